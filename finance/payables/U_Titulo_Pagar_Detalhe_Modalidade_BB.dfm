@@ -362,6 +362,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Limpa'
               ShowHint = True
             end
+            object lblCodBarBrasil: TLabel
+              Left = 540
+              Top = 28
+              Caption = 'Leitor CodBar'
+            end
           end
           object pnlGridBoletoBB: TPanel
             Align = alTop

@@ -417,6 +417,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Limpa'
               ShowHint = True
             end
+            object lblBanrisulLeitorCodBarraDesativado: TLabel
+              Left = 540
+              Top = 28
+              Caption = 'Leitor CodBar'
+            end
           end
           object pnlGridBoletoBanrisul: TPanel
             Align = alTop
@@ -478,7 +483,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 8
               Caption = 'Código de Barra'
             end
-            object edtBanrisulCodBarraCtaTri: TEdit
+            object EdtCodBarraBanrisulCtaTriComCodigoBarra: TEdit
               Left = 170
               Top = 24
               Width = 340

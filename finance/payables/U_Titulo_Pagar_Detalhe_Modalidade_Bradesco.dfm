@@ -487,6 +487,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Limpa'
               ShowHint = True
             end
+            object lblCodBarBrd: TLabel
+              Left = 540
+              Top = 28
+              Caption = 'Leitor CodBar desativado'
+            end
           end
           object pnlGridBoletoBradescoTerceiro: TPanel
             Align = alTop

@@ -374,6 +374,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Limpa'
               ShowHint = True
             end
+            object Label235: TLabel
+              Left = 540
+              Top = 28
+              Caption = 'Leitor CodBar'
+            end
           end
           object pnlGridBoletoBradesco: TPanel
             Align = alTop
@@ -763,12 +768,17 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 8
               Caption = 'Código de Barra'
             end
-            object edtCodBarCtaTriBradesco: TEdit
+            object edtCodBarraBradescoCtaTriComCodigoBarra: TEdit
               Left = 170
               Top = 24
               Width = 340
               Height = 21
               MaxLength = 48
+            end
+            object Label263: TLabel
+              Left = 520
+              Top = 28
+              Caption = 'Leitor CodBar'
             end
           end
           object pnlCtaTriDatas318: TPanel

@@ -122,8 +122,8 @@ const TMembroBoletoModalidade kMembrosBoletoModalidade[] = {
 
 // The accounts-and-taxes bar-code field of the banks that have one.
 const std::pair<int, const char*> kCodigoBarraContasTributos[] = {
-    {33, "edtCodBarCtaTriSantander"}, {41, "edtBanrisulCodBarraCtaTri"}, {237, "edtCodBarCtaTriBradesco"},
-    {637, "edtSofisaCodBarraCtaTri"}, {756, "EdtCodBarraTributosSicoob"}};
+    {33, "edtCodBarraSantanderCtaTriComCodigoBarra"}, {41, "EdtCodBarraBanrisulCtaTriComCodigoBarra"}, {237, "edtCodBarraBradescoCtaTriComCodigoBarra"},
+    {637, "EdtCodBarraSofisaCtaTriComCodigoBarra"}, {756, "EdtCodBarraSicoobCtaTriComCodigoBarra"}};
 
 // The layout choices that the window sets back to the bar code when it is shown.
 const char* const kLeiautesCodigoBarraModalidade[] = {

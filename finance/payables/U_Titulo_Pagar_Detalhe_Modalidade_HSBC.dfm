@@ -418,6 +418,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Limpa'
               ShowHint = True
             end
+            object lblCodBarHSBC: TLabel
+              Left = 540
+              Top = 28
+              Caption = 'Leitor CodBar'
+            end
           end
           object pnlGridBoletoHSBC: TPanel
             Align = alTop

@@ -415,6 +415,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Limpa'
               ShowHint = True
             end
+            object lblCodBarraSantander: TLabel
+              Left = 540
+              Top = 28
+              Caption = 'Leitor CodBar'
+            end
           end
           object pnlGridBoletoSantander: TPanel
             Align = alTop
@@ -827,12 +832,17 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 8
               Caption = 'Código de Barra'
             end
-            object edtCodBarCtaTriSantander: TEdit
+            object edtCodBarraSantanderCtaTriComCodigoBarra: TEdit
               Left = 170
               Top = 24
               Width = 340
               Height = 21
               MaxLength = 48
+            end
+            object Label269: TLabel
+              Left = 520
+              Top = 28
+              Caption = 'Leitor CodBar'
             end
           end
           object pnlCtaTriDatas91: TPanel

@@ -383,6 +383,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Limpa'
               ShowHint = True
             end
+            object LblCodBarSicoob: TLabel
+              Left = 540
+              Top = 28
+              Caption = 'Leitor CodBar'
+            end
           end
           object pnlGridBoletoSicoob: TPanel
             Align = alTop
@@ -444,12 +449,17 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 8
               Caption = 'Código de Barra'
             end
-            object EdtCodBarraTributosSicoob: TEdit
+            object EdtCodBarraSicoobCtaTriComCodigoBarra: TEdit
               Left = 170
               Top = 24
               Width = 340
               Height = 21
               MaxLength = 48
+            end
+            object LblCodBarCtoSicoob: TLabel
+              Left = 520
+              Top = 28
+              Caption = 'Leitor CodBar'
             end
           end
           object pnlCtaTriDatas510: TPanel

@@ -377,6 +377,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Limpa'
               ShowHint = True
             end
+            object lblSofisaLeitorCodBarraDesativado: TLabel
+              Left = 540
+              Top = 28
+              Caption = 'Leitor CodBar'
+            end
           end
           object pnlGridBoletoSofisa: TPanel
             Align = alTop
@@ -438,7 +443,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 8
               Caption = 'Código de Barra'
             end
-            object edtSofisaCodBarraCtaTri: TEdit
+            object EdtCodBarraSofisaCtaTriComCodigoBarra: TEdit
               Left = 170
               Top = 24
               Width = 340
