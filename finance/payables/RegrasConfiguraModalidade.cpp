@@ -778,3 +778,57 @@ QString SQLFiliaisCitibankModalidade()
                       .arg(linhas.isEmpty() ? QStringLiteral("/*PRG #6018 */ ") : QString(), QLatin1String(f.codigo), QString::fromUtf8(f.filial));
     return linhas.join(QStringLiteral("\nUNION ALL\n"));
 }
+
+// ---- reader ---------------------------------------------------------------------------------------
+
+QString EditLeitorModalidade(int banco, const QString& modalidade, const QString& leiaute)
+{
+    struct Rota {
+        int banco;
+        const char* contasTributos;  // kind "11"
+        const char* outras;
+    };
+    static const Rota rotas[] = {
+        {1, "edtCodBarBB", "edtCodBarBB"},
+        {33, "edtCodBarraSantanderCtaTriComCodigoBarra", "edtCodBarSantander"},
+        {41, "EdtCodBarraBanrisulCtaTriComCodigoBarra", "edtBanrisulCodBarraTT"},
+        {341, "edtCodBarItau", "edtCodBarItau"},
+        {356, "edtCodBarReal", "edtCodBarReal"},
+        {399, "edtCodBarHSBC", "edtCodBarHSBC"},
+        {409, "edtCodBarUnb", "edtCodBarUnb"},
+        {422, "edtSafraCodBarraTT", "edtSafraCodBarraTT"},
+        {637, "EdtCodBarraSofisaCtaTriComCodigoBarra", "edtSofisaCodBarraTT"},
+        {745, "edtCodBarCtb", "edtCodBarCtb"},
+        {756, "EdtCodBarraSicoobCtaTriComCodigoBarra", "EdtCodBarraSicoob"},
+    };
+    const bool contasTributos = modalidade == QLatin1String("11");
+    if (banco == 237) {
+        if (leiaute != QLatin1String("CNAB 240")) return QStringLiteral("ed_Codigo_Barra");
+        return contasTributos ? QStringLiteral("edtCodBarraBradescoCtaTriComCodigoBarra") : QStringLiteral("edtCodBarBradesco");
+    }
+    for (const Rota& r : rotas)
+        if (r.banco == banco) return QLatin1String(contasTributos ? r.contasTributos : r.outras);
+    return QString();
+}
+
+const std::vector<TLuzLeitorModalidade>& LuzesLeitorModalidade()
+{
+    static const std::vector<TLuzLeitorModalidade> l = {
+        {"ComLed1", "lblCodBarBrd"},        {"ComLed2", "lblCodBarHSBC"},
+        {"ComLed3", "lblCodBarBrasil"},     {"ComLed4", "lblCodBarraReal"},
+        {"ComLed5", "lblCodBarraUnb"},      {"ComLed6", "lblCodBarraCtb"},
+        {"ComLed7", "lblCodBarraItau"},     {"ComLed8", "lblCodBarraSantander"},
+        {"ComLed11", "Label269"},           {"ComLed9", "Label235"},
+        {"ComLed10", "Label263"},           {"ComLedSicoob", "LblCodBarSicoob"},
+        {"ComLedCtoSicoob", "LblCodBarCtoSicoob"},
+        {"ComLed12", "lblSofisaLeitorCodBarraDesativado"},
+        {"ComLed13", "lblBanrisulLeitorCodBarraDesativado"},
+        {"ComLed14", "lblSafraLeitorCodBarraDesativado"},
+    };
+    return l;
+}
+
+QString LegendaLuzLeitorModalidade(bool ligado)
+{
+    return ligado ? QStringLiteral("Leitor CodBar ativado") : QStringLiteral("Leitor CodBar desativado");
+}

@@ -104,3 +104,16 @@ const std::vector<TFilialCitibankModalidade>& FiliaisCitibankModalidade();
 // The statement of the branches over DUAL, one row each joined by UNION ALL, with the
 // text columns "Código" and "Filial".
 QString SQLFiliaisCitibankModalidade();
+
+// ---- the serial bar-code reader -----------------------------------------------------------------
+// The bar-code edit a reader's line goes to, by the row's paying bank, kind and (for 237)
+// the paying bank's layout; empty for a bank without one.
+QString EditLeitorModalidade(int banco, const QString& modalidade, const QString& leiaute);
+// The light of each bar-code page and the label beside it, in the window's order.
+struct TLuzLeitorModalidade {
+    const char* luz;
+    const char* rotulo;
+};
+const std::vector<TLuzLeitorModalidade>& LuzesLeitorModalidade();
+// The label's caption for a light's state.
+QString LegendaLuzLeitorModalidade(bool ligado);

@@ -218,7 +218,7 @@ QStringList TF_Titulo_Pagar_Detalhe_Modalidade::Sentencas()
             QString::fromUtf8(kConsultasBanco[1].sql),
             QString::fromUtf8(kConsultasBanco[2].sql),
             QString::fromUtf8(kConsultasBanco[3].sql)}
-           + SentencasConfiguraModalidade();
+           + SentencasConfiguraModalidade() + SentencasLeitorModalidade();
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponent* owner) : TF_DetailGrid2(owner)
@@ -267,6 +267,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     LigaEventosBoleto();
     LigaEventosBancos();
     LigaEventosFormas();
+    PreparaLeitor();
     DoCreate();
 }
 
@@ -314,6 +315,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender)
     // 15.
     const double favorecido = NumeroCampo(browser.Q_TituloPagar, QStringLiteral("CODIGO_FAVORECIDO"));
     B_AtualizaCadForn->Enabled(favorecido == 0);
+    // 16.
+    ConfiguraLeitor();
     // 17.
     if (F_Titulo_Pagar_Detalhe->v_nota_entrada_fechado) TravaNotaFechada();
     // 18.

@@ -13,6 +13,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include "platform/os/Serial.h"
 #include <optional>
 
 class TDBEdit;
@@ -81,6 +82,28 @@ public:
     double NovoCodBanco = 0;
     // The kind that the insert-time defaults of some tabs last applied.
     QString V_ModalidadePagamento;
+
+    // ---- the serial bar-code reader ----
+    // The port as the form sets it until the station's parameter row applies.
+    TComPort ComPortLeitor;
+    // One line of the reader, ended by carriage return and line feed.
+    TComDataPacket ComDataPacketLeitor;
+    // The reader's row of NORVA_PCP.PARAMETRO_BALANCA for the company and workstation.
+    TQuery Q_ParametroPerifericos{QStringLiteral("Data_Base")};
+    // The connection lights of the bar-code pages; each sets the label beside it.
+    TComLed ComLed1, ComLed2, ComLed3, ComLed4, ComLed5, ComLed6, ComLed7, ComLed8, ComLed9, ComLed10, ComLed11, ComLed12,
+        ComLed13, ComLed14, ComLedSicoob, ComLedCtoSicoob;
+    // Reads the station's row, applies it and opens the port; a failure is shown and the
+    // window goes on without the reader.
+    void ConfiguraLeitor();
+    // A line of the reader becomes the text of the bar-code edit of the row's bank and kind.
+    void ComDataPacketLeitorPacket(TComDataPacket& Sender, const QString& Packet);
+    // The port settings dialog.
+    void B_LeitorClick(TObject* Sender);
+    // A light changed: the label beside it follows.
+    void ComLedChange(TComLed& Sender, bool AState);
+    // A light by name; nullptr for another name.
+    TComLed* LuzLeitor(const QString& nome);
 
     void FormShow(TObject* Sender) override;
     void B_GravaClick(TObject* Sender) override;
@@ -168,9 +191,12 @@ private:
     void TipoCodBarPesquisa(const TMembroBoletoModalidade& m);
     void LayoutBoletoClick(const TMembroBoletoModalidade& m);
     TQuery& Registro() const { return *MainTable; }
+    void PreparaLeitor();
 };
 
 extern TFormSlot<TF_Titulo_Pagar_Detalhe_Modalidade> F_Titulo_Pagar_Detalhe_Modalidade;
 
 // The statements of the bank tabs' set-up and bar codes, for the stand-in check.
 QStringList SentencasConfiguraModalidade();
+// The reader's statement.
+QStringList SentencasLeitorModalidade();

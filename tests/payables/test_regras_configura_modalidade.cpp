@@ -410,3 +410,33 @@ TEST(FormaLancamentoModalidade, PixItemsAndSantanderFlags)
     // No item chosen: no kind written.
     EXPECT_TRUE(AplicaFormaLancamentoModalidade(santander, -1, false, false).Modalidade.isEmpty());
 }
+
+TEST(LeitorModalidade, ALineGoesToTheBarCodeEditOfTheBankAndKind)
+{
+    EXPECT_EQ(EditLeitorModalidade(33, QStringLiteral("11"), QString()), QStringLiteral("edtCodBarraSantanderCtaTriComCodigoBarra"));
+    EXPECT_EQ(EditLeitorModalidade(33, QStringLiteral("30"), QString()), QStringLiteral("edtCodBarSantander"));
+    EXPECT_EQ(EditLeitorModalidade(1, QStringLiteral("11"), QString()), QStringLiteral("edtCodBarBB")) << "one edit for every kind";
+    EXPECT_EQ(EditLeitorModalidade(237, QStringLiteral("11"), QStringLiteral("CNAB 240")), QStringLiteral("edtCodBarraBradescoCtaTriComCodigoBarra"));
+    EXPECT_EQ(EditLeitorModalidade(237, QStringLiteral("31"), QStringLiteral("CNAB 240")), QStringLiteral("edtCodBarBradesco"));
+    EXPECT_EQ(EditLeitorModalidade(237, QStringLiteral("11"), QStringLiteral("CNAB 500")), QStringLiteral("ed_Codigo_Barra")) << "the older layout";
+    EXPECT_EQ(EditLeitorModalidade(41, QStringLiteral("30"), QString()), QStringLiteral("edtBanrisulCodBarraTT"));
+    EXPECT_EQ(EditLeitorModalidade(637, QStringLiteral("11"), QString()), QStringLiteral("EdtCodBarraSofisaCtaTriComCodigoBarra"));
+    EXPECT_EQ(EditLeitorModalidade(756, QStringLiteral("31"), QString()), QStringLiteral("EdtCodBarraSicoob"));
+    EXPECT_EQ(EditLeitorModalidade(422, QStringLiteral("11"), QString()), QStringLiteral("edtSafraCodBarraTT"));
+    EXPECT_EQ(EditLeitorModalidade(104, QStringLiteral("31"), QString()), QString()) << "a bank without a tab";
+    EXPECT_EQ(EditLeitorModalidade(0, QStringLiteral("31"), QString()), QString());
+}
+
+TEST(LeitorModalidade, SixteenLightsEachWithItsOwnLabel)
+{
+    QStringList luzes, rotulos;
+    for (const TLuzLeitorModalidade& l : LuzesLeitorModalidade()) {
+        luzes << QLatin1String(l.luz);
+        rotulos << QLatin1String(l.rotulo);
+    }
+    EXPECT_EQ(luzes.size(), 16);
+    EXPECT_EQ(luzes.removeDuplicates(), 0);
+    EXPECT_EQ(rotulos.removeDuplicates(), 0);
+    EXPECT_EQ(LegendaLuzLeitorModalidade(true), QStringLiteral("Leitor CodBar ativado"));
+    EXPECT_EQ(LegendaLuzLeitorModalidade(false), QStringLiteral("Leitor CodBar desativado"));
+}

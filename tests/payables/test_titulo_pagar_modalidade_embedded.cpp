@@ -13,7 +13,9 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/os/Serial.h"
 #include "platform/ui/testing/GTest.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
 #include "support/SalvaTela.h"
 #include "tests/payables/TituloPagarEmbutido.h"
 #include <gtest/gtest.h>
@@ -647,6 +649,110 @@ TEST_F(ModalidadeEmbutido, AnItauPixTransferTakesTheSuppliersKeyAndDropsTheAccou
             EXPECT_FALSE(janela().Controle<TTabSheet>(QStringLiteral("TabCreditoCCItau")).TabVisible());
             EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("memoChave")).Enabled());
             EXPECT_FALSE(janela().Controle<TControl>(QStringLiteral("memoQRCode")).Enabled());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+namespace {
+// The reader's row of the demo company and this workstation.
+void LinhaLeitorModalidade(DemoEmbutido& demo, const QString& valores)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, TIPO_LEITOR, PORTA_LEITOR, BITS_SEGUNDOS_LEITOR,"
+                                " BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) VALUES (1, '") +
+                 NomeEstacao().toUpper() + QStringLiteral("', 'S', ") + valores + QStringLiteral(")"));
+}
+}  // namespace
+
+TEST_F(ModalidadeEmbutido, TheReaderOpensWithTheStationsRowAndEachLineFillsTheEditOfTheRowsBankAndKind)
+{
+    ScopedFakeSerialPorts portas;
+    LinhaLeitorModalidade(demo, QStringLiteral("'COM4', 115200, 7, 1.5, NULL, 'Nenhum'"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, REMESSA_PAGAMENTO_ELETRONICO) "
+                                "VALUES (33, 'SANTANDER', 'CNAB 240', 'PAGFOR')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE) "
+                                "VALUES (1, 8400, 33, '11', 'Pagamento de Contas e Tributos com Código de Barras', 100, 1)"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            EXPECT_GE(portas.Count(), 1);
+            if (portas.Count() < 1) return mrCancel;
+            TFakeSerialPort& porta = portas.Last();
+            EXPECT_TRUE(porta.IsOpen());
+            const TSerialSettings& s = porta.Settings();
+            EXPECT_EQ(janela().ComPortLeitor.Port, QStringLiteral("COM4"));
+            EXPECT_EQ(s.BaudRate, 9600) << "115200 is not a reader speed: the form's stays";
+            EXPECT_EQ(s.DataBits, dbSeven);
+            EXPECT_EQ(s.StopBits, sbOne5StopBits);
+            EXPECT_EQ(s.Parity, prSpace) << "no parity text is space";
+            EXPECT_EQ(s.Flow, fcNone) << "'Nenhum' drops the form's RTS handshake";
+            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("Label269")).Caption(), QStringLiteral("Leitor CodBar ativado"));
+            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lblSafraLeitorCodBarraDesativado")).Caption(), QStringLiteral("Leitor CodBar ativado"));
+            // Kind 11: the accounts-and-taxes page's edit, without blanks or line end; a second line replaces the first.
+            auto& contas = janela().Controle<TEdit>(QStringLiteral("edtCodBarraSantanderCtaTriComCodigoBarra"));
+            porta.Feed(QByteArray("  846700000017435900240209024050002435842210108119  \r\n"));
+            EXPECT_EQ(contas.Text(), QStringLiteral("846700000017435900240209024050002435842210108119"));
+            porta.Feed(QByteArray("8467000000174359\r\n"));
+            EXPECT_EQ(contas.Text(), QStringLiteral("8467000000174359"));
+            // Another kind: the settlement page's edit.
+            Mod("MODALIDADE_PAGAMENTO").AsString(QStringLiteral("30"));
+            porta.Feed(QByteArray("34191790010104351004791020150008291070026000\r\n"));
+            EXPECT_EQ(janela().Controle<TEdit>(QStringLiteral("edtCodBarSantander")).Text(), QStringLiteral("34191790010104351004791020150008291070026000"));
+            EXPECT_EQ(contas.Text(), QStringLiteral("8467000000174359"));
+            // A bank without a tab: the line is dropped.
+            Mod("CODIGO_BANCO_MODALIDADE").AsFloat(104);
+            dialogs.Expect(QString::fromUtf8("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!"));
+            porta.Feed(QByteArray("123\r\n"));
+            // The settings dialog reopens the port with what it was given; closing shows off.
+            TComPort::SetSetupDialogHook([](TComPort& p) {
+                EXPECT_FALSE(p.Connected()) << "closed while the dialog shows";
+                p.Port = QStringLiteral("COM5");
+                return true;
+            });
+            janela().B_Leitor->Click();
+            TComPort::SetSetupDialogHook(nullptr);
+            EXPECT_TRUE(janela().ComPortLeitor.Connected());
+            EXPECT_EQ(janela().ComPortLeitor.Port, QStringLiteral("COM5"));
+            janela().ComPortLeitor.Close();
+            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lblCodBarBrd")).Caption(), QStringLiteral("Leitor CodBar desativado"));
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, AReaderPortThatCannotOpenIsReportedAndTheSettingsButtonOpensAnother)
+{
+    ScopedFakeSerialPorts portas;
+    portas.FailOpenWith = QStringLiteral("em uso por outro programa");
+    LinhaLeitorModalidade(demo, QStringLiteral("'COM4', 9600, 8, 2, 'Par', 'Hardware'"));
+    Linha(1, 100);
+    NoDetalhe([&] {
+        dialogs.Expect(QString::fromUtf8("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de parâmetros "
+                                         "ou no botão \"Leitor\" desta Tela!"));
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            EXPECT_FALSE(janela().ComPortLeitor.Connected()) << "the window goes on without the reader";
+            EXPECT_EQ(janela().ComPortLeitor.Parity.Bits, prEven);
+            EXPECT_EQ(janela().ComPortLeitor.StopBits, sbTwoStopBits);
+            EXPECT_EQ(janela().ComPortLeitor.ResolvedSettings().Flow, fcHardware);
+            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lblCodBarraItau")).Caption(), QStringLiteral("Leitor CodBar"));
+            TComPort::SetSetupDialogHook([&](TComPort& p) {
+                portas.FailOpenWith.clear();
+                p.Port = QStringLiteral("COM6");
+                return true;
+            });
+            janela().B_Leitor->Click();
+            TComPort::SetSetupDialogHook(nullptr);
+            EXPECT_TRUE(janela().ComPortLeitor.Connected());
+            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lblCodBarraItau")).Caption(), QStringLiteral("Leitor CodBar ativado"));
+            // An Itaú line goes to the Itaú edit whatever the kind.
+            portas.Last().Feed(QByteArray("34191\r\n"));
+            EXPECT_EQ(janela().Controle<TEdit>(QStringLiteral("edtCodBarItau")).Text(), QStringLiteral("34191"));
             janela().Cancela();
             d().Q_Titulo_Modalidade.Cancel();
             return mrOk;
