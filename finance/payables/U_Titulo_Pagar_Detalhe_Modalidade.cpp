@@ -218,7 +218,7 @@ QStringList TF_Titulo_Pagar_Detalhe_Modalidade::Sentencas()
             QString::fromUtf8(kConsultasBanco[1].sql),
             QString::fromUtf8(kConsultasBanco[2].sql),
             QString::fromUtf8(kConsultasBanco[3].sql)}
-           + SentencasConfiguraModalidade() + SentencasLeitorModalidade();
+           + SentencasConfiguraModalidade() + SentencasLeitorModalidade() + SentencasBancoFornecedorModalidade();
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponent* owner) : TF_DetailGrid2(owner)
@@ -266,6 +266,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     };
     LigaEventosBoleto();
     LigaEventosBancos();
+    LigaEventosBancoFornecedor();
     LigaEventosFormas();
     PreparaLeitor();
     DoCreate();
@@ -301,6 +302,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender)
     TF_DetailGrid2::FormShow(Sender);
     // 7.
     Q_Grid.Close();
+    // 8.
+    const QString modalidade = TextoCampo(r, QStringLiteral("MODALIDADE_PAGAMENTO"));
+    if (modalidade != QLatin1String("45") && modalidade != QLatin1String("47") && !Controle<TDBEdit>(QStringLiteral("DBEdit19")).Text().isEmpty())
+        SaiBancoFornecedor(QStringLiteral("DBEdit19"));
     // 9.
     LimpaEntradasCodigoBarra();
     // 11.
@@ -366,6 +371,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TravaNotaFechada()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TravaContaFavorecido()
 {
+    for (const char* b : {"SpeedButton29", "SpeedButton2", "SpeedButton8", "psqBancoBB1", "psqBancoReal1", "psqBancoUnb1", "psqBancoCtb1",
+                          "psqBancoItau1", "psqBancoSantander1", "psqBancoBradesco"})
+        Controle<TControl>(QLatin1String(b)).Enabled(false);
     for (int i = ComponentCount() - 1; i >= 0; --i) {
         TComponent* c = Components(i);
         if (auto* e = dynamic_cast<TDBEdit*>(c)) {

@@ -26,6 +26,9 @@ class TPanel;
 class TEdit;
 class TRadioGroup;
 struct TMembroBoletoModalidade;
+struct TBancoCreditoModalidade;
+struct TBancoDocumentoModalidade;
+class TControl;
 struct TListaFormasModalidade;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
@@ -160,6 +163,16 @@ public:
     }
     // The bar-code controls of the row's paying bank; nullptr for a bank without them.
     const TMembroBoletoModalidade* MembroBoleto() const;
+    // The bar-code controls whose type field is `tipo`; nullptr for another name.
+    const TMembroBoletoModalidade* MembroBoletoPorTipo(const QString& tipo) const;
+    // ---- the supplier-bank fields ----
+    // Leaving a credit page's bank field (the account's bank) / a settlement page's (the document's).
+    void BancoCreditoExit(const TBancoCreditoModalidade& b);
+    void BancoDocumentoExit(const TBancoDocumentoModalidade& b);
+    // The exit handling of a bank field of either family, by its name.
+    void SaiBancoFornecedor(const QString& campo);
+    // The bank look-up beside a bank field; a picked bank goes to CODIGO_BANCO_FORNECEDOR and `saida` runs.
+    void PesquisaBancoFornecedor(TControl& campo, const std::function<void()>& saida);
 
 private:
     // FormShow, in its order.
@@ -181,6 +194,7 @@ private:
     void LeDescricoesBancos();
     void LigaEventosBoleto();
     void LigaEventosBancos();
+    void LigaEventosBancoFornecedor();
     // ConfiguraModalidade, step 3.
     void AplicaDefaultsFavorecido(const TEntradaModalidade& e);
     TEntradaModalidade EntradaModalidade() const;
@@ -200,3 +214,5 @@ extern TFormSlot<TF_Titulo_Pagar_Detalhe_Modalidade> F_Titulo_Pagar_Detalhe_Moda
 QStringList SentencasConfiguraModalidade();
 // The reader's statement.
 QStringList SentencasLeitorModalidade();
+// The supplier-bank look-up.
+QStringList SentencasBancoFornecedorModalidade();

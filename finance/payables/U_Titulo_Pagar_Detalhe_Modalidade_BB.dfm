@@ -136,11 +136,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Pesquisa Banco'
               ShowHint = True
             end
-            object lblBancoForn: TLabel
+            object dbtxBancoCreditoBB: TDBText
               Left = 86
               Top = 24
               Width = 160
-              Caption = ''
+              DataSource = DS_Modalidade
+              DataField = 'BANCO_CREDITO'
             end
             object LabelMod6: TLabel
               Left = 250
@@ -291,7 +292,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Cadastrar Bancos'
               ShowHint = True
             end
-            object lblBancoFornDupBB: TLabel
+            object lblBancoForn: TLabel
               Left = 110
               Top = 24
               Width = 116
@@ -300,7 +301,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             object LabelMod13: TLabel
               Left = 230
               Top = 4
-              Caption = 'Tipo Cód. Barra'
+              Caption = 'Tipo Código Barra'
             end
             object dbtTipoCodBarBB: TDBEdit
               Left = 230

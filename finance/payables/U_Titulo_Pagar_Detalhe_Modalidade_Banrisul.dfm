@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod425: TLabel
+        object LabelMod433: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod387: TLabel
+        object LabelMod395: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -55,7 +55,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod388: TLabel
+        object LabelMod396: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -73,7 +73,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod426: TLabel
+        object LabelMod434: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -95,7 +95,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod389: TLabel
+            object LabelMod397: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -117,13 +117,14 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Pesquisa Banco'
               ShowHint = True
             end
-            object LblBancoFornBanrisul: TLabel
+            object dbtxBancoCreditoBanrisul: TDBText
               Left = 86
               Top = 24
               Width = 160
-              Caption = ''
+              DataSource = DS_Modalidade
+              DataField = 'BANCO_CREDITO'
             end
-            object LabelMod390: TLabel
+            object LabelMod398: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -136,7 +137,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod391: TLabel
+            object LabelMod399: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -149,7 +150,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod392: TLabel
+            object LabelMod400: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -162,7 +163,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod393: TLabel
+            object LabelMod401: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -176,7 +177,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlCamaraBanrisul394: TPanel
+          object pnlCamaraBanrisul402: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -241,7 +242,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '01'
                 '02')
             end
-            object LabelMod395: TLabel
+            object LabelMod403: TLabel
               Left = 260
               Top = 50
               Caption = 'CHAVE PIX'
@@ -255,16 +256,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlListas396: TPanel
+          object pnlListas404: TPanel
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod397: TLabel
+            object LabelMod405: TLabel
               Left = 8
               Top = 4
               Caption = 'Finalidade DOC'
             end
-            object lkcFinalidadeDocBanrisul398: TDBLookupComboBox
+            object lkcFinalidadeDocBanrisul406: TDBLookupComboBox
               Left = 8
               Top = 20
               Width = 260
@@ -275,12 +276,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'FINALIDADE_DOC'
               ListField = 'DESCRICAO_FINALIDADE_DOC'
             end
-            object LabelMod399: TLabel
+            object LabelMod407: TLabel
               Left = 280
               Top = 4
               Caption = 'Complemento Tipo Serviço'
             end
-            object lkcCompTipoServicoBanrisul400: TDBLookupComboBox
+            object lkcCompTipoServicoBanrisul408: TDBLookupComboBox
               Left = 280
               Top = 20
               Width = 260
@@ -291,12 +292,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'COMP_TIPO_SERVICO'
               ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
             end
-            object LabelMod401: TLabel
+            object LabelMod409: TLabel
               Left = 8
               Top = 48
               Caption = 'Finalidade TED'
             end
-            object lkcFinalidadeTedBanrisul402: TDBLookupComboBox
+            object lkcFinalidadeTedBanrisul410: TDBLookupComboBox
               Left = 8
               Top = 64
               Width = 260
@@ -315,7 +316,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod403: TLabel
+            object LabelMod411: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -346,16 +347,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Cadastrar Bancos'
               ShowHint = True
             end
-            object LblBancoFornBanrisulTT: TLabel
+            object LblBancoFornBanrisul: TLabel
               Left = 110
               Top = 24
               Width = 116
               Caption = ''
             end
-            object LabelMod404: TLabel
+            object LabelMod412: TLabel
               Left = 230
               Top = 4
-              Caption = 'Tipo Cód. Barra'
+              Caption = 'Tipo Código Barra'
             end
             object edtBanrisulTipoCodBarraTT: TDBEdit
               Left = 230
@@ -446,7 +447,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod405: TLabel
+            object LabelMod413: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -463,7 +464,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabBanrisulContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri406: TPanel
+          object pnlCtaTri414: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -478,7 +479,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod407: TLabel
+            object LabelMod415: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
@@ -491,16 +492,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               MaxLength = 48
             end
           end
-          object pnlCtaTriDatas408: TPanel
+          object pnlCtaTriDatas416: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod409: TLabel
+            object LabelMod417: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
             end
-            object dbeMod410: TDBEdit
+            object dbeMod418: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -508,12 +509,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod411: TLabel
+            object LabelMod419: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod412: TDBEdit
+            object dbeMod420: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -521,12 +522,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod413: TLabel
+            object LabelMod421: TLabel
               Left = 230
               Top = 4
               Caption = 'Valor Documento'
             end
-            object dbeMod414: TDBEdit
+            object dbeMod422: TDBEdit
               Left = 230
               Top = 20
               Width = 100
@@ -538,16 +539,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabBanrisulTributo: TTabSheet
           Caption = 'Tributo'
-          object pnlContribuinte415: TPanel
+          object pnlContribuinte423: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod416: TLabel
+            object LabelMod424: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita'
             end
-            object dbeMod417: TDBEdit
+            object dbeMod425: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -555,12 +556,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod418: TLabel
+            object LabelMod426: TLabel
               Left = 100
               Top = 4
               Caption = 'Contribuinte'
             end
-            object dbeMod419: TDBEdit
+            object dbeMod427: TDBEdit
               Left = 100
               Top = 20
               Width = 140
@@ -578,7 +579,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod420: TDBEdit
+            object dbeMod428: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -591,12 +592,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod421: TLabel
+            object LabelMod429: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod422: TDBEdit
+            object dbeMod430: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -609,12 +610,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod423: TLabel
+            object LabelMod431: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod424: TDBEdit
+            object dbeMod432: TDBEdit
               Left = 8
               Top = 20
               Width = 200

@@ -114,7 +114,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_BANCO_FORNECEDOR'
             end
-            object SpeedButton29: TSpeedButton
+            object SpeedButton2: TSpeedButton
               Left = 60
               Top = 20
               Width = 22
@@ -123,11 +123,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Pesquisa Banco'
               ShowHint = True
             end
-            object lbbanco: TLabel
+            object dbtxBancoCreditoBradescoAntigo: TDBText
               Left = 86
               Top = 24
               Width = 160
-              Caption = ''
+              DataSource = DS_Modalidade
+              DataField = 'BANCO_CREDITO'
             end
             object LabelMod336: TLabel
               Left = 250
@@ -182,16 +183,42 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlTipoDocumento340: TPanel
+          object pnlTipoContaCC340: TPanel
             Align = alTop
-            Height = 60
+            Height = 50
             BevelOuter = bvNone
-            object AdrockRadioGroup5: TDBRadioGroup
+            object AdrockDBRadioGroup3: TDBRadioGroup
               Left = 8
               Top = 4
-              Width = 640
+              Width = 300
               Height = 46
+              Caption = 'Tipo Conta'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTA'
+              Columns = 2
+              Items.Strings = (
+                '1 - Conta Corrente'
+                '2 - Poupança')
+              Values.Strings = (
+                '1'
+                '2')
+            end
+          end
+          object pnlTipoDocumento341: TPanel
+            Align = alTop
+            Height = 68
+            BevelOuter = bvNone
+            object Label45: TLabel
+              Left = 8
+              Top = 4
               Caption = 'Tipo de Documento'
+            end
+            object AdrockRadioGroup5: TDBRadioGroup
+              Left = 8
+              Top = 20
+              Width = 640
+              Height = 40
+              Caption = ''
               DataSource = DS_Modalidade
               DataField = 'TIPO_DOCUMENTO'
               Columns = 5
@@ -209,30 +236,17 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '05')
             end
           end
-          object pnlInstrucao341: TPanel
+          object pnlHoraCC342: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod342: TLabel
+            object Label3: TLabel
               Left = 8
-              Top = 4
-              Caption = 'Instrução'
-            end
-            object Edit1: TDBEdit
-              Left = 8
-              Top = 20
-              Width = 300
-              Height = 21
-              DataSource = DS_Modalidade
-              DataField = 'INSTRUCAO'
-            end
-            object LabelMod343: TLabel
-              Left = 320
               Top = 4
               Caption = 'Hora Consulta Saldo'
             end
-            object DBEdit24: TDBEdit
-              Left = 320
+            object AdrockDBDateTimeEdit1: TDBEdit
+              Left = 8
               Top = 20
               Width = 80
               Height = 21
@@ -247,12 +261,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod344: TLabel
+            object LabelMod343: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
             end
-            object DBEdit25: TDBEdit
+            object DBEdit26: TDBEdit
               Left = 8
               Top = 20
               Width = 50
@@ -260,7 +274,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_BANCO_FORNECEDOR'
             end
-            object SpeedButton2: TSpeedButton
+            object SpeedButton3: TSpeedButton
               Left = 60
               Top = 20
               Width = 22
@@ -269,18 +283,19 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Pesquisa Banco'
               ShowHint = True
             end
-            object Label21: TLabel
+            object dbtxBancoCreditoBradescoDoc: TDBText
               Left = 86
               Top = 24
               Width = 160
-              Caption = ''
+              DataSource = DS_Modalidade
+              DataField = 'BANCO_CREDITO'
             end
-            object LabelMod345: TLabel
+            object LabelMod344: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
             end
-            object DBEdit26: TDBEdit
+            object DBEdit25: TDBEdit
               Left = 250
               Top = 20
               Width = 60
@@ -288,7 +303,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod346: TLabel
+            object LabelMod345: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -301,7 +316,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod347: TLabel
+            object LabelMod346: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -314,7 +329,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod348: TLabel
+            object LabelMod347: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -326,6 +341,24 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Height = 21
               DataSource = DS_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
+            end
+          end
+          object pnlHoraDoc348: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object Label2: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Hora Consulta Saldo'
+            end
+            object AdrockDBDateTimeEdit4: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 80
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'HORA_CONSULTA_SALDO'
             end
           end
           object pnlTipoDoc349: TPanel
@@ -349,7 +382,71 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'D')
             end
           end
-          object pnlTipoConta350: TPanel
+          object pnlFinalidadeDoc350: TPanel
+            Align = alTop
+            Height = 200
+            BevelOuter = bvNone
+            object AdrockRadioGroup3: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 700
+              Height = 126
+              Caption = 'Finalidade'
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+              Columns = 3
+              Items.Strings = (
+                'Crédito em Conta Corrente'
+                'Pagamento de Aluguel/Condomínios'
+                'Pagamento de Duplicatas/Títulos'
+                'Pagamento de Dividendos'
+                'Pagamento de Mensalidades Escolares'
+                'Pagamento de Salários'
+                'Pagamento de Fornec/Honor.'
+                'Operações de Câmbio/Fundos/Bolsa Valores'
+                'Repasse Arrec./Pagto Tributos'
+                'Transferência Internac. em Reais'
+                'DOC/TED para Poupança'
+                'DOC/TED para Depósito Judicial'
+                'Pensão Alimentícia'
+                'Restituição de Imposto de Renda'
+                'Outros')
+              Values.Strings = (
+                '1'
+                '2'
+                '3'
+                '4'
+                '5'
+                '6'
+                '7'
+                '8'
+                '9'
+                '10'
+                '11'
+                '12'
+                '13'
+                '14'
+                '99')
+            end
+            object AdrockRadioGroup4: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 420
+              Height = 50
+              Caption = 'Finalidade'
+              DataSource = DS_TituloPagar
+              DataField = 'FINALIDADE_DOC'
+              Columns = 2
+              Items.Strings = (
+                'Crédito em Conta Corrente'
+                'DOC para Depósito Judicial')
+              Values.Strings = (
+                '1'
+                '12')
+              Visible = False
+            end
+          end
+          object pnlTipoConta351: TPanel
             Align = alTop
             Height = 60
             BevelOuter = bvNone
@@ -385,7 +482,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod351: TLabel
+            object LabelMod352: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -398,7 +495,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_BANCO_FORNECEDOR'
             end
-            object SpeedButton8: TSpeedButton
+            object B_Banco_Pagfor: TSpeedButton
               Left = 60
               Top = 20
               Width = 22
@@ -416,16 +513,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Cadastrar Bancos'
               ShowHint = True
             end
-            object lblBancoTerceiro: TLabel
+            object lbbanco: TLabel
               Left = 110
               Top = 24
               Width = 116
               Caption = ''
             end
-            object LabelMod352: TLabel
+            object LabelMod353: TLabel
               Left = 230
               Top = 4
-              Caption = 'Tipo Cód. Barra'
+              Caption = 'Tipo Código Barra'
             end
             object dbtTipoCodBar: TDBEdit
               Left = 230
@@ -516,7 +613,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod353: TLabel
+            object LabelMod354: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -533,16 +630,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabSheet_ChequeOp: TTabSheet
           Caption = 'Cheque OP'
-          object pnlChequeOp354: TPanel
+          object pnlChequeOp355: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod355: TLabel
+            object LabelMod356: TLabel
               Left = 8
               Top = 4
               Caption = 'Instrução'
             end
-            object dbeMod356: TDBEdit
+            object Edit1: TDBEdit
               Left = 8
               Top = 20
               Width = 300
@@ -550,20 +647,132 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'INSTRUCAO'
             end
+            object LabelMod357: TLabel
+              Left = 320
+              Top = 4
+              Caption = 'Agência'
+            end
+            object dbeMod358: TDBEdit
+              Left = 320
+              Top = 20
+              Width = 60
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod359: TLabel
+              Left = 400
+              Top = 4
+              Caption = 'Hora Consulta Saldo'
+            end
+            object dbeMod360: TDBEdit
+              Left = 400
+              Top = 20
+              Width = 80
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'HORA_CONSULTA_SALDO'
+            end
           end
         end
         object TabDDA: TTabSheet
           Caption = 'Rastreamento de Títulos (DDA)'
-          object pnlDDA357: TPanel
+          object pnlContaFornBradescoDDA: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod361: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco do Fornecedor'
+            end
+            object DBEdit115: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object SpeedButton4: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object dbtxBancoCreditoBradescoDDA: TDBText
+              Left = 86
+              Top = 24
+              Width = 160
+              DataSource = DS_Modalidade
+              DataField = 'BANCO_CREDITO'
+            end
+            object LabelMod362: TLabel
+              Left = 250
+              Top = 4
+              Caption = 'Agência'
+            end
+            object DBEdit116: TDBEdit
+              Left = 250
+              Top = 20
+              Width = 60
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod363: TLabel
+              Left = 314
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object DBEdit117: TDBEdit
+              Left = 314
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod364: TLabel
+              Left = 350
+              Top = 4
+              Caption = 'Conta Corrente'
+            end
+            object DBEdit118: TDBEdit
+              Left = 350
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            end
+            object LabelMod365: TLabel
+              Left = 454
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object DBEdit119: TDBEdit
+              Left = 454
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_CONTA_FORNECEDOR'
+            end
+          end
+          object pnlDDA366: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod358: TLabel
+            object LabelMod367: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Rastreamento'
             end
-            object dbeMod359: TDBEdit
+            object dbeMod368: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -576,12 +785,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod360: TLabel
+            object LabelMod369: TLabel
               Left = 8
               Top = 4
               Caption = 'Moeda'
             end
-            object dbeMod361: TDBEdit
+            object dbeMod370: TDBEdit
               Left = 8
               Top = 20
               Width = 30
@@ -589,12 +798,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'MOEDA'
             end
-            object LabelMod362: TLabel
+            object LabelMod371: TLabel
               Left = 50
               Top = 4
               Caption = 'Campo Livre'
             end
-            object dbeMod363: TDBEdit
+            object dbeMod372: TDBEdit
               Left = 50
               Top = 20
               Width = 200
@@ -602,12 +811,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CAMPO_LIVRE'
             end
-            object LabelMod364: TLabel
+            object LabelMod373: TLabel
               Left = 260
               Top = 4
-              Caption = 'Dígito'
+              Caption = 'Dígito Código Barra'
             end
-            object dbeMod365: TDBEdit
+            object dbeMod374: TDBEdit
               Left = 260
               Top = 20
               Width = 30
@@ -615,26 +824,26 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_CODIGO_BARRA'
             end
-            object LabelMod366: TLabel
-              Left = 300
+            object LabelMod375: TLabel
+              Left = 380
               Top = 4
               Caption = 'Reconhecimento Dívida'
             end
-            object dbeMod367: TDBEdit
-              Left = 300
+            object dbeMod376: TDBEdit
+              Left = 380
               Top = 20
               Width = 40
               Height = 21
               DataSource = DS_Modalidade
               DataField = 'RECONHECIMENTO_DIVIDA'
             end
-            object LabelMod368: TLabel
-              Left = 420
+            object LabelMod377: TLabel
+              Left = 510
               Top = 4
-              Caption = 'Motivo Alegação'
+              Caption = 'Código Motivo Alegação'
             end
-            object dbeMod369: TDBEdit
-              Left = 420
+            object dbeMod378: TDBEdit
+              Left = 510
               Top = 20
               Width = 60
               Height = 21

@@ -146,7 +146,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_BANCO_FORNECEDOR'
             end
-            object psqBancoBradesco1: TSpeedButton
+            object psqBancoBradesco: TSpeedButton
               Left = 60
               Top = 20
               Width = 22
@@ -155,11 +155,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Pesquisa Banco'
               ShowHint = True
             end
-            object lblBancoFornBradesco: TLabel
+            object dbtxBancoCreditoBradesco: TDBText
               Left = 86
               Top = 24
               Width = 160
-              Caption = ''
+              DataSource = DS_Modalidade
+              DataField = 'BANCO_CREDITO'
             end
             object lblAgFornBradesco: TLabel
               Left = 250
@@ -285,7 +286,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_BANCO_FORNECEDOR'
             end
-            object psqBancoBradesco: TSpeedButton
+            object psqBancoBradesco1: TSpeedButton
               Left = 60
               Top = 20
               Width = 22
@@ -303,7 +304,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Cadastrar Bancos'
               ShowHint = True
             end
-            object lblBancoFornDupBradesco: TLabel
+            object lblBancoFornBradesco: TLabel
               Left = 110
               Top = 24
               Width = 116
@@ -312,7 +313,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             object LabelMod276: TLabel
               Left = 230
               Top = 4
-              Caption = 'Tipo Cód. Barra'
+              Caption = 'Tipo Código Barra'
             end
             object dbtTipoCodBarBradesco: TDBEdit
               Left = 230

@@ -365,6 +365,13 @@ const TMembroBoletoModalidade* TF_Titulo_Pagar_Detalhe_Modalidade::MembroBoleto(
     return nullptr;
 }
 
+const TMembroBoletoModalidade* TF_Titulo_Pagar_Detalhe_Modalidade::MembroBoletoPorTipo(const QString& tipo) const
+{
+    for (const TMembroBoletoModalidade& m : kMembrosBoletoModalidade)
+        if (tipo == QLatin1String(m.tipo)) return &m;
+    return nullptr;
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosBoleto()
 {
     for (const TMembroBoletoModalidade& m : kMembrosBoletoModalidade) {

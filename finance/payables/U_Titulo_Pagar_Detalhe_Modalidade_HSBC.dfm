@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod370: TLabel
+        object LabelMod379: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -33,7 +33,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 48
         BevelOuter = bvNone
-        object LabelMod371: TLabel
+        object LabelMod380: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -62,7 +62,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod372: TLabel
+        object LabelMod381: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -84,7 +84,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod373: TLabel
+            object LabelMod382: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -97,7 +97,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_BANCO_FORNECEDOR'
             end
-            object SpeedButton10: TSpeedButton
+            object SpeedButton8: TSpeedButton
               Left = 60
               Top = 20
               Width = 22
@@ -106,13 +106,14 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Pesquisa Banco'
               ShowHint = True
             end
-            object lblBancoFornHSBC: TLabel
+            object dbtxBancoCreditoHSBC: TDBText
               Left = 86
               Top = 24
               Width = 160
-              Caption = ''
+              DataSource = DS_Modalidade
+              DataField = 'BANCO_CREDITO'
             end
-            object LabelMod374: TLabel
+            object LabelMod383: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -125,7 +126,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod375: TLabel
+            object LabelMod384: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -138,7 +139,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod376: TLabel
+            object LabelMod385: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -151,7 +152,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod377: TLabel
+            object LabelMod386: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -165,11 +166,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlValorHSBC378: TPanel
+          object pnlValorHSBC387: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod379: TLabel
+            object LabelMod388: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor'
@@ -183,7 +184,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR'
             end
           end
-          object pnlCamaraHSBC380: TPanel
+          object pnlCamaraHSBC389: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -220,7 +221,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '2')
             end
           end
-          object pnlServHSBC381: TPanel
+          object pnlServHSBC390: TPanel
             Align = alTop
             Height = 200
             BevelOuter = bvNone
@@ -275,11 +276,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '39')
             end
           end
-          object pnlInssHSBC382: TPanel
+          object pnlInssHSBC391: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod383: TLabel
+            object Label17: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento INSS'
@@ -316,7 +317,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod384: TLabel
+            object LabelMod392: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -329,7 +330,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_BANCO_FORNECEDOR'
             end
-            object SpeedButton3: TSpeedButton
+            object SpeedButton10: TSpeedButton
               Left = 60
               Top = 20
               Width = 22
@@ -347,16 +348,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Cadastrar Bancos'
               ShowHint = True
             end
-            object lblBancoFornDupHSBC: TLabel
+            object Label21: TLabel
               Left = 110
               Top = 24
               Width = 116
               Caption = ''
             end
-            object LabelMod385: TLabel
+            object LabelMod393: TLabel
               Left = 230
               Top = 4
-              Caption = 'Tipo Cód. Barra'
+              Caption = 'Tipo Código Barra'
             end
             object dbtTipoCodBarHSBC: TDBEdit
               Left = 230
@@ -447,7 +448,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod386: TLabel
+            object LabelMod394: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'

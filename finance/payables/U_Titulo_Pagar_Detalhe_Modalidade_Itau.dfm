@@ -145,11 +145,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Pesquisa Banco'
               ShowHint = True
             end
-            object lblBancoFornItau: TLabel
+            object dbtxBancoCreditoItau: TDBText
               Left = 86
               Top = 24
               Width = 160
-              Caption = ''
+              DataSource = DS_Modalidade
+              DataField = 'BANCO_CREDITO'
             end
             object lblAgFornItau: TLabel
               Left = 250
@@ -281,7 +282,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Cadastrar Bancos'
               ShowHint = True
             end
-            object lblBancoFornDupItau: TLabel
+            object lblBancoFornItau: TLabel
               Left = 110
               Top = 24
               Width = 116
@@ -290,7 +291,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             object LabelMod114: TLabel
               Left = 230
               Top = 4
-              Caption = 'Tipo Cód. Barra'
+              Caption = 'Tipo Código Barra'
             end
             object dbtTipoCodBarItau: TDBEdit
               Left = 230

@@ -141,11 +141,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Pesquisa Banco'
               ShowHint = True
             end
-            object lblBancoFornReal: TLabel
+            object dbtxBancoCreditoReal: TDBText
               Left = 86
               Top = 24
               Width = 160
-              Caption = ''
+              DataSource = DS_Modalidade
+              DataField = 'BANCO_CREDITO'
             end
             object LabelMod165: TLabel
               Left = 250
@@ -304,7 +305,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Cadastrar Bancos'
               ShowHint = True
             end
-            object lblBancoFornDupReal: TLabel
+            object lblBancoFornReal: TLabel
               Left = 110
               Top = 24
               Width = 116
@@ -313,7 +314,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             object LabelMod173: TLabel
               Left = 230
               Top = 4
-              Caption = 'Tipo Cód. Barra'
+              Caption = 'Tipo Código Barra'
             end
             object dbtTipoCodBarReal: TDBEdit
               Left = 230

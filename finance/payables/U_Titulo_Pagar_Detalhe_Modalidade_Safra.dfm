@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod441: TLabel
+        object LabelMod449: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod427: TLabel
+        object LabelMod435: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -55,7 +55,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod428: TLabel
+        object LabelMod436: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -73,7 +73,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod442: TLabel
+        object LabelMod450: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -95,7 +95,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod429: TLabel
+            object LabelMod437: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -117,13 +117,14 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Pesquisa Banco'
               ShowHint = True
             end
-            object LblBancoFornSafra: TLabel
+            object dbtxBancoCreditoSafra: TDBText
               Left = 86
               Top = 24
               Width = 160
-              Caption = ''
+              DataSource = DS_Modalidade
+              DataField = 'BANCO_CREDITO'
             end
-            object LabelMod430: TLabel
+            object LabelMod438: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -136,7 +137,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod431: TLabel
+            object LabelMod439: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -149,7 +150,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod432: TLabel
+            object LabelMod440: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -162,7 +163,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod433: TLabel
+            object LabelMod441: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -199,7 +200,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlSafraDoc434: TPanel
+          object pnlSafraDoc442: TPanel
             Align = alTop
             Height = 60
             BevelOuter = bvNone
@@ -230,7 +231,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'NP')
             end
           end
-          object pnlSafraOcorrencia435: TPanel
+          object pnlSafraOcorrencia443: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -266,7 +267,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod438: TLabel
+            object LabelMod446: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -297,16 +298,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Cadastrar Bancos'
               ShowHint = True
             end
-            object LblBancoFornSafraTT: TLabel
+            object LblBancoFornSafra: TLabel
               Left = 110
               Top = 24
               Width = 116
               Caption = ''
             end
-            object LabelMod439: TLabel
+            object LabelMod447: TLabel
               Left = 230
               Top = 4
-              Caption = 'Tipo Cód. Barra'
+              Caption = 'Tipo Código Barra'
             end
             object edtSafraTipoCodBarraTT: TDBEdit
               Left = 230
@@ -397,7 +398,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod440: TLabel
+            object LabelMod448: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -411,7 +412,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
-          object pnlSafraDocTT436: TPanel
+          object pnlSafraDocTT444: TPanel
             Align = alTop
             Height = 60
             BevelOuter = bvNone
@@ -442,7 +443,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'NP')
             end
           end
-          object pnlSafraOcorrenciaTT437: TPanel
+          object pnlSafraOcorrenciaTT445: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone

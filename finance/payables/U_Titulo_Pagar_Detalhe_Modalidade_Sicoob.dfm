@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod527: TLabel
+        object LabelMod535: TLabel
           Left = 8
           Top = 9
           Caption = 'Modalidade'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 48
         BevelOuter = bvNone
-        object LabelMod489: TLabel
+        object LabelMod497: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -60,7 +60,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod490: TLabel
+          object LabelMod498: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -79,7 +79,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod528: TLabel
+        object LabelMod536: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -101,7 +101,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod491: TLabel
+            object LabelMod499: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -114,7 +114,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_BANCO_FORNECEDOR'
             end
-            object SpBBancoFornSicoob: TSpeedButton
+            object SpeedButton29: TSpeedButton
               Left = 60
               Top = 20
               Width = 22
@@ -123,13 +123,14 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Pesquisa Banco'
               ShowHint = True
             end
-            object LblBancoFornSicoobCC: TLabel
+            object dbtxBancoCreditoSicoob: TDBText
               Left = 86
               Top = 24
               Width = 160
-              Caption = ''
+              DataSource = DS_Modalidade
+              DataField = 'BANCO_CREDITO'
             end
-            object LabelMod492: TLabel
+            object LabelMod500: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -142,7 +143,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod493: TLabel
+            object LabelMod501: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -155,7 +156,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod494: TLabel
+            object LabelMod502: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -168,7 +169,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod495: TLabel
+            object LabelMod503: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -182,7 +183,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlSicoobCamara496: TPanel
+          object pnlSicoobCamara504: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -202,7 +203,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '700'
                 '018')
             end
-            object rgSicoobIndicativo497: TDBRadioGroup
+            object rgSicoobIndicativo505: TDBRadioGroup
               Left = 220
               Top = 4
               Width = 520
@@ -221,16 +222,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlListas498: TPanel
+          object pnlListas506: TPanel
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod499: TLabel
+            object LabelMod507: TLabel
               Left = 8
               Top = 4
               Caption = 'Finalidade DOC'
             end
-            object lkcFinalidadeDocSicoob500: TDBLookupComboBox
+            object lkcFinalidadeDocSicoob508: TDBLookupComboBox
               Left = 8
               Top = 20
               Width = 260
@@ -241,12 +242,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'FINALIDADE_DOC'
               ListField = 'DESCRICAO_FINALIDADE_DOC'
             end
-            object LabelMod501: TLabel
+            object LabelMod509: TLabel
               Left = 280
               Top = 4
               Caption = 'Complemento Tipo Serviço'
             end
-            object lkcCompTipoServicoSicoob502: TDBLookupComboBox
+            object lkcCompTipoServicoSicoob510: TDBLookupComboBox
               Left = 280
               Top = 20
               Width = 260
@@ -257,12 +258,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'COMP_TIPO_SERVICO'
               ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
             end
-            object LabelMod503: TLabel
+            object LabelMod511: TLabel
               Left = 8
               Top = 48
               Caption = 'Finalidade TED'
             end
-            object lkcFinalidadeTedSicoob504: TDBLookupComboBox
+            object lkcFinalidadeTedSicoob512: TDBLookupComboBox
               Left = 8
               Top = 64
               Width = 260
@@ -281,7 +282,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod505: TLabel
+            object LabelMod513: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -294,7 +295,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_BANCO_FORNECEDOR'
             end
-            object SpBBancoFornSicoobTT: TSpeedButton
+            object SpBBancoFornSicoob: TSpeedButton
               Left = 60
               Top = 20
               Width = 22
@@ -318,10 +319,10 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod506: TLabel
+            object LabelMod514: TLabel
               Left = 230
               Top = 4
-              Caption = 'Tipo Cód. Barra'
+              Caption = 'Tipo Código Barra'
             end
             object DBEdTipoCodBarSicoob: TDBEdit
               Left = 230
@@ -412,7 +413,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod507: TLabel
+            object LabelMod515: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -429,7 +430,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TbSContasTributosComCodigoBarrasSicoob: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri508: TPanel
+          object pnlCtaTri516: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -444,7 +445,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod509: TLabel
+            object LabelMod517: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
@@ -462,16 +463,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Caption = 'Leitor CodBar'
             end
           end
-          object pnlCtaTriDatas510: TPanel
+          object pnlCtaTriDatas518: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod511: TLabel
+            object LabelMod519: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
             end
-            object dbeMod512: TDBEdit
+            object dbeMod520: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -479,12 +480,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod513: TLabel
+            object LabelMod521: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod514: TDBEdit
+            object dbeMod522: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -492,12 +493,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod515: TLabel
+            object LabelMod523: TLabel
               Left = 230
               Top = 4
               Caption = 'Valor Documento'
             end
-            object dbeMod516: TDBEdit
+            object dbeMod524: TDBEdit
               Left = 230
               Top = 20
               Width = 100
@@ -509,16 +510,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TbSTributoSicoob: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte517: TPanel
+          object pnlContribuinte525: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod518: TLabel
+            object LabelMod526: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita'
             end
-            object dbeMod519: TDBEdit
+            object dbeMod527: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -526,12 +527,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod520: TLabel
+            object LabelMod528: TLabel
               Left = 100
               Top = 4
               Caption = 'Contribuinte'
             end
-            object dbeMod521: TDBEdit
+            object dbeMod529: TDBEdit
               Left = 100
               Top = 20
               Width = 140
@@ -549,7 +550,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod522: TDBEdit
+            object dbeMod530: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -562,12 +563,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod523: TLabel
+            object LabelMod531: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod524: TDBEdit
+            object dbeMod532: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -580,12 +581,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod525: TLabel
+            object LabelMod533: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod526: TDBEdit
+            object dbeMod534: TDBEdit
               Left = 8
               Top = 20
               Width = 200

@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod487: TLabel
+        object LabelMod495: TLabel
           Left = 8
           Top = 9
           Caption = 'Modalidade'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod443: TLabel
+        object LabelMod451: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -55,7 +55,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod444: TLabel
+        object LabelMod452: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -73,7 +73,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod488: TLabel
+        object LabelMod496: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -95,7 +95,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod445: TLabel
+            object LabelMod453: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -117,13 +117,14 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Pesquisa Banco'
               ShowHint = True
             end
-            object LblBancoFornSofisa: TLabel
+            object dbtxBancoCreditoSofisa: TDBText
               Left = 86
               Top = 24
               Width = 160
-              Caption = ''
+              DataSource = DS_Modalidade
+              DataField = 'BANCO_CREDITO'
             end
-            object LabelMod446: TLabel
+            object LabelMod454: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -136,7 +137,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod447: TLabel
+            object LabelMod455: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -149,7 +150,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod448: TLabel
+            object LabelMod456: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -162,7 +163,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod449: TLabel
+            object LabelMod457: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -176,7 +177,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlSofisaCamara450: TPanel
+          object pnlSofisaCamara458: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -196,7 +197,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '700'
                 '018')
             end
-            object rgSofisaIndicativo451: TDBRadioGroup
+            object rgSofisaIndicativo459: TDBRadioGroup
               Left = 220
               Top = 4
               Width = 520
@@ -215,16 +216,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlListas452: TPanel
+          object pnlListas460: TPanel
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod453: TLabel
+            object LabelMod461: TLabel
               Left = 8
               Top = 4
               Caption = 'Finalidade DOC'
             end
-            object lkcFinalidadeDocSofisa454: TDBLookupComboBox
+            object lkcFinalidadeDocSofisa462: TDBLookupComboBox
               Left = 8
               Top = 20
               Width = 260
@@ -235,12 +236,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'FINALIDADE_DOC'
               ListField = 'DESCRICAO_FINALIDADE_DOC'
             end
-            object LabelMod455: TLabel
+            object LabelMod463: TLabel
               Left = 280
               Top = 4
               Caption = 'Complemento Tipo Serviço'
             end
-            object lkcCompTipoServicoSofisa456: TDBLookupComboBox
+            object lkcCompTipoServicoSofisa464: TDBLookupComboBox
               Left = 280
               Top = 20
               Width = 260
@@ -251,12 +252,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'COMP_TIPO_SERVICO'
               ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
             end
-            object LabelMod457: TLabel
+            object LabelMod465: TLabel
               Left = 8
               Top = 48
               Caption = 'Finalidade TED'
             end
-            object lkcFinalidadeTedSofisa458: TDBLookupComboBox
+            object lkcFinalidadeTedSofisa466: TDBLookupComboBox
               Left = 8
               Top = 64
               Width = 260
@@ -275,7 +276,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod459: TLabel
+            object LabelMod467: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -306,16 +307,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Cadastrar Bancos'
               ShowHint = True
             end
-            object LblBancoFornSofisaTT: TLabel
+            object LblBancoFornSofisa: TLabel
               Left = 110
               Top = 24
               Width = 116
               Caption = ''
             end
-            object LabelMod460: TLabel
+            object LabelMod468: TLabel
               Left = 230
               Top = 4
-              Caption = 'Tipo Cód. Barra'
+              Caption = 'Tipo Código Barra'
             end
             object edtSofisaTipoCodBarraTT: TDBEdit
               Left = 230
@@ -406,7 +407,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod461: TLabel
+            object LabelMod469: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -423,7 +424,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabSofisaContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri462: TPanel
+          object pnlCtaTri470: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -438,7 +439,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod463: TLabel
+            object LabelMod471: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
@@ -451,16 +452,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               MaxLength = 48
             end
           end
-          object pnlCtaTriDatas464: TPanel
+          object pnlCtaTriDatas472: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod465: TLabel
+            object LabelMod473: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
             end
-            object dbeMod466: TDBEdit
+            object dbeMod474: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -468,12 +469,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod467: TLabel
+            object LabelMod475: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod468: TDBEdit
+            object dbeMod476: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -481,12 +482,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod469: TLabel
+            object LabelMod477: TLabel
               Left = 230
               Top = 4
               Caption = 'Valor Documento'
             end
-            object dbeMod470: TDBEdit
+            object dbeMod478: TDBEdit
               Left = 230
               Top = 20
               Width = 100
@@ -498,16 +499,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabSofisaTributo: TTabSheet
           Caption = 'Tributo'
-          object pnlContribuinte471: TPanel
+          object pnlContribuinte479: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod472: TLabel
+            object LabelMod480: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita'
             end
-            object dbeMod473: TDBEdit
+            object dbeMod481: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -515,12 +516,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod474: TLabel
+            object LabelMod482: TLabel
               Left = 100
               Top = 4
               Caption = 'Contribuinte'
             end
-            object dbeMod475: TDBEdit
+            object dbeMod483: TDBEdit
               Left = 100
               Top = 20
               Width = 140
@@ -538,7 +539,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod476: TDBEdit
+            object dbeMod484: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -551,12 +552,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod477: TLabel
+            object LabelMod485: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod478: TDBEdit
+            object dbeMod486: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -569,12 +570,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod479: TLabel
+            object LabelMod487: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod480: TDBEdit
+            object dbeMod488: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -586,7 +587,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabSofisaPIX: TTabSheet
           Caption = 'PIX'
-          object pnlSofisaPix481: TPanel
+          object pnlSofisaPix489: TPanel
             Align = alTop
             Height = 60
             BevelOuter = bvNone
@@ -613,11 +614,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '05')
             end
           end
-          object pnlSofisaChave482: TPanel
+          object pnlSofisaChave490: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod483: TLabel
+            object LabelMod491: TLabel
               Left = 8
               Top = 4
               Caption = 'Chave Pix'
@@ -631,11 +632,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlSofisaQRCode484: TPanel
+          object pnlSofisaQRCode492: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod485: TLabel
+            object LabelMod493: TLabel
               Left = 8
               Top = 4
               Caption = 'Pix QRCode'
@@ -649,7 +650,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PIX_QRCODE'
             end
           end
-          object pnlSofisaServico486: TPanel
+          object pnlSofisaServico494: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone

@@ -131,11 +131,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Pesquisa Banco'
               ShowHint = True
             end
-            object lblBancoFornUnb: TLabel
+            object dbtxBancoCreditoUnb: TDBText
               Left = 86
               Top = 24
               Width = 160
-              Caption = ''
+              DataSource = DS_Modalidade
+              DataField = 'BANCO_CREDITO'
             end
             object LabelMod220: TLabel
               Left = 250
@@ -280,7 +281,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Cadastrar Bancos'
               ShowHint = True
             end
-            object lblBancoFornDupUnb: TLabel
+            object lblBancoFornUnb: TLabel
               Left = 110
               Top = 24
               Width = 116
@@ -289,7 +290,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             object LabelMod227: TLabel
               Left = 230
               Top = 4
-              Caption = 'Tipo Cód. Barra'
+              Caption = 'Tipo Código Barra'
             end
             object dbtTipoCodBarUnb: TDBEdit
               Left = 230

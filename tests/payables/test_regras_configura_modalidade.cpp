@@ -440,3 +440,81 @@ TEST(LeitorModalidade, SixteenLightsEachWithItsOwnLabel)
     EXPECT_EQ(LegendaLuzLeitorModalidade(true), QStringLiteral("Leitor CodBar ativado"));
     EXPECT_EQ(LegendaLuzLeitorModalidade(false), QStringLiteral("Leitor CodBar desativado"));
 }
+
+#include "finance/payables/RegrasBancoFornecedorModalidade.h"
+#include "platform/core/Exceptions.h"
+
+namespace {
+Variant NomeBancoTesteModalidade(double banco)
+{
+    if (banco == 1) return Variant(QStringLiteral("BANCO DO BRASIL"));
+    if (banco == 237) return Variant(QStringLiteral("BRADESCO"));
+    if (banco == 341) return Variant(QStringLiteral("ITAU"));
+    return Variant();
+}
+Variant NomeBancoFalhaModalidade(double) { throw Exception(QStringLiteral("sem conexão")); }
+}  // namespace
+
+TEST(BancoFornecedorModalidade, CreditPagesNameTheAccountsBankByTheirForm)
+{
+    using F = TFormaBancoCreditoModalidade;
+    // Banco do Brasil: bank 1 empties the clearing channel, 237 keeps it; an empty field keeps the old name.
+    auto bb = SaidaBancoCreditoModalidade(F::CompensacaoBB, Variant(1.0), QStringLiteral("1"), NomeBancoTesteModalidade);
+    EXPECT_EQ(bb.BancoCredito.value_or(QStringLiteral("?")), QStringLiteral("BANCO DO BRASIL"));
+    EXPECT_TRUE(bb.LimpaCompensacao);
+    EXPECT_FALSE(SaidaBancoCreditoModalidade(F::CompensacaoBB, Variant(237.0), QStringLiteral("237"), NomeBancoTesteModalidade).LimpaCompensacao);
+    EXPECT_FALSE(SaidaBancoCreditoModalidade(F::CompensacaoBB, Variant(), QString(), NomeBancoTesteModalidade).BancoCredito.has_value());
+    // Real: an empty field empties the name.
+    EXPECT_EQ(SaidaBancoCreditoModalidade(F::Simples, Variant(), QString(), NomeBancoTesteModalidade).BancoCredito.value_or(QStringLiteral("?")), QString());
+    // Bradesco CNAB 240: an unknown bank is reported and takes the focus back, without aborting.
+    auto brd = SaidaBancoCreditoModalidade(F::Bradesco240, Variant(999.0), QStringLiteral("999"), NomeBancoTesteModalidade);
+    EXPECT_EQ(brd.Erro, QStringLiteral("Banco não encontrado. Verifique!"));
+    EXPECT_TRUE(brd.Foco);
+    EXPECT_FALSE(brd.Aborta);
+    // Banrisul: an unknown bank is refused and the name emptied; a blank field does nothing.
+    auto ban = SaidaBancoCreditoModalidade(F::Aborta, Variant(999.0), QStringLiteral("999"), NomeBancoTesteModalidade);
+    EXPECT_EQ(ban.Erro, QStringLiteral("Banco do Fornecedor não Localizado! Por favor, verifique!"));
+    EXPECT_TRUE(ban.Aborta);
+    EXPECT_EQ(ban.BancoCredito.value_or(QStringLiteral("?")), QString());
+    auto branco = SaidaBancoCreditoModalidade(F::Aborta, Variant(), QStringLiteral("  "), NomeBancoTesteModalidade);
+    EXPECT_TRUE(branco.Erro.isEmpty());
+    EXPECT_FALSE(branco.BancoCredito.has_value());
+    // Older Bradesco and HSBC ignore a failing look-up; HSBC leaves bank 0 alone.
+    EXPECT_FALSE(SaidaBancoCreditoModalidade(F::Antigo, Variant(237.0), QStringLiteral("237"), NomeBancoFalhaModalidade).BancoCredito.has_value());
+    EXPECT_FALSE(SaidaBancoCreditoModalidade(F::SemZero, Variant(0.0), QStringLiteral("0"), NomeBancoTesteModalidade).BancoCredito.has_value());
+    EXPECT_THROW(SaidaBancoCreditoModalidade(F::Simples, Variant(1.0), QStringLiteral("1"), NomeBancoFalhaModalidade), Exception);
+    // The older Bradesco DDA page: the bar-code parts for another bank than 237 only.
+    EXPECT_EQ(SaidaBancoCreditoModalidade(F::DDA, Variant(237.0), QStringLiteral("237"), NomeBancoTesteModalidade).Painel14, std::optional<bool>(false));
+    EXPECT_EQ(SaidaBancoCreditoModalidade(F::DDA, Variant(341.0), QStringLiteral("341"), NomeBancoTesteModalidade).Painel14, std::optional<bool>(true));
+    EXPECT_EQ(SaidaBancoCreditoModalidade(F::DDA, Variant(), QString(), NomeBancoTesteModalidade).Painel14, std::optional<bool>(false));
+}
+
+TEST(BancoFornecedorModalidade, ASettlementBankProposesItsTypeWhenChangedOrWithoutOne)
+{
+    using F = TFormaBancoDocumentoModalidade;
+    // Typed 341 after the window was shown with 237: proposed.
+    auto s = SaidaBancoDocumentoModalidade(F::Padrao, Variant(341.0), QStringLiteral("341"), 237, Variant(5.0), NomeBancoTesteModalidade);
+    EXPECT_EQ(s.Rotulo, QStringLiteral("ITAU"));
+    EXPECT_TRUE(s.Propoe);
+    // Left again with 341 and a type set: only the type's description.
+    EXPECT_FALSE(SaidaBancoDocumentoModalidade(F::Padrao, Variant(341.0), QStringLiteral("341"), 341, Variant(5.0), NomeBancoTesteModalidade).Propoe);
+    // No type yet: proposed.
+    EXPECT_TRUE(SaidaBancoDocumentoModalidade(F::Padrao, Variant(341.0), QStringLiteral("341"), 341, Variant(), NomeBancoTesteModalidade).Propoe);
+    // A failing look-up empties the label except where it is not caught.
+    EXPECT_EQ(SaidaBancoDocumentoModalidade(F::Padrao, Variant(341.0), QStringLiteral("341"), 0, Variant(), NomeBancoFalhaModalidade).Rotulo, QString());
+    EXPECT_THROW(SaidaBancoDocumentoModalidade(F::SemCaptura, Variant(341.0), QStringLiteral("341"), 0, Variant(), NomeBancoFalhaModalidade), Exception);
+    // CNAB 240 Bradesco: an unknown typed bank is reported and the handler goes on.
+    auto b = SaidaBancoDocumentoModalidade(F::Bradesco240, Variant(999.0), QStringLiteral("999"), 0, Variant(), NomeBancoTesteModalidade);
+    EXPECT_EQ(b.Erro, QStringLiteral("Banco não encontrado. Verifique!"));
+    EXPECT_TRUE(b.Propoe);
+}
+
+TEST(BancoFornecedorModalidade, EveryFieldAndButtonBelongsToOneMember)
+{
+    QStringList campos, botoes;
+    for (const TBancoCreditoModalidade& b : BancosCreditoModalidade()) campos << QLatin1String(b.campo), botoes << QLatin1String(b.botao);
+    for (const TBancoDocumentoModalidade& b : BancosDocumentoModalidade()) campos << QLatin1String(b.campo), botoes << QLatin1String(b.botao);
+    EXPECT_EQ(campos.size(), 28);
+    EXPECT_EQ(campos.removeDuplicates(), 0);
+    EXPECT_EQ(botoes.removeDuplicates(), 0);
+}

@@ -760,3 +760,38 @@ TEST_F(ModalidadeEmbutido, AReaderPortThatCannotOpenIsReportedAndTheSettingsButt
         d().SpeedButton2->Click();
     });
 }
+
+TEST_F(ModalidadeEmbutido, TheSuppliersBankFieldsNameTheAccountsBankAndTheDocumentsBank)
+{
+    Linha(1, 100);
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            // The credit page names the account's bank in the row; an empty field empties it.
+            auto& credito = janela().Controle<TDBEdit>(QStringLiteral("dbeCodBancoFornItau"));
+            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(237);
+            credito.OnExit(&credito);
+            EXPECT_EQ(Mod("BANCO_CREDITO").AsString(), QStringLiteral("BANCO BRADESCO S.A."));
+            Mod("CODIGO_BANCO_FORNECEDOR").Clear();
+            credito.OnExit(&credito);
+            EXPECT_TRUE(Mod("BANCO_CREDITO").IsNull());
+            // The settlement page shows the document's bank beside the field.
+            auto& documento = janela().Controle<TDBEdit>(QStringLiteral("dbtCodBancoFornItau"));
+            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(341);
+            documento.OnExit(&documento);
+            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lblBancoFornItau")).Caption(), QStringLiteral("ITAU UNIBANCO S.A."));
+            EXPECT_DOUBLE_EQ(janela().NovoCodBanco, 341) << "the bank for which a type was proposed";
+            // The older Bradesco DDA page: the bar-code parts only for another bank than 237.
+            auto& dda = janela().Controle<TDBEdit>(QStringLiteral("DBEdit115"));
+            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(237);
+            dda.OnExit(&dda);
+            EXPECT_FALSE(janela().Controle<TPanel>(QStringLiteral("Panel14")).Visible());
+            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(341);
+            dda.OnExit(&dda);
+            EXPECT_TRUE(janela().Controle<TPanel>(QStringLiteral("Panel14")).Visible());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
