@@ -592,6 +592,7 @@ const char* NomeAcaoModalidade(A a)
     case A::ModoContasTributosPorLeiaute: return "modo-leiaute";
     case A::SaidaFilialCitibank: return "filial";
     case A::AbaBanco: return "banco";
+    case A::SaidaBancoFornecedor: return "saida";
     }
     return "?";
 }

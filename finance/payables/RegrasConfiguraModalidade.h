@@ -30,6 +30,7 @@ enum class TAcaoTelaModalidade {
     ModoContasTributosPorLeiaute,  // the same, "L" when the layout group named has an item other than the first chosen
     SaidaFilialCitibank,       // the branch name, when the credit page's tab is visible
     AbaBanco,                  // the bank tab becomes the active tab of the window
+    SaidaBancoFornecedor,      // the exit handling of the supplier-bank field named runs
 };
 
 struct TAcaoModalidade {

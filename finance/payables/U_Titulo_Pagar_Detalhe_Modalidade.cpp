@@ -218,7 +218,7 @@ QStringList TF_Titulo_Pagar_Detalhe_Modalidade::Sentencas()
             QString::fromUtf8(kConsultasBanco[1].sql),
             QString::fromUtf8(kConsultasBanco[2].sql),
             QString::fromUtf8(kConsultasBanco[3].sql)}
-           + SentencasConfiguraModalidade() + SentencasLeitorModalidade() + SentencasBancoFornecedorModalidade();
+           + SentencasConfiguraModalidade() + SentencasLeitorModalidade() + SentencasBancoFornecedorModalidade() + SentencasAbasAntigasModalidade();
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponent* owner) : TF_DetailGrid2(owner)
@@ -267,6 +267,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     LigaEventosBoleto();
     LigaEventosBancos();
     LigaEventosBancoFornecedor();
+    LigaEventosAbasAntigas();
     LigaEventosFormas();
     PreparaLeitor();
     DoCreate();
@@ -308,6 +309,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender)
         SaiBancoFornecedor(QStringLiteral("DBEdit19"));
     // 9.
     LimpaEntradasCodigoBarra();
+    // 10.
+    ArranjaAbasAntigas();
     // 11.
     TabPix->TabVisible(false);
     // 12.

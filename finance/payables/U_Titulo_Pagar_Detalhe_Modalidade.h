@@ -9,6 +9,7 @@
 // statements are defined here and used by the detail's list.
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/core/Exceptions.h"
+#include "finance/payables/RegrasAbasAntigasModalidade.h"
 #include "finance/payables/RegrasConfiguraModalidade.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/MemTable.h"
@@ -165,6 +166,16 @@ public:
     const TMembroBoletoModalidade* MembroBoleto() const;
     // The bar-code controls whose type field is `tipo`; nullptr for another name.
     const TMembroBoletoModalidade* MembroBoletoPorTipo(const QString& tipo) const;
+    // ---- the older Bradesco and HSBC tabs ----
+    // The pages of the visible one of the two by the row's kind (the window's showing).
+    void ArranjaAbasAntigas();
+    TEntradaAbaAntigaModalidade EntradaAbaAntiga() const;
+    // A favoured party's name typed: a person until the user picks a company.
+    void DBEdit32Exit(TObject* Sender);
+    void DBEdit5Exit(TObject* Sender);
+    void AdrockDBDateTimeEdit4Exit(TObject* Sender);
+    void DBEdit11Exit(TObject* Sender);
+    void SpeedButton9Click(TObject* Sender);
     // ---- the supplier-bank fields ----
     // Leaving a credit page's bank field (the account's bank) / a settlement page's (the document's).
     void BancoCreditoExit(const TBancoCreditoModalidade& b);
@@ -195,6 +206,7 @@ private:
     void LigaEventosBoleto();
     void LigaEventosBancos();
     void LigaEventosBancoFornecedor();
+    void LigaEventosAbasAntigas();
     // ConfiguraModalidade, step 3.
     void AplicaDefaultsFavorecido(const TEntradaModalidade& e);
     TEntradaModalidade EntradaModalidade() const;
@@ -216,3 +228,5 @@ QStringList SentencasConfiguraModalidade();
 QStringList SentencasLeitorModalidade();
 // The supplier-bank look-up.
 QStringList SentencasBancoFornecedorModalidade();
+// The INSS payment-code look-up.
+QStringList SentencasAbasAntigasModalidade();

@@ -316,6 +316,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaAcoesModalidade(const TAcoesModal
             if (Controle<TTabSheet>(a.Controle).TabVisible()) dbeFilialCitiBankExit(nullptr);
             break;
         case TAcaoTelaModalidade::AbaBanco: PageControl1->ActivePage(&Controle<TTabSheet>(a.Controle)); break;
+        case TAcaoTelaModalidade::SaidaBancoFornecedor: SaiBancoFornecedor(a.Controle); break;
         }
     }
 }

@@ -31,7 +31,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Top = 4
           Caption = 'Favorecido'
         end
-        object dbeFavorecidoSafra: TDBEdit
+        object edtSafraFavorecido: TDBEdit
           Left = 8
           Top = 20
           Width = 300

@@ -518,3 +518,62 @@ TEST(BancoFornecedorModalidade, EveryFieldAndButtonBelongsToOneMember)
     EXPECT_EQ(campos.removeDuplicates(), 0);
     EXPECT_EQ(botoes.removeDuplicates(), 0);
 }
+
+#include "finance/payables/RegrasAbasAntigasModalidade.h"
+
+TEST(AbasAntigasModalidade, OlderBradescoKindsOpenTheirPageWithTheValueAndTimeOfTheTable)
+{
+    TEntradaAbaAntigaModalidade e;
+    e.Modalidade = QStringLiteral("07");
+    e.ItemTipoDoc = 0;
+    const QString ted = DescreveAcoesModalidade(ArranjoBradescoAntigoModalidade(e));
+    EXPECT_TRUE(ted.contains(QStringLiteral("legenda TabSheet_doc = TED CIP")));
+    EXPECT_TRUE(ted.contains(QStringLiteral("editavel DBEdit1 off")));
+    EXPECT_TRUE(ted.contains(QStringLiteral("visivel AdrockDBDateTimeEdit4 on")));
+    EXPECT_TRUE(ted.contains(QStringLiteral("visivel AdrockRadioGroup3 on")));
+    EXPECT_FALSE(ted.contains(QStringLiteral("aba TabDDA"))) << "the DDA page is left as it is";
+    e.Modalidade = QStringLiteral("08");
+    EXPECT_TRUE(DescreveAcoesModalidade(ArranjoBradescoAntigoModalidade(e)).contains(QStringLiteral("editavel DBEdit1 on")));
+    // Kind 01 writes the document kind on a new row only.
+    e.Modalidade = QStringLiteral("01");
+    EXPECT_FALSE(DescreveAcoesModalidade(ArranjoBradescoAntigoModalidade(e)).contains(QStringLiteral("grava TIPO_DOCUMENTO")));
+    e.Insercao = true;
+    EXPECT_TRUE(DescreveAcoesModalidade(ArranjoBradescoAntigoModalidade(e)).contains(QStringLiteral("grava TIPO_DOCUMENTO = 05")));
+    // Kind 31 names the document's bank when there is one; an unlisted kind leaves the tab.
+    e.Modalidade = QStringLiteral("31");
+    EXPECT_FALSE(DescreveAcoesModalidade(ArranjoBradescoAntigoModalidade(e)).contains(QStringLiteral("saida edBanco")));
+    e.BancoFornecedor = 341;
+    EXPECT_TRUE(DescreveAcoesModalidade(ArranjoBradescoAntigoModalidade(e)).contains(QStringLiteral("saida edBanco")));
+    e.Modalidade = QStringLiteral("45");
+    EXPECT_TRUE(ArranjoBradescoAntigoModalidade(e).empty());
+    // The kind box: TED CIP on a new row writes "C"; DDA shows the parts for another bank than 237.
+    EXPECT_TRUE(DescreveAcoesModalidade(EscolhaBradescoAntigoModalidade(4, e)).contains(QStringLiteral("grava CAMPO_LIVRE = C")));
+    EXPECT_TRUE(DescreveAcoesModalidade(EscolhaBradescoAntigoModalidade(7, e)).contains(QStringLiteral("mostra TabDDA")));
+    e.BancoFornecedorNulo = false;
+    EXPECT_TRUE(DescreveAcoesModalidade(EscolhaBradescoAntigoModalidade(7, e)).contains(QStringLiteral("visivel Panel14 on")));
+    EXPECT_TRUE(CliqueTipoDocModalidade(1).at(1).Ligado) << "D: the title's purpose group";
+}
+
+TEST(AbasAntigasModalidade, HsbcKindsLockTheAccountPartsOfTheTable)
+{
+    TEntradaAbaAntigaModalidade e;
+    e.Modalidade = QStringLiteral("34");
+    const QString tributos = DescreveAcoesModalidade(ArranjoHSBCModalidade(e));
+    for (const char* c : {"editavel AdrockDBRadioGroup12 off", "editavel DBEdit7 off", "editavel DBEdit8 off", "visivel DBEdit11 on",
+                          "legenda TabSheet1 = Arrecadação de Tributos Federeais"})
+        EXPECT_TRUE(tributos.contains(QString::fromUtf8(c))) << c;
+    EXPECT_FALSE(tributos.contains(QStringLiteral("DBEdit3"))) << "the value unchanged";
+    e.Modalidade = QStringLiteral("02");
+    const QString adm = DescreveAcoesModalidade(ArranjoHSBCModalidade(e));
+    EXPECT_TRUE(adm.contains(QStringLiteral("editavel DBEdit9 on")));
+    EXPECT_TRUE(adm.contains(QStringLiteral("editavel DBEdit10 off")));
+    // The kind box: default bank 399 for an empty one, "31" drops an HSBC supplier bank, the blank item nothing.
+    const QString conta = DescreveAcoesModalidade(EscolhaHSBCModalidade(0, e));
+    EXPECT_TRUE(conta.contains(QStringLiteral("grava CODIGO_BANCO_FORNECEDOR = 399")));
+    EXPECT_TRUE(conta.contains(QStringLiteral("saida DBEdit6")));
+    e.BancoFornecedor = 399;
+    e.BancoFornecedorNulo = false;
+    EXPECT_TRUE(DescreveAcoesModalidade(EscolhaHSBCModalidade(7, e)).contains(QStringLiteral("limpa CODIGO_BANCO_FORNECEDOR")));
+    EXPECT_FALSE(DescreveAcoesModalidade(EscolhaHSBCModalidade(2, e)).contains(QStringLiteral("saida"))) << "DOC: no default bank";
+    EXPECT_TRUE(EscolhaHSBCModalidade(8, e).empty());
+}

@@ -795,3 +795,132 @@ TEST_F(ModalidadeEmbutido, TheSuppliersBankFieldsNameTheAccountsBankAndTheDocume
         d().SpeedButton2->Click();
     });
 }
+
+TEST(ModalidadeDescricoes, TheOlderBradescoAndHsbcArrangementsNameComponentsOfTheirTabs)
+{
+    TF_Titulo_Pagar_Detalhe_Modalidade j(nullptr);
+    const QStringList colunas = TF_Titulo_Pagar_Detalhe_Modalidade::ColunasGravadas() + QStringList{QStringLiteral("BANCO_CREDITO"), QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")};
+    const auto confere = [&](const TAcoesModalidade& acoes, const char* aba, const std::string& onde) {
+        for (const TAcaoModalidade& a : acoes) {
+            const std::string o = onde + " " + a.Controle.toStdString();
+            if (a.Acao == TAcaoTelaModalidade::GravaCampo || a.Acao == TAcaoTelaModalidade::LimpaCampo) {
+                EXPECT_TRUE(colunas.contains(a.Controle)) << o;
+                continue;
+            }
+            auto* c = dynamic_cast<TControl*>(j.FindComponent(a.Controle));
+            ASSERT_NE(c, nullptr) << o;
+            if (a.Acao == TAcaoTelaModalidade::SaidaBancoFornecedor) EXPECT_NE(dynamic_cast<TDBEdit*>(c), nullptr) << o;
+            bool dentro = false;
+            for (TControl* p = c; p; p = p->Parent())
+                if (p == j.AbaBanco(QLatin1String(aba))) dentro = true;
+            EXPECT_TRUE(dentro) << o;
+        }
+    };
+    for (const char* k : {"01", "02", "03", "05", "07", "08", "30", "31", "34", "45"}) {
+        TEntradaAbaAntigaModalidade e;
+        e.Modalidade = QLatin1String(k);
+        e.Insercao = true;
+        e.BancoFornecedor = 237;
+        e.BancoFornecedorNulo = false;
+        confere(ArranjoBradescoAntigoModalidade(e), "TabBradesco", std::string("arranjo 237 ") + k);
+        confere(ArranjoHSBCModalidade(e), "TabHSBC", std::string("arranjo 399 ") + k);
+    }
+    TEntradaAbaAntigaModalidade e;
+    e.Insercao = true;
+    for (int i = 0; i < 9; ++i) {
+        confere(EscolhaBradescoAntigoModalidade(i, e), "TabBradesco", "escolha 237 #" + std::to_string(i));
+        confere(EscolhaHSBCModalidade(i, e), "TabHSBC", "escolha 399 #" + std::to_string(i));
+    }
+    // The kind boxes list the items their handlers map.
+    const std::pair<const char*, const std::vector<TItemAbaAntigaModalidade>*> caixas[] = {{"DBComboBox1", &ItensBradescoAntigoModalidade()},
+                                                                                           {"DBComboBox2", &ItensHSBCModalidade()}};
+    for (const auto& [nome, itens] : caixas) {
+        auto& combo = j.Controle<TCustomComboBox>(QLatin1String(nome));
+        ASSERT_EQ(combo.Items().Count(), static_cast<int>(itens->size())) << nome;
+        for (size_t i = 0; i < itens->size(); ++i) EXPECT_EQ(combo.Items()[static_cast<int>(i)], QString::fromUtf8((*itens)[i].texto)) << nome;
+    }
+}
+
+TEST_F(ModalidadeEmbutido, TheHsbcTabOpensThePageOfTheKindAndItsKindBoxLocksTheAccountForFederalTaxes)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, REMESSA_PAGAMENTO_ELETRONICO) "
+                                "VALUES (399, 'HSBC BANK BRASIL', 'CNAB 240', 'PAGFOR')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE) "
+                                "VALUES (1, 8400, 399, '03', 'DOC - Documento de Crédito', 100, 1)"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            auto& pc = janela().Controle<TPageControl>(QStringLiteral("PageControl3"));
+            EXPECT_EQ(pc.ActivePage()->Name(), QStringLiteral("TabSheet1"));
+            EXPECT_EQ(pc.ActivePage()->Caption(), QString::fromUtf8("DOC - Documento de Ordem de Crédito"));
+            EXPECT_FALSE(janela().Controle<TTabSheet>(QStringLiteral("TabSheet2")).TabVisible());
+            EXPECT_FALSE(janela().Controle<TControl>(QStringLiteral("DBEdit11")).Visible()) << "the INSS code only for federal taxes";
+            // Federal taxes: branch, account and finality read-only, the INSS code shown, finality 95.
+            janela().Controle<TDBComboBox>(QStringLiteral("DBComboBox2")).SelectItem(5);
+            EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("34"));
+            EXPECT_EQ(Mod("FINALIDADE_DOC").AsString(), QStringLiteral("95"));
+            EXPECT_TRUE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit7")).ReadOnly());
+            EXPECT_TRUE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit8")).ReadOnly());
+            EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("DBEdit11")).Visible());
+            EXPECT_EQ(pc.ActivePage()->Caption(), QString::fromUtf8("Arrecadação de Tributos Federeais"));
+            // Administrative credit: only the account is locked; the INSS code goes.
+            Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(12);
+            janela().Controle<TDBComboBox>(QStringLiteral("DBComboBox2")).SelectItem(1);
+            EXPECT_FALSE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit7")).ReadOnly());
+            EXPECT_TRUE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit8")).ReadOnly());
+            EXPECT_TRUE(Mod("CODIGO_PARAMETRO_PAG_INSS").IsNull());
+            // The favoured party's name makes it a person; its document sets the purpose when empty.
+            Mod("RAZAO_SOCIAL_FAVORECIDO").AsString(QStringLiteral("JOSE DA SILVA"));
+            Mod("TIPO_PESSOA_FAVORECIDO").AsString(QStringLiteral("J"));
+            auto& nome = janela().Controle<TDBEdit>(QStringLiteral("DBEdit4"));
+            nome.OnExit(&nome);
+            EXPECT_EQ(Mod("TIPO_PESSOA_FAVORECIDO").AsString(), QStringLiteral("F"));
+            // A settlement in another bank: the boleto page, the supplier's HSBC bank emptied.
+            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(399);
+            janela().Controle<TDBComboBox>(QStringLiteral("DBComboBox2")).SelectItem(7);
+            EXPECT_EQ(pc.ActivePage()->Name(), QStringLiteral("TabSheet2"));
+            EXPECT_TRUE(Mod("CODIGO_BANCO_FORNECEDOR").IsNull());
+            EXPECT_EQ(Mod("FINALIDADE_DOC").AsString(), QStringLiteral("1"));
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, TheOlderBradescoTabOpensTheDocPageOfATedAndKeepsItsType)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE, CAMPO_LIVRE) "
+                                "VALUES (1, 8400, 237, '07', 'TED CIP', 100, 1, 'D')"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            EXPECT_TRUE(janela().TabBradesco->TabVisible());
+            auto& pc = janela().Controle<TPageControl>(QStringLiteral("PageControl2"));
+            EXPECT_EQ(pc.ActivePage()->Name(), QStringLiteral("TabSheet_doc"));
+            EXPECT_EQ(pc.ActivePage()->Caption(), QStringLiteral("TED CIP"));
+            EXPECT_TRUE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit1")).ReadOnly()) << "a TED CIP's value is read-only";
+            EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("AdrockDBDateTimeEdit4")).Visible());
+            EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("AdrockRadioGroup4")).Visible()) << "same ownership: the title's purpose";
+            EXPECT_FALSE(janela().Controle<TControl>(QStringLiteral("AdrockRadioGroup3")).Visible());
+            // "D" survives leaving the balance-enquiry time; an empty type becomes "C".
+            auto& hora = janela().Controle<TDBEdit>(QStringLiteral("AdrockDBDateTimeEdit4"));
+            hora.OnExit(&hora);
+            EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("D"));
+            Mod("CAMPO_LIVRE").Clear();
+            hora.OnExit(&hora);
+            EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("C"));
+            // TED STR from the kind box: the same page, the value writable.
+            janela().Controle<TDBComboBox>(QStringLiteral("DBComboBox1")).SelectItem(5);
+            EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("08"));
+            EXPECT_EQ(pc.ActivePage()->Caption(), QStringLiteral("TED STR"));
+            EXPECT_FALSE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit1")).ReadOnly());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
