@@ -268,6 +268,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     LigaEventosBancos();
     LigaEventosBancoFornecedor();
     LigaEventosAbasAntigas();
+    LigaEventosContasTributos();
     LigaEventosFormas();
     PreparaLeitor();
     DoCreate();

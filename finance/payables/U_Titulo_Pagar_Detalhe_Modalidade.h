@@ -11,6 +11,7 @@
 #include "platform/core/Exceptions.h"
 #include "finance/payables/RegrasAbasAntigasModalidade.h"
 #include "finance/payables/RegrasConfiguraModalidade.h"
+#include "platform/core/DateTime.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
@@ -28,6 +29,7 @@ class TEdit;
 class TRadioGroup;
 struct TMembroBoletoModalidade;
 struct TBancoCreditoModalidade;
+struct TContasTributosModalidade;
 struct TBancoDocumentoModalidade;
 class TControl;
 struct TListaFormasModalidade;
@@ -166,6 +168,12 @@ public:
     const TMembroBoletoModalidade* MembroBoleto() const;
     // The bar-code controls whose type field is `tipo`; nullptr for another name.
     const TMembroBoletoModalidade* MembroBoletoPorTipo(const QString& tipo) const;
+    // ---- the accounts-and-taxes pages ----
+    void CodigoBarraContasTributosExit(const TContasTributosModalidade& m);
+    // One of the four typed-line blocks (0 to 3) left.
+    void BlocoContasTributosExit(const TContasTributosModalidade& m, int bloco);
+    // The payable title's issue date (no due date before it).
+    TDateTime EmissaoTituloModalidade() const;
     // ---- the older Bradesco and HSBC tabs ----
     // The pages of the visible one of the two by the row's kind (the window's showing).
     void ArranjaAbasAntigas();
@@ -207,6 +215,7 @@ private:
     void LigaEventosBancos();
     void LigaEventosBancoFornecedor();
     void LigaEventosAbasAntigas();
+    void LigaEventosContasTributos();
     // ConfiguraModalidade, step 3.
     void AplicaDefaultsFavorecido(const TEntradaModalidade& e);
     TEntradaModalidade EntradaModalidade() const;

@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod433: TLabel
+        object LabelMod435: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod395: TLabel
+        object LabelMod397: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -55,7 +55,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod396: TLabel
+        object LabelMod398: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -73,7 +73,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod434: TLabel
+        object LabelMod436: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -95,7 +95,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod397: TLabel
+            object LabelMod399: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -124,7 +124,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod398: TLabel
+            object LabelMod400: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -137,7 +137,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod399: TLabel
+            object LabelMod401: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -150,7 +150,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod400: TLabel
+            object LabelMod402: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -163,7 +163,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod401: TLabel
+            object LabelMod403: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -177,7 +177,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlCamaraBanrisul402: TPanel
+          object pnlCamaraBanrisul404: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -242,7 +242,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '01'
                 '02')
             end
-            object LabelMod403: TLabel
+            object LabelMod405: TLabel
               Left = 260
               Top = 50
               Caption = 'CHAVE PIX'
@@ -256,16 +256,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlListas404: TPanel
+          object pnlListas406: TPanel
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod405: TLabel
+            object LabelMod407: TLabel
               Left = 8
               Top = 4
               Caption = 'Finalidade DOC'
             end
-            object lkcFinalidadeDocBanrisul406: TDBLookupComboBox
+            object lkcFinalidadeDocBanrisul408: TDBLookupComboBox
               Left = 8
               Top = 20
               Width = 260
@@ -276,12 +276,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'FINALIDADE_DOC'
               ListField = 'DESCRICAO_FINALIDADE_DOC'
             end
-            object LabelMod407: TLabel
+            object LabelMod409: TLabel
               Left = 280
               Top = 4
               Caption = 'Complemento Tipo Serviço'
             end
-            object lkcCompTipoServicoBanrisul408: TDBLookupComboBox
+            object lkcCompTipoServicoBanrisul410: TDBLookupComboBox
               Left = 280
               Top = 20
               Width = 260
@@ -292,12 +292,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'COMP_TIPO_SERVICO'
               ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
             end
-            object LabelMod409: TLabel
+            object LabelMod411: TLabel
               Left = 8
               Top = 48
               Caption = 'Finalidade TED'
             end
-            object lkcFinalidadeTedBanrisul410: TDBLookupComboBox
+            object lkcFinalidadeTedBanrisul412: TDBLookupComboBox
               Left = 8
               Top = 64
               Width = 260
@@ -316,7 +316,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod411: TLabel
+            object LabelMod413: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -353,7 +353,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod412: TLabel
+            object LabelMod414: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -447,7 +447,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod413: TLabel
+            object LabelMod415: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -464,11 +464,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabBanrisulContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri414: TPanel
+          object pnlCtaTri421: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object rgpBanrisulTipoLayoutCtaTri: TRadioGroup
+            object RdGTipoLayoutTributosBanrisul: TRadioGroup
               Left = 8
               Top = 4
               Width = 150
@@ -479,20 +479,86 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod415: TLabel
+            object LabelMod422: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
             end
-            object EdtCodBarraBanrisulCtaTriComCodigoBarra: TEdit
+            object EdtCodBarraBanrisulCtaTriComCodigoBarra: TDBEdit
               Left = 170
               Top = 24
               Width = 340
               Height = 21
               MaxLength = 48
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BARRA_BOLETO'
+            end
+            object SpeedButton39: TSpeedButton
+              Left = 512
+              Top = 24
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa Código de Barra'
+              ShowHint = True
             end
           end
-          object pnlCtaTriDatas416: TPanel
+          object pnlCtaTriLinha423: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod416: TLabel
+              Left = 170
+              Top = 4
+              Caption = 'Linha Digitável'
+            end
+            object EdtLinDig1BanrisulCtaTriComCodigoBarra: TDBEdit
+              Left = 170
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO1'
+            end
+            object edtLinDig2BanrisulCtaTriComCodigoBarra: TDBEdit
+              Left = 270
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO2'
+            end
+            object edtLinDig3BanrisulCtaTriComCodigoBarra: TDBEdit
+              Left = 370
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO3'
+            end
+            object edtLinDig4BanrisulCtaTriComCodigoBarra: TDBEdit
+              Left = 470
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO4'
+            end
+            object btnBanrisulCodBrrasLimpaLinhaDigitavel: TSpeedButton
+              Left = 572
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa Linha Digitável'
+              ShowHint = True
+            end
+          end
+          object pnlCtaTriDatas424: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -501,7 +567,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Data Vencimento'
             end
-            object dbeMod418: TDBEdit
+            object edtDataVencimentoBanrisulCtaTriComCodigoBarra: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -509,12 +575,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod419: TLabel
+            object LabelMod418: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod420: TDBEdit
+            object dbeMod419: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -522,33 +588,33 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod421: TLabel
+            object LabelMod420: TLabel
               Left = 230
               Top = 4
-              Caption = 'Valor Documento'
+              Caption = 'Valor'
             end
-            object dbeMod422: TDBEdit
+            object edtValorBanrisulCtaTriComCodigoBarra: TDBEdit
               Left = 230
               Top = 20
               Width = 100
               Height = 21
               DataSource = DS_Modalidade
-              DataField = 'VALOR_DOCUMENTO'
+              DataField = 'VALOR'
             end
           end
         end
         object tabBanrisulTributo: TTabSheet
           Caption = 'Tributo'
-          object pnlContribuinte423: TPanel
+          object pnlContribuinte425: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod424: TLabel
+            object LabelMod426: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita'
             end
-            object dbeMod425: TDBEdit
+            object dbeMod427: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -556,12 +622,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod426: TLabel
+            object LabelMod428: TLabel
               Left = 100
               Top = 4
               Caption = 'Contribuinte'
             end
-            object dbeMod427: TDBEdit
+            object dbeMod429: TDBEdit
               Left = 100
               Top = 20
               Width = 140
@@ -579,7 +645,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod428: TDBEdit
+            object dbeMod430: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -592,12 +658,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod429: TLabel
+            object LabelMod431: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod430: TDBEdit
+            object dbeMod432: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -610,12 +676,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod431: TLabel
+            object LabelMod433: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod432: TDBEdit
+            object dbeMod434: TDBEdit
               Left = 8
               Top = 20
               Width = 200

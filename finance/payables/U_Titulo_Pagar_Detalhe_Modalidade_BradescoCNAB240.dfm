@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod268: TLabel
+        object LabelMod270: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -58,7 +58,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod269: TLabel
+        object LabelMod271: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -92,7 +92,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod270: TLabel
+          object LabelMod272: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -111,7 +111,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod271: TLabel
+        object LabelMod273: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -133,7 +133,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod272: TLabel
+            object LabelMod274: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -215,7 +215,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlServ273: TPanel
+          object pnlServ275: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone
@@ -273,7 +273,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod275: TLabel
+            object LabelMod277: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -310,7 +310,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod276: TLabel
+            object LabelMod278: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -404,7 +404,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod277: TLabel
+            object LabelMod279: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -418,7 +418,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
-          object pnlServDup274: TPanel
+          object pnlServDup276: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -444,16 +444,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabTributoBradesco: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte278: TPanel
+          object pnlContribuinte280: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod279: TLabel
+            object LabelMod281: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita'
             end
-            object dbeMod280: TDBEdit
+            object dbeMod282: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -461,12 +461,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod281: TLabel
+            object LabelMod283: TLabel
               Left = 100
               Top = 4
               Caption = 'Contribuinte'
             end
-            object dbeMod282: TDBEdit
+            object dbeMod284: TDBEdit
               Left = 100
               Top = 20
               Width = 140
@@ -484,7 +484,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod283: TDBEdit
+            object dbeMod285: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -497,12 +497,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod284: TLabel
+            object LabelMod286: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod285: TDBEdit
+            object dbeMod287: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -515,12 +515,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod286: TLabel
+            object LabelMod288: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Receita Bruta Acumulada'
             end
-            object dbeMod287: TDBEdit
+            object dbeMod289: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -533,12 +533,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod288: TLabel
+            object LabelMod290: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Outras Entidades'
             end
-            object dbeMod289: TDBEdit
+            object dbeMod291: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -551,12 +551,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod290: TLabel
+            object LabelMod292: TLabel
               Left = 8
               Top = 4
               Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
             end
-            object dbeMod291: TDBEdit
+            object dbeMod293: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -569,12 +569,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod292: TLabel
+            object LabelMod294: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Dívida Ativa / N° Etiqueta'
             end
-            object dbeMod293: TDBEdit
+            object dbeMod295: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -587,12 +587,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod294: TLabel
+            object LabelMod296: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo do Serviço / Tipo do Pagamento'
             end
-            object dbeMod295: TDBEdit
+            object dbeMod297: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -605,12 +605,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod296: TLabel
+            object LabelMod298: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Honorário'
             end
-            object dbeMod297: TDBEdit
+            object dbeMod299: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -623,12 +623,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod298: TLabel
+            object LabelMod300: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod299: TDBEdit
+            object dbeMod301: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -641,12 +641,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod300: TLabel
+            object LabelMod302: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod301: TDBEdit
+            object dbeMod303: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -658,16 +658,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabIpvaBradeco: TTabSheet
           Caption = 'Ipva'
-          object pnlIpva302: TPanel
+          object pnlIpva304: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod303: TLabel
+            object LabelMod305: TLabel
               Left = 8
               Top = 4
               Caption = 'Renavam'
             end
-            object dbeMod304: TDBEdit
+            object dbeMod306: TDBEdit
               Left = 8
               Top = 20
               Width = 120
@@ -675,12 +675,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RENAVAM'
             end
-            object LabelMod305: TLabel
+            object LabelMod307: TLabel
               Left = 140
               Top = 4
               Caption = 'Novo Renavam'
             end
-            object dbeMod306: TDBEdit
+            object dbeMod308: TDBEdit
               Left = 140
               Top = 20
               Width = 120
@@ -688,12 +688,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NOVO_RENAVAM'
             end
-            object LabelMod307: TLabel
+            object LabelMod309: TLabel
               Left = 270
               Top = 4
               Caption = 'UF'
             end
-            object dbeMod308: TDBEdit
+            object dbeMod310: TDBEdit
               Left = 270
               Top = 20
               Width = 30
@@ -701,12 +701,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'UNIDADE_FEDERATIVA'
             end
-            object LabelMod309: TLabel
+            object LabelMod311: TLabel
               Left = 310
               Top = 4
               Caption = 'Município'
             end
-            object dbeMod310: TDBEdit
+            object dbeMod312: TDBEdit
               Left = 310
               Top = 20
               Width = 80
@@ -714,12 +714,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_MUNICIPIO'
             end
-            object LabelMod311: TLabel
+            object LabelMod313: TLabel
               Left = 400
               Top = 4
               Caption = 'Placa'
             end
-            object dbeMod312: TDBEdit
+            object dbeMod314: TDBEdit
               Left = 400
               Top = 20
               Width = 80
@@ -728,16 +728,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PLACA'
             end
           end
-          object pnlIpvaExercicio313: TPanel
+          object pnlIpvaExercicio315: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod314: TLabel
+            object LabelMod316: TLabel
               Left = 8
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod315: TDBEdit
+            object dbeMod317: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -749,7 +749,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri316: TPanel
+          object pnlCtaTri323: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -764,25 +764,91 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod317: TLabel
+            object LabelMod324: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
             end
-            object edtCodBarraBradescoCtaTriComCodigoBarra: TEdit
+            object edtCodBarraBradescoCtaTriComCodigoBarra: TDBEdit
               Left = 170
               Top = 24
               Width = 340
               Height = 21
               MaxLength = 48
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BARRA_BOLETO'
+            end
+            object SpeedButton27: TSpeedButton
+              Left = 512
+              Top = 24
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa Código de Barra'
+              ShowHint = True
             end
             object Label263: TLabel
-              Left = 520
+              Left = 540
               Top = 28
               Caption = 'Leitor CodBar'
             end
           end
-          object pnlCtaTriDatas318: TPanel
+          object pnlCtaTriLinha325: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod318: TLabel
+              Left = 170
+              Top = 4
+              Caption = 'Linha Digitável'
+            end
+            object edtLinDig1BradescoCtaTriComCodigoBarra: TDBEdit
+              Left = 170
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO1'
+            end
+            object edtLinDig2BradescoCtaTriComCodigoBarra: TDBEdit
+              Left = 270
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO2'
+            end
+            object edtLinDig3BradescoCtaTriComCodigoBarra: TDBEdit
+              Left = 370
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO3'
+            end
+            object edtLinDig4BradescoCtaTriComCodigoBarra: TDBEdit
+              Left = 470
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO4'
+            end
+            object SpeedButton13: TSpeedButton
+              Left = 572
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa Linha Digitável'
+              ShowHint = True
+            end
+          end
+          object pnlCtaTriDatas326: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -791,7 +857,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Data Vencimento'
             end
-            object dbeMod320: TDBEdit
+            object edtDataVencimentoCtaTriComCodigoBarra: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -799,12 +865,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod321: TLabel
+            object LabelMod320: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod322: TDBEdit
+            object dbeMod321: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -812,24 +878,24 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod323: TLabel
+            object LabelMod322: TLabel
               Left = 230
               Top = 4
-              Caption = 'Valor Documento'
+              Caption = 'Valor'
             end
-            object dbeMod324: TDBEdit
+            object edtValorCtaTriComCodigoBarra: TDBEdit
               Left = 230
               Top = 20
               Width = 100
               Height = 21
               DataSource = DS_Modalidade
-              DataField = 'VALOR_DOCUMENTO'
+              DataField = 'VALOR'
             end
           end
         end
         object TabPix: TTabSheet
           Caption = 'Pix'
-          object pnlPix325: TPanel
+          object pnlPix327: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -856,11 +922,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '05')
             end
           end
-          object pnlPixChave326: TPanel
+          object pnlPixChave328: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod327: TLabel
+            object LabelMod329: TLabel
               Left = 8
               Top = 4
               Caption = 'Chave Pix'
@@ -874,11 +940,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlPixQRCode328: TPanel
+          object pnlPixQRCode330: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod329: TLabel
+            object LabelMod331: TLabel
               Left = 8
               Top = 4
               Caption = 'Pix QRCode'
@@ -892,7 +958,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PIX_QRCODE'
             end
           end
-          object pnlPixServico330: TPanel
+          object pnlPixServico332: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone

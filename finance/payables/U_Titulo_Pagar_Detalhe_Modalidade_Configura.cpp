@@ -120,11 +120,6 @@ const TMembroBoletoModalidade kMembrosBoletoModalidade[] = {
      "DBEdTipoCodBarSicoob", "SpBTipoCodigoBarraSicoob", "LblTipoCodigoBarraSicoob", "DBEdtCodBancoFornSicoob", "Label296"},
 };
 
-// The accounts-and-taxes bar-code field of the banks that have one.
-const std::pair<int, const char*> kCodigoBarraContasTributos[] = {
-    {33, "edtCodBarraSantanderCtaTriComCodigoBarra"}, {41, "EdtCodBarraBanrisulCtaTriComCodigoBarra"}, {237, "edtCodBarraBradescoCtaTriComCodigoBarra"},
-    {637, "EdtCodBarraSofisaCtaTriComCodigoBarra"}, {756, "EdtCodBarraSicoobCtaTriComCodigoBarra"}};
-
 // The layout choices that the window sets back to the bar code when it is shown.
 const char* const kLeiautesCodigoBarraModalidade[] = {
     "rg_Linha_Barra",      "rgTipoLayoutHSBC",          "rgTipoLayoutBB",           "rgTipoLayoutReal",      "rgTipoLayoutUnb",
@@ -642,14 +637,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutBoletoClick(const TMembroBoletoMo
     auto& grupo = Controle<TRadioGroup>(QLatin1String(m.layout));
     if (grupo.ItemIndex() >= 0) Controle<TLabel>(QLatin1String(m.rotuloCodigoBarra)).Caption(grupo.Items()[grupo.ItemIndex()]);
     MontaGridCamposBoleto();
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::HabilitaLayoutContasTributos(const QString& modo)
-{
-    if (!MainTable || !MainTable->Active()) return;
-    const int banco = static_cast<int>(NumeroCampo(Registro(), QStringLiteral("CODIGO_BANCO_MODALIDADE")));
-    for (const auto& [b, campo] : kCodigoBarraContasTributos)
-        if (b == banco) Controle<TEdit>(QLatin1String(campo)).ReadOnly(modo != QLatin1String("B"));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit(TObject*)

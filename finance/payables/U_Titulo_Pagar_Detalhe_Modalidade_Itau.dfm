@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod98: TLabel
+        object LabelMod100: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -48,7 +48,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod99: TLabel
+        object LabelMod101: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -82,7 +82,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod100: TLabel
+          object LabelMod102: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -101,7 +101,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod101: TLabel
+        object LabelMod103: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -123,7 +123,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod102: TLabel
+            object LabelMod104: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -205,7 +205,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlServ103: TPanel
+          object pnlServ105: TPanel
             Align = alTop
             Height = 130
             BevelOuter = bvNone
@@ -251,7 +251,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod113: TLabel
+            object LabelMod115: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -288,7 +288,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod114: TLabel
+            object LabelMod116: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -382,7 +382,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod115: TLabel
+            object LabelMod117: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -396,7 +396,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
-          object pnlServDup104: TPanel
+          object pnlServDup106: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -423,12 +423,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod105: TLabel
+            object LabelMod107: TLabel
               Left = 8
               Top = 4
               Caption = 'Pagador'
             end
-            object dbeMod106: TDBEdit
+            object dbeMod108: TDBEdit
               Left = 8
               Top = 20
               Width = 260
@@ -436,7 +436,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RAZAO_SOCIAL_PAGADOR'
             end
-            object rgTipoPessoaPagadorItau107: TDBRadioGroup
+            object rgTipoPessoaPagadorItau109: TDBRadioGroup
               Left = 280
               Top = 0
               Width = 150
@@ -452,7 +452,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'F'
                 'J')
             end
-            object dbeMod108: TDBEdit
+            object dbeMod110: TDBEdit
               Left = 440
               Top = 20
               Width = 140
@@ -460,12 +460,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CNPJ_CPF_PAGADOR'
             end
-            object LabelMod109: TLabel
+            object LabelMod111: TLabel
               Left = 8
               Top = 48
               Caption = 'Sacador'
             end
-            object dbeMod110: TDBEdit
+            object dbeMod112: TDBEdit
               Left = 8
               Top = 64
               Width = 260
@@ -473,7 +473,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RAZAO_SOCIAL_SACADOR'
             end
-            object rgTipoPessoaSacadorItau111: TDBRadioGroup
+            object rgTipoPessoaSacadorItau113: TDBRadioGroup
               Left = 280
               Top = 48
               Width = 150
@@ -489,7 +489,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'F'
                 'J')
             end
-            object dbeMod112: TDBEdit
+            object dbeMod114: TDBEdit
               Left = 440
               Top = 64
               Width = 140
@@ -501,16 +501,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabTributoItau: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte116: TPanel
+          object pnlContribuinte118: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod117: TLabel
+            object LabelMod119: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita'
             end
-            object dbeMod118: TDBEdit
+            object dbeMod120: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -518,12 +518,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod119: TLabel
+            object LabelMod121: TLabel
               Left = 100
               Top = 4
               Caption = 'Contribuinte'
             end
-            object dbeMod120: TDBEdit
+            object dbeMod122: TDBEdit
               Left = 100
               Top = 20
               Width = 140
@@ -541,7 +541,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod121: TDBEdit
+            object dbeMod123: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -554,12 +554,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod122: TLabel
+            object LabelMod124: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod123: TDBEdit
+            object dbeMod125: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -572,12 +572,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod124: TLabel
+            object LabelMod126: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Receita Bruta Acumulada'
             end
-            object dbeMod125: TDBEdit
+            object dbeMod127: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -590,12 +590,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod126: TLabel
+            object LabelMod128: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Outras Entidades'
             end
-            object dbeMod127: TDBEdit
+            object dbeMod129: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -608,12 +608,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod128: TLabel
+            object LabelMod130: TLabel
               Left = 8
               Top = 4
               Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
             end
-            object dbeMod129: TDBEdit
+            object dbeMod131: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -626,12 +626,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod130: TLabel
+            object LabelMod132: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Dívida Ativa / N° Etiqueta'
             end
-            object dbeMod131: TDBEdit
+            object dbeMod133: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -644,12 +644,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod132: TLabel
+            object LabelMod134: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo do Serviço / Tipo do Pagamento'
             end
-            object dbeMod133: TDBEdit
+            object dbeMod135: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -662,12 +662,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod134: TLabel
+            object LabelMod136: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Honorário'
             end
-            object dbeMod135: TDBEdit
+            object dbeMod137: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -680,12 +680,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod136: TLabel
+            object LabelMod138: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod137: TDBEdit
+            object dbeMod139: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -698,12 +698,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod138: TLabel
+            object LabelMod140: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod139: TDBEdit
+            object dbeMod141: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -715,16 +715,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabIpvaItau: TTabSheet
           Caption = 'Ipva'
-          object pnlIpva140: TPanel
+          object pnlIpva142: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod141: TLabel
+            object LabelMod143: TLabel
               Left = 8
               Top = 4
               Caption = 'Renavam'
             end
-            object dbeMod142: TDBEdit
+            object dbeMod144: TDBEdit
               Left = 8
               Top = 20
               Width = 120
@@ -732,12 +732,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RENAVAM'
             end
-            object LabelMod143: TLabel
+            object LabelMod145: TLabel
               Left = 140
               Top = 4
               Caption = 'Novo Renavam'
             end
-            object dbeMod144: TDBEdit
+            object dbeMod146: TDBEdit
               Left = 140
               Top = 20
               Width = 120
@@ -745,12 +745,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NOVO_RENAVAM'
             end
-            object LabelMod145: TLabel
+            object LabelMod147: TLabel
               Left = 270
               Top = 4
               Caption = 'UF'
             end
-            object dbeMod146: TDBEdit
+            object dbeMod148: TDBEdit
               Left = 270
               Top = 20
               Width = 30
@@ -758,12 +758,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'UNIDADE_FEDERATIVA'
             end
-            object LabelMod147: TLabel
+            object LabelMod149: TLabel
               Left = 310
               Top = 4
               Caption = 'Município'
             end
-            object dbeMod148: TDBEdit
+            object dbeMod150: TDBEdit
               Left = 310
               Top = 20
               Width = 80
@@ -771,12 +771,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_MUNICIPIO'
             end
-            object LabelMod149: TLabel
+            object LabelMod151: TLabel
               Left = 400
               Top = 4
               Caption = 'Placa'
             end
-            object dbeMod150: TDBEdit
+            object dbeMod152: TDBEdit
               Left = 400
               Top = 20
               Width = 80
@@ -785,16 +785,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PLACA'
             end
           end
-          object pnlIpvaExercicio151: TPanel
+          object pnlIpvaExercicio153: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod152: TLabel
+            object LabelMod154: TLabel
               Left = 8
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod153: TDBEdit
+            object dbeMod155: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -806,7 +806,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tbPIX: TTabSheet
           Caption = 'Pix'
-          object pnlPix154: TPanel
+          object pnlPix156: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -833,11 +833,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '05')
             end
           end
-          object pnlPixChave155: TPanel
+          object pnlPixChave157: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod156: TLabel
+            object LabelMod158: TLabel
               Left = 8
               Top = 4
               Caption = 'Chave Pix'
@@ -851,11 +851,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlPixQRCode157: TPanel
+          object pnlPixQRCode159: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod158: TLabel
+            object LabelMod160: TLabel
               Left = 8
               Top = 4
               Caption = 'Pix QRCode'
@@ -869,7 +869,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PIX_QRCODE'
             end
           end
-          object pnlPixServico159: TPanel
+          object pnlPixServico161: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone

@@ -129,7 +129,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(TComDataPacke
         MessageDlg(QString::fromUtf8("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!"), mtError, mbOK);
         return;
     }
-    Controle<TEdit>(edit).Text(codigo);
+    Controle<TCustomEdit>(edit).Text(codigo);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(TObject*)

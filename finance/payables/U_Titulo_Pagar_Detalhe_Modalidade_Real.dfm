@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod160: TLabel
+        object LabelMod162: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -44,7 +44,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod161: TLabel
+        object LabelMod163: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -78,7 +78,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod162: TLabel
+          object LabelMod164: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -97,7 +97,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod163: TLabel
+        object LabelMod165: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -119,7 +119,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod164: TLabel
+            object LabelMod166: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -148,7 +148,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod165: TLabel
+            object LabelMod167: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -161,7 +161,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod166: TLabel
+            object LabelMod168: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -174,7 +174,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod167: TLabel
+            object LabelMod169: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -187,7 +187,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod168: TLabel
+            object LabelMod170: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -201,7 +201,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlCamara169: TPanel
+          object pnlCamara171: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -222,7 +222,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '018')
             end
           end
-          object pnlServ170: TPanel
+          object pnlServ172: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone
@@ -274,7 +274,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod172: TLabel
+            object LabelMod174: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -311,7 +311,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod173: TLabel
+            object LabelMod175: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -405,7 +405,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod174: TLabel
+            object LabelMod176: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -419,7 +419,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
-          object pnlServDup171: TPanel
+          object pnlServDup173: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -457,16 +457,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabTributoReal: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte175: TPanel
+          object pnlContribuinte177: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod176: TLabel
+            object LabelMod178: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita'
             end
-            object dbeMod177: TDBEdit
+            object dbeMod179: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -474,12 +474,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod178: TLabel
+            object LabelMod180: TLabel
               Left = 100
               Top = 4
               Caption = 'Contribuinte'
             end
-            object dbeMod179: TDBEdit
+            object dbeMod181: TDBEdit
               Left = 100
               Top = 20
               Width = 140
@@ -492,12 +492,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod180: TLabel
+            object LabelMod182: TLabel
               Left = 8
               Top = 4
               Caption = 'Identificação do FGTS'
             end
-            object dbeMod181: TDBEdit
+            object dbeMod183: TDBEdit
               Left = 8
               Top = 20
               Width = 140
@@ -505,12 +505,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'ID_FGTS'
             end
-            object LabelMod182: TLabel
+            object LabelMod184: TLabel
               Left = 160
               Top = 4
               Caption = 'Lacre Conectividade Social'
             end
-            object dbeMod183: TDBEdit
+            object dbeMod185: TDBEdit
               Left = 160
               Top = 20
               Width = 100
@@ -518,7 +518,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
             end
-            object dbeMod184: TDBEdit
+            object dbeMod186: TDBEdit
               Left = 264
               Top = 20
               Width = 30
@@ -536,7 +536,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod185: TDBEdit
+            object dbeMod187: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -549,12 +549,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod186: TLabel
+            object LabelMod188: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod187: TDBEdit
+            object dbeMod189: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -567,12 +567,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod188: TLabel
+            object LabelMod190: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Receita Bruta Acumulada'
             end
-            object dbeMod189: TDBEdit
+            object dbeMod191: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -585,12 +585,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod190: TLabel
+            object LabelMod192: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Outras Entidades'
             end
-            object dbeMod191: TDBEdit
+            object dbeMod193: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -603,12 +603,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod192: TLabel
+            object LabelMod194: TLabel
               Left = 8
               Top = 4
               Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
             end
-            object dbeMod193: TDBEdit
+            object dbeMod195: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -621,12 +621,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod194: TLabel
+            object LabelMod196: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Dívida Ativa / N° Etiqueta'
             end
-            object dbeMod195: TDBEdit
+            object dbeMod197: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -639,12 +639,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod196: TLabel
+            object LabelMod198: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo do Serviço / Tipo do Pagamento'
             end
-            object dbeMod197: TDBEdit
+            object dbeMod199: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -653,7 +653,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'FINALIDADE_DOC'
             end
           end
-          object pnlTributo198: TPanel
+          object pnlTributo200: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -674,16 +674,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabIpvaReal: TTabSheet
           Caption = 'Ipva'
-          object pnlIpva201: TPanel
+          object pnlIpva203: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod202: TLabel
+            object LabelMod204: TLabel
               Left = 8
               Top = 4
               Caption = 'Renavam'
             end
-            object dbeMod203: TDBEdit
+            object dbeMod205: TDBEdit
               Left = 8
               Top = 20
               Width = 120
@@ -691,12 +691,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RENAVAM'
             end
-            object LabelMod204: TLabel
+            object LabelMod206: TLabel
               Left = 140
               Top = 4
               Caption = 'Novo Renavam'
             end
-            object dbeMod205: TDBEdit
+            object dbeMod207: TDBEdit
               Left = 140
               Top = 20
               Width = 120
@@ -704,12 +704,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NOVO_RENAVAM'
             end
-            object LabelMod206: TLabel
+            object LabelMod208: TLabel
               Left = 270
               Top = 4
               Caption = 'UF'
             end
-            object dbeMod207: TDBEdit
+            object dbeMod209: TDBEdit
               Left = 270
               Top = 20
               Width = 30
@@ -717,12 +717,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'UNIDADE_FEDERATIVA'
             end
-            object LabelMod208: TLabel
+            object LabelMod210: TLabel
               Left = 310
               Top = 4
               Caption = 'Município'
             end
-            object dbeMod209: TDBEdit
+            object dbeMod211: TDBEdit
               Left = 310
               Top = 20
               Width = 80
@@ -730,12 +730,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_MUNICIPIO'
             end
-            object LabelMod210: TLabel
+            object LabelMod212: TLabel
               Left = 400
               Top = 4
               Caption = 'Placa'
             end
-            object dbeMod211: TDBEdit
+            object dbeMod213: TDBEdit
               Left = 400
               Top = 20
               Width = 80
@@ -744,16 +744,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PLACA'
             end
           end
-          object pnlIpvaExercicio212: TPanel
+          object pnlIpvaExercicio214: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod213: TLabel
+            object LabelMod215: TLabel
               Left = 8
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod214: TDBEdit
+            object dbeMod216: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -766,12 +766,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod199: TLabel
+            object LabelMod201: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod200: TDBEdit
+            object dbeMod202: TDBEdit
               Left = 8
               Top = 20
               Width = 100

@@ -813,7 +813,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabContasTributosComCodigoBarrasSantander: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri89: TPanel
+          object pnlCtaTri96: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -828,34 +828,100 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod90: TLabel
+            object LabelMod97: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
             end
-            object edtCodBarraSantanderCtaTriComCodigoBarra: TEdit
+            object edtCodBarraSantanderCtaTriComCodigoBarra: TDBEdit
               Left = 170
               Top = 24
               Width = 340
               Height = 21
               MaxLength = 48
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BARRA_BOLETO'
+            end
+            object SpeedButton24: TSpeedButton
+              Left = 512
+              Top = 24
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa Código de Barra'
+              ShowHint = True
             end
             object Label269: TLabel
-              Left = 520
+              Left = 540
               Top = 28
               Caption = 'Leitor CodBar'
             end
           end
-          object pnlCtaTriDatas91: TPanel
+          object pnlCtaTriLinha98: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod89: TLabel
+              Left = 170
+              Top = 4
+              Caption = 'Linha Digitável'
+            end
+            object edtLinDig1SantanderCtaTriComCodigoBarra: TDBEdit
+              Left = 170
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO1'
+            end
+            object edtLinDig2SantanderCtaTriComCodigoBarra: TDBEdit
+              Left = 270
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO2'
+            end
+            object edtLinDig3SantanderCtaTriComCodigoBarra: TDBEdit
+              Left = 370
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO3'
+            end
+            object edtLinDig4SantanderCtaTriComCodigoBarra: TDBEdit
+              Left = 470
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO4'
+            end
+            object SpeedButton28: TSpeedButton
+              Left = 572
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa Linha Digitável'
+              ShowHint = True
+            end
+          end
+          object pnlCtaTriDatas99: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod92: TLabel
+            object LabelMod90: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
             end
-            object dbeMod93: TDBEdit
+            object edtDataVencimentoSantanderCtaTriComCodigoBarra: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -863,12 +929,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod94: TLabel
+            object LabelMod91: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod95: TDBEdit
+            object dbeMod92: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -876,13 +942,26 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod96: TLabel
+            object LabelMod93: TLabel
               Left = 230
+              Top = 4
+              Caption = 'Valor'
+            end
+            object edtValorSantanderCtaTriComCodigoBarra: TDBEdit
+              Left = 230
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'VALOR'
+            end
+            object LabelMod94: TLabel
+              Left = 340
               Top = 4
               Caption = 'Valor Documento'
             end
-            object dbeMod97: TDBEdit
-              Left = 230
+            object dbeMod95: TDBEdit
+              Left = 340
               Top = 20
               Width = 100
               Height = 21

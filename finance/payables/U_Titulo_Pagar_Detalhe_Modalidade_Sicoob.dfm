@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod535: TLabel
+        object LabelMod537: TLabel
           Left = 8
           Top = 9
           Caption = 'Modalidade'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 48
         BevelOuter = bvNone
-        object LabelMod497: TLabel
+        object LabelMod499: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -60,7 +60,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod498: TLabel
+          object LabelMod500: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -79,7 +79,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod536: TLabel
+        object LabelMod538: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -101,7 +101,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod499: TLabel
+            object LabelMod501: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -130,7 +130,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod500: TLabel
+            object LabelMod502: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -143,7 +143,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod501: TLabel
+            object LabelMod503: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -156,7 +156,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod502: TLabel
+            object LabelMod504: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -169,7 +169,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod503: TLabel
+            object LabelMod505: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -183,7 +183,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlSicoobCamara504: TPanel
+          object pnlSicoobCamara506: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -203,7 +203,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '700'
                 '018')
             end
-            object rgSicoobIndicativo505: TDBRadioGroup
+            object rgSicoobIndicativo507: TDBRadioGroup
               Left = 220
               Top = 4
               Width = 520
@@ -222,16 +222,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlListas506: TPanel
+          object pnlListas508: TPanel
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod507: TLabel
+            object LabelMod509: TLabel
               Left = 8
               Top = 4
               Caption = 'Finalidade DOC'
             end
-            object lkcFinalidadeDocSicoob508: TDBLookupComboBox
+            object lkcFinalidadeDocSicoob510: TDBLookupComboBox
               Left = 8
               Top = 20
               Width = 260
@@ -242,12 +242,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'FINALIDADE_DOC'
               ListField = 'DESCRICAO_FINALIDADE_DOC'
             end
-            object LabelMod509: TLabel
+            object LabelMod511: TLabel
               Left = 280
               Top = 4
               Caption = 'Complemento Tipo Serviço'
             end
-            object lkcCompTipoServicoSicoob510: TDBLookupComboBox
+            object lkcCompTipoServicoSicoob512: TDBLookupComboBox
               Left = 280
               Top = 20
               Width = 260
@@ -258,12 +258,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'COMP_TIPO_SERVICO'
               ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
             end
-            object LabelMod511: TLabel
+            object LabelMod513: TLabel
               Left = 8
               Top = 48
               Caption = 'Finalidade TED'
             end
-            object lkcFinalidadeTedSicoob512: TDBLookupComboBox
+            object lkcFinalidadeTedSicoob514: TDBLookupComboBox
               Left = 8
               Top = 64
               Width = 260
@@ -282,7 +282,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod513: TLabel
+            object LabelMod515: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -319,7 +319,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod514: TLabel
+            object LabelMod516: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -413,7 +413,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod515: TLabel
+            object LabelMod517: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -430,7 +430,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TbSContasTributosComCodigoBarrasSicoob: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri516: TPanel
+          object pnlCtaTri523: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -445,25 +445,91 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod517: TLabel
+            object LabelMod524: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
             end
-            object EdtCodBarraSicoobCtaTriComCodigoBarra: TEdit
+            object EdtCodBarraSicoobCtaTriComCodigoBarra: TDBEdit
               Left = 170
               Top = 24
               Width = 340
               Height = 21
               MaxLength = 48
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BARRA_BOLETO'
+            end
+            object SpeedButton30: TSpeedButton
+              Left = 512
+              Top = 24
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa Código de Barra'
+              ShowHint = True
             end
             object LblCodBarCtoSicoob: TLabel
-              Left = 520
+              Left = 540
               Top = 28
               Caption = 'Leitor CodBar'
             end
           end
-          object pnlCtaTriDatas518: TPanel
+          object pnlCtaTriLinha525: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod518: TLabel
+              Left = 170
+              Top = 4
+              Caption = 'Linha Digitável'
+            end
+            object EdtLinDig1SicoobCtaTriComCodigoBarra: TDBEdit
+              Left = 170
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO1'
+            end
+            object EdtLinDig2SicoobCtaTriComCodigoBarra: TDBEdit
+              Left = 270
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO2'
+            end
+            object EdtLinDig3SicoobCtaTriComCodigoBarra: TDBEdit
+              Left = 370
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO3'
+            end
+            object EdtLinDig4SicoobCtaTriComCodigoBarra: TDBEdit
+              Left = 470
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO4'
+            end
+            object SpeedButton32: TSpeedButton
+              Left = 572
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa Linha Digitável'
+              ShowHint = True
+            end
+          end
+          object pnlCtaTriDatas526: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -472,7 +538,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Data Vencimento'
             end
-            object dbeMod520: TDBEdit
+            object EdtDataVencimentoSicoobCtaTriComCodigoBarra: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -480,12 +546,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod521: TLabel
+            object LabelMod520: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod522: TDBEdit
+            object dbeMod521: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -493,33 +559,33 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod523: TLabel
+            object LabelMod522: TLabel
               Left = 230
               Top = 4
-              Caption = 'Valor Documento'
+              Caption = 'Valor'
             end
-            object dbeMod524: TDBEdit
+            object edtValorSicoobCtaTriComCodigoBarra: TDBEdit
               Left = 230
               Top = 20
               Width = 100
               Height = 21
               DataSource = DS_Modalidade
-              DataField = 'VALOR_DOCUMENTO'
+              DataField = 'VALOR'
             end
           end
         end
         object TbSTributoSicoob: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte525: TPanel
+          object pnlContribuinte527: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod526: TLabel
+            object LabelMod528: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita'
             end
-            object dbeMod527: TDBEdit
+            object dbeMod529: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -527,12 +593,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod528: TLabel
+            object LabelMod530: TLabel
               Left = 100
               Top = 4
               Caption = 'Contribuinte'
             end
-            object dbeMod529: TDBEdit
+            object dbeMod531: TDBEdit
               Left = 100
               Top = 20
               Width = 140
@@ -550,7 +616,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod530: TDBEdit
+            object dbeMod532: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -563,12 +629,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod531: TLabel
+            object LabelMod533: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod532: TDBEdit
+            object dbeMod534: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -581,12 +647,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod533: TLabel
+            object LabelMod535: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod534: TDBEdit
+            object dbeMod536: TDBEdit
               Left = 8
               Top = 20
               Width = 200

@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod495: TLabel
+        object LabelMod497: TLabel
           Left = 8
           Top = 9
           Caption = 'Modalidade'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod451: TLabel
+        object LabelMod453: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -55,7 +55,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod452: TLabel
+        object LabelMod454: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -73,7 +73,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod496: TLabel
+        object LabelMod498: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -95,7 +95,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod453: TLabel
+            object LabelMod455: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -124,7 +124,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod454: TLabel
+            object LabelMod456: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -137,7 +137,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod455: TLabel
+            object LabelMod457: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -150,7 +150,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod456: TLabel
+            object LabelMod458: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -163,7 +163,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod457: TLabel
+            object LabelMod459: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -177,7 +177,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlSofisaCamara458: TPanel
+          object pnlSofisaCamara460: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -197,7 +197,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '700'
                 '018')
             end
-            object rgSofisaIndicativo459: TDBRadioGroup
+            object rgSofisaIndicativo461: TDBRadioGroup
               Left = 220
               Top = 4
               Width = 520
@@ -216,16 +216,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlListas460: TPanel
+          object pnlListas462: TPanel
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod461: TLabel
+            object LabelMod463: TLabel
               Left = 8
               Top = 4
               Caption = 'Finalidade DOC'
             end
-            object lkcFinalidadeDocSofisa462: TDBLookupComboBox
+            object lkcFinalidadeDocSofisa464: TDBLookupComboBox
               Left = 8
               Top = 20
               Width = 260
@@ -236,12 +236,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'FINALIDADE_DOC'
               ListField = 'DESCRICAO_FINALIDADE_DOC'
             end
-            object LabelMod463: TLabel
+            object LabelMod465: TLabel
               Left = 280
               Top = 4
               Caption = 'Complemento Tipo Serviço'
             end
-            object lkcCompTipoServicoSofisa464: TDBLookupComboBox
+            object lkcCompTipoServicoSofisa466: TDBLookupComboBox
               Left = 280
               Top = 20
               Width = 260
@@ -252,12 +252,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'COMP_TIPO_SERVICO'
               ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
             end
-            object LabelMod465: TLabel
+            object LabelMod467: TLabel
               Left = 8
               Top = 48
               Caption = 'Finalidade TED'
             end
-            object lkcFinalidadeTedSofisa466: TDBLookupComboBox
+            object lkcFinalidadeTedSofisa468: TDBLookupComboBox
               Left = 8
               Top = 64
               Width = 260
@@ -276,7 +276,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod467: TLabel
+            object LabelMod469: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -313,7 +313,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod468: TLabel
+            object LabelMod470: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -407,7 +407,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod469: TLabel
+            object LabelMod471: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -424,11 +424,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabSofisaContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri470: TPanel
+          object pnlCtaTri477: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object rgpSofisaTipoLayoutCtaTri: TRadioGroup
+            object RdGTipoLayoutTributosSofisa: TRadioGroup
               Left = 8
               Top = 4
               Width = 150
@@ -439,20 +439,86 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod471: TLabel
+            object LabelMod478: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
             end
-            object EdtCodBarraSofisaCtaTriComCodigoBarra: TEdit
+            object EdtCodBarraSofisaCtaTriComCodigoBarra: TDBEdit
               Left = 170
               Top = 24
               Width = 340
               Height = 21
               MaxLength = 48
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BARRA_BOLETO'
+            end
+            object btnCodBarraSofisaCtaTriComCodigoBarra: TSpeedButton
+              Left = 512
+              Top = 24
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa Código de Barra'
+              ShowHint = True
             end
           end
-          object pnlCtaTriDatas472: TPanel
+          object pnlCtaTriLinha479: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod472: TLabel
+              Left = 170
+              Top = 4
+              Caption = 'Linha Digitável'
+            end
+            object EdtLinDig1SofisaCtaTriComCodigoBarra: TDBEdit
+              Left = 170
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO1'
+            end
+            object EdtLinDig2SofisaCtaTriComCodigoBarra: TDBEdit
+              Left = 270
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO2'
+            end
+            object EdtLinDig3SofisaCtaTriComCodigoBarra: TDBEdit
+              Left = 370
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO3'
+            end
+            object EdtLinDig4SofisaCtaTriComCodigoBarra: TDBEdit
+              Left = 470
+              Top = 20
+              Width = 96
+              Height = 21
+              MaxLength = 12
+              DataSource = DS_Modalidade
+              DataField = 'LINHA_DIGITAVEL_BLOCO4'
+            end
+            object btnSofisaCodBrrasLimpaLinhaDigitavel: TSpeedButton
+              Left = 572
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa Linha Digitável'
+              ShowHint = True
+            end
+          end
+          object pnlCtaTriDatas480: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -461,7 +527,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Data Vencimento'
             end
-            object dbeMod474: TDBEdit
+            object EdtDataVencimentoSofisaCtaTriComCodigoBarra: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -469,12 +535,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod475: TLabel
+            object LabelMod474: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod476: TDBEdit
+            object dbeMod475: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -482,33 +548,33 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod477: TLabel
+            object LabelMod476: TLabel
               Left = 230
               Top = 4
-              Caption = 'Valor Documento'
+              Caption = 'Valor'
             end
-            object dbeMod478: TDBEdit
+            object edtValorSofisaCtaTriComCodigoBarra: TDBEdit
               Left = 230
               Top = 20
               Width = 100
               Height = 21
               DataSource = DS_Modalidade
-              DataField = 'VALOR_DOCUMENTO'
+              DataField = 'VALOR'
             end
           end
         end
         object tabSofisaTributo: TTabSheet
           Caption = 'Tributo'
-          object pnlContribuinte479: TPanel
+          object pnlContribuinte481: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod480: TLabel
+            object LabelMod482: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita'
             end
-            object dbeMod481: TDBEdit
+            object dbeMod483: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -516,12 +582,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod482: TLabel
+            object LabelMod484: TLabel
               Left = 100
               Top = 4
               Caption = 'Contribuinte'
             end
-            object dbeMod483: TDBEdit
+            object dbeMod485: TDBEdit
               Left = 100
               Top = 20
               Width = 140
@@ -539,7 +605,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod484: TDBEdit
+            object dbeMod486: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -552,12 +618,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod485: TLabel
+            object LabelMod487: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod486: TDBEdit
+            object dbeMod488: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -570,12 +636,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod487: TLabel
+            object LabelMod489: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod488: TDBEdit
+            object dbeMod490: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -587,7 +653,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabSofisaPIX: TTabSheet
           Caption = 'PIX'
-          object pnlSofisaPix489: TPanel
+          object pnlSofisaPix491: TPanel
             Align = alTop
             Height = 60
             BevelOuter = bvNone
@@ -614,11 +680,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '05')
             end
           end
-          object pnlSofisaChave490: TPanel
+          object pnlSofisaChave492: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod491: TLabel
+            object LabelMod493: TLabel
               Left = 8
               Top = 4
               Caption = 'Chave Pix'
@@ -632,11 +698,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlSofisaQRCode492: TPanel
+          object pnlSofisaQRCode494: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod493: TLabel
+            object LabelMod495: TLabel
               Left = 8
               Top = 4
               Caption = 'Pix QRCode'
@@ -650,7 +716,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PIX_QRCODE'
             end
           end
-          object pnlSofisaServico494: TPanel
+          object pnlSofisaServico496: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone

@@ -577,3 +577,25 @@ TEST(AbasAntigasModalidade, HsbcKindsLockTheAccountPartsOfTheTable)
     EXPECT_FALSE(DescreveAcoesModalidade(EscolhaHSBCModalidade(2, e)).contains(QStringLiteral("saida"))) << "DOC: no default bank";
     EXPECT_TRUE(EscolhaHSBCModalidade(8, e).empty());
 }
+
+#include "finance/payables/RegrasContasTributosModalidade.h"
+
+TEST(ContasTributosModalidade, BlocksAreCheckedInTheirOrderAndMakeTheCodeOnlyWhenComplete)
+{
+    EXPECT_EQ(ConfereBlocoLinhaModalidade(QString(), QString()), TRecusaBlocoModalidade::Nenhuma) << "an empty block";
+    EXPECT_EQ(ConfereBlocoLinhaModalidade(QStringLiteral("82660000001"), QStringLiteral("82660000001")), TRecusaBlocoModalidade::Tamanho);
+    EXPECT_EQ(ConfereBlocoLinhaModalidade(QStringLiteral("234500012039"), QStringLiteral("8266")), TRecusaBlocoModalidade::Bloco1);
+    EXPECT_EQ(ConfereBlocoLinhaModalidade(QStringLiteral("234500012039"), QStringLiteral("826600000010")), TRecusaBlocoModalidade::Nenhuma);
+    EXPECT_EQ(ConfereBlocoLinhaModalidade(QStringLiteral("234500012038"), QStringLiteral("826600000010")), TRecusaBlocoModalidade::Digito);
+    // Modulus 11 when the third digit of block 1 is neither 6 nor 7.
+    EXPECT_EQ(ConfereBlocoLinhaModalidade(QStringLiteral("234500012039"), QStringLiteral("828600000010")), TRecusaBlocoModalidade::Digito);
+    EXPECT_EQ(CodigoBarraDosBlocosModalidade({QStringLiteral("826600000010"), QStringLiteral("234500012039"), QStringLiteral("012311234566"),
+                                              QStringLiteral("789012345672")}),
+              QStringLiteral("82660000001234500012030123112345678901234567"));
+    EXPECT_TRUE(CodigoBarraDosBlocosModalidade({QStringLiteral("826600000010"), QStringLiteral("234500012039"), QStringLiteral("012311234566"),
+                                                QString()})
+                    .isEmpty());
+    ASSERT_NE(ContasTributosDoBancoModalidade(41), nullptr);
+    EXPECT_FALSE(ContasTributosDoBancoModalidade(41)->focoSempreNoBloco) << "Banrisul moves the focus by the refusal";
+    EXPECT_EQ(ContasTributosDoBancoModalidade(341), nullptr);
+}

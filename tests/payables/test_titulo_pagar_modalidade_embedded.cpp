@@ -692,7 +692,7 @@ TEST_F(ModalidadeEmbutido, TheReaderOpensWithTheStationsRowAndEachLineFillsTheEd
             EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("Label269")).Caption(), QStringLiteral("Leitor CodBar ativado"));
             EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lblSafraLeitorCodBarraDesativado")).Caption(), QStringLiteral("Leitor CodBar ativado"));
             // Kind 11: the accounts-and-taxes page's edit, without blanks or line end; a second line replaces the first.
-            auto& contas = janela().Controle<TEdit>(QStringLiteral("edtCodBarraSantanderCtaTriComCodigoBarra"));
+            auto& contas = janela().Controle<TCustomEdit>(QStringLiteral("edtCodBarraSantanderCtaTriComCodigoBarra"));
             porta.Feed(QByteArray("  846700000017435900240209024050002435842210108119  \r\n"));
             EXPECT_EQ(contas.Text(), QStringLiteral("846700000017435900240209024050002435842210108119"));
             porta.Feed(QByteArray("8467000000174359\r\n"));
@@ -917,6 +917,54 @@ TEST_F(ModalidadeEmbutido, TheOlderBradescoTabOpensTheDocPageOfATedAndKeepsItsTy
             EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("08"));
             EXPECT_EQ(pc.ActivePage()->Caption(), QStringLiteral("TED STR"));
             EXPECT_FALSE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit1")).ReadOnly());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, ATaxDocumentsTypedLineFillsItsCodeValueAndDueDateOnceTheFourBlocksAreComplete)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, REMESSA_PAGAMENTO_ELETRONICO) "
+                                "VALUES (33, 'SANTANDER', 'CNAB 240', 'PAGFOR')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE) "
+                                "VALUES (1, 8400, 33, '11', 'Pagamento de Contas e Tributos com Código de Barras', 100, 1)"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            const auto edit = [&](const char* n) -> TDBEdit& { return janela().Controle<TDBEdit>(QLatin1String(n)); };
+            auto& codigo = edit("edtCodBarraSantanderCtaTriComCodigoBarra");
+            TDBEdit* blocos[4] = {&edit("edtLinDig1SantanderCtaTriComCodigoBarra"), &edit("edtLinDig2SantanderCtaTriComCodigoBarra"),
+                                  &edit("edtLinDig3SantanderCtaTriComCodigoBarra"), &edit("edtLinDig4SantanderCtaTriComCodigoBarra")};
+            EXPECT_FALSE(codigo.ReadOnly()) << "the bar code is the first layout";
+            EXPECT_TRUE(blocos[0]->ReadOnly());
+            EXPECT_TRUE(edit("edtValorSantanderCtaTriComCodigoBarra").ReadOnly());
+            auto& layout = janela().Controle<TRadioGroup>(QStringLiteral("rgTipoLayoutSantanderCtaTriComCodigoBarra"));
+            layout.ItemIndex(1);
+            layout.OnClick(&layout);
+            EXPECT_TRUE(codigo.ReadOnly());
+            EXPECT_FALSE(blocos[0]->ReadOnly());
+            // (The refusals of a block are the rules' own tests: here they would move the focus.)
+            // The four blocks: the code, the typed line, the value and the due date.
+            const char* certos[4] = {"826600000010", "234500012039", "012311234566", "789012345672"};
+            for (int i = 0; i < 4; ++i) {
+                blocos[i]->Text(QLatin1String(certos[i]));
+                blocos[i]->OnExit(blocos[i]);
+                if (i < 3) EXPECT_NE(Mod("CODIGO_BARRA_BOLETO").AsString().size(), 44) << "not before the fourth block";
+            }
+            EXPECT_EQ(Mod("CODIGO_BARRA_BOLETO").AsString(), QStringLiteral("82660000001234500012030123112345678901234567"));
+            EXPECT_EQ(Mod("LINHA_DIGITAVEL_BOLETO").AsString(), QStringLiteral("826600000010234500012039012311234566789012345672"));
+            EXPECT_DOUBLE_EQ(Mod("VALOR").AsFloat(), 123.45);
+            EXPECT_DOUBLE_EQ(Mod("VALOR_DOCUMENTO").AsFloat(), 123.45) << "Santander also takes the document's value";
+            EXPECT_EQ(Mod("DATA_VENCIMENTO_BOLETO").AsDateTime().value, EncodeDate(2030, 12, 31).value);
+            EXPECT_TRUE(edit("edtDataVencimentoSantanderCtaTriComCodigoBarra").ReadOnly()) << "the code carries its due date";
+            // The clear buttons.
+            janela().Controle<TSpeedButton>(QStringLiteral("SpeedButton28")).Click();
+            EXPECT_TRUE(Mod("LINHA_DIGITAVEL_BOLETO").IsNull());
+            janela().Controle<TSpeedButton>(QStringLiteral("SpeedButton24")).Click();
+            EXPECT_TRUE(Mod("CODIGO_BARRA_BOLETO").IsNull());
             janela().Cancela();
             d().Q_Titulo_Modalidade.Cancel();
             return mrOk;
