@@ -447,7 +447,8 @@ void TConfiguraModalidadeAcoes::Banrisul()
         Hab("ckb_Banrisul_tipo_chave_pix", false);
         Hab("ckb_Banrisul_tipo_conta_pix", false);
         Edit("edt_Banrisul_chave_pix", false);
-        for (const char* c : {"edtBanrisulBancoFornecedor", "edtBanrisulAgencia", "edtBanrisulAgenciaDigito", "edtBanrisulConta", "edtBanrisulContaDigito"})
+        for (const char* c : {"edtBanrisulBancoFornecedor", "edtBanrisulAgenciaFornecedor", "edtBanrisulDigitoAgenciaFornecedor", "edtBanrisulContaCorrenteFornecedor",
+                              "edtBanrisulDigitoContaCorrenteFornecedor"})
             Edit(c, true);
         Hab("btnBanrisulBancoFornecedor", true);
         Hab("rgpBanrisulCamaraCompensacao", !ModalidadeNaLista(k, "03, 05, 41, 43, 45"));

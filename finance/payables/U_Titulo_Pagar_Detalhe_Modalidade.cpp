@@ -269,6 +269,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     LigaEventosBancoFornecedor();
     LigaEventosAbasAntigas();
     LigaEventosContasTributos();
+    LigaEventosChavePix();
     LigaEventosFormas();
     PreparaLeitor();
     DoCreate();

@@ -30,6 +30,7 @@ class TRadioGroup;
 struct TMembroBoletoModalidade;
 struct TBancoCreditoModalidade;
 struct TContasTributosModalidade;
+struct TChavePixModalidade;
 struct TBancoDocumentoModalidade;
 class TControl;
 struct TListaFormasModalidade;
@@ -168,6 +169,13 @@ public:
     const TMembroBoletoModalidade* MembroBoleto() const;
     // The bar-code controls whose type field is `tipo`; nullptr for another name.
     const TMembroBoletoModalidade* MembroBoletoPorTipo(const QString& tipo) const;
+    // ---- PIX keys ----
+    // A key type chosen: the key's length limit (Itaú also empties the key).
+    void TipoChavePixChange(const TChavePixModalidade& c, int item);
+    // Leaving a key: its type's check, then the key in upper case.
+    void ChavePixExit(const TChavePixModalidade& c);
+    // Banrisul: the supplier's account open for a PIX by bank data, locked for a key.
+    void ckb_Banrisul_tipo_chave_pixClick(TObject* Sender);
     // ---- the accounts-and-taxes pages ----
     void CodigoBarraContasTributosExit(const TContasTributosModalidade& m);
     // One of the four typed-line blocks (0 to 3) left.
@@ -216,6 +224,7 @@ private:
     void LigaEventosBancoFornecedor();
     void LigaEventosAbasAntigas();
     void LigaEventosContasTributos();
+    void LigaEventosChavePix();
     // ConfiguraModalidade, step 3.
     void AplicaDefaultsFavorecido(const TEntradaModalidade& e);
     TEntradaModalidade EntradaModalidade() const;

@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod435: TLabel
+        object LabelMod437: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod397: TLabel
+        object LabelMod399: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -55,7 +55,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod398: TLabel
+        object LabelMod400: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -73,7 +73,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod436: TLabel
+        object LabelMod438: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -95,7 +95,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod399: TLabel
+            object LabelMod401: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -124,12 +124,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod400: TLabel
+            object LabelMod402: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
             end
-            object edtBanrisulAgencia: TDBEdit
+            object edtBanrisulAgenciaFornecedor: TDBEdit
               Left = 250
               Top = 20
               Width = 60
@@ -137,12 +137,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod401: TLabel
+            object LabelMod403: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
             end
-            object edtBanrisulAgenciaDigito: TDBEdit
+            object edtBanrisulDigitoAgenciaFornecedor: TDBEdit
               Left = 314
               Top = 20
               Width = 30
@@ -150,12 +150,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod402: TLabel
+            object LabelMod404: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
             end
-            object edtBanrisulConta: TDBEdit
+            object edtBanrisulContaCorrenteFornecedor: TDBEdit
               Left = 350
               Top = 20
               Width = 100
@@ -163,12 +163,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod403: TLabel
+            object LabelMod405: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
             end
-            object edtBanrisulContaDigito: TDBEdit
+            object edtBanrisulDigitoContaCorrenteFornecedor: TDBEdit
               Left = 454
               Top = 20
               Width = 30
@@ -177,7 +177,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlCamaraBanrisul404: TPanel
+          object pnlCamaraBanrisul406: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -234,15 +234,17 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Caption = 'Tipo da Conta'
               DataSource = DS_Modalidade
               DataField = 'TIPO_CONTA'
-              Columns = 2
+              Columns = 3
               Items.Strings = (
                 'Conta Corrente'
-                'Poupança')
+                'Conta Pagamento'
+                'Conta Poupança')
               Values.Strings = (
                 '01'
-                '02')
+                '02'
+                '03')
             end
-            object LabelMod405: TLabel
+            object LabelMod407: TLabel
               Left = 260
               Top = 50
               Caption = 'CHAVE PIX'
@@ -256,16 +258,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlListas406: TPanel
+          object pnlListas408: TPanel
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod407: TLabel
+            object LabelMod409: TLabel
               Left = 8
               Top = 4
               Caption = 'Finalidade DOC'
             end
-            object lkcFinalidadeDocBanrisul408: TDBLookupComboBox
+            object lkcFinalidadeDocBanrisul410: TDBLookupComboBox
               Left = 8
               Top = 20
               Width = 260
@@ -276,12 +278,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'FINALIDADE_DOC'
               ListField = 'DESCRICAO_FINALIDADE_DOC'
             end
-            object LabelMod409: TLabel
+            object LabelMod411: TLabel
               Left = 280
               Top = 4
               Caption = 'Complemento Tipo Serviço'
             end
-            object lkcCompTipoServicoBanrisul410: TDBLookupComboBox
+            object lkcCompTipoServicoBanrisul412: TDBLookupComboBox
               Left = 280
               Top = 20
               Width = 260
@@ -292,12 +294,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'COMP_TIPO_SERVICO'
               ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
             end
-            object LabelMod411: TLabel
+            object LabelMod413: TLabel
               Left = 8
               Top = 48
               Caption = 'Finalidade TED'
             end
-            object lkcFinalidadeTedBanrisul412: TDBLookupComboBox
+            object lkcFinalidadeTedBanrisul414: TDBLookupComboBox
               Left = 8
               Top = 64
               Width = 260
@@ -316,7 +318,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod413: TLabel
+            object LabelMod415: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -353,7 +355,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod414: TLabel
+            object LabelMod416: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -447,7 +449,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod415: TLabel
+            object LabelMod417: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -464,7 +466,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabBanrisulContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri421: TPanel
+          object pnlCtaTri423: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -479,7 +481,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod422: TLabel
+            object LabelMod424: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
@@ -503,11 +505,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriLinha423: TPanel
+          object pnlCtaTriLinha425: TPanel
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod416: TLabel
+            object LabelMod418: TLabel
               Left = 170
               Top = 4
               Caption = 'Linha Digitável'
@@ -558,11 +560,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriDatas424: TPanel
+          object pnlCtaTriDatas426: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod417: TLabel
+            object LabelMod419: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
@@ -575,12 +577,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod418: TLabel
+            object LabelMod420: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod419: TDBEdit
+            object dbeMod421: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -588,7 +590,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod420: TLabel
+            object LabelMod422: TLabel
               Left = 230
               Top = 4
               Caption = 'Valor'
@@ -605,16 +607,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabBanrisulTributo: TTabSheet
           Caption = 'Tributo'
-          object pnlContribuinte425: TPanel
+          object pnlContribuinte427: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod426: TLabel
+            object LabelMod428: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita'
             end
-            object dbeMod427: TDBEdit
+            object dbeMod429: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -622,12 +624,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod428: TLabel
+            object LabelMod430: TLabel
               Left = 100
               Top = 4
               Caption = 'Contribuinte'
             end
-            object dbeMod429: TDBEdit
+            object dbeMod431: TDBEdit
               Left = 100
               Top = 20
               Width = 140
@@ -645,7 +647,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod430: TDBEdit
+            object dbeMod432: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -658,12 +660,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod431: TLabel
+            object LabelMod433: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod432: TDBEdit
+            object dbeMod434: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -676,12 +678,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod433: TLabel
+            object LabelMod435: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod434: TDBEdit
+            object dbeMod436: TDBEdit
               Left = 8
               Top = 20
               Width = 200

@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod333: TLabel
+        object LabelMod335: TLabel
           Left = 8
           Top = 9
           Caption = 'Modalidade'
@@ -32,7 +32,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 48
         BevelOuter = bvNone
-        object LabelMod334: TLabel
+        object LabelMod336: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -61,7 +61,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod335: TLabel
+        object LabelMod337: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -79,7 +79,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod336: TLabel
+        object LabelMod338: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -101,7 +101,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod337: TLabel
+            object LabelMod339: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -130,7 +130,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod338: TLabel
+            object LabelMod340: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -143,7 +143,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod339: TLabel
+            object LabelMod341: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -156,7 +156,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod340: TLabel
+            object LabelMod342: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -169,7 +169,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod341: TLabel
+            object LabelMod343: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -183,7 +183,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlTipoContaCC342: TPanel
+          object pnlTipoContaCC344: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -204,7 +204,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '2')
             end
           end
-          object pnlTipoDocumento343: TPanel
+          object pnlTipoDocumento345: TPanel
             Align = alTop
             Height = 68
             BevelOuter = bvNone
@@ -236,7 +236,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '05')
             end
           end
-          object pnlHoraCC344: TPanel
+          object pnlHoraCC346: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -261,7 +261,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod345: TLabel
+            object LabelMod347: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -290,7 +290,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod346: TLabel
+            object LabelMod348: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -303,7 +303,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod347: TLabel
+            object LabelMod349: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -316,7 +316,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod348: TLabel
+            object LabelMod350: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -329,7 +329,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod349: TLabel
+            object LabelMod351: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -343,7 +343,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlHoraDoc350: TPanel
+          object pnlHoraDoc352: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -361,7 +361,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'HORA_CONSULTA_SALDO'
             end
           end
-          object pnlTipoDoc351: TPanel
+          object pnlTipoDoc353: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -382,7 +382,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'D')
             end
           end
-          object pnlFinalidadeDoc352: TPanel
+          object pnlFinalidadeDoc354: TPanel
             Align = alTop
             Height = 200
             BevelOuter = bvNone
@@ -446,7 +446,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Visible = False
             end
           end
-          object pnlTipoConta353: TPanel
+          object pnlTipoConta355: TPanel
             Align = alTop
             Height = 60
             BevelOuter = bvNone
@@ -482,7 +482,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod354: TLabel
+            object LabelMod356: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -519,7 +519,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod355: TLabel
+            object LabelMod357: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -613,7 +613,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod356: TLabel
+            object LabelMod358: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -630,11 +630,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabSheet_ChequeOp: TTabSheet
           Caption = 'Cheque OP'
-          object pnlChequeOp357: TPanel
+          object pnlChequeOp359: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod358: TLabel
+            object LabelMod360: TLabel
               Left = 8
               Top = 4
               Caption = 'Instrução'
@@ -647,12 +647,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'INSTRUCAO'
             end
-            object LabelMod359: TLabel
+            object LabelMod361: TLabel
               Left = 320
               Top = 4
               Caption = 'Agência'
             end
-            object dbeMod360: TDBEdit
+            object dbeMod362: TDBEdit
               Left = 320
               Top = 20
               Width = 60
@@ -660,12 +660,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod361: TLabel
+            object LabelMod363: TLabel
               Left = 400
               Top = 4
               Caption = 'Hora Consulta Saldo'
             end
-            object dbeMod362: TDBEdit
+            object dbeMod364: TDBEdit
               Left = 400
               Top = 20
               Width = 80
@@ -681,7 +681,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod363: TLabel
+            object LabelMod365: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -710,7 +710,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod364: TLabel
+            object LabelMod366: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -723,7 +723,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod365: TLabel
+            object LabelMod367: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -736,7 +736,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod366: TLabel
+            object LabelMod368: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -749,7 +749,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod367: TLabel
+            object LabelMod369: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -763,16 +763,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlDDA368: TPanel
+          object pnlDDA370: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod369: TLabel
+            object LabelMod371: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Rastreamento'
             end
-            object dbeMod370: TDBEdit
+            object dbeMod372: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -785,12 +785,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod371: TLabel
+            object LabelMod373: TLabel
               Left = 8
               Top = 4
               Caption = 'Moeda'
             end
-            object dbeMod372: TDBEdit
+            object dbeMod374: TDBEdit
               Left = 8
               Top = 20
               Width = 30
@@ -798,12 +798,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'MOEDA'
             end
-            object LabelMod373: TLabel
+            object LabelMod375: TLabel
               Left = 50
               Top = 4
               Caption = 'Campo Livre'
             end
-            object dbeMod374: TDBEdit
+            object dbeMod376: TDBEdit
               Left = 50
               Top = 20
               Width = 200
@@ -811,12 +811,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CAMPO_LIVRE'
             end
-            object LabelMod375: TLabel
+            object LabelMod377: TLabel
               Left = 260
               Top = 4
               Caption = 'Dígito Código Barra'
             end
-            object dbeMod376: TDBEdit
+            object dbeMod378: TDBEdit
               Left = 260
               Top = 20
               Width = 30
@@ -824,12 +824,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_CODIGO_BARRA'
             end
-            object LabelMod377: TLabel
+            object LabelMod379: TLabel
               Left = 380
               Top = 4
               Caption = 'Reconhecimento Dívida'
             end
-            object dbeMod378: TDBEdit
+            object dbeMod380: TDBEdit
               Left = 380
               Top = 20
               Width = 40
@@ -837,12 +837,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RECONHECIMENTO_DIVIDA'
             end
-            object LabelMod379: TLabel
+            object LabelMod381: TLabel
               Left = 510
               Top = 4
               Caption = 'Código Motivo Alegação'
             end
-            object dbeMod380: TDBEdit
+            object dbeMod382: TDBEdit
               Left = 510
               Top = 20
               Width = 60

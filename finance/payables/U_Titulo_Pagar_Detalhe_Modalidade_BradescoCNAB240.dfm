@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod270: TLabel
+        object LabelMod271: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -58,7 +58,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod271: TLabel
+        object LabelMod272: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -92,7 +92,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod272: TLabel
+          object LabelMod273: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -111,7 +111,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod273: TLabel
+        object LabelMod274: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -133,7 +133,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod274: TLabel
+            object LabelMod275: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -215,7 +215,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlServ275: TPanel
+          object pnlServ276: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone
@@ -273,7 +273,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod277: TLabel
+            object LabelMod278: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -310,7 +310,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod278: TLabel
+            object LabelMod279: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -404,7 +404,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod279: TLabel
+            object LabelMod280: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -418,7 +418,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
-          object pnlServDup276: TPanel
+          object pnlServDup277: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -444,16 +444,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabTributoBradesco: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte280: TPanel
+          object pnlContribuinte281: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod281: TLabel
+            object LabelMod282: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita'
             end
-            object dbeMod282: TDBEdit
+            object dbeMod283: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -461,12 +461,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod283: TLabel
+            object LabelMod284: TLabel
               Left = 100
               Top = 4
               Caption = 'Contribuinte'
             end
-            object dbeMod284: TDBEdit
+            object dbeMod285: TDBEdit
               Left = 100
               Top = 20
               Width = 140
@@ -484,7 +484,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod285: TDBEdit
+            object dbeMod286: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -497,12 +497,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod286: TLabel
+            object LabelMod287: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod287: TDBEdit
+            object dbeMod288: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -515,12 +515,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod288: TLabel
+            object LabelMod289: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Receita Bruta Acumulada'
             end
-            object dbeMod289: TDBEdit
+            object dbeMod290: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -533,12 +533,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod290: TLabel
+            object LabelMod291: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Outras Entidades'
             end
-            object dbeMod291: TDBEdit
+            object dbeMod292: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -551,12 +551,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod292: TLabel
+            object LabelMod293: TLabel
               Left = 8
               Top = 4
               Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
             end
-            object dbeMod293: TDBEdit
+            object dbeMod294: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -569,12 +569,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod294: TLabel
+            object LabelMod295: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Dívida Ativa / N° Etiqueta'
             end
-            object dbeMod295: TDBEdit
+            object dbeMod296: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -587,12 +587,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod296: TLabel
+            object LabelMod297: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo do Serviço / Tipo do Pagamento'
             end
-            object dbeMod297: TDBEdit
+            object dbeMod298: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -605,12 +605,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod298: TLabel
+            object LabelMod299: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Honorário'
             end
-            object dbeMod299: TDBEdit
+            object dbeMod300: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -623,12 +623,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod300: TLabel
+            object LabelMod301: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod301: TDBEdit
+            object dbeMod302: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -641,12 +641,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod302: TLabel
+            object LabelMod303: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod303: TDBEdit
+            object dbeMod304: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -658,16 +658,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabIpvaBradeco: TTabSheet
           Caption = 'Ipva'
-          object pnlIpva304: TPanel
+          object pnlIpva305: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod305: TLabel
+            object LabelMod306: TLabel
               Left = 8
               Top = 4
               Caption = 'Renavam'
             end
-            object dbeMod306: TDBEdit
+            object dbeMod307: TDBEdit
               Left = 8
               Top = 20
               Width = 120
@@ -675,12 +675,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RENAVAM'
             end
-            object LabelMod307: TLabel
+            object LabelMod308: TLabel
               Left = 140
               Top = 4
               Caption = 'Novo Renavam'
             end
-            object dbeMod308: TDBEdit
+            object dbeMod309: TDBEdit
               Left = 140
               Top = 20
               Width = 120
@@ -688,12 +688,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NOVO_RENAVAM'
             end
-            object LabelMod309: TLabel
+            object LabelMod310: TLabel
               Left = 270
               Top = 4
               Caption = 'UF'
             end
-            object dbeMod310: TDBEdit
+            object dbeMod311: TDBEdit
               Left = 270
               Top = 20
               Width = 30
@@ -701,12 +701,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'UNIDADE_FEDERATIVA'
             end
-            object LabelMod311: TLabel
+            object LabelMod312: TLabel
               Left = 310
               Top = 4
               Caption = 'Município'
             end
-            object dbeMod312: TDBEdit
+            object dbeMod313: TDBEdit
               Left = 310
               Top = 20
               Width = 80
@@ -714,12 +714,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_MUNICIPIO'
             end
-            object LabelMod313: TLabel
+            object LabelMod314: TLabel
               Left = 400
               Top = 4
               Caption = 'Placa'
             end
-            object dbeMod314: TDBEdit
+            object dbeMod315: TDBEdit
               Left = 400
               Top = 20
               Width = 80
@@ -728,16 +728,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PLACA'
             end
           end
-          object pnlIpvaExercicio315: TPanel
+          object pnlIpvaExercicio316: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod316: TLabel
+            object LabelMod317: TLabel
               Left = 8
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod317: TDBEdit
+            object dbeMod318: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -749,7 +749,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri323: TPanel
+          object pnlCtaTri324: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -764,7 +764,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod324: TLabel
+            object LabelMod325: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
@@ -793,11 +793,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Caption = 'Leitor CodBar'
             end
           end
-          object pnlCtaTriLinha325: TPanel
+          object pnlCtaTriLinha326: TPanel
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod318: TLabel
+            object LabelMod319: TLabel
               Left = 170
               Top = 4
               Caption = 'Linha Digitável'
@@ -848,11 +848,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriDatas326: TPanel
+          object pnlCtaTriDatas327: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod319: TLabel
+            object LabelMod320: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
@@ -865,12 +865,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod320: TLabel
+            object LabelMod321: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod321: TDBEdit
+            object dbeMod322: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -878,7 +878,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod322: TLabel
+            object LabelMod323: TLabel
               Left = 230
               Top = 4
               Caption = 'Valor'
@@ -895,7 +895,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabPix: TTabSheet
           Caption = 'Pix'
-          object pnlPix327: TPanel
+          object pnlPix328: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -907,26 +907,47 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Caption = 'Tipo de Chave'
               DataSource = DS_Modalidade
               DataField = 'TIPO_CHAVE'
-              Columns = 5
+              Columns = 4
               Items.Strings = (
                 'Telefone'
                 'E-mail'
                 'CPF/CNPJ'
-                'Chave Aleatória'
-                'Dados Bancários')
+                'Chave Aleatória')
               Values.Strings = (
                 '01'
                 '02'
                 '03'
-                '04'
-                '05')
+                '04')
             end
           end
-          object pnlPixChave328: TPanel
+          object pnlPixConta329: TPanel
+            Align = alTop
+            Height = 50
+            BevelOuter = bvNone
+            object cxDBRG_tipo_conta: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 420
+              Height = 46
+              Caption = 'Tipo da Conta'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTA'
+              Columns = 3
+              Items.Strings = (
+                'Conta Corrente'
+                'Conta Pagamento'
+                'Conta Poupança')
+              Values.Strings = (
+                '01'
+                '02'
+                '03')
+            end
+          end
+          object pnlPixChave330: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod329: TLabel
+            object LabelMod331: TLabel
               Left = 8
               Top = 4
               Caption = 'Chave Pix'
@@ -940,11 +961,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlPixQRCode330: TPanel
+          object pnlPixQRCode332: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod331: TLabel
+            object LabelMod333: TLabel
               Left = 8
               Top = 4
               Caption = 'Pix QRCode'
@@ -958,7 +979,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PIX_QRCODE'
             end
           end
-          object pnlPixServico332: TPanel
+          object pnlPixServico334: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone

@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod381: TLabel
+        object LabelMod383: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -33,7 +33,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 48
         BevelOuter = bvNone
-        object LabelMod382: TLabel
+        object LabelMod384: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -62,7 +62,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod383: TLabel
+        object LabelMod385: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -84,7 +84,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod384: TLabel
+            object LabelMod386: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -113,7 +113,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod385: TLabel
+            object LabelMod387: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -126,7 +126,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod386: TLabel
+            object LabelMod388: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -139,7 +139,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod387: TLabel
+            object LabelMod389: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -152,7 +152,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod388: TLabel
+            object LabelMod390: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -166,11 +166,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlValorHSBC389: TPanel
+          object pnlValorHSBC391: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod390: TLabel
+            object LabelMod392: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor'
@@ -184,7 +184,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR'
             end
           end
-          object pnlCamaraHSBC391: TPanel
+          object pnlCamaraHSBC393: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -221,7 +221,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '2')
             end
           end
-          object pnlServHSBC392: TPanel
+          object pnlServHSBC394: TPanel
             Align = alTop
             Height = 200
             BevelOuter = bvNone
@@ -276,7 +276,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '39')
             end
           end
-          object pnlInssHSBC393: TPanel
+          object pnlInssHSBC395: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -317,7 +317,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod394: TLabel
+            object LabelMod396: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -354,7 +354,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod395: TLabel
+            object LabelMod397: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -448,7 +448,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod396: TLabel
+            object LabelMod398: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'

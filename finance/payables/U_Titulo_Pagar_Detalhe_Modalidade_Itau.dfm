@@ -818,26 +818,47 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Caption = 'Tipo de Chave'
               DataSource = DS_Modalidade
               DataField = 'TIPO_CHAVE'
-              Columns = 5
+              Columns = 4
               Items.Strings = (
                 'Telefone'
                 'E-mail'
                 'CPF/CNPJ'
-                'Chave Aleatória'
-                'Dados Bancários')
+                'Chave Aleatória')
               Values.Strings = (
                 '01'
                 '02'
                 '03'
-                '04'
-                '05')
+                '04')
             end
           end
-          object pnlPixChave157: TPanel
+          object pnlPixConta157: TPanel
+            Align = alTop
+            Height = 50
+            BevelOuter = bvNone
+            object rgTipoConta: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 420
+              Height = 46
+              Caption = 'Tipo da Conta'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTA'
+              Columns = 3
+              Items.Strings = (
+                'Conta Corrente'
+                'Conta Pagamento'
+                'Conta Poupança')
+              Values.Strings = (
+                '01'
+                '02'
+                '03')
+            end
+          end
+          object pnlPixChave158: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod158: TLabel
+            object LabelMod159: TLabel
               Left = 8
               Top = 4
               Caption = 'Chave Pix'
@@ -851,11 +872,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlPixQRCode159: TPanel
+          object pnlPixQRCode160: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod160: TLabel
+            object LabelMod161: TLabel
               Left = 8
               Top = 4
               Caption = 'Pix QRCode'
@@ -869,7 +890,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PIX_QRCODE'
             end
           end
-          object pnlPixServico161: TPanel
+          object pnlPixServico162: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone

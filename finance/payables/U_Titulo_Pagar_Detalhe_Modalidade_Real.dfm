@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod162: TLabel
+        object LabelMod163: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -44,7 +44,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod163: TLabel
+        object LabelMod164: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -78,7 +78,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod164: TLabel
+          object LabelMod165: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -97,7 +97,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod165: TLabel
+        object LabelMod166: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -119,7 +119,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod166: TLabel
+            object LabelMod167: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -148,7 +148,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod167: TLabel
+            object LabelMod168: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -161,7 +161,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod168: TLabel
+            object LabelMod169: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -174,7 +174,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod169: TLabel
+            object LabelMod170: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -187,7 +187,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod170: TLabel
+            object LabelMod171: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -201,7 +201,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlCamara171: TPanel
+          object pnlCamara172: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -222,7 +222,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '018')
             end
           end
-          object pnlServ172: TPanel
+          object pnlServ173: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone
@@ -274,7 +274,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod174: TLabel
+            object LabelMod175: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -311,7 +311,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod175: TLabel
+            object LabelMod176: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -405,7 +405,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod176: TLabel
+            object LabelMod177: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -419,7 +419,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
-          object pnlServDup173: TPanel
+          object pnlServDup174: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -457,16 +457,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabTributoReal: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte177: TPanel
+          object pnlContribuinte178: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod178: TLabel
+            object LabelMod179: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita'
             end
-            object dbeMod179: TDBEdit
+            object dbeMod180: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -474,12 +474,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod180: TLabel
+            object LabelMod181: TLabel
               Left = 100
               Top = 4
               Caption = 'Contribuinte'
             end
-            object dbeMod181: TDBEdit
+            object dbeMod182: TDBEdit
               Left = 100
               Top = 20
               Width = 140
@@ -492,12 +492,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod182: TLabel
+            object LabelMod183: TLabel
               Left = 8
               Top = 4
               Caption = 'Identificação do FGTS'
             end
-            object dbeMod183: TDBEdit
+            object dbeMod184: TDBEdit
               Left = 8
               Top = 20
               Width = 140
@@ -505,12 +505,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'ID_FGTS'
             end
-            object LabelMod184: TLabel
+            object LabelMod185: TLabel
               Left = 160
               Top = 4
               Caption = 'Lacre Conectividade Social'
             end
-            object dbeMod185: TDBEdit
+            object dbeMod186: TDBEdit
               Left = 160
               Top = 20
               Width = 100
@@ -518,7 +518,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
             end
-            object dbeMod186: TDBEdit
+            object dbeMod187: TDBEdit
               Left = 264
               Top = 20
               Width = 30
@@ -536,7 +536,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod187: TDBEdit
+            object dbeMod188: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -549,12 +549,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod188: TLabel
+            object LabelMod189: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod189: TDBEdit
+            object dbeMod190: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -567,12 +567,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod190: TLabel
+            object LabelMod191: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Receita Bruta Acumulada'
             end
-            object dbeMod191: TDBEdit
+            object dbeMod192: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -585,12 +585,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod192: TLabel
+            object LabelMod193: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Outras Entidades'
             end
-            object dbeMod193: TDBEdit
+            object dbeMod194: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -603,12 +603,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod194: TLabel
+            object LabelMod195: TLabel
               Left = 8
               Top = 4
               Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
             end
-            object dbeMod195: TDBEdit
+            object dbeMod196: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -621,12 +621,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod196: TLabel
+            object LabelMod197: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Dívida Ativa / N° Etiqueta'
             end
-            object dbeMod197: TDBEdit
+            object dbeMod198: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -639,12 +639,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod198: TLabel
+            object LabelMod199: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo do Serviço / Tipo do Pagamento'
             end
-            object dbeMod199: TDBEdit
+            object dbeMod200: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -653,7 +653,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'FINALIDADE_DOC'
             end
           end
-          object pnlTributo200: TPanel
+          object pnlTributo201: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -674,16 +674,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabIpvaReal: TTabSheet
           Caption = 'Ipva'
-          object pnlIpva203: TPanel
+          object pnlIpva204: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod204: TLabel
+            object LabelMod205: TLabel
               Left = 8
               Top = 4
               Caption = 'Renavam'
             end
-            object dbeMod205: TDBEdit
+            object dbeMod206: TDBEdit
               Left = 8
               Top = 20
               Width = 120
@@ -691,12 +691,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RENAVAM'
             end
-            object LabelMod206: TLabel
+            object LabelMod207: TLabel
               Left = 140
               Top = 4
               Caption = 'Novo Renavam'
             end
-            object dbeMod207: TDBEdit
+            object dbeMod208: TDBEdit
               Left = 140
               Top = 20
               Width = 120
@@ -704,12 +704,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NOVO_RENAVAM'
             end
-            object LabelMod208: TLabel
+            object LabelMod209: TLabel
               Left = 270
               Top = 4
               Caption = 'UF'
             end
-            object dbeMod209: TDBEdit
+            object dbeMod210: TDBEdit
               Left = 270
               Top = 20
               Width = 30
@@ -717,12 +717,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'UNIDADE_FEDERATIVA'
             end
-            object LabelMod210: TLabel
+            object LabelMod211: TLabel
               Left = 310
               Top = 4
               Caption = 'Município'
             end
-            object dbeMod211: TDBEdit
+            object dbeMod212: TDBEdit
               Left = 310
               Top = 20
               Width = 80
@@ -730,12 +730,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_MUNICIPIO'
             end
-            object LabelMod212: TLabel
+            object LabelMod213: TLabel
               Left = 400
               Top = 4
               Caption = 'Placa'
             end
-            object dbeMod213: TDBEdit
+            object dbeMod214: TDBEdit
               Left = 400
               Top = 20
               Width = 80
@@ -744,16 +744,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PLACA'
             end
           end
-          object pnlIpvaExercicio214: TPanel
+          object pnlIpvaExercicio215: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod215: TLabel
+            object LabelMod216: TLabel
               Left = 8
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod216: TDBEdit
+            object dbeMod217: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -766,12 +766,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod201: TLabel
+            object LabelMod202: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod202: TDBEdit
+            object dbeMod203: TDBEdit
               Left = 8
               Top = 20
               Width = 100

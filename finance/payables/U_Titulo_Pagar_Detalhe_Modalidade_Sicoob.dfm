@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod537: TLabel
+        object LabelMod540: TLabel
           Left = 8
           Top = 9
           Caption = 'Modalidade'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 48
         BevelOuter = bvNone
-        object LabelMod499: TLabel
+        object LabelMod502: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -60,7 +60,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod500: TLabel
+          object LabelMod503: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -79,7 +79,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod538: TLabel
+        object LabelMod541: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -101,7 +101,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod501: TLabel
+            object LabelMod504: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -130,7 +130,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod502: TLabel
+            object LabelMod505: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -143,7 +143,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod503: TLabel
+            object LabelMod506: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -156,7 +156,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod504: TLabel
+            object LabelMod507: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -169,7 +169,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod505: TLabel
+            object LabelMod508: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -183,7 +183,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlSicoobCamara506: TPanel
+          object pnlSicoobCamara509: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -203,7 +203,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '700'
                 '018')
             end
-            object rgSicoobIndicativo507: TDBRadioGroup
+            object rgSicoobIndicativo510: TDBRadioGroup
               Left = 220
               Top = 4
               Width = 520
@@ -222,16 +222,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlListas508: TPanel
+          object pnlListas511: TPanel
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod509: TLabel
+            object LabelMod512: TLabel
               Left = 8
               Top = 4
               Caption = 'Finalidade DOC'
             end
-            object lkcFinalidadeDocSicoob510: TDBLookupComboBox
+            object lkcFinalidadeDocSicoob513: TDBLookupComboBox
               Left = 8
               Top = 20
               Width = 260
@@ -242,12 +242,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'FINALIDADE_DOC'
               ListField = 'DESCRICAO_FINALIDADE_DOC'
             end
-            object LabelMod511: TLabel
+            object LabelMod514: TLabel
               Left = 280
               Top = 4
               Caption = 'Complemento Tipo Serviço'
             end
-            object lkcCompTipoServicoSicoob512: TDBLookupComboBox
+            object lkcCompTipoServicoSicoob515: TDBLookupComboBox
               Left = 280
               Top = 20
               Width = 260
@@ -258,12 +258,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'COMP_TIPO_SERVICO'
               ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
             end
-            object LabelMod513: TLabel
+            object LabelMod516: TLabel
               Left = 8
               Top = 48
               Caption = 'Finalidade TED'
             end
-            object lkcFinalidadeTedSicoob514: TDBLookupComboBox
+            object lkcFinalidadeTedSicoob517: TDBLookupComboBox
               Left = 8
               Top = 64
               Width = 260
@@ -282,7 +282,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod515: TLabel
+            object LabelMod518: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -319,7 +319,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod516: TLabel
+            object LabelMod519: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -413,7 +413,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod517: TLabel
+            object LabelMod520: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -430,7 +430,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TbSContasTributosComCodigoBarrasSicoob: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri523: TPanel
+          object pnlCtaTri526: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -445,7 +445,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod524: TLabel
+            object LabelMod527: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
@@ -474,11 +474,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Caption = 'Leitor CodBar'
             end
           end
-          object pnlCtaTriLinha525: TPanel
+          object pnlCtaTriLinha528: TPanel
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod518: TLabel
+            object LabelMod521: TLabel
               Left = 170
               Top = 4
               Caption = 'Linha Digitável'
@@ -529,11 +529,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriDatas526: TPanel
+          object pnlCtaTriDatas529: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod519: TLabel
+            object LabelMod522: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
@@ -546,12 +546,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod520: TLabel
+            object LabelMod523: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod521: TDBEdit
+            object dbeMod524: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -559,7 +559,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod522: TLabel
+            object LabelMod525: TLabel
               Left = 230
               Top = 4
               Caption = 'Valor'
@@ -576,16 +576,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TbSTributoSicoob: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte527: TPanel
+          object pnlContribuinte530: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod528: TLabel
+            object LabelMod531: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita'
             end
-            object dbeMod529: TDBEdit
+            object dbeMod532: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -593,12 +593,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod530: TLabel
+            object LabelMod533: TLabel
               Left = 100
               Top = 4
               Caption = 'Contribuinte'
             end
-            object dbeMod531: TDBEdit
+            object dbeMod534: TDBEdit
               Left = 100
               Top = 20
               Width = 140
@@ -616,7 +616,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod532: TDBEdit
+            object dbeMod535: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -629,12 +629,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod533: TLabel
+            object LabelMod536: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod534: TDBEdit
+            object dbeMod537: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -647,12 +647,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod535: TLabel
+            object LabelMod538: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod536: TDBEdit
+            object dbeMod539: TDBEdit
               Left = 8
               Top = 20
               Width = 200

@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod497: TLabel
+        object LabelMod500: TLabel
           Left = 8
           Top = 9
           Caption = 'Modalidade'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod453: TLabel
+        object LabelMod455: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -55,7 +55,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod454: TLabel
+        object LabelMod456: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -73,7 +73,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod498: TLabel
+        object LabelMod501: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -95,7 +95,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod455: TLabel
+            object LabelMod457: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -124,7 +124,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod456: TLabel
+            object LabelMod458: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -137,7 +137,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod457: TLabel
+            object LabelMod459: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -150,7 +150,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod458: TLabel
+            object LabelMod460: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -163,7 +163,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod459: TLabel
+            object LabelMod461: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -177,7 +177,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlSofisaCamara460: TPanel
+          object pnlSofisaCamara462: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -197,7 +197,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '700'
                 '018')
             end
-            object rgSofisaIndicativo461: TDBRadioGroup
+            object rgSofisaIndicativo463: TDBRadioGroup
               Left = 220
               Top = 4
               Width = 520
@@ -216,16 +216,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlListas462: TPanel
+          object pnlListas464: TPanel
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod463: TLabel
+            object LabelMod465: TLabel
               Left = 8
               Top = 4
               Caption = 'Finalidade DOC'
             end
-            object lkcFinalidadeDocSofisa464: TDBLookupComboBox
+            object lkcFinalidadeDocSofisa466: TDBLookupComboBox
               Left = 8
               Top = 20
               Width = 260
@@ -236,12 +236,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'FINALIDADE_DOC'
               ListField = 'DESCRICAO_FINALIDADE_DOC'
             end
-            object LabelMod465: TLabel
+            object LabelMod467: TLabel
               Left = 280
               Top = 4
               Caption = 'Complemento Tipo Serviço'
             end
-            object lkcCompTipoServicoSofisa466: TDBLookupComboBox
+            object lkcCompTipoServicoSofisa468: TDBLookupComboBox
               Left = 280
               Top = 20
               Width = 260
@@ -252,12 +252,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'COMP_TIPO_SERVICO'
               ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
             end
-            object LabelMod467: TLabel
+            object LabelMod469: TLabel
               Left = 8
               Top = 48
               Caption = 'Finalidade TED'
             end
-            object lkcFinalidadeTedSofisa468: TDBLookupComboBox
+            object lkcFinalidadeTedSofisa470: TDBLookupComboBox
               Left = 8
               Top = 64
               Width = 260
@@ -276,7 +276,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod469: TLabel
+            object LabelMod471: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -313,7 +313,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod470: TLabel
+            object LabelMod472: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -407,7 +407,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod471: TLabel
+            object LabelMod473: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -424,7 +424,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabSofisaContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri477: TPanel
+          object pnlCtaTri479: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -439,7 +439,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod478: TLabel
+            object LabelMod480: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
@@ -463,11 +463,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriLinha479: TPanel
+          object pnlCtaTriLinha481: TPanel
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod472: TLabel
+            object LabelMod474: TLabel
               Left = 170
               Top = 4
               Caption = 'Linha Digitável'
@@ -518,11 +518,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriDatas480: TPanel
+          object pnlCtaTriDatas482: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod473: TLabel
+            object LabelMod475: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
@@ -535,12 +535,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod474: TLabel
+            object LabelMod476: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod475: TDBEdit
+            object dbeMod477: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -548,7 +548,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod476: TLabel
+            object LabelMod478: TLabel
               Left = 230
               Top = 4
               Caption = 'Valor'
@@ -565,16 +565,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabSofisaTributo: TTabSheet
           Caption = 'Tributo'
-          object pnlContribuinte481: TPanel
+          object pnlContribuinte483: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod482: TLabel
+            object LabelMod484: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita'
             end
-            object dbeMod483: TDBEdit
+            object dbeMod485: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -582,12 +582,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod484: TLabel
+            object LabelMod486: TLabel
               Left = 100
               Top = 4
               Caption = 'Contribuinte'
             end
-            object dbeMod485: TDBEdit
+            object dbeMod487: TDBEdit
               Left = 100
               Top = 20
               Width = 140
@@ -605,7 +605,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod486: TDBEdit
+            object dbeMod488: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -618,12 +618,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod487: TLabel
+            object LabelMod489: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod488: TDBEdit
+            object dbeMod490: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -636,12 +636,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod489: TLabel
+            object LabelMod491: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod490: TDBEdit
+            object dbeMod492: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -653,7 +653,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabSofisaPIX: TTabSheet
           Caption = 'PIX'
-          object pnlSofisaPix491: TPanel
+          object pnlSofisaPix493: TPanel
             Align = alTop
             Height = 60
             BevelOuter = bvNone
@@ -665,26 +665,47 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Caption = 'Tipo de Chave'
               DataSource = DS_Modalidade
               DataField = 'TIPO_CHAVE'
-              Columns = 5
+              Columns = 4
               Items.Strings = (
                 'Telefone'
                 'E-mail'
                 'CPF/CNPJ'
-                'Chave Aleatória'
-                'Dados Bancários')
+                'Chave Aleatória')
               Values.Strings = (
                 '01'
                 '02'
                 '03'
-                '04'
-                '05')
+                '04')
             end
           end
-          object pnlSofisaChave492: TPanel
+          object pnlSofisaPixConta494: TPanel
+            Align = alTop
+            Height = 50
+            BevelOuter = bvNone
+            object cxDBRadioGroup34: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 420
+              Height = 46
+              Caption = 'Tipo da Conta'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTA'
+              Columns = 3
+              Items.Strings = (
+                'Conta Corrente'
+                'Conta Pagamento'
+                'Conta Poupança')
+              Values.Strings = (
+                '01'
+                '02'
+                '03')
+            end
+          end
+          object pnlSofisaChave495: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod493: TLabel
+            object LabelMod496: TLabel
               Left = 8
               Top = 4
               Caption = 'Chave Pix'
@@ -698,11 +719,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlSofisaQRCode494: TPanel
+          object pnlSofisaQRCode497: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod495: TLabel
+            object LabelMod498: TLabel
               Left = 8
               Top = 4
               Caption = 'Pix QRCode'
@@ -716,7 +737,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PIX_QRCODE'
             end
           end
-          object pnlSofisaServico496: TPanel
+          object pnlSofisaServico499: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone

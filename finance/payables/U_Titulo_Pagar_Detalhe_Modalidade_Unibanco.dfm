@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod217: TLabel
+        object LabelMod218: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -34,7 +34,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod218: TLabel
+        object LabelMod219: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -68,7 +68,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod219: TLabel
+          object LabelMod220: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -87,7 +87,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod220: TLabel
+        object LabelMod221: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -109,7 +109,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod221: TLabel
+            object LabelMod222: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -138,7 +138,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod222: TLabel
+            object LabelMod223: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -151,7 +151,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod223: TLabel
+            object LabelMod224: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -164,7 +164,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod224: TLabel
+            object LabelMod225: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -177,7 +177,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod225: TLabel
+            object LabelMod226: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -191,7 +191,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlCamara226: TPanel
+          object pnlCamara227: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -214,7 +214,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '8')
             end
           end
-          object pnlServ227: TPanel
+          object pnlServ228: TPanel
             Align = alTop
             Height = 100
             BevelOuter = bvNone
@@ -250,7 +250,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod228: TLabel
+            object LabelMod229: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -287,7 +287,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod229: TLabel
+            object LabelMod230: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -381,7 +381,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod230: TLabel
+            object LabelMod231: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -398,16 +398,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabTributoUnb: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte231: TPanel
+          object pnlContribuinte232: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod232: TLabel
+            object LabelMod233: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita'
             end
-            object dbeMod233: TDBEdit
+            object dbeMod234: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -415,12 +415,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod234: TLabel
+            object LabelMod235: TLabel
               Left = 100
               Top = 4
               Caption = 'Contribuinte'
             end
-            object dbeMod235: TDBEdit
+            object dbeMod236: TDBEdit
               Left = 100
               Top = 20
               Width = 140
@@ -433,12 +433,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod236: TLabel
+            object LabelMod237: TLabel
               Left = 8
               Top = 4
               Caption = 'Identificação do FGTS'
             end
-            object dbeMod237: TDBEdit
+            object dbeMod238: TDBEdit
               Left = 8
               Top = 20
               Width = 140
@@ -446,12 +446,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'ID_FGTS'
             end
-            object LabelMod238: TLabel
+            object LabelMod239: TLabel
               Left = 160
               Top = 4
               Caption = 'Lacre Conectividade Social'
             end
-            object dbeMod239: TDBEdit
+            object dbeMod240: TDBEdit
               Left = 160
               Top = 20
               Width = 100
@@ -459,7 +459,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
             end
-            object dbeMod240: TDBEdit
+            object dbeMod241: TDBEdit
               Left = 264
               Top = 20
               Width = 30
@@ -477,7 +477,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod241: TDBEdit
+            object dbeMod242: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -490,12 +490,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod242: TLabel
+            object LabelMod243: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod243: TDBEdit
+            object dbeMod244: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -508,12 +508,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod244: TLabel
+            object LabelMod245: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Receita Bruta Acumulada'
             end
-            object dbeMod245: TDBEdit
+            object dbeMod246: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -526,12 +526,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod246: TLabel
+            object LabelMod247: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Outras Entidades'
             end
-            object dbeMod247: TDBEdit
+            object dbeMod248: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -544,12 +544,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod248: TLabel
+            object LabelMod249: TLabel
               Left = 8
               Top = 4
               Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
             end
-            object dbeMod249: TDBEdit
+            object dbeMod250: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -562,12 +562,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod250: TLabel
+            object LabelMod251: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Dívida Ativa / N° Etiqueta'
             end
-            object dbeMod251: TDBEdit
+            object dbeMod252: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -580,12 +580,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod252: TLabel
+            object LabelMod253: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo do Serviço / Tipo do Pagamento'
             end
-            object dbeMod253: TDBEdit
+            object dbeMod254: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -594,7 +594,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'FINALIDADE_DOC'
             end
           end
-          object pnlTributo254: TPanel
+          object pnlTributo255: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -616,12 +616,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod255: TLabel
+            object LabelMod256: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo Documento'
             end
-            object dbeMod256: TDBEdit
+            object dbeMod257: TDBEdit
               Left = 8
               Top = 20
               Width = 200

@@ -599,3 +599,45 @@ TEST(ContasTributosModalidade, BlocksAreCheckedInTheirOrderAndMakeTheCodeOnlyWhe
     EXPECT_FALSE(ContasTributosDoBancoModalidade(41)->focoSempreNoBloco) << "Banrisul moves the focus by the refusal";
     EXPECT_EQ(ContasTributosDoBancoModalidade(341), nullptr);
 }
+
+#include "finance/payables/RegrasChavePixModalidade.h"
+
+TEST(ChavePixModalidade, LimitsTypingAndTheChecksOnLeavingTheKey)
+{
+    EXPECT_EQ(LimiteChavePixModalidade(0), 14);
+    EXPECT_EQ(LimiteChavePixModalidade(1), 77);
+    EXPECT_EQ(LimiteChavePixModalidade(2), 14);
+    EXPECT_EQ(LimiteChavePixModalidade(3), 40);
+    EXPECT_EQ(LimiteChavePixModalidade(-1), 40);
+    // Telefone: 1, 1, 9 typed into an empty key give 1, +5511, +55119.
+    QString chave;
+    for (QChar c : {QLatin1Char('1'), QLatin1Char('1'), QLatin1Char('9')}) {
+        const TTeclaChavePixModalidade t = TeclaChavePixModalidade(0, chave, c);
+        EXPECT_FALSE(t.Descarta);
+        chave = t.Texto + c;
+    }
+    EXPECT_EQ(chave, QStringLiteral("+55119"));
+    // Backspace on a one-digit key: the prefix first.
+    const TTeclaChavePixModalidade volta = TeclaChavePixModalidade(0, QStringLiteral("7"), QChar(8));
+    EXPECT_EQ(volta.Texto, QStringLiteral("+557"));
+    EXPECT_FALSE(volta.Descarta);
+    EXPECT_TRUE(volta.CursorNoFim);
+    // A letter or punctuation mark is dropped for Telefone and CPF/CNPJ only.
+    EXPECT_TRUE(TeclaChavePixModalidade(2, QStringLiteral("123"), QLatin1Char('.')).Descarta);
+    EXPECT_TRUE(TeclaChavePixModalidade(0, QStringLiteral("+5511"), QLatin1Char('a')).Descarta);
+    EXPECT_FALSE(TeclaChavePixModalidade(1, QStringLiteral("a"), QLatin1Char('@')).Descarta);
+    // Leaving: e-mail needs an at sign, CPF/CNPJ 11 or 14 characters (blanks aside); empty passes.
+    EXPECT_EQ(ConfereChavePixSaidaModalidade(1, QStringLiteral("financeiro.fornecedor.com")),
+              QString::fromUtf8("O padrão do Tipo Chave E-mail está incorreto\rFavor verificar."));
+    EXPECT_TRUE(ConfereChavePixSaidaModalidade(1, QStringLiteral("a@b.com")).isEmpty());
+    EXPECT_TRUE(ConfereChavePixSaidaModalidade(2, QStringLiteral(" 12345678901 ")).isEmpty());
+    EXPECT_TRUE(ConfereChavePixSaidaModalidade(2, QStringLiteral("12345678901234")).isEmpty());
+    EXPECT_EQ(ConfereChavePixSaidaModalidade(2, QStringLiteral("123456789012")),
+              QString::fromUtf8("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\rFavor verificar."));
+    EXPECT_TRUE(ConfereChavePixSaidaModalidade(2, QString()).isEmpty());
+    // Banrisul: a key locks the account, bank data or no type keeps it open.
+    EXPECT_FALSE(ContaBanrisulLivreModalidade(true, 1));
+    EXPECT_TRUE(ContaBanrisulLivreModalidade(true, 4));
+    EXPECT_TRUE(ContaBanrisulLivreModalidade(true, -1));
+    EXPECT_TRUE(ContaBanrisulLivreModalidade(false, 1));
+}

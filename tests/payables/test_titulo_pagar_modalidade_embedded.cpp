@@ -972,3 +972,34 @@ TEST_F(ModalidadeEmbutido, ATaxDocumentsTypedLineFillsItsCodeValueAndDueDateOnce
         d().SpeedButton2->Click();
     });
 }
+
+TEST_F(ModalidadeEmbutido, AnItauKeyTypeEmptiesTheKeyAndARandomKeyIsStoredInUpperCase)
+{
+    Linha(1, 100);
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            auto& grupo = janela().Controle<TDBRadioGroup>(QStringLiteral("cxTipoChave"));
+            auto& chave = janela().Controle<TDBMemo>(QStringLiteral("memoChave"));
+            EXPECT_EQ(grupo.Items().Count(), 4) << "bank data is a Banrisul key type only";
+            Mod("CHAVE_PIX").AsString(QStringLiteral("antiga"));
+            grupo.ItemIndex(3);
+            grupo.OnClick(&grupo);
+            EXPECT_EQ(chave.MaxLength(), 40);
+            EXPECT_TRUE(Mod("CHAVE_PIX").IsNull()) << "Itaú empties the key on a new type";
+            Mod("CHAVE_PIX").AsString(QStringLiteral("abc-123"));
+            chave.OnExit(&chave);
+            EXPECT_EQ(Mod("CHAVE_PIX").AsString(), QStringLiteral("ABC-123"));
+            // A CPF/CNPJ key of 12 characters is refused.
+            grupo.ItemIndex(2);
+            grupo.OnClick(&grupo);
+            EXPECT_EQ(chave.MaxLength(), 14);
+            Mod("CHAVE_PIX").AsString(QStringLiteral("123456789012"));
+            dialogs.Expect(QString::fromUtf8("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\rFavor verificar."));
+            EXPECT_THROW(chave.OnExit(&chave), EAbort);
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
