@@ -38,6 +38,24 @@ public:
     struct TPaineisTributo {
         const char *exercicio, *parcela, *receita, *outras, *ie, *divida, *tiposervico, *honorario, *codpag, *referencia, *lblExercicio;
     };
+    // The tax page of Banrisul, Sofisa and Sicoob: the reference and the payment code
+    // only for DARF Normal, the favoured party hidden, the period by the kind.
+    struct TTributoBD {
+        const char *pgc, *pagina, *lblReferencia, *referencia, *lblCodigo, *codigo, *botao, *descricao, *favorecido, *lblExercicio, *exercicio;
+    };
+    void TributoBD(const TTributoBD& t)
+    {
+        // 1.
+        MostraBD(t.pgc, t.pagina);
+        // 2. and 4.
+        const bool darf = Kind({"16"});
+        for (const char* c : {t.lblReferencia, t.referencia, t.lblCodigo, t.codigo, t.botao, t.descricao}) Vis(c, darf);
+        Vis(t.favorecido, false);
+        // 3.
+        const bool dia = Kind({"16", "18"});
+        Legenda(t.lblExercicio, dia ? QString::fromUtf8("Exercício (DDMMAAAA)") : QString::fromUtf8("Exercício (MMAAAA)"));
+        Add(A::TamanhoMaximo, QLatin1String(t.exercicio), true, dia ? 8 : 6);
+    }
     // A page of a database-driven bank: its page control visible, the page active.
     void MostraBD(const char* pgc, const char* page)
     {
@@ -469,10 +487,9 @@ void TConfiguraModalidadeAcoes::Banrisul()
         MostraBD("pgcBanrisulTipoDocumentos", "tabBanrisulContasTributosComCodigoBarras");
         Add(A::ModoContasTributosPorLeiaute, QStringLiteral("rgpBanrisulTipoLayout"));
     } else if (ModalidadeNaLista(k, "16, 17, 18")) {
-        MostraBD("pgcBanrisulTipoDocumentos", "tabBanrisulTributo");
-        Vis("PnlBanrisulFavorecido", false);
-        Vis("pnlBanrisulReferencia", k == QLatin1String("16"));
-        Vis("pnlBanrisulCodigoPagamento", k == QLatin1String("16"));
+        TributoBD({"pgcBanrisulTipoDocumentos", "tabBanrisulTributo", "lblBanrisulTributoNumeroReferencia", "edtBanrisulTributoNumeroReferencia",
+                   "lblBanrisulTributoCodPagamento", "edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento", "ettBanrisulTributoCodPagamento",
+                   "PnlBanrisulFavorecido", "LblExercicioBanrisul", "edtExercicioBanrisul"});
     }
 }
 
@@ -532,10 +549,9 @@ void TConfiguraModalidadeAcoes::Sofisa()
         MostraBD("pgcSofisaTipoDocumentos", "tabSofisaContasTributosComCodigoBarras");
         Add(A::ModoContasTributosPorLeiaute, QStringLiteral("rgpSofisaTipoLayout"));
     } else if (ModalidadeNaLista(k, "16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27")) {
-        MostraBD("pgcSofisaTipoDocumentos", "tabSofisaTributo");
-        Vis("pnlSofisaFavorecido", false);
-        Vis("pnlSofisaReferencia", k == QLatin1String("16"));
-        Vis("pnlSofisaCodigoPagamento", k == QLatin1String("16"));
+        TributoBD({"pgcSofisaTipoDocumentos", "tabSofisaTributo", "lblSofisaTributoNumeroReferencia", "edtSofisaTributoNumeroReferencia",
+                   "lblSofisaTributoCodPagamento", "edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento", "ettSofisaTributoCodPagamento",
+                   "pnlSofisaFavorecido", "LblExercicioSofisa", "edtExercicioSofisa"});
     } else if (ModalidadeNaLista(k, "45, 47")) {
         const bool chave = k == QLatin1String("45");
         MostraBD("pgcSofisaTipoDocumentos", "tabSofisaPIX");
@@ -568,9 +584,8 @@ void TConfiguraModalidadeAcoes::Sicoob()
         MostraBD("PgCSicoob", "TbSContasTributosComCodigoBarrasSicoob");
         Add(A::ModoContasTributosPorLeiaute, QStringLiteral("RdGTipoLayoutTributosSicoob"));
     } else if (ModalidadeNaLista(k, "16, 17, 18")) {
-        MostraBD("PgCSicoob", "TbSTributoSicoob");
-        Vis("pnlSicoobReferencia", k == QLatin1String("16"));
-        Vis("pnlSicoobCodigoPagamento", k == QLatin1String("16"));
+        TributoBD({"PgCSicoob", "TbSTributoSicoob", "Label310", "DBEdit189", "Label320", "Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob",
+                   "DBText25", "PnlFavorecidoCPF_CNPJSicoob", "LblExercicioSicoob", "DBEditExercicioSicoob"});
     }
 }
 
@@ -594,6 +609,7 @@ const char* NomeAcaoModalidade(A a)
     case A::SaidaFilialCitibank: return "filial";
     case A::AbaBanco: return "banco";
     case A::SaidaBancoFornecedor: return "saida";
+    case A::TamanhoMaximo: return "tamanho";
     }
     return "?";
 }

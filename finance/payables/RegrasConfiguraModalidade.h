@@ -31,6 +31,7 @@ enum class TAcaoTelaModalidade {
     SaidaFilialCitibank,       // the branch name, when the credit page's tab is visible
     AbaBanco,                  // the bank tab becomes the active tab of the window
     SaidaBancoFornecedor,      // the exit handling of the supplier-bank field named runs
+    TamanhoMaximo,             // an edit's maximum length := Item
 };
 
 struct TAcaoModalidade {

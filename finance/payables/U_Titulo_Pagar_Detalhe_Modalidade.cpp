@@ -218,7 +218,8 @@ QStringList TF_Titulo_Pagar_Detalhe_Modalidade::Sentencas()
             QString::fromUtf8(kConsultasBanco[1].sql),
             QString::fromUtf8(kConsultasBanco[2].sql),
             QString::fromUtf8(kConsultasBanco[3].sql)}
-           + SentencasConfiguraModalidade() + SentencasLeitorModalidade() + SentencasBancoFornecedorModalidade() + SentencasAbasAntigasModalidade();
+           + SentencasConfiguraModalidade() + SentencasLeitorModalidade() + SentencasBancoFornecedorModalidade() + SentencasAbasAntigasModalidade() +
+           SentencasTributoModalidade();
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponent* owner) : TF_DetailGrid2(owner)
@@ -270,6 +271,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     LigaEventosAbasAntigas();
     LigaEventosContasTributos();
     LigaEventosChavePix();
+    LigaEventosTributos();
     LigaEventosFormas();
     PreparaLeitor();
     DoCreate();

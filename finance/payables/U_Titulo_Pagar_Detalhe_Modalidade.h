@@ -63,6 +63,8 @@ public:
     QString SQL_Boleto;
     // The Citibank branches.
     QString SQL_FilialCitiBank;
+    // The GPS payment codes of the Unibanco tax page.
+    QString SQL_TipoDocUnb;
     TQuery Q_EmpresaLocal{QStringLiteral("Data_Base")};
     // The per-bank look-up lists of the Banrisul, Safra, Sofisa and Sicoob tabs.
     TQuery Q_ModalidadePagFor{QStringLiteral("Data_Base")}, Q_FinalidadeDocPagto{QStringLiteral("Data_Base")},
@@ -169,6 +171,14 @@ public:
     const TMembroBoletoModalidade* MembroBoleto() const;
     // The bar-code controls whose type field is `tipo`; nullptr for another name.
     const TMembroBoletoModalidade* MembroBoletoPorTipo(const QString& tipo) const;
+    // ---- tax payments ----
+    // The payment code left: its key and description from the INSS payment parameters.
+    void CodigoPagamentoExit();
+    void CodigoPagamentoPesquisa(TControl& campo);
+    // The GPS list of the Unibanco tax page: result column `coluna` into `destino`.
+    void PesquisaGPSUnb(const QString& campo, int coluna, const char* destino);
+    // An FGTS box changed: a new FGTS row's taxpayer is type 2; the set-up again.
+    void PagamentoFGTSChange();
     // ---- PIX keys ----
     // A key type chosen: the key's length limit (Itaú also empties the key).
     void TipoChavePixChange(const TChavePixModalidade& c, int item);
@@ -225,6 +235,7 @@ private:
     void LigaEventosAbasAntigas();
     void LigaEventosContasTributos();
     void LigaEventosChavePix();
+    void LigaEventosTributos();
     // ConfiguraModalidade, step 3.
     void AplicaDefaultsFavorecido(const TEntradaModalidade& e);
     TEntradaModalidade EntradaModalidade() const;
@@ -248,3 +259,5 @@ QStringList SentencasLeitorModalidade();
 QStringList SentencasBancoFornecedorModalidade();
 // The INSS payment-code look-up.
 QStringList SentencasAbasAntigasModalidade();
+// The tax pages' payment-code statements and the GPS list.
+QStringList SentencasTributoModalidade();

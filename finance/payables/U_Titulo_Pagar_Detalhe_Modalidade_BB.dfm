@@ -451,7 +451,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             object LabelMod16: TLabel
               Left = 8
               Top = 4
-              Caption = 'Código Receita'
+              Caption = 'Código Receita (Tributo)'
             end
             object dbeMod17: TDBEdit
               Left = 8
@@ -462,29 +462,75 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
             object LabelMod18: TLabel
-              Left = 100
+              Left = 130
               Top = 4
-              Caption = 'Contribuinte'
+              Caption = 'Identificação Contribuinte'
             end
             object dbeMod19: TDBEdit
-              Left = 100
+              Left = 130
               Top = 20
               Width = 140
               Height = 21
               DataSource = DS_Modalidade
               DataField = 'ID_CONTRIBUINTE'
             end
+            object LabelMod20: TLabel
+              Left = 280
+              Top = 4
+              Caption = 'Nome Contribuinte'
+            end
+            object dbeMod21: TDBEdit
+              Left = 280
+              Top = 20
+              Width = 300
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NOME_CONTRIBUINTE'
+            end
+          end
+          object pnlTipoContribuinte22: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object cxDBRadioGroup5: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 66
+              Caption = 'Tipo de Identificação do Contribuinte'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTRIBUINTE'
+              Columns = 4
+              Items.Strings = (
+                'CNPJ'
+                'CPF'
+                'NIT / PIS / PASEP'
+                'CEI'
+                'NB'
+                'Nº do Título'
+                'DEBCAD'
+                'REFERÊNCIA')
+              Values.Strings = (
+                '1'
+                '2'
+                '3'
+                '4'
+                '6'
+                '7'
+                '8'
+                '9')
+            end
           end
           object pnlFGTSBB: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod20: TLabel
+            object LabelMod23: TLabel
               Left = 8
               Top = 4
               Caption = 'Identificação do FGTS'
             end
-            object dbeMod21: TDBEdit
+            object dbeMod24: TDBEdit
               Left = 8
               Top = 20
               Width = 140
@@ -492,12 +538,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'ID_FGTS'
             end
-            object LabelMod22: TLabel
+            object LabelMod25: TLabel
               Left = 160
               Top = 4
               Caption = 'Lacre Conectividade Social'
             end
-            object dbeMod23: TDBEdit
+            object dbeMod26: TDBEdit
               Left = 160
               Top = 20
               Width = 100
@@ -505,7 +551,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
             end
-            object dbeMod24: TDBEdit
+            object dbeMod27: TDBEdit
               Left = 264
               Top = 20
               Width = 30
@@ -523,7 +569,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod25: TDBEdit
+            object dbeMod28: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -536,12 +582,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod26: TLabel
+            object LabelMod29: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod27: TDBEdit
+            object dbeMod30: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -554,12 +600,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod28: TLabel
+            object LabelMod31: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Receita Bruta Acumulada'
             end
-            object dbeMod29: TDBEdit
+            object dbeMod32: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -572,12 +618,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod30: TLabel
+            object LabelMod33: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Outras Entidades'
             end
-            object dbeMod31: TDBEdit
+            object dbeMod34: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -590,12 +636,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod32: TLabel
+            object LabelMod35: TLabel
               Left = 8
               Top = 4
               Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
             end
-            object dbeMod33: TDBEdit
+            object dbeMod36: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -608,12 +654,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod34: TLabel
+            object LabelMod37: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Dívida Ativa / N° Etiqueta'
             end
-            object dbeMod35: TDBEdit
+            object dbeMod38: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -626,12 +672,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod36: TLabel
+            object LabelMod39: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo do Serviço / Tipo do Pagamento'
             end
-            object dbeMod37: TDBEdit
+            object dbeMod40: TDBEdit
               Left = 8
               Top = 20
               Width = 200

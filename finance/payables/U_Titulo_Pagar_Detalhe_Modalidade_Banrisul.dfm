@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod437: TLabel
+        object LabelMod453: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod399: TLabel
+        object LabelMod417: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -55,7 +55,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod400: TLabel
+        object LabelMod418: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -73,7 +73,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod438: TLabel
+        object LabelMod454: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -95,7 +95,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod401: TLabel
+            object LabelMod419: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -124,7 +124,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod402: TLabel
+            object LabelMod420: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -137,7 +137,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod403: TLabel
+            object LabelMod421: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -150,7 +150,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod404: TLabel
+            object LabelMod422: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -163,7 +163,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod405: TLabel
+            object LabelMod423: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -177,7 +177,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlCamaraBanrisul406: TPanel
+          object pnlCamaraBanrisul424: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -244,7 +244,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '02'
                 '03')
             end
-            object LabelMod407: TLabel
+            object LabelMod425: TLabel
               Left = 260
               Top = 50
               Caption = 'CHAVE PIX'
@@ -258,16 +258,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlListas408: TPanel
+          object pnlListas426: TPanel
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod409: TLabel
+            object LabelMod427: TLabel
               Left = 8
               Top = 4
               Caption = 'Finalidade DOC'
             end
-            object lkcFinalidadeDocBanrisul410: TDBLookupComboBox
+            object lkcFinalidadeDocBanrisul428: TDBLookupComboBox
               Left = 8
               Top = 20
               Width = 260
@@ -278,12 +278,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'FINALIDADE_DOC'
               ListField = 'DESCRICAO_FINALIDADE_DOC'
             end
-            object LabelMod411: TLabel
+            object LabelMod429: TLabel
               Left = 280
               Top = 4
               Caption = 'Complemento Tipo Serviço'
             end
-            object lkcCompTipoServicoBanrisul412: TDBLookupComboBox
+            object lkcCompTipoServicoBanrisul430: TDBLookupComboBox
               Left = 280
               Top = 20
               Width = 260
@@ -294,12 +294,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'COMP_TIPO_SERVICO'
               ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
             end
-            object LabelMod413: TLabel
+            object LabelMod431: TLabel
               Left = 8
               Top = 48
               Caption = 'Finalidade TED'
             end
-            object lkcFinalidadeTedBanrisul414: TDBLookupComboBox
+            object lkcFinalidadeTedBanrisul432: TDBLookupComboBox
               Left = 8
               Top = 64
               Width = 260
@@ -318,7 +318,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod415: TLabel
+            object LabelMod433: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -355,7 +355,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod416: TLabel
+            object LabelMod434: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -449,7 +449,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod417: TLabel
+            object LabelMod435: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -466,7 +466,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabBanrisulContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri423: TPanel
+          object pnlCtaTri441: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -481,7 +481,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod424: TLabel
+            object LabelMod442: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
@@ -505,11 +505,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriLinha425: TPanel
+          object pnlCtaTriLinha443: TPanel
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod418: TLabel
+            object LabelMod436: TLabel
               Left = 170
               Top = 4
               Caption = 'Linha Digitável'
@@ -560,11 +560,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriDatas426: TPanel
+          object pnlCtaTriDatas444: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod419: TLabel
+            object LabelMod437: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
@@ -577,12 +577,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod420: TLabel
+            object LabelMod438: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod421: TDBEdit
+            object dbeMod439: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -590,7 +590,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod422: TLabel
+            object LabelMod440: TLabel
               Left = 230
               Top = 4
               Caption = 'Valor'
@@ -603,20 +603,30 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'VALOR'
             end
+            object cxDBCheckBox2: TDBCheckBox
+              Left = 460
+              Top = 20
+              Width = 160
+              Caption = 'Pagamento de FGTS'
+              DataSource = DS_Modalidade
+              DataField = 'PAGAMENTO_FGTS'
+              ValueChecked = '1'
+              ValueUnchecked = '0'
+            end
           end
         end
         object tabBanrisulTributo: TTabSheet
           Caption = 'Tributo'
-          object pnlContribuinte427: TPanel
+          object pnlContribuinte445: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod428: TLabel
+            object LabelMod446: TLabel
               Left = 8
               Top = 4
-              Caption = 'Código Receita'
+              Caption = 'Código Receita (Tributo)'
             end
-            object dbeMod429: TDBEdit
+            object dbeMod447: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -624,30 +634,76 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod430: TLabel
-              Left = 100
+            object LabelMod448: TLabel
+              Left = 130
               Top = 4
-              Caption = 'Contribuinte'
+              Caption = 'Identificação Contribuinte'
             end
-            object dbeMod431: TDBEdit
-              Left = 100
+            object dbeMod449: TDBEdit
+              Left = 130
               Top = 20
               Width = 140
               Height = 21
               DataSource = DS_Modalidade
               DataField = 'ID_CONTRIBUINTE'
             end
+            object LabelMod450: TLabel
+              Left = 280
+              Top = 4
+              Caption = 'Nome Contribuinte'
+            end
+            object dbeMod451: TDBEdit
+              Left = 280
+              Top = 20
+              Width = 300
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NOME_CONTRIBUINTE'
+            end
+          end
+          object pnlTipoContribuinte452: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object rgpBanrisulTributoTipo: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 66
+              Caption = 'Tipo de Identificação do Contribuinte'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTRIBUINTE'
+              Columns = 4
+              Items.Strings = (
+                'CNPJ'
+                'CPF'
+                'NIT / PIS / PASEP'
+                'CEI'
+                'NB'
+                'Nº do Título'
+                'DEBCAD'
+                'REFERÊNCIA')
+              Values.Strings = (
+                '2'
+                '1'
+                '3'
+                '4'
+                '6'
+                '7'
+                '8'
+                '9')
+            end
           end
           object pnlBanrisulExercicio: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object lblBanrisulExercicio: TLabel
+            object LblExercicioBanrisul: TLabel
               Left = 8
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod432: TDBEdit
+            object edtExercicioBanrisul: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -660,12 +716,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod433: TLabel
+            object lblBanrisulTributoCodPagamento: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod434: TDBEdit
+            object edtBanrisulTributoCodPagamento: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -673,17 +729,33 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_PARAMETRO_PAG_INSS'
             end
+            object btnBanrisulTributoCodPagamento: TSpeedButton
+              Left = 212
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Código de Pagamento'
+              ShowHint = True
+            end
+            object ettBanrisulTributoCodPagamento: TDBText
+              Left = 240
+              Top = 24
+              Width = 400
+              DataSource = DS_Modalidade
+              DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+            end
           end
           object pnlBanrisulReferencia: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod435: TLabel
+            object lblBanrisulTributoNumeroReferencia: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod436: TDBEdit
+            object edtBanrisulTributoNumeroReferencia: TDBEdit
               Left = 8
               Top = 20
               Width = 200

@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod335: TLabel
+        object LabelMod353: TLabel
           Left = 8
           Top = 9
           Caption = 'Modalidade'
@@ -32,7 +32,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 48
         BevelOuter = bvNone
-        object LabelMod336: TLabel
+        object LabelMod354: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -61,7 +61,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod337: TLabel
+        object LabelMod355: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -79,7 +79,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod338: TLabel
+        object LabelMod356: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -101,7 +101,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod339: TLabel
+            object LabelMod357: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -130,7 +130,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod340: TLabel
+            object LabelMod358: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -143,7 +143,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod341: TLabel
+            object LabelMod359: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -156,7 +156,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod342: TLabel
+            object LabelMod360: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -169,7 +169,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod343: TLabel
+            object LabelMod361: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -183,7 +183,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlTipoContaCC344: TPanel
+          object pnlTipoContaCC362: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -204,7 +204,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '2')
             end
           end
-          object pnlTipoDocumento345: TPanel
+          object pnlTipoDocumento363: TPanel
             Align = alTop
             Height = 68
             BevelOuter = bvNone
@@ -236,7 +236,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '05')
             end
           end
-          object pnlHoraCC346: TPanel
+          object pnlHoraCC364: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -261,7 +261,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod347: TLabel
+            object LabelMod365: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -290,7 +290,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod348: TLabel
+            object LabelMod366: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -303,7 +303,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod349: TLabel
+            object LabelMod367: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -316,7 +316,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod350: TLabel
+            object LabelMod368: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -329,7 +329,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod351: TLabel
+            object LabelMod369: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -343,7 +343,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlHoraDoc352: TPanel
+          object pnlHoraDoc370: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -361,7 +361,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'HORA_CONSULTA_SALDO'
             end
           end
-          object pnlTipoDoc353: TPanel
+          object pnlTipoDoc371: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -382,7 +382,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'D')
             end
           end
-          object pnlFinalidadeDoc354: TPanel
+          object pnlFinalidadeDoc372: TPanel
             Align = alTop
             Height = 200
             BevelOuter = bvNone
@@ -446,7 +446,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Visible = False
             end
           end
-          object pnlTipoConta355: TPanel
+          object pnlTipoConta373: TPanel
             Align = alTop
             Height = 60
             BevelOuter = bvNone
@@ -482,7 +482,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod356: TLabel
+            object LabelMod374: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -519,7 +519,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod357: TLabel
+            object LabelMod375: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -613,7 +613,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod358: TLabel
+            object LabelMod376: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -630,11 +630,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabSheet_ChequeOp: TTabSheet
           Caption = 'Cheque OP'
-          object pnlChequeOp359: TPanel
+          object pnlChequeOp377: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod360: TLabel
+            object LabelMod378: TLabel
               Left = 8
               Top = 4
               Caption = 'Instrução'
@@ -647,12 +647,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'INSTRUCAO'
             end
-            object LabelMod361: TLabel
+            object LabelMod379: TLabel
               Left = 320
               Top = 4
               Caption = 'Agência'
             end
-            object dbeMod362: TDBEdit
+            object dbeMod380: TDBEdit
               Left = 320
               Top = 20
               Width = 60
@@ -660,12 +660,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod363: TLabel
+            object LabelMod381: TLabel
               Left = 400
               Top = 4
               Caption = 'Hora Consulta Saldo'
             end
-            object dbeMod364: TDBEdit
+            object dbeMod382: TDBEdit
               Left = 400
               Top = 20
               Width = 80
@@ -681,7 +681,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod365: TLabel
+            object LabelMod383: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -710,7 +710,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod366: TLabel
+            object LabelMod384: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -723,7 +723,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod367: TLabel
+            object LabelMod385: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -736,7 +736,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod368: TLabel
+            object LabelMod386: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -749,7 +749,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod369: TLabel
+            object LabelMod387: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -763,16 +763,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlDDA370: TPanel
+          object pnlDDA388: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod371: TLabel
+            object LabelMod389: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Rastreamento'
             end
-            object dbeMod372: TDBEdit
+            object dbeMod390: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -785,12 +785,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod373: TLabel
+            object LabelMod391: TLabel
               Left = 8
               Top = 4
               Caption = 'Moeda'
             end
-            object dbeMod374: TDBEdit
+            object dbeMod392: TDBEdit
               Left = 8
               Top = 20
               Width = 30
@@ -798,12 +798,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'MOEDA'
             end
-            object LabelMod375: TLabel
+            object LabelMod393: TLabel
               Left = 50
               Top = 4
               Caption = 'Campo Livre'
             end
-            object dbeMod376: TDBEdit
+            object dbeMod394: TDBEdit
               Left = 50
               Top = 20
               Width = 200
@@ -811,12 +811,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CAMPO_LIVRE'
             end
-            object LabelMod377: TLabel
+            object LabelMod395: TLabel
               Left = 260
               Top = 4
               Caption = 'Dígito Código Barra'
             end
-            object dbeMod378: TDBEdit
+            object dbeMod396: TDBEdit
               Left = 260
               Top = 20
               Width = 30
@@ -824,12 +824,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_CODIGO_BARRA'
             end
-            object LabelMod379: TLabel
+            object LabelMod397: TLabel
               Left = 380
               Top = 4
               Caption = 'Reconhecimento Dívida'
             end
-            object dbeMod380: TDBEdit
+            object dbeMod398: TDBEdit
               Left = 380
               Top = 20
               Width = 40
@@ -837,12 +837,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RECONHECIMENTO_DIVIDA'
             end
-            object LabelMod381: TLabel
+            object LabelMod399: TLabel
               Left = 510
               Top = 4
               Caption = 'Código Motivo Alegação'
             end
-            object dbeMod382: TDBEdit
+            object dbeMod400: TDBEdit
               Left = 510
               Top = 20
               Width = 60

@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod271: TLabel
+        object LabelMod286: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -58,7 +58,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod272: TLabel
+        object LabelMod287: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -92,7 +92,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod273: TLabel
+          object LabelMod288: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -111,7 +111,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod274: TLabel
+        object LabelMod289: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -133,7 +133,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod275: TLabel
+            object LabelMod290: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -215,7 +215,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlServ276: TPanel
+          object pnlServ291: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone
@@ -273,7 +273,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod278: TLabel
+            object LabelMod293: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -310,7 +310,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod279: TLabel
+            object LabelMod294: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -404,7 +404,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod280: TLabel
+            object LabelMod295: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -418,7 +418,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
-          object pnlServDup277: TPanel
+          object pnlServDup292: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -444,16 +444,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabTributoBradesco: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte281: TPanel
+          object pnlContribuinte296: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod282: TLabel
+            object LabelMod297: TLabel
               Left = 8
               Top = 4
-              Caption = 'Código Receita'
+              Caption = 'Código Receita (Tributo)'
             end
-            object dbeMod283: TDBEdit
+            object dbeMod298: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -461,18 +461,64 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod284: TLabel
-              Left = 100
+            object LabelMod299: TLabel
+              Left = 130
               Top = 4
-              Caption = 'Contribuinte'
+              Caption = 'Identificação Contribuinte'
             end
-            object dbeMod285: TDBEdit
-              Left = 100
+            object dbeMod300: TDBEdit
+              Left = 130
               Top = 20
               Width = 140
               Height = 21
               DataSource = DS_Modalidade
               DataField = 'ID_CONTRIBUINTE'
+            end
+            object LabelMod301: TLabel
+              Left = 280
+              Top = 4
+              Caption = 'Nome Contribuinte'
+            end
+            object dbeMod302: TDBEdit
+              Left = 280
+              Top = 20
+              Width = 300
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NOME_CONTRIBUINTE'
+            end
+          end
+          object pnlTipoContribuinte303: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object cxDBRadioGroup24: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 66
+              Caption = 'Tipo de Identificação do Contribuinte'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTRIBUINTE'
+              Columns = 4
+              Items.Strings = (
+                'CNPJ'
+                'CPF'
+                'NIT / PIS / PASEP'
+                'CEI'
+                'NB'
+                'Nº do Título'
+                'DEBCAD'
+                'REFERÊNCIA')
+              Values.Strings = (
+                '1'
+                '2'
+                '3'
+                '4'
+                '6'
+                '7'
+                '8'
+                '9')
             end
           end
           object pnlDataExercicioBradesco: TPanel
@@ -484,7 +530,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod286: TDBEdit
+            object dbeMod304: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -497,12 +543,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod287: TLabel
+            object LabelMod305: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod288: TDBEdit
+            object dbeMod306: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -515,12 +561,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod289: TLabel
+            object LabelMod307: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Receita Bruta Acumulada'
             end
-            object dbeMod290: TDBEdit
+            object dbeMod308: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -533,12 +579,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod291: TLabel
+            object LabelMod309: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Outras Entidades'
             end
-            object dbeMod292: TDBEdit
+            object dbeMod310: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -551,12 +597,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod293: TLabel
+            object LabelMod311: TLabel
               Left = 8
               Top = 4
               Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
             end
-            object dbeMod294: TDBEdit
+            object dbeMod312: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -569,12 +615,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod295: TLabel
+            object LabelMod313: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Dívida Ativa / N° Etiqueta'
             end
-            object dbeMod296: TDBEdit
+            object dbeMod314: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -587,12 +633,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod297: TLabel
+            object LabelMod315: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo do Serviço / Tipo do Pagamento'
             end
-            object dbeMod298: TDBEdit
+            object dbeMod316: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -605,12 +651,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod299: TLabel
+            object LabelMod317: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Honorário'
             end
-            object dbeMod300: TDBEdit
+            object dbeMod318: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -623,12 +669,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod301: TLabel
+            object LabelMod319: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod302: TDBEdit
+            object dbtCodigoPagamentoBradesco: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -636,17 +682,33 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_PARAMETRO_PAG_INSS'
             end
+            object psqCodigoPagamentoBradesco: TSpeedButton
+              Left = 212
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Código de Pagamento'
+              ShowHint = True
+            end
+            object dbtxDescricaoPagamentoBradesco: TDBText
+              Left = 240
+              Top = 24
+              Width = 400
+              DataSource = DS_Modalidade
+              DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+            end
           end
           object pnlNumReferenciaBradesco: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod303: TLabel
+            object LabelMod320: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod304: TDBEdit
+            object dbeMod321: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -658,16 +720,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabIpvaBradeco: TTabSheet
           Caption = 'Ipva'
-          object pnlIpva305: TPanel
+          object pnlIpva322: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod306: TLabel
+            object LabelMod323: TLabel
               Left = 8
               Top = 4
               Caption = 'Renavam'
             end
-            object dbeMod307: TDBEdit
+            object dbeMod324: TDBEdit
               Left = 8
               Top = 20
               Width = 120
@@ -675,12 +737,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RENAVAM'
             end
-            object LabelMod308: TLabel
+            object LabelMod325: TLabel
               Left = 140
               Top = 4
               Caption = 'Novo Renavam'
             end
-            object dbeMod309: TDBEdit
+            object dbeMod326: TDBEdit
               Left = 140
               Top = 20
               Width = 120
@@ -688,12 +750,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NOVO_RENAVAM'
             end
-            object LabelMod310: TLabel
+            object LabelMod327: TLabel
               Left = 270
               Top = 4
               Caption = 'UF'
             end
-            object dbeMod311: TDBEdit
+            object dbeMod328: TDBEdit
               Left = 270
               Top = 20
               Width = 30
@@ -701,12 +763,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'UNIDADE_FEDERATIVA'
             end
-            object LabelMod312: TLabel
+            object LabelMod329: TLabel
               Left = 310
               Top = 4
               Caption = 'Município'
             end
-            object dbeMod313: TDBEdit
+            object dbeMod330: TDBEdit
               Left = 310
               Top = 20
               Width = 80
@@ -714,12 +776,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_MUNICIPIO'
             end
-            object LabelMod314: TLabel
+            object LabelMod331: TLabel
               Left = 400
               Top = 4
               Caption = 'Placa'
             end
-            object dbeMod315: TDBEdit
+            object dbeMod332: TDBEdit
               Left = 400
               Top = 20
               Width = 80
@@ -728,16 +790,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PLACA'
             end
           end
-          object pnlIpvaExercicio316: TPanel
+          object pnlIpvaExercicio333: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod317: TLabel
+            object LabelMod334: TLabel
               Left = 8
               Top = 4
-              Caption = 'Exercício'
+              Caption = 'Exercício/Ano Base (AAAA)'
             end
-            object dbeMod318: TDBEdit
+            object dbeMod335: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -746,10 +808,43 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'EXERCICIO'
             end
           end
+          object pnlTipoContribuinte336: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object cxDBRadioGroup26: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 66
+              Caption = 'Tipo de Identificação do Contribuinte'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTRIBUINTE'
+              Columns = 4
+              Items.Strings = (
+                'CNPJ'
+                'CPF'
+                'NIT / PIS / PASEP'
+                'CEI'
+                'NB'
+                'Nº do Título'
+                'DEBCAD'
+                'REFERÊNCIA')
+              Values.Strings = (
+                '1'
+                '2'
+                '3'
+                '4'
+                '6'
+                '7'
+                '8'
+                '9')
+            end
+          end
         end
         object TabContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri324: TPanel
+          object pnlCtaTri342: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -764,7 +859,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod325: TLabel
+            object LabelMod343: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
@@ -793,11 +888,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Caption = 'Leitor CodBar'
             end
           end
-          object pnlCtaTriLinha326: TPanel
+          object pnlCtaTriLinha344: TPanel
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod319: TLabel
+            object LabelMod337: TLabel
               Left = 170
               Top = 4
               Caption = 'Linha Digitável'
@@ -848,11 +943,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriDatas327: TPanel
+          object pnlCtaTriDatas345: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod320: TLabel
+            object LabelMod338: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
@@ -865,12 +960,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod321: TLabel
+            object LabelMod339: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod322: TDBEdit
+            object dbeMod340: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -878,7 +973,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod323: TLabel
+            object LabelMod341: TLabel
               Left = 230
               Top = 4
               Caption = 'Valor'
@@ -895,7 +990,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabPix: TTabSheet
           Caption = 'Pix'
-          object pnlPix328: TPanel
+          object pnlPix346: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -920,7 +1015,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '04')
             end
           end
-          object pnlPixConta329: TPanel
+          object pnlPixConta347: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -943,11 +1038,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlPixChave330: TPanel
+          object pnlPixChave348: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod331: TLabel
+            object LabelMod349: TLabel
               Left = 8
               Top = 4
               Caption = 'Chave Pix'
@@ -961,11 +1056,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlPixQRCode332: TPanel
+          object pnlPixQRCode350: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod333: TLabel
+            object LabelMod351: TLabel
               Left = 8
               Top = 4
               Caption = 'Pix QRCode'
@@ -979,7 +1074,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PIX_QRCODE'
             end
           end
-          object pnlPixServico334: TPanel
+          object pnlPixServico352: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone

@@ -312,6 +312,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaAcoesModalidade(const TAcoesModal
             break;
         case TAcaoTelaModalidade::AbaBanco: PageControl1->ActivePage(&Controle<TTabSheet>(a.Controle)); break;
         case TAcaoTelaModalidade::SaidaBancoFornecedor: SaiBancoFornecedor(a.Controle); break;
+        case TAcaoTelaModalidade::TamanhoMaximo: Controle<TCustomEdit>(a.Controle).MaxLength(a.Item); break;
         }
     }
 }

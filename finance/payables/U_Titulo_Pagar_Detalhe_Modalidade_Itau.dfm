@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod100: TLabel
+        object LabelMod107: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -48,7 +48,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod101: TLabel
+        object LabelMod108: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -82,7 +82,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod102: TLabel
+          object LabelMod109: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -101,7 +101,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod103: TLabel
+        object LabelMod110: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -123,7 +123,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod104: TLabel
+            object LabelMod111: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -205,7 +205,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlServ105: TPanel
+          object pnlServ112: TPanel
             Align = alTop
             Height = 130
             BevelOuter = bvNone
@@ -251,7 +251,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod115: TLabel
+            object LabelMod122: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -288,7 +288,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod116: TLabel
+            object LabelMod123: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -382,7 +382,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod117: TLabel
+            object LabelMod124: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -396,7 +396,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
-          object pnlServDup106: TPanel
+          object pnlServDup113: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -423,12 +423,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod107: TLabel
+            object LabelMod114: TLabel
               Left = 8
               Top = 4
               Caption = 'Pagador'
             end
-            object dbeMod108: TDBEdit
+            object dbeMod115: TDBEdit
               Left = 8
               Top = 20
               Width = 260
@@ -436,7 +436,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RAZAO_SOCIAL_PAGADOR'
             end
-            object rgTipoPessoaPagadorItau109: TDBRadioGroup
+            object rgTipoPessoaPagadorItau116: TDBRadioGroup
               Left = 280
               Top = 0
               Width = 150
@@ -452,7 +452,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'F'
                 'J')
             end
-            object dbeMod110: TDBEdit
+            object dbeMod117: TDBEdit
               Left = 440
               Top = 20
               Width = 140
@@ -460,12 +460,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CNPJ_CPF_PAGADOR'
             end
-            object LabelMod111: TLabel
+            object LabelMod118: TLabel
               Left = 8
               Top = 48
               Caption = 'Sacador'
             end
-            object dbeMod112: TDBEdit
+            object dbeMod119: TDBEdit
               Left = 8
               Top = 64
               Width = 260
@@ -473,7 +473,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RAZAO_SOCIAL_SACADOR'
             end
-            object rgTipoPessoaSacadorItau113: TDBRadioGroup
+            object rgTipoPessoaSacadorItau120: TDBRadioGroup
               Left = 280
               Top = 48
               Width = 150
@@ -489,7 +489,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'F'
                 'J')
             end
-            object dbeMod114: TDBEdit
+            object dbeMod121: TDBEdit
               Left = 440
               Top = 64
               Width = 140
@@ -501,16 +501,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabTributoItau: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte118: TPanel
+          object pnlContribuinte125: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod119: TLabel
+            object LabelMod126: TLabel
               Left = 8
               Top = 4
-              Caption = 'Código Receita'
+              Caption = 'Código Receita (Tributo)'
             end
-            object dbeMod120: TDBEdit
+            object dbeMod127: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -518,18 +518,64 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod121: TLabel
-              Left = 100
+            object LabelMod128: TLabel
+              Left = 130
               Top = 4
-              Caption = 'Contribuinte'
+              Caption = 'Identificação Contribuinte'
             end
-            object dbeMod122: TDBEdit
-              Left = 100
+            object dbeMod129: TDBEdit
+              Left = 130
               Top = 20
               Width = 140
               Height = 21
               DataSource = DS_Modalidade
               DataField = 'ID_CONTRIBUINTE'
+            end
+            object LabelMod130: TLabel
+              Left = 280
+              Top = 4
+              Caption = 'Nome Contribuinte'
+            end
+            object dbeMod131: TDBEdit
+              Left = 280
+              Top = 20
+              Width = 300
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NOME_CONTRIBUINTE'
+            end
+          end
+          object pnlTipoContribuinte132: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object cxDBRadioGroup9: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 66
+              Caption = 'Tipo de Identificação do Contribuinte'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTRIBUINTE'
+              Columns = 4
+              Items.Strings = (
+                'CNPJ'
+                'CPF'
+                'NIT / PIS / PASEP'
+                'CEI'
+                'NB'
+                'Nº do Título'
+                'DEBCAD'
+                'REFERÊNCIA')
+              Values.Strings = (
+                '2'
+                '1'
+                '3'
+                '4'
+                '6'
+                '7'
+                '8'
+                '9')
             end
           end
           object pnlDataExercicioItau: TPanel
@@ -541,7 +587,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod123: TDBEdit
+            object dbeMod133: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -554,12 +600,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod124: TLabel
+            object LabelMod134: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod125: TDBEdit
+            object dbeMod135: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -572,12 +618,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod126: TLabel
+            object LabelMod136: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Receita Bruta Acumulada'
             end
-            object dbeMod127: TDBEdit
+            object dbeMod137: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -590,12 +636,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod128: TLabel
+            object LabelMod138: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Outras Entidades'
             end
-            object dbeMod129: TDBEdit
+            object dbeMod139: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -608,12 +654,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod130: TLabel
+            object LabelMod140: TLabel
               Left = 8
               Top = 4
               Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
             end
-            object dbeMod131: TDBEdit
+            object dbeMod141: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -626,12 +672,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod132: TLabel
+            object LabelMod142: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Dívida Ativa / N° Etiqueta'
             end
-            object dbeMod133: TDBEdit
+            object dbeMod143: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -644,12 +690,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod134: TLabel
+            object LabelMod144: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo do Serviço / Tipo do Pagamento'
             end
-            object dbeMod135: TDBEdit
+            object dbeMod145: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -662,12 +708,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod136: TLabel
+            object LabelMod146: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Honorário'
             end
-            object dbeMod137: TDBEdit
+            object dbeMod147: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -680,12 +726,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod138: TLabel
+            object LabelMod148: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod139: TDBEdit
+            object dbtCodigoPagamentoItau: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -693,17 +739,33 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_PARAMETRO_PAG_INSS'
             end
+            object psqCodigoPagamentoItau: TSpeedButton
+              Left = 212
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Código de Pagamento'
+              ShowHint = True
+            end
+            object dbtxDescricaoPagamentoItau: TDBText
+              Left = 240
+              Top = 24
+              Width = 400
+              DataSource = DS_Modalidade
+              DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+            end
           end
           object pnlNumReferenciaItau: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod140: TLabel
+            object LabelMod149: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod141: TDBEdit
+            object dbeMod150: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -715,16 +777,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabIpvaItau: TTabSheet
           Caption = 'Ipva'
-          object pnlIpva142: TPanel
+          object pnlIpva151: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod143: TLabel
+            object LabelMod152: TLabel
               Left = 8
               Top = 4
               Caption = 'Renavam'
             end
-            object dbeMod144: TDBEdit
+            object dbeMod153: TDBEdit
               Left = 8
               Top = 20
               Width = 120
@@ -732,12 +794,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RENAVAM'
             end
-            object LabelMod145: TLabel
+            object LabelMod154: TLabel
               Left = 140
               Top = 4
               Caption = 'Novo Renavam'
             end
-            object dbeMod146: TDBEdit
+            object dbeMod155: TDBEdit
               Left = 140
               Top = 20
               Width = 120
@@ -745,12 +807,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NOVO_RENAVAM'
             end
-            object LabelMod147: TLabel
+            object LabelMod156: TLabel
               Left = 270
               Top = 4
               Caption = 'UF'
             end
-            object dbeMod148: TDBEdit
+            object dbeMod157: TDBEdit
               Left = 270
               Top = 20
               Width = 30
@@ -758,12 +820,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'UNIDADE_FEDERATIVA'
             end
-            object LabelMod149: TLabel
+            object LabelMod158: TLabel
               Left = 310
               Top = 4
               Caption = 'Município'
             end
-            object dbeMod150: TDBEdit
+            object dbeMod159: TDBEdit
               Left = 310
               Top = 20
               Width = 80
@@ -771,12 +833,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_MUNICIPIO'
             end
-            object LabelMod151: TLabel
+            object LabelMod160: TLabel
               Left = 400
               Top = 4
               Caption = 'Placa'
             end
-            object dbeMod152: TDBEdit
+            object dbeMod161: TDBEdit
               Left = 400
               Top = 20
               Width = 80
@@ -785,16 +847,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PLACA'
             end
           end
-          object pnlIpvaExercicio153: TPanel
+          object pnlIpvaExercicio162: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod154: TLabel
+            object LabelMod163: TLabel
               Left = 8
               Top = 4
-              Caption = 'Exercício'
+              Caption = 'Exercício/Ano Base (AAAA)'
             end
-            object dbeMod155: TDBEdit
+            object dbeMod164: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -803,10 +865,43 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'EXERCICIO'
             end
           end
+          object pnlTipoContribuinte165: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object cxDBRadioGroup12: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 66
+              Caption = 'Tipo de Identificação do Contribuinte'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTRIBUINTE'
+              Columns = 4
+              Items.Strings = (
+                'CNPJ'
+                'CPF'
+                'NIT / PIS / PASEP'
+                'CEI'
+                'NB'
+                'Nº do Título'
+                'DEBCAD'
+                'REFERÊNCIA')
+              Values.Strings = (
+                '1'
+                '2'
+                '3'
+                '4'
+                '6'
+                '7'
+                '8'
+                '9')
+            end
+          end
         end
         object tbPIX: TTabSheet
           Caption = 'Pix'
-          object pnlPix156: TPanel
+          object pnlPix166: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -831,7 +926,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '04')
             end
           end
-          object pnlPixConta157: TPanel
+          object pnlPixConta167: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -854,11 +949,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlPixChave158: TPanel
+          object pnlPixChave168: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod159: TLabel
+            object LabelMod169: TLabel
               Left = 8
               Top = 4
               Caption = 'Chave Pix'
@@ -872,11 +967,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlPixQRCode160: TPanel
+          object pnlPixQRCode170: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod161: TLabel
+            object LabelMod171: TLabel
               Left = 8
               Top = 4
               Caption = 'Pix QRCode'
@@ -890,7 +985,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PIX_QRCODE'
             end
           end
-          object pnlPixServico162: TPanel
+          object pnlPixServico172: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone

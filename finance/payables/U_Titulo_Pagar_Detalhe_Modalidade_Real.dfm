@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod163: TLabel
+        object LabelMod173: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -44,7 +44,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod164: TLabel
+        object LabelMod174: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -78,7 +78,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod165: TLabel
+          object LabelMod175: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -97,7 +97,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod166: TLabel
+        object LabelMod176: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -119,7 +119,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod167: TLabel
+            object LabelMod177: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -148,7 +148,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod168: TLabel
+            object LabelMod178: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -161,7 +161,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod169: TLabel
+            object LabelMod179: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -174,7 +174,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod170: TLabel
+            object LabelMod180: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -187,7 +187,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod171: TLabel
+            object LabelMod181: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -201,7 +201,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlCamara172: TPanel
+          object pnlCamara182: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -222,7 +222,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '018')
             end
           end
-          object pnlServ173: TPanel
+          object pnlServ183: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone
@@ -274,7 +274,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod175: TLabel
+            object LabelMod185: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -311,7 +311,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod176: TLabel
+            object LabelMod186: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -405,7 +405,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod177: TLabel
+            object LabelMod187: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -419,7 +419,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
-          object pnlServDup174: TPanel
+          object pnlServDup184: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -457,16 +457,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabTributoReal: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte178: TPanel
+          object pnlContribuinte188: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod179: TLabel
+            object LabelMod189: TLabel
               Left = 8
               Top = 4
-              Caption = 'Código Receita'
+              Caption = 'Código Receita (Tributo)'
             end
-            object dbeMod180: TDBEdit
+            object dbeMod190: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -474,30 +474,76 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod181: TLabel
-              Left = 100
+            object LabelMod191: TLabel
+              Left = 130
               Top = 4
-              Caption = 'Contribuinte'
+              Caption = 'Identificação Contribuinte'
             end
-            object dbeMod182: TDBEdit
-              Left = 100
+            object dbeMod192: TDBEdit
+              Left = 130
               Top = 20
               Width = 140
               Height = 21
               DataSource = DS_Modalidade
               DataField = 'ID_CONTRIBUINTE'
             end
+            object LabelMod193: TLabel
+              Left = 280
+              Top = 4
+              Caption = 'Nome Contribuinte'
+            end
+            object dbeMod194: TDBEdit
+              Left = 280
+              Top = 20
+              Width = 300
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NOME_CONTRIBUINTE'
+            end
+          end
+          object pnlTipoContribuinte195: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object cxDBRadioGroup1: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 66
+              Caption = 'Tipo de Identificação do Contribuinte'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTRIBUINTE'
+              Columns = 4
+              Items.Strings = (
+                'CNPJ'
+                'CPF'
+                'NIT / PIS / PASEP'
+                'CEI'
+                'NB'
+                'Nº do Título'
+                'DEBCAD'
+                'REFERÊNCIA')
+              Values.Strings = (
+                '1'
+                '2'
+                '3'
+                '4'
+                '6'
+                '7'
+                '8'
+                '9')
+            end
           end
           object pnlFGTSReal: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod183: TLabel
+            object LabelMod196: TLabel
               Left = 8
               Top = 4
               Caption = 'Identificação do FGTS'
             end
-            object dbeMod184: TDBEdit
+            object dbeMod197: TDBEdit
               Left = 8
               Top = 20
               Width = 140
@@ -505,12 +551,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'ID_FGTS'
             end
-            object LabelMod185: TLabel
+            object LabelMod198: TLabel
               Left = 160
               Top = 4
               Caption = 'Lacre Conectividade Social'
             end
-            object dbeMod186: TDBEdit
+            object dbeMod199: TDBEdit
               Left = 160
               Top = 20
               Width = 100
@@ -518,7 +564,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
             end
-            object dbeMod187: TDBEdit
+            object dbeMod200: TDBEdit
               Left = 264
               Top = 20
               Width = 30
@@ -536,7 +582,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod188: TDBEdit
+            object dbeMod201: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -549,12 +595,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod189: TLabel
+            object LabelMod202: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod190: TDBEdit
+            object dbeMod203: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -567,12 +613,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod191: TLabel
+            object LabelMod204: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Receita Bruta Acumulada'
             end
-            object dbeMod192: TDBEdit
+            object dbeMod205: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -585,12 +631,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod193: TLabel
+            object LabelMod206: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Outras Entidades'
             end
-            object dbeMod194: TDBEdit
+            object dbeMod207: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -603,12 +649,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod195: TLabel
+            object LabelMod208: TLabel
               Left = 8
               Top = 4
               Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
             end
-            object dbeMod196: TDBEdit
+            object dbeMod209: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -621,12 +667,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod197: TLabel
+            object LabelMod210: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Dívida Ativa / N° Etiqueta'
             end
-            object dbeMod198: TDBEdit
+            object dbeMod211: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -639,12 +685,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod199: TLabel
+            object LabelMod212: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo do Serviço / Tipo do Pagamento'
             end
-            object dbeMod200: TDBEdit
+            object dbeMod213: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -653,7 +699,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'FINALIDADE_DOC'
             end
           end
-          object pnlTributo201: TPanel
+          object pnlTributo214: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -674,16 +720,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabIpvaReal: TTabSheet
           Caption = 'Ipva'
-          object pnlIpva204: TPanel
+          object pnlIpva217: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod205: TLabel
+            object LabelMod218: TLabel
               Left = 8
               Top = 4
               Caption = 'Renavam'
             end
-            object dbeMod206: TDBEdit
+            object dbeMod219: TDBEdit
               Left = 8
               Top = 20
               Width = 120
@@ -691,12 +737,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RENAVAM'
             end
-            object LabelMod207: TLabel
+            object LabelMod220: TLabel
               Left = 140
               Top = 4
               Caption = 'Novo Renavam'
             end
-            object dbeMod208: TDBEdit
+            object dbeMod221: TDBEdit
               Left = 140
               Top = 20
               Width = 120
@@ -704,12 +750,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NOVO_RENAVAM'
             end
-            object LabelMod209: TLabel
+            object LabelMod222: TLabel
               Left = 270
               Top = 4
               Caption = 'UF'
             end
-            object dbeMod210: TDBEdit
+            object dbeMod223: TDBEdit
               Left = 270
               Top = 20
               Width = 30
@@ -717,12 +763,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'UNIDADE_FEDERATIVA'
             end
-            object LabelMod211: TLabel
+            object LabelMod224: TLabel
               Left = 310
               Top = 4
               Caption = 'Município'
             end
-            object dbeMod212: TDBEdit
+            object dbeMod225: TDBEdit
               Left = 310
               Top = 20
               Width = 80
@@ -730,12 +776,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_MUNICIPIO'
             end
-            object LabelMod213: TLabel
+            object LabelMod226: TLabel
               Left = 400
               Top = 4
               Caption = 'Placa'
             end
-            object dbeMod214: TDBEdit
+            object dbeMod227: TDBEdit
               Left = 400
               Top = 20
               Width = 80
@@ -744,16 +790,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PLACA'
             end
           end
-          object pnlIpvaExercicio215: TPanel
+          object pnlIpvaExercicio228: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod216: TLabel
+            object LabelMod229: TLabel
               Left = 8
               Top = 4
-              Caption = 'Exercício'
+              Caption = 'Exercício/Ano Base (AAAA)'
             end
-            object dbeMod217: TDBEdit
+            object dbeMod230: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -762,16 +808,49 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'EXERCICIO'
             end
           end
+          object pnlTipoContribuinte231: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object cxDBRadioGroup3: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 66
+              Caption = 'Tipo de Identificação do Contribuinte'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTRIBUINTE'
+              Columns = 4
+              Items.Strings = (
+                'CNPJ'
+                'CPF'
+                'NIT / PIS / PASEP'
+                'CEI'
+                'NB'
+                'Nº do Título'
+                'DEBCAD'
+                'REFERÊNCIA')
+              Values.Strings = (
+                '1'
+                '2'
+                '3'
+                '4'
+                '6'
+                '7'
+                '8'
+                '9')
+            end
+          end
           object pnlParcelaIpvaReal: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod202: TLabel
+            object LabelMod215: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod203: TDBEdit
+            object dbeMod216: TDBEdit
               Left = 8
               Top = 20
               Width = 100

@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod38: TLabel
+        object LabelMod41: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -43,7 +43,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod39: TLabel
+        object LabelMod42: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -77,7 +77,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod40: TLabel
+          object LabelMod43: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -96,7 +96,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod41: TLabel
+        object LabelMod44: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -114,7 +114,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 60
         BevelOuter = bvNone
-        object LabelMod42: TLabel
+        object LabelMod45: TLabel
           Left = 8
           Top = 4
           Caption = 'Observação'
@@ -136,7 +136,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod43: TLabel
+            object LabelMod46: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -165,7 +165,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod44: TLabel
+            object LabelMod47: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -178,7 +178,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod45: TLabel
+            object LabelMod48: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -191,7 +191,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod46: TLabel
+            object LabelMod49: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -204,7 +204,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod47: TLabel
+            object LabelMod50: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -314,7 +314,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod49: TLabel
+            object LabelMod52: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -351,7 +351,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod50: TLabel
+            object LabelMod53: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -445,7 +445,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod51: TLabel
+            object LabelMod54: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -459,7 +459,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
-          object pnlServDup48: TPanel
+          object pnlServDup51: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone
@@ -505,16 +505,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabTributoSantander: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte52: TPanel
+          object pnlContribuinte55: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod53: TLabel
+            object LabelMod56: TLabel
               Left = 8
               Top = 4
-              Caption = 'Código Receita'
+              Caption = 'Código Receita (Tributo)'
             end
-            object dbeMod54: TDBEdit
+            object dbeMod57: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -522,30 +522,76 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod55: TLabel
-              Left = 100
+            object LabelMod58: TLabel
+              Left = 130
               Top = 4
-              Caption = 'Contribuinte'
+              Caption = 'Identificação Contribuinte'
             end
-            object dbeMod56: TDBEdit
-              Left = 100
+            object dbeMod59: TDBEdit
+              Left = 130
               Top = 20
               Width = 140
               Height = 21
               DataSource = DS_Modalidade
               DataField = 'ID_CONTRIBUINTE'
             end
+            object LabelMod60: TLabel
+              Left = 280
+              Top = 4
+              Caption = 'Nome Contribuinte'
+            end
+            object dbeMod61: TDBEdit
+              Left = 280
+              Top = 20
+              Width = 300
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NOME_CONTRIBUINTE'
+            end
+          end
+          object pnlTipoContribuinte62: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object cxDBRadioGroup15: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 66
+              Caption = 'Tipo de Identificação do Contribuinte'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTRIBUINTE'
+              Columns = 4
+              Items.Strings = (
+                'CNPJ'
+                'CPF'
+                'NIT / PIS / PASEP'
+                'CEI'
+                'NB'
+                'Nº do Título'
+                'DEBCAD'
+                'REFERÊNCIA')
+              Values.Strings = (
+                '2'
+                '1'
+                '3'
+                '4'
+                '6'
+                '7'
+                '8'
+                '9')
+            end
           end
           object pnlFGTSSantander: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod57: TLabel
+            object LabelMod63: TLabel
               Left = 8
               Top = 4
               Caption = 'Identificação do FGTS'
             end
-            object dbeMod58: TDBEdit
+            object dbeMod64: TDBEdit
               Left = 8
               Top = 20
               Width = 140
@@ -553,12 +599,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'ID_FGTS'
             end
-            object LabelMod59: TLabel
+            object LabelMod65: TLabel
               Left = 160
               Top = 4
               Caption = 'Lacre Conectividade Social'
             end
-            object dbeMod60: TDBEdit
+            object dbeMod66: TDBEdit
               Left = 160
               Top = 20
               Width = 100
@@ -566,7 +612,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
             end
-            object dbeMod61: TDBEdit
+            object dbeMod67: TDBEdit
               Left = 264
               Top = 20
               Width = 30
@@ -584,7 +630,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod62: TDBEdit
+            object dbeMod68: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -597,12 +643,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod63: TLabel
+            object LabelMod69: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod64: TDBEdit
+            object dbeMod70: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -615,12 +661,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod65: TLabel
+            object LabelMod71: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Receita Bruta Acumulada'
             end
-            object dbeMod66: TDBEdit
+            object dbeMod72: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -633,12 +679,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod67: TLabel
+            object LabelMod73: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Outras Entidades'
             end
-            object dbeMod68: TDBEdit
+            object dbeMod74: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -651,12 +697,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod69: TLabel
+            object LabelMod75: TLabel
               Left = 8
               Top = 4
               Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
             end
-            object dbeMod70: TDBEdit
+            object dbeMod76: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -669,12 +715,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod71: TLabel
+            object LabelMod77: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Dívida Ativa / N° Etiqueta'
             end
-            object dbeMod72: TDBEdit
+            object dbeMod78: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -687,12 +733,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod73: TLabel
+            object LabelMod79: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo do Serviço / Tipo do Pagamento'
             end
-            object dbeMod74: TDBEdit
+            object dbeMod80: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -722,16 +768,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabIpvaSantander: TTabSheet
           Caption = 'Ipva'
-          object pnlIpva75: TPanel
+          object pnlIpva81: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod76: TLabel
+            object LabelMod82: TLabel
               Left = 8
               Top = 4
               Caption = 'Renavam'
             end
-            object dbeMod77: TDBEdit
+            object dbeMod83: TDBEdit
               Left = 8
               Top = 20
               Width = 120
@@ -739,12 +785,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RENAVAM'
             end
-            object LabelMod78: TLabel
+            object LabelMod84: TLabel
               Left = 140
               Top = 4
               Caption = 'Novo Renavam'
             end
-            object dbeMod79: TDBEdit
+            object dbeMod85: TDBEdit
               Left = 140
               Top = 20
               Width = 120
@@ -752,12 +798,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NOVO_RENAVAM'
             end
-            object LabelMod80: TLabel
+            object LabelMod86: TLabel
               Left = 270
               Top = 4
               Caption = 'UF'
             end
-            object dbeMod81: TDBEdit
+            object dbeMod87: TDBEdit
               Left = 270
               Top = 20
               Width = 30
@@ -765,12 +811,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'UNIDADE_FEDERATIVA'
             end
-            object LabelMod82: TLabel
+            object LabelMod88: TLabel
               Left = 310
               Top = 4
               Caption = 'Município'
             end
-            object dbeMod83: TDBEdit
+            object dbeMod89: TDBEdit
               Left = 310
               Top = 20
               Width = 80
@@ -778,12 +824,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_MUNICIPIO'
             end
-            object LabelMod84: TLabel
+            object LabelMod90: TLabel
               Left = 400
               Top = 4
               Caption = 'Placa'
             end
-            object dbeMod85: TDBEdit
+            object dbeMod91: TDBEdit
               Left = 400
               Top = 20
               Width = 80
@@ -792,16 +838,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PLACA'
             end
           end
-          object pnlIpvaExercicio86: TPanel
+          object pnlIpvaExercicio92: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod87: TLabel
+            object LabelMod93: TLabel
               Left = 8
               Top = 4
-              Caption = 'Exercício'
+              Caption = 'Exercício/Ano Base (AAAA)'
             end
-            object dbeMod88: TDBEdit
+            object dbeMod94: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -810,10 +856,43 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'EXERCICIO'
             end
           end
+          object pnlTipoContribuinte95: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object cxDBRadioGroup17: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 66
+              Caption = 'Tipo de Identificação do Contribuinte'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTRIBUINTE'
+              Columns = 4
+              Items.Strings = (
+                'CNPJ'
+                'CPF'
+                'NIT / PIS / PASEP'
+                'CEI'
+                'NB'
+                'Nº do Título'
+                'DEBCAD'
+                'REFERÊNCIA')
+              Values.Strings = (
+                '1'
+                '2'
+                '3'
+                '4'
+                '6'
+                '7'
+                '8'
+                '9')
+            end
+          end
         end
         object TabContasTributosComCodigoBarrasSantander: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri96: TPanel
+          object pnlCtaTri103: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -828,7 +907,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod97: TLabel
+            object LabelMod104: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
@@ -857,11 +936,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Caption = 'Leitor CodBar'
             end
           end
-          object pnlCtaTriLinha98: TPanel
+          object pnlCtaTriLinha105: TPanel
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod89: TLabel
+            object LabelMod96: TLabel
               Left = 170
               Top = 4
               Caption = 'Linha Digitável'
@@ -912,11 +991,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriDatas99: TPanel
+          object pnlCtaTriDatas106: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod90: TLabel
+            object LabelMod97: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
@@ -929,12 +1008,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod91: TLabel
+            object LabelMod98: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod92: TDBEdit
+            object dbeMod99: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -942,7 +1021,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod93: TLabel
+            object LabelMod100: TLabel
               Left = 230
               Top = 4
               Caption = 'Valor'
@@ -955,12 +1034,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'VALOR'
             end
-            object LabelMod94: TLabel
+            object LabelMod101: TLabel
               Left = 340
               Top = 4
               Caption = 'Valor Documento'
             end
-            object dbeMod95: TDBEdit
+            object dbeMod102: TDBEdit
               Left = 340
               Top = 20
               Width = 100

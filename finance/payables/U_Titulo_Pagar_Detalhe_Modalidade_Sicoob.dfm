@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod540: TLabel
+        object LabelMod552: TLabel
           Left = 8
           Top = 9
           Caption = 'Modalidade'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 48
         BevelOuter = bvNone
-        object LabelMod502: TLabel
+        object LabelMod516: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -60,7 +60,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod503: TLabel
+          object LabelMod517: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -79,7 +79,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod541: TLabel
+        object LabelMod553: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -101,7 +101,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod504: TLabel
+            object LabelMod518: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -130,7 +130,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod505: TLabel
+            object LabelMod519: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -143,7 +143,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod506: TLabel
+            object LabelMod520: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -156,7 +156,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod507: TLabel
+            object LabelMod521: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -169,7 +169,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod508: TLabel
+            object LabelMod522: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -183,7 +183,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlSicoobCamara509: TPanel
+          object pnlSicoobCamara523: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -203,7 +203,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '700'
                 '018')
             end
-            object rgSicoobIndicativo510: TDBRadioGroup
+            object rgSicoobIndicativo524: TDBRadioGroup
               Left = 220
               Top = 4
               Width = 520
@@ -222,16 +222,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlListas511: TPanel
+          object pnlListas525: TPanel
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod512: TLabel
+            object LabelMod526: TLabel
               Left = 8
               Top = 4
               Caption = 'Finalidade DOC'
             end
-            object lkcFinalidadeDocSicoob513: TDBLookupComboBox
+            object lkcFinalidadeDocSicoob527: TDBLookupComboBox
               Left = 8
               Top = 20
               Width = 260
@@ -242,12 +242,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'FINALIDADE_DOC'
               ListField = 'DESCRICAO_FINALIDADE_DOC'
             end
-            object LabelMod514: TLabel
+            object LabelMod528: TLabel
               Left = 280
               Top = 4
               Caption = 'Complemento Tipo Serviço'
             end
-            object lkcCompTipoServicoSicoob515: TDBLookupComboBox
+            object lkcCompTipoServicoSicoob529: TDBLookupComboBox
               Left = 280
               Top = 20
               Width = 260
@@ -258,12 +258,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'COMP_TIPO_SERVICO'
               ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
             end
-            object LabelMod516: TLabel
+            object LabelMod530: TLabel
               Left = 8
               Top = 48
               Caption = 'Finalidade TED'
             end
-            object lkcFinalidadeTedSicoob517: TDBLookupComboBox
+            object lkcFinalidadeTedSicoob531: TDBLookupComboBox
               Left = 8
               Top = 64
               Width = 260
@@ -282,7 +282,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod518: TLabel
+            object LabelMod532: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -319,7 +319,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod519: TLabel
+            object LabelMod533: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -413,7 +413,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod520: TLabel
+            object LabelMod534: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -430,7 +430,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TbSContasTributosComCodigoBarrasSicoob: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri526: TPanel
+          object pnlCtaTri540: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -445,7 +445,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod527: TLabel
+            object LabelMod541: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
@@ -474,11 +474,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Caption = 'Leitor CodBar'
             end
           end
-          object pnlCtaTriLinha528: TPanel
+          object pnlCtaTriLinha542: TPanel
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod521: TLabel
+            object LabelMod535: TLabel
               Left = 170
               Top = 4
               Caption = 'Linha Digitável'
@@ -529,11 +529,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriDatas529: TPanel
+          object pnlCtaTriDatas543: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod522: TLabel
+            object LabelMod536: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
@@ -546,12 +546,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod523: TLabel
+            object LabelMod537: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod524: TDBEdit
+            object dbeMod538: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -559,7 +559,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod525: TLabel
+            object LabelMod539: TLabel
               Left = 230
               Top = 4
               Caption = 'Valor'
@@ -572,20 +572,30 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'VALOR'
             end
+            object CkBPgtoFGTSSicoob: TDBCheckBox
+              Left = 460
+              Top = 20
+              Width = 160
+              Caption = 'Pagamento de FGTS'
+              DataSource = DS_Modalidade
+              DataField = 'PAGAMENTO_FGTS'
+              ValueChecked = '1'
+              ValueUnchecked = '0'
+            end
           end
         end
         object TbSTributoSicoob: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte530: TPanel
+          object pnlContribuinte544: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod531: TLabel
+            object LabelMod545: TLabel
               Left = 8
               Top = 4
-              Caption = 'Código Receita'
+              Caption = 'Código Receita (Tributo)'
             end
-            object dbeMod532: TDBEdit
+            object dbeMod546: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -593,30 +603,76 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod533: TLabel
-              Left = 100
+            object LabelMod547: TLabel
+              Left = 130
               Top = 4
-              Caption = 'Contribuinte'
+              Caption = 'Identificação Contribuinte'
             end
-            object dbeMod534: TDBEdit
-              Left = 100
+            object dbeMod548: TDBEdit
+              Left = 130
               Top = 20
               Width = 140
               Height = 21
               DataSource = DS_Modalidade
               DataField = 'ID_CONTRIBUINTE'
             end
+            object LabelMod549: TLabel
+              Left = 280
+              Top = 4
+              Caption = 'Nome Contribuinte'
+            end
+            object dbeMod550: TDBEdit
+              Left = 280
+              Top = 20
+              Width = 300
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NOME_CONTRIBUINTE'
+            end
+          end
+          object pnlTipoContribuinte551: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object cxDBRadioGroup30: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 66
+              Caption = 'Tipo de Identificação do Contribuinte'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTRIBUINTE'
+              Columns = 4
+              Items.Strings = (
+                'CNPJ'
+                'CPF'
+                'NIT / PIS / PASEP'
+                'CEI'
+                'NB'
+                'Nº do Título'
+                'DEBCAD'
+                'REFERÊNCIA')
+              Values.Strings = (
+                '2'
+                '1'
+                '3'
+                '4'
+                '6'
+                '7'
+                '8'
+                '9')
+            end
           end
           object pnlSicoobExercicio: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object lblSicoobExercicio: TLabel
+            object LblExercicioSicoob: TLabel
               Left = 8
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod535: TDBEdit
+            object DBEditExercicioSicoob: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -629,12 +685,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod536: TLabel
+            object Label320: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod537: TDBEdit
+            object Edt_CodigoPagamentoSicoob: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -642,17 +698,33 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_PARAMETRO_PAG_INSS'
             end
+            object SpBCodigoPagamentoSicoob: TSpeedButton
+              Left = 212
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Código de Pagamento'
+              ShowHint = True
+            end
+            object DBText25: TDBText
+              Left = 240
+              Top = 24
+              Width = 400
+              DataSource = DS_Modalidade
+              DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+            end
           end
           object pnlSicoobReferencia: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod538: TLabel
+            object Label310: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod539: TDBEdit
+            object DBEdit189: TDBEdit
               Left = 8
               Top = 20
               Width = 200

@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod500: TLabel
+        object LabelMod514: TLabel
           Left = 8
           Top = 9
           Caption = 'Modalidade'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod455: TLabel
+        object LabelMod471: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -55,7 +55,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod456: TLabel
+        object LabelMod472: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -73,7 +73,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod501: TLabel
+        object LabelMod515: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -95,7 +95,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod457: TLabel
+            object LabelMod473: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -124,7 +124,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod458: TLabel
+            object LabelMod474: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -137,7 +137,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod459: TLabel
+            object LabelMod475: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -150,7 +150,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod460: TLabel
+            object LabelMod476: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -163,7 +163,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod461: TLabel
+            object LabelMod477: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -177,7 +177,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlSofisaCamara462: TPanel
+          object pnlSofisaCamara478: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -197,7 +197,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '700'
                 '018')
             end
-            object rgSofisaIndicativo463: TDBRadioGroup
+            object rgSofisaIndicativo479: TDBRadioGroup
               Left = 220
               Top = 4
               Width = 520
@@ -216,16 +216,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlListas464: TPanel
+          object pnlListas480: TPanel
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod465: TLabel
+            object LabelMod481: TLabel
               Left = 8
               Top = 4
               Caption = 'Finalidade DOC'
             end
-            object lkcFinalidadeDocSofisa466: TDBLookupComboBox
+            object lkcFinalidadeDocSofisa482: TDBLookupComboBox
               Left = 8
               Top = 20
               Width = 260
@@ -236,12 +236,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'FINALIDADE_DOC'
               ListField = 'DESCRICAO_FINALIDADE_DOC'
             end
-            object LabelMod467: TLabel
+            object LabelMod483: TLabel
               Left = 280
               Top = 4
               Caption = 'Complemento Tipo Serviço'
             end
-            object lkcCompTipoServicoSofisa468: TDBLookupComboBox
+            object lkcCompTipoServicoSofisa484: TDBLookupComboBox
               Left = 280
               Top = 20
               Width = 260
@@ -252,12 +252,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'COMP_TIPO_SERVICO'
               ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
             end
-            object LabelMod469: TLabel
+            object LabelMod485: TLabel
               Left = 8
               Top = 48
               Caption = 'Finalidade TED'
             end
-            object lkcFinalidadeTedSofisa470: TDBLookupComboBox
+            object lkcFinalidadeTedSofisa486: TDBLookupComboBox
               Left = 8
               Top = 64
               Width = 260
@@ -276,7 +276,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod471: TLabel
+            object LabelMod487: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -313,7 +313,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod472: TLabel
+            object LabelMod488: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -407,7 +407,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod473: TLabel
+            object LabelMod489: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -424,7 +424,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabSofisaContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri479: TPanel
+          object pnlCtaTri495: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -439,7 +439,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod480: TLabel
+            object LabelMod496: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
@@ -463,11 +463,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriLinha481: TPanel
+          object pnlCtaTriLinha497: TPanel
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod474: TLabel
+            object LabelMod490: TLabel
               Left = 170
               Top = 4
               Caption = 'Linha Digitável'
@@ -518,11 +518,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriDatas482: TPanel
+          object pnlCtaTriDatas498: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod475: TLabel
+            object LabelMod491: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
@@ -535,12 +535,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod476: TLabel
+            object LabelMod492: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod477: TDBEdit
+            object dbeMod493: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -548,7 +548,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod478: TLabel
+            object LabelMod494: TLabel
               Left = 230
               Top = 4
               Caption = 'Valor'
@@ -561,20 +561,30 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'VALOR'
             end
+            object cxDBCheckBox1: TDBCheckBox
+              Left = 460
+              Top = 20
+              Width = 160
+              Caption = 'Pagamento de FGTS'
+              DataSource = DS_Modalidade
+              DataField = 'PAGAMENTO_FGTS'
+              ValueChecked = '1'
+              ValueUnchecked = '0'
+            end
           end
         end
         object tabSofisaTributo: TTabSheet
           Caption = 'Tributo'
-          object pnlContribuinte483: TPanel
+          object pnlContribuinte499: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod484: TLabel
+            object LabelMod500: TLabel
               Left = 8
               Top = 4
-              Caption = 'Código Receita'
+              Caption = 'Código Receita (Tributo)'
             end
-            object dbeMod485: TDBEdit
+            object dbeMod501: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -582,30 +592,76 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod486: TLabel
-              Left = 100
+            object LabelMod502: TLabel
+              Left = 130
               Top = 4
-              Caption = 'Contribuinte'
+              Caption = 'Identificação Contribuinte'
             end
-            object dbeMod487: TDBEdit
-              Left = 100
+            object dbeMod503: TDBEdit
+              Left = 130
               Top = 20
               Width = 140
               Height = 21
               DataSource = DS_Modalidade
               DataField = 'ID_CONTRIBUINTE'
             end
+            object LabelMod504: TLabel
+              Left = 280
+              Top = 4
+              Caption = 'Nome Contribuinte'
+            end
+            object dbeMod505: TDBEdit
+              Left = 280
+              Top = 20
+              Width = 300
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NOME_CONTRIBUINTE'
+            end
+          end
+          object pnlTipoContribuinte506: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object cxDBRadioGroup33: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 66
+              Caption = 'Tipo de Identificação do Contribuinte'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTRIBUINTE'
+              Columns = 4
+              Items.Strings = (
+                'CNPJ'
+                'CPF'
+                'NIT / PIS / PASEP'
+                'CEI'
+                'NB'
+                'Nº do Título'
+                'DEBCAD'
+                'REFERÊNCIA')
+              Values.Strings = (
+                '2'
+                '1'
+                '3'
+                '4'
+                '6'
+                '7'
+                '8'
+                '9')
+            end
           end
           object pnlSofisaExercicio: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object lblSofisaExercicio: TLabel
+            object LblExercicioSofisa: TLabel
               Left = 8
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod488: TDBEdit
+            object edtExercicioSofisa: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -618,12 +674,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod489: TLabel
+            object lblSofisaTributoCodPagamento: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
             end
-            object dbeMod490: TDBEdit
+            object edtSofisaTributoCodPagamento: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -631,17 +687,33 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_PARAMETRO_PAG_INSS'
             end
+            object btnSofisaTributoCodPagamento: TSpeedButton
+              Left = 212
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Código de Pagamento'
+              ShowHint = True
+            end
+            object ettSofisaTributoCodPagamento: TDBText
+              Left = 240
+              Top = 24
+              Width = 400
+              DataSource = DS_Modalidade
+              DataField = 'DESCRICAO_PARAMETRO_PAG_INSS'
+            end
           end
           object pnlSofisaReferencia: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod491: TLabel
+            object lblSofisaTributoNumeroReferencia: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod492: TDBEdit
+            object edtSofisaTributoNumeroReferencia: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -653,7 +725,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabSofisaPIX: TTabSheet
           Caption = 'PIX'
-          object pnlSofisaPix493: TPanel
+          object pnlSofisaPix507: TPanel
             Align = alTop
             Height = 60
             BevelOuter = bvNone
@@ -678,7 +750,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '04')
             end
           end
-          object pnlSofisaPixConta494: TPanel
+          object pnlSofisaPixConta508: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -701,11 +773,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlSofisaChave495: TPanel
+          object pnlSofisaChave509: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod496: TLabel
+            object LabelMod510: TLabel
               Left = 8
               Top = 4
               Caption = 'Chave Pix'
@@ -719,11 +791,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlSofisaQRCode497: TPanel
+          object pnlSofisaQRCode511: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod498: TLabel
+            object LabelMod512: TLabel
               Left = 8
               Top = 4
               Caption = 'Pix QRCode'
@@ -737,7 +809,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PIX_QRCODE'
             end
           end
-          object pnlSofisaServico499: TPanel
+          object pnlSofisaServico513: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone

@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod218: TLabel
+        object LabelMod232: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -34,7 +34,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod219: TLabel
+        object LabelMod233: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -68,7 +68,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod220: TLabel
+          object LabelMod234: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -87,7 +87,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod221: TLabel
+        object LabelMod235: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -109,7 +109,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod222: TLabel
+            object LabelMod236: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -138,7 +138,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod223: TLabel
+            object LabelMod237: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -151,7 +151,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod224: TLabel
+            object LabelMod238: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -164,7 +164,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod225: TLabel
+            object LabelMod239: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -177,7 +177,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod226: TLabel
+            object LabelMod240: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -191,7 +191,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlCamara227: TPanel
+          object pnlCamara241: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -214,7 +214,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '8')
             end
           end
-          object pnlServ228: TPanel
+          object pnlServ242: TPanel
             Align = alTop
             Height = 100
             BevelOuter = bvNone
@@ -250,7 +250,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod229: TLabel
+            object LabelMod243: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -287,7 +287,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod230: TLabel
+            object LabelMod244: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -381,7 +381,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod231: TLabel
+            object LabelMod245: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -398,16 +398,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabTributoUnb: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte232: TPanel
+          object pnlContribuinte246: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod233: TLabel
+            object LabelMod247: TLabel
               Left = 8
               Top = 4
-              Caption = 'Código Receita'
+              Caption = 'Código Receita (Tributo)'
             end
-            object dbeMod234: TDBEdit
+            object dbeCodReceitaUnb: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -415,30 +415,85 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod235: TLabel
-              Left = 100
-              Top = 4
-              Caption = 'Contribuinte'
+            object psqCodPagGPSUnb: TSpeedButton
+              Left = 92
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
             end
-            object dbeMod236: TDBEdit
-              Left = 100
+            object LabelMod248: TLabel
+              Left = 130
+              Top = 4
+              Caption = 'Identificação Contribuinte'
+            end
+            object dbeMod249: TDBEdit
+              Left = 130
               Top = 20
               Width = 140
               Height = 21
               DataSource = DS_Modalidade
               DataField = 'ID_CONTRIBUINTE'
             end
+            object LabelMod250: TLabel
+              Left = 280
+              Top = 4
+              Caption = 'Nome Contribuinte'
+            end
+            object dbeMod251: TDBEdit
+              Left = 280
+              Top = 20
+              Width = 300
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NOME_CONTRIBUINTE'
+            end
+          end
+          object pnlTipoContribuinte252: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object cxDBRadioGroup8: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 66
+              Caption = 'Tipo de Identificação do Contribuinte'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTRIBUINTE'
+              Columns = 4
+              Items.Strings = (
+                'CNPJ'
+                'CPF'
+                'NIT / PIS / PASEP'
+                'CEI'
+                'NB'
+                'Nº do Título'
+                'DEBCAD'
+                'REFERÊNCIA')
+              Values.Strings = (
+                '2'
+                '1'
+                '3'
+                '4'
+                '6'
+                '7'
+                '8'
+                '9')
+            end
           end
           object pnlFGTSUnb: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod237: TLabel
+            object LabelMod253: TLabel
               Left = 8
               Top = 4
               Caption = 'Identificação do FGTS'
             end
-            object dbeMod238: TDBEdit
+            object dbeMod254: TDBEdit
               Left = 8
               Top = 20
               Width = 140
@@ -446,12 +501,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'ID_FGTS'
             end
-            object LabelMod239: TLabel
+            object LabelMod255: TLabel
               Left = 160
               Top = 4
               Caption = 'Lacre Conectividade Social'
             end
-            object dbeMod240: TDBEdit
+            object dbeMod256: TDBEdit
               Left = 160
               Top = 20
               Width = 100
@@ -459,7 +514,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
             end
-            object dbeMod241: TDBEdit
+            object dbeMod257: TDBEdit
               Left = 264
               Top = 20
               Width = 30
@@ -477,7 +532,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod242: TDBEdit
+            object dbeMod258: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -490,12 +545,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod243: TLabel
+            object LabelMod259: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod244: TDBEdit
+            object dbeMod260: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -508,12 +563,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod245: TLabel
+            object LabelMod261: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Receita Bruta Acumulada'
             end
-            object dbeMod246: TDBEdit
+            object dbeMod262: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -526,12 +581,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod247: TLabel
+            object LabelMod263: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Outras Entidades'
             end
-            object dbeMod248: TDBEdit
+            object dbeMod264: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -544,12 +599,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod249: TLabel
+            object LabelMod265: TLabel
               Left = 8
               Top = 4
               Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
             end
-            object dbeMod250: TDBEdit
+            object dbeMod266: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -562,12 +617,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod251: TLabel
+            object LabelMod267: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Dívida Ativa / N° Etiqueta'
             end
-            object dbeMod252: TDBEdit
+            object dbeMod268: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -580,12 +635,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod253: TLabel
+            object LabelMod269: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo do Serviço / Tipo do Pagamento'
             end
-            object dbeMod254: TDBEdit
+            object dbeMod270: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -594,7 +649,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'FINALIDADE_DOC'
             end
           end
-          object pnlTributo255: TPanel
+          object pnlTributo271: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -616,12 +671,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod256: TLabel
+            object LabelMod272: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo Documento'
             end
-            object dbeMod257: TDBEdit
+            object dbeTipoDocUnb: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -629,13 +684,13 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'TIPO_DOCUMENTO'
             end
-            object psqCodPagGPSUnb: TSpeedButton
+            object psqTipoDocUnb: TSpeedButton
               Left = 212
               Top = 20
               Width = 22
               Height = 21
               Caption = '...'
-              Hint = 'Pesquisa Código de Pagamento GPS'
+              Hint = 'Pesquisa Tipo documento'
               ShowHint = True
             end
           end

@@ -641,3 +641,32 @@ TEST(ChavePixModalidade, LimitsTypingAndTheChecksOnLeavingTheKey)
     EXPECT_TRUE(ContaBanrisulLivreModalidade(true, -1));
     EXPECT_TRUE(ContaBanrisulLivreModalidade(false, 1));
 }
+
+#include "finance/payables/RegrasTributoModalidade.h"
+
+TEST(TributoModalidade, TheGpsListAndTheTaxPageOfTheDatabaseBanks)
+{
+    EXPECT_EQ(CodigosGPSModalidade().size(), 75u);
+    const QString sql = SQLTipoDocUnbModalidade();
+    EXPECT_TRUE(sql.contains(QStringLiteral("SELECT /*PRG #6018 */ 1201 \"Código\"")));
+    EXPECT_TRUE(sql.contains(QStringLiteral("2100 \"Código\", 'Empresas em Geral CNPJ' \"Descrição\", '3' \"Tipo documento\"")));
+    EXPECT_TRUE(sql.endsWith(QStringLiteral("ORDER BY \"Tipo documento\"")));
+    EXPECT_EQ(sql.count(QStringLiteral("UNION ALL")), 74);
+    // Banrisul DARF Simples: the period by day, 8 characters, reference and payment code hidden.
+    TEntradaModalidade e;
+    e.Banco = 41;
+    e.Modalidade = QStringLiteral("18");
+    const QString simples = DescreveAcoesModalidade(RegrasConfiguraModalidade(e));
+    EXPECT_TRUE(simples.contains(QString::fromUtf8("legenda LblExercicioBanrisul = Exercício (DDMMAAAA)")));
+    EXPECT_TRUE(simples.contains(QStringLiteral("tamanho edtExercicioBanrisul #8")));
+    EXPECT_TRUE(simples.contains(QStringLiteral("visivel edtBanrisulTributoCodPagamento off")));
+    EXPECT_TRUE(simples.contains(QStringLiteral("visivel PnlBanrisulFavorecido off")));
+    e.Modalidade = QStringLiteral("17");
+    EXPECT_TRUE(DescreveAcoesModalidade(RegrasConfiguraModalidade(e)).contains(QStringLiteral("tamanho edtExercicioBanrisul #6")));
+    e.Modalidade = QStringLiteral("16");
+    EXPECT_TRUE(DescreveAcoesModalidade(RegrasConfiguraModalidade(e)).contains(QStringLiteral("visivel btnBanrisulTributoCodPagamento on")));
+    // Sofisa takes every code from 16 to 27 as a tax.
+    e.Banco = 637;
+    e.Modalidade = QStringLiteral("20");
+    EXPECT_TRUE(DescreveAcoesModalidade(RegrasConfiguraModalidade(e)).contains(QStringLiteral("ativa tabSofisaTributo")));
+}

@@ -1003,3 +1003,32 @@ TEST_F(ModalidadeEmbutido, AnItauKeyTypeEmptiesTheKeyAndARandomKeyIsStoredInUppe
         d().SpeedButton2->Click();
     });
 }
+
+TEST_F(ModalidadeEmbutido, AKnownPaymentCodeFillsItsKeyAndDescriptionAndAnUnknownOneEmptiesThem)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO) "
+                                "VALUES (77, 2100, 'Empresas em Geral CNPJ')"));
+    Linha(1, 100);
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            auto& codigo = janela().Controle<TDBEdit>(QStringLiteral("dbtCodigoPagamentoItau"));
+            Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(2100);
+            codigo.OnExit(&codigo);
+            EXPECT_DOUBLE_EQ(Mod("ID_PARAMETRO_PAGAMENTO_INSS").AsFloat(), 77);
+            EXPECT_EQ(Mod("DESCRICAO_PARAMETRO_PAG_INSS").AsString(), QStringLiteral("Empresas em Geral CNPJ"));
+            Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(9999);
+            dialogs.Expect(QString::fromUtf8("Atenção! \rCódigo de Pagamento não localizado!"));
+            codigo.OnExit(&codigo);
+            EXPECT_TRUE(Mod("ID_PARAMETRO_PAGAMENTO_INSS").IsNull());
+            EXPECT_TRUE(Mod("DESCRICAO_PARAMETRO_PAG_INSS").IsNull());
+            EXPECT_DOUBLE_EQ(Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(), 9999) << "the typed code stays";
+            // Code 0: no look-up.
+            Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(0);
+            codigo.OnExit(&codigo);
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
