@@ -610,6 +610,10 @@ const char* NomeAcaoModalidade(A a)
     case A::AbaBanco: return "banco";
     case A::SaidaBancoFornecedor: return "saida";
     case A::TamanhoMaximo: return "tamanho";
+    case A::LimpaTexto: return "texto";
+    case A::FechaGrade: return "fecha-grade";
+    case A::ChaveDoFornecedor: return "chave-fornecedor";
+    case A::CliqueTipoChaveBanrisul: return "clique";
     }
     return "?";
 }

@@ -32,6 +32,10 @@ enum class TAcaoTelaModalidade {
     AbaBanco,                  // the bank tab becomes the active tab of the window
     SaidaBancoFornecedor,      // the exit handling of the supplier-bank field named runs
     TamanhoMaximo,             // an edit's maximum length := Item
+    LimpaTexto,                // an edit's text emptied
+    FechaGrade,                // the bar-code field grid closed
+    ChaveDoFornecedor,         // a blank CHAVE_PIX / TIPO_CHAVE take the supplier's
+    CliqueTipoChaveBanrisul,   // the Banrisul key-type group's click rule
 };
 
 struct TAcaoModalidade {

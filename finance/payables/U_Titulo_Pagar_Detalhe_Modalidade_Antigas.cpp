@@ -57,6 +57,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosAbasAntigas()
         if (!EmEdicao(&r)) r.Edit();
         AplicaAcoesModalidade(EscolhaHSBCModalidade(hsbc.ItemIndex(), EntradaAbaAntiga()));
     };
+    // The kind boxes are chosen from their lists only: typed keys are discarded.
+    for (const char* c : {"dbFormaLancamento", "DBComboBox1", "DBComboBox2"}) {
+        auto& caixa = Controle<TCustomComboBox>(QLatin1String(c));
+        caixa.OnKeyDown = [](TObject*, Word& k, TShiftState) { k = 0; };
+        caixa.OnKeyPress = [](TObject*, QChar& k) { k = QChar(); };
+    }
     for (const char* c : {"DBEdit32", "edtBanrisulFavorecido", "edtSafraFavorecido", "edtSofisaFavorecido", "DBEdit4"})
         Controle<TDBEdit>(QLatin1String(c)).OnExit = [this](TObject* s) { DBEdit32Exit(s); };
     Controle<TDBEdit>(QStringLiteral("DBEdit5")).OnExit = [this](TObject* s) { DBEdit5Exit(s); };

@@ -3,6 +3,7 @@
 // and typed line of a boleto cut into the record by the bank's layout, the bar-code type
 // of each tab, the Banrisul PIX save checks and the bank-register buttons.
 #include "finance/boleto/U_Banco.h"
+#include "finance/payables/RegrasAjusteCamposModalidade.h"
 #include "finance/payables/RegrasConfiguraModalidade.h"
 #include "finance/payables/RegrasTituloPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -255,6 +256,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraModalidade()
 {
     const TEntradaModalidade e = EntradaModalidade();
     AplicaAcoesModalidade(RegrasConfiguraModalidade(e));
+    // The database-driven banks adjust a new row by the kind after their set-up.
+    if (e.Insercao) {
+        TQuery& r = Registro();
+        TEntradaAjusteModalidade a;
+        a.Banco = e.Banco;
+        a.Modalidade = e.Modalidade;
+        a.Insercao = true;
+        a.VModalidadePagamento = V_ModalidadePagamento;
+        for (const char* c : {"FINALIDADE_TED", "FINALIDADE_DOC", "COMP_TIPO_SERVICO", "INDICATIVO_FORMA_PAGAMENTO", "CODIGO_BANCO_FORNECEDOR", "CHAVE_PIX",
+                              "TIPO_CHAVE"})
+            a.Valores[QLatin1String(c)] = r.FieldByName(QLatin1String(c)).AsString();
+        a.ItemTipoChaveBanrisul = Controle<TCustomRadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix")).ItemIndex();
+        const TAjusteModalidade ajuste = AjustaCamposModalidade(a);
+        AplicaAcoesModalidade(ajuste.Acoes);
+        if (ajuste.VModalidadePagamento) V_ModalidadePagamento = *ajuste.VModalidadePagamento;
+    }
     AplicaDefaultsFavorecido(e);
 }
 
@@ -313,6 +330,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaAcoesModalidade(const TAcoesModal
         case TAcaoTelaModalidade::AbaBanco: PageControl1->ActivePage(&Controle<TTabSheet>(a.Controle)); break;
         case TAcaoTelaModalidade::SaidaBancoFornecedor: SaiBancoFornecedor(a.Controle); break;
         case TAcaoTelaModalidade::TamanhoMaximo: Controle<TCustomEdit>(a.Controle).MaxLength(a.Item); break;
+        case TAcaoTelaModalidade::LimpaTexto: Controle<TCustomEdit>(a.Controle).Text(QString()); break;
+        case TAcaoTelaModalidade::FechaGrade: Q_Grid.Close(); break;
+        case TAcaoTelaModalidade::ChaveDoFornecedor: {
+            if (!EmEdicao(&r)) break;
+            const Variant fornecedor = F_Titulo_Pagar->Q_TituloPagar.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
+            for (const char* c : {"CHAVE_PIX", "TIPO_CHAVE"}) {
+                TField& f = r.FieldByName(QLatin1String(c));
+                if (!f.AsString().trimmed().isEmpty()) continue;
+                const Variant v = BuscaValor(QStringLiteral("NORVA_MAT.Fornecedor"), QLatin1String(c), QStringLiteral("Codigo_Fornecedor"), QString(), fornecedor);
+                if (!v.IsNullOrEmpty()) f.AsString(v.ToString());
+            }
+            break;
+        }
+        case TAcaoTelaModalidade::CliqueTipoChaveBanrisul: ckb_Banrisul_tipo_chave_pixClick(nullptr); break;
         }
     }
 }

@@ -670,3 +670,39 @@ TEST(TributoModalidade, TheGpsListAndTheTaxPageOfTheDatabaseBanks)
     e.Modalidade = QStringLiteral("20");
     EXPECT_TRUE(DescreveAcoesModalidade(RegrasConfiguraModalidade(e)).contains(QStringLiteral("ativa tabSofisaTributo")));
 }
+
+#include "finance/payables/RegrasAjusteCamposModalidade.h"
+
+TEST(AjusteCamposModalidade, ANewBanrisulRowTakesTheClearingHouseOfItsKind)
+{
+    TEntradaAjusteModalidade e;
+    e.Banco = 41;
+    e.Insercao = true;
+    e.Modalidade = QStringLiteral("10");
+    QString a = DescreveAcoesModalidade(AjustaCamposModalidade(e).Acoes);
+    EXPECT_TRUE(a.contains(QStringLiteral("grava CODIGO_COMPENSACAO = 018")));
+    EXPECT_TRUE(a.contains(QStringLiteral("grava FINALIDADE_TED = 5"))) << "a blank TED finality";
+    EXPECT_TRUE(a.contains(QStringLiteral("grava INDICATIVO_FORMA_PAGAMENTO = 01"))) << "emptied, then blank";
+    e.Modalidade = QStringLiteral("03");
+    EXPECT_TRUE(DescreveAcoesModalidade(AjustaCamposModalidade(e).Acoes).contains(QStringLiteral("grava CODIGO_COMPENSACAO = 700")));
+    // Kind 05 keeps the row apart from the opening defaults, and stores no kind.
+    e.Modalidade = QStringLiteral("05");
+    const TAjusteModalidade cinco = AjustaCamposModalidade(e);
+    EXPECT_EQ(DescreveAcoesModalidade(cinco.Acoes), QStringLiteral("grava TIPO_PESSOA_FAVORECIDO = F\ngrava TIPO_CONTRIBUINTE = 2"));
+    EXPECT_FALSE(cinco.VModalidadePagamento.has_value());
+    // PIX by key empties the supplier account; by bank data keeps it.
+    e.Modalidade = QStringLiteral("45");
+    e.ItemTipoChaveBanrisul = 1;
+    a = DescreveAcoesModalidade(AjustaCamposModalidade(e).Acoes);
+    EXPECT_TRUE(a.contains(QStringLiteral("grava CODIGO_COMPENSACAO = 009")));
+    EXPECT_TRUE(a.contains(QStringLiteral("limpa CONTA_CORRENTE_FORNECEDOR")));
+    e.ItemTipoChaveBanrisul = 4;
+    EXPECT_FALSE(DescreveAcoesModalidade(AjustaCamposModalidade(e).Acoes).contains(QStringLiteral("limpa CONTA_CORRENTE_FORNECEDOR")));
+    // Leaving a boleto kind for a credit kind forgets the bar-code type.
+    e.Modalidade = QStringLiteral("01");
+    e.VModalidadePagamento = QStringLiteral("30");
+    EXPECT_TRUE(DescreveAcoesModalidade(AjustaCamposModalidade(e).Acoes).contains(QStringLiteral("limpa ID_TIPO_CODBAR")));
+    // An edited row is left alone.
+    e.Insercao = false;
+    EXPECT_TRUE(AjustaCamposModalidade(e).Acoes.empty());
+}

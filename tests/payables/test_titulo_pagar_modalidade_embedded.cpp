@@ -5,6 +5,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Chamadores.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/RegrasAjusteCamposModalidade.h"
 #include "finance/payables/RegrasFormaLancamentoModalidade.h"
 #include "finance/payables/RegrasModalidadePagamento.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -799,7 +800,10 @@ TEST_F(ModalidadeEmbutido, TheSuppliersBankFieldsNameTheAccountsBankAndTheDocume
 TEST(ModalidadeDescricoes, TheOlderBradescoAndHsbcArrangementsNameComponentsOfTheirTabs)
 {
     TF_Titulo_Pagar_Detalhe_Modalidade j(nullptr);
-    const QStringList colunas = TF_Titulo_Pagar_Detalhe_Modalidade::ColunasGravadas() + QStringList{QStringLiteral("BANCO_CREDITO"), QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")};
+    const QStringList colunas = TF_Titulo_Pagar_Detalhe_Modalidade::ColunasGravadas() + QStringList{QStringLiteral("BANCO_CREDITO"), QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"),
+                                                                                           QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"), QStringLiteral("LINHA_DIGITAVEL_BLOCO1"),
+                                                                                           QStringLiteral("LINHA_DIGITAVEL_BLOCO2"), QStringLiteral("LINHA_DIGITAVEL_BLOCO3"),
+                                                                                           QStringLiteral("LINHA_DIGITAVEL_BLOCO4")};
     const auto confere = [&](const TAcoesModalidade& acoes, const char* aba, const std::string& onde) {
         for (const TAcaoModalidade& a : acoes) {
             const std::string o = onde + " " + a.Controle.toStdString();
@@ -831,6 +835,20 @@ TEST(ModalidadeDescricoes, TheOlderBradescoAndHsbcArrangementsNameComponentsOfTh
         confere(EscolhaBradescoAntigoModalidade(i, e), "TabBradesco", "escolha 237 #" + std::to_string(i));
         confere(EscolhaHSBCModalidade(i, e), "TabHSBC", "escolha 399 #" + std::to_string(i));
     }
+    // The new-row adjustment of the database-driven banks.
+    const std::pair<int, const char*> bancosBD[] = {{41, "tabBanrisul"}, {422, "tabSafra"}, {637, "tabSofisa"}, {756, "TbSSicoob"}};
+    for (const auto& [banco, aba] : bancosBD)
+        for (const char* k : {"01", "03", "05", "10", "16", "17", "20", "30", "41", "45", "47", "CC", "CAB"}) {
+            TEntradaAjusteModalidade a;
+            a.Banco = banco;
+            a.Modalidade = QLatin1String(k);
+            a.Insercao = true;
+            a.VModalidadePagamento = QStringLiteral("30");
+            TAcoesModalidade acoes;
+            for (const TAcaoModalidade& x : AjustaCamposModalidade(a).Acoes)
+                if (x.Acao != TAcaoTelaModalidade::FechaGrade && x.Acao != TAcaoTelaModalidade::ChaveDoFornecedor) acoes.push_back(x);
+            confere(acoes, aba, "ajuste " + std::to_string(banco) + " " + k);
+        }
     // The kind boxes list the items their handlers map.
     const std::pair<const char*, const std::vector<TItemAbaAntigaModalidade>*> caixas[] = {{"DBComboBox1", &ItensBradescoAntigoModalidade()},
                                                                                            {"DBComboBox2", &ItensHSBCModalidade()}};
