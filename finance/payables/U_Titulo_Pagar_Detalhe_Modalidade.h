@@ -186,6 +186,8 @@ public:
     void ChavePixExit(const TChavePixModalidade& c);
     // Banrisul: the supplier's account open for a PIX by bank data, locked for a key.
     void ckb_Banrisul_tipo_chave_pixClick(TObject* Sender);
+    // Banrisul and Safra clearing house: PIX only for the PIX transfer kind.
+    void rgpBanrisulCamaraCompensacaoClick(TObject* Sender);
     // ---- the accounts-and-taxes pages ----
     void CodigoBarraContasTributosExit(const TContasTributosModalidade& m);
     // One of the four typed-line blocks (0 to 3) left.

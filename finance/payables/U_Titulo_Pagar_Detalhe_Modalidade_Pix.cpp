@@ -2,6 +2,7 @@
 // Banrisul tabs: the key type's length limit, the characters a key takes, the checks on
 // leaving it, and the Banrisul switch between a key and the supplier's account.
 #include "finance/payables/RegrasChavePixModalidade.h"
+#include "finance/payables/RegrasConfiguraModalidade.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DBCtrls.h"
@@ -30,6 +31,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosChavePix()
         };
         chave.OnExit = [this, p](TObject*) { ChavePixExit(*p); };
     }
+    for (const char* c : {"rgpBanrisulCamaraCompensacao", "rgpSafraCamaraCompensacao"})
+        Controle<TCustomRadioGroup>(QLatin1String(c)).OnClick = [this](TObject* s) { rgpBanrisulCamaraCompensacaoClick(s); };
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoChavePixChange(const TChavePixModalidade& c, int item)
@@ -70,4 +73,29 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(TObjec
     const bool livre = ContaBanrisulLivreModalidade(grupo.Enabled(), grupo.ItemIndex());
     for (const char* c : ContaBanrisulPixModalidade()) LiberaCampo(Controle<TControl>(QLatin1String(c)), livre ? 1 : 0);
     Controle<TControl>(QStringLiteral("btnBanrisulBancoFornecedor")).Enabled(livre);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick(TObject*)
+{
+    // The Banrisul group is read for Safra too: both show the same column.
+    auto& camara = Controle<TCustomRadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao"));
+    const bool pix = camara.ItemIndex() == 2;
+    // 1.
+    if (camara.Enabled()) {
+        for (const char* c : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix", "ckb_Banrisul_tipo_conta_pix"}) Controle<TControl>(QLatin1String(c)).Enabled(pix);
+        LiberaCampo(Controle<TControl>(QStringLiteral("edt_Banrisul_chave_pix")), pix ? 1 : 0);
+    }
+    // 2.
+    TQuery& r = Registro();
+    const bool chave = ModalidadeNaLista(TextoCampo(r, QStringLiteral("MODALIDADE_PAGAMENTO")), "45");
+    if (!chave && EmEdicao(&r)) {
+        r.FieldByName(QStringLiteral("CHAVE_PIX")).Clear();
+        r.FieldByName(QStringLiteral("TIPO_CHAVE")).Clear();
+    }
+    // 3.
+    if (pix && !chave) {
+        MessageBox(QString::fromUtf8("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""),
+                   QString::fromUtf8(".:: Opção Não Disponível ::."), MB_ICONINFORMATION);
+        Abort();
+    }
 }
