@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod453: TLabel
+        object LabelMod456: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod417: TLabel
+        object LabelMod420: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -55,7 +55,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod418: TLabel
+        object LabelMod421: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -73,7 +73,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod454: TLabel
+        object LabelMod457: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -95,7 +95,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod419: TLabel
+            object LabelMod422: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -124,7 +124,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod420: TLabel
+            object LabelMod423: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -137,7 +137,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod421: TLabel
+            object LabelMod424: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -150,7 +150,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod422: TLabel
+            object LabelMod425: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -163,7 +163,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod423: TLabel
+            object LabelMod426: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -177,7 +177,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlCamaraBanrisul424: TPanel
+          object pnlCamaraBanrisul427: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -244,7 +244,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '02'
                 '03')
             end
-            object LabelMod425: TLabel
+            object LabelMod428: TLabel
               Left = 260
               Top = 50
               Caption = 'CHAVE PIX'
@@ -258,16 +258,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlListas426: TPanel
+          object pnlListas429: TPanel
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod427: TLabel
+            object LabelMod430: TLabel
               Left = 8
               Top = 4
               Caption = 'Finalidade DOC'
             end
-            object lkcFinalidadeDocBanrisul428: TDBLookupComboBox
+            object lkcFinalidadeDocBanrisul431: TDBLookupComboBox
               Left = 8
               Top = 20
               Width = 260
@@ -278,12 +278,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'FINALIDADE_DOC'
               ListField = 'DESCRICAO_FINALIDADE_DOC'
             end
-            object LabelMod429: TLabel
+            object LabelMod432: TLabel
               Left = 280
               Top = 4
               Caption = 'Complemento Tipo Serviço'
             end
-            object lkcCompTipoServicoBanrisul430: TDBLookupComboBox
+            object lkcCompTipoServicoBanrisul433: TDBLookupComboBox
               Left = 280
               Top = 20
               Width = 260
@@ -294,12 +294,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'COMP_TIPO_SERVICO'
               ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
             end
-            object LabelMod431: TLabel
+            object LabelMod434: TLabel
               Left = 8
               Top = 48
               Caption = 'Finalidade TED'
             end
-            object lkcFinalidadeTedBanrisul432: TDBLookupComboBox
+            object lkcFinalidadeTedBanrisul435: TDBLookupComboBox
               Left = 8
               Top = 64
               Width = 260
@@ -318,7 +318,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod433: TLabel
+            object LabelMod436: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -355,7 +355,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod434: TLabel
+            object LabelMod437: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -449,7 +449,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod435: TLabel
+            object LabelMod438: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -466,7 +466,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabBanrisulContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri441: TPanel
+          object pnlCtaTri444: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -481,7 +481,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod442: TLabel
+            object LabelMod445: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
@@ -505,11 +505,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriLinha443: TPanel
+          object pnlCtaTriLinha446: TPanel
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod436: TLabel
+            object LabelMod439: TLabel
               Left = 170
               Top = 4
               Caption = 'Linha Digitável'
@@ -560,11 +560,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriDatas444: TPanel
+          object pnlCtaTriDatas447: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod437: TLabel
+            object LabelMod440: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
@@ -577,12 +577,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod438: TLabel
+            object LabelMod441: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod439: TDBEdit
+            object dbeMod442: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -590,7 +590,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod440: TLabel
+            object LabelMod443: TLabel
               Left = 230
               Top = 4
               Caption = 'Valor'
@@ -617,16 +617,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabBanrisulTributo: TTabSheet
           Caption = 'Tributo'
-          object pnlContribuinte445: TPanel
+          object pnlContribuinte448: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod446: TLabel
+            object LabelMod449: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita (Tributo)'
             end
-            object dbeMod447: TDBEdit
+            object dbeMod450: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -634,12 +634,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod448: TLabel
+            object LabelMod451: TLabel
               Left = 130
               Top = 4
               Caption = 'Identificação Contribuinte'
             end
-            object dbeMod449: TDBEdit
+            object dbeMod452: TDBEdit
               Left = 130
               Top = 20
               Width = 140
@@ -647,12 +647,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'ID_CONTRIBUINTE'
             end
-            object LabelMod450: TLabel
+            object LabelMod453: TLabel
               Left = 280
               Top = 4
               Caption = 'Nome Contribuinte'
             end
-            object dbeMod451: TDBEdit
+            object dbeMod454: TDBEdit
               Left = 280
               Top = 20
               Width = 300
@@ -661,7 +661,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'NOME_CONTRIBUINTE'
             end
           end
-          object pnlTipoContribuinte452: TPanel
+          object pnlTipoContribuinte455: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone

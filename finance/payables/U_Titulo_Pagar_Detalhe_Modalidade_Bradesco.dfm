@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod353: TLabel
+        object LabelMod356: TLabel
           Left = 8
           Top = 9
           Caption = 'Modalidade'
@@ -32,7 +32,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 48
         BevelOuter = bvNone
-        object LabelMod354: TLabel
+        object LabelMod357: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -61,7 +61,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod355: TLabel
+        object LabelMod358: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -79,7 +79,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod356: TLabel
+        object LabelMod359: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -101,7 +101,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod357: TLabel
+            object LabelMod360: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -130,7 +130,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod358: TLabel
+            object LabelMod361: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -143,7 +143,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod359: TLabel
+            object LabelMod362: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -156,7 +156,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod360: TLabel
+            object LabelMod363: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -169,7 +169,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod361: TLabel
+            object LabelMod364: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -183,7 +183,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlTipoContaCC362: TPanel
+          object pnlTipoContaCC365: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -204,7 +204,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '2')
             end
           end
-          object pnlTipoDocumento363: TPanel
+          object pnlTipoDocumento366: TPanel
             Align = alTop
             Height = 68
             BevelOuter = bvNone
@@ -236,7 +236,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '05')
             end
           end
-          object pnlHoraCC364: TPanel
+          object pnlHoraCC367: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -261,7 +261,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod365: TLabel
+            object LabelMod368: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -290,7 +290,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod366: TLabel
+            object LabelMod369: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -303,7 +303,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod367: TLabel
+            object LabelMod370: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -316,7 +316,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod368: TLabel
+            object LabelMod371: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -329,7 +329,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod369: TLabel
+            object LabelMod372: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -343,7 +343,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlHoraDoc370: TPanel
+          object pnlHoraDoc373: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -361,7 +361,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'HORA_CONSULTA_SALDO'
             end
           end
-          object pnlTipoDoc371: TPanel
+          object pnlTipoDoc374: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -382,7 +382,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'D')
             end
           end
-          object pnlFinalidadeDoc372: TPanel
+          object pnlFinalidadeDoc375: TPanel
             Align = alTop
             Height = 200
             BevelOuter = bvNone
@@ -446,7 +446,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Visible = False
             end
           end
-          object pnlTipoConta373: TPanel
+          object pnlTipoConta376: TPanel
             Align = alTop
             Height = 60
             BevelOuter = bvNone
@@ -482,7 +482,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod374: TLabel
+            object LabelMod377: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -519,7 +519,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod375: TLabel
+            object LabelMod378: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -613,7 +613,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod376: TLabel
+            object LabelMod379: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -630,11 +630,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabSheet_ChequeOp: TTabSheet
           Caption = 'Cheque OP'
-          object pnlChequeOp377: TPanel
+          object pnlChequeOp380: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod378: TLabel
+            object LabelMod381: TLabel
               Left = 8
               Top = 4
               Caption = 'Instrução'
@@ -647,12 +647,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'INSTRUCAO'
             end
-            object LabelMod379: TLabel
+            object LabelMod382: TLabel
               Left = 320
               Top = 4
               Caption = 'Agência'
             end
-            object dbeMod380: TDBEdit
+            object dbeMod383: TDBEdit
               Left = 320
               Top = 20
               Width = 60
@@ -660,12 +660,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod381: TLabel
+            object LabelMod384: TLabel
               Left = 400
               Top = 4
               Caption = 'Hora Consulta Saldo'
             end
-            object dbeMod382: TDBEdit
+            object dbeMod385: TDBEdit
               Left = 400
               Top = 20
               Width = 80
@@ -681,7 +681,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod383: TLabel
+            object LabelMod386: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -710,7 +710,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod384: TLabel
+            object LabelMod387: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -723,7 +723,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod385: TLabel
+            object LabelMod388: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -736,7 +736,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod386: TLabel
+            object LabelMod389: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -749,7 +749,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod387: TLabel
+            object LabelMod390: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -763,16 +763,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlDDA388: TPanel
+          object pnlDDA391: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod389: TLabel
+            object LabelMod392: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Rastreamento'
             end
-            object dbeMod390: TDBEdit
+            object dbeMod393: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -785,12 +785,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod391: TLabel
+            object LabelMod394: TLabel
               Left = 8
               Top = 4
               Caption = 'Moeda'
             end
-            object dbeMod392: TDBEdit
+            object dbeMod395: TDBEdit
               Left = 8
               Top = 20
               Width = 30
@@ -798,12 +798,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'MOEDA'
             end
-            object LabelMod393: TLabel
+            object LabelMod396: TLabel
               Left = 50
               Top = 4
               Caption = 'Campo Livre'
             end
-            object dbeMod394: TDBEdit
+            object dbeMod397: TDBEdit
               Left = 50
               Top = 20
               Width = 200
@@ -811,12 +811,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CAMPO_LIVRE'
             end
-            object LabelMod395: TLabel
+            object LabelMod398: TLabel
               Left = 260
               Top = 4
               Caption = 'Dígito Código Barra'
             end
-            object dbeMod396: TDBEdit
+            object dbeMod399: TDBEdit
               Left = 260
               Top = 20
               Width = 30
@@ -824,12 +824,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_CODIGO_BARRA'
             end
-            object LabelMod397: TLabel
+            object LabelMod400: TLabel
               Left = 380
               Top = 4
               Caption = 'Reconhecimento Dívida'
             end
-            object dbeMod398: TDBEdit
+            object dbeMod401: TDBEdit
               Left = 380
               Top = 20
               Width = 40
@@ -837,12 +837,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RECONHECIMENTO_DIVIDA'
             end
-            object LabelMod399: TLabel
+            object LabelMod402: TLabel
               Left = 510
               Top = 4
               Caption = 'Código Motivo Alegação'
             end
-            object dbeMod400: TDBEdit
+            object dbeMod403: TDBEdit
               Left = 510
               Top = 20
               Width = 60

@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod286: TLabel
+        object LabelMod287: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -58,7 +58,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod287: TLabel
+        object LabelMod288: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -92,7 +92,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod288: TLabel
+          object LabelMod289: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -111,7 +111,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod289: TLabel
+        object LabelMod290: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -133,7 +133,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod290: TLabel
+            object LabelMod291: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -215,7 +215,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlServ291: TPanel
+          object pnlServ292: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone
@@ -273,7 +273,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod293: TLabel
+            object LabelMod294: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -310,7 +310,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod294: TLabel
+            object LabelMod295: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -404,7 +404,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod295: TLabel
+            object LabelMod296: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -418,7 +418,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
-          object pnlServDup292: TPanel
+          object pnlServDup293: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -444,16 +444,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabTributoBradesco: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte296: TPanel
+          object pnlContribuinte297: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod297: TLabel
+            object LabelMod298: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita (Tributo)'
             end
-            object dbeMod298: TDBEdit
+            object dbeMod299: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -461,12 +461,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod299: TLabel
+            object LabelMod300: TLabel
               Left = 130
               Top = 4
               Caption = 'Identificação Contribuinte'
             end
-            object dbeMod300: TDBEdit
+            object dbeMod301: TDBEdit
               Left = 130
               Top = 20
               Width = 140
@@ -474,12 +474,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'ID_CONTRIBUINTE'
             end
-            object LabelMod301: TLabel
+            object LabelMod302: TLabel
               Left = 280
               Top = 4
               Caption = 'Nome Contribuinte'
             end
-            object dbeMod302: TDBEdit
+            object dbeMod303: TDBEdit
               Left = 280
               Top = 20
               Width = 300
@@ -488,7 +488,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'NOME_CONTRIBUINTE'
             end
           end
-          object pnlTipoContribuinte303: TPanel
+          object pnlTipoContribuinte304: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -530,7 +530,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod304: TDBEdit
+            object dbeMod305: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -543,12 +543,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod305: TLabel
+            object LabelMod306: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod306: TDBEdit
+            object dbeMod307: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -561,12 +561,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod307: TLabel
+            object LabelMod308: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Receita Bruta Acumulada'
             end
-            object dbeMod308: TDBEdit
+            object dbeMod309: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -579,12 +579,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod309: TLabel
+            object LabelMod310: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Outras Entidades'
             end
-            object dbeMod310: TDBEdit
+            object dbeMod311: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -597,12 +597,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod311: TLabel
+            object LabelMod312: TLabel
               Left = 8
               Top = 4
               Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
             end
-            object dbeMod312: TDBEdit
+            object dbeMod313: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -615,12 +615,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod313: TLabel
+            object LabelMod314: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Dívida Ativa / N° Etiqueta'
             end
-            object dbeMod314: TDBEdit
+            object dbeMod315: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -633,12 +633,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod315: TLabel
+            object LabelMod316: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo do Serviço / Tipo do Pagamento'
             end
-            object dbeMod316: TDBEdit
+            object dbeMod317: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -651,12 +651,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod317: TLabel
+            object LabelMod318: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Honorário'
             end
-            object dbeMod318: TDBEdit
+            object dbeMod319: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -669,7 +669,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod319: TLabel
+            object LabelMod320: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Pagamento'
@@ -703,12 +703,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod320: TLabel
+            object LabelMod321: TLabel
               Left = 8
               Top = 4
               Caption = 'Nº Referência (Tributo)'
             end
-            object dbeMod321: TDBEdit
+            object dbeMod322: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -720,16 +720,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabIpvaBradeco: TTabSheet
           Caption = 'Ipva'
-          object pnlIpva322: TPanel
+          object pnlIpva323: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod323: TLabel
+            object LabelMod324: TLabel
               Left = 8
               Top = 4
               Caption = 'Renavam'
             end
-            object dbeMod324: TDBEdit
+            object dbeMod325: TDBEdit
               Left = 8
               Top = 20
               Width = 120
@@ -737,12 +737,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'RENAVAM'
             end
-            object LabelMod325: TLabel
+            object LabelMod326: TLabel
               Left = 140
               Top = 4
               Caption = 'Novo Renavam'
             end
-            object dbeMod326: TDBEdit
+            object dbeMod327: TDBEdit
               Left = 140
               Top = 20
               Width = 120
@@ -750,12 +750,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NOVO_RENAVAM'
             end
-            object LabelMod327: TLabel
+            object LabelMod328: TLabel
               Left = 270
               Top = 4
-              Caption = 'UF'
+              Caption = 'Unidade Federativa'
             end
-            object dbeMod328: TDBEdit
+            object dbeMod329: TDBEdit
               Left = 270
               Top = 20
               Width = 30
@@ -763,26 +763,26 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'UNIDADE_FEDERATIVA'
             end
-            object LabelMod329: TLabel
-              Left = 310
+            object LabelMod330: TLabel
+              Left = 380
               Top = 4
-              Caption = 'Município'
+              Caption = 'Código Município'
             end
-            object dbeMod330: TDBEdit
-              Left = 310
+            object dbeMod331: TDBEdit
+              Left = 380
               Top = 20
               Width = 80
               Height = 21
               DataSource = DS_Modalidade
               DataField = 'CODIGO_MUNICIPIO'
             end
-            object LabelMod331: TLabel
-              Left = 400
+            object LabelMod332: TLabel
+              Left = 470
               Top = 4
               Caption = 'Placa'
             end
-            object dbeMod332: TDBEdit
-              Left = 400
+            object dbeMod333: TDBEdit
+              Left = 470
               Top = 20
               Width = 80
               Height = 21
@@ -790,16 +790,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PLACA'
             end
           end
-          object pnlIpvaExercicio333: TPanel
+          object pnlIpvaExercicio334: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod334: TLabel
+            object LabelMod335: TLabel
               Left = 8
               Top = 4
               Caption = 'Exercício/Ano Base (AAAA)'
             end
-            object dbeMod335: TDBEdit
+            object dbeMod336: TDBEdit
               Left = 8
               Top = 20
               Width = 100
@@ -808,7 +808,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'EXERCICIO'
             end
           end
-          object pnlTipoContribuinte336: TPanel
+          object pnlTipoContribuinte337: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -841,10 +841,45 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '9')
             end
           end
+          object pnlParcelaIpva338: TPanel
+            Align = alTop
+            Height = 90
+            BevelOuter = bvNone
+            object rgParcelaIpvaBradesco339: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 86
+              Caption = 'Parcela'
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+              Columns = 3
+              Items.Strings = (
+                'Pagamento de DPVAT'
+                'Parcela Única com Desconto'
+                'Parcela Única sem Desconto'
+                'Parcela Nº 1'
+                'Parcela Nº 2'
+                'Parcela Nº 3'
+                'Parcela Nº 4'
+                'Parcela Nº 5'
+                'Parcela Nº 6')
+              Values.Strings = (
+                '0'
+                '1'
+                '2'
+                '3'
+                '4'
+                '5'
+                '6'
+                '7'
+                '8')
+            end
+          end
         end
         object TabContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri342: TPanel
+          object pnlCtaTri345: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -859,7 +894,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod343: TLabel
+            object LabelMod346: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
@@ -888,11 +923,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Caption = 'Leitor CodBar'
             end
           end
-          object pnlCtaTriLinha344: TPanel
+          object pnlCtaTriLinha347: TPanel
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod337: TLabel
+            object LabelMod340: TLabel
               Left = 170
               Top = 4
               Caption = 'Linha Digitável'
@@ -943,11 +978,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriDatas345: TPanel
+          object pnlCtaTriDatas348: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod338: TLabel
+            object LabelMod341: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
@@ -960,12 +995,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod339: TLabel
+            object LabelMod342: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod340: TDBEdit
+            object dbeMod343: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -973,7 +1008,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod341: TLabel
+            object LabelMod344: TLabel
               Left = 230
               Top = 4
               Caption = 'Valor'
@@ -990,7 +1025,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabPix: TTabSheet
           Caption = 'Pix'
-          object pnlPix346: TPanel
+          object pnlPix349: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -1015,7 +1050,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '04')
             end
           end
-          object pnlPixConta347: TPanel
+          object pnlPixConta350: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -1038,11 +1073,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlPixChave348: TPanel
+          object pnlPixChave351: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod349: TLabel
+            object LabelMod352: TLabel
               Left = 8
               Top = 4
               Caption = 'Chave Pix'
@@ -1056,11 +1091,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlPixQRCode350: TPanel
+          object pnlPixQRCode353: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod351: TLabel
+            object LabelMod354: TLabel
               Left = 8
               Top = 4
               Caption = 'Pix QRCode'
@@ -1074,7 +1109,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PIX_QRCODE'
             end
           end
-          object pnlPixServico352: TPanel
+          object pnlPixServico355: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone

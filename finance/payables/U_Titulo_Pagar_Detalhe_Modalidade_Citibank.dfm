@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod273: TLabel
+        object LabelMod274: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -30,7 +30,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod274: TLabel
+        object LabelMod275: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -64,7 +64,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod275: TLabel
+          object LabelMod276: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -83,7 +83,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod276: TLabel
+        object LabelMod277: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -105,7 +105,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod277: TLabel
+            object LabelMod278: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -134,7 +134,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod278: TLabel
+            object LabelMod279: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -147,7 +147,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod279: TLabel
+            object LabelMod280: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -160,7 +160,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod280: TLabel
+            object LabelMod281: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -173,7 +173,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod281: TLabel
+            object LabelMod282: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -191,7 +191,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod282: TLabel
+            object LabelMod283: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Filial'
@@ -227,7 +227,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod283: TLabel
+            object LabelMod284: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -264,7 +264,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod284: TLabel
+            object LabelMod285: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -358,7 +358,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod285: TLabel
+            object LabelMod286: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'

@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod401: TLabel
+        object LabelMod404: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -33,7 +33,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 48
         BevelOuter = bvNone
-        object LabelMod402: TLabel
+        object LabelMod405: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -62,7 +62,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod403: TLabel
+        object LabelMod406: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -84,7 +84,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod404: TLabel
+            object LabelMod407: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -113,7 +113,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod405: TLabel
+            object LabelMod408: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -126,7 +126,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod406: TLabel
+            object LabelMod409: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -139,7 +139,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod407: TLabel
+            object LabelMod410: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -152,7 +152,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod408: TLabel
+            object LabelMod411: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -166,11 +166,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlValorHSBC409: TPanel
+          object pnlValorHSBC412: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod410: TLabel
+            object LabelMod413: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor'
@@ -184,7 +184,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR'
             end
           end
-          object pnlCamaraHSBC411: TPanel
+          object pnlCamaraHSBC414: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -221,7 +221,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '2')
             end
           end
-          object pnlServHSBC412: TPanel
+          object pnlServHSBC415: TPanel
             Align = alTop
             Height = 200
             BevelOuter = bvNone
@@ -276,7 +276,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '39')
             end
           end
-          object pnlInssHSBC413: TPanel
+          object pnlInssHSBC416: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -317,7 +317,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod414: TLabel
+            object LabelMod417: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -354,7 +354,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod415: TLabel
+            object LabelMod418: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -448,7 +448,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod416: TLabel
+            object LabelMod419: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'

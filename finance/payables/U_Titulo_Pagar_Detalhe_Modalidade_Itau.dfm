@@ -810,7 +810,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             object LabelMod156: TLabel
               Left = 270
               Top = 4
-              Caption = 'UF'
+              Caption = 'Unidade Federativa'
             end
             object dbeMod157: TDBEdit
               Left = 270
@@ -821,12 +821,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'UNIDADE_FEDERATIVA'
             end
             object LabelMod158: TLabel
-              Left = 310
+              Left = 380
               Top = 4
-              Caption = 'Município'
+              Caption = 'Código Município'
             end
             object dbeMod159: TDBEdit
-              Left = 310
+              Left = 380
               Top = 20
               Width = 80
               Height = 21
@@ -834,12 +834,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CODIGO_MUNICIPIO'
             end
             object LabelMod160: TLabel
-              Left = 400
+              Left = 470
               Top = 4
               Caption = 'Placa'
             end
             object dbeMod161: TDBEdit
-              Left = 400
+              Left = 470
               Top = 20
               Width = 80
               Height = 21
@@ -898,10 +898,45 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '9')
             end
           end
+          object pnlParcelaIpva166: TPanel
+            Align = alTop
+            Height = 90
+            BevelOuter = bvNone
+            object rgParcelaIpvaItau167: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 86
+              Caption = 'Parcela'
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+              Columns = 3
+              Items.Strings = (
+                'Pagamento de DPVAT'
+                'Parcela Única com Desconto'
+                'Parcela Única sem Desconto'
+                'Parcela Nº 1'
+                'Parcela Nº 2'
+                'Parcela Nº 3'
+                'Parcela Nº 4'
+                'Parcela Nº 5'
+                'Parcela Nº 6')
+              Values.Strings = (
+                '0'
+                '1'
+                '2'
+                '3'
+                '4'
+                '5'
+                '6'
+                '7'
+                '8')
+            end
+          end
         end
         object tbPIX: TTabSheet
           Caption = 'Pix'
-          object pnlPix166: TPanel
+          object pnlPix168: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -926,7 +961,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '04')
             end
           end
-          object pnlPixConta167: TPanel
+          object pnlPixConta169: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -949,11 +984,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlPixChave168: TPanel
+          object pnlPixChave170: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod169: TLabel
+            object LabelMod171: TLabel
               Left = 8
               Top = 4
               Caption = 'Chave Pix'
@@ -967,11 +1002,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlPixQRCode170: TPanel
+          object pnlPixQRCode172: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod171: TLabel
+            object LabelMod173: TLabel
               Left = 8
               Top = 4
               Caption = 'Pix QRCode'
@@ -985,7 +1020,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PIX_QRCODE'
             end
           end
-          object pnlPixServico172: TPanel
+          object pnlPixServico174: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone

@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod173: TLabel
+        object LabelMod175: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -44,7 +44,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod174: TLabel
+        object LabelMod176: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -78,7 +78,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod175: TLabel
+          object LabelMod177: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -97,7 +97,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod176: TLabel
+        object LabelMod178: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -119,7 +119,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod177: TLabel
+            object LabelMod179: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -148,7 +148,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod178: TLabel
+            object LabelMod180: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -161,7 +161,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod179: TLabel
+            object LabelMod181: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -174,7 +174,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod180: TLabel
+            object LabelMod182: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -187,7 +187,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod181: TLabel
+            object LabelMod183: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -201,7 +201,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlCamara182: TPanel
+          object pnlCamara184: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -222,7 +222,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '018')
             end
           end
-          object pnlServ183: TPanel
+          object pnlServ185: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone
@@ -274,7 +274,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod185: TLabel
+            object LabelMod187: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -311,7 +311,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod186: TLabel
+            object LabelMod188: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -405,7 +405,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod187: TLabel
+            object LabelMod189: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -419,7 +419,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
-          object pnlServDup184: TPanel
+          object pnlServDup186: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -457,16 +457,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabTributoReal: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte188: TPanel
+          object pnlContribuinte190: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod189: TLabel
+            object LabelMod191: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita (Tributo)'
             end
-            object dbeMod190: TDBEdit
+            object dbeMod192: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -474,12 +474,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod191: TLabel
+            object LabelMod193: TLabel
               Left = 130
               Top = 4
               Caption = 'Identificação Contribuinte'
             end
-            object dbeMod192: TDBEdit
+            object dbeMod194: TDBEdit
               Left = 130
               Top = 20
               Width = 140
@@ -487,12 +487,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'ID_CONTRIBUINTE'
             end
-            object LabelMod193: TLabel
+            object LabelMod195: TLabel
               Left = 280
               Top = 4
               Caption = 'Nome Contribuinte'
             end
-            object dbeMod194: TDBEdit
+            object dbeMod196: TDBEdit
               Left = 280
               Top = 20
               Width = 300
@@ -501,7 +501,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'NOME_CONTRIBUINTE'
             end
           end
-          object pnlTipoContribuinte195: TPanel
+          object pnlTipoContribuinte197: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -538,12 +538,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod196: TLabel
+            object LabelMod198: TLabel
               Left = 8
               Top = 4
               Caption = 'Identificação do FGTS'
             end
-            object dbeMod197: TDBEdit
+            object dbeMod199: TDBEdit
               Left = 8
               Top = 20
               Width = 140
@@ -551,12 +551,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'ID_FGTS'
             end
-            object LabelMod198: TLabel
+            object LabelMod200: TLabel
               Left = 160
               Top = 4
               Caption = 'Lacre Conectividade Social'
             end
-            object dbeMod199: TDBEdit
+            object dbeMod201: TDBEdit
               Left = 160
               Top = 20
               Width = 100
@@ -564,7 +564,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
             end
-            object dbeMod200: TDBEdit
+            object dbeMod202: TDBEdit
               Left = 264
               Top = 20
               Width = 30
@@ -582,7 +582,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod201: TDBEdit
+            object dbeMod203: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -595,12 +595,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod202: TLabel
+            object LabelMod204: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod203: TDBEdit
+            object dbeMod205: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -613,12 +613,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod204: TLabel
+            object LabelMod206: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Receita Bruta Acumulada'
             end
-            object dbeMod205: TDBEdit
+            object dbeMod207: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -631,12 +631,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod206: TLabel
+            object LabelMod208: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Outras Entidades'
             end
-            object dbeMod207: TDBEdit
+            object dbeMod209: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -649,12 +649,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod208: TLabel
+            object LabelMod210: TLabel
               Left = 8
               Top = 4
               Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
             end
-            object dbeMod209: TDBEdit
+            object dbeMod211: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -667,12 +667,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod210: TLabel
+            object LabelMod212: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Dívida Ativa / N° Etiqueta'
             end
-            object dbeMod211: TDBEdit
+            object dbeMod213: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -685,12 +685,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod212: TLabel
+            object LabelMod214: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo do Serviço / Tipo do Pagamento'
             end
-            object dbeMod213: TDBEdit
+            object dbeMod215: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -699,7 +699,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'FINALIDADE_DOC'
             end
           end
-          object pnlTributo214: TPanel
+          object pnlTributo216: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -753,7 +753,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             object LabelMod222: TLabel
               Left = 270
               Top = 4
-              Caption = 'UF'
+              Caption = 'Unidade Federativa'
             end
             object dbeMod223: TDBEdit
               Left = 270
@@ -764,12 +764,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'UNIDADE_FEDERATIVA'
             end
             object LabelMod224: TLabel
-              Left = 310
+              Left = 380
               Top = 4
-              Caption = 'Município'
+              Caption = 'Código Município'
             end
             object dbeMod225: TDBEdit
-              Left = 310
+              Left = 380
               Top = 20
               Width = 80
               Height = 21
@@ -777,12 +777,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CODIGO_MUNICIPIO'
             end
             object LabelMod226: TLabel
-              Left = 400
+              Left = 470
               Top = 4
               Caption = 'Placa'
             end
             object dbeMod227: TDBEdit
-              Left = 400
+              Left = 470
               Top = 20
               Width = 80
               Height = 21
@@ -843,20 +843,35 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           end
           object pnlParcelaIpvaReal: TPanel
             Align = alTop
-            Height = 44
+            Height = 90
             BevelOuter = bvNone
-            object LabelMod215: TLabel
+            object rgParcelaIpvaReal232: TDBRadioGroup
               Left = 8
               Top = 4
-              Caption = 'Número da Parcela / Notificação'
-            end
-            object dbeMod216: TDBEdit
-              Left = 8
-              Top = 20
-              Width = 100
-              Height = 21
+              Width = 640
+              Height = 86
+              Caption = 'Parcela'
               DataSource = DS_Modalidade
               DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+              Columns = 3
+              Items.Strings = (
+                'Parcela Única com Desconto'
+                'Parcela Única sem Desconto'
+                'Parcela Nº 1'
+                'Parcela Nº 2'
+                'Parcela Nº 3'
+                'Parcela Nº 4'
+                'Parcela Nº 5'
+                'Parcela Nº 6')
+              Values.Strings = (
+                '1'
+                '2'
+                '3'
+                '4'
+                '5'
+                '6'
+                '7'
+                '8')
             end
           end
         end

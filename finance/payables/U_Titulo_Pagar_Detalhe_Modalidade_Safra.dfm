@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod469: TLabel
+        object LabelMod472: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod455: TLabel
+        object LabelMod458: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -55,7 +55,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod456: TLabel
+        object LabelMod459: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -73,7 +73,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod470: TLabel
+        object LabelMod473: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -95,7 +95,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod457: TLabel
+            object LabelMod460: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -124,7 +124,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod458: TLabel
+            object LabelMod461: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -137,7 +137,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod459: TLabel
+            object LabelMod462: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -150,7 +150,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod460: TLabel
+            object LabelMod463: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -163,7 +163,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod461: TLabel
+            object LabelMod464: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -200,7 +200,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlSafraDoc462: TPanel
+          object pnlSafraDoc465: TPanel
             Align = alTop
             Height = 60
             BevelOuter = bvNone
@@ -231,7 +231,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'NP')
             end
           end
-          object pnlSafraOcorrencia463: TPanel
+          object pnlSafraOcorrencia466: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -267,7 +267,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod466: TLabel
+            object LabelMod469: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -304,7 +304,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod467: TLabel
+            object LabelMod470: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -398,7 +398,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod468: TLabel
+            object LabelMod471: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -412,7 +412,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'VALOR_CAMPO'
             end
           end
-          object pnlSafraDocTT464: TPanel
+          object pnlSafraDocTT467: TPanel
             Align = alTop
             Height = 60
             BevelOuter = bvNone
@@ -443,7 +443,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'NP')
             end
           end
-          object pnlSafraOcorrenciaTT465: TPanel
+          object pnlSafraOcorrenciaTT468: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone

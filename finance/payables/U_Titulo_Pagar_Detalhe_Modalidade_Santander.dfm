@@ -801,7 +801,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             object LabelMod86: TLabel
               Left = 270
               Top = 4
-              Caption = 'UF'
+              Caption = 'Unidade Federativa'
             end
             object dbeMod87: TDBEdit
               Left = 270
@@ -812,12 +812,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'UNIDADE_FEDERATIVA'
             end
             object LabelMod88: TLabel
-              Left = 310
+              Left = 380
               Top = 4
-              Caption = 'Município'
+              Caption = 'Código Município'
             end
             object dbeMod89: TDBEdit
-              Left = 310
+              Left = 380
               Top = 20
               Width = 80
               Height = 21
@@ -825,12 +825,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CODIGO_MUNICIPIO'
             end
             object LabelMod90: TLabel
-              Left = 400
+              Left = 470
               Top = 4
               Caption = 'Placa'
             end
             object dbeMod91: TDBEdit
-              Left = 400
+              Left = 470
               Top = 20
               Width = 80
               Height = 21

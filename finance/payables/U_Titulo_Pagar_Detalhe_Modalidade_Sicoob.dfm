@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod552: TLabel
+        object LabelMod555: TLabel
           Left = 8
           Top = 9
           Caption = 'Modalidade'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 48
         BevelOuter = bvNone
-        object LabelMod516: TLabel
+        object LabelMod519: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -60,7 +60,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod517: TLabel
+          object LabelMod520: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -79,7 +79,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod553: TLabel
+        object LabelMod556: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -101,7 +101,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod518: TLabel
+            object LabelMod521: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -130,7 +130,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod519: TLabel
+            object LabelMod522: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -143,7 +143,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod520: TLabel
+            object LabelMod523: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -156,7 +156,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod521: TLabel
+            object LabelMod524: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -169,7 +169,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod522: TLabel
+            object LabelMod525: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -183,7 +183,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlSicoobCamara523: TPanel
+          object pnlSicoobCamara526: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -203,7 +203,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '700'
                 '018')
             end
-            object rgSicoobIndicativo524: TDBRadioGroup
+            object rgSicoobIndicativo527: TDBRadioGroup
               Left = 220
               Top = 4
               Width = 520
@@ -222,16 +222,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlListas525: TPanel
+          object pnlListas528: TPanel
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod526: TLabel
+            object LabelMod529: TLabel
               Left = 8
               Top = 4
               Caption = 'Finalidade DOC'
             end
-            object lkcFinalidadeDocSicoob527: TDBLookupComboBox
+            object lkcFinalidadeDocSicoob530: TDBLookupComboBox
               Left = 8
               Top = 20
               Width = 260
@@ -242,12 +242,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'FINALIDADE_DOC'
               ListField = 'DESCRICAO_FINALIDADE_DOC'
             end
-            object LabelMod528: TLabel
+            object LabelMod531: TLabel
               Left = 280
               Top = 4
               Caption = 'Complemento Tipo Serviço'
             end
-            object lkcCompTipoServicoSicoob529: TDBLookupComboBox
+            object lkcCompTipoServicoSicoob532: TDBLookupComboBox
               Left = 280
               Top = 20
               Width = 260
@@ -258,12 +258,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'COMP_TIPO_SERVICO'
               ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
             end
-            object LabelMod530: TLabel
+            object LabelMod533: TLabel
               Left = 8
               Top = 48
               Caption = 'Finalidade TED'
             end
-            object lkcFinalidadeTedSicoob531: TDBLookupComboBox
+            object lkcFinalidadeTedSicoob534: TDBLookupComboBox
               Left = 8
               Top = 64
               Width = 260
@@ -282,7 +282,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod532: TLabel
+            object LabelMod535: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -319,7 +319,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod533: TLabel
+            object LabelMod536: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -413,7 +413,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod534: TLabel
+            object LabelMod537: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -430,7 +430,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TbSContasTributosComCodigoBarrasSicoob: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri540: TPanel
+          object pnlCtaTri543: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -445,7 +445,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod541: TLabel
+            object LabelMod544: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
@@ -474,11 +474,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Caption = 'Leitor CodBar'
             end
           end
-          object pnlCtaTriLinha542: TPanel
+          object pnlCtaTriLinha545: TPanel
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod535: TLabel
+            object LabelMod538: TLabel
               Left = 170
               Top = 4
               Caption = 'Linha Digitável'
@@ -529,11 +529,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriDatas543: TPanel
+          object pnlCtaTriDatas546: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod536: TLabel
+            object LabelMod539: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
@@ -546,12 +546,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod537: TLabel
+            object LabelMod540: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod538: TDBEdit
+            object dbeMod541: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -559,7 +559,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod539: TLabel
+            object LabelMod542: TLabel
               Left = 230
               Top = 4
               Caption = 'Valor'
@@ -586,16 +586,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TbSTributoSicoob: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte544: TPanel
+          object pnlContribuinte547: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod545: TLabel
+            object LabelMod548: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita (Tributo)'
             end
-            object dbeMod546: TDBEdit
+            object dbeMod549: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -603,12 +603,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod547: TLabel
+            object LabelMod550: TLabel
               Left = 130
               Top = 4
               Caption = 'Identificação Contribuinte'
             end
-            object dbeMod548: TDBEdit
+            object dbeMod551: TDBEdit
               Left = 130
               Top = 20
               Width = 140
@@ -616,12 +616,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'ID_CONTRIBUINTE'
             end
-            object LabelMod549: TLabel
+            object LabelMod552: TLabel
               Left = 280
               Top = 4
               Caption = 'Nome Contribuinte'
             end
-            object dbeMod550: TDBEdit
+            object dbeMod553: TDBEdit
               Left = 280
               Top = 20
               Width = 300
@@ -630,7 +630,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'NOME_CONTRIBUINTE'
             end
           end
-          object pnlTipoContribuinte551: TPanel
+          object pnlTipoContribuinte554: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone

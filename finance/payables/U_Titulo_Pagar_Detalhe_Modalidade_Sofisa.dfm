@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod514: TLabel
+        object LabelMod517: TLabel
           Left = 8
           Top = 9
           Caption = 'Modalidade'
@@ -26,7 +26,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod471: TLabel
+        object LabelMod474: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -55,7 +55,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             'F'
             'J')
         end
-        object LabelMod472: TLabel
+        object LabelMod475: TLabel
           Left = 490
           Top = 4
           Caption = 'CNPJ/CPF'
@@ -73,7 +73,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod515: TLabel
+        object LabelMod518: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -95,7 +95,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod473: TLabel
+            object LabelMod476: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -124,7 +124,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod474: TLabel
+            object LabelMod477: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -137,7 +137,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod475: TLabel
+            object LabelMod478: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -150,7 +150,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod476: TLabel
+            object LabelMod479: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -163,7 +163,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod477: TLabel
+            object LabelMod480: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -177,7 +177,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlSofisaCamara478: TPanel
+          object pnlSofisaCamara481: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -197,7 +197,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '700'
                 '018')
             end
-            object rgSofisaIndicativo479: TDBRadioGroup
+            object rgSofisaIndicativo482: TDBRadioGroup
               Left = 220
               Top = 4
               Width = 520
@@ -216,16 +216,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlListas480: TPanel
+          object pnlListas483: TPanel
             Align = alTop
             Height = 96
             BevelOuter = bvNone
-            object LabelMod481: TLabel
+            object LabelMod484: TLabel
               Left = 8
               Top = 4
               Caption = 'Finalidade DOC'
             end
-            object lkcFinalidadeDocSofisa482: TDBLookupComboBox
+            object lkcFinalidadeDocSofisa485: TDBLookupComboBox
               Left = 8
               Top = 20
               Width = 260
@@ -236,12 +236,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'FINALIDADE_DOC'
               ListField = 'DESCRICAO_FINALIDADE_DOC'
             end
-            object LabelMod483: TLabel
+            object LabelMod486: TLabel
               Left = 280
               Top = 4
               Caption = 'Complemento Tipo Serviço'
             end
-            object lkcCompTipoServicoSofisa484: TDBLookupComboBox
+            object lkcCompTipoServicoSofisa487: TDBLookupComboBox
               Left = 280
               Top = 20
               Width = 260
@@ -252,12 +252,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               KeyField = 'COMP_TIPO_SERVICO'
               ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
             end
-            object LabelMod485: TLabel
+            object LabelMod488: TLabel
               Left = 8
               Top = 48
               Caption = 'Finalidade TED'
             end
-            object lkcFinalidadeTedSofisa486: TDBLookupComboBox
+            object lkcFinalidadeTedSofisa489: TDBLookupComboBox
               Left = 8
               Top = 64
               Width = 260
@@ -276,7 +276,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod487: TLabel
+            object LabelMod490: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -313,7 +313,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod488: TLabel
+            object LabelMod491: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -407,7 +407,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod489: TLabel
+            object LabelMod492: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -424,7 +424,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabSofisaContasTributosComCodigoBarras: TTabSheet
           Caption = 'Contas e Tributos com Código de Barras'
-          object pnlCtaTri495: TPanel
+          object pnlCtaTri498: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -439,7 +439,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 'Linha Digitável')
               ItemIndex = 0
             end
-            object LabelMod496: TLabel
+            object LabelMod499: TLabel
               Left = 170
               Top = 8
               Caption = 'Código de Barra'
@@ -463,11 +463,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriLinha497: TPanel
+          object pnlCtaTriLinha500: TPanel
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod490: TLabel
+            object LabelMod493: TLabel
               Left = 170
               Top = 4
               Caption = 'Linha Digitável'
@@ -518,11 +518,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               ShowHint = True
             end
           end
-          object pnlCtaTriDatas498: TPanel
+          object pnlCtaTriDatas501: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod491: TLabel
+            object LabelMod494: TLabel
               Left = 8
               Top = 4
               Caption = 'Data Vencimento'
@@ -535,12 +535,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_VENCIMENTO_BOLETO'
             end
-            object LabelMod492: TLabel
+            object LabelMod495: TLabel
               Left = 120
               Top = 4
               Caption = 'Data Pagamento'
             end
-            object dbeMod493: TDBEdit
+            object dbeMod496: TDBEdit
               Left = 120
               Top = 20
               Width = 100
@@ -548,7 +548,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DATA_PAGAMENTO_BOLETO'
             end
-            object LabelMod494: TLabel
+            object LabelMod497: TLabel
               Left = 230
               Top = 4
               Caption = 'Valor'
@@ -575,16 +575,16 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabSofisaTributo: TTabSheet
           Caption = 'Tributo'
-          object pnlContribuinte499: TPanel
+          object pnlContribuinte502: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod500: TLabel
+            object LabelMod503: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita (Tributo)'
             end
-            object dbeMod501: TDBEdit
+            object dbeMod504: TDBEdit
               Left = 8
               Top = 20
               Width = 80
@@ -592,12 +592,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_RECEITA_TRIBUTO'
             end
-            object LabelMod502: TLabel
+            object LabelMod505: TLabel
               Left = 130
               Top = 4
               Caption = 'Identificação Contribuinte'
             end
-            object dbeMod503: TDBEdit
+            object dbeMod506: TDBEdit
               Left = 130
               Top = 20
               Width = 140
@@ -605,12 +605,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'ID_CONTRIBUINTE'
             end
-            object LabelMod504: TLabel
+            object LabelMod507: TLabel
               Left = 280
               Top = 4
               Caption = 'Nome Contribuinte'
             end
-            object dbeMod505: TDBEdit
+            object dbeMod508: TDBEdit
               Left = 280
               Top = 20
               Width = 300
@@ -619,7 +619,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'NOME_CONTRIBUINTE'
             end
           end
-          object pnlTipoContribuinte506: TPanel
+          object pnlTipoContribuinte509: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -725,7 +725,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object tabSofisaPIX: TTabSheet
           Caption = 'PIX'
-          object pnlSofisaPix507: TPanel
+          object pnlSofisaPix510: TPanel
             Align = alTop
             Height = 60
             BevelOuter = bvNone
@@ -750,7 +750,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '04')
             end
           end
-          object pnlSofisaPixConta508: TPanel
+          object pnlSofisaPixConta511: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -773,11 +773,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '03')
             end
           end
-          object pnlSofisaChave509: TPanel
+          object pnlSofisaChave512: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod510: TLabel
+            object LabelMod513: TLabel
               Left = 8
               Top = 4
               Caption = 'Chave Pix'
@@ -791,11 +791,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CHAVE_PIX'
             end
           end
-          object pnlSofisaQRCode511: TPanel
+          object pnlSofisaQRCode514: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
-            object LabelMod512: TLabel
+            object LabelMod515: TLabel
               Left = 8
               Top = 4
               Caption = 'Pix QRCode'
@@ -809,7 +809,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'PIX_QRCODE'
             end
           end
-          object pnlSofisaServico513: TPanel
+          object pnlSofisaServico516: TPanel
             Align = alTop
             Height = 150
             BevelOuter = bvNone

@@ -5,7 +5,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 32
         BevelOuter = bvNone
-        object LabelMod232: TLabel
+        object LabelMod233: TLabel
           Left = 8
           Top = 9
           Caption = 'Forma de Lançamento'
@@ -34,7 +34,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 56
         BevelOuter = bvNone
-        object LabelMod233: TLabel
+        object LabelMod234: TLabel
           Left = 8
           Top = 4
           Caption = 'Favorecido'
@@ -68,7 +68,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               'F'
               'J')
           end
-          object LabelMod234: TLabel
+          object LabelMod235: TLabel
             Left = 170
             Top = 4
             Caption = 'CNPJ/CPF'
@@ -87,7 +87,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         Align = alTop
         Height = 44
         BevelOuter = bvNone
-        object LabelMod235: TLabel
+        object LabelMod236: TLabel
           Left = 8
           Top = 4
           Caption = 'Valor'
@@ -109,7 +109,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod236: TLabel
+            object LabelMod237: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco do Fornecedor'
@@ -138,7 +138,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'BANCO_CREDITO'
             end
-            object LabelMod237: TLabel
+            object LabelMod238: TLabel
               Left = 250
               Top = 4
               Caption = 'Agência'
@@ -151,7 +151,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CODIGO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod238: TLabel
+            object LabelMod239: TLabel
               Left = 314
               Top = 4
               Caption = 'Dígito'
@@ -164,7 +164,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'DIGITO_AGENCIA_FORNECEDOR'
             end
-            object LabelMod239: TLabel
+            object LabelMod240: TLabel
               Left = 350
               Top = 4
               Caption = 'Conta Corrente'
@@ -177,7 +177,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'CONTA_CORRENTE_FORNECEDOR'
             end
-            object LabelMod240: TLabel
+            object LabelMod241: TLabel
               Left = 454
               Top = 4
               Caption = 'Dígito'
@@ -191,7 +191,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'DIGITO_CONTA_FORNECEDOR'
             end
           end
-          object pnlCamara241: TPanel
+          object pnlCamara242: TPanel
             Align = alTop
             Height = 50
             BevelOuter = bvNone
@@ -214,7 +214,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                 '8')
             end
           end
-          object pnlServ242: TPanel
+          object pnlServ243: TPanel
             Align = alTop
             Height = 100
             BevelOuter = bvNone
@@ -250,7 +250,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 48
             BevelOuter = bvNone
-            object LabelMod243: TLabel
+            object LabelMod244: TLabel
               Left = 8
               Top = 4
               Caption = 'Banco'
@@ -287,7 +287,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Width = 116
               Caption = ''
             end
-            object LabelMod244: TLabel
+            object LabelMod245: TLabel
               Left = 230
               Top = 4
               Caption = 'Tipo Código Barra'
@@ -381,7 +381,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
                   Width = 160
                 end>
             end
-            object LabelMod245: TLabel
+            object LabelMod246: TLabel
               Left = 396
               Top = 4
               Caption = 'Valor do Campo'
@@ -398,11 +398,11 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object TabTributoUnb: TTabSheet
           Caption = 'Tributo '
-          object pnlContribuinte246: TPanel
+          object pnlContribuinte247: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod247: TLabel
+            object LabelMod248: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Receita (Tributo)'
@@ -424,12 +424,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Hint = 'Pesquisa Banco'
               ShowHint = True
             end
-            object LabelMod248: TLabel
+            object LabelMod249: TLabel
               Left = 130
               Top = 4
               Caption = 'Identificação Contribuinte'
             end
-            object dbeMod249: TDBEdit
+            object dbeMod250: TDBEdit
               Left = 130
               Top = 20
               Width = 140
@@ -437,12 +437,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'ID_CONTRIBUINTE'
             end
-            object LabelMod250: TLabel
+            object LabelMod251: TLabel
               Left = 280
               Top = 4
               Caption = 'Nome Contribuinte'
             end
-            object dbeMod251: TDBEdit
+            object dbeMod252: TDBEdit
               Left = 280
               Top = 20
               Width = 300
@@ -451,7 +451,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'NOME_CONTRIBUINTE'
             end
           end
-          object pnlTipoContribuinte252: TPanel
+          object pnlTipoContribuinte253: TPanel
             Align = alTop
             Height = 70
             BevelOuter = bvNone
@@ -488,12 +488,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod253: TLabel
+            object LabelMod254: TLabel
               Left = 8
               Top = 4
               Caption = 'Identificação do FGTS'
             end
-            object dbeMod254: TDBEdit
+            object dbeMod255: TDBEdit
               Left = 8
               Top = 20
               Width = 140
@@ -501,12 +501,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'ID_FGTS'
             end
-            object LabelMod255: TLabel
+            object LabelMod256: TLabel
               Left = 160
               Top = 4
               Caption = 'Lacre Conectividade Social'
             end
-            object dbeMod256: TDBEdit
+            object dbeMod257: TDBEdit
               Left = 160
               Top = 20
               Width = 100
@@ -514,7 +514,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataSource = DS_Modalidade
               DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
             end
-            object dbeMod257: TDBEdit
+            object dbeMod258: TDBEdit
               Left = 264
               Top = 20
               Width = 30
@@ -532,7 +532,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Top = 4
               Caption = 'Exercício'
             end
-            object dbeMod258: TDBEdit
+            object dbeMod259: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -545,12 +545,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod259: TLabel
+            object LabelMod260: TLabel
               Left = 8
               Top = 4
               Caption = 'Número da Parcela / Notificação'
             end
-            object dbeMod260: TDBEdit
+            object dbeMod261: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -563,12 +563,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod261: TLabel
+            object LabelMod262: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Receita Bruta Acumulada'
             end
-            object dbeMod262: TDBEdit
+            object dbeMod263: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -581,12 +581,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod263: TLabel
+            object LabelMod264: TLabel
               Left = 8
               Top = 4
               Caption = 'Valor Outras Entidades'
             end
-            object dbeMod264: TDBEdit
+            object dbeMod265: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -599,12 +599,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod265: TLabel
+            object LabelMod266: TLabel
               Left = 8
               Top = 4
               Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
             end
-            object dbeMod266: TDBEdit
+            object dbeMod267: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -617,12 +617,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod267: TLabel
+            object LabelMod268: TLabel
               Left = 8
               Top = 4
               Caption = 'Código Dívida Ativa / N° Etiqueta'
             end
-            object dbeMod268: TDBEdit
+            object dbeMod269: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -635,12 +635,12 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod269: TLabel
+            object LabelMod270: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo do Serviço / Tipo do Pagamento'
             end
-            object dbeMod270: TDBEdit
+            object dbeMod271: TDBEdit
               Left = 8
               Top = 20
               Width = 200
@@ -649,7 +649,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'FINALIDADE_DOC'
             end
           end
-          object pnlTributo271: TPanel
+          object pnlTributo272: TPanel
             Align = alTop
             Height = 44
             BevelOuter = bvNone
@@ -671,7 +671,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Align = alTop
             Height = 44
             BevelOuter = bvNone
-            object LabelMod272: TLabel
+            object LabelMod273: TLabel
               Left = 8
               Top = 4
               Caption = 'Tipo Documento'
