@@ -132,6 +132,7 @@ public:
     void HabilitaLayoutContasTributos(const QString& modo);
     // The Citibank branch's name.
     void dbeFilialCitiBankExit(TObject* Sender);
+    void psqFilialCitiBankClick(TObject* Sender);
     // The kind choosers of the fixed-list banks.
     void dbFormaLancamentoRealChange(TObject* Sender);
     void dbFormaLancamentoUnbChange(TObject* Sender);

@@ -214,6 +214,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosBancos()
         Controle<TTabSheet>(QLatin1String(p)).OnShow = [this](TObject* s) { TabCreditoCCBBShow(s); };
     auto& filial = Controle<TDBEdit>(QStringLiteral("dbeFilialCitiBank"));
     filial.OnExit = [this](TObject* s) { dbeFilialCitiBankExit(s); };
+    auto& psqFilial = Controle<TSpeedButton>(QStringLiteral("psqFilialCitiBank"));
+    psqFilial.OnClick = [this](TObject* s) { psqFilialCitiBankClick(s); };
+    filial.OnKeyDown = [&psqFilial](TObject*, Word& k, TShiftState) {
+        if (k == VK_F3) psqFilial.Click();
+    };
     Controle<TSpeedButton>(QStringLiteral("SpeedButton7")).OnClick = [this](TObject* s) { SpeedButton5Click(s); };
     Controle<TSpeedButton>(QStringLiteral("SpeedButton5")).OnClick = [this](TObject* s) { SpeedButton5Click(s); };
     for (const char* b : {"cadBanco", "SpeedButton14", "SpeedButton15", "SpeedButton17", "SpeedButton19", "SpeedButton21", "SpeedButton25", "SpeedButton11",
@@ -669,6 +674,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutBoletoClick(const TMembroBoletoMo
     auto& grupo = Controle<TRadioGroup>(QLatin1String(m.layout));
     if (grupo.ItemIndex() >= 0) Controle<TLabel>(QLatin1String(m.rotuloCodigoBarra)).Caption(grupo.Items()[grupo.ItemIndex()]);
     MontaGridCamposBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::psqFilialCitiBankClick(TObject*)
+{
+    FocaControle(Controle<TControl>(QStringLiteral("dbeFilialCitiBank")));
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+    F_PesquisaGlobal->Query->Close();
+    F_PesquisaGlobal->Query->SQL.Clear();
+    F_PesquisaGlobal->Query->SQL.Text(SQL_FilialCitiBank);
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = false;
+    const Variant escolhido = F_PesquisaGlobal->Open();
+    if (escolhido.IsNullOrEmpty()) return;
+    TQuery& r = Registro();
+    if (!EmEdicao(&r)) r.Edit();
+    r.FieldByName(QStringLiteral("CODIGO_FILIAL")).AsString(escolhido.ToString());
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit(TObject*)

@@ -9,6 +9,7 @@
 #include "finance/payables/RegrasFormaLancamentoModalidade.h"
 #include "finance/payables/RegrasModalidadePagamento.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
@@ -1043,6 +1044,40 @@ TEST_F(ModalidadeEmbutido, AKnownPaymentCodeFillsItsKeyAndDescriptionAndAnUnknow
             // Code 0: no look-up.
             Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(0);
             codigo.OnExit(&codigo);
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, TheCitibankBranchLookUpWritesThePickedCodeAndTheExitShowsItsName)
+{
+    Linha(1, 100);
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            auto& campo = janela().Controle<TDBEdit>(QStringLiteral("dbeFilialCitiBank"));
+            auto& rotulo = janela().Controle<TLabel>(QStringLiteral("lblFilialCitiBank"));
+            // Cancelled: nothing written.
+            modal.On(QStringLiteral("TF_PesquisaGlobal"), [](TForm&) { return mrCancel; });
+            janela().Controle<TSpeedButton>(QStringLiteral("psqFilialCitiBank")).Click();
+            EXPECT_TRUE(Mod("CODIGO_FILIAL").IsNull());
+            // F3 in the field opens the list over the fixed branch rows; the second is picked.
+            modal.On(QStringLiteral("TF_PesquisaGlobal"), [](TForm& tela) {
+                TQuery& q = *static_cast<TF_PesquisaGlobal&>(tela).Query;
+                q.First();
+                q.Next();
+                return mrOk;
+            });
+            Word f3 = VK_F3;
+            campo.OnKeyDown(&campo, f3, TShiftState());
+            EXPECT_EQ(Mod("CODIGO_FILIAL").AsString(), QStringLiteral("003"));
+            campo.OnExit(&campo);
+            EXPECT_EQ(rotulo.Caption(), QStringLiteral("RIO DE JANEIRO"));
+            Mod("CODIGO_FILIAL").AsString(QStringLiteral("999"));
+            campo.OnExit(&campo);
+            EXPECT_EQ(rotulo.Caption(), QString());
             janela().Cancela();
             d().Q_Titulo_Modalidade.Cancel();
             return mrOk;
