@@ -33,7 +33,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
       Width = 76
       Height = 26
       Caption = '&Leitor'
-      Hint = 'Possibilita configurar o Dispositivo '#211'ptico (Leitor CodBar)'
+      Hint = 'Possibilita configurar o Dispositivo Óptico (Leitor CodBar)'
       ShowHint = True
       Flat = True
     end
