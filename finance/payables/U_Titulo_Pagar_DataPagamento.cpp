@@ -3,6 +3,7 @@
 #include "framework/dialogs/U_Preview.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"

@@ -206,7 +206,7 @@ QString TF_Titulo_Pagar_Detalhe_Modalidade::SQLExcluiModalidade()
 
 QStringList TF_Titulo_Pagar_Detalhe_Modalidade::Sentencas()
 {
-    return {SQLModalidade(),
+    return QStringList{SQLModalidade(),
             SQLInsereModalidade(),
             SQLAlteraModalidade(),
             SQLExcluiModalidade(),
@@ -217,7 +217,9 @@ QStringList TF_Titulo_Pagar_Detalhe_Modalidade::Sentencas()
             QString::fromUtf8(kConsultasBanco[0].sql),
             QString::fromUtf8(kConsultasBanco[1].sql),
             QString::fromUtf8(kConsultasBanco[2].sql),
-            QString::fromUtf8(kConsultasBanco[3].sql)};
+            QString::fromUtf8(kConsultasBanco[3].sql)}
+           + SentencasConfiguraModalidade() + SentencasLeitorModalidade() + SentencasBancoFornecedorModalidade() + SentencasAbasAntigasModalidade() +
+           SentencasTributoModalidade();
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponent* owner) : TF_DetailGrid2(owner)
@@ -244,22 +246,34 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
         .Bind(QStringLiteral("TbSSicoob"), TbSSicoob)
         .Bind(QStringLiteral("tabSofisa"), tabSofisa)
         .Bind(QStringLiteral("tabBanrisul"), tabBanrisul)
-        .Bind(QStringLiteral("tabSafra"), tabSafra)
-        .Bind(QStringLiteral("TabPix"), TabPix)
-        .Bind(QStringLiteral("dbFormaLancamento"), dbFormaLancamento);
+        .Bind(QStringLiteral("tabSafra"), tabSafra);
     Name(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
     for (const TConsultaBancoModalidade& c : kConsultasBanco) {
         (this->*c.consulta).Name(QLatin1String(c.nome));
         (this->*c.consulta).SQL.Text(QString::fromUtf8(c.sql));
         (this->*c.fonte).DataSet(&(this->*c.consulta));
     }
-    for (const TFormaLancamentoBB& f : FormasLancamentoBB()) dbFormaLancamento->Items().Add(QString::fromUtf8(f.texto));
+    LeDescricoesBancos();
+    TabPix = &Controle<TTabSheet>(QStringLiteral("TabPix"));
+    dbFormaLancamento = &Controle<TComboBox>(QStringLiteral("dbFormaLancamento"));
     DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
     DBEdit2->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit2KeyDown(s, k, sh); };
     SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
     B_AtualizaCadForn->OnClick = [this](TObject* s) { B_AtualizaCadFornClick(s); };
     PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
-    dbFormaLancamento->OnChange = [this](TObject*) { AjustaModalidadeBB(); };
+    dbFormaLancamento->OnChange = [this](TObject*) {
+        AjustaModalidadeBB();
+        ConfiguraModalidade();
+    };
+    LigaEventosBoleto();
+    LigaEventosBancos();
+    LigaEventosBancoFornecedor();
+    LigaEventosAbasAntigas();
+    LigaEventosContasTributos();
+    LigaEventosChavePix();
+    LigaEventosTributos();
+    LigaEventosFormas();
+    PreparaLeitor();
     DoCreate();
 }
 
@@ -279,19 +293,33 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender)
     FirstTabField = DBEdit2;
     MainTable = &F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
     DS_Modalidade.DataSet(MainTable);
+    DS_TituloPagar.DataSet(&browser.Q_TituloPagar);
     TQuery& r = Registro();
     // 2.
     B_Novo->Enabled(browser.utiliza_devolucao == 0);
     // 3.
     if (r.State() == dsEdit) leiaute_pagfor = TextoCampo(r, QStringLiteral("LEIAUTE_PAGFOR"));
+    // 4.
+    Controle<TPanel>(QStringLiteral("pnlPagadorItau")).Visible(false);
     // 5.
     MostraTabBanco();
     // 6.
     TF_DetailGrid2::FormShow(Sender);
+    // 7.
+    Q_Grid.Close();
+    // 8.
+    const QString modalidade = TextoCampo(r, QStringLiteral("MODALIDADE_PAGAMENTO"));
+    if (modalidade != QLatin1String("45") && modalidade != QLatin1String("47") && !Controle<TDBEdit>(QStringLiteral("DBEdit19")).Text().isEmpty())
+        SaiBancoFornecedor(QStringLiteral("DBEdit19"));
+    // 9.
+    LimpaEntradasCodigoBarra();
+    // 10.
+    ArranjaAbasAntigas();
     // 11.
     TabPix->TabVisible(false);
     // 12.
     AjustaModalidadeBB();
+    ConfiguraModalidade();
     // 13.
     if (r.State() == dsInsert) PropoeContaFornecedor();
     // 14.
@@ -299,6 +327,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender)
     // 15.
     const double favorecido = NumeroCampo(browser.Q_TituloPagar, QStringLiteral("CODIGO_FAVORECIDO"));
     B_AtualizaCadForn->Enabled(favorecido == 0);
+    // 16.
+    ConfiguraLeitor();
     // 17.
     if (F_Titulo_Pagar_Detalhe->v_nota_entrada_fechado) TravaNotaFechada();
     // 18.
@@ -348,6 +378,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TravaNotaFechada()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TravaContaFavorecido()
 {
+    for (const char* b : {"SpeedButton29", "SpeedButton2", "SpeedButton8", "psqBancoBB1", "psqBancoReal1", "psqBancoUnb1", "psqBancoCtb1",
+                          "psqBancoItau1", "psqBancoSantander1", "psqBancoBradesco"})
+        Controle<TControl>(QLatin1String(b)).Enabled(false);
     for (int i = ComponentCount() - 1; i >= 0; --i) {
         TComponent* c = Components(i);
         if (auto* e = dynamic_cast<TDBEdit*>(c)) {
@@ -381,6 +414,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
     V_ModalidadePagamento.clear();
     // 3.
     if (BancoComConsultasModalidade(banco)) AbreConsultasBanco();
+    if (aberto) ConfiguraModalidade();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasBanco()
@@ -389,16 +423,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasBanco()
     for (const TConsultaBancoModalidade& c : kConsultasBanco) ReabreConsulta(this->*c.consulta, {{"codigo_banco", banco}});
 }
 
+std::optional<Variant> TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorProposto() const
+{
+    const TQuery& r = *MainTable;
+    TQuery q(kDataBase);
+    q.SQL.Text(QString::fromUtf8(kSQLBancoFornecedor));
+    ReabreConsulta(q, {{"titulo", Variant(TextoCampo(r, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")))},
+                       {"titulo_modalidade", Variant(TextoCampo(r, QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")))}});
+    if (q.IsEmpty()) return std::nullopt;
+    return q.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value();
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::PropoeBancoFornecedor()
 {
     TQuery& r = Registro();
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(QString::fromUtf8(kSQLBancoFornecedor));
-    ReabreConsulta(*q, {{"titulo", Variant(TextoCampo(r, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")))},
-                        {"titulo_modalidade", Variant(TextoCampo(r, QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")))}});
-    if (q->IsEmpty()) return;
+    const std::optional<Variant> lido = BancoFornecedorProposto();
+    if (!lido) return;
     TField& banco = r.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
-    const Variant proposta = q->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value();
+    const Variant proposta = *lido;
     // A new row keeps a supplier bank already typed. An existing row takes the proposal
     // only while the user has not changed the bank in this edit: the stored bank must not
     // overwrite what was just typed.
@@ -459,7 +501,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(TObject*)
     DBEdit2Exit(nullptr);
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change(TObject*) {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change(TObject*) { ConfiguraModalidade(); }
 
 // ---- Banco do Brasil kinds ------------------------------------------------------------------------------
 

@@ -289,6 +289,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet*)
     const auto campo = [&m](const char* c) -> TField& { return m.FieldByName(QLatin1String(c)); };
     // 1.
     ValidaBancoModalidade(m);
+    // 2. The bar-code field grid's values go into the row.
+    if (F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade->SetaValorCampoBoleto(true);
     // 3.
     ValidaTotalModalidade(m);
     // 4.

@@ -699,6 +699,24 @@ TFormRegistry::TFormRegistry()
     dataBinding(static_cast<TcxDBCurrencyEdit*>(nullptr));
     dataBinding(static_cast<TcxDBCheckBox*>(nullptr));
     dataBinding(static_cast<TcxDBMemo*>(nullptr));
+    dataBinding(static_cast<TDBLookupComboBox*>(nullptr));
+    // A data-aware radio group's stored value per item; a check box's checked and
+    // unchecked texts; a look-up combo's list.
+    Property<TDBRadioGroup>(QStringLiteral("Values.Strings"), [](TDBRadioGroup& g, const V& v, Ctx& x) { g.Values().Assign(x.Strings(v)); });
+    Property<TDBCheckBox>(QStringLiteral("ValueChecked"), [](TDBCheckBox& c, const V& v, Ctx& x) { c.ValueChecked = x.Text(v); });
+    Property<TDBCheckBox>(QStringLiteral("ValueUnchecked"), [](TDBCheckBox& c, const V& v, Ctx& x) { c.ValueUnchecked = x.Text(v); });
+    Property<TDBLookupComboBox>(QStringLiteral("ListSource"), [](TDBLookupComboBox& c, const V& v, Ctx& x) {
+        const QString name = v.s;
+        x.Defer([&c, &x, name] { c.ListSource(x.Component<TDataSource>(name)); });
+    });
+    Property<TDBLookupComboBox>(QStringLiteral("KeyField"), [](TDBLookupComboBox& c, const V& v, Ctx& x) {
+        const QString f = x.Text(v);
+        x.Defer([&c, f] { c.KeyField(f); });
+    });
+    Property<TDBLookupComboBox>(QStringLiteral("ListField"), [](TDBLookupComboBox& c, const V& v, Ctx& x) {
+        const QString f = x.Text(v);
+        x.Defer([&c, f] { c.ListField(f); });
+    });
 }
 
 // ---------------------------------------------------------------- builder

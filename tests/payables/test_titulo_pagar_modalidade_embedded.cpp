@@ -5,12 +5,19 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Chamadores.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/RegrasAjusteCamposModalidade.h"
+#include "finance/payables/RegrasFormaLancamentoModalidade.h"
+#include "finance/payables/RegrasModalidadePagamento.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/os/Serial.h"
 #include "platform/ui/testing/GTest.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
 #include "support/SalvaTela.h"
 #include "tests/payables/TituloPagarEmbutido.h"
 #include <gtest/gtest.h>
@@ -361,6 +368,716 @@ TEST_F(ModalidadeEmbutido, ABankWithKindsInTheDatabaseOpensItsOwnLists)
                       QString::fromUtf8("Crédito em Conta Corrente")) << "ordered by description";
             EXPECT_EQ(janela().Q_FinalidadeDocPagto.RecordCount(), 1);
             EXPECT_TRUE(janela().Q_FinalidadeTedPagto.Active());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+namespace {
+// The visible, enabled and caption state of every control of the window, and the tabs.
+QString EstadoTelaModalidade(TF_Titulo_Pagar_Detalhe_Modalidade& j)
+{
+    QStringList l;
+    for (int i = 0; i < j.ComponentCount(); ++i) {
+        TComponent* c = j.Components(i);
+        if (auto* aba = dynamic_cast<TTabSheet*>(c)) l << QStringLiteral("%1 aba=%2 %3").arg(aba->Name()).arg(aba->TabVisible()).arg(aba->Caption());
+        else if (auto* g = dynamic_cast<TCustomRadioGroup*>(c)) {
+            QString itens;
+            for (int k = 0; k < g->Items().Count(); ++k) itens += g->ItemEnabled(k) ? QLatin1Char('1') : QLatin1Char('0');
+            l << QStringLiteral("%1 %2%3 %4 #%5").arg(g->Name()).arg(g->Visible()).arg(g->Enabled()).arg(itens).arg(g->ItemIndex());
+        } else if (auto* ct = dynamic_cast<TControl*>(c))
+            l << QStringLiteral("%1 %2%3 %4").arg(ct->Name()).arg(ct->Visible()).arg(ct->Enabled()).arg(ct->Caption());
+    }
+    return l.join(QLatin1Char('\n'));
+}
+} // namespace
+
+TEST(ModalidadeDescricoes, EveryActionOfTheSetUpNamesAComponentOfItsBanksTab)
+{
+    TF_Titulo_Pagar_Detalhe_Modalidade j(nullptr);
+    const QStringList colunas = TF_Titulo_Pagar_Detalhe_Modalidade::ColunasGravadas();
+    struct Banco {
+        int codigo;
+        const char* leiaute;
+    };
+    const char* const kinds[] = {"",   "01", "02", "03", "04", "05", "06", "07", "08",  "10",  "11",  "13",  "16",  "17",  "18", "19",
+                                 "20", "21", "22", "23", "24", "25", "26", "27", "28",  "30",  "31",  "35",  "41",  "43",  "44", "45",
+                                 "47", "50", "60", "70", "071", "072", "073", "081", "083", "CC", "DOC", "TED", "CHQ", "CAB", "COB"};
+    int acoes = 0;
+    for (const Banco& b : {Banco{1, ""}, Banco{33, ""}, Banco{41, ""}, Banco{237, "CNAB 240"}, Banco{237, "CNAB 400"}, Banco{341, ""},
+                           Banco{356, ""}, Banco{399, ""}, Banco{409, ""}, Banco{422, ""}, Banco{637, ""}, Banco{745, ""}, Banco{756, ""}})
+        for (const char* k : kinds) {
+            TEntradaModalidade e;
+            e.Banco = b.codigo;
+            e.Leiaute = QLatin1String(b.leiaute);
+            e.Modalidade = QLatin1String(k);
+            e.Insercao = e.Edicao = true;
+            TTabSheet* aba = j.AbaBanco(AbaDoBancoModalidade(b.codigo, e.Leiaute));
+            for (const TAcaoModalidade& a : RegrasConfiguraModalidade(e)) {
+                ++acoes;
+                const std::string onde = QStringLiteral("%1 %2 %3").arg(b.codigo).arg(QLatin1String(k), a.Controle).toStdString();
+                switch (a.Acao) {
+                case TAcaoTelaModalidade::GravaCampo:
+                case TAcaoTelaModalidade::LimpaCampo: EXPECT_TRUE(colunas.contains(a.Controle)) << onde; continue;
+                case TAcaoTelaModalidade::MontaGrid:
+                case TAcaoTelaModalidade::ModoContasTributos: continue;
+                default: break;
+                }
+                TComponent* c = j.FindComponent(a.Controle);
+                ASSERT_NE(c, nullptr) << onde;
+                switch (a.Acao) {
+                case TAcaoTelaModalidade::MostraPagina:
+                case TAcaoTelaModalidade::AtivaPagina:
+                case TAcaoTelaModalidade::TabVisivel:
+                case TAcaoTelaModalidade::SaidaFilialCitibank:
+                case TAcaoTelaModalidade::AbaBanco: EXPECT_NE(dynamic_cast<TTabSheet*>(c), nullptr) << onde; break;
+                case TAcaoTelaModalidade::ItemHabilitado:
+                case TAcaoTelaModalidade::EscolheItem: {
+                    auto* g = dynamic_cast<TCustomRadioGroup*>(c);
+                    ASSERT_NE(g, nullptr) << onde;
+                    EXPECT_LT(a.Item, g->Items().Count()) << onde;
+                    break;
+                }
+                case TAcaoTelaModalidade::ModoContasTributosPorLeiaute: EXPECT_NE(dynamic_cast<TCustomRadioGroup*>(c), nullptr) << onde; break;
+                default: EXPECT_NE(dynamic_cast<TControl*>(c), nullptr) << onde; break;
+                }
+                // Whatever a bank's set-up touches lies on that bank's tab (the window's own
+                // tab choice aside).
+                if (aba && a.Acao != TAcaoTelaModalidade::AbaBanco && a.Controle != QLatin1String("TabPix") &&
+                    a.Controle != QLatin1String("pnlObservacao")) {
+                    bool dentro = false;
+                    for (auto* p = dynamic_cast<TControl*>(c); p; p = p->Parent())
+                        if (p == aba) dentro = true;
+                    EXPECT_TRUE(dentro) << onde;
+                }
+            }
+        }
+    EXPECT_GT(acoes, 3000);
+    // The Banco do Brasil kind box lists the kinds its routine maps, in order.
+    ASSERT_EQ(j.dbFormaLancamento->Items().Count(), static_cast<int>(FormasLancamentoBB().size()));
+    for (size_t i = 0; i < FormasLancamentoBB().size(); ++i)
+        EXPECT_EQ(j.dbFormaLancamento->Items()[static_cast<int>(i)], QString::fromUtf8(FormasLancamentoBB()[i].texto));
+    // Every fixed kind chooser lists its bank's kinds as the handler maps them.
+    for (const TListaFormasModalidade& l : ListasFormasModalidade()) {
+        auto& combo = j.Controle<TCustomComboBox>(QLatin1String(l.combo));
+        ASSERT_EQ(combo.Items().Count(), static_cast<int>(l.itens.size())) << l.combo;
+        for (size_t i = 0; i < l.itens.size(); ++i) EXPECT_EQ(combo.Items()[static_cast<int>(i)], QString::fromUtf8(l.itens[i].texto)) << l.combo;
+    }
+    // The CNAB 240 Bradesco kinds are sorted and keep their trailing tabs.
+    auto& bradesco = j.Controle<TDBComboBox>(QStringLiteral("DBCBFormaLancamentoBradesco"));
+    EXPECT_EQ(bradesco.Items().Count(), 33);
+    EXPECT_EQ(bradesco.Items()[0], QStringLiteral("Cadastro de favorecidos \t"));
+    EXPECT_EQ(bradesco.Items()[12], QString::fromUtf8("Liquidação de Títulos do Próprio Banco"));
+}
+
+TEST_F(ModalidadeEmbutido, AStoredTaxRowShowsItsPageAndTheSetUpTwiceLeavesTheScreenAlike)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE, EXERCICIO) "
+                                "VALUES (1, 8400, 1, '18', 'Tributo - DARF Simples', 100, 1, '31122026')"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm& tela) {
+            QStringList paginas;
+            auto& pg = janela().Controle<TPageControl>(QStringLiteral("pgFormaLancBB"));
+            for (int i = 0; i < pg.PageCount(); ++i)
+                if (pg.Pages(i)->TabVisible()) paginas << pg.Pages(i)->Name();
+            EXPECT_EQ(AbasVisiveis(), QStringList{QStringLiteral("TabBrasil")});
+            EXPECT_EQ(paginas, QStringList{QStringLiteral("TabTributoBB")});
+            EXPECT_EQ(pg.ActivePage()->Name(), QStringLiteral("TabTributoBB"));
+            EXPECT_TRUE(janela().Controle<TPanel>(QStringLiteral("pnlReceitaTributoBB")).Visible());
+            EXPECT_FALSE(janela().Controle<TPanel>(QStringLiteral("pnlParcelaTributoBB")).Visible());
+            EXPECT_FALSE(janela().Controle<TPanel>(QStringLiteral("pnlFavorecidoBB")).Visible());
+            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lblExercicioBB")).Caption(), QString::fromUtf8("Exercício (MMAAAA)"));
+            const QString antes = EstadoTelaModalidade(janela());
+            const QString registro = Mod("EXERCICIO").AsString() + Mod("FINALIDADE_DOC").AsString() + Mod("RAZAO_SOCIAL_FAVORECIDO").AsString();
+            janela().ConfiguraModalidade();
+            EXPECT_EQ(EstadoTelaModalidade(janela()), antes);
+            EXPECT_EQ(Mod("EXERCICIO").AsString() + Mod("FINALIDADE_DOC").AsString() + Mod("RAZAO_SOCIAL_FAVORECIDO").AsString(), registro);
+            EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("titulo_pagar_modalidade_tributo_bb.png")));
+            // Moving the row to a boleto kind turns the pages.
+            Mod("MODALIDADE_PAGAMENTO").AsString(QStringLiteral("31"));
+            janela().ConfiguraModalidade();
+            EXPECT_EQ(pg.ActivePage()->Name(), QStringLiteral("TabDupBancariaBB"));
+            EXPECT_FALSE(janela().Controle<TTabSheet>(QStringLiteral("TabTributoBB")).TabVisible());
+            EXPECT_TRUE(janela().Controle<TPanel>(QStringLiteral("pnlFavorecidoBB")).Visible());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, ABoletoIsCheckedCutByItsLayoutAndTheGridGoesBackIntoTheRow)
+{
+    const QString codigo = QStringLiteral("34191100000000150001090000012345678901234567");
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) "
+                                "VALUES (9, 341, 'Itaú padrão', 1)"));
+    struct Peca {
+        int seq, ordem, posicao, tamanho;
+        const char *campo, *descricao;
+    };
+    for (const Peca& p : {Peca{1, 1, 1, 3, "CODIGO_BANCO", "Banco"}, Peca{2, 2, 10, 10, "VALOR_DOCUMENTO", "Valor"},
+                          Peca{3, 3, 20, 3, "NOSSO_NUMERO", "Nosso Número"}, Peca{4, 4, 23, 2, "NOSSO_NUMERO", "Nosso Número"},
+                          Peca{5, 5, 25, 20, "CAMPO_LIVRE", "Campo Livre"}})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, CODIGO_BANCO, ORDEM, DESCRICAO, "
+                                    "NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES (%1, 9, 341, %2, '%3', '%4', %5, %6, 0)")
+                         .arg(p.seq)
+                         .arg(p.ordem)
+                         .arg(QString::fromUtf8(p.descricao), QLatin1String(p.campo))
+                         .arg(p.posicao)
+                         .arg(p.tamanho));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE, ID_TIPO_CODBAR, "
+                                "CODIGO_BANCO_FORNECEDOR) VALUES (1, 8400, 341, '31', 'PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS', 1.5, 1, 9, 341)"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm& tela) {
+            EXPECT_DOUBLE_EQ(janela().TipoCodBarPadrao(341), 9);
+            EXPECT_DOUBLE_EQ(janela().TipoCodBarPadrao(104), 0);
+            auto& campo = janela().Controle<TEdit>(QStringLiteral("edtCodBarItau"));
+            EXPECT_TRUE(campo.Text().isEmpty()) << "the entry is emptied when the window shows";
+            // A wrong general digit is refused on a kind that is verified; nothing is cut.
+            QString errado = codigo;
+            errado[4] = QLatin1Char('2');
+            campo.Text(errado);
+            dialogs.Expect(QString::fromUtf8("Atenção! Código de Barra Incorreto!\nDígito verificador do Código de Barras não confere!"));
+            EXPECT_THROW(campo.OnExit(&campo), EAbort);
+            campo.Text(codigo + QLatin1Char('0'));
+            dialogs.Expect(QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"));
+            EXPECT_THROW(campo.OnExit(&campo), EAbort);
+            EXPECT_TRUE(Mod("NOSSO_NUMERO").AsString().isEmpty());
+            // The right code is cut on Enter; two pieces of one column are joined.
+            campo.Text(codigo);
+            campo.OnExit(&campo);
+            Word enter = 13;
+            campo.OnKeyDown(&campo, enter, TShiftState());
+            EXPECT_EQ(Mod("CODIGO_BANCO").AsString(), QStringLiteral("341"));
+            EXPECT_DOUBLE_EQ(Mod("VALOR_DOCUMENTO").AsFloat(), 150) << "a value piece is in cents";
+            EXPECT_EQ(Mod("NOSSO_NUMERO").AsString(), QStringLiteral("10900"));
+            EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("00012345678901234567"));
+            // The grid shows one row per field and its value, and takes an edit back.
+            TClientDataSet& g = janela().Q_Grid;
+            EXPECT_TRUE(g.Active());
+            EXPECT_EQ(g.RecordCount(), 4);
+            EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("titulo_pagar_modalidade_boleto_itau.png")));
+            bool achou = false;
+            for (g.First(); !g.Eof(); g.Next())
+                if (g.FieldByName(QStringLiteral("NOME_CAMPO")).AsString() == QLatin1String("CAMPO_LIVRE")) {
+                    achou = true;
+                    EXPECT_EQ(g.FieldByName(QStringLiteral("VALOR_CAMPO")).AsString(), QStringLiteral("00012345678901234567"));
+                    g.Edit();
+                    g.FieldByName(QStringLiteral("VALOR_CAMPO")).AsString(QStringLiteral("12345"));
+                    g.Post();
+                    break;
+                }
+            EXPECT_TRUE(achou);
+            EXPECT_THROW(g.Append(), EAbort) << "the grid takes no rows from the user";
+            janela().SetaValorCampoBoleto(true);
+            EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("12345"));
+            EXPECT_EQ(Mod("CODIGO_BANCO").AsString(), QStringLiteral("341")) << "the other rows copied back unchanged";
+            // A layout reaching past the code refuses it before anything is cleared.
+            demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONFIG_BOLETO SET TAMANHO = 23 WHERE SEQUENCIAL_CONFIG_BOLETO = 5"));
+            dialogs.Expect(QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\n"
+                                             "Existem campos parametrizados que vão até a posição 47 e o código de barras informado possui apenas 44 posições."));
+            EXPECT_THROW(janela().SetarCodBarraBoleto(), EAbort);
+            EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("12345"));
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, SantanderKindsAskForAnAccountThereAndWarnOfAnObservationTheyCannotSend)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, REMESSA_PAGAMENTO_ELETRONICO) "
+                                "VALUES (33, 'SANTANDER', 'CNAB 240', 'PAGFOR')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE) "
+                                "VALUES (1, 8400, 33, '03', 'Transferências para outros bancos (DOC, TED CIP e TED STR)', 100, 1)"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            auto& combo = janela().Controle<TDBComboBox>(QStringLiteral("dbFormaLancamentoSantander"));
+            EXPECT_TRUE(janela().Controle<TPanel>(QStringLiteral("pnlCamaraCompensacaoSantander")).Visible());
+            dialogs.Expect(QString::fromUtf8("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!"));
+            combo.SelectItem(0);
+            EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("01"));
+            EXPECT_DOUBLE_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(), 33);
+            EXPECT_EQ(Mod("CODIGO_COMPENSACAO").AsString(), QStringLiteral("000"));
+            EXPECT_FALSE(janela().Controle<TPanel>(QStringLiteral("pnlCamaraCompensacaoSantander")).Visible());
+            // Another kind takes the supplier's own bank again.
+            combo.SelectItem(1);
+            EXPECT_DOUBLE_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(), 341);
+            EXPECT_EQ(Mod("BANCO_CREDITO").AsString(), QStringLiteral("ITAU UNIBANCO S.A."));
+            EXPECT_EQ(Mod("CODIGO_COMPENSACAO").AsString(), QStringLiteral("700"));
+            // A title with a payment-file observation: only kinds that may carry it stay silent.
+            if (!EmEdicao(&f->Q_TituloPagar)) f->Q_TituloPagar.Edit();
+            Campo("OBSERVACAO_PAGFOR").AsString(QStringLiteral("Pagar no caixa"));
+            combo.SelectItem(2);
+            dialogs.Expect(QString::fromUtf8("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.\r\n"
+                                             "Por Favor verificar."));
+            combo.SelectItem(4);
+            EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("11")) << "the choice stands";
+            EXPECT_EQ(janela().Controle<TPageControl>(QStringLiteral("pgFormaLancSantander")).ActivePage()->Name(),
+                      QStringLiteral("TabContasTributosComCodigoBarrasSantander"));
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, AnItauPixTransferTakesTheSuppliersKeyAndDropsTheAccount)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET TIPO_CHAVE = '02', CHAVE_PIX = 'financeiro@fornecedor.com.br' WHERE CODIGO_FORNECEDOR = 501"));
+    Linha(1, 100);
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            Mod("CHAVE_PIX").Clear();
+            EXPECT_EQ(Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(), QStringLiteral("0123"));
+            janela().Controle<TDBComboBox>(QStringLiteral("dbFormaLancamentoItau")).SelectItem(21);
+            EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("45"));
+            EXPECT_EQ(Mod("CHAVE_PIX").AsString(), QStringLiteral("financeiro@fornecedor.com.br"));
+            EXPECT_EQ(Mod("TIPO_CHAVE").AsString(), QStringLiteral("02"));
+            EXPECT_TRUE(Mod("CODIGO_AGENCIA_FORNECEDOR").IsNull());
+            EXPECT_EQ(Mod("FINALIDADE_DOC").AsString(), QStringLiteral("20")) << "the PIX page's service set to Fornecedores";
+            auto& pg = janela().Controle<TPageControl>(QStringLiteral("pgFormaLancItau"));
+            EXPECT_EQ(pg.ActivePage()->Name(), QStringLiteral("tbPIX"));
+            EXPECT_FALSE(janela().Controle<TTabSheet>(QStringLiteral("TabCreditoCCItau")).TabVisible());
+            EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("memoChave")).Enabled());
+            EXPECT_FALSE(janela().Controle<TControl>(QStringLiteral("memoQRCode")).Enabled());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+namespace {
+// The reader's row of the demo company and this workstation.
+void LinhaLeitorModalidade(DemoEmbutido& demo, const QString& valores)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, TIPO_LEITOR, PORTA_LEITOR, BITS_SEGUNDOS_LEITOR,"
+                                " BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) VALUES (1, '") +
+                 NomeEstacao().toUpper() + QStringLiteral("', 'S', ") + valores + QStringLiteral(")"));
+}
+}  // namespace
+
+TEST_F(ModalidadeEmbutido, TheReaderOpensWithTheStationsRowAndEachLineFillsTheEditOfTheRowsBankAndKind)
+{
+    ScopedFakeSerialPorts portas;
+    LinhaLeitorModalidade(demo, QStringLiteral("'COM4', 115200, 7, 1.5, NULL, 'Nenhum'"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, REMESSA_PAGAMENTO_ELETRONICO) "
+                                "VALUES (33, 'SANTANDER', 'CNAB 240', 'PAGFOR')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE) "
+                                "VALUES (1, 8400, 33, '11', 'Pagamento de Contas e Tributos com Código de Barras', 100, 1)"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            EXPECT_GE(portas.Count(), 1);
+            if (portas.Count() < 1) return mrCancel;
+            TFakeSerialPort& porta = portas.Last();
+            EXPECT_TRUE(porta.IsOpen());
+            const TSerialSettings& s = porta.Settings();
+            EXPECT_EQ(janela().ComPortLeitor.Port, QStringLiteral("COM4"));
+            EXPECT_EQ(s.BaudRate, 9600) << "115200 is not a reader speed: the form's stays";
+            EXPECT_EQ(s.DataBits, dbSeven);
+            EXPECT_EQ(s.StopBits, sbOne5StopBits);
+            EXPECT_EQ(s.Parity, prSpace) << "no parity text is space";
+            EXPECT_EQ(s.Flow, fcNone) << "'Nenhum' drops the form's RTS handshake";
+            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("Label269")).Caption(), QStringLiteral("Leitor CodBar ativado"));
+            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lblSafraLeitorCodBarraDesativado")).Caption(), QStringLiteral("Leitor CodBar ativado"));
+            // Kind 11: the accounts-and-taxes page's edit, without blanks or line end; a second line replaces the first.
+            auto& contas = janela().Controle<TCustomEdit>(QStringLiteral("edtCodBarraSantanderCtaTriComCodigoBarra"));
+            porta.Feed(QByteArray("  846700000017435900240209024050002435842210108119  \r\n"));
+            EXPECT_EQ(contas.Text(), QStringLiteral("846700000017435900240209024050002435842210108119"));
+            porta.Feed(QByteArray("8467000000174359\r\n"));
+            EXPECT_EQ(contas.Text(), QStringLiteral("8467000000174359"));
+            // Another kind: the settlement page's edit.
+            Mod("MODALIDADE_PAGAMENTO").AsString(QStringLiteral("30"));
+            porta.Feed(QByteArray("34191790010104351004791020150008291070026000\r\n"));
+            EXPECT_EQ(janela().Controle<TEdit>(QStringLiteral("edtCodBarSantander")).Text(), QStringLiteral("34191790010104351004791020150008291070026000"));
+            EXPECT_EQ(contas.Text(), QStringLiteral("8467000000174359"));
+            // A bank without a tab: the line is dropped.
+            Mod("CODIGO_BANCO_MODALIDADE").AsFloat(104);
+            dialogs.Expect(QString::fromUtf8("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!"));
+            porta.Feed(QByteArray("123\r\n"));
+            // The settings dialog reopens the port with what it was given; closing shows off.
+            TComPort::SetSetupDialogHook([](TComPort& p) {
+                EXPECT_FALSE(p.Connected()) << "closed while the dialog shows";
+                p.Port = QStringLiteral("COM5");
+                return true;
+            });
+            janela().B_Leitor->Click();
+            TComPort::SetSetupDialogHook(nullptr);
+            EXPECT_TRUE(janela().ComPortLeitor.Connected());
+            EXPECT_EQ(janela().ComPortLeitor.Port, QStringLiteral("COM5"));
+            janela().ComPortLeitor.Close();
+            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lblCodBarBrd")).Caption(), QStringLiteral("Leitor CodBar desativado"));
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, AReaderPortThatCannotOpenIsReportedAndTheSettingsButtonOpensAnother)
+{
+    ScopedFakeSerialPorts portas;
+    portas.FailOpenWith = QStringLiteral("em uso por outro programa");
+    LinhaLeitorModalidade(demo, QStringLiteral("'COM4', 9600, 8, 2, 'Par', 'Hardware'"));
+    Linha(1, 100);
+    NoDetalhe([&] {
+        dialogs.Expect(QString::fromUtf8("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de parâmetros "
+                                         "ou no botão \"Leitor\" desta Tela!"));
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            EXPECT_FALSE(janela().ComPortLeitor.Connected()) << "the window goes on without the reader";
+            EXPECT_EQ(janela().ComPortLeitor.Parity.Bits, prEven);
+            EXPECT_EQ(janela().ComPortLeitor.StopBits, sbTwoStopBits);
+            EXPECT_EQ(janela().ComPortLeitor.ResolvedSettings().Flow, fcHardware);
+            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lblCodBarraItau")).Caption(), QStringLiteral("Leitor CodBar"));
+            TComPort::SetSetupDialogHook([&](TComPort& p) {
+                portas.FailOpenWith.clear();
+                p.Port = QStringLiteral("COM6");
+                return true;
+            });
+            janela().B_Leitor->Click();
+            TComPort::SetSetupDialogHook(nullptr);
+            EXPECT_TRUE(janela().ComPortLeitor.Connected());
+            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lblCodBarraItau")).Caption(), QStringLiteral("Leitor CodBar ativado"));
+            // An Itaú line goes to the Itaú edit whatever the kind.
+            portas.Last().Feed(QByteArray("34191\r\n"));
+            EXPECT_EQ(janela().Controle<TEdit>(QStringLiteral("edtCodBarItau")).Text(), QStringLiteral("34191"));
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, TheSuppliersBankFieldsNameTheAccountsBankAndTheDocumentsBank)
+{
+    Linha(1, 100);
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            // The credit page names the account's bank in the row; an empty field empties it.
+            auto& credito = janela().Controle<TDBEdit>(QStringLiteral("dbeCodBancoFornItau"));
+            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(237);
+            credito.OnExit(&credito);
+            EXPECT_EQ(Mod("BANCO_CREDITO").AsString(), QStringLiteral("BANCO BRADESCO S.A."));
+            Mod("CODIGO_BANCO_FORNECEDOR").Clear();
+            credito.OnExit(&credito);
+            EXPECT_TRUE(Mod("BANCO_CREDITO").IsNull());
+            // The settlement page shows the document's bank beside the field.
+            auto& documento = janela().Controle<TDBEdit>(QStringLiteral("dbtCodBancoFornItau"));
+            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(341);
+            documento.OnExit(&documento);
+            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lblBancoFornItau")).Caption(), QStringLiteral("ITAU UNIBANCO S.A."));
+            EXPECT_DOUBLE_EQ(janela().NovoCodBanco, 341) << "the bank for which a type was proposed";
+            // The older Bradesco DDA page: the bar-code parts only for another bank than 237.
+            auto& dda = janela().Controle<TDBEdit>(QStringLiteral("DBEdit115"));
+            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(237);
+            dda.OnExit(&dda);
+            EXPECT_FALSE(janela().Controle<TPanel>(QStringLiteral("Panel14")).Visible());
+            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(341);
+            dda.OnExit(&dda);
+            EXPECT_TRUE(janela().Controle<TPanel>(QStringLiteral("Panel14")).Visible());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST(ModalidadeDescricoes, TheOlderBradescoAndHsbcArrangementsNameComponentsOfTheirTabs)
+{
+    TF_Titulo_Pagar_Detalhe_Modalidade j(nullptr);
+    const QStringList colunas = TF_Titulo_Pagar_Detalhe_Modalidade::ColunasGravadas() + QStringList{QStringLiteral("BANCO_CREDITO"), QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"),
+                                                                                           QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"), QStringLiteral("LINHA_DIGITAVEL_BLOCO1"),
+                                                                                           QStringLiteral("LINHA_DIGITAVEL_BLOCO2"), QStringLiteral("LINHA_DIGITAVEL_BLOCO3"),
+                                                                                           QStringLiteral("LINHA_DIGITAVEL_BLOCO4")};
+    const auto confere = [&](const TAcoesModalidade& acoes, const char* aba, const std::string& onde) {
+        for (const TAcaoModalidade& a : acoes) {
+            const std::string o = onde + " " + a.Controle.toStdString();
+            if (a.Acao == TAcaoTelaModalidade::GravaCampo || a.Acao == TAcaoTelaModalidade::LimpaCampo) {
+                EXPECT_TRUE(colunas.contains(a.Controle)) << o;
+                continue;
+            }
+            auto* c = dynamic_cast<TControl*>(j.FindComponent(a.Controle));
+            ASSERT_NE(c, nullptr) << o;
+            if (a.Acao == TAcaoTelaModalidade::SaidaBancoFornecedor) EXPECT_NE(dynamic_cast<TDBEdit*>(c), nullptr) << o;
+            bool dentro = false;
+            for (TControl* p = c; p; p = p->Parent())
+                if (p == j.AbaBanco(QLatin1String(aba))) dentro = true;
+            EXPECT_TRUE(dentro) << o;
+        }
+    };
+    for (const char* k : {"01", "02", "03", "05", "07", "08", "30", "31", "34", "45"}) {
+        TEntradaAbaAntigaModalidade e;
+        e.Modalidade = QLatin1String(k);
+        e.Insercao = true;
+        e.BancoFornecedor = 237;
+        e.BancoFornecedorNulo = false;
+        confere(ArranjoBradescoAntigoModalidade(e), "TabBradesco", std::string("arranjo 237 ") + k);
+        confere(ArranjoHSBCModalidade(e), "TabHSBC", std::string("arranjo 399 ") + k);
+    }
+    TEntradaAbaAntigaModalidade e;
+    e.Insercao = true;
+    for (int i = 0; i < 9; ++i) {
+        confere(EscolhaBradescoAntigoModalidade(i, e), "TabBradesco", "escolha 237 #" + std::to_string(i));
+        confere(EscolhaHSBCModalidade(i, e), "TabHSBC", "escolha 399 #" + std::to_string(i));
+    }
+    // The new-row adjustment of the database-driven banks.
+    const std::pair<int, const char*> bancosBD[] = {{41, "tabBanrisul"}, {422, "tabSafra"}, {637, "tabSofisa"}, {756, "TbSSicoob"}};
+    for (const auto& [banco, aba] : bancosBD)
+        for (const char* k : {"01", "03", "05", "10", "16", "17", "20", "30", "41", "45", "47", "CC", "CAB"}) {
+            TEntradaAjusteModalidade a;
+            a.Banco = banco;
+            a.Modalidade = QLatin1String(k);
+            a.Insercao = true;
+            a.VModalidadePagamento = QStringLiteral("30");
+            TAcoesModalidade acoes;
+            for (const TAcaoModalidade& x : AjustaCamposModalidade(a).Acoes)
+                if (x.Acao != TAcaoTelaModalidade::FechaGrade && x.Acao != TAcaoTelaModalidade::ChaveDoFornecedor) acoes.push_back(x);
+            confere(acoes, aba, "ajuste " + std::to_string(banco) + " " + k);
+        }
+    // The kind boxes list the items their handlers map.
+    const std::pair<const char*, const std::vector<TItemAbaAntigaModalidade>*> caixas[] = {{"DBComboBox1", &ItensBradescoAntigoModalidade()},
+                                                                                           {"DBComboBox2", &ItensHSBCModalidade()}};
+    for (const auto& [nome, itens] : caixas) {
+        auto& combo = j.Controle<TCustomComboBox>(QLatin1String(nome));
+        ASSERT_EQ(combo.Items().Count(), static_cast<int>(itens->size())) << nome;
+        for (size_t i = 0; i < itens->size(); ++i) EXPECT_EQ(combo.Items()[static_cast<int>(i)], QString::fromUtf8((*itens)[i].texto)) << nome;
+    }
+}
+
+TEST_F(ModalidadeEmbutido, TheHsbcTabOpensThePageOfTheKindAndItsKindBoxLocksTheAccountForFederalTaxes)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, REMESSA_PAGAMENTO_ELETRONICO) "
+                                "VALUES (399, 'HSBC BANK BRASIL', 'CNAB 240', 'PAGFOR')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE) "
+                                "VALUES (1, 8400, 399, '03', 'DOC - Documento de Crédito', 100, 1)"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            auto& pc = janela().Controle<TPageControl>(QStringLiteral("PageControl3"));
+            EXPECT_EQ(pc.ActivePage()->Name(), QStringLiteral("TabSheet1"));
+            EXPECT_EQ(pc.ActivePage()->Caption(), QString::fromUtf8("DOC - Documento de Ordem de Crédito"));
+            EXPECT_FALSE(janela().Controle<TTabSheet>(QStringLiteral("TabSheet2")).TabVisible());
+            EXPECT_FALSE(janela().Controle<TControl>(QStringLiteral("DBEdit11")).Visible()) << "the INSS code only for federal taxes";
+            // Federal taxes: branch, account and finality read-only, the INSS code shown, finality 95.
+            janela().Controle<TDBComboBox>(QStringLiteral("DBComboBox2")).SelectItem(5);
+            EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("34"));
+            EXPECT_EQ(Mod("FINALIDADE_DOC").AsString(), QStringLiteral("95"));
+            EXPECT_TRUE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit7")).ReadOnly());
+            EXPECT_TRUE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit8")).ReadOnly());
+            EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("DBEdit11")).Visible());
+            EXPECT_EQ(pc.ActivePage()->Caption(), QString::fromUtf8("Arrecadação de Tributos Federeais"));
+            // Administrative credit: only the account is locked; the INSS code goes.
+            Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(12);
+            janela().Controle<TDBComboBox>(QStringLiteral("DBComboBox2")).SelectItem(1);
+            EXPECT_FALSE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit7")).ReadOnly());
+            EXPECT_TRUE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit8")).ReadOnly());
+            EXPECT_TRUE(Mod("CODIGO_PARAMETRO_PAG_INSS").IsNull());
+            // The favoured party's name makes it a person; its document sets the purpose when empty.
+            Mod("RAZAO_SOCIAL_FAVORECIDO").AsString(QStringLiteral("JOSE DA SILVA"));
+            Mod("TIPO_PESSOA_FAVORECIDO").AsString(QStringLiteral("J"));
+            auto& nome = janela().Controle<TDBEdit>(QStringLiteral("DBEdit4"));
+            nome.OnExit(&nome);
+            EXPECT_EQ(Mod("TIPO_PESSOA_FAVORECIDO").AsString(), QStringLiteral("F"));
+            // A settlement in another bank: the boleto page, the supplier's HSBC bank emptied.
+            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(399);
+            janela().Controle<TDBComboBox>(QStringLiteral("DBComboBox2")).SelectItem(7);
+            EXPECT_EQ(pc.ActivePage()->Name(), QStringLiteral("TabSheet2"));
+            EXPECT_TRUE(Mod("CODIGO_BANCO_FORNECEDOR").IsNull());
+            EXPECT_EQ(Mod("FINALIDADE_DOC").AsString(), QStringLiteral("1"));
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, TheOlderBradescoTabOpensTheDocPageOfATedAndKeepsItsType)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE, CAMPO_LIVRE) "
+                                "VALUES (1, 8400, 237, '07', 'TED CIP', 100, 1, 'D')"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            EXPECT_TRUE(janela().TabBradesco->TabVisible());
+            auto& pc = janela().Controle<TPageControl>(QStringLiteral("PageControl2"));
+            EXPECT_EQ(pc.ActivePage()->Name(), QStringLiteral("TabSheet_doc"));
+            EXPECT_EQ(pc.ActivePage()->Caption(), QStringLiteral("TED CIP"));
+            EXPECT_TRUE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit1")).ReadOnly()) << "a TED CIP's value is read-only";
+            EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("AdrockDBDateTimeEdit4")).Visible());
+            EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("AdrockRadioGroup4")).Visible()) << "same ownership: the title's purpose";
+            EXPECT_FALSE(janela().Controle<TControl>(QStringLiteral("AdrockRadioGroup3")).Visible());
+            // "D" survives leaving the balance-enquiry time; an empty type becomes "C".
+            auto& hora = janela().Controle<TDBEdit>(QStringLiteral("AdrockDBDateTimeEdit4"));
+            hora.OnExit(&hora);
+            EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("D"));
+            Mod("CAMPO_LIVRE").Clear();
+            hora.OnExit(&hora);
+            EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("C"));
+            // TED STR from the kind box: the same page, the value writable.
+            janela().Controle<TDBComboBox>(QStringLiteral("DBComboBox1")).SelectItem(5);
+            EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("08"));
+            EXPECT_EQ(pc.ActivePage()->Caption(), QStringLiteral("TED STR"));
+            EXPECT_FALSE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit1")).ReadOnly());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, ATaxDocumentsTypedLineFillsItsCodeValueAndDueDateOnceTheFourBlocksAreComplete)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, REMESSA_PAGAMENTO_ELETRONICO) "
+                                "VALUES (33, 'SANTANDER', 'CNAB 240', 'PAGFOR')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE) "
+                                "VALUES (1, 8400, 33, '11', 'Pagamento de Contas e Tributos com Código de Barras', 100, 1)"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            const auto edit = [&](const char* n) -> TDBEdit& { return janela().Controle<TDBEdit>(QLatin1String(n)); };
+            auto& codigo = edit("edtCodBarraSantanderCtaTriComCodigoBarra");
+            TDBEdit* blocos[4] = {&edit("edtLinDig1SantanderCtaTriComCodigoBarra"), &edit("edtLinDig2SantanderCtaTriComCodigoBarra"),
+                                  &edit("edtLinDig3SantanderCtaTriComCodigoBarra"), &edit("edtLinDig4SantanderCtaTriComCodigoBarra")};
+            EXPECT_FALSE(codigo.ReadOnly()) << "the bar code is the first layout";
+            EXPECT_TRUE(blocos[0]->ReadOnly());
+            EXPECT_TRUE(edit("edtValorSantanderCtaTriComCodigoBarra").ReadOnly());
+            auto& layout = janela().Controle<TRadioGroup>(QStringLiteral("rgTipoLayoutSantanderCtaTriComCodigoBarra"));
+            layout.ItemIndex(1);
+            layout.OnClick(&layout);
+            EXPECT_TRUE(codigo.ReadOnly());
+            EXPECT_FALSE(blocos[0]->ReadOnly());
+            // (The refusals of a block are the rules' own tests: here they would move the focus.)
+            // The four blocks: the code, the typed line, the value and the due date.
+            const char* certos[4] = {"826600000010", "234500012039", "012311234566", "789012345672"};
+            for (int i = 0; i < 4; ++i) {
+                blocos[i]->Text(QLatin1String(certos[i]));
+                blocos[i]->OnExit(blocos[i]);
+                if (i < 3) EXPECT_NE(Mod("CODIGO_BARRA_BOLETO").AsString().size(), 44) << "not before the fourth block";
+            }
+            EXPECT_EQ(Mod("CODIGO_BARRA_BOLETO").AsString(), QStringLiteral("82660000001234500012030123112345678901234567"));
+            EXPECT_EQ(Mod("LINHA_DIGITAVEL_BOLETO").AsString(), QStringLiteral("826600000010234500012039012311234566789012345672"));
+            EXPECT_DOUBLE_EQ(Mod("VALOR").AsFloat(), 123.45);
+            EXPECT_DOUBLE_EQ(Mod("VALOR_DOCUMENTO").AsFloat(), 123.45) << "Santander also takes the document's value";
+            EXPECT_EQ(Mod("DATA_VENCIMENTO_BOLETO").AsDateTime().value, EncodeDate(2030, 12, 31).value);
+            EXPECT_TRUE(edit("edtDataVencimentoSantanderCtaTriComCodigoBarra").ReadOnly()) << "the code carries its due date";
+            // The clear buttons.
+            janela().Controle<TSpeedButton>(QStringLiteral("SpeedButton28")).Click();
+            EXPECT_TRUE(Mod("LINHA_DIGITAVEL_BOLETO").IsNull());
+            janela().Controle<TSpeedButton>(QStringLiteral("SpeedButton24")).Click();
+            EXPECT_TRUE(Mod("CODIGO_BARRA_BOLETO").IsNull());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, AnItauKeyTypeEmptiesTheKeyAndARandomKeyIsStoredInUpperCase)
+{
+    Linha(1, 100);
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            auto& grupo = janela().Controle<TDBRadioGroup>(QStringLiteral("cxTipoChave"));
+            auto& chave = janela().Controle<TDBMemo>(QStringLiteral("memoChave"));
+            EXPECT_EQ(grupo.Items().Count(), 4) << "bank data is a Banrisul key type only";
+            Mod("CHAVE_PIX").AsString(QStringLiteral("antiga"));
+            grupo.ItemIndex(3);
+            grupo.OnClick(&grupo);
+            EXPECT_EQ(chave.MaxLength(), 40);
+            EXPECT_TRUE(Mod("CHAVE_PIX").IsNull()) << "Itaú empties the key on a new type";
+            Mod("CHAVE_PIX").AsString(QStringLiteral("abc-123"));
+            chave.OnExit(&chave);
+            EXPECT_EQ(Mod("CHAVE_PIX").AsString(), QStringLiteral("ABC-123"));
+            // A CPF/CNPJ key of 12 characters is refused.
+            grupo.ItemIndex(2);
+            grupo.OnClick(&grupo);
+            EXPECT_EQ(chave.MaxLength(), 14);
+            Mod("CHAVE_PIX").AsString(QStringLiteral("123456789012"));
+            dialogs.Expect(QString::fromUtf8("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\rFavor verificar."));
+            EXPECT_THROW(chave.OnExit(&chave), EAbort);
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, AKnownPaymentCodeFillsItsKeyAndDescriptionAndAnUnknownOneEmptiesThem)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO) "
+                                "VALUES (77, 2100, 'Empresas em Geral CNPJ')"));
+    Linha(1, 100);
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            auto& codigo = janela().Controle<TDBEdit>(QStringLiteral("dbtCodigoPagamentoItau"));
+            Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(2100);
+            codigo.OnExit(&codigo);
+            EXPECT_DOUBLE_EQ(Mod("ID_PARAMETRO_PAGAMENTO_INSS").AsFloat(), 77);
+            EXPECT_EQ(Mod("DESCRICAO_PARAMETRO_PAG_INSS").AsString(), QStringLiteral("Empresas em Geral CNPJ"));
+            Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(9999);
+            dialogs.Expect(QString::fromUtf8("Atenção! \rCódigo de Pagamento não localizado!"));
+            codigo.OnExit(&codigo);
+            EXPECT_TRUE(Mod("ID_PARAMETRO_PAGAMENTO_INSS").IsNull());
+            EXPECT_TRUE(Mod("DESCRICAO_PARAMETRO_PAG_INSS").IsNull());
+            EXPECT_DOUBLE_EQ(Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(), 9999) << "the typed code stays";
+            // Code 0: no look-up.
+            Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(0);
+            codigo.OnExit(&codigo);
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, TheCitibankBranchLookUpWritesThePickedCodeAndTheExitShowsItsName)
+{
+    Linha(1, 100);
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            auto& campo = janela().Controle<TDBEdit>(QStringLiteral("dbeFilialCitiBank"));
+            auto& rotulo = janela().Controle<TLabel>(QStringLiteral("lblFilialCitiBank"));
+            // Cancelled: nothing written.
+            modal.On(QStringLiteral("TF_PesquisaGlobal"), [](TForm&) { return mrCancel; });
+            janela().Controle<TSpeedButton>(QStringLiteral("psqFilialCitiBank")).Click();
+            EXPECT_TRUE(Mod("CODIGO_FILIAL").IsNull());
+            // F3 in the field opens the list over the fixed branch rows; the second is picked.
+            modal.On(QStringLiteral("TF_PesquisaGlobal"), [](TForm& tela) {
+                TQuery& q = *static_cast<TF_PesquisaGlobal&>(tela).Query;
+                q.First();
+                q.Next();
+                return mrOk;
+            });
+            Word f3 = VK_F3;
+            campo.OnKeyDown(&campo, f3, TShiftState());
+            EXPECT_EQ(Mod("CODIGO_FILIAL").AsString(), QStringLiteral("003"));
+            campo.OnExit(&campo);
+            EXPECT_EQ(rotulo.Caption(), QStringLiteral("RIO DE JANEIRO"));
+            Mod("CODIGO_FILIAL").AsString(QStringLiteral("999"));
+            campo.OnExit(&campo);
+            EXPECT_EQ(rotulo.Caption(), QString());
             janela().Cancela();
             d().Q_Titulo_Modalidade.Cancel();
             return mrOk;
