@@ -77,6 +77,10 @@ TCF_LiberacaoPrecoDetalhe::TCF_LiberacaoPrecoDetalhe(TComponent* owner, TDataSou
         .Bind(QStringLiteral("lblDescontoFixo"), lblDescontoFixo)
         .Bind(QStringLiteral("lblVlrValorTabela"), lblVlrValorTabela)
         .Bind(QStringLiteral("chkDescontoAcrescido"), chkDescontoAcrescido);
+    for (TDBCheckBox* c : {DBCheckBox1, DBCheckBox2, DBCheckBox3, DBCheckBox4}) {
+        c->ValueChecked = QStringLiteral("1");
+        c->ValueUnchecked = QStringLiteral("0");
+    }
     FirstTabField = DBEdit3;
 }
 

@@ -79,8 +79,6 @@ inherited F_LiberacaoPrecoDetalhe: TCF_LiberacaoPrecoDetalhe
         Caption = 'Liberar Rede'
         DataSource = DS_MainTable
         DataField = 'REDE'
-        ValueChecked = '1'
-        ValueUnchecked = '0'
       end
       object Label5: TLabel
         Left = 8
@@ -299,8 +297,6 @@ inherited F_LiberacaoPrecoDetalhe: TCF_LiberacaoPrecoDetalhe
         Caption = 'Forçar Venda Liberada'
         DataSource = DS_MainTable
         DataField = 'VENDA_LIBERADA'
-        ValueChecked = '1'
-        ValueUnchecked = '0'
         Hint = 'A venda para o produto ficará liberada, independentemente de estar bloqueada na tabela de preços'
         ShowHint = True
       end
@@ -342,8 +338,6 @@ inherited F_LiberacaoPrecoDetalhe: TCF_LiberacaoPrecoDetalhe
         Caption = 'Altera Preço Custo'
         DataSource = DS_MainTable
         DataField = 'ALTERA_PRECO_CUSTO'
-        ValueChecked = '1'
-        ValueUnchecked = '0'
       end
       object Label14: TLabel
         Left = 8
@@ -368,8 +362,6 @@ inherited F_LiberacaoPrecoDetalhe: TCF_LiberacaoPrecoDetalhe
         Caption = 'Altera Comissão'
         DataSource = DS_MainTable
         DataField = 'ALTERA_COMISSAO'
-        ValueChecked = '1'
-        ValueUnchecked = '0'
       end
       object Label15: TLabel
         Left = 300

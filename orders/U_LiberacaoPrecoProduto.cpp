@@ -124,6 +124,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
     Q_PermissaoUsuario = consulta("Q_PermissaoUsuario", liberacao::SqlPermissaoUsuario());
     DS_Empresa = std::make_unique<TDataSource>(QEmpresa.get());
     DS_Produtos = std::make_unique<TDataSource>(Q_Produtos.get());
+    RegistraNumEditDescricoes();
     TFormBuilder(*this, QString::fromUtf8(kDescricaoLiberacaoPrecoProduto), QStringLiteral("orders/U_LiberacaoPrecoProduto.dfm"),
                  {{QStringLiteral("DS_Produtos"), DS_Produtos.get()}})
         .Bind(QStringLiteral("dblEmpresa"), dblEmpresa)
@@ -153,6 +154,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
         .Bind(QStringLiteral("DTVProdutoPESO_MINIMO"), DTVProdutoPESO_MINIMO)
         .Bind(QStringLiteral("DTVProdutoVENDA_LIBERADA"), DTVProdutoVENDA_LIBERADA)
         .Bind(QStringLiteral("DTVProdutoCOMISSAO"), DTVProdutoCOMISSAO);
+    DTVProduto->OptionsView.NewItemRow = true;
     dblEmpresa->ListSource(DS_Empresa.get());
     dblEmpresa->KeyField(QStringLiteral("CODIGO_EMPRESA"));
     dblEmpresa->ListField(QStringLiteral("EMPRESA"));

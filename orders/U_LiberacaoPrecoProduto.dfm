@@ -195,7 +195,6 @@ inherited F_LiberacaoPrecoProduto: TF_LiberacaoPrecoProduto
     Align = alClient
     object DTVProduto: TcxGridDBTableView
       DataController.DataSource = DS_Produtos
-      OptionsView.NewItemRow = True
       OptionsView.GroupByBox = False
       object DTVProdutoCODIGO_PRODUTO: TcxGridDBColumn
         Caption = 'Código'
