@@ -754,6 +754,14 @@ void RegisterOrderLineRoutines(sqlite3* db)
                              {{QStringLiteral("T"), a[0]}, {QStringLiteral("P"), a[1]}, {QStringLiteral("C"), a[4]}});
             return r.empty() ? Variant(Null) : r.front().value(QStringLiteral("V"));
         });
+    // so_numero(texto): the text's digits only (the product codes' numeric order).
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA.SO_NUMERO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        QString digitos;
+        for (const QChar c : a[0].ToString())
+            if (c.isDigit()) digitos += c;
+        return digitos.isEmpty() ? Variant(Null) : Variant(digitos);
+    });
     // estoque_disponivel_cota(empresa, produto, região, setor, data, campanha): what the day's
     // allotment of the product still has for the region (initial plus reallocated less sold).
     EmbeddedSql::RegisterRoutine(
