@@ -2962,10 +2962,11 @@ ALTER TABLE "NORVA_RH.FUNCIONARIO" ADD COLUMN PERMITE_REABRIR_PEDIDO NUMBER(1);
 -- A re-billing's occurrence report waiting for its order to be billed again.
 ALTER TABLE "NORVA_VEN.BOLETIM_OCORRENCIA_DEV" ADD COLUMN PENDENTE_REFATURAMENTO NUMBER(1);
 -- ---------------------------------------------------------------- end of order detail: closing and reopening
--- ---------------------------------------------------------------- price releases, cuts, stores and card history
+-- ---------------------------------------------------------------- price releases, cuts, stores, card history and re-billing
 -- The price releases with the users' release bands and right, the release sheet's default
 -- products, the price table's variations per product (a view of the suite) and the
--- condition's surcharge and discount limit.
+-- condition's surcharge and discount limit; the cut of an order item; the card replies'
+-- meanings; the re-billed orders of a return occurrence and their load list.
 CREATE TABLE "NORVA_VEN.LIBERACAO_PRECO" (ID_LIBERACAO_PRECO NUMBER PRIMARY KEY, CODIGO_EMPRESA NUMBER, CODIGO_CLIENTE NUMBER,
   CODIGO_REPRESENTANTE NUMBER, SEQUENCIAL_TABELA_PRECO NUMBER, SEQUENCIAL_CONDICAO_PAGAMENTO NUMBER, SEQUENCIAL_PRODUTO NUMBER,
   PRECO_ANTERIOR NUMBER(15,4), PRECO_LIBERADO NUMBER(15,4), DATA_VENCIMENTO DATE, DATA_VENCIMENTO_FINAL DATE, COMISSAO NUMBER(7,2),
@@ -2997,7 +2998,12 @@ ALTER TABLE "NORVA_VEN.ITEM_PEDIDO" ADD COLUMN DATA_DESCARTE DATE;
 ALTER TABLE "NORVA_VEN.ITEM_PEDIDO" ADD COLUMN USUARIO_DESCARTE VARCHAR2(30);
 ALTER TABLE "NORVA_VEN.HISTORICO_TRANSACAO_CARTAO" ADD COLUMN MOTIVO VARCHAR2(10);
 CREATE TABLE "NORVA_VEN.MOTIVO_AUTORIZACAO_PAGAMENTO" (CODIGO_RESPOSTA VARCHAR2(10), SIGNIFICADO VARCHAR2(400));
--- ---------------------------------------------------------------- end of price releases, cuts, stores and card history
+ALTER TABLE "NORVA_VEN.ROMANEIO" ADD COLUMN LIBERADO NUMBER(1);
+ALTER TABLE "NORVA_VEN.BOLETIM_PEDIDO_REFATURADO" ADD COLUMN ID_BOLETIM_PEDIDO_REFATURADO NUMBER;
+ALTER TABLE "NORVA_VEN.BOLETIM_PEDIDO_REFATURADO" ADD COLUMN SEQUENCIAL_ROMANEIO NUMBER;
+ALTER TABLE "NORVA_VEN.BOLETIM_OCORRENCIA_DEV" ADD COLUMN REFATURAMENTO NUMBER(1);
+INSERT INTO NF_SEQUENCES (NAME, VALUE, STEP) VALUES ('NORVA_VEN.SQ_BOLETIM_PEDIDO_REFATURADO', 0, 1);
+-- ---------------------------------------------------------------- end of price releases, cuts, stores, card history and re-billing
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";
