@@ -19,9 +19,63 @@ double SubCampoLinha(TQuery& q, const char* campo, const char* senao = nullptr)
     if (const TField* f = q.FindField(SubCampo(campo))) return f->IsNull() ? 0 : f->AsFloat();
     return senao ? SubCampoLinha(q, senao) : 0;
 }
+// The line's measure type, 'U' or 'P' (the order's item query shows them as "UN" and "KG"):
+// the line's own field, else the stored line's.
+QString SubTipoUnidade(TQuery& linha)
+{
+    if (const TField* f = linha.FindField(SubCampo("TIPO_UNIDADE_MEDIDA"))) {
+        const QString t = f->AsString();
+        if (t == QLatin1String("UN")) return QStringLiteral("U");
+        if (t == QLatin1String("KG")) return QStringLiteral("P");
+        if (!t.isEmpty()) return t;
+    }
+    auto q = pedido::Consulta(QStringLiteral("select tipo_unidade_medida from norva_ven.item_pedido where sequencial_item_pedido = :sequencial_item_pedido"),
+                              {{"sequencial_item_pedido", Variant(NumeroCampo(linha, SubCampo("SEQUENCIAL_ITEM_PEDIDO")))}});
+    return q->IsEmpty() ? QString() : TextoCampo(*q, SubCampo("TIPO_UNIDADE_MEDIDA"));
+}
 } // namespace
 
 namespace subdialogo {
+
+GravacaoDaLinha::GravacaoDaLinha() = default;
+GravacaoDaLinha::GravacaoDaLinha(GravacaoDaLinha&&) noexcept = default;
+GravacaoDaLinha& GravacaoDaLinha::operator=(GravacaoDaLinha&&) noexcept = default;
+GravacaoDaLinha::~GravacaoDaLinha() = default;
+
+GravacaoDaLinha ConfiguraGravacaoDaLinha(TF_DigitacaoPedidoDetalheProduto& produto)
+{
+    GravacaoDaLinha g;
+    g.criterios = std::make_unique<TUpdateSQL>();
+    g.criterios->InsertSQL.Text(QStringLiteral(
+        "insert into /*PRG#270*/ NORVA_VEN.CRITERIO_EXPEDICAO\n"
+        "  (ID_CRITERIO_EXPEDICAO, SEQUENCIAL_ITEM_PEDIDO, CRITERIO, DATA_INICIAL, DATA_FINAL, NUMERO_LOTE, QUANTIDADE, USUARIO_CRIACAO)\n"
+        "values\n"
+        "  (:ID_CRITERIO_EXPEDICAO, :SEQUENCIAL_ITEM_PEDIDO, :CRITERIO, :DATA_INICIAL, :DATA_FINAL, :NUMERO_LOTE, :QUANTIDADE, :USUARIO_CRIACAO)"));
+    g.criterios->ModifySQL.Text(QStringLiteral(
+        "update /*PRG#270*/ NORVA_VEN.CRITERIO_EXPEDICAO\n"
+        "   set CRITERIO = :CRITERIO, DATA_INICIAL = :DATA_INICIAL, DATA_FINAL = :DATA_FINAL, NUMERO_LOTE = :NUMERO_LOTE,\n"
+        "       QUANTIDADE = :QUANTIDADE, USUARIO_CRIACAO = :USUARIO_CRIACAO\n"
+        " where ID_CRITERIO_EXPEDICAO = :OLD_ID_CRITERIO_EXPEDICAO"));
+    g.criterios->DeleteSQL.Text(
+        QStringLiteral("delete from /*PRG#270*/ NORVA_VEN.CRITERIO_EXPEDICAO where ID_CRITERIO_EXPEDICAO = :OLD_ID_CRITERIO_EXPEDICAO"));
+    g.exportacao = std::make_unique<TUpdateSQL>();
+    g.exportacao->InsertSQL.Text(QStringLiteral(
+        "insert into /*PRG#270*/ NORVA_VEN.ITEM_PEDIDO_EXPORTACAO\n"
+        "  (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE_EXPORTADA, NUMERO_RE)\n"
+        "values\n"
+        "  (:ID_ITEM_PEDIDO_EXPORTACAO, :SEQUENCIAL_ITEM_PEDIDO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :QUANTIDADE_EXPORTADA, :NUMERO_RE)"));
+    g.exportacao->ModifySQL.Text(QStringLiteral(
+        "update /*PRG#270*/ NORVA_VEN.ITEM_PEDIDO_EXPORTACAO\n"
+        "   set SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE_EXPORTADA = :QUANTIDADE_EXPORTADA, NUMERO_RE = :NUMERO_RE\n"
+        " where ID_ITEM_PEDIDO_EXPORTACAO = :OLD_ID_ITEM_PEDIDO_EXPORTACAO"));
+    g.exportacao->DeleteSQL.Text(
+        QStringLiteral("delete from /*PRG#270*/ NORVA_VEN.ITEM_PEDIDO_EXPORTACAO where ID_ITEM_PEDIDO_EXPORTACAO = :OLD_ID_ITEM_PEDIDO_EXPORTACAO"));
+    produto.Q_CriterioExpedicao->CachedUpdates(true);
+    produto.Q_CriterioExpedicao->UpdateObject(g.criterios.get());
+    produto.Q_ItemPedidoExportacao->CachedUpdates(true);
+    produto.Q_ItemPedidoExportacao->UpdateObject(g.exportacao.get());
+    return g;
+}
 
 double QuantidadePedidoCriterio(double sequencialItemPedido)
 {
@@ -68,7 +122,7 @@ void CriterioExpedicaoAntesDeGravar(TF_DigitacaoPedidoDetalheProduto& produto)
         c.FieldByName(SubCampo("DATA_FINAL")).Clear();
     }
     c.FieldByName(SubCampo("CRITERIO")).AsString(producao ? QStringLiteral("P") : validade ? QStringLiteral("V") : QStringLiteral("L"));
-    if (TextoCampo((*produto.MainTable), SubCampo("TIPO_UNIDADE_MEDIDA")) != QLatin1String("U")) return;
+    if (SubTipoUnidade(*produto.MainTable) != QLatin1String("U")) return;
     const double linha = NumeroCampo((*produto.MainTable), SubCampo("SEQUENCIAL_ITEM_PEDIDO"));
     VerificaQuantidadeCriterio(TotalCriteriosGravados(linha), produto.situacao_alteracao == 1, produto.peso_anterior,
                                NumeroCampo(c, SubCampo("QUANTIDADE")), produto.quantidade_pedido);
@@ -122,7 +176,7 @@ void validaQuantidadeExpIndireta(TF_DigitacaoPedidoDetalheProduto& produto)
     if (!detalhe || !detalhe->MainTable || NumeroCampo(*detalhe->MainTable, SubCampo("FECHADO")) != 0) return;
     TQuery& i = (*produto.MainTable);
     const double linha = NumeroCampo(i, SubCampo("SEQUENCIAL_ITEM_PEDIDO"));
-    const bool quilos = TextoCampo(i, SubCampo("TIPO_UNIDADE_MEDIDA")) == QLatin1String("P");
+    const bool quilos = SubTipoUnidade(i) == QLatin1String("P");
     double media = SubCampoLinha(i, "PESO_MEDIO");
     if (!quilos && media == 0) {
         auto q = pedido::Consulta(QStringLiteral("select /*PRG#270*/ nvl(it.peso_medio_estoque,pr.peso_liquido) PESO_MEDIO\n"

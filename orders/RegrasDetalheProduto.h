@@ -6,13 +6,28 @@
 //   Q_CriterioExpedicao->BeforePost   -> subdialogo::CriterioExpedicaoAntesDeGravar(*this, editor)
 //   before adding or changing one     -> quantidade_pedido = subdialogo::QuantidadePedidoCriterio(line key)
 //   "Grava", "Novo" and its closing   -> validaQuantidadeExpIndireta(*this)
+//   its constructor                   -> gravacao_ = subdialogo::ConfiguraGravacaoDaLinha(*this)
 #include <QtCore/QString>
+#include <memory>
 #include <vector>
 
 class TF_DigitacaoPedidoDetalheProduto;
+class TUpdateSQL;
 class TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao;
 
 namespace subdialogo {
+
+// The line's criteria and export notes as cached updates written by key (the product
+// detail keeps the returned statements while its queries live):
+//   gravacao_ = subdialogo::ConfiguraGravacaoDaLinha(*this);
+struct GravacaoDaLinha {
+    std::unique_ptr<TUpdateSQL> criterios, exportacao;
+    GravacaoDaLinha();
+    GravacaoDaLinha(GravacaoDaLinha&&) noexcept;
+    GravacaoDaLinha& operator=(GravacaoDaLinha&&) noexcept;
+    ~GravacaoDaLinha();
+};
+GravacaoDaLinha ConfiguraGravacaoDaLinha(TF_DigitacaoPedidoDetalheProduto& produto);
 
 // The units of the line the criteria may cover: the line's quantity when it is sold by unit
 // (0 otherwise), times each component's quantity for a product with a composition.

@@ -11,8 +11,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 
 TF_DigitacaoPedidoDetalheReservaBase::TF_DigitacaoPedidoDetalheReservaBase(TF_DigitacaoPedidoDetalheProduto& produto, const char* nome,
-                                                                           const QString& descricao, const QString& arquivo, const QString& selecao,
-                                                                           const char* filtro)
+                                                                           const QString& selecao, const char* filtro)
     : TF_DetailGrid5(&produto), produto_(produto), filtro_(filtro)
 {
     Name(QString::fromLatin1(nome));
@@ -21,6 +20,10 @@ TF_DigitacaoPedidoDetalheReservaBase::TF_DigitacaoPedidoDetalheReservaBase(TF_Di
     Q_Selecao->SQL.Text(selecao);
     Q_Selecao->CachedUpdates(true);
     DS_Selecao = std::make_unique<TDataSource>(Q_Selecao.get());
+}
+
+void TF_DigitacaoPedidoDetalheReservaBase::Constroi(const QString& descricao, const QString& arquivo)
+{
     TFormBuilder(*this, descricao, arquivo, {{QStringLiteral("DS_Selecao"), DS_Selecao.get()}})
         .Bind(QStringLiteral("Word_Search"), Word_Search)
         .Bind(QStringLiteral("B_Pesquisa"), B_Pesquisa)
@@ -40,6 +43,7 @@ TF_DigitacaoPedidoDetalheReservaBase::TF_DigitacaoPedidoDetalheReservaBase(TF_Di
     Word_Search->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { Word_SearchKeyDown(s, k, sh); };
     b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
     b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
+    DoCreate();
 }
 
 TF_DigitacaoPedidoDetalheReservaBase::~TF_DigitacaoPedidoDetalheReservaBase() = default;

@@ -40,8 +40,9 @@ public:
     void FormKeyPress(TObject* Sender, QChar& Key) override;
 
 protected:
-    TF_DigitacaoPedidoDetalheReservaBase(TF_DigitacaoPedidoDetalheProduto& produto, const char* nome, const QString& descricao, const QString& arquivo,
-                                         const QString& selecao, const char* filtro);
+    TF_DigitacaoPedidoDetalheReservaBase(TF_DigitacaoPedidoDetalheProduto& produto, const char* nome, const QString& selecao, const char* filtro);
+    // Reads the dialog's description (from the derived constructor, the form then being of its class).
+    void Constroi(const QString& descricao, const QString& arquivo);
     void Marca(double valor);
     // The line's key and what is left to reserve of it.
     double ItemPedido() const;

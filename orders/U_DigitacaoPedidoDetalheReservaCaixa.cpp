@@ -39,11 +39,10 @@ SELECT 0 SELECIONADO, L.ID_LOTE_ENTRADA, L.NUMERO_CAIXA, L.ID_PALLET_EXPEDICAO I
 } // namespace
 
 TF_DigitacaoPedidoDetalheReservaCaixa::TF_DigitacaoPedidoDetalheReservaCaixa(TF_DigitacaoPedidoDetalheProduto& produto)
-    : TF_DigitacaoPedidoDetalheReservaBase(produto, "F_DigitacaoPedidoDetalheReservaCaixa", QString::fromUtf8(kDescricaoReservaCaixa),
-                                           QStringLiteral("orders/U_DigitacaoPedidoDetalheReservaCaixa.dfm"), QString::fromUtf8(kSqlCaixas),
+    : TF_DigitacaoPedidoDetalheReservaBase(produto, "F_DigitacaoPedidoDetalheReservaCaixa", QString::fromUtf8(kSqlCaixas),
                                            " WHERE T.NUMERO_CAIXA LIKE :PESQUISA")
 {
-    DoCreate();
+    Constroi(QString::fromUtf8(kDescricaoReservaCaixa), QStringLiteral("orders/U_DigitacaoPedidoDetalheReservaCaixa.dfm"));
 }
 
 TF_DigitacaoPedidoDetalheReservaCaixa::~TF_DigitacaoPedidoDetalheReservaCaixa() { BeforeDestruction(); }

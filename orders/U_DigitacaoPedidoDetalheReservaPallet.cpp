@@ -42,11 +42,10 @@ SELECT 0 SELECIONADO, L.ID_PALLET_EXPEDICAO ID_PALLET, C.DESCRICAO CAMARA, E.DES
 } // namespace
 
 TF_DigitacaoPedidoDetalheReservaPallet::TF_DigitacaoPedidoDetalheReservaPallet(TF_DigitacaoPedidoDetalheProduto& produto)
-    : TF_DigitacaoPedidoDetalheReservaBase(produto, "F_DigitacaoPedidoDetalheReservaPallet", QString::fromUtf8(kDescricaoReservaPallet),
-                                           QStringLiteral("orders/U_DigitacaoPedidoDetalheReservaPallet.dfm"), QString::fromUtf8(kSqlPallets),
+    : TF_DigitacaoPedidoDetalheReservaBase(produto, "F_DigitacaoPedidoDetalheReservaPallet", QString::fromUtf8(kSqlPallets),
                                            " WHERE TMP.ID_PALLET LIKE :PESQUISA")
 {
-    DoCreate();
+    Constroi(QString::fromUtf8(kDescricaoReservaPallet), QStringLiteral("orders/U_DigitacaoPedidoDetalheReservaPallet.dfm"));
 }
 
 TF_DigitacaoPedidoDetalheReservaPallet::~TF_DigitacaoPedidoDetalheReservaPallet() { BeforeDestruction(); }

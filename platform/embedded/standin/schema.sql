@@ -2966,7 +2966,8 @@ ALTER TABLE "NORVA_VEN.BOLETIM_OCORRENCIA_DEV" ADD COLUMN PENDENTE_REFATURAMENTO
 -- The price releases with the users' release bands and right, the release sheet's default
 -- products, the price table's variations per product (a view of the suite) and the
 -- condition's surcharge and discount limit; the cut of an order item; the card replies'
--- meanings; the re-billed orders of a return occurrence and their load list.
+-- meanings; the re-billed orders of a return occurrence and their load list; the shipping
+-- criteria's and export notes' keys and the purchase items' operation nature.
 CREATE TABLE "NORVA_VEN.LIBERACAO_PRECO" (ID_LIBERACAO_PRECO NUMBER PRIMARY KEY, CODIGO_EMPRESA NUMBER, CODIGO_CLIENTE NUMBER,
   CODIGO_REPRESENTANTE NUMBER, SEQUENCIAL_TABELA_PRECO NUMBER, SEQUENCIAL_CONDICAO_PAGAMENTO NUMBER, SEQUENCIAL_PRODUTO NUMBER,
   PRECO_ANTERIOR NUMBER(15,4), PRECO_LIBERADO NUMBER(15,4), DATA_VENCIMENTO DATE, DATA_VENCIMENTO_FINAL DATE, COMISSAO NUMBER(7,2),
@@ -3003,6 +3004,9 @@ ALTER TABLE "NORVA_VEN.BOLETIM_PEDIDO_REFATURADO" ADD COLUMN ID_BOLETIM_PEDIDO_R
 ALTER TABLE "NORVA_VEN.BOLETIM_PEDIDO_REFATURADO" ADD COLUMN SEQUENCIAL_ROMANEIO NUMBER;
 ALTER TABLE "NORVA_VEN.BOLETIM_OCORRENCIA_DEV" ADD COLUMN REFATURAMENTO NUMBER(1);
 INSERT INTO NF_SEQUENCES (NAME, VALUE, STEP) VALUES ('NORVA_VEN.SQ_BOLETIM_PEDIDO_REFATURADO', 0, 1);
+ALTER TABLE "NORVA_MAT.ITEM_ENTRADA" ADD COLUMN CODIGO_NATUREZA_OPERACAO NUMBER(7,3);
+INSERT INTO NF_SEQUENCES (NAME, VALUE, STEP) VALUES ('NORVA_VEN.SQ_CRITERIO_EXPEDICAO', 0, 1);
+INSERT INTO NF_SEQUENCES (NAME, VALUE, STEP) VALUES ('NORVA_VEN.SQ_ITEM_PEDIDO_EXPORTACAO', 0, 1);
 -- ---------------------------------------------------------------- end of price releases, cuts, stores, card history and re-billing
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS

@@ -1,0 +1,300 @@
+// The product detail's sub-dialogs on the embedded demo database: the criteria's units check,
+// the criterion editor's dates, a batch criterion without dates, the pallet reservations up to
+// what is left of the line with a bound search, box reservations stopping at the line's
+// quantity, the export notes' R.E. check and the exact match of the exported quantity.
+#include "orders/RegrasDetalheProduto.h"
+#include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
+#include "orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"
+#include "orders/U_DigitacaoPedidoDetalheReservaCaixa.h"
+#include "orders/U_DigitacaoPedidoDetalheReservaPallet.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include "tests/support/DemoEmbutido.h"
+#include "tests/support/SalvaTela.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kCriterioMensagem110 =
+    "Quantidade do critério(110) deve ser menor ou igual a quantidade do Pedido(100)!!\n\nObs: Aqui é considerado a quantidade da composição do produto.";
+
+TEST(SubdialogosProduto, TheCriteriaMayCoverNoMoreThanTheLinesUnits)
+{
+    DialogScript dialogs;
+    // 60 stored, a second of 50: 110 against 100.
+    dialogs.Expect(QString::fromUtf8(kCriterioMensagem110));
+    try {
+        subdialogo::VerificaQuantidadeCriterio(60, false, 0, 50, 100);
+        ADD_FAILURE() << "no refusal";
+    } catch (const EAbort&) {
+    }
+    EXPECT_EQ(subdialogo::MensagemQuantidadeCriterio(110, 100), QString::fromUtf8(kCriterioMensagem110));
+    // 60 and 30 stored: the 60 changed to 80 makes 110, to 70 makes 100.
+    dialogs.Expect(QString::fromUtf8(kCriterioMensagem110));
+    EXPECT_THROW(subdialogo::VerificaQuantidadeCriterio(90, true, 60, 80, 100), EAbort);
+    EXPECT_NO_THROW(subdialogo::VerificaQuantidadeCriterio(90, true, 60, 70, 100));
+}
+
+TEST(SubdialogosProduto, PalletsAreReservedWhileSomethingIsLeft)
+{
+    EXPECT_EQ(subdialogo::FaltaReservar(30, 10), 20);
+    EXPECT_EQ(subdialogo::DistribuiReservaPallet(20, {12, 15}), (std::vector<double>{12, 8}));
+    EXPECT_EQ(subdialogo::DistribuiReservaPallet(0, {12, 15}), std::vector<double>{});
+    EXPECT_EQ(subdialogo::DistribuiReservaPallet(12, {12, 15}), std::vector<double>{12});
+}
+
+TEST(SubdialogosProduto, TheExportedQuantityMustMatchExactly)
+{
+    EXPECT_EQ(subdialogo::MensagemQuantidadeExportada(false, 999.99, 1000),
+              QString::fromUtf8("Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do item do Pedido! "
+                                "Quantidade exportada:999,99, Quantidade do pedido:1000.  Por Favor verifique!"));
+}
+
+class SubdialogosEmbutido : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    TF_DigitacaoPedido f{nullptr};
+    std::unique_ptr<TF_DigitacaoPedidoDetalhe> d;
+    std::unique_ptr<TF_DigitacaoPedidoDetalheProduto> dp;
+    subdialogo::GravacaoDaLinha gravacao;
+
+    void SetUp() override
+    {
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0, TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE = 100 WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET FECHADO = 0 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    }
+    void TearDown() override
+    {
+        dp.reset();
+        gravacao = {};
+        d.reset();
+        F_DigitacaoPedido = nullptr;
+    }
+    // The demo order 2001 in its detail, and the product dialog on its line 3001.
+    void Abre()
+    {
+        f.origem = QStringLiteral("CA");
+        f.CodigoEmpresa = 1;
+        TQuery& t = *f.MainTable;
+        t.Close();
+        SubstituiTextoSQL(t, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+        t.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
+        t.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(2001);
+        t.ParamByName(QStringLiteral("DATA")).AsDateTime(TDateTime(demo.Hoje().value - 1));
+        t.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(TDateTime(demo.Hoje().value - 1));
+        t.Open();
+        F_DigitacaoPedido = &f;
+        d = std::make_unique<TF_DigitacaoPedidoDetalhe>(nullptr);
+        d->MainTable = &t;
+        t.Edit();
+        d->FormShow(nullptr);
+        dp = std::make_unique<TF_DigitacaoPedidoDetalheProduto>(d.get());
+        dp->MainTable = d->Q_Item_Pedido.get();
+        gravacao = subdialogo::ConfiguraGravacaoDaLinha(*dp);
+        ASSERT_TRUE(dp->MainTable->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
+    }
+    QString Um(const QString& sql)
+    {
+        const QStringList v = demo.Valores(sql);
+        return v.isEmpty() ? QString() : v.front();
+    }
+    // A new criterion of `quantidade` on the line, posted through the product detail's check.
+    void NovoCriterio(double quantidade)
+    {
+        TQuery& c = *dp->Q_CriterioExpedicao;
+        c.Insert();
+        c.FieldByName(QStringLiteral("ID_CRITERIO_EXPEDICAO")).AsFloat(ProximoSequencial(QStringLiteral("Norva_Ven.SQ_Criterio_Expedicao")));
+        c.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(3001);
+        c.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(quantidade);
+        c.FieldByName(QStringLiteral("NUMERO_LOTE")).AsString(QStringLiteral("L-77"));
+        c.FieldByName(QStringLiteral("DATA_INICIAL")).AsDateTime(demo.Hoje());
+        subdialogo::CriterioExpedicaoAntesDeGravar(*dp);
+    }
+};
+
+TEST_F(SubdialogosEmbutido, ABatchCriterionKeepsNoDatesAndTheLinesUnitsLimitTheCriteria)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CRITERIO_EXPEDICAO (ID_CRITERIO_EXPEDICAO, SEQUENCIAL_ITEM_PEDIDO, CRITERIO, QUANTIDADE) "
+                                "VALUES (1, 3001, 'L', 60)"));
+    Abre();
+    dp->AbreCriteriosExpedicao();
+    dp->quantidade_pedido = subdialogo::QuantidadePedidoCriterio(3001);
+    EXPECT_EQ(dp->quantidade_pedido, 100);
+    dp->RBDataProducao->Checked(false);
+    dp->RbDataValidade->Checked(false);
+    dp->situacao_alteracao = 0;
+    NovoCriterio(40);
+    TQuery& c = *dp->Q_CriterioExpedicao;
+    EXPECT_EQ(TextoCampo(c, QStringLiteral("CRITERIO")), QStringLiteral("L"));
+    EXPECT_TRUE(c.FieldByName(QStringLiteral("DATA_INICIAL")).IsNull());
+    EXPECT_EQ(TextoCampo(c, QStringLiteral("NUMERO_LOTE")), QStringLiteral("L-77"));
+    EXPECT_EQ(TextoCampo(c, QStringLiteral("USUARIO_CRIACAO")), QStringLiteral("NORVA"));
+    c.Cancel();
+    EXPECT_EQ(subdialogo::TotalCriteriosGravados(3001), 60);
+    // 60 stored and 50 more: refused with 110 and 100.
+    dialogs.Expect(QString::fromUtf8(kCriterioMensagem110));
+    EXPECT_THROW(NovoCriterio(50), EAbort);
+    c.Cancel();
+    // A date criterion keeps no batch number.
+    dp->RbDataValidade->Checked(true);
+    NovoCriterio(10);
+    EXPECT_EQ(TextoCampo(c, QStringLiteral("CRITERIO")), QStringLiteral("V"));
+    EXPECT_TRUE(c.FieldByName(QStringLiteral("NUMERO_LOTE")).IsNull());
+    c.Cancel();
+}
+
+TEST_F(SubdialogosEmbutido, TheCriterionEditorAsksForItsDatesInOrder)
+{
+    Abre();
+    dp->AbreCriteriosExpedicao();
+    dp->RBDataProducao->Checked(true);
+    TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao editor(*dp);
+    TQuery& c = *dp->Q_CriterioExpedicao;
+    c.Insert();
+    editor.FormShow(&editor);
+    EXPECT_EQ(dp->criterio, 1);
+    EXPECT_TRUE(editor.pnlData->Visible());
+    EXPECT_EQ(c.FieldByName(QStringLiteral("DATA_INICIAL")).AsDateTime().value, demo.Hoje().value);
+    c.FieldByName(QStringLiteral("DATA_INICIAL")).Clear();
+    dialogs.Expect(QStringLiteral("Data Inicial Deve Ser Preenchida."));
+    EXPECT_THROW(editor.B_GravaClick(editor.B_Grava), EAbort);
+    c.FieldByName(QStringLiteral("DATA_INICIAL")).AsDateTime(TDateTime(demo.Hoje().value + 1));
+    dialogs.Expect(QStringLiteral("Data Inicial Deve Ser Menor Que a Data Final"));
+    EXPECT_THROW(editor.B_GravaClick(editor.B_Grava), EAbort);
+    EXPECT_EQ(c.State(), dsInsert) << "the refused criterion stays in the editor";
+    editor.Show();
+    EXPECT_TRUE(SalvaTela(editor.Widget()->grab().toImage(), QStringLiteral("criterio_expedicao.png")));
+    c.Cancel();
+    // A batch criterion needs its number.
+    dp->RBDataProducao->Checked(false);
+    c.Insert();
+    editor.FormShow(&editor);
+    EXPECT_FALSE(editor.pnlData->Visible());
+    dialogs.Expect(QString::fromUtf8("Número do Lote dev ser Preenchido."));
+    EXPECT_THROW(editor.B_GravaClick(editor.B_Grava), EAbort);
+    c.Cancel();
+}
+
+// The selection of the test's pallets or boxes (the stock's own tables are not in the demo).
+const char* const kPalletsDeTeste = "SELECT TMP.* FROM (SELECT 0 SELECIONADO, 501 ID_PALLET, 'C1' CAMARA, 'A1' ENDERECO, 12 DISPONIVEL FROM DUAL "
+                                    "WHERE :SEQUENCIAL_PRODUTO > 0 UNION ALL SELECT 0, 502, 'C1', 'A2', 15 FROM DUAL) TMP";
+
+TEST_F(SubdialogosEmbutido, PalletsAreReservedUpToWhatIsLeftOfTheLine)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE = 30 WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_RESERVA_PALLET (SEQUENCIAL_ITEM_PEDIDO, ID_PALLET, QUANTIDADE_RESERVADA) VALUES (3001, 400, 10)"));
+    Abre();
+    {
+    TF_DigitacaoPedidoDetalheReservaPallet r(*dp);
+    EXPECT_EQ(r.B_Grava->Caption(), QStringLiteral("&Reservar"));
+    EXPECT_FALSE(r.B_Novo->Visible());
+    r.Q_Selecao->SQL.Text(QString::fromLatin1(kPalletsDeTeste));
+    r.SQL_Original = r.Q_Selecao->SQL.Text();
+    r.AbreSelecao(1);
+    ASSERT_EQ(r.Q_Selecao->RecordCount(), 2);
+    // The search text is bound, a quote in it harmless.
+    r.Word_Search->Text(QStringLiteral("50'2"));
+    EXPECT_NO_THROW(r.B_PesquisaClick(r.B_Pesquisa));
+    EXPECT_TRUE(r.Q_Selecao->IsEmpty());
+    r.Word_Search->Text(QStringLiteral("502"));
+    r.B_PesquisaClick(r.B_Pesquisa);
+    EXPECT_EQ(r.Q_Selecao->RecordCount(), 1);
+    r.Word_Search->Text(QString());
+    r.B_PesquisaClick(r.B_Pesquisa);
+    r.b_SelecionarTodosClick(r.b_SelecionarTodos);
+    r.Show();
+    EXPECT_TRUE(SalvaTela(r.Widget()->grab().toImage(), QStringLiteral("reserva_pallet.png")));
+    dialogs.Expect(QStringLiteral("Deseja incluir os Pallet's selecionados na reserva?"), mrYes);
+    r.B_GravaClick(r.B_Grava);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ID_PALLET || '|' || QUANTIDADE_RESERVADA || '|' || USUARIO_RESERVA FROM NORVA_VEN.ITEM_RESERVA_PALLET "
+                                          "WHERE ID_PALLET > 400 ORDER BY ID_ITEM_RESERVA_PALLET")),
+              (QStringList{"501|12|NORVA", "502|8|NORVA"}));
+    EXPECT_EQ(dp->lbFaltam->Caption(), QStringLiteral("0"));
+    EXPECT_EQ(dp->lbTotalItem->Caption(), QStringLiteral("30"));
+    }
+    // Covered: nothing more is written.
+    TF_DigitacaoPedidoDetalheReservaPallet r2(*dp);
+    r2.Q_Selecao->SQL.Text(QString::fromLatin1(kPalletsDeTeste));
+    r2.AbreSelecao(1);
+    r2.b_SelecionarTodosClick(r2.b_SelecionarTodos);
+    dialogs.Expect(QStringLiteral("Deseja incluir os Pallet's selecionados na reserva?"), mrYes);
+    r2.B_GravaClick(r2.B_Grava);
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_RESERVA_PALLET")), QStringLiteral("3"));
+}
+
+TEST_F(SubdialogosEmbutido, BoxReservationsStopAtTheLinesQuantity)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE = 2 WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+    Abre();
+    TF_DigitacaoPedidoDetalheReservaCaixa r(*dp);
+    r.Q_Selecao->SQL.Text(QStringLiteral("SELECT T.* FROM (SELECT 0 SELECIONADO, 71 ID_LOTE_ENTRADA, 9001 NUMERO_CAIXA FROM DUAL WHERE :SEQUENCIAL_PRODUTO > 0 "
+                                         "UNION ALL SELECT 0, 72, 9002 FROM DUAL UNION ALL SELECT 0, 73, 9003 FROM DUAL) T"));
+    r.AbreSelecao(1);
+    r.b_SelecionarTodosClick(r.b_SelecionarTodos);
+    r.b_DesmarcarTodosClick(r.b_DesmarcarTodos);
+    EXPECT_EQ(TextoCampo(*r.Q_Selecao, QStringLiteral("SELECIONADO")), QStringLiteral("0"));
+    r.b_SelecionarTodosClick(r.b_SelecionarTodos);
+    dialogs.Expect(QStringLiteral("Deseja incluir as Caixas selecionados na reserva?"), mrYes);
+    r.B_GravaClick(r.B_Grava);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ID_LOTE_ENTRADA FROM NORVA_VEN.ITEM_RESERVA_CAIXA ORDER BY ID_ITEM_RESERVA_CAIXA")),
+              (QStringList{"71", "72"}));
+    EXPECT_EQ(dp->lbFaltam->Caption(), QStringLiteral("0"));
+}
+
+TEST_F(SubdialogosEmbutido, AnIndirectExportPassesOnlyOnAnExactMatch)
+{
+    // Sold by the kilo (an average of 2 kg a unit would make a units reading 2000).
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P', QUANTIDADE = 1000, PESO_MEDIO_ESTOQUE = 2 "
+                                "WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA, NUMERO_RE) "
+                                "VALUES (1, 3001, 600, 'RE1')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA, NUMERO_RE) "
+                                "VALUES (2, 3001, 399.9995, 'RE2')"));
+    Abre();
+    dp->tabExportacao->TabVisible(true);
+    dp->gbNotaEntradaReferenciada->Visible(true);
+    // 999.9995 rounds to 1000.
+    EXPECT_NO_THROW(validaQuantidadeExpIndireta(*dp));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO_EXPORTACAO SET QUANTIDADE_EXPORTADA = 399.99 WHERE ID_ITEM_PEDIDO_EXPORTACAO = 2"));
+    dialogs.Expect(QString::fromUtf8("Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do item do Pedido! "
+                                     "Quantidade exportada:999,99, Quantidade do pedido:1000.  Por Favor verifique!"));
+    EXPECT_THROW(validaQuantidadeExpIndireta(*dp), EAbort);
+    // Without the referenced-invoice group nothing is checked.
+    dp->gbNotaEntradaReferenciada->Visible(false);
+    EXPECT_NO_THROW(validaQuantidadeExpIndireta(*dp));
+}
+
+TEST_F(SubdialogosEmbutido, AnExportNoteNeedsItsREBeforeItsQuantity)
+{
+    Abre();
+    ReabreConsulta(*dp->Q_ItemPedidoExportacao, {{"SEQUENCIAL_ITEM_PEDIDO", Variant(3001.0)}});
+    TF_DigitacaoPedidoDetalheProdutoExportacao e(*dp);
+    TQuery& n = *dp->Q_ItemPedidoExportacao;
+    n.Insert();
+    n.FieldByName(QStringLiteral("QUANTIDADE_EXPORTADA")).AsFloat(0);
+    dialogs.Expect(QString::fromUtf8("Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!"));
+    EXPECT_THROW(e.VerificaNota(), EAbort);
+    n.FieldByName(QStringLiteral("NUMERO_RE")).AsString(QStringLiteral("RE-9"));
+    dialogs.Expect(QString::fromUtf8("Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!"));
+    EXPECT_THROW(e.VerificaNota(), EAbort);
+    n.FieldByName(QStringLiteral("QUANTIDADE_EXPORTADA")).AsFloat(5);
+    EXPECT_NO_THROW(e.VerificaNota());
+    // An invoice without an item of nature 1501 or 2501.
+    n.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(987654);
+    dialogs.Expect(QString::fromUtf8("Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor verifique!"));
+    EXPECT_THROW(e.DBEditnotaExit(e.DBEditnota), EAbort);
+    e.Show();
+    EXPECT_TRUE(SalvaTela(e.Widget()->grab().toImage(), QStringLiteral("produto_exportacao.png")));
+    n.Cancel();
+}
+
+} // namespace
