@@ -8,6 +8,7 @@
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
 #include "orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"
+#include "orders/U_DigitacaoPedidoDetalheProdutoSubdialogos.h"
 #include "orders/U_DigitacaoPedidoDetalheReservaCaixa.h"
 #include "orders/U_DigitacaoPedidoDetalheReservaPallet.h"
 #include "platform/db/Field.h"
@@ -295,6 +296,47 @@ TEST_F(SubdialogosEmbutido, AnExportNoteNeedsItsREBeforeItsQuantity)
     e.Show();
     EXPECT_TRUE(SalvaTela(e.Widget()->grab().toImage(), QStringLiteral("produto_exportacao.png")));
     n.Cancel();
+}
+
+TEST_F(SubdialogosEmbutido, TheProductDetailsCommandsRefuseAutomaticAndCampaignCriteriaAndDeleteReservations)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CRITERIO_EXPEDICAO (ID_CRITERIO_EXPEDICAO, SEQUENCIAL_ITEM_PEDIDO, CRITERIO, QUANTIDADE, AUTOMATICO) "
+                                "VALUES (1, 3001, 'P', 60, 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_RESERVA_CAIXA (SEQUENCIAL_ITEM_PEDIDO, ID_LOTE_ENTRADA) VALUES (3001, 71)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA) VALUES (71, 9001)"));
+    Abre();
+    gravacao = {};
+    TSubdialogosProduto s(*dp);
+    dp->AbreCriteriosExpedicao();
+    dialogs.Expect(QString::fromUtf8("Critério de Expedição incluido automaticamente, não será possível Alterar !"), mrYes);
+    EXPECT_THROW(s.b_alteraClick(nullptr), EAbort);
+    dialogs.Expect(QString::fromUtf8("Critério de Expedição incluido automaticamente, não será possível Excluir !"), mrYes);
+    EXPECT_THROW(s.B_ExcluiClick(nullptr), EAbort);
+    dp->MainTable->Edit();
+    dp->MainTable->FieldByName(QStringLiteral("ID_CAMPANHA_FIFO")).AsFloat(3);
+    dialogs.Expect(QString::fromUtf8("Para a campanha FIFO o critério de Expedição será incluido automaticamente!"), mrYes);
+    EXPECT_THROW(s.b_adicionaClick(nullptr), EAbort);
+    dp->MainTable->Cancel();
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.CRITERIO_EXPEDICAO")), QStringLiteral("1"));
+    // A box reservation deleted on Yes, the figures refreshed.
+    dp->AtualizaDadosReserva();
+    EXPECT_EQ(dp->lbFaltam->Caption(), QStringLiteral("99"));
+    dialogs.Expect(QStringLiteral("Deseja excluir a Caixa da reserva?"), mrNo);
+    s.btnExcluiReservaCaixaClick(nullptr);
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_RESERVA_CAIXA")), QStringLiteral("1"));
+    dialogs.Expect(QStringLiteral("Deseja excluir a Caixa da reserva?"), mrYes);
+    s.btnExcluiReservaCaixaClick(nullptr);
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_RESERVA_CAIXA")), QStringLiteral("0"));
+    EXPECT_EQ(dp->lbFaltam->Caption(), QStringLiteral("100"));
+    // A new export note takes its key, the line and the product's material.
+    s.Q_ItemPedidoExportacaoAfterOpen(nullptr);
+    ReabreConsulta(*dp->Q_ItemPedidoExportacao, {{"SEQUENCIAL_ITEM_PEDIDO", Variant(3001.0)}});
+    dp->Q_ItemPedidoExportacao->Insert();
+    s.Q_ItemPedidoExportacaoAfterInsert(dp->Q_ItemPedidoExportacao.get());
+    EXPECT_EQ(TextoCampo(*dp->Q_ItemPedidoExportacao, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")), QStringLiteral("3001"));
+    EXPECT_EQ(TextoCampo(*dp->Q_ItemPedidoExportacao, QStringLiteral("CODIGO_MATERIAL")), QStringLiteral("1"));
+    EXPECT_FALSE(TextoCampo(*dp->Q_ItemPedidoExportacao, QStringLiteral("ID_ITEM_PEDIDO_EXPORTACAO")).isEmpty());
+    dp->Q_ItemPedidoExportacao->Cancel();
 }
 
 } // namespace
