@@ -94,9 +94,9 @@ void GeraRomaneioRefaturamento(IOcorrenciaRefaturamento& ocorrencia, double idBo
                                            "   :placa_veiculo, :numero_lacre, :sequencial_transportadora, 1, :uf_placa, :placa_carreta,\n"
                                            "   :placa_carreta2, :codigo_veiculo, 1)"),
                             {{"Sequencial_Romaneio", Variant(novo)},
-                             {"Codigo_Empresa", p.FieldByName(RefatCampo("CODIGO_EMPRESA")).Value()},
-                             {"Data_Saida", p.FieldByName(RefatCampo("DATA_EMISSAO")).Value()},
-                             {"Sequencial_Regiao_Venda", p.FieldByName(RefatCampo("SEQUENCIAL_REGIAO_VENDA")).Value()},
+                             {"Codigo_Empresa", p.FieldByName(RefatCampo("Codigo_Empresa")).Value()},
+                             {"Data_Saida", p.FieldByName(RefatCampo("Data_Emissao")).Value()},
+                             {"Sequencial_Regiao_Venda", p.FieldByName(RefatCampo("Sequencial_regiao_venda")).Value()},
                              {"Usuario_visto", Variant(UsuarioAtual())},
                              {"placa_veiculo", placa("PLACA_VEICULO")},
                              {"numero_lacre", RefatValor(t, "NUMERO_LACRE")},

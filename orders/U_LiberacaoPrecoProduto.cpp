@@ -1,4 +1,5 @@
 #include "orders/U_LiberacaoPrecoProduto.h"
+#include "platform/ui/Menus.h"
 #include "framework/dialogs/NumEdit.h"
 #include "orders/RegrasLiberacaoPreco.h"
 #include "orders/U_DigitacaoPedidoDetalhe_p.h"
@@ -187,6 +188,16 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
     b_produtos->OnClick = [this](TObject* s) { b_produtosClick(s); };
     B_Adiciona->OnClick = [this](TObject* s) { B_AdicionaClick(s); };
     B_Exclui->OnClick = [this](TObject* s) { B_ExcluiClick(s); };
+    // The commands also in the form's menu.
+    PopupMenu3->AddItem(QStringLiteral("Incluir1"), QStringLiteral("&Incluir"), QStringLiteral("Ctrl+Ins"), [this](TObject*) { B_Adiciona->Click(); });
+    PopupMenu3->AddItem(QStringLiteral("Excluir1"), QStringLiteral("&Excluir"), QStringLiteral("Ctrl+Del"), [this](TObject*) { B_Exclui->Click(); });
+    PopupMenu3->AddItem(QStringLiteral("ProdutosPadrao1"), QString::fromUtf8("&Produtos Padrão"), QString(), [this](TObject*) { b_produtos->Click(); });
+    // The note under the grid while the forced-sale column has the focus.
+    DTVProduto->OnFocusedItemChanged = [this](TcxCustomGridTableView*, TcxGridColumn*, TcxGridColumn* atual) {
+        pnlDica->Caption(atual == DTVProdutoVENDA_LIBERADA ? QString::fromUtf8("* Forçar Venda Liberada: A Venda para o produto ficará liberada "
+                                                                                "independentemente de estar bloqueada na tabela de preço")
+                                                           : QString());
+    };
     OnKeyUp = [this](TObject* s, Word& k, TShiftState sh) { FormKeyUp(s, k, sh); };
     DoCreate();
 }
