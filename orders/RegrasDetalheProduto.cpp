@@ -151,10 +151,11 @@ double ExportadoArredondado(double sequencialItemPedido)
 
 QString MensagemQuantidadeExportada(bool maior, double exportado, double quantidadeLinha)
 {
-    return QString::fromUtf8("Atenção! Na aba exportação, a quantidade informada que será exportada está ") +
-           (maior ? QStringLiteral("maior") : QStringLiteral("menor")) +
-           QStringLiteral(" que a quantidade do item do Pedido! Quantidade exportada:") + SubNumero(exportado) +
-           QStringLiteral(", Quantidade do pedido:") + SubNumero(quantidadeLinha) + QStringLiteral(".  Por Favor verifique!");
+    const char* const inicio =
+        maior ? "Atenção! Na aba exportação, a quantidade informada que será exportada está maior que a quantidade do item do Pedido! Quantidade exportada:"
+              : "Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do item do Pedido! Quantidade exportada:";
+    return QString::fromUtf8(inicio) + SubNumero(exportado) + QStringLiteral(", Quantidade do pedido:") + SubNumero(quantidadeLinha) +
+           QStringLiteral(".  Por Favor verifique!");
 }
 
 void VerificaQuantidadeExportada(double exportado, double quantidadeLinha, TF_DigitacaoPedidoDetalheProduto* produto)

@@ -57,6 +57,13 @@ TEST(SubdialogosProduto, TheExportedQuantityMustMatchExactly)
     EXPECT_EQ(subdialogo::MensagemQuantidadeExportada(false, 999.99, 1000),
               QString::fromUtf8("Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do item do Pedido! "
                                 "Quantidade exportada:999,99, Quantidade do pedido:1000.  Por Favor verifique!"));
+    EXPECT_EQ(subdialogo::MensagemQuantidadeExportada(true, 1000.5, 1000),
+              QString::fromUtf8("Atenção! Na aba exportação, a quantidade informada que será exportada está maior que a quantidade do item do Pedido! "
+                                "Quantidade exportada:1000,5, Quantidade do pedido:1000.  Por Favor verifique!"));
+    DialogScript dialogs;
+    dialogs.Expect(subdialogo::MensagemQuantidadeExportada(true, 1000.5, 1000));
+    EXPECT_THROW(subdialogo::VerificaQuantidadeExportada(1000.5, 1000, nullptr), EAbort);
+    EXPECT_NO_THROW(subdialogo::VerificaQuantidadeExportada(1000, 1000, nullptr));
 }
 
 class SubdialogosEmbutido : public ::testing::Test {
