@@ -428,6 +428,7 @@ TEST_F(PlanilhaEmbutida, TheDefaultProductsAreAddedAndRemoved)
     EXPECT_EQ(d.Q_ProdutosPadrao->RecordCount(), 1);
     d.IncluiProduto(QStringLiteral("10020"));
     EXPECT_EQ(d.Q_ProdutosPadrao->RecordCount(), 2);
+    EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("liberacao_preco_produtos_padrao.png")));
     ASSERT_TRUE(d.Q_ProdutosPadrao->Locate(QStringLiteral("CODIGO_PRODUTO"), Variant(QStringLiteral("10010"))));
     dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
     d.B_Exclui->Click();

@@ -251,6 +251,8 @@ TEST_F(SubdialogosEmbutido, BoxReservationsStopAtTheLinesQuantity)
     r.b_DesmarcarTodosClick(r.b_DesmarcarTodos);
     EXPECT_EQ(TextoCampo(*r.Q_Selecao, QStringLiteral("SELECIONADO")), QStringLiteral("0"));
     r.b_SelecionarTodosClick(r.b_SelecionarTodos);
+    r.Show();
+    EXPECT_TRUE(SalvaTela(r.Widget()->grab().toImage(), QStringLiteral("reserva_caixa.png")));
     dialogs.Expect(QStringLiteral("Deseja incluir as Caixas selecionados na reserva?"), mrYes);
     r.B_GravaClick(r.B_Grava);
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ID_LOTE_ENTRADA FROM NORVA_VEN.ITEM_RESERVA_CAIXA ORDER BY ID_ITEM_RESERVA_CAIXA")),
