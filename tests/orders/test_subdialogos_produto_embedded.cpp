@@ -260,6 +260,74 @@ TEST_F(SubdialogosEmbutido, BoxReservationsStopAtTheLinesQuantity)
     EXPECT_EQ(dp->lbFaltam->Caption(), QStringLiteral("0"));
 }
 
+TEST_F(SubdialogosEmbutido, TheSelectionsOfferTheBoxesAndPalletsInStockForSale)
+{
+    const char* const dados[] = {
+        "UPDATE NORVA_VEN.PRODUTO SET PRINCIPAL = 1, TEMPO_INCUBACAO = 24, FORMA_MOVIMENTACAO = 'L' WHERE SEQUENCIAL_PRODUTO = 1",
+        "UPDATE NORVA_VEN.PARAMETROS SET ID_CAMARA_SEPARACAO = 12 WHERE CODIGO_EMPRESA = 1",
+        "INSERT INTO NORVA_MAT.ALMOXARIFADO VALUES (5, 1, 'EXPEDICAO')",
+        // Chambers: 10 for sale, 11 not for sale, 12 the separation chamber.
+        "INSERT INTO NORVA_MAT.CAMARA VALUES (10, 'CAMARA A', 0, 5)",
+        "INSERT INTO NORVA_MAT.CAMARA VALUES (11, 'CAMARA B', 1, 5)",
+        "INSERT INTO NORVA_MAT.CAMARA VALUES (12, 'SEPARACAO', 0, 5)",
+        "INSERT INTO NORVA_MAT.ENDERECO VALUES (100, 'A-01', 10)",
+        "INSERT INTO NORVA_MAT.ENDERECO VALUES (101, 'B-01', 11)",
+        "INSERT INTO NORVA_MAT.ENDERECO VALUES (102, 'S-01', 12)",
+        "INSERT INTO NORVA_MAT.ENDERECO VALUES (103, 'A-02', 10)",
+        // Pallets: 501 and 502 offered; 503 not for sale, 504 neither closed nor stocked, 505 in
+        // separation, 506 with an open separation occurrence, 507 reserved.
+        "INSERT INTO NORVA_PCP.PALLET_EXPEDICAO VALUES (501, 'C', 100)",
+        "INSERT INTO NORVA_PCP.PALLET_EXPEDICAO VALUES (502, 'I', 103)",
+        "INSERT INTO NORVA_PCP.PALLET_EXPEDICAO VALUES (503, 'C', 101)",
+        "INSERT INTO NORVA_PCP.PALLET_EXPEDICAO VALUES (504, 'X', 100)",
+        "INSERT INTO NORVA_PCP.PALLET_EXPEDICAO VALUES (505, 'C', 102)",
+        "INSERT INTO NORVA_PCP.PALLET_EXPEDICAO VALUES (506, 'C', 100)",
+        "INSERT INTO NORVA_PCP.PALLET_EXPEDICAO VALUES (507, 'C', 100)",
+        "INSERT INTO NORVA_VEN.LOTE_SEPARACAO_OCORRENCIA VALUES (1, 506, NULL)",
+        "INSERT INTO NORVA_VEN.ITEM_RESERVA_PALLET (SEQUENCIAL_ITEM_PEDIDO, ID_PALLET, QUANTIDADE_RESERVADA) VALUES (3002, 507, 5)",
+        "INSERT INTO NORVA_VEN.ITEM_RESERVA_CAIXA (SEQUENCIAL_ITEM_PEDIDO, ID_LOTE_ENTRADA) VALUES (3002, 8011)",
+    };
+    for (const char* sql : dados) demo.Executa(QString::fromUtf8(sql));
+    struct Caixa {
+        int id, pallet;
+        double quantidade, dias;
+        int expedido;
+    };
+    // Box 8004 is still incubating (2.5 hours old), 8010 shipped, 8011 reserved; 8012, on no
+    // pallet, has no pallet in a closed or stocked situation.
+    const Caixa caixas[] = {{8001, 501, 10, 3, 0}, {8002, 501, 12, 2, 0}, {8003, 502, 15, 1, 0}, {8004, 502, 9, 0.1, 0},
+                            {8005, 503, 9, 3, 0},  {8006, 504, 9, 3, 0},  {8007, 505, 9, 3, 0},  {8008, 506, 9, 3, 0},
+                            {8009, 507, 9, 3, 0},  {8010, 501, 9, 3, 1},  {8011, 501, 9, 3, 0},  {8012, 0, 7, 4, 0}};
+    for (const Caixa& c : caixas)
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA, ID_PALLET_EXPEDICAO, SEQUENCIAL_PRODUTO, QUANTIDADE, "
+                                    "DATA_PRODUCAO, ID_ENDERECO, EXPEDIDO, CANCELADO) VALUES (%1, %1, %2, 1, %3, SYSDATE - %4, %5, %6, 0)")
+                         .arg(c.id)
+                         .arg(c.pallet ? QString::number(c.pallet) : QStringLiteral("NULL"))
+                         .arg(c.quantidade)
+                         .arg(c.dias)
+                         .arg(c.pallet ? QStringLiteral("NULL") : QStringLiteral("103"))
+                         .arg(c.expedido));
+    Abre();
+    {
+        TF_DigitacaoPedidoDetalheReservaCaixa r(*dp);
+        r.AbreSelecao(1);
+        QStringList v;
+        for (r.Q_Selecao->First(); !r.Q_Selecao->Eof(); r.Q_Selecao->Next())
+            v << TextoCampo(*r.Q_Selecao, QStringLiteral("NUMERO_CAIXA")) + QLatin1Char('|') + TextoCampo(*r.Q_Selecao, QStringLiteral("CAMARA")) +
+                     QLatin1Char('|') + TextoCampo(*r.Q_Selecao, QStringLiteral("ENDERECO"));
+        EXPECT_EQ(v.join(QLatin1Char(' ')).toStdString(), "8001|CAMARA A|A-01 8002|CAMARA A|A-01 8003|CAMARA A|A-02");
+        r.Word_Search->Text(QStringLiteral("800"));
+        r.B_PesquisaClick(r.B_Pesquisa);
+        EXPECT_EQ(r.Q_Selecao->RecordCount(), 3);
+    }
+    TF_DigitacaoPedidoDetalheReservaPallet r(*dp);
+    r.AbreSelecao(1);
+    QStringList v;
+    for (r.Q_Selecao->First(); !r.Q_Selecao->Eof(); r.Q_Selecao->Next())
+        v << TextoCampo(*r.Q_Selecao, QStringLiteral("ID_PALLET")) + QLatin1Char('|') + TextoCampo(*r.Q_Selecao, QStringLiteral("DISPONIVEL"));
+    EXPECT_EQ(v.join(QLatin1Char(' ')).toStdString(), "501|22 502|15");
+}
+
 TEST_F(SubdialogosEmbutido, AnIndirectExportPassesOnlyOnAnExactMatch)
 {
     // Sold by the kilo (an average of 2 kg a unit would make a units reading 2000).
