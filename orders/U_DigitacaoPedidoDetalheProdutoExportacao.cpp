@@ -36,7 +36,7 @@ const char* const kSqlNotasEntrada = R"SQL(SELECT X.SEQUENCIAL_NOTA_ENTRADA "Có
            AND F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR
            AND PR.CODIGO_PRODUTO = :CODIGO_PRODUTO
            AND I.CODIGO_MATERIAL = PR.CODIGO_MATERIAL
-           AND trunc(i.codigo_natureza_operacao) IN('1501','2501')
+           AND trunc(i.codigo_natureza_operacao) IN (1501, 2501)
            AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO_EXPORTACAO R WHERE R.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO
                               AND R.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND R.CODIGO_MATERIAL = I.CODIGO_MATERIAL)) X
  WHERE X.SALDO > 0
@@ -47,7 +47,7 @@ const char* const kSqlNotaEntrada = R"SQL(SELECT N.NOTA_ENTRADA, N.DATA_ENTRADA,
  WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
    AND F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR
    AND EXISTS (SELECT 1 FROM NORVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
-                  AND trunc(i.codigo_natureza_operacao) IN('1501','2501')))SQL";
+                  AND trunc(i.codigo_natureza_operacao) IN (1501, 2501)))SQL";
 
 [[noreturn]] void ExportRecusa(const char* texto, TMsgDlgType tipo, TWinControl* campo)
 {

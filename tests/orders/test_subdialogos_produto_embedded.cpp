@@ -11,6 +11,7 @@
 #include "orders/U_DigitacaoPedidoDetalheProdutoSubdialogos.h"
 #include "orders/U_DigitacaoPedidoDetalheReservaCaixa.h"
 #include "orders/U_DigitacaoPedidoDetalheReservaPallet.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ExtCtrls.h"
@@ -349,6 +350,91 @@ TEST_F(SubdialogosEmbutido, AnIndirectExportPassesOnlyOnAnExactMatch)
     // Without the referenced-invoice group nothing is checked.
     dp->gbNotaEntradaReferenciada->Visible(false);
     EXPECT_NO_THROW(validaQuantidadeExpIndireta(*dp));
+}
+
+TEST_F(SubdialogosEmbutido, TheInvoiceLookupOffersWhatIsLeftOfTheMaterialBoughtForExport)
+{
+    const char* const dados[] = {
+        "INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, SERIE, DATA_ENTRADA) "
+        "SELECT 700, 5501, 1, MIN(CODIGO_FORNECEDOR), '1', SYSDATE - 10 FROM NORVA_MAT.FORNECEDOR",
+        "INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, SERIE, DATA_ENTRADA) "
+        "SELECT 701, 5502, 1, MIN(CODIGO_FORNECEDOR), '1', SYSDATE - 9 FROM NORVA_MAT.FORNECEDOR",
+        "INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, SERIE, DATA_ENTRADA) "
+        "SELECT 702, 5503, 1, MIN(CODIGO_FORNECEDOR), '1', SYSDATE - 8 FROM NORVA_MAT.FORNECEDOR",
+        // 700: 500 bought for export, 100 on an issued invoice's export note, 150 on a live order's row.
+        "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_NATUREZA_OPERACAO, UNIDADE) "
+        "VALUES (7000, 700, 1, 500, 1501.001, 'KG')",
+        // 701: bought under another nature; 702: all of it exported already.
+        "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_NATUREZA_OPERACAO, UNIDADE) "
+        "VALUES (7010, 701, 1, 500, 1102, 'KG')",
+        "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_NATUREZA_OPERACAO, UNIDADE) "
+        "VALUES (7020, 702, 1, 80, 2501, 'KG')",
+        "INSERT INTO NORVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA) SELECT 9100, MIN(SEQUENCIAL_NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA",
+        "UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = (SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA)",
+        "INSERT INTO NORVA_MAT.ITEM_NOTA_EXPORTACAO VALUES (9100, 700, 1, 100)",
+        "INSERT INTO NORVA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+        "QUANTIDADE_EXPORTADA, NUMERO_RE) VALUES (1, 3002, 700, 1, 150, 'RE1')",
+        "INSERT INTO NORVA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+        "QUANTIDADE_EXPORTADA, NUMERO_RE) VALUES (2, 3002, 702, 1, 80, 'RE2')",
+    };
+    for (const char* sql : dados) demo.Executa(QString::fromUtf8(sql));
+    Abre();
+    ReabreConsulta(*dp->Q_ItemPedidoExportacao, {{"SEQUENCIAL_ITEM_PEDIDO", Variant(3001.0)}});
+    TF_DigitacaoPedidoDetalheProdutoExportacao e(*dp);
+    ModalScript modais;
+    QStringList linhas;
+    modais.On(QStringLiteral("TF_PesquisaGlobal5"), [&linhas](TForm& tela) {
+        TQuery& q = *static_cast<TF_PesquisaFiltro&>(tela).Query;
+        for (q.First(); !q.Eof(); q.Next()) linhas << q.Fields[0].AsString() + QLatin1Char('|') + q.Fields[8].AsString();
+        q.First();
+        return mrOk;
+    });
+    dp->Q_ItemPedidoExportacao->Insert();
+    e.btnNEClick(e.btnNE);
+    EXPECT_EQ(linhas.join(QLatin1Char(' ')).toStdString(), "700|250");
+    // The chosen invoice is read into the note.
+    EXPECT_EQ(TextoCampo(*dp->Q_ItemPedidoExportacao, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")), QStringLiteral("700"));
+    EXPECT_TRUE(e.lblNota->Caption().startsWith(QStringLiteral("5501"))) << e.lblNota->Caption().toStdString();
+    dp->Q_ItemPedidoExportacao->Cancel();
+}
+
+TEST_F(SubdialogosEmbutido, TheLinesCriteriaAndNotesAreWrittenByKey)
+{
+    Abre();
+    dp->AbreCriteriosExpedicao();
+    TQuery& c = *dp->Q_CriterioExpedicao;
+    c.Insert();
+    c.FieldByName(QStringLiteral("ID_CRITERIO_EXPEDICAO")).AsFloat(41);
+    c.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(3001);
+    c.FieldByName(QStringLiteral("CRITERIO")).AsString(QStringLiteral("L"));
+    c.FieldByName(QStringLiteral("NUMERO_LOTE")).AsString(QStringLiteral("L-1"));
+    c.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(5);
+    c.Post();
+    c.ApplyUpdates();
+    c.CommitUpdates();
+    c.Edit();
+    c.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(7);
+    c.Post();
+    c.ApplyUpdates();
+    c.CommitUpdates();
+    EXPECT_EQ(Um(QStringLiteral("SELECT CRITERIO || '|' || NUMERO_LOTE || '|' || QUANTIDADE FROM NORVA_VEN.CRITERIO_EXPEDICAO WHERE ID_CRITERIO_EXPEDICAO = 41")),
+              QStringLiteral("L|L-1|7"));
+    c.Delete();
+    c.ApplyUpdates();
+    c.CommitUpdates();
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.CRITERIO_EXPEDICAO")), QStringLiteral("0"));
+    ReabreConsulta(*dp->Q_ItemPedidoExportacao, {{"SEQUENCIAL_ITEM_PEDIDO", Variant(3001.0)}});
+    TQuery& n = *dp->Q_ItemPedidoExportacao;
+    n.Insert();
+    n.FieldByName(QStringLiteral("ID_ITEM_PEDIDO_EXPORTACAO")).AsFloat(51);
+    n.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(3001);
+    n.FieldByName(QStringLiteral("NUMERO_RE")).AsString(QStringLiteral("RE-5"));
+    n.FieldByName(QStringLiteral("QUANTIDADE_EXPORTADA")).AsFloat(12.5);
+    n.Post();
+    n.ApplyUpdates();
+    n.CommitUpdates();
+    EXPECT_EQ(Um(QStringLiteral("SELECT NUMERO_RE || '|' || QUANTIDADE_EXPORTADA FROM NORVA_VEN.ITEM_PEDIDO_EXPORTACAO WHERE ID_ITEM_PEDIDO_EXPORTACAO = 51")),
+              QStringLiteral("RE-5|12.5"));
 }
 
 TEST_F(SubdialogosEmbutido, AnExportNoteNeedsItsREBeforeItsQuantity)
