@@ -494,6 +494,8 @@ private:
         const QString c = cond.simplified().toUpper();
         if (c == QLatin1String("SQL%NOTFOUND") || c == QLatin1String("SQL % NOTFOUND")) return !found_;
         if (c == QLatin1String("SQL%FOUND") || c == QLatin1String("SQL % FOUND")) return found_;
+        if (c == QLatin1String("NOT SQL%FOUND") || c == QLatin1String("NOT SQL % FOUND")) return !found_;
+        if (c == QLatin1String("NOT SQL%NOTFOUND") || c == QLatin1String("NOT SQL % NOTFOUND")) return found_;
         return Evaluate(QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(cond)).ToInt() == 1;
     }
 
@@ -604,7 +606,8 @@ private:
         case Stmt::If:
             for (const auto& [cond, body] : s.branches) {
                 const QString c = cond.simplified().toUpper().remove(QLatin1Char(' '));
-                if (!cond.isEmpty() && c != QLatin1String("SQL%NOTFOUND") && c != QLatin1String("SQL%FOUND"))
+                if (!cond.isEmpty() && c != QLatin1String("SQL%NOTFOUND") && c != QLatin1String("SQL%FOUND") && c != QLatin1String("NOTSQL%FOUND") &&
+                    c != QLatin1String("NOTSQL%NOTFOUND"))
                     Expression(QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(cond));
                 Run(body);
             }

@@ -743,6 +743,26 @@ void RegisterOrderLineRoutines(sqlite3* db)
                              {{QStringLiteral("T"), a[0]}, {QStringLiteral("P"), a[1]}, {QStringLiteral("C"), a[3]}});
             return Variant(r.empty() ? 0.0 : Num(r.front(), "V"));
         });
+    // preco_minimo(tabela, produto, empresa, cliente, condição, data, linha, região[, representante]):
+    // the price release sheet's table price; here the product's price in the table, the
+    // condition's own price first; null when the table does not sell it.
+    EmbeddedSql::RegisterRoutine(
+        db, QStringLiteral("NORVA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO"), -1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+            if (a.size() < 5) return Variant(Null);
+            const auto r = Q(h, QStringLiteral("SELECT VALOR V FROM NORVA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T "
+                                               "AND SEQUENCIAL_PRODUTO = :P AND (SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL "
+                                               "OR SEQUENCIAL_CONDICAO_PAGAMENTO = :C) ORDER BY SEQUENCIAL_CONDICAO_PAGAMENTO DESC"),
+                             {{QStringLiteral("T"), a[0]}, {QStringLiteral("P"), a[1]}, {QStringLiteral("C"), a[4]}});
+            return r.empty() ? Variant(Null) : r.front().value(QStringLiteral("V"));
+        });
+    // so_numero(texto): the text's digits only (the product codes' numeric order).
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA.SO_NUMERO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        QString digitos;
+        for (const QChar c : a[0].ToString())
+            if (c.isDigit()) digitos += c;
+        return digitos.isEmpty() ? Variant(Null) : Variant(digitos);
+    });
     // estoque_disponivel_cota(empresa, produto, região, setor, data, campanha): what the day's
     // allotment of the product still has for the region (initial plus reallocated less sold).
     EmbeddedSql::RegisterRoutine(

@@ -1,0 +1,73 @@
+#include "orders/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
+#include "orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/U_DigitacaoPedido_p.h"
+#include "platform/core/Clock.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/FormReader.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <cmath>
+
+namespace {
+const char* const kDescricaoCriterioExpedicao =
+#include "orders/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.dfm.inc"
+    ;
+inline QString CriterioCampo(const char* c) { return QString::fromLatin1(c); }
+// An information message, the field focused, the save stopped.
+[[noreturn]] void CriterioRecusa(const char* texto, TWinControl* campo)
+{
+    MessageDlg(QString::fromUtf8(texto), mtInformation, mbOK);
+    pedido::Foca(campo);
+    Abort();
+}
+} // namespace
+
+TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao(TF_DigitacaoPedidoDetalheProduto& produto)
+    : TF_DetailGrid5(&produto), produto_(produto)
+{
+    Name(QStringLiteral("F_DigitacaoPedidoDetalheProdutoCriterioExpedicao"));
+    DS_CriterioExpedicao = std::make_unique<TDataSource>(produto.Q_CriterioExpedicao.get());
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoCriterioExpedicao), QStringLiteral("orders/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.dfm"),
+                 {{QStringLiteral("DS_CriterioExpedicao"), DS_CriterioExpedicao.get()}})
+        .Bind(QStringLiteral("pnlData"), pnlData)
+        .Bind(QStringLiteral("pnlLote"), pnlLote)
+        .Bind(QStringLiteral("DBDateEdit1"), DBDateEdit1)
+        .Bind(QStringLiteral("DBDateEdit2"), DBDateEdit2)
+        .Bind(QStringLiteral("DBEdit1"), DBEdit1)
+        .Bind(QStringLiteral("DBEdit2"), DBEdit2);
+    DoCreate();
+}
+
+TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::~TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao() { BeforeDestruction(); }
+
+void TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::FormShow(TObject* Sender)
+{
+    TF_DetailGrid5::FormShow(Sender);
+    produto_.criterio = 1;
+    pnlData->Visible(produto_.RBDataProducao->Checked() || produto_.RbDataValidade->Checked());
+    pnlLote->Visible(true);
+    TQuery& c = *produto_.Q_CriterioExpedicao;
+    if (c.State() == dsInsert && pnlData->Visible()) {
+        const TDateTime hoje(std::floor(Now().value));
+        c.FieldByName(CriterioCampo("DATA_INICIAL")).AsDateTime(hoje);
+        c.FieldByName(CriterioCampo("DATA_FINAL")).AsDateTime(hoje);
+    }
+}
+
+void TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::B_GravaClick(TObject* Sender)
+{
+    TQuery& c = *produto_.Q_CriterioExpedicao;
+    if (pnlData->Visible()) {
+        const TField& inicio = c.FieldByName(CriterioCampo("DATA_INICIAL"));
+        const TField& fim = c.FieldByName(CriterioCampo("DATA_FINAL"));
+        if (inicio.IsNull()) CriterioRecusa("Data Inicial Deve Ser Preenchida.", DBDateEdit1);
+        if (fim.IsNull()) CriterioRecusa("Data Final Deve Ser Preenchida.", DBDateEdit2);
+        if (fim.AsDateTime().value < inicio.AsDateTime().value) CriterioRecusa("Data Inicial Deve Ser Menor Que a Data Final", DBDateEdit1);
+    } else if (pnlLote->Visible() && TextoCampo(c, CriterioCampo("NUMERO_LOTE")).trimmed().isEmpty()) {
+        CriterioRecusa("Número do Lote dev ser Preenchido.", DBEdit1);
+    }
+    TF_DetailGrid5::B_GravaClick(Sender);
+}

@@ -1,0 +1,222 @@
+#include "orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedido_p.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/FormReader.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <map>
+
+namespace {
+const char* const kDescricaoRedeLojas =
+#include "orders/U_DigitacaoPedidoDetalhesRedeLojas.dfm.inc"
+    ;
+inline QString LojasCampo(const char* c) { return QString::fromLatin1(c); }
+constexpr int kLojasColunas = 50;
+
+// The stores of the order's distribution: for each store column n, the store the order's
+// distribution rows hold in it (one store per column in every row), with n as COLUNA; an
+// empty column gives an empty store.
+QString LojasDaDistribuicao()
+{
+    QStringList partes;
+    for (int n = 1; n <= kLojasColunas; ++n)
+        partes << QStringLiteral("SELECT %1 COLUNA, MIN(PDR.CODIGO_CLIENTE_%1) CODIGO_CLIENTE FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE PDR, NORVA_VEN.ITEM_PEDIDO IT "
+                                 "WHERE IT.SEQUENCIAL_ITEM_PEDIDO = PDR.SEQUENCIAL_ITEM_PEDIDO AND IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "
+                                 "AND PDR.CODIGO_CLIENTE_%1 IS NOT NULL")
+                      .arg(n);
+    return partes.join(QStringLiteral("\n UNION ALL\n"));
+}
+
+QString LojasSqlRedes()
+{
+    const QString cla = LojasDaDistribuicao();
+    return QStringLiteral(
+               "SELECT TMP.*, DECODE(TMP.COLUNA, NULL, 0, 1) SELECIONADO, DECODE(TMP.COLUNA, NULL, 0, 1) OLD_SELECAO,\n"
+               "       DECODE(TMP.SITUACAO_CLIENTE, 'B', 'Bloqueado', 'Desbloqueado') DESCRICAO_SIT_CLIENTE\n"
+               "  FROM (SELECT (SELECT COUNT(CODIGO_CLIENTE) FROM (") +
+           cla +
+           QStringLiteral(")) QTDE_ADICIONADA,\n"
+                          "               (SELECT MIN(CLA.COLUNA) FROM (") +
+           cla +
+           QStringLiteral(") CLA WHERE CLA.CODIGO_CLIENTE = CL.CODIGO_CLIENTE) COLUNA,\n"
+                          "               CL.CODIGO_CLIENTE, CL.CGC, CL.NOME_FANTAZIA, CL.RAZAO_SOCIAL,\n"
+                          "               NVL((SELECT H.TIPO FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"
+                          "                     WHERE H.ID_HISTORICO_BLOQUEIO = (SELECT MAX(H2.ID_HISTORICO_BLOQUEIO) FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H2\n"
+                          "                                                       WHERE H2.CODIGO_CLIENTE = CL.CODIGO_CLIENTE\n"
+                          "                                                         AND H2.DATA = (SELECT MAX(H3.DATA) FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H3\n"
+                          "                                                                         WHERE H3.CODIGO_CLIENTE = CL.CODIGO_CLIENTE))), 'D') SITUACAO_CLIENTE\n"
+                          "          FROM NORVA_FIN.CLIENTE CL, NORVA_FIN.CLIENTE CLM, NORVA_VEN.PEDIDO P\n"
+                          "         WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                          "           AND CLM.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+                          "           AND CL.CGC_MATRIZ = NVL(CLM.CGC_MATRIZ, CLM.CGC)) TMP\n"
+                          " ORDER BY NVL(TMP.COLUNA, 9999) ASC, TMP.RAZAO_SOCIAL ASC, TMP.CODIGO_CLIENTE ASC");
+}
+
+QString LojasSqlLocalizaColuna()
+{
+    return QStringLiteral("SELECT CLA.COLUNA FROM (") + LojasDaDistribuicao() +
+           QStringLiteral(") CLA\n WHERE CLA.CODIGO_CLIENTE = :CODIGO_CLIENTE\n ORDER BY CLA.COLUNA");
+}
+
+const char* const kLojasItensDoPedido =
+    " WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT SEQUENCIAL_ITEM_PEDIDO FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)";
+} // namespace
+
+TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(TF_DigitacaoPedidoDetalhe& detalhe)
+    : TF_DigitacaoPedidoDetalhesRedeLojas(&detalhe, *detalhe.MainTable)
+{
+}
+
+TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(TComponent* owner, TDataSet& pedido) : TF_Single_Form5(owner), pedido_(pedido)
+{
+    Name(QStringLiteral("F_DigitacaoPedidoDetalhesRedeLojas"));
+    Q_RedesLojas = std::make_unique<TQuery>(kDataBase);
+    Q_RedesLojas->Name(QStringLiteral("Q_RedesLojas"));
+    Q_RedesLojas->SQL.Text(LojasSqlRedes());
+    // The ticks stay in memory until "Confirmar".
+    Q_RedesLojas->CachedUpdates(true);
+    Q_LocalizaColuna = std::make_unique<TQuery>(kDataBase);
+    Q_LocalizaColuna->Name(QStringLiteral("Q_LocalizaColuna"));
+    Q_LocalizaColuna->SQL.Text(LojasSqlLocalizaColuna());
+    DS_RedesLojas = std::make_unique<TDataSource>(Q_RedesLojas.get());
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoRedeLojas), QStringLiteral("orders/U_DigitacaoPedidoDetalhesRedeLojas.dfm"),
+                 {{QStringLiteral("DS_RedesLojas"), DS_RedesLojas.get()}})
+        .Bind(QStringLiteral("cxGridRedesLojas"), cxGridRedesLojas)
+        .Bind(QStringLiteral("cxGridRedesLojasDBTV"), cxGridRedesLojasDBTV)
+        .Bind(QStringLiteral("ToolButton1"), ToolButton1)
+        .Bind(QStringLiteral("B_Adicionar"), B_Adicionar);
+    TcxGridDBTableView& v = *cxGridRedesLojasDBTV;
+    for (int i = 0; i < v.ColumnCount(); ++i) {
+        TcxGridColumn* c = v.Columns(i);
+        c->Options.Filtering = false;
+        c->Options.Moving = false;
+        c->Options.Editing = i == 0;
+    }
+    TcxGridColumn* marca = v.GetColumnByFieldName(LojasCampo("SELECIONADO"));
+    marca->Properties.ValueChecked = Variant(1.0);
+    marca->Properties.ValueUnchecked = Variant(0.0);
+    marca->Properties.ImmediatePost = true;
+    marca->Properties.OnEditValueChanged = [this](TObject* s) { cxGridRedesLojasDBTVSELECIONADOPropertiesChange(s); };
+    v.OnCustomDrawCell = [this](TcxCustomGridTableView* s, TCanvas& c, TcxGridTableDataCellViewInfo& i, bool& d) {
+        cxGridRedesLojasDBTVCustomDrawCell(s, c, i, d);
+    };
+    B_Adicionar->OnClick = [this](TObject* s) { B_AdicionarClick(s); };
+    DoCreate();
+}
+
+TF_DigitacaoPedidoDetalhesRedeLojas::~TF_DigitacaoPedidoDetalhesRedeLojas() { BeforeDestruction(); }
+
+double TF_DigitacaoPedidoDetalhesRedeLojas::SequencialPedido() const { return NumeroCampo(pedido_, LojasCampo("SEQUENCIAL_PEDIDO")); }
+
+void TF_DigitacaoPedidoDetalhesRedeLojas::FormShow(TObject* Sender)
+{
+    TF_Single_Form5::FormShow(Sender);
+    ToolButton1->Left(0);
+    B_Adicionar->Left(ToolButton1->Left() + ToolButton1->Width());
+    B_Sair->Left(B_Adicionar->Left() + B_Adicionar->Width());
+    ReabreConsulta(*Q_RedesLojas, {{"SEQUENCIAL_PEDIDO", Variant(SequencialPedido())}});
+    Q_RedesLojas->First();
+    qtdeAdicionada = Q_RedesLojas->IsEmpty() ? 0 : static_cast<int>(NumeroCampo(*Q_RedesLojas, LojasCampo("QTDE_ADICIONADA")));
+}
+
+void TF_DigitacaoPedidoDetalhesRedeLojas::cxGridRedesLojasDBTVSELECIONADOPropertiesChange(TObject*)
+{
+    TQuery& q = *Q_RedesLojas;
+    const double valor = NumeroCampo(q, LojasCampo("SELECIONADO"));
+    if (valor != 1) {
+        if (valor == 0) --qtdeAdicionada;
+        return;
+    }
+    auto recusa = [&q](const char* texto) {
+        q.Edit();
+        q.FieldByName(LojasCampo("SELECIONADO")).AsFloat(0);
+        q.Post();
+        MessageDlg(QString::fromUtf8(texto), mtError, mbOK);
+        Abort();
+    };
+    if (TextoCampo(q, LojasCampo("SITUACAO_CLIENTE")) == QLatin1String("B"))
+        recusa("ATENÇÃO! O Cliente está Bloqueado. Por favor verifique.");
+    if (qtdeAdicionada + 1 > kLojasColunas)
+        recusa("ATENÇÃO! É permitido selecionar apenas 50 Lojas para a distribuição. Por favor verifique.");
+    ++qtdeAdicionada;
+}
+
+void TF_DigitacaoPedidoDetalhesRedeLojas::cxGridRedesLojasDBTVCustomDrawCell(TcxCustomGridTableView*, TCanvas& ACanvas,
+                                                                             TcxGridTableDataCellViewInfo& AViewInfo, bool& ADone)
+{
+    const int situacao = cxGridRedesLojasDBTV->GetColumnByFieldName(LojasCampo("SITUACAO_CLIENTE"))->Index();
+    const bool bloqueado = AViewInfo.GridRecord && AViewInfo.GridRecord->Values(situacao).ToString() == QLatin1String("B");
+    ACanvas.Font.Color(bloqueado ? clRed : clBlack);
+    if (AViewInfo.Selected) {
+        ACanvas.Font.Color(clWhite);
+        ACanvas.Brush.Color = RGB(10, 36, 106);
+    }
+    ACanvas.FillRect(AViewInfo.Bounds);
+    ADone = false;
+}
+
+void TF_DigitacaoPedidoDetalhesRedeLojas::B_AdicionarClick(TObject* Sender)
+{
+    GravaLojasSelecionadas();
+    B_SairClick(Sender);
+}
+
+// Every item of the order gets its distribution row; a store kept keeps its column, a store
+// cleared leaves its column empty (its quantities stay), a store ticked takes the lowest free
+// column, and every row of the order, later items' included, holds the same stores. One block:
+// a failure writes nothing.
+void TF_DigitacaoPedidoDetalhesRedeLojas::GravaLojasSelecionadas()
+{
+    const double pedido = SequencialPedido();
+    if (qtdeAdicionada <= 0) {
+        pedido::Executa(QStringLiteral("BEGIN\n  DELETE FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE") + QString::fromLatin1(kLojasItensDoPedido) +
+                            QStringLiteral(";\n  COMMIT; \nEND;"),
+                        {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
+        return;
+    }
+    TQuery& q = *Q_RedesLojas;
+    std::map<int, Variant> colunas;   // column -> store
+    std::vector<Variant> novas;
+    q.DisableControls();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const double antes = NumeroCampo(q, LojasCampo("OLD_SELECAO")), agora = NumeroCampo(q, LojasCampo("SELECIONADO"));
+        const Variant loja = q.FieldByName(LojasCampo("CODIGO_CLIENTE")).Value();
+        if (antes == 0 && agora == 1) {
+            novas.push_back(loja);
+        } else if (antes == 1 && agora == 1) {
+            ReabreConsulta(*Q_LocalizaColuna, {{"SEQUENCIAL_PEDIDO", Variant(pedido)}, {"CODIGO_CLIENTE", loja}});
+            if (!Q_LocalizaColuna->IsEmpty()) colunas[static_cast<int>(NumeroCampo(*Q_LocalizaColuna, LojasCampo("COLUNA")))] = loja;
+            Q_LocalizaColuna->Close();
+        }
+    }
+    q.First();
+    q.EnableControls();
+    int livre = 1;
+    for (const Variant& loja : novas) {
+        while (colunas.count(livre)) ++livre;
+        if (livre > kLojasColunas) break;
+        colunas[livre] = loja;
+    }
+    QStringList sets;
+    for (int n = 1; n <= kLojasColunas; ++n) sets << QStringLiteral("CODIGO_CLIENTE_%1 = :CODIGO_CLIENTE_%1").arg(n);
+    TQuery grava(kDataBase);
+    grava.SQL.Text(QStringLiteral("BEGIN\n"
+                                  "  INSERT INTO NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO)\n"
+                                  "  SELECT NORVA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE.NEXTVAL, IT.SEQUENCIAL_ITEM_PEDIDO\n"
+                                  "    FROM NORVA_VEN.ITEM_PEDIDO IT\n"
+                                  "   WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                                  "     AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE PDR\n"
+                                  "                      WHERE PDR.SEQUENCIAL_ITEM_PEDIDO = IT.SEQUENCIAL_ITEM_PEDIDO);\n"
+                                  "  UPDATE NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE SET ") +
+                   sets.join(QStringLiteral(",\n      ")) + QString::fromLatin1(kLojasItensDoPedido) + QStringLiteral(";\n  COMMIT; \nEND;"));
+    grava.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value(Variant(pedido));
+    for (int n = 1; n <= kLojasColunas; ++n) {
+        const auto it = colunas.find(n);
+        grava.ParamByName(QStringLiteral("CODIGO_CLIENTE_%1").arg(n)).Value(it == colunas.end() ? Variant(Null) : it->second);
+    }
+    grava.ExecSQL();
+}

@@ -1,0 +1,171 @@
+// Re-billing of returned orders on the embedded demo database: the occurrence's load list
+// made once and reused while open, its plates and transport data, the link recorded, the
+// wrapped errors, the undo that deletes only an order the re-billing created, and the
+// occurrence's re-billing state.
+#include "orders/RefaturamentoOcorrencia.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/testing/GTest.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "tests/support/DemoEmbutido.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class OcorrenciaDeTeste : public IOcorrenciaRefaturamento {
+public:
+    OcorrenciaDeTeste()
+    {
+        ocorrencia_.SQL.Text(QStringLiteral("SELECT B.*, CAST(NULL AS VARCHAR2(3)) DESC_RAFATURAMENTO FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B "
+                                            "WHERE B.ID_BOLETIM_OCORRENCIA_DEV = 70"));
+        ocorrencia_.CachedUpdates(true);
+        transporte_.SQL.Text(QStringLiteral("SELECT 'SP' UF_PLACA, NULL CODIGO_VEICULO, :PLACA PLACA_VEICULO, 'XYZ 9876' PLACA_CARRETA, "
+                                            "'AB12' PLACA_CARRETA2, NULL NUMERO_LACRE, 15 SEQUENCIAL_TRANSPORTADORA FROM DUAL"));
+        pedido_.SQL.Text(QStringLiteral("SELECT * FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"));
+    }
+    void Abre(const QString& placa, double pedido)
+    {
+        for (TQuery* q : {&ocorrencia_, &transporte_, &pedido_}) q->Close();
+        transporte_.ParamByName(QStringLiteral("PLACA")).Value(Variant(placa));
+        pedido_.ParamByName(QStringLiteral("P")).Value(Variant(pedido));
+        for (TQuery* q : {&ocorrencia_, &transporte_, &pedido_}) q->Open();
+    }
+    TDataSet& Ocorrencia() override { return ocorrencia_; }
+    TDataSet& Transporte() override { return transporte_; }
+    TDataSet& Pedido() override { return pedido_; }
+    bool ControleVisivel() const override { return visivel; }
+    bool PedidoCriadoNoRefaturamento() const override { return criado; }
+    TQuery& Registro() { return ocorrencia_; }
+
+    bool visivel = false, criado = true;
+
+private:
+    TQuery ocorrencia_{QStringLiteral("Data_Base")}, transporte_{QStringLiteral("Data_Base")}, pedido_{QStringLiteral("Data_Base")};
+};
+
+class RefaturamentoEmbutido : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    OcorrenciaDeTeste ocorrencia;
+
+    void SetUp() override
+    {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, REFATURAMENTO, PENDENTE_REFATURAMENTO) "
+                                    "VALUES (70, 1, 1)"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO IN (2001, 2002)"));
+    }
+    QString Um(const QString& sql)
+    {
+        const QStringList v = demo.Valores(sql);
+        return v.isEmpty() ? QString() : v.front();
+    }
+};
+
+TEST(PlacaRefaturamento, SevenCharactersTakeABlankAfterTheThird)
+{
+    EXPECT_EQ(PlacaRefaturamento(QStringLiteral("ABC1234")), QStringLiteral("ABC 1234"));
+    EXPECT_EQ(PlacaRefaturamento(QStringLiteral(" ABC1D23 ")), QStringLiteral("ABC 1D23"));
+    EXPECT_EQ(PlacaRefaturamento(QStringLiteral("ABC 1234")), QStringLiteral("ABC 1234"));
+    EXPECT_EQ(PlacaRefaturamento(QStringLiteral("AB12")), QStringLiteral("AB12"));
+}
+
+TEST_F(RefaturamentoEmbutido, TheFirstOrderMakesTheLoadListAndTheNextJoinsIt)
+{
+    EXPECT_EQ(BuscaRomaneioRefaturamento(nullptr, 70), 0);
+    ocorrencia.Abre(QStringLiteral("ABC1234"), 2001);
+    GeraRomaneioRefaturamento(ocorrencia, 70, 2001);
+    const QString romaneio = Um(QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM NORVA_VEN.BOLETIM_PEDIDO_REFATURADO WHERE SEQUENCIAL_PEDIDO = 2001"));
+    ASSERT_FALSE(romaneio.isEmpty());
+    EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_EMPRESA || '|' || PLACA_VEICULO || '|' || PLACA_CARRETA || '|' || PLACA_CARRETA2 || '|' || UF_PLACA "
+                                "|| '|' || NVL(CODIGO_VEICULO, -1) || '|' || NVL(NUMERO_LACRE, '-') || '|' || SEQUENCIAL_TRANSPORTADORA || '|' || LIBERADO "
+                                "|| '|' || EXPEDIDO || '|' || USUARIO_VISTO || '|' || SEQUENCIAL_REGIAO_VENDA FROM NORVA_VEN.ROMANEIO "
+                                "WHERE SEQUENCIAL_ROMANEIO = ") +
+                 romaneio),
+              QStringLiteral("1|ABC 1234|XYZ 9876|AB12|SP|-1|-|15|1|1|NORVA|1"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT TO_CHAR(DATA, 'HH24:MI') FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = ") + romaneio),
+              QStringLiteral("10:30"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT FECHADO || '|' || ORDEM_CARREGAMENTO || '|' || SEQUENCIAL_ROMANEIO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")),
+              QStringLiteral("1|0|") + romaneio);
+    EXPECT_EQ(BuscaRomaneioRefaturamento(nullptr, 70), romaneio.toDouble());
+    // The second order joins it; once an order on it is billed ('F') a new one is made.
+    ocorrencia.Abre(QStringLiteral("ABC1234"), 2002);
+    GeraRomaneioRefaturamento(ocorrencia, 70, 2002);
+    EXPECT_EQ(Um(QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002")), romaneio);
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.BOLETIM_PEDIDO_REFATURADO")), QStringLiteral("2"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 2001"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 2002"));
+    EXPECT_EQ(BuscaRomaneioRefaturamento(nullptr, 70), 0);
+}
+
+TEST_F(RefaturamentoEmbutido, AFailureIsRaisedWithItsStepsMessage)
+{
+    ocorrencia.Abre(QStringLiteral("ABC1234"), 2001);
+    demo.Executa(QStringLiteral("DELETE FROM NF_SEQUENCES WHERE NAME = 'NORVA_VEN.SQ_ROMANEIO'"));
+    try {
+        GeraRomaneioRefaturamento(ocorrencia, 70, 2001);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Problemas ao Gerar o Romaneio! \r"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.BOLETIM_PEDIDO_REFATURADO")), QStringLiteral("0"));
+    demo.Executa(QStringLiteral("DELETE FROM NF_SEQUENCES WHERE NAME = 'NORVA_VEN.SQ_BOLETIM_PEDIDO_REFATURADO'"));
+    try {
+        GravaPedidoRefaturado(nullptr, 70, 2001, 1000);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8("Problemas ao Relacionar o Pedido Refaturado ao Boletim de Ocorrência! \r")))
+            << e.Message().toStdString();
+    }
+}
+
+TEST_F(RefaturamentoEmbutido, TheUndoDeletesOnlyAnOrderTheReBillingCreated)
+{
+    ocorrencia.Abre(QStringLiteral("ABC1234"), 2001);
+    GeraRomaneioRefaturamento(ocorrencia, 70, 2001);
+    // An order that was there before: only its link goes; the control shown keeps the pending flag.
+    ocorrencia.criado = false;
+    ocorrencia.visivel = true;
+    ocorrencia.Registro().Edit();
+    DesfazPedidoRefaturado(ocorrencia, 2001);
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.BOLETIM_PEDIDO_REFATURADO")), QStringLiteral("0"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), QStringLiteral("1"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), QStringLiteral("1"));
+    EXPECT_EQ(TextoCampo(ocorrencia.Registro(), QStringLiteral("DESC_RAFATURAMENTO")), QString::fromUtf8("NÃO"));
+    // An order the re-billing created: order, items and link go; the control hidden clears the flag.
+    GeraRomaneioRefaturamento(ocorrencia, 70, 2001);
+    ocorrencia.criado = true;
+    ocorrencia.visivel = false;
+    DesfazPedidoRefaturado(ocorrencia, 2001);
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), QStringLiteral("0"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), QStringLiteral("0"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT PENDENTE_REFATURAMENTO FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV WHERE ID_BOLETIM_OCORRENCIA_DEV = 70")),
+              QStringLiteral("0"));
+    EXPECT_EQ(TextoCampo(ocorrencia.Registro(), QStringLiteral("PENDENTE_REFATURAMENTO")), QStringLiteral("0"));
+    EXPECT_EQ(TextoCampo(ocorrencia.Registro(), QStringLiteral("DESC_RAFATURAMENTO")), QStringLiteral("SIM"));
+    // The load list made stays.
+    EXPECT_NE(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ROMANEIO WHERE LIBERADO = 1 AND EXPEDIDO = 1")), QStringLiteral("0"));
+}
+
+TEST_F(RefaturamentoEmbutido, TheOccurrencesStateInWords)
+{
+    struct Caso {
+        const char* refaturamento;
+        const char* pendente;
+        const char* texto;
+    };
+    const Caso casos[] = {{"1", "0", "SIM"}, {"1", "1", "NÃO"}, {"0", "0", "NÃO"}, {"NULL", "0", ""}};
+    for (const Caso& c : casos) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.BOLETIM_OCORRENCIA_DEV SET REFATURAMENTO = %1, PENDENTE_REFATURAMENTO = %2")
+                         .arg(QString::fromLatin1(c.refaturamento), QString::fromLatin1(c.pendente)));
+        ocorrencia.Abre(QStringLiteral("ABC1234"), 2001);
+        // Not edited: the record keeps what it had.
+        AtualizaSituacaoRefaturamento(ocorrencia);
+        EXPECT_EQ(TextoCampo(ocorrencia.Registro(), QStringLiteral("DESC_RAFATURAMENTO")), QString());
+        ocorrencia.Registro().Edit();
+        AtualizaSituacaoRefaturamento(ocorrencia);
+        EXPECT_EQ(TextoCampo(ocorrencia.Registro(), QStringLiteral("DESC_RAFATURAMENTO")), QString::fromUtf8(c.texto)) << c.refaturamento << c.pendente;
+    }
+}
+
+} // namespace
