@@ -3,6 +3,9 @@
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalhe_p.h"
 #include "orders/U_DigitacaoPedido_p.h"
+#include "orders/U_DigitacaoPedidoCorteProduto.h"
+#include "orders/U_DigitacaoPedidoListaCortesProdutos.h"
+#include "orders/U_HistoricoTransacaoPagamento.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -10,9 +13,16 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 
-std::function<void(TF_DigitacaoPedidoDetalhe&)> TF_DigitacaoPedidoDetalhe::MostraListaCortesProdutos;
-std::function<void(TF_DigitacaoPedidoDetalhe&)> TF_DigitacaoPedidoDetalhe::MostraCorteProduto;
-std::function<void(TF_DigitacaoPedidoDetalhe&, double)> TF_DigitacaoPedidoDetalhe::MostraHistoricoTransacaoPagamento;
+std::function<void(TF_DigitacaoPedidoDetalhe&)> TF_DigitacaoPedidoDetalhe::MostraListaCortesProdutos =
+    [](TF_DigitacaoPedidoDetalhe& detalhe) { TF_DigitacaoPedidoListaCortesProdutos(detalhe).ShowModal(); };
+std::function<void(TF_DigitacaoPedidoDetalhe&)> TF_DigitacaoPedidoDetalhe::MostraCorteProduto =
+    [](TF_DigitacaoPedidoDetalhe& detalhe) { TF_DigitacaoPedidoCorteProduto(detalhe).ShowModal(); };
+std::function<void(TF_DigitacaoPedidoDetalhe&, double)> TF_DigitacaoPedidoDetalhe::MostraHistoricoTransacaoPagamento =
+    [](TF_DigitacaoPedidoDetalhe& detalhe, double sequencialPedido) {
+        TF_HistoricoTransacaoPagamento historico(&detalhe);
+        historico.SetSequencialPedido(sequencialPedido);
+        historico.ShowModal();
+    };
 
 namespace {
 

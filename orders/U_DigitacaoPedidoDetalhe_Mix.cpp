@@ -3,6 +3,8 @@
 // and the price release of the current item through the release screens.
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalhe_p.h"
+#include "orders/U_LiberacaoPreco.h"
+#include "orders/U_LiberacaoPrecoDetalhe.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/ui/CxGrid.h"
@@ -13,7 +15,53 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include <cmath>
 
-std::function<std::unique_ptr<ILiberacaoPrecoPedido>(TF_DigitacaoPedidoDetalhe&)> TF_DigitacaoPedidoDetalhe::CriaLiberacaoPrecoPedido;
+namespace {
+
+// The release list the order detail keeps hidden for its life (F_LiberacaoPreco), driven as
+// the item's release command asks: the company, one handed-over element, the search, then
+// the release found opened for change or a new one.
+class TLiberacaoPrecoDaLista final : public ILiberacaoPrecoPedido {
+public:
+    ~TLiberacaoPrecoDaLista() override
+    {
+        if (lista_ && F_LiberacaoPreco.get() == lista_.get()) F_LiberacaoPreco = nullptr;
+    }
+    void Localiza(double codigoEmpresa) override
+    {
+        // The list is made the first time an item's release is asked for.
+        if (!lista_) {
+            lista_ = std::make_unique<TF_LiberacaoPreco>(nullptr);
+            F_LiberacaoPreco = lista_.get();
+        }
+        lista_->EscolheEmpresa(codigoEmpresa);
+        lista_->Detalhe->vLiberacaoTelaPedido = {TLiberacaoTelaPedido{}};
+        lista_->B_LocalizaClick(lista_->B_Localiza);
+    }
+    // Both follow Localiza, which made the list.
+    void AlteraLiberacao(double idLiberacao, double precoLiberado) override
+    {
+        lista_->LocalizaLiberacao(idLiberacao);
+        lista_->Detalhe->vLiberacaoTelaPedido.front().PRECO_LIBERADO = precoLiberado;
+        lista_->B_NovoClick(lista_->B_Altera);
+    }
+    void NovaLiberacao(const TLiberacaoTelaPedido& item) override
+    {
+        lista_->Detalhe->vLiberacaoTelaPedido = {item};
+        lista_->B_NovoClick(lista_->B_Novo);
+    }
+    void Esvazia() override
+    {
+        if (lista_) lista_->Detalhe->vLiberacaoTelaPedido.clear();
+    }
+
+private:
+    std::unique_ptr<TF_LiberacaoPreco> lista_;
+};
+
+} // namespace
+
+std::function<std::unique_ptr<ILiberacaoPrecoPedido>(TF_DigitacaoPedidoDetalhe&)> TF_DigitacaoPedidoDetalhe::CriaLiberacaoPrecoPedido =
+    [](TF_DigitacaoPedidoDetalhe&) -> std::unique_ptr<ILiberacaoPrecoPedido> { return std::make_unique<TLiberacaoPrecoDaLista>(); };
 
 namespace {
 

@@ -8,10 +8,12 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/StdCtrls.h"
+#include "orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <tuple>
 
-std::function<void(TF_DigitacaoPedidoDetalhe&)> TF_DigitacaoPedidoDetalhe::MostraLojasRede;
+std::function<void(TF_DigitacaoPedidoDetalhe&)> TF_DigitacaoPedidoDetalhe::MostraLojasRede =
+    [](TF_DigitacaoPedidoDetalhe& detalhe) { TF_DigitacaoPedidoDetalhesRedeLojas(detalhe).ShowModal(); };
 
 namespace {
 

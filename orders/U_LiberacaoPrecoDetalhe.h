@@ -5,29 +5,12 @@
 // applies and warns early when the typed price lies beyond the user's bands; the list's
 // MainTableBeforePost decides at the save. Opened by the order detail for an order item
 // it is pre-filled from vLiberacaoTelaPedido and only the prices stay open.
+#include "orders/LiberacaoPrecoPedido.h"
 #include "orders/C_LiberacaoPrecoDetalhe.h"
 #include "platform/core/DateTime.h"
 #include <vector>
 
 class TF_LiberacaoPreco;
-
-// The order item's data the order detail hands to the editor.
-struct TLiberacaoTelaPedido {
-    double CODIGO_CLIENTE = 0;        // the client's entity code
-    double CODIGO_EMPRESA = 0;
-    double CODIGO_REPRESENTANTE = 0;  // the agent's entity code
-    double SEQUENCIAL_TABELA_PRECO = 0;
-    QString NUMERO_TABELA;
-    double CODIGO_PRODUTO = 0;
-    double PRECO_ANTERIOR = 0, PRECO_LIBERADO = 0;
-    TDateTime DATA;
-    double COMISSAO = 0, ALTERA_COMISSAO = 0, PRECO_CUSTO_ANTERIOR = 0, PRECO_CUSTO_LIBERADO = 0, ALTERA_PRECO_CUSTO = 0,
-           VENDA_LIBERADA = 0, LIBERADO_PRECO_FORA_ALCADA = 0;
-    double PESO_MINIMO_LIBERACAO = 0;
-    double SEQUENCIAL_CONDICAO_PAGAMENTO = 0;
-    QString CODIGO_CONDICAO_PAGAMENTO;
-    double SEQUENCIAL_ITEM_PEDIDO = 0;
-};
 
 class TF_LiberacaoPrecoDetalhe : public TCF_LiberacaoPrecoDetalhe {
     NF_CLASS(TF_LiberacaoPrecoDetalhe, TCF_LiberacaoPrecoDetalhe)

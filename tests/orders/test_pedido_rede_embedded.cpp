@@ -84,12 +84,18 @@ protected:
         demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET LIMITE_CREDITO = 20000, LIMITE_PEDIDO = 9000 WHERE CODIGO_CLIENTE = 101"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DISTRIBUICAO_REDE = 1 WHERE SEQUENCIAL_PEDIDO = 2001"));
     }
+    // The screens the order detail opens by default, put back after a test replaced them.
+    const decltype(TF_DigitacaoPedidoDetalhe::MostraLojasRede) lojas = TF_DigitacaoPedidoDetalhe::MostraLojasRede;
+    const decltype(TF_DigitacaoPedidoDetalhe::MostraListaCortesProdutos) lista = TF_DigitacaoPedidoDetalhe::MostraListaCortesProdutos;
+    const decltype(TF_DigitacaoPedidoDetalhe::MostraCorteProduto) corte = TF_DigitacaoPedidoDetalhe::MostraCorteProduto;
+    const decltype(TF_DigitacaoPedidoDetalhe::MostraHistoricoTransacaoPagamento) historico =
+        TF_DigitacaoPedidoDetalhe::MostraHistoricoTransacaoPagamento;
     void TearDown() override
     {
-        TF_DigitacaoPedidoDetalhe::MostraLojasRede = nullptr;
-        TF_DigitacaoPedidoDetalhe::MostraListaCortesProdutos = nullptr;
-        TF_DigitacaoPedidoDetalhe::MostraCorteProduto = nullptr;
-        TF_DigitacaoPedidoDetalhe::MostraHistoricoTransacaoPagamento = nullptr;
+        TF_DigitacaoPedidoDetalhe::MostraLojasRede = lojas;
+        TF_DigitacaoPedidoDetalhe::MostraListaCortesProdutos = lista;
+        TF_DigitacaoPedidoDetalhe::MostraCorteProduto = corte;
+        TF_DigitacaoPedidoDetalhe::MostraHistoricoTransacaoPagamento = historico;
     }
 
     QString Valor(const QString& sql) { return demo.Valores(sql).value(0); }
@@ -310,6 +316,24 @@ TEST_F(RedePedidoEmbutido, ThePaymentHistoryIsShownForTheOrdersKey)
     TF_DigitacaoPedidoDetalhe::MostraHistoricoTransacaoPagamento = [&](TF_DigitacaoPedidoDetalhe&, double pedido) { chave = pedido; };
     p.d->btnSituacaoPagamentoClick(p.d->btnSituacaoPagamento);
     EXPECT_DOUBLE_EQ(chave, 2001);
+}
+
+TEST_F(RedePedidoEmbutido, TheCommandsOpenTheStoreCutAndHistoryScreensOfTheOrder)
+{
+    // Without a replacement each command opens its own screen, modal, on the order.
+    PedidoRedeAberto p(Emissao());
+    QStringList abertas;
+    for (const char* tela : {"TF_DigitacaoPedidoDetalhesRedeLojas", "TF_DigitacaoPedidoListaCortesProdutos",
+                             "TF_HistoricoTransacaoPagamento"})
+        modal.On(QString::fromLatin1(tela), [&abertas](TForm& f) {
+            abertas << f.ClassName();
+            return mrCancel;
+        });
+    p.d->btnDestinosClick(p.d->btnDestinos);
+    p.d->btnListaCortesProdutosClick(p.d->btnListaCortesProdutos);
+    p.d->btnSituacaoPagamentoClick(p.d->btnSituacaoPagamento);
+    EXPECT_EQ(abertas, (QStringList{"TF_DigitacaoPedidoDetalhesRedeLojas", "TF_DigitacaoPedidoListaCortesProdutos",
+                                    "TF_HistoricoTransacaoPagamento"}));
 }
 
 TEST_F(RedePedidoEmbutido, TheCreditRefreshAsksFirstAgainWhenAlreadyDoneAndNeedsTheCustomer)
