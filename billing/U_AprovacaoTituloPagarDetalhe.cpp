@@ -61,10 +61,12 @@ const char* const kAprovacaoComissao =
     "   and ip.desconto <> 0";
 
 const char* const kAprovacaoContaCorrente =
-    "select /* PRG #5125 */ y.*,\n"
-    "       sum(case when y.tipo = 'C' then y.valor_base else 0 end) over () valor_pedido,\n"
+    // The totals come before the movement's own columns: the commission movements of an
+    // order also carry a VALOR_COMISSAO of their own, and the first of two names is read.
+    "select /* PRG #5125 */ sum(case when y.tipo = 'C' then y.valor_base else 0 end) over () valor_pedido,\n"
     "       sum(case when y.tipo = 'C' then y.valor else 0 end) over () valor_comissao,\n"
-    "       sum(case when y.tipo = 'D' then y.valor else 0 end) over () extorno_comissao\n"
+    "       sum(case when y.tipo = 'D' then y.valor else 0 end) over () extorno_comissao,\n"
+    "       y.*\n"
     "  from (select c.*, case when c.tipo_liberacao = 'D' then 'D' else 'C' end tipo\n"
     "          from norva_fin.conta_corrente_agente c where c.sequencial_pedido = :sequencial_pedido) y";
 
