@@ -71,5 +71,5 @@ void TF_NFe_Msg::FormShow(TObject*)
 {
     Panel_Dica->Visible(false);
     Height(233);
-    BitBtn_Dica->SetFocus();
+    ActiveControl(BitBtn_Dica);
 }
