@@ -102,12 +102,12 @@ TF_ImprimeDocumento::TF_ImprimeDocumento(TComponent* owner) : TF_Print_Form5(own
     auto* rotulo = new TLabel(this);
     rotulo->Name(QStringLiteral("lblModelo"));
     rotulo->Parent(this);
-    rotulo->SetBounds(8, 48, 60, 15);
+    rotulo->SetBounds(4, 48, 64, 15);
     rotulo->Caption(QStringLiteral("Documento"));
     edtDocumento = new TEdit(this);
     edtDocumento->Name(QStringLiteral("edtDocumento"));
     edtDocumento->Parent(this);
-    edtDocumento->SetBounds(72, 45, 80, 21);
+    edtDocumento->SetBounds(74, 45, 78, 21);
     btnDocumento = new TButton(this);
     btnDocumento->Name(QStringLiteral("btnDocumento"));
     btnDocumento->Parent(this);
