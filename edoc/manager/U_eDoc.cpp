@@ -63,6 +63,7 @@ void TF_eDoc::Monta()
     btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
     btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
     btnImprime->OnClick = [this](TObject* s) { btnImprimeClick(s); };
+    CriaImpressaoLayout();
     btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
     btnReenvia->OnClick = [this](TObject* s) { btnReenviaClick(s); };
     btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };

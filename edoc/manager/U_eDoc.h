@@ -766,6 +766,29 @@ private:
     void MarcaSelecao(TQuery& q, const QString& chave, int modo);
     TQuery* QuerySelecaoVisivel(QString& chave);
     void PreencheNFe(TNFe& resultado);
+
+public:
+    // ---- paper invoices: printing through the layouts and cancelling printed ones
+    // (U_eDoc_ImpressaoLayout.cpp)
+    void CriaImpressaoLayout();
+    void btnImprimeNotaClick(TObject* Sender);
+    void imprimirNotasLayout(TQuery* selecao);
+    bool validaImpressaoNotas();
+    void AtribuiPropriedadesImpressora();
+    void CriaNovoReport();
+    void criaPipelinesNota(double id);
+    void removePipelinesNota();
+    void Q_NotaFiscalAfterScroll(TDataSet* DataSet);
+    void marcaNotaImpressa(double id);
+    void BtnCancelaIntegralClick(TObject* Sender);
+    void BtnCancelaFormularioClick(TObject* Sender);
+    void cancelarImpressao(int reimprime);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    void cancelarNotaImpressa(double id);
+    TQuery* ppQ_Reports = nullptr;
+    TQuery* Q_NotaFiscal = nullptr;
+    TQuery* Q_ItemNota = nullptr;
+    TppReport* RelatorioNotaLayout = nullptr;
 };
 
 // The screen's global instance; the creator sets it (the destructor clears it).
