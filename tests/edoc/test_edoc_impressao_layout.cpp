@@ -1,0 +1,227 @@
+// Paper invoices on the manager screen: the selection refusals, the number check, one
+// print per invoice through its category's layout read back from the recorded pages, the
+// mark after each print, the stop at a category without a layout, the paper form on the
+// printer and the state of the panel's buttons.
+#include "edoc/common/U_LayoutNotaFiscal.h"
+#include "edoc/common/U_eDocValidaNumeroNota.h"
+#include "edoc/manager/U_eDoc.h"
+#include "platform/os/Printers.h"
+#include "platform/report/PPReport.h"
+#include "platform/report/Template.h"
+#include "tests/edoc_send/EnvioNFeScript.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace envio_nfe_teste;
+
+QByteArray LayoutTeste()
+{
+    TppReport r;
+    TRpBand* b = r.AddBand(rbTitle);
+    b->Height = 20;
+    auto* numero = b->Create<TRpDBText>(10, 5, 60, 5);
+    numero->DataPipelineName = QStringLiteral("RBpp_NotaFiscal");
+    numero->DataField = QStringLiteral("NUMERO_DOCUMENTO");
+    auto* item = b->Create<TRpDBText>(10, 12, 60, 5);
+    item->DataPipelineName = QStringLiteral("RBpp_ItemNota");
+    item->DataField = QStringLiteral("DESCRICAO");
+    return RpSaveTemplate(r);
+}
+
+class ImpressaoLayout : public EnvioNFeTeste {
+protected:
+    void SetUp() override
+    {
+        EnvioNFeTeste::SetUp();
+        impressoras_->Installed = {"EPSON"};
+        impressoras_->Default = "EPSON";
+        db_->OnDataSet("Q_ImpressaoNaoDigitacao").Do([this](const ExecutedStatement&) {
+            int n = 0;
+            for (const NotaSelecionada& x : notas_) n += x.situacao != QLatin1String("D");
+            return ScriptAnswer::MakeRows({Col("QTDE", ftInteger)}, {{n}});
+        });
+        db_->OnDataSet("Q_NotaFiscal").Do([this](const ExecutedStatement& s) {
+            const double id = s.Param(QStringLiteral("ID_NOTA_FISCAL")).ToDouble();
+            return ScriptAnswer::MakeRows({Col("ID_NOTA_FISCAL", ftFloat), Col("NUMERO_DOCUMENTO", ftString, 10),
+                                           Col("id_layout_nota_fiscal", ftFloat), Col("desc_categoria", ftString, 60)},
+                                          {{id, QStringLiteral("NF %1").arg(id), layouts_.count(id) ? layouts_[id] : 3.0, "VENDA BALCAO"}});
+        });
+        db_->OnDataSet("Q_ItemNota").Do([](const ExecutedStatement& s) {
+            return ScriptAnswer::MakeRows({Col("ID_NOTA_FISCAL", ftFloat), Col("DESCRICAO", ftString, 60)},
+                                          {{s.Param(QStringLiteral("ID_NOTA_FISCAL")).ToDouble(), "COSTELA"}});
+        });
+        db_->OnDataSet("ppQ_Reports").Returns({Col("ID_LAYOUT_NOTA_FISCAL", ftFloat), Col("DESCRICAO", ftString, 40), Col("LAYOUT", ftMemo)},
+                                              {{3.0, "NOTA PAPEL", Variant(QString::fromUtf8(LayoutTeste()))}});
+        db_->OnContaining("SELECT LAYOUT FROM NORVA_FIS.LAYOUT_NOTA_FISCAL WHERE DESCRICAO = :NOME")
+            .Returns({Col("LAYOUT", ftMemo)}, {{Variant(QString::fromUtf8(LayoutTeste()))}});
+        db_->OnDataSet("Q_MarcaNotaImpressa").CommitsItself().Affects(1);
+        TRpReport::SetPrintHook([this](TRpReport& r) {
+            QStringList textos;
+            for (const TRpPage& p : r.Pages()) textos << p.Texts();
+            impressos_ << textos.join(QLatin1Char('/'));
+            impressoras_usadas_ << r.PrinterName;
+        });
+    }
+    void TearDown() override { TRpReport::SetPrintHook(nullptr); }
+
+    void Confirma(double numero)
+    {
+        modal_.On(QStringLiteral("TF_eDocValidaNumeroNota"), [numero](TForm& f) {
+            auto& c = static_cast<TF_eDocValidaNumeroNota&>(f);
+            EXPECT_EQ(c.v_numero_nota, 10);
+            c.Edit1->Text(QString::number(numero));
+            c.SpeedButton2Click(&c);
+            return c.ModalResult();
+        });
+    }
+    QStringList Marcadas()
+    {
+        QStringList r;
+        for (const ExecutedStatement& st : db_->Executed())
+            if (st.DataSetName == QLatin1String("Q_MarcaNotaImpressa")) r << st.Param(QStringLiteral("ID_NOTA_FISCAL")).ToString();
+        return r;
+    }
+
+    ScopedPrinterService impressoras_;
+    std::map<double, double> layouts_;
+    QStringList impressos_;
+    QStringList impressoras_usadas_;
+};
+
+TEST_F(ImpressaoLayout, EveryInvoicePrintsThroughItsLayoutAndIsMarkedPrinted)
+{
+    auto f = Tela({{10, kChaveA, "D"}, {11, kChaveB, "D"}});
+    Confirma(10);
+    f->imprimirNotasLayout(f->Q_NFeSelecionada);
+    EXPECT_EQ(impressos_, QStringList({"NF 10/COSTELA", "NF 11/COSTELA"}));
+    EXPECT_EQ(Marcadas(), QStringList({"10", "11"}));
+    // The paper form of the layouts: one "Custom" of 180 by 180 mm on the printer.
+    const auto formas = impressoras_->Forms(QStringLiteral("EPSON"));
+    ASSERT_EQ(formas.size(), 1u);
+    EXPECT_EQ(formas[0].Name, QStringLiteral("Custom"));
+    EXPECT_EQ(formas[0].WidthMm, 180);
+    EXPECT_EQ(formas[0].HeightMm, 180);
+}
+
+TEST_F(ImpressaoLayout, ACategoryWithoutLayoutStopsAtThatInvoice)
+{
+    layouts_[11] = 0;
+    auto f = Tela({{10, kChaveA, "D"}, {11, kChaveB, "D"}, {12, kChaveA, "D"}});
+    Confirma(10);
+    dialogs_.Expect(QStringLiteral("Layout não cadastrado na Categoria VENDA BALCAO! Por favor, verifique!"));
+    f->imprimirNotasLayout(f->Q_NFeSelecionada);
+    EXPECT_EQ(impressos_, QStringList({"NF 10/COSTELA"}));
+    EXPECT_EQ(Marcadas(), QStringList({"10"}));
+}
+
+TEST_F(ImpressaoLayout, RefusalsPrintNothing)
+{
+    struct Caso {
+        int quantidade;
+        const char* situacaoUltima;
+        const char* mensagem;
+    } casos[] = {{51, "D", "Atenção! Envio não permitido, selecione no máximo 50 Notas"},
+                 {3, "A", "Atenção! Somente é permitido imprimir Notas em Digitação!"}};
+    for (const Caso& c : casos) {
+        std::vector<NotaSelecionada> notas;
+        for (int i = 0; i < c.quantidade; ++i) notas.push_back({double(10 + i), kChaveA, QString::fromLatin1(i + 1 == c.quantidade ? c.situacaoUltima : "D")});
+        auto f = Tela(notas);
+        dialogs_.Expect(QString::fromUtf8(c.mensagem));
+        EXPECT_THROW(f->imprimirNotasLayout(f->Q_NFeSelecionada), EAbort);
+    }
+    // A wrong number keeps the check open; cancelling it prints nothing.
+    auto f = Tela({{10, kChaveA, "D"}});
+    modal_.On(QStringLiteral("TF_eDocValidaNumeroNota"), [this](TForm& form) {
+        auto& c = static_cast<TF_eDocValidaNumeroNota&>(form);
+        c.Edit1->Text(QStringLiteral("11"));
+        dialogs_.Expect(QStringLiteral("O Número de Documento informado (11) não corresponde com a Sequencia correta de Numeração das Notas (10). Por favor, verifique!"));
+        c.SpeedButton2Click(&c);
+        EXPECT_NE(c.ModalResult(), mrOk);
+        return mrCancel;
+    });
+    f->imprimirNotasLayout(f->Q_NFeSelecionada);
+    EXPECT_TRUE(impressos_.isEmpty());
+    EXPECT_TRUE(Marcadas().isEmpty());
+}
+
+TEST_F(ImpressaoLayout, TheUsersPreferredPrinterIsUsedWhenNamed)
+{
+    db_->OnContaining("FROM NORVA.USUARIO_PREFERENCIAS UP").Returns({Col("IMPRESSORA", ftString, 60)}, {{" EPSON "}});
+    auto f = Tela({{10, kChaveA, "D"}});
+    Confirma(10);
+    f->imprimirNotasLayout(f->Q_NFeSelecionada);
+    EXPECT_EQ(impressoras_usadas_, QStringList({"EPSON"}));
+}
+
+TEST_F(ImpressaoLayout, PanelButtonsFollowTheFlagsAndTheTab)
+{
+    auto f = Tela({{10, kChaveA, "D"}});
+    struct Caso {
+        bool habilitar, casoExcecao;
+        bool integral, comprovante, formulario;
+    } casos[] = {{false, false, false, false, false}, {false, true, false, true, false}, {true, false, true, true, false}};
+    for (const Caso& c : casos) {
+        f->habilitaControlesImpressao(c.habilitar, c.casoExcecao);
+        EXPECT_EQ(f->BtnCancelaIntegral->Enabled(), c.integral);
+        EXPECT_EQ(f->btnComprovanteImpressao->Enabled(), c.comprovante);
+        EXPECT_EQ(f->btnDocumentosImpressao->Enabled(), c.comprovante);
+        EXPECT_EQ(f->BtnCancelaFormulario->Enabled(), c.formulario);  // not on the "Romaneio" tab
+    }
+}
+
+TEST_F(ImpressaoLayout, OnlyPrintedInvoicesAreCancelledInTheDatabase)
+{
+    db_->OnDataSet("Q_NotaImpressaCancelamento").Do([](const ExecutedStatement& s) {
+        const double id = s.Param(QStringLiteral("ID_NOTA_FISCAL")).ToDouble();
+        return ScriptAnswer::MakeRows({Col("ID_NOTA_FISCAL", ftFloat), Col("SITUACAO", ftString, 1), Col("JUSTIFICATIVA_CANCELAMENTO", ftString, 200),
+                                       Col("DATA_CANCELAMENTO", ftDateTime)},
+                                      {{id, id == 10 ? "A" : "D", Null, Variant(EncodeDate(2026, 12, 17))}});
+    });
+    auto f = Tela({{10, kChaveA, "A"}});
+    f->dadosCancelamento(QString(), "D", 1, 0, 0, true);
+    f->cancelarNotaImpressa(10);
+    const ExecutedStatement* c = Ultimo("PKG_NOTA_FISCAL.CANCELAR_NFE");
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->Committed());
+    dialogs_.Expect(QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!"));
+    const size_t antes = db_->Executed().size();
+    f->cancelarNotaImpressa(11);
+    for (size_t i = antes; i < db_->Executed().size(); ++i)
+        EXPECT_FALSE(db_->Executed()[i].Normalized.contains(QStringLiteral("cancelar_nfe")));
+}
+
+TEST(ValidaNumeroNota, AcceptsOnlyTheExpectedNumber)
+{
+    DialogScript dialogs;
+    TF_eDocValidaNumeroNota f;
+    f.v_numero_nota = 1234;
+    dialogs.Expect(QStringLiteral("É necessário informar o número da Nota!"));
+    f.SpeedButton2Click(&f);
+    EXPECT_NE(f.ModalResult(), mrOk);
+    f.Edit1->Text(QStringLiteral("1235"));
+    dialogs.Expect(QStringLiteral("O Número de Documento informado (1235) não corresponde com a Sequencia correta de Numeração das Notas (1234). Por favor, verifique!"));
+    f.SpeedButton2Click(&f);
+    EXPECT_NE(f.ModalResult(), mrOk);
+    f.Edit1->Text(QStringLiteral("1234"));
+    f.SpeedButton2Click(&f);
+    EXPECT_EQ(f.ModalResult(), mrOk);
+}
+
+TEST(LayoutNotaFiscal, TheSameFormTwiceKeepsOneWithTheLastSize)
+{
+    ScopedPrinterService impressoras;
+    impressoras->Installed = {"EPSON"};
+    impressoras->Default = "EPSON";
+    ScopedScriptedDatabase db;
+    db->AllowUnmatched(true);
+    TF_LayoutNotaFiscal f;
+    f.SetCustomForm(QStringLiteral("Custom"), 18, 18);
+    f.SetCustomForm(QStringLiteral("Custom"), 21, 30);
+    const auto formas = impressoras->Forms(QStringLiteral("EPSON"));
+    ASSERT_EQ(formas.size(), 1u);
+    EXPECT_EQ(formas[0].WidthMm, 210);
+    EXPECT_EQ(formas[0].HeightMm, 300);
+}
+
+} // namespace
