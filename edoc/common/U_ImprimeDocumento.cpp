@@ -93,6 +93,13 @@ QString TextoControleModelo(TWinControl* c)
 
 } // namespace
 
+QStringList TF_ImprimeDocumento::ConsultasModelos()
+{
+    return {QString::fromUtf8(kSqlModelosVisiveis),      QString::fromUtf8(kSqlModeloVisivel),         QString::fromUtf8(kSqlParametrosModelo),
+            QString::fromUtf8(kSqlTodosParametrosModelo), QString::fromUtf8(kSqlConsultasModelo),       QString::fromUtf8(kSqlConsultaPesquisaModelo),
+            QString::fromUtf8(kSqlModeloDocumento)};
+}
+
 TF_ImprimeDocumento::TF_ImprimeDocumento(TComponent* owner) : TF_Print_Form5(owner)
 {
     Name(QStringLiteral("F_ImprimeDocumento"));

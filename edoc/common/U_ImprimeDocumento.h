@@ -89,6 +89,9 @@ public:
     QStringList DocWord;
     QStringList DocOpenOffice;
 
+    // The form's own statements, for the stand-in's checks.
+    static QStringList ConsultasModelos();
+
     // The model's statement datasets by name ("RBqry_" + NOME).
     TQuery* ConsultaModelo(const QString& nome) const;
 

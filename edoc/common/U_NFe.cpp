@@ -63,6 +63,7 @@ TQuery* NFeTxtConsulta(TComponent* dono, const char* nome, const QString& sql = 
 
 } // namespace
 
+// The progress form (resource TF_NFE).
 TF_NFe::TF_NFe(TComponent* owner) : TForm(owner)
 {
     Name(QStringLiteral("F_NFe"));
@@ -301,6 +302,7 @@ void TF_NFe::SalvaArquivo(const QString& texto, int quantidade, double menor, do
 {
     const QString nome = QStringLiteral("NFe_") + FormatFloat(QStringLiteral("0"), menor) + QLatin1Char('-') +
                          FormatFloat(QStringLiteral("0"), maior) + QLatin1Char('_') + NFeTxtSemReservados(UsuarioAtual()) +
+                         // the server's time as DDMMYYYYHHMMSS
                          QLatin1Char('_') + FormatDateTime(QStringLiteral("ddmmyyyyhhnnss"), DataServidor()) +
                          NFeTxtSemReservados(sufixo) + QStringLiteral(".txt");
     const QString pasta = parametros_.pastaDestino;

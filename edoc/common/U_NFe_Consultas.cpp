@@ -31,7 +31,7 @@ const char* const kSqlLocalizaEntradaEntidadeNFeTxt =
 // ---- origin F: the outgoing invoices of billing --------------------------------------
 // The company's postal code must be a registered one with its city and the invoice must
 // have tax lines; in production the categories without fiscal validity stay out.
-const char* const kSqlNotasFaturamentoNFeTxt =
+const char* const Q_NF_Faturamento =
     "SELECT NS.SEQUENCIAL_NOTA_SAIDA sequencial_nota, NS.ID_NOTA_FISCAL id_nota_fiscal, NS.NOTA_SAIDA nNF,\n"
     "       NS.SEQUENCIAL_ROMANEIO ROMANEIO, NORVA_MAT.CHAVE_ACESSO_NFE(NS.SEQUENCIAL_NOTA_SAIDA, 'S') CHAVE_ACESSO,\n"
     "       NORVA.CODIGO_UF_IBGE(CIE.UF) cUF, NS.SEQUENCIAL_NOTA_SAIDA cNF, NORVA_VEN.CONCATENA_CFOP_SAIDA(NS.SEQUENCIAL_NOTA_SAIDA) natOp,\n"
@@ -99,7 +99,7 @@ const char* const kSqlNotasFaturamentoNFeTxt =
 
 // One row per item with its lot, product, fiscal classification and taxes. CRIA_TAG_O
 // is "SIM" when the configuration recovers IPI.
-const char* const kSqlItensFaturamentoNFeTxt =
+const char* const Q_NFItem_Faturamento =
     "SELECT P.CODIGO_PRODUTO cProd,\n"
     "       DECODE(C.UF, 'EX', P.DESCRICAO_EXPORTACAO, P.DESCRICAO_FATURAMENTO) || ' (' || I.QUANTIDADE || ')' xProd,\n"
     "       REPLACE(CF.CODIGO_NCM, '.', '') NCM, I.CFOP, NVL(I.UNIDADE, P.UNIDADE) uCom,\n"
@@ -130,7 +130,7 @@ const char* const kSqlItensFaturamentoNFeTxt =
     " ORDER BY I.ID_ITEM_SAIDA_PRODUTO";
 
 // ---- origin ES: the incoming invoices of supply purchases ----------------------------
-const char* const kSqlNotasEntradaSuprimentoNFeTxt =
+const char* const Q_NF_EntradaSuprimento =
     "SELECT NE.SEQUENCIAL_NOTA_ENTRADA sequencial_nota, NE.ID_NOTA_FISCAL id_nota_fiscal, NE.NOTA_ENTRADA nNF,\n"
     "       NORVA_MAT.CHAVE_ACESSO_NFE(NE.SEQUENCIAL_NOTA_ENTRADA, 'E') CHAVE_ACESSO, NORVA.CODIGO_UF_IBGE(CIE.UF) cUF,\n"
     "       NE.SEQUENCIAL_NOTA_ENTRADA cNF, NORVA_MAT.CONCATENA_CFOP_ENTRADA(NE.SEQUENCIAL_NOTA_ENTRADA) natOp, '0' indPag,\n"
@@ -177,7 +177,7 @@ const char* const kSqlNotasEntradaSuprimentoNFeTxt =
     "   AND NE.SEQUENCIAL_TRANSPORTADORA = TR.SEQUENCIAL_TRANSPORTADORA(+)\n"
     " ORDER BY NE.NOTA_ENTRADA";
 
-const char* const kSqlItensEntradaSuprimentoNFeTxt =
+const char* const Q_NFItem_EntradaSuprimento =
     "SELECT M.CODIGO_MATERIAL cProd, SUBSTR(NVL(I.DETALHES, M.DESCRICAO), 1, 120) xProd,\n"
     "       REPLACE(CF.CODIGO_NCM, '.', '') NCM, I.CFOP, I.UNIDADE uCom, I.QUANTIDADE qCom, I.VALOR_UNITARIO vUnCom,\n"
     "       I.VALOR_TOTAL vProd, I.UNIDADE uTrib, I.QUANTIDADE qTrib, I.VALOR_UNITARIO vUnTrib, NULL VALOR_PAUTA,\n"
@@ -201,10 +201,10 @@ const char* const kSqlItensEntradaSuprimentoNFeTxt =
 const TConsultasOrigemNFe* ConsultasOrigemNFe(const QString& tpnf)
 {
     static const QHash<QString, TConsultasOrigemNFe> consultas{
-        {QStringLiteral("F"), {QString::fromUtf8(kSqlLocalizaSaidaClienteNFeTxt), QString::fromUtf8(kSqlNotasFaturamentoNFeTxt),
-                               QString::fromUtf8(kSqlItensFaturamentoNFeTxt), QString(), false}},
-        {QStringLiteral("ES"), {QString::fromUtf8(kSqlLocalizaEntradaEntidadeNFeTxt), QString::fromUtf8(kSqlNotasEntradaSuprimentoNFeTxt),
-                                QString::fromUtf8(kSqlItensEntradaSuprimentoNFeTxt), QString(), true}},
+        {QStringLiteral("F"), {QString::fromUtf8(kSqlLocalizaSaidaClienteNFeTxt), QString::fromUtf8(Q_NF_Faturamento),
+                               QString::fromUtf8(Q_NFItem_Faturamento), QString(), false}},
+        {QStringLiteral("ES"), {QString::fromUtf8(kSqlLocalizaEntradaEntidadeNFeTxt), QString::fromUtf8(Q_NF_EntradaSuprimento),
+                                QString::fromUtf8(Q_NFItem_EntradaSuprimento), QString(), true}},
     };
     (void)kSqlLocalizaSaidaFornecedorNFeTxt;
     (void)kSqlLocalizaEntradaClienteNFeTxt;

@@ -209,6 +209,7 @@ QString TF_NFe::RegistrosEmitenteDestinatario(const QString& tpnf)
     const int casas = parametros_.casasPeso;
     QString texto;
     TRegistroNFeTxt c(n, QStringLiteral("C"), casas);
+    // IEst blank.
     c.Texto(NFeTxtTexto(n, "xNome")).Campos({"xFant", "IE"}).Texto(QString()).Campo("IM");
     c.Texto(NFeTxtTexto(n, "IM").isEmpty() ? QString() : NFeTxtTexto(n, "CNAE"));
     texto += c.Linha();
@@ -224,6 +225,7 @@ QString TF_NFe::RegistrosEmitenteDestinatario(const QString& tpnf)
     const QString tagE = NFeTxtTexto(n, "TAG_E02_03");
     texto += TRegistroNFeTxt(n, QStringLiteral("E") + (tagE.isEmpty() ? QStringLiteral("03") : tagE), casas).Campo("CNPJdest").Linha();
     TRegistroNFeTxt e05(n, QStringLiteral("E05"), casas);
+    // xCpldest blank.
     e05.Campo("xLgrdest").Texto(NFeTxtTexto(n, "nrodest").isEmpty() ? QStringLiteral("SN") : NFeTxtTexto(n, "nrodest")).Texto(QString());
     e05.Campos({"xBairrodest", "cMundest", "xMundest", "UFdest", "CEPdest"});
     e05.Texto(NFeTxtNum(n, "cPaisdest") == -1 ? QString() : NFeTxtTexto(n, "cPaisdest"));
@@ -232,6 +234,7 @@ QString TF_NFe::RegistrosEmitenteDestinatario(const QString& tpnf)
 
     if (tpnf == QLatin1String("F") && !n.FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).IsNull()) {
         TRegistroNFeTxt g(n, QStringLiteral("G"), casas);
+        // xCplentr blank.
         g.Campos({"CNPJentr", "xLgrentr", "nroentr"}).Texto(QString()).Campos({"xBairroentr", "cMunentr", "xMunentr", "UFentr"});
         texto += g.Linha();
     }
@@ -268,8 +271,10 @@ QString TF_NFe::RegistrosItem(int nItem, const QString& tpnf)
     TRegistroNFeTxt r(i, QStringLiteral("I"), casas);
     r.Texto(NFeTxtTexto(i, "cProd")).Texto(QString());
     r.Texto(tpnf == QLatin1String("ES") ? NFeTxtTexto(i, "xProd").left(120) : i.FieldByName(QStringLiteral("xProd")).AsString());
+    // EX_TIPI and genero are written blank.
     r.Texto(ncm.isEmpty() ? QString() : ncm.rightJustified(8, QLatin1Char('0'))).Texto(QString()).Texto(QString());
     r.Campo("CFOP").Campo("uCom").Campo("qCom", TFormatoNFeTxt::Quantidade).Campo("vUnCom", TFormatoNFeTxt::Quantidade);
+    // cEANtrib blank.
     r.Campo("vProd", TFormatoNFeTxt::Valor).Texto(QString()).Campo("uTrib").Campo("qTrib", TFormatoNFeTxt::Quantidade);
     r.Campo("vUnTrib", TFormatoNFeTxt::Quantidade).Texto(QString()).Texto(QString()).Texto(QString());
     texto += r.Linha();
@@ -315,6 +320,7 @@ QString TF_NFe::RegistrosICMS()
         r.Campo("pICMS", TFormatoNFeTxt::Percentual).Campo("vICMS", TFormatoNFeTxt::Valor);
     };
     auto st = [&] {
+        // pMVast blank.
         r.Campo("modBCST").Texto(QString());
         if (semST) {
             r.Texto(QString()).Texto(QString()).Texto(QString()).Texto(QString());
@@ -366,6 +372,7 @@ QString TF_NFe::RegistrosPISCOFINS(const char* grupo, const char* grupoST, const
     if (situacao.isEmpty()) situacao = QStringLiteral("07");
     const int codigo = NFeTxtCodigo(situacao);
     QString texto = g + QStringLiteral("|\r");
+    // TAG_Q for PIS, TAG_S for COFINS.
     TRegistroNFeTxt r(i, g + NFeTxtTagPISCOFINS(codigo), casas);
     r.Texto(situacao);
     QString st;

@@ -771,6 +771,8 @@ public:
     // ---- paper invoices: printing through the layouts and cancelling printed ones
     // (U_eDoc_ImpressaoLayout.cpp)
     void CriaImpressaoLayout();
+    // The statements of the paper printing, for the stand-in's checks.
+    static QStringList ConsultasImpressaoLayout();
     void btnImprimeNotaClick(TObject* Sender);
     void imprimirNotasLayout(TQuery* selecao);
     bool validaImpressaoNotas();

@@ -42,6 +42,12 @@ const int kMaximoNotasImpressao = 50;
 
 } // namespace
 
+QStringList TF_eDoc::ConsultasImpressaoLayout()
+{
+    return {QString::fromUtf8(kSqlLayoutImpressaoNota), QString::fromUtf8(kSqlNaoDigitacaoImpressao), QString::fromUtf8(kSqlMarcaNotaImpressa),
+            QString::fromUtf8(kSqlImpressoraPreferidaEdoc), QString::fromUtf8(kSqlNotaImpressaCancelamento)};
+}
+
 void TF_eDoc::CriaImpressaoLayout()
 {
     ppQ_Reports = new TQuery(this, QStringLiteral("Data_Base"));

@@ -1,6 +1,8 @@
 // The NF-e TXT run's own statements on the embedded stand-in: the parameters, the
 // look-ups of the requested invoices and the stored copy (inserted once, then updated).
+#include "edoc/common/U_ImprimeDocumento.h"
 #include "edoc/common/U_NFe_Consultas.h"
+#include "edoc/manager/U_eDoc.h"
 #include "tests/edoc/EdocStandInFixture.h"
 
 namespace {
@@ -49,6 +51,25 @@ TEST_F(NFeTxtEmbutido, TheDemoCompanysParametersRead)
     EXPECT_EQ(q.FieldByName(QStringLiteral("PASTA_DESTINO_NFE")).AsString(), QStringLiteral("C:\\NFE"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("PORTA_NFE")).AsString(), QStringLiteral("8080"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("TIPO_EMISSOR")).AsInteger(), 2);
+}
+
+} // namespace
+
+namespace {
+
+using ModelosEmbutido = EdocStandInTest;
+
+// The statements of the document models, the layouts and the paper printing that the
+// stand-in can run (the invoice layout data and the models' own statements need the
+// suite's functions and views and are checked on the server).
+TEST_F(ModelosEmbutido, TheirStatementsPrepareOnTheStandIn)
+{
+    QStringList consultas = TF_ImprimeDocumento::ConsultasModelos() + TF_eDoc::ConsultasImpressaoLayout();
+    consultas << QStringLiteral("SELECT ID_LAYOUT_NOTA_FISCAL, DESCRICAO FROM NORVA_FIS.LAYOUT_NOTA_FISCAL ORDER BY DESCRICAO");
+    QStringList problemas;
+    for (const QString& sql : consultas)
+        for (const QString& p : conn_->Check(sql)) problemas << sql.left(60) + QStringLiteral(": ") + p;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
