@@ -64,6 +64,7 @@ void TF_eDoc::Monta()
     btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
     btnImprime->OnClick = [this](TObject* s) { btnImprimeClick(s); };
     CriaImpressaoLayout();
+    CriaPreferenciasImpressao();
     btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
     btnReenvia->OnClick = [this](TObject* s) { btnReenviaClick(s); };
     btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };

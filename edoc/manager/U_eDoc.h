@@ -27,6 +27,7 @@ class TIdHTTP;
 class TSelectFolderDialog;
 class TSaveDialog;
 class TppReport;
+class TUpdateSQL;
 class TRpLabel;
 class TRpImage;
 class TRpDBText;
@@ -791,6 +792,20 @@ public:
     TQuery* Q_NotaFiscal = nullptr;
     TQuery* Q_ItemNota = nullptr;
     TppReport* RelatorioNotaLayout = nullptr;
+
+    // ---- the user's printer for the manager (U_eDoc_Preferencias.cpp)
+    void CriaPreferenciasImpressao();
+    static QStringList ConsultasPreferenciasImpressao();
+    void carregaPreferenciasImpressao();
+    void CheckUtilizaImpressaoEdocClick(TObject* Sender);
+    void carregaImpressorasEdoc(const QString& impressoras, const QString& salva);
+    void ComboBoxImpressorasCloseUp(TObject* Sender);
+    void gravaPreferenciasImpressao();
+    void Q_UsuarioPreferenciasAfterInsert(TDataSet* DataSet);
+    void Q_UsuarioPreferenciasAfterPost(TDataSet* DataSet);
+    Variant EntidadeUsuarioEdoc();
+    TQuery* Q_UsuarioPreferencias = nullptr;
+    std::unique_ptr<TUpdateSQL> upd_UsuarioPreferencias;
 };
 
 // The screen's global instance; the creator sets it (the destructor clears it).

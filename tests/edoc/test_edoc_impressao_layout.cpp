@@ -225,3 +225,73 @@ TEST(LayoutNotaFiscal, TheSameFormTwiceKeepsOneWithTheLastSize)
 }
 
 } // namespace
+
+namespace {
+
+using namespace envio_nfe_teste;
+
+// The printer preference: loaded into the box and the list, saved back on closing.
+class PreferenciaImpressao : public EnvioNFeTeste {
+protected:
+    void SetUp() override
+    {
+        EnvioNFeTeste::SetUp();
+        db_->SetSequence(QStringLiteral("NORVA.SQ_USUARIO_PREFERENCIAS"), 500);
+        db_->OnDataSet("Q_EntidadeUsuarioEdoc").Returns({Col("ID_ENTIDADE", ftFloat)}, {{77.0}});
+        db_->OnDataSet("Q_UsuarioPreferencias").Do([this](const ExecutedStatement& s) {
+            if (!s.IsQuery) return ScriptAnswer::MakeAffected(1);
+            return ScriptAnswer::MakeRows({Col("ID_USUARIO_PREFERENCIAS", ftFloat), Col("UTILIZA_IMPRESSAO_EDOC", ftInteger),
+                                           Col("IMPRESSORA", ftString, 200), Col("ID_ENTIDADE", ftFloat)},
+                                          linha_);
+        });
+    }
+    ScriptRows linha_;
+};
+
+TEST_F(PreferenciaImpressao, ANewUserGetsARowWithoutPrinter)
+{
+    auto f = Tela({{10, kChaveA, "D"}});
+    f->carregaPreferenciasImpressao();
+    EXPECT_FALSE(f->CheckBoxUtilizarGerenciador->Checked());
+    EXPECT_FALSE(f->ComboBoxImpressoras->Visible());
+    f->gravaPreferenciasImpressao();
+    const ExecutedStatement* ins = Ultimo("INSERT INTO NORVA.USUARIO_PREFERENCIAS");
+    ASSERT_NE(ins, nullptr);
+    EXPECT_EQ(ins->Param(QStringLiteral("ID_USUARIO_PREFERENCIAS")).ToInt(), 500);
+    EXPECT_EQ(ins->Param(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).ToInt(), 0);
+    EXPECT_TRUE(ins->Param(QStringLiteral("IMPRESSORA")).ToString().isEmpty());
+    EXPECT_EQ(ins->Param(QStringLiteral("ID_ENTIDADE")).ToInt(), 77);
+    EXPECT_TRUE(ins->Committed());
+}
+
+TEST_F(PreferenciaImpressao, TheSavedPrinterIsSelectedAndAChoiceIsWrittenBack)
+{
+    linha_ = {{9.0, 1, "HP Financeiro", 77.0}};
+    db_->OnContaining("FROM NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_FIN.PARAMETROS PF")
+        .Returns({Col("EDOC_HOST", ftString, 100), Col("EDOC_PORTA", ftString, 10), Col("EDOC_GRUPO", ftString, 30),
+                  Col("EDOC_USUARIO", ftString, 30), Col("EDOC_SENHA", ftString, 30), Col("EDOC_DELIMITADOR", ftString, 5),
+                  Col("CNPJ", ftString, 14), Col("CODIGO_EMPRESA", ftInteger)},
+                 {{"127.0.0.1", QString::number(manager_.server.Port()), "MATRIZ", "edoc", "s3nha", "|", "12345678000199", 1}});
+    db_->OnContaining("SELECT IMPRESSORAS_EDOC FROM NORVA_NFE.PARAMETROS")
+        .Returns({Col("IMPRESSORAS_EDOC", ftString, 200)}, {{" Padrao ; HP Financeiro;;Epson Expedicao ; "}});
+    auto f = Tela({{10, kChaveA, "D"}});
+    f->carregaPreferenciasImpressao();
+    EXPECT_TRUE(f->CheckBoxUtilizarGerenciador->Checked());
+    EXPECT_TRUE(f->ComboBoxImpressoras->Visible());
+    QStringList itens;
+    for (int i = 0; i < f->ComboBoxImpressoras->Items().Count(); ++i) itens << f->ComboBoxImpressoras->Items()[i];
+    EXPECT_EQ(itens, QStringList({"Padrao", "HP Financeiro", "Epson Expedicao"}));
+    EXPECT_EQ(f->ComboBoxImpressoras->ItemIndex(), 1);
+    f->ComboBoxImpressoras->ItemIndex(2);
+    f->gravaPreferenciasImpressao();
+    const ExecutedStatement* upd = Ultimo("UPDATE NORVA.USUARIO_PREFERENCIAS");
+    ASSERT_NE(upd, nullptr);
+    EXPECT_EQ(upd->Param(QStringLiteral("IMPRESSORA")).ToString(), QStringLiteral("Epson Expedicao"));
+    EXPECT_EQ(upd->Param(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).ToInt(), 1);
+    EXPECT_EQ(upd->Param(QStringLiteral("OLD_ID_USUARIO_PREFERENCIAS")).ToInt(), 9);
+    // A saved printer the list no longer offers selects the first name.
+    f->carregaImpressorasEdoc(QStringLiteral("A;B"), QStringLiteral("C"));
+    EXPECT_EQ(f->ComboBoxImpressoras->ItemIndex(), 0);
+}
+
+} // namespace

@@ -64,7 +64,7 @@ using ModelosEmbutido = EdocStandInTest;
 // suite's functions and views and are checked on the server).
 TEST_F(ModelosEmbutido, TheirStatementsPrepareOnTheStandIn)
 {
-    QStringList consultas = TF_ImprimeDocumento::ConsultasModelos() + TF_eDoc::ConsultasImpressaoLayout();
+    QStringList consultas = TF_ImprimeDocumento::ConsultasModelos() + TF_eDoc::ConsultasImpressaoLayout() + TF_eDoc::ConsultasPreferenciasImpressao();
     consultas << QStringLiteral("SELECT ID_LAYOUT_NOTA_FISCAL, DESCRICAO FROM NORVA_FIS.LAYOUT_NOTA_FISCAL ORDER BY DESCRICAO");
     QStringList problemas;
     for (const QString& sql : consultas)
