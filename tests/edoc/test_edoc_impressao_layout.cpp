@@ -4,6 +4,9 @@
 // printer and the state of the panel's buttons.
 #include "edoc/common/U_LayoutNotaFiscal.h"
 #include "edoc/common/U_eDocValidaNumeroNota.h"
+#include "edoc/common/U_eDoc_Impressao_Comprovantes.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/StdCtrls.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/os/Printers.h"
 #include "platform/report/PPReport.h"
@@ -206,6 +209,42 @@ TEST(ValidaNumeroNota, AcceptsOnlyTheExpectedNumber)
     f.Edit1->Text(QStringLiteral("1234"));
     f.SpeedButton2Click(&f);
     EXPECT_EQ(f.ModalResult(), mrOk);
+}
+
+TEST(ImpressaoComprovantes, BothBoxesStartCheckedAndTheButtonsSayShowOrPrint)
+{
+    DialogScript dialogs;
+    TF_eDoc_Impressao_Comprovantes f;
+    EXPECT_TRUE(f.cbxComprovanteEntrega->Checked());
+    EXPECT_TRUE(f.cbxRelacaoCanhotos->Checked());
+    f.FormShow(&f);
+    EXPECT_EQ(f.ModalResult(), mrNone);
+    EXPECT_FALSE(f.vVisualiza);
+    f.B_VisualizaClick(&f);
+    EXPECT_EQ(f.ModalResult(), mrOk);
+    EXPECT_TRUE(f.vVisualiza);
+    f.ModalResult(mrNone);
+    f.cbxComprovanteEntrega->Checked(false);
+    f.B_ImprimeClick(&f);
+    EXPECT_EQ(f.ModalResult(), mrOk);
+    EXPECT_FALSE(f.vVisualiza);
+    f.B_SairClick(&f);
+    EXPECT_EQ(f.ModalResult(), mrCancel);
+}
+
+TEST(ImpressaoComprovantes, NoBoxCheckedWarnsAndKeepsTheFormOpen)
+{
+    DialogScript dialogs;
+    TF_eDoc_Impressao_Comprovantes f;
+    f.FormShow(&f);
+    f.cbxComprovanteEntrega->Checked(false);
+    f.cbxRelacaoCanhotos->Checked(false);
+    dialogs.Expect(QStringLiteral("Não foi selecionado uma opção para impressão!"));
+    EXPECT_THROW(f.B_VisualizaClick(&f), EAbort);
+    EXPECT_EQ(f.ModalResult(), mrNone);
+    dialogs.Expect(QStringLiteral("Não foi selecionado uma opção para impressão!"));
+    EXPECT_THROW(f.B_ImprimeClick(&f), EAbort);
+    EXPECT_EQ(f.ModalResult(), mrNone);
 }
 
 TEST(LayoutNotaFiscal, TheSameFormTwiceKeepsOneWithTheLastSize)
