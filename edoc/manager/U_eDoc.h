@@ -806,6 +806,17 @@ public:
     Variant EntidadeUsuarioEdoc();
     TQuery* Q_UsuarioPreferencias = nullptr;
     std::unique_ptr<TUpdateSQL> upd_UsuarioPreferencias;
+
+    // ---- delivery receipts and the stub list (U_eDoc_Comprovantes.cpp)
+    void CriaComprovantes();
+    static QStringList ConsultasComprovantes();
+    void btnComprovanteClick(TObject* Sender);
+    short geraDocumentoSemValidadeFiscal(double idNotaFiscal);
+    void imprimeComprovante(int linhas, bool visualiza);
+    void imprimeRelacaoCanhotos(bool visualiza);
+    QList<Variant> vComprovantesSelecionados;
+    std::unique_ptr<TQuery> Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, Q_ComprovanteTotal, Q_RelacaoCanhotos;
+    std::unique_ptr<TppReport> ppComprovante, ppRelacaoCanhotos;
 };
 
 // The screen's global instance; the creator sets it (the destructor clears it).

@@ -334,3 +334,123 @@ TEST_F(PreferenciaImpressao, TheSavedPrinterIsSelectedAndAChoiceIsWrittenBack)
 }
 
 } // namespace
+
+namespace {
+
+using namespace envio_nfe_teste;
+
+// Delivery receipts and the stub list of the selected invoices, read back from the
+// printed pages.
+class ComprovantesEntrega : public EnvioNFeTeste {
+protected:
+    void SetUp() override
+    {
+        EnvioNFeTeste::SetUp();
+        db_->OnDataSet("Q_SemValidadeFiscal").Returns({Col("GERA_DOC_SEM_VALIDADE_FISCAL", ftInteger)}, {{0}});
+        db_->OnDataSet("Q_ComprovanteQuebra").Do([this](const ExecutedStatement& s) {
+            EXPECT_EQ(s.Param(QStringLiteral("linhas")).ToInt(), 13);
+            ScriptRows linhas;
+            for (const auto& [id, itens] : itens_) {
+                const int qf = (itens + 12) / 13;
+                for (int q = 1; q <= qf; ++q) linhas.push_back({id, q, qf, 900.0 + id, q * 13 - 12, q * 13});
+            }
+            return ScriptAnswer::MakeRows({Col("ID_NOTA_FISCAL", ftFloat), Col("QUEBRA", ftInteger), Col("QUEBRA_FINAL", ftInteger),
+                                           Col("SEQUENCIAL_PEDIDO", ftFloat), Col("INICIO_SELECAO", ftInteger), Col("FIM_SELECAO", ftInteger)},
+                                          linhas);
+        });
+        db_->OnDataSet("Q_Comprovante").Do([this](const ExecutedStatement& s) {
+            const double id = s.Param(QStringLiteral("id_nota_fiscal")).ToDouble();
+            const int inicio = s.Param(QStringLiteral("inicio")).ToInt(), fim = s.Param(QStringLiteral("fim")).ToInt();
+            ScriptRows linhas;
+            for (int l = inicio; l <= fim && l <= itens_[id]; ++l)
+                linhas.push_back({id, int(id), QStringLiteral("PROD%1").arg(l), "COSTELA", 1.0, 2.0, "KG", 10.0, 0.0, 20.0});
+            return ScriptAnswer::MakeRows({Col("ID_NOTA_FISCAL", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("CODIGO_PRODUTO", ftString, 20), Col("DESCRICAO_PRODUTO", ftString, 60),
+                                           Col("VOLUMES", ftFloat), Col("PESO", ftFloat), Col("UNIDADE_MEDIDA", ftString, 6),
+                                           Col("VALOR_UNITARIO", ftFloat), Col("VALOR_ICMS_ST", ftFloat), Col("VALOR_TOTAL_ITEM", ftFloat)},
+                                          linhas);
+        });
+        db_->OnDataSet("Q_ComprovanteTitulos").Returns({Col("NUMERO_TITULO", ftString, 20), Col("DATA_VENCIMENTO", ftDateTime), Col("VALOR", ftFloat)}, {});
+        db_->OnDataSet("Q_ComprovanteTotal").Returns({Col("QTDE_ITENS", ftInteger), Col("TOTAL_VOLUMES", ftFloat), Col("TOTAL_PESO", ftFloat),
+                                                      Col("VALOR_TOTAL_GERAL", ftFloat), Col("NOME_CLIENTE", ftString, 60), Col("CNPJ_CLIENTE", ftString, 20)},
+                                                     {{14, 14.0, 28.0, 1234.5, "MERCADO SOL", "11444777000161"}});
+        db_->OnDataSet("Q_RelacaoCanhotos").Do([this](const ExecutedStatement&) {
+            ScriptRows linhas;
+            for (const auto& [id, itens] : itens_) linhas.push_back({id, int(id), 1, 55.0, 99.5, "MERCADO SOL"});
+            return ScriptAnswer::MakeRows({Col("ID_NOTA_FISCAL", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SERIE", ftInteger),
+                                           Col("SEQUENCIAL_ROMANEIO", ftFloat), Col("VALOR_TOTAL", ftFloat), Col("NOME_CLIENTE", ftString, 60)},
+                                          linhas);
+        });
+        TRpReport::SetPrintHook([this](TRpReport& r) {
+            QStringList textos;
+            for (const TRpPage& p : r.Pages()) textos << p.Texts();
+            impressos_ << textos;
+        });
+    }
+    void TearDown() override { TRpReport::SetPrintHook(nullptr); }
+    void Escolhe(bool comprovante, bool canhotos)
+    {
+        modal_.On(QStringLiteral("TF_eDoc_Impressao_Comprovantes"), [comprovante, canhotos](TForm& f) {
+            auto& c = static_cast<TF_eDoc_Impressao_Comprovantes&>(f);
+            c.cbxComprovanteEntrega->Checked(comprovante);
+            c.cbxRelacaoCanhotos->Checked(canhotos);
+            c.B_ImprimeClick(&c);
+            return c.ModalResult();
+        });
+    }
+    std::map<double, int> itens_;
+    QList<QStringList> impressos_;
+};
+
+TEST_F(ComprovantesEntrega, FourteenItemsMakeTwoReceiptsTheFirstWithTheContinuationLine)
+{
+    itens_[10] = 14;
+    auto f = Tela({{10, kChaveA, "A"}});
+    Escolhe(true, false);
+    f->btnComprovanteClick(f.get());
+    ASSERT_EQ(impressos_.size(), 1);
+    const QStringList& t = impressos_[0];
+    EXPECT_TRUE(t.contains(QStringLiteral("Pag. 1/2")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Pag. 2/2")));
+    EXPECT_EQ(t.count(QStringLiteral("...............")), 1);
+    EXPECT_EQ(t.count(QStringLiteral("PROD14")), 1);
+    EXPECT_TRUE(t.contains(QStringLiteral("1a. Via")));
+    // The second receipt on the same page is the second copy.
+    EXPECT_TRUE(t.contains(QStringLiteral("2a. Via")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Recebemos de MERCADO SOL (11444777000161) a importância de R$ 1.234,50")));
+    // The chunk's order went under key 13 for the traceability section.
+    bool pedido = false;
+    for (const ExecutedStatement& s : db_->Executed())
+        pedido |= s.Normalized.contains(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN")) && s.Param(QStringLiteral("CHAVE")).ToInt() == 13
+                  && s.Param(QStringLiteral("DADOS")).ToDouble() == 910;
+    EXPECT_TRUE(pedido);
+}
+
+TEST_F(ComprovantesEntrega, APendingInvoiceIsNamedAndTheAuthorisedOnePrints)
+{
+    itens_[10] = 2;
+    auto f = Tela({{10, kChaveA, "A"}, {11, kChaveB, "D"}});
+    dialogs_.Expect(QStringLiteral("Os Documentos 11 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!\r"
+                                   "OS outros Documentos Selecionados foram impressos!"));
+    Escolhe(false, true);
+    f->btnComprovanteClick(f.get());
+    ASSERT_EQ(impressos_.size(), 1);
+    EXPECT_TRUE(impressos_[0].contains(QStringLiteral("Relação de Canhotos")));
+    EXPECT_TRUE(impressos_[0].contains(QStringLiteral("No. 10")));
+    EXPECT_TRUE(impressos_[0].contains(QStringLiteral("SÉRIE : 1")));
+    EXPECT_TRUE(impressos_[0].contains(QStringLiteral("99,50")));
+    EXPECT_EQ(f->vComprovantesSelecionados.size(), 1);
+}
+
+TEST_F(ComprovantesEntrega, CancellingThePromptPrintsNothing)
+{
+    itens_[10] = 2;
+    auto f = Tela({{10, kChaveA, "A"}});
+    modal_.On(QStringLiteral("TF_eDoc_Impressao_Comprovantes"), [](TForm& f) {
+        static_cast<TF_eDoc_Impressao_Comprovantes&>(f).B_SairClick(&f);
+        return f.ModalResult();
+    });
+    f->btnComprovanteClick(f.get());
+    EXPECT_TRUE(impressos_.isEmpty());
+}
+
+} // namespace

@@ -64,7 +64,8 @@ using ModelosEmbutido = EdocStandInTest;
 // suite's functions and views and are checked on the server).
 TEST_F(ModelosEmbutido, TheirStatementsPrepareOnTheStandIn)
 {
-    QStringList consultas = TF_ImprimeDocumento::ConsultasModelos() + TF_eDoc::ConsultasImpressaoLayout() + TF_eDoc::ConsultasPreferenciasImpressao();
+    QStringList consultas = TF_ImprimeDocumento::ConsultasModelos() + TF_eDoc::ConsultasImpressaoLayout() + TF_eDoc::ConsultasPreferenciasImpressao()
+                         + TF_eDoc::ConsultasComprovantes();
     consultas << QStringLiteral("SELECT ID_LAYOUT_NOTA_FISCAL, DESCRICAO FROM NORVA_FIS.LAYOUT_NOTA_FISCAL ORDER BY DESCRICAO");
     QStringList problemas;
     for (const QString& sql : consultas)
