@@ -2,6 +2,7 @@
 #include "edoc/common/U_LayoutNotaFiscalDetalhe.h"
 #include "platform/db/Query.h"
 #include "platform/os/Printers.h"
+#include "platform/ui/DBGrids.h"
 #include "shell/routines/U_NORVA_BD.h"
 
 namespace {
@@ -27,6 +28,16 @@ TF_LayoutNotaFiscal::TF_LayoutNotaFiscal(TComponent* owner) : TF_EntryGrid5(owne
     B_Localiza->Visible(false);
     B_Print->Visible(false);
     B_Pesquisa_Principal->Visible(false);
+    // The stored layouts, by description; a double click opens the one under the cursor.
+    Grid = new TDBGrid(this);
+    Grid->Name(QStringLiteral("Grid"));
+    Grid->Parent(this);
+    Grid->Align(alClient);
+    Grid->DataSource(DS_MainTable.get());
+    Grid->ReadOnly(true);
+    Grid->Columns.Add(QStringLiteral("ID_LAYOUT_NOTA_FISCAL"), QStringLiteral("Código"), 70);
+    Grid->Columns.Add(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 400);
+    Grid->OnDblClick = [this](TObject* s) { B_AlteraClick(s); };
     DoCreate();
 }
 

@@ -12,6 +12,8 @@
 #include "platform/report/PPReport.h"
 #include "platform/report/Template.h"
 #include "tests/edoc_send/EnvioNFeScript.h"
+#include "support/SalvaTela.h"
+#include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -207,6 +209,8 @@ TEST(ValidaNumeroNota, AcceptsOnlyTheExpectedNumber)
     f.SpeedButton2Click(&f);
     EXPECT_NE(f.ModalResult(), mrOk);
     f.Edit1->Text(QStringLiteral("1234"));
+    f.Show();
+    EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("edoc_valida_numero_nota.png")));
     f.SpeedButton2Click(&f);
     EXPECT_EQ(f.ModalResult(), mrOk);
 }
@@ -217,6 +221,8 @@ TEST(ImpressaoComprovantes, BothBoxesStartCheckedAndTheButtonsSayShowOrPrint)
     TF_eDoc_Impressao_Comprovantes f;
     EXPECT_TRUE(f.cbxComprovanteEntrega->Checked());
     EXPECT_TRUE(f.cbxRelacaoCanhotos->Checked());
+    f.Show();
+    EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("edoc_impressao_comprovantes.png")));
     f.FormShow(&f);
     EXPECT_EQ(f.ModalResult(), mrNone);
     EXPECT_FALSE(f.vVisualiza);
@@ -245,6 +251,20 @@ TEST(ImpressaoComprovantes, NoBoxCheckedWarnsAndKeepsTheFormOpen)
     dialogs.Expect(QStringLiteral("Não foi selecionado uma opção para impressão!"));
     EXPECT_THROW(f.B_ImprimeClick(&f), EAbort);
     EXPECT_EQ(f.ModalResult(), mrNone);
+}
+
+TEST(LayoutNotaFiscal, TheListShowsTheStoredLayouts)
+{
+    ScopedScriptedDatabase db;
+    db->AllowUnmatched(true);
+    db->OnDataSet("MainTable").Returns({Col("ID_LAYOUT_NOTA_FISCAL", ftFloat), Col("DESCRICAO", ftString, 40)},
+                                       {{3.0, "NOTA PAPEL"}, {4.0, "NOTA REMESSA"}});
+    db->OnContaining("NO_INSERT").Returns({Col("NO_INSERT", ftFloat), Col("NO_UPDATE", ftFloat), Col("NO_DELETE", ftFloat)}, {{0.0, 0.0, 0.0}});
+    TF_LayoutNotaFiscal f;
+    f.Show();
+    ASSERT_TRUE(f.MainTable->Active());
+    EXPECT_EQ(f.MainTable->RecordCount(), 2);
+    EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("edoc_layout_nota_fiscal.png")));
 }
 
 TEST(LayoutNotaFiscal, TheSameFormTwiceKeepsOneWithTheLastSize)
