@@ -133,13 +133,14 @@ protected:
     }
 
     // Runs origin F over the keys; the file's text comes back ("" when none was written).
-    QString Gera(const std::vector<int>& chaves, double nfini = -1)
+    QString Gera(const std::vector<int>& chaves, double nfini = -1, const QString& foto = QString())
     {
         TNronf nronf{};
         for (size_t i = 0; i < chaves.size(); ++i) nronf[i] = chaves[i];
         auto f = std::make_unique<TF_NFe>(nullptr);
         f->Show();
         f->gerarNFe(nronf, static_cast<int>(chaves.size()), QStringLiteral("F"), nfini, 1);
+        if (!foto.isEmpty()) EXPECT_TRUE(SalvaTela(f->Widget()->grab().toImage(), foto));
         arquivo_ = f->ArquivoGerado();
         if (arquivo_.isEmpty()) return QString();
         QFile a(QString(arquivo_).replace(QLatin1Char('\\'), QLatin1Char('/')));
@@ -177,7 +178,7 @@ TEST_F(NFeTxtTeste, BilledInvoiceRecordsInFileOrderWithTheirFormats)
     titulos_ = {{"1234/1", TDateTime::FromQDateTime(QDateTime(QDate(2027, 1, 16), QTime(0, 0))), 648.25, 0.0},
                 {"1234/2", TDateTime::FromQDateTime(QDateTime(QDate(2027, 2, 15), QTime(0, 0))), 648.25, 0.0}};
     dialogs_.ExpectContaining(QStringLiteral(" gerado com sucesso!\rSalvo em: ") + pastaNFe_);
-    const QString texto = Gera({501});
+    const QString texto = Gera({501}, -1, QStringLiteral("edoc_nfe_txt_geracao.png"));
     ASSERT_FALSE(texto.isEmpty());
     EXPECT_FALSE(texto.contains(QLatin1Char('\n')));
     const QStringList l = Linhas(texto);
