@@ -812,6 +812,7 @@ public:
     static QStringList ConsultasComprovantes();
     void btnComprovanteClick(TObject* Sender);
     short geraDocumentoSemValidadeFiscal(double idNotaFiscal);
+    void DBText4Click(TObject* Sender);
     void imprimeComprovante(int linhas, bool visualiza);
     void imprimeRelacaoCanhotos(bool visualiza);
     QList<Variant> vComprovantesSelecionados;

@@ -10,9 +10,12 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/report/PPReport.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include <QtGui/QCursor>
 #include <memory>
 
 namespace {
@@ -143,6 +146,16 @@ void TF_eDoc::CriaComprovantes()
 {
     btnComprovante->OnClick = [this](TObject* s) { btnComprovanteClick(s); };
     btnComprovanteImpressao->OnClick = [this](TObject* s) { btnComprovanteClick(s); };
+    // The access-key texts of the NF-e and DF-e tabs open the "Copiar Chave Acesso" menu.
+    for (const char* nome : {"DBTextNFeCHAVE_ACESSO", "DBTextDFeCHAVE_ACESSO_NFE"})
+        if (auto* texto = dynamic_cast<TDBText*>(FindComponent(QString::fromLatin1(nome))))
+            texto->OnClick = [this](TObject* s) { DBText4Click(s); };
+}
+
+void TF_eDoc::DBText4Click(TObject*)
+{
+    const QPoint p = QCursor::pos();
+    PopupMenuChaveAcesso->Popup(p.x(), p.y());
 }
 
 short TF_eDoc::geraDocumentoSemValidadeFiscal(double idNotaFiscal)

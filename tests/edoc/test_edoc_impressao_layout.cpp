@@ -7,6 +7,9 @@
 #include "edoc/common/U_eDoc_Impressao_Comprovantes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Menus.h"
+#include <QtWidgets/QMenu>
 #include "edoc/manager/U_eDoc.h"
 #include "platform/os/Printers.h"
 #include "platform/report/PPReport.h"
@@ -459,6 +462,22 @@ TEST_F(ComprovantesEntrega, APendingInvoiceIsNamedAndTheAuthorisedOnePrints)
     EXPECT_TRUE(impressos_[0].contains(QStringLiteral("SÉRIE : 1")));
     EXPECT_TRUE(impressos_[0].contains(QStringLiteral("99,50")));
     EXPECT_EQ(f->vComprovantesSelecionados.size(), 1);
+}
+
+TEST_F(ComprovantesEntrega, TheAccessKeyTextsOpenTheCopyMenu)
+{
+    auto f = Tela({{10, kChaveA, "A"}});
+    int aberturas = 0;
+    f->PopupMenuChaveAcesso->OnPopup = [&aberturas](TObject*) { ++aberturas; };
+    for (const char* nome : {"DBTextNFeCHAVE_ACESSO", "DBTextDFeCHAVE_ACESSO_NFE"}) {
+        auto* texto = dynamic_cast<TDBText*>(f->FindComponent(QString::fromLatin1(nome)));
+        ASSERT_NE(texto, nullptr) << nome;
+        ASSERT_TRUE(bool(texto->OnClick)) << nome;
+        const int antes = aberturas;
+        texto->OnClick(texto);
+        EXPECT_EQ(aberturas, antes + 1) << nome;
+        f->PopupMenuChaveAcesso->Menu()->hide();
+    }
 }
 
 TEST_F(ComprovantesEntrega, CancellingThePromptPrintsNothing)
