@@ -43,6 +43,14 @@ void TF_eDoc::CriaPreferenciasImpressao()
     Q_UsuarioPreferencias->UpdateObject(upd_UsuarioPreferencias.get());
     Q_UsuarioPreferencias->AfterInsert = [this](TDataSet* d) { Q_UsuarioPreferenciasAfterInsert(d); };
     Q_UsuarioPreferencias->AfterPost = [this](TDataSet* d) { Q_UsuarioPreferenciasAfterPost(d); };
+    // The box and the list act on the user's row only while it is loaded for editing.
+    auto carregada = [this] { return Q_UsuarioPreferencias->Active() && Q_UsuarioPreferencias->State() != dsBrowse; };
+    CheckBoxUtilizarGerenciador->OnClick = [this, carregada](TObject* s) {
+        if (carregada()) CheckUtilizaImpressaoEdocClick(s);
+    };
+    ComboBoxImpressoras->OnCloseUp = [this, carregada](TObject* s) {
+        if (carregada()) ComboBoxImpressorasCloseUp(s);
+    };
 }
 
 Variant TF_eDoc::EntidadeUsuarioEdoc()
@@ -66,8 +74,9 @@ void TF_eDoc::carregaPreferenciasImpressao()
         ComboBoxImpressoras->Visible(false);
         return;
     }
-    CheckBoxUtilizarGerenciador->Checked(true);
-    CheckUtilizaImpressaoEdocClick(CheckBoxUtilizarGerenciador);
+    // Checking the box runs its click handler; a box already checked is handled the same.
+    if (CheckBoxUtilizarGerenciador->Checked()) CheckUtilizaImpressaoEdocClick(CheckBoxUtilizarGerenciador);
+    else CheckBoxUtilizarGerenciador->Checked(true);
 }
 
 void TF_eDoc::CheckUtilizaImpressaoEdocClick(TObject*)

@@ -344,6 +344,14 @@ TEST_F(PreferenciaImpressao, TheSavedPrinterIsSelectedAndAChoiceIsWrittenBack)
     for (int i = 0; i < f->ComboBoxImpressoras->Items().Count(); ++i) itens << f->ComboBoxImpressoras->Items()[i];
     EXPECT_EQ(itens, QStringList({"Padrao", "HP Financeiro", "Epson Expedicao"}));
     EXPECT_EQ(f->ComboBoxImpressoras->ItemIndex(), 1);
+    // The user unchecks and checks the box again: the list hides, then comes back.
+    f->CheckBoxUtilizarGerenciador->Toggle();
+    EXPECT_FALSE(f->ComboBoxImpressoras->Visible());
+    EXPECT_EQ(f->ComboBoxImpressoras->Items().Count(), 0);
+    EXPECT_EQ(f->Q_UsuarioPreferencias->FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger(), 0);
+    f->CheckBoxUtilizarGerenciador->Toggle();
+    EXPECT_TRUE(f->ComboBoxImpressoras->Visible());
+    EXPECT_EQ(f->ComboBoxImpressoras->Items().Count(), 3);
     f->ComboBoxImpressoras->ItemIndex(2);
     f->gravaPreferenciasImpressao();
     const ExecutedStatement* upd = Ultimo("UPDATE NORVA.USUARIO_PREFERENCIAS");
