@@ -27,11 +27,11 @@ const char* const kSqlSemValidadeFiscalComprovante =
 
 // One row per chunk of `linhas` item lines of every selected invoice.
 const char* const kSqlComprovanteQuebra =
-    "SELECT Q.ID_NOTA_FISCAL, Q.QUEBRA, MAX(Q.QUEBRA_FINAL) QUEBRA_FINAL, MAX(Q.SEQUENCIAL_PEDIDO) SEQUENCIAL_PEDIDO,\n"
-    "       Q.QUEBRA * :linhas - (:linhas - 1) INICIO_SELECAO, Q.QUEBRA * :linhas FIM_SELECAO\n"
+    "SELECT Q.ID_NOTA_FISCAL, Q.QUEBRA, MAX(Q.quebra_final) quebra_final, MAX(Q.SEQUENCIAL_PEDIDO) SEQUENCIAL_PEDIDO,\n"
+    "       Q.QUEBRA * :linhas - (:linhas - 1) inicio_selecao, Q.QUEBRA * :linhas fim_selecao\n"
     "  FROM (SELECT I.ID_NOTA_FISCAL, NS.SEQUENCIAL_PEDIDO,\n"
     "               CEIL(ROW_NUMBER() OVER (PARTITION BY I.ID_NOTA_FISCAL ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA) / :linhas) QUEBRA,\n"
-    "               CEIL(COUNT(*) OVER (PARTITION BY I.ID_NOTA_FISCAL) / 13) QUEBRA_FINAL\n"
+    "               CEIL(COUNT(*) OVER (PARTITION BY I.ID_NOTA_FISCAL) / 13) quebra_final\n"
     "          FROM NORVA_NFE.ITEM_NOTA I, NORVA_MAT.NOTA_SAIDA NS, NORVA.CLAUSULA_IN CI\n"
     "         WHERE CI.CHAVE = 1 AND I.ID_NOTA_FISCAL = CI.NUMERO AND NS.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL) Q\n"
     " GROUP BY Q.ID_NOTA_FISCAL, Q.QUEBRA\n"
@@ -42,18 +42,23 @@ const char* const kSqlComprovanteItens =
     "SELECT * FROM (\n"
     "SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.ESPECIE, NF.DATA_EMISSAO, NS.SEQUENCIAL_PEDIDO,\n"
     "       NS.CODIGO_CLIENTE, C.RAZAO_SOCIAL NOME_CLIENTE, C.CGC CNPJ_CLIENTE, CP.DESCRICAO DESCRICAO_CATEGORIA,\n"
+    "       ECB.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, CPG.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO, P.ORDEM_CARREGAMENTO,\n"
+    "       NS.SEQUENCIAL_ROMANEIO,\n"
     "       PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO, NVL(INS.QUANTIDADE, I.QUANTIDADE) VOLUMES, NVL(INS.PESO, 0) PESO, I.UNIDADE_MEDIDA,\n"
     "       I.VALOR_UNITARIO, NVL(I.VALOR_ICMS_ST, 0) VALOR_ICMS_ST,\n"
     "       ROUND(CASE WHEN I.UNIDADE_MEDIDA = 'KG' THEN NVL(INS.PESO, 0) ELSE NVL(INS.QUANTIDADE, I.QUANTIDADE) END * I.VALOR_UNITARIO\n"
     "             + NVL(I.VALOR_ICMS_ST, 0), 2) VALOR_TOTAL_ITEM,\n"
     "       ROW_NUMBER() OVER (ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA) LINHA\n"
     "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.ITEM_NOTA I, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.CLIENTE C,\n"
-    "       NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_VEN.PRODUTO PR, NORVA_MAT.ITEM_NOTA_SAIDA INS\n"
+    "       NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_VEN.PRODUTO PR, NORVA_MAT.ITEM_NOTA_SAIDA INS,\n"
+    "       NORVA_FIN.ESPECIE_COBRANCA ECB, NORVA_VEN.CONDICAO_PAGAMENTO CPG, NORVA_VEN.PEDIDO P\n"
     " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal AND I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL\n"
     "   AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE\n"
     "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
     "   AND PR.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO\n"
-    "   AND INS.SEQUENCIAL_NOTA_SAIDA(+) = NS.SEQUENCIAL_NOTA_SAIDA AND INS.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO)\n"
+    "   AND INS.SEQUENCIAL_NOTA_SAIDA(+) = NS.SEQUENCIAL_NOTA_SAIDA AND INS.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO\n"
+    "   AND ECB.ID_ESPECIE_COBRANCA(+) = NS.ID_ESPECIE_COBRANCA AND CPG.CODIGO_CONDICAO_PAGAMENTO(+) = NS.CODIGO_CONDICAO_PAGAMENTO\n"
+    "   AND P.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO)\n"
     " WHERE LINHA BETWEEN :inicio AND :fim ORDER BY LINHA";
 
 const char* const kSqlComprovanteTitulos =
@@ -77,14 +82,16 @@ const char* const kSqlComprovanteTotal =
 // without an order.
 const char* const kSqlRelacaoCanhotos =
     "SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO, NF.VALOR_TOTAL, NF.SITUACAO, NF.CHAVE_ACESSO,\n"
-    "       NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_PEDIDO, C.RAZAO_SOCIAL NOME_CLIENTE, C.CGC CNPJ_CLIENTE, USER USUARIO\n"
+    "       NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_PEDIDO, C.RAZAO_SOCIAL NOME_CLIENTE, C.CGC CNPJ_CLIENTE, USER USUARIO,\n"
+    "       (SELECT ECB.DESCRICAO FROM NORVA_FIN.ESPECIE_COBRANCA ECB WHERE ECB.ID_ESPECIE_COBRANCA = NS.ID_ESPECIE_COBRANCA) DESCRICAO_ESPECIE_COBRANCA\n"
     "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.PEDIDO P, NORVA_FIN.CLIENTE C, NORVA.CLAUSULA_IN CI\n"
     " WHERE CI.CHAVE = 13 AND NF.ID_NOTA_FISCAL = CI.NUMERO AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NS.ESPECIE = 'NFe'\n"
     "   AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE\n"
     "   AND P.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS)\n"
     "UNION ALL\n"
     "SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO, NF.VALOR_TOTAL, NF.SITUACAO, NF.CHAVE_ACESSO,\n"
-    "       NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_PEDIDO, C.RAZAO_SOCIAL NOME_CLIENTE, C.CGC CNPJ_CLIENTE, USER USUARIO\n"
+    "       NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_PEDIDO, C.RAZAO_SOCIAL NOME_CLIENTE, C.CGC CNPJ_CLIENTE, USER USUARIO,\n"
+    "       (SELECT ECB.DESCRICAO FROM NORVA_FIN.ESPECIE_COBRANCA ECB WHERE ECB.ID_ESPECIE_COBRANCA = NS.ID_ESPECIE_COBRANCA) DESCRICAO_ESPECIE_COBRANCA\n"
     "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.CLIENTE C, NORVA.CLAUSULA_IN CI\n"
     " WHERE CI.CHAVE = 13 AND NF.ID_NOTA_FISCAL = CI.NUMERO AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NS.ESPECIE = 'NFe'\n"
     "   AND NS.SEQUENCIAL_PEDIDO IS NULL AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE\n"
@@ -247,6 +254,8 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
     par(QStringLiteral("CNPJ:"), "CNPJ_CLIENTE", 100, 11, 40);
     par(QStringLiteral("Pedido:"), "SEQUENCIAL_PEDIDO", 0, 16, 40);
     par(QStringLiteral("Categoria:"), "DESCRICAO_CATEGORIA", 100, 16, 60);
+    par(QStringLiteral("Ordem Embarque/Entrega:"), "ORDEM_CARREGAMENTO", 0, 21, 30);
+    par(QStringLiteral("Romaneio:"), "SEQUENCIAL_ROMANEIO", 100, 21, 30);
     const QStringList colunas = {QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Qtde"), QStringLiteral("Peso"),
                                  QStringLiteral("Und."),    QStringLiteral("Unitário"),  QStringLiteral("Total"), QStringLiteral("ICMS ST")};
     const double xs[] = {0, 20, 90, 110, 130, 142, 162, 182};
@@ -279,6 +288,11 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
     auto* volumes = ValorComprovante(rodape, total, "TOTAL_VOLUMES", 90, 0, 18, QStringLiteral("#,0.###"));
     auto* peso = ValorComprovante(rodape, total, "TOTAL_PESO", 110, 0, 18, QStringLiteral("#,0.000"));
     auto* totalGeral = ValorComprovante(rodape, total, "VALOR_TOTAL_GERAL", 162, 0, 25, QStringLiteral("#,0.00"));
+    RotuloComprovante(rodape, QStringLiteral("Condições Comerciais"), 0, 14, 40, true);
+    RotuloComprovante(rodape, QStringLiteral("Espécie de Cobrança:"), 0, 18, 32, true);
+    ValorComprovante(rodape, itens, "DESCRICAO_ESPECIE_COBRANCA", 32, 18, 50);
+    RotuloComprovante(rodape, QStringLiteral("Condição Pagto:"), 90, 18, 26, true);
+    ValorComprovante(rodape, itens, "DESCRICAO_CONDICAO_PAGAMENTO", 116, 18, 60);
     RotuloComprovante(rodape, QStringLiteral("Vencimentos"), 0, 5, 30, true);
     auto* vencimentos = RotuloComprovante(rodape, QString(), 30, 5, 160);
     vencimentos->OnPrint = [titulos](TRpPrintable*, QString& valor) {
@@ -300,9 +314,9 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
                 + total->FieldByName(QStringLiteral("CNPJ_CLIENTE")).AsString() + QStringLiteral(") a importância de ")
                 + ValorPorExtensoComprovante(total->FieldByName(QStringLiteral("VALOR_TOTAL_GERAL")).AsFloat());
     };
-    RotuloComprovante(rodape, QStringLiteral("Transportadora/Entregador"), 0, 22, 50);
-    RotuloComprovante(rodape, QStringLiteral("Cliente"), 80, 22, 40);
-    RotuloComprovante(rodape, QStringLiteral("Data"), 150, 22, 30);
+    RotuloComprovante(rodape, QStringLiteral("Transportadora/Entregador"), 0, 25, 50);
+    RotuloComprovante(rodape, QStringLiteral("Cliente"), 80, 25, 40);
+    RotuloComprovante(rodape, QStringLiteral("Data"), 150, 25, 30);
     rodape->BeforePrint = [quebra, total](TRpBand*, bool&) {
         total->Close();
         total->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(quebra->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
@@ -313,8 +327,8 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
         const Variant id = quebra->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsVariant();
         itens->Close();
         itens->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id.ToDouble());
-        itens->ParamByName(QStringLiteral("inicio")).AsInteger(quebra->FieldByName(QStringLiteral("INICIO_SELECAO")).AsInteger());
-        itens->ParamByName(QStringLiteral("fim")).AsInteger(quebra->FieldByName(QStringLiteral("FIM_SELECAO")).AsInteger());
+        itens->ParamByName(QStringLiteral("inicio")).AsInteger(quebra->FieldByName(QStringLiteral("inicio_selecao")).AsInteger());
+        itens->ParamByName(QStringLiteral("fim")).AsInteger(quebra->FieldByName(QStringLiteral("fim_selecao")).AsInteger());
         itens->Open();
         const Variant pedido = quebra->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsVariant();
         if (!pedido.IsNull()) InsereClausulaIn(13, pedido);
@@ -322,7 +336,7 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
         titulos->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id.ToDouble());
         titulos->Open();
         const int q = quebra->FieldByName(QStringLiteral("QUEBRA")).AsInteger();
-        const int qf = quebra->FieldByName(QStringLiteral("QUEBRA_FINAL")).AsInteger();
+        const int qf = quebra->FieldByName(QStringLiteral("quebra_final")).AsInteger();
         const bool ultimo = q == qf;
         for (TRpPrintable* p : std::initializer_list<TRpPrintable*>{totalGeral, volumes, peso, rotuloItens, qtdeItens, vencimentos, recibo})
             p->Enabled = ultimo;
@@ -373,6 +387,8 @@ void TF_eDoc::imprimeRelacaoCanhotos(bool visualiza)
     ValorComprovante(canhoto, canhotos, "NOME_CLIENTE", 50, 12, 100);
     RotuloComprovante(canhoto, QStringLiteral("PEDIDO:"), 1, 17, 14, true);
     ValorComprovante(canhoto, canhotos, "SEQUENCIAL_PEDIDO", 15, 17, 25);
+    RotuloComprovante(canhoto, QStringLiteral("COBRANÇA:"), 45, 17, 20, true);
+    ValorComprovante(canhoto, canhotos, "DESCRICAO_ESPECIE_COBRANCA", 65, 17, 50);
     RotuloComprovante(canhoto, QStringLiteral("R$"), 120, 17, 6, true);
     ValorComprovante(canhoto, canhotos, "VALOR_TOTAL", 126, 17, 30, QStringLiteral("#,0.00"));
     ValorComprovante(canhoto, canhotos, "CHAVE_ACESSO", 1, 21, 120);
