@@ -5,6 +5,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Timer.h"
 #include "platform/db/Query.h"
+#include "platform/report/PPReport.h"
 #include "platform/net/Http.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
@@ -65,6 +66,9 @@ void TF_eDoc::Monta()
     btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
     btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
     btnImprime->OnClick = [this](TObject* s) { btnImprimeClick(s); };
+    CriaImpressaoLayout();
+    CriaPreferenciasImpressao();
+    CriaComprovantes();
     btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
     btnReenvia->OnClick = [this](TObject* s) { btnReenviaClick(s); };
     btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };

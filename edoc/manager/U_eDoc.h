@@ -27,6 +27,7 @@ class TIdHTTP;
 class TSelectFolderDialog;
 class TSaveDialog;
 class TppReport;
+class TUpdateSQL;
 class TRpLabel;
 class TRpImage;
 class TRpDBText;
@@ -940,6 +941,57 @@ private:
     void MarcaSelecao(TQuery& q, const QString& chave, int modo);
     TQuery* QuerySelecaoVisivel(QString& chave);
     void PreencheNFe(TNFe& resultado);
+
+public:
+    // ---- paper invoices: printing through the layouts and cancelling printed ones
+    // (U_eDoc_ImpressaoLayout.cpp)
+    void CriaImpressaoLayout();
+    // The statements of the paper printing, for the stand-in's checks.
+    static QStringList ConsultasImpressaoLayout();
+    void btnImprimeNotaClick(TObject* Sender);
+    void imprimirNotasLayout(TQuery* selecao);
+    bool validaImpressaoNotas();
+    void AtribuiPropriedadesImpressora();
+    void CriaNovoReport();
+    void criaPipelinesNota(double id);
+    void removePipelinesNota();
+    void Q_NotaFiscalAfterScroll(TDataSet* DataSet);
+    void marcaNotaImpressa(double id);
+    void BtnCancelaIntegralClick(TObject* Sender);
+    void BtnCancelaFormularioClick(TObject* Sender);
+    void cancelarImpressao(int reimprime);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    void cancelarNotaImpressa(double id);
+    TQuery* ppQ_Reports = nullptr;
+    TQuery* Q_NotaFiscal = nullptr;
+    TQuery* Q_ItemNota = nullptr;
+    TppReport* RelatorioNotaLayout = nullptr;
+
+    // ---- the user's printer for the manager (U_eDoc_Preferencias.cpp)
+    void CriaPreferenciasImpressao();
+    static QStringList ConsultasPreferenciasImpressao();
+    void carregaPreferenciasImpressao();
+    void CheckUtilizaImpressaoEdocClick(TObject* Sender);
+    void carregaImpressorasEdoc(const QString& impressoras, const QString& salva);
+    void ComboBoxImpressorasCloseUp(TObject* Sender);
+    void gravaPreferenciasImpressao();
+    void Q_UsuarioPreferenciasAfterInsert(TDataSet* DataSet);
+    void Q_UsuarioPreferenciasAfterPost(TDataSet* DataSet);
+    Variant EntidadeUsuarioEdoc();
+    TQuery* Q_UsuarioPreferencias = nullptr;
+    std::unique_ptr<TUpdateSQL> upd_UsuarioPreferencias;
+
+    // ---- delivery receipts and the stub list (U_eDoc_Comprovantes.cpp)
+    void CriaComprovantes();
+    static QStringList ConsultasComprovantes();
+    void btnComprovanteClick(TObject* Sender);
+    short geraDocumentoSemValidadeFiscal(double idNotaFiscal);
+    void DBText4Click(TObject* Sender);
+    void imprimeComprovante(int linhas, bool visualiza);
+    void imprimeRelacaoCanhotos(bool visualiza);
+    QList<Variant> vComprovantesSelecionados;
+    std::unique_ptr<TQuery> Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, Q_ComprovanteTotal, Q_RelacaoCanhotos;
+    std::unique_ptr<TppReport> ppComprovante, ppRelacaoCanhotos;
 };
 
 // The screen's global instance; the creator sets it (the destructor clears it).

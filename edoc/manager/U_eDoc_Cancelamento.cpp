@@ -227,8 +227,10 @@ void TF_eDoc::gerenciaCancelamento(TQuery* selecao)
     const bool utilizaNFe = NumeroCampo(*Q_ParametrosVendas, QStringLiteral("UTILIZA_NFE")) != 0;
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {
         const double id = selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
-        if (!utilizaNFe)
-            throw Exception(QStringLiteral("O cancelamento de notas impressas não está disponível nesta tela."));
+        if (!utilizaNFe) {
+            cancelarNotaImpressa(id);
+            continue;
+        }
         cancelarNFe(selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), id);
     }
     remarcarSelecionadas(selecao);

@@ -1,0 +1,396 @@
+// Delivery papers of the selected outgoing invoices on the manager screen: the delivery
+// receipt, printed in chunks of item lines (one receipt per chunk, totals on the last
+// chunk of each invoice), and the list of invoice stubs grouped by load list. Invoices
+// not authorised, cancelled or denied in normal emission are left out unless their
+// order category makes documents without fiscal validity.
+#include "edoc/common/U_eDoc_Impressao_Comprovantes.h"
+#include "edoc/manager/U_eDoc.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/report/PPReport.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QtGui/QCursor>
+#include <memory>
+
+namespace {
+
+const char* const kSqlSemValidadeFiscalComprovante =
+    "SELECT NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) GERA_DOC_SEM_VALIDADE_FISCAL\n"
+    "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP\n"
+    " WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO";
+
+// One row per chunk of `linhas` item lines of every selected invoice.
+const char* const kSqlComprovanteQuebra =
+    "SELECT Q.ID_NOTA_FISCAL, Q.QUEBRA, MAX(Q.quebra_final) quebra_final, MAX(Q.SEQUENCIAL_PEDIDO) SEQUENCIAL_PEDIDO,\n"
+    "       Q.QUEBRA * :linhas - (:linhas - 1) inicio_selecao, Q.QUEBRA * :linhas fim_selecao\n"
+    "  FROM (SELECT I.ID_NOTA_FISCAL, NS.SEQUENCIAL_PEDIDO,\n"
+    "               CEIL(ROW_NUMBER() OVER (PARTITION BY I.ID_NOTA_FISCAL ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA) / :linhas) QUEBRA,\n"
+    "               CEIL(COUNT(*) OVER (PARTITION BY I.ID_NOTA_FISCAL) / 13) quebra_final\n"
+    "          FROM NORVA_NFE.ITEM_NOTA I, NORVA_MAT.NOTA_SAIDA NS, NORVA.CLAUSULA_IN CI\n"
+    "         WHERE CI.CHAVE = 1 AND I.ID_NOTA_FISCAL = CI.NUMERO AND NS.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL) Q\n"
+    " GROUP BY Q.ID_NOTA_FISCAL, Q.QUEBRA\n"
+    " ORDER BY Q.ID_NOTA_FISCAL, Q.QUEBRA";
+
+// The chunk's item lines (line numbers inicio to fim) with the invoice's header.
+const char* const kSqlComprovanteItens =
+    "SELECT * FROM (\n"
+    "SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.ESPECIE, NF.DATA_EMISSAO, NS.SEQUENCIAL_PEDIDO,\n"
+    "       NS.CODIGO_CLIENTE, C.RAZAO_SOCIAL NOME_CLIENTE, C.CGC CNPJ_CLIENTE, CP.DESCRICAO DESCRICAO_CATEGORIA,\n"
+    "       ECB.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, CPG.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO, P.ORDEM_CARREGAMENTO,\n"
+    "       NS.SEQUENCIAL_ROMANEIO,\n"
+    "       PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO, NVL(INS.QUANTIDADE, I.QUANTIDADE) VOLUMES, NVL(INS.PESO, 0) PESO, I.UNIDADE_MEDIDA,\n"
+    "       I.VALOR_UNITARIO, NVL(I.VALOR_ICMS_ST, 0) VALOR_ICMS_ST,\n"
+    "       ROUND(CASE WHEN I.UNIDADE_MEDIDA = 'KG' THEN NVL(INS.PESO, 0) ELSE NVL(INS.QUANTIDADE, I.QUANTIDADE) END * I.VALOR_UNITARIO\n"
+    "             + NVL(I.VALOR_ICMS_ST, 0), 2) VALOR_TOTAL_ITEM,\n"
+    "       ROW_NUMBER() OVER (ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA) LINHA\n"
+    "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.ITEM_NOTA I, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.CLIENTE C,\n"
+    "       NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_VEN.PRODUTO PR, NORVA_MAT.ITEM_NOTA_SAIDA INS,\n"
+    "       NORVA_FIN.ESPECIE_COBRANCA ECB, NORVA_VEN.CONDICAO_PAGAMENTO CPG, NORVA_VEN.PEDIDO P\n"
+    " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal AND I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL\n"
+    "   AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE\n"
+    "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "   AND PR.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO\n"
+    "   AND INS.SEQUENCIAL_NOTA_SAIDA(+) = NS.SEQUENCIAL_NOTA_SAIDA AND INS.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO\n"
+    "   AND ECB.ID_ESPECIE_COBRANCA(+) = NS.ID_ESPECIE_COBRANCA AND CPG.CODIGO_CONDICAO_PAGAMENTO(+) = NS.CODIGO_CONDICAO_PAGAMENTO\n"
+    "   AND P.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO)\n"
+    " WHERE LINHA BETWEEN :inicio AND :fim ORDER BY LINHA";
+
+const char* const kSqlComprovanteTitulos =
+    "SELECT TR.NUMERO_TITULO, TR.DATA_VENCIMENTO, TR.VALOR\n"
+    "  FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER TR, NORVA_MAT.NOTA_SAIDA NS\n"
+    " WHERE NS.ID_NOTA_FISCAL = :id_nota_fiscal AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
+    " ORDER BY TR.DATA_VENCIMENTO, TR.NUMERO_TITULO";
+
+const char* const kSqlComprovanteTotal =
+    "SELECT COUNT(*) QTDE_ITENS, SUM(NVL(INS.QUANTIDADE, I.QUANTIDADE)) TOTAL_VOLUMES, SUM(NVL(INS.PESO, 0)) TOTAL_PESO,\n"
+    "       SUM(ROUND(CASE WHEN I.UNIDADE_MEDIDA = 'KG' THEN NVL(INS.PESO, 0) ELSE NVL(INS.QUANTIDADE, I.QUANTIDADE) END * I.VALOR_UNITARIO\n"
+    "                 + NVL(I.VALOR_ICMS_ST, 0), 2)) VALOR_TOTAL_GERAL,\n"
+    "       MAX(C.RAZAO_SOCIAL) NOME_CLIENTE, MAX(C.CGC) CNPJ_CLIENTE\n"
+    "  FROM NORVA_NFE.ITEM_NOTA I, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.CLIENTE C, NORVA_MAT.ITEM_NOTA_SAIDA INS\n"
+    " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal AND NS.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL\n"
+    "   AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE\n"
+    "   AND INS.SEQUENCIAL_NOTA_SAIDA(+) = NS.SEQUENCIAL_NOTA_SAIDA AND INS.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO";
+
+// One stub per NF-e under key 13 whose order's company is permitted, and the invoices
+// without an order.
+const char* const kSqlRelacaoCanhotos =
+    "SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO, NF.VALOR_TOTAL, NF.SITUACAO, NF.CHAVE_ACESSO,\n"
+    "       NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_PEDIDO, C.RAZAO_SOCIAL NOME_CLIENTE, C.CGC CNPJ_CLIENTE, USER USUARIO,\n"
+    "       (SELECT ECB.DESCRICAO FROM NORVA_FIN.ESPECIE_COBRANCA ECB WHERE ECB.ID_ESPECIE_COBRANCA = NS.ID_ESPECIE_COBRANCA) DESCRICAO_ESPECIE_COBRANCA\n"
+    "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.PEDIDO P, NORVA_FIN.CLIENTE C, NORVA.CLAUSULA_IN CI\n"
+    " WHERE CI.CHAVE = 13 AND NF.ID_NOTA_FISCAL = CI.NUMERO AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NS.ESPECIE = 'NFe'\n"
+    "   AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE\n"
+    "   AND P.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS)\n"
+    "UNION ALL\n"
+    "SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO, NF.VALOR_TOTAL, NF.SITUACAO, NF.CHAVE_ACESSO,\n"
+    "       NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_PEDIDO, C.RAZAO_SOCIAL NOME_CLIENTE, C.CGC CNPJ_CLIENTE, USER USUARIO,\n"
+    "       (SELECT ECB.DESCRICAO FROM NORVA_FIN.ESPECIE_COBRANCA ECB WHERE ECB.ID_ESPECIE_COBRANCA = NS.ID_ESPECIE_COBRANCA) DESCRICAO_ESPECIE_COBRANCA\n"
+    "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.CLIENTE C, NORVA.CLAUSULA_IN CI\n"
+    " WHERE CI.CHAVE = 13 AND NF.ID_NOTA_FISCAL = CI.NUMERO AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NS.ESPECIE = 'NFe'\n"
+    "   AND NS.SEQUENCIAL_PEDIDO IS NULL AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE\n"
+    " ORDER BY 8, 2";
+
+const int kLinhasComprovante = 13;
+
+std::unique_ptr<TQuery> ConsultaComprovante(const char* nome, const char* sql)
+{
+    auto q = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
+    q->Name(QString::fromLatin1(nome));
+    q->SQL.Text(QString::fromUtf8(sql));
+    return q;
+}
+
+TRpLabel* RotuloComprovante(TRpBand* b, const QString& texto, double x, double y, double w, bool negrito = false)
+{
+    auto* l = b->Create<TRpLabel>(x, y, w, 4);
+    l->Caption = texto;
+    l->Font.Bold = negrito;
+    l->Font.Size = 7;
+    return l;
+}
+
+// A text filled from a column of `q` when it prints (the receipt's data come from
+// several queries reopened per chunk).
+TRpLabel* ValorComprovante(TRpBand* b, TQuery* q, const char* coluna, double x, double y, double w, const QString& formato = QString())
+{
+    auto* l = RotuloComprovante(b, QString(), x, y, w);
+    const QString nome = QString::fromLatin1(coluna);
+    l->OnPrint = [q, nome, formato](TRpPrintable*, QString& valor) {
+        if (!q->Active() || q->IsEmpty()) {
+            valor.clear();
+            return;
+        }
+        TField* f = q->FindField(nome);
+        if (!f) {
+            valor.clear();
+            return;
+        }
+        valor = formato.isEmpty() ? f->AsString() : FormatFloat(formato, f->AsFloat());
+    };
+    return l;
+}
+
+// "R$ " and the amount with a comma for decimals and dots between thousands.
+QString ValorPorExtensoComprovante(double v) { return QStringLiteral("R$ ") + FormatFloat(QStringLiteral("#,0.00"), v); }
+
+} // namespace
+
+QStringList TF_eDoc::ConsultasComprovantes()
+{
+    return {QString::fromUtf8(kSqlSemValidadeFiscalComprovante), QString::fromUtf8(kSqlComprovanteQuebra),
+            QString::fromUtf8(kSqlComprovanteItens),            QString::fromUtf8(kSqlComprovanteTitulos),
+            QString::fromUtf8(kSqlComprovanteTotal),            QString::fromUtf8(kSqlRelacaoCanhotos)};
+}
+
+void TF_eDoc::CriaComprovantes()
+{
+    btnComprovante->OnClick = [this](TObject* s) { btnComprovanteClick(s); };
+    btnComprovanteImpressao->OnClick = [this](TObject* s) { btnComprovanteClick(s); };
+    // The access-key texts of the NF-e and DF-e tabs open the "Copiar Chave Acesso" menu.
+    for (const char* nome : {"DBTextNFeCHAVE_ACESSO", "DBTextDFeCHAVE_ACESSO_NFE"})
+        if (auto* texto = dynamic_cast<TDBText*>(FindComponent(QString::fromLatin1(nome))))
+            texto->OnClick = [this](TObject* s) { DBText4Click(s); };
+}
+
+void TF_eDoc::DBText4Click(TObject*)
+{
+    const QPoint p = QCursor::pos();
+    PopupMenuChaveAcesso->Popup(p.x(), p.y());
+}
+
+short TF_eDoc::geraDocumentoSemValidadeFiscal(double idNotaFiscal)
+{
+    auto q = ConsultaComprovante("Q_SemValidadeFiscal", kSqlSemValidadeFiscalComprovante);
+    q->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(idNotaFiscal);
+    q->Open();
+    if (q->IsEmpty()) return 0;
+    return short(q->FieldByName(QStringLiteral("GERA_DOC_SEM_VALIDADE_FISCAL")).AsInteger());
+}
+
+void TF_eDoc::btnComprovanteClick(TObject*)
+{
+    try {
+        TQuery* sel = selecionarNFe();
+        if (!sel->Active() || sel->IsEmpty()) {
+            MessageDlg(QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!"), mtWarning, mbOK);
+            Abort();
+        }
+        QStringList excluidos;
+        QList<Variant> mantidos;
+        for (sel->First(); !sel->Eof(); sel->Next()) {
+            const QString situacao = sel->FieldByName(QStringLiteral("situacao")).AsString();
+            const Variant id = sel->FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant();
+            const bool fora = situacao != QStringLiteral("A") && situacao != QStringLiteral("C")
+                              && sel->FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 1
+                              && geraDocumentoSemValidadeFiscal(id.ToDouble()) == 0;
+            if (fora) excluidos << sel->FieldByName(QStringLiteral("numero_documento")).AsString();
+            else mantidos << id;
+        }
+        if (!excluidos.isEmpty()) {
+            QString texto = QStringLiteral("Os Documentos ") + excluidos.join(QStringLiteral(", "))
+                            + QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+            if (!mantidos.isEmpty()) texto += QStringLiteral("\rOS outros Documentos Selecionados foram impressos!");
+            MessageDlg(texto, mtWarning, mbOK);
+            if (mantidos.isEmpty()) return;
+            // The receipts and the stub list read the selection: only what remains.
+            LimpaClausulaIn(1);
+            for (const Variant& id : mantidos) InsereClausulaIn(1, id);
+        }
+        vComprovantesSelecionados = mantidos;
+        LimpaClausulaIn(13);
+        auto prompt = std::make_unique<TF_eDoc_Impressao_Comprovantes>(this);
+        if (prompt->ShowModal() != mrOk) return;
+        if (prompt->cbxComprovanteEntrega->Checked()) imprimeComprovante(kLinhasComprovante, prompt->vVisualiza);
+        if (prompt->cbxRelacaoCanhotos->Checked()) imprimeRelacaoCanhotos(prompt->vVisualiza);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // Any failure ends the action without a message.
+    }
+}
+
+void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
+{
+    Q_ComprovanteQuebra = ConsultaComprovante("Q_ComprovanteQuebra", kSqlComprovanteQuebra);
+    Q_Comprovante = ConsultaComprovante("Q_Comprovante", kSqlComprovanteItens);
+    Q_ComprovanteTitulos = ConsultaComprovante("Q_ComprovanteTitulos", kSqlComprovanteTitulos);
+    Q_ComprovanteTotal = ConsultaComprovante("Q_ComprovanteTotal", kSqlComprovanteTotal);
+    TQuery* quebra = Q_ComprovanteQuebra.get();
+    TQuery* itens = Q_Comprovante.get();
+    TQuery* titulos = Q_ComprovanteTitulos.get();
+    TQuery* total = Q_ComprovanteTotal.get();
+    quebra->ParamByName(QStringLiteral("linhas")).AsInteger(linhas);
+    quebra->Open();
+    if (quebra->IsEmpty()) return;
+
+    ppComprovante = std::make_unique<TppReport>();
+    TppReport& r = *ppComprovante;
+    r.Page.TopMargin = r.Page.BottomMargin = r.Page.LeftMargin = r.Page.RightMargin = 6.35;
+    r.ReportTitle = QStringLiteral("Comprovante de Entrega");
+    r.SetDataSet(quebra);
+    r.ShowPrintDialog = false;
+    r.DeviceType = visualiza ? QStringLiteral("Screen") : QStringLiteral("Printer");
+
+    // One receipt per chunk: header, item lines, then totals or the continuation line.
+    TRpBand* detalhe = r.AddBand(rbDetail);
+    detalhe->Height = 34;
+    RotuloComprovante(detalhe, QStringLiteral("Comprovante de Entrega"), 70, 0, 60, true)->Font.Size = 10;
+    auto* via = RotuloComprovante(detalhe, QString(), 170, 0, 20, true);
+    auto* pagina = RotuloComprovante(detalhe, QString(), 170, 4, 25);
+    auto par = [&](const QString& rotulo, const char* coluna, double x, double y, double w) {
+        RotuloComprovante(detalhe, rotulo, x, y, 24, true);
+        ValorComprovante(detalhe, itens, coluna, x + 24, y, w);
+    };
+    par(QStringLiteral("Documento"), "NUMERO_DOCUMENTO", 0, 6, 40);
+    par(QStringLiteral("Emissão:"), "DATA_EMISSAO", 100, 6, 40);
+    par(QStringLiteral("Cliente:"), "NOME_CLIENTE", 0, 11, 70);
+    par(QStringLiteral("CNPJ:"), "CNPJ_CLIENTE", 100, 11, 40);
+    par(QStringLiteral("Pedido:"), "SEQUENCIAL_PEDIDO", 0, 16, 40);
+    par(QStringLiteral("Categoria:"), "DESCRICAO_CATEGORIA", 100, 16, 60);
+    par(QStringLiteral("Ordem Embarque/Entrega:"), "ORDEM_CARREGAMENTO", 0, 21, 30);
+    par(QStringLiteral("Romaneio:"), "SEQUENCIAL_ROMANEIO", 100, 21, 30);
+    const QStringList colunas = {QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Qtde"), QStringLiteral("Peso"),
+                                 QStringLiteral("Und."),    QStringLiteral("Unitário"),  QStringLiteral("Total"), QStringLiteral("ICMS ST")};
+    const double xs[] = {0, 20, 90, 110, 130, 142, 162, 182};
+    for (int i = 0; i < colunas.size(); ++i) RotuloComprovante(detalhe, colunas[i], xs[i], 28, 20, true);
+
+    TRpSubDetail* linhasItens = r.AddSubDetail();
+    linhasItens->SetDataSet(itens);
+    linhasItens->Height = 3.704;
+    const char* campos[] = {"CODIGO_PRODUTO", "DESCRICAO_PRODUTO", "VOLUMES", "PESO", "UNIDADE_MEDIDA", "VALOR_UNITARIO", "VALOR_TOTAL_ITEM", "VALOR_ICMS_ST"};
+    for (int i = 0; i < 8; ++i) {
+        auto* t = linhasItens->Create<TRpDBText>(xs[i], 0, i == 1 ? 68 : 19, 3.5);
+        t->DataField = QString::fromLatin1(campos[i]);
+        t->Font.Size = 7;
+        if (i == 5 || i == 6 || i == 7) t->DisplayFormat = QStringLiteral("#,0.00");
+    }
+    // The filler under the item lines: every receipt takes the room of 13 lines.
+    TRpBand* enchimento = r.AddBand(rbChild);
+    linhasItens->FooterBand = enchimento;
+    const double alturaEnchimento = 1.8954 * 25.4;
+    enchimento->Height = alturaEnchimento;
+    linhasItens->AfterPrint = [enchimento](TRpBand*, bool) {
+        enchimento->Height = qMax(0.0, enchimento->Height - 3.704);
+    };
+    TRpBand* rodape = r.AddBand(rbChild);
+    enchimento->ChildBand = rodape;
+    rodape->Height = 30;
+    auto* continua = RotuloComprovante(rodape, QStringLiteral("..............."), 0, 0, 60);
+    auto* rotuloItens = RotuloComprovante(rodape, QStringLiteral("Itens"), 0, 0, 12, true);
+    auto* qtdeItens = ValorComprovante(rodape, total, "QTDE_ITENS", 12, 0, 12);
+    auto* volumes = ValorComprovante(rodape, total, "TOTAL_VOLUMES", 90, 0, 18, QStringLiteral("#,0.###"));
+    auto* peso = ValorComprovante(rodape, total, "TOTAL_PESO", 110, 0, 18, QStringLiteral("#,0.000"));
+    auto* totalGeral = ValorComprovante(rodape, total, "VALOR_TOTAL_GERAL", 162, 0, 25, QStringLiteral("#,0.00"));
+    RotuloComprovante(rodape, QStringLiteral("Condições Comerciais"), 0, 14, 40, true);
+    RotuloComprovante(rodape, QStringLiteral("Espécie de Cobrança:"), 0, 18, 32, true);
+    ValorComprovante(rodape, itens, "DESCRICAO_ESPECIE_COBRANCA", 32, 18, 50);
+    RotuloComprovante(rodape, QStringLiteral("Condição Pagto:"), 90, 18, 26, true);
+    ValorComprovante(rodape, itens, "DESCRICAO_CONDICAO_PAGAMENTO", 116, 18, 60);
+    RotuloComprovante(rodape, QStringLiteral("Vencimentos"), 0, 5, 30, true);
+    auto* vencimentos = RotuloComprovante(rodape, QString(), 30, 5, 160);
+    vencimentos->OnPrint = [titulos](TRpPrintable*, QString& valor) {
+        QStringList partes;
+        if (titulos->Active())
+            for (titulos->First(); !titulos->Eof(); titulos->Next())
+                partes << titulos->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString() + QStringLiteral(" ")
+                              + FormatDateTime(QStringLiteral("dd/mm/yyyy"), titulos->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime())
+                              + QStringLiteral(" R$ ") + FormatFloat(QStringLiteral("#,0.00"), titulos->FieldByName(QStringLiteral("VALOR")).AsFloat());
+        valor = partes.join(QStringLiteral("; "));
+    };
+    auto* recibo = RotuloComprovante(rodape, QString(), 0, 10, 190);
+    recibo->OnPrint = [total](TRpPrintable*, QString& valor) {
+        if (!total->Active() || total->IsEmpty()) {
+            valor.clear();
+            return;
+        }
+        valor = QStringLiteral("Recebemos de ") + total->FieldByName(QStringLiteral("NOME_CLIENTE")).AsString() + QStringLiteral(" (")
+                + total->FieldByName(QStringLiteral("CNPJ_CLIENTE")).AsString() + QStringLiteral(") a importância de ")
+                + ValorPorExtensoComprovante(total->FieldByName(QStringLiteral("VALOR_TOTAL_GERAL")).AsFloat());
+    };
+    RotuloComprovante(rodape, QStringLiteral("Transportadora/Entregador"), 0, 25, 50);
+    RotuloComprovante(rodape, QStringLiteral("Cliente"), 80, 25, 40);
+    RotuloComprovante(rodape, QStringLiteral("Data"), 150, 25, 30);
+    rodape->BeforePrint = [quebra, total](TRpBand*, bool&) {
+        total->Close();
+        total->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(quebra->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
+        total->Open();
+    };
+
+    detalhe->BeforePrint = [=](TRpBand* banda, bool&) {
+        const Variant id = quebra->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsVariant();
+        itens->Close();
+        itens->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id.ToDouble());
+        itens->ParamByName(QStringLiteral("inicio")).AsInteger(quebra->FieldByName(QStringLiteral("inicio_selecao")).AsInteger());
+        itens->ParamByName(QStringLiteral("fim")).AsInteger(quebra->FieldByName(QStringLiteral("fim_selecao")).AsInteger());
+        itens->Open();
+        const Variant pedido = quebra->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsVariant();
+        if (!pedido.IsNull()) InsereClausulaIn(13, pedido);
+        titulos->Close();
+        titulos->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id.ToDouble());
+        titulos->Open();
+        const int q = quebra->FieldByName(QStringLiteral("QUEBRA")).AsInteger();
+        const int qf = quebra->FieldByName(QStringLiteral("quebra_final")).AsInteger();
+        const bool ultimo = q == qf;
+        for (TRpPrintable* p : std::initializer_list<TRpPrintable*>{totalGeral, volumes, peso, rotuloItens, qtdeItens, vencimentos, recibo})
+            p->Enabled = ultimo;
+        continua->Enabled = !ultimo;
+        via->Caption = banda->Count() == 0 ? QStringLiteral("1a. Via") : QStringLiteral("2a. Via");
+        pagina->Caption = QStringLiteral("Pag. ") + QString::number(q) + QStringLiteral("/") + QString::number(qf);
+        enchimento->Height = alturaEnchimento;
+    };
+    r.Print();
+}
+
+void TF_eDoc::imprimeRelacaoCanhotos(bool visualiza)
+{
+    LimpaClausulaIn(13);
+    for (const Variant& id : vComprovantesSelecionados) InsereClausulaIn(13, id);
+    Q_RelacaoCanhotos = ConsultaComprovante("Q_RelacaoCanhotos", kSqlRelacaoCanhotos);
+    TQuery* canhotos = Q_RelacaoCanhotos.get();
+    canhotos->Open();
+    if (TField* v = canhotos->FindField(QStringLiteral("VALOR_TOTAL"))) v->DisplayFormat(QStringLiteral("#,0.00"));
+    if (canhotos->IsEmpty()) return;
+
+    ppRelacaoCanhotos = std::make_unique<TppReport>();
+    TppReport& r = *ppRelacaoCanhotos;
+    r.Page.TopMargin = r.Page.BottomMargin = r.Page.LeftMargin = r.Page.RightMargin = 6.35;
+    r.ReportTitle = QStringLiteral("Relação de Canhotos");
+    r.SetDataSet(canhotos);
+    r.ShowPrintDialog = false;
+    r.DeviceType = visualiza ? QStringLiteral("Screen") : QStringLiteral("Printer");
+    TRpBand* titulo = r.AddBand(rbTitle);
+    titulo->Height = 8;
+    RotuloComprovante(titulo, QStringLiteral("Relação de Canhotos"), 70, 1, 60, true)->Font.Size = 10;
+    TRpGroupBand* romaneio = r.AddGroup(QStringLiteral("SEQUENCIAL_ROMANEIO"));
+    romaneio->Height = 6;
+    RotuloComprovante(romaneio, QStringLiteral("Romaneio:"), 0, 1, 20, true);
+    ValorComprovante(romaneio, canhotos, "SEQUENCIAL_ROMANEIO", 20, 1, 40);
+    TRpBand* canhoto = r.AddBand(rbDetail);
+    canhoto->Height = 24;
+    canhoto->Frame = true;
+    RotuloComprovante(canhoto, QStringLiteral("DATA DE RECEBIMENTO"), 1, 1, 40, true);
+    RotuloComprovante(canhoto, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), 45, 1, 80, true);
+    RotuloComprovante(canhoto, QStringLiteral("NF-e"), 160, 1, 20, true);
+    auto* numero = RotuloComprovante(canhoto, QString(), 160, 5, 35);
+    numero->OnPrint = [canhotos](TRpPrintable*, QString& v) { v = QStringLiteral("No. ") + canhotos->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(); };
+    auto* serie = RotuloComprovante(canhoto, QString(), 160, 9, 35);
+    serie->OnPrint = [canhotos](TRpPrintable*, QString& v) { v = QStringLiteral("SÉRIE : ") + canhotos->FieldByName(QStringLiteral("SERIE")).AsString(); };
+    RotuloComprovante(canhoto, QStringLiteral("CNPJ:"), 1, 12, 12, true);
+    ValorComprovante(canhoto, canhotos, "CNPJ_CLIENTE", 13, 12, 35);
+    ValorComprovante(canhoto, canhotos, "NOME_CLIENTE", 50, 12, 100);
+    RotuloComprovante(canhoto, QStringLiteral("PEDIDO:"), 1, 17, 14, true);
+    ValorComprovante(canhoto, canhotos, "SEQUENCIAL_PEDIDO", 15, 17, 25);
+    RotuloComprovante(canhoto, QStringLiteral("COBRANÇA:"), 45, 17, 20, true);
+    ValorComprovante(canhoto, canhotos, "DESCRICAO_ESPECIE_COBRANCA", 65, 17, 50);
+    RotuloComprovante(canhoto, QStringLiteral("R$"), 120, 17, 6, true);
+    ValorComprovante(canhoto, canhotos, "VALOR_TOTAL", 126, 17, 30, QStringLiteral("#,0.00"));
+    ValorComprovante(canhoto, canhotos, "CHAVE_ACESSO", 1, 21, 120);
+    r.Print();
+}
