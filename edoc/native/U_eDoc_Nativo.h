@@ -461,6 +461,24 @@ public:
     void gravarCancelamentoCupom(const QString& data, const QString& motivo, const QString& usuario, double idCupom);
     void gravarProtocoloCancelamentoNFCe(const QString& chave, const QString& protocolo, double idCupom);
 
+    // ---- invoices printed on paper (U_eDoc_Nativo_DocumentosPapel.cpp)
+    void btnImprimeNotaClick(TObject* Sender);
+    void imprimirNotas(TQuery* query);
+    bool verificaSelecaoImpressao();
+    void AtribuiPropriedadesImpressora();
+    void CriaNovoReport();
+    void removerPipelinesNota();
+    void criarPipelinesNota(double id_nota);
+    void setarSituacaoNotaImpressa(double id_nota);
+    void cancelarImpressao(int pImprime);
+    void BtnCancelaIntegralClick(TObject* Sender);
+    void BtnCancelaFormularioClick(TObject* Sender);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    TQuery* Q_NotaFiscal;
+    TQuery* Q_ItemNota;
+    TQuery* ppQ_Reports;
+    std::unique_ptr<TppReport> CurrentReport;
+
     // ---- components
     std::unique_ptr<TspdNFe> spdNFe;
     std::unique_ptr<TspdCTe> spdCTe;
@@ -678,6 +696,9 @@ private:
     void CaminhoRtm();
     void CriaConsultasEnvioNFe();
     void criarConsultasPosEnvio();
+    void criarConsultasImpressaoPapel();
+    void carregarLayoutNota();
+    void imprimirNotaPapel(double id_nota);
     // The coupon work (CuponsManager) and the coupon settings it is set up with.
     struct TConfiguracaoCupons {
         int32_t empresa = 0;

@@ -3174,6 +3174,12 @@ ALTER TABLE "NORVA_FIS.CTE_DOCUMENTO" ADD COLUMN RETIRADA_CIDADE_COD_IBGE NUMBER
 ALTER TABLE "NORVA_FIS.CTE_DOCUMENTO" ADD COLUMN RETIRADA_CIDADE VARCHAR2(60);
 ALTER TABLE "NORVA_FIS.CTE_DOCUMENTO" ADD COLUMN RETIRADA_UF VARCHAR2(2);
 
+-- ---------------------------------------------------------------- native e-document screen: paper invoices
+-- The print layouts of invoices printed on paper and the category that names each one.
+CREATE TABLE "NORVA_FIS.LAYOUT_NOTA_FISCAL" (ID_LAYOUT_NOTA_FISCAL NUMBER PRIMARY KEY, DESCRICAO VARCHAR2(100), LAYOUT CLOB);
+ALTER TABLE "NORVA_VEN.CATEGORIA_PEDIDO" ADD COLUMN ID_LAYOUT_NOTA_FISCAL NUMBER;
+ALTER TABLE "NORVA_MAT.CATEGORIA_NOTA_ENTRADA" ADD COLUMN ID_LAYOUT_NOTA_FISCAL NUMBER;
+-- ---------------------------------------------------------------- end of paper invoices
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";
