@@ -103,6 +103,8 @@ void TF_eDoc_Nativo::CriaNovoReport()
 {
     CurrentReport = std::make_unique<TppReport>();
     CurrentReport->Name(QStringLiteral("CurrentReport"));
+    // Each invoice goes straight to the printer holding the forms: no dialog per invoice.
+    CurrentReport->ShowPrintDialog = false;
     const QString preferida = Q_UsuarioPreferencias->Active() && !Q_UsuarioPreferencias->IsEmpty()
                                   ? Q_UsuarioPreferencias->FieldByName(QStringLiteral("IMPRESSORA")).AsString().trimmed()
                                   : QString();
