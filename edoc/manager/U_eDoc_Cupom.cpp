@@ -273,6 +273,13 @@ void TF_eDoc::setarSituacaoCupomProcessamento(double idCupom)
                       QStringLiteral("Problemas ao setar a situação da NFCe para Em Processamento!\r"));
 }
 
+void TF_eDoc::setarSituacaoCupomNaoTransmitido(double idCupom)
+{
+    ExecutaBlocoCupom(QStringLiteral("BEGIN UPDATE NORVA_PDV.CUPOM SET SITUACAO = 'B' WHERE ID_CUPOM = :ID_CUPOM; END;"),
+                      {{QStringLiteral("ID_CUPOM"), Variant(idCupom)}},
+                      QStringLiteral("Problemas ao setar a situação da NFCe para Não Transmitido\r"));
+}
+
 // Inside the caller's transaction: nothing is committed here.
 void TF_eDoc::setarSituacaoCupomCancelado(const QString& data, const QString& motivo, const QString& usuario, double idCupom)
 {
@@ -283,8 +290,8 @@ void TF_eDoc::setarSituacaoCupomCancelado(const QString& data, const QString& mo
                              " CANCELAMENTO_MOTIVO = :CANCELAMENTO_MOTIVO, CANCELAMENTO_USER = :CANCELAMENTO_USER,"
                              " SITUACAO_WS_OFFLINE = 'P' WHERE ID_CUPOM = :ID_CUPOM;"
                              " UPDATE NORVA_PDV.CUPOM_RECEBIMENTO SET RECEBIMENTO_ENVIADO = 0 WHERE ID_CUPOM = :ID_CUPOM"
-                             " AND EXISTS (SELECT 1 FROM NORVA_PDV.FORMA_PAGAMENTO FP WHERE FP.ATIVO = 1"
-                             " AND FP.CODIGO_FORMA_PGTO_SEFAZ = '05'); END;"));
+                             " AND ID_FORMA_PAGAMENTO IN (SELECT FP.ID_FORMA_PAGAMENTO FROM NORVA_PDV.FORMA_PAGAMENTO FP"
+                             " WHERE FP.ATIVO = 1 AND FP.CODIGO_FORMA_PGTO_SEFAZ = '05'); END;"));
     q.ParamByName(QStringLiteral("CANCELAMENTO_DATA")).AsString(data);
     q.ParamByName(QStringLiteral("CANCELAMENTO_MOTIVO")).AsString(motivo);
     q.ParamByName(QStringLiteral("CANCELAMENTO_USER")).AsString(usuario);

@@ -10,6 +10,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/net/Http.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_SQL.h"
@@ -377,7 +378,15 @@ QString TF_eDoc::ResolverNFCe(double id_cupom, const QString& chave_Acesso, TRic
         Application->ProcessMessages();
         QElapsedTimer relogio;
         relogio.start();
-        const QString resposta = resolverDocumentoManager(chave_Acesso, TipoEnvio);
+        QString resposta;
+        try {
+            resposta = resolverDocumentoManager(chave_Acesso, TipoEnvio);
+        } catch (const EIdException& e) {
+            // The request got no answer: the manager may still hold the document, so it
+            // is neither discarded nor taken back to typing; a later resolve settles it.
+            RegistrarLogNFCe(QStringLiteral("   ") + ExceptionText(e), mmFita, id_cupom);
+            return QString();
+        }
         RegistrarLogNFCe(QStringLiteral("Tempo de processamento Sefaz..: ")
                              + FormatDateTime(QStringLiteral("hh:nn:ss"), TDateTime(double(relogio.elapsed()) / 86400000.0)),
                          nullptr, id_cupom);
@@ -446,9 +455,7 @@ bool TF_eDoc::ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissa
     }
     if (situacaoCupom == QStringLiteral("P")) setarSituacaoCupomDigitacao(idCupom);
     if (Q_NFCe->FieldByName(QStringLiteral("SITUACAO_CUPOM_IGNORADO")).AsString() == QStringLiteral("N") && situacaoCupom == QStringLiteral("I")) {
-        ExecutaBlocoCupom(QStringLiteral("BEGIN UPDATE NORVA_PDV.CUPOM SET SITUACAO = 'B' WHERE ID_CUPOM = :ID_CUPOM; END;"),
-                          {{QStringLiteral("ID_CUPOM"), Variant(idCupom)}},
-                          QStringLiteral("Problemas ao setar a situação da NFCe para Não Transmitido\r"));
+        setarSituacaoCupomNaoTransmitido(idCupom);
         RegistrarLogNFCe(QStringLiteral("Documento Não encontrado. Cupom foi ANULADA"), mmFita, idCupom);
         return false;
     }

@@ -80,6 +80,7 @@ void TF_eDoc_Nativo::Monta()
     CriaConsultas();
     CriaConsultasEnvioNFe();
     criarConsultasPosEnvio();
+    criarConsultasImpressaoPapel();
     criarConsultasDesfazer();
     criarConsultasCancelamento();
     criarConsultasPagamentos();
@@ -461,6 +462,9 @@ void TF_eDoc_Nativo::LigaEventos()
     PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
     cmbImpressoras->OnCloseUp = [this](TObject* s) { cmbImpressorasCloseUp(s); };
     b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
+    btnImprimeNota->OnClick = [this](TObject* s) { btnImprimeNotaClick(s); };
+    BtnCancelaIntegral->OnClick = [this](TObject* s) { BtnCancelaIntegralClick(s); };
+    BtnCancelaFormulario->OnClick = [this](TObject* s) { BtnCancelaFormularioClick(s); };
     b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
     b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
     TimerAtualizaStatus->OnTimer = [this] { TimerAtualizaStatusTimer(TimerAtualizaStatus); };

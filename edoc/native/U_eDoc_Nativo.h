@@ -511,6 +511,81 @@ public:
     void RegistrarLogNFCe(TMemo* mmFita, const QString& texto);
     std::unique_ptr<TIdHTTP> IdHTTP1;
 
+    // ---- point-of-sale coupons (U_eDoc_Nativo_Cupom.cpp): the NFC-e, the NF-e and the
+    // CF-e SAT of a coupon, for a caller that holds the screen. The coupon work is the one
+    // of the manager screen: this screen keeps one such screen, never shown, set up by
+    // setarParametrosEDocNFCe with the same settings, and hands each operation to it.
+    TF_eDoc& CuponsManager();
+    bool EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio);
+    bool ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, const QString& UserName,
+                      TTipoEnvioNFCe TipoEnvio, int docPendente);
+    QString ResolverNFCe(double id_cupom, const QString& chave_Acesso, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+    TRetornoManager ConsultarNFCe(double id_Cupom, const QString& chave_Acesso, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+    void DescartarNFCe(double id_cupom, const QString& chave_Acesso, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+    void TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom);
+    void RegistrarLogNFCe(const QString& Ocorrencia, TRichEdit* mmFita, double idCupom);
+    void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);
+    double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+    TRetornoManager EnviarCFeSAT(double id_Cupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                                 TTipoEnvioNFCe TipoEnvio);
+    bool ReenviarCFe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, const QString& UserName,
+                     TTipoEnvioNFCe TipoEnvio);
+    void CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, TRichEdit* mmFita,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, TRichEdit* mmFita,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    TRetornoManager InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin, const QString& motivo,
+                                   bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
+    void ImprimirNFCe(const QString& chave_acesso, TRichEdit* mmFita);
+    void PreviewNFCe(const QString& chave_acesso, TRichEdit* mmFita);
+    QString ImprimirNFe_NFCeManagerEdoc(const QString& ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,
+                                        const QString& TipoImpressao);
+    void EnviarEmailNFCe(double idCupom, const QString& Emails, const QString& Chave_Acesso, TRichEdit* mmFita,
+                         TTipoEnvioNFCe TipoEnvio);
+    void RecuperarXMLNFCe(const QString& chave_acesso, TRichEdit* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio);
+    TStatusNFCe ConsultarStatusNFCe(TRichEdit* mmFita);
+    void CarregarMotivosContingenciaNFCe(TComboBox* Combo);
+    void AtualizarTipoEmissaoPDVs(const QString& TipoEmissao, TTipoConexao TipoConexao, double Codigo_Empresa,
+                                  const QString& Motivo_Contingencia, TDateTime Data_Contingencia);
+    void InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,
+                               const QString& Motivo, const QString& Usuario, const QString& ContingenciaForma,
+                               TTipoConexao TipoConexao);
+    // The steps of the coupon work by their names on this screen.
+    void gerarTX2NFCe(TNFCe& nfce, TRichEdit* mmFita);
+    void gerarTX2ItensNFCe(QStringList& lista, TRichEdit* mmFita, double idCupom);
+    void gerarTX2PagamentoNFCe(QStringList& lista, double idCupom);
+    void gerarTX2EmailNFCe(QStringList& lista, TRichEdit* mmFita, bool nfe, double idCupom);
+    void gravarTX2Cupom(const TNFCe& nfce);
+    bool validarEnvioNFCe(double idCupom, QChar acao, const TFormaEmissao& emissao);
+    TRetornoManager processarRetornoEnvioNFCe(const QString& retorno, const QString& emissao, TTipoEnvioNFCe TipoEnvio, double idCupom);
+    void gravarSituacaoNFCe(const TRetornoManager& retorno, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+    void setarSituacaoNFCeAutorizada(const TRetornoManager& retorno);
+    void setarSituacaoNFCeDenegada(double idCupom);
+    void setarSituacaoNFCeDigitacao(double idCupom);
+    void setarSituacaoNFCeProcessamento(double idCupom);
+    void setarSituacaoNFCeNaoTransmitido(double idCupom);
+    bool existeFechamentoCaixa(double idCupom);
+    void gravarCancelamentoCupom(const QString& data, const QString& motivo, const QString& usuario, double idCupom);
+    void gravarProtocoloCancelamentoNFCe(const QString& chave, const QString& protocolo, double idCupom);
+
+    // ---- invoices printed on paper (U_eDoc_Nativo_DocumentosPapel.cpp)
+    void btnImprimeNotaClick(TObject* Sender);
+    void imprimirNotas(TQuery* query);
+    bool verificaSelecaoImpressao();
+    void AtribuiPropriedadesImpressora();
+    void CriaNovoReport();
+    void removerPipelinesNota();
+    void criarPipelinesNota(double id_nota);
+    void setarSituacaoNotaImpressa(double id_nota);
+    void cancelarImpressao(int pImprime);
+    void BtnCancelaIntegralClick(TObject* Sender);
+    void BtnCancelaFormularioClick(TObject* Sender);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    TQuery* Q_NotaFiscal;
+    TQuery* Q_ItemNota;
+    TQuery* ppQ_Reports;
+    std::unique_ptr<TppReport> CurrentReport;
+
     // ---- components
     std::unique_ptr<TspdNFe> spdNFe;
     std::unique_ptr<TspdCTe> spdCTe;
@@ -728,6 +803,20 @@ private:
     void CaminhoRtm();
     void CriaConsultasEnvioNFe();
     void criarConsultasPosEnvio();
+    void criarConsultasImpressaoPapel();
+    void carregarLayoutNota();
+    void imprimirNotaPapel(double id_nota);
+    // The coupon work (CuponsManager) and the coupon settings it is set up with.
+    struct TConfiguracaoCupons {
+        int32_t empresa = 0;
+        TTipoConexao conexao = tcBDE;
+        double pdv = 0;
+        TOrigemEnvio_Log origem = oeGerenciadoreDOC;
+        bool definida = false;
+    };
+    void GuardaConfiguracaoCupons(int32_t empresa, TTipoConexao conexao, double pdv, TOrigemEnvio_Log origem);
+    std::unique_ptr<TF_eDoc> FCupons;
+    TConfiguracaoCupons FConfiguracaoCupons;
 };
 
 // The screen's global instance; the dispatcher sets it (the slot forgets a freed screen).

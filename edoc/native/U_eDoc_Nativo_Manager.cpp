@@ -58,6 +58,7 @@ QString MaiusculasAsciiNativo(const QString& t)
 void TF_eDoc_Nativo::setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
                                              TOrigemEnvio_Log Origem_Envio_log)
 {
+    GuardaConfiguracaoCupons(empresa, tipoConexao, Sequencial_PDV, Origem_Envio_log);
     FtipoConexao = tipoConexao;
     TQuery* q = Q_Parametros;
     if (tipoConexao == tcDBE) {

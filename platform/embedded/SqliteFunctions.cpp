@@ -237,6 +237,12 @@ QString NumberWithFormat(double d, const QString& fmtIn)
     QString digits = QString::number(scaled, 'f', decimals);
     QString intDigits = digits.section(QLatin1Char('.'), 0, 0);
     QString fracDigits = decimals > 0 ? digits.section(QLatin1Char('.'), 1, 1) : QString();
+    // FM drops the trailing zeros that fall on '9' places of the fraction, as Oracle does
+    // (TO_CHAR(12.5, 'FM9999.99') is "12.5"); '0' places keep theirs.
+    if (fm)
+        while (!fracDigits.isEmpty() && fracDigits.endsWith(QLatin1Char('0')) && fracDigits.size() <= fracPart.size()
+               && fracPart[fracDigits.size() - 1] == QLatin1Char('9'))
+            fracDigits.chop(1);
     int places = 0, zeroFrom = -1;
     for (int i = 0; i < intPart.size(); ++i) {
         if (intPart[i] == QLatin1Char('0') || intPart[i] == QLatin1Char('9')) {

@@ -344,3 +344,36 @@ TEST_F(NativoEmbutido, TheConferenceNamesTheInvoicesPayment)
         EXPECT_EQ(f.Q_DanfeConferencia->FieldByName(QStringLiteral("PAGAMENTO")).AsString(), QString::fromUtf8(c.texto));
     }
 }
+
+// Paper invoices on the stand-in: the invoice's print row with its category's layout, the
+// print check over the selection and the printed mark.
+TEST_F(NativoEmbutido, APaperInvoicesPrintStatementsRunOnTheStandIn)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO) VALUES (3, 'NOTA PAPEL')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ID_LAYOUT_NOTA_FISCAL) VALUES (9901, 'VENDA PAPEL', 3)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, TIPO_DOCUMENTO) "
+                           "VALUES (7200, 1, 'D', 880, 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (97200, 7200, 9901)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, QUANTIDADE, VALOR_TOTAL, ALIQUOTA_ICMS) VALUES (97201, 7200, 2, 30, 10)"));
+    f.Q_NotaFiscal->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(7200);
+    f.Q_NotaFiscal->Open();
+    ASSERT_FALSE(f.Q_NotaFiscal->IsEmpty());
+    EXPECT_EQ(f.Q_NotaFiscal->FieldByName(QStringLiteral("ID_LAYOUT_NOTA_FISCAL")).AsInteger(), 3);
+    EXPECT_EQ(f.Q_NotaFiscal->FieldByName(QStringLiteral("DESC_CATEGORIA")).AsString(), "VENDA PAPEL");
+    EXPECT_EQ(f.Q_NotaFiscal->FieldByName(QStringLiteral("SAIDA")).AsString(), "X");
+    f.Q_ItemNota->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(7200);
+    f.Q_ItemNota->Open();
+    EXPECT_DOUBLE_EQ(f.Q_ItemNota->FieldByName(QStringLiteral("BASE_IVA_10")).AsFloat(), 30.0);
+    EXPECT_DOUBLE_EQ(f.Q_ItemNota->FieldByName(QStringLiteral("BASE_IVA_5")).AsFloat(), 0.0);
+
+    Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1"));
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 7200)"));
+    f.Q_NFeSelecionada->Open();
+    EXPECT_TRUE(f.verificaSelecaoImpressao());
+    f.setarSituacaoNotaImpressa(7200);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7200 AND SITUACAO = 'A'")), 1);
+    dialogs.Expect(QStringLiteral("Atenção! Somente é permitido imprimir Notas em Digitação!"));
+    EXPECT_FALSE(f.verificaSelecaoImpressao());
+}

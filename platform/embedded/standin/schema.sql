@@ -3309,10 +3309,15 @@ CREATE TABLE "NORVA.MODELO_DOCUMENTO_PARAMETRO" (ID_MODELO_DOCUMENTO NUMBER, NOM
   ID_MODELO_DOCUMENTO_QUERY NUMBER);
 CREATE TABLE "NORVA.MODELO_DOCUMENTO_QUERY" (ID_MODELO_DOCUMENTO_QUERY NUMBER PRIMARY KEY, ID_MODELO_DOCUMENTO NUMBER, NOME VARCHAR2(30),
   COMANDO_SQL CLOB, ID_QUERY_MASTER NUMBER, PESQUISA NUMBER(1));
-CREATE TABLE "NORVA_FIS.LAYOUT_NOTA_FISCAL" (ID_LAYOUT_NOTA_FISCAL NUMBER PRIMARY KEY, DESCRICAO VARCHAR2(40), LAYOUT CLOB);
+CREATE TABLE "NORVA_FIS.LAYOUT_NOTA_FISCAL" (ID_LAYOUT_NOTA_FISCAL NUMBER PRIMARY KEY, DESCRICAO VARCHAR2(100), LAYOUT CLOB);
 ALTER TABLE "NORVA_VEN.CATEGORIA_PEDIDO" ADD COLUMN ID_LAYOUT_NOTA_FISCAL NUMBER;
 ALTER TABLE "NORVA_NFE.NOTA_FISCAL" ADD COLUMN DATA_CANCELAMENTO_NFE DATE;
 -- ---------------------------------------------------------------- end of NF-e TXT run
+-- ---------------------------------------------------------------- native e-document screen: paper invoices
+-- The entry category that names the layout of a paper invoice (the layouts themselves and
+-- the sales category's layout are the invoice-layouts block's).
+ALTER TABLE "NORVA_MAT.CATEGORIA_NOTA_ENTRADA" ADD COLUMN ID_LAYOUT_NOTA_FISCAL NUMBER;
+-- ---------------------------------------------------------------- end of paper invoices
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";

@@ -1,0 +1,94 @@
+// The expedition file writers over the embedded stand-in (its Oracle formatting calls):
+// one table of two records written as each file type.
+#include "edoc/common/U_ArquivoExpedicao.h"
+#include "platform/core/Application.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/db/Db.h"
+#include "platform/db/MemTable.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/StandIn.h"
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ExpedicaoEmbutida : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        StandIn::Install();
+        conn_ = std::make_shared<TEmbeddedConnection>();
+        TConnectParams p;
+        p.DriverName = QStringLiteral("EMBEDDED");
+        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
+        p.UserName = QStringLiteral("NORVA");
+        conn_->Connect(p);
+        db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
+        db_->Handle(conn_);
+        dados_.FieldDefs.Add(QStringLiteral("Produto"), ftString, 40);
+        for (const char* c : {"Peso", "Tara", "Caixas"}) dados_.FieldDefs.Add(QString::fromLatin1(c), ftFloat);
+        dados_.FieldDefs.Add(QStringLiteral("Data Emissao"), ftString, 10);
+        dados_.FieldDefs.Add(QStringLiteral("Texto Fixo"), ftString, 10);
+        dados_.CreateDataSet();
+        Linha(QStringLiteral("Alca"), 12.5, Variant(Null), Variant(Null), QStringLiteral("16/12/2026"));
+        Linha(QStringLiteral("Contrafile12"), 7.25, 2.0, 5.0, QStringLiteral("01/02/2026"));
+    }
+    void Linha(const QString& produto, double peso, const Variant& tara, const Variant& caixas, const QString& data)
+    {
+        dados_.Append();
+        dados_.FieldByName(QStringLiteral("Produto")).AsString(produto);
+        dados_.FieldByName(QStringLiteral("Peso")).AsFloat(peso);
+        dados_.FieldByName(QStringLiteral("Tara")).Value(tara);
+        dados_.FieldByName(QStringLiteral("Caixas")).Value(caixas);
+        dados_.FieldByName(QStringLiteral("Data Emissao")).AsString(data);
+        dados_.Post();
+    }
+
+    QTemporaryDir dir_;
+    std::shared_ptr<TEmbeddedConnection> conn_;
+    std::unique_ptr<TDatabase> db_;
+    TMemTable dados_;
+    // Ten letters pad and cut a text; "9999,99" is a number with a decimal comma; a null
+    // number of "999" is one blank and of "000" zeros; the date is rewritten; the fixed
+    // text holds the "P" separator.
+    const QStringList formatos_ = {QStringLiteral("XXXXXXXXXX"), QStringLiteral("9999,99"), QStringLiteral("999"),
+                                   QStringLiteral("000"), QStringLiteral("yyyymmdd"), QStringLiteral("A;B")};
+};
+
+} // namespace
+
+TEST_F(ExpedicaoEmbutida, EachFileTypeOverTheSameRecords)
+{
+    struct Caso {
+        const char* tipo;
+        const char* extensao;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"F", ".txt", "Alca      12,5 00020261216A;B\r\nContrafile7,25200520260201A;B\r\n"},
+        {"P", ".txt", "Alca;12,5;;000;20261216;A B\r\nContrafile;7,25;2;005;20260201;A B\r\n"},
+        {"I", ".txt", "Alca|12,5||000|20261216|A;B\r\nContrafile|7,25|2|005|20260201|A;B\r\n"},
+        {"T", ".txt", "Alca,12.5,,000,20261216,A;B\r\nContrafile12,7.25,2,005,20260201,A;B\r\n"},
+        {"E", ".csv", "Produto;Peso;Tara;Caixas;Data Emissao;Texto Fixo\r\nAlca;12,5; ;000;20261216;A;B\r\nContrafile;7,25;2;005;20260201;A;B\r\n"},
+        {"J", ".json",
+         "[{\"Produto\":\"Alca\",\"Peso\":12.5,\"Tara\":0,\"Caixas\":0,\"Data Emissao\":\"20261216\",\"Texto Fixo\":\"A;B\"},"
+         "{\"Produto\":\"Contrafile12\",\"Peso\":7.25,\"Tara\":2,\"Caixas\":5,\"Data Emissao\":\"20260201\",\"Texto Fixo\":\"A;B\"}]\r\n"},
+        {"f", "", ""},
+        {"X", "", ""},
+    };
+    TArquivoExpedicao arquivo;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        EXPECT_EQ(TArquivoExpedicao::Extensao(QString::fromLatin1(c.tipo)), QString::fromLatin1(c.extensao));
+        EXPECT_EQ(QString::fromLatin1(arquivo.Conteudo(dados_, formatos_, QString::fromLatin1(c.tipo))), c.texto);
+        const QString nome = dir_.filePath(QStringLiteral("EXPEDICAO_NF880") + QString::fromLatin1(c.extensao));
+        EXPECT_EQ(arquivo.Escrever(dados_, formatos_, QString::fromLatin1(c.tipo), nome), !c.texto.isEmpty());
+        EXPECT_EQ(QFile::exists(nome), !c.texto.isEmpty());
+        QFile::remove(nome);
+    }
+    // The column last written, for the message of a format that fails.
+    EXPECT_EQ(arquivo.ColunaAtual, 6);
+    EXPECT_EQ(arquivo.NomeColunaAtual, "Texto Fixo");
+}
