@@ -82,6 +82,8 @@ void TF_eDoc_Nativo::Monta()
     criarConsultasPosEnvio();
     criarConsultasDesfazer();
     criarConsultasCancelamento();
+    criarConsultasCTe();
+    criarConsultasCTeEnvio();
     LeDescricao();
     LigaEventos();
     DoCreate();

@@ -201,6 +201,59 @@ public:
     void criarConsultasDesfazer();
     TQuery* Q_VerificaControle = nullptr;
 
+    // ---- CT-e: the TX2 text and the check before sending (U_eDoc_Nativo_CTe.cpp); the
+    // tag queries are the manager screen's (edoc/common/U_TX2CTe.h)
+    void montarTX2CTe(TCTe& cte);
+    void gravarTX2CTe(const TCTe& cte);
+    bool validarTagsCTe(const QString& chave, double id_cte);
+    static bool validarUF(const QString& uf);
+    void criarConsultasCTe();
+    TQuery* Q_TagsCTe = nullptr;
+    TQuery* Q_TagsCTeInfNFe = nullptr;
+    TQuery* Q_TagsCTeInfOutros = nullptr;
+    TQuery* Q_TagsCTeCompPrest = nullptr;
+    TQuery* Q_TagsCTeCarga = nullptr;
+    TQuery* Q_TagsCTeSeguro = nullptr;
+    TQuery* Q_CTeDocAnteeriorEmissor = nullptr;
+    TQuery* Q_CteDocAnterior = nullptr;
+    TQuery* Q_TagsCTeDocMultimodal = nullptr;
+    TQuery* Q_TagsCTeComplemento = nullptr;
+    TQuery* Q_TagsCTeComplementoCompPrest = nullptr;
+    TQuery* Q_TagsCTeValePedagio = nullptr;
+    TQuery* Q_TagsCTeVeiculos = nullptr;
+    TQuery* Q_TagsCTeMotoristas = nullptr;
+
+    // ---- CT-e: send, resolve, states, cancellation, voiding, e-mail and DACTE
+    // (U_eDoc_Nativo_CTeEnvio.cpp)
+    bool verificaSelecaoEnvioCTe(QChar operacao);
+    TRetornoManager enviarCTe(TQuery* selecao);
+    TRetornoManager resolverCTe(double id_cte, const QString& chave);
+    TRetornoManager consultarCTe(const QString& chave, double id_cte);
+    void setarSituacaoCTe(const TRetornoManager& retorno, bool permiteDigitacao);
+    void setarSituacaoCTeProcessamento(double id_cte);
+    void setarSituacaoCTeAutorizado(const TRetornoManager& retorno);
+    void setarSituacaoCTeDigitacao(double id_cte);
+    void setarSituacaoCTeDenegado(double id_cte);
+    void setarSituacaoCTeCancelado(double id_cte, const QString& tipo, const QString& xml, const QString& dataCancelamento);
+    void setarXmlCTe(const QStringList& xml, double id_cte);
+    void exibirResultadoCTe(const TRetornoManager& retorno);
+    void cancelarCTe(double id_cte);
+    void cancelarCTeSistema(double id_cte, const QString& dataCancelamento);
+    bool existeTituloRecebidoCTe(double id_cte);
+    int documentoEmitidoForaSistema(double id_cte);
+    void validaRetornoCancelamentoCTe(const QString& protocolo, const QString& codigo, const QString& dataCancelamento, double id_cte,
+                                      const QString& justificativa, const QString& mensagem);
+    void prcInutilizarCTe(TObject* Sender, const QString& pAno, const QString& pCnpj, const QString& pModeloDoc, const QString& pSerie,
+                          const QString& pFaixa_inicial, const QString& pFaixa_final, const QString& pMotivo, TRetornoManager& retorno);
+    void enviarEmailCTe(const QString& chave, bool verbose, const QStringList& xml, const Variant& empresa, const QString& nome,
+                        const QString& numero, double entidade);
+    void criarConsultasCTeEnvio();
+    TQuery* Q_CTeForaDaOperacao = nullptr;
+    TQuery* Q_buscaNotaporCte = nullptr;
+    TQuery* Q_cancelamentoCTe = nullptr;
+    TQuery* Q_email = nullptr;
+    TQuery* Q_DacteConferencia = nullptr;
+
     // ---- the panel's actions by tab (U_eDoc_Nativo_Acoes.cpp)
     enum class TTipoDocumentoPainel { NFe, CTe, MDFe, NFSe };
     TTipoDocumentoPainel tipoDocumentoAba() const;
