@@ -15,9 +15,10 @@ TEST_F(AcoesNativo, EachButtonRoutesToTheVisibleTabsKind)
     };
     quantidade_ = 0;
     for (const Caso& c : {Caso{"MDFe", Envia, "de envio de MDF-e"}, Caso{"MDFe", Resolve, "de resolução de MDF-e"},
-                          Caso{"MDFe", Cancela, "de cancelamento de MDF-e"}, Caso{"CTe", Envia, "de envio de CT-e"},
-                          Caso{"CTe", Resolve, "de resolução de CT-e"}, Caso{"CTe", Cancela, "de cancelamento de CT-e"},
-                          Caso{"Viagem", Envia, "de envio de CT-e"}, Caso{"NFSe", Envia, "de envio de NFS-e"},
+                          Caso{"MDFe", Cancela, "de cancelamento de MDF-e"}, Caso{"CTe", Envia, "Atenção! Selecione um CTe para prosseguir! "},
+                          Caso{"CTe", Resolve, "Atenção! Selecione um CTe para prosseguir! "},
+                          Caso{"CTe", Cancela, "Atenção! Selecione uma CTe para prosseguir! "},
+                          Caso{"Viagem", Envia, "Atenção! Selecione um CTe para prosseguir! "}, Caso{"NFSe", Envia, "de envio de NFS-e"},
                           Caso{"NFSe", Resolve, "de resolução de NFS-e"}, Caso{"NFSe", Cancela, "Atenção! Selecione uma nota para prosseguir! "},
                           Caso{"NFe", Envia, "Atenção! Selecione uma nota para prosseguir! "},
                           Caso{"NFe", Resolve, "Atenção! Selecione uma nota para prosseguir! "},
@@ -120,7 +121,7 @@ TEST_F(AcoesNativo, TheOtherButtonsAskFirstAndRouteByTab)
     struct Caso {
         const char* aba;
         Botao botao;
-        const char* pergunta; // the confirmation asked, or none
+        const char* pergunta; // the confirmation asked, or the refusal of an empty selection, or none
         int resposta;
         const char* esperado; // the operation reached, or none
     };
@@ -128,17 +129,17 @@ TEST_F(AcoesNativo, TheOtherButtonsAskFirstAndRouteByTab)
         {"MDFe", Encerra, "Deseja realmente Encerrar esta(s) MDFe(s)?", mrYes, "de encerramento de MDF-e"},
         {"MDFe", Encerra, "Deseja realmente Encerrar esta(s) MDFe(s)?", mrNo, nullptr},
         {"NFe", Encerra, nullptr, 0, nullptr},
-        {"CTe", Preview, nullptr, 0, "de visualização de CT-e"},
-        {"Viagem", Preview, nullptr, 0, "de visualização de CT-e"},
+        {"CTe", Preview, "Nenhum Documento Selecionado para ser Impresso!", mrOk, nullptr},
+        {"Viagem", Preview, "Nenhum Documento Selecionado para ser Impresso!", mrOk, nullptr},
         {"MDFe", Preview, nullptr, 0, "de visualização de MDF-e"},
         {"NFSe", Preview, nullptr, 0, "de visualização de NFS-e"},
         {"NFe", Preview, nullptr, 0, "de visualização de DANFE"},
         {"MDFe", Reenvia, nullptr, 0, "de e-mail de MDF-e"},
-        {"CTe", Reenvia, nullptr, 0, "de e-mail de CT-e"},
+        {"CTe", Reenvia, "Atenção! Selecione uma CTe para prosseguir! ", mrOk, nullptr},
         {"NFSe", Reenvia, nullptr, 0, "de e-mail de NFS-e"},
         {"NFe", Reenvia, nullptr, 0, "de e-mail de NF-e"},
         {"MDFe", Exporta, nullptr, 0, "de exportação de MDF-e"},
-        {"CTe", Exporta, nullptr, 0, "de exportação de CT-e"},
+        {"CTe", Exporta, "Atenção! Selecione uma CTe para prosseguir! ", mrOk, nullptr},
         {"NFSe", Exporta, nullptr, 0, "de exportação de XML"},
     };
     for (const Caso& c : casos) {
@@ -160,6 +161,8 @@ TEST_F(AcoesNativo, TheOtherButtonsAskFirstAndRouteByTab)
             if (c.botao == Preview) f->btnPreviewClick(f->btnPreview);
             if (c.botao == Reenvia) f->btnReenviaClick(f->btnReenvia);
             if (c.botao == Exporta) f->btnExportaClick(f->btnExporta);
+        } catch (const EAbort&) {
+            // a refusal's silent abort: the dialog said it all
         } catch (const Exception& e) {
             falha = e.Message();
         }
