@@ -84,6 +84,7 @@ void TF_eDoc_Nativo::Monta()
     criarConsultasCancelamento();
     criarConsultasCTe();
     criarConsultasCTeEnvio();
+    criarConsultasMDFe();
     LeDescricao();
     LigaEventos();
     DoCreate();

@@ -254,6 +254,54 @@ public:
     TQuery* Q_email = nullptr;
     TQuery* Q_DacteConferencia = nullptr;
 
+    // ---- MDF-e: the TX2 text, the technical notes, send, resolve and the state writes
+    // (U_eDoc_Nativo_MDFe.cpp); the tag queries are the manager screen's
+    // (edoc/common/U_TX2MDFe.h)
+    void criarConsultasMDFe();
+    bool buscarEmpresaModeloMDFe(double id_mdfe, Variant& empresa, QString& modelo);
+    TDateTime buscarDataVigenciaNotaTecnicaMDFe(const QString& codigo, double versao, double id_mdfe);
+    int notaTecnicaVigenteMDFe(const QString& codigo, double versao, double id_mdfe);
+    int notaTecnica2021001Vigente(double id_mdfe);
+    double buscarNumeroLoteMDFe();
+    void gerarTX2MDFe(TMDFe& mdfe, double lote);
+    void gravarTX2MDFe(const TMDFe& mdfe);
+    bool validarAcaoMDFe(QChar operacao);
+    // Refuses (warning and abort) an MDF-e whose load list has an invoice that is not
+    // authorised, cancelled or in contingency.
+    void verificarNotasMDFe(TQuery* selecao);
+    void enviarLoteMDFe(TQuery* selecao, TRetornoManager& retorno);
+    void exibirRetornoMDFe(const TRetornoManager& retorno);
+    void consultarMDFe(const QString& chave, TRetornoManager& retorno, double id);
+    void resolverMDFe(double id, const QString& chave, TRetornoManager& retorno);
+    void atualizarSituacaoMDFe(const TRetornoManager& retorno, bool fromResolve);
+    void setarMDFeEmProcessamento(double id_mdfe);
+    void setarMDFeAutorizada(const TRetornoManager& retorno);
+    void setarSituacaoMDFeDenegado(double id_mdfe);
+    void setarSituacaoMDFeCancelado(const QString& chave, const QString& xml, const QString& dataCancelamento, double id_mdfe);
+    void setarSituacaoMDFeDigitacao(double id_mdfe);
+    void setarMDFeEncerrada(const TRetornoManager& retorno);
+    void setarXMLMDFe(double id_mdfe, const QStringList& xml);
+    TQuery* Q_TagsMDFe = nullptr;
+    TQuery* Q_TagsMDFeMunicipioCarregamento = nullptr;
+    TQuery* Q_TagsMDFePercurso = nullptr;
+    TQuery* Q_TagsMunicipioDescarga = nullptr;
+    TQuery* Q_TagsMDFeCTe = nullptr;
+    TQuery* Q_TagsMDFeCT = nullptr;
+    TQuery* Q_TagsMDFeNFe = nullptr;
+    TQuery* Q_TagsMDFeNF = nullptr;
+    TQuery* Q_TagsMDFeLacre = nullptr;
+    TQuery* Q_TagsMDFeModalRodoviario = nullptr;
+    TQuery* Q_TagsMDFeCiotRodoviario = nullptr;
+    TQuery* Q_TagsMDFeCondutor = nullptr;
+    TQuery* Q_TagsMDFeReboque = nullptr;
+    TQuery* Q_TagsMDFeValePedagio = nullptr;
+    TQuery* Q_TagsMDFeContratante = nullptr;
+    TQuery* Q_TagsMDFeSeguro = nullptr;
+    TQuery* Q_TagsMDFeAverbacao = nullptr;
+    TQuery* Q_TagsMDFeInfPag = nullptr;
+    TQuery* Q_TagsMDFeComp = nullptr;
+    TQuery* Q_TagsMDFeInfPrazo = nullptr;
+
     // ---- the panel's actions by tab (U_eDoc_Nativo_Acoes.cpp)
     enum class TTipoDocumentoPainel { NFe, CTe, MDFe, NFSe };
     TTipoDocumentoPainel tipoDocumentoAba() const;

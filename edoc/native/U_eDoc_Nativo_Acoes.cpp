@@ -401,9 +401,7 @@ TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const QString& aAno, const QString
 
 // ---------------------------------------------------------------- other kinds
 
-void TF_eDoc_Nativo::processarEnvioMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de envio de MDF-e")); }
 void TF_eDoc_Nativo::processarEnvioNFSe(TQuery*) { IndisponivelNativo(QStringLiteral("de envio de NFS-e")); }
-void TF_eDoc_Nativo::processarResolucaoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de resolução de MDF-e")); }
 void TF_eDoc_Nativo::processarResolucaoNFSe(TQuery*) { IndisponivelNativo(QStringLiteral("de resolução de NFS-e")); }
 void TF_eDoc_Nativo::verificaSelecaoCancelamentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de MDF-e")); }
 void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de MDF-e")); }

@@ -70,19 +70,6 @@ void TomadorCTeNativo(TQuery& selecao, double& entidade, QString& nome)
     nome = selecao.FieldByName(p + QStringLiteral("_RAZAO_SOCIAL")).AsString();
 }
 
-// The CT-e's own answer: the synchronous reply's head says how the lot went ("104"), its
-// protocol what became of the CT-e ("100" authorised, a rejection code otherwise).
-void SituacaoProtocoloCTeNativo(const QString& resposta, TRetornoManager& lido)
-{
-    const int p = resposta.indexOf(QStringLiteral("<protCTe"));
-    if (p < 0) return;
-    const QString protocolo = resposta.mid(p);
-    const QString cStat = ExtraiValorTag(protocolo, QStringLiteral("<cStat"), QStringLiteral("</cStat"));
-    if (cStat.trimmed().isEmpty()) return;
-    lido.situacao = cStat;
-    lido.descricaoSituacao = ExtraiValorTag(protocolo, QStringLiteral("<xMotivo"), QStringLiteral("</xMotivo"));
-}
-
 } // namespace
 
 void TF_eDoc_Nativo::criarConsultasCTeEnvio()
@@ -214,7 +201,7 @@ TRetornoManager TF_eDoc_Nativo::enviarCTe(TQuery* selecao)
             LeRetornoEnvioCTeMDFe(resposta, lido);
             std::unique_ptr<QStringList> xmlResposta(lido.XML);
             lido.XML = nullptr;
-            SituacaoProtocoloCTeNativo(resposta, lido);
+            LeSituacaoProtocoloCTeMDFe(resposta, lido);
             if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chaveLinha;
             QStringList autorizado;
             const QString arquivo = spdCTe->GetDiretorioXmlTomadorServico() + lido.chaveAcesso + QStringLiteral("-cte.xml");

@@ -14,7 +14,8 @@ TEST_F(AcoesNativo, EachButtonRoutesToTheVisibleTabsKind)
         const char* esperado;  // the refusal raised or logged, or the NF-e warning (the NF-e cancellation checks its selection first)
     };
     quantidade_ = 0;
-    for (const Caso& c : {Caso{"MDFe", Envia, "de envio de MDF-e"}, Caso{"MDFe", Resolve, "de resolução de MDF-e"},
+    for (const Caso& c : {Caso{"MDFe", Envia, "Atenção! Selecione um MDFe para prosseguir! "},
+                          Caso{"MDFe", Resolve, "Atenção! Selecione um MDFe para prosseguir! "},
                           Caso{"MDFe", Cancela, "de cancelamento de MDF-e"}, Caso{"CTe", Envia, "Atenção! Selecione um CTe para prosseguir! "},
                           Caso{"CTe", Resolve, "Atenção! Selecione um CTe para prosseguir! "},
                           Caso{"CTe", Cancela, "Atenção! Selecione uma CTe para prosseguir! "},
