@@ -301,6 +301,9 @@ public:
     TQuery* Q_TagsMDFeInfPag = nullptr;
     TQuery* Q_TagsMDFeComp = nullptr;
     TQuery* Q_TagsMDFeInfPrazo = nullptr;
+    void enviarEmailMDFe(const QString& chave, double id_mdfe, bool exibirProgresso, const QStringList& xml, const Variant& empresa,
+                         const QString& numero);
+    TQuery* Q_MDFeEmail = nullptr;
 
     // ---- the panel's actions by tab (U_eDoc_Nativo_Acoes.cpp)
     enum class TTipoDocumentoPainel { NFe, CTe, MDFe, NFSe };

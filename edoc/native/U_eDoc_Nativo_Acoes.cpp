@@ -411,13 +411,10 @@ void TF_eDoc_Nativo::previewMDFe() { IndisponivelNativo(QStringLiteral("de visua
 void TF_eDoc_Nativo::visualizarNFSe() { IndisponivelNativo(QStringLiteral("de visualização de NFS-e")); }
 void TF_eDoc_Nativo::visualizarDanfes() { IndisponivelNativo(QStringLiteral("de visualização de DANFE")); }
 void TF_eDoc_Nativo::processarDocumentoDFe() { IndisponivelNativo(QStringLiteral("de documentos recebidos")); }
-void TF_eDoc_Nativo::verificaSelecaoReenviarEmailMDFe(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de MDF-e")); }
-void TF_eDoc_Nativo::gerenciaReenvioEmailsMDFe(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de MDF-e")); }
 void TF_eDoc_Nativo::gerenciaReenvioemailsNFSe(TQuery*) { IndisponivelNativo(QStringLiteral("de e-mail de NFS-e")); }
 void TF_eDoc_Nativo::verificaSelecaoReenviarEmail(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de NF-e")); }
 void TF_eDoc_Nativo::gerenciaReenvioemails(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de NF-e")); }
 void TF_eDoc_Nativo::gerarBoletosNotas(TQuery*, int) { IndisponivelNativo(QStringLiteral("de boletos das notas")); }
-void TF_eDoc_Nativo::verificaSelecaoExportaXMLMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de exportação de MDF-e")); }
 void TF_eDoc_Nativo::verificaSelecaoExportaXml(TQuery*) { IndisponivelNativo(QStringLiteral("de exportação de XML")); }
 void TF_eDoc_Nativo::gerenciaExportacao(TQuery*, const QString&) { IndisponivelNativo(QStringLiteral("de exportação de XML")); }
 // The trip's monitoring and the CT-e's insurance endorsements are not reached from this

@@ -71,6 +71,21 @@ void TF_eDoc_Nativo::criarConsultasMDFe()
     consulta(Q_TagsMDFeInfPag, "Q_TagsMDFeInfPag");
     consulta(Q_TagsMDFeComp, "Q_TagsMDFeComp");
     consulta(Q_TagsMDFeInfPrazo, "Q_TagsMDFeInfPrazo");
+    // The billing addresses of the manifest's recipients (of its CT-e, its invoices and its
+    // other documents) and of its issuer, with the company's mail settings.
+    Q_MDFeEmail = new TQuery(this, kBaseMDFeNativo);
+    Q_MDFeEmail->Name(QStringLiteral("Q_MDFeEmail"));
+    for (const char* l : {"SELECT DISTINCT EE.EMAIL, P.SERVIDOR_SMTP, P.EMAIL_REMETENTE, P.PORTA_SMTP, P.USUARIO_AUT_SMTP, P.SENHA_EMAIL",
+                          "  FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_NFE.PARAMETROS P",
+                          " WHERE EE.TIPO_MAIL = 'FA' AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+                          "   AND EE.ID_ENTIDADE IN (SELECT C.DESTINATARIO_ID_ENTIDADE FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_FIS.CTE C",
+                          "                           WHERE D.ID_MDFE = :ID_MDFE AND C.ID_CTE = D.ID_CTE",
+                          "                          UNION SELECT NF.ID_ENTIDADE_DEST FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_NFE.NOTA_FISCAL NF",
+                          "                           WHERE D.ID_MDFE = :ID_MDFE AND NF.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL",
+                          "                          UNION SELECT D.DESTINATARIO_ID_ENTIDADE FROM NORVA_FIS.MDFE_DOCUMENTO D",
+                          "                           WHERE D.ID_MDFE = :ID_MDFE AND D.ID_CTE IS NULL AND D.ID_NOTA_FISCAL IS NULL",
+                          "                          UNION SELECT M.EMITENTE_ID_ENTIDADE FROM NORVA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE)"})
+        Q_MDFeEmail->SQL.Add(QString::fromLatin1(l));
 }
 
 // ---------------------------------------------------------------- technical notes
@@ -432,5 +447,104 @@ void TF_eDoc_Nativo::setarXMLMDFe(double id_mdfe, const QStringList& xml)
         throw;
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Problemas ao setar o XML no MDFe!\r") + ExceptionText(e));
+    }
+}
+
+// ---------------------------------------------------------------- e-mail and export
+
+void TF_eDoc_Nativo::verificaSelecaoReenviarEmailMDFe(TQuery* selecao, bool pEnviandoAposAutorizacao)
+{
+    if (pEnviandoAposAutorizacao) return;
+    QStringList fora;
+    for (selecao->First(); !selecao->Eof(); selecao->Next())
+        if (selecao->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString() != QStringLiteral("A"))
+            fora << selecao->FieldByName(QStringLiteral("NUMERO_MDFE")).AsString();
+    if (!fora.isEmpty()) {
+        MessageDlg(QStringLiteral("Para a(s) mdfe(s) ") + fora.join(QLatin1Char(','))
+                       + QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de MDFes Autorizadas! "),
+                   mtWarning, mbOK);
+        throw EAbort();
+    }
+    if (selecao->IsEmpty()) {
+        MessageDlg(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "), mtWarning, mbOK);
+        throw EAbort();
+    }
+}
+
+void TF_eDoc_Nativo::gerenciaReenvioEmailsMDFe(TQuery* selecao, bool pEnviandoAposAutorizacao)
+{
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        if (pEnviandoAposAutorizacao && selecao->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString() != QStringLiteral("A")) continue;
+        enviarEmailMDFe(selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), selecao->FieldByName(QStringLiteral("ID_MDFE")).AsFloat(),
+                        !pEnviandoAposAutorizacao, selecao->FieldByName(QStringLiteral("ARQUIVO_MDFE")).AsString().split(QLatin1Char('\n')),
+                        selecao->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant(), selecao->FieldByName(QStringLiteral("NUMERO_MDFE")).AsString());
+    }
+}
+
+void TF_eDoc_Nativo::enviarEmailMDFe(const QString& chave, double id_mdfe, bool exibirProgresso, const QStringList& xml, const Variant& empresa,
+                                     const QString& numero)
+{
+    try {
+        const QString pasta = GetNomeDiretorioTemp();
+        if (pasta.isEmpty()) throw Exception(QStringLiteral("Não foi possível preparar a pasta temporária do usuário."));
+        const QString arquivoXml = pasta + chave + QStringLiteral(".xml");
+        const QString arquivoPdf = pasta + chave + QStringLiteral(".pdf");
+        {
+            QFile f(arquivoXml);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception(QStringLiteral("Não foi possível gravar ") + arquivoXml);
+            f.write(xml.join(QLatin1Char('\n')).toUtf8());
+        }
+        spdMDFe->ExportarMDFe(xml.join(QLatin1Char('\n')), QString(), arquivoPdf, 1);
+        if (exibirProgresso) {
+            exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
+            exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
+        }
+        ReabreConsulta(*Q_MDFeEmail, {{"CODIGO_EMPRESA", empresa}, {"ID_MDFE", Variant(id_mdfe)}});
+        for (Q_MDFeEmail->First(); !Q_MDFeEmail->Eof(); Q_MDFeEmail->Next()) {
+            if (exibirProgresso) exibirLog(QStringLiteral("Enviando email..."), clBlack);
+            auto texto = [this](const char* c) { return Q_MDFeEmail->FieldByName(QString::fromLatin1(c)).AsString(); };
+            TEmailSettings& m = spdMDFe->EmailSettings;
+            m.ServidorSmtp = texto("SERVIDOR_SMTP");
+            m.Porta = Q_MDFeEmail->FieldByName(QStringLiteral("PORTA_SMTP")).AsInteger();
+            m.EmailRemetente = texto("EMAIL_REMETENTE");
+            m.Usuario = texto("USUARIO_AUT_SMTP");
+            m.Senha = texto("SENHA_EMAIL");
+            m.EmailDestinatario = texto("EMAIL");
+            m.CC.clear();
+            m.CCo.clear();
+            m.Assunto = QStringLiteral("Envio de Manifesto Eletrônico de Documentos Fiscais");
+            m.Mensagem = QStringLiteral("Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais");
+            spdMDFe->EnviaEmailXMLMDFe(arquivoXml, arquivoPdf, texto("EMAIL"));
+            if (exibirProgresso) {
+                exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
+                exibirLog(QStringLiteral("! MDFe: ") + numero + QStringLiteral(" ! Destinatário :") + texto("EMAIL"), clGreen);
+            }
+        }
+        Q_MDFeEmail->Close();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        Q_MDFeEmail->Close();
+        habilitarBotoes(true, false);
+        if (exibirProgresso) exibirLog(ExceptionText(e), clRed);
+    }
+}
+
+void TF_eDoc_Nativo::verificaSelecaoExportaXMLMDFe(TQuery* selecao)
+{
+    QStringList fora;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        const QString s = selecao->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString();
+        if (s != QStringLiteral("A") && s != QStringLiteral("C")) fora << selecao->FieldByName(QStringLiteral("NUMERO_MDFE")).AsString();
+    }
+    if (!fora.isEmpty()) {
+        MessageDlg(QStringLiteral("O(s) MDFe(s) ") + fora.join(QLatin1Char(','))
+                       + QStringLiteral(" selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes Autorizados ou Cancelados! "),
+                   mtWarning, mbOK);
+        throw EAbort();
+    }
+    if (selecao->IsEmpty()) {
+        MessageDlg(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "), mtWarning, mbOK);
+        throw EAbort();
     }
 }

@@ -135,11 +135,11 @@ TEST_F(AcoesNativo, TheOtherButtonsAskFirstAndRouteByTab)
         {"MDFe", Preview, nullptr, 0, "de visualização de MDF-e"},
         {"NFSe", Preview, nullptr, 0, "de visualização de NFS-e"},
         {"NFe", Preview, nullptr, 0, "de visualização de DANFE"},
-        {"MDFe", Reenvia, nullptr, 0, "de e-mail de MDF-e"},
+        {"MDFe", Reenvia, "Atenção! Selecione uma MDFe para prosseguir! ", mrOk, nullptr},
         {"CTe", Reenvia, "Atenção! Selecione uma CTe para prosseguir! ", mrOk, nullptr},
         {"NFSe", Reenvia, nullptr, 0, "de e-mail de NFS-e"},
         {"NFe", Reenvia, nullptr, 0, "de e-mail de NF-e"},
-        {"MDFe", Exporta, nullptr, 0, "de exportação de MDF-e"},
+        {"MDFe", Exporta, "Atenção! Selecione uma MDFe para prosseguir! ", mrOk, nullptr},
         {"CTe", Exporta, "Atenção! Selecione uma CTe para prosseguir! ", mrOk, nullptr},
         {"NFSe", Exporta, nullptr, 0, "de exportação de XML"},
     };

@@ -21,10 +21,11 @@ protected:
         if (HasFatalFailure()) return;
         db_->AllowUnmatched(true);
         const std::vector<Col> colunas{Col("SEL", ftInteger), Col("ID_MDFE", ftFloat), Col("NUMERO_MDFE", ftFloat), Col("SITUACAO_MDFE", ftString, 1),
-                                       Col("CHAVE_ACESSO", ftString, 44), Col("CODIGO_EMPRESA", ftFloat)};
+                                       Col("CHAVE_ACESSO", ftString, 44), Col("CODIGO_EMPRESA", ftFloat),
+                                       Col("ARQUIVO_MDFE", ftMemo)};
         auto linhas = [this] {
             ScriptRows l;
-            for (int i = 1; i <= quantidade_; ++i) l.push_back({1, 5000.0 + i, double(i), situacao_, ChaveMDFeNativo(i), 1.0});
+            for (int i = 1; i <= quantidade_; ++i) l.push_back({1, 5000.0 + i, double(i), situacao_, ChaveMDFeNativo(i), 1.0, "<mdfeProc/>"});
             return l;
         };
         db_->OnDataSet(QStringLiteral("Q_MDFeSelecionado")).Do([=](const ExecutedStatement&) { return ScriptAnswer::MakeRows(colunas, linhas()); });
@@ -74,11 +75,7 @@ TEST_F(MDFeNativo, EveryManifestOfOnePressCarriesItsBatchNumber)
     TQuery* selecao = f->selecionarMDFe();
     ASSERT_EQ(selecao->RecordCount(), 2);
     TRetornoManager r;
-    try {
-        f->enviarLoteMDFe(selecao, r);
-    } catch (const Exception&) {
-        // the e-mail after the authorisation is not reached from this screen yet
-    }
+    f->enviarLoteMDFe(selecao, r);
     ASSERT_EQ(sefaz_.Contagem(QStringLiteral("ConverterTx2ParaXml")), 2);
     for (const TChamadaEdoc& c : sefaz_.Chamadas())
         if (c.Metodo == QStringLiteral("ConverterTx2ParaXml"))
@@ -87,10 +84,7 @@ TEST_F(MDFeNativo, EveryManifestOfOnePressCarriesItsBatchNumber)
     EXPECT_EQ(db_->Count(QStringLiteral("SITUACAO_MDFE = 'A'")), 2);
     // The next press takes a new number.
     sefaz_.LimpaChamadas();
-    try {
-        f->enviarLoteMDFe(f->selecionarMDFe(), r);
-    } catch (const Exception&) {
-    }
+    f->enviarLoteMDFe(f->selecionarMDFe(), r);
     ASSERT_NE(sefaz_.Ultima(QStringLiteral("ConverterTx2ParaXml")), nullptr);
     EXPECT_TRUE(sefaz_.Ultima(QStringLiteral("ConverterTx2ParaXml"))->Argumento(QStringLiteral("aTx2")).contains(QStringLiteral("idLote=702\r\n")));
 }
