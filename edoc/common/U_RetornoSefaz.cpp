@@ -117,6 +117,18 @@ void LeRetornoEnvioCTeMDFe(const QString& xml, TRetornoManager& retorno)
     });
 }
 
+void LeSituacaoProtocoloCTeMDFe(const QString& xml, TRetornoManager& retorno)
+{
+    int p = xml.indexOf(QStringLiteral("<protCTe"));
+    if (p < 0) p = xml.indexOf(QStringLiteral("<protMDFe"));
+    if (p < 0) return;
+    const QString protocolo = xml.mid(p);
+    const QString cStat = ExtraiValorTag(protocolo, QStringLiteral("<cStat"), QStringLiteral("</cStat"));
+    if (cStat.trimmed().isEmpty()) return;
+    retorno.situacao = cStat;
+    retorno.descricaoSituacao = ExtraiValorTag(protocolo, QStringLiteral("<xMotivo"), QStringLiteral("</xMotivo"));
+}
+
 void LeRetornoEventoCTe(const QString& xml, TRetornoManager& retorno)
 {
     LeRespostaSefaz(xml, retorno, [](const IXMLNodePtr& raiz, TRetornoManager& r) {

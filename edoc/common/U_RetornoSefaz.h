@@ -10,6 +10,10 @@
 
 void lerRetornoSefaz(const QString& xml, TRetornoManager& retorno);
 void LeRetornoEnvioCTeMDFe(const QString& xml, TRetornoManager& retorno);
+// A synchronous CT-e or MDF-e reply's own verdict on the document: its head says how the
+// lot went ("104"), its protocol (protCTe, protMDFe) what became of the document; when the
+// protocol carries a cStat, it replaces the record's situation and its description.
+void LeSituacaoProtocoloCTeMDFe(const QString& xml, TRetornoManager& retorno);
 void LeRetornoEventoCTe(const QString& xml, TRetornoManager& retorno);
 void LeRetornoConsultaSituacao(const QString& xml, TRetornoManager& retorno);
 void LeRetornoReciboNFe(const QString& xml, int quantidadeDocumentos, TRetornoRecibo& retorno);

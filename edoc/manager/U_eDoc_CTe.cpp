@@ -2,6 +2,7 @@
 // one CT-e after the other for the layout "4.00"), the checks before sending, the
 // consultation of one CT-e, the situations it passes through, resolving and discarding.
 #include "edoc/common/U_TX2.h"
+#include "edoc/common/U_TX2CTe.h"
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/U_eDocObservacao.h"
 #include "platform/core/ExceptionText.h"
@@ -40,10 +41,6 @@ QString extrairProcEventoCTe(const QString& resposta)
     const int p = corpo.indexOf(fim);
     return p >= 0 ? corpo.left(p + fim.size()) : corpo;
 }
-
-// The vehicle and owner states of a CT-e: the country's states and, as the CT-e check
-// has always taken it, "FN".
-bool UfVeiculoCTeValida(const QString& uf) { return TF_eDoc::ufValida(uf) || uf.trimmed().toUpper() == QStringLiteral("FN"); }
 
 } // namespace
 
@@ -227,62 +224,8 @@ bool TF_eDoc::validarSelecaoEnvioCTe(QChar operacao)
 
 bool TF_eDoc::validarTagsCTe(const QString& identificacao, double idCte)
 {
-    bool ok = true;
-    auto erro = [&](const QString& texto) {
-        if (ok) exibirLog(QString(), clRed);
-        ok = false;
-        exibirLog(QStringLiteral("ERRO TAG CTe ") + identificacao + texto, clRed);
-    };
-    ReabreConsulta(*Q_TagsCTeVeiculos, {{"id_cte", Variant(idCte)}});
-    if (Q_TagsCTeVeiculos->IsEmpty())
-        exibirLog(QStringLiteral("ERRO CTE: ") + identificacao + QStringLiteral(". É necessário informar um veículo."), clBlack);
-    auto texto = [](TQuery& q, const char* coluna) {
-        TField* f = q.FindField(QString::fromLatin1(coluna));
-        return f ? f->AsString() : QString();
-    };
-    for (Q_TagsCTeVeiculos->First(); !Q_TagsCTeVeiculos->Eof(); Q_TagsCTeVeiculos->Next()) {
-        const QString placa = texto(*Q_TagsCTeVeiculos, "placa_334");
-        if (texto(*Q_TagsCTeVeiculos, "capKG_336").size() > 6)
-            erro(QStringLiteral(".O campo Capacidade (KG) do Veículo ") + placa + QStringLiteral(" ultrapassou 6 caracteres."));
-        if (!UfVeiculoCTeValida(texto(*Q_TagsCTeVeiculos, "uf_342")))
-            erro(QStringLiteral(".O campo UF Placa do Veículo ") + placa + QStringLiteral(" está incorreto."));
-        if (!UfVeiculoCTeValida(texto(*Q_TagsCTeVeiculos, "UF_349")))
-            erro(QStringLiteral(".O campo UF do Proprietário do Veículo ") + placa + QStringLiteral(" está incorreto."));
-    }
-    Q_TagsCTeVeiculos->Close();
-    ReabreConsulta(*Q_TagsCTe, {{"id_cte", Variant(idCte)}, {"hashCSRT", Variant(QString())}});
-    const QString base = QStringLiteral(".O campo Base de Cálculo ICMS deverá ser preenchido.");
-    const QString aliquota = QStringLiteral(".O campo Alíquota ICMS deverá ser preenchido.");
-    const QString valor = QStringLiteral(".O campo Valor Imposto ICMS deverá ser preenchido.");
-    auto presente = [&](const char* coluna) {
-        TField* f = Q_TagsCTe->FindField(QString::fromLatin1(coluna));
-        return f && !f->IsNull();
-    };
-    auto vazio = [&](const char* coluna) { return texto(*Q_TagsCTe, coluna).trimmed().isEmpty(); };
-    // The ICMS groups by CST, each field named with its message, in the order checked.
-    struct TCampoICMS {
-        const char* coluna;
-        const QString* mensagem;
-    };
-    struct TGrupoICMS {
-        const char* cst;
-        std::vector<TCampoICMS> campos;
-    };
-    const TGrupoICMS grupos[] = {
-        {"cst_609", {{"vBC_610", &base}, {"pICMS_611", &aliquota}, {"vICMS_612", &valor}}},
-        {"cst_613", {{"vBC_615", &base}, {"pICMS_616", &aliquota}, {"vICMS_617", &valor}}},
-        {"cst_619", {{"vBCSTRet_620", &base}, {"vICMSSTRet_621", &valor}, {"pICMSSTRet_622", &aliquota}}},
-    };
-    if (!Q_TagsCTe->IsEmpty())
-        for (const TGrupoICMS& g : grupos) {
-            if (!presente(g.cst)) continue;
-            if (QByteArray(g.cst) == "cst_613" && (vazio("pRedBC_614") || texto(*Q_TagsCTe, "pRedBC_614").trimmed() == QStringLiteral("0.00")))
-                erro(QStringLiteral(".O campo Alíquota Redução ICMS deverá ser preenchido."));
-            for (const TCampoICMS& c : g.campos)
-                if (vazio(c.coluna)) erro(*c.mensagem);
-        }
-    Q_TagsCTe->Close();
-    return ok;
+    return ::validarTagsCTe(*Q_TagsCTeVeiculos, *Q_TagsCTe, identificacao, idCte,
+                            [this](const QString& texto, TColor cor) { exibirLog(texto, cor); });
 }
 
 // ---------------------------------------------------------------- situation writes

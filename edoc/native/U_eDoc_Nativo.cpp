@@ -86,6 +86,9 @@ void TF_eDoc_Nativo::Monta()
     criarConsultasPagamentos();
     criarConsultasSaida();
     criarConsultasNFSe();
+    criarConsultasCTe();
+    criarConsultasCTeEnvio();
+    criarConsultasMDFe();
     LeDescricao();
     LigaEventos();
     DoCreate();

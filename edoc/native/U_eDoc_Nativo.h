@@ -237,6 +237,109 @@ public:
     void criarConsultasDesfazer();
     TQuery* Q_VerificaControle = nullptr;
 
+    // ---- CT-e: the TX2 text and the check before sending (U_eDoc_Nativo_CTe.cpp); the
+    // tag queries are the manager screen's (edoc/common/U_TX2CTe.h)
+    void montarTX2CTe(TCTe& cte);
+    void gravarTX2CTe(const TCTe& cte);
+    bool validarTagsCTe(const QString& chave, double id_cte);
+    static bool validarUF(const QString& uf);
+    void criarConsultasCTe();
+    TQuery* Q_TagsCTe = nullptr;
+    TQuery* Q_TagsCTeInfNFe = nullptr;
+    TQuery* Q_TagsCTeInfOutros = nullptr;
+    TQuery* Q_TagsCTeCompPrest = nullptr;
+    TQuery* Q_TagsCTeCarga = nullptr;
+    TQuery* Q_TagsCTeSeguro = nullptr;
+    TQuery* Q_CTeDocAnteeriorEmissor = nullptr;
+    TQuery* Q_CteDocAnterior = nullptr;
+    TQuery* Q_TagsCTeDocMultimodal = nullptr;
+    TQuery* Q_TagsCTeComplemento = nullptr;
+    TQuery* Q_TagsCTeComplementoCompPrest = nullptr;
+    TQuery* Q_TagsCTeValePedagio = nullptr;
+    TQuery* Q_TagsCTeVeiculos = nullptr;
+    TQuery* Q_TagsCTeMotoristas = nullptr;
+
+    // ---- CT-e: send, resolve, states, cancellation, voiding, e-mail and DACTE
+    // (U_eDoc_Nativo_CTeEnvio.cpp)
+    bool verificaSelecaoEnvioCTe(QChar operacao);
+    TRetornoManager enviarCTe(TQuery* selecao);
+    TRetornoManager resolverCTe(double id_cte, const QString& chave);
+    TRetornoManager consultarCTe(const QString& chave, double id_cte);
+    void setarSituacaoCTe(const TRetornoManager& retorno, bool permiteDigitacao);
+    void setarSituacaoCTeProcessamento(double id_cte);
+    void setarSituacaoCTeAutorizado(const TRetornoManager& retorno);
+    void setarSituacaoCTeDigitacao(double id_cte);
+    void setarSituacaoCTeDenegado(double id_cte);
+    void setarSituacaoCTeCancelado(double id_cte, const QString& tipo, const QString& xml, const QString& dataCancelamento);
+    void setarXmlCTe(const QStringList& xml, double id_cte);
+    void exibirResultadoCTe(const TRetornoManager& retorno);
+    void cancelarCTe(double id_cte);
+    void cancelarCTeSistema(double id_cte, const QString& dataCancelamento);
+    bool existeTituloRecebidoCTe(double id_cte);
+    int documentoEmitidoForaSistema(double id_cte);
+    void validaRetornoCancelamentoCTe(const QString& protocolo, const QString& codigo, const QString& dataCancelamento, double id_cte,
+                                      const QString& justificativa, const QString& mensagem);
+    void prcInutilizarCTe(TObject* Sender, const QString& pAno, const QString& pCnpj, const QString& pModeloDoc, const QString& pSerie,
+                          const QString& pFaixa_inicial, const QString& pFaixa_final, const QString& pMotivo, TRetornoManager& retorno);
+    void enviarEmailCTe(const QString& chave, bool verbose, const QStringList& xml, const Variant& empresa, const QString& nome,
+                        const QString& numero, double entidade);
+    void criarConsultasCTeEnvio();
+    TQuery* Q_CTeForaDaOperacao = nullptr;
+    TQuery* Q_buscaNotaporCte = nullptr;
+    TQuery* Q_cancelamentoCTe = nullptr;
+    TQuery* Q_DacteConferencia = nullptr;
+
+    // ---- MDF-e: the TX2 text, the technical notes, send, resolve and the state writes
+    // (U_eDoc_Nativo_MDFe.cpp); the tag queries are the manager screen's
+    // (edoc/common/U_TX2MDFe.h)
+    void criarConsultasMDFe();
+    bool buscarEmpresaModeloMDFe(double id_mdfe, Variant& empresa, QString& modelo);
+    TDateTime buscarDataVigenciaNotaTecnicaMDFe(const QString& codigo, double versao, double id_mdfe);
+    int notaTecnicaVigenteMDFe(const QString& codigo, double versao, double id_mdfe);
+    int notaTecnica2021001Vigente(double id_mdfe);
+    double buscarNumeroLoteMDFe();
+    void gerarTX2MDFe(TMDFe& mdfe, double lote);
+    void gravarTX2MDFe(const TMDFe& mdfe);
+    bool validarAcaoMDFe(QChar operacao);
+    // Refuses (warning and abort) an MDF-e whose load list has an invoice that is not
+    // authorised, cancelled or in contingency.
+    void verificarNotasMDFe(TQuery* selecao);
+    void enviarLoteMDFe(TQuery* selecao, TRetornoManager& retorno);
+    void exibirRetornoMDFe(const TRetornoManager& retorno);
+    void consultarMDFe(const QString& chave, TRetornoManager& retorno, double id);
+    void resolverMDFe(double id, const QString& chave, TRetornoManager& retorno);
+    void atualizarSituacaoMDFe(const TRetornoManager& retorno, bool fromResolve);
+    void setarMDFeEmProcessamento(double id_mdfe);
+    void setarMDFeAutorizada(const TRetornoManager& retorno);
+    void setarSituacaoMDFeDenegado(double id_mdfe);
+    void setarSituacaoMDFeCancelado(const QString& chave, const QString& xml, const QString& dataCancelamento, double id_mdfe);
+    void setarSituacaoMDFeDigitacao(double id_mdfe);
+    void setarMDFeEncerrada(const TRetornoManager& retorno);
+    void setarXMLMDFe(double id_mdfe, const QStringList& xml);
+    TQuery* Q_TagsMDFe = nullptr;
+    TQuery* Q_TagsMDFeMunicipioCarregamento = nullptr;
+    TQuery* Q_TagsMDFePercurso = nullptr;
+    TQuery* Q_TagsMunicipioDescarga = nullptr;
+    TQuery* Q_TagsMDFeCTe = nullptr;
+    TQuery* Q_TagsMDFeCT = nullptr;
+    TQuery* Q_TagsMDFeNFe = nullptr;
+    TQuery* Q_TagsMDFeNF = nullptr;
+    TQuery* Q_TagsMDFeLacre = nullptr;
+    TQuery* Q_TagsMDFeModalRodoviario = nullptr;
+    TQuery* Q_TagsMDFeCiotRodoviario = nullptr;
+    TQuery* Q_TagsMDFeCondutor = nullptr;
+    TQuery* Q_TagsMDFeReboque = nullptr;
+    TQuery* Q_TagsMDFeValePedagio = nullptr;
+    TQuery* Q_TagsMDFeContratante = nullptr;
+    TQuery* Q_TagsMDFeSeguro = nullptr;
+    TQuery* Q_TagsMDFeAverbacao = nullptr;
+    TQuery* Q_TagsMDFeInfPag = nullptr;
+    TQuery* Q_TagsMDFeComp = nullptr;
+    TQuery* Q_TagsMDFeInfPrazo = nullptr;
+    void enviarEmailMDFe(const QString& chave, double id_mdfe, bool exibirProgresso, const QStringList& xml, const Variant& empresa,
+                         const QString& numero);
+    TQuery* Q_MDFeEmail = nullptr;
+
     // ---- the panel's actions by tab (U_eDoc_Nativo_Acoes.cpp)
     enum class TTipoDocumentoPainel { NFe, CTe, MDFe, NFSe };
     TTipoDocumentoPainel tipoDocumentoAba() const;

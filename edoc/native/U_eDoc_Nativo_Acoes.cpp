@@ -401,25 +401,12 @@ TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const QString& aAno, const QString
 
 // ---------------------------------------------------------------- other kinds
 
-void TF_eDoc_Nativo::processarEnvioMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de envio de MDF-e")); }
-void TF_eDoc_Nativo::gerenciaEnvioCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de envio de CT-e")); }
-void TF_eDoc_Nativo::processarResolucaoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de resolução de MDF-e")); }
-void TF_eDoc_Nativo::gerenciaResolveCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de resolução de CT-e")); }
 void TF_eDoc_Nativo::verificaSelecaoCancelamentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de MDF-e")); }
 void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de MDF-e")); }
-void TF_eDoc_Nativo::verificaSelecaoCancelamentoCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de CT-e")); }
-void TF_eDoc_Nativo::gerenciaCancelamentoCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de CT-e")); }
 
 void TF_eDoc_Nativo::gerenciaEncerramentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de encerramento de MDF-e")); }
-void TF_eDoc_Nativo::previewCTe() { IndisponivelNativo(QStringLiteral("de visualização de CT-e")); }
 void TF_eDoc_Nativo::previewMDFe() { IndisponivelNativo(QStringLiteral("de visualização de MDF-e")); }
-void TF_eDoc_Nativo::verificaSelecaoReenviarEmailMDFe(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de MDF-e")); }
-void TF_eDoc_Nativo::gerenciaReenvioEmailsMDFe(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de MDF-e")); }
-void TF_eDoc_Nativo::verificaSelecaoReenviarEmailCTe(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de CT-e")); }
-void TF_eDoc_Nativo::gerenciaReenvioEmailsCte(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de CT-e")); }
 void TF_eDoc_Nativo::exportarXmlMDFe(const QString&, const QString&, const QString&) { IndisponivelNativo(QStringLiteral("de exportação de MDF-e")); }
-void TF_eDoc_Nativo::verificaSelecaoExportaXMLMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de exportação de MDF-e")); }
-void TF_eDoc_Nativo::verificaSelecaoExportaXMLCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de exportação de CT-e")); }
 // The trip's monitoring and the CT-e's insurance endorsements are not reached from this
 // screen yet: the log says so, and the cancellation they follow stands.
 void TF_eDoc_Nativo::cancelarIntegracaoViagem()

@@ -14,10 +14,12 @@ TEST_F(AcoesNativo, EachButtonRoutesToTheVisibleTabsKind)
         const char* esperado;  // the refusal raised or logged, or the warning of the empty selection
     };
     quantidade_ = 0;
-    for (const Caso& c : {Caso{"MDFe", Envia, "de envio de MDF-e"}, Caso{"MDFe", Resolve, "de resolução de MDF-e"},
-                          Caso{"MDFe", Cancela, "de cancelamento de MDF-e"}, Caso{"CTe", Envia, "de envio de CT-e"},
-                          Caso{"CTe", Resolve, "de resolução de CT-e"}, Caso{"CTe", Cancela, "de cancelamento de CT-e"},
-                          Caso{"Viagem", Envia, "de envio de CT-e"}, Caso{"NFSe", Envia, "Atenção! Selecione uma nota para prosseguir! "},
+    for (const Caso& c : {Caso{"MDFe", Envia, "Atenção! Selecione um MDFe para prosseguir! "},
+                          Caso{"MDFe", Resolve, "Atenção! Selecione um MDFe para prosseguir! "},
+                          Caso{"MDFe", Cancela, "de cancelamento de MDF-e"}, Caso{"CTe", Envia, "Atenção! Selecione um CTe para prosseguir! "},
+                          Caso{"CTe", Resolve, "Atenção! Selecione um CTe para prosseguir! "},
+                          Caso{"CTe", Cancela, "Atenção! Selecione uma CTe para prosseguir! "},
+                          Caso{"Viagem", Envia, "Atenção! Selecione um CTe para prosseguir! "}, Caso{"NFSe", Envia, "Atenção! Selecione uma nota para prosseguir! "},
                           Caso{"NFSe", Resolve, "Atenção! Selecione uma nota para prosseguir! "},
                           Caso{"NFSe", Cancela, "Atenção! Selecione uma nota para prosseguir! "},
                           Caso{"NFe", Envia, "Atenção! Selecione uma nota para prosseguir! "},
@@ -121,7 +123,7 @@ TEST_F(AcoesNativo, TheOtherButtonsAskFirstAndRouteByTab)
     struct Caso {
         const char* aba;
         Botao botao;
-        const char* pergunta; // the confirmation asked, or none
+        const char* pergunta; // the confirmation asked, or the refusal of an empty selection, or none
         int resposta;
         const char* esperado; // the operation reached ("=" and a text: what it wrote), or none
     };
@@ -129,27 +131,27 @@ TEST_F(AcoesNativo, TheOtherButtonsAskFirstAndRouteByTab)
         {"MDFe", Encerra, "Deseja realmente Encerrar esta(s) MDFe(s)?", mrYes, "de encerramento de MDF-e"},
         {"MDFe", Encerra, "Deseja realmente Encerrar esta(s) MDFe(s)?", mrNo, nullptr},
         {"NFe", Encerra, nullptr, 0, nullptr},
-        {"CTe", Preview, nullptr, 0, "de visualização de CT-e"},
-        {"Viagem", Preview, nullptr, 0, "de visualização de CT-e"},
+        {"CTe", Preview, "Nenhum Documento Selecionado para ser Impresso!", mrOk, nullptr},
+        {"Viagem", Preview, "Nenhum Documento Selecionado para ser Impresso!", mrOk, nullptr},
         {"MDFe", Preview, nullptr, 0, "de visualização de MDF-e"},
         {"NFSe", Preview, nullptr, 0, nullptr},
         {"NFe", Preview, nullptr, 0, "=Buscando documentos eletrônicos..."},
-        {"MDFe", Reenvia, nullptr, 0, "de e-mail de MDF-e"},
-        {"CTe", Reenvia, nullptr, 0, "de e-mail de CT-e"},
+        {"MDFe", Reenvia, "Atenção! Selecione uma MDFe para prosseguir! ", mrOk, nullptr},
+        {"CTe", Reenvia, "Atenção! Selecione uma CTe para prosseguir! ", mrOk, nullptr},
         {"NFSe", Reenvia,
          "Para a(s) NFSe(s) 1501 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de NFSes Autorizadas ou "
          "Canceladas! ",
-         mrOk, "=Operation aborted"},
+         mrOk, nullptr},
         {"NFe", Reenvia,
          "Para a(s) nota(s) 1501 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais "
          "Autorizadas ou Canceladas! ",
-         mrOk, "=Operation aborted"},
-        {"MDFe", Exporta, nullptr, 0, "de exportação de MDF-e"},
-        {"CTe", Exporta, nullptr, 0, "de exportação de CT-e"},
+         mrOk, nullptr},
+        {"MDFe", Exporta, "Atenção! Selecione uma MDFe para prosseguir! ", mrOk, nullptr},
+        {"CTe", Exporta, "Atenção! Selecione uma CTe para prosseguir! ", mrOk, nullptr},
         {"NFSe", Exporta,
          "A(s) nota(s) 1501 selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas ou "
          "Canceladas! ",
-         mrOk, "=Operation aborted"},
+         mrOk, nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.aba) + " " + std::to_string(int(c.botao)) + " " + std::to_string(c.resposta));
@@ -170,6 +172,8 @@ TEST_F(AcoesNativo, TheOtherButtonsAskFirstAndRouteByTab)
             if (c.botao == Preview) f->btnPreviewClick(f->btnPreview);
             if (c.botao == Reenvia) f->btnReenviaClick(f->btnReenvia);
             if (c.botao == Exporta) f->btnExportaClick(f->btnExporta);
+        } catch (const EAbort&) {
+            // a refusal's silent abort: the dialog said it all
         } catch (const Exception& e) {
             falha = e.Message();
         }

@@ -1,0 +1,162 @@
+// The CT-e's TX2 text as the native screen writes it for the CT-e component: the head,
+// the eleven detail groups in their order (the tag queries and their writers are the
+// manager screen's too, edoc/common/U_TX2CTe), the text stored in the CT-e's row, and
+// the check of a CT-e's tags before it is sent.
+#include "edoc/common/U_TX2.h"
+#include "edoc/common/U_TX2CTe.h"
+#include "edoc/native/U_eDoc_Nativo.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+
+const QString kBaseCTeNativo = QStringLiteral("Data_Base");
+
+// Closes the head query when the text is built, also on failure.
+struct TFechaCabecalhoCTeNativo {
+    TQuery& q;
+    ~TFechaCabecalhoCTeNativo() { q.Close(); }
+};
+
+// ---- one builder per detail group, in the order they are written
+
+void montarTX2CTeDocumentos(TF_eDoc_Nativo& t, QStringList& l, double id)
+{
+    escreverGrupoPorColunaTX2CTe(l, *t.Q_TagsCTeInfNFe, id, QStringLiteral("mod_605"), QStringLiteral("incluirInfNFe"),
+                                 QStringLiteral("salvarInfNFe"), QStringLiteral("incluirInfNF"), QStringLiteral("salvarInfNF"));
+    escreverGrupoTX2CTe(l, *t.Q_TagsCTeInfOutros, id, QStringLiteral("incluirInfOutros"), QStringLiteral("salvarInfOutros"));
+}
+
+void montarTX2CTeComponentes(TF_eDoc_Nativo& t, QStringList& l, double id)
+{
+    escreverGrupoTX2CTe(l, *t.Q_TagsCTeCompPrest, id, QStringLiteral("incluirComp"), QStringLiteral("salvarComp"));
+}
+
+void montarTX2CTeCarga(TF_eDoc_Nativo& t, QStringList& l, double id)
+{
+    escreverGrupoTX2CTe(l, *t.Q_TagsCTeCarga, id, QStringLiteral("incluirinfQ"), QStringLiteral("salvarinfQ"));
+}
+
+void montarTX2CTeSeguro(TF_eDoc_Nativo& t, QStringList& l, double id)
+{
+    escreverGrupoTX2CTe(l, *t.Q_TagsCTeSeguro, id, QStringLiteral("incluirseg"), QStringLiteral("salvarseg"));
+}
+
+void montarTX2CTeDocAnterior(TF_eDoc_Nativo& t, QStringList& l, double id)
+{
+    escreverDocAnteriorTX2CTe(l, *t.Q_CTeDocAnteeriorEmissor, *t.Q_CteDocAnterior, id);
+}
+
+void montarTX2CTeMultimodal(TF_eDoc_Nativo& t, QStringList& l, double id)
+{
+    escreverGrupoTX2CTe(l, *t.Q_TagsCTeDocMultimodal, id, QStringLiteral("incluirinfCTeMultimodal"), QStringLiteral("salvarinfCTeMultimodal"));
+}
+
+// Each complement with its components (montarTX2CTeComplementoComponentes is the shared
+// writer's inner step).
+void montarTX2CTeComplemento(TF_eDoc_Nativo& t, QStringList& l, double id)
+{
+    escreverComplementoTX2CTe(l, *t.Q_TagsCTeComplemento, *t.Q_TagsCTeComplementoCompPrest, id);
+}
+
+void montarTX2CTeValePedagio(TF_eDoc_Nativo& t, QStringList& l, double id)
+{
+    escreverGrupoTX2CTe(l, *t.Q_TagsCTeValePedagio, id, QStringLiteral("incluirvalePed"), QStringLiteral("salvarvalePed"));
+}
+
+// Vehicles and drivers: their own groups in the 2.00 layout, remarks (ObsCont) in 3.00
+// and 4.00, told by xCampo_89.
+void montarTX2CTeVeiculos(TF_eDoc_Nativo& t, QStringList& l, double id)
+{
+    escreverGrupoPorColunaTX2CTe(l, *t.Q_TagsCTeVeiculos, id, QStringLiteral("xCampo_89"), QStringLiteral("incluirveic"),
+                                 QStringLiteral("salvarveic"), QStringLiteral("incluirObsCont"), QStringLiteral("salvarObsCont"));
+}
+
+void montarTX2CTeMotoristas(TF_eDoc_Nativo& t, QStringList& l, double id)
+{
+    escreverGrupoPorColunaTX2CTe(l, *t.Q_TagsCTeMotoristas, id, QStringLiteral("xCampo_89"), QStringLiteral("incluirmoto"),
+                                 QStringLiteral("salvarmoto"), QStringLiteral("incluirObsCont"), QStringLiteral("salvarObsCont"));
+}
+
+} // namespace
+
+void TF_eDoc_Nativo::criarConsultasCTe()
+{
+    auto consulta = [this](TQuery*& q, const char* nome) {
+        q = new TQuery(this, kBaseCTeNativo);
+        q->Name(QString::fromLatin1(nome));
+        for (const QString& l : sqlConsultaTX2CTe(QString::fromLatin1(nome))) q->SQL.Add(l);
+    };
+    consulta(Q_TagsCTe, "Q_TagsCTe");
+    consulta(Q_TagsCTeInfNFe, "Q_TagsCTeInfNFe");
+    consulta(Q_TagsCTeInfOutros, "Q_TagsCTeInfOutros");
+    consulta(Q_TagsCTeCompPrest, "Q_TagsCTeCompPrest");
+    consulta(Q_TagsCTeCarga, "Q_TagsCTeCarga");
+    consulta(Q_TagsCTeSeguro, "Q_TagsCTeSeguro");
+    consulta(Q_CTeDocAnteeriorEmissor, "Q_CTeDocAnteeriorEmissor");
+    consulta(Q_CteDocAnterior, "Q_CteDocAnterior");
+    consulta(Q_TagsCTeDocMultimodal, "Q_TagsCTeDocMultimodal");
+    consulta(Q_TagsCTeComplemento, "Q_TagsCTeComplemento");
+    consulta(Q_TagsCTeComplementoCompPrest, "Q_TagsCTeComplementoCompPrest");
+    consulta(Q_TagsCTeValePedagio, "Q_TagsCTeValePedagio");
+    consulta(Q_TagsCTeVeiculos, "Q_TagsCTeVeiculos");
+    consulta(Q_TagsCTeMotoristas, "Q_TagsCTeMotoristas");
+}
+
+void TF_eDoc_Nativo::montarTX2CTe(TCTe& cte)
+{
+    cte.CTe.clear();
+    if (!Q_Parametros->Active()) abrirParametros();
+    // The technician's hash is made of the key of the selected row, the one the record
+    // holds on entry.
+    const QString hash = NumeroCampo(*Q_Parametros, QStringLiteral("ENVIA_HASH_RESP_TECNICO")) == 1
+                             ? hashCSRTResponsavelTecnico(cte.chave_acesso)
+                             : QString();
+    QStringList l;
+    {
+        TFechaCabecalhoCTeNativo fecha{*Q_TagsCTe};
+        ReabreConsulta(*Q_TagsCTe, {{"id_cte", Variant(cte.id_cte)}, {"hashCSRT", Variant(hash)}});
+        const QString chave = Q_TagsCTe->IsEmpty() ? QString() : Q_TagsCTe->FieldByName(QStringLiteral("id_3")).AsString().mid(3, 44);
+        if (chave.trimmed().isEmpty()) throw Exception(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
+        cte.chave_acesso = chave;
+        l << QStringLiteral("incluirCTe");
+        adicionarCamposTX2(l, *Q_TagsCTe);
+        l << QStringLiteral("salvarCTe");
+        const double id = cte.id_cte;
+        montarTX2CTeDocumentos(*this, l, id);
+        montarTX2CTeComponentes(*this, l, id);
+        montarTX2CTeCarga(*this, l, id);
+        montarTX2CTeSeguro(*this, l, id);
+        montarTX2CTeDocAnterior(*this, l, id);
+        montarTX2CTeMultimodal(*this, l, id);
+        montarTX2CTeComplemento(*this, l, id);
+        montarTX2CTeValePedagio(*this, l, id);
+        montarTX2CTeVeiculos(*this, l, id);
+        montarTX2CTeMotoristas(*this, l, id);
+    }
+    cte.CTe = l;
+    gravarTX2CTe(cte);
+}
+
+void TF_eDoc_Nativo::gravarTX2CTe(const TCTe& cte)
+{
+    // The text is sent all the same when it cannot be stored.
+    try {
+        TQuery q(kBaseCTeNativo);
+        q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.CTE SET ARQUIVO_TX2 = :arquivo WHERE ID_CTE = :id_cte"));
+        q.ParamByName(QStringLiteral("arquivo")).AsMemo(textoTX2(cte.CTe));
+        q.ParamByName(QStringLiteral("id_cte")).AsInteger(cte.id_cte);
+        ExecSQLOwnTransaction(q);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+}
+
+bool TF_eDoc_Nativo::validarTagsCTe(const QString& chave, double id_cte)
+{
+    return ::validarTagsCTe(*Q_TagsCTeVeiculos, *Q_TagsCTe, chave, id_cte, [this](const QString& texto, TColor cor) { exibirLog(texto, cor); });
+}
+
+bool TF_eDoc_Nativo::validarUF(const QString& uf) { return ::validarUF(uf); }

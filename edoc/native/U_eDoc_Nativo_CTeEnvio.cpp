@@ -1,0 +1,685 @@
+// CT-e on the native screen: the selection rules, the synchronous send one CT-e at a time
+// in the grid's order, the resolve by consultation, the state writes of each SEFAZ
+// answer, the cancellation by event, the voiding of a range, the e-mail to the service
+// taker, the export pre-check and the DACTE of the selection.
+#include "edoc/common/U_RetornoSefaz.h"
+#include "edoc/common/U_TX2.h"
+#include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/native/U_eDocNFeCancelamento.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ExceptionText.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grids.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include <QtCore/QFile>
+#include <memory>
+
+namespace {
+
+const QString kBaseCTeEnvioNativo = QStringLiteral("Data_Base");
+
+// A CT-e state write: one PL/SQL block committed by its own transaction; a failure raises
+// the writer's prefix followed by the database's message.
+void ExecutaPassoCTeNativo(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha)
+{
+    TQuery q(kBaseCTeEnvioNativo);
+    q.SQL.Add(bloco);
+    for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
+    try {
+        ExecSQLOwnTransaction(q);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Exception(falha + ExceptionText(e));
+    }
+}
+
+// A warning that refuses the action: the dialog, then the silent abort.
+[[noreturn]] void RecusaCTeNativo(const QString& texto)
+{
+    MessageDlg(texto, mtWarning, mbOK);
+    throw EAbort();
+}
+
+// The numbers of the selection's CT-e whose situation is not among `aceitas`.
+QStringList CTeForaDasSituacoesNativo(TQuery& selecao, const QStringList& aceitas)
+{
+    QStringList numeros;
+    for (selecao.First(); !selecao.Eof(); selecao.Next())
+        if (!aceitas.contains(selecao.FieldByName(QStringLiteral("situacao")).AsString()))
+            numeros << selecao.FieldByName(QStringLiteral("numero_documento")).AsString();
+    return numeros;
+}
+
+// The party that takes the service gets the CT-e: 0 sender, 1 dispatcher, 2 receiver,
+// 3 consignee, 4 other taker; any other role names nobody.
+void TomadorCTeNativo(TQuery& selecao, double& entidade, QString& nome)
+{
+    static const char* const papeis[] = {"REMETENTE", "EXPEDIDOR", "RECEBEDOR", "DESTINATARIO", "TOMADOR"};
+    entidade = 0;
+    nome.clear();
+    const int papel = selecao.FieldByName(QStringLiteral("tomador_papel")).IsNull() ? -1 : selecao.FieldByName(QStringLiteral("tomador_papel")).AsInteger();
+    if (papel < 0 || papel > 4) return;
+    const QString p = QString::fromLatin1(papeis[papel]);
+    entidade = selecao.FieldByName(p + QStringLiteral("_ID_ENTIDADE")).AsFloat();
+    nome = selecao.FieldByName(p + QStringLiteral("_RAZAO_SOCIAL")).AsString();
+}
+
+} // namespace
+
+void TF_eDoc_Nativo::criarConsultasCTeEnvio()
+{
+    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
+        q = new TQuery(this, kBaseCTeEnvioNativo);
+        q->Name(QString::fromLatin1(nome));
+        for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
+    };
+    // The CT-e of key 1 that may not take the operation: out of its situation, or open.
+    consulta(Q_CTeForaDaOperacao, "Q_CTeForaDaOperacao",
+             {"SELECT C.NUMERO_DOCUMENTO, C.ID_CTE FROM NORVA_FIS.CTE C, NORVA.CLAUSULA_IN CI",
+              " WHERE CI.CHAVE = 1 AND C.ID_CTE = CI.NUMERO AND NVL(C.SITUACAO, ' ') <> :SITUACAO",
+              "UNION ALL",
+              "SELECT C.NUMERO_DOCUMENTO, C.ID_CTE FROM NORVA_FIS.CTE C, NORVA.CLAUSULA_IN CI",
+              " WHERE CI.CHAVE = 1 AND C.ID_CTE = CI.NUMERO AND NVL(C.FECHADO, 0) = 0"});
+    // The outgoing invoices of a CT-e, through its trip order.
+    consulta(Q_buscaNotaporCte, "Q_buscaNotaporCte",
+             {"SELECT NF.SITUACAO, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO",
+              "  FROM NORVA_FIS.CTE C, NORVA_FIS.CTE_VIAGEM_PEDIDO VP, NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF",
+              " WHERE C.ID_CTE = :ID_CTE AND VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO",
+              "   AND NS.SEQUENCIAL_PEDIDO = VP.SEQUENCIAL_PEDIDO AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL",
+              " ORDER BY NF.NUMERO_DOCUMENTO"});
+    consulta(Q_cancelamentoCTe, "Q_cancelamentoCTe",
+             {"SELECT C.JUSTIFICATIVA_CANCELAMENTO, C.DATA_CANCELAMENTO, C.SITUACAO, C.CHAVE_ACESSO, EN.CPF_CNPJ CNPJ,",
+              "       TO_CHAR(NVL(C.DATA_CANCELAMENTO, SYSDATE), 'DD/MM/YYYY HH24:MI:SS') DATA_CANCELAMENTO_CTE,",
+              "       ES.FUSO_HORARIO FUSO, C.NUMERO_PROTOCOLO PROTOCOLO, C.ID_CTE",
+              "  FROM NORVA_FIS.CTE C, NORVA_VEN.ENTIDADE EN, NORVA_FIS.EMPRESA E, NORVA_MAT.ESTADO ES",
+              " WHERE C.ID_CTE = :id_cte AND EN.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
+              "   AND E.CODIGO_EMPRESA(+) = C.CODIGO_EMPRESA AND ES.UF(+) = E.UF"});
+    // The taker's billing addresses come from the screen's Q_email, which the NF-e e-mail shares.
+}
+
+// ---------------------------------------------------------------- selection rules
+
+bool TF_eDoc_Nativo::verificaSelecaoEnvioCTe(QChar operacao)
+{
+    bool ok = true;
+    const bool envio = operacao == QLatin1Char('E');
+    if (Q_CTeSelecionado->IsEmpty()) {
+        MessageDlg(QStringLiteral("Atenção! Selecione um CTe para prosseguir! "), mtWarning, mbOK);
+        ok = false;
+    }
+    ReabreConsulta(*Q_CTeForaDaOperacao, {{"SITUACAO", Variant(envio ? QStringLiteral("D") : QStringLiteral("P"))}});
+    const bool fora = !Q_CTeForaDaOperacao->IsEmpty();
+    Q_CTeForaDaOperacao->Close();
+    if (fora) {
+        MessageDlg(envio ? QStringLiteral("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver caso "
+                                          "tenha CTe em Processamento.")
+                         : QStringLiteral("Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o botão enviar caso tenha "
+                                          "CTe em Digitação."),
+                   mtWarning, mbOK);
+        ok = false;
+    }
+    if (Q_VerificaFat_NFe_CTe->Active() && !Q_VerificaFat_NFe_CTe->IsEmpty()) {
+        QStringList pendentes;
+        for (Q_CTeSelecionado->First(); !Q_CTeSelecionado->Eof(); Q_CTeSelecionado->Next()) {
+            ReabreConsulta(*Q_buscaNotaporCte, {{"ID_CTE", Q_CTeSelecionado->FieldByName(QStringLiteral("ID_CTE")).AsVariant()}});
+            for (Q_buscaNotaporCte->First(); !Q_buscaNotaporCte->Eof(); Q_buscaNotaporCte->Next())
+                if (Q_buscaNotaporCte->FieldByName(QStringLiteral("SITUACAO")).AsString() != QStringLiteral("A"))
+                    pendentes << QStringLiteral("CTe ") + Q_CTeSelecionado->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString()
+                                     + QStringLiteral(" - NFe ") + Q_buscaNotaporCte->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+            Q_buscaNotaporCte->Close();
+        }
+        if (envio && !pendentes.isEmpty()) {
+            MessageDlg(QStringLiteral("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r")
+                           + pendentes.join(QLatin1Char(',')),
+                       mtWarning, mbOK);
+            ok = false;
+        }
+    }
+    if (envio && retornaFormaEmissaoCTe().codigo == 5 && retornaMotivoContingencia().trimmed().isEmpty()) {
+        MessageDlg(QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "), mtWarning, mbOK);
+        ok = false;
+    }
+    return ok;
+}
+
+// ---------------------------------------------------------------- send
+
+void TF_eDoc_Nativo::gerenciaEnvioCTe(TQuery* selecao)
+{
+    if (!verificaSelecaoEnvioCTe(QLatin1Char('E'))) return;
+    try {
+        RichProgresso->Clear();
+        enviarCTe(selecao);
+        exibirLog(QString(), clBlack);
+        gerenciaAverbacaoCTe(selecao);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        remarcarSelecaoCTe(selecao);
+        exibirLog(ExceptionText(e), clRed);
+    }
+}
+
+TRetornoManager TF_eDoc_Nativo::enviarCTe(TQuery* selecao)
+{
+    TRetornoManager retorno;
+    // The rows as the grid shows them, groups expanded; each found in the selection by its
+    // id (a document number repeats across series and issuers).
+    TcxGridDBTableView& grade = PageControl1->ActivePage() == TabSheetViagem ? *cxGridDBTViagem : *cxGridDBTCTeAvulso;
+    const TFormaEmissao modo = retornaFormaEmissaoCTe();
+    for (const Variant& linha : LinhasMarcadas(grade, QStringLiteral("ID_CTE"))) {
+        if (!selecao->Locate(QStringLiteral("ID_CTE"), linha)) continue;
+        const QString numero = selecao->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+        try {
+            TCTe cte;
+            cte.id_cte = selecao->FieldByName(QStringLiteral("ID_CTE")).AsInteger();
+            cte.chave_acesso = selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString();
+            const QString chaveLinha = cte.chave_acesso;
+            QStringList tx2{QStringLiteral("Formato=tx2")};
+            if (!validarTagsCTe(chaveLinha, cte.id_cte)) continue;
+            setarFormaEmissaoCTe(cte);
+            setarSituacaoCTeProcessamento(cte.id_cte);
+            montarTX2CTe(cte);
+            tx2 << cte.CTe;
+            exibirLog(QStringLiteral("CTe ") + numero + QStringLiteral(" enviado a SEFAZ."), clBlack);
+            exibirLog(QStringLiteral("CTe ") + numero + QStringLiteral(" aguardando retorno da SEFAZ"), clBlack);
+            const QString xml = spdCTe->GerarXMLporTX2(textoTX2(tx2));
+            const QString assinado = spdCTe->AssinarCT(xml);
+            const QString resposta = spdCTe->EnviarCTSincrono(assinado);
+            validaException(resposta);
+            TRetornoManager lido;
+            LeRetornoEnvioCTeMDFe(resposta, lido);
+            std::unique_ptr<QStringList> xmlResposta(lido.XML);
+            lido.XML = nullptr;
+            LeSituacaoProtocoloCTeMDFe(resposta, lido);
+            if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chaveLinha;
+            QStringList autorizado;
+            const QString arquivo = spdCTe->GetDiretorioXmlTomadorServico() + lido.chaveAcesso + QStringLiteral("-cte.xml");
+            if (lido.chaveAcesso == chaveLinha && QFile::exists(arquivo)) {
+                QFile f(arquivo);
+                if (f.open(QIODevice::ReadOnly)) autorizado = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+                setarXmlCTe(autorizado, cte.id_cte);
+                lido.XML = &autorizado;
+            }
+            tratarRetornoDocumento(cte.id_cte, lido, retorno, cte.descricaoFormaEmissao);
+            lido.XML = nullptr;
+            if (retorno.descricaoFormaEmissao.isEmpty()) retorno.descricaoFormaEmissao = modo.descricao;
+            setarSituacaoCTe(retorno, false);
+            exibirResultadoCTe(retorno);
+            exibirLog(QString(), clBlack);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            exibirLog(ExceptionText(e), clRed);
+        }
+    }
+    verificaSelecaoReenviarEmailCTe(selecao, true);
+    gerenciaReenvioEmailsCte(selecao, true);
+    return retorno;
+}
+
+void TF_eDoc_Nativo::exibirResultadoCTe(const TRetornoManager& retorno)
+{
+    const QString s = retorno.situacao;
+    const QString inicio = QStringLiteral("CTe: ") + retorno.numero_documento + QStringLiteral(" : Resultado: ");
+    if (s == QStringLiteral("C") || (s == QStringLiteral("P") && retorno.descricaoFormaEmissao.toUpper() == QStringLiteral("FS-DA"))) {
+        exibirLog(inicio + retorno.descricaoRetorno, clGreen);
+        return;
+    }
+    const QString texto = inicio + retorno.codigoRetorno.trimmed() + QStringLiteral("  ") + retorno.descricaoRetorno;
+    const TColor cor = (s == QStringLiteral("P") || s == QStringLiteral("D") || s == QStringLiteral("G")) ? clRed
+                       : s == QStringLiteral("A")                                                         ? clGreen
+                                                                                                          : clBlack;
+    exibirLog(texto, cor);
+}
+
+// ---------------------------------------------------------------- consultation and resolve
+
+TRetornoManager TF_eDoc_Nativo::consultarCTe(const QString& chave, double id_cte)
+{
+    const QString resposta = spdCTe->ConsultarCT(chave);
+    TRetornoManager lido;
+    try {
+        LeRetornoConsultaSituacao(resposta, lido);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        if (!resposta.contains(QStringLiteral("cStat"))) throw;
+        lido = TRetornoManager();
+        lido.situacao = ExtraiValorTag(resposta, QStringLiteral("<cStat"), QStringLiteral("</cStat"));
+        lido.protocolo = ExtraiValorTag(resposta, QStringLiteral("<nProt"), QStringLiteral("</nProt"));
+        lido.descricaoSituacao = ExtraiValorTag(resposta, QStringLiteral("<xMotivo"), QStringLiteral("</xMotivo"));
+        lido.chaveAcesso = chave;
+    }
+    std::unique_ptr<QStringList> xml(lido.XML);
+    if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chave;
+    TRetornoManager retorno;
+    montarRetornoDocumento(lido, retorno, id_cte);
+    return retorno;
+}
+
+void TF_eDoc_Nativo::gerenciaResolveCTe(TQuery* selecao)
+{
+    RichProgresso->Clear();
+    if (retornaFormaEmissaoCTe().codigo != 1) {
+        MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), mtWarning, mbOK);
+        return;
+    }
+    if (!verificaSelecaoEnvioCTe(QLatin1Char('R'))) return;
+    try {
+        for (; !selecao->Eof(); selecao->Next()) {
+            resolverCTe(selecao->FieldByName(QStringLiteral("ID_CTE")).AsFloat(), selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString());
+            exibirLog(QString(), clBlack);
+        }
+        gerenciaAverbacaoCTe(selecao);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        remarcarSelecaoCTe(selecao);
+        exibirLog(ExceptionText(e), clRed);
+    }
+}
+
+TRetornoManager TF_eDoc_Nativo::resolverCTe(double id_cte, const QString& chave)
+{
+    TRetornoManager retorno;
+    try {
+        exibirLog(QStringLiteral("Consultando CTe ..."), clBlack);
+        retorno = consultarCTe(chave, id_cte);
+        if (retorno.situacao.isEmpty() || retorno.situacao == QStringLiteral("P")) {
+            exibirLog(QStringLiteral("Setando parâmetros ..."), clBlack);
+            exibirLog(QStringLiteral("Resolvendo CTe..."), clBlack);
+            try {
+                TRetornoManager entrada = retorno;
+                entrada.situacao = retorno.codigoRetorno;
+                entrada.descricaoSituacao = retorno.descricaoRetorno;
+                tratarRetornoDocumento(id_cte, entrada, retorno, QString());
+            } catch (const EAbort&) {
+                throw;
+            } catch (const std::exception&) {
+                setarSituacaoCTeDigitacao(id_cte);
+                throw;
+            }
+        } else if (retorno.descricaoRetorno.isEmpty()) {
+            retorno.descricaoRetorno = QStringLiteral("CTe Resolvido, faça as correções e transmita novamente");
+        }
+        exibirLog(QStringLiteral("Processando retorno..."), clBlack);
+        setarSituacaoCTe(retorno, true);
+        exibirResultadoCTe(retorno);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(ExceptionText(e), clRed);
+    }
+    return retorno;
+}
+
+// ---------------------------------------------------------------- state writes
+
+void TF_eDoc_Nativo::setarSituacaoCTe(const TRetornoManager& retorno, bool permiteDigitacao)
+{
+    const QString& s = retorno.situacao;
+    const double id = retorno.id_documento;
+    if (s == QStringLiteral("P")) setarSituacaoCTeProcessamento(id);
+    else if (s == QStringLiteral("A")) setarSituacaoCTeAutorizado(retorno);
+    else if (s == QStringLiteral("G")) setarSituacaoCTeDenegado(id);
+    else if (s == QStringLiteral("C")) setarSituacaoCTeCancelado(id, QStringLiteral("R"), retorno.xmlDestinatario, retorno.dataCancelamento);
+    else if (s == QStringLiteral("D") && permiteDigitacao) setarSituacaoCTeDigitacao(id);
+}
+
+void TF_eDoc_Nativo::setarSituacaoCTeProcessamento(double id_cte)
+{
+    ExecutaPassoCTeNativo(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER) WHERE ID_CTE = :id_cte; END;"),
+                          {{QStringLiteral("id_cte"), Variant(id_cte)}}, QStringLiteral("Problemas ao setar a CTe em processamento\r"));
+}
+
+void TF_eDoc_Nativo::setarSituacaoCTeAutorizado(const TRetornoManager& retorno)
+{
+    ExecutaPassoCTeNativo(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'A',"
+                                         " DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),"
+                                         " NUMERO_PROTOCOLO = :protocolo WHERE ID_CTE = :id_cte; END;"),
+                          {{QStringLiteral("data_autorizacao"), Variant(retorno.dataAutorizacao)},
+                           {QStringLiteral("protocolo"), Variant(retorno.protocolo)},
+                           {QStringLiteral("id_cte"), Variant(retorno.id_documento)}},
+                          QStringLiteral("Problemas ao setar a CTe para Autorizada\r"));
+}
+
+void TF_eDoc_Nativo::setarSituacaoCTeDigitacao(double id_cte)
+{
+    ExecutaPassoCTeNativo(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_CTE = :id_cte; END;"),
+                          {{QStringLiteral("id_cte"), Variant(id_cte)}}, QStringLiteral("Problemas ao setar a CTe em digitação\r"));
+}
+
+void TF_eDoc_Nativo::setarSituacaoCTeDenegado(double id_cte)
+{
+    const QString falha = QStringLiteral("Problemas ao setar a CTe Denegada\r");
+    ExecutaPassoCTeNativo(QStringLiteral("BEGIN NORVA.PKG_RPL.ENABLE_REPLICATION_MODE; UPDATE NORVA_FIS.CTE SET SITUACAO = 'G' WHERE ID_CTE = :id_cte;"
+                                         " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; EXCEPTION WHEN OTHERS THEN NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; RAISE; END;"),
+                          {{QStringLiteral("id_cte"), Variant(id_cte)}}, falha);
+    ExecutaPassoCTeNativo(QStringLiteral("BEGIN NORVA_FIS.PKG_CTE.CANCELAR_CTE(:id_cte, SYSDATE, 'G'); END;"),
+                          {{QStringLiteral("id_cte"), Variant(id_cte)}}, falha);
+}
+
+void TF_eDoc_Nativo::setarSituacaoCTeCancelado(double id_cte, const QString& tipo, const QString& xml, const QString& dataCancelamento)
+{
+    const QString falha = QStringLiteral("Problemas ao setar a CTe Cancelado\r");
+    ExecutaPassoCTeNativo(QStringLiteral("BEGIN NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;"
+                                         " UPDATE NORVA_FIS.CTE SET SITUACAO = 'C', XML_CANCELAMENTO = NVL(:xml, XML_CANCELAMENTO),"
+                                         " DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss') WHERE ID_CTE = :id_cte;"
+                                         " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; EXCEPTION WHEN OTHERS THEN NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; RAISE; END;"),
+                          {{QStringLiteral("xml"), xml.isEmpty() ? Variant() : Variant(xml)},
+                           {QStringLiteral("data_cancelamento"), Variant(dataCancelamento)},
+                           {QStringLiteral("id_cte"), Variant(id_cte)}},
+                          falha);
+    if (tipo == QStringLiteral("R"))
+        ExecutaPassoCTeNativo(QStringLiteral("BEGIN NORVA_FIS.PKG_CTE.CANCELAR_CTE(:id_cte, SYSDATE, 'C'); END;"),
+                              {{QStringLiteral("id_cte"), Variant(id_cte)}}, falha);
+}
+
+void TF_eDoc_Nativo::setarXmlCTe(const QStringList& xml, double id_cte)
+{
+    const QString texto = xml.join(QLatin1Char('\n'));
+    if (texto.trimmed().isEmpty()) return;
+    TQuery q(kBaseCTeEnvioNativo);
+    q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.CTE SET ARQUIVO_CTE = :xml WHERE ID_CTE = :id_cte"));
+    q.ParamByName(QStringLiteral("xml")).AsMemo(texto);
+    q.ParamByName(QStringLiteral("id_cte")).AsFloat(id_cte);
+    try {
+        ExecSQLOwnTransaction(q);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Problemas ao setar o XML no CTe!\r") + ExceptionText(e));
+    }
+}
+
+// ---------------------------------------------------------------- cancellation
+
+void TF_eDoc_Nativo::verificaSelecaoCancelamentoCTe(TQuery* selecao)
+{
+    if (selecao->IsEmpty()) RecusaCTeNativo(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
+    const QStringList fora = CTeForaDasSituacoesNativo(*selecao, {QStringLiteral("A")});
+    if (!fora.isEmpty())
+        RecusaCTeNativo(QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) ") + fora.join(QLatin1Char(','))
+                        + QStringLiteral(" pois somente é permitido o cancelamento de CTe Autorizadas! "));
+    bool scan = false;
+    for (selecao->First(); !selecao->Eof(); selecao->Next())
+        if (selecao->FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 3) scan = true;
+    if (scan && retornaFormaEmissaoNFe().codigo != 3)
+        RecusaCTeNativo(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida em "
+                                       "Contigência SCAN "));
+}
+
+void TF_eDoc_Nativo::gerenciaCancelamentoCTe(TQuery* selecao)
+{
+    {
+        // The dialog reports its answer into the cancellation context when it closes.
+        TF_eDocNFeCancelamento dialogo(this, selecao, Q_ParametrosVendas, TabSheetRomaneio->TabVisible(),
+                                       [this](TObject* sender) { InformacoesDoCancelamento(sender); });
+        dialogo.MemoJustificativaCancelamento->Clear();
+        dialogo.ShowModal();
+    }
+    if (!contextoCancelamento.cancelamento_nota) return;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) cancelarCTe(selecao->FieldByName(QStringLiteral("ID_CTE")).AsFloat());
+    remarcarSelecaoCTe(selecao);
+}
+
+bool TF_eDoc_Nativo::existeTituloRecebidoCTe(double id_cte)
+{
+    TQuery q(kBaseCTeEnvioNativo);
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIS.CTE_TITULO_RECEBER T"));
+    q.SQL.Add(QStringLiteral(" WHERE T.ID_CTE = :id_cte AND NORVA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS(T.SEQUENCIAL_TITULO_RECEBER) > 0"));
+    q.ParamByName(QStringLiteral("id_cte")).AsFloat(id_cte);
+    q.Open();
+    return q.Fields[0].AsInteger() > 0;
+}
+
+int TF_eDoc_Nativo::documentoEmitidoForaSistema(double id_cte)
+{
+    TQuery q(kBaseCTeEnvioNativo);
+    q.SQL.Add(QStringLiteral("SELECT NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) FORA FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC"));
+    q.SQL.Add(QStringLiteral(" WHERE C.ID_CTE = :id_cte AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE"));
+    q.ParamByName(QStringLiteral("id_cte")).AsFloat(id_cte);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.Fields[0].AsInteger();
+}
+
+void TF_eDoc_Nativo::cancelarCTeSistema(double id_cte, const QString& dataCancelamento)
+{
+    TQuery q(kBaseCTeEnvioNativo);
+    q.SQL.Add(QStringLiteral("BEGIN NORVA.PKG_NORVA.SET_USUARIO(TRIM(USER));"
+                             " NORVA_FIS.PKG_CTE.CANCELAR_CTE(:id_cte, TO_DATE(:data_cancelamento, 'DD/MM/YYYY HH24:MI:SS'), 'C'); END;"));
+    q.ParamByName(QStringLiteral("id_cte")).AsFloat(id_cte);
+    q.ParamByName(QStringLiteral("data_cancelamento")).AsString(dataCancelamento);
+    q.ExecSQL();
+}
+
+void TF_eDoc_Nativo::validaRetornoCancelamentoCTe(const QString& protocolo, const QString& codigo, const QString& dataCancelamento,
+                                                  double id_cte, const QString& justificativa, const QString& mensagem)
+{
+    const QString c = codigo.trimmed();
+    if (c != QStringLiteral("101") && c != QStringLiteral("135")) throw Exception(mensagem);
+    TQuery q(kBaseCTeEnvioNativo);
+    q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.CTE SET NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo, JUSTIFICATIVA_CANCELAMENTO = :justificativa,"
+                             " USUARIO_CANCELAMENTO = TRIM(USER), DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss'),"
+                             " SITUACAO = 'C' WHERE ID_CTE = :id_cte"));
+    q.ParamByName(QStringLiteral("protocolo")).AsString(protocolo);
+    q.ParamByName(QStringLiteral("justificativa")).AsString(justificativa);
+    q.ParamByName(QStringLiteral("data_cancelamento")).AsString(dataCancelamento);
+    q.ParamByName(QStringLiteral("id_cte")).AsFloat(id_cte);
+    q.ExecSQL();
+    exibirLog(QString(), clGreen);
+    exibirLog(mensagem, clGreen);
+}
+
+void TF_eDoc_Nativo::cancelarCTe(double id_cte)
+{
+    ReabreConsulta(*Q_cancelamentoCTe, {{"id_cte", Variant(id_cte)}});
+    auto campo = [this](const char* nome) { return Q_cancelamentoCTe->FieldByName(QString::fromLatin1(nome)).AsString(); };
+    if (campo("SITUACAO") != QStringLiteral("A"))
+        RecusaCTeNativo(QStringLiteral("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!"));
+    if (verificaMDFeVinculado(id_cte, 0))
+        RecusaCTeNativo(QStringLiteral("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"")
+                        + Q_MDFeVinculado->FieldByName(QStringLiteral("DESCRICAO_SITUACAO")).AsString() + QStringLiteral("\"!"));
+    if (existeTituloRecebidoCTe(id_cte))
+        RecusaCTeNativo(QStringLiteral("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa do "
+                                       "Titulo se quiser continuar o Cancelamento!"));
+    const QString chave = campo("CHAVE_ACESSO");
+    const QString protocolo = campo("PROTOCOLO");
+    const QString fuso = campo("FUSO");
+    const QString data = campo("DATA_CANCELAMENTO_CTE");
+    QString justificativa = contextoCancelamento.justificativa;
+    if (justificativa.trimmed().isEmpty()) {
+        justificativa = campo("JUSTIFICATIVA_CANCELAMENTO");
+        if (Q_cancelamentoCTe->FieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).IsNull())
+            justificativa = QStringLiteral("Erro na Digitação da Nota Fiscal");
+    }
+    Q_cancelamentoCTe->Close();
+    setarSituacaoCTeProcessamento(id_cte);
+    exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
+    TOwnTransaction tx(Q_cancelamentoCTe->Database());
+    try {
+        cancelarCTeSistema(id_cte, data);
+    } catch (...) {
+        tx.Rollback();
+        throw;
+    }
+    if (documentoEmitidoForaSistema(id_cte) != 0) {
+        // Issued outside the system: SEFAZ has nothing of it to cancel.
+        tx.Commit();
+        return;
+    }
+    try {
+        exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
+        exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+        const QString resposta = spdCTe->CancelarCTEvento(chave, protocolo, justificativa, FormataDataHoraEvento(fDataServidor().ToQDateTime(), fuso),
+                                                          QStringLiteral("1"));
+        TRetornoManager evento;
+        LeRetornoEvento(resposta, evento);
+        std::unique_ptr<QStringList> xml(evento.XML);
+        evento.XML = nullptr;
+        validaRetornoCancelamentoCTe(evento.protocoloCancelamento.isEmpty() ? evento.protocolo : evento.protocoloCancelamento,
+                                     evento.codigoRetorno.isEmpty() ? evento.situacao : evento.codigoRetorno, evento.dataCancelamento, id_cte,
+                                     justificativa, evento.descricaoRetorno.isEmpty() ? evento.descricaoSituacao : evento.descricaoRetorno);
+        tx.Commit();
+        setarSituacaoCTeCancelado(id_cte, QStringLiteral("N"), xml ? xml->join(QLatin1Char('\n')) : QString(), evento.dataCancelamento);
+    } catch (const EAbort&) {
+        tx.Rollback();
+        throw;
+    } catch (const std::exception& e) {
+        const QString causa = ExceptionText(e);
+        MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
+                                  "\"Progresso\" !"),
+                   mtError, mbOK);
+        tx.Rollback();
+        throw Exception(causa);
+    }
+}
+
+// ---------------------------------------------------------------- voiding
+
+void TF_eDoc_Nativo::prcInutilizarCTe(TObject*, const QString& pAno, const QString& pCnpj, const QString& pModeloDoc, const QString& pSerie,
+                                      const QString& pFaixa_inicial, const QString& pFaixa_final, const QString& pMotivo,
+                                      TRetornoManager& retorno)
+{
+    LeRetornoInutilizacao(spdCTe->InutilizarCT(pAno, pCnpj, pModeloDoc, pSerie, pFaixa_inicial, pFaixa_final, pMotivo), retorno);
+}
+
+// ---------------------------------------------------------------- e-mail and export
+
+void TF_eDoc_Nativo::verificaSelecaoReenviarEmailCTe(TQuery* selecao, bool pEnviandoAposAutorizacao)
+{
+    if (pEnviandoAposAutorizacao) return;
+    const QStringList fora = CTeForaDasSituacoesNativo(*selecao, {QStringLiteral("A"), QStringLiteral("C")});
+    if (!fora.isEmpty())
+        RecusaCTeNativo(QStringLiteral("Para a(s) cte(s) ") + fora.join(QLatin1Char(','))
+                        + QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de CTes Autorizadas ou "
+                                         "Canceladas! "));
+    if (selecao->IsEmpty()) RecusaCTeNativo(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
+}
+
+void TF_eDoc_Nativo::gerenciaReenvioEmailsCte(TQuery* selecao, bool pEnviandoAposAutorizacao)
+{
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        if (pEnviandoAposAutorizacao && selecao->FieldByName(QStringLiteral("situacao")).AsString() != QStringLiteral("A")) continue;
+        double entidade = 0;
+        QString nome;
+        TomadorCTeNativo(*selecao, entidade, nome);
+        enviarEmailCTe(selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), !pEnviandoAposAutorizacao,
+                       selecao->FieldByName(QStringLiteral("arquivo_cte")).AsString().split(QLatin1Char('\n')),
+                       selecao->FieldByName(QStringLiteral("codigo_empresa")).AsVariant(), nome,
+                       selecao->FieldByName(QStringLiteral("numero_documento")).AsString(), entidade);
+    }
+}
+
+void TF_eDoc_Nativo::enviarEmailCTe(const QString& chave, bool verbose, const QStringList& xml, const Variant& empresa, const QString& nome,
+                                    const QString& numero, double entidade)
+{
+    try {
+        const QString pasta = GetNomeDiretorioTemp();
+        if (pasta.isEmpty()) throw Exception(QStringLiteral("Não foi possível preparar a pasta temporária do usuário."));
+        const QString arquivoXml = pasta + chave + QStringLiteral(".xml");
+        const QString arquivoPdf = pasta + chave + QStringLiteral(".pdf");
+        {
+            QFile f(arquivoXml);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception(QStringLiteral("Não foi possível gravar ") + arquivoXml);
+            f.write(xml.join(QLatin1Char('\n')).toUtf8());
+        }
+        spdCTe->ExportarDACTEParaPDF(xml.join(QLatin1Char('\n')), QString(), arquivoPdf, 1);
+        const QString assunto = QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: ") + numero;
+        const QString corpo = QStringLiteral("Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico");
+        if (verbose) {
+            exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
+            exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
+        }
+        ReabreConsulta(*Q_email, {{"id_entidade", Variant(entidade)}, {"codigo_empresa", empresa}});
+        if (Q_email->IsEmpty() && verbose)
+            exibirLog(QStringLiteral("Não existe email cadastrado para destinatário: ") + nome + QStringLiteral(", cte :") + numero, clRed);
+        for (Q_email->First(); !Q_email->Eof(); Q_email->Next()) {
+            if (verbose) exibirLog(QStringLiteral("Enviando email..."), clBlack);
+            auto texto = [this](const char* c) { return Q_email->FieldByName(QString::fromLatin1(c)).AsString(); };
+            spdCTe->EmailSettings.ServidorSmtp = texto("SERVIDOR_SMTP");
+            spdCTe->EmailSettings.Porta = Q_email->FieldByName(QStringLiteral("PORTA_SMTP")).AsInteger();
+            spdCTe->EmailSettings.EmailRemetente = texto("EMAIL_REMETENTE");
+            spdCTe->EmailSettings.Usuario = texto("USUARIO_AUT_SMTP");
+            spdCTe->EmailSettings.Senha = texto("SENHA_EMAIL");
+            spdCTe->EmailSettings.EmailDestinatario = texto("EMAIL");
+            spdCTe->EmailSettings.CC.clear();
+            spdCTe->EmailSettings.CCo.clear();
+            spdCTe->EmailSettings.Assunto = assunto;
+            spdCTe->EmailSettings.Mensagem = corpo;
+            spdCTe->EnviarConhecimentoTomadorAnexos(arquivoXml, arquivoPdf, {});
+            exibirLog(verbose ? QStringLiteral("Recuperando retorno...") : QString(), clBlack);
+            if (verbose) exibirLog(QStringLiteral("! CTe: ") + numero + QStringLiteral(" ! Destinatário :") + nome, clGreen);
+        }
+        Q_email->Close();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        Q_email->Close();
+        habilitarBotoes(true, false);
+        if (verbose) exibirLog(ExceptionText(e), clRed);
+    }
+}
+
+void TF_eDoc_Nativo::verificaSelecaoExportaXMLCTe(TQuery* selecao)
+{
+    const QStringList fora = CTeForaDasSituacoesNativo(*selecao, {QStringLiteral("A"), QStringLiteral("C")});
+    if (!fora.isEmpty())
+        RecusaCTeNativo(QStringLiteral("A(s) CTe(s) ") + fora.join(QLatin1Char(','))
+                        + QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes Autorizadas ou "
+                                         "Canceladas! "));
+    if (selecao->IsEmpty()) RecusaCTeNativo(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
+}
+
+// ---------------------------------------------------------------- DACTE
+
+void TF_eDoc_Nativo::previewCTe()
+{
+    LimpaClausulaIn(5);
+    LimpaClausulaIn(25);
+    bool conferencia = false, manual = false;
+    habilitarBotoes(false, false);
+    try {
+        TQuery* selecao = selecionarCTe();
+        if (selecao->IsEmpty()) {
+            MessageDlg(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"), mtWarning, mbOK);
+            habilitarBotoes(true, false);
+            return;
+        }
+        QStringList arquivos;
+        const QString pasta = GetNomeDiretorioTemp();
+        for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+            const QString s = selecao->FieldByName(QStringLiteral("situacao")).AsString();
+            if (s == QStringLiteral("A") || s == QStringLiteral("C") || selecao->FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 5) {
+                const QString pdf = pasta + selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString() + QStringLiteral(".pdf");
+                spdCTe->ExportarDACTEParaPDF(selecao->FieldByName(QStringLiteral("arquivo_cte")).AsString(), QString(), pdf, 1);
+                arquivos << pdf;
+            } else if (selecao->FieldByName(QStringLiteral("documento_manual")).AsInteger() != 0) {
+                InsereClausulaIn(25, selecao->FieldByName(QStringLiteral("ID_CTE")).AsVariant());
+                manual = true;
+            } else {
+                InsereClausulaIn(5, selecao->FieldByName(QStringLiteral("ID_CTE")).AsVariant());
+                conferencia = true;
+            }
+        }
+        if (!arquivos.isEmpty())
+            AbreArquivo(JuntaArquivosPDF(arquivos, QStringLiteral("Dactes") + FormatDateTime(QStringLiteral("ddmmyyyyhhnnss"), CurrentClock().Now())
+                                                       + QStringLiteral(".pdf")));
+    } catch (const EAbort&) {
+        habilitarBotoes(true, false);
+        throw;
+    } catch (const std::exception&) {
+    }
+    habilitarBotoes(true, false);
+    // The conference reports of CT-e not yet authorised belong to the freight-letter
+    // reports, not built on this screen yet: the log says which CT-e wait for them.
+    if (conferencia) exibirLog(QStringLiteral("O relatório de conferência dos CT-e ainda não está disponível nesta tela."), clRed);
+    if (manual) exibirLog(QStringLiteral("O relatório de conferência dos CT-e manuais ainda não está disponível nesta tela."), clRed);
+}
