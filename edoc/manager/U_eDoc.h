@@ -7,6 +7,7 @@
 // creates it into F_eDoc, without showing it, for the duration of a boleto generation.
 #include "edoc/common/U_DadosCancelamento.h"
 #include "edoc/common/IImplementsEdoc.h"
+#include "services/atm/U_AverbacaoSeguro.h"
 #include "platform/core/Variant.h"
 #include "shell/routines/U_NORVA_Retorno.h"
 #include <memory>
@@ -581,6 +582,17 @@ public:
     void cancelarCTeBanco(double id, const QString& dataCancelamento);
     // The manager's answer: protocol, code and message; only 101 and 135 cancel.
     void validaRetornoCancelamentoCTe(const QString& retorno, QString& codigo, double id);
+    // Cargo insurance endorsement of the CT-e (U_eDoc_Averbacao.cpp): the button, the run
+    // after sending, resolving and cancelling, and the storing of each outcome.
+    void btnAverbarSeguroClick(TObject* Sender);
+    void processarAverbacaoSeguro(TQuery* ctes, bool consultarStatus);
+    void averbarSeguroCTe(TQuery* ctes);
+    void gravarRetornoAverbacao(const TXMLAverbacao& retorno, bool cancelamento, double ID_CTE);
+    TQuery* selecionarCTeAverbacaoPendente();
+    void CriaConsultasAverbacao();
+    TQuery* Q_CtePendenteAverbacaoSeguro;
+    TQuery* Q_insereAverbacao;
+    TQuery* Q_ExcluiAverbacao;
     TQuery* Q_CancelamentoCTe;
     TQuery* Q_TituloRecebidoCTe;
     TQuery* Q_CTeSelecionado;
