@@ -49,6 +49,7 @@ void TF_eDoc::Monta()
     CriaRelatoriosDacte();
     CriaConsultasCTe();
     CriaConsultasAverbacao();
+    CriaConsultasExpedicao();
     CriaConsultasMDFe();
     CriaCartaFrete();
     CriaConsultasNFSe();

@@ -21,6 +21,7 @@
 
 class TApplication;
 class TQuery;
+class TDataSet;
 class TcxGridDBTableView;
 class TDataSource;
 class TTimer;
@@ -593,6 +594,21 @@ public:
     TQuery* Q_CtePendenteAverbacaoSeguro;
     TQuery* Q_insereAverbacao;
     TQuery* Q_ExcluiAverbacao;
+    // The expedition file of the customers of a load list's invoices (U_eDoc_Expedicao.cpp).
+    void enviarArquivoExpedicao(TQuery* selecao);
+    void gerarArquivoExpedicao(TQuery* campos, const QString& numeroDocumento, const Variant& codigoEmpresa, const QString& nomeDest,
+                               const Variant& idLayout, double ID_NOTA_FISCAL, const Variant& idEntidadeDest,
+                               const QString& numeroPedido = QString());
+    void gravarArquivoExpedicaoTexto(TDataSet* dados, const QString& formato, const QStringList& mascaras, const QString& caminho);
+    bool gerarNotificacaoExpedicao(const QString& caminho, const QString& email, const Variant& codigoEmpresa, const QString& numeroDocumento,
+                                   const QString& idNotaFiscal, const QString& numeroPedido = QString());
+    void CriaConsultasExpedicao();
+    TQuery* Q_PreferenciasExpedicao;
+    TQuery* Q_VerificaLayoutExp;
+    TQuery* Q_LayoutArquivoCampos;
+    TQuery* Q_emailExpedicao;
+    bool FArquivoExpedicaoGerado = false;
+    bool FAutoTextoExpedicao = false;
     TQuery* Q_CancelamentoCTe;
     TQuery* Q_TituloRecebidoCTe;
     TQuery* Q_CTeSelecionado;

@@ -1,0 +1,333 @@
+#include "edoc/common/U_ArquivoExpedicao.h"
+
+#include "platform/core/Codec.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+namespace {
+
+const QString kBaseExpedicao = QStringLiteral("Data_Base");
+
+const QString kSqlFormatoLayoutExpedicao =
+    QStringLiteral("SELECT FORMATO FROM NORVA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :PARAMETRO");
+const QString kSqlMascaraNumeroExpedicao =
+    QStringLiteral("SELECT TRIM(LPAD(TO_CHAR(:VALOR,'FM'||:MASCARA),LENGTH(TO_CHAR(:MASCARA)))) VALOR FROM DUAL");
+const QString kSqlMascaraDataHoraExpedicao =
+    QStringLiteral("SELECT TO_CHAR(TO_DATE(:VALOR,'DD/MM/YYYY HH24:MI:SS'),:MASCARA) VALOR FROM DUAL");
+const QString kSqlCompletaTextoExpedicao = QStringLiteral("SELECT RPAD(:VALOR, LENGTH(:MASCARA)) VALOR FROM DUAL");
+const QString kSqlColunasDadosExpedicao = QStringLiteral(
+    "SELECT COLUMN_NAME FROM ALL_TAB_COLUMNS WHERE OWNER = 'NORVA_VEN' AND TABLE_NAME = 'V_DADOS_LAYOUT_ARQUIVO_EXP_REC'");
+const QStringList kSqlAutoTextoExpedicao{
+    QStringLiteral("SELECT P.ID_AUTO_TEXTO_EXPED_FAT_EMAIL, PN.REMETENTE_DEFAULT, AT.MENSAGEM, AT.ASSUNTO"),
+    QStringLiteral("  FROM NORVA_VEN.PARAMETROS P, NORVA.AUTO_TEXTO AT, NORVA.PROCESSO_NOTIFICACAO PN"),
+    QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND AT.ID_AUTO_TEXTO(+) = P.ID_AUTO_TEXTO_EXPED_FAT_EMAIL"),
+    QStringLiteral("   AND PN.ID_PROCESSO_NOTIFICACAO(+) = AT.ID_PROCESSO_NOTIFICACAO AND PN.ID_PROCESSO_NOTIFICACAO = 7"),
+};
+const QStringList kSqlInsereNotificacaoExpedicao{
+    QStringLiteral("INSERT INTO NORVA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO, REMETENTE,"),
+    QStringLiteral("       DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA)"),
+    QStringLiteral("VALUES (:ID_NOTIFICACAO, 7, SYSDATE, :USUARIO_CRIACAO, 'E', :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0,"),
+    QStringLiteral("        'NORVA_NFE.NOTA_FISCAL', :CHAVE, :CODIGO_EMPRESA)"),
+};
+const QStringList kSqlInsereAnexoExpedicao{
+    QStringLiteral("INSERT INTO NORVA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"),
+    QStringLiteral("VALUES (:ID_NOTIFICACAO_ANEXO, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)"),
+};
+
+QString expedicaoValorDual(const QString& texto, const std::vector<std::pair<QString, Variant>>& valores)
+{
+    TQuery q(kBaseExpedicao);
+    q.SQL.Text(texto);
+    for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields[0].AsString();
+}
+
+bool expedicaoNumerica(const TField& f)
+{
+    const TFieldType t = f.DataType();
+    return t == ftFloat || t == ftCurrency || t == ftBCD || t == ftFMTBcd;
+}
+bool expedicaoTextoFixo(const QString& nome) { return nome.left(10) == QStringLiteral("Texto Fixo"); }
+bool expedicaoData(const QString& nome) { return nome.startsWith(QStringLiteral("Data")); }
+bool expedicaoHora(const QString& nome) { return nome.toUpper().contains(QStringLiteral("HORA")); }
+bool expedicaoZeros(const QString& nome) { return nome.startsWith(QStringLiteral("Zeros")); }
+
+// Rule step 1 of both rules: a number by its mask, a null one under a "9" mask a blank.
+QString expedicaoNumero(const TField& f, const QString& m)
+{
+    if (f.IsNull() && m.startsWith(QLatin1Char('9'))) return QStringLiteral(" ");
+    return ArquivoExpedicao::aplicaMascaraNumero(m, f.AsFloat());
+}
+
+// Step 3: a text that reads as a date is written with the mask as a date format; else a
+// mask with "9" lays the text in by the edit-mask formatter.
+QString expedicaoPasso3(const QString& t, const QString& m, bool fixo, bool mascaraEdicao)
+{
+    const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (d.isValid()) return FormatDateTime(m, TDateTime::FromQDate(d));
+    if (mascaraEdicao && m.contains(QLatin1Char('9')) && !fixo) return FormatMaskText(m + QStringLiteral(";0; "), t);
+    return t;
+}
+
+// Rule A: the padded value.
+QString expedicaoRegraA(const TField& f, const QString& m)
+{
+    if (expedicaoNumerica(f)) return expedicaoNumero(f, m);
+    const QString nome = f.FieldName();
+    const bool fixo = expedicaoTextoFixo(nome);
+    QString t;
+    if (fixo)
+        t = m;
+    else if (expedicaoData(nome))
+        t = f.AsString();
+    else if (expedicaoHora(nome))
+        t = ArquivoExpedicao::aplicaMascaraDataHora(f.AsString(), m);
+    else if (!m.startsWith(QLatin1Char('0')) && !m.startsWith(QLatin1Char('9')))
+        t = ArquivoExpedicao::completaTextoMascara(f.AsString(), m);
+    else
+        t = ArquivoExpedicao::aplicaMascaraNumero(m, f.IsNull() ? 0.0 : f.AsString().toDouble());
+    return expedicaoPasso3(t, m, fixo, true);
+}
+
+// Rule B: the delimited value with separator s; the T format (s ",") tests zeros before
+// time, lays nothing into edit masks and keeps its separator inside fixed texts.
+QString expedicaoRegraB(const TField& f, const QString& m, QChar s)
+{
+    if (expedicaoNumerica(f)) return expedicaoNumero(f, m).trimmed();
+    const bool formatoT = s == QLatin1Char(',');
+    const QString nome = f.FieldName();
+    const bool fixo = expedicaoTextoFixo(nome);
+    QString t;
+    if (fixo)
+        t = formatoT ? m : QString(m).replace(s, QLatin1Char(' '));
+    else if (formatoT && expedicaoZeros(nome))
+        t = m;
+    else if (expedicaoHora(nome))
+        t = ArquivoExpedicao::aplicaMascaraDataHora(f.AsString(), m);
+    else if (expedicaoZeros(nome))
+        t = m;
+    else
+        t = f.AsString().replace(QLatin1Char(','), QLatin1Char('.'));
+    return expedicaoPasso3(t, m, fixo, !formatoT).trimmed();
+}
+
+// Writes one value, naming its column when its mask refuses it.
+template <class F>
+QString expedicaoCelula(TDataSet& dados, int i, F&& regra)
+{
+    const TField& f = dados.Fields[i];
+    try {
+        return regra(f);
+    } catch (const std::exception& e) {
+        throw ArquivoExpedicao::EFormatoExpedicao(i + 1, f.FieldName(), QString::fromUtf8(e.what()));
+    }
+}
+
+QStringList expedicaoLinhasTexto(TDataSet& dados, QChar formato, const QStringList& mascaras)
+{
+    const QChar s = formato == QLatin1Char('P') ? QLatin1Char(';') : formato == QLatin1Char('I') ? QLatin1Char('|') : QLatin1Char(',');
+    QStringList linhas;
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        QString linha;
+        for (int i = 0; i < dados.FieldCount(); ++i) {
+            const QString m = mascaras.value(i);
+            if (formato == QLatin1Char('F')) {
+                linha += expedicaoCelula(dados, i, [&](const TField& f) { return expedicaoRegraA(f, m); });
+            } else if (formato == QLatin1Char('T')) {
+                const QString t = expedicaoCelula(dados, i, [&](const TField& f) { return expedicaoRegraB(f, m, s); });
+                linha += i == 0 ? t : QStringLiteral(",") + QString(t).replace(QLatin1Char(','), QLatin1Char('.'));
+            } else if (i == 0) {
+                linha += expedicaoCelula(dados, i, [&](const TField& f) { return expedicaoRegraA(f, m); }).trimmed();
+            } else {
+                linha += s + expedicaoCelula(dados, i, [&](const TField& f) { return expedicaoRegraB(f, m, s); });
+            }
+        }
+        linhas << linha;
+    }
+    return linhas;
+}
+
+QStringList expedicaoLinhasCsv(TDataSet& dados, const QStringList& mascaras)
+{
+    QStringList nomes;
+    for (int i = 0; i < dados.FieldCount(); ++i) nomes << dados.Fields[i].FieldName();
+    QStringList linhas{nomes.join(QLatin1Char(';'))};
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        QStringList celulas;
+        for (int i = 0; i < dados.FieldCount(); ++i) {
+            const QString m = mascaras.value(i);
+            celulas << expedicaoCelula(dados, i, [&](const TField& f) { return expedicaoRegraA(f, m); }).trimmed();
+        }
+        linhas << celulas.join(QLatin1Char(';'));
+    }
+    return linhas;
+}
+
+QString expedicaoJson(TDataSet& dados, const QStringList& mascaras)
+{
+    QJsonArray linhas;
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        QJsonObject o;
+        for (int i = 0; i < dados.FieldCount(); ++i) {
+            const TField& f = dados.Fields[i];
+            const QString m = mascaras.value(i);
+            if (expedicaoNumerica(f)) {
+                o.insert(f.FieldName(), f.IsNull() ? QJsonValue() : QJsonValue(f.AsFloat()));
+                continue;
+            }
+            const bool fixo = expedicaoTextoFixo(f.FieldName());
+            const QString t = fixo ? m : f.AsString();
+            const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
+            o.insert(f.FieldName(), d.isValid() ? FormatDateTime(m, TDateTime::FromQDate(d)) : t);
+        }
+        linhas.append(o);
+    }
+    return QString::fromUtf8(QJsonDocument(linhas).toJson(QJsonDocument::Compact));
+}
+
+void expedicaoGravaLinhas(const QString& caminho, const QStringList& linhas)
+{
+    QByteArray bytes;
+    for (const QString& l : linhas) bytes += EncodeText(l, TextEncoding::Cp1252) + "\r\n";
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(bytes) != bytes.size())
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1").arg(caminho));
+}
+
+}  // namespace
+
+namespace ArquivoExpedicao {
+
+QString extensaoFormato(const QString& formato)
+{
+    const QString f = formato.trimmed().toUpper();
+    if (f == QStringLiteral("T") || f == QStringLiteral("P") || f == QStringLiteral("F") || f == QStringLiteral("I")) return QStringLiteral(".txt");
+    if (f == QStringLiteral("E")) return QStringLiteral(".csv");
+    if (f == QStringLiteral("J")) return QStringLiteral(".json");
+    return QString();
+}
+
+QString lerFormatoLayoutExpedicao(const Variant& idLayout)
+{
+    return expedicaoValorDual(kSqlFormatoLayoutExpedicao, {{QStringLiteral("PARAMETRO"), idLayout}}).trimmed();
+}
+
+QString aplicaMascaraNumero(const QString& mascara, double numero)
+{
+    const QString m2 = QString(mascara).replace(QLatin1Char(','), QLatin1Char('.')).remove(QStringLiteral("FM"));
+    QString r = expedicaoValorDual(kSqlMascaraNumeroExpedicao, {{QStringLiteral("VALOR"), Variant(numero)}, {QStringLiteral("MASCARA"), Variant(m2)}});
+    if (mascara.contains(QLatin1Char(','))) r.replace(QLatin1Char('.'), QLatin1Char(','));
+    return r;
+}
+
+QString aplicaMascaraDataHora(const QString& valor, const QString& mascara)
+{
+    return expedicaoValorDual(kSqlMascaraDataHoraExpedicao,
+                              {{QStringLiteral("VALOR"), Variant(valor)},
+                               {QStringLiteral("MASCARA"), Variant(QString(mascara).replace(QLatin1Char(','), QLatin1Char('.')))}});
+}
+
+QString completaTextoMascara(const QString& valor, const QString& mascara)
+{
+    return expedicaoValorDual(kSqlCompletaTextoExpedicao,
+                              {{QStringLiteral("VALOR"), Variant(valor.isEmpty() ? QStringLiteral(" ") : valor)}, {QStringLiteral("MASCARA"), Variant(mascara)}});
+}
+
+QStringList colunasDadosExpedicao()
+{
+    TQuery q(kBaseExpedicao);
+    q.SQL.Text(kSqlColunasDadosExpedicao);
+    q.Open();
+    QStringList colunas;
+    for (q.First(); !q.Eof(); q.Next()) colunas << q.Fields[0].AsString().trimmed().toUpper();
+    return colunas;
+}
+
+QString montaConsultaExpedicao(const std::vector<TCampoLayout>& campos, const QStringList& colunasView)
+{
+    QStringList linhas{QStringLiteral("SELECT")};
+    for (size_t i = 0; i < campos.size(); ++i) {
+        const QString campo = campos[i].campo.trimmed().toUpper();
+        // The layout row names a column; anything else would be pasted into the statement.
+        if (!colunasView.contains(campo))
+            throw EFormatoExpedicao(int(i) + 1, campos[i].descricao, QStringLiteral("campo %1 inexistente nos dados da expedição").arg(campos[i].campo));
+        const QString alias = QString(campos[i].descricao).replace(QLatin1Char('"'), QLatin1Char('\''));
+        linhas << (i == 0 ? QStringLiteral("  TMP.") : QStringLiteral(" ,TMP.")) + campo + QStringLiteral(" AS \"") + alias + QLatin1Char('"');
+    }
+    linhas << QStringLiteral(" FROM ( SELECT V.*") << QStringLiteral("          FROM NORVA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC V ")
+           << QStringLiteral("         WHERE V.ID_NOTA_FISCAL = :ID_NOTA_FISCAL ") << QStringLiteral("        ) TMP");
+    return linhas.join(QLatin1Char('\n'));
+}
+
+bool gravarArquivoExpedicao(TDataSet& dados, const QString& formato, const QStringList& mascaras, const QString& caminho)
+{
+    const QString f = formato.trimmed().toUpper();
+    if (extensaoFormato(f).isEmpty()) return false;
+    if (f == QStringLiteral("E"))
+        expedicaoGravaLinhas(caminho, expedicaoLinhasCsv(dados, mascaras));
+    else if (f == QStringLiteral("J"))
+        expedicaoGravaLinhas(caminho, {expedicaoJson(dados, mascaras)});
+    else
+        expedicaoGravaLinhas(caminho, expedicaoLinhasTexto(dados, f.at(0), mascaras));
+    return true;
+}
+
+TAutoTextoExpedicao lerAutoTextoExpedicao(const Variant& codigoEmpresa)
+{
+    TQuery q(kBaseExpedicao);
+    q.SQL.Assign(kSqlAutoTextoExpedicao);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(codigoEmpresa);
+    q.Open();
+    TAutoTextoExpedicao t;
+    if (q.IsEmpty()) return t;
+    t.encontrado = true;
+    t.remetente = q.FieldByName(QStringLiteral("REMETENTE_DEFAULT")).AsString();
+    t.assunto = q.FieldByName(QStringLiteral("ASSUNTO")).AsString();
+    t.mensagem = q.FieldByName(QStringLiteral("MENSAGEM")).AsString();
+    return t;
+}
+
+void gravarNotificacaoExpedicao(const TNotificacaoExpedicao& n, const TAutoTextoExpedicao& texto)
+{
+    QFile arquivo(n.caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Não foi possível ler o arquivo %1").arg(n.caminho));
+    const QByteArray anexo = arquivo.readAll();
+    auto pedido = [&n](QString t) { return t.replace(QStringLiteral("<NUMERO_PEDIDO>"), n.numeroPedido, Qt::CaseInsensitive); };
+
+    TDatabase* db = TDatabase::FindDatabase(kBaseExpedicao);
+    if (!db) throw Exception(QStringLiteral("Banco de dados %1 não encontrado").arg(kBaseExpedicao));
+    TOwnTransaction tx(*db);
+    const double id = ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO"));
+    TQuery q(kBaseExpedicao);
+    q.SQL.Assign(kSqlInsereNotificacaoExpedicao);
+    q.ParamByName(QStringLiteral("ID_NOTIFICACAO")).AsFloat(id);
+    q.ParamByName(QStringLiteral("USUARIO_CRIACAO")).AsString(UsuarioAtual().trimmed());
+    q.ParamByName(QStringLiteral("REMETENTE")).AsString(texto.remetente);
+    q.ParamByName(QStringLiteral("DESTINATARIO")).AsString(n.email);
+    q.ParamByName(QStringLiteral("ASSUNTO")).AsString(pedido(texto.assunto));
+    q.ParamByName(QStringLiteral("MENSAGEM")).AsMemo(pedido(texto.mensagem));
+    q.ParamByName(QStringLiteral("CHAVE")).AsString(n.idNotaFiscal);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(n.codigoEmpresa);
+    q.ExecSQL();
+    TQuery a(kBaseExpedicao);
+    a.SQL.Assign(kSqlInsereAnexoExpedicao);
+    a.ParamByName(QStringLiteral("ID_NOTIFICACAO_ANEXO")).AsFloat(ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO_ANEXO")));
+    a.ParamByName(QStringLiteral("ID_NOTIFICACAO")).AsFloat(id);
+    a.ParamByName(QStringLiteral("ANEXO")).AsBlob(anexo);
+    a.ParamByName(QStringLiteral("NOME_ARQUIVO")).AsString(QFileInfo(n.caminho).fileName());
+    a.ExecSQL();
+    tx.Commit();
+}
+
+}  // namespace ArquivoExpedicao
