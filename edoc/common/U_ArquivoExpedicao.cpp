@@ -58,10 +58,12 @@ bool expedicaoNumerica(const TField& f)
     const TFieldType t = f.DataType();
     return t == ftFloat || t == ftCurrency || t == ftBCD || t == ftFMTBcd;
 }
-bool expedicaoTextoFixo(const QString& nome) { return nome.left(10) == QStringLiteral("Texto Fixo"); }
-bool expedicaoData(const QString& nome) { return nome.startsWith(QStringLiteral("Data")); }
+// The names are the layout's display names; some databases give the labels back in capitals,
+// so they are compared without regard to case.
+bool expedicaoTextoFixo(const QString& nome) { return nome.left(10).compare(QStringLiteral("Texto Fixo"), Qt::CaseInsensitive) == 0; }
+bool expedicaoData(const QString& nome) { return nome.startsWith(QStringLiteral("Data"), Qt::CaseInsensitive); }
 bool expedicaoHora(const QString& nome) { return nome.toUpper().contains(QStringLiteral("HORA")); }
-bool expedicaoZeros(const QString& nome) { return nome.startsWith(QStringLiteral("Zeros")); }
+bool expedicaoZeros(const QString& nome) { return nome.startsWith(QStringLiteral("Zeros"), Qt::CaseInsensitive); }
 
 // Rule step 1 of both rules: a number by its mask, a null one under a "9" mask a blank.
 QString expedicaoNumero(const TField& f, const QString& m)
@@ -81,10 +83,9 @@ QString expedicaoPasso3(const QString& t, const QString& m, bool fixo, bool masc
 }
 
 // Rule A: the padded value.
-QString expedicaoRegraA(const TField& f, const QString& m)
+QString expedicaoRegraA(const TField& f, const QString& nome, const QString& m)
 {
     if (expedicaoNumerica(f)) return expedicaoNumero(f, m);
-    const QString nome = f.FieldName();
     const bool fixo = expedicaoTextoFixo(nome);
     QString t;
     if (fixo)
@@ -102,11 +103,10 @@ QString expedicaoRegraA(const TField& f, const QString& m)
 
 // Rule B: the delimited value with separator s; the T format (s ",") tests zeros before
 // time, lays nothing into edit masks and keeps its separator inside fixed texts.
-QString expedicaoRegraB(const TField& f, const QString& m, QChar s)
+QString expedicaoRegraB(const TField& f, const QString& nome, const QString& m, QChar s)
 {
     if (expedicaoNumerica(f)) return expedicaoNumero(f, m).trimmed();
     const bool formatoT = s == QLatin1Char(',');
-    const QString nome = f.FieldName();
     const bool fixo = expedicaoTextoFixo(nome);
     QString t;
     if (fixo)
@@ -123,34 +123,39 @@ QString expedicaoRegraB(const TField& f, const QString& m, QChar s)
 }
 
 // Writes one value, naming its column when its mask refuses it.
+using TCamposExpedicao = std::vector<ArquivoExpedicao::TCampoLayout>;
+
 template <class F>
-QString expedicaoCelula(TDataSet& dados, int i, F&& regra)
+QString expedicaoCelula(TDataSet& dados, const TCamposExpedicao& campos, int i, F&& regra)
 {
     const TField& f = dados.Fields[i];
+    const QString nome = i < int(campos.size()) ? campos[size_t(i)].descricao : f.FieldName();
+    const QString m = i < int(campos.size()) ? campos[size_t(i)].formato : QString();
     try {
-        return regra(f);
+        return regra(f, nome, m);
     } catch (const std::exception& e) {
-        throw ArquivoExpedicao::EFormatoExpedicao(i + 1, f.FieldName(), QString::fromUtf8(e.what()));
+        throw ArquivoExpedicao::EFormatoExpedicao(i + 1, nome, QString::fromUtf8(e.what()));
     }
 }
 
-QStringList expedicaoLinhasTexto(TDataSet& dados, QChar formato, const QStringList& mascaras)
+QStringList expedicaoLinhasTexto(TDataSet& dados, QChar formato, const TCamposExpedicao& campos)
 {
     const QChar s = formato == QLatin1Char('P') ? QLatin1Char(';') : formato == QLatin1Char('I') ? QLatin1Char('|') : QLatin1Char(',');
     QStringList linhas;
     for (dados.First(); !dados.Eof(); dados.Next()) {
         QString linha;
         for (int i = 0; i < dados.FieldCount(); ++i) {
-            const QString m = mascaras.value(i);
+            const auto regraA = [](const TField& f, const QString& nome, const QString& m) { return expedicaoRegraA(f, nome, m); };
+            const auto regraB = [s](const TField& f, const QString& nome, const QString& m) { return expedicaoRegraB(f, nome, m, s); };
             if (formato == QLatin1Char('F')) {
-                linha += expedicaoCelula(dados, i, [&](const TField& f) { return expedicaoRegraA(f, m); });
+                linha += expedicaoCelula(dados, campos, i, regraA);
             } else if (formato == QLatin1Char('T')) {
-                const QString t = expedicaoCelula(dados, i, [&](const TField& f) { return expedicaoRegraB(f, m, s); });
+                const QString t = expedicaoCelula(dados, campos, i, regraB);
                 linha += i == 0 ? t : QStringLiteral(",") + QString(t).replace(QLatin1Char(','), QLatin1Char('.'));
             } else if (i == 0) {
-                linha += expedicaoCelula(dados, i, [&](const TField& f) { return expedicaoRegraA(f, m); }).trimmed();
+                linha += expedicaoCelula(dados, campos, i, regraA).trimmed();
             } else {
-                linha += s + expedicaoCelula(dados, i, [&](const TField& f) { return expedicaoRegraB(f, m, s); });
+                linha += s + expedicaoCelula(dados, campos, i, regraB);
             }
         }
         linhas << linha;
@@ -158,38 +163,39 @@ QStringList expedicaoLinhasTexto(TDataSet& dados, QChar formato, const QStringLi
     return linhas;
 }
 
-QStringList expedicaoLinhasCsv(TDataSet& dados, const QStringList& mascaras)
+QStringList expedicaoLinhasCsv(TDataSet& dados, const TCamposExpedicao& campos)
 {
     QStringList nomes;
-    for (int i = 0; i < dados.FieldCount(); ++i) nomes << dados.Fields[i].FieldName();
+    for (const auto& c : campos) nomes << c.descricao;
     QStringList linhas{nomes.join(QLatin1Char(';'))};
     for (dados.First(); !dados.Eof(); dados.Next()) {
         QStringList celulas;
         for (int i = 0; i < dados.FieldCount(); ++i) {
-            const QString m = mascaras.value(i);
-            celulas << expedicaoCelula(dados, i, [&](const TField& f) { return expedicaoRegraA(f, m); }).trimmed();
+            celulas << expedicaoCelula(dados, campos, i, [](const TField& f, const QString& nome, const QString& m) {
+                           return expedicaoRegraA(f, nome, m);
+                       }).trimmed();
         }
         linhas << celulas.join(QLatin1Char(';'));
     }
     return linhas;
 }
 
-QString expedicaoJson(TDataSet& dados, const QStringList& mascaras)
+QString expedicaoJson(TDataSet& dados, const TCamposExpedicao& campos)
 {
     QJsonArray linhas;
     for (dados.First(); !dados.Eof(); dados.Next()) {
         QJsonObject o;
         for (int i = 0; i < dados.FieldCount(); ++i) {
             const TField& f = dados.Fields[i];
-            const QString m = mascaras.value(i);
+            const QString nome = i < int(campos.size()) ? campos[size_t(i)].descricao : f.FieldName();
+            const QString m = i < int(campos.size()) ? campos[size_t(i)].formato : QString();
             if (expedicaoNumerica(f)) {
-                o.insert(f.FieldName(), f.IsNull() ? QJsonValue() : QJsonValue(f.AsFloat()));
+                o.insert(nome, f.IsNull() ? QJsonValue() : QJsonValue(f.AsFloat()));
                 continue;
             }
-            const bool fixo = expedicaoTextoFixo(f.FieldName());
-            const QString t = fixo ? m : f.AsString();
+            const QString t = expedicaoTextoFixo(nome) ? m : f.AsString();
             const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
-            o.insert(f.FieldName(), d.isValid() ? FormatDateTime(m, TDateTime::FromQDate(d)) : t);
+            o.insert(nome, d.isValid() ? FormatDateTime(m, TDateTime::FromQDate(d)) : t);
         }
         linhas.append(o);
     }
@@ -270,16 +276,16 @@ QString montaConsultaExpedicao(const std::vector<TCampoLayout>& campos, const QS
     return linhas.join(QLatin1Char('\n'));
 }
 
-bool gravarArquivoExpedicao(TDataSet& dados, const QString& formato, const QStringList& mascaras, const QString& caminho)
+bool gravarArquivoExpedicao(TDataSet& dados, const QString& formato, const std::vector<TCampoLayout>& campos, const QString& caminho)
 {
     const QString f = formato.trimmed().toUpper();
     if (extensaoFormato(f).isEmpty()) return false;
     if (f == QStringLiteral("E"))
-        expedicaoGravaLinhas(caminho, expedicaoLinhasCsv(dados, mascaras));
+        expedicaoGravaLinhas(caminho, expedicaoLinhasCsv(dados, campos));
     else if (f == QStringLiteral("J"))
-        expedicaoGravaLinhas(caminho, {expedicaoJson(dados, mascaras)});
+        expedicaoGravaLinhas(caminho, {expedicaoJson(dados, campos)});
     else
-        expedicaoGravaLinhas(caminho, expedicaoLinhasTexto(dados, f.at(0), mascaras));
+        expedicaoGravaLinhas(caminho, expedicaoLinhasTexto(dados, f.at(0), campos));
     return true;
 }
 

@@ -58,11 +58,11 @@ QStringList colunasDadosExpedicao();
 // name; a field the view does not have raises EFormatoExpedicao.
 QString montaConsultaExpedicao(const std::vector<TCampoLayout>& campos, const QStringList& colunasView);
 
-// Writes the rows of `dados` (columns in the layout's order, masks by position) in the
+// Writes the rows of `dados` (columns in the layout's order: names and masks by position) in the
 // format's layout to `caminho`: ANSI text, lines ended by CR LF. A value that cannot be
 // written raises EFormatoExpedicao naming its column; an unknown format writes nothing
 // and returns false.
-bool gravarArquivoExpedicao(TDataSet& dados, const QString& formato, const QStringList& mascaras, const QString& caminho);
+bool gravarArquivoExpedicao(TDataSet& dados, const QString& formato, const std::vector<TCampoLayout>& campos, const QString& caminho);
 
 // The auto text of the company's expedition e-mail (notification process 7).
 struct TAutoTextoExpedicao {

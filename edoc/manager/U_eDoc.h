@@ -8,6 +8,7 @@
 #include "edoc/common/U_DadosCancelamento.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "services/atm/U_AverbacaoSeguro.h"
+#include "edoc/common/U_ArquivoExpedicao.h"
 #include "platform/core/Variant.h"
 #include "shell/routines/U_NORVA_Retorno.h"
 #include <memory>
@@ -599,7 +600,8 @@ public:
     void gerarArquivoExpedicao(TQuery* campos, const QString& numeroDocumento, const Variant& codigoEmpresa, const QString& nomeDest,
                                const Variant& idLayout, double ID_NOTA_FISCAL, const Variant& idEntidadeDest,
                                const QString& numeroPedido = QString());
-    void gravarArquivoExpedicaoTexto(TDataSet* dados, const QString& formato, const QStringList& mascaras, const QString& caminho);
+    void gravarArquivoExpedicaoTexto(TDataSet* dados, const QString& formato, const std::vector<ArquivoExpedicao::TCampoLayout>& campos,
+                                     const QString& caminho);
     bool gerarNotificacaoExpedicao(const QString& caminho, const QString& email, const Variant& codigoEmpresa, const QString& numeroDocumento,
                                    const QString& idNotaFiscal, const QString& numeroPedido = QString());
     void CriaConsultasExpedicao();

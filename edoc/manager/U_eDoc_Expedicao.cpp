@@ -99,11 +99,9 @@ void TF_eDoc::gerarArquivoExpedicao(TQuery* campos, const QString& numeroDocumen
     Q_emailExpedicao->Open();
 
     std::vector<ArquivoExpedicao::TCampoLayout> layout;
-    QStringList mascaras;
     for (campos->First(); !campos->Eof(); campos->Next()) {
         layout.push_back({campos->FieldByName(QStringLiteral("CAMPO")).AsString(), campos->FieldByName(QStringLiteral("DESCRICAO")).AsString(),
                           campos->FieldByName(QStringLiteral("FORMATO")).AsString()});
-        mascaras << layout.back().formato;
     }
     QString caminho;
     try {
@@ -129,9 +127,9 @@ void TF_eDoc::gerarArquivoExpedicao(TQuery* campos, const QString& numeroDocumen
         const QString formato = ArquivoExpedicao::lerFormatoLayoutExpedicao(idLayout);
         caminho = QDir(GetNomeDiretorioTemp()).filePath(QStringLiteral("EXPEDICAO_NF") + numeroDocumento + ArquivoExpedicao::extensaoFormato(formato));
         QFile::remove(caminho);
-        gravarArquivoExpedicaoTexto(&dados, formato, mascaras, caminho);
+        gravarArquivoExpedicaoTexto(&dados, formato, layout, caminho);
     } catch (const ArquivoExpedicao::EFormatoExpedicao& e) {
-        QFile::remove(caminho);
+        if (!caminho.isEmpty()) QFile::remove(caminho);
         exibirLog(QStringLiteral("Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout configurado possui o campo ")
                       + QString::number(e.Posicao()) + QStringLiteral(" - ") + e.Nome() + QStringLiteral(" com problema de formato.")
                       + QStringLiteral(" Por favor, verifique o Cadastro de Layout de Arquivo Expedição/Recepção! "),
@@ -152,9 +150,10 @@ void TF_eDoc::gerarArquivoExpedicao(TQuery* campos, const QString& numeroDocumen
     }
 }
 
-void TF_eDoc::gravarArquivoExpedicaoTexto(TDataSet* dados, const QString& formato, const QStringList& mascaras, const QString& caminho)
+void TF_eDoc::gravarArquivoExpedicaoTexto(TDataSet* dados, const QString& formato, const std::vector<ArquivoExpedicao::TCampoLayout>& campos,
+                                          const QString& caminho)
 {
-    ArquivoExpedicao::gravarArquivoExpedicao(*dados, formato, mascaras, caminho);
+    ArquivoExpedicao::gravarArquivoExpedicao(*dados, formato, campos, caminho);
 }
 
 bool TF_eDoc::gerarNotificacaoExpedicao(const QString& caminho, const QString& email, const Variant& codigoEmpresa, const QString& numeroDocumento,
