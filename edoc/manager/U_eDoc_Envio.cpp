@@ -197,6 +197,8 @@ void TF_eDoc::enviarFacade()
         return;
     }
     enviarNFeSelecionadas(selecionarNFe());
+    // The customers of a load list that asked for it get their expedition files.
+    if (aba == TabSheetRomaneio) enviarArquivoExpedicao(selecionarNFe());
 }
 
 void TF_eDoc::resolverFacade()
