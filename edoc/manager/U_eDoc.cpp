@@ -50,6 +50,7 @@ void TF_eDoc::Monta()
     CriaConsultasCTe();
     CriaConsultasAverbacao();
     CriaConsultasExpedicao();
+    CriaConsultasCartao();
     CriaConsultasMDFe();
     CriaCartaFrete();
     CriaConsultasNFSe();

@@ -11,6 +11,7 @@
 #include "edoc/common/U_ArquivoExpedicao.h"
 #include "platform/core/Variant.h"
 #include "shell/routines/U_NORVA_Retorno.h"
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 class TApplication;
 class TQuery;
 class TDataSet;
+class TCieloCheckout;
 class TcxGridDBTableView;
 class TDataSource;
 class TTimer;
@@ -611,6 +613,16 @@ public:
     TQuery* Q_emailExpedicao;
     bool FArquivoExpedicaoGerado = false;
     bool FAutoTextoExpedicao = false;
+    // Card payments of a load list's invoices (U_eDoc_Cartao.cpp): the pre-authorisation
+    // check of the invoices about to be sent (a refused one leaves the lot) and the capture
+    // after sending or resolving (a failed one goes back to 'P').
+    void validarPagamentosCartao();
+    void capturarTransacoesCartao();
+    void CriaConsultasCartao();
+    TQuery* Q_VendasCartao;
+    TQuery* Q_HistoricoTransacaoCartao;
+    // The acquirer's checkout client of one walk (a setting for the tests).
+    std::function<std::unique_ptr<TCieloCheckout>(TComponent* owner)> CriaCheckoutCartao;
     TQuery* Q_CancelamentoCTe;
     TQuery* Q_TituloRecebidoCTe;
     TQuery* Q_CTeSelecionado;

@@ -252,7 +252,15 @@ void TF_eDoc::enviarNFeSelecionadas(TQuery* selecao)
     if (!verificaSelecaoEnvio(QLatin1Char('E'))) return;
     RichProgresso->Clear();
     try {
+        const bool romaneio = AbaVisivel() == TabSheetRomaneio;
+        if (romaneio) {
+            validarPagamentosCartao();
+            selecao->Close();
+            selecao->Open();
+            if (selecao->IsEmpty()) return;
+        }
         enviarLoteNFe(selecao);
+        if (romaneio) capturarTransacoesCartao();
         exibirLog(QString(), clBlack);
         remarcarSelecionadas(selecao);
     } catch (const EAbort&) {
@@ -418,6 +426,7 @@ void TF_eDoc::resolverNFeFacade(TQuery* selecao)
             }
             exibirLog(QString(), clBlack);
         }
+        capturarTransacoesCartao();
         remarcarSelecionadas(&sel);
     } catch (const EAbort&) {
         remarcarSelecionadas(&sel);

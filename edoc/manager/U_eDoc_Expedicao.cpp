@@ -136,6 +136,14 @@ void TF_eDoc::gerarArquivoExpedicao(TQuery* campos, const QString& numeroDocumen
                   clRed);
         FArquivoExpedicaoGerado = false;
         return;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A database failure before any value was written: this invoice only.
+        if (!caminho.isEmpty()) QFile::remove(caminho);
+        exibirLog(ExceptionText(e), clRed);
+        FArquivoExpedicaoGerado = false;
+        return;
     }
     const bool temArquivo = QFile::exists(caminho);
     for (Q_emailExpedicao->First(); temArquivo && !Q_emailExpedicao->Eof(); Q_emailExpedicao->Next())

@@ -317,6 +317,92 @@ QString TCieloCheckout::ExcluirLinkPagamento(const QString& AIdPedido, QString& 
 }
 
 // A cancelled card event on the order's history ('C', status 5).
+namespace {
+
+// The invoice total of an order: its receivable titles, or the amount sent when it has none.
+double CieloValorNota(const TQuery& p)
+{
+    return p.FieldByName(QStringLiteral("VALOR_TITULOS")).IsNull() ? Numero(p, "VALOR_ENVIADO") : Numero(p, "VALOR_TITULOS");
+}
+
+QString CieloOrderNumber(const TQuery& p, QString& recusa)
+{
+    const QString numero = Texto(p, "ORDER_NUMBER_LINK");
+    if (numero.isEmpty()) recusa = QStringLiteral("Order Number Link não gerado para o pedido, Verifique.");
+    return numero;
+}
+
+// One row of the order's card history.
+void CieloRegistraOperacao(double pedido, const char* operacao, const Variant& status, const Variant& valor, const QString& bandeira,
+                           const QString& autorizacao)
+{
+    const double id = ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO"));
+    // A new pre-authorisation row keeps the validity the order's previous one had.
+    auto h = Prepara(QStringLiteral(
+        "insert into NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO,\n"
+        " DATA, DATA_EVENTO, STATUS, VALOR, BANDEIRA, CODIGO_AUTORIZACAO, VIGENCIA_AUTORIZACAO)\n"
+        "values (:ID_HISTORICO_TRANSACAO_CARTAO, :SEQUENCIAL_PEDIDO, :OPERACAO, SYSDATE, SYSDATE, :STATUS, :VALOR, :BANDEIRA,"
+        " :CODIGO_AUTORIZACAO, (select max(H.VIGENCIA_AUTORIZACAO) from NORVA_VEN.HISTORICO_TRANSACAO_CARTAO H"
+        " where H.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO_ANTERIOR))"));
+    h->ParamByName(QStringLiteral("ID_HISTORICO_TRANSACAO_CARTAO")).AsFloat(id);
+    h->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(pedido);
+    h->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO_ANTERIOR")).AsFloat(pedido);
+    h->ParamByName(QStringLiteral("OPERACAO")).AsString(QString::fromLatin1(operacao));
+    TParam& st = h->ParamByName(QStringLiteral("STATUS"));
+    st.DataType(ftInteger);
+    st.Value(status);
+    TParam& v = h->ParamByName(QStringLiteral("VALOR"));
+    v.DataType(ftFloat);
+    v.Value(valor);
+    h->ParamByName(QStringLiteral("BANDEIRA")).AsString(bandeira);
+    h->ParamByName(QStringLiteral("CODIGO_AUTORIZACAO")).AsString(autorizacao);
+    h->ExecSQL();
+}
+
+} // namespace
+
+QString TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber(const QString& AIdPedido, QString& AJsonRetorno)
+{
+    static const TOperacao op{"ConsultarPagamentoCheckoutOrderNumber", "GET", CieloOrderNumber,
+                              [](TCieloCheckout&, const TQuery& p, const QString& resposta) {
+                                  const double pedido = Numero(p, "SEQUENCIAL_PEDIDO");
+                                  const QString status = getCamposJsonString(resposta, QStringLiteral("payment_status")).trimmed();
+                                  const QString centavos = getCamposJsonString(resposta, QStringLiteral("amount")).trimmed();
+                                  auto u = Prepara(QStringLiteral("update NORVA_VEN.PEDIDO set CARTAO_SITUACAO = :CARTAO_SITUACAO"
+                                                                  " where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+                                  u->ParamByName(QStringLiteral("CARTAO_SITUACAO")).AsString(status.left(1));
+                                  u->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(pedido);
+                                  u->ExecSQL();
+                                  CieloRegistraOperacao(pedido, "F", status.isEmpty() ? Variant() : Variant(status.toInt()),
+                                                        centavos.isEmpty() ? Variant() : Variant(centavos.toDouble() / 100.0),
+                                                        getCamposJsonString(resposta, QStringLiteral("brand")).trimmed(),
+                                                        getCamposJsonString(resposta, QStringLiteral("authorization_code")).trimmed());
+                              }};
+    return Executa(op, AIdPedido, AJsonRetorno);
+}
+
+QString TCieloCheckout::CapturarTransacao(const QString& AIdPedido, QString& AJsonRetorno)
+{
+    static const TOperacao op{
+        "CapturarTransacao", "PUT",
+        [](const TQuery& p, QString& recusa) {
+            const QString numero = CieloOrderNumber(p, recusa);
+            if (!recusa.isEmpty()) return QString();
+            const double enviado = Numero(p, "VALOR_ENVIADO");
+            const double nota = CieloValorNota(p);
+            if (std::llround(enviado * 100) < std::llround(nota * 100)) {
+                recusa = QStringLiteral("O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique.");
+                return QString();
+            }
+            return std::llround(enviado * 100) == std::llround(nota * 100) ? numero + QStringLiteral("/capture")
+                                                                            : numero + QStringLiteral("/capture?amount=") + Centavos(nota);
+        },
+        [](TCieloCheckout&, const TQuery& p, const QString&) {
+            CieloRegistraOperacao(Numero(p, "SEQUENCIAL_PEDIDO"), "P", Variant(2), Variant(CieloValorNota(p)), QString(), QString());
+        }};
+    return Executa(op, AIdPedido, AJsonRetorno);
+}
+
 void TCieloCheckout::RegistraHistorico(double pedido, double valor)
 {
     if (valor > 0) {

@@ -35,6 +35,12 @@ public:
     virtual QString CancelarTransacao(const QString& AIdPedido, QString& AJsonRetorno);
     // Deletes the order's payment link at the acquirer and clears it on the order.
     virtual QString ExcluirLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno);
+    // The payment of the order at the acquirer by its checkout order number; its state is
+    // recorded on the order and as a pre-authorisation row ('F') of its card history.
+    virtual QString ConsultarPagamentoCheckoutOrderNumber(const QString& AIdPedido, QString& AJsonRetorno);
+    // Captures the order's pre-authorised transaction: whole when the amount sent equals
+    // the invoice total, else only the invoice total; recorded on the card history.
+    virtual QString CapturarTransacao(const QString& AIdPedido, QString& AJsonRetorno);
 
     // The value, as text, of the first pair named `value` (any case) whose value is not
     // an object or an array, searched depth first through nested objects and the first
