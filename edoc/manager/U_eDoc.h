@@ -599,6 +599,8 @@ public:
     TQuery* Q_ExcluiAverbacao;
     // The expedition file of the customers of a load list's invoices (U_eDoc_Expedicao.cpp).
     void enviarArquivoExpedicao(TQuery* selecao);
+    // The e-mail to the carriers of the load lists of the invoices just handled.
+    void EnviarEmailTransportadora(TQuery* notas);
     void gerarArquivoExpedicao(TQuery* campos, const QString& numeroDocumento, const Variant& codigoEmpresa, const QString& nomeDest,
                                const Variant& idLayout, double ID_NOTA_FISCAL, const Variant& idEntidadeDest,
                                const QString& numeroPedido = QString());

@@ -198,7 +198,10 @@ void TF_eDoc::enviarFacade()
     }
     enviarNFeSelecionadas(selecionarNFe());
     // The customers of a load list that asked for it get their expedition files.
-    if (aba == TabSheetRomaneio) enviarArquivoExpedicao(selecionarNFe());
+    if (aba == TabSheetRomaneio) {
+        EnviarEmailTransportadora(selecionarNFe());
+        enviarArquivoExpedicao(selecionarNFe());
+    }
 }
 
 void TF_eDoc::resolverFacade()

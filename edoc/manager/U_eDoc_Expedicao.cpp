@@ -3,6 +3,7 @@
 // of the shipped lines in its own layout, queued as a notification for each of its
 // billing addresses. The file itself is built by the shared expedition-file unit.
 #include "edoc/common/U_ArquivoExpedicao.h"
+#include "edoc/common/U_EmailTransportadora.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
@@ -182,4 +183,9 @@ bool TF_eDoc::gerarNotificacaoExpedicao(const QString& caminho, const QString& e
         exibirLog(QStringLiteral("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: ") + ExceptionText(e), clRed);
         return false;
     }
+}
+
+void TF_eDoc::EnviarEmailTransportadora(TQuery* notas)
+{
+    EmailTransportadora::enviarEmailTransportadora(*notas, [this](const QString& texto, bool erro) { exibirLog(texto, erro ? clRed : clBlack); });
 }
