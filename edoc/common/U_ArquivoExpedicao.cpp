@@ -1,242 +1,352 @@
 #include "edoc/common/U_ArquivoExpedicao.h"
+
 #include "platform/core/Codec.h"
-#include "platform/core/Exceptions.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
+
 #include <QtCore/QDate>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
-#include <QtCore/QRegularExpression>
 
 namespace {
 
-const QString kFimLinhaExpedicao = QStringLiteral("\r\n");
+const QString kBaseExpedicao = QStringLiteral("Data_Base");
 
-// A JSON string literal of the text (quotes included).
-QString TextoJsonExpedicao(const QString& texto)
+const QString kSqlFormatoLayoutExpedicao =
+    QStringLiteral("SELECT FORMATO FROM NORVA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :PARAMETRO");
+const QString kSqlMascaraNumeroExpedicao =
+    QStringLiteral("SELECT TRIM(LPAD(TO_CHAR(:VALOR,'FM'||:MASCARA),LENGTH(TO_CHAR(:MASCARA)))) VALOR FROM DUAL");
+const QString kSqlMascaraDataHoraExpedicao =
+    QStringLiteral("SELECT TO_CHAR(TO_DATE(:VALOR,'DD/MM/YYYY HH24:MI:SS'),:MASCARA) VALOR FROM DUAL");
+const QString kSqlCompletaTextoExpedicao = QStringLiteral("SELECT RPAD(:VALOR, LENGTH(:MASCARA)) VALOR FROM DUAL");
+const QString kSqlColunasDadosExpedicao = QStringLiteral(
+    "SELECT COLUMN_NAME FROM ALL_TAB_COLUMNS WHERE OWNER = 'NORVA_VEN' AND TABLE_NAME = 'V_DADOS_LAYOUT_ARQUIVO_EXP_REC'");
+const QStringList kSqlAutoTextoExpedicao{
+    QStringLiteral("SELECT P.ID_AUTO_TEXTO_EXPED_FAT_EMAIL, PN.REMETENTE_DEFAULT, AT.MENSAGEM, AT.ASSUNTO"),
+    QStringLiteral("  FROM NORVA_VEN.PARAMETROS P, NORVA.AUTO_TEXTO AT, NORVA.PROCESSO_NOTIFICACAO PN"),
+    QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND AT.ID_AUTO_TEXTO(+) = P.ID_AUTO_TEXTO_EXPED_FAT_EMAIL"),
+    QStringLiteral("   AND PN.ID_PROCESSO_NOTIFICACAO(+) = AT.ID_PROCESSO_NOTIFICACAO AND PN.ID_PROCESSO_NOTIFICACAO = 7"),
+};
+const QStringList kSqlInsereNotificacaoExpedicao{
+    QStringLiteral("INSERT INTO NORVA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO, REMETENTE,"),
+    QStringLiteral("       DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA)"),
+    QStringLiteral("VALUES (:ID_NOTIFICACAO, 7, SYSDATE, :USUARIO_CRIACAO, 'E', :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0,"),
+    QStringLiteral("        'NORVA_NFE.NOTA_FISCAL', :CHAVE, :CODIGO_EMPRESA)"),
+};
+const QStringList kSqlInsereAnexoExpedicao{
+    QStringLiteral("INSERT INTO NORVA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"),
+    QStringLiteral("VALUES (:ID_NOTIFICACAO_ANEXO, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)"),
+};
+
+QString expedicaoValorDual(const QString& texto, const std::vector<std::pair<QString, Variant>>& valores)
 {
-    const QByteArray a = QJsonDocument(QJsonArray{texto}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(a.mid(1, a.size() - 2));
-}
-
-} // namespace
-
-TArquivoExpedicao::TArquivoExpedicao(QString databaseName) : databaseName_(std::move(databaseName)) {}
-
-QString TArquivoExpedicao::Extensao(const QString& tipo)
-{
-    if (tipo == QStringLiteral("F") || tipo == QStringLiteral("P") || tipo == QStringLiteral("I") || tipo == QStringLiteral("T"))
-        return QStringLiteral(".txt");
-    if (tipo == QStringLiteral("J")) return QStringLiteral(".json");
-    if (tipo == QStringLiteral("E")) return QStringLiteral(".csv");
-    return QString();
-}
-
-// ---------------------------------------------------------------- the database's formats
-
-QString TArquivoExpedicao::Consulta(const QString& sql, const std::vector<std::pair<QString, QString>>& textos,
-                                    const std::vector<std::pair<QString, double>>& numeros)
-{
-    TQuery q(databaseName_);
-    q.SQL.Add(sql);
-    for (const auto& [nome, valor] : textos) q.ParamByName(nome).AsString(valor);
-    for (const auto& [nome, valor] : numeros) q.ParamByName(nome).AsFloat(valor);
+    TQuery q(kBaseExpedicao);
+    q.SQL.Text(texto);
+    for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
     q.Open();
-    return q.Fields[0].AsString();
+    return q.IsEmpty() ? QString() : q.Fields[0].AsString();
 }
 
-QString TArquivoExpedicao::formatarNumero(const QString& formato, double numero)
+bool expedicaoNumerica(const TField& f)
 {
-    QString mascara = formato;
-    mascara.replace(QLatin1Char(','), QLatin1Char('.')).remove(QStringLiteral("FM"));
-    QString r = Consulta(QStringLiteral(" SELECT TRIM(LPAD(TO_CHAR(:VALOR,'FM'||:MASCARA),LENGTH(TO_CHAR(:MASCARA)))) FROM DUAL"),
-                         {{QStringLiteral("MASCARA"), mascara}}, {{QStringLiteral("VALOR"), numero}});
-    if (formato.contains(QLatin1Char(','))) r.replace(QLatin1Char('.'), QLatin1Char(','));
-    return r;
-}
-
-QString TArquivoExpedicao::formatarDataHora(const QString& valor, const QString& formato)
-{
-    QString mascara = formato;
-    mascara.replace(QLatin1Char(','), QLatin1Char('.'));
-    return Consulta(QStringLiteral(" SELECT TO_CHAR(TO_DATE(:VALOR,'DD/MM/YYYY HH24:MI:SS'),:MASCARA) FROM DUAL "),
-                    {{QStringLiteral("VALOR"), valor}, {QStringLiteral("MASCARA"), mascara}}, {});
-}
-
-QString TArquivoExpedicao::completarTexto(const QString& formato, const QString& valor)
-{
-    return Consulta(QStringLiteral(" SELECT  RPAD(:VALOR, :TAMANHO) as RESULTADO FROM DUAL "),
-                    {{QStringLiteral("VALOR"), valor.isEmpty() ? QStringLiteral(" ") : valor}},
-                    {{QStringLiteral("TAMANHO"), double(formato.size())}});
-}
-
-// ---------------------------------------------------------------- value rules
-
-TArquivoExpedicao::TTipoColuna TArquivoExpedicao::TipoColuna(const TField& f)
-{
-    const QString nome = f.FieldName();
-    if (nome.left(10) == QStringLiteral("Texto Fixo")) return TTipoColuna::TextoFixo;
-    if (nome.left(4) == QStringLiteral("Data")) return TTipoColuna::Data;
-    if (nome.toUpper().contains(QStringLiteral("HORA"))) return TTipoColuna::Hora;
-    if (nome.left(5) == QStringLiteral("Zeros")) return TTipoColuna::Zeros;
     const TFieldType t = f.DataType();
-    if (t == ftFloat || t == ftCurrency || t == ftBCD || t == ftFMTBcd) return TTipoColuna::Numero;
-    return TTipoColuna::Texto;
+    return t == ftFloat || t == ftCurrency || t == ftBCD || t == ftFMTBcd;
+}
+// The names are the layout's display names; some databases give the labels back in capitals,
+// so they are compared without regard to case.
+bool expedicaoTextoFixo(const QString& nome) { return nome.left(10).compare(QStringLiteral("Texto Fixo"), Qt::CaseInsensitive) == 0; }
+bool expedicaoData(const QString& nome) { return nome.startsWith(QStringLiteral("Data"), Qt::CaseInsensitive); }
+bool expedicaoHora(const QString& nome) { return nome.toUpper().contains(QStringLiteral("HORA")); }
+bool expedicaoZeros(const QString& nome) { return nome.startsWith(QStringLiteral("Zeros"), Qt::CaseInsensitive); }
+
+// Rule step 1 of both rules: a number by its mask, a null one under a "9" mask a blank.
+QString expedicaoNumero(const TField& f, const QString& m)
+{
+    if (f.IsNull() && m.startsWith(QLatin1Char('9'))) return QStringLiteral(" ");
+    return ArquivoExpedicao::aplicaMascaraNumero(m, f.AsFloat());
 }
 
-// The value laid into the format as an input mask: each digit position takes the next
-// character of the value, the other characters of the format are copied.
-QString TArquivoExpedicao::AplicaMascara(const QString& formato, const QString& valor)
+// Step 3: a text that reads as a date is written with the mask as a date format; else a
+// mask with "9" lays the text in by the edit-mask formatter.
+QString expedicaoPasso3(const QString& t, const QString& m, bool fixo, bool mascaraEdicao)
 {
-    QString r;
-    int i = 0;
-    for (const QChar c : formato) {
-        if (c == QLatin1Char('9') || c == QLatin1Char('0')) r += i < valor.size() ? valor.at(i++) : QLatin1Char(' ');
-        else r += c;
+    const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (d.isValid()) return FormatDateTime(m, TDateTime::FromQDate(d));
+    if (mascaraEdicao && m.contains(QLatin1Char('9')) && !fixo) return FormatMaskText(m + QStringLiteral(";0; "), t);
+    return t;
+}
+
+// Rule A: the padded value.
+QString expedicaoRegraA(const TField& f, const QString& nome, const QString& m)
+{
+    if (expedicaoNumerica(f)) return expedicaoNumero(f, m);
+    const bool fixo = expedicaoTextoFixo(nome);
+    QString t;
+    if (fixo)
+        t = m;
+    else if (expedicaoData(nome))
+        t = f.AsString();
+    else if (expedicaoHora(nome))
+        t = ArquivoExpedicao::aplicaMascaraDataHora(f.AsString(), m);
+    else if (!m.startsWith(QLatin1Char('0')) && !m.startsWith(QLatin1Char('9')))
+        t = ArquivoExpedicao::completaTextoMascara(f.AsString(), m);
+    else
+        t = ArquivoExpedicao::aplicaMascaraNumero(m, f.IsNull() ? 0.0 : f.AsString().toDouble());
+    return expedicaoPasso3(t, m, fixo, true);
+}
+
+// Rule B: the delimited value with separator s; the T format (s ",") tests zeros before
+// time, lays nothing into edit masks and keeps its separator inside fixed texts.
+QString expedicaoRegraB(const TField& f, const QString& nome, const QString& m, QChar s)
+{
+    if (expedicaoNumerica(f)) return expedicaoNumero(f, m).trimmed();
+    const bool formatoT = s == QLatin1Char(',');
+    const bool fixo = expedicaoTextoFixo(nome);
+    QString t;
+    if (fixo)
+        t = formatoT ? m : QString(m).replace(s, QLatin1Char(' '));
+    else if (formatoT && expedicaoZeros(nome))
+        t = m;
+    else if (expedicaoHora(nome))
+        t = ArquivoExpedicao::aplicaMascaraDataHora(f.AsString(), m);
+    else if (expedicaoZeros(nome))
+        t = m;
+    else
+        t = f.AsString().replace(QLatin1Char(','), QLatin1Char('.'));
+    return expedicaoPasso3(t, m, fixo, !formatoT).trimmed();
+}
+
+// Writes one value, naming its column when its mask refuses it.
+using TCamposExpedicao = std::vector<ArquivoExpedicao::TCampoLayout>;
+
+template <class F>
+QString expedicaoCelula(TDataSet& dados, const TCamposExpedicao& campos, int i, F&& regra)
+{
+    const TField& f = dados.Fields[i];
+    const QString nome = i < int(campos.size()) ? campos[size_t(i)].descricao : f.FieldName();
+    const QString m = i < int(campos.size()) ? campos[size_t(i)].formato : QString();
+    try {
+        return regra(f, nome, m);
+    } catch (const std::exception& e) {
+        throw ArquivoExpedicao::EFormatoExpedicao(i + 1, nome, QString::fromUtf8(e.what()));
     }
-    return r;
 }
 
-// A value in the short date format (day/month/year, or day/month of this year) written
-// with the format as a date pattern.
-bool TArquivoExpedicao::ReformataData(const QString& valor, const QString& formato, QString& resultado)
+QStringList expedicaoLinhasTexto(TDataSet& dados, QChar formato, const TCamposExpedicao& campos)
 {
-    static const QRegularExpression data(QStringLiteral("^(\\d{1,2})/(\\d{1,2})(?:/(\\d{2}|\\d{4}))?$"));
-    const QRegularExpressionMatch m = data.match(valor.trimmed());
-    if (!m.hasMatch()) return false;
-    int ano = m.captured(3).isEmpty() ? QDate::currentDate().year() : m.captured(3).toInt();
-    if (m.captured(3).size() == 2) ano += 2000;
-    const QDate d(ano, m.captured(2).toInt(), m.captured(1).toInt());
-    if (!d.isValid()) return false;
-    resultado = FormatDateTime(formato, EncodeDate(d.year(), d.month(), d.day()));
-    return true;
-}
-
-QString TArquivoExpedicao::NumeroOuBranco(const TField& f, const QString& formato)
-{
-    if (f.IsNull() && formato.startsWith(QLatin1Char('9'))) return QStringLiteral(" ");
-    return formatarNumero(formato, f.IsNull() ? 0.0 : f.AsFloat());
-}
-
-QString TArquivoExpedicao::ValorCompleto(const TField& f, const QString& formato)
-{
-    const TTipoColuna tipo = TipoColuna(f);
-    if (tipo == TTipoColuna::Numero) return NumeroOuBranco(f, formato);
-    QString v;
-    if (tipo == TTipoColuna::TextoFixo) v = formato;
-    else if (tipo == TTipoColuna::Data) v = f.AsString();
-    else if (tipo == TTipoColuna::Hora) v = formatarDataHora(f.AsString(), formato);
-    else if (!formato.startsWith(QLatin1Char('0')) && !formato.startsWith(QLatin1Char('9'))) v = completarTexto(formato, f.AsString());
-    else v = formatarNumero(formato, f.IsNull() ? 0.0 : f.AsFloat());
-    QString data;
-    if (ReformataData(v, formato, data)) return data;
-    if (formato.contains(QLatin1Char('9')) && tipo != TTipoColuna::TextoFixo) return AplicaMascara(formato, v);
-    return v;
-}
-
-QString TArquivoExpedicao::ValorSeparado(const TField& f, const QString& formato, QChar separador)
-{
-    const TTipoColuna tipo = TipoColuna(f);
-    if (tipo == TTipoColuna::Numero) return NumeroOuBranco(f, formato);
-    QString v;
-    if (tipo == TTipoColuna::TextoFixo) v = QString(formato).replace(separador, QLatin1Char(' '));
-    else if (tipo == TTipoColuna::Hora) v = formatarDataHora(f.AsString(), formato);
-    else if (tipo == TTipoColuna::Zeros) v = formato;
-    else v = f.AsString().replace(QLatin1Char(','), QLatin1Char('.'));
-    QString data;
-    if (ReformataData(v, formato, data)) return data;
-    if (formato.contains(QLatin1Char('9')) && tipo != TTipoColuna::TextoFixo) return AplicaMascara(formato, v);
-    return v;
-}
-
-QString TArquivoExpedicao::ValorVirgula(const TField& f, const QString& formato, bool primeira)
-{
-    const TTipoColuna tipo = TipoColuna(f);
-    QString v;
-    if (tipo == TTipoColuna::Numero) v = NumeroOuBranco(f, formato);
-    else {
-        if (tipo == TTipoColuna::TextoFixo || tipo == TTipoColuna::Zeros) v = formato;
-        else if (tipo == TTipoColuna::Hora) v = formatarDataHora(f.AsString(), formato);
-        else v = f.AsString().replace(QLatin1Char(','), QLatin1Char('.'));
-        QString data;
-        if (ReformataData(v, formato, data)) v = data;
-    }
-    if (!primeira) v.replace(QLatin1Char(','), QLatin1Char('.'));
-    return v;
-}
-
-// ---------------------------------------------------------------- files
-
-QString TArquivoExpedicao::linhaJson(TDataSet& dados, const QStringList& formatos)
-{
-    QStringList objetos;
-    for (dados.First(); !dados.Eof(); dados.Next()) {
-        QStringList pares;
-        for (int i = 0; i < dados.FieldCount(); ++i) {
-            const TField& f = dados.Fields[i];
-            const QString formato = formatos.value(i);
-            ColunaAtual = i + 1;
-            NomeColunaAtual = f.FieldName();
-            QString valor;
-            const TTipoColuna tipo = TipoColuna(f);
-            if (tipo == TTipoColuna::Numero) valor = QString::number(f.IsNull() ? 0.0 : f.AsFloat(), 'g', 15);
-            else {
-                QString texto = tipo == TTipoColuna::TextoFixo ? formato : f.AsString();
-                QString data;
-                if (tipo != TTipoColuna::TextoFixo && ReformataData(texto, formato, data)) texto = data;
-                valor = TextoJsonExpedicao(texto);
-            }
-            pares << TextoJsonExpedicao(f.FieldName()) + QStringLiteral(":") + valor;
-        }
-        objetos << QStringLiteral("{") + pares.join(QLatin1Char(',')) + QStringLiteral("}");
-    }
-    return QStringLiteral("[") + objetos.join(QLatin1Char(',')) + QStringLiteral("]");
-}
-
-QByteArray TArquivoExpedicao::Conteudo(TDataSet& dados, const QStringList& formatos, const QString& tipo)
-{
-    if (Extensao(tipo).isEmpty()) return QByteArray();
-    QString texto;
-    if (tipo == QStringLiteral("J")) {
-        texto = linhaJson(dados, formatos) + kFimLinhaExpedicao;
-        return Cp1252::Encode(texto);
-    }
-    if (tipo == QStringLiteral("E")) {
-        QStringList nomes;
-        for (int i = 0; i < dados.FieldCount(); ++i) nomes << dados.Fields[i].FieldName();
-        texto += nomes.join(QLatin1Char(';')) + kFimLinhaExpedicao;
-    }
+    const QChar s = formato == QLatin1Char('P') ? QLatin1Char(';') : formato == QLatin1Char('I') ? QLatin1Char('|') : QLatin1Char(',');
+    QStringList linhas;
     for (dados.First(); !dados.Eof(); dados.Next()) {
         QString linha;
         for (int i = 0; i < dados.FieldCount(); ++i) {
-            const TField& f = dados.Fields[i];
-            const QString formato = formatos.value(i);
-            ColunaAtual = i + 1;
-            NomeColunaAtual = f.FieldName();
-            if (tipo == QStringLiteral("F")) linha += ValorCompleto(f, formato);
-            else if (tipo == QStringLiteral("E")) {
-                QString v = ValorCompleto(f, formato);
-                if (TipoColuna(f) != TTipoColuna::Numero) v = v.trimmed();
-                linha += (i ? QStringLiteral(";") : QString()) + v;
-            } else if (tipo == QStringLiteral("T")) {
-                linha += (i ? QStringLiteral(",") : QString()) + ValorVirgula(f, formato, i == 0).trimmed();
+            const auto regraA = [](const TField& f, const QString& nome, const QString& m) { return expedicaoRegraA(f, nome, m); };
+            const auto regraB = [s](const TField& f, const QString& nome, const QString& m) { return expedicaoRegraB(f, nome, m, s); };
+            if (formato == QLatin1Char('F')) {
+                linha += expedicaoCelula(dados, campos, i, regraA);
+            } else if (formato == QLatin1Char('T')) {
+                const QString t = expedicaoCelula(dados, campos, i, regraB);
+                linha += i == 0 ? t : QStringLiteral(",") + QString(t).replace(QLatin1Char(','), QLatin1Char('.'));
+            } else if (i == 0) {
+                linha += expedicaoCelula(dados, campos, i, regraA).trimmed();
             } else {
-                const QChar separador = tipo == QStringLiteral("P") ? QLatin1Char(';') : QLatin1Char('|');
-                linha += i ? QString(separador) + ValorSeparado(f, formato, separador).trimmed() : ValorCompleto(f, formato).trimmed();
+                linha += s + expedicaoCelula(dados, campos, i, regraB);
             }
         }
-        texto += linha + kFimLinhaExpedicao;
+        linhas << linha;
     }
-    return Cp1252::Encode(texto);
+    return linhas;
 }
 
-bool TArquivoExpedicao::Escrever(TDataSet& dados, const QStringList& formatos, const QString& tipo, const QString& arquivo)
+QStringList expedicaoLinhasCsv(TDataSet& dados, const TCamposExpedicao& campos)
 {
-    if (Extensao(tipo).isEmpty()) return false;
-    const QByteArray conteudo = Conteudo(dados, formatos, tipo);
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size())
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + f.errorString());
+    QStringList nomes;
+    for (const auto& c : campos) nomes << c.descricao;
+    QStringList linhas{nomes.join(QLatin1Char(';'))};
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        QStringList celulas;
+        for (int i = 0; i < dados.FieldCount(); ++i) {
+            // Texts are trimmed; a number keeps its rule-A text, so a null one stays one blank.
+            const QString t = expedicaoCelula(dados, campos, i, [](const TField& f, const QString& nome, const QString& m) {
+                return expedicaoRegraA(f, nome, m);
+            });
+            celulas << (expedicaoNumerica(dados.Fields[i]) ? t : t.trimmed());
+        }
+        linhas << celulas.join(QLatin1Char(';'));
+    }
+    return linhas;
+}
+
+// One JSON value as text (a string escaped, a number as JSON writes it).
+QString expedicaoJsonValor(const QJsonValue& v)
+{
+    const QByteArray a = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(a.mid(1, a.size() - 2));
+}
+
+// The members are written in the layout's column order (a JSON object of Qt's would sort
+// them by name); a null number is 0.
+QString expedicaoJson(TDataSet& dados, const TCamposExpedicao& campos)
+{
+    QStringList objetos;
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        QStringList membros;
+        for (int i = 0; i < dados.FieldCount(); ++i) {
+            const TField& f = dados.Fields[i];
+            const QString nome = i < int(campos.size()) ? campos[size_t(i)].descricao : f.FieldName();
+            const QString m = i < int(campos.size()) ? campos[size_t(i)].formato : QString();
+            QJsonValue valor;
+            if (expedicaoNumerica(f)) {
+                valor = f.IsNull() ? 0.0 : f.AsFloat();
+            } else {
+                const QString t = expedicaoTextoFixo(nome) ? m : f.AsString();
+                const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
+                valor = d.isValid() ? FormatDateTime(m, TDateTime::FromQDate(d)) : t;
+            }
+            membros << expedicaoJsonValor(nome) + QLatin1Char(':') + expedicaoJsonValor(valor);
+        }
+        objetos << QLatin1Char('{') + membros.join(QLatin1Char(',')) + QLatin1Char('}');
+    }
+    return QLatin1Char('[') + objetos.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+void expedicaoGravaLinhas(const QString& caminho, const QStringList& linhas)
+{
+    QByteArray bytes;
+    for (const QString& l : linhas) bytes += EncodeText(l, TextEncoding::Cp1252) + "\r\n";
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(bytes) != bytes.size())
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1").arg(caminho));
+}
+
+}  // namespace
+
+namespace ArquivoExpedicao {
+
+// The letter is compared exactly: a lower-case one is not a format.
+QString extensaoFormato(const QString& formato)
+{
+    const QString f = formato.trimmed();
+    if (f == QStringLiteral("T") || f == QStringLiteral("P") || f == QStringLiteral("F") || f == QStringLiteral("I")) return QStringLiteral(".txt");
+    if (f == QStringLiteral("E")) return QStringLiteral(".csv");
+    if (f == QStringLiteral("J")) return QStringLiteral(".json");
+    return QString();
+}
+
+QString lerFormatoLayoutExpedicao(const Variant& idLayout)
+{
+    return expedicaoValorDual(kSqlFormatoLayoutExpedicao, {{QStringLiteral("PARAMETRO"), idLayout}}).trimmed();
+}
+
+QString aplicaMascaraNumero(const QString& mascara, double numero)
+{
+    const QString m2 = QString(mascara).replace(QLatin1Char(','), QLatin1Char('.')).remove(QStringLiteral("FM"));
+    QString r = expedicaoValorDual(kSqlMascaraNumeroExpedicao, {{QStringLiteral("VALOR"), Variant(numero)}, {QStringLiteral("MASCARA"), Variant(m2)}});
+    if (mascara.contains(QLatin1Char(','))) r.replace(QLatin1Char('.'), QLatin1Char(','));
+    return r;
+}
+
+QString aplicaMascaraDataHora(const QString& valor, const QString& mascara)
+{
+    return expedicaoValorDual(kSqlMascaraDataHoraExpedicao,
+                              {{QStringLiteral("VALOR"), Variant(valor)},
+                               {QStringLiteral("MASCARA"), Variant(QString(mascara).replace(QLatin1Char(','), QLatin1Char('.')))}});
+}
+
+QString completaTextoMascara(const QString& valor, const QString& mascara)
+{
+    return expedicaoValorDual(kSqlCompletaTextoExpedicao,
+                              {{QStringLiteral("VALOR"), Variant(valor.isEmpty() ? QStringLiteral(" ") : valor)}, {QStringLiteral("MASCARA"), Variant(mascara)}});
+}
+
+QStringList colunasDadosExpedicao()
+{
+    TQuery q(kBaseExpedicao);
+    q.SQL.Text(kSqlColunasDadosExpedicao);
+    q.Open();
+    QStringList colunas;
+    for (q.First(); !q.Eof(); q.Next()) colunas << q.Fields[0].AsString().trimmed().toUpper();
+    return colunas;
+}
+
+QString montaConsultaExpedicao(const std::vector<TCampoLayout>& campos, const QStringList& colunasView)
+{
+    QStringList linhas{QStringLiteral("SELECT")};
+    for (size_t i = 0; i < campos.size(); ++i) {
+        const QString campo = campos[i].campo.trimmed().toUpper();
+        // The layout row names a column; anything else would be pasted into the statement.
+        if (!colunasView.contains(campo))
+            throw EFormatoExpedicao(int(i) + 1, campos[i].descricao, QStringLiteral("campo %1 inexistente nos dados da expedição").arg(campos[i].campo));
+        const QString alias = QString(campos[i].descricao).replace(QLatin1Char('"'), QLatin1Char('\''));
+        linhas << (i == 0 ? QStringLiteral("  TMP.") : QStringLiteral(" ,TMP.")) + campo + QStringLiteral(" AS \"") + alias + QLatin1Char('"');
+    }
+    linhas << QStringLiteral(" FROM ( SELECT V.*") << QStringLiteral("          FROM NORVA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC V ")
+           << QStringLiteral("         WHERE V.ID_NOTA_FISCAL = :ID_NOTA_FISCAL ") << QStringLiteral("        ) TMP");
+    return linhas.join(QLatin1Char('\n'));
+}
+
+bool gravarArquivoExpedicao(TDataSet& dados, const QString& formato, const std::vector<TCampoLayout>& campos, const QString& caminho)
+{
+    const QString f = formato.trimmed();
+    if (extensaoFormato(f).isEmpty()) return false;
+    if (f == QStringLiteral("E"))
+        expedicaoGravaLinhas(caminho, expedicaoLinhasCsv(dados, campos));
+    else if (f == QStringLiteral("J"))
+        expedicaoGravaLinhas(caminho, {expedicaoJson(dados, campos)});
+    else
+        expedicaoGravaLinhas(caminho, expedicaoLinhasTexto(dados, f.at(0), campos));
     return true;
 }
+
+TAutoTextoExpedicao lerAutoTextoExpedicao(const Variant& codigoEmpresa)
+{
+    TQuery q(kBaseExpedicao);
+    q.SQL.Assign(kSqlAutoTextoExpedicao);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(codigoEmpresa);
+    q.Open();
+    TAutoTextoExpedicao t;
+    if (q.IsEmpty()) return t;
+    t.encontrado = true;
+    t.remetente = q.FieldByName(QStringLiteral("REMETENTE_DEFAULT")).AsString();
+    t.assunto = q.FieldByName(QStringLiteral("ASSUNTO")).AsString();
+    t.mensagem = q.FieldByName(QStringLiteral("MENSAGEM")).AsString();
+    return t;
+}
+
+void gravarNotificacaoExpedicao(const TNotificacaoExpedicao& n, const TAutoTextoExpedicao& texto)
+{
+    QFile arquivo(n.caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Não foi possível ler o arquivo %1").arg(n.caminho));
+    const QByteArray anexo = arquivo.readAll();
+    auto pedido = [&n](QString t) { return t.replace(QStringLiteral("<NUMERO_PEDIDO>"), n.numeroPedido, Qt::CaseInsensitive); };
+
+    TDatabase* db = TDatabase::FindDatabase(kBaseExpedicao);
+    if (!db) throw Exception(QStringLiteral("Banco de dados %1 não encontrado").arg(kBaseExpedicao));
+    TOwnTransaction tx(*db);
+    const double id = ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO"));
+    TQuery q(kBaseExpedicao);
+    q.SQL.Assign(kSqlInsereNotificacaoExpedicao);
+    q.ParamByName(QStringLiteral("ID_NOTIFICACAO")).AsFloat(id);
+    q.ParamByName(QStringLiteral("USUARIO_CRIACAO")).AsString(UsuarioAtual().trimmed());
+    q.ParamByName(QStringLiteral("REMETENTE")).AsString(texto.remetente);
+    q.ParamByName(QStringLiteral("DESTINATARIO")).AsString(n.email);
+    q.ParamByName(QStringLiteral("ASSUNTO")).AsString(pedido(texto.assunto));
+    q.ParamByName(QStringLiteral("MENSAGEM")).AsMemo(pedido(texto.mensagem));
+    q.ParamByName(QStringLiteral("CHAVE")).AsString(n.idNotaFiscal);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(n.codigoEmpresa);
+    q.ExecSQL();
+    TQuery a(kBaseExpedicao);
+    a.SQL.Assign(kSqlInsereAnexoExpedicao);
+    a.ParamByName(QStringLiteral("ID_NOTIFICACAO_ANEXO")).AsFloat(ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO_ANEXO")));
+    a.ParamByName(QStringLiteral("ID_NOTIFICACAO")).AsFloat(id);
+    a.ParamByName(QStringLiteral("ANEXO")).AsBlob(anexo);
+    a.ParamByName(QStringLiteral("NOME_ARQUIVO")).AsString(QFileInfo(n.caminho).fileName());
+    a.ExecSQL();
+    tx.Commit();
+}
+
+}  // namespace ArquivoExpedicao

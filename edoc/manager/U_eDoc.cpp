@@ -49,6 +49,9 @@ void TF_eDoc::Monta()
     CriaRelatoriosConferencia();
     CriaRelatoriosDacte();
     CriaConsultasCTe();
+    CriaConsultasAverbacao();
+    CriaConsultasExpedicao();
+    CriaConsultasCartao();
     CriaConsultasMDFe();
     CriaCartaFrete();
     CriaConsultasNFSe();
@@ -63,6 +66,8 @@ void TF_eDoc::Monta()
     comboModo->OnCloseUp = [this](TObject* s) { comboModoCloseUp(s); };
     btnContingencia->OnClick = [this](TObject* s) { btnContingenciaClick(s); };
     btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
+    btnAverbarSeguroCTe->OnClick = [this](TObject* s) { btnAverbarSeguroClick(s); };
+    btnAverbarSeguroViagem->OnClick = [this](TObject* s) { btnAverbarSeguroClick(s); };
     btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
     btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
     btnImprime->OnClick = [this](TObject* s) { btnImprimeClick(s); };

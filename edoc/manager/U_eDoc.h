@@ -7,8 +7,11 @@
 // creates it into F_eDoc, without showing it, for the duration of a boleto generation.
 #include "edoc/common/U_DadosCancelamento.h"
 #include "edoc/common/IImplementsEdoc.h"
+#include "services/atm/U_AverbacaoSeguro.h"
+#include "edoc/common/U_ArquivoExpedicao.h"
 #include "platform/core/Variant.h"
 #include "shell/routines/U_NORVA_Retorno.h"
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -20,6 +23,8 @@
 
 class TApplication;
 class TQuery;
+class TDataSet;
+class TCieloCheckout;
 class TcxGridDBTableView;
 class TDataSource;
 class TTimer;
@@ -582,6 +587,45 @@ public:
     void cancelarCTeBanco(double id, const QString& dataCancelamento);
     // The manager's answer: protocol, code and message; only 101 and 135 cancel.
     void validaRetornoCancelamentoCTe(const QString& retorno, QString& codigo, double id);
+    // Cargo insurance endorsement of the CT-e (U_eDoc_Averbacao.cpp): the button, the run
+    // after sending, resolving and cancelling, and the storing of each outcome.
+    void btnAverbarSeguroClick(TObject* Sender);
+    void processarAverbacaoSeguro(TQuery* ctes, bool consultarStatus);
+    void averbarSeguroCTe(TQuery* ctes);
+    void gravarRetornoAverbacao(const TXMLAverbacao& retorno, bool cancelamento, double ID_CTE);
+    TQuery* selecionarCTeAverbacaoPendente();
+    void CriaConsultasAverbacao();
+    TQuery* Q_CtePendenteAverbacaoSeguro;
+    TQuery* Q_insereAverbacao;
+    TQuery* Q_ExcluiAverbacao;
+    // The expedition file of the customers of a load list's invoices (U_eDoc_Expedicao.cpp).
+    void enviarArquivoExpedicao(TQuery* selecao);
+    // The e-mail to the carriers of the load lists of the invoices just handled.
+    void EnviarEmailTransportadora(TQuery* notas);
+    void gerarArquivoExpedicao(TQuery* campos, const QString& numeroDocumento, const Variant& codigoEmpresa, const QString& nomeDest,
+                               const Variant& idLayout, double ID_NOTA_FISCAL, const Variant& idEntidadeDest,
+                               const QString& numeroPedido = QString());
+    void gravarArquivoExpedicaoTexto(TDataSet* dados, const QString& formato, const std::vector<ArquivoExpedicao::TCampoLayout>& campos,
+                                     const QString& caminho);
+    bool gerarNotificacaoExpedicao(const QString& caminho, const QString& email, const Variant& codigoEmpresa, const QString& numeroDocumento,
+                                   const QString& idNotaFiscal, const QString& numeroPedido = QString());
+    void CriaConsultasExpedicao();
+    TQuery* Q_PreferenciasExpedicao;
+    TQuery* Q_VerificaLayoutExp;
+    TQuery* Q_LayoutArquivoCampos;
+    TQuery* Q_emailExpedicao;
+    bool FArquivoExpedicaoGerado = false;
+    bool FAutoTextoExpedicao = false;
+    // Card payments of a load list's invoices (U_eDoc_Cartao.cpp): the pre-authorisation
+    // check of the invoices about to be sent (a refused one leaves the lot) and the capture
+    // after sending or resolving (a failed one goes back to 'P').
+    void validarPagamentosCartao();
+    void capturarTransacoesCartao();
+    void CriaConsultasCartao();
+    TQuery* Q_VendasCartao;
+    TQuery* Q_HistoricoTransacaoCartao;
+    // The acquirer's checkout client of one walk (a setting for the tests).
+    std::function<std::unique_ptr<TCieloCheckout>(TComponent* owner)> CriaCheckoutCartao;
     TQuery* Q_CancelamentoCTe;
     TQuery* Q_TituloRecebidoCTe;
     TQuery* Q_CTeSelecionado;

@@ -438,6 +438,7 @@ void TF_eDoc::gerenciarEnvioCTe(TQuery* selecao)
         TRetornoManager retorno;
         enviarCTe(selecao, retorno);
         exibirLog(QString(), clBlack);
+        processarAverbacaoSeguro(Q_CTeSelecionado, true);
     } catch (const EAbort&) {
         remarcarSelecaoCTe(selecao);
         throw;
@@ -559,6 +560,7 @@ void TF_eDoc::resolverCTeFacade(TQuery* selecao)
             resolverCTe(selecao->FieldByName(QStringLiteral("ID_CTE")).AsFloat(), selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), retorno);
             exibirLog(QString(), clBlack);
         }
+        processarAverbacaoSeguro(Q_CTeSelecionado, true);
     } catch (const EAbort&) {
         remarcarSelecaoCTe(selecao);
         throw;

@@ -281,6 +281,7 @@ void TF_eDoc::cancelarCTeFacade()
     habilitaBotoesOperacao(false, false);
     try {
         gerenciaCancelamentoCTe(selecao);
+        processarAverbacaoSeguro(Q_CTeSelecionado, true);
     } catch (const EAbort&) {
         remarcarSelecaoCTe(selecao);
         habilitaBotoesOperacao(true, false);

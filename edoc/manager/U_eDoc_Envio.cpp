@@ -197,6 +197,11 @@ void TF_eDoc::enviarFacade()
         return;
     }
     enviarNFeSelecionadas(selecionarNFe());
+    // The customers of a load list that asked for it get their expedition files.
+    if (aba == TabSheetRomaneio) {
+        EnviarEmailTransportadora(selecionarNFe());
+        enviarArquivoExpedicao(selecionarNFe());
+    }
 }
 
 void TF_eDoc::resolverFacade()
@@ -250,7 +255,15 @@ void TF_eDoc::enviarNFeSelecionadas(TQuery* selecao)
     if (!verificaSelecaoEnvio(QLatin1Char('E'))) return;
     RichProgresso->Clear();
     try {
+        const bool romaneio = AbaVisivel() == TabSheetRomaneio;
+        if (romaneio) {
+            validarPagamentosCartao();
+            selecao->Close();
+            selecao->Open();
+            if (selecao->IsEmpty()) return;
+        }
         enviarLoteNFe(selecao);
+        if (romaneio) capturarTransacoesCartao();
         exibirLog(QString(), clBlack);
         remarcarSelecionadas(selecao);
     } catch (const EAbort&) {
@@ -416,6 +429,7 @@ void TF_eDoc::resolverNFeFacade(TQuery* selecao)
             }
             exibirLog(QString(), clBlack);
         }
+        capturarTransacoesCartao();
         remarcarSelecionadas(&sel);
     } catch (const EAbort&) {
         remarcarSelecionadas(&sel);

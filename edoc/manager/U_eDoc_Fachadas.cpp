@@ -570,6 +570,10 @@ void TF_eDoc::reenviarEmailFacade()
         RichProgresso->Clear();
         BotoesDesabilitados botoes(*this);
         gerenciaReenvioemails(selecao);
+        if (aba == TabSheetRomaneio) {
+            EnviarEmailTransportadora(selecionarNFe());
+            enviarArquivoExpedicao(selecionarNFe());
+        }
     }
     if (NumeroCampo(*Q_Parametros, QStringLiteral("ENVIAR_EMAIL_BOLETO")) == 1
         && MessageDlg(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), mtConfirmation, mbYesNo) == mrYes)

@@ -48,6 +48,10 @@ protected:
             db_->OnContaining(QString::fromLatin1(passo)).Affects(1);
         db_->OnDataSet("Q_CTeForaDaOperacao").Returns({Col("NUMERO_DOCUMENTO", ftInteger), Col("ID_CTE", ftFloat)}, {});
         db_->OnDataSet("Q_VerificaFatVia_MDFe").Returns({Col("ID_MDFE", ftFloat)}, {});
+        // No CT-e of these lots is insured by its issuer: the endorsement after each run sends nothing.
+        db_->OnContaining("FROM NORVA_FIS.CTE C, NORVA_FIS.CTE_SEGURO CS, NORVA_FIS.SEGURADORA S")
+            .Returns({Col("ARQUIVO_CTE", ftMemo), Col("UTILIZA_WEB_SERVICE", ftInteger)}, {});
+        db_->OnDataSet("Q_CtePendenteAverbacaoSeguro").Returns({Col("ID_CTE", ftFloat), Col("ID_CTE_SEGURO", ftFloat)}, {});
         db_->OnDataSet("Q_TagsCTeVeiculos").Returns({Col("xCampo_89", ftString, 10), Col("xTexto_90", ftString, 10), Col("placa_334", ftString, 8),
                                                     Col("capKG_336", ftString, 10), Col("uf_342", ftString, 2), Col("UF_349", ftString, 2),
                                                     Col("ID_CTE_VEICULO", ftFloat)},

@@ -78,17 +78,18 @@ TEST_F(ExpedicaoEmbutida, EachFileTypeOverTheSameRecords)
         {"f", "", ""},
         {"X", "", ""},
     };
-    TArquivoExpedicao arquivo;
+    std::vector<ArquivoExpedicao::TCampoLayout> campos;
+    for (int i = 0; i < formatos_.size(); ++i)
+        campos.push_back({dados_.FieldByNumber(i + 1).FieldName(), dados_.FieldByNumber(i + 1).FieldName(), formatos_[i]});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipo);
-        EXPECT_EQ(TArquivoExpedicao::Extensao(QString::fromLatin1(c.tipo)), QString::fromLatin1(c.extensao));
-        EXPECT_EQ(QString::fromLatin1(arquivo.Conteudo(dados_, formatos_, QString::fromLatin1(c.tipo))), c.texto);
+        EXPECT_EQ(ArquivoExpedicao::extensaoFormato(QString::fromLatin1(c.tipo)), QString::fromLatin1(c.extensao));
         const QString nome = dir_.filePath(QStringLiteral("EXPEDICAO_NF880") + QString::fromLatin1(c.extensao));
-        EXPECT_EQ(arquivo.Escrever(dados_, formatos_, QString::fromLatin1(c.tipo), nome), !c.texto.isEmpty());
-        EXPECT_EQ(QFile::exists(nome), !c.texto.isEmpty());
+        EXPECT_EQ(ArquivoExpedicao::gravarArquivoExpedicao(dados_, QString::fromLatin1(c.tipo), campos, nome), !c.texto.isEmpty());
+        QFile f(nome);
+        EXPECT_EQ(f.exists(), !c.texto.isEmpty());
+        if (f.open(QIODevice::ReadOnly)) EXPECT_EQ(f.readAll().toStdString(), c.texto.toStdString());
+        f.close();
         QFile::remove(nome);
     }
-    // The column last written, for the message of a format that fails.
-    EXPECT_EQ(arquivo.ColunaAtual, 6);
-    EXPECT_EQ(arquivo.NomeColunaAtual, "Texto Fixo");
 }

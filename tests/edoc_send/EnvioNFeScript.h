@@ -177,6 +177,8 @@ protected:
                               "Q_DetExportIndireta", "Q_TagsNFeItemIndicadorOrigemCombustivel", "Q_TagsNFePagamentoCartao",
                               "Q_ParteNFe", "Q_Parte_YB"})
             db_->OnDataSet(QString::fromLatin1(q)).Returns({Col("campo", ftString, 10), Col("id", ftFloat)}, {});
+        // No invoice of these lots is paid by card.
+        db_->OnDataSet("Q_VendasCartao").Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("DOCUMENTO", ftString, 20)}, {});
         db_->OnDataSet("Q_buscaDrawBack").Returns({Col("NUMERO_DRAWNBACK", ftString, 20), Col("id_item_nota", ftFloat)}, {});
         for (const char* q : {"Q_existeCST900", "Q_ExisteCST51", "Q_ExisteCSTMonofasica"})
             db_->OnDataSet(QString::fromLatin1(q)).Returns({Col("existe", ftInteger)}, {{Variant(Null)}});

@@ -1,0 +1,47 @@
+#pragma once
+// The e-mail to the carrier of a load list: for every load list holding an authorised
+// invoice of the run, the carrier (when it takes e-mails) gets its e-mail text with the
+// load's invoices listed, at most ten per e-mail, queued as one notification per address
+// of the carrier for the suite's notification sender.
+#include "platform/core/Variant.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QString>
+
+#include <functional>
+#include <vector>
+
+class TDataSet;
+
+namespace EmailTransportadora {
+
+// One invoice of a load list as the e-mail lists it.
+struct TNotaCarga {
+    double romaneio = 0;
+    double transportadora = 0;
+    Variant idAutoTexto;
+    QString pedido, nota, chave, peso, valor, placa, razaoSocial;
+    QDate data;
+    Variant idNotaFiscal;
+    Variant codigoEmpresa;
+};
+
+// One e-mail: its rows [inicio, fim) and the invoice list of the message.
+struct TGrupoNotas {
+    size_t inicio = 0;
+    size_t fim = 0;
+    QString listaNotas;
+};
+
+// Consecutive rows of one load list, ten at most per e-mail; a group that ends at ten with
+// more rows of its load list to come says "CONTINUE...".
+std::vector<TGrupoNotas> agruparNotas(const std::vector<TNotaCarga>& notas);
+
+// The four placeholders of subject and message (any case).
+QString substituiMarcadores(QString texto, const TNotaCarga& nota, const QString& razaoEmpresa);
+
+using TLogEmail = std::function<void(const QString& texto, bool erro)>;
+// The whole run over the invoices just handled (`id_nota_fiscal`, `situacao`, `CODIGO_EMPRESA`).
+void enviarEmailTransportadora(TDataSet& notas, const TLogEmail& log);
+
+}  // namespace EmailTransportadora

@@ -1,0 +1,191 @@
+// The expedition file on the manager screen: after the invoices of a load list are sent,
+// or their e-mails sent again, every customer that asked for it gets, per invoice, a file
+// of the shipped lines in its own layout, queued as a notification for each of its
+// billing addresses. The file itself is built by the shared expedition-file unit.
+#include "edoc/common/U_ArquivoExpedicao.h"
+#include "edoc/common/U_EmailTransportadora.h"
+#include "edoc/manager/U_eDoc.h"
+#include "platform/core/ExceptionText.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+namespace {
+
+const QString kBaseExpedicaoTela = QStringLiteral("Data_Base");
+
+const QStringList kSqlPreferenciasExpedicao{
+    QStringLiteral("SELECT C.ENVIAR_ARQUIVO_EXPEDICAO_EMAIL, C.ID_LAYOUT_ARQUIVO_EXP_REC"),
+    QStringLiteral("  FROM NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE E"),
+    QStringLiteral(" WHERE C.ID_ENTIDADE = E.ID_ENTIDADE AND E.ID_ENTIDADE = :ID_ENTIDADE_DEST"),
+};
+// 'A' an inactive layout, 'B' an active one that is not an expedition layout.
+const QStringList kSqlVerificaLayoutExp{
+    QStringLiteral("SELECT CASE WHEN L.ATIVO = 0 THEN 'A' ELSE 'B' END TIPO FROM NORVA_VEN.LAYOUT_ARQUIVO_EXP_REC L"),
+    QStringLiteral(" WHERE L.ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT_ARQUIVO_EXP_REC AND (L.ATIVO = 0 OR (L.ATIVO = 1 AND L.EXPEDICAO = 0))"),
+};
+const QStringList kSqlLayoutArquivoCampos{
+    QStringLiteral("SELECT LC.CAMPO, D.DESCRICAO, LC.FORMATO FROM NORVA_VEN.LAYOUT_EXP_REC_CAMPOS LC, NORVA_VEN.V_EXP_EXPEDICAO_CAMPOS_DISP D"),
+    QStringLiteral(" WHERE LC.ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT_ARQUIVO_EXP_REC AND D.CAMPO = LC.CAMPO"),
+    QStringLiteral(" ORDER BY LC.ORDEM"),
+};
+const QString kSqlEmailExpedicao =
+    QStringLiteral("SELECT EM.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EM WHERE EM.ID_ENTIDADE = :ID_ENTIDADE AND EM.TIPO_MAIL = 'FA'");
+// The view's own columns: a statement that reads no row but names them.
+const QString kSqlColunasViewExpedicao = QStringLiteral("SELECT V.* FROM NORVA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC V WHERE 1 = 0");
+
+const QString kMotivoLayout = QStringLiteral("Arquivo Expedição não enviado porque o Layout ");
+
+}  // namespace
+
+void TF_eDoc::CriaConsultasExpedicao()
+{
+    auto consulta = [this](TQuery*& q, const char* nome, const QStringList& texto) {
+        q = new TQuery(this, kBaseExpedicaoTela);
+        q->Name(QString::fromLatin1(nome));
+        q->SQL.Assign(texto);
+    };
+    consulta(Q_PreferenciasExpedicao, "Q_PreferenciasExpedicao", kSqlPreferenciasExpedicao);
+    consulta(Q_VerificaLayoutExp, "Q_VerificaLayoutExp", kSqlVerificaLayoutExp);
+    consulta(Q_LayoutArquivoCampos, "Q_LayoutArquivoCampos", kSqlLayoutArquivoCampos);
+    consulta(Q_emailExpedicao, "Q_emailExpedicao", {kSqlEmailExpedicao});
+}
+
+void TF_eDoc::enviarArquivoExpedicao(TQuery* selecao)
+{
+    bool configurando = false;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        FArquivoExpedicaoGerado = false;
+        const Variant entidade = selecao->FieldByName(QStringLiteral("ID_ENTIDADE_DEST")).AsVariant();
+        Q_PreferenciasExpedicao->Close();
+        Q_PreferenciasExpedicao->ParamByName(QStringLiteral("ID_ENTIDADE_DEST")).Value(entidade);
+        Q_PreferenciasExpedicao->Open();
+        if (Q_PreferenciasExpedicao->IsEmpty()) continue;
+        const Variant layout = Q_PreferenciasExpedicao->FieldByName(QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC")).AsVariant();
+        Q_VerificaLayoutExp->Close();
+        Q_VerificaLayoutExp->ParamByName(QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC")).Value(layout);
+        Q_VerificaLayoutExp->Open();
+        if (!Q_VerificaLayoutExp->IsEmpty()) {
+            const bool inativo = Q_VerificaLayoutExp->FieldByName(QStringLiteral("TIPO")).AsString() == QStringLiteral("A");
+            exibirLog(kMotivoLayout + layout.ToString() + QStringLiteral(" parametrizado nas Preferências do Cliente ") + entidade.ToString()
+                          + (inativo ? QStringLiteral(" não está Ativo.") : QStringLiteral(" não é do tipo Expedição.")),
+                      clRed);
+            continue;
+        }
+        if (Q_PreferenciasExpedicao->FieldByName(QStringLiteral("ENVIAR_ARQUIVO_EXPEDICAO_EMAIL")).AsInteger() != 1) continue;
+        if (!configurando) {
+            exibirLog(QStringLiteral("Configurando Layout Da Expedição para envio de email..."), clBlack);
+            exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
+            configurando = true;
+        }
+        Q_LayoutArquivoCampos->Close();
+        Q_LayoutArquivoCampos->ParamByName(QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC")).Value(layout);
+        Q_LayoutArquivoCampos->Open();
+        if (Q_LayoutArquivoCampos->IsEmpty()) continue;
+        gerarArquivoExpedicao(Q_LayoutArquivoCampos, selecao->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(),
+                              selecao->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant(), selecao->FieldByName(QStringLiteral("NOME_DEST")).AsString(),
+                              layout, selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(), entidade,
+                              selecao->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsString());
+    }
+    if (FArquivoExpedicaoGerado && FAutoTextoExpedicao) exibirLog(QStringLiteral("Envio de email com o Layout da Expedição finalizado."), clBlack);
+}
+
+void TF_eDoc::gerarArquivoExpedicao(TQuery* campos, const QString& numeroDocumento, const Variant& codigoEmpresa, const QString&,
+                                    const Variant& idLayout, double ID_NOTA_FISCAL, const Variant& idEntidadeDest, const QString& numeroPedido)
+{
+    Q_emailExpedicao->Close();
+    Q_emailExpedicao->ParamByName(QStringLiteral("ID_ENTIDADE")).Value(idEntidadeDest);
+    Q_emailExpedicao->Open();
+
+    std::vector<ArquivoExpedicao::TCampoLayout> layout;
+    for (campos->First(); !campos->Eof(); campos->Next()) {
+        layout.push_back({campos->FieldByName(QStringLiteral("CAMPO")).AsString(), campos->FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+                          campos->FieldByName(QStringLiteral("FORMATO")).AsString()});
+    }
+    QString caminho;
+    try {
+        QStringList colunas;
+        {
+            TQuery v(kBaseExpedicaoTela);
+            v.SQL.Text(kSqlColunasViewExpedicao);
+            v.Open();
+            for (int i = 0; i < v.FieldCount(); ++i) colunas << v.Fields[i].FieldName().toUpper();
+        }
+        TQuery dados(kBaseExpedicaoTela);
+        dados.SQL.Text(ArquivoExpedicao::montaConsultaExpedicao(layout, colunas));
+        dados.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(ID_NOTA_FISCAL);
+        dados.Open();
+        if (dados.IsEmpty()) {
+            exibirLog(QStringLiteral("Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora para envio do "
+                                     "Arquivo por E-mail!"),
+                      clRed);
+            FArquivoExpedicaoGerado = false;
+            return;
+        }
+        FArquivoExpedicaoGerado = true;
+        const QString formato = ArquivoExpedicao::lerFormatoLayoutExpedicao(idLayout);
+        caminho = QDir(GetNomeDiretorioTemp()).filePath(QStringLiteral("EXPEDICAO_NF") + numeroDocumento + ArquivoExpedicao::extensaoFormato(formato));
+        QFile::remove(caminho);
+        gravarArquivoExpedicaoTexto(&dados, formato, layout, caminho);
+    } catch (const ArquivoExpedicao::EFormatoExpedicao& e) {
+        if (!caminho.isEmpty()) QFile::remove(caminho);
+        exibirLog(QStringLiteral("Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout configurado possui o campo ")
+                      + QString::number(e.Posicao()) + QStringLiteral(" - ") + e.Nome() + QStringLiteral(" com problema de formato.")
+                      + QStringLiteral(" Por favor, verifique o Cadastro de Layout de Arquivo Expedição/Recepção! "),
+                  clRed);
+        FArquivoExpedicaoGerado = false;
+        return;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A database failure before any value was written: this invoice only.
+        if (!caminho.isEmpty()) QFile::remove(caminho);
+        exibirLog(ExceptionText(e), clRed);
+        FArquivoExpedicaoGerado = false;
+        return;
+    }
+    const bool temArquivo = QFile::exists(caminho);
+    for (Q_emailExpedicao->First(); temArquivo && !Q_emailExpedicao->Eof(); Q_emailExpedicao->Next())
+        gerarNotificacaoExpedicao(caminho, Q_emailExpedicao->FieldByName(QStringLiteral("EMAIL")).AsString(), codigoEmpresa, numeroDocumento,
+                                  QString::number(ID_NOTA_FISCAL, 'f', 0), numeroPedido);
+    QFile::remove(caminho);
+    if (Q_emailExpedicao->IsEmpty()) {
+        exibirLog(QStringLiteral("Este cliente não possui email parametrizado no cadastro de entidade, para o recebimento do documento ") + numeroDocumento
+                      + QStringLiteral("!"),
+                  clRed);
+        FArquivoExpedicaoGerado = false;
+    }
+}
+
+void TF_eDoc::gravarArquivoExpedicaoTexto(TDataSet* dados, const QString& formato, const std::vector<ArquivoExpedicao::TCampoLayout>& campos,
+                                          const QString& caminho)
+{
+    ArquivoExpedicao::gravarArquivoExpedicao(*dados, formato, campos, caminho);
+}
+
+bool TF_eDoc::gerarNotificacaoExpedicao(const QString& caminho, const QString& email, const Variant& codigoEmpresa, const QString& numeroDocumento,
+                                        const QString& idNotaFiscal, const QString& numeroPedido)
+{
+    const ArquivoExpedicao::TAutoTextoExpedicao texto = ArquivoExpedicao::lerAutoTextoExpedicao(codigoEmpresa);
+    FAutoTextoExpedicao = texto.encontrado;
+    if (!texto.encontrado) {
+        exibirLog(QStringLiteral("Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! Por favor, "
+                                 "verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!"),
+                  clRed);
+        return false;
+    }
+    try {
+        ArquivoExpedicao::gravarNotificacaoExpedicao({caminho, email, codigoEmpresa, numeroDocumento, idNotaFiscal, numeroPedido}, texto);
+        return true;
+    } catch (const std::exception& e) {
+        exibirLog(QStringLiteral("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: ") + ExceptionText(e), clRed);
+        return false;
+    }
+}
+
+void TF_eDoc::EnviarEmailTransportadora(TQuery* notas)
+{
+    EmailTransportadora::enviarEmailTransportadora(*notas, [this](const QString& texto, bool erro) { exibirLog(texto, erro ? clRed : clBlack); });
+}
