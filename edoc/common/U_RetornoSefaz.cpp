@@ -157,6 +157,23 @@ void LeRetornoEventoCTe(const QString& xml, TRetornoManager& retorno)
     });
 }
 
+void LeRetornoConsultaComponente(const QString& xml, const QString& chave, const QString& tagChave, TRetornoManager& retorno)
+{
+    try {
+        LeRetornoConsultaSituacao(xml, retorno);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        if (!xml.contains(QStringLiteral("cStat"))) throw;
+        retorno = TRetornoManager();
+        retorno.situacao = ExtraiValorTag(xml, QStringLiteral("<cStat"), QStringLiteral("</cStat"));
+        retorno.protocolo = ExtraiValorTag(xml, QStringLiteral("<nProt"), QStringLiteral("</nProt"));
+        retorno.chaveAcesso = ExtraiValorTag(xml, QLatin1Char('<') + tagChave, QStringLiteral("</") + tagChave);
+        retorno.descricaoSituacao = ExtraiValorTag(xml, QStringLiteral("<xMotivo"), QStringLiteral("</xMotivo"));
+    }
+    if (retorno.chaveAcesso.isEmpty()) retorno.chaveAcesso = chave;
+}
+
 void LeRetornoConsultaSituacao(const QString& xml, TRetornoManager& retorno)
 {
     LeRespostaSefaz(xml, retorno, [](const IXMLNodePtr& raiz, TRetornoManager& r) {

@@ -246,16 +246,8 @@ void ExecutaBlocoCupom(const QString& bloco, const std::vector<std::pair<QString
     TQuery bde(kBaseSAT);
     if (tipo == tcDBE) fd.Connection(&ConexaoFireDACCupom());
     TQuery& q = tipo == tcDBE ? static_cast<TQuery&>(fd) : bde;
-    q.SQL.Add(bloco);
-    for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
-    try {
-        // Commits at once, unless the caller holds a transaction: then it is the caller's.
-        ExecSQLOwnTransaction(q);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(falha + ExceptionText(e));
-    }
+    // Commits at once, unless the caller holds a transaction: then it is the caller's.
+    ExecBlock(q, bloco, valores, falha);
 }
 
 void CancelaCupomEmTransacaoPropria(const std::function<bool()>& cancela, const std::function<void(const QString&)>& registraFalha)

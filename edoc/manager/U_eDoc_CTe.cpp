@@ -1,6 +1,7 @@
 // CT-e through the manager: the CT-e and trips tabs, the selection, sending (one lot, or
 // one CT-e after the other for the layout "4.00"), the checks before sending, the
 // consultation of one CT-e, the situations it passes through, resolving and discarding.
+#include "edoc/common/U_ResultadoCTe.h"
 #include "edoc/common/U_TX2.h"
 #include "edoc/common/U_TX2CTe.h"
 #include "edoc/manager/U_eDoc.h"
@@ -375,16 +376,7 @@ void TF_eDoc::processarSituacaoCTe(const TRetornoManager& retorno, bool permiteD
 
 void TF_eDoc::exibirRetornoCTe(const TRetornoManager& retorno)
 {
-    const QString s = retorno.situacao;
-    const QString inicio = QStringLiteral("CTe: ") + retorno.numero_documento + QStringLiteral(" : Resultado: ");
-    if (s == QStringLiteral("C") || (s == QStringLiteral("P") && retorno.descricaoFormaEmissao.toUpper() == QStringLiteral("FS-DA"))) {
-        exibirLog(inicio + retorno.descricaoRetorno, clGreen);
-        return;
-    }
-    const QString texto = inicio + retorno.codigoRetorno.trimmed() + QStringLiteral("  ") + retorno.descricaoRetorno;
-    const TColor cor = (s == QStringLiteral("P") || s == QStringLiteral("D") || s == QStringLiteral("G")) ? clRed
-                       : s == QStringLiteral("A")                                                         ? clGreen
-                                                                                                          : clBlack;
+    const auto [texto, cor] = LinhaResultadoCTe(retorno);
     exibirLog(texto, cor);
 }
 

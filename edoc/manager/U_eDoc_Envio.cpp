@@ -49,20 +49,8 @@ void TF_eDoc::ExecutaPassoSituacao(const QString& bloco, const std::vector<std::
                                    bool confirma)
 {
     TQuery q(kBaseEnvioNFe);
-    q.SQL.Add(bloco);
-    for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
-    try {
-        if (!confirma) {
-            // A check: it runs in whatever transaction is open, and commits nothing.
-            q.ExecSQL();
-        } else {
-            ExecSQLOwnTransaction(q);
-        }
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(falha + ExceptionText(e));
-    }
+    // A check (confirma false) runs in whatever transaction is open, and commits nothing.
+    ExecBlock(q, bloco, valores, falha, confirma);
 }
 
 // ---------------------------------------------------------------- the selection

@@ -2,6 +2,7 @@
 // in the grid's order, the resolve by consultation, the state writes of each SEFAZ
 // answer, the cancellation by event, the voiding of a range, the e-mail to the service
 // taker, the export pre-check and the DACTE of the selection.
+#include "edoc/common/U_ResultadoCTe.h"
 #include "edoc/common/U_RetornoSefaz.h"
 #include "edoc/common/U_TX2.h"
 #include "edoc/native/U_eDoc_Nativo.h"
@@ -28,15 +29,7 @@ const QString kBaseCTeEnvioNativo = QStringLiteral("Data_Base");
 void ExecutaPassoCTeNativo(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha)
 {
     TQuery q(kBaseCTeEnvioNativo);
-    q.SQL.Add(bloco);
-    for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
-    try {
-        ExecSQLOwnTransaction(q);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(falha + ExceptionText(e));
-    }
+    ExecBlock(q, bloco, valores, falha);
 }
 
 // A warning that refuses the action: the dialog, then the silent abort.
@@ -226,16 +219,7 @@ TRetornoManager TF_eDoc_Nativo::enviarCTe(TQuery* selecao)
 
 void TF_eDoc_Nativo::exibirResultadoCTe(const TRetornoManager& retorno)
 {
-    const QString s = retorno.situacao;
-    const QString inicio = QStringLiteral("CTe: ") + retorno.numero_documento + QStringLiteral(" : Resultado: ");
-    if (s == QStringLiteral("C") || (s == QStringLiteral("P") && retorno.descricaoFormaEmissao.toUpper() == QStringLiteral("FS-DA"))) {
-        exibirLog(inicio + retorno.descricaoRetorno, clGreen);
-        return;
-    }
-    const QString texto = inicio + retorno.codigoRetorno.trimmed() + QStringLiteral("  ") + retorno.descricaoRetorno;
-    const TColor cor = (s == QStringLiteral("P") || s == QStringLiteral("D") || s == QStringLiteral("G")) ? clRed
-                       : s == QStringLiteral("A")                                                         ? clGreen
-                                                                                                          : clBlack;
+    const auto [texto, cor] = LinhaResultadoCTe(retorno);
     exibirLog(texto, cor);
 }
 
@@ -245,20 +229,8 @@ TRetornoManager TF_eDoc_Nativo::consultarCTe(const QString& chave, double id_cte
 {
     const QString resposta = spdCTe->ConsultarCT(chave);
     TRetornoManager lido;
-    try {
-        LeRetornoConsultaSituacao(resposta, lido);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        if (!resposta.contains(QStringLiteral("cStat"))) throw;
-        lido = TRetornoManager();
-        lido.situacao = ExtraiValorTag(resposta, QStringLiteral("<cStat"), QStringLiteral("</cStat"));
-        lido.protocolo = ExtraiValorTag(resposta, QStringLiteral("<nProt"), QStringLiteral("</nProt"));
-        lido.descricaoSituacao = ExtraiValorTag(resposta, QStringLiteral("<xMotivo"), QStringLiteral("</xMotivo"));
-        lido.chaveAcesso = chave;
-    }
+    LeRetornoConsultaComponente(resposta, chave, QStringLiteral("chCTe"), lido);
     std::unique_ptr<QStringList> xml(lido.XML);
-    if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chave;
     TRetornoManager retorno;
     montarRetornoDocumento(lido, retorno, id_cte);
     return retorno;

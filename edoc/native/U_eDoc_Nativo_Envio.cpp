@@ -26,20 +26,8 @@ void ExecutaPassoEnvioNativo(const QString& bloco, const std::vector<std::pair<Q
                              const QString& falha, bool confirma = true)
 {
     TQuery q(kBaseEnvioNativo);
-    q.SQL.Add(bloco);
-    for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
-    try {
-        if (!confirma) {
-            // A check: it runs in whatever transaction is open and commits nothing.
-            q.ExecSQL();
-            return;
-        }
-        ExecSQLOwnTransaction(q);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(falha + QStringLiteral("\r") + ExceptionText(e));
-    }
+    // A check (confirma false) runs in whatever transaction is open and commits nothing.
+    ExecBlock(q, bloco, valores, falha + QStringLiteral("\r"), confirma);
 }
 
 // A failure's text in the log, one line per line of the message (the log keeps one
@@ -540,20 +528,8 @@ void TF_eDoc_Nativo::consultarNFe(const QString& chave, TRetornoManager& retorno
     QString resposta;
     spdNFe->ConsultarNF(chave, resposta);
     TRetornoManager lido;
-    try {
-        LeRetornoConsultaSituacao(resposta, lido);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        if (!resposta.contains(QStringLiteral("cStat"))) throw;
-        lido = TRetornoManager();
-        lido.situacao = ExtraiValorTag(resposta, QStringLiteral("<cStat"), QStringLiteral("</cStat"));
-        lido.protocolo = ExtraiValorTag(resposta, QStringLiteral("<nProt"), QStringLiteral("</nProt"));
-        lido.chaveAcesso = ExtraiValorTag(resposta, QStringLiteral("<chNFe"), QStringLiteral("</chNFe"));
-        lido.descricaoSituacao = ExtraiValorTag(resposta, QStringLiteral("<xMotivo"), QStringLiteral("</xMotivo"));
-    }
+    LeRetornoConsultaComponente(resposta, chave, QStringLiteral("chNFe"), lido);
     std::unique_ptr<QStringList> xml(lido.XML);
-    if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chave;
     montarRetornoDocumento(lido, retorno, id);
 }
 

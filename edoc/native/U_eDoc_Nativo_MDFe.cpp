@@ -25,15 +25,7 @@ const QString kBaseMDFeNativo = QStringLiteral("Data_Base");
 void ExecutaPassoMDFeNativo(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha)
 {
     TQuery q(kBaseMDFeNativo);
-    q.SQL.Add(bloco);
-    for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
-    try {
-        ExecSQLOwnTransaction(q);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(falha.isEmpty() ? ExceptionText(e) : falha + QStringLiteral("\r") + ExceptionText(e));
-    }
+    ExecBlock(q, bloco, valores, falha.isEmpty() ? falha : falha + QStringLiteral("\r"));
 }
 
 // Closes the head query when the text is built, also on failure.
@@ -295,20 +287,8 @@ void TF_eDoc_Nativo::consultarMDFe(const QString& chave, TRetornoManager& retorn
 {
     const QString resposta = spdMDFe->ConsultarMDFe(chave);
     TRetornoManager lido;
-    try {
-        LeRetornoConsultaSituacao(resposta, lido);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        if (!resposta.contains(QStringLiteral("cStat"))) throw;
-        lido = TRetornoManager();
-        lido.situacao = ExtraiValorTag(resposta, QStringLiteral("<cStat"), QStringLiteral("</cStat"));
-        lido.protocolo = ExtraiValorTag(resposta, QStringLiteral("<nProt"), QStringLiteral("</nProt"));
-        lido.chaveAcesso = ExtraiValorTag(resposta, QStringLiteral("<chNFe"), QStringLiteral("</chNFe"));
-        lido.descricaoSituacao = ExtraiValorTag(resposta, QStringLiteral("<xMotivo"), QStringLiteral("</xMotivo"));
-    }
+    LeRetornoConsultaComponente(resposta, chave, QStringLiteral("chMDFe"), lido);
     std::unique_ptr<QStringList> xml(lido.XML);
-    if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chave;
     montarRetornoDocumento(lido, retorno, id);
 }
 

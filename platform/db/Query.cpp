@@ -1,4 +1,5 @@
 #include "platform/db/Query.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 
 namespace {
@@ -522,4 +523,21 @@ void ExecSQLOwnTransaction(TQuery& q)
     TOwnTransaction tx(q.Database());
     q.ExecSQL();
     tx.Commit(); // a failure before this point is rolled back by the guard
+}
+
+void ExecBlock(TQuery& q, const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha,
+               bool ownTransaction)
+{
+    q.SQL.Add(bloco);
+    for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
+    try {
+        if (ownTransaction)
+            ExecSQLOwnTransaction(q);
+        else
+            q.ExecSQL();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Exception(falha + ExceptionText(e));
+    }
 }

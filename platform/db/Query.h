@@ -5,6 +5,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Param.h"
 #include <QtCore/QString>
+#include <utility>
+#include <vector>
 
 class TUpdateSQL;
 class TDBDataSet;
@@ -188,3 +190,9 @@ private:
 // it is committed at once (and rolled back when it fails); inside a transaction the caller
 // opened it only runs, and the commit or rollback stays the caller's.
 void ExecSQLOwnTransaction(TQuery& q);
+// A state write or check of the e-document screens: `bloco` (one statement or PL/SQL block)
+// with its values bound by name, run on q as a unit of its own (ExecSQLOwnTransaction) or,
+// for a check, in whatever transaction is open. A failure raises `falha` followed by the
+// database's message; an abort passes through untouched.
+void ExecBlock(TQuery& q, const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha,
+               bool ownTransaction = true);
