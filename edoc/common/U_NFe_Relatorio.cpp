@@ -4,35 +4,6 @@
 
 namespace {
 
-TRpLabel* NFeConfRotulo(TRpBand* b, const QString& texto, double x, double y, double w, bool negrito = false)
-{
-    auto* l = b->Create<TRpLabel>(x, y, w, 4);
-    l->Caption = texto;
-    l->Font.Size = 7;
-    l->Font.Bold = negrito;
-    return l;
-}
-
-TRpDBText* NFeConfCampo(TRpBand* b, const char* coluna, double x, double y, double w, bool valor = false)
-{
-    auto* t = b->Create<TRpDBText>(x, y, w, 4);
-    t->DataField = QString::fromLatin1(coluna);
-    t->Font.Size = 7;
-    if (valor) {
-        t->DisplayFormat = QStringLiteral("#,0.00");
-        t->Alignment = taRightJustify;
-    }
-    return t;
-}
-
-void NFeConfCaixa(TRpBand* b, const QString& titulo, const char* coluna, double x, double y, double w, bool valor = false)
-{
-    auto* s = b->Create<TRpShape>(x, y, w, 8);
-    (void)s;
-    NFeConfRotulo(b, titulo, x + 0.5, y + 0.3, w - 1);
-    NFeConfCampo(b, coluna, x + 0.5, y + 3.8, w - 1, valor);
-}
-
 struct TColunaNFeConf {
     const char* titulo;
     const char* coluna;
@@ -54,30 +25,30 @@ void TF_NFe::CriaRelatorio()
     TRpGroupBand* grupo = Relatorio->AddGroup(QStringLiteral("ID_NOTA_FISCAL"), true);
     grupo->Name = QStringLiteral("ppGroupHeaderBand2");
     grupo->Height = 60;
-    NFeConfCampo(grupo, "XNOME_EMIT", 0, 1, 110)->Font.Bold = true;
-    NFeConfRotulo(grupo, QStringLiteral("CNPJ:"), 0, 6, 10);
-    NFeConfCampo(grupo, "CNPJ_EMIT", 10, 6, 50);
-    NFeConfRotulo(grupo, QStringLiteral("DANFE"), 130, 1, 30, true);
-    NFeConfRotulo(grupo, QStringLiteral("Saída: 1"), 130, 6, 18);
-    NFeConfRotulo(grupo, QStringLiteral("Entrada: 2"), 148, 6, 18);
-    NFeConfCampo(grupo, "TIPO_NOTA", 168, 6, 8);
-    NFeConfRotulo(grupo, QStringLiteral("Nº"), 130, 11, 8);
-    NFeConfCampo(grupo, "NNF", 138, 11, 25);
-    NFeConfRotulo(grupo, QStringLiteral("Série"), 165, 11, 10);
-    NFeConfCampo(grupo, "SERIE", 175, 11, 12);
-    NFeConfRotulo(grupo, QStringLiteral("DESTINATÁRIO / REMETENTE"), 0, 17, 100, true);
-    NFeConfCaixa(grupo, QStringLiteral("Nome / Razão Social"), "XNOME_DEST", 0, 21, 110);
-    NFeConfCaixa(grupo, QStringLiteral("CNPJ / CPF"), "CNPJ_DEST", 110, 21, 44);
-    NFeConfCaixa(grupo, QStringLiteral("Emissão"), "DATA_EMISSAO", 154, 21, 20);
-    NFeConfCaixa(grupo, QStringLiteral("Saída/Entrada"), "DATA_SAIDA", 174, 21, 20);
-    NFeConfRotulo(grupo, QStringLiteral("CÁLCULO DO IMPOSTO"), 0, 31, 100, true);
-    NFeConfCaixa(grupo, QStringLiteral("Base ICMS"), "VBC", 0, 35, 40, true);
-    NFeConfCaixa(grupo, QStringLiteral("Valor ICMS"), "VICMS", 40, 35, 40, true);
-    NFeConfCaixa(grupo, QStringLiteral("Produtos"), "VPROD", 80, 35, 40, true);
-    NFeConfCaixa(grupo, QStringLiteral("Total da Nota"), "VNF", 120, 35, 40, true);
-    NFeConfRotulo(grupo, QStringLiteral("TRANSPORTADOR / VOLUMES"), 0, 45, 100, true);
-    NFeConfCaixa(grupo, QStringLiteral("Frete por conta"), "FRETE", 0, 49, 40);
-    NFeConfCaixa(grupo, QStringLiteral("Pagamento"), "FORMA_PAGAMENTO", 40, 49, 60);
+    RpCampo(grupo, "XNOME_EMIT", 0, 1, 110)->Font.Bold = true;
+    RpRotulo(grupo, QStringLiteral("CNPJ:"), 0, 6, 10);
+    RpCampo(grupo, "CNPJ_EMIT", 10, 6, 50);
+    RpRotulo(grupo, QStringLiteral("DANFE"), 130, 1, 30, true);
+    RpRotulo(grupo, QStringLiteral("Saída: 1"), 130, 6, 18);
+    RpRotulo(grupo, QStringLiteral("Entrada: 2"), 148, 6, 18);
+    RpCampo(grupo, "TIPO_NOTA", 168, 6, 8);
+    RpRotulo(grupo, QStringLiteral("Nº"), 130, 11, 8);
+    RpCampo(grupo, "NNF", 138, 11, 25);
+    RpRotulo(grupo, QStringLiteral("Série"), 165, 11, 10);
+    RpCampo(grupo, "SERIE", 175, 11, 12);
+    RpRotulo(grupo, QStringLiteral("DESTINATÁRIO / REMETENTE"), 0, 17, 100, true);
+    RpCaixa(grupo, QStringLiteral("Nome / Razão Social"), "XNOME_DEST", 0, 21, 110);
+    RpCaixa(grupo, QStringLiteral("CNPJ / CPF"), "CNPJ_DEST", 110, 21, 44);
+    RpCaixa(grupo, QStringLiteral("Emissão"), "DATA_EMISSAO", 154, 21, 20);
+    RpCaixa(grupo, QStringLiteral("Saída/Entrada"), "DATA_SAIDA", 174, 21, 20);
+    RpRotulo(grupo, QStringLiteral("CÁLCULO DO IMPOSTO"), 0, 31, 100, true);
+    RpCaixa(grupo, QStringLiteral("Base ICMS"), "VBC", 0, 35, 40, kRpFormatoValor);
+    RpCaixa(grupo, QStringLiteral("Valor ICMS"), "VICMS", 40, 35, 40, kRpFormatoValor);
+    RpCaixa(grupo, QStringLiteral("Produtos"), "VPROD", 80, 35, 40, kRpFormatoValor);
+    RpCaixa(grupo, QStringLiteral("Total da Nota"), "VNF", 120, 35, 40, kRpFormatoValor);
+    RpRotulo(grupo, QStringLiteral("TRANSPORTADOR / VOLUMES"), 0, 45, 100, true);
+    RpCaixa(grupo, QStringLiteral("Frete por conta"), "FRETE", 0, 49, 40);
+    RpCaixa(grupo, QStringLiteral("Pagamento"), "FORMA_PAGAMENTO", 40, 49, 60);
     grupo->BeforePrint = [this](TRpBand*, bool&) { ppGroupHeaderBand2BeforePrint(this); };
 
     TRpBand* detalhe = Relatorio->AddDetailBand();
@@ -92,10 +63,10 @@ void TF_NFe::CriaRelatorio()
     TRpBand* cabecalhoFatura = Relatorio->AddBand(rbChild);
     faturas->HeaderBand = cabecalhoFatura;
     cabecalhoFatura->Height = 9;
-    NFeConfRotulo(cabecalhoFatura, QStringLiteral("FATURA / DUPLICATAS"), 0, 0.5, 80, true);
-    NFeConfCampo(faturas, "NDUP", 0, 0, 40);
-    NFeConfCampo(faturas, "DVENC", 40, 0, 30);
-    NFeConfCampo(faturas, "VDUP", 70, 0, 30, true);
+    RpRotulo(cabecalhoFatura, QStringLiteral("FATURA / DUPLICATAS"), 0, 0.5, 80, true);
+    RpCampo(faturas, "NDUP", 0, 0, 40);
+    RpCampo(faturas, "DVENC", 40, 0, 30);
+    RpCampo(faturas, "VDUP", 70, 0, 30, kRpFormatoValor);
 
     TRpSubDetail* itens = Relatorio->AddSubDetail();
     itens->Name = QStringLiteral("ppDetailItens");
@@ -104,7 +75,7 @@ void TF_NFe::CriaRelatorio()
     TRpBand* cabecalhoItens = Relatorio->AddBand(rbChild);
     itens->HeaderBand = cabecalhoItens;
     cabecalhoItens->Height = 9;
-    NFeConfRotulo(cabecalhoItens, QStringLiteral("DADOS DOS PRODUTOS"), 0, 0.5, 120, true);
+    RpRotulo(cabecalhoItens, QStringLiteral("DADOS DOS PRODUTOS"), 0, 0.5, 120, true);
     const TColunaNFeConf colunas[] = {
         {"Código", "CPROD", 14, false},     {"Descrição", "XPROD", 42, false}, {"NCM/SH", "NCM", 12, false},
         {"CST", "CST", 7, false},           {"CFOP", "CFOP", 8, false},        {"Un", "UCOM", 7, false},
@@ -113,13 +84,13 @@ void TF_NFe::CriaRelatorio()
         {"Alíq. ICMS", "PICMS", 13, true},  {"Alíq. IPI", "PIPI", 13, true}};
     double x = 0;
     for (const TColunaNFeConf& c : colunas) {
-        NFeConfRotulo(cabecalhoItens, QString::fromUtf8(c.titulo), x, 5, c.largura - 0.5, true);
-        NFeConfCampo(itens, c.coluna, x, 0, c.largura - 0.5, c.valor);
+        RpRotulo(cabecalhoItens, QString::fromUtf8(c.titulo), x, 5, c.largura - 0.5, true);
+        RpCampo(itens, c.coluna, x, 0, c.largura - 0.5, c.valor ? kRpFormatoValor : nullptr);
         x += c.largura;
     }
     TRpBand* rodape = grupo->FooterBand;
     rodape->Height = 24;
-    NFeConfRotulo(rodape, QStringLiteral("DADOS ADICIONAIS"), 0, 2, 100, true);
+    RpRotulo(rodape, QStringLiteral("DADOS ADICIONAIS"), 0, 2, 100, true);
     auto* obs = rodape->Create<TRpDBMemo>(0, 6, 194, 16);
     obs->DataField = QStringLiteral("INFCPL");
     obs->Font.Size = 7;

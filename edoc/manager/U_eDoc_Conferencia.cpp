@@ -29,37 +29,6 @@ const QStringList kSqlConferenciaDocumentos{
     QStringLiteral(" ORDER BY NF.NUMERO_DOCUMENTO"),
 };
 
-const char* const kFormatoValorConferencia = "#,0.00";
-
-// The printables of the conference forms, placed in millimetres on their band.
-TRpLabel* RotuloConferencia(TRpBand* b, const QString& texto, double x, double y, double w, bool negrito = false)
-{
-    auto* l = b->Create<TRpLabel>(x, y, w, 4);
-    l->Caption = texto;
-    l->Font.Size = 7;
-    l->Font.Bold = negrito;
-    return l;
-}
-
-TRpDBText* CampoConferencia(TRpBand* b, const char* coluna, double x, double y, double w, const char* formato = nullptr)
-{
-    auto* t = b->Create<TRpDBText>(x, y, w, 4);
-    t->DataField = QString::fromLatin1(coluna);
-    t->Font.Size = 7;
-    if (formato) {
-        t->DisplayFormat = QString::fromLatin1(formato);
-        t->Alignment = taRightJustify;
-    }
-    return t;
-}
-
-// A labelled value in a box row: caption above, value below.
-void CaixaConferencia(TRpBand* b, const QString& titulo, const char* coluna, double x, double y, double w, const char* formato = nullptr)
-{
-    b->Create<TRpShape>(x, y, w, 8);
-    RotuloConferencia(b, titulo, x + 0.5, y + 0.3, w - 1);
-    CampoConferencia(b, coluna, x + 0.5, y + 3.8, w - 1, formato);
-}
 
 // The company's logo is read once per run; a logo that cannot be read leaves the image
 // empty and the form prints all the same.
@@ -92,11 +61,11 @@ void ItensConferencia(TppReport& r, TQuery* itens, const QString& titulo, std::i
     TRpBand* cabecalho = r.AddBand(rbChild);
     linhas->HeaderBand = cabecalho;
     cabecalho->Height = 9;
-    RotuloConferencia(cabecalho, titulo, 0, 0.5, 120, true);
+    RpRotulo(cabecalho, titulo, 0, 0.5, 120, true);
     double x = 0;
     for (const TColunaConferencia& c : colunas) {
-        RotuloConferencia(cabecalho, QString::fromUtf8(c.titulo), x, 5, c.largura - 0.5, true);
-        auto* t = CampoConferencia(linhas, c.coluna, x, 0, c.largura - 0.5);
+        RpRotulo(cabecalho, QString::fromUtf8(c.titulo), x, 5, c.largura - 0.5, true);
+        auto* t = RpCampo(linhas, c.coluna, x, 0, c.largura - 0.5);
         if (c.numero) t->Alignment = taRightJustify;
         x += c.largura;
     }
@@ -112,13 +81,13 @@ void FaturasConferencia(TppReport& r, TQuery* faturas)
     TRpBand* cabecalho = r.AddBand(rbChild);
     linhas->HeaderBand = cabecalho;
     cabecalho->Height = 9;
-    RotuloConferencia(cabecalho, QStringLiteral("FATURA / DUPLICATAS"), 0, 0.5, 80, true);
-    RotuloConferencia(cabecalho, QStringLiteral("Número"), 0, 5, 40, true);
-    RotuloConferencia(cabecalho, QStringLiteral("Vencimento"), 40, 5, 30, true);
-    RotuloConferencia(cabecalho, QStringLiteral("Valor"), 70, 5, 30, true)->Alignment = taRightJustify;
-    CampoConferencia(linhas, "NDUP", 0, 0, 40);
-    CampoConferencia(linhas, "DATA_VENCIMENTO", 40, 0, 30)->DisplayFormat = QStringLiteral("dd/mm/yyyy");
-    CampoConferencia(linhas, "VDUP", 70, 0, 30, kFormatoValorConferencia);
+    RpRotulo(cabecalho, QStringLiteral("FATURA / DUPLICATAS"), 0, 0.5, 80, true);
+    RpRotulo(cabecalho, QStringLiteral("Número"), 0, 5, 40, true);
+    RpRotulo(cabecalho, QStringLiteral("Vencimento"), 40, 5, 30, true);
+    RpRotulo(cabecalho, QStringLiteral("Valor"), 70, 5, 30, true)->Alignment = taRightJustify;
+    RpCampo(linhas, "NDUP", 0, 0, 40);
+    RpCampo(linhas, "DATA_VENCIMENTO", 40, 0, 30)->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    RpCampo(linhas, "VDUP", 70, 0, 30, kRpFormatoValor);
 }
 
 } // namespace
@@ -153,41 +122,41 @@ TppReport* TF_eDoc::MontaRelatorioConferencia(const QString& nome, TQuery* docum
     auto* logo = grupo->Create<TRpImage>(0, 0, 30, 20);
     logo->Name = servico ? QStringLiteral("ppImage5") : QStringLiteral("ppImageRelatorio");
     logo->KeepAspect = true;
-    CampoConferencia(grupo, "EMITENTE", 32, 1, 90)->Font.Bold = true;
-    RotuloConferencia(grupo, QStringLiteral("CNPJ:"), 32, 6, 10);
-    CampoConferencia(grupo, "CNPJ_EMITENTE", 42, 6, 50);
-    RotuloConferencia(grupo, servico ? QStringLiteral("RPS Nº") : QStringLiteral("Nº"), 32, 11, 12);
-    CampoConferencia(grupo, "NUMERO_DOCUMENTO", 44, 11, 25);
-    RotuloConferencia(grupo, QStringLiteral("Série"), 70, 11, 10);
-    CampoConferencia(grupo, "SERIE", 80, 11, 12);
+    RpCampo(grupo, "EMITENTE", 32, 1, 90)->Font.Bold = true;
+    RpRotulo(grupo, QStringLiteral("CNPJ:"), 32, 6, 10);
+    RpCampo(grupo, "CNPJ_EMITENTE", 42, 6, 50);
+    RpRotulo(grupo, servico ? QStringLiteral("RPS Nº") : QStringLiteral("Nº"), 32, 11, 12);
+    RpCampo(grupo, "NUMERO_DOCUMENTO", 44, 11, 25);
+    RpRotulo(grupo, QStringLiteral("Série"), 70, 11, 10);
+    RpCampo(grupo, "SERIE", 80, 11, 12);
     if (!servico) {
-        RotuloConferencia(grupo, QStringLiteral("Saída: 1"), 32, 16, 18);
-        RotuloConferencia(grupo, QStringLiteral("Entrada: 2"), 50, 16, 18);
-        CampoConferencia(grupo, "TIPO_DOCUMENTO", 70, 16, 8);
+        RpRotulo(grupo, QStringLiteral("Saída: 1"), 32, 16, 18);
+        RpRotulo(grupo, QStringLiteral("Entrada: 2"), 50, 16, 18);
+        RpCampo(grupo, "TIPO_DOCUMENTO", 70, 16, 8);
     }
     // The three title lines: "Documento", "para", "Conferência" (or " ", "Cancelado").
     TRpLabel** titulos[] = {&ppLabelTituloDocumento, &ppLabelTituloPara, &ppLabelTituloConferencia};
     const QString textos[] = {QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência")};
     for (int i = 0; i < 3; ++i) {
-        TRpLabel* l = RotuloConferencia(grupo, textos[i], 130, 1 + i * 6, 64, true);
+        TRpLabel* l = RpRotulo(grupo, textos[i], 130, 1 + i * 6, 64, true);
         l->Font.Size = 12;
         l->Alignment = taCenter;
         l->Name = QStringLiteral("ppLabelTitulo%1").arg(i + 1);
         if (!servico) *titulos[i] = l;
     }
-    CaixaConferencia(grupo, QStringLiteral("Natureza da Operação"), "NATUREZA_OPERACAO", 0, 21, 100);
-    CaixaConferencia(grupo, QStringLiteral("Chave de Acesso"), "CHAVE_ACESSO", 100, 21, 94);
-    RotuloConferencia(grupo, servico ? QStringLiteral("TOMADOR DO SERVIÇO") : QStringLiteral("DESTINATÁRIO / REMETENTE"), 0, 30, 100, true);
-    CaixaConferencia(grupo, QStringLiteral("Nome / Razão Social"), "NOME_DEST", 0, 34, 110);
-    CaixaConferencia(grupo, QStringLiteral("CNPJ / CPF"), "CNPJ_DEST", 110, 34, 44);
-    CaixaConferencia(grupo, QStringLiteral("Emissão"), "DATA_EMISSAO", 154, 34, 20);
-    CaixaConferencia(grupo, QStringLiteral("Saída/Entrada"), "DATA_SAIDA_ENTRADA", 174, 34, 20);
-    CaixaConferencia(grupo, QStringLiteral("Endereço"), "ENDERECO_DEST", 0, 42, 80);
-    CaixaConferencia(grupo, QStringLiteral("Bairro"), "BAIRRO_DEST", 80, 42, 40);
-    CaixaConferencia(grupo, QStringLiteral("Município"), "CIDADE_DEST", 120, 42, 44);
-    CaixaConferencia(grupo, QStringLiteral("UF"), "UF_DEST", 164, 42, 10);
-    CaixaConferencia(grupo, QStringLiteral("CEP"), "CEP_DEST", 174, 42, 20);
-    RotuloConferencia(grupo, QStringLiteral("CÁLCULO DO IMPOSTO"), 0, 51, 100, true);
+    RpCaixa(grupo, QStringLiteral("Natureza da Operação"), "NATUREZA_OPERACAO", 0, 21, 100);
+    RpCaixa(grupo, QStringLiteral("Chave de Acesso"), "CHAVE_ACESSO", 100, 21, 94);
+    RpRotulo(grupo, servico ? QStringLiteral("TOMADOR DO SERVIÇO") : QStringLiteral("DESTINATÁRIO / REMETENTE"), 0, 30, 100, true);
+    RpCaixa(grupo, QStringLiteral("Nome / Razão Social"), "NOME_DEST", 0, 34, 110);
+    RpCaixa(grupo, QStringLiteral("CNPJ / CPF"), "CNPJ_DEST", 110, 34, 44);
+    RpCaixa(grupo, QStringLiteral("Emissão"), "DATA_EMISSAO", 154, 34, 20);
+    RpCaixa(grupo, QStringLiteral("Saída/Entrada"), "DATA_SAIDA_ENTRADA", 174, 34, 20);
+    RpCaixa(grupo, QStringLiteral("Endereço"), "ENDERECO_DEST", 0, 42, 80);
+    RpCaixa(grupo, QStringLiteral("Bairro"), "BAIRRO_DEST", 80, 42, 40);
+    RpCaixa(grupo, QStringLiteral("Município"), "CIDADE_DEST", 120, 42, 44);
+    RpCaixa(grupo, QStringLiteral("UF"), "UF_DEST", 164, 42, 10);
+    RpCaixa(grupo, QStringLiteral("CEP"), "CEP_DEST", 174, 42, 20);
+    RpRotulo(grupo, QStringLiteral("CÁLCULO DO IMPOSTO"), 0, 51, 100, true);
     struct TTotal {
         const char* titulo;
         const char* coluna;
@@ -198,15 +167,15 @@ TppReport* TF_eDoc::MontaRelatorioConferencia(const QString& nome, TQuery* docum
                              {"Total da Nota", "VALOR_TOTAL"}};
     double x = 0;
     for (const TTotal& t : totais) {
-        CaixaConferencia(grupo, QString::fromUtf8(t.titulo), t.coluna, x, 55, 19.4, kFormatoValorConferencia);
+        RpCaixa(grupo, QString::fromUtf8(t.titulo), t.coluna, x, 55, 19.4, kRpFormatoValor);
         x += 19.4;
     }
-    RotuloConferencia(grupo, QStringLiteral("TRANSPORTADOR / VOLUMES"), 0, 64, 100, true);
-    CaixaConferencia(grupo, QStringLiteral("Razão Social"), "TRANSPORTADORA", 0, 68, 90);
-    CaixaConferencia(grupo, QStringLiteral("Frete por conta"), "FRETE", 90, 68, 30);
-    CaixaConferencia(grupo, QStringLiteral("Placa"), "PLACA", 120, 68, 24);
-    CaixaConferencia(grupo, QStringLiteral("UF"), "UF_PLACA", 144, 68, 10);
-    CaixaConferencia(grupo, QStringLiteral("Peso Bruto"), "PESO_BRUTO", 154, 68, 40);
+    RpRotulo(grupo, QStringLiteral("TRANSPORTADOR / VOLUMES"), 0, 64, 100, true);
+    RpCaixa(grupo, QStringLiteral("Razão Social"), "TRANSPORTADORA", 0, 68, 90);
+    RpCaixa(grupo, QStringLiteral("Frete por conta"), "FRETE", 90, 68, 30);
+    RpCaixa(grupo, QStringLiteral("Placa"), "PLACA", 120, 68, 24);
+    RpCaixa(grupo, QStringLiteral("UF"), "UF_PLACA", 144, 68, 10);
+    RpCaixa(grupo, QStringLiteral("Peso Bruto"), "PESO_BRUTO", 154, 68, 40);
     // Each document's instalments are read in its group header and its items in its
     // detail band, so the lines under it are its own.
     grupo->BeforePrint = [this, documentos](TRpBand*, bool&) {
@@ -231,7 +200,7 @@ TppReport* TF_eDoc::MontaRelatorioConferencia(const QString& nome, TQuery* docum
                           {"Alíq. ICMS", "PICMS_N16", 13, true}, {"Alíq. IPI", "PIPI_O13", 13, true}});
     TRpBand* rodape = grupo->FooterBand;
     rodape->Height = 24;
-    RotuloConferencia(rodape, QStringLiteral("DADOS ADICIONAIS"), 0, 2, 100, true);
+    RpRotulo(rodape, QStringLiteral("DADOS ADICIONAIS"), 0, 2, 100, true);
     auto* obs = rodape->Create<TRpDBMemo>(0, 6, 194, 16);
     obs->DataField = QStringLiteral("OBSERVACOES");
     obs->Font.Size = 7;
@@ -331,7 +300,7 @@ TRpSubDetail* SecaoDacte(TppReport& r, TQuery* dados, const char* nome, const QS
     TRpBand* cabecalho = r.AddBand(rbChild);
     linhas->HeaderBand = cabecalho;
     cabecalho->Height = 5;
-    RotuloConferencia(cabecalho, titulo, 0, 0.5, 120, true);
+    RpRotulo(cabecalho, titulo, 0, 0.5, 120, true);
     return linhas;
 }
 
@@ -355,7 +324,7 @@ void TF_eDoc::CriaRelatoriosDacte()
     Q_DacteConferencia->AfterOpen = [](TDataSet* ds) {
         for (const char* c : {"ICMS_BASE_CALCULO", "ICMS_ALIQUOTA", "ICMS_ALIQUOTA_REDUCAO", "ICMS_VALOR", "VALOR_TOTAL_CARGA", "CTESUB_VALOR_DOCUMENTO",
                               "VALOR_PRESTACAO_SERV_RECEBER", "VALOR_PREST_SERVICO_TOTAL"})
-            if (TField* f = ds->FindField(QString::fromLatin1(c))) f->DisplayFormat(QString::fromLatin1(kFormatoValorConferencia));
+            if (TField* f = ds->FindField(QString::fromLatin1(c))) f->DisplayFormat(QString::fromLatin1(kRpFormatoValor));
     };
     DacteConferencia = MontaRelatorioDacte(false);
     ppRCT = MontaRelatorioDacte(true);
@@ -377,25 +346,25 @@ TppReport* TF_eDoc::MontaRelatorioDacte(bool manual)
     auto* logo = cabecalho->Create<TRpImage>(0, 0, 30, 20);
     logo->Name = manual ? QStringLiteral("ppImage4") : QStringLiteral("ppImageDacte");
     logo->KeepAspect = true;
-    CampoConferencia(cabecalho, "EMITENTE", 32, 1, 90)->Font.Bold = true;
-    RotuloConferencia(cabecalho, QStringLiteral("CNPJ:"), 32, 6, 10);
-    CampoConferencia(cabecalho, "CNPJ_EMITENTE", 42, 6, 50);
-    RotuloConferencia(cabecalho, QStringLiteral("CT-e Nº"), 32, 11, 12);
-    CampoConferencia(cabecalho, "NUMERO_DOCUMENTO", 44, 11, 25);
-    RotuloConferencia(cabecalho, QStringLiteral("Série"), 70, 11, 10);
-    CampoConferencia(cabecalho, "SERIE", 80, 11, 12);
-    TRpLabel* titulo = RotuloConferencia(cabecalho, manual ? QStringLiteral("Recibo de Conhecimento de Transporte") : QStringLiteral("DACTE para Conferência"),
+    RpCampo(cabecalho, "EMITENTE", 32, 1, 90)->Font.Bold = true;
+    RpRotulo(cabecalho, QStringLiteral("CNPJ:"), 32, 6, 10);
+    RpCampo(cabecalho, "CNPJ_EMITENTE", 42, 6, 50);
+    RpRotulo(cabecalho, QStringLiteral("CT-e Nº"), 32, 11, 12);
+    RpCampo(cabecalho, "NUMERO_DOCUMENTO", 44, 11, 25);
+    RpRotulo(cabecalho, QStringLiteral("Série"), 70, 11, 10);
+    RpCampo(cabecalho, "SERIE", 80, 11, 12);
+    TRpLabel* titulo = RpRotulo(cabecalho, manual ? QStringLiteral("Recibo de Conhecimento de Transporte") : QStringLiteral("DACTE para Conferência"),
                                          124, 1, 70, true);
     titulo->Font.Size = 11;
     titulo->Alignment = taCenter;
-    TRpLabel* pagina = RotuloConferencia(cabecalho, QStringLiteral("1/1"), 170, 11, 24);
+    TRpLabel* pagina = RpRotulo(cabecalho, QStringLiteral("1/1"), 170, 11, 24);
     pagina->Name = QStringLiteral("ppLabelPagina");
     pagina->Alignment = taRightJustify;
-    CaixaConferencia(cabecalho, QStringLiteral("Chave de Acesso"), "CHAVE_ACESSO", 0, 21, 130);
-    CaixaConferencia(cabecalho, QStringLiteral("Emissão"), "DATA_EMISSAO", 130, 21, 64);
-    CaixaConferencia(cabecalho, QStringLiteral("Remetente"), "REMETENTE", 0, 30, 97);
-    CaixaConferencia(cabecalho, QStringLiteral("Destinatário"), "DESTINATARIO", 97, 30, 97);
-    CaixaConferencia(cabecalho, QStringLiteral("Tomador do Serviço"), "TOMADOR", 0, 39, 194);
+    RpCaixa(cabecalho, QStringLiteral("Chave de Acesso"), "CHAVE_ACESSO", 0, 21, 130);
+    RpCaixa(cabecalho, QStringLiteral("Emissão"), "DATA_EMISSAO", 130, 21, 64);
+    RpCaixa(cabecalho, QStringLiteral("Remetente"), "REMETENTE", 0, 30, 97);
+    RpCaixa(cabecalho, QStringLiteral("Destinatário"), "DESTINATARIO", 97, 30, 97);
+    RpCaixa(cabecalho, QStringLiteral("Tomador do Serviço"), "TOMADOR", 0, 39, 194);
     struct TValor {
         const char* titulo;
         const char* coluna;
@@ -406,7 +375,7 @@ TppReport* TF_eDoc::MontaRelatorioDacte(bool manual)
                               {"A Receber", "VALOR_PRESTACAO_SERV_RECEBER"}, {"Total do Serviço", "VALOR_PREST_SERVICO_TOTAL"}};
     double x = 0;
     for (const TValor& v : valores) {
-        CaixaConferencia(cabecalho, QString::fromUtf8(v.titulo), v.coluna, x, 49, 24.25);
+        RpCaixa(cabecalho, QString::fromUtf8(v.titulo), v.coluna, x, 49, 24.25);
         x += 24.25;
     }
     if (!manual) {
@@ -430,10 +399,10 @@ TppReport* TF_eDoc::MontaRelatorioDacte(bool manual)
     };
     // The documents: a paper invoice by its description and issuer, an NF-e by its key.
     TRpSubDetail* documentos = SecaoDacte(*r, Q_DocDacte, "ppDetailDocumentos", QStringLiteral("DOCUMENTOS ORIGINÁRIOS"));
-    CampoConferencia(documentos, "TP_DOC", 0, 0, 12);
-    TRpDBText* descricao = CampoConferencia(documentos, "DESC_NF", 12, 0, 60);
-    TRpDBText* emitente = CampoConferencia(documentos, "RETIRADA_CNPJ", 72, 0, 50);
-    TRpDBText* chave = CampoConferencia(documentos, "DESC_DOC_NFE", 12, 0, 150);
+    RpCampo(documentos, "TP_DOC", 0, 0, 12);
+    TRpDBText* descricao = RpCampo(documentos, "DESC_NF", 12, 0, 60);
+    TRpDBText* emitente = RpCampo(documentos, "RETIRADA_CNPJ", 72, 0, 50);
+    TRpDBText* chave = RpCampo(documentos, "DESC_DOC_NFE", 12, 0, 150);
     if (!manual) {
         ppDBDocumentoDescricao = descricao;
         ppDBcpfEmitente = emitente;
@@ -447,17 +416,17 @@ TppReport* TF_eDoc::MontaRelatorioDacte(bool manual)
         chave->Enabled = !papel;
     };
     TRpSubDetail* servicos = SecaoDacte(*r, Q_ServicoDacte, "ppDetailServicos", QStringLiteral("COMPONENTES DO VALOR DA PRESTAÇÃO"));
-    CampoConferencia(servicos, "NOME", 0, 0, 80);
-    CampoConferencia(servicos, "VALOR", 80, 0, 30, kFormatoValorConferencia);
+    RpCampo(servicos, "NOME", 0, 0, 80);
+    RpCampo(servicos, "VALOR", 80, 0, 30, kRpFormatoValor);
     TRpSubDetail* veiculos = SecaoDacte(*r, Q_DacteTransportador, "ppDetailVeiculos", QStringLiteral("VEÍCULOS"));
-    CampoConferencia(veiculos, "TIPO", 0, 0, 25);
-    CampoConferencia(veiculos, "RODADO", 25, 0, 40);
-    CampoConferencia(veiculos, "PLACA", 65, 0, 25);
-    CampoConferencia(veiculos, "UF", 90, 0, 10);
-    CampoConferencia(veiculos, "RNTRC", 100, 0, 30);
+    RpCampo(veiculos, "TIPO", 0, 0, 25);
+    RpCampo(veiculos, "RODADO", 25, 0, 40);
+    RpCampo(veiculos, "PLACA", 65, 0, 25);
+    RpCampo(veiculos, "UF", 90, 0, 10);
+    RpCampo(veiculos, "RNTRC", 100, 0, 30);
     TRpBand* rodape = cabecalho->FooterBand;
     rodape->Height = 20;
-    RotuloConferencia(rodape, QStringLiteral("OBSERVAÇÕES"), 0, 2, 100, true);
+    RpRotulo(rodape, QStringLiteral("OBSERVAÇÕES"), 0, 2, 100, true);
     auto* obs = rodape->Create<TRpDBMemo>(0, 6, 194, 12);
     obs->DataField = QStringLiteral("OBSERVACOES_GERAIS");
     obs->Font.Size = 7;

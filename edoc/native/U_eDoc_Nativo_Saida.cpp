@@ -97,35 +97,6 @@ QString NomeArquivoJuntadoNativo(const QString& prefixo)
     return prefixo + FormatDateTime(QStringLiteral("ddmmyyyyhhnnss"), Now()) + QStringLiteral(".pdf");
 }
 
-// The printables of the conference form, placed in millimetres on their band.
-TRpLabel* RotuloConferenciaNativo(TRpBand* b, const QString& texto, double x, double y, double w, bool negrito = false)
-{
-    auto* l = b->Create<TRpLabel>(x, y, w, 4);
-    l->Caption = texto;
-    l->Font.Size = 7;
-    l->Font.Bold = negrito;
-    return l;
-}
-
-TRpDBText* CampoConferenciaNativo(TRpBand* b, const char* coluna, double x, double y, double w, bool numero = false)
-{
-    auto* t = b->Create<TRpDBText>(x, y, w, 4);
-    t->DataField = QString::fromLatin1(coluna);
-    t->Font.Size = 7;
-    if (numero) {
-        t->DisplayFormat = QStringLiteral("#,0.00");
-        t->Alignment = taRightJustify;
-    }
-    return t;
-}
-
-void CaixaConferenciaNativo(TRpBand* b, const QString& titulo, const char* coluna, double x, double y, double w, bool numero = false)
-{
-    b->Create<TRpShape>(x, y, w, 8);
-    RotuloConferenciaNativo(b, titulo, x + 0.5, y + 0.3, w - 1);
-    CampoConferenciaNativo(b, coluna, x + 0.5, y + 3.8, w - 1, numero);
-}
-
 } // namespace
 
 void TF_eDoc_Nativo::criarConsultasSaida()
@@ -734,55 +705,55 @@ TppReport* TF_eDoc_Nativo::montarRelatorioConferencia(const QString& nome, TQuer
     auto* logo = grupo->Create<TRpImage>(0, 0, 30, 20);
     logo->Name = servico ? QStringLiteral("ppImage5") : QStringLiteral("ppImageRelatorio");
     logo->KeepAspect = true;
-    CampoConferenciaNativo(grupo, "EMITENTE", 32, 1, 90)->Font.Bold = true;
-    CampoConferenciaNativo(grupo, "ENDERECO_EMITENTE", 32, 5, 90);
-    CampoConferenciaNativo(grupo, "CIDADE_EMITENTE", 32, 9, 60);
-    CampoConferenciaNativo(grupo, "TELEFONE_EMITENTE", 92, 9, 30);
-    RotuloConferenciaNativo(grupo, servico ? QStringLiteral("RPS Nº") : QStringLiteral("Nº"), 32, 13, 12);
-    CampoConferenciaNativo(grupo, "NUMERO_DOCUMENTO", 44, 13, 25);
-    RotuloConferenciaNativo(grupo, QStringLiteral("Série"), 70, 13, 10);
-    CampoConferenciaNativo(grupo, "SERIE", 80, 13, 12);
+    RpCampo(grupo, "EMITENTE", 32, 1, 90)->Font.Bold = true;
+    RpCampo(grupo, "ENDERECO_EMITENTE", 32, 5, 90);
+    RpCampo(grupo, "CIDADE_EMITENTE", 32, 9, 60);
+    RpCampo(grupo, "TELEFONE_EMITENTE", 92, 9, 30);
+    RpRotulo(grupo, servico ? QStringLiteral("RPS Nº") : QStringLiteral("Nº"), 32, 13, 12);
+    RpCampo(grupo, "NUMERO_DOCUMENTO", 44, 13, 25);
+    RpRotulo(grupo, QStringLiteral("Série"), 70, 13, 10);
+    RpCampo(grupo, "SERIE", 80, 13, 12);
     if (!servico) {
-        RotuloConferenciaNativo(grupo, QStringLiteral("Saída: 1  Entrada: 2"), 32, 17, 36);
-        CampoConferenciaNativo(grupo, "TIPO_DOCUMENTO", 70, 17, 8);
+        RpRotulo(grupo, QStringLiteral("Saída: 1  Entrada: 2"), 32, 17, 36);
+        RpCampo(grupo, "TIPO_DOCUMENTO", 70, 17, 8);
     }
     TRpLabel** titulos[] = {&ppLabelTituloDocumento, &ppLabelTituloPara, &ppLabelTituloConferencia};
     const QString textos[] = {QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência")};
     for (int i = 0; i < 3; ++i) {
-        TRpLabel* l = RotuloConferenciaNativo(grupo, textos[i], 130, 1 + i * 6, 64, true);
+        TRpLabel* l = RpRotulo(grupo, textos[i], 130, 1 + i * 6, 64, true);
         l->Font.Size = 12;
         l->Alignment = taCenter;
         if (!servico) *titulos[i] = l;
     }
-    CaixaConferenciaNativo(grupo, QStringLiteral("Natureza da Operação"), "NATUREZA_OPERACAO", 0, 21, servico ? 100 : 64);
-    if (!servico) CaixaConferenciaNativo(grupo, QStringLiteral("Pagamento"), "PAGAMENTO", 64, 21, 36);
-    CaixaConferenciaNativo(grupo, QStringLiteral("Chave de Acesso"), "CHAVE_ACESSO", 100, 21, 94);
-    RotuloConferenciaNativo(grupo, servico ? QStringLiteral("TOMADOR DO SERVIÇO") : QStringLiteral("DESTINATÁRIO / REMETENTE"), 0, 30, 100, true);
-    CaixaConferenciaNativo(grupo, QStringLiteral("Nome / Razão Social"), "NOME_DEST", 0, 34, 110);
-    CaixaConferenciaNativo(grupo, QStringLiteral("CNPJ / CPF"), "CNPJ_DEST", 110, 34, 44);
-    CaixaConferenciaNativo(grupo, QStringLiteral("Emissão"), "DATA_EMISSAO", 154, 34, 20);
-    CaixaConferenciaNativo(grupo, QStringLiteral("Saída/Entrada"), "DATA_SAIDA_ENTRADA", 174, 34, 20);
-    CaixaConferenciaNativo(grupo, QStringLiteral("Endereço"), "ENDERECO_DEST", 0, 42, 80);
-    CaixaConferenciaNativo(grupo, QStringLiteral("Bairro"), "BAIRRO_DEST", 80, 42, 40);
-    CaixaConferenciaNativo(grupo, QStringLiteral("Município"), "CIDADE_DEST", 120, 42, 44);
-    CaixaConferenciaNativo(grupo, QStringLiteral("UF"), "UF_DEST", 164, 42, 10);
-    CaixaConferenciaNativo(grupo, QStringLiteral("CEP"), "CEP_DEST", 174, 42, 20);
-    RotuloConferenciaNativo(grupo, QStringLiteral("CÁLCULO DO IMPOSTO"), 0, 51, 100, true);
+    RpCaixa(grupo, QStringLiteral("Natureza da Operação"), "NATUREZA_OPERACAO", 0, 21, servico ? 100 : 64);
+    if (!servico) RpCaixa(grupo, QStringLiteral("Pagamento"), "PAGAMENTO", 64, 21, 36);
+    RpCaixa(grupo, QStringLiteral("Chave de Acesso"), "CHAVE_ACESSO", 100, 21, 94);
+    RpRotulo(grupo, servico ? QStringLiteral("TOMADOR DO SERVIÇO") : QStringLiteral("DESTINATÁRIO / REMETENTE"), 0, 30, 100, true);
+    RpCaixa(grupo, QStringLiteral("Nome / Razão Social"), "NOME_DEST", 0, 34, 110);
+    RpCaixa(grupo, QStringLiteral("CNPJ / CPF"), "CNPJ_DEST", 110, 34, 44);
+    RpCaixa(grupo, QStringLiteral("Emissão"), "DATA_EMISSAO", 154, 34, 20);
+    RpCaixa(grupo, QStringLiteral("Saída/Entrada"), "DATA_SAIDA_ENTRADA", 174, 34, 20);
+    RpCaixa(grupo, QStringLiteral("Endereço"), "ENDERECO_DEST", 0, 42, 80);
+    RpCaixa(grupo, QStringLiteral("Bairro"), "BAIRRO_DEST", 80, 42, 40);
+    RpCaixa(grupo, QStringLiteral("Município"), "CIDADE_DEST", 120, 42, 44);
+    RpCaixa(grupo, QStringLiteral("UF"), "UF_DEST", 164, 42, 10);
+    RpCaixa(grupo, QStringLiteral("CEP"), "CEP_DEST", 174, 42, 20);
+    RpRotulo(grupo, QStringLiteral("CÁLCULO DO IMPOSTO"), 0, 51, 100, true);
     const std::pair<const char*, const char*> totais[] = {
         {"Base ICMS", "VALOR_BASE_ICMS"}, {"Valor ICMS", "VALOR_ICMS"},  {"ICMS ST", "VALOR_ICMS_ST"}, {"Produtos", "VALOR_PRODUTOS"},
         {"Frete", "VALOR_FRETE"},         {"Seguro", "VALOR_SEGURO"},   {"Desconto", "VALOR_DESCONTO"}, {"IPI", "VALOR_IPI"},
         {"Outras", "VALOR_OUTRAS_DESPESAS"}, {"Total da Nota", "VALOR_TOTAL"}};
     double x = 0;
     for (const auto& [titulo, coluna] : totais) {
-        CaixaConferenciaNativo(grupo, QString::fromUtf8(titulo), coluna, x, 55, 19.4, true);
+        RpCaixa(grupo, QString::fromUtf8(titulo), coluna, x, 55, 19.4, kRpFormatoValor);
         x += 19.4;
     }
-    RotuloConferenciaNativo(grupo, QStringLiteral("TRANSPORTADOR / VOLUMES"), 0, 64, 100, true);
-    CaixaConferenciaNativo(grupo, QStringLiteral("Razão Social"), "TRANSPORTADORA", 0, 68, 90);
-    CaixaConferenciaNativo(grupo, QStringLiteral("Frete por conta"), "FRETE", 90, 68, 30);
-    CaixaConferenciaNativo(grupo, QStringLiteral("Placa"), "PLACA", 120, 68, 24);
-    CaixaConferenciaNativo(grupo, QStringLiteral("UF"), "UF_PLACA", 144, 68, 10);
-    CaixaConferenciaNativo(grupo, QStringLiteral("Peso Bruto"), "PESO_BRUTO", 154, 68, 40);
+    RpRotulo(grupo, QStringLiteral("TRANSPORTADOR / VOLUMES"), 0, 64, 100, true);
+    RpCaixa(grupo, QStringLiteral("Razão Social"), "TRANSPORTADORA", 0, 68, 90);
+    RpCaixa(grupo, QStringLiteral("Frete por conta"), "FRETE", 90, 68, 30);
+    RpCaixa(grupo, QStringLiteral("Placa"), "PLACA", 120, 68, 24);
+    RpCaixa(grupo, QStringLiteral("UF"), "UF_PLACA", 144, 68, 10);
+    RpCaixa(grupo, QStringLiteral("Peso Bruto"), "PESO_BRUTO", 154, 68, 40);
     grupo->BeforePrint = [this, servico](TRpBand*, bool&) {
         if (servico) ppGroupHeaderBand9BeforePrint(nullptr);
         else ppGroupHeaderBand2BeforePrint(nullptr);
@@ -796,9 +767,9 @@ TppReport* TF_eDoc_Nativo::montarRelatorioConferencia(const QString& nome, TQuer
     TRpSubDetail* faturas = r->AddSubDetail();
     faturas->SetDataSet(Q_DanfeConferenciaFatura);
     faturas->Height = 4;
-    CampoConferenciaNativo(faturas, "NDUP", 0, 0, 40);
-    CampoConferenciaNativo(faturas, "DATA_VENCIMENTO", 40, 0, 30)->DisplayFormat = QStringLiteral("dd/mm/yyyy");
-    CampoConferenciaNativo(faturas, "VDUP", 70, 0, 30, true);
+    RpCampo(faturas, "NDUP", 0, 0, 40);
+    RpCampo(faturas, "DATA_VENCIMENTO", 40, 0, 30)->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    RpCampo(faturas, "VDUP", 70, 0, 30, kRpFormatoValor);
     TRpSubDetail* itens = r->AddSubDetail();
     itens->SetDataSet(Q_DanfeConferenciaItem);
     itens->Height = 4;
@@ -808,12 +779,12 @@ TppReport* TF_eDoc_Nativo::montarRelatorioConferencia(const QString& nome, TQuer
                                                       {"PICMS_N16", 10}, {"PIPI_O13", 10}};
     x = 0;
     for (const auto& [coluna, largura] : colunas) {
-        CampoConferenciaNativo(itens, coluna, x, 0, largura - 0.5);
+        RpCampo(itens, coluna, x, 0, largura - 0.5);
         x += largura;
     }
     TRpBand* rodape = grupo->FooterBand;
     rodape->Height = 24;
-    RotuloConferenciaNativo(rodape, QStringLiteral("DADOS ADICIONAIS"), 0, 2, 100, true);
+    RpRotulo(rodape, QStringLiteral("DADOS ADICIONAIS"), 0, 2, 100, true);
     auto* obs = rodape->Create<TRpDBMemo>(0, 6, 194, 16);
     obs->DataField = QStringLiteral("OBSERVACOES");
     obs->Font.Size = 7;

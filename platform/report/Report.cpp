@@ -1044,3 +1044,31 @@ void TRpReport::ExportToPDF(const QString& caminho)
     }
     p.end();
 }
+
+TRpLabel* RpRotulo(TRpBand* b, const QString& texto, double x, double y, double w, bool negrito)
+{
+    auto* l = b->Create<TRpLabel>(x, y, w, 4);
+    l->Caption = texto;
+    l->Font.Size = 7;
+    l->Font.Bold = negrito;
+    return l;
+}
+
+TRpDBText* RpCampo(TRpBand* b, const char* coluna, double x, double y, double w, const char* formato)
+{
+    auto* t = b->Create<TRpDBText>(x, y, w, 4);
+    t->DataField = QString::fromLatin1(coluna);
+    t->Font.Size = 7;
+    if (formato) {
+        t->DisplayFormat = QString::fromLatin1(formato);
+        t->Alignment = taRightJustify;
+    }
+    return t;
+}
+
+void RpCaixa(TRpBand* b, const QString& titulo, const char* coluna, double x, double y, double w, const char* formato)
+{
+    b->Create<TRpShape>(x, y, w, 8);
+    RpRotulo(b, titulo, x + 0.5, y + 0.3, w - 1);
+    RpCampo(b, coluna, x + 0.5, y + 3.8, w - 1, formato);
+}

@@ -514,3 +514,11 @@ QStringList RpWrapText(const TRpFont& font, const QString& text, double widthMm)
 double RpTextWidth(const TRpFont& font, const QString& text);
 
 QString RpFormatMask(double v, const QString& mask);
+
+// Printables of a form laid out in code, in millimetres on their band: a 7-point label, a
+// 7-point data field (right-aligned when it has a display format) and a framed box with a
+// caption above its value.
+inline constexpr const char* kRpFormatoValor = "#,0.00";
+TRpLabel* RpRotulo(TRpBand* b, const QString& texto, double x, double y, double w, bool negrito = false);
+TRpDBText* RpCampo(TRpBand* b, const char* coluna, double x, double y, double w, const char* formato = nullptr);
+void RpCaixa(TRpBand* b, const QString& titulo, const char* coluna, double x, double y, double w, const char* formato = nullptr);
