@@ -1,7 +1,11 @@
 // The NF-e TXT run's own statements on the embedded stand-in: the parameters, the
 // look-ups of the requested invoices and the stored copy (inserted once, then updated).
 #include "edoc/common/U_ImprimeDocumento.h"
+#include "edoc/common/U_NFe.h"
 #include "edoc/common/U_NFe_Consultas.h"
+#include "platform/core/Codec.h"
+#include "platform/ui/testing/GTest.h"
+#include <QtCore/QFile>
 #include "edoc/manager/U_eDoc.h"
 #include "tests/edoc/EdocStandInFixture.h"
 
@@ -17,11 +21,84 @@ TEST_F(NFeTxtEmbutido, TheRunsStatementsPrepareOnTheStandIn)
         {"localiza ES", ConsultasOrigemNFe(QStringLiteral("ES"))->localiza},
         {"grava saida", QString::fromUtf8(kSqlGravaTextoSaidaNFeTxt)},
         {"grava entrada", QString::fromUtf8(kSqlGravaTextoEntradaNFeTxt)},
+        {"infCpl", QString::fromUtf8(kSqlInfCplNFeTxt)},
+        {"titulos", QString::fromUtf8(kSqlTituloNFeTxt)},
+        {"total NFP", QString::fromUtf8(kSqlTotalNFPNFeTxt)},
+        {"NPR", QString::fromUtf8(kSqlNPRNFeTxt)},
     };
     QStringList problemas;
     for (const auto& [nome, sql] : consultas)
         for (const QString& p : conn_->Check(sql)) problemas << QStringLiteral("%1: %2").arg(QLatin1String(nome), p);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every origin's look-up, header, item and referenced-documents statements.
+TEST_F(NFeTxtEmbutido, EveryOriginsStatementsPrepareOnTheStandIn)
+{
+    QStringList problemas;
+    for (const char* tpnf : {"A", "DE", "DS", "FE", "EC"}) {
+        const TConsultasOrigemNFe* c = ConsultasOrigemNFe(QString::fromLatin1(tpnf));
+        ASSERT_NE(c, nullptr) << tpnf;
+        for (const auto& [nome, sql] : std::vector<std::pair<const char*, QString>>{
+                 {"localiza", c->localiza}, {"notas", c->notas}, {"itens", c->itens}, {"referenciadas", c->referenciadas}}) {
+            if (sql.isEmpty()) continue;
+            for (const QString& p : conn_->Check(sql)) problemas << QStringLiteral("%1 %2: %3").arg(QLatin1String(tpnf), QLatin1String(nome), p);
+        }
+    }
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    // Only the origins that refer to other documents have a statement for them.
+    EXPECT_TRUE(ConsultasOrigemNFe(QStringLiteral("FE"))->referenciadas.isEmpty());
+    EXPECT_FALSE(ConsultasOrigemNFe(QStringLiteral("A"))->referenciadas.isEmpty());
+    EXPECT_EQ(ConsultasOrigemNFe(QStringLiteral("X")), nullptr);
+}
+
+// A complementary loose invoice run through the stand-in: the referenced invoice without
+// an NF-e key gives B14, the prefix and its remark close record Z, and without titles the
+// invoice gets an empty Y02.
+TEST_F(NFeTxtEmbutido, AComplementaryLooseInvoiceRunsThroughTheStandIn)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '%1', TIPO_EMISSOR = 2, VERSAO_XML_NFE = '4.00', "
+                           "IDENTIFICACAO_AMBIENTE_NFE = 2 WHERE CODIGO_EMPRESA = 1").arg(pasta.path()));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('14078-000', 'RODOVIA', 3543402, 'DISTRITO')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                           "DATA_EMISSAO, DATA_SAIDA, VALOR_PRODUTOS, VALOR_TOTAL) "
+                           "VALUES (900000, 4320, 1, 1, 101, TO_DATE('10/12/2026', 'DD/MM/YYYY'), TO_DATE('10/12/2026', 'DD/MM/YYYY'), 100, 100)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                           "ID_NOTA_FISCAL, DATA_EMISSAO, DATA_SAIDA, VALOR_PRODUTOS, VALOR_TOTAL, TIPO_FRETE, SEQUENCIAL_NOTA_COMPLEMENTADA, "
+                           "OBSERVACOES_ADICIONAIS) VALUES (900001, 4321, 1, 1, 101, 77001, TO_DATE('16/12/2026', 'DD/MM/YYYY'), "
+                           "TO_DATE('16/12/2026', 'DD/MM/YYYY'), 12.5, 12.5, 'C', 900000, 'Complemento de preço')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
+                           "QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, "
+                           "CST_PIS, CST_COFINS) VALUES (1, 900001, 1, 1, 1, 12.5, 'U', '5.101', '041', '07', '07')"));
+    DialogScript dialogos;
+    dialogos.ExpectContaining(QStringLiteral(" gerado com sucesso!"));
+    TNronf notas{};
+    notas[0] = 900001;
+    auto f = std::make_unique<TF_NFe>(nullptr);
+    f->gerarNFe(notas, 1, QStringLiteral("A"), -1, 0);
+    ASSERT_FALSE(f->ArquivoGerado().isEmpty());
+    QFile arquivo(QString(f->ArquivoGerado()).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QStringList l = Cp1252::Decode(arquivo.readAll()).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+    QStringList tags;
+    for (const QString& x : l) tags << x.section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(tags.join(QLatin1Char(',')).toStdString(), std::string("NOTA FISCAL,A,B,B14,C,C02,C05,E,E02,E05,H,I,M,N,N06,Q,Q04,S,S04,"
+                                                          "W,W02,X,X03,X05,X18,X26,Y,Y02,Z")) << l.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(l.size(), tags.size());
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral("A|4.00|NFe3526121144477700016155001000004321"))) << l[1].toStdString();
+    EXPECT_TRUE(l[2].startsWith(QStringLiteral("B|35|000900001|5101|0|55|1|4321|2026-12-16|2026-12-16|1|3543402|"))) << l[2].toStdString();
+    EXPECT_EQ(l[3], QStringLiteral("B14|35|2612|11444777000161|01|1|4320|"));
+    EXPECT_EQ(l[7], QStringLiteral("E|SUPERMERCADO BOA COMPRA LTDA|110111222113| |"));
+    EXPECT_EQ(l[8], QStringLiteral("E02|33666999000127|"));
+    EXPECT_EQ(l[13], QStringLiteral("N|"));
+    EXPECT_EQ(l[14], QStringLiteral("N06|0|41|"));
+    // No carrier: the missing number is a blank, not an empty field.
+    EXPECT_EQ(l[23], QStringLiteral("X05| |"));
+    EXPECT_EQ(l[27], QStringLiteral("Y02|||||"));
+    EXPECT_EQ(l[28], QStringLiteral("Z| |Complemento de preco. Nota Complementar referente a: Nota fiscal Nro. 4320 emitida em: 10/12/2026|"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ARQUIVO_TEXTO_NFE WHERE SEQUENCIAL_NOTA_SAIDA = 900001")), QStringLiteral("1"));
 }
 
 TEST_F(NFeTxtEmbutido, TheStoredCopyIsInsertedOnceAndThenUpdated)
