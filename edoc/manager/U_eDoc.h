@@ -7,6 +7,7 @@
 // creates it into F_eDoc, without showing it, for the duration of a boleto generation.
 #include "edoc/common/U_DadosCancelamento.h"
 #include "edoc/common/IImplementsEdoc.h"
+#include "edoc/common/IDocumentosTransporteEdoc.h"
 #include "platform/core/Variant.h"
 #include "shell/routines/U_NORVA_Retorno.h"
 #include <memory>
@@ -95,7 +96,7 @@ struct TEmailDocumento {
     bool rotuloComEndereco = false;
 };
 
-class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
+class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc, public IDocumentosTransporteEdoc {
     NF_CLASS(TF_eDoc, TF_Single_Form5)
 public:
     explicit TF_eDoc(TComponent* owner = nullptr);
@@ -728,7 +729,7 @@ public:
 
     // ---- freight letters of subcontracted CT-e, the trips' fuelling orders and the undo
     // of a trip's CT-e billing (U_eDoc_CartaFreteCTe.cpp)
-    void imprimeCartaFrete(bool imprimir);
+    void imprimeCartaFrete(bool imprimir) override;
     void reimprimirCartaFrete(bool imprimir);
     void registrarEmissaoCartaFrete(const Variant& cartaFrete);
     void ppCartaFreteBeforePrint();
@@ -739,7 +740,7 @@ public:
     void btnDesfazerFaturamentoCTeClick(TObject* Sender);
     void desfazerFaturamentoCTe(const Variant& viagem, const Variant& idCte);
     void verificaSelecaoFaturamento(TQuery* selecao);
-    void previewAbastecimentoViagem(bool p_imprimir);
+    void previewAbastecimentoViagem(bool p_imprimir) override;
     void ppRViagemAbastecimentoBeforePrint();
     void ppDetailBand12BeforePrint();
     TQuery* Q_CartaFrete;

@@ -1,6 +1,7 @@
 // The NF-e TXT run's own statements on the embedded stand-in: the parameters, the
 // look-ups of the requested invoices and the stored copy (inserted once, then updated).
 #include "edoc/common/U_ImprimeDocumento.h"
+#include "edoc/common/U_eDocImpressaoDocumentos.h"
 #include "edoc/common/U_NFe.h"
 #include "edoc/common/U_NFe_Consultas.h"
 #include "platform/core/Codec.h"
@@ -144,10 +145,54 @@ TEST_F(ModelosEmbutido, TheirStatementsPrepareOnTheStandIn)
     QStringList consultas = TF_ImprimeDocumento::ConsultasModelos() + TF_eDoc::ConsultasImpressaoLayout() + TF_eDoc::ConsultasPreferenciasImpressao()
                          + TF_eDoc::ConsultasComprovantes();
     consultas << QStringLiteral("SELECT ID_LAYOUT_NOTA_FISCAL, DESCRICAO FROM NORVA_FIS.LAYOUT_NOTA_FISCAL ORDER BY DESCRICAO");
+    consultas << TF_eDocImpressaoDocumentos::ConsultaDocumentos();
     QStringList problemas;
     for (const QString& sql : consultas)
         for (const QString& p : conn_->Check(sql)) problemas << sql.left(60) + QStringLiteral(": ") + p;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// The documents of a subcontracted CT-e: the contract, the taker's declaration, the
+// freight letter and the trip's fuelling, by kind; a subcontracted carrier that is one of
+// the companies gets neither contract nor freight letter.
+TEST_F(ModelosEmbutido, TheCTeDocumentsFollowTheTripAndTheTaker)
+{
+    for (const char* sql : {
+             "INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, TIPO_CTE, FORMA_EMISSAO, NUMERO_DOCUMENTO, ID_CTE_VIAGEM_PEDIDO, "
+             "TOMADOR_PAPEL, REMETENTE_ID_ENTIDADE, SUBCONTRATADO_ID_ENTIDADE) VALUES (880011, 1, 'A', 0, 1, 501, 880021, 0, 101, 201)",
+             "INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM) VALUES (880021, 880031)",
+             "INSERT INTO NORVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, SUBCONTRATACAO) VALUES (880031, 1)",
+             "INSERT INTO NORVA_FIS.CTE_CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, ID_CTE) VALUES (880041, 880011)",
+             "INSERT INTO NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO, ID_CTE_VIAGEM) VALUES (880051, 880031)",
+             "INSERT INTO NORVA.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO, TIPO, NOME_ARQUIVO, ID_GRUPO_DOCUMENTO_PASTA) "
+             "VALUES (880061, 'Contrato', 'D', 'contrato.odt', 880071)",
+             "INSERT INTO NORVA.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO, TIPO, NOME_ARQUIVO, ID_GRUPO_DOCUMENTO_PASTA) "
+             "VALUES (880062, 'Declaração', 'D', 'declaracao.odt', 880071)",
+             "INSERT INTO NORVA.GRUPO_DOCUMENTO_PASTA (ID_GRUPO_DOCUMENTO_PASTA, ID_GRUPO_DOCUMENTO) VALUES (880071, 880081)",
+             "INSERT INTO NORVA.GRUPO_DOCUMENTO_USUARIO (ID_GRUPO_DOCUMENTO, USUARIO) VALUES (880081, 'NORVA')",
+             "INSERT INTO NORVA_VEN.DOCUMENTOS_TRANSPORTADORA (ID_DOCUMENTOS_TRANSPORTADORA, CODIGO_EMPRESA, ID_ENTIDADE, ID_MODELO_DOCUMENTO) "
+             "VALUES (880091, 1, 101, 880062)",
+             "UPDATE NORVA_VEN.PARAMETROS SET ID_MODELO_DOCUMENTO_CONTRATO = 880061 WHERE CODIGO_EMPRESA = 1",
+             "INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (16, 880011)"})
+        Executa(QString::fromUtf8(sql));
+    auto documentos = [] {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(TF_eDocImpressaoDocumentos::ConsultaDocumentos());
+        q.Open();
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName(QStringLiteral("TIPO")).AsString() + QLatin1Char(':') + q.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString();
+        return r.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(documentos(), QStringLiteral("AB: CA: CO:contrato.odt-880011 DE:declaracao.odt-880011"));
+    // The subcontracted carrier is the company's own fleet.
+    Executa(QStringLiteral("UPDATE NORVA_FIS.CTE SET SUBCONTRATADO_ID_ENTIDADE = 1 WHERE ID_CTE = 880011"));
+    EXPECT_EQ(documentos(), QStringLiteral("AB: DE:declaracao.odt-880011"));
+    // A substituted CT-e asks for no declaration; a model outside the user's groups is not offered.
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, ID_CTE_SUBSTITUIDO) VALUES (880012, 1, 880011)"));
+    Executa(QStringLiteral("UPDATE NORVA_FIS.CTE SET SUBCONTRATADO_ID_ENTIDADE = 201 WHERE ID_CTE = 880011"));
+    Executa(QStringLiteral("UPDATE NORVA.GRUPO_DOCUMENTO_USUARIO SET USUARIO = 'OUTRO'"));
+    EXPECT_EQ(documentos(), QStringLiteral("AB: CA:"));
 }
 
 } // namespace

@@ -3410,6 +3410,14 @@ CREATE TABLE "NORVA_PEC.NOTA_PRODUTOR" (ID_NOTA_PRODUTOR NUMBER PRIMARY KEY, SEQ
   VALOR NUMBER(15,2));
 CREATE TABLE "NORVA_PEC.ACERTO_PAGAMENTO" (ID_ACERTO NUMBER, VALOR NUMBER(15,2), DATA_VENCIMENTO DATE);
 -- ---------------------------------------------------------------- end of NF-e TXT run
+-- ---------------------------------------------------------------- CT-e documents printing
+-- The service-contract model of the company, the subcontracted trips and the declaration
+-- models each freight taker asks of the carrier.
+ALTER TABLE "NORVA_VEN.PARAMETROS" ADD COLUMN ID_MODELO_DOCUMENTO_CONTRATO NUMBER;
+ALTER TABLE "NORVA_FIS.CTE_VIAGEM" ADD COLUMN SUBCONTRATACAO NUMBER(1);
+CREATE TABLE "NORVA_VEN.DOCUMENTOS_TRANSPORTADORA" (ID_DOCUMENTOS_TRANSPORTADORA NUMBER PRIMARY KEY, CODIGO_EMPRESA NUMBER(4),
+  ID_ENTIDADE NUMBER, ID_MODELO_DOCUMENTO NUMBER);
+-- ---------------------------------------------------------------- end of CT-e documents printing
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";
