@@ -976,6 +976,9 @@ public:
     void carregaImpressorasEdoc(const QString& impressoras, const QString& salva);
     void ComboBoxImpressorasCloseUp(TObject* Sender);
     void gravaPreferenciasImpressao();
+    // Closing: the preference is saved first, then the progress log is emptied.
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void FormClose(TObject* Sender, TCloseAction& Action);
     void Q_UsuarioPreferenciasAfterInsert(TDataSet* DataSet);
     void Q_UsuarioPreferenciasAfterPost(TDataSet* DataSet);
     Variant EntidadeUsuarioEdoc();

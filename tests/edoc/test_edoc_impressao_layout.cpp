@@ -307,6 +307,15 @@ protected:
                                           linha_);
         });
     }
+    // The manager settings with the company whose printer list is read.
+    void ParametrosDaEmpresa()
+    {
+        db_->OnContaining("FROM NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_FIN.PARAMETROS PF")
+            .Returns({Col("EDOC_HOST", ftString, 100), Col("EDOC_PORTA", ftString, 10), Col("EDOC_GRUPO", ftString, 30),
+                      Col("EDOC_USUARIO", ftString, 30), Col("EDOC_SENHA", ftString, 30), Col("EDOC_DELIMITADOR", ftString, 5),
+                      Col("CNPJ", ftString, 14), Col("CODIGO_EMPRESA", ftInteger)},
+                     {{"127.0.0.1", QString::number(manager_.server.Port()), "MATRIZ", "edoc", "s3nha", "|", "12345678000199", 1}});
+    }
     ScriptRows linha_;
 };
 
@@ -329,11 +338,7 @@ TEST_F(PreferenciaImpressao, ANewUserGetsARowWithoutPrinter)
 TEST_F(PreferenciaImpressao, TheSavedPrinterIsSelectedAndAChoiceIsWrittenBack)
 {
     linha_ = {{9.0, 1, "HP Financeiro", 77.0}};
-    db_->OnContaining("FROM NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_FIN.PARAMETROS PF")
-        .Returns({Col("EDOC_HOST", ftString, 100), Col("EDOC_PORTA", ftString, 10), Col("EDOC_GRUPO", ftString, 30),
-                  Col("EDOC_USUARIO", ftString, 30), Col("EDOC_SENHA", ftString, 30), Col("EDOC_DELIMITADOR", ftString, 5),
-                  Col("CNPJ", ftString, 14), Col("CODIGO_EMPRESA", ftInteger)},
-                 {{"127.0.0.1", QString::number(manager_.server.Port()), "MATRIZ", "edoc", "s3nha", "|", "12345678000199", 1}});
+    ParametrosDaEmpresa();
     db_->OnContaining("SELECT IMPRESSORAS_EDOC FROM NORVA_NFE.PARAMETROS")
         .Returns({Col("IMPRESSORAS_EDOC", ftString, 200)}, {{" Padrao ; HP Financeiro;;Epson Expedicao ; "}});
     auto f = Tela({{10, kChaveA, "D"}});
@@ -362,6 +367,59 @@ TEST_F(PreferenciaImpressao, TheSavedPrinterIsSelectedAndAChoiceIsWrittenBack)
     // A saved printer the list no longer offers selects the first name.
     f->carregaImpressorasEdoc(QStringLiteral("A;B"), QStringLiteral("C"));
     EXPECT_EQ(f->ComboBoxImpressoras->ItemIndex(), 0);
+}
+
+// Showing the screen loads the row; closing it writes the row once and empties the log.
+TEST_F(PreferenciaImpressao, ShowingLoadsTheRowAndClosingWritesItOnce)
+{
+    linha_ = {{9.0, 1, "HP Financeiro", 77.0}};
+    ParametrosDaEmpresa();
+    db_->OnContaining("SELECT IMPRESSORAS_EDOC FROM NORVA_NFE.PARAMETROS")
+        .Returns({Col("IMPRESSORAS_EDOC", ftString, 200)}, {{"Padrao;HP Financeiro;Epson Expedicao"}});
+    auto f = Tela({{10, kChaveA, "D"}});
+    f->Show();
+    EXPECT_TRUE(f->CheckBoxUtilizarGerenciador->Checked());
+    EXPECT_TRUE(f->ComboBoxImpressoras->Visible());
+    EXPECT_EQ(f->ComboBoxImpressoras->Text(), QStringLiteral("HP Financeiro"));
+    EXPECT_EQ(db_->ByDataSet(QStringLiteral("Q_EntidadeUsuarioEdoc")).size(), 1u) << "loaded once, when the screen shows";
+    f->ComboBoxImpressoras->ItemIndex(2);
+    f->RichProgresso->Lines().Add(QStringLiteral("NF-e 10 enviada"));
+    f->Close();
+    auto escritas = [this] {
+        int n = 0;
+        for (const ExecutedStatement& st : db_->Executed())
+            n += st.Normalized.contains(QStringLiteral("NORVA.USUARIO_PREFERENCIAS")) && !st.IsQuery;
+        return n;
+    };
+    EXPECT_EQ(escritas(), 1);
+    const ExecutedStatement* upd = Ultimo("UPDATE NORVA.USUARIO_PREFERENCIAS");
+    ASSERT_NE(upd, nullptr);
+    EXPECT_EQ(upd->Param(QStringLiteral("IMPRESSORA")).ToString(), QStringLiteral("Epson Expedicao"));
+    EXPECT_EQ(upd->Param(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).ToInt(), 1);
+    EXPECT_TRUE(upd->Committed());
+    EXPECT_TRUE(f->RichProgresso->Lines().Text().trimmed().isEmpty()) << "closing empties the log";
+    EXPECT_FALSE(f->Showing()) << "hidden, not freed";
+    // Closed again without showing: the row was written already.
+    f->Close();
+    EXPECT_EQ(escritas(), 1);
+}
+
+// A user without a row: the box stays unchecked and closing creates the row without a printer.
+TEST_F(PreferenciaImpressao, AUserWithoutARowGetsOneWhenTheScreenCloses)
+{
+    auto f = Tela({{10, kChaveA, "D"}});
+    f->Show();
+    EXPECT_FALSE(f->CheckBoxUtilizarGerenciador->Checked());
+    EXPECT_FALSE(f->ComboBoxImpressoras->Visible());
+    EXPECT_EQ(Ultimo("INSERT INTO NORVA.USUARIO_PREFERENCIAS"), nullptr) << "nothing is written while the screen is open";
+    f->Close();
+    const ExecutedStatement* ins = Ultimo("INSERT INTO NORVA.USUARIO_PREFERENCIAS");
+    ASSERT_NE(ins, nullptr);
+    EXPECT_EQ(ins->Param(QStringLiteral("ID_USUARIO_PREFERENCIAS")).ToInt(), 500);
+    EXPECT_EQ(ins->Param(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).ToInt(), 0);
+    EXPECT_TRUE(ins->Param(QStringLiteral("IMPRESSORA")).ToString().isEmpty());
+    EXPECT_EQ(ins->Param(QStringLiteral("ID_ENTIDADE")).ToInt(), 77);
+    EXPECT_EQ(Ultimo("UPDATE NORVA.USUARIO_PREFERENCIAS"), nullptr);
 }
 
 } // namespace
