@@ -996,6 +996,8 @@ public:
     QList<Variant> vComprovantesSelecionados;
     std::unique_ptr<TQuery> Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, Q_ComprovanteTotal, Q_RelacaoCanhotos;
     std::unique_ptr<TppReport> ppComprovante, ppRelacaoCanhotos;
+    // The company's two receipt settings and the slaughter behind the shipped lots (summary).
+    std::unique_ptr<TQuery> Q_ComprovanteParametros, Q_ComprovanteRastreabilidade;
 };
 
 // The screen's global instance; the creator sets it (the destructor clears it).

@@ -5,6 +5,7 @@
 #include "edoc/common/U_NFe.h"
 #include "edoc/common/U_NFe_Consultas.h"
 #include "platform/core/Codec.h"
+#include "platform/core/Format.h"
 #include "platform/ui/testing/GTest.h"
 #include <QtCore/QFile>
 #include "edoc/manager/U_eDoc.h"
@@ -193,6 +194,39 @@ TEST_F(ModelosEmbutido, TheCTeDocumentsFollowTheTripAndTheTaker)
     Executa(QStringLiteral("UPDATE NORVA_FIS.CTE SET SUBCONTRATADO_ID_ENTIDADE = 201 WHERE ID_CTE = 880011"));
     Executa(QStringLiteral("UPDATE NORVA.GRUPO_DOCUMENTO_USUARIO SET USUARIO = 'OUTRO'"));
     EXPECT_EQ(documentos(), QStringLiteral("AB: CA:"));
+}
+
+// The receipts' traceability on the stand-in: the slaughter lots behind the lots shipped
+// for the orders under key 13, summed per slaughter; an order the chunks put twice under
+// the key counts once, and a lot without slaughter is left out.
+TEST_F(ModelosEmbutido, TheReceiptsTraceabilitySumsTheShippedLotsPerSlaughter)
+{
+    for (const char* sql : {
+             "INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, VALOR_UNITARIO) VALUES (870011, 870001, 20)",
+             "INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, VALOR_UNITARIO) VALUES (870012, 870002, 30)",
+             "INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (SEQUENCIAL_ITEM_PEDIDO, ID_LOTE_ENTRADA, QUANTIDADE, PESO) VALUES (870011, 870021, 2, 10.5)",
+             "INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (SEQUENCIAL_ITEM_PEDIDO, ID_LOTE_ENTRADA, QUANTIDADE, PESO) VALUES (870011, 870022, 1, 4.5)",
+             "INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (SEQUENCIAL_ITEM_PEDIDO, ID_LOTE_ENTRADA, QUANTIDADE, PESO) VALUES (870011, 870023, 1, 9)",
+             "INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (SEQUENCIAL_ITEM_PEDIDO, ID_LOTE_ENTRADA, QUANTIDADE, PESO) VALUES (870012, 870021, 5, 50)",
+             "INSERT INTO NORVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_LOTE_ABATE) VALUES (870021, 870031)",
+             "INSERT INTO NORVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_LOTE_ABATE) VALUES (870022, 870031)",
+             "INSERT INTO NORVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA) VALUES (870023)",
+             "INSERT INTO NORVA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA_ABATE, ESPECIE, SEQUENCIA_ABATE) VALUES (870031, TO_DATE('01/12/2026', 'DD/MM/YYYY'), 'BOVINO', 7)",
+             "INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (13, 870001)",
+             "INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (13, 870001)"})
+        Executa(QString::fromUtf8(sql));
+    const QString sql = TF_eDoc::ConsultasComprovantes().last();
+    ASSERT_TRUE(sql.contains(QStringLiteral("LOTE_ABATE")));
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(sql);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("ESPECIE")).AsString(), QStringLiteral("BOVINO"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("SEQUENCIA_ABATE")).AsInteger(), 7);
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 3);
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("PESO")).AsFloat(), 15);
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR")).AsFloat(), 300);
+    EXPECT_EQ(FormatDateTime(QStringLiteral("dd/mm/yyyy"), q.FieldByName(QStringLiteral("DATA_ABATE")).AsDateTime()), QStringLiteral("01/12/2026"));
 }
 
 } // namespace

@@ -3418,6 +3418,14 @@ ALTER TABLE "NORVA_FIS.CTE_VIAGEM" ADD COLUMN SUBCONTRATACAO NUMBER(1);
 CREATE TABLE "NORVA_VEN.DOCUMENTOS_TRANSPORTADORA" (ID_DOCUMENTOS_TRANSPORTADORA NUMBER PRIMARY KEY, CODIGO_EMPRESA NUMBER(4),
   ID_ENTIDADE NUMBER, ID_MODELO_DOCUMENTO NUMBER);
 -- ---------------------------------------------------------------- end of CT-e documents printing
+-- ---------------------------------------------------------------- delivery receipts traceability
+-- Whether the receipts list the slaughter behind the shipped lots, and the slaughter lot a
+-- stock lot came from (its species and its place in the day's slaughter).
+ALTER TABLE "NORVA_VEN.PARAMETROS" ADD COLUMN IMP_RASTREAB_COMPROV_ENTREGA NUMBER(1);
+ALTER TABLE "NORVA_PCP.LOTE_ENTRADA" ADD COLUMN ID_LOTE_ABATE NUMBER;
+ALTER TABLE "NORVA_PEC.LOTE_ABATE" ADD COLUMN ESPECIE VARCHAR2(30);
+ALTER TABLE "NORVA_PEC.LOTE_ABATE" ADD COLUMN SEQUENCIA_ABATE NUMBER;
+-- ---------------------------------------------------------------- end of delivery receipts traceability
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";
