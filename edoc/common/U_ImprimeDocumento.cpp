@@ -100,6 +100,10 @@ QStringList TF_ImprimeDocumento::ConsultasModelos()
             QString::fromUtf8(kSqlModeloDocumento)};
 }
 
+QString TF_ImprimeDocumento::SqlConsultasModelo() { return QString::fromUtf8(kSqlConsultasModelo); }
+
+void TF_ImprimeDocumento::VerificaConsultaModelo(const QString& nome, const QString& sql) { ConfereConsultaModelo(nome, sql); }
+
 TF_ImprimeDocumento::TF_ImprimeDocumento(TComponent* owner) : TF_Print_Form5(owner)
 {
     Name(QStringLiteral("F_ImprimeDocumento"));

@@ -62,7 +62,7 @@ public:
     void imprimirRelatorio(double modelo);
 
     // The office merge.
-    QString detectarSoftware();
+    static QString detectarSoftware();
     void visualizarDocumento(TObject* botao, double modelo);
     void imprimirDocumento(TObject* botao, double modelo);
     bool iniciarWord();
@@ -91,6 +91,11 @@ public:
 
     // The form's own statements, for the stand-in's checks.
     static QStringList ConsultasModelos();
+    // What other printers of models share: the statement that lists a model's statements
+    // (NOME, COMANDO_SQL, ID_QUERY_MASTER, NOME_MASTER, masters first) and the refusal of a
+    // stored statement that is not one query.
+    static QString SqlConsultasModelo();
+    static void VerificaConsultaModelo(const QString& nome, const QString& sql);
 
     // The model's statement datasets by name ("RBqry_" + NOME).
     TQuery* ConsultaModelo(const QString& nome) const;

@@ -12,8 +12,7 @@ struct TConsultasOrigemNFe {
     bool entrada = false;    // incoming invoice (NOTA_ENTRADA and its text table)
 };
 
-// Null for an origin without statements (a code outside the seven, or one whose
-// statements this installation does not carry).
+// Null for a code outside the seven origins.
 const TConsultasOrigemNFe* ConsultasOrigemNFe(const QString& tpnf);
 
 extern const char* const kSqlParametrosNFeTxt;

@@ -412,7 +412,11 @@ QString TF_NFe::RegistrosTotaisTransporte(const QString& tpnf)
     x03.Campos({"xEnder_TRANS", "UF_TRANS", "xMun_TRANS"});
     texto += x03.Linha();
     // The column already holds "X04|" + CNPJ or "X05|" + CPF: only the closing "|" is added.
-    texto += NFeTxtTexto(n, "CPF_CNPJ_TRANS") + QStringLiteral("|\r");
+    // Without a carrier the number is missing and stands as a blank like any other value.
+    QString documento = NFeTxtTexto(n, "CPF_CNPJ_TRANS");
+    if (!documento.contains(QLatin1Char('|'))) documento = QStringLiteral("X05|") + documento;
+    if (documento.endsWith(QLatin1Char('|'))) documento += QLatin1Char(' ');
+    texto += documento + QStringLiteral("|\r");
     QString placa = NFeTxtTexto(n, "placa");
     placa.remove(QLatin1Char('-')).remove(QLatin1Char(' ')).remove(QLatin1Char('.'));
     texto += TRegistroNFeTxt(n, QStringLiteral("X18"), casas).Texto(placa).Campo("UF_placa").Texto(QString()).Linha();

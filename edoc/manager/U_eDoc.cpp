@@ -73,6 +73,8 @@ void TF_eDoc::Monta()
     btnImprime->OnClick = [this](TObject* s) { btnImprimeClick(s); };
     CriaImpressaoLayout();
     CriaPreferenciasImpressao();
+    OnCloseQuery = [this](TObject* s, bool& podeFechar) { FormCloseQuery(s, podeFechar); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     CriaComprovantes();
     btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
     btnReenvia->OnClick = [this](TObject* s) { btnReenviaClick(s); };

@@ -9,6 +9,7 @@
 #include "edoc/common/IImplementsEdoc.h"
 #include "services/atm/U_AverbacaoSeguro.h"
 #include "edoc/common/U_ArquivoExpedicao.h"
+#include "edoc/common/IDocumentosTransporteEdoc.h"
 #include "platform/core/Variant.h"
 #include "shell/routines/U_NORVA_Retorno.h"
 #include <functional>
@@ -100,7 +101,7 @@ struct TEmailDocumento {
     bool rotuloComEndereco = false;
 };
 
-class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
+class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc, public IDocumentosTransporteEdoc {
     NF_CLASS(TF_eDoc, TF_Single_Form5)
 public:
     explicit TF_eDoc(TComponent* owner = nullptr);
@@ -772,7 +773,7 @@ public:
 
     // ---- freight letters of subcontracted CT-e, the trips' fuelling orders and the undo
     // of a trip's CT-e billing (U_eDoc_CartaFreteCTe.cpp)
-    void imprimeCartaFrete(bool imprimir);
+    void imprimeCartaFrete(bool imprimir) override;
     void reimprimirCartaFrete(bool imprimir);
     void registrarEmissaoCartaFrete(const Variant& cartaFrete);
     void ppCartaFreteBeforePrint();
@@ -783,7 +784,7 @@ public:
     void btnDesfazerFaturamentoCTeClick(TObject* Sender);
     void desfazerFaturamentoCTe(const Variant& viagem, const Variant& idCte);
     void verificaSelecaoFaturamento(TQuery* selecao);
-    void previewAbastecimentoViagem(bool p_imprimir);
+    void previewAbastecimentoViagem(bool p_imprimir) override;
     void ppRViagemAbastecimentoBeforePrint();
     void ppDetailBand12BeforePrint();
     TQuery* Q_CartaFrete;
@@ -1020,6 +1021,9 @@ public:
     void carregaImpressorasEdoc(const QString& impressoras, const QString& salva);
     void ComboBoxImpressorasCloseUp(TObject* Sender);
     void gravaPreferenciasImpressao();
+    // Closing: the preference is saved first, then the progress log is emptied.
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void FormClose(TObject* Sender, TCloseAction& Action);
     void Q_UsuarioPreferenciasAfterInsert(TDataSet* DataSet);
     void Q_UsuarioPreferenciasAfterPost(TDataSet* DataSet);
     Variant EntidadeUsuarioEdoc();
@@ -1037,6 +1041,8 @@ public:
     QList<Variant> vComprovantesSelecionados;
     std::unique_ptr<TQuery> Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, Q_ComprovanteTotal, Q_RelacaoCanhotos;
     std::unique_ptr<TppReport> ppComprovante, ppRelacaoCanhotos;
+    // The company's two receipt settings and the slaughter behind the shipped lots (summary).
+    std::unique_ptr<TQuery> Q_ComprovanteParametros, Q_ComprovanteRastreabilidade;
 };
 
 // The screen's global instance; the creator sets it (the destructor clears it).

@@ -43,7 +43,8 @@ const char* const kSqlComprovanteItens =
     "SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.ESPECIE, NF.DATA_EMISSAO, NS.SEQUENCIAL_PEDIDO,\n"
     "       NS.CODIGO_CLIENTE, C.RAZAO_SOCIAL NOME_CLIENTE, C.CGC CNPJ_CLIENTE, CP.DESCRICAO DESCRICAO_CATEGORIA,\n"
     "       ECB.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, CPG.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO, P.ORDEM_CARREGAMENTO,\n"
-    "       NS.SEQUENCIAL_ROMANEIO,\n"
+    "       NS.SEQUENCIAL_ROMANEIO, NF.CODIGO_EMPRESA, E.RAZAO_SOCIAL NOME_EMPRESA, NF.PLACA, RV.DESCRICAO DESCRICAO_REGIAO,\n"
+    "       P.CODIGO_REPRESENTANTE, REP.NOME NOME_AGENTE, MOT.NOME NOME_MOTORISTA,\n"
     "       PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO, NVL(INS.QUANTIDADE, I.QUANTIDADE) VOLUMES, NVL(INS.PESO, 0) PESO, I.UNIDADE_MEDIDA,\n"
     "       I.VALOR_UNITARIO, NVL(I.VALOR_ICMS_ST, 0) VALOR_ICMS_ST,\n"
     "       ROUND(CASE WHEN I.UNIDADE_MEDIDA = 'KG' THEN NVL(INS.PESO, 0) ELSE NVL(INS.QUANTIDADE, I.QUANTIDADE) END * I.VALOR_UNITARIO\n"
@@ -51,14 +52,18 @@ const char* const kSqlComprovanteItens =
     "       ROW_NUMBER() OVER (ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA) LINHA\n"
     "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.ITEM_NOTA I, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.CLIENTE C,\n"
     "       NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_VEN.PRODUTO PR, NORVA_MAT.ITEM_NOTA_SAIDA INS,\n"
-    "       NORVA_FIN.ESPECIE_COBRANCA ECB, NORVA_VEN.CONDICAO_PAGAMENTO CPG, NORVA_VEN.PEDIDO P\n"
+    "       NORVA_FIN.ESPECIE_COBRANCA ECB, NORVA_VEN.CONDICAO_PAGAMENTO CPG, NORVA_VEN.PEDIDO P,\n"
+    "       NORVA_FIS.EMPRESA E, NORVA_VEN.REGIAO_VENDA RV, NORVA_FIN.REPRESENTANTE REP, NORVA_VEN.ROMANEIO RO,\n"
+    "       NORVA_RH.FUNCIONARIO MOT\n"
     " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal AND I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL\n"
     "   AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE\n"
     "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
     "   AND PR.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO\n"
     "   AND INS.SEQUENCIAL_NOTA_SAIDA(+) = NS.SEQUENCIAL_NOTA_SAIDA AND INS.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO\n"
     "   AND ECB.ID_ESPECIE_COBRANCA(+) = NS.ID_ESPECIE_COBRANCA AND CPG.CODIGO_CONDICAO_PAGAMENTO(+) = NS.CODIGO_CONDICAO_PAGAMENTO\n"
-    "   AND P.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO)\n"
+    "   AND P.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO AND E.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA\n"
+    "   AND RV.SEQUENCIAL_REGIAO_VENDA(+) = P.SEQUENCIAL_REGIAO_VENDA AND REP.CODIGO_REPRESENTANTE(+) = P.CODIGO_REPRESENTANTE\n"
+    "   AND RO.SEQUENCIAL_ROMANEIO(+) = NS.SEQUENCIAL_ROMANEIO AND MOT.CODIGO_FUNCIONARIO(+) = RO.CODIGO_MOTORISTA)\n"
     " WHERE LINHA BETWEEN :inicio AND :fim ORDER BY LINHA";
 
 const char* const kSqlComprovanteTitulos =
@@ -77,6 +82,25 @@ const char* const kSqlComprovanteTotal =
     " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal AND NS.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL\n"
     "   AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE\n"
     "   AND INS.SEQUENCIAL_NOTA_SAIDA(+) = NS.SEQUENCIAL_NOTA_SAIDA AND INS.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO";
+
+// The company's receipt settings: the traceability section and the payment receipt
+// kept under the last page.
+const char* const kSqlComprovanteParametros =
+    "SELECT NVL(IMP_RASTREAB_COMPROV_ENTREGA, 0) IMP_RASTREAB_COMPROV_ENTREGA,\n"
+    "       NVL(IMPRIME_RECIBO_PGTO_ENTREGA, 0) IMPRIME_RECIBO_PGTO_ENTREGA\n"
+    "  FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA";
+
+// The slaughter behind the lots shipped for the orders under key 13 (an order the chunks
+// added more than once counts once).
+const char* const kSqlComprovanteRastreabilidade =
+    "SELECT LA.ESPECIE, LA.SEQUENCIA_ABATE, LA.DATA_ABATE, SUM(IPL.QUANTIDADE) QUANTIDADE, SUM(IPL.PESO) PESO,\n"
+    "       IP.VALOR_UNITARIO, ROUND(SUM(IPL.PESO) * IP.VALOR_UNITARIO, 2) VALOR\n"
+    "  FROM NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.ITEM_PEDIDO_LOTE IPL, NORVA_PCP.LOTE_ENTRADA LE, NORVA_PEC.LOTE_ABATE LA\n"
+    " WHERE IP.SEQUENCIAL_PEDIDO IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 13)\n"
+    "   AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO AND LE.ID_LOTE_ENTRADA = IPL.ID_LOTE_ENTRADA\n"
+    "   AND LA.ID_LOTE_ABATE = LE.ID_LOTE_ABATE\n"
+    " GROUP BY LA.ESPECIE, LA.SEQUENCIA_ABATE, LA.DATA_ABATE, IP.VALOR_UNITARIO\n"
+    " ORDER BY LA.DATA_ABATE, LA.SEQUENCIA_ABATE, LA.ESPECIE";
 
 // One stub per NF-e under key 13 whose order's company is permitted, and the invoices
 // without an order.
@@ -146,7 +170,8 @@ QStringList TF_eDoc::ConsultasComprovantes()
 {
     return {QString::fromUtf8(kSqlSemValidadeFiscalComprovante), QString::fromUtf8(kSqlComprovanteQuebra),
             QString::fromUtf8(kSqlComprovanteItens),            QString::fromUtf8(kSqlComprovanteTitulos),
-            QString::fromUtf8(kSqlComprovanteTotal),            QString::fromUtf8(kSqlRelacaoCanhotos)};
+            QString::fromUtf8(kSqlComprovanteTotal),            QString::fromUtf8(kSqlRelacaoCanhotos),
+            QString::fromUtf8(kSqlComprovanteParametros),       QString::fromUtf8(kSqlComprovanteRastreabilidade)};
 }
 
 void TF_eDoc::CriaComprovantes()
@@ -240,7 +265,7 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
 
     // One receipt per chunk: header, item lines, then totals or the continuation line.
     TRpBand* detalhe = r.AddBand(rbDetail);
-    detalhe->Height = 34;
+    detalhe->Height = 42;
     RotuloComprovante(detalhe, QStringLiteral("Comprovante de Entrega"), 70, 0, 60, true)->Font.Size = 10;
     auto* via = RotuloComprovante(detalhe, QString(), 170, 0, 20, true);
     auto* pagina = RotuloComprovante(detalhe, QString(), 170, 4, 25);
@@ -248,18 +273,23 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
         RotuloComprovante(detalhe, rotulo, x, y, 24, true);
         ValorComprovante(detalhe, itens, coluna, x + 24, y, w);
     };
-    par(QStringLiteral("Documento"), "NUMERO_DOCUMENTO", 0, 6, 40);
-    par(QStringLiteral("Emissão:"), "DATA_EMISSAO", 100, 6, 40);
-    par(QStringLiteral("Cliente:"), "NOME_CLIENTE", 0, 11, 70);
-    par(QStringLiteral("CNPJ:"), "CNPJ_CLIENTE", 100, 11, 40);
-    par(QStringLiteral("Pedido:"), "SEQUENCIAL_PEDIDO", 0, 16, 40);
-    par(QStringLiteral("Categoria:"), "DESCRICAO_CATEGORIA", 100, 16, 60);
-    par(QStringLiteral("Ordem Embarque/Entrega:"), "ORDEM_CARREGAMENTO", 0, 21, 30);
-    par(QStringLiteral("Romaneio:"), "SEQUENCIAL_ROMANEIO", 100, 21, 30);
+    par(QStringLiteral("Emitente:"), "NOME_EMPRESA", 0, 5, 70);
+    par(QStringLiteral("Documento"), "NUMERO_DOCUMENTO", 100, 9.5, 40);
+    par(QStringLiteral("Cliente:"), "NOME_CLIENTE", 0, 9.5, 70);
+    par(QStringLiteral("CNPJ:"), "CNPJ_CLIENTE", 100, 14, 40);
+    par(QStringLiteral("Emissão:"), "DATA_EMISSAO", 0, 14, 40);
+    par(QStringLiteral("Pedido:"), "SEQUENCIAL_PEDIDO", 0, 18.5, 40);
+    par(QStringLiteral("Categoria:"), "DESCRICAO_CATEGORIA", 100, 18.5, 60);
+    par(QStringLiteral("Agente:"), "NOME_AGENTE", 0, 23, 70);
+    par(QStringLiteral("Região:"), "DESCRICAO_REGIAO", 100, 23, 60);
+    par(QStringLiteral("Ordem Embarque/Entrega:"), "ORDEM_CARREGAMENTO", 0, 27.5, 30);
+    par(QStringLiteral("Romaneio:"), "SEQUENCIAL_ROMANEIO", 100, 27.5, 30);
+    par(QStringLiteral("Motorista:"), "NOME_MOTORISTA", 0, 32, 70);
+    par(QStringLiteral("Placa:"), "PLACA", 100, 32, 30);
     const QStringList colunas = {QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Qtde"), QStringLiteral("Peso"),
                                  QStringLiteral("Und."),    QStringLiteral("Unitário"),  QStringLiteral("Total"), QStringLiteral("ICMS ST")};
     const double xs[] = {0, 20, 90, 110, 130, 142, 162, 182};
-    for (int i = 0; i < colunas.size(); ++i) RotuloComprovante(detalhe, colunas[i], xs[i], 28, 20, true);
+    for (int i = 0; i < colunas.size(); ++i) RotuloComprovante(detalhe, colunas[i], xs[i], 37, 20, true);
 
     TRpSubDetail* linhasItens = r.AddSubDetail();
     linhasItens->SetDataSet(itens);
@@ -345,6 +375,95 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
         pagina->Caption = QStringLiteral("Pag. ") + QString::number(q) + QStringLiteral("/") + QString::number(qf);
         enchimento->Height = alturaEnchimento;
     };
+
+    // The payment receipt under every receipt page.
+    TRpBand* rodapeRecibo = r.AddBand(rbPageFooter);
+    rodapeRecibo->Name = QStringLiteral("ppFooterBandRecibo");
+    rodapeRecibo->Height = 16;
+    rodapeRecibo->Frame = true;
+    RotuloComprovante(rodapeRecibo, QStringLiteral("RECIBO"), 90, 1, 30, true)->Font.Size = 9;
+    RotuloComprovante(rodapeRecibo, QStringLiteral("Documento"), 1, 6, 18, true);
+    ValorComprovante(rodapeRecibo, itens, "NUMERO_DOCUMENTO", 19, 6, 25);
+    ValorComprovante(rodapeRecibo, itens, "NOME_EMPRESA", 46, 6, 70);
+    RotuloComprovante(rodapeRecibo, QStringLiteral("Emissão:"), 120, 6, 14, true);
+    ValorComprovante(rodapeRecibo, itens, "DATA_EMISSAO", 134, 6, 25);
+    RotuloComprovante(rodapeRecibo, QStringLiteral("Pedido:"), 1, 11, 14, true);
+    ValorComprovante(rodapeRecibo, itens, "SEQUENCIAL_PEDIDO", 15, 11, 25);
+    RotuloComprovante(rodapeRecibo, QStringLiteral("Data: ____/____/______"), 120, 11, 50, true);
+
+    // After the last receipt: the slaughter behind the shipped lots, on a page of its own.
+    Q_ComprovanteParametros = ConsultaComprovante("Q_ComprovanteParametros", kSqlComprovanteParametros);
+    Q_ComprovanteRastreabilidade = ConsultaComprovante("Q_ComprovanteRastreabilidade", kSqlComprovanteRastreabilidade);
+    TQuery* parametros = Q_ComprovanteParametros.get();
+    TQuery* rastreio = Q_ComprovanteRastreabilidade.get();
+    TRpBand* resumo = r.AddBand(rbSummary);
+    resumo->Name = QStringLiteral("ppSummaryBandComprovante");
+    resumo->Height = 24;
+    auto* logo = resumo->Create<TRpImage>(0, 0, 30, 14);
+    logo->Name = QStringLiteral("ppImage1SbrCompRast");
+    logo->KeepAspect = true;
+    RotuloComprovante(resumo, QStringLiteral("Rastreabilidade"), 70, 4, 60, true)->Font.Size = 10;
+    struct TColunaRastreio {
+        const char* titulo;
+        const char* coluna;
+        double x, w;
+        const char* formato;
+    };
+    const TColunaRastreio colunasRastreio[] = {{"Espécie", "ESPECIE", 0, 40, nullptr},
+                                               {"Seq. Abate", "SEQUENCIA_ABATE", 42, 20, nullptr},
+                                               {"Data Abate", "DATA_ABATE", 64, 22, nullptr},
+                                               {"Qtde", "QUANTIDADE", 88, 20, "#,0.###"},
+                                               {"Peso", "PESO", 110, 24, "#,0.000"},
+                                               {"Unitário", "VALOR_UNITARIO", 136, 24, "#,0.00"},
+                                               {"Valor", "VALOR", 162, 28, "#,0.00"}};
+    std::vector<std::pair<TRpMemo*, TColunaRastreio>> memos;
+    for (const TColunaRastreio& c : colunasRastreio) {
+        RotuloComprovante(resumo, QString::fromUtf8(c.titulo), c.x, 16, c.w, true);
+        auto* m = resumo->Create<TRpMemo>(c.x, 20, c.w, 4);
+        m->Stretch = true;
+        m->WordWrap = false;
+        m->Font.Size = 7;
+        memos.emplace_back(m, c);
+    }
+    auto temRastreio = std::make_shared<bool>(false);
+    auto imprimeRecibo = std::make_shared<bool>(false);
+    resumo->BeforePrint = [=](TRpBand* banda, bool& imprime) {
+        parametros->Close();
+        parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(itens->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
+        parametros->Open();
+        auto um = [parametros](const char* coluna) {
+            return !parametros->IsEmpty() && parametros->FieldByName(QString::fromLatin1(coluna)).AsInteger() == 1;
+        };
+        *imprimeRecibo = um("IMPRIME_RECIBO_PGTO_ENTREGA");
+        rastreio->Close();
+        if (um("IMP_RASTREAB_COMPROV_ENTREGA")) rastreio->Open();
+        *temRastreio = rastreio->Active() && !rastreio->IsEmpty();
+        imprime = *temRastreio;
+        banda->ForceNewPage = *temRastreio;
+        if (!imprime) return;
+        // The company's logo, once per run; a logo that cannot be read stays empty.
+        if (logo->Enabled && logo->Tag == 0) {
+            logo->Tag = 1;
+            try {
+                logo->Picture = LogotipoEmpresa();
+            } catch (const std::exception&) {
+            }
+        }
+        for (auto& [m, c] : memos) {
+            m->Lines.clear();
+            for (rastreio->First(); !rastreio->Eof(); rastreio->Next()) {
+                TField& f = rastreio->FieldByName(QString::fromLatin1(c.coluna));
+                if (f.IsNull()) m->Lines << QString();
+                else if (c.formato) m->Lines << FormatFloat(QString::fromLatin1(c.formato), f.AsFloat());
+                else if (f.DataType() == ftDate || f.DataType() == ftDateTime) m->Lines << FormatDateTime(QStringLiteral("dd/mm/yyyy"), f.AsDateTime());
+                else m->Lines << f.AsString();
+            }
+        }
+    };
+    // The traceability pages carry no receipt; without them the last page keeps it only
+    // when the company prints the payment receipt on delivery.
+    resumo->AfterPrint = [=](TRpBand*, bool) { rodapeRecibo->Enabled = !*temRastreio && *imprimeRecibo; };
+    r.BeforePrint = [rodapeRecibo](TRpReport*, bool&) { rodapeRecibo->Enabled = true; };
     r.Print();
 }
 

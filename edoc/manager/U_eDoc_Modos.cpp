@@ -452,5 +452,6 @@ void TF_eDoc::FormShow(TObject* Sender)
     TF_Single_Form5::FormShow(Sender);
     pnlAlerta->Visible(false);
     pnlAlerta->Enabled(false);
+    carregaPreferenciasImpressao();
     verificarModoEmissao();
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 
@@ -145,4 +146,17 @@ void TF_eDoc::Q_UsuarioPreferenciasAfterPost(TDataSet*)
         throw;
     }
     Q_UsuarioPreferencias->CommitUpdates();
+}
+
+// Every close writes the row once; a screen closed before its opening loaded the row
+// has nothing to save.
+void TF_eDoc::FormCloseQuery(TObject*, bool& CanClose)
+{
+    CanClose = true;
+    if (Q_UsuarioPreferencias->Active() && Q_UsuarioPreferencias->State() != dsBrowse) gravaPreferenciasImpressao();
+}
+
+void TF_eDoc::FormClose(TObject*, TCloseAction&)
+{
+    RichProgresso->Clear();
 }

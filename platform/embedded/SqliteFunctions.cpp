@@ -515,6 +515,21 @@ void RegisterOracleFunctions(sqlite3* db)
     };
     Define(db, QStringLiteral("to_char"), 1, toChar);
     Define(db, QStringLiteral("to_char"), 2, toChar);
+    // TO_CHAR(number, format, 'NLS_NUMERIC_CHARACTERS=''xy'''): D and G become x and y
+    // instead of the session's comma and point.
+    Define(db, QStringLiteral("to_char"), 3, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        const QString formato = Text(a[1]);
+        QString s = OracleToChar(a[0], formato);
+        static const QRegularExpression nls(QStringLiteral("NLS_NUMERIC_CHARACTERS\\s*=\\s*'(.)(.)'"), QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = nls.match(Text(a[2]));
+        if (m.hasMatch() && !LooksLikeDateFormat(formato)) {
+            for (QChar& c : s) {
+                if (c == QLatin1Char(',')) c = m.captured(1).at(0);
+                else if (c == QLatin1Char('.')) c = m.captured(2).at(0);
+            }
+        }
+        return s.isEmpty() ? Variant(Null) : Variant(s);
+    });
     auto toDate = [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
         if (IsNumber(a[0])) return Variant(a[0].ToDouble());

@@ -797,6 +797,7 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterFreightBillRoutines(db);
     RegisterPayableTitleRoutines(db);
     RegisterPaymentReceiptRoutines(db);
+    RegisterNFeTxtRoutines(db);
     RegisterReceivableTitleRoutines(db);
     RegisterLoadListRoutines(db);
     RegisterInvoiceGenerationRoutines(db);

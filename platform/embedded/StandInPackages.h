@@ -44,5 +44,8 @@ void RegisterSettlementProcedures();
 void RegisterReturnRoutines(sqlite3* db);
 // Their procedures (process-wide): recording a return and updating its order item by item.
 void RegisterReturnProcedures();
+// The NF-e TXT run's functions (per connection): the access key, the state's IBGE code,
+// the state registration, the CFOP codes joined and an entry's ICMS totals.
+void RegisterNFeTxtRoutines(sqlite3* db);
 
 } // namespace StandIn

@@ -17,6 +17,8 @@
 #include "tests/edoc_send/EnvioNFeScript.h"
 #include "support/SalvaTela.h"
 #include <QtWidgets/QWidget>
+#include <QtCore/QBuffer>
+#include <QtGui/QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -307,6 +309,15 @@ protected:
                                           linha_);
         });
     }
+    // The manager settings with the company whose printer list is read.
+    void ParametrosDaEmpresa()
+    {
+        db_->OnContaining("FROM NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_FIN.PARAMETROS PF")
+            .Returns({Col("EDOC_HOST", ftString, 100), Col("EDOC_PORTA", ftString, 10), Col("EDOC_GRUPO", ftString, 30),
+                      Col("EDOC_USUARIO", ftString, 30), Col("EDOC_SENHA", ftString, 30), Col("EDOC_DELIMITADOR", ftString, 5),
+                      Col("CNPJ", ftString, 14), Col("CODIGO_EMPRESA", ftInteger)},
+                     {{"127.0.0.1", QString::number(manager_.server.Port()), "MATRIZ", "edoc", "s3nha", "|", "12345678000199", 1}});
+    }
     ScriptRows linha_;
 };
 
@@ -329,11 +340,7 @@ TEST_F(PreferenciaImpressao, ANewUserGetsARowWithoutPrinter)
 TEST_F(PreferenciaImpressao, TheSavedPrinterIsSelectedAndAChoiceIsWrittenBack)
 {
     linha_ = {{9.0, 1, "HP Financeiro", 77.0}};
-    db_->OnContaining("FROM NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_FIN.PARAMETROS PF")
-        .Returns({Col("EDOC_HOST", ftString, 100), Col("EDOC_PORTA", ftString, 10), Col("EDOC_GRUPO", ftString, 30),
-                  Col("EDOC_USUARIO", ftString, 30), Col("EDOC_SENHA", ftString, 30), Col("EDOC_DELIMITADOR", ftString, 5),
-                  Col("CNPJ", ftString, 14), Col("CODIGO_EMPRESA", ftInteger)},
-                 {{"127.0.0.1", QString::number(manager_.server.Port()), "MATRIZ", "edoc", "s3nha", "|", "12345678000199", 1}});
+    ParametrosDaEmpresa();
     db_->OnContaining("SELECT IMPRESSORAS_EDOC FROM NORVA_NFE.PARAMETROS")
         .Returns({Col("IMPRESSORAS_EDOC", ftString, 200)}, {{" Padrao ; HP Financeiro;;Epson Expedicao ; "}});
     auto f = Tela({{10, kChaveA, "D"}});
@@ -362,6 +369,59 @@ TEST_F(PreferenciaImpressao, TheSavedPrinterIsSelectedAndAChoiceIsWrittenBack)
     // A saved printer the list no longer offers selects the first name.
     f->carregaImpressorasEdoc(QStringLiteral("A;B"), QStringLiteral("C"));
     EXPECT_EQ(f->ComboBoxImpressoras->ItemIndex(), 0);
+}
+
+// Showing the screen loads the row; closing it writes the row once and empties the log.
+TEST_F(PreferenciaImpressao, ShowingLoadsTheRowAndClosingWritesItOnce)
+{
+    linha_ = {{9.0, 1, "HP Financeiro", 77.0}};
+    ParametrosDaEmpresa();
+    db_->OnContaining("SELECT IMPRESSORAS_EDOC FROM NORVA_NFE.PARAMETROS")
+        .Returns({Col("IMPRESSORAS_EDOC", ftString, 200)}, {{"Padrao;HP Financeiro;Epson Expedicao"}});
+    auto f = Tela({{10, kChaveA, "D"}});
+    f->Show();
+    EXPECT_TRUE(f->CheckBoxUtilizarGerenciador->Checked());
+    EXPECT_TRUE(f->ComboBoxImpressoras->Visible());
+    EXPECT_EQ(f->ComboBoxImpressoras->Text(), QStringLiteral("HP Financeiro"));
+    EXPECT_EQ(db_->ByDataSet(QStringLiteral("Q_EntidadeUsuarioEdoc")).size(), 1u) << "loaded once, when the screen shows";
+    f->ComboBoxImpressoras->ItemIndex(2);
+    f->RichProgresso->Lines().Add(QStringLiteral("NF-e 10 enviada"));
+    f->Close();
+    auto escritas = [this] {
+        int n = 0;
+        for (const ExecutedStatement& st : db_->Executed())
+            n += st.Normalized.contains(QStringLiteral("NORVA.USUARIO_PREFERENCIAS")) && !st.IsQuery;
+        return n;
+    };
+    EXPECT_EQ(escritas(), 1);
+    const ExecutedStatement* upd = Ultimo("UPDATE NORVA.USUARIO_PREFERENCIAS");
+    ASSERT_NE(upd, nullptr);
+    EXPECT_EQ(upd->Param(QStringLiteral("IMPRESSORA")).ToString(), QStringLiteral("Epson Expedicao"));
+    EXPECT_EQ(upd->Param(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).ToInt(), 1);
+    EXPECT_TRUE(upd->Committed());
+    EXPECT_TRUE(f->RichProgresso->Lines().Text().trimmed().isEmpty()) << "closing empties the log";
+    EXPECT_FALSE(f->Showing()) << "hidden, not freed";
+    // Closed again without showing: the row was written already.
+    f->Close();
+    EXPECT_EQ(escritas(), 1);
+}
+
+// A user without a row: the box stays unchecked and closing creates the row without a printer.
+TEST_F(PreferenciaImpressao, AUserWithoutARowGetsOneWhenTheScreenCloses)
+{
+    auto f = Tela({{10, kChaveA, "D"}});
+    f->Show();
+    EXPECT_FALSE(f->CheckBoxUtilizarGerenciador->Checked());
+    EXPECT_FALSE(f->ComboBoxImpressoras->Visible());
+    EXPECT_EQ(Ultimo("INSERT INTO NORVA.USUARIO_PREFERENCIAS"), nullptr) << "nothing is written while the screen is open";
+    f->Close();
+    const ExecutedStatement* ins = Ultimo("INSERT INTO NORVA.USUARIO_PREFERENCIAS");
+    ASSERT_NE(ins, nullptr);
+    EXPECT_EQ(ins->Param(QStringLiteral("ID_USUARIO_PREFERENCIAS")).ToInt(), 500);
+    EXPECT_EQ(ins->Param(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).ToInt(), 0);
+    EXPECT_TRUE(ins->Param(QStringLiteral("IMPRESSORA")).ToString().isEmpty());
+    EXPECT_EQ(ins->Param(QStringLiteral("ID_ENTIDADE")).ToInt(), 77);
+    EXPECT_EQ(Ultimo("UPDATE NORVA.USUARIO_PREFERENCIAS"), nullptr);
 }
 
 } // namespace
@@ -394,11 +454,25 @@ protected:
             const int inicio = s.Param(QStringLiteral("inicio")).ToInt(), fim = s.Param(QStringLiteral("fim")).ToInt();
             ScriptRows linhas;
             for (int l = inicio; l <= fim && l <= itens_[id]; ++l)
-                linhas.push_back({id, int(id), QStringLiteral("PROD%1").arg(l), "COSTELA", 1.0, 2.0, "KG", 10.0, 0.0, 20.0});
+                linhas.push_back({id, int(id), QStringLiteral("PROD%1").arg(l), "COSTELA", 1.0, 2.0, "KG", 10.0, 0.0, 20.0, 1,
+                                  "FRIGORIFICO DEMO", "OESTE PAULISTA", 900.0 + id});
             return ScriptAnswer::MakeRows({Col("ID_NOTA_FISCAL", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("CODIGO_PRODUTO", ftString, 20), Col("DESCRICAO_PRODUTO", ftString, 60),
                                            Col("VOLUMES", ftFloat), Col("PESO", ftFloat), Col("UNIDADE_MEDIDA", ftString, 6),
-                                           Col("VALOR_UNITARIO", ftFloat), Col("VALOR_ICMS_ST", ftFloat), Col("VALOR_TOTAL_ITEM", ftFloat)},
+                                           Col("VALOR_UNITARIO", ftFloat), Col("VALOR_ICMS_ST", ftFloat), Col("VALOR_TOTAL_ITEM", ftFloat),
+                                           Col("CODIGO_EMPRESA", ftInteger), Col("NOME_EMPRESA", ftString, 60), Col("DESCRICAO_REGIAO", ftString, 60),
+                                           Col("SEQUENCIAL_PEDIDO", ftFloat)},
                                           linhas);
+        });
+        // The company's receipt settings and the slaughter behind the orders under key 13.
+        db_->OnDataSet("Q_ComprovanteParametros").Do([this](const ExecutedStatement& s) {
+            EXPECT_EQ(s.Param(QStringLiteral("CODIGO_EMPRESA")).ToInt(), 1);
+            return ScriptAnswer::MakeRows({Col("IMP_RASTREAB_COMPROV_ENTREGA", ftInteger), Col("IMPRIME_RECIBO_PGTO_ENTREGA", ftInteger)},
+                                          {{rastreabilidade_, reciboNoFim_}});
+        });
+        db_->OnDataSet("Q_ComprovanteRastreabilidade").Do([this](const ExecutedStatement&) {
+            return ScriptAnswer::MakeRows({Col("ESPECIE", ftString, 30), Col("SEQUENCIA_ABATE", ftInteger), Col("DATA_ABATE", ftDateTime),
+                                           Col("QUANTIDADE", ftFloat), Col("PESO", ftFloat), Col("VALOR_UNITARIO", ftFloat), Col("VALOR", ftFloat)},
+                                          abates_);
         });
         db_->OnDataSet("Q_ComprovanteTitulos").Returns({Col("NUMERO_TITULO", ftString, 20), Col("DATA_VENCIMENTO", ftDateTime), Col("VALOR", ftFloat)}, {});
         db_->OnDataSet("Q_ComprovanteTotal").Returns({Col("QTDE_ITENS", ftInteger), Col("TOTAL_VOLUMES", ftFloat), Col("TOTAL_PESO", ftFloat),
@@ -415,6 +489,7 @@ protected:
             QStringList textos;
             for (const TRpPage& p : r.Pages()) textos << p.Texts();
             impressos_ << textos;
+            ultimo_ = r.Pages();
         });
     }
     void TearDown() override { TRpReport::SetPrintHook(nullptr); }
@@ -428,8 +503,19 @@ protected:
             return c.ModalResult();
         });
     }
+    // The printed pages' texts, one list per page, of the last report printed.
+    QList<QStringList> Paginas()
+    {
+        QList<QStringList> r;
+        for (const TRpPage& p : ultimo_) r << p.Texts();
+        return r;
+    }
     std::map<double, int> itens_;
     QList<QStringList> impressos_;
+    std::vector<TRpPage> ultimo_;
+    int rastreabilidade_ = 0;
+    int reciboNoFim_ = 1;
+    ScriptRows abates_;
 };
 
 TEST_F(ComprovantesEntrega, FourteenItemsMakeTwoReceiptsTheFirstWithTheContinuationLine)
@@ -454,6 +540,92 @@ TEST_F(ComprovantesEntrega, FourteenItemsMakeTwoReceiptsTheFirstWithTheContinuat
         pedido |= s.Normalized.contains(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN")) && s.Param(QStringLiteral("CHAVE")).ToInt() == 13
                   && s.Param(QStringLiteral("DADOS")).ToDouble() == 910;
     EXPECT_TRUE(pedido);
+}
+
+// Every receipt page ends with the payment receipt; without the traceability setting
+// the slaughter query is never run.
+TEST_F(ComprovantesEntrega, EveryReceiptPageEndsWithThePaymentReceipt)
+{
+    itens_[10] = 40;
+    auto f = Tela({{10, kChaveA, "A"}});
+    Escolhe(true, false);
+    f->btnComprovanteClick(f.get());
+    ASSERT_EQ(impressos_.size(), 1);
+    const QList<QStringList> paginas = Paginas();
+    ASSERT_EQ(paginas.size(), 2) << "four receipts, two a page";
+    for (const QStringList& p : paginas) {
+        EXPECT_EQ(p.count(QStringLiteral("RECIBO")), 1) << p.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(p.contains(QStringLiteral("FRIGORIFICO DEMO")));
+        EXPECT_TRUE(p.contains(QStringLiteral("Data: ____/____/______")));
+        EXPECT_FALSE(p.contains(QStringLiteral("Rastreabilidade")));
+    }
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Região:")));
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("OESTE PAULISTA")));
+    EXPECT_TRUE(db_->ByDataSet(QStringLiteral("Q_ComprovanteRastreabilidade")).empty());
+}
+
+// With the traceability setting and slaughter rows: the section starts a page of its own,
+// with the company logo loaded once and one line per slaughter; that page has no receipt.
+TEST_F(ComprovantesEntrega, TheSlaughterBehindTheLotsGetsAPageWithoutTheReceipt)
+{
+    itens_[10] = 2;
+    rastreabilidade_ = 1;
+    abates_ = {{"BOVINO", 12, Variant(EncodeDate(2026, 12, 1)), 3.0, 45.5, 19.9, 905.45},
+               {"BOVINO", 13, Variant(EncodeDate(2026, 12, 1)), 1.0, 15.25, 19.9, 303.48}};
+    QImage marca(4, 3, QImage::Format_RGB32);
+    marca.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    marca.save(&buffer, "PNG");
+    db_->OnContaining("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA").Returns({Col("LOGOTIPO", ftBlob)}, {{Variant::Blob(png)}});
+    auto f = Tela({{10, kChaveA, "A"}});
+    Escolhe(true, false);
+    f->btnComprovanteClick(f.get());
+    ASSERT_EQ(impressos_.size(), 1);
+    const QList<QStringList> paginas = Paginas();
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("RECIBO")));
+    EXPECT_FALSE(paginas[0].contains(QStringLiteral("Rastreabilidade")));
+    const QString ultima = paginas[1].join(QLatin1Char('|'));
+    EXPECT_FALSE(paginas[1].contains(QStringLiteral("RECIBO"))) << ultima.toStdString();
+    for (const char* t : {"Rastreabilidade", "Espécie", "Seq. Abate", "BOVINO", "12", "13", "01/12/2026", "45,500", "905,45", "303,48"})
+        EXPECT_TRUE(ultima.contains(QString::fromUtf8(t))) << t << " in " << ultima.toStdString();
+    ASSERT_EQ(db_->ByDataSet(QStringLiteral("Q_ComprovanteRastreabilidade")).size(), 1u);
+    TRpPrintable* logo = nullptr;
+    for (const auto& b : f->ppComprovante->Bands())
+        if (TRpPrintable* p = b->FindPrintable(QStringLiteral("ppImage1SbrCompRast"))) logo = p;
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->Tag, 1) << "marked loaded for the rest of the run";
+    EXPECT_EQ(static_cast<TRpImage*>(logo)->Picture.size(), QSize(4, 3));
+    // Printed again in the same run, the logo is not read again.
+    const size_t leituras = db_->Executed().size();
+    f->ppComprovante->Prepare();
+    int logos = 0;
+    for (size_t i = leituras; i < db_->Executed().size(); ++i)
+        logos += db_->Executed()[i].Normalized.contains(QStringLiteral("SELECT LOGOTIPO"));
+    EXPECT_EQ(logos, 0);
+    EXPECT_TRUE(SalvaTela(f->ppComprovante->PageImage(1), QStringLiteral("edoc_comprovante_recibo.png")));
+    EXPECT_TRUE(SalvaTela(f->ppComprovante->PageImage(2), QStringLiteral("edoc_comprovante_rastreabilidade.png")));
+}
+
+// Without slaughter rows the last page keeps the receipt only when the company prints
+// the payment receipt on delivery; the pages before it keep it always.
+TEST_F(ComprovantesEntrega, TheLastPageKeepsTheReceiptOnlyWhenTheCompanyAsks)
+{
+    itens_[10] = 40;
+    rastreabilidade_ = 1;
+    reciboNoFim_ = 0;
+    auto f = Tela({{10, kChaveA, "A"}});
+    Escolhe(true, false);
+    f->btnComprovanteClick(f.get());
+    ASSERT_EQ(impressos_.size(), 1);
+    const QList<QStringList> paginas = Paginas();
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("RECIBO")));
+    EXPECT_FALSE(paginas[1].contains(QStringLiteral("RECIBO")));
+    EXPECT_FALSE(paginas[1].contains(QStringLiteral("Rastreabilidade")));
+    EXPECT_EQ(db_->ByDataSet(QStringLiteral("Q_ComprovanteRastreabilidade")).size(), 1u) << "asked, and empty";
 }
 
 TEST_F(ComprovantesEntrega, APendingInvoiceIsNamedAndTheAuthorisedOnePrints)

@@ -29,6 +29,26 @@ ScriptRows NotasRomaneioEDoc(int n, const QString& movimento = QStringLiteral("1
 
 class EdocManagerTest : public ::testing::Test {
 protected:
+    // Showing the screen loads the user's printer preference and closing it saves it:
+    // by default the user (entity 1) has no row yet, and the row closing creates is accepted.
+    EdocManagerTest() { PreferenciaVazia(); }
+    void PreferenciaVazia()
+    {
+        db_->SetSequence(QStringLiteral("NORVA.SQ_USUARIO_PREFERENCIAS"), 1);
+        db_->OnDataSet("Q_EntidadeUsuarioEdoc").Returns({Col("ID_ENTIDADE", ftFloat)}, {{1.0}});
+        db_->OnDataSet("Q_UsuarioPreferencias").Do([](const ExecutedStatement& s) {
+            if (!s.IsQuery) return ScriptAnswer::MakeAffected(1);
+            return ScriptAnswer::MakeRows({Col("ID_USUARIO_PREFERENCIAS", ftFloat), Col("UTILIZA_IMPRESSAO_EDOC", ftInteger),
+                                           Col("IMPRESSORA", ftString, 200), Col("ID_ENTIDADE", ftFloat)},
+                                          {});
+        });
+    }
+    // A fresh script for the next round of a case, with the preference defaults again.
+    void LimpaRegras()
+    {
+        db_->ClearRules();
+        PreferenciaVazia();
+    }
     void Pais(int codigo) { db_->OnContaining(kSqlPaisEDoc).Returns({Col("CODIGO_PAIS_EMPRESA", ftInteger)}, {{codigo}}); }
     void ParametrosVendas(const Variant& utilizaNfe)
     {
@@ -146,7 +166,7 @@ TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForErrorsOnly)
     };
     for (const Caso c : {Caso{1058, false}, Caso{5860, true}}) {
         SCOPED_TRACE(c.pais);
-        db_->ClearRules();
+        LimpaRegras();
         Pais(c.pais);
         TF_eDoc f(kSemDonoEDoc);
         if (c.aviso) {
@@ -218,7 +238,7 @@ TEST_F(EdocManagerTest, BillingDateControlTable)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.movimento) + " " + (c.situacaoControle ? c.situacaoControle : "-"));
-        db_->ClearRules();
+        LimpaRegras();
         Romaneio(NotasRomaneioEDoc(1, QString::fromLatin1(c.movimento), c.forma));
         const std::vector<Col> col = {Col("SITUACAO", ftString, 1)};
         if (c.situacaoControle)
@@ -293,7 +313,7 @@ TEST_F(EdocManagerTest, LoadListEmptiesKey14AlsoOnError)
 TEST_F(EdocManagerTest, PaperCompaniesGetThePaperPanel)
 {
     for (const Variant& utiliza : {Variant(0), Variant(2), Variant()}) {
-        db_->ClearRules();
+        LimpaRegras();
         ParametrosVendas(utiliza);
         Romaneio(NotasRomaneioEDoc(1));
         TF_eDoc f(kSemDonoEDoc);
@@ -354,7 +374,7 @@ TEST_F(EdocManagerTest, SelectAllOnALongLoadListOffersTheFirstFifty)
 {
     for (const int resposta : {mrYes, mrNo}) {
         SCOPED_TRACE(resposta);
-        db_->ClearRules();
+        LimpaRegras();
         ParametrosVendas(1);
         Romaneio(NotasRomaneioEDoc(51));
         TF_eDoc f(kSemDonoEDoc);

@@ -129,17 +129,31 @@ protected:
             return ScriptAnswer::MakeRows({Col("NDup", ftString, 20), Col("DVenc", ftDateTime), Col("VDup", ftFloat),
                                            Col("PERCENTUAL_DESCONTO", ftFloat)}, titulos_);
         });
+        db_->OnDataSet("Q_NF_Referenciadas").Do([this](const ExecutedStatement&) {
+            return ScriptAnswer::MakeRows({Col("TIPO", ftString, 1), Col("refNFe", ftString, 44), Col("cUF", ftString, 2),
+                                           Col("dEmi", ftDateTime), Col("CNPJ", ftString, 18), Col("serie", ftString, 3),
+                                           Col("nNF", ftFloat), Col("observacao", ftString, 200)},
+                                          referenciadas_);
+        });
+        db_->OnDataSet("Q_TotalNFP").Do([this](const ExecutedStatement&) {
+            ScriptRows rows;
+            if (!totalNFP_.isEmpty()) rows.push_back({totalNFP_});
+            return ScriptAnswer::MakeRows({Col("TEXTO", ftString, 200)}, rows);
+        });
+        db_->OnDataSet("Q_NPR").Do([this](const ExecutedStatement&) {
+            return ScriptAnswer::MakeRows({Col("VALOR", ftFloat), Col("DATA_VENCIMENTO", ftDateTime)}, npr_);
+        });
         db_->OnDataSet("Q_ArquivoTextoNFe").Affects(1);
     }
 
     // Runs origin F over the keys; the file's text comes back ("" when none was written).
-    QString Gera(const std::vector<int>& chaves, double nfini = -1, const QString& foto = QString())
+    QString Gera(const std::vector<int>& chaves, double nfini = -1, const QString& foto = QString(), const QString& tpnf = QStringLiteral("F"))
     {
         TNronf nronf{};
         for (size_t i = 0; i < chaves.size(); ++i) nronf[i] = chaves[i];
         auto f = std::make_unique<TF_NFe>(nullptr);
         f->Show();
-        f->gerarNFe(nronf, static_cast<int>(chaves.size()), QStringLiteral("F"), nfini, 1);
+        f->gerarNFe(nronf, static_cast<int>(chaves.size()), tpnf, nfini, 1);
         if (!foto.isEmpty()) EXPECT_TRUE(SalvaTela(f->Widget()->grab().toImage(), foto));
         arquivo_ = f->ArquivoGerado();
         if (arquivo_.isEmpty()) return QString();
@@ -169,6 +183,9 @@ protected:
     std::map<int, std::vector<TLinhaTeste>> itens_;
     QStringList infCpl_;
     ScriptRows titulos_;
+    ScriptRows referenciadas_;
+    QString totalNFP_;
+    ScriptRows npr_;
     QString arquivo_;
 };
 
@@ -402,6 +419,86 @@ TEST_F(NFeTxtTeste, AdditionalTextIsCutBeforeItJoinsInfCpl)
     EXPECT_TRUE(infCpl.startsWith(proprio + QLatin1Char('a')));
     EXPECT_EQ(infCpl.size(), proprio.size() + 4344);
     EXPECT_TRUE(infCpl.endsWith(QLatin1Char('b')));
+}
+
+TDateTime DataNFeTxt(int a, int m, int d) { return TDateTime::FromQDateTime(QDateTime(QDate(a, m, d), QTime(0, 0))); }
+
+// A customer return (DS) is an incoming invoice: tpNF and indPag 0, the returned invoices
+// as B13 (with their key) or B14 (state, YYMM, the CNPJ's digits, "01", series, number),
+// no instalments, and every referenced remark after the prefix.
+TEST_F(NFeTxtTeste, CustomerReturnRefersToTheReturnedInvoices)
+{
+    todas_ = selecionadas_ = {NotaFaturamentoTeste(601, 77, {{"infCpl", "Devolucao parcial. "}})};
+    const QString chave = QStringLiteral("35261111444777000161550010000000101000000109");
+    referenciadas_ = {{"D", chave, "35", DataNFeTxt(2026, 11, 5), "33666999000127", "1", 10.0,
+                       " Nota fiscal Nro. 10 emitida em: 05/11/2026"},
+                      {"D", "  ", "35", DataNFeTxt(2026, 11, 6), "33.666.999/0001-27", "A2", 11.0,
+                       " Nota fiscal Nro. 11 emitida em: 06/11/2026"}};
+    titulos_ = {{"77/1", DataNFeTxt(2027, 1, 16), 10.0, 0.0}};
+    dialogs_.ExpectContaining(QStringLiteral(" gerado com sucesso!"));
+    const QString texto = Gera({601}, -1, QString(), QStringLiteral("DS"));
+    const QStringList l = Linhas(texto);
+    QStringList tags;
+    for (const QString& x : l) tags << x.section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(tags.mid(0, 5).join(QLatin1Char(',')), QStringLiteral("NOTA FISCAL,A,B,B13,B14"));
+    EXPECT_FALSE(tags.contains(QStringLiteral("Y"))) << "incoming invoices carry no instalments";
+    EXPECT_FALSE(tags.contains(QStringLiteral("X33")));
+    EXPECT_EQ(l[2].section(QLatin1Char('|'), 4, 4), QStringLiteral("0")) << "indPag";
+    EXPECT_EQ(l[2].section(QLatin1Char('|'), 10, 10), QStringLiteral("0")) << "tpNF";
+    EXPECT_EQ(l[3], QStringLiteral("B13|") + chave + QLatin1Char('|'));
+    EXPECT_EQ(l[4], QStringLiteral("B14|35|2611|33666999000127|01|2|11|"));
+    EXPECT_EQ(ComTag(texto, QStringLiteral("Z")).value(0),
+              QStringLiteral("Z|Obsfisco|Devolucao parcial. Entrada devolucao referente a: Nota fiscal Nro. 10 emitida em: 05/11/2026"
+                             " Nota fiscal Nro. 11 emitida em: 06/11/2026|"));
+}
+
+// The prefix comes from the first referenced row: for a loose invoice (A) a return (D) or a
+// complement (C), for a purchase return (DE) only a complement; only A and DS append the
+// rows' remarks.
+TEST_F(NFeTxtTeste, ReferencedDocumentsPrefixByOriginAndKind)
+{
+    const struct {
+        const char* tpnf;
+        const char* tipo;
+        const char* fim;
+    } casos[] = {
+        {"A", "D", "|Outros textosSaida devolucao referente a: Nota fiscal Nro. 10|"},
+        {"A", "C", "|Outros textosNota Complementar referente a: Nota fiscal Nro. 10|"},
+        {"DE", "C", "|Outros textosNota Complementar referente a:|"},
+        {"DE", "D", "|Outros textos|"},
+    };
+    for (const auto& c : casos) {
+        todas_ = selecionadas_ = {NotaFaturamentoTeste(701, 88, {{"infCpl", "Outros textos"}})};
+        referenciadas_ = {{c.tipo, Null, "35", DataNFeTxt(2026, 11, 5), "11444777000161", Null, 10.0, " Nota fiscal Nro. 10"}};
+        dialogs_.ExpectContaining(QStringLiteral(" gerado com sucesso!"));
+        const QString texto = Gera({701}, -1, QString(), QString::fromLatin1(c.tpnf));
+        const QString z = ComTag(texto, QStringLiteral("Z")).value(0);
+        EXPECT_TRUE(z.endsWith(QString::fromLatin1(c.fim))) << c.tpnf << c.tipo << " " << z.toStdString();
+        // A referenced invoice without key or series: B14 with series 1.
+        EXPECT_EQ(ComTag(texto, QStringLiteral("B14")).value(0), QStringLiteral("B14|35|2611|11444777000161|01|1|10|"));
+        EXPECT_EQ(ComTag(texto, QStringLiteral("Y")).size(), QString::fromLatin1(c.tpnf) == QLatin1String("A") ? 1 : 0) << c.tpnf;
+    }
+}
+
+// A livestock entry (FE) adds the producer invoices' total and the settlement's payments
+// after the rows of Q_infCpl, and refers to no document.
+TEST_F(NFeTxtTeste, LivestockEntryAddsProducerInvoicesAndPayments)
+{
+    todas_ = selecionadas_ = {NotaFaturamentoTeste(801, 99)};
+    infCpl_ = {QStringLiteral("Grupo ICMS gado; ")};
+    totalNFP_ = QStringLiteral("Total NFP.: 1.234,00;");
+    npr_ = {{1500.5, DataNFeTxt(2027, 1, 10)}, {200.0, DataNFeTxt(2027, 2, 10)}};
+    dialogs_.ExpectContaining(QStringLiteral(" gerado com sucesso!"));
+    const QString texto = Gera({801}, -1, QString(), QStringLiteral("FE"));
+    EXPECT_TRUE(ComTag(texto, QStringLiteral("B14")).isEmpty());
+    EXPECT_TRUE(ComTag(texto, QStringLiteral("B13")).isEmpty());
+    EXPECT_EQ(ComTag(texto, QStringLiteral("Z")).value(0),
+              QStringLiteral("Z|Obsfisco|Grupo ICMS gado;  Total NFP.: 1.234,00; Desdobramento da(s) NPR(s).: Vlr.: 1.500,50 Venc.: 10/01/2027;"
+                             " Vlr.: 200,00 Venc.: 10/02/2027;|"));
+    // Without payments only the total follows.
+    npr_.clear();
+    dialogs_.ExpectContaining(QStringLiteral(" gerado com sucesso!"));
+    EXPECT_TRUE(ComTag(Gera({801}, -1, QString(), QStringLiteral("FE")), QStringLiteral("Z")).value(0).endsWith(QStringLiteral("1.234,00;|")));
 }
 
 } // namespace

@@ -163,6 +163,22 @@ protected:
                                                  {{10.0, Variant(EncodeDate(2026, 12, 17))}});
         db_->OnContaining("PKG_NOTA_FISCAL.CANCELAR_NFE").Affects(1);
         ScriptTX2Minimo();
+        ScriptPreferenciaVazia();
+    }
+
+    // The screen loads the user's printer preference when it shows and saves it when it
+    // closes: by default the user (entity 1) has no row yet, and the row closing creates
+    // is accepted.
+    void ScriptPreferenciaVazia()
+    {
+        db_->SetSequence(QStringLiteral("NORVA.SQ_USUARIO_PREFERENCIAS"), 1);
+        db_->OnDataSet("Q_EntidadeUsuarioEdoc").Returns({Col("ID_ENTIDADE", ftFloat)}, {{1.0}});
+        db_->OnDataSet("Q_UsuarioPreferencias").Do([](const ExecutedStatement& s) {
+            if (!s.IsQuery) return ScriptAnswer::MakeAffected(1);
+            return ScriptAnswer::MakeRows({Col("ID_USUARIO_PREFERENCIAS", ftFloat), Col("UTILIZA_IMPRESSAO_EDOC", ftInteger),
+                                           Col("IMPRESSORA", ftString, 200), Col("ID_ENTIDADE", ftFloat)},
+                                          {});
+        });
     }
 
     // Every tag query of the text answers nothing but the header's key and number, so
