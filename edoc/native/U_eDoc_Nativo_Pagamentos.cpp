@@ -7,6 +7,7 @@
 // card or Supplier Pay step fails after its authorisation goes back to 'P', so that
 // resolving it runs the step again.
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/common/U_DocumentosCarga.h"
 #include "finance/boleto/U_PlugBoleto.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "platform/core/Application.h"
@@ -78,42 +79,6 @@ const QStringList kSqlSupplierNotaCancelamentoNativo{
     QStringLiteral("   AND NF.DATA_CANCELAMENTO IS NOT NULL AND NF.SUPPLIER_PAY_DATA_CANCELADA IS NULL"),
 };
 
-// The outgoing invoices of the invoices under key 7; 'S' in duplicata when the order's
-// (else the invoice's) collection species is a card one, which issues no boleto.
-const QStringList kSqlDocumentosFinanceirosNativo{
-    QStringLiteral("SELECT NS.codigo_empresa, R.distribuir, R.sequencial_romaneio,"),
-    QStringLiteral("       DECODE(NVL(ECP.TIPO, ECN.TIPO), 'CA', 'S', 'N') duplicata, NS.sequencial_nota_saida"),
-    QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.ROMANEIO R, NORVA_VEN.PEDIDO PE, NORVA_FIN.ESPECIE_COBRANCA ECP,"),
-    QStringLiteral("       NORVA_FIN.ESPECIE_COBRANCA ECN"),
-    QStringLiteral(" WHERE NS.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 7)"),
-    QStringLiteral("   AND R.SEQUENCIAL_ROMANEIO(+) = NS.SEQUENCIAL_ROMANEIO AND PE.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO"),
-    QStringLiteral("   AND ECP.ID_ESPECIE_COBRANCA(+) = PE.ID_ESPECIE_COBRANCA AND ECN.ID_ESPECIE_COBRANCA(+) = NS.ID_ESPECIE_COBRANCA"),
-    QStringLiteral(" ORDER BY NS.sequencial_nota_saida DESC"),
-};
-
-// The titles of the invoices under key 7 by species, account and Supplier Pay authorisation.
-const QStringList kSqlHomologacaoBoletosNativo{
-    QStringLiteral("SELECT TR.ID_ESPECIE_COBRANCA,"),
-    QStringLiteral("       NVL(TR.SEQ_CONTA_CORRESPONDENTE, NVL(TR.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE)) SEQUENCIAL_CONTA_CORRENTE,"),
-    QStringLiteral("       TR.SUPPLIER_CODIGO_AUTORIZACAO, MAX(CC.NUMERO_CONTA || '-' || CC.DIGITO) conta"),
-    QStringLiteral("  FROM NORVA_FIN.TITULO_RECEBER TR, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_MAT.NOTA_SAIDA NS,"),
-    QStringLiteral("       NORVA_FIN.BANCO B, NORVA_FIN.CONTA_CORRENTE CC"),
-    QStringLiteral(" WHERE NS.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 7)"),
-    QStringLiteral("   AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),
-    QStringLiteral("   AND TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER"),
-    QStringLiteral("   AND B.CODIGO_BANCO(+) = TR.CODIGO_BANCO"),
-    QStringLiteral("   AND CC.SEQUENCIAL_CONTA_CORRENTE(+) = NVL(TR.SEQ_CONTA_CORRESPONDENTE, NVL(TR.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE))"),
-    QStringLiteral(" GROUP BY TR.ID_ESPECIE_COBRANCA,"),
-    QStringLiteral("          NVL(TR.SEQ_CONTA_CORRESPONDENTE, NVL(TR.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE)),"),
-    QStringLiteral("          TR.SUPPLIER_CODIGO_AUTORIZACAO"),
-};
-
-// The remittance kind of an account: "PG" for an account registered at PlugBoleto.
-const QStringList kSqlTipoRemessaNativo{
-    QStringLiteral("SELECT DECODE(CC.ID_CONTA_PLUGBOLETO, NULL, CC.TIPO_REMESSA, 'PG') TIPO_REMESSA"),
-    QStringLiteral("  FROM NORVA_FIN.CONTA_CORRENTE CC WHERE CC.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"),
-};
-
 // The outgoing invoices of the load lists under key 13 and of their attached load lists.
 const QStringList kSqlNotasPlugBoletoNativo{
     QStringLiteral("SELECT NS.id_nota_fiscal, NS.sequencial_nota_saida"),
@@ -178,9 +143,9 @@ void TF_eDoc_Nativo::criarConsultasPagamentos()
     Q_HistoricoTransacaoCartao = ConsultaPagamentoNativo(this, "Q_HistoricoTransacaoCartao", kSqlHistoricoTransacaoCartaoNativo);
     Q_SupplierPayClientes = ConsultaPagamentoNativo(this, "Q_SupplierPayClientes", kSqlSupplierPayClientesNativo);
     Q_SupplierNotaCancelamento = ConsultaPagamentoNativo(this, "Q_SupplierNotaCancelamento", kSqlSupplierNotaCancelamentoNativo);
-    Q_Documentos_Financeiros = ConsultaPagamentoNativo(this, "Q_Documentos_Financeiros", kSqlDocumentosFinanceirosNativo);
-    Q_HomologacaoBoletos = ConsultaPagamentoNativo(this, "Q_HomologacaoBoletos", kSqlHomologacaoBoletosNativo);
-    Q_TipoRemessa = ConsultaPagamentoNativo(this, "Q_TipoRemessa", kSqlTipoRemessaNativo);
+    Q_Documentos_Financeiros = ConsultaPagamentoNativo(this, "Q_Documentos_Financeiros", SqlDocumentosFinanceiros());
+    Q_HomologacaoBoletos = ConsultaPagamentoNativo(this, "Q_HomologacaoBoletos", SqlTitulosBoletoDocumentos());
+    Q_TipoRemessa = ConsultaPagamentoNativo(this, "Q_TipoRemessa", SqlTipoRemessaContaDocumentos());
     Q_NotasPlugBoleto = ConsultaPagamentoNativo(this, "Q_NotasPlugBoleto", kSqlNotasPlugBoletoNativo);
     Q_NotaSaidaPlugBoleto = ConsultaPagamentoNativo(this, "Q_NotaSaidaPlugBoleto", kSqlNotaSaidaPlugBoletoNativo);
     Q_Obs_Bancos = ConsultaPagamentoNativo(this, "Q_Obs_Bancos", kSqlObsBancosNativo);
@@ -377,21 +342,17 @@ void TF_eDoc_Nativo::gerarBoletosAposEnvio(TQuery* selecao)
     }
 }
 
+// The remittance kind of the first title's default account.
 QString TF_eDoc_Nativo::buscarTipoRemessaBoleto()
 {
     abrirNotasPlugBoleto();
     abrirTitulosPlugBoleto();
-    QString tipo;
+    Variant conta;
     if (Q_ParametrosPlugBoleto->Active() && !Q_ParametrosPlugBoleto->IsEmpty()) {
         Q_ParametrosPlugBoleto->First();
-        Q_TipoRemessa->Close();
-        Q_TipoRemessa->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
-            .AsFloat(Q_ParametrosPlugBoleto->FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).AsFloat());
-        Q_TipoRemessa->Open();
-        if (!Q_TipoRemessa->IsEmpty()) tipo = Q_TipoRemessa->FieldByName(QStringLiteral("TIPO_REMESSA")).AsString().trimmed();
-        Q_TipoRemessa->Close();
+        conta = Q_ParametrosPlugBoleto->FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).AsVariant();
     }
-    return tipo.isEmpty() ? QStringLiteral("SM") : tipo;
+    return TipoRemessaContaCorrenteDocumentos(conta);
 }
 
 void TF_eDoc_Nativo::gerarBoletosNotas(TQuery* selecao, int operacao)
@@ -428,21 +389,7 @@ void TF_eDoc_Nativo::gerarBoletosNotas(TQuery* selecao, int operacao)
     }
 }
 
-bool TF_eDoc_Nativo::verificaHomologacaoBoletosNotas()
-{
-    Q_HomologacaoBoletos->Close();
-    Q_HomologacaoBoletos->Open();
-    if (Q_HomologacaoBoletos->IsEmpty()) return false;
-    for (Q_HomologacaoBoletos->First(); !Q_HomologacaoBoletos->Eof(); Q_HomologacaoBoletos->Next()) {
-        // Supplier Pay issues the boletos of the titles it authorised.
-        if (!Q_HomologacaoBoletos->FieldByName(QStringLiteral("supplier_codigo_autorizacao")).AsString().trimmed().isEmpty()) continue;
-        if (!VerificaHomologacaoBoleto(Q_HomologacaoBoletos->FieldByName(QStringLiteral("conta")).AsString(), true,
-                                       Q_HomologacaoBoletos->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(),
-                                       Q_HomologacaoBoletos->FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat()))
-            return false;
-    }
-    return true;
-}
+bool TF_eDoc_Nativo::verificaHomologacaoBoletosNotas() { return VerificaTitulosBoletoDocumentos(*Q_HomologacaoBoletos); }
 
 // ---------------------------------------------------------------- PlugBoleto
 
