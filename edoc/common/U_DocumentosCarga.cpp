@@ -7,6 +7,7 @@
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/core/Application.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "printing/certificado/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
@@ -529,7 +530,7 @@ QStringList SqlVerificaControleIcmsSt()
     };
 }
 
-void DesfazerFaturamentoLinhaRomaneio(TQuery& romaneio, TQuery& verificaControle)
+void DesfazerFaturamentoLinhaRomaneio(TQuery& romaneio, TQuery& verificaControle, const TWebhookDesfazerFaturamento& webhook)
 {
     const QString carga = romaneio.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsString();
     std::vector<TRegistroIntegracao> registros;
@@ -554,7 +555,7 @@ void DesfazerFaturamentoLinhaRomaneio(TQuery& romaneio, TQuery& verificaControle
                 ExcluiControleIcmsStRetido(notaSaida);
             }
         }
-        PostarReclassificacaoRomaneio(carga, QStringLiteral("D"), registros);
+        webhook(carga, QStringLiteral("D"), registros);
         tx.Commit();
     } catch (...) {
         tx.Rollback();
@@ -669,5 +670,60 @@ void ColocaCTeDocumentosCarga(const std::function<TQuery*()>& selecionarCTe)
     } catch (const EAbort&) {
         // A selection that refuses only leaves key 16 shorter.
     } catch (const std::exception&) {
+    }
+}
+
+// ---------------------------------------------------------------- boletos after sending
+
+void GeraBoletosAposEnvioCarga(TQuery& selecao, const std::function<QString()>& tipoRemessa,
+                               const std::function<void(TOperacaoBoleto)>& gerar, const std::function<void()>& registrar)
+{
+    selecao.Close();
+    selecao.Open();
+    switch (RotaRemessaDocumentos(tipoRemessa())) {
+    case TRotaRemessaDocumentos::Impressao:
+        selecao.First();
+        gerar(selecao.FieldByName(QStringLiteral("linha_digitavel")).AsString().trimmed().isEmpty() ? opEnviar : opReenviar);
+        return;
+    case TRotaRemessaDocumentos::PlugBoleto: registrar(); return;
+    case TRotaRemessaDocumentos::Nenhuma: return;
+    }
+}
+
+void GeraBoletosNotasEnviadasCarga(TQuery& selecao, TOperacaoBoleto operacao, const TBoletosEnvioCarga& c)
+{
+    try {
+        LimpaClausulaIn(7);
+        for (selecao.First(); !selecao.Eof(); selecao.Next())
+            if (selecao.FieldByName(QStringLiteral("SITUACAO")).AsString().startsWith(QLatin1Char('A')))
+                InsereClausulaIn(7, selecao.FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant());
+        TQuery& docs = *c.documentosFinanceiros;
+        docs.Close();
+        docs.Open();
+        LimpaClausulaIn(9);
+        bool possuiBoleto = false;
+        Variant empresa;
+        for (docs.First(); !docs.Eof(); docs.Next()) {
+            if (docs.FieldByName(QStringLiteral("duplicata")).AsString() == QStringLiteral("S")) continue;
+            InsereClausulaIn(9, docs.FieldByName(QStringLiteral("sequencial_nota_saida")).AsVariant());
+            possuiBoleto = true;
+        }
+        if (!docs.IsEmpty()) {
+            docs.Last();
+            empresa = docs.FieldByName(QStringLiteral("codigo_empresa")).AsVariant();
+        }
+        if (!possuiBoleto || c.tipoRemessa() != QStringLiteral("SM")) return;
+        if (!c.verificaTitulos()) {
+            LimpaClausulaIn(7);
+            LimpaClausulaIn(9);
+            return;
+        }
+        // The boleto worker logs the start and the outcome, clears keys 7 and 9 and is
+        // released whatever happens; a title with a boleto already is not sent again.
+        GeraBoletosEnvioEdoc(empresa.ToDouble(), operacao);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        c.logErro(ExceptionText(e));
     }
 }

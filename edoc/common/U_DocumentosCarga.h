@@ -9,11 +9,15 @@
 //
 // Each screen keeps its own buttons, queries and names; the rules live here once.
 #include "platform/core/Variant.h"
+#include "finance/boleto/U_OperacaoBoleto.h"
 #include "platform/report/PPReport.h"
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
+
+struct TRegistroIntegracao;
 
 class TQuery;
 class TComponent;
@@ -126,7 +130,9 @@ bool LinhaIsentaDesfazerFaturamento(TQuery& linha, bool reentregaIsenta);
 // package, the retained ICMS-ST units of a row that is no redelivery given back, and the
 // reclassification webhook told last, before the commit, so that a failing webhook rolls
 // the undo of that invoice back (its log rows are written again afterwards).
-void DesfazerFaturamentoLinhaRomaneio(TQuery& romaneio, TQuery& verificaControle);
+using TWebhookDesfazerFaturamento =
+    std::function<void(const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>& registros)>;
+void DesfazerFaturamentoLinhaRomaneio(TQuery& romaneio, TQuery& verificaControle, const TWebhookDesfazerFaturamento& webhook);
 QStringList SqlVerificaControleIcmsSt();
 
 // ---------------------------------------------------------------- the screens' commands
@@ -178,3 +184,25 @@ void ImprimeCertificadosCarga(TQuery& selecao);
 // The CT-e of the selection (`id_cte`) under key 16 for the transport documents form;
 // errors of the selection are ignored.
 void ColocaCTeDocumentosCarga(const std::function<TQuery*()>& selecionarCTe);
+
+// ---------------------------------------------------------------- boletos after sending
+
+// The boletos of sent invoices by the account's remittance kind: "SM" generates them here
+// (sent again when the first invoice's boleto already has a digitable line), "PM", "PA"
+// and "PG" go to the registration service, any other kind issues nothing. The query is
+// reopened first.
+void GeraBoletosAposEnvioCarga(TQuery& selecao, const std::function<QString()>& tipoRemessa,
+                               const std::function<void(TOperacaoBoleto)>& gerar, const std::function<void()>& registrar);
+
+// The boletos of the authorised invoices of the selection: their ids under key 7, the
+// outgoing invoices without a duplicata under key 9; with the kind "SM" and some boleto
+// due, when the titles pass their check, the boleto worker generates and sends them for
+// the company of the last financial row (logging start and outcome). Keys 7 and 9 are
+// emptied afterwards; any error is one red log line.
+struct TBoletosEnvioCarga {
+    TQuery* documentosFinanceiros = nullptr;
+    std::function<QString()> tipoRemessa;
+    std::function<bool()> verificaTitulos;
+    std::function<void(const QString&)> logErro;
+};
+void GeraBoletosNotasEnviadasCarga(TQuery& selecao, TOperacaoBoleto operacao, const TBoletosEnvioCarga& c);

@@ -74,6 +74,7 @@ void TF_eDoc::Monta()
     CriaImpressaoLayout();
     CriaPreferenciasImpressao();
     CriaComprovantes();
+    CriaDocumentosCarga();
     btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
     btnReenvia->OnClick = [this](TObject* s) { btnReenviaClick(s); };
     btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };

@@ -78,7 +78,13 @@ void TF_eDoc_Nativo::btnDesfazerClick(TObject*)
 // the billing, the retained ICMS-ST units of a row that is no redelivery go back, and the
 // webhook is told only once the package has done its part, before the commit, so that an
 // undo that fails is never reported outside.
-void TF_eDoc_Nativo::desfazerFaturamentoLinhaRomaneio() { DesfazerFaturamentoLinhaRomaneio(*Q_Romaneio, *Q_VerificaControle); }
+void TF_eDoc_Nativo::desfazerFaturamentoLinhaRomaneio()
+{
+    DesfazerFaturamentoLinhaRomaneio(*Q_Romaneio, *Q_VerificaControle,
+                                     [this](const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>& r) {
+                                         postarReclassificacao(romaneio, operacao, r);
+                                     });
+}
 
 void TF_eDoc_Nativo::recalcularIcmsStRetido(const QString& notaSaida) { DevolveSaldoIcmsStRetido(notaSaida); }
 

@@ -26,7 +26,7 @@ class TQuery;
 class IComponenteBoleto;
 
 
-enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
+#include "finance/boleto/U_OperacaoBoleto.h"
 
 class TF_eDocImpressaoBoleto : public TF_Single_Form {
     NF_CLASS(TF_eDocImpressaoBoleto, TF_Single_Form)
