@@ -3355,6 +3355,18 @@ CREATE TABLE "NORVA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC" (ID_NOTA_FISCAL NUMBER, 
   HORA_EXPEDICAO VARCHAR2(19), PRODUTO VARCHAR2(60), PESO NUMBER(15,3), VALOR NUMBER(15,2), TEXTO_FIXO VARCHAR2(1), ZEROS VARCHAR2(1),
   CODIGO_BARRAS VARCHAR2(60));
 
+-- ---------------------------------------------------------------- documents of a billed load
+-- The return vouchers of a devolution occurrence (credit option 'C') and the incoming
+-- invoice that used them; the stub numbers of outgoing invoices and the company's
+-- pending-stub report switch and days.
+ALTER TABLE "NORVA_VEN.BOLETIM_OCORRENCIA_DEV" ADD COLUMN OPCAO_DEVOLUCAO VARCHAR2(1);
+ALTER TABLE "NORVA_VEN.BOLETIM_OCORRENCIA_DEV" ADD COLUMN SEQUENCIAL_NOTA_ENTRADA NUMBER;
+ALTER TABLE "NORVA_MAT.NOTA_ENTRADA" ADD COLUMN VOUCHER_UTILIZADO NUMBER(1);
+CREATE TABLE "NORVA_MAT.NOTA_SAIDA_CANHOTO" (SEQUENCIAL_NOTA_SAIDA NUMBER, NUMERO_CANHOTO VARCHAR2(60), DATA_CANHOTO DATE);
+ALTER TABLE "NORVA_VEN.PARAMETROS" ADD COLUMN IMPRIME_CANHOTO_PENDENTE_FAT NUMBER(1);
+ALTER TABLE "NORVA_VEN.PARAMETROS" ADD COLUMN CANHOTO_PENDENTE_DIAS NUMBER;
+-- ---------------------------------------------------------------- end of documents of a billed load
+
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";
