@@ -18,8 +18,8 @@ TConsultasPlugBoletoCarga PlugBoletoManager(TF_eDoc& t)
     c.solicita = t.Q_SolicitaPlugBoleto;
     c.obsBancos = t.Q_Obs_Bancos;
     c.sqlDesenho = &t.FSQLPlugBoleto;
-    c.abaRomaneio = [&t] { return t.TabSheetRomaneio->TabVisible(); };
-    c.abaNFe = [&t] { return !t.TabSheetRomaneio->TabVisible() && t.TabSheetNFe->TabVisible(); };
+    c.abaRomaneio = [&t] { return t.PageControl1->ActivePage() == t.TabSheetRomaneio; };
+    c.abaNFe = [&t] { return t.PageControl1->ActivePage() == t.TabSheetNFe; };
     c.log = t.RichProgresso;
     c.dono = &t;
     return c;
