@@ -251,7 +251,7 @@ void ImprimeDuplicataPadraoDocumentos(const Variant& empresa)
 {
     TF_eDocImpressaoBoleto boleto(Application);
     boleto.Empresa = empresa;
-    boleto.EnviaBoletoApenasSeNaoExistir(0);
+    boleto.SetEnviaBoletoApenasSeNaoExistir(0);
     boleto.MontaRelatorioDuplicata();
     boleto.Q_Duplicata.Close();
     boleto.Q_Duplicata.Open();
@@ -284,7 +284,7 @@ void ImprimeDuplicatasDocumentos(const TDocumentosFinanceirosCarga& docs)
 
 // ---------------------------------------------------------------- boletos
 
-bool TitulosBoletoBaixados()
+bool todosTitulosBaixados()
 {
     auto q = ConsultaDocumentosCarga({
         QStringLiteral("SELECT T.SEQUENCIAL_TITULO_RECEBER"),
@@ -616,7 +616,7 @@ void ImprimeDocumentosNotasCarga(const TTelaDocumentosCarga& tela)
     VerificaSelecaoAutorizadaDocumentos(*selecao);
 
     if (docs.boletos) {
-        if (TitulosBoletoBaixados())
+        if (todosTitulosBaixados())
             MessageDlg(kAvisoTitulosBaixadosDocumentos, mtWarning, mbOK);
         else if (tela.verificaTitulosBoleto())
             ImprimeBoletosDocumentosEdoc(docs.empresa.ToDouble());

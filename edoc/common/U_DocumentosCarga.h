@@ -84,7 +84,7 @@ void ImprimeDuplicatasDocumentos(const TDocumentosFinanceirosCarga& docs);
 // ---------------------------------------------------------------- boletos
 
 // True when no receivable title of the outgoing invoices under key 9 is still open.
-bool TitulosBoletoBaixados();
+bool todosTitulosBaixados();
 extern const QString kAvisoTitulosBaixadosDocumentos;
 
 // The receivable titles of the invoices under key 7 grouped by collection kind, account

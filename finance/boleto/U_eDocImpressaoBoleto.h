@@ -44,6 +44,7 @@ public:
     bool VDivergenciaHomologacao = false;
     int EnviaBoletoApenasSeNaoExistir() const { return FEnviaBoletoApenasSeNaoExistir; }
     void EnviaBoletoApenasSeNaoExistir(int v) { FEnviaBoletoApenasSeNaoExistir = v; }
+    void SetEnviaBoletoApenasSeNaoExistir(int v) { EnviaBoletoApenasSeNaoExistir(v); }
 
     // The boleto data of the selected titles, and its variant through the invoices.
     TQuery Q_Impressao_Boleto_Laser{kDataBase};
