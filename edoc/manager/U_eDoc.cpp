@@ -76,6 +76,7 @@ void TF_eDoc::Monta()
     OnCloseQuery = [this](TObject* s, bool& podeFechar) { FormCloseQuery(s, podeFechar); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     CriaComprovantes();
+    CriaDocumentosCarga();
     btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
     btnReenvia->OnClick = [this](TObject* s) { btnReenviaClick(s); };
     btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };

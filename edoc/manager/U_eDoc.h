@@ -10,6 +10,8 @@
 #include "services/atm/U_AverbacaoSeguro.h"
 #include "edoc/common/U_ArquivoExpedicao.h"
 #include "edoc/common/IDocumentosTransporteEdoc.h"
+#include "finance/boleto/U_OperacaoBoleto.h"
+#include "services/integrations/U_Reclassificacao.h"
 #include "platform/core/Variant.h"
 #include "shell/routines/U_NORVA_Retorno.h"
 #include <functional>
@@ -1043,6 +1045,35 @@ public:
     std::unique_ptr<TppReport> ppComprovante, ppRelacaoCanhotos;
     // The company's two receipt settings and the slaughter behind the shipped lots (summary).
     std::unique_ptr<TQuery> Q_ComprovanteParametros, Q_ComprovanteRastreabilidade;
+
+    // ---- the load's documents, the certificates, undoing a load list's billing and the
+    // boletos of sent invoices (U_eDoc_Documentos.cpp, U_eDoc_DocumentosBoletos.cpp)
+    void CriaDocumentosCarga();
+    void btnDocumentosClick(TObject* Sender);
+    void BtnCertificadosClick(TObject* Sender);
+    // Refuses documents that are neither authorised nor issued in contingency.
+    void verificaSelecaoAutorizada(TQuery* selecao);
+    void btnDesfazerClick(TObject* Sender);
+    void enviarReclassificacaoWebhook(const QString& AId_Reclassificacao, const QString& AOperacao,
+                                      std::vector<TRegistroIntegracao>& registros);
+    void gerarBoletosFacade(TQuery* query);
+    void gerarBoletosDocumentos(TQuery* query, TOperacaoBoleto operacao);
+    bool verificarTitulosBoleto();
+    // The remittance kind of the first title's default account (after the titles of the
+    // action are prepared): 'PG', its TIPO_REMESSA, or "SM".
+    void tipoRemessaContaCorrente(QString& tipo);
+    void registrarBoletosPlugBoleto();
+    void CriaConsultasPlugBoleto();
+    TQuery* Q_Documentos_Financeiros = nullptr;
+    TQuery* Q_TitulosBoleto = nullptr;
+    TQuery* QVoucher = nullptr;
+    TQuery* Q_Relatorio = nullptr;
+    TQuery* Q_ValePallet = nullptr;
+    TQuery* Q_NotasPlugBoleto = nullptr;
+    TQuery* Q_NotaSaidaPlugBoleto = nullptr;
+    TQuery* Q_SolicitaPlugBoleto = nullptr;
+    TQuery* Q_Obs_Bancos = nullptr;
+    std::unique_ptr<TppReport> ppVoucher, ppRelatorio, ValePallet;
 };
 
 // The screen's global instance; the creator sets it (the destructor clears it).

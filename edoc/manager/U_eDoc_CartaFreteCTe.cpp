@@ -2,6 +2,7 @@
 // the first run (each printing recorded), reprinted under the reprint right (or as a
 // draft marked "Sem Valor"), booked as incoming invoices once; the fuelling orders of
 // the CT-e's trips; and the undo of the billing of a trip's CT-e.
+#include "edoc/common/U_DocumentosCarga.h"
 #include "edoc/manager/U_eDoc.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/core/ExceptionText.h"
@@ -554,18 +555,9 @@ void TF_eDoc::verificaSelecaoFaturamento(TQuery* selecao)
     bool recusada = false;
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {
         algum = true;
-        auto marcado = [selecao](const char* coluna, const QString& valor) {
-            TField* f = selecao->FindField(QString::fromLatin1(coluna));
-            return f && f->AsString() == valor;
-        };
-        bool isenta = marcado("cte_importado_terceiro", QStringLiteral("1")) || marcado("REENTREGA", QStringLiteral("Sim"));
-        if (!isenta) {
-            if (TField* nota = selecao->FindField(QStringLiteral("ID_NOTA_FISCAL")); nota && !nota->IsNull()) {
-                const Variant pedido = BuscaValor(QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QStringLiteral("SEQUENCIAL_PEDIDO_FATURADO"),
-                                                  QStringLiteral("ID_NOTA_FISCAL"), QString(), nota->AsVariant());
-                isenta = !pedido.IsNull() && pedido.ToDouble() > 0;
-            }
-        }
+        // A redelivery row is not exempt here: its invoice may already be sent, and only a
+        // typed one may be unbilled.
+        const bool isenta = LinhaIsentaDesfazerFaturamento(*selecao, false);
         if (!isenta && selecao->FieldByName(QStringLiteral("SITUACAO")).AsString() != QStringLiteral("D")) recusada = true;
     }
     if (!algum) {

@@ -253,6 +253,7 @@ void TF_eDoc::enviarNFeSelecionadas(TQuery* selecao)
         enviarLoteNFe(selecao);
         if (romaneio) capturarTransacoesCartao();
         exibirLog(QString(), clBlack);
+        gerarBoletosFacade(selecao);
         remarcarSelecionadas(selecao);
     } catch (const EAbort&) {
         // A refusal already told the user (a dialog or a red line): nothing more to say.

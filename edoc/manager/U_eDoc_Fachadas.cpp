@@ -576,8 +576,11 @@ void TF_eDoc::reenviarEmailFacade()
         }
     }
     if (NumeroCampo(*Q_Parametros, QStringLiteral("ENVIAR_EMAIL_BOLETO")) == 1
-        && MessageDlg(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), mtConfirmation, mbYesNo) == mrYes)
-        throw Exception(QStringLiteral("O reenvio dos boletos não está disponível nesta tela."));
+        && MessageDlg(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), mtConfirmation, mbYesNo) == mrYes) {
+        RichProgresso->Clear();
+        BotoesDesabilitados botoes(*this);
+        gerarBoletosDocumentos(selecionarNFe(), opReenviar);
+    }
 }
 
 // ---------------------------------------------------------------- XML export

@@ -89,6 +89,7 @@ void TF_eDoc_Nativo::Monta()
     criarConsultasCTe();
     criarConsultasCTeEnvio();
     criarConsultasMDFe();
+    criarConsultasDocumentos();
     LeDescricao();
     LigaEventos();
     DoCreate();
@@ -491,6 +492,9 @@ void TF_eDoc_Nativo::LigaEventos()
     btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };
     btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };
     btnDesfazer->OnClick = [this](TObject* s) { btnDesfazerClick(s); };
+    btnDocumentos->OnClick = [this](TObject* s) { btnDocumentosClick(s); };
+    btnDocumentosPy->OnClick = [this](TObject* s) { btnDocumentosClick(s); };
+    BtnCertificados->OnClick = [this](TObject* s) { BtnCertificadosClick(s); };
     siSelecionaPasta = new TSelectFolderDialog(this);
     Q_NFe->AfterOpen = [this](TDataSet* d) { Q_NFeAfterOpen(d); };
     Q_OrdemCompra->AfterOpen = [this](TDataSet* d) { Q_NFeAfterOpen(d); };

@@ -237,6 +237,17 @@ public:
     void criarConsultasDesfazer();
     TQuery* Q_VerificaControle = nullptr;
 
+    // ---- the load's documents and the certificates (U_eDoc_Nativo_Documentos.cpp)
+    void btnDocumentosClick(TObject* Sender);
+    void BtnCertificadosClick(TObject* Sender);
+    // Refuses invoices that are neither authorised nor issued in contingency.
+    void verificaSelecaoAutorizada(TQuery* query);
+    void criarConsultasDocumentos();
+    TQuery* QVoucher = nullptr;
+    TQuery* Q_Relatorio = nullptr;
+    std::unique_ptr<TppReport> ppVoucher;
+    std::unique_ptr<TppReport> ppRelatorio;
+
     // ---- CT-e: the TX2 text and the check before sending (U_eDoc_Nativo_CTe.cpp); the
     // tag queries are the manager screen's (edoc/common/U_TX2CTe.h)
     void montarTX2CTe(TCTe& cte);

@@ -3,6 +3,7 @@
 // stored XML.
 #include "edoc/common/U_RetornoSefaz.h"
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/common/U_DocumentosCarga.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/db/Query.h"
@@ -12,71 +13,11 @@
 
 namespace {
 
-// The voucher's four copies of a pallet-controlled outgoing invoice that is not cancelled.
-const QStringList kSqlValePallet{
-    QStringLiteral("SELECT V.VIA, E.RAZAO_SOCIAL EMPRESA, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO, NF.NOME_DEST,"),
-    QStringLiteral("       T.RAZAO_SOCIAL TRANSPORTADORA, NF.PLACA, PE.QUANTIDADE_PALLET"),
-    QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO PE, NORVA_VEN.PARAMETROS PV, NORVA_FIS.EMPRESA E,"),
-    QStringLiteral("       NORVA_VEN.TRANSPORTADORA T,"),
-    QStringLiteral("       (SELECT 1 ORDEM, '1º Via: Cliente' VIA FROM DUAL UNION ALL SELECT 2, '2º Via: Cliente' FROM DUAL"),
-    QStringLiteral("        UNION ALL SELECT 3, '1º Via: Transportadora' FROM DUAL UNION ALL SELECT 4, '2º Via: Transportadora' FROM DUAL) V"),
-    QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :p_id_nota_fiscal AND NF.TIPO_DOCUMENTO = 1 AND NVL(NF.SITUACAO, ' ') <> 'C'"),
-    QStringLiteral("   AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO AND NVL(PE.QUANTIDADE_PALLET, 0) > 0"),
-    QStringLiteral("   AND PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND NVL(PV.ATIVAR_CONTROLE_PALLET, 0) = 1"),
-    QStringLiteral("   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND T.SEQUENCIAL_TRANSPORTADORA(+) = NF.SEQUENCIAL_TRANSPORTADORA"),
-    QStringLiteral(" ORDER BY V.ORDEM"),
-};
-
 // The company's trip-monitoring integration.
 const QStringList kSqlValidaMonitoramento{
     QStringLiteral("SELECT NVL(PV.UTILIZA_MONITORAMENTO_VIAGEM, 0) utiliza_monitoramento_viagem, PV.LAYOUT_INTEGRACAO layout_integracao"),
     QStringLiteral("  FROM NORVA_VEN.PARAMETROS PV WHERE PV.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
 };
-
-// One copy of the voucher per page band: the copy, the invoice, the parties and the count.
-std::unique_ptr<TppReport> MontaValePallet(TQuery& q)
-{
-    auto relatorio = std::make_unique<TppReport>();
-    TppReport& r = *relatorio;
-    r.Name(QStringLiteral("ValePallet"));
-    r.Page.TopMargin = r.Page.BottomMargin = r.Page.LeftMargin = r.Page.RightMargin = 10;
-    r.SetDataSet(&q);
-    auto rotulo = [](TRpBand* b, const QString& texto, double x, double y, double w, bool negrito = false) {
-        auto* l = b->Create<TRpLabel>(x, y, w, 5);
-        l->Caption = texto;
-        l->Font.Bold = negrito;
-        return l;
-    };
-    auto campo = [](TRpBand* b, const char* coluna, double x, double y, double w) {
-        auto* t = b->Create<TRpDBText>(x, y, w, 5);
-        t->DataField = QString::fromLatin1(coluna);
-        return t;
-    };
-    TRpBand* det = r.AddDetailBand();
-    det->Height = 62;
-    campo(det, "EMPRESA", 0, 0, 120)->Font.Bold = true;
-    rotulo(det, QStringLiteral("VALE PALLET"), 125, 0, 40, true)->Font.Size = 12;
-    campo(det, "VIA", 125, 7, 60);
-    rotulo(det, QStringLiteral("Nota Fiscal:"), 0, 14, 28);
-    campo(det, "NUMERO_DOCUMENTO", 28, 14, 25);
-    rotulo(det, QStringLiteral("Série:"), 56, 14, 14);
-    campo(det, "SERIE", 70, 14, 10);
-    rotulo(det, QStringLiteral("Emissão:"), 84, 14, 20);
-    campo(det, "DATA_EMISSAO", 104, 14, 30)->DisplayFormat = QStringLiteral("dd/mm/yyyy");
-    rotulo(det, QStringLiteral("Cliente:"), 0, 21, 28);
-    campo(det, "NOME_DEST", 28, 21, 150);
-    rotulo(det, QStringLiteral("Transportadora:"), 0, 28, 28);
-    campo(det, "TRANSPORTADORA", 28, 28, 110);
-    rotulo(det, QStringLiteral("Placa:"), 142, 28, 14);
-    campo(det, "PLACA", 156, 28, 25);
-    rotulo(det, QStringLiteral("Quantidade de Pallets:"), 0, 36, 45, true);
-    campo(det, "QUANTIDADE_PALLET", 45, 36, 25)->Font.Bold = true;
-    rotulo(det, QStringLiteral("_______________________________________"), 0, 50, 85);
-    rotulo(det, QStringLiteral("Assinatura"), 0, 55, 85);
-    rotulo(det, QStringLiteral("____/____/________"), 110, 50, 50);
-    rotulo(det, QStringLiteral("Data"), 110, 55, 50);
-    return relatorio;
-}
 
 } // namespace
 
@@ -84,18 +25,7 @@ std::unique_ptr<TppReport> MontaValePallet(TQuery& q)
 // shown never stops the send it follows.
 void TF_eDoc_Nativo::mostrarValePallet(double id_nota_fiscal)
 {
-    try {
-        Q_ValePallet->Close();
-        Q_ValePallet->ParamByName(QStringLiteral("p_id_nota_fiscal")).AsFloat(id_nota_fiscal);
-        Q_ValePallet->Open();
-        if (Q_ValePallet->IsEmpty()) return;
-        if (!ValePallet) ValePallet = MontaValePallet(*Q_ValePallet);
-        auto preview = std::make_unique<TF_Preview>(this);
-        preview->Execute(ValePallet.get());
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-    }
+    MostraValePalletDocumentos(this, *Q_ValePallet, ValePallet, id_nota_fiscal);
 }
 
 // The trips of the load list go to monitoring when the screen uses it, to SafeTrace when
@@ -134,7 +64,7 @@ void TF_eDoc_Nativo::criarConsultasPosEnvio()
 {
     Q_ValePallet = new TQuery(this, QStringLiteral("Data_Base"));
     Q_ValePallet->Name(QStringLiteral("Q_ValePallet"));
-    Q_ValePallet->SQL.Assign(kSqlValePallet);
+    Q_ValePallet->SQL.Assign(SqlValePalletDocumentos());
     Q_ValidaMonitoramentoInegracao = new TQuery(this, QStringLiteral("Data_Base"));
     Q_ValidaMonitoramentoInegracao->Name(QStringLiteral("Q_ValidaMonitoramentoInegracao"));
     Q_ValidaMonitoramentoInegracao->SQL.Assign(kSqlValidaMonitoramento);

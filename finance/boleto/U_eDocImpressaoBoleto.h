@@ -26,7 +26,7 @@ class TQuery;
 class IComponenteBoleto;
 
 
-enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
+#include "finance/boleto/U_OperacaoBoleto.h"
 
 class TF_eDocImpressaoBoleto : public TF_Single_Form {
     NF_CLASS(TF_eDocImpressaoBoleto, TF_Single_Form)
@@ -44,6 +44,7 @@ public:
     bool VDivergenciaHomologacao = false;
     int EnviaBoletoApenasSeNaoExistir() const { return FEnviaBoletoApenasSeNaoExistir; }
     void EnviaBoletoApenasSeNaoExistir(int v) { FEnviaBoletoApenasSeNaoExistir = v; }
+    void SetEnviaBoletoApenasSeNaoExistir(int v) { EnviaBoletoApenasSeNaoExistir(v); }
 
     // The boleto data of the selected titles, and its variant through the invoices.
     TQuery Q_Impressao_Boleto_Laser{kDataBase};

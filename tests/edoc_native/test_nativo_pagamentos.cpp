@@ -226,3 +226,58 @@ TEST_F(PagamentosNativo, CardPaidInvoicesGetNoBoletoAndSupplierPayTitlesPassHomo
                  {{4.0, 31.0, "SP-778", "1234-5"}});
     EXPECT_TRUE(f->verificaHomologacaoBoletosNotas());
 }
+
+// "Documentos" reads the remittance kind first: "PM", "PA" and "PG" run only the PlugBoleto
+// registration (the client here is not configured and says so), a kind other than "SM"
+// does nothing, "SM" (or none) gathers the invoices' financial documents; there the
+// duplicata layout decides: an unlisted one stops with its warning before the boletos,
+// none goes on to the boletos, whose settled titles only warn.
+TEST_F(PagamentosNativo, DocumentsFollowTheRemittanceKindAndTheDuplicataLayout)
+{
+    situacao_ = QStringLiteral("A");
+    db_->OnDataSet(QStringLiteral("Q_ParametrosPlugBoleto"))
+        .Returns({Col("SEQUENCIAL_TITULO_RECEBER", ftFloat), Col("SEQ_CONTA_CORRENTE_DEFAULT", ftFloat), Col("NUMERO_TITULO_BANCO", ftString, 20),
+                  Col("CODIGO_BANCO", ftString, 3)},
+                 {{501.0, 31.0, "000123", "001"}});
+    db_->OnDataSet(QStringLiteral("Q_Documentos_Financeiros"))
+        .Returns({Col("codigo_empresa", ftFloat), Col("distribuir", ftString, 1), Col("sequencial_romaneio", ftFloat), Col("MARCHANT", ftFloat),
+                  Col("duplicata", ftString, 1), Col("sequencial_nota_saida", ftFloat)},
+                 {{1.0, "N", 1000.0, 0.0, "S", 801.0}, {1.0, "N", 1000.0, 0.0, "N", 802.0}});
+    struct Caso {
+        const char* tipo;
+        const char* layout;
+        bool plugBoleto, documentos;
+        const char* aviso;
+    } casos[] = {
+        {"PM", "", true, false, nullptr},
+        {"PG", "", true, false, nullptr},
+        {"CN", "", false, false, nullptr},
+        {"SM", "OUTRA", false, true,
+         "Layout de Duplicata (OUTRA) não homologado para o eDoc! Verifique os parametros de configuração do sistema."},
+        {"SM", "", false, true,
+         "Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa de Títulos a Receber."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.layout);
+        db_->ClearLog();
+        db_->OnDataSet(QStringLiteral("Q_TipoRemessa")).Returns({Col("TIPO_REMESSA", ftString, 2)}, {{QString::fromLatin1(c.tipo)}});
+        db_->OnContaining(QStringLiteral("SELECT imprime_duplicata FROM NORVA.CONFIG_NORVA"))
+            .Returns({Col("IMPRIME_DUPLICATA", ftString, 100)}, {{QString::fromLatin1(c.layout)}});
+        auto f = TelaEnvio();
+        if (c.aviso) dialogs_.Expect(QString::fromUtf8(c.aviso));
+        QString falha;
+        try {
+            f->btnDocumentosClick(f->btnDocumentos);
+        } catch (const EAbort&) {
+            falha = QStringLiteral("abort");
+        } catch (const Exception& e) {
+            falha = e.Message();
+        }
+        dialogs_.VerifyAllUsed();
+        EXPECT_EQ(falha.contains(QStringLiteral("plugboleto/CnpjSH")), c.plugBoleto) << falha.toStdString();
+        EXPECT_EQ(!db_->FindAll(QStringLiteral("'CA', 'S', 'N') duplicata")).empty(), c.documentos);
+        // The layout stop comes before the boletos' title check.
+        EXPECT_EQ(!db_->FindAll(QStringLiteral("T.data_baixa IS NULL")).empty(), c.documentos && c.layout[0] == '\0');
+        EXPECT_TRUE(f->btnEnvia->Enabled());
+    }
+}

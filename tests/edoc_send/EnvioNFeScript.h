@@ -195,6 +195,12 @@ protected:
             db_->OnDataSet(QString::fromLatin1(q)).Returns({Col("campo", ftString, 10), Col("id", ftFloat)}, {});
         // No invoice of these lots is paid by card.
         db_->OnDataSet("Q_VendasCartao").Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("DOCUMENTO", ftString, 20)}, {});
+        // Nor has a boleto title: the boletos after the send find nothing to issue.
+        db_->OnDataSet("Q_NotaSaidaPlugBoleto").Returns({Col("SEQUENCIAL_TITULO_RECEBER", ftFloat)}, {});
+        db_->OnDataSet("Q_NotasPlugBoleto").Returns({Col("id_nota_fiscal", ftFloat), Col("sequencial_nota_saida", ftFloat)}, {});
+        db_->OnDataSet("Q_PlugBoleto").Returns({Col("SEQUENCIAL_TITULO_RECEBER", ftFloat), Col("SEQ_CONTA_CORRENTE_DEFAULT", ftFloat)}, {});
+        db_->OnDataSet("Q_Documentos_Financeiros")
+            .Returns({Col("codigo_empresa", ftFloat), Col("duplicata", ftString, 1), Col("sequencial_nota_saida", ftFloat)}, {});
         db_->OnDataSet("Q_buscaDrawBack").Returns({Col("NUMERO_DRAWNBACK", ftString, 20), Col("id_item_nota", ftFloat)}, {});
         for (const char* q : {"Q_existeCST900", "Q_ExisteCST51", "Q_ExisteCSTMonofasica"})
             db_->OnDataSet(QString::fromLatin1(q)).Returns({Col("existe", ftInteger)}, {{Variant(Null)}});

@@ -3468,6 +3468,18 @@ ALTER TABLE "NORVA_PCP.LOTE_ENTRADA" ADD COLUMN ID_LOTE_ABATE NUMBER;
 ALTER TABLE "NORVA_PEC.LOTE_ABATE" ADD COLUMN ESPECIE VARCHAR2(30);
 ALTER TABLE "NORVA_PEC.LOTE_ABATE" ADD COLUMN SEQUENCIA_ABATE NUMBER;
 -- ---------------------------------------------------------------- end of delivery receipts traceability
+-- ---------------------------------------------------------------- documents of a billed load
+-- The return vouchers of a devolution occurrence (credit option 'C') and the incoming
+-- invoice that used them; the stub numbers of outgoing invoices and the company's
+-- pending-stub report switch and days.
+ALTER TABLE "NORVA_VEN.BOLETIM_OCORRENCIA_DEV" ADD COLUMN OPCAO_DEVOLUCAO VARCHAR2(1);
+ALTER TABLE "NORVA_VEN.BOLETIM_OCORRENCIA_DEV" ADD COLUMN SEQUENCIAL_NOTA_ENTRADA NUMBER;
+ALTER TABLE "NORVA_MAT.NOTA_ENTRADA" ADD COLUMN VOUCHER_UTILIZADO NUMBER(1);
+CREATE TABLE "NORVA_MAT.NOTA_SAIDA_CANHOTO" (SEQUENCIAL_NOTA_SAIDA NUMBER, NUMERO_CANHOTO VARCHAR2(60), DATA_CANHOTO DATE);
+ALTER TABLE "NORVA_VEN.PARAMETROS" ADD COLUMN IMPRIME_CANHOTO_PENDENTE_FAT NUMBER(1);
+ALTER TABLE "NORVA_VEN.PARAMETROS" ADD COLUMN CANHOTO_PENDENTE_DIAS NUMBER;
+-- ---------------------------------------------------------------- end of documents of a billed load
+
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";

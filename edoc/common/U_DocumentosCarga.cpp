@@ -1,0 +1,729 @@
+// The load's documents and the undo of its billing, shared by both e-document screens
+// (see the header). Every statement binds its values; the named duplicata edition is
+// reached only through the module's export table, among the billed-invoice editions.
+#include "edoc/common/U_DocumentosCarga.h"
+#include "billing/U_Nota_Faturada.h"
+#include "finance/boleto/U_ErroCarregandoDll.h"
+#include "finance/boleto/U_eDocImpressaoBoleto.h"
+#include "framework/dialogs/U_Preview.h"
+#include "platform/core/Application.h"
+#include "platform/core/ExceptionText.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
+#include "printing/certificado/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "services/integrations/U_Reclassificacao.h"
+#include "shell/EditionRegistry.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Boleto.h"
+#include "shell/routines/U_NORVA_Negocio.h"
+#include <QtCore/QDebug>
+#include <vector>
+
+const QString kFalhaImpressaoDuplicataDocumentos = QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!");
+const QString kAvisoTitulosBaixadosDocumentos =
+    QStringLiteral("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa de Títulos a Receber.");
+
+namespace {
+
+const QString kBaseDocumentosCarga = QStringLiteral("Data_Base");
+
+std::unique_ptr<TQuery> ConsultaDocumentosCarga(const QStringList& sql)
+{
+    auto q = std::make_unique<TQuery>(kBaseDocumentosCarga);
+    q->SQL.Assign(sql);
+    return q;
+}
+
+// A look-up that fails counts as not holding.
+template <class F> bool TesteDocumentosCarga(F&& teste)
+{
+    try {
+        return teste();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The billed-invoice edition of a configured name, compared without regard to case (the
+// configuration is read in capitals, the export table is written in small letters).
+const EditionEntry* EdicaoDuplicataDocumentos(const QString& nome)
+{
+    if (nome.isEmpty()) return nullptr;
+    for (const EditionEntry& e : EditionRegistry::Entries())
+        if (e.kind == EditionKind::BilledInvoiceForm && QString::fromLatin1(e.exportName).compare(nome, Qt::CaseInsensitive) == 0)
+            return &e;
+    return nullptr;
+}
+
+TRpLabel* RotuloDocumentosCarga(TRpBand* b, const QString& texto, double x, double y, double w, bool negrito = false)
+{
+    auto* l = b->Create<TRpLabel>(x, y, w, 5);
+    l->Caption = texto;
+    l->Font.Bold = negrito;
+    return l;
+}
+
+TRpDBText* CampoDocumentosCarga(TRpBand* b, const char* coluna, double x, double y, double w)
+{
+    auto* t = b->Create<TRpDBText>(x, y, w, 5);
+    t->DataField = QString::fromLatin1(coluna);
+    return t;
+}
+
+// A listing: a title, a row of captions and one detail line per row.
+struct TColunaDocumentosCarga {
+    const char* titulo;
+    const char* campo;
+    double largura;
+    const char* formato = nullptr;
+};
+
+std::unique_ptr<TppReport> ListagemDocumentosCarga(TQuery& q, const QString& nome, const QString& titulo,
+                                                   std::initializer_list<TColunaDocumentosCarga> colunas)
+{
+    auto relatorio = std::make_unique<TppReport>();
+    TppReport& r = *relatorio;
+    r.Name(nome);
+    r.ReportTitle = titulo;
+    r.Page.TopMargin = r.Page.BottomMargin = r.Page.LeftMargin = r.Page.RightMargin = 8;
+    r.SetDataSet(&q);
+    r.ShowPrintDialog = false;
+    TRpBand* cab = r.AddBand(rbTitle);
+    cab->Height = 16;
+    RotuloDocumentosCarga(cab, titulo, 0, 1, 190, true)->Font.Size = 11;
+    TRpBand* det = r.AddDetailBand();
+    det->Height = 5;
+    double x = 0;
+    for (const TColunaDocumentosCarga& c : colunas) {
+        RotuloDocumentosCarga(cab, QString::fromUtf8(c.titulo), x, 10, c.largura, true);
+        TRpDBText* t = CampoDocumentosCarga(det, c.campo, x, 0, c.largura);
+        if (c.formato) t->DisplayFormat = QString::fromLatin1(c.formato);
+        x += c.largura + 1;
+    }
+    return relatorio;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- remittance kind
+
+TRotaRemessaDocumentos RotaRemessaDocumentos(const QString& tipoRemessa)
+{
+    const QString t = tipoRemessa.trimmed().toUpper();
+    if (t == QStringLiteral("PM") || t == QStringLiteral("PA") || t == QStringLiteral("PG")) return TRotaRemessaDocumentos::PlugBoleto;
+    if (t == QStringLiteral("SM")) return TRotaRemessaDocumentos::Impressao;
+    return TRotaRemessaDocumentos::Nenhuma;
+}
+
+QStringList SqlTipoRemessaContaDocumentos()
+{
+    return {QStringLiteral("SELECT DECODE(CC.ID_CONTA_PLUGBOLETO, NULL, CC.TIPO_REMESSA, 'PG') TIPO_REMESSA"),
+            QStringLiteral("  FROM NORVA_FIN.CONTA_CORRENTE CC WHERE CC.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE")};
+}
+
+QString TipoRemessaContaCorrenteDocumentos(const Variant& sequencialContaCorrente)
+{
+    QString tipo;
+    if (!sequencialContaCorrente.IsNull() && !sequencialContaCorrente.IsEmpty()) {
+        auto q = ConsultaDocumentosCarga(SqlTipoRemessaContaDocumentos());
+        q->Name(QStringLiteral("Q_TipoRemessa"));
+        q->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(sequencialContaCorrente.ToDouble());
+        q->Open();
+        if (!q->IsEmpty()) tipo = q->FieldByName(QStringLiteral("TIPO_REMESSA")).AsString().trimmed();
+    }
+    return tipo.isEmpty() ? QStringLiteral("SM") : tipo;
+}
+
+// ---------------------------------------------------------------- duplicatas
+
+TLayoutDuplicataDocumentos ClassificaLayoutDuplicata(const QString& configurado)
+{
+    const QString nome = configurado.trimmed().toUpper();
+    if (nome.isEmpty()) return TLayoutDuplicataDocumentos::Nenhum;
+    if (nome == QStringLiteral("PADRAO")) return TLayoutDuplicataDocumentos::Padrao;
+    if (nome == QStringLiteral("EX_EDOC_IMPRESSAO_DUPLICATA_GRAMOLT") || nome == QStringLiteral("EX_EDOC_IMPRESSAO_DUPLICATA_RUDELVA")
+        || nome == QStringLiteral("EX_IMPRESSAO_DUPLICATA_GRAMOLT"))
+        return TLayoutDuplicataDocumentos::Edicao;
+    return TLayoutDuplicataDocumentos::NaoHomologado;
+}
+
+QString MensagemLayoutDuplicataNaoHomologado(const QString& configurado)
+{
+    return QStringLiteral("Layout de Duplicata (") + configurado
+           + QStringLiteral(") não homologado para o eDoc! Verifique os parametros de configuração do sistema.");
+}
+
+QStringList SqlDocumentosFinanceiros()
+{
+    return {
+        QStringLiteral("SELECT NS.codigo_empresa, R.distribuir, R.sequencial_romaneio,"),
+        QStringLiteral("       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO PM, NORVA_FIN.REPRESENTANTE RP, NORVA_FIN.CLIENTE CM,"),
+        QStringLiteral("               NORVA_FIN.TIPO_COMISSAO TC"),
+        QStringLiteral("         WHERE PM.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO AND RP.CODIGO_REPRESENTANTE = PM.CODIGO_REPRESENTANTE"),
+        QStringLiteral("           AND CM.CODIGO_CLIENTE = PM.CODIGO_CLIENTE AND RP.ID_ENTIDADE = CM.ID_ENTIDADE"),
+        QStringLiteral("           AND TC.ID_TIPO_COMISSAO = RP.ID_TIPO_COMISSAO AND TC.COMPOSICAO = 'R') MARCHANT,"),
+        QStringLiteral("       DECODE(NVL(ECP.TIPO, ECN.TIPO), 'CA', 'S', 'N') duplicata, NS.sequencial_nota_saida"),
+        QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.ROMANEIO R, NORVA_VEN.PEDIDO PE, NORVA_FIN.ESPECIE_COBRANCA ECP,"),
+        QStringLiteral("       NORVA_FIN.ESPECIE_COBRANCA ECN"),
+        QStringLiteral(" WHERE NS.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 7)"),
+        QStringLiteral("   AND R.SEQUENCIAL_ROMANEIO(+) = NS.SEQUENCIAL_ROMANEIO AND PE.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO"),
+        QStringLiteral("   AND ECP.ID_ESPECIE_COBRANCA(+) = PE.ID_ESPECIE_COBRANCA AND ECN.ID_ESPECIE_COBRANCA(+) = NS.ID_ESPECIE_COBRANCA"),
+        QStringLiteral(" ORDER BY NS.sequencial_nota_saida DESC"),
+    };
+}
+
+TDocumentosFinanceirosCarga DistribuiDocumentosFinanceiros(TQuery& documentos)
+{
+    TDocumentosFinanceirosCarga r;
+    LimpaClausulaIn(8);
+    LimpaClausulaIn(9);
+    for (documentos.First(); !documentos.Eof(); documentos.Next()) {
+        if (r.empresa.IsEmpty()) {
+            r.empresa = documentos.FieldByName(QStringLiteral("codigo_empresa")).AsVariant();
+            if (TField* f = documentos.FindField(QStringLiteral("sequencial_romaneio"))) r.romaneio = f->AsVariant();
+            if (TField* f = documentos.FindField(QStringLiteral("distribuir"))) r.distribuir = f->AsString();
+            if (TField* f = documentos.FindField(QStringLiteral("MARCHANT"))) r.marchant = f->AsFloat();
+        }
+        const Variant nota = documentos.FieldByName(QStringLiteral("sequencial_nota_saida")).AsVariant();
+        if (documentos.FieldByName(QStringLiteral("duplicata")).AsString() == QStringLiteral("S")) {
+            InsereClausulaIn(8, nota);
+            r.duplicatas = true;
+        } else {
+            InsereClausulaIn(9, nota);
+            r.boletos = true;
+        }
+    }
+    documentos.First();
+    return r;
+}
+
+TSqlDuplicataDocumentos EscolheSqlDuplicataDocumentos(const QString& ramoAtividade, const TDocumentosFinanceirosCarga& docs,
+                                                      bool romaneioComMarchantComissao3)
+{
+    if (ramoAtividade != QStringLiteral("FRIG") && ramoAtividade != QStringLiteral("SOAP")) return TSqlDuplicataDocumentos::Impressao;
+    if (docs.marchant > 0 || docs.distribuir == QStringLiteral("C")) return TSqlDuplicataDocumentos::Marchant;
+    return romaneioComMarchantComissao3 ? TSqlDuplicataDocumentos::SemTitulo : TSqlDuplicataDocumentos::MetodoC;
+}
+
+void ImprimeDuplicataEdicaoDocumentos(const QString& nome, const TDocumentosFinanceirosCarga& docs)
+{
+    const EditionEntry* edicao = EdicaoDuplicataDocumentos(nome.trimmed());
+    if (!edicao || !EditionRegistry::Available(QString::fromUtf8(edicao->editionName))) throw ErroCarregandoDll(QStringLiteral("erro tratado"));
+    if (!F_Nota_Faturada) new TF_Nota_Faturada(Application);
+    TF_Nota_Faturada* tela = F_Nota_Faturada;
+    const QString ramo = docs.empresa.IsEmpty() ? QString() : RamoAtividadeEmpresa(docs.empresa.ToDouble());
+    bool semTitulo = false;
+    if ((ramo == QStringLiteral("FRIG") || ramo == QStringLiteral("SOAP")) && !docs.romaneio.IsNull() && !docs.romaneio.IsEmpty()) {
+        tela->Q_VerificaMarchant.Close();
+        tela->Q_VerificaMarchant.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(docs.romaneio.ToDouble());
+        tela->Q_VerificaMarchant.Open();
+        semTitulo = tela->Q_VerificaMarchant.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 0;
+        tela->Q_VerificaMarchant.Close();
+    }
+    switch (EscolheSqlDuplicataDocumentos(ramo, docs, semTitulo)) {
+    case TSqlDuplicataDocumentos::Impressao: tela->sql_impressao_duplicata = tela->Q_Impressao_Duplicata.SQL.Text(); break;
+    case TSqlDuplicataDocumentos::Marchant: tela->sql_impressao_duplicata = tela->Q_Duplicata_Marchant.SQL.Text(); break;
+    case TSqlDuplicataDocumentos::MetodoC: tela->sql_impressao_duplicata = tela->Q_Impressao_Duplicata_MetodoC.SQL.Text(); break;
+    case TSqlDuplicataDocumentos::SemTitulo: tela->sql_impressao_duplicata = tela->Q_DuplicataSemTitulo.SQL.Text(); break;
+    }
+    // The duplicata editions read the invoices under key 0 (packers) or from the form's
+    // key list (the other branches): both get the invoices of key 8.
+    auto q = ConsultaDocumentosCarga({QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 8 ORDER BY NUMERO")});
+    q->Open();
+    LimpaClausulaIn(0);
+    tela->clausula_in.clear();
+    for (q->First(); !q->Eof(); q->Next()) {
+        const Variant nota = q->FieldByName(QStringLiteral("NUMERO")).AsVariant();
+        InsereClausulaIn(0, nota);
+        if (!tela->clausula_in.isEmpty()) tela->clausula_in += QLatin1Char(',');
+        tela->clausula_in += QString::number(nota.ToDouble(), 'f', 0);
+    }
+    tela->VerificouCondEspeciais = false;
+    EditionRegistry::Call<ErroCarregandoDll, EditionKind::BilledInvoiceForm>(QString::fromLatin1(edicao->exportName),
+                                                                             QStringLiteral("erro tratado"), tela);
+}
+
+void ImprimeDuplicataPadraoDocumentos(const Variant& empresa)
+{
+    TF_eDocImpressaoBoleto boleto(Application);
+    boleto.Empresa = empresa;
+    boleto.SetEnviaBoletoApenasSeNaoExistir(0);
+    boleto.MontaRelatorioDuplicata();
+    boleto.Q_Duplicata.Close();
+    boleto.Q_Duplicata.Open();
+    if (!boleto.Q_Duplicata.IsEmpty()) {
+        TF_Preview preview(nullptr);
+        preview.Execute(boleto.ppRpDuplicata.get());
+    }
+    boleto.Q_Duplicata.Close();
+}
+
+void ImprimeDuplicatasDocumentos(const TDocumentosFinanceirosCarga& docs)
+{
+    if (!docs.duplicatas) return;
+    const QString configurado = LeConfiguracao(QStringLiteral("imprime_duplicata")).ToString().trimmed().toUpper();
+    switch (ClassificaLayoutDuplicata(configurado)) {
+    case TLayoutDuplicataDocumentos::Nenhum: return;
+    case TLayoutDuplicataDocumentos::Padrao: ImprimeDuplicataPadraoDocumentos(docs.empresa); return;
+    case TLayoutDuplicataDocumentos::Edicao:
+        try {
+            ImprimeDuplicataEdicaoDocumentos(configurado, docs);
+        } catch (const ErroCarregandoDll&) {
+            MessageDlg(kFalhaImpressaoDuplicataDocumentos, mtError, mbOK);
+        }
+        return;
+    case TLayoutDuplicataDocumentos::NaoHomologado:
+        MessageDlg(MensagemLayoutDuplicataNaoHomologado(configurado), mtWarning, mbOK);
+        Abort();
+    }
+}
+
+// ---------------------------------------------------------------- boletos
+
+bool todosTitulosBaixados()
+{
+    auto q = ConsultaDocumentosCarga({
+        QStringLiteral("SELECT T.SEQUENCIAL_TITULO_RECEBER"),
+        QStringLiteral("  FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
+        QStringLiteral(" WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"),
+        QStringLiteral("   AND R.sequencial_nota_saida IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9)"),
+        QStringLiteral("   AND T.data_baixa IS NULL"),
+    });
+    q->Name(QStringLiteral("Q_TitulosAbertosDocumentos"));
+    q->Open();
+    return q->IsEmpty();
+}
+
+QStringList SqlTitulosBoletoDocumentos()
+{
+    return {
+        QStringLiteral("SELECT TR.ID_ESPECIE_COBRANCA,"),
+        QStringLiteral("       NVL(TR.SEQ_CONTA_CORRESPONDENTE, NVL(TR.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE)) SEQUENCIAL_CONTA_CORRENTE,"),
+        QStringLiteral("       TR.SUPPLIER_CODIGO_AUTORIZACAO, MAX(CC.NUMERO_CONTA || '-' || CC.DIGITO) conta"),
+        QStringLiteral("  FROM NORVA_FIN.TITULO_RECEBER TR, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_MAT.NOTA_SAIDA NS,"),
+        QStringLiteral("       NORVA_FIN.BANCO B, NORVA_FIN.CONTA_CORRENTE CC"),
+        QStringLiteral(" WHERE NS.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 7)"),
+        QStringLiteral("   AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("   AND TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER"),
+        QStringLiteral("   AND B.CODIGO_BANCO(+) = TR.CODIGO_BANCO"),
+        QStringLiteral("   AND CC.SEQUENCIAL_CONTA_CORRENTE(+) = NVL(TR.SEQ_CONTA_CORRESPONDENTE, NVL(TR.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE))"),
+        QStringLiteral(" GROUP BY TR.ID_ESPECIE_COBRANCA,"),
+        QStringLiteral("          NVL(TR.SEQ_CONTA_CORRESPONDENTE, NVL(TR.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE)),"),
+        QStringLiteral("          TR.SUPPLIER_CODIGO_AUTORIZACAO"),
+    };
+}
+
+bool VerificaTitulosBoletoDocumentos(TQuery& grupos)
+{
+    grupos.Close();
+    grupos.Open();
+    if (grupos.IsEmpty()) return false;
+    for (grupos.First(); !grupos.Eof(); grupos.Next()) {
+        // Supplier Pay issues the boletos of the titles it authorised.
+        if (!grupos.FieldByName(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).AsString().trimmed().isEmpty()) continue;
+        if (!VerificaHomologacaoBoleto(grupos.FieldByName(QStringLiteral("conta")).AsString(), true, grupos.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(),
+                                       grupos.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat()))
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- selection
+
+void VerificaSelecaoAutorizadaDocumentos(TQuery& selecao)
+{
+    int linhas = 0;
+    QString recusadas;
+    for (; !selecao.Eof(); selecao.Next()) {
+        ++linhas;
+        const QString situacao = selecao.FieldByName(QStringLiteral("situacao")).AsString();
+        if (situacao == QStringLiteral("A")) continue;
+        const bool emDigitacaoOuProcesso = situacao == QStringLiteral("D") || situacao == QStringLiteral("P");
+        if (!emDigitacaoOuProcesso || selecao.FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 1) {
+            if (!recusadas.isEmpty()) recusadas += QLatin1Char(',');
+            recusadas += selecao.FieldByName(QStringLiteral("numero_documento")).AsString();
+        }
+    }
+    if (!recusadas.isEmpty()) {
+        MessageDlg(QStringLiteral("Não é permitido a impressão dos Documentos da(s) nota(s) ") + recusadas
+                       + QStringLiteral(" pois somente é permitido a impressão de Documentos de notas fiscais Autorizadas ou Emitidas em "
+                                        "Contingência! "),
+                   mtWarning, mbOK);
+        Abort();
+    }
+    if (linhas == 0) {
+        MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), mtWarning, mbOK);
+        Abort();
+    }
+}
+
+// ---------------------------------------------------------------- reports of the load
+
+QStringList SqlVoucherDocumentos()
+{
+    return {
+        QStringLiteral("SELECT B.ID_BOLETIM_OCORRENCIA_DEV, NE.NOTA_ENTRADA, NE.SERIE SERIE_ENTRADA, NS.NOTA_SAIDA, NS.SERIE SERIE_SAIDA,"),
+        QStringLiteral("       NE.VALOR_TOTAL VALOR_TOTAL_ENTRADA, NE.CHAVE_ACESSO_NFE"),
+        QStringLiteral("  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV B, NORVA_MAT.NOTA_ENTRADA NE, NORVA_MAT.NOTA_SAIDA NS"),
+        QStringLiteral(" WHERE NS.ID_NOTA_FISCAL = :id_nota_fiscal AND B.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"),
+        QStringLiteral("   AND B.OPCAO_DEVOLUCAO = 'C' AND NE.SEQUENCIAL_NOTA_ENTRADA = B.SEQUENCIAL_NOTA_ENTRADA"),
+        QStringLiteral("   AND NVL(NE.VOUCHER_UTILIZADO, 0) = 0"),
+        QStringLiteral(" ORDER BY B.ID_BOLETIM_OCORRENCIA_DEV"),
+    };
+}
+
+QStringList SqlCanhotosPendentesDocumentos()
+{
+    const QStringList comum{
+        QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF, NORVA_FIN.CLIENTE C, NORVA_VEN.PARAMETROS PV,"),
+        QStringLiteral("       NORVA_FIS.EMPRESA E"),
+    };
+    const QStringList filtro{
+        QStringLiteral("   AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"),
+        QStringLiteral("   AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA AND PV.CODIGO_EMPRESA = NS.CODIGO_EMPRESA"),
+        QStringLiteral("   AND NVL(PV.IMPRIME_CANHOTO_PENDENTE_FAT, 0) = 1"),
+        QStringLiteral("   AND NVL(NS.SITUACAO, ' ') <> 'C' AND NVL(NF.SITUACAO, ' ') <> 'C'"),
+        QStringLiteral("   AND NS.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS EP)"),
+        QStringLiteral("   AND NS.DATA_SAIDA <= TRUNC(SYSDATE) - NVL(PV.CANHOTO_PENDENTE_DIAS, 0)"),
+        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_SAIDA_CANHOTO SC"),
+        QStringLiteral("                    WHERE SC.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND SC.NUMERO_CANHOTO IS NOT NULL)"),
+        QStringLiteral("   AND NS.CODIGO_CLIENTE IN (SELECT NC.CODIGO_CLIENTE FROM NORVA_MAT.NOTA_SAIDA NC"),
+        QStringLiteral("                              WHERE NC.SEQUENCIAL_ROMANEIO IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 14))"),
+    };
+    QStringList sql{
+        QStringLiteral("SELECT * FROM ("),
+        QStringLiteral("SELECT C.CGC CNPJ_CLIENTE, C.RAZAO_SOCIAL NOME_CLIENTE, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO,"),
+        QStringLiteral("       NF.VALOR_TOTAL, R.PLACA_VEICULO PLACA, NS.SEQUENCIAL_ROMANEIO, NF.SITUACAO, NF.CHAVE_ACESSO CODIGO_BARRAS,"),
+        QStringLiteral("       E.RAZAO_SOCIAL EMPRESA, PE.CODIGO_REPRESENTANTE, REP.NOME FANTASIA_REPRESENTANTE, USER USUARIO"),
+    };
+    sql += comum;
+    sql += {QStringLiteral("       , NORVA_VEN.PEDIDO PE, NORVA_FIN.REPRESENTANTE REP, NORVA_VEN.ROMANEIO R"),
+            QStringLiteral(" WHERE PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND REP.CODIGO_REPRESENTANTE(+) = PE.CODIGO_REPRESENTANTE"),
+            QStringLiteral("   AND R.SEQUENCIAL_ROMANEIO(+) = NS.SEQUENCIAL_ROMANEIO")};
+    sql += filtro;
+    sql += {QStringLiteral("UNION ALL"),
+            QStringLiteral("SELECT C.CGC CNPJ_CLIENTE, C.RAZAO_SOCIAL NOME_CLIENTE, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO,"),
+            QStringLiteral("       NF.VALOR_TOTAL, NULL PLACA, NS.SEQUENCIAL_ROMANEIO, NF.SITUACAO, NF.CHAVE_ACESSO CODIGO_BARRAS,"),
+            QStringLiteral("       E.RAZAO_SOCIAL EMPRESA, NULL CODIGO_REPRESENTANTE, NULL FANTASIA_REPRESENTANTE, USER USUARIO")};
+    sql += comum;
+    sql += {QStringLiteral(" WHERE NVL(NS.ORIGEM, ' ') <> 'A' AND NS.SEQUENCIAL_PEDIDO IS NULL")};
+    sql += filtro;
+    sql += {QStringLiteral(") ORDER BY NOME_CLIENTE, DATA_EMISSAO, NUMERO_DOCUMENTO")};
+    return sql;
+}
+
+QStringList SqlValePalletDocumentos()
+{
+    return {
+        QStringLiteral("SELECT V.VIA, E.RAZAO_SOCIAL EMPRESA, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO, NF.NOME_DEST,"),
+        QStringLiteral("       T.RAZAO_SOCIAL TRANSPORTADORA, NF.PLACA, PE.QUANTIDADE_PALLET"),
+        QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO PE, NORVA_VEN.PARAMETROS PV, NORVA_FIS.EMPRESA E,"),
+        QStringLiteral("       NORVA_VEN.TRANSPORTADORA T,"),
+        QStringLiteral("       (SELECT 1 ORDEM, '1º Via: Cliente' VIA FROM DUAL UNION ALL SELECT 2, '2º Via: Cliente' FROM DUAL"),
+        QStringLiteral("        UNION ALL SELECT 3, '1º Via: Transportadora' FROM DUAL UNION ALL SELECT 4, '2º Via: Transportadora' FROM DUAL) V"),
+        QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :p_id_nota_fiscal AND NF.TIPO_DOCUMENTO = 1 AND NVL(NF.SITUACAO, ' ') <> 'C'"),
+        QStringLiteral("   AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO AND NVL(PE.QUANTIDADE_PALLET, 0) > 0"),
+        QStringLiteral("   AND PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND NVL(PV.ATIVAR_CONTROLE_PALLET, 0) = 1"),
+        QStringLiteral("   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND T.SEQUENCIAL_TRANSPORTADORA(+) = NF.SEQUENCIAL_TRANSPORTADORA"),
+        QStringLiteral(" ORDER BY V.ORDEM"),
+    };
+}
+
+std::unique_ptr<TppReport> MontaVoucherDocumentos(TQuery& q)
+{
+    return ListagemDocumentosCarga(q, QStringLiteral("ppVoucher"), QStringLiteral("Voucher de Devolução"),
+                                   {{"Ocorrência", "ID_BOLETIM_OCORRENCIA_DEV", 22},
+                                    {"NF Entrada", "NOTA_ENTRADA", 22},
+                                    {"Série", "SERIE_ENTRADA", 10},
+                                    {"NF Saída", "NOTA_SAIDA", 22},
+                                    {"Série", "SERIE_SAIDA", 10},
+                                    {"Valor", "VALOR_TOTAL_ENTRADA", 25, "#,0.00"},
+                                    {"Chave de Acesso", "CHAVE_ACESSO_NFE", 80}});
+}
+
+std::unique_ptr<TppReport> MontaCanhotosPendentesDocumentos(TQuery& q)
+{
+    return ListagemDocumentosCarga(q, QStringLiteral("ppRelatorio"), QStringLiteral("Canhotos Pendentes"),
+                                   {{"CNPJ", "CNPJ_CLIENTE", 32},
+                                    {"Cliente", "NOME_CLIENTE", 55},
+                                    {"Nota", "NUMERO_DOCUMENTO", 18},
+                                    {"Série", "SERIE", 9},
+                                    {"Emissão", "DATA_EMISSAO", 20, "dd/mm/yyyy"},
+                                    {"Valor", "VALOR_TOTAL", 22, "#,0.00"},
+                                    {"Placa", "PLACA", 16},
+                                    {"Romaneio", "SEQUENCIAL_ROMANEIO", 16}});
+}
+
+// One copy of the voucher per detail band: the copy, the invoice, the parties and the count.
+std::unique_ptr<TppReport> MontaValePalletDocumentos(TQuery& q)
+{
+    auto relatorio = std::make_unique<TppReport>();
+    TppReport& r = *relatorio;
+    r.Name(QStringLiteral("ValePallet"));
+    r.Page.TopMargin = r.Page.BottomMargin = r.Page.LeftMargin = r.Page.RightMargin = 10;
+    r.SetDataSet(&q);
+    TRpBand* det = r.AddDetailBand();
+    det->Height = 62;
+    CampoDocumentosCarga(det, "EMPRESA", 0, 0, 120)->Font.Bold = true;
+    RotuloDocumentosCarga(det, QStringLiteral("VALE PALLET"), 125, 0, 40, true)->Font.Size = 12;
+    CampoDocumentosCarga(det, "VIA", 125, 7, 60);
+    RotuloDocumentosCarga(det, QStringLiteral("Nota Fiscal:"), 0, 14, 28);
+    CampoDocumentosCarga(det, "NUMERO_DOCUMENTO", 28, 14, 25);
+    RotuloDocumentosCarga(det, QStringLiteral("Série:"), 56, 14, 14);
+    CampoDocumentosCarga(det, "SERIE", 70, 14, 10);
+    RotuloDocumentosCarga(det, QStringLiteral("Emissão:"), 84, 14, 20);
+    CampoDocumentosCarga(det, "DATA_EMISSAO", 104, 14, 30)->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    RotuloDocumentosCarga(det, QStringLiteral("Cliente:"), 0, 21, 28);
+    CampoDocumentosCarga(det, "NOME_DEST", 28, 21, 150);
+    RotuloDocumentosCarga(det, QStringLiteral("Transportadora:"), 0, 28, 28);
+    CampoDocumentosCarga(det, "TRANSPORTADORA", 28, 28, 110);
+    RotuloDocumentosCarga(det, QStringLiteral("Placa:"), 142, 28, 14);
+    CampoDocumentosCarga(det, "PLACA", 156, 28, 25);
+    RotuloDocumentosCarga(det, QStringLiteral("Quantidade de Pallets:"), 0, 36, 45, true);
+    CampoDocumentosCarga(det, "QUANTIDADE_PALLET", 45, 36, 25)->Font.Bold = true;
+    RotuloDocumentosCarga(det, QStringLiteral("_______________________________________"), 0, 50, 85);
+    RotuloDocumentosCarga(det, QStringLiteral("Assinatura"), 0, 55, 85);
+    RotuloDocumentosCarga(det, QStringLiteral("____/____/________"), 110, 50, 50);
+    RotuloDocumentosCarga(det, QStringLiteral("Data"), 110, 55, 50);
+    return relatorio;
+}
+
+bool MostraRelatorioDocumentos(TComponent* dono, TQuery& q, std::unique_ptr<TppReport>& relatorio,
+                               const std::function<std::unique_ptr<TppReport>(TQuery&)>& monta)
+{
+    q.Close();
+    q.Open();
+    if (q.IsEmpty()) return false;
+    if (!relatorio) relatorio = monta(q);
+    TF_Preview preview(dono);
+    preview.Execute(relatorio.get());
+    return true;
+}
+
+// ---------------------------------------------------------------- undo billing
+
+bool LinhaIsentaDesfazerFaturamento(TQuery& q, bool reentregaIsenta)
+{
+    return TesteDocumentosCarga([&q] {
+               return BuscaValor(QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QStringLiteral("SEQUENCIAL_PEDIDO_FATURADO"),
+                                 QStringLiteral("ID_NOTA_FISCAL"), QString(), q.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsVariant())
+                          .ToDouble()
+                      > 0;
+           })
+           || TesteDocumentosCarga([&q] { return q.FieldByName(QStringLiteral("cte_importado_terceiro")).AsInteger() == 1; })
+           || (reentregaIsenta
+               && TesteDocumentosCarga([&q] { return q.FieldByName(QStringLiteral("REENTREGA")).AsString() == QStringLiteral("Sim"); }));
+}
+
+QStringList SqlVerificaControleIcmsSt()
+{
+    return {
+        QStringLiteral("SELECT C.ID_CONTROLE_ICMSST_RETIDO, C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL,"),
+        QStringLiteral("       C.SEQUENCIAL_NOTA_SAIDA, C.UNIDADES_UTILIZADAS, C.UNIDADES_DISPONIVEIS, I.QUANTIDADE"),
+        QStringLiteral("  FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO C, NORVA_MAT.ITEM_ENTRADA I"),
+        QStringLiteral(" WHERE C.SEQUENCIAL_NOTA_SAIDA = :P_NOTA_SAIDA"),
+        QStringLiteral("   AND I.SEQUENCIAL_NOTA_ENTRADA(+) = C.SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL(+) = C.CODIGO_MATERIAL"),
+    };
+}
+
+void DesfazerFaturamentoLinhaRomaneio(TQuery& romaneio, TQuery& verificaControle, const TWebhookDesfazerFaturamento& webhook)
+{
+    const QString carga = romaneio.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsString();
+    std::vector<TRegistroIntegracao> registros;
+    TQuery pacote(kBaseDocumentosCarga);
+    pacote.SQL.Add(QStringLiteral("BEGIN "));
+    pacote.SQL.Add(QStringLiteral(" NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); "));
+    pacote.SQL.Add(QStringLiteral("END;"));
+    pacote.ParamByName(QStringLiteral("seq_romaneio")).Value(romaneio.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsVariant());
+    pacote.ParamByName(QStringLiteral("sequencial_pedido")).Value(romaneio.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsVariant());
+    TOwnTransaction tx(pacote.Database());
+    try {
+        pacote.ExecSQL();
+        if (romaneio.FieldByName(QStringLiteral("REENTREGA")).AsString() == QStringLiteral("Não")) {
+            const QString notaSaida = romaneio.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsString();
+            verificaControle.Close();
+            verificaControle.ParamByName(QStringLiteral("P_NOTA_SAIDA")).AsString(notaSaida);
+            verificaControle.Open();
+            const bool temControle = !verificaControle.IsEmpty();
+            verificaControle.Close();
+            if (temControle) {
+                DevolveSaldoIcmsStRetido(notaSaida);
+                ExcluiControleIcmsStRetido(notaSaida);
+            }
+        }
+        webhook(carga, QStringLiteral("D"), registros);
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        // The rollback took the webhook's log rows; they are written again.
+        try {
+            for (const TRegistroIntegracao& r : registros) TReclassificacao::GravaRegistro(r);
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "webhook log not written:" << e.what();
+        }
+        throw;
+    }
+}
+
+// ---------------------------------------------------------------- the screens' commands
+
+bool PaisComPainelImpressaoDocumentos() { return LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).ToString() == QStringLiteral("5860"); }
+
+TControlesBloqueadosDocumentos::TControlesBloqueadosDocumentos(std::function<void(bool)> habilita) : habilita_(std::move(habilita))
+{
+    habilita_(false);
+}
+
+TControlesBloqueadosDocumentos::~TControlesBloqueadosDocumentos()
+{
+    try {
+        habilita_(true);
+    } catch (...) {
+        // The controls of a screen being closed.
+    }
+}
+
+void MostraValePalletDocumentos(TComponent* dono, TQuery& valePallet, std::unique_ptr<TppReport>& relatorio, double idNotaFiscal)
+{
+    try {
+        valePallet.Close();
+        valePallet.ParamByName(QStringLiteral("p_id_nota_fiscal")).AsFloat(idNotaFiscal);
+        MostraRelatorioDocumentos(dono, valePallet, relatorio, MontaValePalletDocumentos);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // The voucher never stops what it follows.
+    }
+}
+
+void ImprimeDocumentosNotasCarga(const TTelaDocumentosCarga& tela)
+{
+    LimpaClausulaIn(7);
+    TQuery* selecao = tela.selecionarNFe();
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) InsereClausulaIn(7, selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant());
+    tela.documentosFinanceiros->Close();
+    tela.documentosFinanceiros->Open();
+    const TDocumentosFinanceirosCarga docs = DistribuiDocumentosFinanceiros(*tela.documentosFinanceiros);
+
+    ImprimeDuplicatasDocumentos(docs);
+
+    selecao = tela.selecionarNFe();
+    selecao->First();
+    VerificaSelecaoAutorizadaDocumentos(*selecao);
+
+    if (docs.boletos) {
+        if (todosTitulosBaixados())
+            MessageDlg(kAvisoTitulosBaixadosDocumentos, mtWarning, mbOK);
+        else if (tela.verificaTitulosBoleto())
+            ImprimeBoletosDocumentosEdoc(docs.empresa.ToDouble());
+    }
+
+    selecao->Last();
+    const double ultima = selecao->IsEmpty() ? 0 : selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
+    tela.voucher->Close();
+    tela.voucher->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(ultima);
+    MostraRelatorioDocumentos(tela.dono, *tela.voucher, *tela.ppVoucher, MontaVoucherDocumentos);
+
+    for (int chave : {7, 8, 9}) LimpaClausulaIn(chave);
+
+    try {
+        MostraRelatorioDocumentos(tela.dono, *tela.relatorio, *tela.ppRelatorio, MontaCanhotosPendentesDocumentos);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // The stub list never stops the documents.
+    }
+    MostraValePalletDocumentos(tela.dono, *tela.valePallet, *tela.ppValePallet, ultima);
+}
+
+void ImprimeCertificadosCarga(TQuery& selecao)
+{
+    selecao.First();
+    VerificaSelecaoAutorizadaDocumentos(selecao);
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        F_Rel_Nota_Avulsa_Certificado_Inspecao = new TF_Rel_Nota_Avulsa_Certificado_Inspecao(nullptr);
+        struct TLiberaCertificado {
+            ~TLiberaCertificado()
+            {
+                TF_Rel_Nota_Avulsa_Certificado_Inspecao* f = F_Rel_Nota_Avulsa_Certificado_Inspecao.get();
+                F_Rel_Nota_Avulsa_Certificado_Inspecao = nullptr;
+                delete f;
+            }
+        } libera;
+        F_Rel_Nota_Avulsa_Certificado_Inspecao->IdNotaFiscal = selecao.FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
+        if (TField* n = selecao.FindField(QStringLiteral("numero_documento")))
+            F_Rel_Nota_Avulsa_Certificado_Inspecao->NumeroDocumento = n->AsFloat();
+        F_Rel_Nota_Avulsa_Certificado_Inspecao->ShowModal();
+    }
+}
+
+void ColocaCTeDocumentosCarga(const std::function<TQuery*()>& selecionarCTe)
+{
+    LimpaClausulaIn(16);
+    try {
+        TQuery* selecao = selecionarCTe();
+        for (selecao->First(); !selecao->Eof(); selecao->Next()) InsereClausulaIn(16, selecao->FieldByName(QStringLiteral("id_cte")).AsVariant());
+    } catch (const EAbort&) {
+        // A selection that refuses only leaves key 16 shorter.
+    } catch (const std::exception&) {
+    }
+}
+
+// ---------------------------------------------------------------- boletos after sending
+
+void GeraBoletosAposEnvioCarga(TQuery& selecao, const std::function<QString()>& tipoRemessa,
+                               const std::function<void(TOperacaoBoleto)>& gerar, const std::function<void()>& registrar)
+{
+    selecao.Close();
+    selecao.Open();
+    switch (RotaRemessaDocumentos(tipoRemessa())) {
+    case TRotaRemessaDocumentos::Impressao:
+        selecao.First();
+        gerar(selecao.FieldByName(QStringLiteral("linha_digitavel")).AsString().trimmed().isEmpty() ? opEnviar : opReenviar);
+        return;
+    case TRotaRemessaDocumentos::PlugBoleto: registrar(); return;
+    case TRotaRemessaDocumentos::Nenhuma: return;
+    }
+}
+
+void GeraBoletosNotasEnviadasCarga(TQuery& selecao, TOperacaoBoleto operacao, const TBoletosEnvioCarga& c)
+{
+    try {
+        LimpaClausulaIn(7);
+        for (selecao.First(); !selecao.Eof(); selecao.Next())
+            if (selecao.FieldByName(QStringLiteral("SITUACAO")).AsString().startsWith(QLatin1Char('A')))
+                InsereClausulaIn(7, selecao.FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant());
+        TQuery& docs = *c.documentosFinanceiros;
+        docs.Close();
+        docs.Open();
+        LimpaClausulaIn(9);
+        bool possuiBoleto = false;
+        Variant empresa;
+        for (docs.First(); !docs.Eof(); docs.Next()) {
+            if (docs.FieldByName(QStringLiteral("duplicata")).AsString() == QStringLiteral("S")) continue;
+            InsereClausulaIn(9, docs.FieldByName(QStringLiteral("sequencial_nota_saida")).AsVariant());
+            possuiBoleto = true;
+        }
+        if (!docs.IsEmpty()) {
+            docs.Last();
+            empresa = docs.FieldByName(QStringLiteral("codigo_empresa")).AsVariant();
+        }
+        if (!possuiBoleto || c.tipoRemessa() != QStringLiteral("SM")) return;
+        if (!c.verificaTitulos()) {
+            LimpaClausulaIn(7);
+            LimpaClausulaIn(9);
+            return;
+        }
+        // The boleto worker logs the start and the outcome, clears keys 7 and 9 and is
+        // released whatever happens; a title with a boleto already is not sent again.
+        GeraBoletosEnvioEdoc(empresa.ToDouble(), operacao);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        c.logErro(ExceptionText(e));
+    }
+}

@@ -1,0 +1,111 @@
+// The manager screen's "Documentos", "Certificados" and "Desfazer Faturamento": the
+// load's duplicatas, boletos, return voucher, stubs and pallet voucher (or the boleto
+// registration service when the account's remittance kind says so), the certificate
+// form per ticked invoice, and the undo of the ticked invoices of a load list, each in a
+// transaction of its own with the reclassification webhook told before its commit. The
+// rules are the ones both e-document screens share (edoc/common/U_DocumentosCarga).
+#include "edoc/common/U_DocumentosCarga.h"
+#include "edoc/manager/U_eDoc.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "services/integrations/U_Reclassificacao.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+void TF_eDoc::CriaDocumentosCarga()
+{
+    auto consulta = [this](TQuery*& q, const char* nome, const QStringList& sql) {
+        q = new TQuery(this, QStringLiteral("Data_Base"));
+        q->Name(QString::fromLatin1(nome));
+        q->SQL.Assign(sql);
+    };
+    consulta(Q_Documentos_Financeiros, "Q_Documentos_Financeiros", SqlDocumentosFinanceiros());
+    consulta(Q_TitulosBoleto, "Q_TitulosBoleto", SqlTitulosBoletoDocumentos());
+    consulta(QVoucher, "QVoucher", SqlVoucherDocumentos());
+    consulta(Q_Relatorio, "Q_Relatorio", SqlCanhotosPendentesDocumentos());
+    consulta(Q_ValePallet, "Q_ValePallet", SqlValePalletDocumentos());
+    CriaConsultasPlugBoleto();
+    btnDocumentos->OnClick = [this](TObject* s) { btnDocumentosClick(s); };
+    btnDocumentosImpressao->OnClick = [this](TObject* s) { btnDocumentosClick(s); };
+    BtnCertificados->OnClick = [this](TObject* s) { BtnCertificadosClick(s); };
+    btnDesfazerFaturamento->OnClick = [this](TObject* s) { btnDesfazerClick(s); };
+}
+
+void TF_eDoc::verificaSelecaoAutorizada(TQuery* selecao) { VerificaSelecaoAutorizadaDocumentos(*selecao); }
+
+void TF_eDoc::btnDocumentosClick(TObject*)
+{
+    QString tipo;
+    tipoRemessaContaCorrente(tipo);
+    switch (RotaRemessaDocumentos(tipo)) {
+    case TRotaRemessaDocumentos::PlugBoleto: registrarBoletosPlugBoleto(); return;
+    case TRotaRemessaDocumentos::Nenhuma: return;
+    case TRotaRemessaDocumentos::Impressao: break;
+    }
+    const bool painel = PaisComPainelImpressaoDocumentos();
+    TControlesBloqueadosDocumentos bloqueio([this, painel](bool habilitar) {
+        if (painel) habilitaControlesImpressao(habilitar, false);
+        else habilitaBotoesOperacao(habilitar, false);
+    });
+    const TTabSheet* aba = AbaVisivel();
+    if (aba == TabSheetCTe || aba == TabSheetViagem || aba == TabSheetMDFe) {
+        ColocaCTeDocumentosCarga([this] { return selecionarCTe(); });
+        // The transport documents form of the CT-e under key 16 is not on this screen yet.
+        throw Exception(QStringLiteral("A impressão dos documentos do transporte ainda não está disponível nesta tela."));
+    }
+    TTelaDocumentosCarga tela;
+    tela.dono = this;
+    tela.selecionarNFe = [this] { return selecionarNFe(); };
+    tela.documentosFinanceiros = Q_Documentos_Financeiros;
+    tela.verificaTitulosBoleto = [this] { return verificarTitulosBoleto(); };
+    tela.voucher = QVoucher;
+    tela.ppVoucher = &ppVoucher;
+    tela.relatorio = Q_Relatorio;
+    tela.ppRelatorio = &ppRelatorio;
+    tela.valePallet = Q_ValePallet;
+    tela.ppValePallet = &ValePallet;
+    ImprimeDocumentosNotasCarga(tela);
+}
+
+void TF_eDoc::BtnCertificadosClick(TObject*) { ImprimeCertificadosCarga(*selecionarNFe()); }
+
+// ---------------------------------------------------------------- undo billing
+
+void TF_eDoc::btnDesfazerClick(TObject*)
+{
+    TQuery* selecao = selecionarNFe();
+    verificaSelecaoFaturamento(selecao);
+    if (MessageDlg(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mtConfirmation, mbYesNo) != mrYes) Abort();
+    const int reentregas = Q_Romaneio->FieldByName(QStringLiteral("QTDE_REENTREGA")).AsInteger();
+    if (reentregas > 0 && reentregas != qtdeReentregaSelecionada
+        && MessageDlg(QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?"),
+                      mtConfirmation, mbYesNo)
+               != mrYes)
+        Abort();
+    habilitaBotoesOperacao(false, false);
+    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next()) {
+        if (Q_Romaneio->FieldByName(QStringLiteral("SEL")).AsInteger() != 1) continue;
+        try {
+            DesfazerFaturamentoLinhaRomaneio(*Q_Romaneio, *Q_VerificaControle,
+                                             [this](const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>& r) {
+                                                 enviarReclassificacaoWebhook(romaneio, operacao, r);
+                                             });
+        } catch (...) {
+            habilitaBotoesOperacao(true, false);
+            remarcarSelecionadas(selecao);
+            throw;
+        }
+    }
+    MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
+    remarcarSelecionadas(selecao);
+    habilitaBotoesOperacao(true, false);
+}
+
+// The webhook of the load list's reclassified goods; any failure raises "Erro ao
+// comunicar com o WebHooks" so that the undo around it rolls back; the call's log rows
+// are handed to the caller, which writes them again after its rollback.
+void TF_eDoc::enviarReclassificacaoWebhook(const QString& AId_Reclassificacao, const QString& AOperacao,
+                                           std::vector<TRegistroIntegracao>& registros)
+{
+    PostarReclassificacaoRomaneio(AId_Reclassificacao, AOperacao, registros);
+}

@@ -1,0 +1,55 @@
+// "Documentos" and "Certificados" of the native screen: the load's duplicatas, boletos,
+// return voucher, pending stubs and pallet voucher for the ticked invoices, or the
+// boleto registration service when the account's remittance kind says so; and the
+// sanitary certificate and transit guide of each ticked invoice. The rules are the ones
+// both e-document screens share (edoc/common/U_DocumentosCarga).
+#include "edoc/common/U_DocumentosCarga.h"
+#include "edoc/native/U_eDoc_Nativo.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+void TF_eDoc_Nativo::criarConsultasDocumentos()
+{
+    QVoucher = new TQuery(this, QStringLiteral("Data_Base"));
+    QVoucher->Name(QStringLiteral("QVoucher"));
+    QVoucher->SQL.Assign(SqlVoucherDocumentos());
+    Q_Relatorio = new TQuery(this, QStringLiteral("Data_Base"));
+    Q_Relatorio->Name(QStringLiteral("Q_Relatorio"));
+    Q_Relatorio->SQL.Assign(SqlCanhotosPendentesDocumentos());
+}
+
+void TF_eDoc_Nativo::verificaSelecaoAutorizada(TQuery* query) { VerificaSelecaoAutorizadaDocumentos(*query); }
+
+void TF_eDoc_Nativo::btnDocumentosClick(TObject*)
+{
+    switch (RotaRemessaDocumentos(buscarTipoRemessaBoleto())) {
+    case TRotaRemessaDocumentos::PlugBoleto: incluirBoletosPlugBoleto(); return;
+    case TRotaRemessaDocumentos::Nenhuma: return;
+    case TRotaRemessaDocumentos::Impressao: break;
+    }
+    const bool painel = PaisComPainelImpressaoDocumentos();
+    TControlesBloqueadosDocumentos bloqueio([this, painel](bool habilitar) {
+        if (painel) habilitaControlesImpressao(habilitar, false);
+        else habilitarBotoes(habilitar, false);
+    });
+    if (abaCTeAtiva() || abaMDFeAtiva()) {
+        ColocaCTeDocumentosCarga([this] { return selecionarCTe(); });
+        // The transport documents form of the CT-e under key 16 is not on this screen yet.
+        throw Exception(QStringLiteral("A impressão dos documentos do transporte ainda não está disponível nesta tela."));
+    }
+    TTelaDocumentosCarga tela;
+    tela.dono = this;
+    tela.selecionarNFe = [this] { return selecionarNFe(); };
+    tela.documentosFinanceiros = Q_Documentos_Financeiros;
+    tela.verificaTitulosBoleto = [this] { return verificaHomologacaoBoletosNotas(); };
+    tela.voucher = QVoucher;
+    tela.ppVoucher = &ppVoucher;
+    tela.relatorio = Q_Relatorio;
+    tela.ppRelatorio = &ppRelatorio;
+    tela.valePallet = Q_ValePallet;
+    tela.ppValePallet = &ValePallet;
+    ImprimeDocumentosNotasCarga(tela);
+}
+
+void TF_eDoc_Nativo::BtnCertificadosClick(TObject*) { ImprimeCertificadosCarga(*selecionarNFe()); }

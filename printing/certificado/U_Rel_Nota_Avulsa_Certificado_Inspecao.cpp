@@ -1,0 +1,71 @@
+#include "printing/certificado/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "finance/boleto/U_ErroCarregandoDll.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/EditionRegistry.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+TFormSlot<TF_Rel_Nota_Avulsa_Certificado_Inspecao> F_Rel_Nota_Avulsa_Certificado_Inspecao;
+
+TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao(TComponent* owner) : TFilter5(owner)
+{
+    Name(QStringLiteral("F_Rel_Nota_Avulsa_Certificado_Inspecao"));
+    Caption(QStringLiteral("Parâmetros de Impressão do Certificado / Guia"));
+    Width(340);
+    Height(230);
+    GroupBoxNota = new TGroupBox(this);
+    GroupBoxNota->Name(QStringLiteral("GroupBoxNota"));
+    GroupBoxNota->Parent(this);
+    GroupBoxNota->SetBounds(8, 44, 316, 44);
+    GroupBoxNota->Caption(QStringLiteral("Nota Fiscal"));
+    lblNota = new TLabel(GroupBoxNota);
+    lblNota->Name(QStringLiteral("lblNota"));
+    lblNota->Parent(GroupBoxNota);
+    lblNota->SetBounds(12, 20, 290, 15);
+    rgTipoDocumento = new TRadioGroup(this);
+    rgTipoDocumento->Name(QStringLiteral("rgTipoDocumento"));
+    rgTipoDocumento->Parent(this);
+    rgTipoDocumento->SetBounds(8, 94, 316, 68);
+    rgTipoDocumento->Caption(QStringLiteral("Tipo de Documento"));
+    rgTipoDocumento->Items().Add(QStringLiteral("Certificado de Inspeção Sanitária"));
+    rgTipoDocumento->Items().Add(QStringLiteral("Guia de Trânsito Animal"));
+    cbxVisualizar = new TCheckBox(this);
+    cbxVisualizar->Name(QStringLiteral("cbxVisualizar"));
+    cbxVisualizar->Parent(this);
+    cbxVisualizar->SetBounds(12, 170, 200, 19);
+    cbxVisualizar->Caption(QStringLiteral("Visualizar antes de imprimir"));
+    cbxVisualizar->Checked(true);
+    OnShow = [this](TObject*) {
+        lblNota->Caption(QStringLiteral("Número: ") + FormatFloat(QStringLiteral("0"), NumeroDocumento));
+    };
+    DoCreate();
+}
+
+QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::ColunaEdicao(int tipoDocumento)
+{
+    return tipoDocumento == 1 ? QStringLiteral("imprime_guia_transito") : QStringLiteral("imprime_certificado_inspecao");
+}
+
+// The chosen document's edition is called with this form; a name the module does not
+// export (or whose edition is not built) is one error box and the form stays open.
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::SpeedButton2Click(TObject* Sender)
+{
+    if (TipoDocumento() < 0) {
+        MessageDlg(QStringLiteral("Informe o tipo de Documento para imprimir!"), mtWarning, mbOK);
+        Abort();
+    }
+    const QString nome = LeConfiguracao(ColunaEdicao(TipoDocumento())).ToString().trimmed();
+    try {
+        const EditionEntry* e = EditionRegistry::Find(nome, EditionKind::ReportForm);
+        if (!e || !EditionRegistry::Available(QString::fromUtf8(e->editionName))) throw ErroCarregandoDll(QStringLiteral("erro tratado"));
+        TF_Rel_Nota_Avulsa_Certificado_Inspecao* form = this;
+        EditionRegistry::Call<ErroCarregandoDll, EditionKind::ReportForm>(nome, QStringLiteral("erro tratado"), form);
+    } catch (const ErroCarregandoDll&) {
+        MessageDlg(TipoDocumento() == 1 ? QStringLiteral("Não foi possível executar a impressão da Guia de Trânsito!")
+                                        : QStringLiteral("Não foi possível executar a impressão do Certificado de Inspeção!"),
+                   mtError, mbOK);
+        return;
+    }
+    TFilter5::SpeedButton2Click(Sender);
+}

@@ -1,0 +1,349 @@
+// The load's documents on the manager screen, over the embedded stand-in and its demo
+// invoice (7000: outgoing invoice 5000 paid by a card species, so a duplicata; a second
+// outgoing invoice 5001 of the same NF-e paid by boleto): the route by the account's
+// remittance kind, the duplicata layout's branches, settled titles, the return voucher,
+// the certificate form, the undo of a load list's billing invoice by invoice with the
+// webhook inside each transaction, and every new statement prepared on the stand-in.
+#include "billing/U_Nota_Faturada.h"
+#include "edoc/common/U_DocumentosCarga.h"
+#include "edoc/common/U_PlugBoletoCarga.h"
+#include "edoc/manager/U_eDoc.h"
+#include "platform/core/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/testing/GTest.h"
+#include "printing/certificado/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "services/integrations/U_Reclassificacao.h"
+#include "shell/EditionRegistry.h"
+#include "support/SalvaTela.h"
+#include "tests/edoc/EdocStandInFixture.h"
+#include <QtWidgets/QWidget>
+
+namespace {
+
+QString gDuplicataClausula;
+QString gDuplicataSql;
+int gDuplicataChamadas = 0;
+
+void DuplicataDocumentosDeTeste(TF_Nota_Faturada*& form)
+{
+    ++gDuplicataChamadas;
+    gDuplicataClausula = form->clausula_in;
+    gDuplicataSql = form->sql_impressao_duplicata;
+}
+
+class DocumentosEDoc : public EdocStandInTest {
+protected:
+    void SetUp() override
+    {
+        EdocStandInTest::SetUp();
+        Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN"));
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
+        Executa(QStringLiteral("DELETE FROM NORVA.VW_EMPRESAS_PERMITIDAS"));
+        Executa(QStringLiteral("INSERT INTO NORVA.VW_EMPRESAS_PERMITIDAS (CODIGO_EMPRESA) VALUES (1)"));
+        // The boleto half of the demo invoice: its own outgoing invoice, title 8001 (settled).
+        Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO,"
+                               " CODIGO_CLIENTE, ID_NOTA_FISCAL, ID_ESPECIE_COBRANCA) VALUES (5001, 1501, 1, 1, 1000, 101, 7000, 2)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR,"
+                               " ID_ESPECIE_COBRANCA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, DATA_BAIXA) VALUES (8001, 1, 101, '1501-1', 100, 2, 1, 1,"
+                               " TO_DATE('15/12/2026', 'DD/MM/YYYY'))"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (8001, 5001)"));
+        Duplicata(QString());
+    }
+    static void Duplicata(const QString& layout)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET IMPRIME_DUPLICATA = :L"));
+        q.ParamByName(QStringLiteral("L")).AsString(layout);
+        q.ExecSQL();
+    }
+    // The screen on its NF-e tab, standing on the demo invoice.
+    std::unique_ptr<TF_eDoc> Tela()
+    {
+        auto f = std::make_unique<TF_eDoc>(static_cast<TComponent*>(nullptr));
+        f->TabSheetNFe->TabVisible(true);
+        f->PageControl1->ActivePage(f->TabSheetNFe);
+        f->Q_NFe->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(7000);
+        f->Q_NFe->ParamByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).AsFloat(0);
+        f->Q_NFe->Open();
+        EXPECT_FALSE(f->Q_NFe->IsEmpty());
+        return f;
+    }
+    static int Chaves(int chave) { return Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CHAVE = %1").arg(chave)).toInt(); }
+
+    DialogScript dialogs_;
+    ModalScript modal_;
+};
+
+const QString kAvisoBaixados =
+    QStringLiteral("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa de Títulos a Receber.");
+
+} // namespace
+
+// An account registered at PlugBoleto is 'PG' whatever its own kind; no kind, or no
+// account at all, is "SM"; and the kind decides what "Documentos" does.
+TEST_F(DocumentosEDoc, TheAccountsRemittanceKindAndItsRoute)
+{
+    struct Caso {
+        const char* plugboleto;
+        const char* tipo;
+        Variant conta;
+        const char* esperado;
+        TRotaRemessaDocumentos rota;
+    } casos[] = {
+        {"PB-1", "SM", Variant(1.0), "PG", TRotaRemessaDocumentos::PlugBoleto},
+        {nullptr, nullptr, Variant(1.0), "SM", TRotaRemessaDocumentos::Impressao},
+        {nullptr, "PA", Variant(1.0), "PA", TRotaRemessaDocumentos::PlugBoleto},
+        {nullptr, "CO", Variant(1.0), "CO", TRotaRemessaDocumentos::Nenhuma},
+        {nullptr, "PA", Variant(99.0), "SM", TRotaRemessaDocumentos::Impressao},
+        {nullptr, "PA", Variant(Null), "SM", TRotaRemessaDocumentos::Impressao},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET ID_CONTA_PLUGBOLETO = :P, TIPO_REMESSA = :T WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
+        q.ParamByName(QStringLiteral("P")).Value(c.plugboleto ? Variant(QString::fromLatin1(c.plugboleto)) : Variant(Null));
+        q.ParamByName(QStringLiteral("T")).Value(c.tipo ? Variant(QString::fromLatin1(c.tipo)) : Variant(Null));
+        q.ExecSQL();
+        const QString tipo = TipoRemessaContaCorrenteDocumentos(c.conta);
+        EXPECT_EQ(tipo, QString::fromLatin1(c.esperado));
+        EXPECT_EQ(RotaRemessaDocumentos(tipo), c.rota);
+    }
+}
+
+// The screen's kind comes from the first open boleto title of the NF-e tab's invoice:
+// with the boleto title open on a 'PG' account the run goes to PlugBoleto (here not
+// configured, which the client says) and prints nothing; on a 'CO' account nothing at
+// all happens; with the title settled no account is found and the documents print.
+TEST_F(DocumentosEDoc, DocumentsFollowTheRemittanceKindFirst)
+{
+    Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET DATA_BAIXA = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 8001"));
+    Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET ID_CONTA_PLUGBOLETO = 'PB-1' WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
+    {
+        auto f = Tela();
+        QString tipo;
+        f->tipoRemessaContaCorrente(tipo);
+        EXPECT_EQ(tipo, QStringLiteral("PG"));
+        QString falha;
+        try {
+            f->btnDocumentosClick(f->btnDocumentos);
+        } catch (const Exception& e) {
+            falha = e.Message();
+        }
+        EXPECT_TRUE(falha.contains(QStringLiteral("plugboleto/CnpjSH"))) << falha.toStdString();
+        EXPECT_TRUE(f->RichProgresso->Text().contains(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...")));
+        EXPECT_EQ(Chaves(7), 0);  // the documents were not gathered
+    }
+    Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET ID_CONTA_PLUGBOLETO = NULL, TIPO_REMESSA = 'CO' WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
+    {
+        auto f = Tela();
+        f->btnDocumentosClick(f->btnDocumentos);  // no dialog, no preview
+        EXPECT_EQ(Chaves(7), 0);
+        EXPECT_TRUE(f->RichProgresso->Text().trimmed().isEmpty());
+    }
+    Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET DATA_BAIXA = TO_DATE('15/12/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_TITULO_RECEBER = 8001"));
+    {
+        auto f = Tela();
+        dialogs_.Expect(kAvisoBaixados);
+        f->btnDocumentosClick(f->btnDocumentos);
+        dialogs_.VerifyAllUsed();
+        EXPECT_TRUE(f->btnEnvia->Enabled());  // unlocked again
+        for (int chave : {7, 8, 9}) EXPECT_EQ(Chaves(chave), 0) << chave;
+    }
+}
+
+// The duplicata layout of the configuration, in capitals: none prints nothing and the
+// boletos follow; "PADRAO" previews the standard duplicata; a name of the module's
+// billed-invoice editions (written in any case) gets the billed-invoice form with the
+// invoice of key 8; a name the module lacks is an error box and the boletos follow; any
+// other name stops before the boletos.
+TEST_F(DocumentosEDoc, TheDuplicataLayoutBranches)
+{
+    struct Caso {
+        const char* layout;
+        const char* dialogo;
+        bool preview, edicao, boletos;
+    } casos[] = {
+        {"", nullptr, false, false, true},
+        {"padrao", nullptr, true, false, true},
+        {"ex_impressao_duplicata_gramolt", nullptr, false, true, true},
+        {"EX_EDOC_IMPRESSAO_DUPLICATA_RUDELVA", "Não foi possível executar a impressão da(s) duplicata(s)!", false, false, true},
+        {"ex_impressao_duplicata_lisquena",
+         "Layout de Duplicata (EX_IMPRESSAO_DUPLICATA_LISQUENA) não homologado para o eDoc! Verifique os parametros de configuração do sistema.",
+         false, false, false},
+    };
+    EditionRegistry::Bind<EditionKind::BilledInvoiceForm>("ImpressaoDuplicataGramolt", &DuplicataDocumentosDeTeste);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.layout);
+        Duplicata(QString::fromLatin1(c.layout));
+        gDuplicataChamadas = 0;
+        gDuplicataClausula.clear();
+        auto f = Tela();
+        int previews = 0;
+        if (c.preview) modal_.On(QStringLiteral("TF_Preview"), [&previews](TForm&) {
+            ++previews;
+            return mrOk;
+        });
+        if (c.dialogo) dialogs_.Expect(QString::fromUtf8(c.dialogo));
+        if (c.boletos) dialogs_.Expect(kAvisoBaixados);
+        if (c.boletos)
+            f->btnDocumentosClick(f->btnDocumentos);
+        else
+            EXPECT_THROW(f->btnDocumentosClick(f->btnDocumentos), EAbort);
+        dialogs_.VerifyAllUsed();
+        EXPECT_EQ(previews, c.preview ? 1 : 0);
+        EXPECT_EQ(gDuplicataChamadas, c.edicao ? 1 : 0);
+        if (c.edicao) {
+            EXPECT_EQ(gDuplicataClausula, QStringLiteral("5000"));
+            EXPECT_FALSE(gDuplicataSql.trimmed().isEmpty());
+        }
+        EXPECT_TRUE(f->btnEnvia->Enabled());
+    }
+    EditionRegistry::Unbind("ImpressaoDuplicataGramolt");
+    F_Nota_Faturada = nullptr;
+}
+
+// An unused return voucher of the invoice's order is previewed (its picture is kept);
+// once the incoming invoice used it, nothing is shown. A typed invoice in normal
+// emission refuses the documents after its duplicatas.
+TEST_F(DocumentosEDoc, TheReturnVoucherAndTheAuthorisationCheck)
+{
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SERIE, VALOR_TOTAL, VOUCHER_UTILIZADO)"
+                           " VALUES (880, 321, '1', 250.5, 0)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, OPCAO_DEVOLUCAO,"
+                           " SEQUENCIAL_NOTA_ENTRADA) VALUES (61, 2000, 'C', 880)"));
+    {
+        auto f = Tela();
+        int vouchers = 0;
+        modal_.On(QStringLiteral("TF_Preview"), [&](TForm& p) {
+            ++vouchers;
+            EXPECT_EQ(f->QVoucher->RecordCount(), 1);
+            EXPECT_EQ(f->QVoucher->FieldByName(QStringLiteral("NOTA_ENTRADA")).AsInteger(), 321);
+            EXPECT_TRUE(SalvaTela(p.Widget()->grab().toImage(), QStringLiteral("edoc_documentos_voucher.png")));
+            return mrOk;
+        });
+        dialogs_.Expect(kAvisoBaixados);
+        f->btnDocumentosClick(f->btnDocumentos);
+        EXPECT_EQ(vouchers, 1);
+    }
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET VOUCHER_UTILIZADO = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 880"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_NOTA_FISCAL = 7000"));
+    {
+        auto f = Tela();
+        const QString recusa = QStringLiteral("Não é permitido a impressão dos Documentos da(s) nota(s) 1500 pois somente é permitido a impressão de "
+                                              "Documentos de notas fiscais Autorizadas ou Emitidas em Contingência! ");
+        dialogs_.Expect(recusa);
+        dialogs_.Expect(recusa);
+        EXPECT_THROW(f->btnDocumentosClick(f->btnDocumentos), EAbort);
+        EXPECT_THROW(f->BtnCertificadosClick(f->BtnCertificados), EAbort);
+        dialogs_.VerifyAllUsed();
+        EXPECT_TRUE(f->btnEnvia->Enabled());
+    }
+}
+
+// "Certificados": one form per selected invoice; OK without a document type asks for one,
+// a configured edition the module lacks is an error box and the form stays open.
+TEST_F(DocumentosEDoc, CertificatesOpenTheirFormPerInvoice)
+{
+    Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET IMPRIME_CERTIFICADO_INSPECAO = 'ex_impressao_certificado_sanitario_fenwulo'"));
+    auto f = Tela();
+    int formularios = 0;
+    modal_.On(QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"), [&](TForm& form) {
+        ++formularios;
+        auto& c = static_cast<TF_Rel_Nota_Avulsa_Certificado_Inspecao&>(form);
+        EXPECT_EQ(c.Caption(), QStringLiteral("Parâmetros de Impressão do Certificado / Guia"));
+        EXPECT_EQ(c.IdNotaFiscal, 7000.0);
+        EXPECT_THROW(c.SpeedButton2Click(c.SpeedButton2), EAbort);
+        c.rgTipoDocumento->ItemIndex(0);
+        EXPECT_TRUE(SalvaTela(c.Widget()->grab().toImage(), QStringLiteral("edoc_certificado_parametros.png")));
+        c.SpeedButton2Click(c.SpeedButton2);
+        return mrCancel;
+    });
+    dialogs_.Expect(QStringLiteral("Informe o tipo de Documento para imprimir!"));
+    dialogs_.Expect(QStringLiteral("Não foi possível executar a impressão do Certificado de Inspeção!"));
+    f->BtnCertificadosClick(f->BtnCertificados);
+    dialogs_.VerifyAllUsed();
+    EXPECT_EQ(formularios, 1);
+    EXPECT_EQ(F_Rel_Nota_Avulsa_Certificado_Inspecao.get(), nullptr);
+}
+
+// The undo of a load list's row runs in its own transaction: a failing webhook, told last,
+// takes the package's work and the retained ICMS-ST units of that invoice back; once the
+// webhook answers, the same row is unbilled and its control rows are gone.
+TEST_F(DocumentosEDoc, AFailingWebhookRollsItsInvoicesUndoBack)
+{
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+    Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5001"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE)"
+                           " VALUES (88001, 880, 55, 100)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_SAIDA,"
+                           " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) VALUES (9001, 5000, 880, 55, 30, 70)"));
+    TQuery linha(QStringLiteral("Data_Base"));
+    linha.SQL.Add(QStringLiteral("SELECT NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_PEDIDO, NS.SEQUENCIAL_NOTA_SAIDA, 'Não' REENTREGA"
+                                 "  FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_NOTA_SAIDA = 5000"));
+    linha.Open();
+    TQuery controle(QStringLiteral("Data_Base"));
+    controle.SQL.Assign(SqlVerificaControleIcmsSt());
+    QStringList avisados;
+    auto falha = [&avisados](const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>&) {
+        avisados << romaneio + QLatin1Char(' ') + operacao;
+        throw Exception(QStringLiteral("Erro ao comunicar com o WebHooks \rrecusado"));
+    };
+    EXPECT_THROW(DesfazerFaturamentoLinhaRomaneio(linha, controle, falha), Exception);
+    EXPECT_EQ(avisados, QStringList{QStringLiteral("1000 D")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).toInt(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT UNIDADES_DISPONIVEIS FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE ID_CONTROLE_ICMSST_RETIDO = 9001")).toDouble(), 70.0);
+
+    auto responde = [&avisados](const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>&) {
+        avisados << romaneio + QLatin1Char(' ') + operacao;
+    };
+    DesfazerFaturamentoLinhaRomaneio(linha, controle, responde);
+    EXPECT_EQ(avisados.size(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).toInt(), 0);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).toInt(), 0);
+}
+
+// The undo's check on the manager: a redelivery row is exempt only while it is typed; an
+// order billed in advance stays exempt whatever its situation.
+TEST_F(DocumentosEDoc, TheUndoRefusesARedeliveryThatIsNoLongerTyped)
+{
+    const char* recusa = "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!";
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO_FATURADO = 77 WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+    struct Caso {
+        const char* linhas;  // the rows: invoice, situation, redelivery
+        const char* aviso;
+    } casos[] = {
+        {"SELECT 7999 ID_NOTA_FISCAL, 'D' SITUACAO, 'Sim' REENTREGA FROM DUAL", nullptr},
+        {"SELECT 7999 ID_NOTA_FISCAL, 'A' SITUACAO, 'Sim' REENTREGA FROM DUAL", recusa},
+        {"SELECT 7000 ID_NOTA_FISCAL, 'A' SITUACAO, 'Não' REENTREGA FROM DUAL", nullptr},
+        {"SELECT 7999 ID_NOTA_FISCAL, 'D' SITUACAO, 'Não' REENTREGA FROM DUAL WHERE 1 = 0", "Selecione uma nota para prosseguir!"},
+    };
+    auto f = Tela();
+    f->PageControl1->ActivePage(f->TabSheetRomaneio);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linhas);
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QString::fromLatin1(c.linhas));
+        q.Open();
+        if (c.aviso) {
+            dialogs_.Expect(QString::fromUtf8(c.aviso));
+            EXPECT_THROW(f->verificaSelecaoFaturamento(&q), EAbort);
+            dialogs_.VerifyAllUsed();
+        } else {
+            EXPECT_NO_THROW(f->verificaSelecaoFaturamento(&q));
+        }
+    }
+}
+
+// Every statement of the documents, the boletos after sending and the PlugBoleto run
+// prepares on the stand-in.
+TEST_F(DocumentosEDoc, EveryNewStatementPreparesOnTheStandIn)
+{
+    auto f = Tela();
+    QStringList problemas;
+    for (TQuery* q : {f->Q_Documentos_Financeiros, f->Q_TitulosBoleto, f->QVoucher, f->Q_Relatorio, f->Q_ValePallet, f->Q_VerificaControle,
+                      f->Q_NotasPlugBoleto, f->Q_NotaSaidaPlugBoleto, f->Q_PlugBoleto, f->Q_SolicitaPlugBoleto, f->Q_Obs_Bancos})
+        for (const QString& p : conn_->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + p;
+    for (const QStringList& sql : {SqlTipoRemessaContaDocumentos(), SqlVerificaControleIcmsSt()})
+        for (const QString& p : conn_->Check(sql.join(QLatin1Char('\n')))) problemas << p;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
+}
