@@ -455,9 +455,10 @@ QString TF_NFe::RegistrosCobranca(double numeroNota)
                           .Campo("VDup", TFormatoNFeTxt::Valor).Linha();
     }
     const double VDesc = VOrig * percentuais / 100;
+    const double VLiq = VOrig - VDesc;
     TRegistroNFeTxt y02(t, QStringLiteral("Y02"), casas);
     y02.Texto(QString::number(static_cast<qint64>(std::llround(numeroNota)))).Texto(NFeTxtNumero(VOrig, 2));
-    y02.Texto(NFeTxtNumero(VDesc, 2) == QLatin1String("0.00") ? QString() : NFeTxtNumero(VDesc, 2)).Texto(NFeTxtNumero(VOrig - VDesc, 2));
+    y02.Texto(NFeTxtNumero(VDesc, 2) == QLatin1String("0.00") ? QString() : NFeTxtNumero(VDesc, 2)).Texto(NFeTxtNumero(VLiq, 2));
     return texto + y02.Linha() + duplicatas;
 }
 
