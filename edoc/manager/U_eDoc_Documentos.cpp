@@ -4,6 +4,7 @@
 // form per ticked invoice, and the undo of the ticked invoices of a load list, each in a
 // transaction of its own with the reclassification webhook told before its commit. The
 // rules are the ones both e-document screens share (edoc/common/U_DocumentosCarga).
+#include "edoc/common/U_eDocImpressaoDocumentos.h"
 #include "edoc/common/U_DocumentosCarga.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Exceptions.h"
@@ -50,8 +51,12 @@ void TF_eDoc::btnDocumentosClick(TObject*)
     const TTabSheet* aba = AbaVisivel();
     if (aba == TabSheetCTe || aba == TabSheetViagem || aba == TabSheetMDFe) {
         ColocaCTeDocumentosCarga([this] { return selecionarCTe(); });
-        // The transport documents form of the CT-e under key 16 is not on this screen yet.
-        throw Exception(QStringLiteral("A impressão dos documentos do transporte ainda não está disponível nesta tela."));
+        {
+            TF_eDocImpressaoDocumentos documentos(this);
+            documentos.ShowModal();
+        }
+        geraNotaEntradaCartaFrete();
+        return;
     }
     TTelaDocumentosCarga tela;
     tela.dono = this;

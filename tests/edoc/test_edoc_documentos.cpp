@@ -347,3 +347,25 @@ TEST_F(DocumentosEDoc, EveryNewStatementPreparesOnTheStandIn)
         for (const QString& p : conn_->Check(sql.join(QLatin1Char('\n')))) problemas << p;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
 }
+
+// On the CT-e tab "Documentos" opens the transport-documents form modally with the
+// screen as its opener, then books the freight letters' incoming invoices; a selection
+// that cannot be read leaves key 16 empty and the form still opens.
+TEST_F(DocumentosEDoc, TheCTeTabOpensTheTransportDocumentsForm)
+{
+    Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET DATA_BAIXA = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 8001"));
+    auto f = Tela();
+    f->TabSheetCTe->TabVisible(true);
+    f->TabSheetNFe->TabVisible(false);
+    f->PageControl1->ActivePage(f->TabSheetCTe);
+    TComponent* dono = nullptr;
+    modal_.On(QStringLiteral("TF_eDocImpressaoDocumentos"), [&dono](TForm& form) {
+        dono = form.Owner();
+        return mrCancel;
+    });
+    f->btnDocumentosClick(f->btnDocumentos);
+    EXPECT_EQ(modal_.Shown().count(QStringLiteral("TF_eDocImpressaoDocumentos")), 1);
+    EXPECT_EQ(dono, f.get());
+    EXPECT_EQ(Chaves(16), 0);
+    EXPECT_EQ(Chaves(7), 0);  // no invoice documents on this tab
+}
