@@ -37,6 +37,11 @@ const QStringList kSqlInserirNotificacaoTransp{
     QStringLiteral("        :MENSAGEM, 0, 'NORVA_NFE.NOTA_FISCAL', :CHAVE, :CODIGO_EMPRESA)"),
 };
 
+const QStringList kSqlInserirAnexoTransp{
+    QStringLiteral("INSERT INTO NORVA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"),
+    QStringLiteral("VALUES (:ID_NOTIFICACAO_ANEXO, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)"),
+};
+
 QString emailTranspTexto(const TDataSet& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString().trimmed(); }
 
 std::vector<EmailTransportadora::TNotaCarga> emailTranspLeNotas(TQuery& q)
@@ -101,7 +106,7 @@ QString substituiMarcadores(QString texto, const TNotaCarga& nota, const QString
     return texto;
 }
 
-void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log)
+void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log, const TAnexosEmail& anexos)
 {
     LimpaClausulaIn(15);
     for (argumento.First(); !argumento.Eof(); argumento.Next())
@@ -142,7 +147,8 @@ void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log)
             try {
                 TQuery ins(kBaseEmailTransp);
                 ins.SQL.Assign(kSqlInserirNotificacaoTransp);
-                ins.ParamByName(QStringLiteral("ID_NOTIFICACAO")).AsFloat(ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO")));
+                const double idNotificacao = ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO"));
+                ins.ParamByName(QStringLiteral("ID_NOTIFICACAO")).AsFloat(idNotificacao);
                 ins.ParamByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).Value(texto.FieldByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).AsVariant());
                 ins.ParamByName(QStringLiteral("REMETENTE")).AsString(emailTranspTexto(dados, "REMETENTE"));
                 ins.ParamByName(QStringLiteral("DESTINATARIO")).AsString(emailTranspTexto(dados, "DESTINO"));
@@ -153,7 +159,20 @@ void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log)
                 ins.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(primeira.codigoEmpresa);
                 ExecSQLOwnTransaction(ins);
                 enviado = true;
-            } catch (const Exception&) {
+                for (size_t i = g.inicio; anexos && i < g.fim; ++i) {
+                    for (const TAnexoEmail& anexo : anexos(notas[i].chave)) {
+                        TQuery a(kBaseEmailTransp);
+                        a.SQL.Assign(kSqlInserirAnexoTransp);
+                        a.ParamByName(QStringLiteral("ID_NOTIFICACAO_ANEXO")).AsFloat(ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO_ANEXO")));
+                        a.ParamByName(QStringLiteral("ID_NOTIFICACAO")).AsFloat(idNotificacao);
+                        a.ParamByName(QStringLiteral("ANEXO")).AsBlob(anexo.bytes);
+                        a.ParamByName(QStringLiteral("NOME_ARQUIVO")).AsString(anexo.nome);
+                        ExecSQLOwnTransaction(a);
+                    }
+                }
+            } catch (const EAbort&) {
+                throw;
+            } catch (const std::exception&) {
                 log(QStringLiteral("Erro ao enviar email. Verifique os dados do Remetente e/ou Destinatário"), true);
             }
         }
