@@ -296,3 +296,96 @@ TEST_F(IntegracoesCargaEmbedded, TheCommitmentTermNamesEachLoadListOnce)
 }
 
 }  // namespace
+
+namespace {
+
+// Supplier Pay over the stand-in's package: which selected invoices each step takes.
+class SupplierPayEmbedded : public EdocStandInTest {
+protected:
+    void SetUp() override
+    {
+        EdocStandInTest::SetUp();
+        Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO, SUPPLIER_ENVIO_NFE_FSDA) VALUES (1, 'SUPPLIER', 0)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO, SUPPLIER_ENVIO_NFE_FSDA) VALUES (2, 'SUPPLIER FSDA', 1)"));
+        Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN"));
+    }
+    // Invoice 9100+n of a customer with its analysis form and type, in a situation and emission form.
+    static void Nota(int n, int forma, int tipo, const char* situacao, int emissao)
+    {
+        Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, FORMA_ANALISE_CREDITO, ID_TIPO_ANALISE_CREDITO)"
+                               " VALUES (%1, 'CLIENTE %1', %2, %3)")
+                    .arg(9000 + n)
+                    .arg(forma)
+                    .arg(tipo));
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SUPPLIER_CODIGO_TRANSACAO) VALUES (%1, %2, 'TX%1')")
+                    .arg(9200 + n)
+                    .arg(9000 + n));
+        Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, ID_NOTA_FISCAL)"
+                               " VALUES (%1, %2, %3, %4)")
+                    .arg(9300 + n)
+                    .arg(9200 + n)
+                    .arg(9000 + n)
+                    .arg(9100 + n));
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, ESPECIE, NUMERO_DOCUMENTO, FORMA_EMISSAO)"
+                               " VALUES (%1, 1, '%2', 'NFE', %3, %4)")
+                    .arg(9100 + n)
+                    .arg(QLatin1String(situacao))
+                    .arg(5000 + n)
+                    .arg(emissao));
+        Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, %1)").arg(9100 + n));
+    }
+    IntegracoesCarga::TLogCarga Log()
+    {
+        return [this](const QString& t, TColor) { log_ << t; };
+    }
+    QStringList log_;
+};
+
+TEST_F(SupplierPayEmbedded, TheBillingTakesAuthorisedInvoicesAndFsdaOnesAsTheAnalysisTypeSays)
+{
+    Nota(1, 2, 1, "A", 1);  // authorised: billed
+    Nota(2, 2, 2, "P", 5);  // FS-DA in processing, the type sends FS-DA: billed
+    Nota(3, 2, 1, "P", 5);  // FS-DA in processing, the type does not: not billed
+    Nota(4, 1, 1, "A", 1);  // another analysis form: not Supplier Pay
+    Nota(5, 2, 1, "D", 1);  // typing: not billed
+    std::vector<double> voltaram;
+    IntegracoesCarga::enviarFaturamentoSupplier(Log(), [&voltaram](double id) { voltaram.push_back(id); });
+    QStringList enviadas = log_.filter(QStringLiteral("Enviando Faturamento"));
+    enviadas.sort();
+    EXPECT_EQ(enviadas, (QStringList{QStringLiteral("Supplier Pay - Enviando Faturamento ...NFE 5001"),
+                                     QStringLiteral("Supplier Pay - Enviando Faturamento ...NFE 5002")}))
+        << log_.join('\n').toStdString();
+    EXPECT_EQ(log_.count(QStringLiteral("Supplier Pay - Faturamento OK")), 2);
+    EXPECT_TRUE(voltaram.empty());
+    // The pre-authorisation check takes every Supplier Pay invoice of the selection.
+    log_.clear();
+    IntegracoesCarga::validarPreAutorizacoesSupplier(Log());
+    EXPECT_EQ(log_.filter(QStringLiteral("Validando Pré-Autorizações")).size(), 4);
+    EXPECT_EQ(log_.last(), QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"));
+}
+
+TEST_F(SupplierPayEmbedded, ASelectionWithoutSupplierPayLogsNothing)
+{
+    Nota(4, 1, 1, "A", 1);
+    IntegracoesCarga::enviarFaturamentoSupplier(Log(), nullptr);
+    IntegracoesCarga::solicitarBoletosSupplier(Log());
+    IntegracoesCarga::validarPreAutorizacoesSupplier(Log());
+    EXPECT_TRUE(log_.isEmpty()) << log_.join('\n').toStdString();
+}
+
+// A cancelled invoice's billing is cancelled once: the package marks it and a second call finds nothing.
+TEST_F(SupplierPayEmbedded, TheCancellationRunsOnceForACancelledInvoice)
+{
+    Nota(1, 2, 1, "C", 1);
+    IntegracoesCarga::cancelarFaturamentoSupplier(9101, Log(), nullptr);
+    EXPECT_TRUE(log_.isEmpty()) << "not cancelled yet (no cancellation date)";
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET DATA_CANCELAMENTO = SYSDATE WHERE ID_NOTA_FISCAL = 9101"));
+    IntegracoesCarga::cancelarFaturamentoSupplier(9101, Log(), nullptr);
+    EXPECT_EQ(log_, (QStringList{QStringLiteral("Supplier Pay - Solicitando Cancelamento ..."), QStringLiteral("Supplier Pay - Cancelamento Ok")}));
+    EXPECT_NE(Valor(QStringLiteral("SELECT SUPPLIER_PAY_DATA_CANCELADA FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 9101")), QString());
+    log_.clear();
+    IntegracoesCarga::cancelarFaturamentoSupplier(9101, Log(), nullptr);
+    EXPECT_TRUE(log_.isEmpty());
+}
+
+}  // namespace
