@@ -113,6 +113,7 @@ void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log, const 
         if (argumento.FieldByName(QStringLiteral("situacao")).AsString() == QStringLiteral("A"))
             InsereClausulaIn(15, argumento.FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant());
     TQuery q(kBaseEmailTransp);
+    q.Name(QStringLiteral("Q_Transportadora"));
     q.SQL.Assign(kSqlTransportadora);
     q.Open();
     if (q.IsEmpty()) return;
@@ -122,10 +123,13 @@ void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log, const 
         const TNotaCarga& primeira = notas[g.inicio];
         const QString transportadora = QString::number(primeira.transportadora, 'f', 0);
         TQuery texto(kBaseEmailTransp);
+        texto.Name(QStringLiteral("qryAutoTexto"));
         texto.SQL.Text(kSqlAutoTextoTransp);
         texto.ParamByName(QStringLiteral("ID_AUTO_TEXTO")).Value(primeira.idAutoTexto);
         texto.Open();
+        // The company's mail-server columns are the notification sender's: they are not read here.
         TQuery dados(kBaseEmailTransp);
+        dados.Name(QStringLiteral("Q_DadosEmailTransp"));
         dados.SQL.Assign(kSqlDadosEmailTransp);
         dados.ParamByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).AsFloat(primeira.transportadora);
         dados.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(primeira.codigoEmpresa);
@@ -146,6 +150,7 @@ void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log, const 
         for (dados.First(); !dados.Eof(); dados.Next()) {
             try {
                 TQuery ins(kBaseEmailTransp);
+                ins.Name(QStringLiteral("Q_InserirNotificacao"));
                 ins.SQL.Assign(kSqlInserirNotificacaoTransp);
                 const double idNotificacao = ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO"));
                 ins.ParamByName(QStringLiteral("ID_NOTIFICACAO")).AsFloat(idNotificacao);

@@ -501,6 +501,14 @@ public:
                                const Variant& idLayout, double ID_NOTA_FISCAL, const Variant& idEntidadeDest);
     void gerarNotificacaoExpedicao(const QString& caminho, const QString& email, const Variant& codigoEmpresa, const QString& numeroDocumento,
                                    const QString& idNotaFiscal);
+    // The layout's type letter, the writing of a file by it, and the database's formatting
+    // of one value (the shared expedition-file unit does the work).
+    QString buscarFormatoLayout(const Variant& idLayout);
+    bool escreverArquivoExpedicao(TDataSet* dados, const QString& tipo, const std::vector<ArquivoExpedicao::TCampoLayout>& campos,
+                                  const QString& arquivo);
+    QString formatarNumero(const QString& formato, double numero);
+    QString formatarDataHora(const QString& valor, const QString& formato);
+    QString completarTexto(const QString& formato, const QString& valor);
     void criarConsultasIntegracoes();
     // The company of the document on screen (the screen's own when there is none).
     Variant empresaDocumentoAtual();

@@ -133,10 +133,10 @@ void TF_eDoc_Nativo::gerarArquivoExpedicao(TQuery* campos, const QString& numero
             return;
         }
         FcontrolaExibicaoMSGExpedicao = 1;
-        const QString formato = ArquivoExpedicao::lerFormatoLayoutExpedicao(idLayout);
+        const QString formato = buscarFormatoLayout(idLayout);
         caminho = QDir(GetNomeDiretorioTemp()).filePath(QStringLiteral("EXPEDICAO_NF") + numeroDocumento + ArquivoExpedicao::extensaoFormato(formato));
         QFile::remove(caminho);
-        ArquivoExpedicao::gravarArquivoExpedicao(dados, formato, layout, caminho);
+        escreverArquivoExpedicao(&dados, formato, layout, caminho);
         // A type letter the writers do not know writes no file: nothing is queued.
         const bool temArquivo = QFile::exists(caminho);
         for (Q_email->First(); temArquivo && !Q_email->Eof(); Q_email->Next())
@@ -165,6 +165,23 @@ void TF_eDoc_Nativo::gerarArquivoExpedicao(TQuery* campos, const QString& numero
         FcontrolaExibicaoMSGExpedicao = 0;
     }
 }
+
+QString TF_eDoc_Nativo::buscarFormatoLayout(const Variant& idLayout) { return ArquivoExpedicao::lerFormatoLayoutExpedicao(idLayout); }
+
+bool TF_eDoc_Nativo::escreverArquivoExpedicao(TDataSet* dados, const QString& tipo, const std::vector<ArquivoExpedicao::TCampoLayout>& campos,
+                                              const QString& arquivo)
+{
+    return ArquivoExpedicao::gravarArquivoExpedicao(*dados, tipo, campos, arquivo);
+}
+
+QString TF_eDoc_Nativo::formatarNumero(const QString& formato, double numero) { return ArquivoExpedicao::aplicaMascaraNumero(formato, numero); }
+
+QString TF_eDoc_Nativo::formatarDataHora(const QString& valor, const QString& formato)
+{
+    return ArquivoExpedicao::aplicaMascaraDataHora(valor, formato);
+}
+
+QString TF_eDoc_Nativo::completarTexto(const QString& formato, const QString& valor) { return ArquivoExpedicao::completaTextoMascara(valor, formato); }
 
 // One queued e-mail with the file: a failure rolls back this address's notification only.
 void TF_eDoc_Nativo::gerarNotificacaoExpedicao(const QString& caminho, const QString& email, const Variant& codigoEmpresa,
