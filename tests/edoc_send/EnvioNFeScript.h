@@ -179,6 +179,8 @@ protected:
             db_->OnDataSet(QString::fromLatin1(q)).Returns({Col("campo", ftString, 10), Col("id", ftFloat)}, {});
         // No invoice of these lots is paid by card.
         db_->OnDataSet("Q_VendasCartao").Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("DOCUMENTO", ftString, 20)}, {});
+        // Nor does any go through Supplier Pay: the resolve's cancellation step finds nothing to cancel.
+        db_->OnDataSet("Q_SupplierNotaCancelamento").Returns({Col("ID_NOTA_FISCAL", ftFloat)}, {});
         db_->OnDataSet("Q_buscaDrawBack").Returns({Col("NUMERO_DRAWNBACK", ftString, 20), Col("id_item_nota", ftFloat)}, {});
         for (const char* q : {"Q_existeCST900", "Q_ExisteCST51", "Q_ExisteCSTMonofasica"})
             db_->OnDataSet(QString::fromLatin1(q)).Returns({Col("existe", ftInteger)}, {{Variant(Null)}});
