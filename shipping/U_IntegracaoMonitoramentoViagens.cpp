@@ -30,11 +30,6 @@ void TF_IntegracaoMonitoramentoViagens::FormShow(TObject* Sender)
 {
     TF_Single_Form::FormShow(Sender);
     lblRomaneio->Caption(QStringLiteral("Empresa: %1   Romaneio: %2").arg(vCodigoEmpresa).arg(QString::number(vSequencialRomaneio, 'f', 0)));
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("SELECT NVL(PV.LAYOUT_INTEGRACAO, 'X') LAYOUT_INTEGRACAO FROM NORVA_VEN.PARAMETROS PV WHERE PV.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(vCodigoEmpresa);
-    q.Open();
-    vLayoutIntegracao = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).AsString().trimmed();
 }
 
 // The trip to the service of the company's layout; the answer stays in memoRetorno.
@@ -42,6 +37,14 @@ void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick(TObject*)
 {
     vViagemFaturada = false;
     memoRetorno->Lines().Clear();
+    // The company's layout, read at the first send unless the caller gave it.
+    if (vLayoutIntegracao.isEmpty()) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("SELECT NVL(PV.LAYOUT_INTEGRACAO, 'X') LAYOUT_INTEGRACAO FROM NORVA_VEN.PARAMETROS PV WHERE PV.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(vCodigoEmpresa);
+        q.Open();
+        vLayoutIntegracao = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).AsString().trimmed();
+    }
     if (vLayoutIntegracao != QStringLiteral("T") && vLayoutIntegracao != QStringLiteral("A")) {
         EscreveLogMonitoramento(memoRetorno, QStringLiteral("Layout de integração de monitoramento não configurado para a empresa!"), clRed);
         return;

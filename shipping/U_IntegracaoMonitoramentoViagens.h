@@ -26,7 +26,7 @@ public:
     TButton* btn_Envia = nullptr;    // "Envia"
     TRichEdit* memoRetorno = nullptr;
     bool vViagemFaturada = false;
-    QString vLayoutIntegracao;       // the company's LAYOUT_INTEGRACAO, read by FormShow
+    QString vLayoutIntegracao;       // the company's LAYOUT_INTEGRACAO, read at the first send
     void FormShow(TObject* Sender) override;
     void btn_EnviaClick(TObject* Sender);
 };

@@ -31,6 +31,13 @@ QByteArray integracoesNativoLeArquivo(const QString& caminho)
     return f.readAll();
 }
 
+// The layout check of this screen: one column "QUERY", 'A' for an inactive layout, 'B' for an
+// active one that is not an expedition layout; no row otherwise.
+const QStringList kSqlVerificaLayoutExpNativo{
+    QStringLiteral("SELECT CASE WHEN L.ATIVO = 0 THEN 'A' ELSE 'B' END AS \"QUERY\" FROM NORVA_VEN.LAYOUT_ARQUIVO_EXP_REC L"),
+    QStringLiteral(" WHERE L.ID_LAYOUT_ARQUIVO_EXP_REC = :id_layout_parameto AND (L.ATIVO = 0 OR (L.ATIVO = 1 AND L.EXPEDICAO = 0))"),
+};
+
 }  // namespace
 
 void TF_eDoc_Nativo::criarConsultasIntegracoes()
@@ -41,7 +48,7 @@ void TF_eDoc_Nativo::criarConsultasIntegracoes()
         q->SQL.Assign(texto);
     };
     consulta(Q_PreferenciasExpedicao, "Q_PreferenciasExpedicao", ArquivoExpedicao::sqlPreferenciasExpedicao());
-    consulta(Q_VerificaLayoutExp, "Q_VerificaLayoutExp", ArquivoExpedicao::sqlVerificaLayoutExp());
+    consulta(Q_VerificaLayoutExp, "Q_VerificaLayoutExp", kSqlVerificaLayoutExpNativo);
     consulta(Q_LayoutArquivoCampos, "Q_LayoutArquivoCampos", ArquivoExpedicao::sqlLayoutArquivoCampos());
 }
 
@@ -84,9 +91,9 @@ void TF_eDoc_Nativo::enviarArquivosExpedicao(TQuery* selecao)
                                    ? Variant(Null)
                                    : Q_PreferenciasExpedicao->FieldByName(QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC")).AsVariant();
         // Made whether or not the customer asks for the file: a wrong layout is told anyway.
-        ReabreConsulta(*Q_VerificaLayoutExp, {{"ID_LAYOUT_ARQUIVO_EXP_REC", layout}});
+        ReabreConsulta(*Q_VerificaLayoutExp, {{"id_layout_parameto", layout}});
         if (!Q_VerificaLayoutExp->IsEmpty()) {
-            const bool inativo = Q_VerificaLayoutExp->FieldByName(QStringLiteral("TIPO")).AsString() == QStringLiteral("A");
+            const bool inativo = Q_VerificaLayoutExp->FieldByName(QStringLiteral("QUERY")).AsString() == QStringLiteral("A");
             exibirLog(kMotivoLayoutNativo + layout.ToString() + QStringLiteral(" parametrizado nas Preferências do Cliente ") + entidade.ToString()
                           + (inativo ? QStringLiteral(" não está Ativo.") : QStringLiteral(" não é do tipo Expedição.")),
                       clRed);
