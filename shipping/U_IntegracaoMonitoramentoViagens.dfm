@@ -10,6 +10,20 @@ inherited F_IntegracaoMonitoramentoViagens: TF_IntegracaoMonitoramentoViagens
     Height = 17
     Caption = 'Romaneio:'
   end
+  object memoRetorno: TRichEdit
+    Left = 12
+    Top = 76
+    Width = 610
+    Height = 210
+    ReadOnly = True
+  end
+  object btn_Envia: TButton
+    Left = 81
+    Top = 300
+    Width = 70
+    Height = 25
+    Caption = 'Envia'
+  end
   object btnCorrige: TButton
     Left = 8
     Top = 300

@@ -2,12 +2,14 @@
 // TF_IntegracaoMonitoramentoViagens: "Integração Monioramento de Viagem", trip
 // monitoring of a load list. The caller sets vCodigoEmpresa, vSequencialRomaneio and,
 // for the layout that opens it from billing, vForm ("Faturamento"), may hide btnCorrige
-// and move btnCancela, then shows it modally. The sending to the monitoring services
-// comes with the integration screens; this form shows what it was given.
+// and move btnCancela, then shows it modally. FormShow picks the service by the company's
+// LAYOUT_INTEGRACAO; "Envia" (btn_EnviaClick) sends the trip, after which vViagemFaturada
+// says whether the service accepted it and memoRetorno holds its answer or the error.
 #include "framework/bases/C_Form.h"
 
 class TLabel;
 class TButton;
+class TRichEdit;
 
 class TF_IntegracaoMonitoramentoViagens : public TF_Single_Form {
     NF_CLASS(TF_IntegracaoMonitoramentoViagens, TF_Single_Form)
@@ -21,5 +23,10 @@ public:
     TLabel* lblRomaneio = nullptr;
     TButton* btnCorrige = nullptr;   // "Corrige"
     TButton* btnCancela = nullptr;   // "Cancela"
+    TButton* btn_Envia = nullptr;    // "Envia"
+    TRichEdit* memoRetorno = nullptr;
+    bool vViagemFaturada = false;
+    QString vLayoutIntegracao;       // the company's LAYOUT_INTEGRACAO, read at the first send
     void FormShow(TObject* Sender) override;
+    void btn_EnviaClick(TObject* Sender);
 };

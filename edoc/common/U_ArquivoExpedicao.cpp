@@ -24,8 +24,8 @@ const QString kSqlMascaraNumeroExpedicao =
 const QString kSqlMascaraDataHoraExpedicao =
     QStringLiteral("SELECT TO_CHAR(TO_DATE(:VALOR,'DD/MM/YYYY HH24:MI:SS'),:MASCARA) VALOR FROM DUAL");
 const QString kSqlCompletaTextoExpedicao = QStringLiteral("SELECT RPAD(:VALOR, LENGTH(:MASCARA)) VALOR FROM DUAL");
-const QString kSqlColunasDadosExpedicao = QStringLiteral(
-    "SELECT COLUMN_NAME FROM ALL_TAB_COLUMNS WHERE OWNER = 'NORVA_VEN' AND TABLE_NAME = 'V_DADOS_LAYOUT_ARQUIVO_EXP_REC'");
+// The view's own columns: a statement that reads no row but names them.
+const QString kSqlColunasDadosExpedicao = QStringLiteral("SELECT V.* FROM NORVA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC V WHERE 1 = 0");
 const QStringList kSqlAutoTextoExpedicao{
     QStringLiteral("SELECT P.ID_AUTO_TEXTO_EXPED_FAT_EMAIL, PN.REMETENTE_DEFAULT, AT.MENSAGEM, AT.ASSUNTO"),
     QStringLiteral("  FROM NORVA_VEN.PARAMETROS P, NORVA.AUTO_TEXTO AT, NORVA.PROCESSO_NOTIFICACAO PN"),
@@ -263,13 +263,42 @@ QString completaTextoMascara(const QString& valor, const QString& mascara)
                               {{QStringLiteral("VALOR"), Variant(valor.isEmpty() ? QStringLiteral(" ") : valor)}, {QStringLiteral("MASCARA"), Variant(mascara)}});
 }
 
+const QStringList& sqlPreferenciasExpedicao()
+{
+    static const QStringList sql{
+        QStringLiteral("SELECT C.ENVIAR_ARQUIVO_EXPEDICAO_EMAIL, C.ID_LAYOUT_ARQUIVO_EXP_REC"),
+        QStringLiteral("  FROM NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE E"),
+        QStringLiteral(" WHERE C.ID_ENTIDADE = E.ID_ENTIDADE AND E.ID_ENTIDADE = :ID_ENTIDADE_DEST"),
+    };
+    return sql;
+}
+
+const QStringList& sqlVerificaLayoutExp()
+{
+    static const QStringList sql{
+        QStringLiteral("SELECT CASE WHEN L.ATIVO = 0 THEN 'A' ELSE 'B' END TIPO FROM NORVA_VEN.LAYOUT_ARQUIVO_EXP_REC L"),
+        QStringLiteral(" WHERE L.ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT_ARQUIVO_EXP_REC AND (L.ATIVO = 0 OR (L.ATIVO = 1 AND L.EXPEDICAO = 0))"),
+    };
+    return sql;
+}
+
+const QStringList& sqlLayoutArquivoCampos()
+{
+    static const QStringList sql{
+        QStringLiteral("SELECT LC.CAMPO, D.DESCRICAO, LC.FORMATO FROM NORVA_VEN.LAYOUT_EXP_REC_CAMPOS LC, NORVA_VEN.V_EXP_EXPEDICAO_CAMPOS_DISP D"),
+        QStringLiteral(" WHERE LC.ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT_ARQUIVO_EXP_REC AND D.CAMPO = LC.CAMPO"),
+        QStringLiteral(" ORDER BY LC.ORDEM"),
+    };
+    return sql;
+}
+
 QStringList colunasDadosExpedicao()
 {
     TQuery q(kBaseExpedicao);
     q.SQL.Text(kSqlColunasDadosExpedicao);
     q.Open();
     QStringList colunas;
-    for (q.First(); !q.Eof(); q.Next()) colunas << q.Fields[0].AsString().trimmed().toUpper();
+    for (int i = 0; i < q.FieldCount(); ++i) colunas << q.Fields[i].FieldName().toUpper();
     return colunas;
 }
 

@@ -52,6 +52,14 @@ QString aplicaMascaraDataHora(const QString& valor, const QString& mascara);
 // A text padded with blanks or cut to the length of the mask (an empty text counts as one blank).
 QString completaTextoMascara(const QString& valor, const QString& mascara);
 
+// The statements of the run both screens make: the customer's preference (parameter
+// ID_ENTIDADE_DEST), the layout check ('A' inactive, 'B' active but not an expedition
+// layout; parameter ID_LAYOUT_ARQUIVO_EXP_REC) and the layout's fields in order (CAMPO,
+// DESCRICAO, FORMATO; same parameter).
+const QStringList& sqlPreferenciasExpedicao();
+const QStringList& sqlVerificaLayoutExp();
+const QStringList& sqlLayoutArquivoCampos();
+
 // The columns of the data view (upper case).
 QStringList colunasDadosExpedicao();
 // The data statement of a layout: each field a column of the view named by its display

@@ -37,6 +37,11 @@ const QStringList kSqlInserirNotificacaoTransp{
     QStringLiteral("        :MENSAGEM, 0, 'NORVA_NFE.NOTA_FISCAL', :CHAVE, :CODIGO_EMPRESA)"),
 };
 
+const QStringList kSqlInserirAnexoTransp{
+    QStringLiteral("INSERT INTO NORVA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"),
+    QStringLiteral("VALUES (:ID_NOTIFICACAO_ANEXO, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)"),
+};
+
 QString emailTranspTexto(const TDataSet& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString().trimmed(); }
 
 std::vector<EmailTransportadora::TNotaCarga> emailTranspLeNotas(TQuery& q)
@@ -101,13 +106,14 @@ QString substituiMarcadores(QString texto, const TNotaCarga& nota, const QString
     return texto;
 }
 
-void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log)
+void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log, const TAnexosEmail& anexos)
 {
     LimpaClausulaIn(15);
     for (argumento.First(); !argumento.Eof(); argumento.Next())
         if (argumento.FieldByName(QStringLiteral("situacao")).AsString() == QStringLiteral("A"))
             InsereClausulaIn(15, argumento.FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant());
     TQuery q(kBaseEmailTransp);
+    q.Name(QStringLiteral("Q_Transportadora"));
     q.SQL.Assign(kSqlTransportadora);
     q.Open();
     if (q.IsEmpty()) return;
@@ -117,10 +123,13 @@ void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log)
         const TNotaCarga& primeira = notas[g.inicio];
         const QString transportadora = QString::number(primeira.transportadora, 'f', 0);
         TQuery texto(kBaseEmailTransp);
+        texto.Name(QStringLiteral("qryAutoTexto"));
         texto.SQL.Text(kSqlAutoTextoTransp);
         texto.ParamByName(QStringLiteral("ID_AUTO_TEXTO")).Value(primeira.idAutoTexto);
         texto.Open();
+        // The company's mail-server columns are the notification sender's: they are not read here.
         TQuery dados(kBaseEmailTransp);
+        dados.Name(QStringLiteral("Q_DadosEmailTransp"));
         dados.SQL.Assign(kSqlDadosEmailTransp);
         dados.ParamByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).AsFloat(primeira.transportadora);
         dados.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(primeira.codigoEmpresa);
@@ -141,8 +150,10 @@ void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log)
         for (dados.First(); !dados.Eof(); dados.Next()) {
             try {
                 TQuery ins(kBaseEmailTransp);
+                ins.Name(QStringLiteral("Q_InserirNotificacao"));
                 ins.SQL.Assign(kSqlInserirNotificacaoTransp);
-                ins.ParamByName(QStringLiteral("ID_NOTIFICACAO")).AsFloat(ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO")));
+                const double idNotificacao = ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO"));
+                ins.ParamByName(QStringLiteral("ID_NOTIFICACAO")).AsFloat(idNotificacao);
                 ins.ParamByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).Value(texto.FieldByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).AsVariant());
                 ins.ParamByName(QStringLiteral("REMETENTE")).AsString(emailTranspTexto(dados, "REMETENTE"));
                 ins.ParamByName(QStringLiteral("DESTINATARIO")).AsString(emailTranspTexto(dados, "DESTINO"));
@@ -153,7 +164,20 @@ void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log)
                 ins.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(primeira.codigoEmpresa);
                 ExecSQLOwnTransaction(ins);
                 enviado = true;
-            } catch (const Exception&) {
+                for (size_t i = g.inicio; anexos && i < g.fim; ++i) {
+                    for (const TAnexoEmail& anexo : anexos(notas[i].chave)) {
+                        TQuery a(kBaseEmailTransp);
+                        a.SQL.Assign(kSqlInserirAnexoTransp);
+                        a.ParamByName(QStringLiteral("ID_NOTIFICACAO_ANEXO")).AsFloat(ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO_ANEXO")));
+                        a.ParamByName(QStringLiteral("ID_NOTIFICACAO")).AsFloat(idNotificacao);
+                        a.ParamByName(QStringLiteral("ANEXO")).AsBlob(anexo.bytes);
+                        a.ParamByName(QStringLiteral("NOME_ARQUIVO")).AsString(anexo.nome);
+                        ExecSQLOwnTransaction(a);
+                    }
+                }
+            } catch (const EAbort&) {
+                throw;
+            } catch (const std::exception&) {
                 log(QStringLiteral("Erro ao enviar email. Verifique os dados do Remetente e/ou Destinatário"), true);
             }
         }

@@ -5,6 +5,7 @@
 // of the carrier for the suite's notification sender.
 #include "platform/core/Variant.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QDate>
 #include <QtCore/QString>
 
@@ -41,7 +42,16 @@ std::vector<TGrupoNotas> agruparNotas(const std::vector<TNotaCarga>& notas);
 QString substituiMarcadores(QString texto, const TNotaCarga& nota, const QString& razaoEmpresa);
 
 using TLogEmail = std::function<void(const QString& texto, bool erro)>;
+// The files attached to each e-mail for one access key of its invoices (none for a key
+// the caller does not attach). A failure raises.
+struct TAnexoEmail {
+    QString nome;
+    QByteArray bytes;
+};
+using TAnexosEmail = std::function<std::vector<TAnexoEmail>(const QString& chave)>;
 // The whole run over the invoices just handled (`id_nota_fiscal`, `situacao`, `CODIGO_EMPRESA`).
-void enviarEmailTransportadora(TDataSet& notas, const TLogEmail& log);
+// Each notification is committed on its own, then its attachments one by one; a failing
+// attachment leaves the notification without it and logs the e-mail error line.
+void enviarEmailTransportadora(TDataSet& notas, const TLogEmail& log, const TAnexosEmail& anexos = {});
 
 }  // namespace EmailTransportadora

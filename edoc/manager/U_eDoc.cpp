@@ -79,6 +79,8 @@ void TF_eDoc::Monta()
     CriaDocumentosCarga();
     btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
     btnReenvia->OnClick = [this](TObject* s) { btnReenviaClick(s); };
+    BtnMonitoramento->OnClick = [this](TObject* s) { BtnMonitoramentoClick(s); };
+    btnTermoCompromisso->OnClick = [this](TObject* s) { btnTermoCompromissoClick(s); };
     btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };
     btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };
     btnObservacoesRomaneio->OnClick = [this](TObject* s) { btnObservacoesRomaneioClick(s); };
@@ -333,7 +335,9 @@ void TF_eDoc::AbreParametros(const Variant& codigoEmpresa)
         TField* f = Q_ParametrosVendas->FindField(QString::fromLatin1(coluna));
         return f && !f->IsNull() && f->AsInteger() == 1;
     };
-    utilizaSistemaMonitoramento = um("UTILIZA_MONITORAMENTO_VIAGEM");
+    // Trips go to the monitoring service of layout 'R' only (no layout counts as 'X').
+    const TField* layout = Q_ParametrosVendas->FindField(QStringLiteral("LAYOUT_INTEGRACAO"));
+    utilizaSistemaMonitoramento = um("UTILIZA_MONITORAMENTO_VIAGEM") && layout && layout->AsString().trimmed() == QStringLiteral("R");
     utilizaIntegracaoSafeTrace = um("INTEGRA_SAFE_TRACE");
 }
 

@@ -601,6 +601,22 @@ public:
     TQuery* Q_CtePendenteAverbacaoSeguro;
     TQuery* Q_insereAverbacao;
     TQuery* Q_ExcluiAverbacao;
+    // The outside services of a load list's invoices (U_eDoc_Integracoes.cpp): trip
+    // monitoring, SafeTrace, Supplier Pay and the commitment term.
+    void enviarViagemMonitoramento();
+    void BtnMonitoramentoClick(TObject* Sender);
+    void cancelarViagemMonitoramento();
+    void enviarXMLSafeTrace();
+    void integrarMonitoramentoViagem();
+    bool utilizaIntegracaoMonitoramentoViagem();
+    void monitorarViagensEnviadas();
+    void validarPreAutorizacoesSupplier();
+    void enviarFaturamentoSupplier();
+    void solicitarBoletosSupplier();
+    void cancelarFaturamentoSupplier(double id_nota_fiscal);
+    void btnTermoCompromissoClick(TObject* Sender);
+    Variant empresaDocumentoIntegracoes();
+    std::function<void(const QString&, TColor)> logIntegracoes();
     // The expedition file of the customers of a load list's invoices (U_eDoc_Expedicao.cpp).
     void enviarArquivoExpedicao(TQuery* selecao);
     // The e-mail to the carriers of the load lists of the invoices just handled.

@@ -232,6 +232,7 @@ void TF_eDoc::gerenciaCancelamento(TQuery* selecao)
             continue;
         }
         cancelarNFe(selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), id);
+        cancelarFaturamentoSupplier(id);
     }
     remarcarSelecionadas(selecao);
 }
@@ -256,6 +257,7 @@ void TF_eDoc::cancelarFacade()
     habilitaBotoesOperacao(false, false);
     try {
         gerenciaCancelamento(selecao);
+        if (utilizaSistemaMonitoramento) cancelarViagemMonitoramento();
         if (FDadosCancelamento.cancelamento_nota && aba == TabSheetNFe) GroupBoxCancelamento->Visible(true);
     } catch (const EAbort&) {
         remarcarSelecionadas(selecao);

@@ -245,16 +245,22 @@ void TF_eDoc::enviarNFeSelecionadas(TQuery* selecao)
     try {
         const bool romaneio = AbaVisivel() == TabSheetRomaneio;
         if (romaneio) {
+            validarPreAutorizacoesSupplier();
             validarPagamentosCartao();
             selecao->Close();
             selecao->Open();
             if (selecao->IsEmpty()) return;
         }
         enviarLoteNFe(selecao);
-        if (romaneio) capturarTransacoesCartao();
+        if (romaneio) {
+            enviarFaturamentoSupplier();
+            solicitarBoletosSupplier();
+            capturarTransacoesCartao();
+        }
         exibirLog(QString(), clBlack);
         gerarBoletosFacade(selecao);
         remarcarSelecionadas(selecao);
+        monitorarViagensEnviadas();
     } catch (const EAbort&) {
         // A refusal already told the user (a dialog or a red line): nothing more to say.
         remarcarSelecionadas(selecao);
@@ -418,7 +424,13 @@ void TF_eDoc::resolverNFeFacade(TQuery* selecao)
             }
             exibirLog(QString(), clBlack);
         }
+        remarcarSelecionadas(&sel);
+        if (AbaVisivel() == TabSheetRomaneio) {
+            enviarFaturamentoSupplier();
+            solicitarBoletosSupplier();
+        }
         capturarTransacoesCartao();
+        for (sel.First(); !sel.Eof(); sel.Next()) cancelarFaturamentoSupplier(sel.FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat());
         remarcarSelecionadas(&sel);
     } catch (const EAbort&) {
         remarcarSelecionadas(&sel);

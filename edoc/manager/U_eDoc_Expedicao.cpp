@@ -16,25 +16,8 @@ namespace {
 
 const QString kBaseExpedicaoTela = QStringLiteral("Data_Base");
 
-const QStringList kSqlPreferenciasExpedicao{
-    QStringLiteral("SELECT C.ENVIAR_ARQUIVO_EXPEDICAO_EMAIL, C.ID_LAYOUT_ARQUIVO_EXP_REC"),
-    QStringLiteral("  FROM NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE E"),
-    QStringLiteral(" WHERE C.ID_ENTIDADE = E.ID_ENTIDADE AND E.ID_ENTIDADE = :ID_ENTIDADE_DEST"),
-};
-// 'A' an inactive layout, 'B' an active one that is not an expedition layout.
-const QStringList kSqlVerificaLayoutExp{
-    QStringLiteral("SELECT CASE WHEN L.ATIVO = 0 THEN 'A' ELSE 'B' END TIPO FROM NORVA_VEN.LAYOUT_ARQUIVO_EXP_REC L"),
-    QStringLiteral(" WHERE L.ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT_ARQUIVO_EXP_REC AND (L.ATIVO = 0 OR (L.ATIVO = 1 AND L.EXPEDICAO = 0))"),
-};
-const QStringList kSqlLayoutArquivoCampos{
-    QStringLiteral("SELECT LC.CAMPO, D.DESCRICAO, LC.FORMATO FROM NORVA_VEN.LAYOUT_EXP_REC_CAMPOS LC, NORVA_VEN.V_EXP_EXPEDICAO_CAMPOS_DISP D"),
-    QStringLiteral(" WHERE LC.ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT_ARQUIVO_EXP_REC AND D.CAMPO = LC.CAMPO"),
-    QStringLiteral(" ORDER BY LC.ORDEM"),
-};
 const QString kSqlEmailExpedicao =
     QStringLiteral("SELECT EM.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EM WHERE EM.ID_ENTIDADE = :ID_ENTIDADE AND EM.TIPO_MAIL = 'FA'");
-// The view's own columns: a statement that reads no row but names them.
-const QString kSqlColunasViewExpedicao = QStringLiteral("SELECT V.* FROM NORVA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC V WHERE 1 = 0");
 
 const QString kMotivoLayout = QStringLiteral("Arquivo Expedição não enviado porque o Layout ");
 
@@ -47,9 +30,9 @@ void TF_eDoc::CriaConsultasExpedicao()
         q->Name(QString::fromLatin1(nome));
         q->SQL.Assign(texto);
     };
-    consulta(Q_PreferenciasExpedicao, "Q_PreferenciasExpedicao", kSqlPreferenciasExpedicao);
-    consulta(Q_VerificaLayoutExp, "Q_VerificaLayoutExp", kSqlVerificaLayoutExp);
-    consulta(Q_LayoutArquivoCampos, "Q_LayoutArquivoCampos", kSqlLayoutArquivoCampos);
+    consulta(Q_PreferenciasExpedicao, "Q_PreferenciasExpedicao", ArquivoExpedicao::sqlPreferenciasExpedicao());
+    consulta(Q_VerificaLayoutExp, "Q_VerificaLayoutExp", ArquivoExpedicao::sqlVerificaLayoutExp());
+    consulta(Q_LayoutArquivoCampos, "Q_LayoutArquivoCampos", ArquivoExpedicao::sqlLayoutArquivoCampos());
     consulta(Q_emailExpedicao, "Q_emailExpedicao", {kSqlEmailExpedicao});
 }
 
@@ -106,13 +89,7 @@ void TF_eDoc::gerarArquivoExpedicao(TQuery* campos, const QString& numeroDocumen
     }
     QString caminho;
     try {
-        QStringList colunas;
-        {
-            TQuery v(kBaseExpedicaoTela);
-            v.SQL.Text(kSqlColunasViewExpedicao);
-            v.Open();
-            for (int i = 0; i < v.FieldCount(); ++i) colunas << v.Fields[i].FieldName().toUpper();
-        }
+        const QStringList colunas = ArquivoExpedicao::colunasDadosExpedicao();
         TQuery dados(kBaseExpedicaoTela);
         dados.SQL.Text(ArquivoExpedicao::montaConsultaExpedicao(layout, colunas));
         dados.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(ID_NOTA_FISCAL);

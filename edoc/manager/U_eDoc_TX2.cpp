@@ -36,6 +36,8 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               "       E.CIDADE cidade_empresa, NVL(P.NFE_TARJA_CANCELADA, 0) nfe_tarja_cancelada,",
               "       NVL(P.IMPRIME_DOCUMENTO_PDF, 0) imprime_documento_pdf,",
               "       DECODE(NVL(PE.REENTREGA, 0), 1, 'Sim', 'Não') Reentrega, NF.SEQUENCIAL_PEDIDO sequencial_pedido,",
+              // The boletos after a send are issued again when the first invoice has its line already.
+              "       NF.LINHA_DIGITAVEL linha_digitavel,",
               // What the cancellation dialog reads and keeps per document (the last four
               // are its work values, in memory only).
               "       NF.SEQUENCIAL_NOTA sequencial_nota,",

@@ -84,6 +84,7 @@ void TF_eDoc_Nativo::Monta()
     criarConsultasDesfazer();
     criarConsultasCancelamento();
     criarConsultasPagamentos();
+    criarConsultasIntegracoes();
     criarConsultasSaida();
     criarConsultasNFSe();
     criarConsultasCTe();
@@ -489,6 +490,9 @@ void TF_eDoc_Nativo::LigaEventos()
     btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
     btnImprime->OnClick = [this](TObject* s) { btnImprimeClick(s); };
     btnReenvia->OnClick = [this](TObject* s) { btnReenviaClick(s); };
+    BtnMonitoramento->OnClick = [this](TObject* s) { BtnMonitoramentoClick(s); };
+    btnTermoCompromisso->OnClick = [this](TObject* s) { btnTermoCompromissoClick(s); };
+    btnExportaRomaneioExcel->OnClick = [this](TObject* s) { btnExportaRomaneioExcelClick(s); };
     btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };
     btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };
     btnDesfazer->OnClick = [this](TObject* s) { btnDesfazerClick(s); };

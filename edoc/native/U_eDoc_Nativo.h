@@ -188,8 +188,6 @@ public:
     void solicitarBoletosSupplierPay();
     void capturarTransacoesCartao();
     void cancelarFaturamentoSupplierPay(double id_nota_fiscal);
-    bool abrirSupplierPayClientes(int filtrarAutorizada);
-    void executarSupplierPayNotas(const char* procedimento, const QString& inicio, const QString& fim, bool voltaProcessamento);
     void gerarBoletosAposEnvio(TQuery* selecao);
     QString buscarTipoRemessaBoleto();
     bool verificaHomologacaoBoletosNotas();
@@ -210,8 +208,6 @@ public:
     static std::function<std::unique_ptr<TCieloCheckout>(TComponent*)> CriaCieloCheckout;
     TQuery* Q_VendasCartao = nullptr;
     TQuery* Q_HistoricoTransacaoCartao = nullptr;
-    TQuery* Q_SupplierPayClientes = nullptr;
-    TQuery* Q_SupplierNotaCancelamento = nullptr;
     TQuery* Q_Documentos_Financeiros = nullptr;
     TQuery* Q_HomologacaoBoletos = nullptr;
     TQuery* Q_TipoRemessa = nullptr;
@@ -511,6 +507,30 @@ public:
     QStringList sDanfes;
     void EnviarEmailTransportadora(TQuery* selecao);
     void enviarArquivosExpedicao(TQuery* selecao);
+    // ---- the load list followed out with outside services (U_eDoc_Nativo_Integracoes.cpp)
+    void gerarArquivoExpedicao(TQuery* campos, const QString& numeroDocumento, const Variant& codigoEmpresa, const QString& nomeDest,
+                               const Variant& idLayout, double ID_NOTA_FISCAL, const Variant& idEntidadeDest);
+    void gerarNotificacaoExpedicao(const QString& caminho, const QString& email, const Variant& codigoEmpresa, const QString& numeroDocumento,
+                                   const QString& idNotaFiscal);
+    // The layout's type letter, the writing of a file by it, and the database's formatting
+    // of one value (the shared expedition-file unit does the work).
+    QString buscarFormatoLayout(const Variant& idLayout);
+    bool escreverArquivoExpedicao(TDataSet* dados, const QString& tipo, const std::vector<ArquivoExpedicao::TCampoLayout>& campos,
+                                  const QString& arquivo);
+    QString formatarNumero(const QString& formato, double numero);
+    QString formatarDataHora(const QString& valor, const QString& formato);
+    QString completarTexto(const QString& formato, const QString& valor);
+    void criarConsultasIntegracoes();
+    // The company of the document on screen (the screen's own when there is none).
+    Variant empresaDocumentoAtual();
+    void BtnMonitoramentoClick(TObject* Sender);
+    void btnTermoCompromissoClick(TObject* Sender);
+    void btnExportaRomaneioExcelClick(TObject* Sender);
+    TQuery* Q_PreferenciasExpedicao = nullptr;
+    TQuery* Q_VerificaLayoutExp = nullptr;
+    TQuery* Q_LayoutArquivoCampos = nullptr;
+    // The order of the invoice whose expedition file is queued (its <NUMERO_PEDIDO>).
+    QString vNumeroPedidoExpedicao;
 
     // ---- events
     void FormCreate(TObject* Sender) override;

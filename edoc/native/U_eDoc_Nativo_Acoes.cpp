@@ -407,25 +407,11 @@ void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(TQuery*) { IndisponivelNativo(QStr
 void TF_eDoc_Nativo::gerenciaEncerramentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de encerramento de MDF-e")); }
 void TF_eDoc_Nativo::previewMDFe() { IndisponivelNativo(QStringLiteral("de visualização de MDF-e")); }
 void TF_eDoc_Nativo::exportarXmlMDFe(const QString&, const QString&, const QString&) { IndisponivelNativo(QStringLiteral("de exportação de MDF-e")); }
-// The trip's monitoring and the CT-e's insurance endorsements are not reached from this
-// screen yet: the log says so, and the cancellation they follow stands.
-void TF_eDoc_Nativo::cancelarIntegracaoViagem()
-{
-    exibirLog(QStringLiteral("O cancelamento da integração da viagem ainda não está disponível nesta tela."), clRed);
-}
+// The CT-e's insurance endorsements are not reached from this screen yet: the log says
+// so, and the cancellation they follow stands.
 void TF_eDoc_Nativo::gerenciaAverbacaoCTe(TQuery*)
 {
     exibirLog(QStringLiteral("A averbação do seguro dos CT-e ainda não está disponível nesta tela."), clRed);
-}
-// The follow-ups of a load list's send are not built on this screen yet: the log says so,
-// and the send they follow stands.
-void TF_eDoc_Nativo::EnviarEmailTransportadora(TQuery*)
-{
-    exibirLog(QStringLiteral("O e-mail às transportadoras ainda não está disponível nesta tela."), clRed);
-}
-void TF_eDoc_Nativo::enviarArquivosExpedicao(TQuery*)
-{
-    exibirLog(QStringLiteral("Os arquivos de expedição ainda não estão disponíveis nesta tela."), clRed);
 }
 
 // The service invoices of the NFS-e tab: its current row, with the receivable title.

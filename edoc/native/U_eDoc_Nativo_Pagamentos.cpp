@@ -6,6 +6,7 @@
 // A failure of one invoice is one red log line and the run goes on; an invoice whose
 // card or Supplier Pay step fails after its authorisation goes back to 'P', so that
 // resolving it runs the step again.
+#include "edoc/common/U_IntegracoesCarga.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/common/U_DocumentosCarga.h"
 #include "edoc/common/U_PlugBoletoCarga.h"
@@ -52,50 +53,12 @@ const QStringList kSqlHistoricoTransacaoCartaoNativo{
     QStringLiteral(" ORDER BY H.DATA DESC, H.ID_HISTORICO_TRANSACAO_CARTAO DESC"),
 };
 
-// The selected invoices of customers analysed by Supplier Pay (analysis form 2). With
-// filtrarAutorizada 1 only those the service may bill: authorised ones, and FS-DA ones
-// in 'P' too when the analysis type sends FS-DA invoices.
-const QStringList kSqlSupplierPayClientesNativo{
-    QStringLiteral("SELECT DISTINCT NF.ID_NOTA_FISCAL, NF.ESPECIE || ' ' || NF.NUMERO_DOCUMENTO documento"),
-    QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.PEDIDO PE, NORVA_FIN.CLIENTE C,"),
-    QStringLiteral("       NORVA_FIN.TIPO_ANALISE_CREDITO TA"),
-    QStringLiteral(" WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)"),
-    QStringLiteral("   AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"),
-    QStringLiteral("   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND NVL(C.FORMA_ANALISE_CREDITO, 0) = 2"),
-    QStringLiteral("   AND TA.ID_TIPO_ANALISE_CREDITO = C.ID_TIPO_ANALISE_CREDITO"),
-    QStringLiteral("   AND (:filtrarAutorizada = 0"),
-    QStringLiteral("        OR (NF.SITUACAO = 'A' AND NVL(NF.FORMA_EMISSAO, 1) <> 5)"),
-    QStringLiteral("        OR (NF.FORMA_EMISSAO = 5 AND NVL(TA.SUPPLIER_ENVIO_NFE_FSDA, 0) = 0 AND NF.SITUACAO = 'A')"),
-    QStringLiteral("        OR (NF.FORMA_EMISSAO = 5 AND NVL(TA.SUPPLIER_ENVIO_NFE_FSDA, 0) = 1 AND NF.SITUACAO IN ('P', 'A')))"),
-};
-
-// A cancelled invoice whose Supplier Pay billing is not cancelled yet.
-const QStringList kSqlSupplierNotaCancelamentoNativo{
-    QStringLiteral("SELECT NF.ID_NOTA_FISCAL"),
-    QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.PEDIDO PE, NORVA_FIN.CLIENTE C"),
-    QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal"),
-    QStringLiteral("   AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"),
-    QStringLiteral("   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND NVL(C.FORMA_ANALISE_CREDITO, 0) = 2"),
-    QStringLiteral("   AND PE.SUPPLIER_CODIGO_TRANSACAO IS NOT NULL"),
-    QStringLiteral("   AND NF.DATA_CANCELAMENTO IS NOT NULL AND NF.SUPPLIER_PAY_DATA_CANCELADA IS NULL"),
-};
-
 TQuery* ConsultaPagamentoNativo(TComponent* dono, const char* nome, const QStringList& sql)
 {
     auto* q = new TQuery(dono, kBasePagamentosNativo);
     q->Name(QString::fromLatin1(nome));
     q->SQL.Assign(sql);
     return q;
-}
-
-// One call of the Supplier Pay package for an invoice.
-void ExecutaSupplierPayNativo(const char* procedimento, double id_nota_fiscal)
-{
-    TQuery q(kBasePagamentosNativo);
-    q.SQL.Add(QStringLiteral("BEGIN NORVA_VEN.pkg_supplier_pay.") + QString::fromLatin1(procedimento)
-              + QStringLiteral("(:p_id_nota_fiscal); END;"));
-    q.ParamByName(QStringLiteral("p_id_nota_fiscal")).AsFloat(id_nota_fiscal);
-    q.ExecSQL();
 }
 
 QString TraduzFalhaPagamentoNativo(const std::exception& e) { return TraduzMensagemErro(ExceptionText(e)); }
@@ -110,8 +73,6 @@ void TF_eDoc_Nativo::criarConsultasPagamentos()
 {
     Q_VendasCartao = ConsultaPagamentoNativo(this, "Q_VendasCartao", kSqlVendasCartaoNativo);
     Q_HistoricoTransacaoCartao = ConsultaPagamentoNativo(this, "Q_HistoricoTransacaoCartao", kSqlHistoricoTransacaoCartaoNativo);
-    Q_SupplierPayClientes = ConsultaPagamentoNativo(this, "Q_SupplierPayClientes", kSqlSupplierPayClientesNativo);
-    Q_SupplierNotaCancelamento = ConsultaPagamentoNativo(this, "Q_SupplierNotaCancelamento", kSqlSupplierNotaCancelamentoNativo);
     Q_Documentos_Financeiros = ConsultaPagamentoNativo(this, "Q_Documentos_Financeiros", SqlDocumentosFinanceiros());
     Q_HomologacaoBoletos = ConsultaPagamentoNativo(this, "Q_HomologacaoBoletos", SqlTitulosBoletoDocumentos());
     Q_TipoRemessa = ConsultaPagamentoNativo(this, "Q_TipoRemessa", SqlTipoRemessaContaDocumentos());
@@ -213,87 +174,27 @@ void TF_eDoc_Nativo::capturarTransacoesCartao()
 
 // ---------------------------------------------------------------- Supplier Pay
 
-bool TF_eDoc_Nativo::abrirSupplierPayClientes(int filtrarAutorizada)
-{
-    Q_SupplierPayClientes->Close();
-    Q_SupplierPayClientes->ParamByName(QStringLiteral("filtrarAutorizada")).AsInteger(filtrarAutorizada);
-    Q_SupplierPayClientes->Open();
-    return !Q_SupplierPayClientes->IsEmpty();
-}
-
-// Before the send: a pre-authorisation the service no longer accepts stops the send.
+// The steps are the manager screen's too; this screen gives them its log and its 'P' update.
 void TF_eDoc_Nativo::validarPreAutorizacoesSupplierPay()
 {
-    if (!abrirSupplierPayClientes(0)) return;
-    try {
-        for (Q_SupplierPayClientes->First(); !Q_SupplierPayClientes->Eof(); Q_SupplierPayClientes->Next()) {
-            exibirLog(QStringLiteral("Supplier Pay - Validando Pré-Autorizações...")
-                          + Q_SupplierPayClientes->FieldByName(QStringLiteral("documento")).AsString(),
-                      clBlack);
-            ExecutaSupplierPayNativo("revalidarpreautorizacao", Q_SupplierPayClientes->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
-        }
-        exibirLog(QString(), clGreen);
-        exibirLog(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"), clGreen);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(TraduzFalhaPagamentoNativo(e));
-    }
-}
-
-void TF_eDoc_Nativo::executarSupplierPayNotas(const char* procedimento, const QString& inicio, const QString& fim,
-                                              bool voltaProcessamento)
-{
-    if (!abrirSupplierPayClientes(1)) return;
-    for (Q_SupplierPayClientes->First(); !Q_SupplierPayClientes->Eof(); Q_SupplierPayClientes->Next()) {
-        const double id = Q_SupplierPayClientes->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat();
-        try {
-            exibirLog(inicio + Q_SupplierPayClientes->FieldByName(QStringLiteral("documento")).AsString(), clBlack);
-            ExecutaSupplierPayNativo(procedimento, id);
-            exibirLog(fim, clGreen);
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            if (voltaProcessamento) setarNFeEmProcessamento(id);
-            exibirLog(TraduzFalhaPagamentoNativo(e), clRed);
-        }
-    }
+    IntegracoesCarga::validarPreAutorizacoesSupplier([this](const QString& t, TColor c) { exibirLog(t, c); });
 }
 
 void TF_eDoc_Nativo::enviarFaturamentoSupplierPay()
 {
-    executarSupplierPayNotas("enviarfaturamento", QStringLiteral("Supplier Pay - Enviando Faturamento ..."),
-                             QStringLiteral("Supplier Pay - Faturamento OK"), true);
+    IntegracoesCarga::enviarFaturamentoSupplier([this](const QString& t, TColor c) { exibirLog(t, c); },
+                                                [this](double id) { setarNFeEmProcessamento(id); });
 }
 
 void TF_eDoc_Nativo::solicitarBoletosSupplierPay()
 {
-    executarSupplierPayNotas("solicitarboletos", QStringLiteral("Supplier Pay - Solicitando Boletos ..."),
-                             QStringLiteral("Supplier Pay - Boletos Ok"), false);
+    IntegracoesCarga::solicitarBoletosSupplier([this](const QString& t, TColor c) { exibirLog(t, c); });
 }
 
 void TF_eDoc_Nativo::cancelarFaturamentoSupplierPay(double id_nota_fiscal)
 {
-    Q_SupplierNotaCancelamento->Close();
-    Q_SupplierNotaCancelamento->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id_nota_fiscal);
-    Q_SupplierNotaCancelamento->Open();
-    if (Q_SupplierNotaCancelamento->IsEmpty()) return;
-    exibirLog(QStringLiteral("Supplier Pay - Solicitando Cancelamento ..."), clBlack);
-    // Commits only a transaction of its own: inside a caller's transaction the caller decides.
-    TOwnTransaction tx(Q_SupplierNotaCancelamento->Database());
-    try {
-        ExecutaSupplierPayNativo("cancelarfaturamento", id_nota_fiscal);
-        tx.Commit();
-    } catch (const EAbort&) {
-        tx.Rollback();
-        throw;
-    } catch (const std::exception& e) {
-        tx.Rollback();
-        const QString texto = TraduzFalhaPagamentoNativo(e);
-        setarNFeEmProcessamento(id_nota_fiscal);
-        throw Exception(texto);
-    }
-    exibirLog(QStringLiteral("Supplier Pay - Cancelamento Ok"), clGreen);
+    IntegracoesCarga::cancelarFaturamentoSupplier(id_nota_fiscal, [this](const QString& t, TColor c) { exibirLog(t, c); },
+                                                  [this](double id) { setarNFeEmProcessamento(id); });
 }
 
 namespace {

@@ -45,21 +45,6 @@ void TF_eDoc_Nativo::monitorarViagemPosEnvio()
         enviarIntegracaoMonitoramento();
 }
 
-// The monitoring services are not reached from this screen yet: a configured one is told
-// in the log, and the send it follows stands.
-void TF_eDoc_Nativo::enviarXMLViagemMonitoramento()
-{
-    exibirLog(QStringLiteral("O envio da viagem ao monitoramento ainda não está disponível nesta tela."), clRed);
-}
-void TF_eDoc_Nativo::enviarXMLSafeTrace()
-{
-    exibirLog(QStringLiteral("O envio ao SafeTrace ainda não está disponível nesta tela."), clRed);
-}
-void TF_eDoc_Nativo::enviarIntegracaoMonitoramento()
-{
-    exibirLog(QStringLiteral("A integração de monitoramento de viagem ainda não está disponível nesta tela."), clRed);
-}
-
 void TF_eDoc_Nativo::criarConsultasPosEnvio()
 {
     Q_ValePallet = new TQuery(this, QStringLiteral("Data_Base"));

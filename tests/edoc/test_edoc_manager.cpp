@@ -60,8 +60,8 @@ protected:
                        "Falha SEFAZ;Sem internet"}});
         db_->OnContaining("FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA")
             .Returns({Col("UTILIZA_NFE", ftInteger), Col("UTILIZA_MONITORAMENTO_VIAGEM", ftInteger),
-                      Col("INTEGRA_SAFE_TRACE", ftInteger)},
-                     {{utilizaNfe, 1, 0}});
+                      Col("INTEGRA_SAFE_TRACE", ftInteger), Col("LAYOUT_INTEGRACAO", ftString, 1)},
+                     {{utilizaNfe, 1, 0, "R"}});
         // Nobody listens on port 9: the certificate check reports it and the screen goes on.
         if (!utilizaNfe.IsNullOrEmpty() && utilizaNfe.ToInt() == 1)
             dialogs_.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"));

@@ -649,13 +649,20 @@ TEST_F(EnvioNativoEmbutido, TheSendsFollowUpsShowThePalletVoucherAndReachMonitor
     EXPECT_EQ(previas, 1);
 
     auto log = [&f] { return f.RichProgresso->Lines().Text(); };
-    const QString integracao = QStringLiteral("A integração de monitoramento de viagem ainda não está disponível nesta tela.");
+    // The demo load list handed to the screen, its invoice issued; the company has no
+    // monitoring service address, which the integration form reports.
+    const double romaneio = Valor(QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM NORVA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = 7000")).ToDouble();
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_ROMANEIO = %1").arg(romaneio, 0, 'f', 0));
+    Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, %1)").arg(romaneio, 0, 'f', 0));
+    const QString integracao = QStringLiteral("Erro: URL do webservice não está parametrizado!");
     f.vCodigoEmpresa = 1;
     Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R' WHERE CODIGO_EMPRESA = 1"));
     f.monitorarViagemPosEnvio();
-    EXPECT_FALSE(log().contains(integracao)) << log().toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("Iniciando Integração"))) << log().toStdString();
     Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T' WHERE CODIGO_EMPRESA = 1"));
     f.monitorarViagemPosEnvio();
+    EXPECT_TRUE(log().contains(QStringLiteral("Iniciando Integração"))) << log().toStdString();
     EXPECT_TRUE(log().contains(integracao)) << log().toStdString();
 }
 

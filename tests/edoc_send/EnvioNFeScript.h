@@ -201,6 +201,8 @@ protected:
         db_->OnDataSet("Q_PlugBoleto").Returns({Col("SEQUENCIAL_TITULO_RECEBER", ftFloat), Col("SEQ_CONTA_CORRENTE_DEFAULT", ftFloat)}, {});
         db_->OnDataSet("Q_Documentos_Financeiros")
             .Returns({Col("codigo_empresa", ftFloat), Col("duplicata", ftString, 1), Col("sequencial_nota_saida", ftFloat)}, {});
+        // Nor does any go through Supplier Pay: the resolve's cancellation step finds nothing to cancel.
+        db_->OnDataSet("Q_SupplierNotaCancelamento").Returns({Col("ID_NOTA_FISCAL", ftFloat)}, {});
         db_->OnDataSet("Q_buscaDrawBack").Returns({Col("NUMERO_DRAWNBACK", ftString, 20), Col("id_item_nota", ftFloat)}, {});
         for (const char* q : {"Q_existeCST900", "Q_ExisteCST51", "Q_ExisteCSTMonofasica"})
             db_->OnDataSet(QString::fromLatin1(q)).Returns({Col("existe", ftInteger)}, {{Variant(Null)}});

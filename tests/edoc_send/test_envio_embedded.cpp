@@ -15,6 +15,7 @@
 #include "platform/ui/CxGrid.h"
 #include "support/SalvaTela.h"
 #include "tests/edoc_send/EnvioNFeScript.h"
+#include "tests/net/HttpTestServer.h"
 #include <QtCore/QTemporaryDir>
 
 using namespace envio_nfe_teste;
@@ -258,4 +259,61 @@ TEST_F(EnvioEmbedded, TheOtherStepsRunOnTheStandIn)
     o.gravarObservacaoSaida(f.Q_NFeSelecionada);
     EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACOES_CORPO FROM NORVA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = 7000")).ToString(), "Entregar na doca 3");
     o.gravarObservacaoEntrada(f.Q_NFeSelecionada);  // no incoming row: nothing changes, no error
+}
+
+// On the load-list tab the send is followed out: the Supplier Pay customer's invoice is
+// checked before and billed after the lot, and the load list, its invoices issued, goes
+// to the trip-monitoring service of layout 'R'.
+TEST_F(EnvioEmbedded, TheLoadListsSendBillsSupplierPayAndSendsTheTripToMonitoring)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    FakeManagerNFe manager;
+    manager.cookie = "ManagerAPIWeb=cnpj=11444777000161&grupo=DEMO&usuario=demo&senha=demo;";
+    manager.Responde("GET", "/ManagerAPIWeb/nfe/modo?GETVENCIMENTOCERTIFICADO&Grupo=DEMO&CNPJ=11444777000161", "31/12/2030 23:59:59");
+    manager.Responde("GET", "/ManagerAPIWeb/nfe/modo?getconfig", "ModoOperacao=NORMAL\r\n");
+    const QString xml = QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\"/></NFe></nfeProc>").arg(kChaveDemoEnvio);
+    for (int lote = 1; lote <= 3; ++lote)
+        manager.Responde("GET", kCamposLote + QString::number(lote),
+                         LinhaManager(kChaveDemoEnvio, "AUTORIZADA", "Autorizado o uso da NF-e", xml).replace("|1|135260000088888", "|1|"));
+    HttpTestServer monitoramento;
+    ASSERT_TRUE(monitoramento.Listen());
+    monitoramento.Handler = [](const HttpTestRequest&) {
+        HttpTestResponse r;
+        r.body = "<retorno><codigo>1</codigo><mensagem>Viagem recebida</mensagem><protocolo>9001</protocolo></retorno>";
+        return r;
+    };
+    DemoParaEnvio(QStringLiteral("127.0.0.1"), manager.server.Port());
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R', WEB_SERVICE_URL = '%1',"
+                           " WEB_SERVICE_USUARIO = 'demo', WEB_SERVICE_SENHA = 'demo' WHERE CODIGO_EMPRESA = 1")
+                .arg(monitoramento.BaseUrl()));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_ROMANEIO = 1000"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO, SUPPLIER_ENVIO_NFE_FSDA) VALUES (1, 'SUPPLIER', 0)"));
+    Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 2, ID_TIPO_ANALISE_CREDITO = 1"
+                           " WHERE CODIGO_CLIENTE IN (SELECT NS.CODIGO_CLIENTE FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = 7000)"));
+    IImplementsEdoc* tela = nullptr;
+    obterGerenciadorEdoc(1, tela, 1);
+    ASSERT_NE(F_eDoc.get(), nullptr);
+    TF_eDoc& f = *F_eDoc;
+    QString log;
+    modal.On("TF_eDoc", [&](TForm&) {
+        EXPECT_TRUE(f.utilizaSistemaMonitoramento);
+        EXPECT_NO_THROW(f.btnEnviaClick(f.btnEnvia));
+        log = f.RichProgresso->Lines().Text();
+        return mrCancel;
+    });
+    tela->gerenciarRomaneio();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(), "A");
+    const int validacao = log.indexOf(QStringLiteral("Supplier Pay - Validando Pré-Autorizações..."));
+    const int lote = log.indexOf(QStringLiteral("Montando lote de envio NFe..."));
+    const int faturamento = log.indexOf(QStringLiteral("Supplier Pay - Faturamento OK"));
+    EXPECT_TRUE(validacao >= 0 && validacao < lote && lote < faturamento) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Supplier Pay - Boletos Ok")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: 1000"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Envio do XML Concluído!")));
+    ASSERT_EQ(monitoramento.Requests.size(), 1);
+    EXPECT_TRUE(monitoramento.Requests[0].body.contains("<romaneio>1000</romaneio>"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1000")).ToString(), "A");
+    FreeAndNil(F_eDoc);
 }
