@@ -359,7 +359,7 @@ double ValorNotaCheckout(const TQuery& p)
 
 QString OrderNumberCheckout(const TQuery& p, QString& recusa)
 {
-    if (Texto(p, "ORDER_NUMBER_LINK").isEmpty()) recusa = QStringLiteral("Order Number Checkout Cielo não localizado, Verifique.");
+    if (Texto(p, "ORDER_NUMBER_LINK").isEmpty()) recusa = QStringLiteral("Order Number Link não gerado para o pedido, Verifique.");
     return Texto(p, "ORDER_NUMBER_LINK");
 }
 
@@ -390,7 +390,18 @@ QString TCieloCheckout::CapturarTransacao(const QString& AIdPedido)
     static const TOperacao op{"CapturarTransacao", "PUT",
                               [](const TQuery& p, QString& recusa) {
                                   const QString numero = OrderNumberCheckout(p, recusa);
-                                  return numero + QStringLiteral("/capture?amount=") + Centavos(ValorNotaCheckout(p));
+                                  if (!recusa.isEmpty()) return QString();
+                                  // Compared in cents, as the acquirer holds them: a capture never
+                                  // takes more than was sent, and takes the invoice total when less.
+                                  const qint64 enviado = std::llround(Numero(p, "VALOR_ENVIADO") * 100);
+                                  const qint64 nota = std::llround(ValorNotaCheckout(p) * 100);
+                                  if (enviado < nota) {
+                                      recusa = QStringLiteral(
+                                          "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique.");
+                                      return QString();
+                                  }
+                                  return enviado == nota ? numero + QStringLiteral("/capture")
+                                                         : numero + QStringLiteral("/capture?amount=") + Centavos(ValorNotaCheckout(p));
                               },
                               [](TCieloCheckout&, const TQuery& p, const QString&) {
                                   TEventoCartaoCheckout e;

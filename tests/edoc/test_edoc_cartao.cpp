@@ -18,7 +18,7 @@ public:
     void ConsultarPagamentoCheckoutOrderNumber(const QString& pedido, QString&, QString& resultado) override
     {
         *chamadas_ << QStringLiteral("consulta ") + pedido;
-        resultado = falhas_.contains(pedido) ? QStringLiteral("Order Number Checkout Cielo não localizado, Verifique.") : QStringLiteral("OK");
+        resultado = falhas_.contains(pedido) ? QStringLiteral("Order Number Link não gerado para o pedido, Verifique.") : QStringLiteral("OK");
     }
     QString CapturarTransacao(const QString& pedido) override
     {
@@ -105,7 +105,7 @@ TEST_F(CartaoEmbedded, ARefusedPreAuthorisationKeepsItsInvoiceOutOfTheLot)
                               "A Pré Autorização do Cartão de Crédito do Pedido 72 está com status (Pendente)",
                               "O Valor da Nota Fiscal (100,01) ultrapassa o valor Pré Autorizado no Cartão de Crédito (100,00)",
                               "A Pré Autorização do Cartão de Crédito do Pedido 75 expirou!",
-                              "Order Number Checkout Cielo não localizado, Verifique.", "Integração Vendas Cartão - Consultando Pagamento ...NFE 4001"})
+                              "Order Number Link não gerado para o pedido, Verifique.", "Integração Vendas Cartão - Consultando Pagamento ...NFE 4001"})
         EXPECT_TRUE(log.contains(QString::fromUtf8(linha))) << linha << "\n" << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("Pedido 74")));
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) || '/' || MIN(NUMERO) FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1")), QStringLiteral("1/904"));

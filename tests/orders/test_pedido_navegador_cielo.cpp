@@ -190,3 +190,37 @@ TEST_F(CheckoutCielo, AReplysFieldIsFoundDepthFirstIgnoringCase)
     for (const Caso& c : casos)
         EXPECT_EQ(TCieloCheckout::getCamposJsonString(S(c.json), QString::fromLatin1(c.campo)), S(c.valor)) << c.json;
 }
+
+// The capture after a send: whole when the amount sent is the invoice total, of the
+// invoice's part when less was billed, refused (nothing asked) when the invoice is worth
+// more than was sent or the order has no order-number link.
+TEST_F(CheckoutCielo, TheCaptureIsWholeOrOfTheInvoicesPartAndRefusesAShortAmount)
+{
+    Recurso(true);
+    struct Caso {
+        const char* numero;
+        double enviado;
+        Variant titulos;
+        const char* esperado;  // the path asked, or the refusal
+    };
+    const Caso casos[] = {
+        {"N1", 150.0, 150.0, "N1/capture"},
+        {"N1", 150.0, 120.5, "N1/capture?amount=12050"},
+        {"N1", 150.0, 150.01, "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique."},
+        {"", 150.0, 150.0, "Order Number Link não gerado para o pedido, Verifique."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        chamadas.clear();
+        Pedido("CT", 1, "L1", c.numero, "A", c.enviado, c.titulos);
+        const QString r = Checkout()->CapturarTransacao(QStringLiteral("1001"));
+        if (QString::fromUtf8(c.esperado).startsWith(QLatin1String("N1/"))) {
+            EXPECT_EQ(r, QStringLiteral("OK"));
+            EXPECT_EQ(chamadas, QStringList{QStringLiteral("PUT https://cielo.example/api/public/v1/products/") + QString::fromLatin1(c.esperado) +
+                                            QStringLiteral(" tk-123")});
+        } else {
+            EXPECT_EQ(r, S(c.esperado));
+            EXPECT_TRUE(chamadas.isEmpty());
+        }
+    }
+}
