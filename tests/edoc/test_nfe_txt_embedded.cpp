@@ -1,6 +1,8 @@
 // The NF-e TXT run's own statements on the embedded stand-in: the parameters, the
 // look-ups of the requested invoices and the stored copy (inserted once, then updated).
+#include "edoc/common/U_ImpressaoNotaLayout.h"
 #include "edoc/common/U_ImprimeDocumento.h"
+#include "edoc/common/U_LayoutNotaFiscalDetalhe.h"
 #include "edoc/common/U_eDocImpressaoDocumentos.h"
 #include "edoc/common/U_NFe.h"
 #include "edoc/common/U_NFe_Consultas.h"
@@ -27,6 +29,9 @@ TEST_F(NFeTxtEmbutido, TheRunsStatementsPrepareOnTheStandIn)
         {"titulos", QString::fromUtf8(kSqlTituloNFeTxt)},
         {"total NFP", QString::fromUtf8(kSqlTotalNFPNFeTxt)},
         {"NPR", QString::fromUtf8(kSqlNPRNFeTxt)},
+        {"conferencia", QString::fromUtf8(kSqlRelatorioNFeTxt)},
+        {"conferencia itens", QString::fromUtf8(kSqlRelatorioItensNFeTxt)},
+        {"conferencia fatura", QString::fromUtf8(kSqlRelatorioFaturaNFeTxt)},
     };
     QStringList problemas;
     for (const auto& [nome, sql] : consultas)
@@ -38,7 +43,7 @@ TEST_F(NFeTxtEmbutido, TheRunsStatementsPrepareOnTheStandIn)
 TEST_F(NFeTxtEmbutido, EveryOriginsStatementsPrepareOnTheStandIn)
 {
     QStringList problemas;
-    for (const char* tpnf : {"A", "DE", "DS", "FE", "EC"}) {
+    for (const char* tpnf : {"F", "A", "DE", "DS", "FE", "ES", "EC"}) {
         const TConsultasOrigemNFe* c = ConsultasOrigemNFe(QString::fromLatin1(tpnf));
         ASSERT_NE(c, nullptr) << tpnf;
         for (const auto& [nome, sql] : std::vector<std::pair<const char*, QString>>{
@@ -50,6 +55,7 @@ TEST_F(NFeTxtEmbutido, EveryOriginsStatementsPrepareOnTheStandIn)
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
     // Only the origins that refer to other documents have a statement for them.
     EXPECT_TRUE(ConsultasOrigemNFe(QStringLiteral("FE"))->referenciadas.isEmpty());
+    EXPECT_TRUE(ConsultasOrigemNFe(QStringLiteral("F"))->referenciadas.isEmpty());
     EXPECT_FALSE(ConsultasOrigemNFe(QStringLiteral("A"))->referenciadas.isEmpty());
     EXPECT_EQ(ConsultasOrigemNFe(QStringLiteral("X")), nullptr);
 }
@@ -138,19 +144,89 @@ namespace {
 
 using ModelosEmbutido = EdocStandInTest;
 
-// The statements of the document models, the layouts and the paper printing that the
-// stand-in can run (the invoice layout data and the models' own statements need the
-// suite's functions and views and are checked on the server).
+// The statements of the document models, the layouts and their data, and the paper
+// printing (the models' own statements are stored ones and are checked on the server).
 TEST_F(ModelosEmbutido, TheirStatementsPrepareOnTheStandIn)
 {
     QStringList consultas = TF_ImprimeDocumento::ConsultasModelos() + TF_eDoc::ConsultasImpressaoLayout() + TF_eDoc::ConsultasPreferenciasImpressao()
                          + TF_eDoc::ConsultasComprovantes();
+    consultas << SqlNotaFiscalLayout() << SqlItemNotaLayout();
+    {
+        TF_LayoutNotaFiscalDetalhe detalhe(nullptr);
+        consultas << detalhe.Q_Imprime_Comprovante_Retencao->SQL.Text();
+    }
     consultas << QStringLiteral("SELECT ID_LAYOUT_NOTA_FISCAL, DESCRICAO FROM NORVA_FIS.LAYOUT_NOTA_FISCAL ORDER BY DESCRICAO");
     consultas << TF_eDocImpressaoDocumentos::ConsultaDocumentos();
     QStringList problemas;
     for (const QString& sql : consultas)
         for (const QString& p : conn_->Check(sql)) problemas << sql.left(60) + QStringLiteral(": ") + p;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// The layouts' invoice data on the stand-in: the total in Spanish and English words, the
+// formatted values and the recipient's CNPJ with its check digit apart.
+TEST_F(ModelosEmbutido, TheLayoutsInvoiceDataWritesTheTotalInWords)
+{
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, NUMERO_DOCUMENTO, VALOR_TOTAL, "
+                           "BASE_ICMS, VALOR_IVA_5, VALOR_IVA_10, CPF_CNPJ_DEST, CATEGORIA, CODIGO_CONDICAO_PAGAMENTO, SEQUENCIAL_ROMANEIO, "
+                           "SEQUENCIAL_PEDIDO, CIDADE_EMIT, CIDADE_DEST) VALUES (860001, 1, 1, 321, 1234.5, 1000, 10, 20, '33666999000127', NULL, "
+                           "NULL, 7, 8, 'ASUNCION', 'LUQUE')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, QUANTIDADE, DESCRICAO, PESO, VALOR_UNITARIO, VALOR_TOTAL) "
+                           "VALUES (860011, 860001, 3, 'COSTELA', 12.5, 10, 30)"));
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(SqlNotaFiscalLayout());
+    q.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(860001);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_TOTAL_EXTENSO")).AsString(), QStringLiteral("MIL DOSCIENTOS TREINTA Y CUATRO CON 50/100"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_TOTAL_EXTENSO_INGLES")).AsString(),
+              QStringLiteral("ONE THOUSAND TWO HUNDRED THIRTY-FOUR AND 50/100"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CNPJ_CPF_DEST")).AsString(), QStringLiteral("3366699900012-7"));
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR_IVA")).AsFloat(), 30);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("PONTO_PARTIDA")).AsString(), QStringLiteral("ASUNCION"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("RODAPE")).AsString(), QStringLiteral("EMBARQUE No.: 7 Pedido: 8 NF: 321"));
+    TQuery i(QStringLiteral("Data_Base"));
+    i.SQL.Text(SqlItemNotaLayout());
+    i.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(860001);
+    i.Open();
+    ASSERT_EQ(i.RecordCount(), 1);
+    EXPECT_TRUE(i.FieldByName(QStringLiteral("DESC_ITEM")).AsString().startsWith(QStringLiteral("3 UNID. COSTELA 12"))) << i.FieldByName(QStringLiteral("DESC_ITEM")).AsString().toStdString();
+}
+
+// The amounts in words the layouts print, through the database functions: the apocope of
+// "uno" before a scale, "cien" alone, the cents as a fraction, none when there are none.
+TEST_F(ModelosEmbutido, AmountsInSpanishAndEnglishWords)
+{
+    const struct {
+        double valor;
+        const char* espanhol;
+        const char* ingles;
+    } casos[] = {
+        {0, "CERO", "ZERO"},
+        {1, "UNO", "ONE"},
+        {16, "DIECISÉIS", "SIXTEEN"},
+        {21, "VEINTIUNO", "TWENTY-ONE"},
+        {100, "CIEN", "ONE HUNDRED"},
+        {101, "CIENTO UNO", "ONE HUNDRED ONE"},
+        {555, "QUINIENTOS CINCUENTA Y CINCO", "FIVE HUNDRED FIFTY-FIVE"},
+        {1000, "MIL", "ONE THOUSAND"},
+        {21000, "VEINTIÚN MIL", "TWENTY-ONE THOUSAND"},
+        {31000, "TREINTA Y UN MIL", "THIRTY-ONE THOUSAND"},
+        {100000, "CIEN MIL", "ONE HUNDRED THOUSAND"},
+        {1000000, "UN MILLÓN", "ONE MILLION"},
+        {21000001, "VEINTIÚN MILLONES UNO", "TWENTY-ONE MILLION ONE"},
+        {2500000.07, "DOS MILLONES QUINIENTOS MIL CON 07/100", "TWO MILLION FIVE HUNDRED THOUSAND AND 07/100"},
+        {0.5, "CERO CON 50/100", "ZERO AND 50/100"},
+    };
+    for (const auto& c : casos) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(QStringLiteral("SELECT NORVA.EXTENSO_ESPANHOL(:V, 1) E, NORVA.EXTENSO_INGLES(:V, 1) I FROM DUAL"));
+        q.ParamByName(QStringLiteral("V")).AsFloat(c.valor);
+        q.Open();
+        EXPECT_EQ(q.FieldByName(QStringLiteral("E")).AsString(), QString::fromUtf8(c.espanhol)) << c.valor;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("I")).AsString(), QString::fromUtf8(c.ingles)) << c.valor;
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NVL(NORVA.EXTENSO_ESPANHOL(NULL, 1), 'nulo') FROM DUAL")), QStringLiteral("nulo"));
 }
 
 // The documents of a subcontracted CT-e: the contract, the taker's declaration, the
