@@ -109,6 +109,89 @@ TEST_F(NFeTxtEmbutido, AComplementaryLooseInvoiceRunsThroughTheStandIn)
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ARQUIVO_TEXTO_NFE WHERE SEQUENCIAL_NOTA_SAIDA = 900001")), QStringLiteral("1"));
 }
 
+// A billed invoice run through the stand-in: its load list gives the plate, the seal and
+// the driver, the item with reduced base gives N04 and the exempt one N06, PIS 07 has no
+// R records, the tax lines give the totals and the remark, the title gives Y07, and the
+// file is named after the load list.
+TEST_F(NFeTxtEmbutido, ABilledInvoiceRunsThroughTheStandIn)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    for (const QString& sql : {
+             QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '%1', TIPO_EMISSOR = 2, VERSAO_XML_NFE = '4.00', "
+                            "IDENTIFICACAO_AMBIENTE_NFE = 2 WHERE CODIGO_EMPRESA = 1").arg(pasta.path()),
+             QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('14078-000', 'RODOVIA', 3543402, 'DISTRITO')"),
+             QStringLiteral("INSERT INTO NORVA_VEN.MOTORISTA (SEQUENCIAL_MOTORISTA, NOME) VALUES (900301, 'JOAO DA SILVA')"),
+             QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET NUMERO_SIF = '1234' WHERE CODIGO_EMPRESA = 1"),
+             QStringLiteral("INSERT INTO NORVA_MAT.NFE_PLANTA_PRODUTORA (CNPJ, NOME_PRODUTOR) VALUES ('11.444.777/0001-61', 'PLANTA CAPIM')"),
+             QStringLiteral("UPDATE NORVA_FIS.CLASSIFICACAO_FISCAL SET CODIGO_CLASSIFICACAO_FISCAL = 201, CODIGO_NCM = '0201.30.00' "
+                            "WHERE ID_CLASSIFICACAO_FISCAL = 1"),
+             QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET CODIGO_CLASSIFICACAO_FISCAL = 201, DESCRICAO_FATURAMENTO = 'PICANHA' "
+                            "WHERE SEQUENCIAL_PRODUTO = 1"),
+             QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PLACA, UF_PLACA, NUMERO_LACRE, SEQUENCIAL_MOTORISTA) "
+                            "VALUES (900201, 1, 'ABC-1D23', 'SP', 'L77', 900301)"),
+             QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                            "ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, DATA_EMISSAO, DATA_SAIDA, VALOR_PRODUTOS, VALOR_TOTAL, VALOR_DESCONTO, "
+                            "VALOR_DESPESAS_ACESSORIAS, TIPO_FRETE, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES, MARCA_VOLUMES, PESO_LIQUIDO, PESO_BRUTO, "
+                            "OBSERVACAO_CORPO, OBSERVACAO_ADICIONAL) VALUES (900101, 4400, 1, 1, 101, 77101, 900201, "
+                            "TO_DATE('16/12/2026', 'DD/MM/YYYY'), TO_DATE('17/12/2026', 'DD/MM/YYYY'), 120, 118.5, 1.5, 0, 'C', 3, 'CAIXA', "
+                            "'NORVA', 27.5, 29.25, 'Manter refrigerado', 'Entrega pela manha')"),
+             QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
+                            "QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE, CFOP, CST_ICMS, MODALIDADE_BC, BASE_ICMS, REDUCAO_BASE, "
+                            "ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE, CST_PIS, CST_COFINS) "
+                            "VALUES (900111, 900101, 1, 10, 25.5, 4, 'P', '5101', '020', 3, 61.2, 40, 12, 7.34, '07', '07')"),
+             QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
+                            "QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE, UNIDADE, CFOP, CST_ICMS, CST_PIS, CST_COFINS) "
+                            "VALUES (900112, 900101, 1, 2, 1, 9, 'U', 'UN', '5101', '041', '07', '07')"),
+             QStringLiteral("INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+                            "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, VALOR_DEBITADO) "
+                            "VALUES (900101, 1, 1, 5101, 61.2, 12, 7.34, 7.34)"),
+             QStringLiteral("INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+                            "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, VALOR_DEBITADO) "
+                            "VALUES (900101, 3, 2, 5101, 120, 1.65, 1.98, 1.98)"),
+             QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR) "
+                            "VALUES (900401, '4400/1', TO_DATE('15/01/2027', 'DD/MM/YYYY'), 118.5)"),
+             QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+                            "VALUES (900401, 900101)")})
+        Executa(sql);
+    DialogScript dialogos;
+    dialogos.ExpectContaining(QStringLiteral(" gerado com sucesso!"));
+    TNronf notas{};
+    notas[0] = 900101;
+    auto f = std::make_unique<TF_NFe>(nullptr);
+    f->gerarNFe(notas, 1, QStringLiteral("F"), -1, 0);
+    ASSERT_FALSE(f->ArquivoGerado().isEmpty());
+    EXPECT_TRUE(f->ArquivoGerado().endsWith(QStringLiteral("(Romaneio_900201).txt"))) << f->ArquivoGerado().toStdString();
+    QFile arquivo(QString(f->ArquivoGerado()).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QStringList l = Cp1252::Decode(arquivo.readAll()).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+    QStringList tags;
+    for (const QString& x : l) tags << x.section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(tags.join(QLatin1Char(',')).toStdString(), std::string("NOTA FISCAL,A,B,C,C02,C05,E,E02,E05,H,I,M,N,N04,Q,Q04,S,S04,"
+                                                          "H,I,M,N,N06,Q,Q04,S,S04,W,W02,X,X03,X05,X18,X26,X33,Y,Y02,Y07,Z"))
+        << l.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(l.size(), tags.size());
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral("A|4.00|NFe352612114447770001615500100000440"))) << l[1].toStdString();
+    EXPECT_TRUE(l[2].startsWith(QStringLiteral("B|35|000900101|5101|0|55|1|4400|2026-12-16|2026-12-17|1|3543402|"))) << l[2].toStdString();
+    EXPECT_EQ(l.value(6), QStringLiteral("E|SUPERMERCADO BOA COMPRA LTDA|110111222113| |"));
+    // By weight the quantity is the weight; by unit the count, with the item's own unit.
+    EXPECT_EQ(l.value(10), QStringLiteral("I|10010| |PICANHA (10)|02013000| | |5101|KG|25.5000|4.0000|102.00| |KG|25.5000|4.0000| | | |"));
+    EXPECT_EQ(l.value(13), QStringLiteral("N04|0|20|3|40.00|61.20|12.00|7.34|"));
+    EXPECT_EQ(l.value(19), QStringLiteral("I|10010| |PICANHA (2)|02013000| | |5101|UN|2.0000|9.0000|18.00| |UN|2.0000|9.0000| | | |"));
+    EXPECT_EQ(l.value(22), QStringLiteral("N06|0|41|"));
+    EXPECT_EQ(l.value(28), QStringLiteral("W02|61.20|7.34|0.00|0.00|120.00| | |1.50| | |1.98| |0.00|118.50|"));
+    EXPECT_EQ(l.value(29), QStringLiteral("X|0|"));
+    EXPECT_EQ(l.value(32), QStringLiteral("X18|ABC1D23|SP| |"));
+    EXPECT_EQ(l.value(33), QStringLiteral("X26|3|CAIXA|NORVA| |27.500|29.250|"));
+    EXPECT_EQ(l.value(34), QStringLiteral("X33|L77|"));
+    EXPECT_EQ(l.value(36), QStringLiteral("Y02|4400|118.50| |118.50|"));
+    EXPECT_EQ(l.value(37), QStringLiteral("Y07|4400/1|2027-01-15|118.50|"));
+    EXPECT_EQ(l.value(38), QStringLiteral("Z| |MERCADORIA PRODUZIDA POR PLANTA CAPIM SIF 1234. Romaneio: 900201. Motorista: JOAO DA SILVA. "
+                                    "Nro lacre: L77. Manter refrigerado. Entrega pela manha. Nat. Op.: 5101 Base Calc. Prod.: 61,20 "
+                                    "Valor ICMS Prod.: 7,34 Aliq.: 12,00 ;  |"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ARQUIVO_TEXTO_NFE WHERE SEQUENCIAL_NOTA_SAIDA = 900101")), QStringLiteral("1"));
+}
+
 TEST_F(NFeTxtEmbutido, TheStoredCopyIsInsertedOnceAndThenUpdated)
 {
     for (const QString& texto : {QStringLiteral("NOTA FISCAL|1|\rA|primeira|\r"), QStringLiteral("NOTA FISCAL|1|\rA|segunda|\r")}) {
