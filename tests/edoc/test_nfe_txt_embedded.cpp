@@ -192,6 +192,76 @@ TEST_F(NFeTxtEmbutido, ABilledInvoiceRunsThroughTheStandIn)
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ARQUIVO_TEXTO_NFE WHERE SEQUENCIAL_NOTA_SAIDA = 900101")), QStringLiteral("1"));
 }
 
+// A supply purchase run through the stand-in: the supplier is the recipient (its phone and
+// registration's digits), the category's document model gives the model, the carrier's
+// plate wins over the invoice's, the volumes are the items' quantity and the remarks
+// close record Z; an entry has no Y records and no seal.
+TEST_F(NFeTxtEmbutido, ASupplyPurchaseRunsThroughTheStandIn)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    for (const QString& sql : {
+             QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '%1', TIPO_EMISSOR = 2, VERSAO_XML_NFE = '4.00', "
+                            "IDENTIFICACAO_AMBIENTE_NFE = 2 WHERE CODIGO_EMPRESA = 1").arg(pasta.path()),
+             QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('14078-000', 'RODOVIA', 3543402, 'DISTRITO')"),
+             QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET ENDERECO = 'RUA DOS TIMBIRAS', NUMERO = '100', BAIRRO = 'FUNCIONARIOS', "
+                            "CEP = '30140-060', TELEFONE = '(31) 3333-4444', INSCRICAO_ESTADUAL = '062.307.904.0081' WHERE CODIGO_FORNECEDOR = 502"),
+             QStringLiteral("INSERT INTO NORVA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, CODIGO_MODELO) VALUES (900701, '55', '55')"),
+             QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_NOTA_ENTRADA, DESCRICAO, ID_MODELO_DOCUMENTO_EFD) "
+                            "VALUES (900601, 'SUPRIMENTOS', 900701)"),
+             QStringLiteral("INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, INSCRICAO_ESTADUAL, ENDERECO, "
+                            "NUMERO, UF, CIDADE, TIPO_PESSOA, PLACA, UF_PLACA) VALUES (900801, 'TRANSPORTES RAPIDO LTDA', '55.666.777/0001-88', "
+                            "'ISENTO', 'RUA DAS FLORES', '10', 'MG', 'CONTAGEM', 'J', 'XYZ-9876', 'MG')"),
+             QStringLiteral("UPDATE NORVA_FIS.CLASSIFICACAO_FISCAL SET CODIGO_CLASSIFICACAO_FISCAL = 201, CODIGO_NCM = '0201.30.00' "
+                            "WHERE ID_CLASSIFICACAO_FISCAL = 1"),
+             QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET CODIGO_CLASSIFICACAO_FISCAL = 201 WHERE CODIGO_MATERIAL = 2"),
+             QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SERIE, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+                            "ID_NOTA_FISCAL, SEQUENCIAL_CATEGORIA_ENTRADA, SEQUENCIAL_TRANSPORTADORA, DATA_EMISSAO, DATA_ENTRADA, VALOR_PRODUTOS, VALOR_TOTAL, "
+                            "TIPO_FRETE, PLACA, UF_PLACA, ESPECIE_VOLUMES, PESO_LIQUIDO, PESO_BRUTO, OBSERVACAO_ADICIONAL, OBSERVACOES) "
+                            "VALUES (900501, 7001, 1, 1, 502, 77501, 900601, 900801, TO_DATE('15/12/2026', 'DD/MM/YYYY'), "
+                            "TO_DATE('16/12/2026', 'DD/MM/YYYY'), 100, 100, 'F', 'AAA-0000', 'SP', 'FARDO', 48, 50, 'Pedido 55', 'Conferir lacre')"),
+             QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CFOP, UNIDADE, "
+                            "QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CST_ICMS, MODALIDADE_BC, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, CST_PIS, CST_COFINS) "
+                            "VALUES (900511, 900501, 2, '1101', 'KG', 50, 2, 100, '000', 3, 100, 12, 12, '07', '07')")})
+        Executa(sql);
+    DialogScript dialogos;
+    dialogos.ExpectContaining(QStringLiteral(" gerado com sucesso!"));
+    TNronf notas{};
+    notas[0] = 900501;
+    auto f = std::make_unique<TF_NFe>(nullptr);
+    f->gerarNFe(notas, 1, QStringLiteral("ES"), -1, 0);
+    ASSERT_FALSE(f->ArquivoGerado().isEmpty());
+    EXPECT_FALSE(f->ArquivoGerado().contains(QStringLiteral("Romaneio"))) << f->ArquivoGerado().toStdString();
+    QFile arquivo(QString(f->ArquivoGerado()).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QStringList l = Cp1252::Decode(arquivo.readAll()).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+    QStringList tags;
+    for (const QString& x : l) tags << x.section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(tags.join(QLatin1Char(',')).toStdString(), std::string("NOTA FISCAL,A,B,C,C02,C05,E,E02,E05,H,I,M,N,N02,Q,Q04,S,S04,"
+                                                          "W,W02,X,X03,X04,X18,X26,Z"))
+        << l.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(l.size(), tags.size());
+    EXPECT_TRUE(l.value(2).startsWith(QStringLiteral("B|35|000900501|1101|0|55|1|7001|2026-12-15|2026-12-16|0|3543402|"))) << l.value(2).toStdString();
+    EXPECT_EQ(l.value(6), QStringLiteral("E|EMBALAGENS SERRA AZUL LTDA|0623079040081| |"));
+    EXPECT_EQ(l.value(7), QStringLiteral("E02|22333444000105|"));
+    EXPECT_EQ(l.value(8), QStringLiteral("E05|RUA DOS TIMBIRAS|100| |FUNCIONARIOS|3106200|Belo Horizonte|MG|30140060|1058|BRASIL|3133334444|"));
+    EXPECT_EQ(l.value(10), QStringLiteral("I|2| |CONTRA FILE BOVINO RESFRIADO|02013000| | |1101|KG|50.0000|2.0000|100.00| |KG|50.0000|2.0000| | | |"));
+    EXPECT_EQ(l.value(13), QStringLiteral("N02|0|00|3|100.00|12.00|12.00|"));
+    EXPECT_EQ(l.value(19), QStringLiteral("W02|100.00|12.00|0.00|0.00|100.00| | | | | | | | |100.00|"));
+    EXPECT_EQ(l.value(20), QStringLiteral("X|1|"));
+    EXPECT_EQ(l.value(21), QStringLiteral("X03|TRANSPORTES RAPIDO LTDA| |RUA DAS FLORES 10|MG|Contagem|"));
+    EXPECT_EQ(l.value(22), QStringLiteral("X04|55666777000188|"));
+    EXPECT_EQ(l.value(23), QStringLiteral("X18|XYZ9876|MG| |"));
+    EXPECT_EQ(l.value(24), QStringLiteral("X26|50|FARDO| | |48.000|50.000|"));
+    EXPECT_EQ(l.value(25), QStringLiteral("Z| |Pedido 55. Conferir lacre|"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 900501")),
+              QStringLiteral("1"));
+    // The entry categories the statement reads are the invoices' categories under the key it joins by.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CE.ID_MODELO_DOCUMENTO_EFD FROM NORVA_MAT.NOTA_ENTRADA NE, NORVA_MAT.CATEGORIA_ENTRADA CE "
+                                   "WHERE NE.SEQUENCIAL_NOTA_ENTRADA = 900501 AND NE.SEQUENCIAL_CATEGORIA_ENTRADA = CE.SEQUENCIAL_CATEGORIA_ENTRADA")),
+              QStringLiteral("900701"));
+}
+
 TEST_F(NFeTxtEmbutido, TheStoredCopyIsInsertedOnceAndThenUpdated)
 {
     for (const QString& texto : {QStringLiteral("NOTA FISCAL|1|\rA|primeira|\r"), QStringLiteral("NOTA FISCAL|1|\rA|segunda|\r")}) {
