@@ -1,11 +1,13 @@
 // The stand-ins of the database functions the NF-e TXT run's statements call: the access
 // key, the state's IBGE code, the state registration as printed, the invoice's CFOP
-// codes joined and the ICMS totals of an entry.
+// codes joined and the ICMS totals of an entry; and the amounts in Spanish and English
+// words the invoice layouts print.
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/PlsqlRunner.h"
 #include "platform/embedded/SqliteFunctions.h"
 #include "platform/embedded/StandInPackages.h"
 #include <QtCore/QRegularExpression>
+#include <cmath>
 
 namespace StandIn {
 
@@ -41,6 +43,84 @@ Variant NFeTxtCfops(sqlite3* db, const QString& sql, const Variant& chave)
         if (!c.isEmpty() && !cfops.contains(c)) cfops << c;
     }
     return cfops.isEmpty() ? Variant(Null) : Variant(cfops.join(QLatin1Char('/')));
+}
+
+
+// A number from 0 to 999 in Spanish words; "uno" becomes "un" before a scale word.
+QString NFeTxtEspanholAte999(int n, bool antesDeEscala)
+{
+    static const char* unidades[] = {"", "uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve", "diez",
+                                     "once", "doce", "trece", "catorce", "quince", "dieciséis", "diecisiete", "dieciocho",
+                                     "diecinueve", "veinte", "veintiuno", "veintidós", "veintitrés", "veinticuatro",
+                                     "veinticinco", "veintiséis", "veintisiete", "veintiocho", "veintinueve"};
+    static const char* dezenas[] = {"", "", "", "treinta", "cuarenta", "cincuenta", "sesenta", "setenta", "ochenta", "noventa"};
+    static const char* centenas[] = {"", "ciento", "doscientos", "trescientos", "cuatrocientos", "quinientos", "seiscientos",
+                                     "setecientos", "ochocientos", "novecientos"};
+    if (n == 100) return QStringLiteral("cien");
+    QStringList partes;
+    if (n >= 100) partes << QString::fromUtf8(centenas[n / 100]);
+    const int r = n % 100;
+    QString resto;
+    if (r >= 30) {
+        resto = QString::fromUtf8(dezenas[r / 10]);
+        if (r % 10) resto += QStringLiteral(" y ") + QString::fromUtf8(unidades[r % 10]);
+    } else if (r > 0) {
+        resto = QString::fromUtf8(unidades[r]);
+    }
+    if (antesDeEscala && resto.endsWith(QStringLiteral("uno"))) resto.chop(1);
+    if (resto == QStringLiteral("veintiun")) resto = QStringLiteral("veintiún");
+    if (!resto.isEmpty()) partes << resto;
+    return partes.join(QLatin1Char(' '));
+}
+
+QString NFeTxtEspanholInteiro(long long n)
+{
+    if (n == 0) return QStringLiteral("cero");
+    const long long milhoes = n / 1000000, milhares = n / 1000 % 1000, resto = n % 1000;
+    QStringList partes;
+    if (milhoes == 1) partes << QStringLiteral("un millón");
+    else if (milhoes > 1)
+        partes << (milhoes < 1000 ? NFeTxtEspanholAte999(int(milhoes), true) : NFeTxtEspanholInteiro(milhoes)) + QStringLiteral(" millones");
+    if (milhares == 1) partes << QStringLiteral("mil");
+    else if (milhares > 1) partes << NFeTxtEspanholAte999(int(milhares), true) + QStringLiteral(" mil");
+    if (resto) partes << NFeTxtEspanholAte999(int(resto), false);
+    return partes.join(QLatin1Char(' '));
+}
+
+QString NFeTxtInglesAte999(int n)
+{
+    static const char* unidades[] = {"", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
+                                     "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+                                     "eighteen", "nineteen"};
+    static const char* dezenas[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+    QStringList partes;
+    if (n >= 100) partes << QString::fromLatin1(unidades[n / 100]) + QStringLiteral(" hundred");
+    const int r = n % 100;
+    if (r >= 20) partes << QString::fromLatin1(dezenas[r / 10]) + (r % 10 ? QLatin1Char('-') + QString::fromLatin1(unidades[r % 10]) : QString());
+    else if (r > 0) partes << QString::fromLatin1(unidades[r]);
+    return partes.join(QLatin1Char(' '));
+}
+
+QString NFeTxtInglesInteiro(long long n)
+{
+    if (n == 0) return QStringLiteral("zero");
+    static const char* escalas[] = {"", " thousand", " million", " billion", " trillion"};
+    QStringList partes;
+    for (int e = 0; n > 0 && e < 5; ++e, n /= 1000)
+        if (n % 1000) partes.prepend(NFeTxtInglesAte999(int(n % 1000)) + QString::fromLatin1(escalas[e]));
+    return partes.join(QLatin1Char(' '));
+}
+
+// The amount in words in capitals, the cents after it as "NN/100" joined by the
+// language's "con"/"and"; an amount without cents has only its words.
+Variant NFeTxtExtenso(const Variant& valor, QString (*inteiro)(long long), const char* juncao)
+{
+    if (valor.IsNullOrEmpty()) return Variant(Null);
+    const double v = valor.ToDouble();
+    const long long centavos = std::llround(std::fabs(v) * 100.0);
+    QString texto = inteiro(centavos / 100);
+    if (centavos % 100) texto += QStringLiteral(" %1 %2/100").arg(QLatin1String(juncao)).arg(centavos % 100, 2, 10, QLatin1Char('0'));
+    return Variant(texto.toUpper());
 }
 
 } // namespace
@@ -85,7 +165,8 @@ void RegisterNFeTxtRoutines(sqlite3* db)
                                  static_cast<qint64>(NFeTxtNumero(r.front(), "NUMERO")), 1, static_cast<qint64>(a[0].ToDouble())));
     });
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.CONCATENA_CFOP_SAIDA"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
-        return NFeTxtCfops(h, QStringLiteral("SELECT CODIGO_NATUREZA_OPERACAO CFOP FROM NORVA_VEN.ITEM_SAIDA_PRODUTO "
+        // Billed items carry their CFOP under CFOP, loose invoices' under the nature code.
+        return NFeTxtCfops(h, QStringLiteral("SELECT NVL(CODIGO_NATUREZA_OPERACAO, CFOP) CFOP FROM NORVA_VEN.ITEM_SAIDA_PRODUTO "
                                              "WHERE SEQUENCIAL_NOTA_SAIDA = :N ORDER BY ID_ITEM_SAIDA_PRODUTO"), a[0]);
     });
     RegisterRoutine(db, QStringLiteral("NORVA_MAT.CONCATENA_CFOP_ENTRADA"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
@@ -108,6 +189,14 @@ void RegisterNFeTxtRoutines(sqlite3* db)
             return NFeTxtConsulta(h, sql, a[0]).front().value(QStringLiteral("V"));
         });
     }
+    // extenso_espanhol / extenso_ingles(amount, index): the layouts' amount in words; the
+    // index names the currency on the server, the stand-in writes the bare amount.
+    RegisterRoutine(db, QStringLiteral("NORVA.EXTENSO_ESPANHOL"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        return NFeTxtExtenso(a[0], NFeTxtEspanholInteiro, "con");
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA.EXTENSO_INGLES"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        return NFeTxtExtenso(a[0], NFeTxtInglesInteiro, "and");
+    });
 }
 
 } // namespace StandIn

@@ -45,7 +45,8 @@ void RegisterReturnRoutines(sqlite3* db);
 // Their procedures (process-wide): recording a return and updating its order item by item.
 void RegisterReturnProcedures();
 // The NF-e TXT run's functions (per connection): the access key, the state's IBGE code,
-// the state registration, the CFOP codes joined and an entry's ICMS totals.
+// the state registration, the CFOP codes joined, an entry's ICMS totals and the layouts'
+// amounts in Spanish and English words.
 void RegisterNFeTxtRoutines(sqlite3* db);
 
 } // namespace StandIn

@@ -1,6 +1,8 @@
 // The NF-e TXT run's own statements on the embedded stand-in: the parameters, the
 // look-ups of the requested invoices and the stored copy (inserted once, then updated).
+#include "edoc/common/U_ImpressaoNotaLayout.h"
 #include "edoc/common/U_ImprimeDocumento.h"
+#include "edoc/common/U_LayoutNotaFiscalDetalhe.h"
 #include "edoc/common/U_eDocImpressaoDocumentos.h"
 #include "edoc/common/U_NFe.h"
 #include "edoc/common/U_NFe_Consultas.h"
@@ -27,6 +29,9 @@ TEST_F(NFeTxtEmbutido, TheRunsStatementsPrepareOnTheStandIn)
         {"titulos", QString::fromUtf8(kSqlTituloNFeTxt)},
         {"total NFP", QString::fromUtf8(kSqlTotalNFPNFeTxt)},
         {"NPR", QString::fromUtf8(kSqlNPRNFeTxt)},
+        {"conferencia", QString::fromUtf8(kSqlRelatorioNFeTxt)},
+        {"conferencia itens", QString::fromUtf8(kSqlRelatorioItensNFeTxt)},
+        {"conferencia fatura", QString::fromUtf8(kSqlRelatorioFaturaNFeTxt)},
     };
     QStringList problemas;
     for (const auto& [nome, sql] : consultas)
@@ -38,7 +43,7 @@ TEST_F(NFeTxtEmbutido, TheRunsStatementsPrepareOnTheStandIn)
 TEST_F(NFeTxtEmbutido, EveryOriginsStatementsPrepareOnTheStandIn)
 {
     QStringList problemas;
-    for (const char* tpnf : {"A", "DE", "DS", "FE", "EC"}) {
+    for (const char* tpnf : {"F", "A", "DE", "DS", "FE", "ES", "EC"}) {
         const TConsultasOrigemNFe* c = ConsultasOrigemNFe(QString::fromLatin1(tpnf));
         ASSERT_NE(c, nullptr) << tpnf;
         for (const auto& [nome, sql] : std::vector<std::pair<const char*, QString>>{
@@ -50,6 +55,7 @@ TEST_F(NFeTxtEmbutido, EveryOriginsStatementsPrepareOnTheStandIn)
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
     // Only the origins that refer to other documents have a statement for them.
     EXPECT_TRUE(ConsultasOrigemNFe(QStringLiteral("FE"))->referenciadas.isEmpty());
+    EXPECT_TRUE(ConsultasOrigemNFe(QStringLiteral("F"))->referenciadas.isEmpty());
     EXPECT_FALSE(ConsultasOrigemNFe(QStringLiteral("A"))->referenciadas.isEmpty());
     EXPECT_EQ(ConsultasOrigemNFe(QStringLiteral("X")), nullptr);
 }
@@ -103,6 +109,159 @@ TEST_F(NFeTxtEmbutido, AComplementaryLooseInvoiceRunsThroughTheStandIn)
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ARQUIVO_TEXTO_NFE WHERE SEQUENCIAL_NOTA_SAIDA = 900001")), QStringLiteral("1"));
 }
 
+// A billed invoice run through the stand-in: its load list gives the plate, the seal and
+// the driver, the item with reduced base gives N04 and the exempt one N06, PIS 07 has no
+// R records, the tax lines give the totals and the remark, the title gives Y07, and the
+// file is named after the load list.
+TEST_F(NFeTxtEmbutido, ABilledInvoiceRunsThroughTheStandIn)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    for (const QString& sql : {
+             QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '%1', TIPO_EMISSOR = 2, VERSAO_XML_NFE = '4.00', "
+                            "IDENTIFICACAO_AMBIENTE_NFE = 2 WHERE CODIGO_EMPRESA = 1").arg(pasta.path()),
+             QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('14078-000', 'RODOVIA', 3543402, 'DISTRITO')"),
+             QStringLiteral("INSERT INTO NORVA_VEN.MOTORISTA (SEQUENCIAL_MOTORISTA, NOME) VALUES (900301, 'JOAO DA SILVA')"),
+             QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET NUMERO_SIF = '1234' WHERE CODIGO_EMPRESA = 1"),
+             QStringLiteral("INSERT INTO NORVA_MAT.NFE_PLANTA_PRODUTORA (CNPJ, NOME_PRODUTOR) VALUES ('11.444.777/0001-61', 'PLANTA CAPIM')"),
+             QStringLiteral("UPDATE NORVA_FIS.CLASSIFICACAO_FISCAL SET CODIGO_CLASSIFICACAO_FISCAL = 201, CODIGO_NCM = '0201.30.00' "
+                            "WHERE ID_CLASSIFICACAO_FISCAL = 1"),
+             QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET CODIGO_CLASSIFICACAO_FISCAL = 201, DESCRICAO_FATURAMENTO = 'PICANHA' "
+                            "WHERE SEQUENCIAL_PRODUTO = 1"),
+             QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PLACA, UF_PLACA, NUMERO_LACRE, SEQUENCIAL_MOTORISTA) "
+                            "VALUES (900201, 1, 'ABC-1D23', 'SP', 'L77', 900301)"),
+             QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                            "ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, DATA_EMISSAO, DATA_SAIDA, VALOR_PRODUTOS, VALOR_TOTAL, VALOR_DESCONTO, "
+                            "VALOR_DESPESAS_ACESSORIAS, TIPO_FRETE, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES, MARCA_VOLUMES, PESO_LIQUIDO, PESO_BRUTO, "
+                            "OBSERVACAO_CORPO, OBSERVACAO_ADICIONAL) VALUES (900101, 4400, 1, 1, 101, 77101, 900201, "
+                            "TO_DATE('16/12/2026', 'DD/MM/YYYY'), TO_DATE('17/12/2026', 'DD/MM/YYYY'), 120, 118.5, 1.5, 0, 'C', 3, 'CAIXA', "
+                            "'NORVA', 27.5, 29.25, 'Manter refrigerado', 'Entrega pela manha')"),
+             QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
+                            "QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE, CFOP, CST_ICMS, MODALIDADE_BC, BASE_ICMS, REDUCAO_BASE, "
+                            "ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE, CST_PIS, CST_COFINS) "
+                            "VALUES (900111, 900101, 1, 10, 25.5, 4, 'P', '5101', '020', 3, 61.2, 40, 12, 7.34, '07', '07')"),
+             QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
+                            "QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE, UNIDADE, CFOP, CST_ICMS, CST_PIS, CST_COFINS) "
+                            "VALUES (900112, 900101, 1, 2, 1, 9, 'U', 'UN', '5101', '041', '07', '07')"),
+             QStringLiteral("INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+                            "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, VALOR_DEBITADO) "
+                            "VALUES (900101, 1, 1, 5101, 61.2, 12, 7.34, 7.34)"),
+             QStringLiteral("INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+                            "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, VALOR_DEBITADO) "
+                            "VALUES (900101, 3, 2, 5101, 120, 1.65, 1.98, 1.98)"),
+             QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR) "
+                            "VALUES (900401, '4400/1', TO_DATE('15/01/2027', 'DD/MM/YYYY'), 118.5)"),
+             QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+                            "VALUES (900401, 900101)")})
+        Executa(sql);
+    DialogScript dialogos;
+    dialogos.ExpectContaining(QStringLiteral(" gerado com sucesso!"));
+    TNronf notas{};
+    notas[0] = 900101;
+    auto f = std::make_unique<TF_NFe>(nullptr);
+    f->gerarNFe(notas, 1, QStringLiteral("F"), -1, 0);
+    ASSERT_FALSE(f->ArquivoGerado().isEmpty());
+    EXPECT_TRUE(f->ArquivoGerado().endsWith(QStringLiteral("(Romaneio_900201).txt"))) << f->ArquivoGerado().toStdString();
+    QFile arquivo(QString(f->ArquivoGerado()).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QStringList l = Cp1252::Decode(arquivo.readAll()).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+    QStringList tags;
+    for (const QString& x : l) tags << x.section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(tags.join(QLatin1Char(',')).toStdString(), std::string("NOTA FISCAL,A,B,C,C02,C05,E,E02,E05,H,I,M,N,N04,Q,Q04,S,S04,"
+                                                          "H,I,M,N,N06,Q,Q04,S,S04,W,W02,X,X03,X05,X18,X26,X33,Y,Y02,Y07,Z"))
+        << l.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(l.size(), tags.size());
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral("A|4.00|NFe352612114447770001615500100000440"))) << l[1].toStdString();
+    EXPECT_TRUE(l[2].startsWith(QStringLiteral("B|35|000900101|5101|0|55|1|4400|2026-12-16|2026-12-17|1|3543402|"))) << l[2].toStdString();
+    EXPECT_EQ(l.value(6), QStringLiteral("E|SUPERMERCADO BOA COMPRA LTDA|110111222113| |"));
+    // By weight the quantity is the weight; by unit the count, with the item's own unit.
+    EXPECT_EQ(l.value(10), QStringLiteral("I|10010| |PICANHA (10)|02013000| | |5101|KG|25.5000|4.0000|102.00| |KG|25.5000|4.0000| | | |"));
+    EXPECT_EQ(l.value(13), QStringLiteral("N04|0|20|3|40.00|61.20|12.00|7.34|"));
+    EXPECT_EQ(l.value(19), QStringLiteral("I|10010| |PICANHA (2)|02013000| | |5101|UN|2.0000|9.0000|18.00| |UN|2.0000|9.0000| | | |"));
+    EXPECT_EQ(l.value(22), QStringLiteral("N06|0|41|"));
+    EXPECT_EQ(l.value(28), QStringLiteral("W02|61.20|7.34|0.00|0.00|120.00| | |1.50| | |1.98| |0.00|118.50|"));
+    EXPECT_EQ(l.value(29), QStringLiteral("X|0|"));
+    EXPECT_EQ(l.value(32), QStringLiteral("X18|ABC1D23|SP| |"));
+    EXPECT_EQ(l.value(33), QStringLiteral("X26|3|CAIXA|NORVA| |27.500|29.250|"));
+    EXPECT_EQ(l.value(34), QStringLiteral("X33|L77|"));
+    EXPECT_EQ(l.value(36), QStringLiteral("Y02|4400|118.50| |118.50|"));
+    EXPECT_EQ(l.value(37), QStringLiteral("Y07|4400/1|2027-01-15|118.50|"));
+    EXPECT_EQ(l.value(38), QStringLiteral("Z| |MERCADORIA PRODUZIDA POR PLANTA CAPIM SIF 1234. Romaneio: 900201. Motorista: JOAO DA SILVA. "
+                                    "Nro lacre: L77. Manter refrigerado. Entrega pela manha. Nat. Op.: 5101 Base Calc. Prod.: 61,20 "
+                                    "Valor ICMS Prod.: 7,34 Aliq.: 12,00 ;  |"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ARQUIVO_TEXTO_NFE WHERE SEQUENCIAL_NOTA_SAIDA = 900101")), QStringLiteral("1"));
+}
+
+// A supply purchase run through the stand-in: the supplier is the recipient (its phone and
+// registration's digits), the category's document model gives the model, the carrier's
+// plate wins over the invoice's, the volumes are the items' quantity and the remarks
+// close record Z; an entry has no Y records and no seal.
+TEST_F(NFeTxtEmbutido, ASupplyPurchaseRunsThroughTheStandIn)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    for (const QString& sql : {
+             QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = '%1', TIPO_EMISSOR = 2, VERSAO_XML_NFE = '4.00', "
+                            "IDENTIFICACAO_AMBIENTE_NFE = 2 WHERE CODIGO_EMPRESA = 1").arg(pasta.path()),
+             QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('14078-000', 'RODOVIA', 3543402, 'DISTRITO')"),
+             QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET ENDERECO = 'RUA DOS TIMBIRAS', NUMERO = '100', BAIRRO = 'FUNCIONARIOS', "
+                            "CEP = '30140-060', TELEFONE = '(31) 3333-4444', INSCRICAO_ESTADUAL = '062.307.904.0081' WHERE CODIGO_FORNECEDOR = 502"),
+             QStringLiteral("INSERT INTO NORVA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, CODIGO_MODELO) VALUES (900701, '55', '55')"),
+             QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_NOTA_ENTRADA, DESCRICAO, ID_MODELO_DOCUMENTO_EFD) "
+                            "VALUES (900601, 'SUPRIMENTOS', 900701)"),
+             QStringLiteral("INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, INSCRICAO_ESTADUAL, ENDERECO, "
+                            "NUMERO, UF, CIDADE, TIPO_PESSOA, PLACA, UF_PLACA) VALUES (900801, 'TRANSPORTES RAPIDO LTDA', '55.666.777/0001-88', "
+                            "'ISENTO', 'RUA DAS FLORES', '10', 'MG', 'CONTAGEM', 'J', 'XYZ-9876', 'MG')"),
+             QStringLiteral("UPDATE NORVA_FIS.CLASSIFICACAO_FISCAL SET CODIGO_CLASSIFICACAO_FISCAL = 201, CODIGO_NCM = '0201.30.00' "
+                            "WHERE ID_CLASSIFICACAO_FISCAL = 1"),
+             QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET CODIGO_CLASSIFICACAO_FISCAL = 201 WHERE CODIGO_MATERIAL = 2"),
+             QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SERIE, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+                            "ID_NOTA_FISCAL, SEQUENCIAL_CATEGORIA_ENTRADA, SEQUENCIAL_TRANSPORTADORA, DATA_EMISSAO, DATA_ENTRADA, VALOR_PRODUTOS, VALOR_TOTAL, "
+                            "TIPO_FRETE, PLACA, UF_PLACA, ESPECIE_VOLUMES, PESO_LIQUIDO, PESO_BRUTO, OBSERVACAO_ADICIONAL, OBSERVACOES) "
+                            "VALUES (900501, 7001, 1, 1, 502, 77501, 900601, 900801, TO_DATE('15/12/2026', 'DD/MM/YYYY'), "
+                            "TO_DATE('16/12/2026', 'DD/MM/YYYY'), 100, 100, 'F', 'AAA-0000', 'SP', 'FARDO', 48, 50, 'Pedido 55', 'Conferir lacre')"),
+             QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CFOP, UNIDADE, "
+                            "QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CST_ICMS, MODALIDADE_BC, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, CST_PIS, CST_COFINS) "
+                            "VALUES (900511, 900501, 2, '1101', 'KG', 50, 2, 100, '000', 3, 100, 12, 12, '07', '07')")})
+        Executa(sql);
+    DialogScript dialogos;
+    dialogos.ExpectContaining(QStringLiteral(" gerado com sucesso!"));
+    TNronf notas{};
+    notas[0] = 900501;
+    auto f = std::make_unique<TF_NFe>(nullptr);
+    f->gerarNFe(notas, 1, QStringLiteral("ES"), -1, 0);
+    ASSERT_FALSE(f->ArquivoGerado().isEmpty());
+    EXPECT_FALSE(f->ArquivoGerado().contains(QStringLiteral("Romaneio"))) << f->ArquivoGerado().toStdString();
+    QFile arquivo(QString(f->ArquivoGerado()).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QStringList l = Cp1252::Decode(arquivo.readAll()).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+    QStringList tags;
+    for (const QString& x : l) tags << x.section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(tags.join(QLatin1Char(',')).toStdString(), std::string("NOTA FISCAL,A,B,C,C02,C05,E,E02,E05,H,I,M,N,N02,Q,Q04,S,S04,"
+                                                          "W,W02,X,X03,X04,X18,X26,Z"))
+        << l.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(l.size(), tags.size());
+    EXPECT_TRUE(l.value(2).startsWith(QStringLiteral("B|35|000900501|1101|0|55|1|7001|2026-12-15|2026-12-16|0|3543402|"))) << l.value(2).toStdString();
+    EXPECT_EQ(l.value(6), QStringLiteral("E|EMBALAGENS SERRA AZUL LTDA|0623079040081| |"));
+    EXPECT_EQ(l.value(7), QStringLiteral("E02|22333444000105|"));
+    EXPECT_EQ(l.value(8), QStringLiteral("E05|RUA DOS TIMBIRAS|100| |FUNCIONARIOS|3106200|Belo Horizonte|MG|30140060|1058|BRASIL|3133334444|"));
+    EXPECT_EQ(l.value(10), QStringLiteral("I|2| |CONTRA FILE BOVINO RESFRIADO|02013000| | |1101|KG|50.0000|2.0000|100.00| |KG|50.0000|2.0000| | | |"));
+    EXPECT_EQ(l.value(13), QStringLiteral("N02|0|00|3|100.00|12.00|12.00|"));
+    EXPECT_EQ(l.value(19), QStringLiteral("W02|100.00|12.00|0.00|0.00|100.00| | | | | | | | |100.00|"));
+    EXPECT_EQ(l.value(20), QStringLiteral("X|1|"));
+    EXPECT_EQ(l.value(21), QStringLiteral("X03|TRANSPORTES RAPIDO LTDA| |RUA DAS FLORES 10|MG|Contagem|"));
+    EXPECT_EQ(l.value(22), QStringLiteral("X04|55666777000188|"));
+    EXPECT_EQ(l.value(23), QStringLiteral("X18|XYZ9876|MG| |"));
+    EXPECT_EQ(l.value(24), QStringLiteral("X26|50|FARDO| | |48.000|50.000|"));
+    EXPECT_EQ(l.value(25), QStringLiteral("Z| |Pedido 55. Conferir lacre|"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 900501")),
+              QStringLiteral("1"));
+    // The entry categories the statement reads are the invoices' categories under the key it joins by.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CE.ID_MODELO_DOCUMENTO_EFD FROM NORVA_MAT.NOTA_ENTRADA NE, NORVA_MAT.CATEGORIA_ENTRADA CE "
+                                   "WHERE NE.SEQUENCIAL_NOTA_ENTRADA = 900501 AND NE.SEQUENCIAL_CATEGORIA_ENTRADA = CE.SEQUENCIAL_CATEGORIA_ENTRADA")),
+              QStringLiteral("900701"));
+}
+
 TEST_F(NFeTxtEmbutido, TheStoredCopyIsInsertedOnceAndThenUpdated)
 {
     for (const QString& texto : {QStringLiteral("NOTA FISCAL|1|\rA|primeira|\r"), QStringLiteral("NOTA FISCAL|1|\rA|segunda|\r")}) {
@@ -138,19 +297,89 @@ namespace {
 
 using ModelosEmbutido = EdocStandInTest;
 
-// The statements of the document models, the layouts and the paper printing that the
-// stand-in can run (the invoice layout data and the models' own statements need the
-// suite's functions and views and are checked on the server).
+// The statements of the document models, the layouts and their data, and the paper
+// printing (the models' own statements are stored ones and are checked on the server).
 TEST_F(ModelosEmbutido, TheirStatementsPrepareOnTheStandIn)
 {
     QStringList consultas = TF_ImprimeDocumento::ConsultasModelos() + TF_eDoc::ConsultasImpressaoLayout() + TF_eDoc::ConsultasPreferenciasImpressao()
                          + TF_eDoc::ConsultasComprovantes();
+    consultas << SqlNotaFiscalLayout() << SqlItemNotaLayout();
+    {
+        TF_LayoutNotaFiscalDetalhe detalhe(nullptr);
+        consultas << detalhe.Q_Imprime_Comprovante_Retencao->SQL.Text();
+    }
     consultas << QStringLiteral("SELECT ID_LAYOUT_NOTA_FISCAL, DESCRICAO FROM NORVA_FIS.LAYOUT_NOTA_FISCAL ORDER BY DESCRICAO");
     consultas << TF_eDocImpressaoDocumentos::ConsultaDocumentos();
     QStringList problemas;
     for (const QString& sql : consultas)
         for (const QString& p : conn_->Check(sql)) problemas << sql.left(60) + QStringLiteral(": ") + p;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// The layouts' invoice data on the stand-in: the total in Spanish and English words, the
+// formatted values and the recipient's CNPJ with its check digit apart.
+TEST_F(ModelosEmbutido, TheLayoutsInvoiceDataWritesTheTotalInWords)
+{
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, NUMERO_DOCUMENTO, VALOR_TOTAL, "
+                           "BASE_ICMS, VALOR_IVA_5, VALOR_IVA_10, CPF_CNPJ_DEST, CATEGORIA, CODIGO_CONDICAO_PAGAMENTO, SEQUENCIAL_ROMANEIO, "
+                           "SEQUENCIAL_PEDIDO, CIDADE_EMIT, CIDADE_DEST) VALUES (860001, 1, 1, 321, 1234.5, 1000, 10, 20, '33666999000127', NULL, "
+                           "NULL, 7, 8, 'ASUNCION', 'LUQUE')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, QUANTIDADE, DESCRICAO, PESO, VALOR_UNITARIO, VALOR_TOTAL) "
+                           "VALUES (860011, 860001, 3, 'COSTELA', 12.5, 10, 30)"));
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(SqlNotaFiscalLayout());
+    q.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(860001);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_TOTAL_EXTENSO")).AsString(), QStringLiteral("MIL DOSCIENTOS TREINTA Y CUATRO CON 50/100"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_TOTAL_EXTENSO_INGLES")).AsString(),
+              QStringLiteral("ONE THOUSAND TWO HUNDRED THIRTY-FOUR AND 50/100"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CNPJ_CPF_DEST")).AsString(), QStringLiteral("3366699900012-7"));
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR_IVA")).AsFloat(), 30);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("PONTO_PARTIDA")).AsString(), QStringLiteral("ASUNCION"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("RODAPE")).AsString(), QStringLiteral("EMBARQUE No.: 7 Pedido: 8 NF: 321"));
+    TQuery i(QStringLiteral("Data_Base"));
+    i.SQL.Text(SqlItemNotaLayout());
+    i.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(860001);
+    i.Open();
+    ASSERT_EQ(i.RecordCount(), 1);
+    EXPECT_TRUE(i.FieldByName(QStringLiteral("DESC_ITEM")).AsString().startsWith(QStringLiteral("3 UNID. COSTELA 12"))) << i.FieldByName(QStringLiteral("DESC_ITEM")).AsString().toStdString();
+}
+
+// The amounts in words the layouts print, through the database functions: the apocope of
+// "uno" before a scale, "cien" alone, the cents as a fraction, none when there are none.
+TEST_F(ModelosEmbutido, AmountsInSpanishAndEnglishWords)
+{
+    const struct {
+        double valor;
+        const char* espanhol;
+        const char* ingles;
+    } casos[] = {
+        {0, "CERO", "ZERO"},
+        {1, "UNO", "ONE"},
+        {16, "DIECISÉIS", "SIXTEEN"},
+        {21, "VEINTIUNO", "TWENTY-ONE"},
+        {100, "CIEN", "ONE HUNDRED"},
+        {101, "CIENTO UNO", "ONE HUNDRED ONE"},
+        {555, "QUINIENTOS CINCUENTA Y CINCO", "FIVE HUNDRED FIFTY-FIVE"},
+        {1000, "MIL", "ONE THOUSAND"},
+        {21000, "VEINTIÚN MIL", "TWENTY-ONE THOUSAND"},
+        {31000, "TREINTA Y UN MIL", "THIRTY-ONE THOUSAND"},
+        {100000, "CIEN MIL", "ONE HUNDRED THOUSAND"},
+        {1000000, "UN MILLÓN", "ONE MILLION"},
+        {21000001, "VEINTIÚN MILLONES UNO", "TWENTY-ONE MILLION ONE"},
+        {2500000.07, "DOS MILLONES QUINIENTOS MIL CON 07/100", "TWO MILLION FIVE HUNDRED THOUSAND AND 07/100"},
+        {0.5, "CERO CON 50/100", "ZERO AND 50/100"},
+    };
+    for (const auto& c : casos) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(QStringLiteral("SELECT NORVA.EXTENSO_ESPANHOL(:V, 1) E, NORVA.EXTENSO_INGLES(:V, 1) I FROM DUAL"));
+        q.ParamByName(QStringLiteral("V")).AsFloat(c.valor);
+        q.Open();
+        EXPECT_EQ(q.FieldByName(QStringLiteral("E")).AsString(), QString::fromUtf8(c.espanhol)) << c.valor;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("I")).AsString(), QString::fromUtf8(c.ingles)) << c.valor;
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NVL(NORVA.EXTENSO_ESPANHOL(NULL, 1), 'nulo') FROM DUAL")), QStringLiteral("nulo"));
 }
 
 // The documents of a subcontracted CT-e: the contract, the taker's declaration, the
