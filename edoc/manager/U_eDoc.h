@@ -15,6 +15,8 @@
 #include "platform/core/Variant.h"
 #include "shell/routines/U_NORVA_Retorno.h"
 #include <functional>
+#include "edoc/common/U_CartaFreteCTe.h"
+#include "edoc/common/U_DacteConferenciaCTe.h"
 #include <memory>
 #include <utility>
 #include <vector>
@@ -808,7 +810,8 @@ public:
     TQuery* Q_CartaFrete;
     TQuery* Q_CartaFreteImpressa;
     TQuery* qryImpressaocartaFrete;
-    std::unique_ptr<TUpdateSQL> updImpressaoCartaFrete;
+    // The letters and fuelling orders themselves (edoc/common/U_CartaFreteCTe.h).
+    std::unique_ptr<TCartaFreteCTe> cartaFrete;
     TQuery* Q_CTE_Viagem_Abastecimento;
     TDataSource* DS_CartaFrete;
     TDataSource* dsCartaFreteImpressa;
@@ -983,12 +986,9 @@ private:
     void LigaEventosMDFe();
     void LigaEventosViagem();
     void CriaCartaFrete();
-    void MontaCartaFrete();
-    void MontaAbastecimentoViagem();
-    void imprimirRelatorioCartaFrete(TDataSource* fonte, bool imprimir);
     TppReport* MontaRelatorioConferencia(const QString& nome, TQuery* documentos, bool servico);
     void CriaRelatoriosDacte();
-    TppReport* MontaRelatorioDacte(bool manual);
+    std::unique_ptr<TDacteConferenciaCTe> dacte;
     void CriaConsultasNFSe();
     void PreencheModosNFe();
     void AbreTagNFe(TQuery* q, const char* parametro, double id);

@@ -91,8 +91,15 @@ void TF_eDoc_Nativo::Monta()
     criarConsultasCTeEnvio();
     criarConsultasMDFe();
     criarConsultasDocumentos();
+    criarConsultasMDFeEventos();
+    criarConsultasObservacoes();
+    criarConsultasAverbacao();
+    criarCartaFrete();
+    criarComprovantes();
+    criarDacteConferencia();
     LeDescricao();
     LigaEventos();
+    ligarEventosFrete();
     DoCreate();
 }
 
@@ -299,10 +306,12 @@ void TF_eDoc_Nativo::CriaConsultas()
              {"SELECT C.*, DECODE(C.tomador_papel, 0, C.REMETENTE_ID_ENTIDADE, 1, C.EXPEDIDOR_ID_ENTIDADE, 2, C.RECEBEDOR_ID_ENTIDADE,",
               "                    3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE) id_entidade_email,",
               "       NVL(CC.documento_manual, 0) documento_manual, NVL(CC.documento_emitido_fora_sistema, 0) documento_emitido_fora_sistema,",
-              "       C.arquivo_cte",
-              "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC",
+              "       C.arquivo_cte, CF.sequencial_carta_frete,",
+              "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO CE",
+              "                          WHERE CE.ID_CTE_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE) THEN 1 ELSE 0 END impressa",
+              "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_FIS.CTE_CARTA_FRETE CF",
               " WHERE C.ID_CTE IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)",
-              "   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE",
+              "   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND CF.ID_CTE(+) = C.ID_CTE",
               " ORDER BY C.ID_CTE"});
     consulta(Q_MDFeSelecionado, "Q_MDFeSelecionado",
              {"SELECT M.*, M.NUMERO_PROTOCOLO, TO_CHAR(M.DATA_AUTORIZACAO, 'YYYY-MM-DD\"T\"HH24:MI:SS') DATA_HORA_EVENTO, M.ARQUIVO_MDFE",

@@ -934,7 +934,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Top = 188
         Width = 130
         Height = 25
-        Caption = 'Desfazer Faturamento'
+        Caption = 'Desfazer Manifestação'
       end
       object btnObservacoesViagem: TButton
         Left = 142

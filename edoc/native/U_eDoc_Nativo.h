@@ -12,6 +12,9 @@
 // The units of the one class: U_eDoc_Nativo.cpp (creation, entry operations, tabs, log,
 // certificate, selection, timers), U_eDoc_Nativo_Modos.cpp (emission modes, service
 // status, EPEC control), U_eDoc_Nativo_Manager.cpp (the manager client and its replies).
+#include "edoc/common/IDocumentosTransporteEdoc.h"
+#include "edoc/common/U_CartaFreteCTe.h"
+#include "edoc/common/U_DacteConferenciaCTe.h"
 #include "edoc/common/U_DadosCancelamento.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "edoc/manager/U_eDoc.h"  // the working records TFormaEmissao, TCTe, TMDFe, TTipoConexao
@@ -27,11 +30,13 @@
 
 class TSelectFolderDialog;
 class TppReport;
+class TRpBand;
 class TRpImage;
 class TRpLabel;
 class TApplication;
 class TQuery;
 struct TRegistroIntegracao;
+struct TXMLAverbacao;
 class TDataSet;
 class TUpdateSQL;
 class TFDQuery;
@@ -47,7 +52,7 @@ class TCieloCheckout;
 
 // TStatusNFCe and TOrigemEnvio_Log are declared with the manager screen (U_eDoc.h).
 
-class TF_eDoc_Nativo : public TF_Single_Form5, public IImplementsEdoc {
+class TF_eDoc_Nativo : public TF_Single_Form5, public IImplementsEdoc, public IDocumentosTransporteEdoc {
     NF_CLASS(TF_eDoc_Nativo, TF_Single_Form5)
 public:
     explicit TF_eDoc_Nativo(TComponent* owner = nullptr);
@@ -346,6 +351,121 @@ public:
     void enviarEmailMDFe(const QString& chave, double id_mdfe, bool exibirProgresso, const QStringList& xml, const Variant& empresa,
                          const QString& numero);
     TQuery* Q_MDFeEmail = nullptr;
+
+    // ---- MDF-e events: cancellation, closing, a new driver, XML, DAMDFE and remarks
+    // (U_eDoc_Nativo_MDFeEventos.cpp)
+    void criarConsultasMDFeEventos();
+    void cancelarMDFe(double id_mdfe);
+    // Any SEFAZ code but 135 raises the SEFAZ message; 135 writes the cancellation inside
+    // the caller's transaction.
+    void validaRetornoCancelamentoMDFe(const QString& protocolo, const QString& codigoSefaz, QString& codigo, const QString& dataCancelamento,
+                                       double id_mdfe, const QString& justificativa, const QString& mensagem);
+    void encerrarMDFe(double id_mdfe);
+    void btnInserirCondutorClick(TObject* Sender);
+    void pesquisarCondutor(Variant& codigo);
+    void inserirCondutorMDFe(const Variant& codigo);
+    void gravarCondutorMDFe(TQuery* condutor, double id_mdfe);
+    void verificaSelecaoObservacaoMDFe(TQuery* selecao);
+    void btnObservacaoMDFeClick(TObject* Sender);
+    TQuery* Q_CancelamentoMDFe = nullptr;
+    TQuery* Q_EncerramentoMDFe = nullptr;
+    TQuery* Q_DadosCondutorMDFe = nullptr;
+
+    // ---- remarks of invoices, CT-e and MDF-e (U_eDoc_Nativo_Observacoes.cpp): the remark
+    // row of one document, opened by the kind of its key (the others stay null).
+    void criarConsultasObservacoes();
+    void abrirObservacoes(const Variant& id_nota_fiscal, const Variant& id_cte, const Variant& id_mdfe);
+    void mostrarObservacoes(const QString& situacao);
+    void btnObservacoesRomaneioClick(TObject* Sender);
+    void btnObservacoesCompraGadoClick(TObject* Sender);
+    void observacoes();
+    void verificaSelecaoObservacoes(TQuery* query);
+    void gerenciaObservacoes(TQuery* query);
+    void btnObservacoesViagemClick(TObject* Sender);
+    void verificaSelecaoObservacoesCTe(TQuery* query);
+    TQuery* Q_Observacoes = nullptr;
+    TDataSource* DS_Observacoes = nullptr;
+
+    // ---- CT-e insurance endorsement (U_eDoc_Nativo_CTeAverbacao.cpp)
+    void criarConsultasAverbacao();
+    void btnAverbarSeguroClick(TObject* Sender);
+    void averbarCTes(TQuery* ctes);
+    void gravarRetornoAverbacao(const TXMLAverbacao& retorno, bool cancelamento, double id_cte);
+    TQuery* selecionarCTeAverbacaoPendente();
+    // Whether the row takes the insurer's call: an authorised CT-e not declared yet, or a
+    // cancelled one.
+    bool cteAverbavel(TQuery& cte, bool cancelamento);
+    TQuery* Q_CtePendenteAverbacaoSeguro = nullptr;
+
+    // ---- the trip tab: ticks by species, the CT-e billing undo (U_eDoc_Nativo_CTeViagem.cpp)
+    void cxGridDBTViagemSelPropertiesEditValueChanged(TObject* Sender);
+    void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(TObject* Sender);
+    void habilitarBotoesEspecieCTe(TQuery* selecao);
+    void btnDesfazerFaturamentoCTeClick(TObject* Sender);
+    void desfaturarCTe(double id_cte_viagem, double id_cte);
+
+    // ---- buttons of the trip, MDF-e and remark work, wired once here
+    void ligarEventosFrete();
+    // The ticked CT-e of the trip grid, or of the loose-CT-e grid, under key 1.
+    void selecionarCTeViagem();
+    void selecionarCTeAvulso();
+
+    // ---- freight letters and fuelling orders (U_eDoc_Nativo_Frete.cpp): the shared
+    // component of edoc/common/U_CartaFreteCTe with this screen's selection and buttons
+    void criarCartaFrete();
+    void imprimeCartaFrete(bool p_imprimir) override;
+    void reimprimeCartaFrete(bool p_imprimir);
+    void registrarImpressaoCartaFrete(const Variant& sequencial_carta_frete);
+    void ppCartaFreteBeforePrint(TObject* Sender);
+    void verificarCabecalhoCartaFrete();
+    void exibirCabecalhoCartaFrete();
+    void geraNotaEntradaCartaFrete();
+    void previewAbastecimentoViagem(bool p_imprimir) override;
+    std::unique_ptr<TCartaFreteCTe> cartaFrete;
+    void ppDetailBand7BeforePrint(TObject* Sender);
+    void ppRViagemAbastecimentoBeforePrint(TObject* Sender);
+
+    // ---- delivery receipts and the stub list (U_eDoc_Nativo_FreteComprovantes.cpp): the
+    // receipt prints each page of an invoice twice ("1a. Via", "2a. Via"), its totals on the
+    // invoice's last page, and the traceability of its orders at the end
+    void criarComprovantes();
+    void btnComprovanteClick(TObject* Sender);
+    void imprimeComprovante(int linhas, bool Visualiza);
+    void imprimeRelacaoCanhotos(bool visualiza);
+    short geraDocumentoSemValidadeFiscal(double id_nota_fiscal);
+    void ppTitleBand4BeforePrint(TObject* Sender);
+    void ppDetailBand8BeforePrint(TObject* Sender);
+    void ppDetailBand10AfterPrint(TObject* Sender);
+    void ppGroupFooterBand4BeforePrint(TObject* Sender);
+    void ppSummaryBand5BeforePrint(TObject* Sender);
+    void ppSummaryBand5AfterPrint(TObject* Sender);
+    void ppGroupHeaderBand7BeforePrint(TObject* Sender);
+    // ---- CT-e conference reports (U_eDoc_Nativo_FreteComprovantes.cpp): the shared
+    // component of edoc/common/U_DacteConferenciaCTe on this screen's page counter
+    void criarDacteConferencia();
+    void mostrarDacteConferencia(bool manual);
+    std::unique_ptr<TDacteConferenciaCTe> dacte;
+    TppReport* DacteConferencia = nullptr;
+    TppReport* ppRCT = nullptr;
+    int contadorPaginaDacte = 0;
+    TQuery* Q_ComprovanteQuebra = nullptr;
+    TQuery* Q_Comprovante = nullptr;
+    TQuery* Q_ComprovanteTitulos = nullptr;
+    TQuery* Q_ComprovanteTotal = nullptr;
+    TQuery* Q_ComprovanteRastreabilidade = nullptr;
+    TQuery* Q_Canhotos = nullptr;
+    TppReport* ppComprovante = nullptr;
+    TppReport* ppCanhotos = nullptr;
+    TRpBand* ppDetailBand8 = nullptr;
+    TRpBand* ppTitleBand4 = nullptr;
+    TRpBand* ppDetailBand10 = nullptr;
+    TRpBand* ppGroupFooterBand4 = nullptr;
+    TRpBand* ppFooterBand4 = nullptr;
+    TRpBand* ppSummaryBand5 = nullptr;
+    TRpBand* ppGroupHeaderBand7 = nullptr;
+    TRpImage* ppImage1SbrCompRast = nullptr;
+    // The invoices the stub list prints: the selection's printable ones.
+    QList<Variant> vComprovantesSelecionados;
 
     // ---- the panel's actions by tab (U_eDoc_Nativo_Acoes.cpp)
     enum class TTipoDocumentoPainel { NFe, CTe, MDFe, NFSe };

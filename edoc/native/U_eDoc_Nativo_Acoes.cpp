@@ -26,11 +26,6 @@ private:
     TF_eDoc_Nativo& tela_;
 };
 
-[[noreturn]] void IndisponivelNativo(const QString& operacao)
-{
-    throw Exception(QStringLiteral("A operação ") + operacao + QStringLiteral(" ainda não está disponível nesta tela."));
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- the kind of the visible tab
@@ -400,19 +395,6 @@ TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const QString& aAno, const QString
 }
 
 // ---------------------------------------------------------------- other kinds
-
-void TF_eDoc_Nativo::verificaSelecaoCancelamentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de MDF-e")); }
-void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de MDF-e")); }
-
-void TF_eDoc_Nativo::gerenciaEncerramentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de encerramento de MDF-e")); }
-void TF_eDoc_Nativo::previewMDFe() { IndisponivelNativo(QStringLiteral("de visualização de MDF-e")); }
-void TF_eDoc_Nativo::exportarXmlMDFe(const QString&, const QString&, const QString&) { IndisponivelNativo(QStringLiteral("de exportação de MDF-e")); }
-// The CT-e's insurance endorsements are not reached from this screen yet: the log says
-// so, and the cancellation they follow stands.
-void TF_eDoc_Nativo::gerenciaAverbacaoCTe(TQuery*)
-{
-    exibirLog(QStringLiteral("A averbação do seguro dos CT-e ainda não está disponível nesta tela."), clRed);
-}
 
 // The service invoices of the NFS-e tab: its current row, with the receivable title.
 TQuery* TF_eDoc_Nativo::selecionarNFSe() { return selecionarNFe(); }

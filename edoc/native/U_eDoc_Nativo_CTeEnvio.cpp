@@ -650,8 +650,7 @@ void TF_eDoc_Nativo::previewCTe()
     } catch (const std::exception&) {
     }
     habilitarBotoes(true, false);
-    // The conference reports of CT-e not yet authorised belong to the freight-letter
-    // reports, not built on this screen yet: the log says which CT-e wait for them.
-    if (conferencia) exibirLog(QStringLiteral("O relatório de conferência dos CT-e ainda não está disponível nesta tela."), clRed);
-    if (manual) exibirLog(QStringLiteral("O relatório de conferência dos CT-e manuais ainda não está disponível nesta tela."), clRed);
+    // The CT-e not yet authorised in their conference reports.
+    if (conferencia) mostrarDacteConferencia(false);
+    if (manual) mostrarDacteConferencia(true);
 }

@@ -248,6 +248,11 @@ void RewriteNames(Nodes& v)
             out.push_back(Raw(QStringLiteral("nf_sysdate()")));
             continue;
         }
+        // The session of the stand-in runs at Brasília's offset.
+        if (!afterDot && IsKw(n, "SESSIONTIMEZONE")) {
+            out.push_back(Raw(QStringLiteral("'-03:00'")));
+            continue;
+        }
         if (!afterDot && IsKw(n, "USER") && !(i + 1 < v.size() && v[i + 1].k == K::Dot)) {
             out.push_back(Raw(QStringLiteral("nf_user()")));
             continue;

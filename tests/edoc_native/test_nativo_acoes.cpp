@@ -16,7 +16,7 @@ TEST_F(AcoesNativo, EachButtonRoutesToTheVisibleTabsKind)
     quantidade_ = 0;
     for (const Caso& c : {Caso{"MDFe", Envia, "Atenção! Selecione um MDFe para prosseguir! "},
                           Caso{"MDFe", Resolve, "Atenção! Selecione um MDFe para prosseguir! "},
-                          Caso{"MDFe", Cancela, "de cancelamento de MDF-e"}, Caso{"CTe", Envia, "Atenção! Selecione um CTe para prosseguir! "},
+                          Caso{"MDFe", Cancela, "Atenção! Selecione uma MDFe para prosseguir! "}, Caso{"CTe", Envia, "Atenção! Selecione um CTe para prosseguir! "},
                           Caso{"CTe", Resolve, "Atenção! Selecione um CTe para prosseguir! "},
                           Caso{"CTe", Cancela, "Atenção! Selecione uma CTe para prosseguir! "},
                           Caso{"Viagem", Envia, "Atenção! Selecione um CTe para prosseguir! "}, Caso{"NFSe", Envia, "Atenção! Selecione uma nota para prosseguir! "},
@@ -128,12 +128,12 @@ TEST_F(AcoesNativo, TheOtherButtonsAskFirstAndRouteByTab)
         const char* esperado; // the operation reached ("=" and a text: what it wrote), or none
     };
     const Caso casos[] = {
-        {"MDFe", Encerra, "Deseja realmente Encerrar esta(s) MDFe(s)?", mrYes, "de encerramento de MDF-e"},
+        {"MDFe", Encerra, "Deseja realmente Encerrar esta(s) MDFe(s)?", mrYes, nullptr},
         {"MDFe", Encerra, "Deseja realmente Encerrar esta(s) MDFe(s)?", mrNo, nullptr},
         {"NFe", Encerra, nullptr, 0, nullptr},
         {"CTe", Preview, "Nenhum Documento Selecionado para ser Impresso!", mrOk, nullptr},
         {"Viagem", Preview, "Nenhum Documento Selecionado para ser Impresso!", mrOk, nullptr},
-        {"MDFe", Preview, nullptr, 0, "de visualização de MDF-e"},
+        {"MDFe", Preview, "Nenhum Documento Selecionado para ser Impresso!", mrOk, nullptr},
         {"NFSe", Preview, nullptr, 0, nullptr},
         {"NFe", Preview, nullptr, 0, "=Buscando documentos eletrônicos..."},
         {"MDFe", Reenvia, "Atenção! Selecione uma MDFe para prosseguir! ", mrOk, nullptr},

@@ -3583,6 +3583,13 @@ CREATE TABLE "NORVA_FIS.PARAMETRO_RETENCAO_IVA" (CODIGO_EMPRESA NUMBER(4) PRIMAR
   NUMERO_TIMBRADO VARCHAR2(20));
 -- ---------------------------------------------------------------- end of NF-e TXT of billing and supply purchases
 
+-- ---------------------------------------------------------------- native e-document screen: receipt traceability
+-- The slaughter behind a shipped batch: the batch's quarter and the quarter's slaughter
+-- record (the company's choice to print it is in the delivery receipts' block).
+CREATE TABLE "NORVA_PEC.REGISTRO_ABATE" (ID_REGISTRO_ABATE NUMBER PRIMARY KEY, ID_ESPECIE NUMBER, SEQUENCIA_ABATE NUMBER, DATA_ABATE DATE);
+CREATE TABLE "NORVA_PCP.QUARTEIO" (ID_QUARTEIO NUMBER PRIMARY KEY, ID_REGISTRO_ABATE NUMBER);
+ALTER TABLE "NORVA_PCP.LOTE_ENTRADA" ADD COLUMN ID_QUARTEIO NUMBER;
+-- ---------------------------------------------------------------- end of receipt traceability
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";

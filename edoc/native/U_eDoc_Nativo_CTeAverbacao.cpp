@@ -1,0 +1,117 @@
+// Cargo insurance endorsement of CT-e on the native screen: after a send, a resolve or a
+// cancellation, and on the "Averbar Seguro" buttons, each authorised CT-e not declared
+// yet is declared to its insurer and each cancelled one withdrawn, then the withdrawals
+// still pending are retried. The insurer's client is services/atm; the storing of its
+// answer is shared with the manager screen (edoc/common/U_AverbacaoCTe).
+#include "edoc/common/U_AverbacaoCTe.h"
+#include "edoc/native/U_eDoc_Nativo.h"
+#include "platform/core/ExceptionText.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+void TF_eDoc_Nativo::criarConsultasAverbacao()
+{
+    Q_CtePendenteAverbacaoSeguro = new TQuery(this, QStringLiteral("Data_Base"));
+    Q_CtePendenteAverbacaoSeguro->Name(QStringLiteral("Q_CtePendenteAverbacaoSeguro"));
+    Q_CtePendenteAverbacaoSeguro->SQL.Assign(SqlCtePendenteAverbacaoSeguro());
+}
+
+void TF_eDoc_Nativo::btnAverbarSeguroClick(TObject*)
+{
+    try {
+        RichProgresso->Clear();
+        exibirLog(QStringLiteral("Iniciando processo de Averbação Seguro CTe..."), clBlack);
+        gerenciaAverbacaoCTe(selecionarCTe());
+    } catch (...) {
+        // The run wrote its failure in the log; the button says nothing more.
+    }
+}
+
+void TF_eDoc_Nativo::gerenciaAverbacaoCTe(TQuery* selecao)
+{
+    try {
+        averbarCTes(selecao);
+        averbarCTes(selecionarCTeAverbacaoPendente());
+        remarcarSelecaoCTe(selecao);
+    } catch (const EAbort&) {
+        remarcarSelecaoCTe(selecao);
+        throw;
+    } catch (const std::exception& e) {
+        remarcarSelecaoCTe(selecao);
+        exibirLog(ExceptionText(e), clRed);
+    }
+}
+
+TQuery* TF_eDoc_Nativo::selecionarCTeAverbacaoPendente()
+{
+    LimpaClausulaIn(1);
+    Q_CtePendenteAverbacaoSeguro->Close();
+    Q_CtePendenteAverbacaoSeguro->Open();
+    for (Q_CtePendenteAverbacaoSeguro->First(); !Q_CtePendenteAverbacaoSeguro->Eof(); Q_CtePendenteAverbacaoSeguro->Next())
+        InsereClausulaIn(1, Q_CtePendenteAverbacaoSeguro->FieldByName(QStringLiteral("ID_CTE")).AsVariant());
+    Q_CtePendenteAverbacaoSeguro->Close();
+    ReabreSelecao(*Q_CTeSelecionado);
+    return Q_CTeSelecionado;
+}
+
+// A CT-e rejected, denied, in typing or still pending has nothing insured yet, and one
+// declared before is not declared twice.
+bool TF_eDoc_Nativo::cteAverbavel(TQuery& cte, bool cancelamento)
+{
+    const QString situacao = cte.FieldByName(QStringLiteral("SITUACAO")).AsString();
+    if (cancelamento) return situacao == QStringLiteral("C");
+    if (situacao != QStringLiteral("A")) return false;
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIS.CTE_SEGURO CS WHERE CS.ID_CTE = :ID_CTE AND CS.SITUACAO_AVERBACAO = 'A'"));
+    q.ParamByName(QStringLiteral("ID_CTE")).AsFloat(cte.FieldByName(QStringLiteral("ID_CTE")).AsFloat());
+    q.Open();
+    return q.Fields[0].AsInteger() == 0;
+}
+
+void TF_eDoc_Nativo::averbarCTes(TQuery* ctes)
+{
+    for (ctes->First(); !ctes->Eof(); ctes->Next()) {
+        const bool cancelamento = ctes->FieldByName(QStringLiteral("SITUACAO")).AsString() == QStringLiteral("C");
+        if (!cteAverbavel(*ctes, cancelamento)) continue;
+        const QString rotulo = cancelamento ? QStringLiteral("Cancelamento Averbação") : QStringLiteral("Averbado");
+        const double id = ctes->FieldByName(QStringLiteral("ID_CTE")).AsFloat();
+        const TXMLAverbacao retorno = averbarCTeATM(cancelamento, id);
+        const QString inicio = QStringLiteral("Averbação Seguro. CTe ");
+        switch (retorno.tipoRetorno) {
+        case trAverbado:
+            exibirLog(QString(), clGreen);
+            gravarRetornoAverbacao(retorno, cancelamento, id);
+            exibirLog(inicio + retorno.NumDoc + QLatin1Char(' ') + rotulo + QStringLiteral(" com Sucesso! Protocolo Averbação: ")
+                          + retorno.ProtocoloAverbacao,
+                      clGreen);
+            break;
+        case trErroAverbacao:
+            exibirLog(QString(), clRed);
+            if (retorno.CodigoErro == QStringLiteral("001")) {
+                exibirLog(inicio + retorno.NumDoc + QStringLiteral(". Erro: ") + retorno.CodigoErro + QStringLiteral(" | ") + retorno.DescCompletaErro,
+                          clRed);
+                break;
+            }
+            gravarRetornoAverbacao(retorno, cancelamento, id);
+            exibirLog(inicio + ctes->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString() + QStringLiteral(". Erro: ") + retorno.CodigoErro
+                          + QStringLiteral(" | ") + retorno.DescCompletaErro,
+                      clRed);
+            break;
+        case trTeste:
+            exibirLog(QString(), clGreen);
+            gravarRetornoAverbacao(retorno, cancelamento, id);
+            exibirLog(inicio + retorno.NumDoc + QStringLiteral(" Averbado com Sucesso! Protocolo Averbação: ") + retorno.ProtocoloAverbacao, clGreen);
+            break;
+        case trNaoUtilizaWebService:
+        case trNaoPossuiSeguradora:
+            break;
+        }
+    }
+}
+
+void TF_eDoc_Nativo::gravarRetornoAverbacao(const TXMLAverbacao& retorno, bool cancelamento, double id_cte)
+{
+    const bool aceito = retorno.tipoRetorno == trAverbado || retorno.tipoRetorno == trTeste;
+    GravaRetornoAverbacaoCTe(retorno, !aceito ? QLatin1Char('P') : cancelamento ? QLatin1Char('C') : QLatin1Char('A'), id_cte);
+}

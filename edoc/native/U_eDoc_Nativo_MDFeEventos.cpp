@@ -1,0 +1,370 @@
+// MDF-e events on the native screen: the cancellation and the closing sent in process by
+// the MDF-e component, each inside a transaction of its own that a failure rolls back;
+// a new driver through the manager server; the XML export, the DAMDFE of the selection
+// and the complementary information of manifests in typing.
+#include "edoc/common/U_RetornoSefaz.h"
+#include "edoc/manager/U_eDocObservacao.h"
+#include "edoc/native/U_eDocNFeCancelamento.h"
+#include "edoc/native/U_eDoc_Nativo.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Application.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ExceptionText.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include <QtCore/QFile>
+#include <memory>
+
+namespace {
+
+const QString kBaseEventosMDFeNativo = QStringLiteral("Data_Base");
+
+// The database's moment as the event carries it, in the session's time zone.
+const char* const kDataHoraEventoMDFeNativo =
+    "       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || SESSIONTIMEZONE DATA_HORA_EVENTO,";
+
+[[noreturn]] void RecusaMDFeNativo(const QString& texto)
+{
+    MessageDlg(texto, mtWarning, mbOK);
+    throw EAbort();
+}
+
+QString CampoTextoMDFeNativo(TQuery& q, const char* coluna) { return q.FieldByName(QString::fromLatin1(coluna)).AsString(); }
+
+bool MDFeNativoAutorizado(TQuery& q) { return !q.IsEmpty() && CampoTextoMDFeNativo(q, "SITUACAO_MDFE") == QStringLiteral("A"); }
+
+QString AutorizadaEntreAspasMDFeNativo() { return QStringLiteral("\"Autorizada\"!"); }
+
+} // namespace
+
+void TF_eDoc_Nativo::criarConsultasMDFeEventos()
+{
+    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
+        q = new TQuery(this, kBaseEventosMDFeNativo);
+        q->Name(QString::fromLatin1(nome));
+        for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
+    };
+    consulta(Q_CancelamentoMDFe, "Q_CancelamentoMDFe",
+             {"SELECT M.ID_MDFE, M.JUSTIFICATIVA_CANCELAMENTO, M.DATA_CANCELAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ CNPJ,",
+              "       TO_CHAR(NVL(M.DATA_CANCELAMENTO, SYSDATE), 'DD/MM/YYYY HH24:MI:SS') DATA_CANCELAMENTO_MDFE,", kDataHoraEventoMDFeNativo,
+              "       ES.FUSO_HORARIO FUSO, M.NUMERO_PROTOCOLO PROTOCOLO",
+              "  FROM NORVA_FIS.MDFE M, NORVA_FIS.EMPRESA E, NORVA_MAT.ESTADO ES",
+              " WHERE M.ID_MDFE = :ID_MDFE AND E.CODIGO_EMPRESA(+) = M.CODIGO_EMPRESA AND ES.UF(+) = E.UF"});
+    // Closed where the issuer is: its own state and municipality.
+    consulta(Q_EncerramentoMDFe, "Q_EncerramentoMDFe",
+             {"SELECT M.ID_MDFE, M.DATA_ENCERRAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ CNPJ,", kDataHoraEventoMDFeNativo,
+              "       TO_CHAR(NVL(M.DATA_ENCERRAMENTO, SYSDATE), 'YYYY-MM-DD') DATA_ENCERRAMENTO_MDFE, M.NUMERO_PROTOCOLO,",
+              "       LPAD(M.EMITENTE_UF_CODIGO_IBGE, 2, '0') EMITENTE_UF_CODIGO_IBGE, M.EMITENTE_MUNICIPIO_CODIGO, ES.FUSO_HORARIO",
+              "  FROM NORVA_FIS.MDFE M, NORVA_FIS.EMPRESA E, NORVA_MAT.ESTADO ES",
+              " WHERE M.ID_MDFE = :ID_MDFE AND E.CODIGO_EMPRESA = M.CODIGO_EMPRESA AND ES.UF = E.UF"});
+    consulta(Q_DadosCondutorMDFe, "Q_DadosCondutorMDFe",
+             {"SELECT E.ID_ENTIDADE, E.CPF_CNPJ, F.NOME FROM NORVA_RH.FUNCIONARIO F, NORVA_VEN.ENTIDADE E",
+              " WHERE F.CODIGO_FUNCIONARIO = :CODIGO AND E.ID_ENTIDADE = F.ID_ENTIDADE"});
+}
+
+// ---------------------------------------------------------------- cancellation
+
+void TF_eDoc_Nativo::verificaSelecaoCancelamentoMDFe(TQuery* selecao)
+{
+    QStringList fora;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        const QString s = CampoTextoMDFeNativo(*selecao, "SITUACAO_MDFE");
+        if (s != QStringLiteral("A") && s != QStringLiteral("E")) fora << CampoTextoMDFeNativo(*selecao, "NUMERO_MDFE");
+    }
+    if (!fora.isEmpty())
+        RecusaMDFeNativo(QStringLiteral("Não é permitido o cancelamento da(s) MDFe(s) ") + fora.join(QLatin1Char(','))
+                         + QStringLiteral(" pois somente é permitido o cancelamento de MDFe Autorizadas! "));
+    if (selecao->IsEmpty()) RecusaMDFeNativo(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "));
+}
+
+void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(TQuery* selecao)
+{
+    {
+        TF_eDocNFeCancelamento dialogo(this, selecao, Q_ParametrosVendas, false, [this](TObject* sender) { InformacoesDoCancelamento(sender); });
+        dialogo.MemoJustificativaCancelamento->Clear();
+        dialogo.ShowModal();
+    }
+    if (!contextoCancelamento.cancelamento_nota) return;
+    std::vector<double> ids;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) ids.push_back(selecao->FieldByName(QStringLiteral("ID_MDFE")).AsFloat());
+    for (double id : ids) cancelarMDFe(id);
+    atualizarSelecaoMDFe({});
+}
+
+void TF_eDoc_Nativo::cancelarMDFe(double id_mdfe)
+{
+    ReabreConsulta(*Q_CancelamentoMDFe, {{"ID_MDFE", Variant(id_mdfe)}});
+    if (!MDFeNativoAutorizado(*Q_CancelamentoMDFe)) {
+        MessageDlg(QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação ") + AutorizadaEntreAspasMDFeNativo(), mtWarning, mbOK);
+        Q_CancelamentoMDFe->Close();
+        return;
+    }
+    const QString chave = CampoTextoMDFeNativo(*Q_CancelamentoMDFe, "CHAVE_ACESSO");
+    const QString protocolo = CampoTextoMDFeNativo(*Q_CancelamentoMDFe, "PROTOCOLO");
+    const QString dataHora = CampoTextoMDFeNativo(*Q_CancelamentoMDFe, "DATA_HORA_EVENTO");
+    const QString fuso = CampoTextoMDFeNativo(*Q_CancelamentoMDFe, "FUSO");
+    const QString justificativa = contextoCancelamento.justificativa;
+    Q_CancelamentoMDFe->Close();
+    setarMDFeEmProcessamento(id_mdfe);
+    exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
+    TOwnTransaction tx(Q_CancelamentoMDFe->Database());
+    try {
+        exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
+        exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+        const QString resposta = spdMDFe->CancelarMDFe(chave, protocolo, justificativa, dataHora, QStringLiteral("1"), fuso);
+        TRetornoManager evento;
+        LeRetornoEvento(resposta, evento);
+        std::unique_ptr<QStringList> xml(evento.XML);
+        evento.XML = nullptr;
+        QString codigo;
+        // A lone event reply carries its code and reason as the event's situation.
+        validaRetornoCancelamentoMDFe(evento.protocoloCancelamento, evento.codigoRetorno.isEmpty() ? evento.situacao : evento.codigoRetorno, codigo,
+                                      evento.dataCancelamento, id_mdfe, justificativa,
+                                      evento.descricaoRetorno.isEmpty() ? evento.descricaoSituacao : evento.descricaoRetorno);
+        tx.Commit();
+    } catch (const EAbort&) {
+        tx.Rollback();
+        throw;
+    } catch (const std::exception& e) {
+        const QString causa = ExceptionText(e);
+        tx.Rollback();
+        throw Exception(causa);
+    }
+}
+
+void TF_eDoc_Nativo::validaRetornoCancelamentoMDFe(const QString& protocolo, const QString& codigoSefaz, QString& codigo,
+                                                   const QString& dataCancelamento, double id_mdfe, const QString& justificativa,
+                                                   const QString& mensagem)
+{
+    codigo = codigoSefaz.trimmed();
+    if (codigo != QStringLiteral("135")) throw Exception(mensagem);
+    TQuery q(kBaseEventosMDFeNativo);
+    q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.MDFE SET NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo, JUSTIFICATIVA_CANCELAMENTO = :justificativa,"
+                             " USUARIO_CANCELAMENTO = TRIM(USER), DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'DD/MM/YYYY HH24:MI:SS'),"
+                             " SITUACAO_MDFE = 'C' WHERE ID_MDFE = :id_mdfe"));
+    q.ParamByName(QStringLiteral("protocolo")).AsString(protocolo);
+    q.ParamByName(QStringLiteral("justificativa")).AsString(justificativa);
+    q.ParamByName(QStringLiteral("data_cancelamento")).AsString(dataCancelamento);
+    q.ParamByName(QStringLiteral("id_mdfe")).AsFloat(id_mdfe);
+    q.ExecSQL();
+    exibirLog(QString(), clGreen);
+    exibirLog(mensagem, clGreen);
+}
+
+// ---------------------------------------------------------------- closing
+
+void TF_eDoc_Nativo::gerenciaEncerramentoMDFe(TQuery* selecao)
+{
+    std::vector<double> ids;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) ids.push_back(selecao->FieldByName(QStringLiteral("ID_MDFE")).AsFloat());
+    for (double id : ids) encerrarMDFe(id);
+    atualizarSelecaoMDFe({});
+}
+
+void TF_eDoc_Nativo::encerrarMDFe(double id_mdfe)
+{
+    ReabreConsulta(*Q_EncerramentoMDFe, {{"ID_MDFE", Variant(id_mdfe)}});
+    if (!MDFeNativoAutorizado(*Q_EncerramentoMDFe)) {
+        MessageDlg(QStringLiteral("Atenção! Somente é permitido encerrar uma MDFe na situação ") + AutorizadaEntreAspasMDFeNativo(), mtWarning, mbOK);
+        Q_EncerramentoMDFe->Close();
+        return;
+    }
+    auto campo = [this](const char* c) { return CampoTextoMDFeNativo(*Q_EncerramentoMDFe, c); };
+    const QString chave = campo("CHAVE_ACESSO");
+    exibirLog(QStringLiteral("Configurando Encerramento..."), clBlack);
+    TOwnTransaction tx(Q_EncerramentoMDFe->Database());
+    try {
+        exibirLog(QStringLiteral("Carregando dados Encerramento..."), clBlack);
+        exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+        const QString resposta = spdMDFe->EncerrarMDFe(chave, campo("NUMERO_PROTOCOLO"), campo("DATA_HORA_EVENTO"), QStringLiteral("1"),
+                                                       campo("DATA_ENCERRAMENTO_MDFE"), campo("EMITENTE_UF_CODIGO_IBGE"),
+                                                       campo("EMITENTE_MUNICIPIO_CODIGO"), campo("FUSO_HORARIO"), QString());
+        Q_EncerramentoMDFe->Close();
+        validaException(resposta);
+        exibirLog(QStringLiteral("Processando retorno..."), clBlack);
+        tx.Commit();
+        TRetornoManager consultado;
+        consultarMDFe(chave, consultado, id_mdfe);
+        setarMDFeEncerrada(consultado);
+        exibirRetornoMDFe(consultado);
+    } catch (const EAbort&) {
+        tx.Rollback();
+        throw;
+    } catch (const std::exception& e) {
+        const QString causa = ExceptionText(e);
+        MessageDlg(QStringLiteral("Ocorreu um erro durante o Encerramento da MDFe.\rVerifique a mensagem destacada em vermelho no campo \"Progresso\" !"),
+                   mtError, mbOK);
+        tx.Rollback();
+        throw Exception(causa);
+    }
+}
+
+// ---------------------------------------------------------------- a new driver
+
+void TF_eDoc_Nativo::btnInserirCondutorClick(TObject*)
+{
+    selecionarMDFe();
+    Variant codigo;
+    pesquisarCondutor(codigo);
+    try {
+        inserirCondutorMDFe(codigo);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(QString(), clRed);
+        exibirLog(QStringLiteral("Não foi possível inserir o condutor na MDFe: ") + ExceptionText(e), clRed);
+    }
+}
+
+void TF_eDoc_Nativo::pesquisarCondutor(Variant& codigo)
+{
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    codigo = F_PesquisaGlobal5->Open(QStringLiteral("SELECT F.CODIGO_FUNCIONARIO \"Código\", E.CPF_CNPJ \"CPF\", F.NOME \"Nome\"\n"
+                                                    "  FROM NORVA_RH.FUNCIONARIO F, NORVA_VEN.ENTIDADE E\n"
+                                                    " WHERE E.ID_ENTIDADE = F.ID_ENTIDADE\n"
+                                                    "   AND F.CODIGO_FUNCAO = (SELECT C.CODIGO_FUNCAO_MOTORISTA FROM NORVA.CONFIG_NORVA C)\n"
+                                                    " ORDER BY F.CODIGO_FUNCIONARIO"),
+                                     1, 3, 0, pgWordSearch);
+}
+
+void TF_eDoc_Nativo::inserirCondutorMDFe(const Variant& codigo)
+{
+    if (codigo.IsNullOrEmpty()) return;
+    ReabreConsulta(*Q_DadosCondutorMDFe, {{"CODIGO", codigo}});
+    exibirLog(QStringLiteral("Configurando a Inserção do Condutor..."), clBlack);
+    if (Q_DadosCondutorMDFe->IsEmpty()) {
+        exibirLog(QStringLiteral("Condutor ") + codigo.ToString() + QStringLiteral("não localizado..."), clRed);
+        return;
+    }
+    ReabreSelecao(*Q_MDFeSelecionado);
+    for (Q_MDFeSelecionado->First(); !Q_MDFeSelecionado->Eof(); Q_MDFeSelecionado->Next()) {
+        if (!MDFeNativoAutorizado(*Q_MDFeSelecionado)) {
+            MessageDlg(QStringLiteral("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação ") + AutorizadaEntreAspasMDFeNativo(),
+                       mtWarning, mbOK);
+            RichProgresso->Clear();
+            return;
+        }
+        const double id = Q_MDFeSelecionado->FieldByName(QStringLiteral("ID_MDFE")).AsFloat();
+        exibirLog(QStringLiteral("Configurando a Inserção do Condutor..."), clBlack);
+        TOwnTransaction tx(Q_MDFeSelecionado->Database());
+        try {
+            ReabreConsulta(*Q_EncerramentoMDFe, {{"ID_MDFE", Variant(id)}});
+            const std::vector<std::pair<QString, QString>> campos{
+                {QStringLiteral("ChaveNota"), CampoTextoMDFeNativo(*Q_EncerramentoMDFe, "CHAVE_ACESSO")},
+                {QStringLiteral("DHEvento"), CampoTextoMDFeNativo(*Q_EncerramentoMDFe, "DATA_HORA_EVENTO")},
+                {QStringLiteral("NumProtocolo"), CampoTextoMDFeNativo(*Q_EncerramentoMDFe, "NUMERO_PROTOCOLO")},
+                {QStringLiteral("SequenciaEvento"), QStringLiteral("1")},
+                {QStringLiteral("Documento"), QStringLiteral("ICO")},
+                {QStringLiteral("NomeCondutor"), CampoTextoMDFeNativo(*Q_DadosCondutorMDFe, "NOME")},
+                {QStringLiteral("CPFCondutor"), CampoTextoMDFeNativo(*Q_DadosCondutorMDFe, "CPF_CNPJ")}};
+            Q_EncerramentoMDFe->Close();
+            exibirLog(QStringLiteral("Carregando dados Condutor..."), clBlack);
+            exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+            validaException(ManagerPost(QStringLiteral("/ManagerAPIWeb/mdfe/inccond"), campos));
+            gravarCondutorMDFe(Q_DadosCondutorMDFe, id);
+            tx.Commit();
+        } catch (const EAbort&) {
+            tx.Rollback();
+            throw;
+        } catch (const std::exception& e) {
+            const QString causa = ExceptionText(e);
+            tx.Rollback();
+            throw Exception(causa);
+        }
+    }
+}
+
+void TF_eDoc_Nativo::gravarCondutorMDFe(TQuery* condutor, double id_mdfe)
+{
+    if (condutor->IsEmpty()) return;
+    TQuery q(kBaseEventosMDFeNativo);
+    q.SQL.Add(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, ID_ENTIDADE, NOME, CPF)"
+                             " VALUES (NORVA_FIS.SQ_MDFE_MOTORISTA.NEXTVAL, :id_mdfe, :id_entidade, :nome, :cpf)"));
+    q.ParamByName(QStringLiteral("id_mdfe")).AsFloat(id_mdfe);
+    q.ParamByName(QStringLiteral("id_entidade")).Value(condutor->FieldByName(QStringLiteral("ID_ENTIDADE")).AsVariant());
+    q.ParamByName(QStringLiteral("nome")).AsString(CampoTextoMDFeNativo(*condutor, "NOME"));
+    q.ParamByName(QStringLiteral("cpf")).AsString(CampoTextoMDFeNativo(*condutor, "CPF_CNPJ"));
+    q.ExecSQL();
+}
+
+// ---------------------------------------------------------------- XML and DAMDFE
+
+void TF_eDoc_Nativo::exportarXmlMDFe(const QString& chave, const QString& caminho, const QString& xml)
+{
+    try {
+        exibirLog(QStringLiteral("Recuperando XML"), clBlack);
+        validaException(xml);
+        QFile f(caminho + QStringLiteral("/") + chave + QStringLiteral(".xml"));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception(QStringLiteral("Não foi possível gravar ") + f.fileName());
+        f.write(xml.toUtf8());
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        const QString causa = ExceptionText(e);
+        MessageDlg(QStringLiteral("Problemas ao exportar XML!\r") + causa, mtError, mbOK);
+        habilitarBotoes(true, false);
+        throw Exception(causa);
+    }
+}
+
+void TF_eDoc_Nativo::previewMDFe()
+{
+    habilitarBotoes(false, false);
+    struct TReabilita {
+        TF_eDoc_Nativo& tela;
+        ~TReabilita() { tela.habilitarBotoes(true, false); }
+    } reabilita{*this};
+    TQuery* selecao = selecionarMDFe();
+    if (selecao->IsEmpty()) {
+        MessageDlg(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"), mtWarning, mbOK);
+        throw EAbort();
+    }
+    QStringList arquivos, ignorados;
+    const QString pasta = GetNomeDiretorioTemp();
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        const QString s = CampoTextoMDFeNativo(*selecao, "SITUACAO_MDFE");
+        const bool imprime = s == QStringLiteral("E") || s == QStringLiteral("A") || s == QStringLiteral("C")
+                             || selecao->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() != 1;
+        if (!imprime) {
+            ignorados << CampoTextoMDFeNativo(*selecao, "NUMERO_MDFE");
+            continue;
+        }
+        const QString pdf = pasta + CampoTextoMDFeNativo(*selecao, "CHAVE_ACESSO") + QStringLiteral(".pdf");
+        spdMDFe->ExportarMDFe(CampoTextoMDFeNativo(*selecao, "ARQUIVO_MDFE"), QString(), pdf, 1);
+        arquivos << pdf;
+    }
+    if (!ignorados.isEmpty()) {
+        const QString texto = QStringLiteral("Os Documentos ") + ignorados.join(QStringLiteral(", "))
+                              + QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+        MessageDlg(arquivos.isEmpty() ? texto : texto + QStringLiteral("\rOS outros Documentos Selecionados foram impressos!"), mtWarning, mbOK);
+    }
+    if (arquivos.isEmpty()) return;
+    AbreArquivo(JuntaArquivosPDF(arquivos, QStringLiteral("MDFe") + FormatDateTime(QStringLiteral("ddmmyyyyhhnnss"), CurrentClock().Now())
+                                               + QStringLiteral(".pdf")));
+}
+
+// ---------------------------------------------------------------- remarks
+
+void TF_eDoc_Nativo::verificaSelecaoObservacaoMDFe(TQuery* selecao)
+{
+    if (selecao->IsEmpty()) RecusaMDFeNativo(QStringLiteral("Selecione um mdfe para prosseguir!"));
+    for (selecao->First(); !selecao->Eof(); selecao->Next())
+        if (CampoTextoMDFeNativo(*selecao, "SITUACAO_MDFE") != QStringLiteral("D"))
+            RecusaMDFeNativo(QStringLiteral("Somente é permitido alterar observações de MDFe em digitaçao!"));
+    selecao->First();
+}
+
+// Only the manifest's own remark row is opened, so the form writes its complementary
+// information and nothing of an invoice or CT-e that shares its id.
+void TF_eDoc_Nativo::btnObservacaoMDFeClick(TObject*)
+{
+    TQuery* selecao = selecionarMDFe();
+    verificaSelecaoObservacaoMDFe(selecao);
+    abrirObservacoes(Variant(), Variant(), selecao->FieldByName(QStringLiteral("ID_MDFE")).AsVariant());
+    mostrarObservacoes(CampoTextoMDFeNativo(*selecao, "SITUACAO_MDFE"));
+}
