@@ -459,7 +459,8 @@ public:
     bool abaNFSeVisivel() const;
     void cancelarFacade();
     void verificaSelecaoCancelamento(TQuery* selecao);
-    void gerenciaCancelamento(TQuery* selecao);
+    // imprime: the reprint flag of the paper panel ("Formulário" 1); every other caller leaves it 0.
+    void gerenciaCancelamento(TQuery* selecao, int imprime = 0);
     // The order of an invoice has lines in a goods-return occurrence bulletin.
     bool VerificaBO(double idNotaFiscal);
     TQuery* Q_cancelamento;

@@ -213,10 +213,11 @@ void TF_eDoc::verificaSelecaoCancelamento(TQuery* selecao)
     VerificaSelecaoCancelamentoNFe(*selecao, r);
 }
 
-void TF_eDoc::gerenciaCancelamento(TQuery* selecao)
+void TF_eDoc::gerenciaCancelamento(TQuery* selecao, int imprime)
 {
     ReabreConsulta(*Q_ParametrosVendas, {{"CODIGO_EMPRESA", Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant()}});
     TF_eDocCancelamento dialogo(this);
+    dialogo.imprime = imprime;
     dialogo.MemoJustificativaCancelamento->Clear();
     bool reimprime = false;
     for (selecao->First(); !selecao->Eof(); selecao->Next())

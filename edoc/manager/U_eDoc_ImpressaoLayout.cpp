@@ -196,7 +196,7 @@ void TF_eDoc::cancelarImpressao(int reimprime)
         FDadosCancelamento.cancelamento_nota = false;
         FDadosCancelamento.reimprime = reimprime;
         habilitaControlesImpressao(false, false);
-        gerenciaCancelamento(selecao);
+        gerenciaCancelamento(selecao, reimprime);
         if (FDadosCancelamento.cancelamento_nota && AbaVisivel() == TabSheetNFe) {
             GroupBoxCancelamento->Visible(true);
             GroupBoxCancelamento->Height(50);

@@ -503,7 +503,8 @@ public:
     void verificaSelecaoCancelamentoCTe(TQuery* selecao);
     void gerenciaCancelamentoCTe(TQuery* selecao);
     void verificaSelecaoCancelamento(TQuery* selecao);
-    void gerenciaCancelamento(TQuery* selecao);
+    // imprime: the reprint flag of the paper panel ("Formulário" 1); every other caller leaves it 0.
+    void gerenciaCancelamento(TQuery* selecao, int imprime = 0);
     // What the cancellation dialog reported (or a caller set through dadosCancelamento);
     // the justification and the confirmation are cleared before each cancellation.
     TDadosCancelamento contextoCancelamento;

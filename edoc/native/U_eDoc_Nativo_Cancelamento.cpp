@@ -45,12 +45,13 @@ void TF_eDoc_Nativo::criarConsultasCancelamento()
 
 // ---------------------------------------------------------------- the run
 
-void TF_eDoc_Nativo::gerenciaCancelamento(TQuery* selecao)
+void TF_eDoc_Nativo::gerenciaCancelamento(TQuery* selecao, int imprime)
 {
     AbreParametrosEmpresa(Q_Parametros->FieldByName(QStringLiteral("codigo_empresa")).AsVariant());
     // The dialog lives through the run; when it goes it reports once more, unconfirmed.
     TF_eDocNFeCancelamento dialogo(this, selecao, Q_ParametrosVendas, TabSheetRomaneio->TabVisible(),
                                    [this](TObject* sender) { InformacoesDoCancelamento(sender); });
+    dialogo.imprime = imprime;
     dialogo.MemoJustificativaCancelamento->Clear();
     dialogo.ShowModal();
     cancelarNFeSelecionadas(selecao);

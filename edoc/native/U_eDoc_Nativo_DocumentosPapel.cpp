@@ -195,7 +195,7 @@ void TF_eDoc_Nativo::BtnCancelaIntegralClick(TObject*) { cancelarImpressao(0); }
 void TF_eDoc_Nativo::BtnCancelaFormularioClick(TObject*) { cancelarImpressao(1); }
 
 // pImprime (0 "Integral", 1 "Formulário") is the cancellation dialog's reprint choice.
-void TF_eDoc_Nativo::cancelarImpressao(int)
+void TF_eDoc_Nativo::cancelarImpressao(int pImprime)
 {
     TQuery* selecao = selecionarNFe();
     try {
@@ -206,7 +206,7 @@ void TF_eDoc_Nativo::cancelarImpressao(int)
         }
         limparContextoCancelamento();
         habilitaControlesImpressao(false, false);
-        gerenciaCancelamento(selecao);
+        gerenciaCancelamento(selecao, pImprime);
         if (contextoCancelamento.cancelamento_nota && TabSheetNFe->TabVisible()) {
             GroupCancelamento->Visible(true);
             GroupCancelamento->Height(50);

@@ -384,6 +384,46 @@ TEST_F(DialogoCancelamentoNativo, LeavingTheDialogCancelsNothing)
     EXPECT_EQ(sefaz_.Contagem(QStringLiteral("CancelarNFeEvento")), 0);
 }
 
+// The paper panel: "Formulário" asks for the form to be printed again, "Integral" does
+// not, and an invoice sent electronically is never reprinted.
+TEST_F(DialogoCancelamentoNativo, ThePaperPanelsReprintChoiceReachesTheDatabase)
+{
+    struct Caso {
+        bool formulario;
+        int utilizaNFe;
+        int reimprime;
+    };
+    EventoRegistrado();
+    sefaz_.Falha(QStringLiteral("ConsultarNF"), QStringLiteral("EspdManNFeException: sem resposta"));
+    situacao_ = QStringLiteral("A");
+    // No selected invoice carries devolution occurrences.
+    db_->OnContaining(QStringLiteral("BOLETIM_OCORRENCIA_DEV_ITEM B, NORVA_MAT.NOTA_SAIDA NS")).Returns({Col("QTDE", ftInteger)}, {{0}});
+    for (const Caso& c : {Caso{true, 0, 1}, Caso{false, 0, 0}, Caso{true, 1, 0}}) {
+        SCOPED_TRACE(testing::Message() << (c.formulario ? "Formulário" : "Integral") << " / UTILIZA_NFE " << c.utilizaNFe);
+        db_->ClearLog();
+        utilizaNFe_ = c.utilizaNFe;
+        auto f = TelaEnvio();
+        f->spdNFe->DiretorioXmlDestinatario = pasta_.filePath(QStringLiteral("xml"));
+        f->abrirParametros();
+        Selecao(*f);
+        dialogs_.Expect(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"), mrYes);
+        modal_.On(QStringLiteral("TF_eDocNFeCancelamento"), [](TForm& form) {
+            auto& d = dynamic_cast<TF_eDocNFeCancelamento&>(form);
+            d.MemoJustificativaCancelamento->Text(QStringLiteral("Cliente desistiu da compra"));
+            d.SpeedButton3->Click();
+            return d.ModalResult();
+        });
+        if (c.formulario)
+            f->BtnCancelaFormularioClick(nullptr);
+        else
+            f->BtnCancelaIntegralClick(nullptr);
+        dialogs_.VerifyAllUsed();
+        const ExecutedStatement* banco = db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE"));
+        ASSERT_NE(banco, nullptr) << db_->Describe().toStdString();
+        EXPECT_EQ(banco->Param(QStringLiteral("reimprime_nota")).ToInt(), c.reimprime);
+    }
+}
+
 // ---------------------------------------------------------------- shipped through the reader
 
 namespace {
