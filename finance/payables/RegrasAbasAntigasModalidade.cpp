@@ -126,6 +126,15 @@ TAcoesModalidade CliqueTipoDocModalidade(int item)
     return r.acoes;
 }
 
+TSaidaTipoContaDDAModalidade SaidaTipoContaDDAModalidade(bool documentoVisivel, const QString& tipoDocumento)
+{
+    TSaidaTipoContaDDAModalidade r;
+    if (!documentoVisivel) return r;
+    r.DocumentoPadrao = tipoDocumento.trimmed().isEmpty();
+    r.FocaDocumento = true;
+    return r;
+}
+
 TAcoesModalidade ArranjoBradescoAntigoModalidade(const TEntradaAbaAntigaModalidade& e)
 {
     TAbaAntigaAcoes r;

@@ -22,6 +22,14 @@ TAcoesModalidade EscolhaBradescoAntigoModalidade(int item, const TEntradaAbaAnti
 TAcoesModalidade EscolhaHSBCModalidade(int item, const TEntradaAbaAntigaModalidade& e);
 // "Tipo DOC/TED" clicked: the purpose group of the other ownership ("C") or of the same ("D").
 TAcoesModalidade CliqueTipoDocModalidade(int item);
+// Leaving the DDA page's account type (cxDBRadioGroup10): while the document-type group
+// (cxDBRadioGroup18) is visible, an empty TIPO_DOCUMENTO becomes "01" and the focus goes
+// to that group; a hidden group changes nothing.
+struct TSaidaTipoContaDDAModalidade {
+    bool DocumentoPadrao = false;  // TIPO_DOCUMENTO := "01"
+    bool FocaDocumento = false;    // the focus goes to cxDBRadioGroup18
+};
+TSaidaTipoContaDDAModalidade SaidaTipoContaDDAModalidade(bool documentoVisivel, const QString& tipoDocumento);
 // The items of the two kind boxes, with the kind each stores (empty: unchanged).
 struct TItemAbaAntigaModalidade {
     const char* texto;

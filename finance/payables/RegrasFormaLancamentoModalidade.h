@@ -19,7 +19,7 @@
 //   @agconta            the branch, the account and their digits emptied
 //   @pix / @qrcode      a PIX transfer by key / a PIX payment by QR code
 //   @fgts               new row: purpose "22", then "98" when the FGTS payment is not ticked
-//   @santander          the supplier must bank at Santander (notice, then bank 33)
+//   @santander          the supplier must bank at Santander (a notice; the bank is kept)
 //   !obs                the kind may carry the title's electronic-payment observation
 struct TFormaLancamentoFixa {
     const char* texto;

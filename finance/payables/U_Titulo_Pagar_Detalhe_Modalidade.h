@@ -202,6 +202,7 @@ public:
     // A favoured party's name typed: a person until the user picks a company.
     void DBEdit32Exit(TObject* Sender);
     void DBEdit5Exit(TObject* Sender);
+    void cxDBRadioGroup10Exit(TObject* Sender);
     void AdrockDBDateTimeEdit4Exit(TObject* Sender);
     void DBEdit11Exit(TObject* Sender);
     void SpeedButton9Click(TObject* Sender);

@@ -84,6 +84,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosAbasAntigas()
         conta.AsString(QStringLiteral("01"));
         FocaControle(Controle<TControl>(QStringLiteral("AdrockDBRadioGroup1")));
     };
+    Controle<TCustomRadioGroup>(QStringLiteral("cxDBRadioGroup10")).OnExit = [this](TObject* s) { cxDBRadioGroup10Exit(s); };
     Controle<TCustomRadioGroup>(QStringLiteral("AdrockDBRadioGroup6")).OnExit = [this](TObject*) {
         TQuery& r = Registro();
         if (EmEdicao(&r) && VazioAntigaModalidade(r.FieldByName(QStringLiteral("FINALIDADE_DOC"))))
@@ -102,6 +103,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit32Exit(TObject*)
     TQuery& r = Registro();
     if (EmEdicao(&r) && !VazioAntigaModalidade(r.FieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"))))
         r.FieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).AsString(QStringLiteral("F"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::cxDBRadioGroup10Exit(TObject*)
+{
+    TQuery& r = Registro();
+    auto& documento = Controle<TControl>(QStringLiteral("cxDBRadioGroup18"));
+    const TSaidaTipoContaDDAModalidade s = SaidaTipoContaDDAModalidade(documento.Visible(), TextoCampo(r, QStringLiteral("TIPO_DOCUMENTO")));
+    if (s.DocumentoPadrao && EmEdicao(&r)) r.FieldByName(QStringLiteral("TIPO_DOCUMENTO")).AsString(QStringLiteral("01"));
+    if (s.FocaDocumento) FocaControle(documento);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit5Exit(TObject*)

@@ -781,6 +781,62 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               DataField = 'CODIGO_RASTREAMENTO'
             end
           end
+          object pnlTipoContaDDA: TPanel
+            Align = alTop
+            Height = 66
+            BevelOuter = bvNone
+            object cxDBRadioGroup10: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 62
+              Caption = 'Tipo Conta'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTA'
+              Columns = 3
+              Items.Strings = (
+                'Conta Corrente Individual'
+                'Conta Poupança Individual'
+                'Cota Depósito judicial/Dep. consignação Individual'
+                'Conta Corrente Conjunta'
+                'Conta Poupança Conjunta'
+                'Conta depósito judicial/Dep. consignação conjunta')
+              Values.Strings = (
+                '01'
+                '02'
+                '03'
+                '11'
+                '12'
+                '13')
+            end
+          end
+          object pnlTipoDocumentoDDA: TPanel
+            Align = alTop
+            Height = 60
+            BevelOuter = bvNone
+            object cxDBRadioGroup18: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 52
+              Caption = 'Tipo de Documento'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_DOCUMENTO'
+              Columns = 5
+              Items.Strings = (
+                '01- Nota Fiscal / Fatura'
+                '02 - Fatura'
+                '03 - Nota Fiscal'
+                '04 - Duplicata'
+                '05 - Outros')
+              Values.Strings = (
+                '01'
+                '02'
+                '03'
+                '04'
+                '05')
+            end
+          end
           object Panel14: TPanel
             Align = alTop
             Height = 44

@@ -168,6 +168,17 @@ QString ValorGradeBoletoModalidade(const TField& f)
     const QString t = f.AsString();
     return t.isEmpty() ? QStringLiteral(" ") : t;
 }
+
+// A bar-code layout naming a column the modality row lacks is refused in so many words,
+// before anything of the row or the grid is touched.
+void ConfereColunaLeiauteModalidade(const TQuery& r, const QString& coluna)
+{
+    if (!r.FindField(coluna))
+        MensagemEAborta(QString::fromUtf8("Atenção! O campo \"%1\" da parametrização do Código de Barra desse banco não existe na Modalidade de Pagamento!\n"
+                                          "Favor verificar a parametrização.")
+                            .arg(coluna),
+                        mtError);
+}
 } // namespace
 
 QStringList SentencasConfiguraModalidade()
@@ -502,8 +513,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
     // 6. The grid follows the record whatever the cut did.
     struct TRefazGrade {
         TF_Titulo_Pagar_Detalhe_Modalidade* janela;
+        bool ativo = true;
         ~TRefazGrade()
         {
+            if (!ativo) return;
             try {
                 janela->MontaGridCamposBoleto();
             } catch (...) {
@@ -520,6 +533,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
         leiaute.push_back({static_cast<int>(NumeroCampo(q, QStringLiteral("ORDEM"))), TextoCampo(q, QStringLiteral("NOME_CAMPO")),
                            static_cast<int>(NumeroCampo(q, QStringLiteral("POSICAO"))), static_cast<int>(NumeroCampo(q, QStringLiteral("TAMANHO")))});
     if (leiaute.empty()) return;
+    // A layout naming a missing column is refused before the row or the grid changes.
+    refaz.ativo = false;
+    for (const TLeiauteBoleto& l : leiaute) ConfereColunaLeiauteModalidade(r, l.NomeCampo);
+    refaz.ativo = true;
     // 3.
     const int maior = MaiorPosicaoLeiaute(leiaute);
     if (texto.length() < maior) MensagemEAborta(MensagemCodigoInsuficiente(maior, static_cast<int>(texto.length())), mtError);
@@ -548,6 +565,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto()
     pares.SQL.Text(QString::fromUtf8(kSQLCamposGradeBoletoModalidade));
     ReabreConsulta(pares, {{"ID_TIPO_CODBAR", Variant(NumeroCampo(r, QStringLiteral("ID_TIPO_CODBAR")))},
                            {"TIPO", Variant(Controle<TRadioGroup>(QLatin1String(m->layout)).ItemIndex())}});
+    for (pares.First(); !pares.Eof(); pares.Next()) ConfereColunaLeiauteModalidade(r, TextoCampo(pares, QStringLiteral("NOME_CAMPO")));
     // 3. Each row through the one-row statement, its three values bound.
     Q_Grid.Close();
     if (pares.IsEmpty()) return;

@@ -75,11 +75,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoChange(const TListaForma
         if (e.Valor.IsNull()) f.Clear();
         else f.AsString(e.Valor.ToString());
     }
-    if (res.ExigeSantander && NumeroCampo(r, QStringLiteral("CODIGO_BANCO_FORNECEDOR")) != 33) {
+    // The notice only tells; the supplier's bank stays as it was.
+    if (res.ExigeSantander && NumeroCampo(r, QStringLiteral("CODIGO_BANCO_FORNECEDOR")) != 33)
         MessageBox(QString::fromUtf8("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!"),
                    QString::fromUtf8(".:: Somente Transferência Bancária ::."), MB_ICONINFORMATION);
-        r.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).AsFloat(33);
-    }
     if (lista.banco == 33 && !res.PermiteObservacao && !TextoCampo(titulo, QStringLiteral("OBSERVACAO_PAGFOR")).trimmed().isEmpty())
         MessageDlg(QString::fromUtf8("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.\r\n"
                                      "Por Favor verificar."),

@@ -59,12 +59,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixExit(const TChavePixModalidade&
         MessageDlg(erro, mtError, mbOK);
         Abort();
     }
-    // 3.
-    const QString maiuscula = chave.Text().toUpper();
-    if (maiuscula == chave.Text()) return;
-    chave.Text(maiuscula);
+    // 3. The key is trimmed only: an e-mail key keeps its lower case, a random key stays as typed.
+    const QString limpa = ChavePixLimpaModalidade(chave.Text());
+    if (limpa == chave.Text()) return;
+    chave.Text(limpa);
     TQuery& r = Registro();
-    if (EmEdicao(&r)) r.FieldByName(QStringLiteral("CHAVE_PIX")).AsString(maiuscula);
+    if (EmEdicao(&r)) r.FieldByName(QStringLiteral("CHAVE_PIX")).AsString(limpa);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(TObject*)

@@ -554,6 +554,21 @@ TEST(AbasAntigasModalidade, OlderBradescoKindsOpenTheirPageWithTheValueAndTimeOf
     EXPECT_TRUE(CliqueTipoDocModalidade(1).at(1).Ligado) << "D: the title's purpose group";
 }
 
+TEST(AbasAntigasModalidade, LeavingTheDdaAccountTypeDefaultsAnEmptyDocumentTypeWhileItsGroupShows)
+{
+    struct Caso {
+        bool visivel;
+        const char* tipo;
+        bool padrao, foca;
+    };
+    for (const Caso& c : {Caso{true, "", true, true}, Caso{true, "  ", true, true}, Caso{true, "04", false, true},
+                          Caso{false, "", false, false}, Caso{false, "04", false, false}}) {
+        const TSaidaTipoContaDDAModalidade s = SaidaTipoContaDDAModalidade(c.visivel, QLatin1String(c.tipo));
+        EXPECT_EQ(s.DocumentoPadrao, c.padrao) << c.visivel << " '" << c.tipo << "'";
+        EXPECT_EQ(s.FocaDocumento, c.foca) << c.visivel << " '" << c.tipo << "'";
+    }
+}
+
 TEST(AbasAntigasModalidade, HsbcKindsLockTheAccountPartsOfTheTable)
 {
     TEntradaAbaAntigaModalidade e;

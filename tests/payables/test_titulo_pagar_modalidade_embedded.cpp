@@ -584,6 +584,18 @@ TEST_F(ModalidadeEmbutido, ABoletoIsCheckedCutByItsLayoutAndTheGridGoesBackIntoT
                                              "Existem campos parametrizados que vão até a posição 47 e o código de barras informado possui apenas 44 posições."));
             EXPECT_THROW(janela().SetarCodBarraBoleto(), EAbort);
             EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("12345"));
+            // A layout naming a column the row lacks is refused by its name; nothing is written.
+            demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONFIG_BOLETO SET TAMANHO = 20, NOME_CAMPO = 'CAMPO_INEXISTENTE' "
+                                        "WHERE SEQUENCIAL_CONFIG_BOLETO = 5"));
+            Mod("NOSSO_NUMERO").AsString(QStringLiteral("777"));
+            Mod("VALOR_DOCUMENTO").AsFloat(99);
+            dialogs.Expect(QString::fromUtf8("Atenção! O campo \"CAMPO_INEXISTENTE\" da parametrização do Código de Barra desse banco não existe "
+                                             "na Modalidade de Pagamento!\nFavor verificar a parametrização."));
+            EXPECT_THROW(janela().SetarCodBarraBoleto(), EAbort);
+            EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("12345"));
+            EXPECT_EQ(Mod("NOSSO_NUMERO").AsString(), QStringLiteral("777")) << "the columns the layout does name are not cut either";
+            EXPECT_DOUBLE_EQ(Mod("VALOR_DOCUMENTO").AsFloat(), 99);
+            EXPECT_EQ(g.RecordCount(), 4) << "the grid is left as it was";
             janela().Cancela();
             d().Q_Titulo_Modalidade.Cancel();
             return mrOk;
@@ -603,10 +615,13 @@ TEST_F(ModalidadeEmbutido, SantanderKindsAskForAnAccountThereAndWarnOfAnObservat
         modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
             auto& combo = janela().Controle<TDBComboBox>(QStringLiteral("dbFormaLancamentoSantander"));
             EXPECT_TRUE(janela().Controle<TPanel>(QStringLiteral("pnlCamaraCompensacaoSantander")).Visible());
+            // The notice for a supplier banking elsewhere leaves the supplier's bank as it was.
+            if (!EmEdicao(&d().Q_Titulo_Modalidade)) d().Q_Titulo_Modalidade.Edit();
+            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(104);
             dialogs.Expect(QString::fromUtf8("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!"));
             combo.SelectItem(0);
             EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("01"));
-            EXPECT_DOUBLE_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(), 33);
+            EXPECT_DOUBLE_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(), 104) << "the notice does not put bank 33 in";
             EXPECT_EQ(Mod("CODIGO_COMPENSACAO").AsString(), QStringLiteral("000"));
             EXPECT_FALSE(janela().Controle<TPanel>(QStringLiteral("pnlCamaraCompensacaoSantander")).Visible());
             // Another kind takes the supplier's own bank again.
@@ -908,6 +923,53 @@ TEST_F(ModalidadeEmbutido, TheHsbcTabOpensThePageOfTheKindAndItsKindBoxLocksTheA
     });
 }
 
+TEST_F(ModalidadeEmbutido, TheOlderBradescoDdaPageDefaultsTheDocumentTypeOnLeavingTheAccountType)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE) "
+                                "VALUES (1, 8400, 237, '30', 'Rastreamento de Titulo (DDA)', 100, 1)"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            auto& conta = janela().Controle<TDBRadioGroup>(QStringLiteral("cxDBRadioGroup10"));
+            auto& documento = janela().Controle<TDBRadioGroup>(QStringLiteral("cxDBRadioGroup18"));
+            // Both sit on the DDA page, bound to the row.
+            auto& dda = janela().Controle<TTabSheet>(QStringLiteral("TabDDA"));
+            for (TControl* g : {static_cast<TControl*>(&conta), static_cast<TControl*>(&documento)}) {
+                bool dentro = false;
+                for (TControl* p = g; p; p = p->Parent())
+                    if (p == &dda) dentro = true;
+                EXPECT_TRUE(dentro) << g->Name().toStdString();
+            }
+            EXPECT_EQ(conta.DataField(), QStringLiteral("TIPO_CONTA"));
+            EXPECT_EQ(documento.DataField(), QStringLiteral("TIPO_DOCUMENTO"));
+            EXPECT_EQ(documento.Items().Count(), 5);
+            if (documento.Items().Count() == 5) {
+                EXPECT_EQ(documento.Items()[0], QStringLiteral("01- Nota Fiscal / Fatura"));
+                EXPECT_EQ(documento.Items()[4], QStringLiteral("05 - Outros"));
+            }
+            // An empty document type becomes "01" on leaving the account type; a chosen one stays.
+            if (!EmEdicao(&d().Q_Titulo_Modalidade)) d().Q_Titulo_Modalidade.Edit();
+            Mod("TIPO_DOCUMENTO").Clear();
+            conta.OnExit(&conta);
+            EXPECT_EQ(Mod("TIPO_DOCUMENTO").AsString(), QStringLiteral("01"));
+            EXPECT_EQ(documento.ItemIndex(), 0);
+            Mod("TIPO_DOCUMENTO").AsString(QStringLiteral("04"));
+            conta.OnExit(&conta);
+            EXPECT_EQ(Mod("TIPO_DOCUMENTO").AsString(), QStringLiteral("04"));
+            // A hidden document-type group: the type stays empty.
+            documento.Visible(false);
+            Mod("TIPO_DOCUMENTO").Clear();
+            conta.OnExit(&conta);
+            EXPECT_TRUE(Mod("TIPO_DOCUMENTO").IsNull());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
 TEST_F(ModalidadeEmbutido, TheOlderBradescoTabOpensTheDocPageOfATedAndKeepsItsType)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237"));
@@ -992,7 +1054,7 @@ TEST_F(ModalidadeEmbutido, ATaxDocumentsTypedLineFillsItsCodeValueAndDueDateOnce
     });
 }
 
-TEST_F(ModalidadeEmbutido, AnItauKeyTypeEmptiesTheKeyAndARandomKeyIsStoredInUpperCase)
+TEST_F(ModalidadeEmbutido, AnItauKeyTypeEmptiesTheKeyAndALeftKeyIsTrimmedWithItsCaseKept)
 {
     Linha(1, 100);
     NoDetalhe([&] {
@@ -1005,9 +1067,22 @@ TEST_F(ModalidadeEmbutido, AnItauKeyTypeEmptiesTheKeyAndARandomKeyIsStoredInUppe
             grupo.OnClick(&grupo);
             EXPECT_EQ(chave.MaxLength(), 40);
             EXPECT_TRUE(Mod("CHAVE_PIX").IsNull()) << "Itaú empties the key on a new type";
-            Mod("CHAVE_PIX").AsString(QStringLiteral("abc-123"));
-            chave.OnExit(&chave);
-            EXPECT_EQ(Mod("CHAVE_PIX").AsString(), QStringLiteral("ABC-123"));
+            // Leaving the key trims it and keeps its letters as typed.
+            struct Caso {
+                int item;
+                const char *digitada, *guardada;
+            };
+            for (const Caso& c : {Caso{1, "financeiro@fornecedor.com.br", "financeiro@fornecedor.com.br"},
+                                  Caso{1, "  fulano@banco.com  ", "fulano@banco.com"},
+                                  Caso{3, "abc-123-Def", "abc-123-Def"},
+                                  Caso{3, " 7f3e9a10-bb21-4c5d-9e8f-0a1b2c3d4e5f ", "7f3e9a10-bb21-4c5d-9e8f-0a1b2c3d4e5f"}}) {
+                grupo.ItemIndex(c.item);
+                grupo.OnClick(&grupo);
+                Mod("CHAVE_PIX").AsString(QLatin1String(c.digitada));
+                chave.OnExit(&chave);
+                EXPECT_EQ(Mod("CHAVE_PIX").AsString(), QLatin1String(c.guardada)) << c.digitada;
+                EXPECT_EQ(chave.Text(), QLatin1String(c.guardada)) << c.digitada;
+            }
             // A CPF/CNPJ key of 12 characters is refused.
             grupo.ItemIndex(2);
             grupo.OnClick(&grupo);
