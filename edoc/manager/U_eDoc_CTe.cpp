@@ -339,8 +339,8 @@ void TF_eDoc::gravarXmlCTe(const TRetornoManager& retorno)
         } catch (const std::exception&) {
             xml.clear();
         }
-        // A manager error is no XML: the CT-e keeps two blanks, never the error's text.
-        if (validaExceptionSemRetornarExcecao(xml)) xml = QStringLiteral("  ");
+        // A manager error is no XML: the CT-e keeps the XML it has, never the error's text.
+        if (validaExceptionSemRetornarExcecao(xml)) xml.clear();
     }
     if (xml.isEmpty()) return;
     TQuery q(kBaseCTe);

@@ -161,17 +161,34 @@ TEST_F(CTeManager, TheSituationsOfAReply)
     }
 }
 
-// An error reply to the XML request stores two blanks, never the error's text.
-TEST_F(CTeManager, AnXmlErrorReplyStoresTwoBlanks)
+// The XML asked of the manager: an error reply writes no XML (the stored one stays) while
+// the situation is still written; an XML reply is stored.
+TEST_F(CTeManager, TheXmlReplyOfTheManager)
 {
-    manager_.Responde("GET", "/ManagerAPIWeb/cte/xml?ChaveNota=" + kChaveCTe1, "EXCEPTION|EspdManCTeException|XML indisponivel");
+    struct Caso {
+        const char* nome;
+        const char* resposta;
+        QStringList passos;
+    };
+    const Caso casos[] = {
+        {"an error", "EXCEPTION|EspdManCTeException|XML indisponivel", {"P"}},
+        {"an error in lower case", "exception|EspdManCTeException|XML indisponivel", {"P"}},
+        {"the XML", "<cteProc>novo</cteProc>", {"xml=<cteProc>novo</cteProc>", "P"}},
+    };
     auto f = TelaCTe({{1, 321, kChaveCTe1}});
-    TRetornoManager r;
-    r.id_documento = 1;
-    r.chaveAcesso = kChaveCTe1;
-    r.situacao = QStringLiteral("P");
-    f->processarSituacaoCTe(r, false);
-    EXPECT_EQ(PassosCTe(1), (QStringList{"xml=  ", "P"}));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        inicio_ = db_->Executed().size();
+        manager_.server.Requests.clear();
+        manager_.Substitui("GET", "/ManagerAPIWeb/cte/xml?ChaveNota=" + kChaveCTe1, QString::fromLatin1(c.resposta));
+        TRetornoManager r;
+        r.id_documento = 1;
+        r.chaveAcesso = kChaveCTe1;
+        r.situacao = QStringLiteral("P");
+        f->processarSituacaoCTe(r, false);
+        EXPECT_EQ(manager_.Pedidos("GET", "/ManagerAPIWeb/cte/xml").size(), 1);
+        EXPECT_EQ(PassosCTe(1), c.passos);
+    }
 }
 
 // Resolving: a CT-e the manager reports authorised is settled without a resolve request;
@@ -188,7 +205,7 @@ TEST_F(CTeManager, ResolvingWithAndWithoutTheHandle)
         const char* log;
     };
     const Caso casos[] = {
-        {"authorised", "AUTORIZADA", nullptr, {"xml=  ", "A"}, 0, "CTe: 321 : Resultado: 100  Autorizado o uso do CT-e"},
+        {"authorised", "AUTORIZADA", nullptr, {"A"}, 0, "CTe: 321 : Resultado: 100  Autorizado o uso do CT-e"},
         {"handle not found", "ENVIADA", "EXCEPTION|EspdManCTeHandleNotFoundException|Handle inexistente", {"D"}, 0, "Handle inexistente"},
         {"other refusal", "ENVIADA", "EXCEPTION|EspdManCTeException|Falha no resolve", {"D"}, 1, "Falha no resolve"},
     };

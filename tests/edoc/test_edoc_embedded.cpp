@@ -14,6 +14,7 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/edoc/EdocStandInFixture.h"
+#include "tests/net/HttpTestServer.h"
 #include "support/Paths.h"
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
@@ -196,4 +197,70 @@ TEST_F(EmbeddedEdoc, TheCTeSituationWritesRunOnTheStandIn)
     EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_FIS.CTE WHERE ID_CTE = 61")), QStringLiteral("D"));
     f.setarSituacaoCTeDenegado(61);
     EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_FIS.CTE WHERE ID_CTE = 61")), QStringLiteral("G"));
+}
+
+// The XML a CT-e or a manifest asks of the manager when the reply brings none: an error
+// reply leaves the stored XML as it was and the situation is still written; an XML reply
+// replaces the stored one.
+TEST_F(EmbeddedEdoc, AManagerErrorForTheXmlLeavesTheStoredXml)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    const QString chaveCTe = QStringLiteral("35261211444777000161570010000003211000003215");
+    const QString chaveMDFe = QStringLiteral("35261211444777000161580010000000451000000451");
+    HttpTestServer server;
+    ASSERT_TRUE(server.Listen());
+    QString resposta;
+    server.Handler = [&](const HttpTestRequest& r) {
+        HttpTestResponse resp;
+        if (r.target != "/ManagerAPIWeb/cte/xml?ChaveNota=" + chaveCTe.toUtf8()
+            && r.target != "/ManagerAPIWeb/mdfe/consulta?limite=1&Campos=xml&Visao=TspdMDFe&Filtro=chave=" + chaveMDFe.toUtf8()) {
+            resp.status = 404;
+            return resp;
+        }
+        resp.body = resposta.toUtf8();
+        return resp;
+    };
+    struct Caso {
+        const char* nome;
+        bool cte;
+        const char* resposta;
+        const char* guardado;
+    };
+    const Caso casos[] = {
+        {"CT-e, an error", true, "EXCEPTION|EspdManCTeException|XML indisponivel", "<cteProc>antigo</cteProc>"},
+        {"CT-e, the XML", true, "<cteProc>novo</cteProc>", "<cteProc>novo</cteProc>"},
+        {"MDF-e, an error", false, "EXCEPTION|EspdManMDFeException|XML indisponivel", "<mdfeProc>antigo</mdfeProc>"},
+        {"MDF-e, the XML", false, "<mdfeProc>novo</mdfeProc>", "<mdfeProc>novo</mdfeProc>"},
+    };
+    TF_eDoc f(Application);
+    f.ServerURL = QStringLiteral("http://127.0.0.1:%1").arg(server.Port());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("DELETE FROM NORVA_FIS.CTE WHERE ID_CTE = 62"));
+        Executa(QStringLiteral("DELETE FROM NORVA_FIS.MDFE WHERE ID_MDFE = 82"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, CHAVE_ACESSO, ARQUIVO_CTE)"
+                               " VALUES (62, 1, 'D', 321, '%1', '<cteProc>antigo</cteProc>')")
+                    .arg(chaveCTe));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE, NUMERO_MDFE, CHAVE_ACESSO, ARQUIVO_MDFE)"
+                               " VALUES (82, 1, 'D', 45, '%1', '<mdfeProc>antigo</mdfeProc>')")
+                    .arg(chaveMDFe));
+        server.Requests.clear();
+        resposta = QString::fromLatin1(c.resposta);
+        TRetornoManager r;
+        r.situacao = QStringLiteral("P");
+        if (c.cte) {
+            r.id_documento = 62;
+            r.chaveAcesso = chaveCTe;
+            f.processarSituacaoCTe(r, false);
+        } else {
+            r.id_documento = 82;
+            r.chaveAcesso = chaveMDFe;
+            f.atualizarSituacaoMDFe(r, false);
+        }
+        EXPECT_EQ(server.Requests.size(), 1);
+        const QString guardado = c.cte ? Valor(QStringLiteral("SELECT SITUACAO || '|' || ARQUIVO_CTE FROM NORVA_FIS.CTE WHERE ID_CTE = 62"))
+                                       : Valor(QStringLiteral("SELECT SITUACAO_MDFE || '|' || ARQUIVO_MDFE FROM NORVA_FIS.MDFE WHERE ID_MDFE = 82"));
+        EXPECT_EQ(guardado, QStringLiteral("P|") + QString::fromLatin1(c.guardado));
+    }
 }
