@@ -191,6 +191,10 @@ public:
     void Q_PedidoAfterOpen(TDataSet* DataSet);
     void Q_PedidoAfterInsert(TDataSet* DataSet);
     void Q_PedidoBeforePost(TDataSet* DataSet);
+    // Writes a cached header through UPD_Pedido; the first store of a new header, when
+    // order numbers are controlled, also writes its first occurrence row, in the same
+    // transaction (a header refused by the storing rules is never stored).
+    void Q_PedidoUpdateRecord(TDataSet* DataSet, TUpdateKind UpdateKind, TUpdateAction& UpdateAction);
     // The first occurrence row of a new order (:id_ocorrencia_pedido, :sequencial_pedido,
     // :codigo_empresa, :usuario_ult_alt_pedido).
     static QString BlocoOcorrenciaPedido();

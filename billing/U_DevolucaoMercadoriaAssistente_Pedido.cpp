@@ -119,6 +119,7 @@ void TF_DevolucaoMercadoriaAssistente::CriaPedido()
     Q_Pedido.AfterOpen = [this](TDataSet* d) { Q_PedidoAfterOpen(d); };
     Q_Pedido.AfterInsert = [this](TDataSet* d) { Q_PedidoAfterInsert(d); };
     Q_Pedido.BeforePost = [this](TDataSet* d) { Q_PedidoBeforePost(d); };
+    Q_Pedido.OnUpdateRecord = [this](TDataSet* d, TUpdateKind k, TUpdateAction& a) { Q_PedidoUpdateRecord(d, k, a); };
     DS_Pedido.Name(QStringLiteral("DS_Pedido"));
     DS_Pedido.DataSet(&Q_Pedido);
 }
@@ -181,16 +182,26 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoAfterInsert(TDataSet*)
     p.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsFloat(0);
     const Variant controla = LeConfiguracao(QStringLiteral("controla_numeracao_pedido"));
     v_controla_numeracao_pedido = controla.IsNullOrEmpty() ? 0 : int(controla.ToDouble());
-    if (v_controla_numeracao_pedido != 1) return;
-    // The order's first occurrence row is written as the header is created.
-    TQuery o(QStringLiteral("Data_Base"));
-    o.Name(QStringLiteral("I_OcorrenciaPedido"));
-    o.SQL.Text(BlocoOcorrenciaPedido());
-    o.ParamByName(QStringLiteral("id_ocorrencia_pedido")).AsFloat(ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_OCORRENCIA_PEDIDO")));
-    o.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
-    o.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(empresa);
-    o.ParamByName(QStringLiteral("usuario_ult_alt_pedido")).AsString(UsuarioAtual());
-    ExecSQLOwnTransaction(o);
+}
+
+void TF_DevolucaoMercadoriaAssistente::Q_PedidoUpdateRecord(TDataSet* DataSet, TUpdateKind UpdateKind, TUpdateAction& UpdateAction)
+{
+    UPD_Pedido.Apply(UpdateKind);
+    if (UpdateKind == ukInsert && v_controla_numeracao_pedido == 1) {
+        // The order's first occurrence row goes with the header's first store, inside the
+        // transaction the caller of the apply opened: commit and rollback stay its own.
+        TDataSet& p = *DataSet;
+        TQuery o;
+        o.Database(&Q_Pedido.Database());
+        o.Name(QStringLiteral("I_OcorrenciaPedido"));
+        o.SQL.Text(BlocoOcorrenciaPedido());
+        o.ParamByName(QStringLiteral("id_ocorrencia_pedido")).AsFloat(ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_OCORRENCIA_PEDIDO")));
+        o.ParamByName(QStringLiteral("sequencial_pedido")).Value(devolucao::Valor(p, "SEQUENCIAL_PEDIDO"));
+        o.ParamByName(QStringLiteral("codigo_empresa")).Value(devolucao::Valor(p, "CODIGO_EMPRESA"));
+        o.ParamByName(QStringLiteral("usuario_ult_alt_pedido")).AsString(UsuarioAtual());
+        o.ExecSQL();
+    }
+    UpdateAction = uaApplied;
 }
 
 void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost(TDataSet* DataSet)

@@ -649,6 +649,7 @@ TEST_F(PassosDaDevolucao, EveryStatementOfTheStepsPreparesOnTheStandIn)
         {"UPD_Pedido insert", a.UPD_Pedido.InsertSQL.Text()},
         {"UPD_Pedido modify", a.UPD_Pedido.ModifySQL.Text()},
         {"UPD_Pedido delete", a.UPD_Pedido.DeleteSQL.Text()},
+        {"first occurrence row", TF_DevolucaoMercadoriaAssistente::BlocoOcorrenciaPedido()},
         {"devolucao_pedido_pagar", TF_DevolucaoMercadoriaAssistente::SQLVinculaTituloPagar()},
         {"reason look-up", TF_DevolucaoMercadoriaAssistente::SQLPesquisaMotivo()},
         {"deduction look-up", TF_DevolucaoMercadoriaAssistente::SQLPesquisaAbatimento()},

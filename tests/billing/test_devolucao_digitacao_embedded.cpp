@@ -228,6 +228,7 @@ TEST_F(DigitacaoDaDevolucao, TheHeaderExitsRefuseForeignValues)
 // vehicle, seal and carrier, with the orders of key 0.
 TEST_F(DigitacaoDaDevolucao, ClosingDropsOrListsTheOrder)
 {
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.OCORRENCIA_PEDIDO (ID_OCORRENCIA_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (9001, 2000)"));
     Pedido(false);
     d->FormShow(nullptr);
     TCloseAction a = caHide;
@@ -240,13 +241,15 @@ TEST_F(DigitacaoDaDevolucao, ClosingDropsOrListsTheOrder)
     d->FormClose(d, a);
     EXPECT_EQ(a, caNone);
     EXPECT_EQ(V(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")), QStringList{QStringLiteral("1")});
-    // Yes drops items and order.
+    EXPECT_EQ(V(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")), QStringList{QStringLiteral("1")});
+    // Yes drops items, order and its occurrence row.
     a = caHide;
     dialogs.Expect(pergunta, mrYes);
     d->FormClose(d, a);
     EXPECT_EQ(a, caHide);
     EXPECT_EQ(V(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(V(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(V(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")), QStringList{QStringLiteral("0")});
 }
 
 TEST_F(DigitacaoDaDevolucao, AnOrderWithoutItemsGoesWithItsLink)

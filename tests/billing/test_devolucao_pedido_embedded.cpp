@@ -42,6 +42,34 @@ protected:
         return p;
     }
     QString Texto(const char* campo) { return f->Q_Pedido.FieldByName(QString::fromLatin1(campo)).AsString(); }
+    // A new header with the customer, agent and terms of demo order 2000: it passes the
+    // storing rules.
+    TQuery& NovoCabecalho()
+    {
+        TQuery& p = Pedido();
+        std::vector<std::pair<QString, Variant>> v;
+        for (const char* c : {"CODIGO_CLIENTE", "CODIGO_REPRESENTANTE", "CODIGO_ENTIDADE_CLIENTE", "CODIGO_ENTIDADE_REPRESENTANTE",
+                              "SEQUENCIAL_CATEGORIA_PEDIDO", "NUMERO_TABELA", "CODIGO_CONDICAO_PAGAMENTO", "SEQUENCIAL_SITUACAO_CLIENTE",
+                              "ID_ESPECIE_COBRANCA", "SEQUENCIAL_REGIAO_VENDA"})
+            v.emplace_back(QString::fromLatin1(c), p.FieldByName(QString::fromLatin1(c)).Value());
+        p.Append();
+        for (const auto& [campo, valor] : v) p.FieldByName(campo).Value(valor);
+        return p;
+    }
+    // Stores the header as the keying screen does: post, then apply in a transaction of its own.
+    void Grava(TQuery& p)
+    {
+        p.Post();
+        p.Database().ApplyUpdates({&p});
+    }
+    QString Ocorrencias(double pedido)
+    {
+        return demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(pedido)).join(QLatin1Char(','));
+    }
+    void ControlaNumeracao(int controla)
+    {
+        demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_NUMERACAO_PEDIDO = %1").arg(controla));
+    }
 };
 
 } // namespace
@@ -71,7 +99,8 @@ TEST_F(PedidoDaDevolucao, TheHeaderReadsTheOrderWithItsDescriptionsAndTotals)
 }
 
 // A new header: its key from the company's order sequence (the default one when none is
-// named), the defaults, and the first occurrence row when order numbers are controlled.
+// named), the defaults; when order numbers are controlled, the first occurrence row is
+// written by the header's first store, not before, and a later store writes no other.
 TEST_F(PedidoDaDevolucao, ANewHeaderTakesItsKeyAndDefaults)
 {
     demo.Executa(QStringLiteral("INSERT INTO NF_SEQUENCES (NAME, VALUE, STEP) VALUES ('NORVA_VEN.SQ_PEDIDO_EMPRESA1', 7000, 1)"));
@@ -80,12 +109,12 @@ TEST_F(PedidoDaDevolucao, ANewHeaderTakesItsKeyAndDefaults)
         int controla;
         double chave;
     } casos[] = {{"NULL", 0, 0}, {"'NORVA_VEN.SQ_PEDIDO_EMPRESA1'", 1, 7001}};
+    bool clienteJaTemPedidoHoje = false;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.sequencia);
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET SQ_PEDIDO = %1 WHERE CODIGO_EMPRESA = 1").arg(QString::fromLatin1(c.sequencia)));
-        demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_NUMERACAO_PEDIDO = %1").arg(c.controla));
-        TQuery& p = Pedido();
-        p.Append();
+        ControlaNumeracao(c.controla);
+        TQuery& p = NovoCabecalho();
         const double chave = p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();
         if (c.chave) EXPECT_EQ(chave, c.chave);
         EXPECT_GT(chave, 0);
@@ -98,10 +127,81 @@ TEST_F(PedidoDaDevolucao, ANewHeaderTakesItsKeyAndDefaults)
         EXPECT_EQ(p.FieldByName(QStringLiteral("DATA_CHEGADA")).AsDateTime(), demo.Hoje());
         EXPECT_EQ(p.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsFloat(), 0);
         EXPECT_EQ(Texto("USUARIO_DIGITACAO"), UsuarioAtual());
-        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(chave)),
-                  QStringList{QString::number(c.controla)});
-        p.Cancel();
+        EXPECT_EQ(Ocorrencias(chave), QStringLiteral("0")) << "nothing is written as the header is created";
+
+        if (clienteJaTemPedidoHoje) dialogs.Expect(QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"), mrYes);
+        Grava(p);
+        clienteJaTemPedidoHoje = true;
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(chave)), QStringList{"1"});
+        EXPECT_EQ(Ocorrencias(chave), QString::number(c.controla)) << "the first store";
+        if (c.controla)
+            EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_EMPRESA || '/' || USUARIO_ULT_ALT_PEDIDO || '/' || STATUS_PEDIDO || '/' || "
+                                                  "STATUS_FATURAMENTO FROM NORVA_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(chave)),
+                      QStringList{QStringLiteral("1/") + UsuarioAtual() + QStringLiteral("/0/0")});
+        p.Edit();
+        p.FieldByName(QStringLiteral("OBSERVACAO")).AsString(QStringLiteral("segunda gravação"));
+        Grava(p);
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT OBSERVACAO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(chave)),
+                  QStringList{QStringLiteral("segunda gravação")});
+        EXPECT_EQ(Ocorrencias(chave), QString::number(c.controla)) << "a second store writes no other";
     }
+}
+
+// The occurrence row is written in the transaction of the header's first store: when it
+// cannot be written the header is not stored either, and stays pending for another try.
+TEST_F(PedidoDaDevolucao, TheOccurrenceRowGoesWithTheHeadersStore)
+{
+    ControlaNumeracao(1);
+    demo.Executa(QStringLiteral("UPDATE NF_SEQUENCES SET VALUE = 500 WHERE NAME = 'NORVA_VEN.SQ_OCORRENCIA_PEDIDO'"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.OCORRENCIA_PEDIDO (ID_OCORRENCIA_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (501, 2000)"));
+    TQuery& p = NovoCabecalho();
+    const double chave = f->pedido;
+    p.Post();
+    EXPECT_ANY_THROW(p.Database().ApplyUpdates({&p}));
+    EXPECT_FALSE(p.Database().InTransaction());
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(chave)), QStringList{"0"});
+    EXPECT_EQ(Ocorrencias(chave), QStringLiteral("0"));
+    EXPECT_TRUE(p.UpdatesPending());
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.OCORRENCIA_PEDIDO WHERE ID_OCORRENCIA_PEDIDO = 501"));
+    p.Database().ApplyUpdates({&p});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(chave)), QStringList{"1"});
+    EXPECT_EQ(Ocorrencias(chave), QStringLiteral("1"));
+}
+
+// A first post the storing rules refuse writes no occurrence row; an order stored and
+// then left without items goes with its link and its occurrence row, and only its own.
+TEST_F(PedidoDaDevolucao, AnAbandonedOrderLeavesNoOccurrenceRow)
+{
+    ControlaNumeracao(1);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.OCORRENCIA_PEDIDO (ID_OCORRENCIA_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (9001, 2000)"));
+    tela.contexto.IdDevolucaoPedido(777);
+    TQuery& p = NovoCabecalho();
+    const double chave = f->pedido;
+    const Variant cliente = p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).Value();
+    p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).AsFloat(2);
+    dialogs.Expect(QStringLiteral("Este Cliente não pertence ao Agente informado! "));
+    EXPECT_THROW(p.Post(), EAbort);
+    EXPECT_EQ(p.State(), dsInsert);
+    EXPECT_EQ(Ocorrencias(chave), QStringLiteral("0")) << "a refused post";
+    // A cancelled insert writes none either.
+    p.Cancel();
+    EXPECT_EQ(Ocorrencias(chave), QStringLiteral("0")) << "a cancelled insert";
+
+    TQuery& n = NovoCabecalho();
+    const double nova = f->pedido;
+    n.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).Value(cliente);
+    Grava(n);
+    ASSERT_EQ(Ocorrencias(nova), QStringLiteral("1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (777, %1)").arg(nova));
+    d->FormShow(nullptr);
+    TCloseAction a = caHide;
+    d->FormClose(d, a);
+    EXPECT_EQ(a, caHide);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(nova)), QStringList{"0"});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO WHERE SEQUENCIAL_PEDIDO = %1").arg(nova)),
+              QStringList{"0"});
+    EXPECT_EQ(Ocorrencias(nova), QStringLiteral("0")) << "the abandoned order's row";
+    EXPECT_EQ(Ocorrencias(2000), QStringLiteral("1")) << "another order's row stays";
 }
 
 // The storing rules in order on demo order 2000 in edit: each case changes the data or
