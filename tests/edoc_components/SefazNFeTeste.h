@@ -47,10 +47,22 @@ public:
     QString PastaXml() const { return pasta_.filePath(QStringLiteral("xml")); }
     QString Servidores() const { return Arquivo(QStringLiteral("servidores.ini")); }
 
+    // The [Transporte] section the servers file is written with (ArquivoCA empty: the
+    // stand-in's own certificate).
+    struct TTransporte {
+        QString ArquivoCA;
+        int TempoResposta = 5000;
+        int Tentativas = 2;
+    };
+    TTransporte Transporte;
+
     // The servers file pointing every service of SP, SVC-AN, SVC-RS and AN at `base`.
     void EscreveServidores(const QString& base, const QString& extra = QString())
     {
-        QString texto = QStringLiteral("[Transporte]\nArquivoCA=%1\nTempoConexao=3000\nTempoResposta=5000\nTentativas=2\n").arg(Arquivo(QStringLiteral("servidor.crt")));
+        QString texto = QStringLiteral("[Transporte]\nArquivoCA=%1\nTempoConexao=3000\nTempoResposta=%2\nTentativas=%3\n")
+                            .arg(Transporte.ArquivoCA.isEmpty() ? Arquivo(QStringLiteral("servidor.crt")) : Transporte.ArquivoCA)
+                            .arg(Transporte.TempoResposta)
+                            .arg(Transporte.Tentativas);
         for (const char* autorizador : {"SP", "SVCAN", "SVCRS", "AN"}) {
             texto += QStringLiteral("[%1]\n").arg(QString::fromLatin1(autorizador));
             for (TServicoNFe s : {TServicoNFe::snAutorizacao, TServicoNFe::snRetAutorizacao, TServicoNFe::snConsultaProtocolo,
@@ -81,6 +93,9 @@ public:
     void RespondeSempre(const QString& raiz, const QString& resposta) { respostas_[raiz] = {resposta}; }
     // A raw HTTP answer for the next request (malformed replies, faults).
     void RespondeBruto(int status, const QByteArray& corpo) { brutos_.push_back({status, corpo}); }
+    // The next n requests are read and counted but never answered (the client's read
+    // time-out ends them).
+    void Silencia(int n) { silencios_ = n; }
 
     const std::vector<TRequisicaoSefazTeste>& Requisicoes() const { return requisicoes_; }
     // What the stand-in found wrong in the requests; empty when all were sound.
@@ -167,6 +182,13 @@ private:
             problemas_ << QStringLiteral("envelope: ") + e.Message();
         }
         req.raiz = req.mensagem.section(QLatin1Char('<'), 1, 1).section(QLatin1Char(' '), 0, 0).section(QLatin1Char('>'), 0, 0);
+        if (silencios_ > 0) {
+            --silencios_;
+            requisicoes_.push_back(req);
+            HttpTestResponse mudo;
+            mudo.neverAnswer = true;
+            return mudo;
+        }
         requisicoes_.push_back(req);
         const TEsquemaDaMensagem* m = nullptr;
         for (const auto& k : kMensagens)
@@ -218,6 +240,7 @@ private:
     QString ultimoEndereco_;
     std::map<QString, std::deque<QString>> respostas_;
     std::deque<std::pair<int, QByteArray>> brutos_;
+    int silencios_ = 0;
     std::vector<TRequisicaoSefazTeste> requisicoes_;
     QStringList problemas_;
 };

@@ -413,3 +413,87 @@ TEST_F(SefazNFe, ManifestacaoEDistribuicaoVaoAoAmbienteNacional)
     EXPECT_TRUE(sefaz_.Requisicoes().back().mensagem.contains(QStringLiteral("<CNPJ>12345678000190</CNPJ>")));
     EXPECT_TRUE(sefaz_.Problemas().isEmpty()) << sefaz_.Problemas().join(QStringLiteral("\n")).toStdString();
 }
+
+TEST_F(SefazNFe, ServidorDeOutraAutoridadeERecusadoENadaFicaAutorizado)
+{
+    // A second self-signed authority, made as the stand-in makes its own certificate:
+    // the server's certificate is not signed by it.
+    QTemporaryDir outra;
+    const QString erro = TestCerts::MakeSelfSigned(outra.path(), QStringLiteral("outra_ac"));
+    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+    sefaz_.Transporte.ArquivoCA = outra.filePath(QStringLiteral("outra_ac.crt"));
+    sefaz_.EscreveServidores(sefaz_.Base());
+    const QString assinada = Assinada(exemplo_);
+    sefaz_.Responde(QStringLiteral("enviNFe"), RespostaLoteRecebido(kReciboSefazTeste));
+    sefaz_.Responde(QStringLiteral("consReciNFe"), RespostaReciboProcessado(kReciboSefazTeste, {Protocolo("100", "Autorizado o uso da NF-e")}));
+    sefaz_.Responde(QStringLiteral("consStatServ"), RespostaStatusServico(TDocumentoSefaz::dsNFe));
+
+    QString envio;
+    const QString falha = Falha([&] { componente_->EnviarNF(QStringLiteral("1"), assinada, envio); });
+    EXPECT_TRUE(falha.contains(QStringLiteral("Falha na conexão segura com o serviço NFeAutorizacao4 (SP) em ") + sefaz_.Base())) << falha.toStdString();
+    EXPECT_TRUE(falha.contains(QStringLiteral("certificado do servidor foi recusado"))) << falha.toStdString();
+    EXPECT_TRUE(envio.isEmpty());
+    const QString status = Falha([&] { componente_->StatusDoServico(); });
+    EXPECT_TRUE(status.contains(QStringLiteral("Falha na conexão segura com o serviço NFeStatusServico4 (SP)"))) << status.toStdString();
+    // Nothing reached the server and nothing is authorised.
+    EXPECT_TRUE(sefaz_.Requisicoes().empty());
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).isEmpty());
+
+    // With the server's own authority the same note goes out and is authorised.
+    sefaz_.Transporte.ArquivoCA.clear();
+    sefaz_.EscreveServidores(sefaz_.Base());
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    QString recibo;
+    componente_->ConsultarRecibo(kReciboSefazTeste, recibo);
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).contains(QStringLiteral("<cStat>100</cStat>")));
+    EXPECT_TRUE(sefaz_.Problemas().isEmpty()) << sefaz_.Problemas().join(QStringLiteral("\n")).toStdString();
+}
+
+TEST_F(SefazNFe, ChamadaSemRespostaETentadaQuantasVezesAsConfiguracoesDizem)
+{
+    sefaz_.Transporte.TempoResposta = 1000;
+    sefaz_.RespondeSempre(QStringLiteral("consStatServ"), RespostaStatusServico(TDocumentoSefaz::dsNFe));
+    struct TCaso {
+        int tentativas;
+        int semResposta;  // requests the server leaves unanswered
+        bool atende;
+    };
+    const TCaso casos[] = {{1, 1, false}, {3, 2, true}, {3, 3, false}, {2, 0, true}};
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(QStringLiteral("Tentativas=%1, sem resposta %2").arg(caso.tentativas).arg(caso.semResposta).toStdString());
+        sefaz_.Transporte.Tentativas = caso.tentativas;
+        sefaz_.EscreveServidores(sefaz_.Base());
+        sefaz_.Silencia(caso.semResposta);
+        const auto antes = sefaz_.Requisicoes().size();
+        QString resposta;
+        const QString falha = Falha([&] { resposta = componente_->StatusDoServico(); });
+        const auto feitas = sefaz_.Requisicoes().size() - antes;
+        if (caso.atende) {
+            EXPECT_TRUE(falha.isEmpty()) << falha.toStdString();
+            EXPECT_TRUE(resposta.contains(QStringLiteral("<cStat>107</cStat>")));
+            EXPECT_EQ(feitas, size_t(caso.semResposta + 1));
+        } else {
+            EXPECT_TRUE(falha.contains(QStringLiteral("Não foi possível comunicar com o serviço NFeStatusServico4 (SP)"))) << falha.toStdString();
+            EXPECT_EQ(feitas, size_t(caso.tentativas));
+        }
+        for (auto i = antes; i < sefaz_.Requisicoes().size(); ++i) EXPECT_EQ(sefaz_.Requisicoes()[i].raiz, QStringLiteral("consStatServ"));
+    }
+
+    // A batch whose first attempt gets no answer is received on the second and authorised.
+    sefaz_.Transporte.Tentativas = 2;
+    sefaz_.EscreveServidores(sefaz_.Base());
+    const QString assinada = Assinada(exemplo_);
+    sefaz_.Responde(QStringLiteral("enviNFe"), RespostaLoteRecebido(kReciboSefazTeste));
+    sefaz_.Responde(QStringLiteral("consReciNFe"), RespostaReciboProcessado(kReciboSefazTeste, {Protocolo("100", "Autorizado o uso da NF-e")}));
+    sefaz_.Silencia(1);
+    const auto antes = sefaz_.Requisicoes().size();
+    QString envio, recibo;
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    EXPECT_TRUE(envio.contains(kReciboSefazTeste)) << envio.toStdString();
+    ASSERT_EQ(sefaz_.Requisicoes().size(), antes + 2);
+    EXPECT_EQ(sefaz_.Requisicoes()[antes].raiz, QStringLiteral("enviNFe"));
+    EXPECT_EQ(sefaz_.Requisicoes()[antes + 1].raiz, QStringLiteral("enviNFe"));
+    componente_->ConsultarRecibo(kReciboSefazTeste, recibo);
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).contains(QStringLiteral("<cStat>100</cStat>")));
+    EXPECT_TRUE(sefaz_.Problemas().isEmpty()) << sefaz_.Problemas().join(QStringLiteral("\n")).toStdString();
+}

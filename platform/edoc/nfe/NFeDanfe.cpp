@@ -1,5 +1,6 @@
 #include "platform/edoc/nfe/NFeDanfe.h"
 
+#include "platform/os/Printers.h"
 #include "platform/report/BarCode.h"
 #include "platform/report/Report.h"
 #include <QtCore/QFile>
@@ -358,7 +359,28 @@ void ExportaDanfePdfNFe(const QString& xml, const QString& arquivoPdf, const QSt
 void ImprimeDanfeNFe(const QString& xml, const QString& impressora, const QString& logotipo)
 {
     auto r = MontaDanfeNFe(xml, logotipo);
-    r->PrinterName = impressora;
+    const QString nome = impressora.trimmed().isEmpty() ? PrinterService().ComponentPrinter() : impressora.trimmed();
+    r->PrinterName = nome;
     r->ShowPrintDialog = false;
-    r->Print();
+    r->Copies = 1;
+    try {
+        r->Print();
+    } catch (const EReportError& e) {
+        // ReportTitle: "DANFE <key>".
+        throw EspdComponentException(QStringLiteral("Falha ao imprimir a %1 na impressora \"%2\": %3")
+                                         .arg(r->ReportTitle, nome.isEmpty() ? QStringLiteral("(nenhuma instalada)") : nome, e.Message()));
+    } catch (const EPrinterError& e) {
+        throw EspdComponentException(QStringLiteral("Falha ao imprimir a %1 na impressora \"%2\": %3").arg(r->ReportTitle, nome, e.Message()));
+    }
+}
+
+void VisualizaDanfeNFe(const QString& xml, const QString& logotipo)
+{
+    auto r = MontaDanfeNFe(xml, logotipo);
+    try {
+        r->Prepare();
+        r->Preview();
+    } catch (const EReportError& e) {
+        throw EspdComponentException(QStringLiteral("Falha ao visualizar a %1: %2").arg(r->ReportTitle, e.Message()));
+    }
 }

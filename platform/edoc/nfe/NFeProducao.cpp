@@ -608,6 +608,11 @@ void TNFeProducao::ImprimirDanfe(const QString&, const QString& aLoteNotas, cons
     ImprimeDanfeNFe(aLoteNotas, aImpressora, c_.DanfeSettings.LogotipoEmitente);
 }
 
+void TNFeProducao::VisualizarDanfe(const QString&, const QString& aLoteNotas, const QString&)
+{
+    VisualizaDanfeNFe(aLoteNotas, c_.DanfeSettings.LogotipoEmitente);
+}
+
 // The processed note, its DANFE and the other files, by mail with the component's mail
 // settings. Without EmailDestinatario the note's recipient address (dest/email) is used.
 // The SMTP server is verified against [Email] ArquivoCA of the servers file when it

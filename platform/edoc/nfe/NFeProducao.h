@@ -50,6 +50,8 @@ public:
                        const QString& aExportarParaArquivo, bool aCnpjDeTerceiro) override;
     void ImprimirDanfe(const QString& aNumLote, const QString& aLoteNotas, const QString& aArquivoModelo,
                        const QString& aImpressora) override;
+    // The DANFE of the note (the XML of aLoteNotas) in the print layer's preview.
+    void VisualizarDanfe(const QString& aNumLote, const QString& aLoteNotas, const QString& aArquivoModelo);
     void EnviarNotaDestinatarioAnexos(const QString& aArquivoPDF, const QString& aArquivoXML,
                                       const QStringList& aAnexos) override;
     QString EnviarManifestacaoDestinatario(int aTpEvento, const QString& aNotaID, const QString& aCNPJCPF,

@@ -11,7 +11,9 @@
 //   ArquivoCA      PEM bundle the servers are verified against (else the system's)
 //   TempoConexao   connect time-out in ms (default 15000)
 //   TempoResposta  read time-out in ms (default 60000)
-//   Tentativas     attempts of a call that could not reach the server (default 1)
+//   Tentativas     attempts of a call that could not reach the server or got no
+//                  answer in time (default 1); a server refused by TLS, an HTTP error
+//                  and a SOAP fault are not tried again
 // and [Contingencia] Justificativa: the reason written in a contingency note that
 // brings none. Nothing of the certificate's password is logged or shown.
 #include "platform/edoc/EdocComponents.h"
