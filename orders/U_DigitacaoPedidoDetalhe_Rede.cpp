@@ -10,6 +10,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "platform/core/ExceptionText.h"
 #include <tuple>
 
 std::function<void(TF_DigitacaoPedidoDetalhe&)> TF_DigitacaoPedidoDetalhe::MostraLojasRede =
@@ -151,13 +152,32 @@ void TF_DigitacaoPedidoDetalhe::preparaDistribuicaoRede()
 {
     TQuery& p = Pedido();
     const double sequencial = NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO"));
-    pedido::ExecutaBloco(QString::fromUtf8(kNovasLinhasDistribuicaoRede), {{"SEQUENCIAL_PEDIDO", sequencial}});
-    if (TextoCampo(p, QStringLiteral("SITUACAO")) == QStringLiteral("C")) return;
-    const auto colunas = pedido::Consulta(TextoLocalizaColunaRede(), {{"SEQUENCIAL_PEDIDO", sequencial}});
-    colunas->Name(QStringLiteral("Q_LocalizaColuna"));
-    for (colunas->First(); !colunas->Eof(); colunas->Next())
-        pedido::ExecutaBloco(TextoColunaLojaRede(static_cast<int>(NumeroCampo(*colunas, QStringLiteral("COLUNA")))),
-                             {{"CODIGO_CLIENTE", colunas->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()}, {"SEQUENCIAL_PEDIDO", sequencial}});
+    const QString falha = pedido::Txt("Erro ao preparar a distribuição rede do pedido:\r");
+    // The new rows and the stores copied to them are one piece of work: committed together
+    // at the end, rolled back together on any failure (inside a caller's transaction both
+    // stay the caller's).
+    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+    const auto escreve = [&falha](const QString& bloco, std::vector<std::pair<QString, Variant>> valores) {
+        TQuery q(kDataBase);
+        ExecBlock(q, bloco, valores, falha, false);
+    };
+    escreve(QString::fromUtf8(kNovasLinhasDistribuicaoRede), {{QStringLiteral("SEQUENCIAL_PEDIDO"), sequencial}});
+    if (TextoCampo(p, QStringLiteral("SITUACAO")) != QStringLiteral("C")) {
+        auto colunas = pedido::Prepara(TextoLocalizaColunaRede(), {{"SEQUENCIAL_PEDIDO", sequencial}});
+        colunas->Name(QStringLiteral("Q_LocalizaColuna"));
+        try {
+            colunas->Open();
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw Exception(falha + ExceptionText(e));
+        }
+        for (colunas->First(); !colunas->Eof(); colunas->Next())
+            escreve(TextoColunaLojaRede(static_cast<int>(NumeroCampo(*colunas, QStringLiteral("COLUNA")))),
+                    {{QStringLiteral("CODIGO_CLIENTE"), colunas->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()},
+                     {QStringLiteral("SEQUENCIAL_PEDIDO"), sequencial}});
+    }
+    tx.Commit();
 }
 
 void TF_DigitacaoPedidoDetalhe::carregaDistribuicaoRede()

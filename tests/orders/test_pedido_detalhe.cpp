@@ -345,6 +345,80 @@ TEST_F(DetalhePedido, TheDistributedTotalMayReachTheItemsQuantityButNotPassIt)
     EXPECT_DOUBLE_EQ(d->calculaTotalDistribuido(QStringLiteral("9"), 1), 9);
 }
 
+TEST_F(DetalhePedido, TheNetworkRowsAndTheirStoresAreWrittenTogetherOrNotAtAll)
+{
+    const QString insere = QStringLiteral("insert into norva_ven.pedido_distribuicao_rede");
+    const QString colunas = QStringLiteral("codigo_cliente, coluna from (");
+    const QString loja3 = QStringLiteral("set codigo_cliente_3 = :codigo_cliente");
+    const QString loja7 = QStringLiteral("set codigo_cliente_7 = :codigo_cliente");
+    // The statement that fails; empty for a clean run.
+    for (const QString& falha : {QString(), insere, colunas, loja7}) {
+        SCOPED_TRACE(falha.toStdString());
+        Credito(0, 0);
+        AbreDetalhe();
+        db->OnContaining(insere).Affects(1);
+        db->OnContaining(colunas).ForDataSet(QStringLiteral("Q_LocalizaColuna"))
+            .Returns({"CODIGO_CLIENTE", "COLUNA"}, {{102.0, 3.0}, {103.0, 7.0}});
+        db->OnContaining(loja3).Affects(2);
+        db->OnContaining(loja7).Affects(2);
+        if (!falha.isEmpty()) db->OnContaining(falha).Fails(QStringLiteral("ORA-02291: integrity constraint violated"));
+        db->ClearLog();
+        if (falha.isEmpty()) {
+            d->carregaDistribuicaoRede();
+        } else {
+            // The tab's loading passes the failure on whole, to be shown to the user.
+            try {
+                d->carregaDistribuicaoRede();
+                ADD_FAILURE() << "the preparation went on";
+            } catch (const Exception& e) {
+                EXPECT_TRUE(e.Message().startsWith(U8D("Erro ao preparar a distribuição rede do pedido:\r"))) << e.Message().toStdString();
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("ORA-02291: integrity constraint violated"))) << e.Message().toStdString();
+            }
+        }
+        EXPECT_FALSE(TDatabase::FindDatabase(kDataBase)->InTransaction());
+        const ExecutedStatement* linhas = db->FindLast(insere);
+        ASSERT_NE(linhas, nullptr);
+        EXPECT_TRUE(linhas->InTransaction);
+        const ExecutedStatement* terceira = db->FindLast(loja3);
+        const ExecutedStatement* setima = db->FindLast(loja7);
+        if (falha.isEmpty()) {
+            ASSERT_NE(terceira, nullptr);
+            ASSERT_NE(setima, nullptr);
+            for (const ExecutedStatement* s : {linhas, terceira, setima}) EXPECT_TRUE(s->Committed()) << s->SQL.toStdString();
+            EXPECT_EQ(setima->Param(QStringLiteral("CODIGO_CLIENTE")).ToDouble(), 103.0);
+        } else {
+            EXPECT_FALSE(linhas->Committed()) << "the new rows go with the failure";
+            if (falha == loja7) {
+                ASSERT_NE(terceira, nullptr) << "the first store was written before the second failed";
+                EXPECT_TRUE(terceira->RolledBack());
+                EXPECT_TRUE(linhas->RolledBack());
+            } else {
+                EXPECT_EQ(terceira, nullptr);
+            }
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DetalhePedido, TheNetworkPreparationInsideACallersTransactionLeavesTheCommitToTheCaller)
+{
+    Credito(0, 0);
+    AbreDetalhe();
+    db->OnContaining(QStringLiteral("codigo_cliente, coluna from (")).Returns({"CODIGO_CLIENTE", "COLUNA"}, {{102.0, 3.0}});
+    TDatabase& banco = *TDatabase::FindDatabase(kDataBase);
+    banco.StartTransaction();
+    db->ClearLog();
+    d->preparaDistribuicaoRede();
+    EXPECT_TRUE(banco.InTransaction());
+    for (const char* s : {"insert into norva_ven.pedido_distribuicao_rede", "set codigo_cliente_3 = :codigo_cliente"}) {
+        const ExecutedStatement* e = db->FindLast(QString::fromLatin1(s));
+        ASSERT_NE(e, nullptr) << s;
+        EXPECT_TRUE(e->Pending()) << s;
+    }
+    banco.Rollback();
+}
+
 TEST(MotivoSintegra, OkNeedsAReasonAndCancelRecordsNothing)
 {
     DialogScript dialogs;
