@@ -99,48 +99,47 @@ QStringList SqlCartaFreteCTe()
 }
 
 // The fuelling orders of the trips of the CT-e under key 5 that are still to be bought:
-// not of a manual CT-e, not cancelled, not on a purchase invoice.
+// not of a manual CT-e, not cancelled, not on a purchase invoice; the quantity reads
+// "COMPLETAR O TANQUE" for an order to fill the tank, else the litres.
 const QStringList kSqlViagemAbastecimentoCTe{
     QStringLiteral("SELECT A.CODIGO_ORDEM_ABASTECIMENTO, A.DATA_ABASTECIMENTO, A.QUANTIDADE, A.VALOR_UNITARIO, A.VALOR_TOTAL, A.COMBUSTIVEL,"),
-    QStringLiteral("       EM.NOME EMITENTE_NOME, EM.CPF_CNPJ EMITENTE_CNPJ, FO.NOME FORNECEDOR_NOME, FO.CPF_CNPJ FORNECEDOR_CNPJ,"),
-    QStringLiteral("       FO.ENDERECO FORNECEDOR_ENDERECO, FO.CIDADE FORNECEDOR_CIDADE, FO.UF FORNECEDOR_UF,"),
-    QStringLiteral("       EQ.DESCRICAO VEICULO, EQ.PLACA, C.NUMERO_DOCUMENTO, C.SERIE,"),
-    QStringLiteral("       (SELECT MAX(MO.NOME) FROM NORVA_FIS.CTE_MOTORISTA MO WHERE MO.ID_CTE = C.ID_CTE"),
-    QStringLiteral("         AND MO.ID_CTE_MOTORISTA = (SELECT MIN(M2.ID_CTE_MOTORISTA) FROM NORVA_FIS.CTE_MOTORISTA M2 WHERE M2.ID_CTE = C.ID_CTE)) MOTORISTA,"),
+    QStringLiteral("       A.COMPLETAR_TANQUE,"),
+    QStringLiteral("       CASE WHEN A.COMPLETAR_TANQUE = 1 THEN 'COMPLETAR O TANQUE' ELSE A.QUANTIDADE || ' LITROS' END QUANTIDADE_ABASTECIMENTO,"),
+    QStringLiteral("       MA.DESCRICAO MATERIAL_COMBUSTIVEL,"),
+    QStringLiteral("       EM.NOME EMITENTE_NOME, NORVA.FORMATA_CNPJ(EM.CPF_CNPJ) EMITENTE_CNPJ, EM.INSCRICAO_ESTADUAL EMITENTE_IE,"),
+    QStringLiteral("       EM.ENDERECO EMITENTE_ENDERECO, EM.NUMERO EMITENTE_NUMERO, EM.CIDADE EMITENTE_CIDADE, EM.UF EMITENTE_UF,"),
+    QStringLiteral("       EM.TELEFONE EMITENTE_TELEFONE,"),
+    QStringLiteral("       FO.NOME FORNECEDOR_NOME, FO.CPF_CNPJ FORNECEDOR_CNPJ, FO.ENDERECO FORNECEDOR_ENDERECO, FO.CIDADE FORNECEDOR_CIDADE,"),
+    QStringLiteral("       FO.UF FORNECEDOR_UF, EQ.DESCRICAO VEICULO, EQ.PLACA, C.NUMERO_DOCUMENTO, C.SERIE,"),
+    QStringLiteral("       MO.NOME MOTORISTA, NORVA.FORMATA_CPF(MO.CPF) MOTORISTA_CPF, GE.NOME GERENTE, SYSDATE DATA_HORA,"),
     QStringLiteral("       MOD(ROW_NUMBER() OVER (ORDER BY A.CODIGO_ORDEM_ABASTECIMENTO), 2) PAG_PAR_IMPAR"),
     QStringLiteral("  FROM NORVA_FIS.CTE_VIAGEM V, NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO A, NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC,"),
-    QStringLiteral("       NORVA_VEN.ENTIDADE EM, NORVA_VEN.ENTIDADE FO, NORVA_FRO.EQUIPAMENTO EQ"),
+    QStringLiteral("       NORVA_VEN.ENTIDADE EM, NORVA_VEN.ENTIDADE FO, NORVA_FRO.EQUIPAMENTO EQ, NORVA_MAT.MATERIAL MA, NORVA_RH.FUNCIONARIO GE,"),
+    QStringLiteral("       NORVA_FIS.CTE_MOTORISTA MO"),
     QStringLiteral(" WHERE V.ID_CTE IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 5)"),
     QStringLiteral("   AND A.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM AND C.ID_CTE = V.ID_CTE"),
     QStringLiteral("   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0"),
     QStringLiteral("   AND A.DATA_CANCELAMENTO IS NULL AND A.USUARIO_CANCELAMENTO IS NULL AND A.SEQUENCIAL_NOTA_ENTRADA IS NULL"),
     QStringLiteral("   AND EM.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE AND FO.ID_ENTIDADE(+) = A.FORNECEDOR_ID_ENTIDADE"),
-    QStringLiteral("   AND EQ.CODIGO_EQUIPAMENTO(+) = A.CODIGO_VEICULO"),
+    QStringLiteral("   AND EQ.CODIGO_EQUIPAMENTO(+) = A.CODIGO_VEICULO AND MA.CODIGO_MATERIAL(+) = A.CODIGO_MATERIAL"),
+    QStringLiteral("   AND GE.CODIGO_FUNCIONARIO(+) = A.CODIGO_GERENTE"),
+    QStringLiteral("   AND MO.ID_CTE(+) = C.ID_CTE"),
+    QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM NORVA_FIS.CTE_MOTORISTA M2 WHERE M2.ID_CTE = MO.ID_CTE AND M2.ID_CTE_MOTORISTA < MO.ID_CTE_MOTORISTA)"),
     QStringLiteral(" ORDER BY A.CODIGO_ORDEM_ABASTECIMENTO"),
 };
 
-const char* const kFormatoValorCartaFreteCTe = "#,0.00";
-
-// The printables of the freight letter, in millimetres on their band.
+// The printables of the freight letter, in millimetres on their band: the report layer's
+// label and data field, the letter's titles in a size of their own.
 TRpLabel* RotuloCartaFreteCTe(TRpBand* b, const QString& texto, double x, double y, double w, double tamanho = 7, bool negrito = false)
 {
-    auto* l = b->Create<TRpLabel>(x, y, w, 4);
-    l->Caption = texto;
+    TRpLabel* l = RpRotulo(b, texto, x, y, w, negrito);
     l->Font.Size = tamanho;
-    l->Font.Bold = negrito;
     return l;
 }
 
 TRpDBText* CampoCartaFreteCTe(TRpBand* b, const char* coluna, double x, double y, double w, bool valor = false)
 {
-    auto* t = b->Create<TRpDBText>(x, y, w, 4);
-    t->DataField = QString::fromLatin1(coluna);
-    t->Font.Size = 7;
-    if (valor) {
-        t->DisplayFormat = QString::fromLatin1(kFormatoValorCartaFreteCTe);
-        t->Alignment = taRightJustify;
-    }
-    return t;
+    return RpCampo(b, coluna, x, y, w, valor ? kRpFormatoValor : nullptr);
 }
 
 // The letters of a list, each once: a letter comes in one row per driver and cargo line,
@@ -324,6 +323,14 @@ void TCartaFreteCTe::MontaAbastecimentoViagem()
     ppImage1->Name = QStringLiteral("ppImage1");
     ppImage1->KeepAspect = true;
     RotuloCartaFreteCTe(cabecalho, QStringLiteral("ORDEM DE ABASTECIMENTO"), 40, 2, 120, 12, true)->Alignment = taCenter;
+    CampoCartaFreteCTe(cabecalho, "EMITENTE_NOME", 40, 8, 80)->Font.Bold = true;
+    CampoCartaFreteCTe(cabecalho, "EMITENTE_CNPJ", 122, 8, 35);
+    CampoCartaFreteCTe(cabecalho, "EMITENTE_IE", 158, 8, 36);
+    CampoCartaFreteCTe(cabecalho, "EMITENTE_ENDERECO", 40, 12, 60);
+    CampoCartaFreteCTe(cabecalho, "EMITENTE_NUMERO", 101, 12, 12);
+    CampoCartaFreteCTe(cabecalho, "EMITENTE_CIDADE", 114, 12, 40);
+    CampoCartaFreteCTe(cabecalho, "EMITENTE_UF", 155, 12, 8);
+    CampoCartaFreteCTe(cabecalho, "EMITENTE_TELEFONE", 164, 12, 30);
     struct TColunaAbastecimento {
         const char* titulo;
         const char* coluna;
@@ -333,18 +340,26 @@ void TCartaFreteCTe::MontaAbastecimentoViagem()
     const TColunaAbastecimento colunas[] = {{"Ordem", "CODIGO_ORDEM_ABASTECIMENTO", 14, false}, {"Data", "DATA_ABASTECIMENTO", 18, false},
                                             {"CT-e", "NUMERO_DOCUMENTO", 14, false},            {"Posto", "FORNECEDOR_NOME", 40, false},
                                             {"Veículo", "VEICULO", 28, false},                  {"Placa", "PLACA", 14, false},
-                                            {"Motorista", "MOTORISTA", 32, false},              {"Quantidade", "QUANTIDADE", 16, true},
+                                            {"Motorista", "MOTORISTA", 32, false},              {"Quantidade", "QUANTIDADE_ABASTECIMENTO", 16, false},
                                             {"Total", "VALOR_TOTAL", 18, true}};
     TRpBand* detalhe = ppRViagemAbastecimento->AddDetailBand();
     detalhe->Name = QStringLiteral("ppDetailBand12");
-    detalhe->Height = 6;
+    detalhe->Height = 11;
     double x = 0;
     for (const TColunaAbastecimento& c : colunas) {
         RotuloCartaFreteCTe(cabecalho, QString::fromUtf8(c.titulo), x, 17, c.largura - 0.5, 7, true);
         CampoCartaFreteCTe(detalhe, c.coluna, x, 0, c.largura - 0.5, c.valor);
         x += c.largura;
     }
-    ppLinhaDivisoria = detalhe->Create<TRpShape>(0, 5, x, 0.5);
+    // The fuel, the driver's CPF, the manager who authorises the order and when it was printed.
+    RotuloCartaFreteCTe(detalhe, QStringLiteral("Combustível:"), 0, 5, 16);
+    CampoCartaFreteCTe(detalhe, "MATERIAL_COMBUSTIVEL", 16, 5, 50);
+    RotuloCartaFreteCTe(detalhe, QStringLiteral("CPF:"), 68, 5, 7);
+    CampoCartaFreteCTe(detalhe, "MOTORISTA_CPF", 75, 5, 25);
+    RotuloCartaFreteCTe(detalhe, QStringLiteral("Gerente:"), 102, 5, 12);
+    CampoCartaFreteCTe(detalhe, "GERENTE", 114, 5, 40);
+    CampoCartaFreteCTe(detalhe, "DATA_HORA", 156, 5, 38);
+    ppLinhaDivisoria = detalhe->Create<TRpShape>(0, 10, x, 0.5);
     ppLinhaDivisoria->Name = QStringLiteral("ppLinhaDivisoria");
     ppLinhaDivisoria->Shape = qrsHorLine;
     ppRViagemAbastecimento->BeforePrint = [this](TRpReport*, bool&) { ppRViagemAbastecimentoBeforePrint(); };

@@ -13,20 +13,41 @@ namespace {
 
 const QString kBaseConferencia = QStringLiteral("Data_Base");
 
-// The CT-e under key 5 (manual 0) or key 25 (manual 1) with the columns of the printout.
+// The CT-e under key 5 (manual 0) or key 25 (manual 1): the whole CT-e row with its
+// issuer, sender, consignee and taker, start and end cities, CFOP, ICMS situation and
+// company, its first insurance row (the responsible party as text) and its first cargo row.
 const QStringList kSqlDacteConferencia{
-    QStringLiteral("SELECT C.ID_CTE, C.NUMERO_DOCUMENTO, C.SERIE, C.DATA_EMISSAO, C.CHAVE_ACESSO, C.SITUACAO, EM.NOME EMITENTE,"),
-    QStringLiteral("       NORVA.FORMATA_CNPJ(EM.CPF_CNPJ) CNPJ_EMITENTE, RE.NOME REMETENTE, DE.NOME DESTINATARIO, TM.NOME TOMADOR,"),
-    QStringLiteral("       C.ICMS_BASE_CALCULO, C.ICMS_ALIQUOTA, C.ICMS_ALIQUOTA_REDUCAO, C.ICMS_VALOR, C.VALOR_TOTAL_CARGA,"),
-    QStringLiteral("       C.CTESUB_VALOR_DOCUMENTO, C.VALOR_PRESTACAO_SERV_RECEBER, C.VALOR_PRESTACAO_SERVICO_TOTAL VALOR_PREST_SERVICO_TOTAL,"),
-    QStringLiteral("       C.OBSERVACOES_GERAIS"),
+    QStringLiteral("SELECT C.*, C.VALOR_PRESTACAO_SERVICO_TOTAL VALOR_PREST_SERVICO_TOTAL,"),
+    QStringLiteral("       EM.NOME EMITENTE, NORVA.FORMATA_CNPJ(EM.CPF_CNPJ) CNPJ_EMITENTE, EM.INSCRICAO_ESTADUAL EMITENTE_IE,"),
+    QStringLiteral("       EM.ENDERECO EMITENTE_ENDERECO, EM.NUMERO EMITENTE_NUMERO, EM.CIDADE EMITENTE_CIDADE, EM.UF EMITENTE_UF, EM.CEP EMITENTE_CEP,"),
+    QStringLiteral("       EM.TELEFONE EMITENTE_TELEFONE,"),
+    QStringLiteral("       RE.NOME REMETENTE, NORVA.FORMATA_CNPJ(RE.CPF_CNPJ) CNPJ_REMETENTE, RE.INSCRICAO_ESTADUAL REMETENTE_IE,"),
+    QStringLiteral("       RE.ENDERECO REMETENTE_ENDERECO, RE.CIDADE REMETENTE_CIDADE, RE.UF REMETENTE_UF,"),
+    QStringLiteral("       DE.NOME DESTINATARIO, NORVA.FORMATA_CNPJ(DE.CPF_CNPJ) CNPJ_DESTINATARIO, DE.INSCRICAO_ESTADUAL DESTINATARIO_IE,"),
+    QStringLiteral("       DE.ENDERECO DESTINATARIO_ENDERECO, DE.CIDADE DESTINATARIO_CIDADE, DE.UF DESTINATARIO_UF, TM.NOME TOMADOR,"),
+    QStringLiteral("       CI.DESCRICAO CIDADE_INICIO, CI.UF UF_INICIO, CF.DESCRICAO CIDADE_FIM, CF.UF UF_FIM,"),
+    QStringLiteral("       NT.CODIGO_NATUREZA_OPERACAO CFOP, NT.DESCRICAO CFOP_DESCRICAO,"),
+    QStringLiteral("       ST.CODIGO_SITUACAO_TRIBUTARIA ICMS_SITUACAO_TRIBUTARIA, ST.DESCRICAO ICMS_SITUACAO_DESCRICAO,"),
+    QStringLiteral("       E.RAZAO_SOCIAL EMPRESA, E.CGC EMPRESA_CNPJ,"),
+    QStringLiteral("       SG.RESPONSAVEL_SEGURO, DECODE(SG.RESPONSAVEL_SEGURO, '0', 'Remetente', '1', 'Expedidor', '2', 'Recebedor',"),
+    QStringLiteral("       '3', 'Destinatário', '4', 'Emitente do CT-e', '5', 'Tomador de Serviço') RESPONSAVEL_SEGURO_DESCRICAO,"),
+    QStringLiteral("       SG.NOME_SEGURADORA, SG.NUMERO_APOLICE, SG.NUMERO_AVERBACAO,"),
+    QStringLiteral("       CG.QUANTIDADE CARGA_QUANTIDADE, CG.TIPO_MEDIDA CARGA_TIPO_MEDIDA, CG.CODIGO_UNIDADE_MEDIDA CARGA_UNIDADE_MEDIDA"),
     QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_VEN.ENTIDADE EM, NORVA_VEN.ENTIDADE RE, NORVA_VEN.ENTIDADE DE, NORVA_VEN.ENTIDADE TM,"),
-    QStringLiteral("       NORVA.CLAUSULA_IN CI"),
-    QStringLiteral(" WHERE CI.CHAVE = DECODE(:manual, 1, 25, 5) AND C.ID_CTE = CI.NUMERO"),
+    QStringLiteral("       NORVA_FIN.CIDADE CI, NORVA_FIN.CIDADE CF, NORVA_MAT.NATUREZA_OPERACAO NT, NORVA_FIS.SITUACAO_TRIBUTARIA ST,"),
+    QStringLiteral("       NORVA_FIS.EMPRESA E, NORVA_FIS.CTE_SEGURO SG, NORVA_FIS.CTE_CARGA CG, NORVA.CLAUSULA_IN K"),
+    QStringLiteral(" WHERE K.CHAVE = DECODE(:manual, 1, 25, 5) AND C.ID_CTE = K.NUMERO"),
     QStringLiteral("   AND EM.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE AND RE.ID_ENTIDADE(+) = C.REMETENTE_ID_ENTIDADE"),
     QStringLiteral("   AND DE.ID_ENTIDADE(+) = C.DESTINATARIO_ID_ENTIDADE"),
     QStringLiteral("   AND TM.ID_ENTIDADE(+) = DECODE(C.TOMADOR_PAPEL, 0, C.REMETENTE_ID_ENTIDADE, 1, C.EXPEDIDOR_ID_ENTIDADE,"),
     QStringLiteral("       2, C.RECEBEDOR_ID_ENTIDADE, 3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE)"),
+    QStringLiteral("   AND CI.CODIGO_CIDADE(+) = C.CODIGO_CIDADE_INICIO AND CF.CODIGO_CIDADE(+) = C.CODIGO_CIDADE_FIM"),
+    QStringLiteral("   AND NT.CODIGO_NATUREZA_OPERACAO(+) = C.CODIGO_NATUREZA_OPERACAO"),
+    QStringLiteral("   AND ST.CODIGO_SITUACAO_TRIBUTARIA(+) = C.CODIGO_SITUACAO_TRIBUTARIA AND E.CODIGO_EMPRESA(+) = C.CODIGO_EMPRESA"),
+    QStringLiteral("   AND SG.ID_CTE(+) = C.ID_CTE"),
+    QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM NORVA_FIS.CTE_SEGURO S2 WHERE S2.ID_CTE = SG.ID_CTE AND S2.ID_CTE_SEGURO < SG.ID_CTE_SEGURO)"),
+    QStringLiteral("   AND CG.ID_CTE(+) = C.ID_CTE"),
+    QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM NORVA_FIS.CTE_CARGA G2 WHERE G2.ID_CTE = CG.ID_CTE AND G2.ID_CTE_CARGA < CG.ID_CTE_CARGA)"),
     QStringLiteral(" ORDER BY C.NUMERO_DOCUMENTO"),
 };
 
@@ -137,7 +158,7 @@ TppReport* TDacteConferenciaCTe::MontaRelatorioDacte(bool manual)
     r->ShowPrintDialog = false;
     TRpGroupBand* cabecalho = r->AddGroup(QStringLiteral("ID_CTE"), true);
     cabecalho->Name = manual ? QStringLiteral("ppHeaderBand7") : QStringLiteral("ppHeaderBand1");
-    cabecalho->Height = 62;
+    cabecalho->Height = 87;
     auto* logo = cabecalho->Create<TRpImage>(0, 0, 30, 20);
     logo->Name = manual ? QStringLiteral("ppImage4") : QStringLiteral("ppImageDacte");
     logo->KeepAspect = true;
@@ -173,6 +194,21 @@ TppReport* TDacteConferenciaCTe::MontaRelatorioDacte(bool manual)
         RpCaixa(cabecalho, QString::fromUtf8(v.titulo), v.coluna, x, 49, 24.25);
         x += 24.25;
     }
+    // The route, the operation and its tax, the company, the insurance and the cargo.
+    struct TCaixa {
+        const char* titulo;
+        const char* coluna;
+        double x, y, w;
+    };
+    const TCaixa caixas[] = {{"Início da Prestação", "CIDADE_INICIO", 0, 58, 54},      {"UF", "UF_INICIO", 54, 58, 10},
+                             {"Término da Prestação", "CIDADE_FIM", 64, 58, 54},        {"UF", "UF_FIM", 118, 58, 10},
+                             {"CFOP", "CFOP", 128, 58, 16},                            {"Natureza da Operação", "CFOP_DESCRICAO", 144, 58, 50},
+                             {"Situação Tributária", "ICMS_SITUACAO_DESCRICAO", 0, 67, 64}, {"Empresa", "EMPRESA", 64, 67, 80},
+                             {"Quantidade da Carga", "CARGA_QUANTIDADE", 144, 67, 25}, {"Medida", "CARGA_TIPO_MEDIDA", 169, 67, 25},
+                             {"Responsável pelo Seguro", "RESPONSAVEL_SEGURO_DESCRICAO", 0, 76, 50},
+                             {"Seguradora", "NOME_SEGURADORA", 50, 76, 64},             {"Apólice", "NUMERO_APOLICE", 114, 76, 40},
+                             {"Averbação", "NUMERO_AVERBACAO", 154, 76, 40}};
+    for (const TCaixa& c : caixas) RpCaixa(cabecalho, QString::fromUtf8(c.titulo), c.coluna, c.x, c.y, c.w);
     if (!manual) {
         ppImageDacte = logo;
         ppLabelPagina = pagina;

@@ -82,6 +82,30 @@ struct TColunaDocumentosCarga {
     const char* formato = nullptr;
 };
 
+const QString kLogoDocumentosCarga = QStringLiteral("ppLogoEmpresa");
+
+// The company's logo at the top left of a band.
+TRpImage* LogoDocumentosCarga(TRpBand* b)
+{
+    auto* logo = b->Create<TRpImage>(0, 0.5, 24, 9);
+    logo->Name = kLogoDocumentosCarga;
+    logo->KeepAspect = true;
+    return logo;
+}
+
+// The logo, the first time the report prints with it visible: the company's, once for the
+// life of the report; a logo that cannot be read leaves the image empty.
+void CarregaLogoDocumentosCarga(TppReport& r)
+{
+    TRpImage* logo = LogoRelatorioDocumentosCarga(r);
+    if (!logo || !logo->Enabled || logo->Tag != 0) return;
+    logo->Tag = 1;
+    try {
+        logo->Picture = LogotipoEmpresa();
+    } catch (const std::exception&) {
+    }
+}
+
 std::unique_ptr<TppReport> ListagemDocumentosCarga(TQuery& q, const QString& nome, const QString& titulo,
                                                    std::initializer_list<TColunaDocumentosCarga> colunas)
 {
@@ -94,7 +118,8 @@ std::unique_ptr<TppReport> ListagemDocumentosCarga(TQuery& q, const QString& nom
     r.ShowPrintDialog = false;
     TRpBand* cab = r.AddBand(rbTitle);
     cab->Height = 16;
-    RotuloDocumentosCarga(cab, titulo, 0, 1, 190, true)->Font.Size = 11;
+    LogoDocumentosCarga(cab);
+    RotuloDocumentosCarga(cab, titulo, 28, 1, 162, true)->Font.Size = 11;
     TRpBand* det = r.AddDetailBand();
     det->Height = 5;
     double x = 0;
@@ -433,9 +458,20 @@ QStringList SqlValePalletDocumentos()
     };
 }
 
+TRpImage* LogoRelatorioDocumentosCarga(const TRpReport& r)
+{
+    for (const auto& b : r.Bands())
+        if (auto* logo = dynamic_cast<TRpImage*>(b->FindPrintable(kLogoDocumentosCarga))) return logo;
+    return nullptr;
+}
+
+void ppVoucherBeforePrint(TppReport& ppVoucher) { CarregaLogoDocumentosCarga(ppVoucher); }
+void ppRelatorioBeforePrint(TppReport& ppRelatorio) { CarregaLogoDocumentosCarga(ppRelatorio); }
+void ValePalletBeforePrint(TppReport& ValePallet) { CarregaLogoDocumentosCarga(ValePallet); }
+
 std::unique_ptr<TppReport> MontaVoucherDocumentos(TQuery& q)
 {
-    return ListagemDocumentosCarga(q, QStringLiteral("ppVoucher"), QStringLiteral("Voucher de Devolução"),
+    auto r = ListagemDocumentosCarga(q, QStringLiteral("ppVoucher"), QStringLiteral("Voucher de Devolução"),
                                    {{"Ocorrência", "ID_BOLETIM_OCORRENCIA_DEV", 22},
                                     {"NF Entrada", "NOTA_ENTRADA", 22},
                                     {"Série", "SERIE_ENTRADA", 10},
@@ -443,11 +479,14 @@ std::unique_ptr<TppReport> MontaVoucherDocumentos(TQuery& q)
                                     {"Série", "SERIE_SAIDA", 10},
                                     {"Valor", "VALOR_TOTAL_ENTRADA", 25, "#,0.00"},
                                     {"Chave de Acesso", "CHAVE_ACESSO_NFE", 80}});
+    TppReport* relatorio = r.get();
+    r->BeforePrint = [relatorio](TRpReport*, bool&) { ppVoucherBeforePrint(*relatorio); };
+    return r;
 }
 
 std::unique_ptr<TppReport> MontaCanhotosPendentesDocumentos(TQuery& q)
 {
-    return ListagemDocumentosCarga(q, QStringLiteral("ppRelatorio"), QStringLiteral("Canhotos Pendentes"),
+    auto r = ListagemDocumentosCarga(q, QStringLiteral("ppRelatorio"), QStringLiteral("Canhotos Pendentes"),
                                    {{"CNPJ", "CNPJ_CLIENTE", 32},
                                     {"Cliente", "NOME_CLIENTE", 55},
                                     {"Nota", "NUMERO_DOCUMENTO", 18},
@@ -456,6 +495,9 @@ std::unique_ptr<TppReport> MontaCanhotosPendentesDocumentos(TQuery& q)
                                     {"Valor", "VALOR_TOTAL", 22, "#,0.00"},
                                     {"Placa", "PLACA", 16},
                                     {"Romaneio", "SEQUENCIAL_ROMANEIO", 16}});
+    TppReport* relatorio = r.get();
+    r->BeforePrint = [relatorio](TRpReport*, bool&) { ppRelatorioBeforePrint(*relatorio); };
+    return r;
 }
 
 // One copy of the voucher per detail band: the copy, the invoice, the parties and the count.
@@ -468,7 +510,8 @@ std::unique_ptr<TppReport> MontaValePalletDocumentos(TQuery& q)
     r.SetDataSet(&q);
     TRpBand* det = r.AddDetailBand();
     det->Height = 62;
-    CampoDocumentosCarga(det, "EMPRESA", 0, 0, 120)->Font.Bold = true;
+    LogoDocumentosCarga(det);
+    CampoDocumentosCarga(det, "EMPRESA", 28, 0, 95)->Font.Bold = true;
     RotuloDocumentosCarga(det, QStringLiteral("VALE PALLET"), 125, 0, 40, true)->Font.Size = 12;
     CampoDocumentosCarga(det, "VIA", 125, 7, 60);
     RotuloDocumentosCarga(det, QStringLiteral("Nota Fiscal:"), 0, 14, 28);
@@ -489,6 +532,8 @@ std::unique_ptr<TppReport> MontaValePalletDocumentos(TQuery& q)
     RotuloDocumentosCarga(det, QStringLiteral("Assinatura"), 0, 55, 85);
     RotuloDocumentosCarga(det, QStringLiteral("____/____/________"), 110, 50, 50);
     RotuloDocumentosCarga(det, QStringLiteral("Data"), 110, 55, 50);
+    TppReport* vale = &r;
+    r.BeforePrint = [vale](TRpReport*, bool&) { ValePalletBeforePrint(*vale); };
     return relatorio;
 }
 

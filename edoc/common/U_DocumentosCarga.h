@@ -117,6 +117,13 @@ std::unique_ptr<TppReport> MontaValePalletDocumentos(TQuery& q);
 // (built once into `relatorio`). False when there was nothing to show.
 bool MostraRelatorioDocumentos(TComponent* dono, TQuery& q, std::unique_ptr<TppReport>& relatorio,
                                const std::function<std::unique_ptr<TppReport>(TQuery&)>& monta);
+// The logo image of one of the three reports above (null when it has none), and their
+// logo handlers, run before each print: the first time the report prints with its logo
+// visible, the image receives the company's logo and stays loaded; a failure is ignored.
+TRpImage* LogoRelatorioDocumentosCarga(const TRpReport& relatorio);
+void ppVoucherBeforePrint(TppReport& ppVoucher);
+void ppRelatorioBeforePrint(TppReport& ppRelatorio);
+void ValePalletBeforePrint(TppReport& ValePallet);
 
 // ---------------------------------------------------------------- undo billing
 

@@ -796,7 +796,9 @@ void DacteScript(ScriptedDatabase& db, const std::map<int, ScriptRows>& porChave
         for (const char* c : {"ICMS_ALIQUOTA", "ICMS_ALIQUOTA_REDUCAO", "ICMS_VALOR", "VALOR_TOTAL_CARGA", "CTESUB_VALOR_DOCUMENTO",
                               "VALOR_PRESTACAO_SERV_RECEBER"})
             colunas.push_back(Col(c, ftFloat));
-        for (const char* c : {"SERIE", "DATA_EMISSAO", "CHAVE_ACESSO", "SITUACAO", "CNPJ_EMITENTE", "REMETENTE", "DESTINATARIO", "OBSERVACOES_GERAIS"})
+        for (const char* c : {"CIDADE_INICIO", "UF_INICIO", "CIDADE_FIM", "UF_FIM", "CFOP", "CFOP_DESCRICAO", "ICMS_SITUACAO_DESCRICAO", "EMPRESA",
+                              "CARGA_QUANTIDADE", "CARGA_TIPO_MEDIDA", "RESPONSAVEL_SEGURO_DESCRICAO", "NOME_SEGURADORA", "NUMERO_APOLICE",
+                              "NUMERO_AVERBACAO", "SERIE", "DATA_EMISSAO", "CHAVE_ACESSO", "SITUACAO", "CNPJ_EMITENTE", "REMETENTE", "DESTINATARIO", "OBSERVACOES_GERAIS"})
             colunas.push_back(Col(c, ftString, 60));
         const auto it = porChave.find(st.Param("manual").ToInt());
         ScriptRows linhas;
@@ -1208,7 +1210,9 @@ TEST_F(AcoesCTe, TheFuellingOrdersOfTheTrips)
     db_->OnDataSet("Q_CTE_Viagem_Abastecimento").Do([&ordens](const ExecutedStatement&) {
         std::vector<Col> colunas{Col("CODIGO_ORDEM_ABASTECIMENTO", ftInteger), Col("FORNECEDOR_NOME", ftString, 60), Col("VALOR_TOTAL", ftFloat),
                                  Col("PAG_PAR_IMPAR", ftInteger)};
-        for (const char* c : {"DATA_ABASTECIMENTO", "NUMERO_DOCUMENTO", "VEICULO", "PLACA", "MOTORISTA", "QUANTIDADE"})
+        for (const char* c : {"DATA_ABASTECIMENTO", "NUMERO_DOCUMENTO", "VEICULO", "PLACA", "MOTORISTA", "QUANTIDADE_ABASTECIMENTO",
+                              "MATERIAL_COMBUSTIVEL", "MOTORISTA_CPF", "GERENTE", "DATA_HORA", "EMITENTE_NOME", "EMITENTE_CNPJ", "EMITENTE_IE",
+                              "EMITENTE_ENDERECO", "EMITENTE_NUMERO", "EMITENTE_CIDADE", "EMITENTE_UF", "EMITENTE_TELEFONE"})
             colunas.push_back(Col(c, ftString, 30));
         ScriptRows linhas;
         for (std::vector<Variant> l : ordens) {
@@ -1220,7 +1224,9 @@ TEST_F(AcoesCTe, TheFuellingOrdersOfTheTrips)
     auto f = Tela({{1, 321, kChaveCTe1, "A"}});
     dialogs_.Expect(QStringLiteral("Não foi Encontrado Dados para a Impressão!"));
     f->previewAbastecimentoViagem(false);
-    ordens = {{10, "POSTO A", 500.0, 1}, {12, "POSTO B", 250.5, 0}};
+    const Variant n(Null);
+    ordens = {{10, "POSTO A", 500.0, 1, n, n, n, n, n, "COMPLETAR O TANQUE", "OLEO DIESEL S10", n, "MARIA GERENTE"},
+              {12, "POSTO B", 250.5, 0, n, n, n, n, n, "150 LITROS"}};
     QString texto;
     bool travada = false;
     ModalScript modal;
@@ -1232,6 +1238,7 @@ TEST_F(AcoesCTe, TheFuellingOrdersOfTheTrips)
     f->previewAbastecimentoViagem(false);
     EXPECT_TRUE(texto.contains("POSTO A") && texto.contains("POSTO B")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("250,50"));
+    for (const char* t : {"COMPLETAR O TANQUE", "150 LITROS", "OLEO DIESEL S10", "MARIA GERENTE"}) EXPECT_TRUE(texto.contains(t)) << t;
     EXPECT_TRUE(travada);
     EXPECT_TRUE(f->Enabled());
     QStringList chave5;

@@ -6,6 +6,7 @@
 // groups.
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Application.h"
+#include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/report/PPReport.h"
 #include "platform/ui/testing/GTest.h"
@@ -137,6 +138,104 @@ TEST_F(CartaFreteEmbedded, TheFuellingOrders)
     for (q.First(); !q.Eof(); q.Next())
         ordens << q.FieldByName(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO")).AsString() + ":" + q.FieldByName(QStringLiteral("PAG_PAR_IMPAR")).AsString();
     EXPECT_EQ(ordens, (QStringList{"10:1", "12:0", "14:1"}));
+}
+
+// An order to fill the tank reads "COMPLETAR O TANQUE" whatever its quantity, any other
+// its litres; each carries its fuel, the trip's first driver with a formatted CPF, the
+// manager and the server's time.
+TEST_F(CartaFreteEmbedded, TheFuellingQuantityFillsTheTankOrGivesItsLitres)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Cartas();
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES (98101, 'OLEO DIESEL S10')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME) VALUES (5601, 'MARIA GERENTE')"));
+    struct Caso {
+        int completar;
+        double quantidade;
+        const char* texto;
+    };
+    const Caso casos[] = {{1, 80, "COMPLETAR O TANQUE"}, {0, 150, "150 LITROS"}};
+    int ordem = 20;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Executa(QStringLiteral("DELETE FROM NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO"));
+        TQuery ins(QStringLiteral("Data_Base"));
+        ins.SQL.Add(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO, ID_CTE_VIAGEM,"
+                                   " CODIGO_ORDEM_ABASTECIMENTO, QUANTIDADE, COMPLETAR_TANQUE, CODIGO_MATERIAL, CODIGO_GERENTE)"
+                                   " VALUES (:ID, 7701, :ORDEM, :QUANTIDADE, :COMPLETAR, 98101, 5601)"));
+        ins.ParamByName(QStringLiteral("ID")).AsInteger(ordem);
+        ins.ParamByName(QStringLiteral("ORDEM")).AsInteger(ordem);
+        ins.ParamByName(QStringLiteral("QUANTIDADE")).AsFloat(c.quantidade);
+        ins.ParamByName(QStringLiteral("COMPLETAR")).AsInteger(c.completar);
+        ins.ExecSQL();
+        ++ordem;
+        LimpaClausulaIn(5);
+        InsereClausulaIn(5, Variant(9001));
+        TF_eDoc f(Application);
+        TQuery& q = *f.Q_CTE_Viagem_Abastecimento;
+        q.Open();
+        ASSERT_EQ(q.RecordCount(), 1);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("QUANTIDADE_ABASTECIMENTO")).AsString(), QString::fromUtf8(c.texto));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("MATERIAL_COMBUSTIVEL")).AsString(), QStringLiteral("OLEO DIESEL S10"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("GERENTE")).AsString(), QStringLiteral("MARIA GERENTE"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("MOTORISTA")).AsString(), QStringLiteral("JOSE"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("MOTORISTA_CPF")).AsString(), QStringLiteral("987.654.321-00"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("EMITENTE_CNPJ")).AsString(), QStringLiteral("11.444.777/0001-61"));
+        EXPECT_EQ(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), q.FieldByName(QStringLiteral("DATA_HORA")).AsDateTime()),
+                  QStringLiteral("16/12/2026 10:30"));
+    }
+}
+
+// The conference report of a CT-e with its route, CFOP, ICMS situation, company, first
+// insurance row and first cargo row; the insurance's responsible party reads as its name.
+TEST_F(CartaFreteEmbedded, TheConferenceReportShowsRouteTaxInsuranceAndCargo)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Cartas();
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, DESCRICAO, UF) VALUES (99001, 'JABOTICABAL', 'SP'), (99002, 'UBERLANDIA', 'MG')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO) VALUES (99353, 'PRESTACAO DE SERVICO DE TRANSPORTE')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO) VALUES ('Z90', 'TRIBUTADA INTEGRALMENTE')"));
+    Executa(QStringLiteral("UPDATE NORVA_FIS.CTE SET SITUACAO = 'D', CODIGO_CIDADE_INICIO = 99001, CODIGO_CIDADE_FIM = 99002,"
+                           " CODIGO_NATUREZA_OPERACAO = 99353, CODIGO_SITUACAO_TRIBUTARIA = 'Z90' WHERE ID_CTE = 9001"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, RESPONSAVEL_SEGURO, NOME_SEGURADORA, NUMERO_APOLICE)"
+                           " VALUES (99701, 9001, '4', 'SEGURADORA PRIMEIRA', 'AP-1'), (99702, 9001, '0', 'SEGURADORA SEGUNDA', 'AP-2')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE_MEDIDA, TIPO_MEDIDA, QUANTIDADE)"
+                           " VALUES (99801, 9001, '01', 'PESO BRUTO', 12500), (99802, 9001, '03', 'UNIDADE', 40)"));
+    const QString empresa = Valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
+    LimpaClausulaIn(5);
+    InsereClausulaIn(5, Variant(9001));
+    TF_eDoc f(Application);
+    ReabreConsulta(*f.Q_DacteConferencia, {{"manual", Variant(0)}});
+    TQuery& q = *f.Q_DacteConferencia;
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsInteger(), 4321);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CFOP")).AsInteger(), 99353);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("ICMS_SITUACAO_TRIBUTARIA")).AsString(), QStringLiteral("Z90"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOME_SEGURADORA")).AsString(), QStringLiteral("SEGURADORA PRIMEIRA"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CARGA_TIPO_MEDIDA")).AsString(), QStringLiteral("PESO BRUTO"));
+    f.DacteConferencia->Prepare();
+    QStringList textos;
+    for (const TRpPage& p : f.DacteConferencia->Pages()) textos += p.Texts();
+    for (const QString& t : {QStringLiteral("JABOTICABAL"), QStringLiteral("UBERLANDIA"), QStringLiteral("MG"),
+                             QStringLiteral("PRESTACAO DE SERVICO DE TRANSPORTE"), QStringLiteral("TRIBUTADA INTEGRALMENTE"), empresa,
+                             QStringLiteral("Emitente do CT-e"), QStringLiteral("SEGURADORA PRIMEIRA"), QStringLiteral("AP-1"),
+                             QStringLiteral("PESO BRUTO")})
+        EXPECT_TRUE(textos.contains(t)) << t.toStdString() << " not in " << textos.join('|').toStdString();
+    EXPECT_FALSE(textos.contains(QStringLiteral("SEGURADORA SEGUNDA")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("UNIDADE")));
+    // Each responsible party by its name.
+    struct Responsavel {
+        const char* codigo;
+        const char* texto;
+    };
+    for (const Responsavel& r : {Responsavel{"0", "Remetente"}, Responsavel{"1", "Expedidor"}, Responsavel{"2", "Recebedor"},
+                                 Responsavel{"3", "Destinatário"}, Responsavel{"4", "Emitente do CT-e"}, Responsavel{"5", "Tomador de Serviço"}}) {
+        Executa(QStringLiteral("UPDATE NORVA_FIS.CTE_SEGURO SET RESPONSAVEL_SEGURO = '%1' WHERE ID_CTE_SEGURO = 99701").arg(QLatin1String(r.codigo)));
+        ReabreConsulta(q, {{"manual", Variant(0)}});
+        EXPECT_EQ(q.FieldByName(QStringLiteral("RESPONSAVEL_SEGURO_DESCRICAO")).AsString(), QString::fromUtf8(r.texto)) << r.codigo;
+    }
 }
 
 // The previous documents of a CT-e without a trip order and without a role: the issuer is

@@ -16,6 +16,8 @@
 #include "shell/EditionRegistry.h"
 #include "support/SalvaTela.h"
 #include "tests/edoc/EdocStandInFixture.h"
+#include <QtCore/QBuffer>
+#include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -368,4 +370,60 @@ TEST_F(DocumentosEDoc, TheCTeTabOpensTheTransportDocumentsForm)
     EXPECT_EQ(dono, f.get());
     EXPECT_EQ(Chaves(16), 0);
     EXPECT_EQ(Chaves(7), 0);  // no invoice documents on this tab
+}
+
+// The logos of the return voucher, the pending stubs and the pallet voucher: the report's
+// event puts the company's logo in its image once; a company without a logo leaves the
+// image empty, and an image hidden in the layout is left alone.
+TEST_F(DocumentosEDoc, TheLoadReportsShowTheCompanysLogoOnlyWhenItHasOne)
+{
+    QImage marca(6, 4, QImage::Format_RGB32);
+    marca.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    marca.save(&buffer, "PNG");
+    struct Relatorio {
+        const char* nome;
+        std::unique_ptr<TppReport> (*monta)(TQuery&);
+        void (*evento)(TppReport&);
+    };
+    const Relatorio relatorios[] = {{"ppVoucher", MontaVoucherDocumentos, ppVoucherBeforePrint},
+                                    {"ppRelatorio", MontaCanhotosPendentesDocumentos, ppRelatorioBeforePrint},
+                                    {"ValePallet", MontaValePalletDocumentos, ValePalletBeforePrint}};
+    for (const bool temLogo : {true, false}) {
+        if (temLogo) {
+            TQuery logo(QStringLiteral("Data_Base"));
+            logo.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET LOGOTIPO = :L"));
+            logo.ParamByName(QStringLiteral("L")).AsBlob(png);
+            logo.ExecSQL();
+        } else {
+            Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET LOGOTIPO = NULL"));
+        }
+        for (const Relatorio& rel : relatorios) {
+            SCOPED_TRACE(std::string(rel.nome) + (temLogo ? " with a logo" : " without a logo"));
+            TQuery dados(QStringLiteral("Data_Base"));
+            std::unique_ptr<TppReport> r = rel.monta(dados);
+            EXPECT_EQ(r->Name(), QString::fromLatin1(rel.nome));
+            TRpImage* imagem = LogoRelatorioDocumentosCarga(*r);
+            ASSERT_NE(imagem, nullptr);
+            ASSERT_TRUE(r->BeforePrint);
+            bool imprime = true;
+            r->BeforePrint(r.get(), imprime);
+            EXPECT_EQ(imagem->Picture.isNull(), !temLogo);
+            if (temLogo) EXPECT_EQ(imagem->Picture.size(), marca.size());
+            // Loaded once for the life of the report: a second print reads nothing again.
+            EXPECT_EQ(imagem->Tag, 1);
+            imagem->Picture = QImage();
+            rel.evento(*r);
+            EXPECT_TRUE(imagem->Picture.isNull());
+            // A hidden image is never loaded.
+            std::unique_ptr<TppReport> oculto = rel.monta(dados);
+            TRpImage* outra = LogoRelatorioDocumentosCarga(*oculto);
+            outra->Enabled = false;
+            rel.evento(*oculto);
+            EXPECT_TRUE(outra->Picture.isNull());
+            EXPECT_EQ(outra->Tag, 0);
+        }
+    }
 }

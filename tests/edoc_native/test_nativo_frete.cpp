@@ -237,7 +237,9 @@ protected:
             for (const char* c : {"ICMS_BASE_CALCULO", "ICMS_ALIQUOTA", "ICMS_ALIQUOTA_REDUCAO", "ICMS_VALOR", "VALOR_TOTAL_CARGA",
                                   "CTESUB_VALOR_DOCUMENTO", "VALOR_PRESTACAO_SERV_RECEBER"})
                 colunas.push_back(Col(c, ftFloat));
-            for (const char* c : {"SERIE", "DATA_EMISSAO", "CHAVE_ACESSO", "SITUACAO", "CNPJ_EMITENTE", "REMETENTE", "DESTINATARIO", "TOMADOR",
+            for (const char* c : {"CIDADE_INICIO", "UF_INICIO", "CIDADE_FIM", "UF_FIM", "CFOP", "CFOP_DESCRICAO", "ICMS_SITUACAO_DESCRICAO", "EMPRESA",
+                                  "CARGA_QUANTIDADE", "CARGA_TIPO_MEDIDA", "RESPONSAVEL_SEGURO_DESCRICAO", "NOME_SEGURADORA", "NUMERO_APOLICE",
+                                  "NUMERO_AVERBACAO", "SERIE", "DATA_EMISSAO", "CHAVE_ACESSO", "SITUACAO", "CNPJ_EMITENTE", "REMETENTE", "DESTINATARIO", "TOMADOR",
                                   "OBSERVACOES_GERAIS"})
                 colunas.push_back(Col(c, ftString, 60));
             for (std::vector<Variant>& linha : l) linha.resize(colunas.size(), Variant(Null));
