@@ -1,8 +1,8 @@
 #pragma once
 // The data the invoice print layouts read: the invoice under the pipeline
-// "RBpp_NotaFiscal" and its items under "RBpp_ItemNota", both for :ID_NOTA_FISCAL. The
-// layout designer and the paper printing of the manager screen use the same statements,
-// so that what a layout is designed on is what it prints.
+// "RBpp_NotaFiscal" and its items under "RBpp_ItemNota", both for :id_nota_fiscal. The
+// layout designer and the paper printing of the manager and native screens use the same
+// statements, so that what a layout is designed on is what it prints.
 #include <QtCore/QString>
 
 QString SqlNotaFiscalLayout();

@@ -2,6 +2,7 @@
 // of the selected invoices in typing with the layout of their category (a template
 // stored in NORVA_FIS.LAYOUT_NOTA_FISCAL) after the user confirms the number of the form
 // in the printer, and the panel's two cancellations.
+#include "edoc/common/U_ImpressaoNotaLayout.h"
 #include "edoc/common/U_eDocValidaNumeroNota.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/ExceptionText.h"
@@ -14,31 +15,6 @@
 namespace {
 
 const QString kBasePapelNativo = QStringLiteral("Data_Base");
-
-// The invoice as the stored layouts read it, by column name: the invoice's own columns,
-// its category's layout and description, and which way it goes.
-const QStringList kSqlNotaFiscalPapel = {
-    QStringLiteral("SELECT NF.*, CP.ID_LAYOUT_NOTA_FISCAL, CP.DESCRICAO DESC_CATEGORIA, 'Saída' TIPO, ' ' ENTRADA, 'X' SAIDA,"),
-    QStringLiteral("       NS.OBSERVACOES_CORPO, TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_EMISSAO"),
-    QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP"),
-    QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal AND NF.TIPO_DOCUMENTO = 1"),
-    QStringLiteral("   AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"),
-    QStringLiteral("UNION ALL"),
-    QStringLiteral("SELECT NF.*, CE.ID_LAYOUT_NOTA_FISCAL, CE.DESCRICAO DESC_CATEGORIA, 'Entrada' TIPO, 'X' ENTRADA, ' ' SAIDA,"),
-    QStringLiteral("       NULL OBSERVACOES_CORPO, TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_EMISSAO"),
-    QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_ENTRADA NE, NORVA_MAT.CATEGORIA_NOTA_ENTRADA CE"),
-    QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal AND NF.TIPO_DOCUMENTO = 0"),
-    QStringLiteral("   AND NE.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND CE.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA"),
-};
-
-// The invoice's items, with the item total placed by its ICMS rate (exempt, 5 % and 10 %).
-const QStringList kSqlItemNotaPapel = {
-    QStringLiteral("SELECT I.*, TO_CHAR(I.VALOR_TOTAL, 'FM999990D00000') TOTAL_ITEM,"),
-    QStringLiteral("       CASE WHEN NVL(I.ALIQUOTA_ICMS, 0) = 0 THEN I.VALOR_TOTAL ELSE 0 END BASE_IVA_ISENTAS,"),
-    QStringLiteral("       CASE WHEN I.ALIQUOTA_ICMS = 5 THEN I.VALOR_TOTAL ELSE 0 END BASE_IVA_5,"),
-    QStringLiteral("       CASE WHEN I.ALIQUOTA_ICMS = 10 THEN I.VALOR_TOTAL ELSE 0 END BASE_IVA_10"),
-    QStringLiteral("  FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal ORDER BY I.ID_ITEM_NOTA"),
-};
 
 const QStringList kSqlLayoutPapel = {
     QStringLiteral("SELECT DESCRICAO, LAYOUT FROM NORVA_FIS.LAYOUT_NOTA_FISCAL WHERE ID_LAYOUT_NOTA_FISCAL = :ID_LAYOUT_NOTA_FISCAL"),
@@ -60,15 +36,16 @@ const char* const kPipelinesNotaPapel[] = {"RBpp_NotaFiscal", "RBpp_ItemNota"};
 
 void TF_eDoc_Nativo::criarConsultasImpressaoPapel()
 {
-    auto consulta = [this](const char* nome, const QStringList& sql) {
+    auto consulta = [this](const char* nome, const QString& sql) {
         auto* q = new TQuery(this, kBasePapelNativo);
         q->Name(QString::fromLatin1(nome));
-        q->SQL.Assign(sql);
+        q->SQL.Text(sql);
         return q;
     };
-    Q_NotaFiscal = consulta("Q_NotaFiscal", kSqlNotaFiscalPapel);
-    Q_ItemNota = consulta("Q_ItemNota", kSqlItemNotaPapel);
-    ppQ_Reports = consulta("ppQ_Reports", kSqlLayoutPapel);
+    // The same statements as the manager screen's print and the layout designer.
+    Q_NotaFiscal = consulta("Q_NotaFiscal", SqlNotaFiscalLayout());
+    Q_ItemNota = consulta("Q_ItemNota", SqlItemNotaLayout());
+    ppQ_Reports = consulta("ppQ_Reports", kSqlLayoutPapel.join(QLatin1Char('\n')));
 }
 
 // ---------------------------------------------------------------- printing
@@ -105,6 +82,7 @@ void TF_eDoc_Nativo::CriaNovoReport()
     CurrentReport->Name(QStringLiteral("CurrentReport"));
     // Each invoice goes straight to the printer holding the forms: no dialog per invoice.
     CurrentReport->ShowPrintDialog = false;
+    CurrentReport->AllowPrintToFile = true;
     const QString preferida = Q_UsuarioPreferencias->Active() && !Q_UsuarioPreferencias->IsEmpty()
                                   ? Q_UsuarioPreferencias->FieldByName(QStringLiteral("IMPRESSORA")).AsString().trimmed()
                                   : QString();

@@ -322,8 +322,8 @@ TEST_F(ModelosEmbutido, TheLayoutsInvoiceDataWritesTheTotalInWords)
 {
     Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, NUMERO_DOCUMENTO, VALOR_TOTAL, "
                            "BASE_ICMS, VALOR_IVA_5, VALOR_IVA_10, CPF_CNPJ_DEST, CATEGORIA, CODIGO_CONDICAO_PAGAMENTO, SEQUENCIAL_ROMANEIO, "
-                           "SEQUENCIAL_PEDIDO, CIDADE_EMIT, CIDADE_DEST) VALUES (860001, 1, 1, 321, 1234.5, 1000, 10, 20, '33666999000127', NULL, "
-                           "NULL, 7, 8, 'ASUNCION', 'LUQUE')"));
+                           "SEQUENCIAL_PEDIDO, CIDADE_EMIT, CIDADE_DEST, ENDERECO_EMIT, NUMERO_ENDERECO_EMIT) VALUES (860001, 1, 1, 321, 1234.5, 1000, "
+                           "10, 20, '33666999000127', NULL, NULL, 7, 8, 'ASUNCION', 'LUQUE', 'MCAL. LOPEZ', '1500')"));
     Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, QUANTIDADE, DESCRICAO, PESO, VALOR_UNITARIO, VALOR_TOTAL) "
                            "VALUES (860011, 860001, 3, 'COSTELA', 12.5, 10, 30)"));
     TQuery q(QStringLiteral("Data_Base"));
@@ -336,7 +336,7 @@ TEST_F(ModelosEmbutido, TheLayoutsInvoiceDataWritesTheTotalInWords)
               QStringLiteral("ONE THOUSAND TWO HUNDRED THIRTY-FOUR AND 50/100"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("CNPJ_CPF_DEST")).AsString(), QStringLiteral("3366699900012-7"));
     EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR_IVA")).AsFloat(), 30);
-    EXPECT_EQ(q.FieldByName(QStringLiteral("PONTO_PARTIDA")).AsString(), QStringLiteral("ASUNCION"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("PONTO_PARTIDA")).AsString(), QStringLiteral("MCAL. LOPEZ, 1500 - ASUNCION"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("RODAPE")).AsString(), QStringLiteral("EMBARQUE No.: 7 Pedido: 8 NF: 321"));
     TQuery i(QStringLiteral("Data_Base"));
     i.SQL.Text(SqlItemNotaLayout());

@@ -377,3 +377,81 @@ TEST_F(NativoEmbutido, APaperInvoicesPrintStatementsRunOnTheStandIn)
     dialogs.Expect(QStringLiteral("Atenção! Somente é permitido imprimir Notas em Digitação!"));
     EXPECT_FALSE(f.verificaSelecaoImpressao());
 }
+
+// A printed paper invoice's data on the stand-in: the recipient's town, the amounts as
+// texts, the load list's carrier and driver, the export order of the order's container
+// (ship, incoterms, invoice, advance) and the nature of operation split in two; its items
+// with the shipped quantity of a kilo item, the commercial quantity and the tax totals.
+TEST_F(NativoEmbutido, APrintedPaperInvoicesDataCarriesTheLoadAndTheExportOrder)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    for (const char* sql : {
+             "INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ID_LAYOUT_NOTA_FISCAL) VALUES (9911, 'EXPORTACION', 4)",
+             "INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, CIDADE) VALUES (9912, 'TRANSPORTES CHACO', '80012345-6', 'LUQUE')",
+             "INSERT INTO NORVA_VEN.MOTORISTA (SEQUENCIAL_MOTORISTA, NOME, RG, ENDERECO) VALUES (9913, 'JUAN BENITEZ', '4455667', 'RUTA 2 KM 30')",
+             "INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_MOTORISTA, MARCA_VEICULO) VALUES (9914, 9912, 9913, 'SCANIA')",
+             "INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, FRETE_BASE_ICMS_RETENCAO, FRETE_ALIQUOTA_ICMS_RETENCAO) VALUES (9915, 9914, 800, 12)",
+             "INSERT INTO NORVA_VEN.INCOTERMS (ID_INCOTERMS, CODIGO, DESCRICAO) VALUES (9916, 'FOB', 'FREE ON BOARD')",
+             "INSERT INTO NORVA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, DESCRICAO, VALOR_ADIANTAMENTO, NOME_NAVIO, ID_INCOTERMS) VALUES (9917, 'OV CHILE', 200, 'MSC ASUNCION', 9916)",
+             "INSERT INTO NORVA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA, NUMERO_INVOICE) VALUES (9918, 9917, 'INV-77')",
+             "INSERT INTO NORVA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER, ID_INVOICE) VALUES (9919, 9915, 'MSCU1234567', 9918)",
+             "INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, TIPO_DOCUMENTO, VALOR_TOTAL, VALOR_PRODUTOS, "
+             "CIDADE_DEST, ENDERECO_DEST, NUMERO_ENDERECO_DEST, NATUREZA_OPERACAO) VALUES (7210, 1, 'D', 881, 1, 1234.5, 1234.5, 'VILLA HAYES', "
+             "'AV. ESPANA', '123', '7101 VENTA EXPORTACION')",
+             "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO) "
+             "VALUES (97210, 7210, 9911, 9915, 9914)",
+             "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, QUANTIDADE, PESO) VALUES (97220, 97210, 4, 50.25)",
+             "INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, QUANTIDADE, UNIDADE_MEDIDA, VALOR_TOTAL, ALIQUOTA_ICMS, ID_ITEM_SAIDA_PRODUTO) "
+             "VALUES (97211, 7210, 50.25, 'KG', 1000, 10, 97220)",
+             "INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, QUANTIDADE, UNIDADE_MEDIDA, VALOR_TOTAL, ALIQUOTA_ICMS) "
+             "VALUES (97212, 7210, 3, 'UN', 234.5, 5)",
+         })
+        Executa(QString::fromUtf8(sql));
+    f.CriaNovoReport();
+    f.criarPipelinesNota(7210);
+    TQuery& nf = *f.Q_NotaFiscal;
+    ASSERT_EQ(nf.RecordCount(), 1);
+    const struct {
+        const char* campo;
+        const char* valor;
+    } campos[] = {
+        {"DESC_CATEGORIA", "EXPORTACION"},
+        {"MUNICIPIO_DEST", "VILLA HAYES"},
+        {"PONTO_CHEGADA", "AV. ESPANA, 123 - VILLA HAYES"},
+        {"TOTAL_PRODUTOS", "1234,50"},
+        {"TRANSP_BASE_ICMS_RETENCAO", "800,00"},
+        {"TRANSP_ALIQUOTA_ICMS_RETENCAO", "12,00"},
+        {"RAZAO_SOCIAL_TRANSP", "TRANSPORTES CHACO"},
+        {"CNPJ_TRANSP", "80012345-6"},
+        {"DESC_MARCA_VEICULO", "SCANIA"},
+        {"NOME_MOTORISTA", "JUAN BENITEZ"},
+        {"RG_MOTORISTA", "4455667"},
+        {"ENDERECO_MOTORISTA", "RUTA 2 KM 30"},
+        {"NOME_NAVIO", "MSC ASUNCION"},
+        {"CODIGO_INCOTERMS", "FOB"},
+        {"DESC_INCOTERMS", "FREE ON BOARD"},
+        {"NUMERO_CONTAINER", "MSCU1234567"},
+        {"NUMERO_INVOICE", "INV-77"},
+        {"DESC_ORDEM_VENDA", "OV CHILE"},
+        {"CODIGO_NATUREZA_OPERACAO", "7101"},
+        {"DESC_NATUREZA_OPERACAO", " VENTA EXPORTACION"},
+    };
+    for (const auto& c : campos) EXPECT_EQ(nf.FieldByName(QString::fromLatin1(c.campo)).AsString(), QString::fromUtf8(c.valor)) << c.campo;
+    EXPECT_DOUBLE_EQ(nf.FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).AsFloat(), 200);
+    EXPECT_DOUBLE_EQ(nf.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat(), 1034.5);
+
+    TQuery& it = *f.Q_ItemNota;
+    ASSERT_EQ(it.RecordCount(), 2);
+    // The kilo item: four boxes shipped, 50.25 kg sold.
+    EXPECT_DOUBLE_EQ(it.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 4);
+    EXPECT_DOUBLE_EQ(it.FieldByName(QStringLiteral("PESO")).AsFloat(), 50.25);
+    EXPECT_DOUBLE_EQ(it.FieldByName(QStringLiteral("QUANTIDADECOMERCIAL")).AsFloat(), 50.25);
+    EXPECT_EQ(it.FieldByName(QStringLiteral("TOTAL_ITEM")).AsString(), QStringLiteral("1000,00000"));
+    EXPECT_DOUBLE_EQ(it.FieldByName(QStringLiteral("TOTAL_IVA_10")).AsFloat(), 1000);
+    EXPECT_DOUBLE_EQ(it.FieldByName(QStringLiteral("TOTAL_IVA_5")).AsFloat(), 234.5);
+    EXPECT_DOUBLE_EQ(it.FieldByName(QStringLiteral("TOTAL_IVA_ISENTAS")).AsFloat(), 0);
+    it.Next();
+    EXPECT_DOUBLE_EQ(it.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 3);
+    EXPECT_DOUBLE_EQ(it.FieldByName(QStringLiteral("BASE_IVA_5")).AsFloat(), 234.5);
+}
