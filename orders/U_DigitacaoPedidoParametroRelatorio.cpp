@@ -277,6 +277,7 @@ std::unique_ptr<TppReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelatorio(
     r.Page.TopMargin = r.Page.BottomMargin = r.Page.LeftMargin = r.Page.RightMargin = 6.35;
     r.ReportTitle = QStringLiteral("Pedidos de Venda");
     r.SetDataSet(Q_Pedidos.get());
+    r.AllowPrintToFile = modeloB;
 
     TRpBand* cabecalho = r.AddBand(rbPageHeader);
     cabecalho->Height = 18;

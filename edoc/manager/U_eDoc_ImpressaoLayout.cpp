@@ -93,6 +93,7 @@ void TF_eDoc::CriaNovoReport()
     RelatorioNotaLayout = new TppReport(this);
     RelatorioNotaLayout->Name(QStringLiteral("RelatorioNotaLayout"));
     RelatorioNotaLayout->ShowPrintDialog = false;
+    RelatorioNotaLayout->AllowPrintToFile = true;
     RelatorioNotaLayout->AddPipeline(QStringLiteral("pp_Reports"), ppQ_Reports);
     TQuery q(QStringLiteral("Data_Base"));
     q.Name(QStringLiteral("Q_ImpressoraPreferidaEdoc"));

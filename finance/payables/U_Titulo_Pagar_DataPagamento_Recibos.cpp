@@ -167,6 +167,7 @@ void ReciboPagina(TppReport& r, const char* nome, TQuery& dados)
     r.Page.TopMargin = r.Page.BottomMargin = r.Page.LeftMargin = r.Page.RightMargin = 10;
     r.SetDataSet(&dados);
     r.PrintIfEmpty = false;
+    r.AllowPrintToFile = true;
 }
 } // namespace
 

@@ -494,6 +494,8 @@ public:
     static void SetPrintHook(TPrintHook h);
     static void SetPreviewHook(TPrintHook h);
     bool ShowPrintDialog = true;
+    // Whether the print dialog offers printing to a (PDF) file instead of a printer.
+    bool AllowPrintToFile = false;
 
 private:
     friend class TRpEngine;

@@ -60,6 +60,7 @@ void TRpReport::Print()
     if (!escolhida && ShowPrintDialog && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog d(&printer, QApplication::activeWindow());
+        d.setOption(QAbstractPrintDialog::PrintToFile, AllowPrintToFile);
         d.setMinMax(1, std::max(1, PageCount()));
         if (d.exec() != QDialog::Accepted) return;
         Print(&printer);

@@ -148,6 +148,7 @@ QString ReciboDia(const DemoEmbutido& demo, int dias) { return demo.Hoje().ToQDa
 // What the preview of one receipt command showed: its pages' texts and the PDF read back.
 struct TReciboImpresso {
     bool mostrado = false;
+    bool paraArquivo = false;         // the print dialog may print to a file
     int paginas = 0;
     std::vector<QString> textoPagina; // each page's texts joined by blanks
     QString pdf;                      // pdftotext of the whole report
@@ -202,6 +203,7 @@ protected:
             const QString pdf = demo.Caminho(nome + QStringLiteral(".pdf"));
             rel.ExportToPDF(pdf);
             r.mostrado = true;
+            r.paraArquivo = rel.AllowPrintToFile;
             r.paginas = rel.PageCount();
             for (const TRpPage& p : rel.Pages()) r.textoPagina.push_back(p.Texts().join(QLatin1Char(' ')));
             r.pdf = ReciboPdfTexto(pdf);
@@ -277,6 +279,7 @@ TEST_F(ReciboImpressao, StandardLayoutOneReceiptPerTitle)
     Seleciona({8400, 8401});
     const TReciboImpresso r = Imprime(QStringLiteral("recibo_padrao"));
     ASSERT_TRUE(r.mostrado);
+    EXPECT_TRUE(r.paraArquivo);
     // Both receipts on one page (pdftotext joins the spaced-out title into one word).
     ASSERT_EQ(r.paginas, 1);
     EXPECT_EQ(r.textoPagina[0].count(QStringLiteral("R E C I B O")), 2);
