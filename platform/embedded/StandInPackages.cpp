@@ -1303,6 +1303,63 @@ void RegisterEnvioCTeProcedures()
 }
 // ---- end of e-document screen: sending CT-e
 
+// ---- order detail: re-billing a return bulletin
+namespace {
+// NORVA_VEN.PKG_BOLETIM_PEDIDO_REFATURADO.QUANTIDADEREFATURAMENTO(bulletin, product,
+// re-billed order, destination customer, OUT quantity, OUT weight, OUT gross weight): what
+// of the product the bulletin still has to re-bill for the destination. The bulletin's
+// items of the product (of the returned order item, else of the bulletin item) with that
+// destination (none: the items without one) give the quantity and weight returned; the
+// items not cancelled of the product on the bulletin's re-billed orders (other than the
+// given one) of that customer (none: of customers no such item names) are taken off, their
+// pieces being the quantity of a unit item and the shipped quantity of a weight item, their
+// weight the quantity of a weight item and the weight of a unit item. Neither goes below 0;
+// the gross weight is NORVA_VEN.PESO_BRUTO_PRODUTO of the product, that weight, 0 and that
+// quantity.
+void QuantidadeRefaturamento(ProcedureCall& c)
+{
+    ArgCount(c, 7, 7, "QUANTIDADEREFATURAMENTO");
+    const BoundValues v{{QStringLiteral("B"), Variant(ArgNum(c, 0, "Boletim"))},
+                        {QStringLiteral("PR"), Variant(ArgNum(c, 1, "Produto"))},
+                        {QStringLiteral("O"), Arg(c, 2)},
+                        {QStringLiteral("C"), Arg(c, 3)}};
+    const Row devolvido = Q(c.db, QStringLiteral("SELECT NVL(SUM(NVL(BI.QUANTIDADE, 0)), 0) Q, NVL(SUM(NVL(BI.PESO, 0)), 0) P\n"
+                                                 "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI\n"
+                                                 "  LEFT JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO\n"
+                                                 " WHERE BI.ID_BOLETIM_OCORRENCIA_DEV = :B\n"
+                                                 "   AND NVL(IP.SEQUENCIAL_PRODUTO, BI.SEQUENCIAL_PRODUTO) = :PR\n"
+                                                 "   AND NVL(BI.CLIENTE_DESTINO_REFATURAMENTO, -1) = NVL(:C, -1)"),
+                            v)
+                              .front();
+    const Row refaturado =
+        Q(c.db, QStringLiteral("SELECT NVL(SUM(CASE WHEN NVL(I.TIPO_UNIDADE_MEDIDA, 'P') = 'P' THEN NVL(I.QUANTIDADE_EXPEDIDO, 0) "
+                               "ELSE NVL(I.QUANTIDADE, 0) END), 0) Q,\n"
+                               "       NVL(SUM(CASE WHEN NVL(I.TIPO_UNIDADE_MEDIDA, 'P') = 'P' THEN NVL(I.QUANTIDADE, 0) "
+                               "ELSE NVL(I.QUANTIDADE_PESO, 0) END), 0) P\n"
+                               "  FROM NORVA_VEN.BOLETIM_PEDIDO_REFATURADO R\n"
+                               "  JOIN NORVA_VEN.PEDIDO PD ON PD.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO\n"
+                               "  JOIN NORVA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO\n"
+                               " WHERE R.ID_BOLETIM_OCORRENCIA_DEV = :B AND I.SEQUENCIAL_PRODUTO = :PR AND NVL(I.CANCELADO, 0) = 0\n"
+                               "   AND R.SEQUENCIAL_PEDIDO <> NVL(:O, 0)\n"
+                               "   AND ((:C IS NOT NULL AND PD.CODIGO_CLIENTE = :C) OR (:C IS NULL AND NOT EXISTS (\n"
+                               "        SELECT 1 FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI\n"
+                               "          LEFT JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO\n"
+                               "         WHERE BI.ID_BOLETIM_OCORRENCIA_DEV = :B AND NVL(IP.SEQUENCIAL_PRODUTO, BI.SEQUENCIAL_PRODUTO) = :PR\n"
+                               "           AND BI.CLIENTE_DESTINO_REFATURAMENTO = PD.CODIGO_CLIENTE)))"),
+          v)
+            .front();
+    const double quantidade = std::max(0.0, Num(devolvido, "Q") - Num(refaturado, "Q"));
+    const double peso = std::max(0.0, Num(devolvido, "P") - Num(refaturado, "P"));
+    const Row bruto = Q(c.db, QStringLiteral("SELECT NORVA_VEN.PESO_BRUTO_PRODUTO(:PR, :P, 0, :Q) G FROM DUAL"),
+                        {{QStringLiteral("PR"), v.value(QStringLiteral("PR"))}, {QStringLiteral("P"), Variant(peso)}, {QStringLiteral("Q"), Variant(quantidade)}})
+                          .front();
+    c.SetOut(4, Variant(quantidade));
+    c.SetOut(5, Variant(peso));
+    c.SetOut(6, Variant(Num(bruto, "G")));
+}
+} // namespace
+// ---- end of order detail: re-billing a return bulletin
+
 void RegisterPackageProcedures()
 {
     RegisterCancelamentoNFeProcedures();
@@ -1334,6 +1391,7 @@ void RegisterPackageProcedures()
           {{QStringLiteral("ID"), Variant(ArgNum(c, 0, "Nota"))}});
     });
     RegisterProcedure(QStringLiteral("RAISE_APPLICATION_ERROR"), RaiseApplicationError);
+    RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_BOLETIM_PEDIDO_REFATURADO.QUANTIDADEREFATURAMENTO"), QuantidadeRefaturamento);
     // The demo's purchase invoices keep no cost distribution of their own: a title of one
     // keeps the rows it has.
     RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR"),

@@ -1,13 +1,19 @@
 // Re-billing of returned orders on the embedded demo database: the occurrence's load list
 // made once and reused while open, its plates and transport data, the link recorded, the
 // wrapped errors, the undo that deletes only an order the re-billing created, and the
-// occurrence's re-billing state.
+// occurrence's re-billing state; the order detail's bulletin products with what is still to
+// re-bill of them.
 #include "orders/RefaturamentoOcorrencia.h"
+#include "orders/RefaturamentoPedido.h"
+#include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_SQL.h"
 #include "tests/support/DemoEmbutido.h"
 #include <gtest/gtest.h>
 
@@ -166,6 +172,119 @@ TEST_F(RefaturamentoEmbutido, TheOccurrencesStateInWords)
         AtualizaSituacaoRefaturamento(ocorrencia);
         EXPECT_EQ(TextoCampo(ocorrencia.Registro(), QStringLiteral("DESC_RAFATURAMENTO")), QString::fromUtf8(c.texto)) << c.refaturamento << c.pendente;
     }
+}
+
+// The bulletin 70 as the order detail's re-billing context sees it.
+class BoletimSetenta : public IRefaturamentoPedido {
+public:
+    double IdBoletimOcorrenciaDev() const override { return 70; }
+    void PedidoRefaturamento(TQuery&) override {}
+    void geraRomaneioRefaturamento(double, double) override {}
+    void excluiPedidoRefaturado(double) override {}
+};
+
+// Bulletin 70 returns product 2 twice without destination (10 pieces 25 kg, 2 pieces 5 kg)
+// and product 3 for customer 102; order 2003 (customer 103) already re-billed 2 pieces 6 kg of
+// product 2, and a cancelled item of it counts nothing. Product 2 weighs 1.5 gross, 1 net.
+class QuantidadeRefaturarEmbutido : public RefaturamentoEmbutido {
+protected:
+    void SetUp() override
+    {
+        RefaturamentoEmbutido::SetUp();
+        for (const char* sql :
+             {"INSERT INTO NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO_DEVOLUCAO_VENDA, DESCRICAO) VALUES (5, 'AVARIA')",
+              "UPDATE NORVA_VEN.BOLETIM_OCORRENCIA_DEV SET CODIGO_EMPRESA = 1, CODIGO_MOTIVO_DEVOLUCAO_VENDA = 5, OPERACAO = 'D'",
+              "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PRODUTO, "
+              "QUANTIDADE, PESO, CODIGO_UNIDADE_MEDIDA) VALUES (701, 70, 2, 10, 25, 'KG')",
+              "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PRODUTO, "
+              "QUANTIDADE, PESO, CODIGO_UNIDADE_MEDIDA) VALUES (702, 70, 2, 2, 5, 'KG')",
+              "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PRODUTO, "
+              "QUANTIDADE, PESO, CODIGO_UNIDADE_MEDIDA, CLIENTE_DESTINO_REFATURAMENTO) VALUES (703, 70, 3, 4, 8, 'KG', 102)",
+              "INSERT INTO NORVA_VEN.BOLETIM_PEDIDO_REFATURADO (ID_BOLETIM_PEDIDO_REFATURADO, ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO) "
+              "VALUES (1, 70, 2003)",
+              "INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_EXPEDIDO, "
+              "TIPO_UNIDADE_MEDIDA) VALUES (3960, 2003, 2, 6, 2, 'P')",
+              "INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_EXPEDIDO, "
+              "TIPO_UNIDADE_MEDIDA, CANCELADO) VALUES (3961, 2003, 2, 9, 9, 'P', 1)",
+              "UPDATE NORVA_VEN.PRODUTO SET PESO_BRUTO = 1.5 WHERE SEQUENCIAL_PRODUTO = 2"})
+            demo.Executa(QString::fromLatin1(sql));
+    }
+    // QUANTIDADEREFATURAMENTO's three values for a product and destination, as "pieces|kg|gross kg".
+    QString Saldo(double produto, const Variant& destino)
+    {
+        TStoredProc sp(QStringLiteral("Data_Base"));
+        sp.StoredProcName(QStringLiteral("NORVA_VEN.PKG_BOLETIM_PEDIDO_REFATURADO.QUANTIDADEREFATURAMENTO"));
+        for (const char* p : {"p_id_boletim_ocorrencia", "p_sequencial_produto", "p_sequencial_pedido_refatura", "p_cliente_destino"})
+            sp.Params.CreateParam(ftFloat, QString::fromLatin1(p), ptInput);
+        for (const char* p : {"p_quantidade_refaturar", "p_peso_refaturar", "p_qtde_peso_bruto_refatura"})
+            sp.Params.CreateParam(ftFloat, QString::fromLatin1(p), ptOutput);
+        sp.ParamByName(QStringLiteral("p_id_boletim_ocorrencia")).AsFloat(70);
+        sp.ParamByName(QStringLiteral("p_sequencial_produto")).AsFloat(produto);
+        sp.ParamByName(QStringLiteral("p_sequencial_pedido_refatura")).AsFloat(0);
+        sp.ParamByName(QStringLiteral("p_cliente_destino")).Value(destino);
+        sp.ExecProc();
+        QStringList r;
+        for (const char* p : {"p_quantidade_refaturar", "p_peso_refaturar", "p_qtde_peso_bruto_refatura"})
+            r << QString::number(sp.ParamByName(QString::fromLatin1(p)).AsFloat());
+        return r.join(QLatin1Char('|'));
+    }
+};
+
+TEST_F(QuantidadeRefaturarEmbutido, WhatIsLeftToReBillIsTheReturnedLessTheReBilledOrdersOfTheDestination)
+{
+    // Product 2: 12 pieces 30 kg returned, 2 pieces 6 kg re-billed; the gross weight adds 0.5 kg a piece.
+    EXPECT_EQ(Saldo(2, Variant(Null)), QStringLiteral("10|24|29"));
+    // Product 3 is for customer 102 only; nothing of it without destination.
+    EXPECT_EQ(Saldo(3, Variant(102.0)), QStringLiteral("4|8|8"));
+    EXPECT_EQ(Saldo(3, Variant(Null)), QStringLiteral("0|0|0"));
+    // Order 2002 of customer 102 re-billed too: 5 pieces 20 kg of product 3 (more than came back:
+    // nothing is left, never less) and 3 pieces 20 kg of product 2, which no item names 102 for,
+    // so they count against its items without destination.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.BOLETIM_PEDIDO_REFATURADO (ID_BOLETIM_PEDIDO_REFATURADO, ID_BOLETIM_OCORRENCIA_DEV, "
+                                "SEQUENCIAL_PEDIDO) VALUES (2, 70, 2002)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE = 20, QUANTIDADE_EXPEDIDO = 5, TIPO_UNIDADE_MEDIDA = 'P' "
+                                "WHERE SEQUENCIAL_ITEM_PEDIDO = 3003"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE = 20, QUANTIDADE_EXPEDIDO = 3, TIPO_UNIDADE_MEDIDA = 'P' "
+                                "WHERE SEQUENCIAL_ITEM_PEDIDO = 3002"));
+    EXPECT_EQ(Saldo(3, Variant(102.0)), QStringLiteral("0|0|0"));
+    EXPECT_EQ(Saldo(2, Variant(Null)), QStringLiteral("7|4|7.5"));
+}
+
+TEST_F(QuantidadeRefaturarEmbutido, TheDetailAddsTheBulletinsProductWithWhatIsLeftAndShipsTheUntracedOrder)
+{
+    DialogScript dialogs;
+    BoletimSetenta contexto;
+    TF_DigitacaoPedidoDetalhe::ContextoRefaturamento = &contexto;
+    TF_DigitacaoPedido f{nullptr};
+    f.origem = QStringLiteral("CA");
+    f.CodigoEmpresa = 1;
+    TQuery& t = *f.MainTable;
+    t.Close();
+    SubstituiTextoSQL(t, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+    const TDateTime emissao(demo.Hoje().value - 1);
+    t.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
+    t.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(2001);
+    t.ParamByName(QStringLiteral("DATA")).AsDateTime(emissao);
+    t.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(emissao);
+    t.Open();
+    F_DigitacaoPedido = &f;
+    {
+        TF_DigitacaoPedidoDetalhe d(nullptr);
+        d.MainTable = &t;
+        d.FormShow(nullptr);
+        d.B_AdicionaItens->Enabled(true);
+        d.B_AdicionaItensClick(d.B_AdicionaItens);
+    }
+    F_DigitacaoPedido = nullptr;
+    TF_DigitacaoPedidoDetalhe::ContextoRefaturamento = nullptr;
+    // Product 1 is on the order already and product 3 is another customer's: only product 2
+    // comes in, by weight, shipped with the pieces and weights left.
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_PRODUTO || ':' || QUANTIDADE || '|' || QUANTIDADE_EXPEDIDO || '|' || QUANTIDADE_PESO "
+                                          "|| '|' || QUANTIDADE_PESO_BRUTO || '|' || TIPO_UNIDADE_MEDIDA || '|' || MODO_EMBARQUE || '|' || EXPEDIDO "
+                                          "FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001 AND SEQUENCIAL_PRODUTO <> 1"))
+                  .join(QLatin1Char(' ')),
+              QStringLiteral("2:24|10|24|29|P|B|1"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT EXPEDIDO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), QStringLiteral("1"));
 }
 
 } // namespace
