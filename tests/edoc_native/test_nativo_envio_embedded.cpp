@@ -13,6 +13,8 @@
 #include "platform/db/Db.h"
 #include "platform/db/Query.h"
 #include "platform/edoc/testing/EdocFake.h"
+#include "platform/edoc/nfe/NFeEsquema.h"
+#include "platform/edoc/nfe/NFeProducao.h"
 #include "platform/edoc/testing/RespostasSefaz.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/SqliteFunctions.h"
@@ -20,8 +22,10 @@
 #include "platform/os/Printers.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/testing/GTest.h"
+#include "platform/xml/sig/XmlSignature.h"
 #include "support/Paths.h"
 #include "support/SalvaTela.h"
+#include "tests/net/TestCerts.h"
 #include <QtCore/QFile>
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
@@ -718,4 +722,70 @@ TEST_F(EnvioNativoEmbutido, TheAuthorisedDemoInvoiceIsCancelled)
     EXPECT_EQ(Valor(QStringLiteral("SELECT JUSTIFICATIVA_CANCELAMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
               QStringLiteral("Pedido faturado para o cliente errado"));
     EXPECT_FALSE(f.verificaMDFeVinculado(0, 7000));
+}
+
+// The demo invoice grown to 990 items (copies of its item), its text as the screen writes
+// it, made into the NF-e by the production component with a certificate made here and
+// signed: the signed note is valid by the schema and by its signature, with the demo's
+// key and all its items.
+TEST_F(EnvioNativoEmbutido, TheScreensTextOfA990ItemInvoiceBecomesASignedValidNote)
+{
+    constexpr int kItens = 990;
+    // What the demo leaves blank and an issued note needs: the cities, the recipient and
+    // its address, the tax regime, the issuing program's version and the item's unit.
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CGC_CPF) VALUES (9100, 'MERCADO BOM PRECO LTDA', 1,"
+                           " '33.000.167/0001-01')"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET CODIGO_MUNICIPIO_EMITENTE = '3543402', ID_ENTIDADE_DEST = 9100,"
+                           " ENDERECO_DEST = 'AV PRESIDENTE VARGAS', NUMERO_ENDERECO_DEST = '1200', BAIRRO_DEST = 'JARDIM AMERICA',"
+                           " CODIGO_MUNICIPIO_DEST = '3543402', CEP_DEST = '14020-260' WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET REGIME_TRIBUTARIO = 3 WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_PROCEDIMENTO = 'NORVA 4.0' WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET UNIDADE_MEDIDA = 'KG' WHERE ID_ITEM_NOTA = 6999"));
+    // The items double until there are kItens: item n is row 6998 + n.
+    for (int k = 1; k < kItens; k *= 2)
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_TOTAL, NUMERO_ITEM,"
+                               " CFOP, VALOR_UNITARIO, ICMS_CST, SEQUENCIAL_ITEM_PEDIDO, MODALIDADE_ICMS, UNIDADE_MEDIDA) SELECT ID_ITEM_NOTA + %1,"
+                               " ID_NOTA_FISCAL, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_TOTAL, NUMERO_ITEM + %1, CFOP, VALOR_UNITARIO, ICMS_CST,"
+                               " SEQUENCIAL_ITEM_PEDIDO, MODALIDADE_ICMS, UNIDADE_MEDIDA FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000"
+                               " AND NUMERO_ITEM <= %2")
+                    .arg(k)
+                    .arg(kItens - k));
+    const QString pasta = dir_.path();
+    QString erro = TestCerts::RunOpenssl(pasta, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "a1.key", "-out", "a1.crt", "-days",
+                                                 "2", "-subj", "/CN=FRIGORIFICO VALE DO CAPIM LTDA:11444777000161"});
+    if (erro.isEmpty())
+        erro = TestCerts::RunOpenssl(pasta, {"pkcs12", "-export", "-in", "a1.crt", "-inkey", "a1.key", "-out", "a1.pfx", "-passout", "pass:cert1234"});
+    if (!erro.isEmpty()) GTEST_SKIP() << erro.toStdString();
+
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.lblAmbiente->Caption(QStringLiteral("Homologação"));
+    TNFe nfe;
+    nfe.id_nota = 7000;
+    f.gerarTX2NFe(nfe);
+    ASSERT_EQ(nfe.NFe.count(QStringLiteral("INCLUIRITEM")), kItens);
+
+    ScopedImplementacaoEdoc producao(ImplementacaoEdocProducao());
+    TspdNFe componente;
+    componente.CNPJ = QStringLiteral("11444777000161");
+    componente.UF = QStringLiteral("SP");
+    componente.Ambiente = TAmbiente::akHomologacao;
+    componente.CaminhoCertificado = dir_.filePath(QStringLiteral("a1.pfx"));
+    componente.SenhaCertificado = QStringLiteral("cert1234");
+    QString xml, assinada;
+    try {
+        componente.ConverterLoteParaXml(textoTX2(nfe.NFe), TLoteKind::lkTXTDataSet, xml, true, TVersaoManual::pl_009n);
+        componente.AssinarNota(xml, assinada);
+    } catch (const EspdComponentException& e) {
+        FAIL() << e.Message().toStdString();
+    }
+    const auto erros = TEsquemasNFe::Da(QString()).ValidaTexto(assinada, QStringLiteral("nfe_v4.00.xsd"));
+    EXPECT_TRUE(erros.empty()) << TextoErrosEsquemaNFe(erros).toStdString();
+    const TXmlVerifyResult assinatura = VerifyXmlSignature(assinada, {dir_.filePath(QStringLiteral("a1.crt"))});
+    EXPECT_TRUE(assinatura.Valid) << assinatura.Reason.toStdString();
+    EXPECT_EQ(assinatura.ReferenceIds, QStringList{QStringLiteral("NFe") + nfe.chave_acesso});
+    EXPECT_EQ(nfe.chave_acesso, QStringLiteral("35261211444777000161550010000015001100015003"));
+    EXPECT_TRUE(assinada.contains(QStringLiteral("Id=\"NFe") + nfe.chave_acesso + QStringLiteral("\"")));
+    EXPECT_EQ(assinada.count(QStringLiteral("<det nItem=")), kItens);
+    EXPECT_TRUE(assinada.contains(QStringLiteral("<det nItem=\"%1\">").arg(kItens)));
 }
