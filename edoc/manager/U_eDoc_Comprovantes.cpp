@@ -131,20 +131,11 @@ std::unique_ptr<TQuery> ConsultaComprovante(const char* nome, const char* sql)
     return q;
 }
 
-TRpLabel* RotuloComprovante(TRpBand* b, const QString& texto, double x, double y, double w, bool negrito = false)
-{
-    auto* l = b->Create<TRpLabel>(x, y, w, 4);
-    l->Caption = texto;
-    l->Font.Bold = negrito;
-    l->Font.Size = 7;
-    return l;
-}
-
 // A text filled from a column of `q` when it prints (the receipt's data come from
 // several queries reopened per chunk).
 TRpLabel* ValorComprovante(TRpBand* b, TQuery* q, const char* coluna, double x, double y, double w, const QString& formato = QString())
 {
-    auto* l = RotuloComprovante(b, QString(), x, y, w);
+    auto* l = RpRotulo(b, QString(), x, y, w);
     const QString nome = QString::fromLatin1(coluna);
     l->OnPrint = [q, nome, formato](TRpPrintable*, QString& valor) {
         if (!q->Active() || q->IsEmpty()) {
@@ -266,11 +257,11 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
     // One receipt per chunk: header, item lines, then totals or the continuation line.
     TRpBand* detalhe = r.AddBand(rbDetail);
     detalhe->Height = 42;
-    RotuloComprovante(detalhe, QStringLiteral("Comprovante de Entrega"), 70, 0, 60, true)->Font.Size = 10;
-    auto* via = RotuloComprovante(detalhe, QString(), 170, 0, 20, true);
-    auto* pagina = RotuloComprovante(detalhe, QString(), 170, 4, 25);
+    RpRotulo(detalhe, QStringLiteral("Comprovante de Entrega"), 70, 0, 60, true)->Font.Size = 10;
+    auto* via = RpRotulo(detalhe, QString(), 170, 0, 20, true);
+    auto* pagina = RpRotulo(detalhe, QString(), 170, 4, 25);
     auto par = [&](const QString& rotulo, const char* coluna, double x, double y, double w) {
-        RotuloComprovante(detalhe, rotulo, x, y, 24, true);
+        RpRotulo(detalhe, rotulo, x, y, 24, true);
         ValorComprovante(detalhe, itens, coluna, x + 24, y, w);
     };
     par(QStringLiteral("Emitente:"), "NOME_EMPRESA", 0, 5, 70);
@@ -289,7 +280,7 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
     const QStringList colunas = {QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Qtde"), QStringLiteral("Peso"),
                                  QStringLiteral("Und."),    QStringLiteral("Unitário"),  QStringLiteral("Total"), QStringLiteral("ICMS ST")};
     const double xs[] = {0, 20, 90, 110, 130, 142, 162, 182};
-    for (int i = 0; i < colunas.size(); ++i) RotuloComprovante(detalhe, colunas[i], xs[i], 37, 20, true);
+    for (int i = 0; i < colunas.size(); ++i) RpRotulo(detalhe, colunas[i], xs[i], 37, 20, true);
 
     TRpSubDetail* linhasItens = r.AddSubDetail();
     linhasItens->SetDataSet(itens);
@@ -312,19 +303,19 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
     TRpBand* rodape = r.AddBand(rbChild);
     enchimento->ChildBand = rodape;
     rodape->Height = 30;
-    auto* continua = RotuloComprovante(rodape, QStringLiteral("..............."), 0, 0, 60);
-    auto* rotuloItens = RotuloComprovante(rodape, QStringLiteral("Itens"), 0, 0, 12, true);
+    auto* continua = RpRotulo(rodape, QStringLiteral("..............."), 0, 0, 60);
+    auto* rotuloItens = RpRotulo(rodape, QStringLiteral("Itens"), 0, 0, 12, true);
     auto* qtdeItens = ValorComprovante(rodape, total, "QTDE_ITENS", 12, 0, 12);
     auto* volumes = ValorComprovante(rodape, total, "TOTAL_VOLUMES", 90, 0, 18, QStringLiteral("#,0.###"));
     auto* peso = ValorComprovante(rodape, total, "TOTAL_PESO", 110, 0, 18, QStringLiteral("#,0.000"));
     auto* totalGeral = ValorComprovante(rodape, total, "VALOR_TOTAL_GERAL", 162, 0, 25, QStringLiteral("#,0.00"));
-    RotuloComprovante(rodape, QStringLiteral("Condições Comerciais"), 0, 14, 40, true);
-    RotuloComprovante(rodape, QStringLiteral("Espécie de Cobrança:"), 0, 18, 32, true);
+    RpRotulo(rodape, QStringLiteral("Condições Comerciais"), 0, 14, 40, true);
+    RpRotulo(rodape, QStringLiteral("Espécie de Cobrança:"), 0, 18, 32, true);
     ValorComprovante(rodape, itens, "DESCRICAO_ESPECIE_COBRANCA", 32, 18, 50);
-    RotuloComprovante(rodape, QStringLiteral("Condição Pagto:"), 90, 18, 26, true);
+    RpRotulo(rodape, QStringLiteral("Condição Pagto:"), 90, 18, 26, true);
     ValorComprovante(rodape, itens, "DESCRICAO_CONDICAO_PAGAMENTO", 116, 18, 60);
-    RotuloComprovante(rodape, QStringLiteral("Vencimentos"), 0, 5, 30, true);
-    auto* vencimentos = RotuloComprovante(rodape, QString(), 30, 5, 160);
+    RpRotulo(rodape, QStringLiteral("Vencimentos"), 0, 5, 30, true);
+    auto* vencimentos = RpRotulo(rodape, QString(), 30, 5, 160);
     vencimentos->OnPrint = [titulos](TRpPrintable*, QString& valor) {
         QStringList partes;
         if (titulos->Active())
@@ -334,7 +325,7 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
                               + QStringLiteral(" R$ ") + FormatFloat(QStringLiteral("#,0.00"), titulos->FieldByName(QStringLiteral("VALOR")).AsFloat());
         valor = partes.join(QStringLiteral("; "));
     };
-    auto* recibo = RotuloComprovante(rodape, QString(), 0, 10, 190);
+    auto* recibo = RpRotulo(rodape, QString(), 0, 10, 190);
     recibo->OnPrint = [total](TRpPrintable*, QString& valor) {
         if (!total->Active() || total->IsEmpty()) {
             valor.clear();
@@ -344,9 +335,9 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
                 + total->FieldByName(QStringLiteral("CNPJ_CLIENTE")).AsString() + QStringLiteral(") a importância de ")
                 + ValorPorExtensoComprovante(total->FieldByName(QStringLiteral("VALOR_TOTAL_GERAL")).AsFloat());
     };
-    RotuloComprovante(rodape, QStringLiteral("Transportadora/Entregador"), 0, 25, 50);
-    RotuloComprovante(rodape, QStringLiteral("Cliente"), 80, 25, 40);
-    RotuloComprovante(rodape, QStringLiteral("Data"), 150, 25, 30);
+    RpRotulo(rodape, QStringLiteral("Transportadora/Entregador"), 0, 25, 50);
+    RpRotulo(rodape, QStringLiteral("Cliente"), 80, 25, 40);
+    RpRotulo(rodape, QStringLiteral("Data"), 150, 25, 30);
     rodape->BeforePrint = [quebra, total](TRpBand*, bool&) {
         total->Close();
         total->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(quebra->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
@@ -381,15 +372,15 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
     rodapeRecibo->Name = QStringLiteral("ppFooterBandRecibo");
     rodapeRecibo->Height = 16;
     rodapeRecibo->Frame = true;
-    RotuloComprovante(rodapeRecibo, QStringLiteral("RECIBO"), 90, 1, 30, true)->Font.Size = 9;
-    RotuloComprovante(rodapeRecibo, QStringLiteral("Documento"), 1, 6, 18, true);
+    RpRotulo(rodapeRecibo, QStringLiteral("RECIBO"), 90, 1, 30, true)->Font.Size = 9;
+    RpRotulo(rodapeRecibo, QStringLiteral("Documento"), 1, 6, 18, true);
     ValorComprovante(rodapeRecibo, itens, "NUMERO_DOCUMENTO", 19, 6, 25);
     ValorComprovante(rodapeRecibo, itens, "NOME_EMPRESA", 46, 6, 70);
-    RotuloComprovante(rodapeRecibo, QStringLiteral("Emissão:"), 120, 6, 14, true);
+    RpRotulo(rodapeRecibo, QStringLiteral("Emissão:"), 120, 6, 14, true);
     ValorComprovante(rodapeRecibo, itens, "DATA_EMISSAO", 134, 6, 25);
-    RotuloComprovante(rodapeRecibo, QStringLiteral("Pedido:"), 1, 11, 14, true);
+    RpRotulo(rodapeRecibo, QStringLiteral("Pedido:"), 1, 11, 14, true);
     ValorComprovante(rodapeRecibo, itens, "SEQUENCIAL_PEDIDO", 15, 11, 25);
-    RotuloComprovante(rodapeRecibo, QStringLiteral("Data: ____/____/______"), 120, 11, 50, true);
+    RpRotulo(rodapeRecibo, QStringLiteral("Data: ____/____/______"), 120, 11, 50, true);
 
     // After the last receipt: the slaughter behind the shipped lots, on a page of its own.
     Q_ComprovanteParametros = ConsultaComprovante("Q_ComprovanteParametros", kSqlComprovanteParametros);
@@ -402,7 +393,7 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
     auto* logo = resumo->Create<TRpImage>(0, 0, 30, 14);
     logo->Name = QStringLiteral("ppImage1SbrCompRast");
     logo->KeepAspect = true;
-    RotuloComprovante(resumo, QStringLiteral("Rastreabilidade"), 70, 4, 60, true)->Font.Size = 10;
+    RpRotulo(resumo, QStringLiteral("Rastreabilidade"), 70, 4, 60, true)->Font.Size = 10;
     struct TColunaRastreio {
         const char* titulo;
         const char* coluna;
@@ -418,7 +409,7 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
                                                {"Valor", "VALOR", 162, 28, "#,0.00"}};
     std::vector<std::pair<TRpMemo*, TColunaRastreio>> memos;
     for (const TColunaRastreio& c : colunasRastreio) {
-        RotuloComprovante(resumo, QString::fromUtf8(c.titulo), c.x, 16, c.w, true);
+        RpRotulo(resumo, QString::fromUtf8(c.titulo), c.x, 16, c.w, true);
         auto* m = resumo->Create<TRpMemo>(c.x, 20, c.w, 4);
         m->Stretch = true;
         m->WordWrap = false;
@@ -486,29 +477,29 @@ void TF_eDoc::imprimeRelacaoCanhotos(bool visualiza)
     r.DeviceType = visualiza ? QStringLiteral("Screen") : QStringLiteral("Printer");
     TRpBand* titulo = r.AddBand(rbTitle);
     titulo->Height = 8;
-    RotuloComprovante(titulo, QStringLiteral("Relação de Canhotos"), 70, 1, 60, true)->Font.Size = 10;
+    RpRotulo(titulo, QStringLiteral("Relação de Canhotos"), 70, 1, 60, true)->Font.Size = 10;
     TRpGroupBand* romaneio = r.AddGroup(QStringLiteral("SEQUENCIAL_ROMANEIO"));
     romaneio->Height = 6;
-    RotuloComprovante(romaneio, QStringLiteral("Romaneio:"), 0, 1, 20, true);
+    RpRotulo(romaneio, QStringLiteral("Romaneio:"), 0, 1, 20, true);
     ValorComprovante(romaneio, canhotos, "SEQUENCIAL_ROMANEIO", 20, 1, 40);
     TRpBand* canhoto = r.AddBand(rbDetail);
     canhoto->Height = 24;
     canhoto->Frame = true;
-    RotuloComprovante(canhoto, QStringLiteral("DATA DE RECEBIMENTO"), 1, 1, 40, true);
-    RotuloComprovante(canhoto, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), 45, 1, 80, true);
-    RotuloComprovante(canhoto, QStringLiteral("NF-e"), 160, 1, 20, true);
-    auto* numero = RotuloComprovante(canhoto, QString(), 160, 5, 35);
+    RpRotulo(canhoto, QStringLiteral("DATA DE RECEBIMENTO"), 1, 1, 40, true);
+    RpRotulo(canhoto, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), 45, 1, 80, true);
+    RpRotulo(canhoto, QStringLiteral("NF-e"), 160, 1, 20, true);
+    auto* numero = RpRotulo(canhoto, QString(), 160, 5, 35);
     numero->OnPrint = [canhotos](TRpPrintable*, QString& v) { v = QStringLiteral("No. ") + canhotos->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(); };
-    auto* serie = RotuloComprovante(canhoto, QString(), 160, 9, 35);
+    auto* serie = RpRotulo(canhoto, QString(), 160, 9, 35);
     serie->OnPrint = [canhotos](TRpPrintable*, QString& v) { v = QStringLiteral("SÉRIE : ") + canhotos->FieldByName(QStringLiteral("SERIE")).AsString(); };
-    RotuloComprovante(canhoto, QStringLiteral("CNPJ:"), 1, 12, 12, true);
+    RpRotulo(canhoto, QStringLiteral("CNPJ:"), 1, 12, 12, true);
     ValorComprovante(canhoto, canhotos, "CNPJ_CLIENTE", 13, 12, 35);
     ValorComprovante(canhoto, canhotos, "NOME_CLIENTE", 50, 12, 100);
-    RotuloComprovante(canhoto, QStringLiteral("PEDIDO:"), 1, 17, 14, true);
+    RpRotulo(canhoto, QStringLiteral("PEDIDO:"), 1, 17, 14, true);
     ValorComprovante(canhoto, canhotos, "SEQUENCIAL_PEDIDO", 15, 17, 25);
-    RotuloComprovante(canhoto, QStringLiteral("COBRANÇA:"), 45, 17, 20, true);
+    RpRotulo(canhoto, QStringLiteral("COBRANÇA:"), 45, 17, 20, true);
     ValorComprovante(canhoto, canhotos, "DESCRICAO_ESPECIE_COBRANCA", 65, 17, 50);
-    RotuloComprovante(canhoto, QStringLiteral("R$"), 120, 17, 6, true);
+    RpRotulo(canhoto, QStringLiteral("R$"), 120, 17, 6, true);
     ValorComprovante(canhoto, canhotos, "VALOR_TOTAL", 126, 17, 30, QStringLiteral("#,0.00"));
     ValorComprovante(canhoto, canhotos, "CHAVE_ACESSO", 1, 21, 120);
     r.Print();

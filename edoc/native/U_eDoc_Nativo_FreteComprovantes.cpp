@@ -125,19 +125,10 @@ const double kAlturaLinhaComprovanteNativo = 3.704;
 // The group footer's height at the start of each page: 1.8954 in, 13 item lines.
 const double kAlturaRodapeGrupoComprovanteNativo = 1.8954 * 25.4;
 
-TRpLabel* RotuloComprovanteNativo(TRpBand* b, const QString& texto, double x, double y, double w, bool negrito = false)
-{
-    auto* l = b->Create<TRpLabel>(x, y, w, 4);
-    l->Caption = texto;
-    l->Font.Bold = negrito;
-    l->Font.Size = 7;
-    return l;
-}
-
 // A text from a column of `q` as it stands when the text prints.
 TRpLabel* CampoComprovanteNativo(TRpBand* b, TQuery* q, const char* coluna, double x, double y, double w, const QString& formato = QString())
 {
-    auto* l = RotuloComprovanteNativo(b, QString(), x, y, w);
+    auto* l = RpRotulo(b, QString(), x, y, w);
     const QString nome = QString::fromLatin1(coluna);
     l->OnPrint = [q, nome, formato](TRpPrintable*, QString& valor) {
         TField* f = q->Active() && !q->IsEmpty() ? q->FindField(nome) : nullptr;
@@ -194,20 +185,20 @@ void TF_eDoc_Nativo::criarComprovantes()
     ppFooterBand4->Name = QStringLiteral("ppFooterBand4");
     ppFooterBand4->Height = 14;
     CampoComprovanteNativo(ppFooterBand4, total, "dados_recibo", 0, 1, 195);
-    RotuloComprovanteNativo(ppFooterBand4, QStringLiteral("Transportadora/Entregador"), 0, 9, 50);
-    RotuloComprovanteNativo(ppFooterBand4, QStringLiteral("Cliente"), 80, 9, 40);
-    RotuloComprovanteNativo(ppFooterBand4, QStringLiteral("Data"), 150, 9, 30);
+    RpRotulo(ppFooterBand4, QStringLiteral("Transportadora/Entregador"), 0, 9, 50);
+    RpRotulo(ppFooterBand4, QStringLiteral("Cliente"), 80, 9, 40);
+    RpRotulo(ppFooterBand4, QStringLiteral("Data"), 150, 9, 30);
 
     // The page's head, printed twice per page row.
     ppDetailBand8 = r.AddBand(rbDetail);
     ppDetailBand8->Name = QStringLiteral("ppDetailBand8");
     ppDetailBand8->BandsPerRecord = 2;
     ppDetailBand8->Height = 22;
-    RotuloComprovanteNativo(ppDetailBand8, QStringLiteral("Comprovante de Entrega"), 70, 0, 60, true)->Font.Size = 10;
-    auto* via = RotuloComprovanteNativo(ppDetailBand8, QString(), 170, 0, 20, true);
+    RpRotulo(ppDetailBand8, QStringLiteral("Comprovante de Entrega"), 70, 0, 60, true)->Font.Size = 10;
+    auto* via = RpRotulo(ppDetailBand8, QString(), 170, 0, 20, true);
     via->Name = QStringLiteral("ppLabelViaComprovante");
     auto par = [&](const QString& rotulo, const char* coluna, double x, double y, double w) {
-        RotuloComprovanteNativo(ppDetailBand8, rotulo, x, y, 24, true);
+        RpRotulo(ppDetailBand8, rotulo, x, y, 24, true);
         CampoComprovanteNativo(ppDetailBand8, itens, coluna, x + 24, y, w);
     };
     par(QStringLiteral("Documento:"), "NUMERO_DOCUMENTO", 0, 6, 40);
@@ -222,14 +213,14 @@ void TF_eDoc_Nativo::criarComprovantes()
     ppTitleBand4 = r.AddChildBand(ppDetailBand8);
     ppTitleBand4->Name = QStringLiteral("ppTitleBand4");
     ppTitleBand4->Height = 6;
-    RotuloComprovanteNativo(ppTitleBand4, QStringLiteral("Pag."), 160, 0, 8, true);
-    RotuloComprovanteNativo(ppTitleBand4, QString(), 168, 0, 8)->Name = QStringLiteral("ppLabelQuebra");
-    RotuloComprovanteNativo(ppTitleBand4, QStringLiteral("de"), 176, 0, 5);
-    RotuloComprovanteNativo(ppTitleBand4, QString(), 181, 0, 8)->Name = QStringLiteral("ppLabelQuebraFinal");
+    RpRotulo(ppTitleBand4, QStringLiteral("Pag."), 160, 0, 8, true);
+    RpRotulo(ppTitleBand4, QString(), 168, 0, 8)->Name = QStringLiteral("ppLabelQuebra");
+    RpRotulo(ppTitleBand4, QStringLiteral("de"), 176, 0, 5);
+    RpRotulo(ppTitleBand4, QString(), 181, 0, 8)->Name = QStringLiteral("ppLabelQuebraFinal");
     const QStringList colunas = {QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Volumes"), QStringLiteral("Peso"),
                                  QStringLiteral("Und."), QStringLiteral("Unitário"), QStringLiteral("Total")};
     const double xs[] = {0, 20, 100, 120, 140, 152, 172};
-    for (int i = 0; i < colunas.size(); ++i) RotuloComprovanteNativo(ppTitleBand4, colunas[i], xs[i], 2, 20, true);
+    for (int i = 0; i < colunas.size(); ++i) RpRotulo(ppTitleBand4, colunas[i], xs[i], 2, 20, true);
     ppTitleBand4->BeforePrint = [this](TRpBand*, bool&) { ppTitleBand4BeforePrint(ppComprovante); };
 
     // The page's item lines: a fixed room of 13 lines, filled from the page's items.
@@ -241,7 +232,7 @@ void TF_eDoc_Nativo::criarComprovantes()
                                 QStringLiteral("#,0.00"), QStringLiteral("#,0.00")};
     for (int l = 0; l < kLinhasPaginaComprovanteNativo; ++l)
         for (int c = 0; c < 7; ++c) {
-            auto* t = RotuloComprovanteNativo(linhas, QString(), xs[c], l * kAlturaLinhaComprovanteNativo, c == 1 ? 78 : 19);
+            auto* t = RpRotulo(linhas, QString(), xs[c], l * kAlturaLinhaComprovanteNativo, c == 1 ? 78 : 19);
             const QString campo = QString::fromLatin1(campos[c]);
             const QString formato = formatos[c];
             t->OnPrint = [itens, l, campo, formato](TRpPrintable*, QString& valor) {
@@ -258,8 +249,8 @@ void TF_eDoc_Nativo::criarComprovantes()
     ppDetailBand10 = r.AddChildBand(linhas);
     ppDetailBand10->Name = QStringLiteral("ppDetailBand10");
     ppDetailBand10->Height = 5;
-    RotuloComprovanteNativo(ppDetailBand10, QStringLiteral("Vencimentos"), 0, 0, 24, true);
-    auto* vencimentos = RotuloComprovanteNativo(ppDetailBand10, QString(), 24, 0, 170);
+    RpRotulo(ppDetailBand10, QStringLiteral("Vencimentos"), 0, 0, 24, true);
+    auto* vencimentos = RpRotulo(ppDetailBand10, QString(), 24, 0, 170);
     TQuery* titulos = Q_ComprovanteTitulos;
     vencimentos->OnPrint = [titulos](TRpPrintable*, QString& valor) {
         QStringList partes;
@@ -279,8 +270,8 @@ void TF_eDoc_Nativo::criarComprovantes()
     ppGroupFooterBand4 = r.AddChildBand(ppDetailBand10);
     ppGroupFooterBand4->Name = QStringLiteral("ppGroupFooterBand4");
     ppGroupFooterBand4->Height = kAlturaRodapeGrupoComprovanteNativo;
-    RotuloComprovanteNativo(ppGroupFooterBand4, QStringLiteral("..............."), 0, 0, 60)->Name = QStringLiteral("ppLabelContinua");
-    RotuloComprovanteNativo(ppGroupFooterBand4, QStringLiteral("Itens"), 0, 0, 12, true)->Name = QStringLiteral("ppLabelItens");
+    RpRotulo(ppGroupFooterBand4, QStringLiteral("..............."), 0, 0, 60)->Name = QStringLiteral("ppLabelContinua");
+    RpRotulo(ppGroupFooterBand4, QStringLiteral("Itens"), 0, 0, 12, true)->Name = QStringLiteral("ppLabelItens");
     CampoComprovanteNativo(ppGroupFooterBand4, total, "QTDE_ITENS", 12, 0, 12)->Name = QStringLiteral("ppDBCalcItens");
     CampoComprovanteNativo(ppGroupFooterBand4, total, "QUANTIDADE_VOLUMES", 100, 0, 18, QStringLiteral("#,0.###"))->Name = QStringLiteral("ppDBCalcVolumes");
     CampoComprovanteNativo(ppGroupFooterBand4, total, "PESO", 120, 0, 18, QStringLiteral("#,0.000"))->Name = QStringLiteral("ppDBCalcPeso");
@@ -298,7 +289,7 @@ void TF_eDoc_Nativo::criarComprovantes()
     ppGroupHeaderBand7->Height = 16;
     ppImage1SbrCompRast = ppGroupHeaderBand7->Create<TRpImage>(0, 0, 30, 14);
     ppImage1SbrCompRast->Name = QStringLiteral("ppImage1SbrCompRast");
-    RotuloComprovanteNativo(ppGroupHeaderBand7, QStringLiteral("Rastreabilidade"), 70, 4, 60, true)->Font.Size = 10;
+    RpRotulo(ppGroupHeaderBand7, QStringLiteral("Rastreabilidade"), 70, 4, 60, true)->Font.Size = 10;
     TQuery* rastreio = Q_ComprovanteRastreabilidade;
     ppGroupHeaderBand7->BeforePrint = [this, rastreio](TRpBand*, bool& imprime) {
         imprime = rastreio->Active() && !rastreio->IsEmpty();
@@ -331,17 +322,17 @@ void TF_eDoc_Nativo::criarComprovantes()
     c.SetDataSet(canhotos);
     TRpBand* titulo = c.AddBand(rbTitle);
     titulo->Height = 8;
-    RotuloComprovanteNativo(titulo, QStringLiteral("Relação de Canhotos"), 70, 1, 60, true)->Font.Size = 10;
+    RpRotulo(titulo, QStringLiteral("Relação de Canhotos"), 70, 1, 60, true)->Font.Size = 10;
     TRpGroupBand* romaneio = c.AddGroup(QStringLiteral("SEQUENCIAL_ROMANEIO"));
     romaneio->Height = 6;
-    RotuloComprovanteNativo(romaneio, QStringLiteral("Romaneio:"), 0, 1, 20, true);
+    RpRotulo(romaneio, QStringLiteral("Romaneio:"), 0, 1, 20, true);
     CampoComprovanteNativo(romaneio, canhotos, "SEQUENCIAL_ROMANEIO", 20, 1, 40);
     TRpBand* canhoto = c.AddBand(rbDetail);
     canhoto->Height = 20;
     canhoto->Frame = true;
-    RotuloComprovanteNativo(canhoto, QStringLiteral("DATA DE RECEBIMENTO"), 1, 1, 40, true);
-    RotuloComprovanteNativo(canhoto, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), 45, 1, 80, true);
-    RotuloComprovanteNativo(canhoto, QStringLiteral("NF-e"), 160, 1, 20, true);
+    RpRotulo(canhoto, QStringLiteral("DATA DE RECEBIMENTO"), 1, 1, 40, true);
+    RpRotulo(canhoto, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), 45, 1, 80, true);
+    RpRotulo(canhoto, QStringLiteral("NF-e"), 160, 1, 20, true);
     CampoComprovanteNativo(canhoto, canhotos, "NUMERO_DOCUMENTO", 160, 5, 35);
     CampoComprovanteNativo(canhoto, canhotos, "SERIE", 160, 9, 35);
     CampoComprovanteNativo(canhoto, canhotos, "CNPJ_CLIENTE", 1, 12, 35);

@@ -97,6 +97,19 @@ QString NomeArquivoJuntadoNativo(const QString& prefixo)
     return prefixo + FormatDateTime(QStringLiteral("ddmmyyyyhhnnss"), Now()) + QStringLiteral(".pdf");
 }
 
+
+// The numbers of the selected invoices that are neither authorised nor cancelled: only
+// those two situations may be mailed or exported.
+QStringList NotasForaDeAutorizadasOuCanceladas(TQuery& selecao)
+{
+    QStringList numeros;
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        const QString situacao = selecao.FieldByName(QStringLiteral("situacao")).AsString();
+        if (!situacao.startsWith(QLatin1Char('A')) && !situacao.startsWith(QLatin1Char('C')))
+            numeros << selecao.FieldByName(QStringLiteral("numero_documento")).AsString();
+    }
+    return numeros;
+}
 } // namespace
 
 void TF_eDoc_Nativo::criarConsultasSaida()
@@ -116,14 +129,7 @@ void TF_eDoc_Nativo::criarConsultasSaida()
 void TF_eDoc_Nativo::verificaSelecaoReenviarEmail(TQuery* query, bool pEnviandoAposAutorizacao)
 {
     if (pEnviandoAposAutorizacao) return;
-    int linhas = 0;
-    QStringList recusadas;
-    for (query->First(); !query->Eof(); query->Next()) {
-        ++linhas;
-        const QString situacao = query->FieldByName(QStringLiteral("situacao")).AsString();
-        if (!situacao.startsWith(QLatin1Char('A')) && !situacao.startsWith(QLatin1Char('C')))
-            recusadas << query->FieldByName(QStringLiteral("numero_documento")).AsString();
-    }
+    const QStringList recusadas = NotasForaDeAutorizadasOuCanceladas(*query);
     if (!recusadas.isEmpty()) {
         MessageDlg(QStringLiteral("Para a(s) nota(s) ") + recusadas.join(QLatin1Char(','))
                        + QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas "
@@ -131,7 +137,7 @@ void TF_eDoc_Nativo::verificaSelecaoReenviarEmail(TQuery* query, bool pEnviandoA
                    mtWarning, mbOK);
         Abort();
     }
-    if (linhas == 0) {
+    if (query->IsEmpty()) {
         MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), mtWarning, mbOK);
         Abort();
     }
@@ -218,14 +224,7 @@ void TF_eDoc_Nativo::enviarEmailNFe(const QString& chave, double id_nota_fiscal,
 
 void TF_eDoc_Nativo::verificaSelecaoExportaXml(TQuery* query)
 {
-    int linhas = 0;
-    QStringList recusadas;
-    for (query->First(); !query->Eof(); query->Next()) {
-        ++linhas;
-        const QString situacao = query->FieldByName(QStringLiteral("situacao")).AsString();
-        if (!situacao.startsWith(QLatin1Char('A')) && !situacao.startsWith(QLatin1Char('C')))
-            recusadas << query->FieldByName(QStringLiteral("numero_documento")).AsString();
-    }
+    const QStringList recusadas = NotasForaDeAutorizadasOuCanceladas(*query);
     if (!recusadas.isEmpty()) {
         MessageDlg(QStringLiteral("A(s) nota(s) ") + recusadas.join(QLatin1Char(','))
                        + QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais "
@@ -233,7 +232,7 @@ void TF_eDoc_Nativo::verificaSelecaoExportaXml(TQuery* query)
                    mtWarning, mbOK);
         Abort();
     }
-    if (linhas == 0) {
+    if (query->IsEmpty()) {
         MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), mtWarning, mbOK);
         Abort();
     }
