@@ -1,6 +1,6 @@
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "billing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"

@@ -1,6 +1,6 @@
 // The lists of the invoice entry window: items, tax lines, discounts, totals and the
 // receivable titles of the invoice being edited.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
 #include "billing/U_Nota_Faturada.h"

@@ -1,7 +1,7 @@
 #include "billing/U_Nota_Faturada_CTRC.h"
-#include "billing/U_Faturamento.h"
-#include "billing/U_Fretes_CTRC.h"
-#include "billing/U_GerarFrete.h"
+#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/freight/U_Fretes_CTRC.h"
+#include "shipping/freight/U_GerarFrete.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 

@@ -2,8 +2,8 @@
 // the configured outgoing-invoice edition, with the form number and the value check),
 // the duplicatas (the configured duplicata edition) and the boleto window.
 #include "billing/U_Nota_Faturada_Imprimir.h"
-#include "billing/U_Faturamento.h"
-#include "billing/U_Faturamento_Mensagem.h"
+#include "billing/faturamento/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento_Mensagem.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Nota_Faturada_NFe.h"
 #include "billing/U_Numero_Nota.h"
@@ -15,28 +15,13 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
-#include "shipping/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "billing/U_Nota_Faturada_Detalhe_Impressao.h"
 #include <cmath>
 #include <initializer_list>
 #include <map>
 #include <memory>
 
-TRotaLinhaNota RotaLinhaNota(int utiliza_nfe, int tipo_ambiente, int gera_doc_sem_validade_fiscal)
-{
-    TRotaLinhaNota r;
-    if (utiliza_nfe != 1) return r;
-    r.listaNFe = tipo_ambiente == 2 || (tipo_ambiente == 1 && gera_doc_sem_validade_fiscal == 0);
-    r.semValidadeFiscal = tipo_ambiente == 1 && gera_doc_sem_validade_fiscal == 1;
-    return r;
-}
 
-TRotaImpressaoNota RotaImpressaoNota(int utiliza_nfe, int tipo_ambiente)
-{
-    TRotaImpressaoNota r;
-    r.geraNFe = utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2);
-    r.chamaEdicao = utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2);
-    return r;
-}
 
 bool ChamaEdicaoConfigurada(const QString& colunaConfiguracao, const QString& mensagem, TF_Nota_Faturada*& tela)
 {
@@ -155,20 +140,7 @@ QString SqlBoletoLaserNotas()
     return linhas.join(QLatin1Char('\n'));
 }
 
-QString RotinaBoletoBanco(double banco)
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    q.Name(QStringLiteral("Q_ProcedureBoleto"));
-    q.SQL.Add(QStringLiteral("select    PROCEDURE_IMPRIME_BOLETO from    NORVA_FIN.BANCO where    CODIGO_BANCO = :CODIGO_BANCO"));
-    q.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(banco);
-    q.Open();
-    return q.IsEmpty() ? QString() : TextoCampo(q, QStringLiteral("PROCEDURE_IMPRIME_BOLETO")).trimmed();
-}
 
-void AvisaRotinaBoletoIndisponivel()
-{
-    MessageBox(QStringLiteral("Não foi possível executar a impressão de boletos do banco"), QStringLiteral("Erro na impressão"), MB_ICONWARNING);
-}
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "billing/U_Nota_Fiscal_Cancela.h"
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "billing/U_Nota_Faturada.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"

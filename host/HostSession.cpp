@@ -2,7 +2,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Db.h"
 #include "platform/embedded/StandIn.h"
-#include "shell/HostContract.h"
+#include "module/HostContract.h"
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>

@@ -1,5 +1,5 @@
 #include "shipping/U_DocumentosInconsistentes.h"
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "platform/db/Db.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/FormReader.h"

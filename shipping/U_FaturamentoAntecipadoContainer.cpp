@@ -1,5 +1,5 @@
 #include "shipping/U_FaturamentoAntecipadoContainer.h"
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "framework/bases/C_BaseTela.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"

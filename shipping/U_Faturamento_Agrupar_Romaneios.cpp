@@ -1,5 +1,5 @@
 #include "shipping/U_Faturamento_Agrupar_Romaneios.h"
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBGrids.h"

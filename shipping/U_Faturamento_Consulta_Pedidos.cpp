@@ -1,5 +1,5 @@
 #include "shipping/U_Faturamento_Consulta_Pedidos.h"
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "framework/bases/C_BaseTela.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"

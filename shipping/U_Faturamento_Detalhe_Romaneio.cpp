@@ -1,5 +1,5 @@
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "framework/dialogs/U_Login_Confirmacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"

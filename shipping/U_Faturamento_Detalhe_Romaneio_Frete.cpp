@@ -1,5 +1,5 @@
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Frete.h"
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"

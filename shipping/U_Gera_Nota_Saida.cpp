@@ -1,5 +1,5 @@
 #include "shipping/U_Gera_Nota_Saida.h"
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "billing/U_Nota_Faturada.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"

@@ -1,5 +1,5 @@
 #include "shipping/U_VerificaPeso.h"
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "framework/bases/C_BaseTela.h"
 #include "framework/dialogs/U_Verifica_Senha.h"
 #include "platform/core/Exceptions.h"

@@ -4,7 +4,7 @@
 // posted, one transaction), against the same work as raw SQLite statements: the blob
 // update, per line the routine's two look-ups and the work-table insert, the totals
 // query with its per-row look-up and the posting, prepared once, in one transaction.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Application.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/ScriptedDialogs.h"

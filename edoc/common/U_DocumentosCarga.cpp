@@ -3,7 +3,7 @@
 // reached only through the module's export table, among the billed-invoice editions.
 #include "edoc/common/U_DocumentosCarga.h"
 #include "billing/U_Nota_Faturada.h"
-#include "finance/boleto/U_ErroCarregandoDll.h"
+#include "shell/U_ErroCarregandoDll.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/core/Application.h"
@@ -14,7 +14,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "services/integrations/U_Reclassificacao.h"
-#include "shell/EditionRegistry.h"
+#include "shell/editions/EditionRegistry.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Boleto.h"
 #include "shell/routines/U_NORVA_Negocio.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "services/integrations/U_MonitoramentoViagem.h"
 #include "shell/U_Erro.h"
-#include "shipping/U_IntegracaoMonitoramentoViagens.h"
+#include "services/integrations/U_IntegracaoMonitoramentoViagens.h"
 
 #include <memory>
 

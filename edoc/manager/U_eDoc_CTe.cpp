@@ -5,7 +5,7 @@
 #include "edoc/common/U_TX2.h"
 #include "edoc/common/U_TX2CTe.h"
 #include "edoc/manager/U_eDoc.h"
-#include "edoc/manager/U_eDocObservacao.h"
+#include "edoc/common/U_eDocObservacao.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"

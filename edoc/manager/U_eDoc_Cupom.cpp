@@ -3,7 +3,7 @@
 // server date and the cash-closing check. The statements run on the library's FireDAC
 // connection (ConexaoFireDACCupom), each write committed at once unless the caller holds
 // a transaction (the cancellation).
-#include "edoc/manager/U_SAT.h"
+#include "edoc/common/U_SAT.h"
 #include "edoc/manager/U_eDoc_ConfiguracoesManager.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Format.h"

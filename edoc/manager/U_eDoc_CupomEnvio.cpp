@@ -3,7 +3,7 @@
 // (EnviarNFCe, ResolverNFCe, ReenviarNFCe, ConsultarNFCe). The runs log every step in the
 // caller's control and keep the coupon's situation by the screen's transition table.
 #include "edoc/common/U_TX2.h"
-#include "edoc/manager/U_SAT.h"
+#include "edoc/common/U_SAT.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ExceptionText.h"

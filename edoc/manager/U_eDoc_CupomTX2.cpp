@@ -3,7 +3,7 @@
 // change line of layout 3.10. Each group is a row of a tag query whose columns are the
 // field names; its last column is the row's key and is not written.
 #include "edoc/common/U_TX2.h"
-#include "edoc/manager/U_SAT.h"
+#include "edoc/common/U_SAT.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

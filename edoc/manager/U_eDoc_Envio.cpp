@@ -4,7 +4,7 @@
 #include "edoc/common/U_TX2.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/manager/U_eDoc.h"
-#include "edoc/manager/U_eDocObservacao.h"
+#include "edoc/common/U_eDocObservacao.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"

@@ -3,10 +3,10 @@
 // and runs the kind's own operation document by document. Print and preview errors and
 // the manager's print refusals are reported in the log (never taken for printed).
 #include "edoc/manager/U_eDoc.h"
-#include "edoc/manager/U_SAT.h"
+#include "edoc/common/U_SAT.h"
 #include "platform/core/ExceptionText.h"
-#include "edoc/manager/U_Inutilizacao_CTe.h"
-#include "edoc/manager/U_Inutilizacao_eDoc.h"
+#include "edoc/common/U_Inutilizacao_CTe.h"
+#include "edoc/common/U_Inutilizacao_eDoc.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"

@@ -5,7 +5,7 @@
 // name cannot add fields to the request.
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/U_eDocCancelamento.h"
-#include "edoc/manager/U_eDocObservacao.h"
+#include "edoc/common/U_eDocObservacao.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/ExceptionText.h"

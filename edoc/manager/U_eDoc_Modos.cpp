@@ -1,6 +1,6 @@
 // Emission modes, the manager's service status and the EPEC stand-by control.
 #include "edoc/manager/U_eDoc.h"
-#include "edoc/native/U_eDocContingenciaEPEC.h"
+#include "edoc/common/U_eDocContingenciaEPEC.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringList.h"
 #include "platform/core/Timer.h"

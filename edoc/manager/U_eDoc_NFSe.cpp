@@ -6,7 +6,7 @@
 #include "edoc/common/U_TX2.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/manager/U_eDoc.h"
-#include "edoc/manager/U_eDocSetaChaveNFSe.h"
+#include "edoc/common/U_eDocSetaChaveNFSe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Timer.h"

@@ -4,7 +4,7 @@
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/common/U_RetornoSefaz.h"
-#include "edoc/manager/U_Inutilizacao_eDoc.h"
+#include "edoc/common/U_Inutilizacao_eDoc.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

@@ -3,7 +3,7 @@
 // a new driver through the manager server; the XML export, the DAMDFE of the selection
 // and the complementary information of manifests in typing.
 #include "edoc/common/U_RetornoSefaz.h"
-#include "edoc/manager/U_eDocObservacao.h"
+#include "edoc/common/U_eDocObservacao.h"
 #include "edoc/native/U_eDocNFeCancelamento.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"

@@ -5,7 +5,7 @@
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/common/U_RetornoSefaz.h"
-#include "edoc/native/U_eDocContingenciaEPEC.h"
+#include "edoc/common/U_eDocContingenciaEPEC.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringList.h"
 #include "platform/core/Timer.h"

@@ -5,7 +5,7 @@
 // back to typing. An error of one invoice is logged and the next one goes on.
 #include "edoc/common/U_NFSe.h"
 #include "edoc/common/U_TX2.h"
-#include "edoc/manager/U_eDocSetaChaveNFSe.h"
+#include "edoc/common/U_eDocSetaChaveNFSe.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"

@@ -1,7 +1,7 @@
 // Remarks on the native screen: the remark row of one document (outgoing or incoming
 // invoice, CT-e or MDF-e) opened for the shared remark form, and the selection checks of
 // the load-list, purchase-order and trip tabs' "Observações" buttons.
-#include "edoc/manager/U_eDocObservacao.h"
+#include "edoc/common/U_eDocObservacao.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/DataSet.h"

@@ -2,7 +2,7 @@
 // and kind of payment applied by component name, the favoured-party defaults, the bar code
 // and typed line of a boleto cut into the record by the bank's layout, the bar-code type
 // of each tab, the Banrisul PIX save checks and the bank-register buttons.
-#include "finance/boleto/U_Banco.h"
+#include "finance/payables/banks/U_Banco.h"
 #include "finance/payables/RegrasAjusteCamposModalidade.h"
 #include "finance/payables/RegrasConfiguraModalidade.h"
 #include "finance/payables/RegrasTituloPagar.h"

@@ -8,7 +8,7 @@
 // is open) that commits only after the set-up dialog was confirmed and the job went out;
 // a refusal or any failure rolls it back, so no title keeps a number the bank never saw.
 #include "platform/print/PrintJob.h"
-#include "shell/EditionRegistry.h"
+#include "shell/editions/EditionRegistry.h"
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "printing/certificado/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
-#include "finance/boleto/U_ErroCarregandoDll.h"
+#include "shell/U_ErroCarregandoDll.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
-#include "shell/EditionRegistry.h"
+#include "shell/editions/EditionRegistry.h"
 #include "shell/routines/U_NORVA_BD.h"
 
 TFormSlot<TF_Rel_Nota_Avulsa_Certificado_Inspecao> F_Rel_Nota_Avulsa_Certificado_Inspecao;

@@ -11,7 +11,7 @@
 // butcher branch) fill key 0 again from key 1 first, so invoices of an earlier run left
 // under key 0 are neither printed nor marked; Rudelva puts under key 2 the titles of
 // key 1's invoices.
-#include "shell/EditionRegistry.h"
+#include "shell/editions/EditionRegistry.h"
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 

@@ -2,7 +2,7 @@
 // The goods-return screen as the tests play it: it fills the return context for an
 // order of the database that "Data_Base" is, puts the returned items into the work
 // table, opens the context's data sets and records every item taken back out.
-#include "billing/U_ContextoDevolucao.h"
+#include "billing/returns/U_ContextoDevolucao.h"
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QStringList>

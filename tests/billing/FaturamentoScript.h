@@ -30,7 +30,7 @@
 //   auto* busca = s.db->FindLast("/*PRG# 4405*/ Z.*");     // the last Q_Romaneio statement
 //
 // The screen is destroyed with the fixture (or earlier by Destroi()).
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/ScriptedDatabase.h"

@@ -2,7 +2,7 @@
 // stores one PDF per boleto title with its digitable line, which reaches the invoice's
 // electronic document; the stored PDF carries that line and the bar code the boleto of
 // the title is built with, and the title's boleto filled again shows the same line.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "finance/boleto/forms/gbBoleto5.h"
 #include "platform/core/Application.h"

@@ -1,7 +1,7 @@
 // The load-list detail editor on the embedded demo database: opened from the billing
 // screen on the demo load list, in shipping and in freight mode, its exits run and a
 // seal, carrier and vehicle saved and read back by a new search.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Application.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"

@@ -3,7 +3,7 @@
 // one unit of work (a missing or malformed file writes nothing), and measured against
 // raw prepared inserts; the freight of each order follows the vehicle's capacity; the
 // retention is written to the order; closing checks every item before writing.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DBCtrls.h"

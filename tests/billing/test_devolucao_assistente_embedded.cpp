@@ -2,9 +2,9 @@
 // navigation button leads for each kind of return, the reason page's check, concluding,
 // and cancelling, which takes every returned item back out of the return.
 #include "ContextoDevolucaoTeste.h"
-#include "billing/U_DevolucaoDigitacaoPedido.h"
-#include "billing/U_DevolucaoExportacaoProdutosManual.h"
-#include "billing/U_DevolucaoMercadoriaAssistente.h"
+#include "billing/returns/U_DevolucaoDigitacaoPedido.h"
+#include "billing/returns/U_DevolucaoExportacaoProdutosManual.h"
+#include "billing/returns/U_DevolucaoMercadoriaAssistente.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/receivables/U_Instrucao_Titulo.h"

@@ -2,9 +2,9 @@
 // order 2000 (invoice 1500, representative 20), its instructions, the order's returned
 // items and the agent's movements; the history mode from the keying screen and the
 // order shown read-only in the keying screen.
-#include "billing/U_AprovacaoTituloPagarDetalhe.h"
-#include "billing/U_DevolucaoDigitacaoPedido.h"
-#include "billing/U_DevolucaoMercadoriaAssistente.h"
+#include "billing/returns/U_AprovacaoTituloPagarDetalhe.h"
+#include "billing/returns/U_DevolucaoDigitacaoPedido.h"
+#include "billing/returns/U_DevolucaoMercadoriaAssistente.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"

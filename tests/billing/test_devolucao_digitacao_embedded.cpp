@@ -3,8 +3,8 @@
 // statements, the show, the returned products copied in once, an item's storing
 // rules, the header exits and the closing (abandoned order, unpriced items, load list).
 #include "ContextoDevolucaoTeste.h"
-#include "billing/U_DevolucaoDigitacaoPedido.h"
-#include "billing/U_DevolucaoMercadoriaAssistente.h"
+#include "billing/returns/U_DevolucaoDigitacaoPedido.h"
+#include "billing/returns/U_DevolucaoMercadoriaAssistente.h"
 #include "platform/core/Format.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DBCtrls.h"

@@ -3,8 +3,8 @@
 // wizard's Q_Pedido, a new header's key and defaults, and the storing rules in order,
 // each refusal keeping the header in edit.
 #include "ContextoDevolucaoTeste.h"
-#include "billing/U_DevolucaoDigitacaoPedido.h"
-#include "billing/U_DevolucaoMercadoriaAssistente.h"
+#include "billing/returns/U_DevolucaoDigitacaoPedido.h"
+#include "billing/returns/U_DevolucaoMercadoriaAssistente.h"
 #include "platform/core/Format.h"
 #include "platform/db/Field.h"
 #include "platform/ui/StdCtrls.h"

@@ -2,7 +2,7 @@
 // demo database: what remains to distribute (simple and composed products), the
 // clients of the order's agent, an item keyed in the detail and capped by what is
 // available, the undo, and leaving with empty distributions removed.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CxGrid.h"

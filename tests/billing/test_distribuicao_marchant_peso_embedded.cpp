@@ -1,7 +1,7 @@
 // The butcher distribution by weight on the embedded demo database: the three average
 // weights of what is left to distribute, the weight an item gets from the chosen average
 // once weight of its product is distributed, and the charging species check.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/StdCtrls.h"

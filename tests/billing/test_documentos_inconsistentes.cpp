@@ -1,7 +1,7 @@
 // Documentos Inconsistentes: its statement's optional criteria and "Exibir Notas",
 // which hands the load lists of its rows to the billing screen's search.
 #include "shipping/U_DocumentosInconsistentes.h"
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Application.h"
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_SQL.h"

@@ -1,10 +1,10 @@
 // The Expedição tab of the billing screen on the scripted database: finding an order and
 // its refusals, typing shipped quantities (each written at once, the item back to not
 // shipped), concluding, and opening the order in the order screens.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/GTest.h"
-#include "shipping/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "tests/billing/FaturamentoScript.h"
 #include "tests/support/SalvaTela.h"
 #include "tests/support/ScriptedDatabase.h"

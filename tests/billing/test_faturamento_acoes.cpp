@@ -2,15 +2,15 @@
 // checks of grouping and its hand-over, the grouping screen's save, the distribution
 // screen each company setting opens, the mark for distribution, the orders list, trip
 // monitoring by layout and the shipper-load screen, with the auto-search timer.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "tests/billing/GeraNotaSaidaScript.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/GTest.h"
 #include "shipping/U_DistribuicaoMarchant.h"
 #include "shipping/U_Faturamento_Agrupar_Romaneios.h"
 #include "shipping/U_Faturamento_Detalhe.h"
-#include "shipping/U_IntegracaoMonitoramentoViagens.h"
-#include "shipping/U_MultiCTe.h"
+#include "services/integrations/U_IntegracaoMonitoramentoViagens.h"
+#include "purchases/U_MultiCTe.h"
 #include "tests/billing/FaturamentoScript.h"
 #include "tests/support/SalvaTela.h"
 #include "tests/support/ScriptedDatabase.h"

@@ -3,7 +3,7 @@
 // included), the situation refusal, the billing-date call, the reset after an error of
 // the e-document screen, the MDF-e under key 16, the MDF-e generation's carrier rule,
 // and the export of the issued invoices' XML and DANFE.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "platform/core/Exceptions.h"
 #include "platform/edoc/testing/EdocFake.h"

@@ -3,7 +3,7 @@
 // under key 14 to the screen the dispatcher gives for the demo company, "&Gerar MDFe"
 // runs the stand-in's MDF-e package, the demo invoice's XML is exported, and the
 // grouping, distribution and monitoring statements run there.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Application.h"

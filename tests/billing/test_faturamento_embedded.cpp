@@ -3,7 +3,7 @@
 // what the stand-in's billing package left behind. Every statement the screen runs is
 // recorded; a statement the embedded database cannot run (its own error,
 // EUnsupportedStatement) fails the test with the list of them.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Db.h"

@@ -1,6 +1,6 @@
 // The invoice entry window's lists on the embedded stand-in: every statement prepares,
 // and the totals and item amounts of the demo rows, with and without weighings.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
 #include "billing/U_Nota_Faturada.h"

@@ -3,7 +3,7 @@
 // package call of each branch inside one transaction, the rollback on an error, the
 // retained ICMS-ST question and its audit row, the order list, the anticipated billing
 // and the user's whole path.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Application.h"
 #include "platform/ui/testing/GTest.h"
 #include "shipping/U_FaturamentoAntecipadoContainer.h"

@@ -2,12 +2,12 @@
 // browser's commands, colours, refresh and delete, the release for emission and its
 // titles, the detail editor's freight and save checks, the carried invoices' species
 // and the generation's package call.
-#include "billing/U_Frete_CTRC_Nota.h"
-#include "billing/U_Fretes_CTRC.h"
-#include "billing/U_Fretes_CTRC_Colunas.h"
-#include "billing/U_Fretes_CTRC_Detalhe.h"
-#include "billing/U_Fretes_CTRC_Regras.h"
-#include "billing/U_Fretes_CTRC_Titulo.h"
+#include "shipping/freight/U_Frete_CTRC_Nota.h"
+#include "shipping/freight/U_Fretes_CTRC.h"
+#include "shipping/freight/U_Fretes_CTRC_Colunas.h"
+#include "shipping/freight/U_Fretes_CTRC_Detalhe.h"
+#include "shipping/freight/U_Fretes_CTRC_Regras.h"
+#include "shipping/freight/U_Fretes_CTRC_Titulo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DBCtrls.h"

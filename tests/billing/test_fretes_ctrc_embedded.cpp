@@ -1,11 +1,11 @@
 // The freight-bill windows on the embedded stand-in: every statement prepares, and the
 // main road (a bill written through the browser's update statements, listed, released
 // and returned to pending) runs on the demo data.
-#include "billing/U_Frete_CTRC_Nota.h"
-#include "billing/U_Fretes_CTRC.h"
-#include "billing/U_Fretes_CTRC_Detalhe.h"
-#include "billing/U_Fretes_CTRC_Titulo.h"
-#include "billing/U_GerarFrete.h"
+#include "shipping/freight/U_Frete_CTRC_Nota.h"
+#include "shipping/freight/U_Fretes_CTRC.h"
+#include "shipping/freight/U_Fretes_CTRC_Detalhe.h"
+#include "shipping/freight/U_Fretes_CTRC_Titulo.h"
+#include "shipping/freight/U_GerarFrete.h"
 #include "platform/core/Application.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/DemoEmbutido.h"

@@ -1,7 +1,7 @@
 // The freight-bill browser's print and preview on the embedded stand-in: the built-in
 // CTRC form captured field by field, the print's documents and marking, and the
 // configured export resolved before anything is generated.
-#include "billing/U_Fretes_CTRC.h"
+#include "shipping/freight/U_Fretes_CTRC.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

@@ -2,7 +2,7 @@
 // demo database: the header's checks and numbering, an item weighed from its free
 // batches (by substitute when the product has none), the balance refusal, a failing
 // batch mark rolled back with its item, the removal, and leaving the screen.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"

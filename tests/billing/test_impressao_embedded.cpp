@@ -2,7 +2,7 @@
 // invoice-generation screen's "&Detalhes", its duplicata through the configured export,
 // the billing screen's range of load lists (duplicatas and dot-matrix boletos), and the
 // statements of the print windows on the stand-in.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Nota_Faturada_Imprimir.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "shipping/U_Faturamento_Impressao_Parametros.h"
 #include "shipping/U_Gera_Nota_Saida.h"
-#include "shipping/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "billing/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "billing/U_Ordem_Entrega.h"
 #include "billing/U_Receituarios.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"

@@ -1,10 +1,10 @@
 // The print actions of the billed-invoice screen and the billing screen's range printing
 // on the scripted database: the NF-e route, the keys by branch, the value divergence,
 // the form number, the configured exports and the nosso-número range guard.
-#include "billing/U_Faturamento.h"
-#include "billing/U_Faturamento_BoletoLaser.h"
+#include "billing/faturamento/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento_BoletoLaser.h"
 #include "finance/boleto/gbCobranca.h"
-#include "billing/U_Faturamento_Mensagem.h"
+#include "billing/faturamento/U_Faturamento_Mensagem.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Nota_Faturada_Imprimir.h"
 #include "billing/U_Nota_Faturada_NFe.h"
@@ -16,7 +16,7 @@
 #include "billing/U_Receituarios.h"
 #include "billing/U_Ordem_Entrega.h"
 #include "framework/dialogs/U_Preview.h"
-#include "shell/EditionRegistry.h"
+#include "shell/editions/EditionRegistry.h"
 #include "shipping/U_Faturamento_Impressao_Parametros.h"
 #include "tests/billing/FaturamentoScript.h"
 

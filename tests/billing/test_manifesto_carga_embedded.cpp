@@ -1,9 +1,9 @@
 // Cattle load manifests on the embedded stand-in: created from the freight-bill browser
 // through the hidden manifest list and its editor, loaded from the bill's invoice list,
 // and printed page by page on the manifest form.
-#include "billing/U_Fretes_CTRC.h"
-#include "billing/U_ManifestoCarga.h"
-#include "billing/U_ManifestoCargaDetalhe.h"
+#include "shipping/freight/U_Fretes_CTRC.h"
+#include "shipping/freight/U_ManifestoCarga.h"
+#include "shipping/freight/U_ManifestoCargaDetalhe.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

@@ -2,7 +2,7 @@
 // moving orders, the marchant question, the new header, storing (overdue clients, one
 // freight modality, the parameters row, an order taken meanwhile) and the immediate
 // writes on an existing load list.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "framework/dialogs/U_Login_Confirmacao.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"

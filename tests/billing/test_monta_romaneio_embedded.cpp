@@ -2,7 +2,7 @@
 // hand, a load list assembled from shipped orders with its transport data and stored,
 // the delivery order reversed for a company that loads the last stop first, and the
 // load lists offered in their order.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/ui/testing/GTest.h"

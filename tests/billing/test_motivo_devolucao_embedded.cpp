@@ -1,8 +1,8 @@
 // Return reasons on the embedded stand-in: a new reason's defaults and its save, the
 // active and inactive lists, and the weight-loss box that a stored weight-loss reason
 // keeps locked.
-#include "billing/U_MotivoDevolucao.h"
-#include "billing/U_MotivoDevolucaoDetalhe.h"
+#include "billing/returns/U_MotivoDevolucao.h"
+#include "billing/returns/U_MotivoDevolucaoDetalhe.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"

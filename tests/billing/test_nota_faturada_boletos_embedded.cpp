@@ -10,7 +10,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
-#include "shipping/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "billing/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "support/DemoEmbutido.h"
 #include "support/SalvaTela.h"
 #include <QtWidgets/QWidget>

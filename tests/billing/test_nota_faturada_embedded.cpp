@@ -1,10 +1,10 @@
 // The statements of the billed-invoice screen and its dialogs, checked (prepared, not
 // run) on the embedded stand-in database.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
-#include "billing/U_Fretes_CTRC.h"
-#include "billing/U_GerarFrete.h"
+#include "shipping/freight/U_Fretes_CTRC.h"
+#include "shipping/freight/U_GerarFrete.h"
 #include "billing/U_Nota_Faturada_CTRC.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "platform/core/Application.h"

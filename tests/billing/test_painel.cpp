@@ -1,6 +1,6 @@
 // Billing screen: the dashboard counts and their document lists, the billing-date
 // control (state shown, opening, closing) and the auto-search tick.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "FaturamentoScript.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"

@@ -2,7 +2,7 @@
 // database: the conditions and the course of the boleto step, the homologation of the
 // accounts, the title-number block, the butcher distribution, the MDF-e, the webhook,
 // and the statements run around the billing transaction.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "edoc/manager/U_eDoc.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "platform/core/Application.h"

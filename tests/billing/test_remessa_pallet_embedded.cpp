@@ -1,7 +1,7 @@
 // The load-list editor's two dialogs on the embedded demo database: the pallets of the
 // list's orders and the remittance batches that export orders declare against a
 // remittance NF-e for batch formation.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"

@@ -2,7 +2,7 @@
 // layout (a table of cases), and on the embedded demo database the import posted, undone,
 // held by obligatory inconsistencies, posted with warnings only, and rolled back whole by
 // a product code that is not a number.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"

@@ -1,7 +1,7 @@
 // Billing screen: select all, clear and invert over the rows each grid shows (a grid
 // filter narrows them), rows whose key went away, the row colours by load-list and
 // MDF-e state, the shipping grid's highlighted columns and the load-list footer.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "FaturamentoScript.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"

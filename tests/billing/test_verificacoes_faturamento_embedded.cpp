@@ -4,7 +4,7 @@
 // window with its justification; a load list with a blocked client refused; and the
 // small windows' statements run on the stand-in: the shipping check, the orders of a
 // load list, the print prompt, the inconsistent documents, the merge and the release mail.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "framework/dialogs/U_Verifica_Senha.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"

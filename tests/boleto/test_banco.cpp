@@ -2,11 +2,11 @@
 // remittance number, the lock of a homologated bank, the code, ISPB and default-type rules,
 // the deletion of a type with its layout rows, the financial products, the statement
 // histories and the cheque layout dialogs.
-#include "finance/boleto/U_Banco.h"
-#include "finance/boleto/U_Banco_Detalhe.h"
-#include "finance/boleto/U_Banco_Detalhe_Extrato_Bancario.h"
-#include "finance/boleto/U_Detalhe_Banco_Cheque.h"
-#include "finance/boleto/U_TipoCodBar.h"
+#include "finance/payables/banks/U_Banco.h"
+#include "finance/payables/banks/U_Banco_Detalhe.h"
+#include "finance/payables/banks/U_Banco_Detalhe_Extrato_Bancario.h"
+#include "finance/payables/banks/U_Detalhe_Banco_Cheque.h"
+#include "finance/payables/banks/U_TipoCodBar.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"

@@ -2,11 +2,11 @@
 // with its lines to another bank (all or nothing, refused for a bank that does not
 // exist), the order of a new line and the field-name check against the modality record,
 // and the bank detail with its type and line editors.
-#include "finance/boleto/U_Banco.h"
-#include "finance/boleto/U_Banco_Detalhe.h"
-#include "finance/boleto/U_Config_Boleto.h"
-#include "finance/boleto/U_Copia_Config_Boleto.h"
-#include "finance/boleto/U_TipoCodBar.h"
+#include "finance/payables/banks/U_Banco.h"
+#include "finance/payables/banks/U_Banco_Detalhe.h"
+#include "finance/payables/banks/U_Config_Boleto.h"
+#include "finance/payables/banks/U_Copia_Config_Boleto.h"
+#include "finance/payables/banks/U_TipoCodBar.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"

@@ -5,7 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Db.h"
 #include "platform/embedded/EmbeddedConnection.h"
-#include "shell/EditionRegistry.h"
+#include "shell/editions/EditionRegistry.h"
 #include "support/ScriptedDatabase.h"
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>

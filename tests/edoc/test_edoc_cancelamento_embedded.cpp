@@ -3,9 +3,9 @@
 // Sair and going back to "Desistência da Venda" move them back.
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/U_eDocCancelamento.h"
-#include "edoc/native/U_eDocContingenciaEPEC.h"
-#include "edoc/manager/U_Inutilizacao_CTe.h"
-#include "edoc/manager/U_Inutilizacao_eDoc.h"
+#include "edoc/common/U_eDocContingenciaEPEC.h"
+#include "edoc/common/U_Inutilizacao_CTe.h"
+#include "edoc/common/U_Inutilizacao_eDoc.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/report/PPReport.h"

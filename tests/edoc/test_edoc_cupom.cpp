@@ -2,7 +2,7 @@
 // loopback fake manager for the company (NFC-e, NF-e) and another at the PDV's SAT
 // address: the SAT's TX2 text and replies, the settings checks, the consult reading, the
 // coupon log, the NFC-e send, the cancellation's transaction and the modes.
-#include "edoc/manager/U_SAT.h"
+#include "edoc/common/U_SAT.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/net/Http.h"

@@ -1,7 +1,7 @@
 // Point-of-sale coupons on the embedded stand-in: every query of the coupon operations
 // prepares there, and the tag queries, the payment groups, the totals, the situation
 // writes and the PDV modes run on a coupon of the stand-in's own tables.
-#include "edoc/manager/U_SAT.h"
+#include "edoc/common/U_SAT.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

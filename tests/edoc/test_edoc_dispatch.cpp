@@ -1,5 +1,5 @@
 // Which screen a company's documents go through, and what the dispatch leaves behind.
-#include "edoc/common/U_ControleTipoDocumento.h"
+#include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Application.h"

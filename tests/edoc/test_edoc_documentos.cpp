@@ -13,7 +13,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "printing/certificado/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "services/integrations/U_Reclassificacao.h"
-#include "shell/EditionRegistry.h"
+#include "shell/editions/EditionRegistry.h"
 #include "support/SalvaTela.h"
 #include "tests/edoc/EdocStandInFixture.h"
 #include <QtCore/QBuffer>

@@ -2,7 +2,7 @@
 // scripted database): every statement of the screen is checked there, and the billed
 // demo load list opens through the dispatcher.
 #include "edoc/common/IImplementsEdoc.h"
-#include "edoc/common/U_ControleTipoDocumento.h"
+#include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"

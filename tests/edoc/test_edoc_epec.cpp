@@ -1,7 +1,7 @@
 // The EPEC list shared by both e-document screens, with the scripted database and an
 // opener that records what it is asked to resolve: marking, the rebuild of marked
 // invoices, keys 1 and 2, and only marked invoices resolved.
-#include "edoc/native/U_eDocContingenciaEPEC.h"
+#include "edoc/common/U_eDocContingenciaEPEC.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ComCtrls.h"

@@ -1,8 +1,8 @@
 // Voiding NF-e, NFS-e and CT-e numbers through the manager server with the scripted
 // database and a loopback manager: the checks in their order, the replies accepted or
 // refused, the protocol and answer splits of each form, and nothing recorded on refusal.
-#include "edoc/manager/U_Inutilizacao_CTe.h"
-#include "edoc/manager/U_Inutilizacao_eDoc.h"
+#include "edoc/common/U_Inutilizacao_CTe.h"
+#include "edoc/common/U_Inutilizacao_eDoc.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StdCtrls.h"

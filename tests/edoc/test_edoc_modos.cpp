@@ -1,7 +1,7 @@
 // Emission modes, the service status, the EPEC control and the manager's reachability,
 // against a loopback fake manager that answers only the requests it knows (404 otherwise).
 #include "edoc/manager/U_eDoc.h"
-#include "edoc/native/U_eDocContingenciaEPEC.h"
+#include "edoc/common/U_eDocContingenciaEPEC.h"
 #include "platform/core/Timer.h"
 #include "platform/db/Query.h"
 #include "platform/ui/testing/GTest.h"

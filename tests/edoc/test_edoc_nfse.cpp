@@ -227,7 +227,7 @@ TEST_F(NFSeManager, TheEmailCheckAndItsRequest)
 
 // ---------------------------------------------------------------- the NFS-e key form
 
-#include "edoc/manager/U_eDocSetaChaveNFSe.h"
+#include "edoc/common/U_eDocSetaChaveNFSe.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // demo load list of a company whose messenger is not "M" walks through the dispatcher
 // as the billing screen's "&eDoc" hands it over.
 #include "edoc/common/IImplementsEdoc.h"
-#include "edoc/common/U_ControleTipoDocumento.h"
-#include "edoc/native/U_eDocContingenciaEPEC.h"
+#include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/common/U_eDocContingenciaEPEC.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"

@@ -3,10 +3,10 @@
 // screen with the component this installation has (not available) and with a scripted
 // SEFAZ (authorised).
 #include "edoc/common/IImplementsEdoc.h"
-#include "edoc/common/U_ControleTipoDocumento.h"
+#include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/common/U_TX2.h"
 #include "edoc/native/U_eDoc_Nativo.h"
-#include "edoc/manager/U_Inutilizacao_eDoc.h"
+#include "edoc/common/U_Inutilizacao_eDoc.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"

@@ -3,7 +3,7 @@
 // pending), the closing at the issuer's place on today's date, a new driver through a
 // loopback manager for each authorised manifest, remarks that reach the manifest and no
 // invoice, the endorsement table, and the CT-e billing undo with its permission.
-#include "edoc/manager/U_eDocObservacao.h"
+#include "edoc/common/U_eDocObservacao.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"

@@ -2,7 +2,7 @@
 // mode put into the component, the mode written into a document, the status of service,
 // the "Atualiza" button and the EPEC control.
 #include "NativoTeste.h"
-#include "edoc/native/U_eDocContingenciaEPEC.h"
+#include "edoc/common/U_eDocContingenciaEPEC.h"
 #include "platform/core/Timer.h"
 #include <QtGui/QImage>
 #include <QtGui/QPainter>

@@ -2,9 +2,9 @@
 // sending prepares there, the demo invoice builds its text, and the load-list screen
 // sends it to a fake manager (or refuses while the demo's manager does not answer).
 #include "edoc/common/IImplementsEdoc.h"
-#include "edoc/common/U_ControleTipoDocumento.h"
+#include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/manager/U_eDoc.h"
-#include "edoc/manager/U_eDocObservacao.h"
+#include "edoc/common/U_eDocObservacao.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"

@@ -1,6 +1,6 @@
 // The remarks command of the load-list tab and the remarks form: which selections may
 // open it, one transaction for the whole selection, read-only for cancelled documents.
-#include "edoc/manager/U_eDocObservacao.h"
+#include "edoc/common/U_eDocObservacao.h"
 #include "tests/edoc_send/EnvioNFeScript.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/core/Application.h"

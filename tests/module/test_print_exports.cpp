@@ -1,7 +1,7 @@
 // The module's export table: the names it carries, the built library's symbols, and
 // the registry through which every configured name is called.
 #include "platform/core/Exceptions.h"
-#include "shell/EditionRegistry.h"
+#include "shell/editions/EditionRegistry.h"
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <cstdio>

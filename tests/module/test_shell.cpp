@@ -1,7 +1,7 @@
 // The module's start-up, host exports and exception dialog, linked into the test
 // with the scripted database behind "Data_Base".
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "framework/bases/C_EntryGrid2.h"
 #include "platform/db/Db.h"
 #include "platform/report/Report.h"
@@ -14,7 +14,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/U_DataModule_Library.h"
 #include "shell/U_Erro.h"
-#include "shell/U_Library.h"
+#include "module/U_Library.h"
 #include "shell/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/ui/CxGrid.h"
 #include "support/ScriptedDatabase.h"

@@ -2,7 +2,7 @@
 // opens the demo order in it with its header, credit panel and buttons; the client's exit
 // runs its checks and defaults; a header change is saved through the record editor and
 // shown again. Every statement the detail holds prepares on the stand-in.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Application.h"
 #include "platform/db/Query.h"

@@ -2,7 +2,7 @@
 // the order opened from the billing screen is priced from the band, posted, shown with its
 // totals and weight, changed and deleted; the rules of a post refuse in their order and
 // leave nothing half-written; every statement of the dialog and the item handlers prepares.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/core/Application.h"

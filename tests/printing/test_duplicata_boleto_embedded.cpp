@@ -10,7 +10,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "printing/boleto/ImpressaoBoleto.h"
 #include "printing/duplicata/ImpressaoDuplicata.h"
-#include "shell/EditionRegistry.h"
+#include "shell/editions/EditionRegistry.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QFile>
 #include "support/DemoEmbutido.h"

@@ -12,7 +12,7 @@
 #include "printing/outgoing/ConsultasNotaSaida.h"
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/ImpressaoNotaSaida.h"
-#include "shell/EditionRegistry.h"
+#include "shell/editions/EditionRegistry.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,0 +1,142 @@
+#include "module/U_Library.h"
+#include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
+#include "platform/os/Mail.h"
+#include "shell/ModuleSettings.h"
+#include "billing/faturamento/U_Faturamento.h"
+#include "framework/bases/C_EntryGrid2.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/dialogs/U_Listagem.h"
+#include "framework/dialogs/U_Listagem5.h"
+#include "platform/core/Application.h"
+#include "platform/core/Format.h"
+#include "platform/core/Clock.h"
+#include "platform/db/Db.h"
+#include "platform/edoc/nfe/NFeProducao.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Languages.h"
+#include "shell/U_DataModule_Library.h"
+#include "shell/U_Erro.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+// The browse screens print their grids through the listing reports.
+void ImprimeListagem(const TPedidoListagem& p)
+{
+    auto show = [&](auto& listagem) {
+        listagem.QRLabel1->Caption = p.Titulo;
+        listagem.QuickRep.Preview();
+    };
+    if (p.Geracao == 2 && p.Grid) {
+        TF_Listagem listagem;
+        listagem.CriaRelatorio(p.Grid);
+        show(listagem);
+        return;
+    }
+    TF_Listagem5 listagem;
+    if (p.Grid) listagem.CriaRelatorio(p.Grid);
+    else if (p.cxGridTV) listagem.CriaRelatorio(p.cxGridTV);
+    else if (p.cxGridBandTV) listagem.CriaRelatorio(p.cxGridBandTV);
+    else return;
+    show(listagem);
+}
+
+void InicializaBiblioteca()
+{
+    ImprimeListagemGrade = ImprimeListagem;
+    F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(Application);
+    F_Erro = new TF_Erro(Application);
+    DataModule_Library = new TDataModule_Library();
+    Application->Own(DataModule_Library.get(), QStringLiteral("TDataModule_Library"));
+    DefaultFormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    // The NF-e component talks to SEFAZ itself unless the installation chose otherwise
+    // ([edoc] ComponenteNFe / NORVA_EDOC_COMPONENTE_NFE: "producao" or "indisponivel").
+    InstalaComponenteNFeProducao(ModuleSettings::Value(QStringLiteral("edoc/ComponenteNFe"), QStringLiteral("producao"),
+                                                       "NORVA_EDOC_COMPONENTE_NFE"));
+    // The order browser's load-list builders check the list's clients at SEFAZ with the
+    // shipping check (the orders library does not reach shipping).
+    TF_AdicionaPedidoRomaneio::ConsultaClientesSefaz = [](TForm& owner, double romaneio) { return LiberaRomaneioClientesSefaz(&owner, romaneio); };
+}
+
+QString LeParametrosSessao()
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("select * from norva.norva_session where name like '*BDE*%' order by n_value"));
+    q.Open();
+    QStringList lines;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QString name = q.FieldByName(QStringLiteral("name")).AsString();
+        name.remove(QLatin1String(kHandOverPrefix));
+        lines << name + QLatin1Char('=') + q.FieldByName(QStringLiteral("c_value")).AsString();
+    }
+    q.Close();
+    TQuery del(QStringLiteral("Data_Base"));
+    del.SQL.Add(QStringLiteral("delete norva.norva_session where name like '*BDE*%'"));
+    del.ExecSQL();
+    QString text;
+    for (const QString& l : lines) text += l + QStringLiteral("\r\n");
+    return text;
+}
+
+void DBSync(void*, void* handle, void*)
+{
+    Application->OnException = [](const Exception& e) { F_Erro->Translate(nullptr, e); };
+    // Mail credentials go in clear only where the deployment says so.
+    SetEnviarAllowPlainAuth(ModuleSettings::Value(QStringLiteral("mail/AllowPlainAuth"), QStringLiteral("0"),
+                                                  "NORVA_MAIL_ALLOW_PLAIN_AUTH").trimmed() == QLatin1String("1"));
+    TDatabase& db = *DataModule_Library->Database1;
+    db.Close();
+    const TDbHandle host = handle ? *static_cast<TDbHandle*>(handle) : TDbHandle();
+    db.Handle(host);
+    const QString lines = LeParametrosSessao();
+    db.Handle(nullptr);
+    db.Params.Text(lines);
+    db.Handle(host);
+    // The FireDAC connection works on the same session.
+    DataModule_Library->FDConnection1->Params = db.Params;
+    DataModule_Library->FDConnection1->Handle(host);
+    int language = 1;
+    bool ok = false;
+    const int parsed = db.Params.Values(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    if (ok && parsed >= 1 && parsed <= 3) language = parsed;
+    DataModule_Library->siLangDispatcher_Main->ActiveLanguage(language);
+}
+
+void MostraFaturamento(TF_Faturamento* Form, bool Modal)
+{
+    const TDateTime servidor = DataServidor();
+    const TDateTime local = Now();
+    if (!Modal) {
+        Form->Show();
+        return;
+    }
+    if (servidor - 0.125 > local || servidor + 0.125 < local)
+        MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."), mtWarning, mbOK);
+    else
+        Form->ShowModal();
+    Form->Free();
+    F_Faturamento = nullptr;
+}
+
+void executa_faturamento(void*, unsigned char Modal)
+{
+    new TF_Faturamento(Application);
+    MostraFaturamento(F_Faturamento, Modal != 0);
+}
+
+void LibExit()
+{
+    FreeAndNil(F_PesquisaGlobal);
+    FreeAndNil(F_PesquisaGlobal2);
+    FreeAndNil(F_PesquisaGlobal5);
+    FreeAndNil(F_Erro);
+    TDataModule_Library* dm = DataModule_Library;
+    DataModule_Library = nullptr;
+    if (dm) {
+        Application->RemoveComponent(dm);
+        delete dm;
+    }
+    Application->OnException = nullptr;
+}

@@ -1,0 +1,122 @@
+#include "shell/editions/EditionRegistry.h"
+#include "platform/db/Database.h"
+#include <map>
+#include <string>
+
+// The routines of EditionRoutines.def, declared with their kind's signature.
+#define NF_EDITION_ROUTINE(name, kind) EditionFunction<EditionKind::kind> name;
+#include "shell/editions/EditionRoutines.def"
+#undef NF_EDITION_ROUTINE
+
+namespace {
+
+struct EdicaoVinculada {
+    EditionKind kind;
+    void (*fn)();
+};
+
+std::map<std::string, EdicaoVinculada>& EdicoesVinculadas()
+{
+    static std::map<std::string, EdicaoVinculada> m = [] {
+        std::map<std::string, EdicaoVinculada> r;
+#define NF_EDITION_ROUTINE(name, kind) r[#name] = {EditionKind::kind, reinterpret_cast<void (*)()>(&name)};
+#include "shell/editions/EditionRoutines.def"
+#undef NF_EDITION_ROUTINE
+        return r;
+    }();
+    return m;
+}
+
+// The database name every routine of the module works on.
+const QString& NomeBaseEdicoes()
+{
+    static const QString n = QStringLiteral("Data_Base");
+    return n;
+}
+
+} // namespace
+
+int EditionEntry::ArgCount() const
+{
+    return kind == EditionKind::OwnerPrinter || kind == EditionKind::TitlesPrinter ? 2 : 1;
+}
+
+const std::vector<EditionEntry>& EditionRegistry::Entries()
+{
+    static const std::vector<EditionEntry> table = [] {
+        std::vector<EditionEntry> t = {
+#define NF_PRINT_EXPORT(exp, edition, kind) {#exp, #edition, EditionKind::kind},
+#include "shell/editions/PrintExports.def"
+#undef NF_PRINT_EXPORT
+        };
+        // A routine bound to an export of another kind would be called with the wrong
+        // objects: the table refuses it at once.
+        for (const EditionEntry& e : t) {
+            auto it = EdicoesVinculadas().find(e.editionName);
+            if (it != EdicoesVinculadas().end() && it->second.kind != e.kind)
+                throw Exception(QStringLiteral("A rotina %1 não tem os argumentos da exportação %2.")
+                                    .arg(QLatin1String(e.editionName), QLatin1String(e.exportName)));
+        }
+        return t;
+    }();
+    return table;
+}
+
+const EditionEntry* EditionRegistry::Find(const QString& exportName)
+{
+    if (exportName.isEmpty()) return nullptr;
+    for (const EditionEntry& e : Entries())
+        if (exportName == QLatin1String(e.exportName)) return &e;
+    return nullptr;
+}
+
+const EditionEntry* EditionRegistry::Find(const QString& exportName, EditionKind kind)
+{
+    const EditionEntry* e = Find(exportName);
+    return e && e->kind == kind ? e : nullptr;
+}
+
+bool EditionRegistry::Available(const QString& editionName)
+{
+    return EdicoesVinculadas().count(editionName.toStdString()) != 0;
+}
+
+void (*EditionRegistry::Routine(const EditionEntry& e))()
+{
+    const auto it = EdicoesVinculadas().find(e.editionName);
+    if (it == EdicoesVinculadas().end())
+        throw Exception(QStringLiteral("A edição de impressão %1 não está disponível nesta versão do módulo.")
+                            .arg(QString::fromLatin1(e.editionName)));
+    return it->second.fn;
+}
+
+void EditionRegistry::BindErased(const char* editionName, EditionKind kind, void (*fn)())
+{
+    bool nomeada = false;
+    for (const EditionEntry& e : Entries())
+        if (qstrcmp(e.editionName, editionName) == 0) {
+            if (e.kind != kind)
+                throw Exception(QStringLiteral("A rotina %1 não tem os argumentos da exportação %2.")
+                                    .arg(QLatin1String(editionName), QLatin1String(e.exportName)));
+            nomeada = true;
+        }
+    if (!nomeada)
+        throw Exception(QStringLiteral("Nenhuma exportação do módulo chama a rotina %1.").arg(QLatin1String(editionName)));
+    EdicoesVinculadas()[editionName] = {kind, fn};
+}
+
+void EditionRegistry::Unbind(const char* editionName) { EdicoesVinculadas().erase(editionName); }
+
+bool EditionRegistry::ConnectionInTransaction()
+{
+    const TDatabase* db = TDatabase::FindDatabase(NomeBaseEdicoes());
+    return db && db->InTransaction();
+}
+
+void EditionRegistry::EndOwnTransaction(bool commit)
+{
+    TDatabase* db = TDatabase::FindDatabase(NomeBaseEdicoes());
+    if (!db || !db->InTransaction()) return;
+    if (commit) db->Commit();
+    else RollbackKeepingCause(*db);
+}
