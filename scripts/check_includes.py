@@ -27,6 +27,10 @@ RANK = {folder: len(FLOORS) - i for i, floor in enumerate(FLOORS) for folder in 
 
 # (including file, included file): the only upward includes the tree keeps.
 ALLOWED = {
+    # Cancelling an exported invoice gives the exported quantities back through the
+    # shipping screen that keeps them; that screen is a library of its own that needs
+    # nothing above the framework, so the include makes no link cycle.
+    ("edoc/manager/U_eDocCancelamento.cpp", "shipping/U_ExportacaoProdutosExpedidos.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -36,7 +40,7 @@ def floor_of(path):
     return RANK.get(path.split("/", 1)[0])
 
 
-def main(root):
+def upward_includes(root, allowed=ALLOWED):
     bad = []
     for top in RANK:
         base = os.path.join(root, top)
@@ -52,16 +56,53 @@ def main(root):
                         if not m:
                             continue
                         target = m.group(1)
-                        # An include relative to the unit's own folder stays on its floor.
+                        # Generated text (form descriptions, bindings) and includes
+                        # relative to the unit's own folder are not files of another floor.
                         if not os.path.exists(os.path.join(root, target)):
                             continue
                         theirs = floor_of(target)
                         if theirs is None or theirs <= mine:
                             continue
-                        if (path, target) in ALLOWED:
+                        if (path, target) in allowed:
                             continue
                         bad.append(f"{path}:{number}: includes {target} (a floor above)")
-    for line in sorted(bad):
+    return sorted(bad)
+
+
+def self_test():
+    """The check itself: an upward include fails, a downward or allowed one passes."""
+    import tempfile
+
+    def tree(files):
+        root = tempfile.mkdtemp()
+        for path, text in files.items():
+            os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+            with open(os.path.join(root, path), "w") as f:
+                f.write(text)
+        return root
+
+    cases = [
+        ("an include of a floor above", {"shell/a.cpp": '#include "billing/b.h"\n', "billing/b.h": ""}, 1),
+        ("an include of the floor below", {"billing/b.cpp": '#include "shell/a.h"\n', "shell/a.h": ""}, 0),
+        ("an include of the same floor", {"orders/a.cpp": '#include "shipping/b.h"\n', "shipping/b.h": ""}, 0),
+        ("an include of a file that is not in the tree", {"shell/a.cpp": '#include "billing/x.dfm.inc"\n'}, 0),
+        ("a header including upward", {"finance/a.h": ' #  include "edoc/b.h"\n', "edoc/b.h": ""}, 1),
+        ("the allowed include", {"edoc/manager/U_eDocCancelamento.cpp": '#include "shipping/U_ExportacaoProdutosExpedidos.h"\n',
+                                 "shipping/U_ExportacaoProdutosExpedidos.h": ""}, 0),
+    ]
+    failed = 0
+    for what, files, expected in cases:
+        got = len(upward_includes(tree(files)))
+        if got != expected:
+            print(f"self-test: {what}: {got} upward include(s), expected {expected}")
+            failed += 1
+    print(f"{len(cases) - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+def main(root):
+    bad = upward_includes(root)
+    for line in bad:
         print(line)
     if bad:
         print(f"{len(bad)} upward include(s); see 'The include rule' in docs/architecture.md")
@@ -71,5 +112,7 @@ def main(root):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else
-                  os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")))
+    if "--self-test" in sys.argv:
+        sys.exit(self_test())
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    sys.exit(main(args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")))
