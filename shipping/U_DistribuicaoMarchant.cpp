@@ -1,5 +1,5 @@
 #include "shipping/U_DistribuicaoMarchant.h"
-#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
@@ -24,8 +24,9 @@ namespace {
 // The billing screen's current load list, which both distributions work on.
 double RomaneioAtualDistribuicao()
 {
-    if (!F_Faturamento || !F_Faturamento->Q_Romaneio.Active() || F_Faturamento->Q_Romaneio.IsEmpty()) return 0;
-    return NumeroCampo(F_Faturamento->Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO"));
+    ContextoRomaneio* fat = ContextoRomaneioAtual();
+    if (!fat || !fat->Q_Romaneio.Active() || fat->Q_Romaneio.IsEmpty()) return 0;
+    return NumeroCampo(fat->Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO"));
 }
 
 const char* const kDescricaoDistribuicaoMarchant =

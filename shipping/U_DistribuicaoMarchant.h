@@ -1,6 +1,6 @@
 #pragma once
 // The butcher distributions of the billing screen's current load list
-// (F_Faturamento->Q_Romaneio), each created into its global and shown modally:
+// (its ContextoRomaneio's Q_Romaneio), each created into its global and shown modally:
 //   TF_DistribuicaoMarchant      "Distribuição": the order of a butcher's load list split
 //                                among clients of the order's agent, each with its own
 //                                payment condition and products (quantity and price);

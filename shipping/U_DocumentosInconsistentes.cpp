@@ -1,5 +1,5 @@
 #include "shipping/U_DocumentosInconsistentes.h"
-#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "platform/db/Db.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/FormReader.h"
@@ -119,7 +119,7 @@ void TF_DocumentosInconsistentes::B_LocalizaClick(TObject* Sender)
 {
     TF_Consult_Form5::B_LocalizaClick(Sender);
     TQuery& q = *Q_DocumentosInconsistentes;
-    if (!q.Active() || q.IsEmpty() || !F_Faturamento) {
+    if (!q.Active() || q.IsEmpty() || !ContextoRomaneioAtual()) {
         Close();
         return;
     }
@@ -147,7 +147,7 @@ void TF_DocumentosInconsistentes::B_LocalizaClick(TObject* Sender)
     const TDateTime menorData = q.FieldByName(QStringLiteral("MENOR_DATA")).AsDateTime();
     const TDateTime maiorData = q.FieldByName(QStringLiteral("MAIOR_DATA")).AsDateTime();
 
-    TF_Faturamento& fat = *F_Faturamento;
+    ContextoRomaneio& fat = *ContextoRomaneioAtual();
     fat.cbPendentes->Checked(true);
     fat.cbAptosFaturar->Checked(true);
     fat.cbFaturados->Checked(true);

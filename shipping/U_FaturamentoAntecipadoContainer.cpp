@@ -1,5 +1,5 @@
 #include "shipping/U_FaturamentoAntecipadoContainer.h"
-#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "framework/bases/C_BaseTela.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
@@ -49,8 +49,8 @@ TF_FaturamentoAntecipadoContainer::TF_FaturamentoAntecipadoContainer(TComponent*
         .Bind(QStringLiteral("edtDataInicial"), edtDataInicial)
         .Bind(QStringLiteral("edtDataFinal"), edtDataFinal);
     // The company shown is the billing screen's.
-    if (F_Faturamento) {
-        txtEmpresa->DataSource(&F_Faturamento->DS_Empresa);
+    if (ContextoRomaneio* fat = ContextoRomaneioAtual()) {
+        txtEmpresa->DataSource(&fat->DS_Empresa);
         txtEmpresa->DataField(QStringLiteral("RAZAO_SOCIAL"));
     }
     B_Confirma->OnClick = [this](TObject* s) { B_ConfirmaClick(s); };
@@ -65,8 +65,9 @@ TF_FaturamentoAntecipadoContainer::~TF_FaturamentoAntecipadoContainer() { Before
 
 double TF_FaturamentoAntecipadoContainer::RomaneioAtual() const
 {
-    if (!F_Faturamento || !F_Faturamento->Q_Romaneio.Active() || F_Faturamento->Q_Romaneio.IsEmpty()) return 0;
-    return F_Faturamento->Q_Romaneio.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat();
+    ContextoRomaneio* fat = ContextoRomaneioAtual();
+    if (!fat || !fat->Q_Romaneio.Active() || fat->Q_Romaneio.IsEmpty()) return 0;
+    return fat->Q_Romaneio.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat();
 }
 
 void TF_FaturamentoAntecipadoContainer::FormShow(TObject* Sender)

@@ -1,5 +1,5 @@
 #include "shipping/U_Faturamento_Agrupar_Romaneios.h"
-#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBGrids.h"
@@ -18,7 +18,7 @@ TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(TComponent* o
     // Nothing is typed here: the rows are the billing screen's candidates.
     B_Novo->Visible(false);
     Novo1->Visible(false);
-    if (F_Faturamento) DS_AgruparRomaneios.DataSet(&F_Faturamento->Q_AgruparRomaneios);
+    if (ContextoRomaneio* fat = ContextoRomaneioAtual()) DS_AgruparRomaneios.DataSet(&fat->Q_AgruparRomaneios);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoAgruparRomaneios), QStringLiteral("shipping/U_Faturamento_Agrupar_Romaneios.dfm"),
                  {{QStringLiteral("DS_AgruparRomaneios"), &DS_AgruparRomaneios}})
         .Bind(QStringLiteral("DBGrid1"), DBGrid1);

@@ -1,5 +1,5 @@
 #include "shipping/U_Faturamento_Consulta_Pedidos.h"
-#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "framework/bases/C_BaseTela.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -48,7 +48,7 @@ TF_Faturamento_Consulta_Pedidos::~TF_Faturamento_Consulta_Pedidos() { BeforeDest
 void TF_Faturamento_Consulta_Pedidos::b_faturarClick(TObject*)
 {
     // An abort inside the billing leaves this list open.
-    if (F_Faturamento) F_Faturamento->faturar();
+    if (ContextoRomaneio* fat = ContextoRomaneioAtual()) fat->faturar();
     Q_Pedidos->Close();
     Q_Pedidos->Open();
     Close();

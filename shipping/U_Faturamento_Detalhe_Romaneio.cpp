@@ -1,5 +1,5 @@
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
-#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "framework/dialogs/U_Login_Confirmacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
@@ -59,8 +59,8 @@ double CampoNumeroDetalhe(const TQuery& q, const char* campo) { return NumeroCam
 QString CampoTextoDetalhe(const TQuery& q, const char* campo) { return TextoCampo(q, QString::fromUtf8(campo)); }
 } // namespace
 
-TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* owner, TF_Faturamento* faturamento)
-    : TF_DetailGrid2(owner), Faturamento(faturamento ? faturamento : F_Faturamento)
+TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* owner, ContextoRomaneio* faturamento)
+    : TF_DetailGrid2(owner), Faturamento(faturamento ? faturamento : ContextoRomaneioAtual())
 {
     TFormBuilder b(*this, QString::fromUtf8(kDescricaoDetalheRomaneio), QStringLiteral("shipping/U_Faturamento_Detalhe_Romaneio.dfm"));
     b.Bind(QStringLiteral("btnImportarPesos"), btnImportarPesos)

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-class TF_Faturamento;
+struct ContextoRomaneio;
 class TCheckBox;
 class TDBComboBox;
 class TDBEdit;
@@ -37,11 +37,12 @@ class TDBGrid;
 class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
     NF_CLASS(TF_Faturamento_Detalhe_Romaneio, TF_DetailGrid2)
 public:
-    // The editor works on `faturamento` (the billing screen's global instance unless given).
-    explicit TF_Faturamento_Detalhe_Romaneio(TComponent* owner = nullptr, TF_Faturamento* faturamento = nullptr);
+    // The editor works on the billing screen of `faturamento` (the open billing screen's
+    // context unless given).
+    explicit TF_Faturamento_Detalhe_Romaneio(TComponent* owner = nullptr, ContextoRomaneio* faturamento = nullptr);
     ~TF_Faturamento_Detalhe_Romaneio() override;
 
-    TF_Faturamento* Faturamento = nullptr;
+    ContextoRomaneio* Faturamento = nullptr;
 
     // Tool bar.
     TSpeedButton* btnImportarPesos = nullptr;   // "Importar Pesos"

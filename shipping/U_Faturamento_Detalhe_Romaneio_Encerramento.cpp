@@ -3,7 +3,7 @@
 // cancelled items and the shipped marks written, all in one unit of work. Reopening
 // undoes it while no order of the list is billed.
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
-#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBCtrls.h"

@@ -1,5 +1,5 @@
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Frete.h"
-#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
@@ -12,8 +12,8 @@ const char* const kDescricaoDetalheRomaneioFrete =
     ;
 } // namespace
 
-TF_Faturamento_Detalhe_Romaneio_Frete::TF_Faturamento_Detalhe_Romaneio_Frete(TComponent* owner, TF_Faturamento* faturamento)
-    : TF_DetailGrid2(owner), Faturamento(faturamento ? faturamento : F_Faturamento)
+TF_Faturamento_Detalhe_Romaneio_Frete::TF_Faturamento_Detalhe_Romaneio_Frete(TComponent* owner, ContextoRomaneio* faturamento)
+    : TF_DetailGrid2(owner), Faturamento(faturamento ? faturamento : ContextoRomaneioAtual())
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoDetalheRomaneioFrete), QStringLiteral("shipping/U_Faturamento_Detalhe_Romaneio_Frete.dfm"))
         .Bind(QStringLiteral("txtRomaneio"), txtRomaneio)

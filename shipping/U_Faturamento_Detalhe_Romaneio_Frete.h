@@ -6,7 +6,7 @@
 // freight table allows (the editor's vPermiteAlterar... fields).
 #include "framework/bases/C_DetailGrid2.h"
 
-class TF_Faturamento;
+struct ContextoRomaneio;
 class TDBEdit;
 class TDBMemo;
 class TDBText;
@@ -15,10 +15,11 @@ class TLabel;
 class TF_Faturamento_Detalhe_Romaneio_Frete : public TF_DetailGrid2 {
     NF_CLASS(TF_Faturamento_Detalhe_Romaneio_Frete, TF_DetailGrid2)
 public:
-    // The editor works on `faturamento` (the billing screen's global instance unless given).
-    explicit TF_Faturamento_Detalhe_Romaneio_Frete(TComponent* owner = nullptr, TF_Faturamento* faturamento = nullptr);
+    // The editor works on the billing screen of `faturamento` (the open billing screen's
+    // context unless given).
+    explicit TF_Faturamento_Detalhe_Romaneio_Frete(TComponent* owner = nullptr, ContextoRomaneio* faturamento = nullptr);
 
-    TF_Faturamento* Faturamento = nullptr;
+    ContextoRomaneio* Faturamento = nullptr;
     TDBText* txtRomaneio = nullptr;          // SEQUENCIAL_ROMANEIO
     TLabel* lblValorFreteTabela = nullptr;   // the table's LABEL_FRETE
     TDBEdit* edtValorFreteTabela = nullptr;  // VALOR_FRETE_TABELA

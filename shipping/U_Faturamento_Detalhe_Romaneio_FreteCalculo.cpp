@@ -2,7 +2,7 @@
 // spreads over the orders by gross weight) or from the carrier's freight-sale table,
 // calculated, closed and reopened; ICMS retained on interstate orders.
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
-#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"

@@ -2,7 +2,7 @@
 // orders, weighed from the truck weighing or imported from the scale's weight files,
 // and checked against the client's credit before each post; the sanitary certificates.
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
-#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Registry.h"

@@ -2,7 +2,7 @@
 // child rows of the list, keyed in their dialogs and checked here before they are
 // written.
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
-#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ComCtrls.h"

@@ -2,7 +2,7 @@
 // each with its dialog, the column it returns, the load-list column it fills and the
 // field exit that then runs; F3 in a field presses its look-up button.
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
-#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "shipping/U_PesquisasTransporte.h"
 #include "platform/core/Application.h"

@@ -3,7 +3,7 @@
 // row is removed at once. The rows are written by the batch-formation dialog. The
 // pallet dialog of the list's orders opens from here too.
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
-#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "shipping/U_ControlePallet.h"
 #include "shipping/U_FaturamentoRemessaFormacaoLote.h"
 #include "platform/db/Database.h"

@@ -3,7 +3,7 @@
 // The file is stored on the list, every line and then every product's totals are
 // validated by the database, and the shipment is posted when no inconsistency is
 // obligatory; all of it is one transaction. The import can be undone.
-#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Codec.h"

@@ -2,7 +2,7 @@
 // keyed by gross weight and pieces; the packaging comes off the typed weight and the
 // order is marked shipped once all its items are.
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
-#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ComCtrls.h"

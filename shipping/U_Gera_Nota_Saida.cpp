@@ -1,6 +1,5 @@
 #include "shipping/U_Gera_Nota_Saida.h"
-#include "billing/faturamento/U_Faturamento.h"
-#include "billing/U_Nota_Faturada.h"
+#include "shipping/ContextoRomaneio.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
@@ -392,13 +391,15 @@ void TF_Gera_Nota_Saida::Monta()
 
 double TF_Gera_Nota_Saida::Romaneio() const
 {
-    if (!F_Faturamento || !F_Faturamento->Q_Romaneio.Active()) return 0;
-    return NumeroCampo(F_Faturamento->Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO"));
+    ContextoRomaneio* fat = ContextoRomaneioAtual();
+    if (!fat || !fat->Q_Romaneio.Active()) return 0;
+    return NumeroCampo(fat->Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO"));
 }
 
 bool TF_Gera_Nota_Saida::ModoDistribuicao() const
 {
-    return F_Faturamento && TextoCampo(F_Faturamento->Q_Romaneio, QStringLiteral("DISTRIBUIR")) == QLatin1String("C");
+    ContextoRomaneio* fat = ContextoRomaneioAtual();
+    return fat && TextoCampo(fat->Q_Romaneio, QStringLiteral("DISTRIBUIR")) == QLatin1String("C");
 }
 
 double TF_Gera_Nota_Saida::Cliente() const
@@ -433,7 +434,8 @@ void TF_Gera_Nota_Saida::FormShow(TObject* Sender)
     }
     nota_saida = 0;
     peso_bruto = peso_liquido = 0;
-    const TDateTime data = F_Faturamento ? F_Faturamento->DataFaturamentoEscolhida() : Date();
+    ContextoRomaneio* fat = ContextoRomaneioAtual();
+    const TDateTime data = fat ? fat->DataFaturamentoEscolhida() : Date();
     DataEmissao->Date(data);
     DataSaida->Date(data);
     b_adiciona->Enabled(false);
@@ -511,7 +513,7 @@ bool TF_Gera_Nota_Saida::ClienteBloqueado(double cliente) const
 
 bool TF_Gera_Nota_Saida::ConsultaSintegraExigida() const
 {
-    auto p = Consulta(kSqlParametros, {{"CODIGO_EMPRESA", Variant(NumeroCampo(F_Faturamento->Q_Empresa, QStringLiteral("CODIGO_EMPRESA")))}});
+    auto p = Consulta(kSqlParametros, {{"CODIGO_EMPRESA", Variant(NumeroCampo(ContextoRomaneioAtual()->Q_Empresa, QStringLiteral("CODIGO_EMPRESA")))}});
     return NumeroCampo(*p, QStringLiteral("consulta_sintegra_marchant")) == 1;
 }
 
@@ -568,7 +570,7 @@ void TF_Gera_Nota_Saida::b_gerarClick(TObject*)
 
 TF_Gera_Nota_Saida::Numeracao TF_Gera_Nota_Saida::NumeraNota()
 {
-    const double empresa = NumeroCampo(F_Faturamento->Q_Romaneio, QStringLiteral("CODIGO_EMPRESA"));
+    const double empresa = NumeroCampo(ContextoRomaneioAtual()->Q_Romaneio, QStringLiteral("CODIGO_EMPRESA"));
     Numeracao n;
     {
         TQuery trava(kDataBase);
@@ -606,14 +608,14 @@ void TF_Gera_Nota_Saida::InsereNota(const Numeracao& n)
     Liga(q, {{"SEQUENCIAL_NOTA_SAIDA", Variant(nota_saida)},
              {"NOTA_SAIDA", Variant(n.numero)},
              {"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Q_Pedido, QStringLiteral("SEQUENCIAL_PEDIDO")))},
-             {"CODIGO_EMPRESA", Variant(NumeroCampo(F_Faturamento->Q_Romaneio, QStringLiteral("CODIGO_EMPRESA")))},
+             {"CODIGO_EMPRESA", Variant(NumeroCampo(ContextoRomaneioAtual()->Q_Romaneio, QStringLiteral("CODIGO_EMPRESA")))},
              {"ESPECIE", Variant(n.especie)},
              {"SERIE", Variant(n.serie)},
              {"ESPECIE_VOLUMES", Q_Produto.FieldValues(QStringLiteral("ESPECIE_VOLUME"))},
              {"MARCA", Q_Produto.FieldValues(QStringLiteral("MARCA"))},
              {"SEQUENCIAL_ROMANEIO", Variant(Romaneio())},
              {"CODIGO_CLIENTE", Variant(Cliente())},
-             {"SEQUENCIAL_TRANSPORTADORA", F_Faturamento->Q_Romaneio.FieldValues(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"))},
+             {"SEQUENCIAL_TRANSPORTADORA", ContextoRomaneioAtual()->Q_Romaneio.FieldValues(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"))},
              {"SEQUENCIAL_CATEGORIA_PEDIDO", Variant(Categoria())}});
     q.ParamByName(QStringLiteral("DATA_SAIDA")).AsDateTime(DataSaida->Date());
     q.ParamByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(DataEmissao->Date());
@@ -773,7 +775,8 @@ void TF_Gera_Nota_Saida::b_nova_notaClick(TObject*)
 {
     Tributacao();
     peso_bruto = peso_liquido = 0;
-    const TDateTime data = F_Faturamento ? F_Faturamento->DataFaturamentoEscolhida() : Date();
+    ContextoRomaneio* fat = ContextoRomaneioAtual();
+    const TDateTime data = fat ? fat->DataFaturamentoEscolhida() : Date();
     DataEmissao->Date(data);
     DataSaida->Date(data);
     Edit2->Text(QString());
@@ -790,9 +793,10 @@ void TF_Gera_Nota_Saida::b_nova_notaClick(TObject*)
 
 void TF_Gera_Nota_Saida::b_detalhesClick(TObject*)
 {
-    if (F_Faturamento) F_Faturamento->distribuido = true;
+    if (ContextoRomaneio* fat = ContextoRomaneioAtual()) fat->distribuido = true;
     Tributacao();
-    if (F_Nota_Faturada) F_Nota_Faturada->ShowModal();
+    // The billed-invoice screen the billing screen opens, when it exists.
+    if (ContextoRomaneio* fat = ContextoRomaneioAtual()) fat->MostraNotaFaturada();
     AtivaQuery();
 }
 

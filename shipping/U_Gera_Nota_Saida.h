@@ -1,6 +1,6 @@
 #pragma once
 // TF_Gera_Nota_Saida: "Gera Nota Fiscal", the invoices of a manual butcher distribution
-// of the billing screen's current load list (F_Faturamento->Q_Romaneio). One invoice per
+// of the billing screen's current load list (its ContextoRomaneio's Q_Romaneio). One invoice per
 // client at a time: "&Gerar Nota" creates its header, "&Adiciona" keys an item in
 // TF_Gera_Nota_Saida_Produto (taken from what the list shipped and no invoice holds yet,
 // its weight from the free batches of the order items), "&Nova Nota" computes its taxes

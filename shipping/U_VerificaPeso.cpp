@@ -1,5 +1,5 @@
 #include "shipping/U_VerificaPeso.h"
-#include "billing/faturamento/U_Faturamento.h"
+#include "shipping/ContextoRomaneio.h"
 #include "framework/bases/C_BaseTela.h"
 #include "framework/dialogs/U_Verifica_Senha.h"
 #include "platform/core/Exceptions.h"
@@ -31,9 +31,9 @@ TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form5(owner)
     DsPesagem->Name(QStringLiteral("DsPesagem"));
     DsPesoRomaneios = new TDataSource(this);
     DsPesoRomaneios->Name(QStringLiteral("DsPesoRomaneios"));
-    if (F_Faturamento) {
-        DsPesagem->DataSet(&F_Faturamento->Q_Pesagem);
-        DsPesoRomaneios->DataSet(&F_Faturamento->Q_PesoRomaneios);
+    if (ContextoRomaneio* fat = ContextoRomaneioAtual()) {
+        DsPesagem->DataSet(&fat->Q_Pesagem);
+        DsPesoRomaneios->DataSet(&fat->Q_PesoRomaneios);
     }
 
     TFormBuilder b(*this, QString::fromUtf8(kDescricaoVerificaPeso), QStringLiteral("shipping/U_VerificaPeso.dfm"));
@@ -68,9 +68,9 @@ TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form5(owner)
 
     OnClose = [](TObject*, TCloseAction&) {
         // The billing screen's weighing queries are read only while this window is up.
-        if (F_Faturamento) {
-            F_Faturamento->Q_Pesagem.Close();
-            F_Faturamento->Q_PesoRomaneios.Close();
+        if (ContextoRomaneio* fat = ContextoRomaneioAtual()) {
+            fat->Q_Pesagem.Close();
+            fat->Q_PesoRomaneios.Close();
         }
     };
     DoCreate();
@@ -83,10 +83,10 @@ void TF_VerificaPeso::FormShow(TObject* Sender)
     TF_Single_Form5::FormShow(Sender);
     diferenca = 0;
     bool localEmbarque = false;
-    if (F_Faturamento) {
-        diferenca = NumeroCampo(F_Faturamento->Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM")) -
-                    NumeroCampo(F_Faturamento->Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
-        localEmbarque = NumeroCampo(F_Faturamento->Q_Pesagem, QStringLiteral("PESAGEM_LOCAL_EMBARQUE")) == 1;
+    if (ContextoRomaneio* fat = ContextoRomaneioAtual()) {
+        diferenca = NumeroCampo(fat->Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM")) -
+                    NumeroCampo(fat->Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
+        localEmbarque = NumeroCampo(fat->Q_Pesagem, QStringLiteral("PESAGEM_LOCAL_EMBARQUE")) == 1;
     }
     lbl_dif_peso_bruto->Caption(FormatFloat(QStringLiteral("###,###,##0.000"), diferenca));
     const bool mudou = gbDiferenca->Visible() == localEmbarque || gbDiferencaLocalEmbarque->Visible() != localEmbarque;
@@ -101,7 +101,7 @@ void TF_VerificaPeso::FormShow(TObject* Sender)
 
 void TF_VerificaPeso::btnLiberarDivergenciaClick(TObject*)
 {
-    if (!F_Faturamento) return;
+    if (!ContextoRomaneioAtual()) return;
     auto login = std::make_unique<TF_Verifica_Senha>(this);
     login->ShowModal();
     if (!login->Conectou) return;
@@ -118,7 +118,7 @@ void TF_VerificaPeso::btnLiberarDivergenciaClick(TObject*)
         Abort();
     }
 
-    TF_Faturamento& fat = *F_Faturamento;
+    ContextoRomaneio& fat = *ContextoRomaneioAtual();
     const double idPesagem = NumeroCampo(fat.Q_Pesagem, QStringLiteral("ID_PESAGEM"));
     fat.Q_PesoRomaneios.Close();
     fat.Q_PesoRomaneios.ParamByName(QStringLiteral("ID_PESAGEM")).AsFloat(idPesagem);

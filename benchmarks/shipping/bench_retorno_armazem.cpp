@@ -73,7 +73,7 @@ struct Importacao {
         tela->cbPendentes->Checked(true);
         tela->b_executaClick(nullptr);
         if (!tela->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0))) fprintf(stderr, "demo list 1001 not found\n");
-        editor = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela.get(), tela.get());
+        editor = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela.get(), &tela->Contexto);
     }
     ~Importacao()
     {

@@ -382,6 +382,8 @@ void Foca(TWinControl* c)
 TF_Faturamento::TF_Faturamento(TApplication* app) : TF_Single_Form(app)
 {
     F_Faturamento = this;
+    // The context is whole from here: its members are the screen's own.
+    PublicaContextoRomaneio(*this, Contexto);
     RDprint = std::make_unique<TRDprint>();
     gbBoleto = std::make_unique<TgbTitulo>();
     CriaTopo();
@@ -405,6 +407,18 @@ TF_Faturamento::TF_Faturamento(TApplication* app) : TF_Single_Form(app)
 TF_Faturamento::~TF_Faturamento()
 {
     BeforeDestruction();
+    RetiraContextoRomaneio(Contexto);
+}
+
+void TF_Faturamento::MostraNotaFaturada()
+{
+    if (F_Nota_Faturada) F_Nota_Faturada->ShowModal();
+}
+
+ContextoRomaneio::TelaNotaFaturada TF_Faturamento::NotaFaturada()
+{
+    if (!F_Nota_Faturada) return {};
+    return {&F_Nota_Faturada->Q_Nota_Fiscal, F_Nota_Faturada->DBGrid1};
 }
 
 void TF_Faturamento::CriaTopo()

@@ -25,6 +25,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "services/integrations/U_Reclassificacao.h"
 #include "edoc/common/IImplementsEdoc.h"
+#include "shipping/ContextoRomaneio.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -340,6 +341,42 @@ public:
     QString usuarioInclusaoRomaneio;
     TDateTime dataInclusaoRomaneio;
     double vCodigoVeiculoOld = 0;
+
+    // What the shipping screens this one opens read and set on it (published from the
+    // constructor on, withdrawn with the screen).
+    ContextoRomaneio Contexto{
+        .Q_Romaneio = Q_Romaneio,
+        .DS_Romaneio = DS_Romaneio,
+        .Q_Empresa = Q_Empresa,
+        .DS_Empresa = DS_Empresa,
+        .Q_Parametros = Q_Parametros,
+        .Q_Pesagem = Q_Pesagem,
+        .Q_PesoRomaneios = Q_PesoRomaneios,
+        .Q_PesoTipoFrota = Q_PesoTipoFrota,
+        .Q_AgruparRomaneios = Q_AgruparRomaneios,
+        .cbPendentes = cbPendentes,
+        .cbAptosFaturar = cbAptosFaturar,
+        .cbFaturados = cbFaturados,
+        .cbAutorizados = cbAutorizados,
+        .DataInicial = DataInicial,
+        .DataFinal = DataFinal,
+        .B_Localiza = B_Localiza,
+        .frete = frete,
+        .grava_romaneio = grava_romaneio,
+        .GravandoFreteRomaneio = GravandoFreteRomaneio,
+        .distribuido = distribuido,
+        .exibindoNotasPaineis = exibindoNotasPaineis,
+        .faturar = [this] { faturar(); },
+        .DataFaturamentoEscolhida = [this] { return DataFaturamentoEscolhida(); },
+        .ParametroNumero = [this](const QString& campo) { return ParametroNumero(campo); },
+        .ParametroTexto = [this](const QString& campo) { return ParametroTexto(campo); },
+        .cobrarFreteCliente = [this](double romaneio) { return cobrarFreteCliente(romaneio); },
+        .MostraNotaFaturada = MostraNotaFaturada,
+        .NotaFaturada = NotaFaturada,
+    };
+    // The billed-invoice screen, as the context hands it on.
+    static void MostraNotaFaturada();
+    static ContextoRomaneio::TelaNotaFaturada NotaFaturada();
 
     // ---------------------------------------------------------------- form and search
     void FormCreate(TObject* Sender) override;

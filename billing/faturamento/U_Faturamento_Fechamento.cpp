@@ -50,7 +50,7 @@ void LiberaDetalheRomaneio()
 void EditaRomaneio(TF_Faturamento& tela, const std::function<void()>& depois)
 {
     LiberaDetalheRomaneio();
-    F_Faturamento_Detalhe_Romaneio = new TF_Faturamento_Detalhe_Romaneio(&tela, &tela);
+    F_Faturamento_Detalhe_Romaneio = new TF_Faturamento_Detalhe_Romaneio(&tela, &tela.Contexto);
     try {
         F_Faturamento_Detalhe_Romaneio->AlteraRegistro(tela.Q_Romaneio);
         if (depois) depois();

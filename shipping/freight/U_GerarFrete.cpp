@@ -1,11 +1,10 @@
 #include "shipping/freight/U_GerarFrete.h"
-#include "billing/faturamento/U_Faturamento.h"
-#include "billing/U_Faturamento_Nota_Saida.h"
 #include "shipping/freight/U_Fretes_CTRC.h"
-#include "billing/U_Nota_Faturada.h"
+#include "shipping/ContextoRomaneio.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -25,10 +24,11 @@ const char* const kDescricaoGerarFrete =
 template <class F>
 void PercorreSelecionadasGerarFrete(F passo)
 {
-    TQuery& nota = F_Nota_Faturada->Q_Nota_Fiscal;
+    const ContextoRomaneio::TelaNotaFaturada tela = ContextoRomaneioAtual()->NotaFaturada();
+    TQuery& nota = *tela.Q_Nota_Fiscal;
     const Variant atual = nota.FieldValues(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
-    for (int i = 0; i < F_Nota_Faturada->DBGrid1->SelectedRows.Count(); ++i) {
-        nota.GotoBookmark(F_Nota_Faturada->DBGrid1->SelectedRows.Items(i));
+    for (int i = 0; i < tela.DBGrid1->SelectedRows.Count(); ++i) {
+        nota.GotoBookmark(tela.DBGrid1->SelectedRows.Items(i));
         passo(nota);
     }
     nota.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), atual);
@@ -144,11 +144,16 @@ TF_GerarFrete::TF_GerarFrete(TComponent* owner) : TF_Single_Form(owner)
     b_ObservacaoTransporte->OnClick = [this](TObject*) { b_ObservacaoTransporteClick(); };
     b_GerarFrete->OnClick = [this](TObject* s) { b_GerarFreteClick(s); };
     b_Transportadora->OnClick = [this](TObject*) {
-        const Variant v = PesquisaEntradaNota(QStringLiteral("SELECT Razao_Social \"Razão Social\", Sequencial_Transportadora \"Código\"\n"
-                                                             "  FROM NORVA_VEN.Transportadora\n"
-                                                             " WHERE razao_social like :wordsearch \n"
-                                                             "   AND ACEITA_OBS_SUBCONTRATO = 1 "),
-                                              2);
+        // The word-search look-up of the invoice entry, on the carriers that take subcontracts.
+        if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+        F_PesquisaGlobal->Query->Close();
+        F_PesquisaGlobal->Query->SQL.Text(QStringLiteral("SELECT Razao_Social \"Razão Social\", Sequencial_Transportadora \"Código\"\n"
+                                                         "  FROM NORVA_VEN.Transportadora\n"
+                                                         " WHERE razao_social like :wordsearch \n"
+                                                         "   AND ACEITA_OBS_SUBCONTRATO = 1 "));
+        F_PesquisaGlobal->ResultField = 2;
+        F_PesquisaGlobal->WordSearch = true;
+        const Variant v = F_PesquisaGlobal->Open();
         if (v.IsNullOrEmpty()) return;
         ed_Transportadora->Text(v.ToString());
         TransportadoraExit();
@@ -172,8 +177,11 @@ void TF_GerarFrete::Executa()
     janela->ShowModal();
 }
 
-double TF_GerarFrete::Empresa() const { return NumeroCampo(F_Nota_Faturada->Q_Nota_Fiscal, QStringLiteral("codigo_empresa")); }
-double TF_GerarFrete::Romaneio() const { return NumeroCampo(F_Faturamento->Q_Romaneio, QStringLiteral("sequencial_romaneio")); }
+double TF_GerarFrete::Empresa() const
+{
+    return NumeroCampo(*ContextoRomaneioAtual()->NotaFaturada().Q_Nota_Fiscal, QStringLiteral("codigo_empresa"));
+}
+double TF_GerarFrete::Romaneio() const { return NumeroCampo(ContextoRomaneioAtual()->Q_Romaneio, QStringLiteral("sequencial_romaneio")); }
 
 QString TF_GerarFrete::ValorTexto(double v, int casas) const
 {
@@ -195,7 +203,7 @@ void TF_GerarFrete::FormShow(TObject* Sender)
     automatico = NumeroCampo(Q_Parametros, QStringLiteral("CALCULA_FRETE_AUTOMATICO")) != 0;
     if (automatico) AbreAutomatico();
     else AbreManual();
-    rg_QuemPaga->ItemIndex(TextoCampo(F_Faturamento->Q_Romaneio, QStringLiteral("frete")) == QLatin1String("E") ? 0 : 1);
+    rg_QuemPaga->ItemIndex(TextoCampo(ContextoRomaneioAtual()->Q_Romaneio, QStringLiteral("frete")) == QLatin1String("E") ? 0 : 1);
     FixaRemetente();
 }
 

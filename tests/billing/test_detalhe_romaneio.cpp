@@ -68,7 +68,7 @@ struct Detalhe : FaturamentoTeste {
 
 TEST_F(Detalhe, EditsAreBoundToTheLoadListAndSavedThroughTheBillingScreen)
 {
-    TF_Faturamento_Detalhe_Romaneio ed(f, f);
+    TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
     EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, &ed);
     EXPECT_EQ(ed.DBEdit6->DataSource(), &f->DS_Romaneio);
     EXPECT_EQ(ed.DBEdit6->DataField(), QStringLiteral("NUMERO_LACRE"));
@@ -103,7 +103,7 @@ TEST_F(Detalhe, ARefusedPostKeepsTheEditorOpenOnTheCTeOrder)
     db->OnContaining("COUNT(1) QTD_PEDIDOS").Returns({Col("QTD_PEDIDOS", ftFloat)}, {{0.0}});
     TransportadoraEmiteCTe();
     f->grava_romaneio = true;
-    auto* ed = new TF_Faturamento_Detalhe_Romaneio(f, f);
+    auto* ed = new TF_Faturamento_Detalhe_Romaneio(f, &f->Contexto);
     dialogs.Expect(QStringLiteral("Atenção! A Transportadora informada está parametrizada para gerar Conhecimento de Transporte.\n"
                                   "É necessário informar o Pedido CT-e. "));
     dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
@@ -130,7 +130,7 @@ TEST_F(Detalhe, ASealRefusedForOpenOrdersFocusesTheSealEdit)
     f->Q_Romaneio.Open();
     f->grava_romaneio = true;
     db->OnContaining("COUNT(1) QTD_PEDIDOS").Returns({Col("QTD_PEDIDOS", ftFloat)}, {{1.0}});
-    TF_Faturamento_Detalhe_Romaneio ed(f, f);
+    TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
     dialogs.Expect(QStringLiteral("Não é permitido gravar o número do lacre no romaneio, pois existem pedidos que não foram "
                                   "encerrados na Expedição. Por favor, verifique!"));
     dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
@@ -149,7 +149,7 @@ TEST_F(Detalhe, AnEditorThatIsNotShownDoesNotAskForTheCTeOrder)
 {
     TransportadoraEmiteCTe();
     f->grava_romaneio = true;
-    TF_Faturamento_Detalhe_Romaneio ed(f, f);
+    TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
     db->ClearLog();
     f->Q_Romaneio.Edit();
     f->Q_Romaneio.FieldByName("NUMERO_LACRE").AsString(QStringLiteral("L-102"));
@@ -159,7 +159,7 @@ TEST_F(Detalhe, AnEditorThatIsNotShownDoesNotAskForTheCTeOrder)
 
 TEST_F(Detalhe, FreightChangeNeedsTheRightOfTheConfirmedUser)
 {
-    TF_Faturamento_Detalhe_Romaneio ed(f, f);
+    TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
     Login(true);
     Direito(0);
     dialogs.Expect(QStringLiteral("Usuário sem permissão para alterar o frete !"));
@@ -180,7 +180,7 @@ TEST_F(Detalhe, FreightChangeNeedsTheRightOfTheConfirmedUser)
 
 TEST_F(Detalhe, FreightChangeAsksAJustificationAndLeavesTheRowInEdit)
 {
-    TF_Faturamento_Detalhe_Romaneio ed(f, f);
+    TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
     Login(true);
     Direito(1);
     dialogs.Expect(QStringLiteral("É Necessário informar uma Justificativa maior que 15 caracteres"));

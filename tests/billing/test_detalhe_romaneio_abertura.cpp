@@ -109,7 +109,7 @@ TEST_F(AberturaRomaneio, TheOpeningFollowsTheModeTheListTheCompanyAndTheClients)
         abertura.CodigoPais = c.pais;
         abertura.TiposEntidade = {QStringLiteral("F"), c.tipoEntidade};
         s.Configuracao[QStringLiteral("CODIGO_PAIS_EMPRESA")] = c.paisEmpresa.isEmpty() ? Variant(Null) : Variant(c.paisEmpresa);
-        TF_Faturamento_Detalhe_Romaneio ed(f, f);
+        TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
         Abre(ed, [&] {
             EXPECT_EQ(ed.Caption(), QStringLiteral("Detalhes Romaneio"));
             EXPECT_EQ(ed.WindowState(), wsMaximized);
@@ -143,7 +143,7 @@ TEST_F(AberturaRomaneio, AContainerOfTheOrdersFillsTheListAndTheRightsLockHooksA
     abertura.Containers = {QStringLiteral("MSCU1234567")};
     abertura.PermiteGanchos = 0;
     dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
-    TF_Faturamento_Detalhe_Romaneio ed(f, f);
+    TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
     Abre(ed, [&] {
         EXPECT_TRUE(ed.Panel5->Visible());
         EXPECT_EQ(f->Q_Romaneio.FieldByName("NUMERO_CONTAINER").AsString(), QStringLiteral("MSCU1234567"));
@@ -158,7 +158,7 @@ TEST_F(AberturaRomaneio, AContainerOfTheOrdersFillsTheListAndTheRightsLockHooksA
 
 TEST_F(AberturaRomaneio, ASealLocksTheDataAndABlankSealUnlocksExactlyWhatItLocked)
 {
-    TF_Faturamento_Detalhe_Romaneio ed(f, f);
+    TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
     Abre(ed, [&] {
         ed.btn_pesagem->Enabled(false); // disabled for another reason: must stay so
         ed.BloqueiaRomaneioEncerrado(QStringLiteral("L-9"));
@@ -222,7 +222,7 @@ TEST_F(AberturaRomaneio, TheSaveRefusalsComeInOrderAndARefusedSaveWritesNothing)
                      {{QStringLiteral("TRUCK"), 12000.0, QStringLiteral("A")}});
         db->ClearLog();
         f->grava_romaneio = false;
-        TF_Faturamento_Detalhe_Romaneio ed(f, f);
+        TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
         if (!c.mensagem.isEmpty()) {
             dialogs.Expect(c.mensagem);
             dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
@@ -271,7 +271,7 @@ TEST_F(AberturaRomaneio, TheCTeOrderIsRefusedWithItsOwnMessageInOrder)
         {"accepted", {{QStringLiteral("P"), 7.0, 150.0}}, QString()},
     };
     abertura.GerarConhecimento = 1;
-    TF_Faturamento_Detalhe_Romaneio ed(f, f);
+    TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
     Abre(ed, [&] {
         ASSERT_TRUE(ed.edtPedidoCTe->Visible());
         f->Q_Romaneio.FieldByName("ID_CTE_PEDIDO").AsFloat(77);
@@ -293,7 +293,7 @@ TEST_F(AberturaRomaneio, TheCTeOrderIsRefusedWithItsOwnMessageInOrder)
 
 TEST_F(AberturaRomaneio, AnInactiveCarrierKeepsTheFocusAndNoCarrierHidesTheCTeOrder)
 {
-    TF_Faturamento_Detalhe_Romaneio ed(f, f);
+    TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
     abertura.GerarConhecimento = 1;
     dialogs.Expect(QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
     dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
@@ -336,7 +336,7 @@ TEST_F(AberturaRomaneio, TheTransportPageFollowsTheCarrierOrTheCompanysOwnCarrie
         SCOPED_TRACE(c.nome);
         abertura.TransportadoraMDFe = c.transportadora;
         abertura.PropriaMDFe = c.propria;
-        TF_Faturamento_Detalhe_Romaneio ed(f, f);
+        TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
         Abre(ed, [&] {
             EXPECT_EQ(ed.TabTransporte->TabVisible(), c.transporte);
             EXPECT_EQ(ed.PageControl1->Visible(), c.transporte);
@@ -365,7 +365,7 @@ TEST_F(AberturaRomaneio, AVehicleIsReadOnlyWhenItChangesAndItsCrewFillsOnlyEmpty
                  {{41.0, 0.0, QStringLiteral("JOAO"), Variant(Null), QStringLiteral("XYZ9K88")}});
     db->OnContaining("SELECT F.NOME, F.ID_ENTIDADE").Returns({"NOME", "ID_ENTIDADE"}, {{QStringLiteral("JOAO"), 90.0}});
     Lista({{"CODIGO_MOTORISTA", Variant(Null)}, {"PLACA_VEICULO", Variant(Null)}, {"ID_PESAGEM", Variant(Null)}});
-    TF_Faturamento_Detalhe_Romaneio ed(f, f);
+    TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
     dialogs.Expect(QStringLiteral("Atenção! Veículo não localizado. Verifique!"));
     dialogs.Expect(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"));
     dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
@@ -403,7 +403,7 @@ TEST_F(AberturaRomaneio, AWeighingOfAnotherListOnlyWarnsAndAnAcceptedOneFillsThe
 {
     Lista({{"ID_PESAGEM", Variant(Null)}, {"PLACA_VEICULO", Variant(Null)}, {"UF_PLACA", Variant(Null)}});
     abertura.PesagemEmOutroRomaneio = 488;
-    TF_Faturamento_Detalhe_Romaneio ed(f, f);
+    TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
     dialogs.Expect(QStringLiteral("A Pesagem informada já está relacionada ao Romaneio: 488. Verifique!\n"));
     dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
     Abre(ed, [&] {
@@ -425,7 +425,7 @@ TEST_F(AberturaRomaneio, AWeighingOfAnotherListOnlyWarnsAndAnAcceptedOneFillsThe
 TEST_F(AberturaRomaneio, AnUnknownProductOrPostalCodeIsClearedAndRefused)
 {
     Lista({{"CEP_FINAL", QStringLiteral("00000000")}});
-    TF_Faturamento_Detalhe_Romaneio ed(f, f);
+    TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
     dialogs.Expect(QStringLiteral("Produto não encontrado. Por favor, verifique!"));
     dialogs.Expect(QStringLiteral("CEP Inexistente. Por Favor, verifique!"));
     dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
@@ -446,7 +446,7 @@ TEST_F(AberturaRomaneio, AnUnknownProductOrPostalCodeIsClearedAndRefused)
 TEST_F(AberturaRomaneio, UnderPalletControlTheQuantityComesOnlyFromTheCallback)
 {
     Lista({{"ATIVAR_CONTROLE_PALLET", 1.0}});
-    TF_Faturamento_Detalhe_Romaneio ed(f, f);
+    TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
     dialogs.Expect(QStringLiteral("Atenção! O controle de pallet está ativo, informe a quantidade de pallets clicando no botão Controle "
                                   "Pallet! "));
     dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
@@ -479,7 +479,7 @@ TEST_F(AberturaRomaneio, F3InEachFieldOpensItsOwnLookUpAndTheChoiceRunsTheExit)
         {"sector", &TF_Faturamento_Detalhe_Romaneio::DBEdit15, "TF_PesquisaGlobal", "s.descricao LIKE :wordsearch", "CODIGO_SETOR_ENTREGA", 5},
         {"weighing", &TF_Faturamento_Detalhe_Romaneio::DBEdit13, "TF_PesquisaGlobal5", "p.data_criacao >= :DATA_INICIAL", "ID_PESAGEM", 900},
     };
-    TF_Faturamento_Detalhe_Romaneio ed(f, f);
+    TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
     dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
     dialogs.Allow(QStringLiteral("A Pesagem informada"));
     Abre(ed, [&] {

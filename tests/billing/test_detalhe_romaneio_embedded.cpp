@@ -48,7 +48,7 @@ TEST_F(EmbeddedDetalheRomaneio, TheDemoLoadListIsEditedAndItsTransportHeaderSave
     dialogs.Allow(QStringLiteral("A Pesagem informada"));
     dialogs.Expect(QStringLiteral("Atenção! Pedido CT-e não cadastrado."));
     {
-        TF_Faturamento_Detalhe_Romaneio ed(&f, &f);
+        TF_Faturamento_Detalhe_Romaneio ed(&f, &f.Contexto);
         modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
             EXPECT_EQ(ed.Caption(), QStringLiteral("Detalhes Romaneio"));
             EXPECT_TRUE(ed.Panel2->Visible()); // shipping mode
@@ -91,7 +91,7 @@ TEST_F(EmbeddedDetalheRomaneio, TheDemoLoadListIsEditedAndItsTransportHeaderSave
 
     // Freight mode on the same list: the freight page, no hooks and pallets.
     f.frete = true;
-    TF_Faturamento_Detalhe_Romaneio ed(&f, &f);
+    TF_Faturamento_Detalhe_Romaneio ed(&f, &f.Contexto);
     modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
         EXPECT_TRUE(ed.TBS_frete->TabVisible());
         EXPECT_FALSE(ed.Panel2->Visible());
@@ -181,7 +181,7 @@ TEST_F(EmbeddedDetalheRomaneio, TheRemittanceBatchesOfAnExportListAreListedAndAR
     ASSERT_TRUE(VaiPara(1001));
     dialogs.Allow(QStringLiteral("A Pesagem informada"));
     dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
-    TF_Faturamento_Detalhe_Romaneio ed(&f, &f);
+    TF_Faturamento_Detalhe_Romaneio ed(&f, &f.Contexto);
     modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
         EXPECT_TRUE(ed.TabRemessaFormacaoLote->TabVisible());
         TQuery& q = ed.Q_ItemPedidoExportacao;

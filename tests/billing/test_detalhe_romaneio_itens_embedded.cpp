@@ -60,7 +60,7 @@ protected:
         tela_->cbAptosFaturar->Checked(true);
         tela_->b_executaClick(nullptr);
         ASSERT_TRUE(tela_->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
-        ed_ = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela_.get(), tela_.get());
+        ed_ = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela_.get(), &tela_->Contexto);
         ed_->PastaArquivosPeso = demo_.Caminho(QString());
     }
     void TearDown() override

@@ -262,7 +262,7 @@ TEST_F(EmbeddedDialogosRomaneio, TheEditorOpensBothDialogsOnItsListAndTakesTheir
     dialogs.Allow(QStringLiteral("A Pesagem informada"));
     dialogs.Allow(QStringLiteral("Atenção! Pedido CT-e não cadastrado."));
     dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
-    TF_Faturamento_Detalhe_Romaneio ed(&f, &f);
+    TF_Faturamento_Detalhe_Romaneio ed(&f, &f.Contexto);
     int linhasAntes = -1;
     modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
         EXPECT_TRUE(ed.btnControlePallet->Visible());

@@ -94,7 +94,7 @@ protected:
         f->cbPendentes->Checked(true);
         f->b_executaClick(nullptr);
         ASSERT_TRUE(f->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
-        ed = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(f.get(), f.get());
+        ed = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(f.get(), &f->Contexto);
         ed->MostraImportacaoRetorno();
     }
     QString Arquivo(const QStringList& linhas)

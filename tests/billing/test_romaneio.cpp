@@ -102,7 +102,7 @@ struct Regras : FaturamentoTeste {
     // The detail editor exists (created, not shown) and a real edit is being stored.
     TF_Faturamento_Detalhe_Romaneio* ComEditor(bool grava = true)
     {
-        auto* ed = new TF_Faturamento_Detalhe_Romaneio(f, f);
+        auto* ed = new TF_Faturamento_Detalhe_Romaneio(f, &f->Contexto);
         f->grava_romaneio = grava;
         return ed;
     }
