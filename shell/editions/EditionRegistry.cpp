@@ -3,11 +3,6 @@
 #include <map>
 #include <string>
 
-// The routines of EditionRoutines.def, declared with their kind's signature.
-#define NF_EDITION_ROUTINE(name, kind) EditionFunction<EditionKind::kind> name;
-#include "shell/editions/EditionRoutines.def"
-#undef NF_EDITION_ROUTINE
-
 namespace {
 
 struct EdicaoVinculada {
@@ -17,13 +12,9 @@ struct EdicaoVinculada {
 
 std::map<std::string, EdicaoVinculada>& EdicoesVinculadas()
 {
-    static std::map<std::string, EdicaoVinculada> m = [] {
-        std::map<std::string, EdicaoVinculada> r;
-#define NF_EDITION_ROUTINE(name, kind) r[#name] = {EditionKind::kind, reinterpret_cast<void (*)()>(&name)};
-#include "shell/editions/EditionRoutines.def"
-#undef NF_EDITION_ROUTINE
-        return r;
-    }();
+    // Filled by the module's routine table (module/EditionRoutines.cpp) when its units
+    // are initialised, and by tests that bind a routine of their own.
+    static std::map<std::string, EdicaoVinculada> m;
     return m;
 }
 
@@ -103,6 +94,19 @@ void EditionRegistry::BindErased(const char* editionName, EditionKind kind, void
     if (!nomeada)
         throw Exception(QStringLiteral("Nenhuma exportação do módulo chama a rotina %1.").arg(QLatin1String(editionName)));
     EdicoesVinculadas()[editionName] = {kind, fn};
+}
+
+void EditionRegistry::BindRoutines(std::initializer_list<EditionRoutine> routines)
+{
+    for (const EditionRoutine& r : routines) {
+        // A routine bound to an export of another kind would be called with the wrong
+        // objects: the table refuses it at once.
+        for (const EditionEntry& e : Entries())
+            if (qstrcmp(e.editionName, r.editionName) == 0 && e.kind != r.kind)
+                throw Exception(QStringLiteral("A rotina %1 não tem os argumentos da exportação %2.")
+                                    .arg(QLatin1String(r.editionName), QLatin1String(e.exportName)));
+        EdicoesVinculadas()[r.editionName] = {r.kind, r.fn};
+    }
 }
 
 void EditionRegistry::Unbind(const char* editionName) { EdicoesVinculadas().erase(editionName); }

@@ -7,10 +7,11 @@
 // never reach another symbol of the process (a C library function, a routine of another
 // signature). Empty, unknown or other-kind names raise the caller's ErroCarregandoDll.
 //
-// The table is one explicit list (PrintExports.def, one row per export), and the
-// routines behind it another (EditionRoutines.def, one row per edition built): both are
-// compiled into this unit, so no edition depends on a static initialiser of its own
-// unit being linked in.
+// The table is one explicit list (PrintExports.def, one row per export), compiled into
+// this unit. The routines behind it are another list (module/EditionRoutines.def, one
+// row per edition built), which the module's roof binds when its units are initialised
+// (an object library, so no archive member is ever dropped): the registry itself never
+// depends on the editions above it.
 //
 // A call also guards the shared connection: a transaction that the routine opened
 // (a LOCK TABLE of its numbering starts one) and left open is committed when the
@@ -18,6 +19,7 @@
 // included), so no lock outlives the run.
 #include "platform/core/Exceptions.h"
 #include <QtCore/QString>
+#include <initializer_list>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -53,6 +55,13 @@ template <EditionKind K> using EditionFunction = std::remove_pointer_t<EditionFn
 // True when a routine of kind K can be called with these arguments.
 template <EditionKind K, class... Args>
 concept EditionArguments = std::is_invocable_v<EditionFn<K>, Args...>;
+
+// One routine of the module's routine table, erased to a plain function pointer.
+struct EditionRoutine {
+    const char* editionName;
+    EditionKind kind;
+    void (*fn)();
+};
 
 struct EditionEntry {
     const char* exportName;
@@ -108,6 +117,9 @@ public:
         BindErased(editionName, K, reinterpret_cast<void (*)()>(fn));
     }
     static void Unbind(const char* editionName);
+    // The module's routine table binds every edition built into it at once; a routine
+    // whose kind differs from its export's is refused.
+    static void BindRoutines(std::initializer_list<EditionRoutine> routines);
 
 private:
     // The routine of an entry; raises Exception naming the edition when not built.
