@@ -4,6 +4,7 @@
 Floors, top first (a folder not named here, such as tests/ or host/, is outside the rule):
   module, printing > billing > orders, shipping > edoc > finance > services, purchases
   > xml > framework > shell > platform
+and inside edoc: the dispatcher (edoc/*.cpp) > the screens (manager/, native/) > common/.
 A known upward include is allowed only where ALLOWED names it with its reason (the
 architecture page repeats them). Exit 1, with every offending line, on any other.
 """
@@ -36,8 +37,16 @@ ALLOWED = {
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
+# Inside edoc the screens sit above what they share, and the dispatcher above both.
+EDOC_ROOMS = {"common": 0.0, "manager": 0.1, "native": 0.1}
+
+
 def floor_of(path):
-    return RANK.get(path.split("/", 1)[0])
+    parts = path.split("/")
+    rank = RANK.get(parts[0])
+    if rank is not None and parts[0] == "edoc":
+        rank += EDOC_ROOMS.get(parts[1], 0.2) if len(parts) > 2 else 0.2
+    return rank
 
 
 def upward_includes(root, allowed=ALLOWED):
@@ -87,6 +96,9 @@ def self_test():
         ("an include of the same floor", {"orders/a.cpp": '#include "shipping/b.h"\n', "shipping/b.h": ""}, 0),
         ("an include of a file that is not in the tree", {"shell/a.cpp": '#include "billing/x.dfm.inc"\n'}, 0),
         ("a header including upward", {"finance/a.h": ' #  include "edoc/b.h"\n', "edoc/b.h": ""}, 1),
+        ("e-document common code including a screen", {"edoc/common/a.cpp": '#include "edoc/native/b.h"\n', "edoc/native/b.h": ""}, 1),
+        ("a screen including the dispatcher", {"edoc/manager/a.cpp": '#include "edoc/d.h"\n', "edoc/d.h": ""}, 1),
+        ("the dispatcher including a screen", {"edoc/d.cpp": '#include "edoc/manager/a.h"\n', "edoc/manager/a.h": ""}, 0),
         ("the allowed include", {"edoc/manager/U_eDocCancelamento.cpp": '#include "shipping/U_ExportacaoProdutosExpedidos.h"\n',
                                  "shipping/U_ExportacaoProdutosExpedidos.h": ""}, 0),
     ]
