@@ -292,6 +292,11 @@ private:
 // The screen's single instance (set while it lives).
 extern TFormSlot<TF_Nota_Faturada> F_Nota_Faturada;
 
+// Lends the load's documents of the e-document screens (a floor below) this form for a
+// named duplicata edition: the single instance, created when there is none. The
+// module's start-up calls it.
+void RegistraNotaFaturadaDocumentosCarga();
+
 // TF_AtualizaObservacaoNota: the remarks of the selected generated invoices, replaced or
 // appended to.
 class TF_AtualizaObservacaoNota;

@@ -4,6 +4,7 @@
 #include "platform/os/Mail.h"
 #include "shell/ModuleSettings.h"
 #include "billing/faturamento/U_Faturamento.h"
+#include "billing/U_Nota_Faturada.h"
 #include "framework/bases/C_EntryGrid2.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/dialogs/U_Listagem.h"
@@ -15,6 +16,7 @@
 #include "platform/edoc/nfe/NFeProducao.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Languages.h"
+#include "printing/certificado/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "shell/U_DataModule_Library.h"
 #include "shell/U_Erro.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -58,6 +60,10 @@ void InicializaBiblioteca()
     // The order browser's load-list builders check the list's clients at SEFAZ with the
     // shipping check (the orders library does not reach shipping).
     TF_AdicionaPedidoRomaneio::ConsultaClientesSefaz = [](TForm& owner, double romaneio) { return LiberaRomaneioClientesSefaz(&owner, romaneio); };
+    // The e-document screens' load documents run the duplicata editions on the
+    // billed-invoice form and open the certificate form, both of floors above them.
+    RegistraNotaFaturadaDocumentosCarga();
+    RegistraCertificadoInspecaoDocumentosCarga();
 }
 
 QString LeParametrosSessao()

@@ -3,6 +3,8 @@
 // company's parameters pick (the manager screen or the native one). A caller holds
 // the screen only through this interface and never frees it: the screens are owned
 // by the application and live on, hidden, after they close.
+#include "platform/core/Exceptions.h"
+#include "shell/routines/U_NORVA_Retorno.h"
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <cstdint>
@@ -44,6 +46,17 @@ public:
     // The documents selected on the visible tab, as an open query the screen owns.
     virtual TQuery* selecionarNFe() = 0;
     virtual TQuery* selecionarCTe() = 0;
+    // The voiding of a range of NF-e numbers through the screen's own NF-e component,
+    // which the voiding dialog asks of the screen that opened it when the company's
+    // messenger is not the manager: SEFAZ's reply read into the record ("102" is the
+    // accepted voiding). A screen without such a component (the manager's) keeps this
+    // default: the company's component screen is not the one open.
+    virtual TRetornoManager InutilizarNFe(const QString& aAno, const QString& aCNPJCPF, const QString& aJustificativa,
+                                          const QString& aNFFin, const QString& aNFIni, const QString& aSerie, const QString& aModelo)
+    {
+        throw Exception(kTelaEdocInutilizacaoNaoAberta);
+    }
+    static inline const QString kTelaEdocInutilizacaoNaoAberta = QStringLiteral("A tela de documentos eletrônicos da empresa não está aberta.");
 
 protected:
     // Never freed through the interface.

@@ -2,7 +2,6 @@
 // (see the header). Every statement binds its values; the named duplicata edition is
 // reached only through the module's export table, among the billed-invoice editions.
 #include "edoc/common/U_DocumentosCarga.h"
-#include "billing/U_Nota_Faturada.h"
 #include "shell/U_ErroCarregandoDll.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "framework/dialogs/U_Preview.h"
@@ -10,7 +9,6 @@
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
-#include "printing/certificado/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "services/integrations/U_Reclassificacao.h"
@@ -19,6 +17,8 @@
 #include "shell/routines/U_NORVA_Boleto.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include <QtCore/QDebug>
+#include <optional>
+#include <utility>
 #include <vector>
 
 const QString kFalhaImpressaoDuplicataDocumentos = QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!");
@@ -28,6 +28,10 @@ const QString kAvisoTitulosBaixadosDocumentos =
 namespace {
 
 const QString kBaseDocumentosCarga = QStringLiteral("Data_Base");
+
+// What the floors above lent (nothing until they do).
+TAbreFormDuplicataEdicaoCarga gAbreFormDuplicataEdicaoCarga;
+TMostraCertificadoCarga gMostraCertificadoCarga;
 
 std::unique_ptr<TQuery> ConsultaDocumentosCarga(const QStringList& sql)
 {
@@ -234,42 +238,36 @@ TSqlDuplicataDocumentos EscolheSqlDuplicataDocumentos(const QString& ramoAtivida
     return romaneioComMarchantComissao3 ? TSqlDuplicataDocumentos::SemTitulo : TSqlDuplicataDocumentos::MetodoC;
 }
 
+void RegistraFormDuplicataEdicaoCarga(TAbreFormDuplicataEdicaoCarga abre) { gAbreFormDuplicataEdicaoCarga = std::move(abre); }
+
 void ImprimeDuplicataEdicaoDocumentos(const QString& nome, const TDocumentosFinanceirosCarga& docs)
 {
     const EditionEntry* edicao = EdicaoDuplicataDocumentos(nome.trimmed());
     if (!edicao || !EditionRegistry::Available(QString::fromUtf8(edicao->editionName))) throw ErroCarregandoDll(QStringLiteral("erro tratado"));
-    if (!F_Nota_Faturada) new TF_Nota_Faturada(Application);
-    TF_Nota_Faturada* tela = F_Nota_Faturada;
+    // Without the billed-invoice form the edition has nothing to run on, as if it were not built.
+    if (!gAbreFormDuplicataEdicaoCarga) throw ErroCarregandoDll(QStringLiteral("erro tratado"));
+    const TFormDuplicataEdicaoCarga tela = gAbreFormDuplicataEdicaoCarga();
     const QString ramo = docs.empresa.IsEmpty() ? QString() : RamoAtividadeEmpresa(docs.empresa.ToDouble());
     bool semTitulo = false;
-    if ((ramo == QStringLiteral("FRIG") || ramo == QStringLiteral("SOAP")) && !docs.romaneio.IsNull() && !docs.romaneio.IsEmpty()) {
-        tela->Q_VerificaMarchant.Close();
-        tela->Q_VerificaMarchant.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(docs.romaneio.ToDouble());
-        tela->Q_VerificaMarchant.Open();
-        semTitulo = tela->Q_VerificaMarchant.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 0;
-        tela->Q_VerificaMarchant.Close();
-    }
-    switch (EscolheSqlDuplicataDocumentos(ramo, docs, semTitulo)) {
-    case TSqlDuplicataDocumentos::Impressao: tela->sql_impressao_duplicata = tela->Q_Impressao_Duplicata.SQL.Text(); break;
-    case TSqlDuplicataDocumentos::Marchant: tela->sql_impressao_duplicata = tela->Q_Duplicata_Marchant.SQL.Text(); break;
-    case TSqlDuplicataDocumentos::MetodoC: tela->sql_impressao_duplicata = tela->Q_Impressao_Duplicata_MetodoC.SQL.Text(); break;
-    case TSqlDuplicataDocumentos::SemTitulo: tela->sql_impressao_duplicata = tela->Q_DuplicataSemTitulo.SQL.Text(); break;
-    }
+    if ((ramo == QStringLiteral("FRIG") || ramo == QStringLiteral("SOAP")) && !docs.romaneio.IsNull() && !docs.romaneio.IsEmpty())
+        semTitulo = tela.romaneioComMarchantComissao3(docs.romaneio.ToDouble());
+    tela.usaSqlDuplicata(EscolheSqlDuplicataDocumentos(ramo, docs, semTitulo));
     // The duplicata editions read the invoices under key 0 (packers) or from the form's
     // key list (the other branches): both get the invoices of key 8.
     auto q = ConsultaDocumentosCarga({QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 8 ORDER BY NUMERO")});
     q->Open();
     LimpaClausulaIn(0);
-    tela->clausula_in.clear();
+    QString clausula;
     for (q->First(); !q->Eof(); q->Next()) {
         const Variant nota = q->FieldByName(QStringLiteral("NUMERO")).AsVariant();
         InsereClausulaIn(0, nota);
-        if (!tela->clausula_in.isEmpty()) tela->clausula_in += QLatin1Char(',');
-        tela->clausula_in += QString::number(nota.ToDouble(), 'f', 0);
+        if (!clausula.isEmpty()) clausula += QLatin1Char(',');
+        clausula += QString::number(nota.ToDouble(), 'f', 0);
     }
-    tela->VerificouCondEspeciais = false;
+    tela.usaClausulaIn(clausula);
+    TF_Nota_Faturada* form = tela.form;
     EditionRegistry::Call<ErroCarregandoDll, EditionKind::BilledInvoiceForm>(QString::fromLatin1(edicao->exportName),
-                                                                             QStringLiteral("erro tratado"), tela);
+                                                                             QStringLiteral("erro tratado"), form);
 }
 
 void ImprimeDuplicataPadraoDocumentos(const Variant& empresa)
@@ -685,24 +683,17 @@ void ImprimeDocumentosNotasCarga(const TTelaDocumentosCarga& tela)
     MostraValePalletDocumentos(tela.dono, *tela.valePallet, *tela.ppValePallet, ultima);
 }
 
+void RegistraCertificadoCarga(TMostraCertificadoCarga mostra) { gMostraCertificadoCarga = std::move(mostra); }
+
 void ImprimeCertificadosCarga(TQuery& selecao)
 {
     selecao.First();
     VerificaSelecaoAutorizadaDocumentos(selecao);
+    if (!gMostraCertificadoCarga) throw Exception(QStringLiteral("A impressão de certificados não está disponível."));
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-        F_Rel_Nota_Avulsa_Certificado_Inspecao = new TF_Rel_Nota_Avulsa_Certificado_Inspecao(nullptr);
-        struct TLiberaCertificado {
-            ~TLiberaCertificado()
-            {
-                TF_Rel_Nota_Avulsa_Certificado_Inspecao* f = F_Rel_Nota_Avulsa_Certificado_Inspecao.get();
-                F_Rel_Nota_Avulsa_Certificado_Inspecao = nullptr;
-                delete f;
-            }
-        } libera;
-        F_Rel_Nota_Avulsa_Certificado_Inspecao->IdNotaFiscal = selecao.FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
-        if (TField* n = selecao.FindField(QStringLiteral("numero_documento")))
-            F_Rel_Nota_Avulsa_Certificado_Inspecao->NumeroDocumento = n->AsFloat();
-        F_Rel_Nota_Avulsa_Certificado_Inspecao->ShowModal();
+        std::optional<double> numeroDocumento;
+        if (TField* n = selecao.FindField(QStringLiteral("numero_documento"))) numeroDocumento = n->AsFloat();
+        gMostraCertificadoCarga(selecao.FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat(), numeroDocumento);
     }
 }
 

@@ -15,12 +15,14 @@
 #include <QtCore/QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct TRegistroIntegracao;
 
 class TQuery;
 class TComponent;
+class TF_Nota_Faturada;
 
 // ---------------------------------------------------------------- remittance kind
 
@@ -65,12 +67,28 @@ enum class TSqlDuplicataDocumentos { Impressao, Marchant, MetodoC, SemTitulo };
 TSqlDuplicataDocumentos EscolheSqlDuplicataDocumentos(const QString& ramoAtividade, const TDocumentosFinanceirosCarga& docs,
                                                       bool romaneioComMarchantComissao3);
 
+// The billed-invoice form, which every duplicata edition of the module runs on, belongs
+// to billing, a floor above: billing lends these (at the module's start-up).
+struct TFormDuplicataEdicaoCarga {
+    // The form itself, which the edition is called with.
+    TF_Nota_Faturada* form = nullptr;
+    // Whether the load list has orders of a commission-3 marchant (the form's Q_VerificaMarchant).
+    std::function<bool(double romaneio)> romaneioComMarchantComissao3;
+    // The form's duplicata statement that the edition reads.
+    std::function<void(TSqlDuplicataDocumentos sql)> usaSqlDuplicata;
+    // The invoices' key list the edition reads, its special conditions to be checked again.
+    std::function<void(const QString& clausulaIn)> usaClausulaIn;
+};
+// Gives the form, created when there is none yet.
+using TAbreFormDuplicataEdicaoCarga = std::function<TFormDuplicataEdicaoCarga()>;
+void RegistraFormDuplicataEdicaoCarga(TAbreFormDuplicataEdicaoCarga abre);
+
 // Runs the named duplicata edition for the invoices under key 8. The name is looked up,
 // in capitals, among the exports of the billed-invoice kind only; the edition gets that
 // form (as every duplicata edition of the module expects), with the duplicata statement
 // chosen for the load and the invoices under key 0 and in its key list. A name the
 // module does not export (or whose edition is not built) raises ErroCarregandoDll with
-// "erro tratado".
+// "erro tratado", and so does a module whose billed-invoice form was not lent.
 void ImprimeDuplicataEdicaoDocumentos(const QString& nome, const TDocumentosFinanceirosCarga& docs);
 // The standard duplicata of the boleto worker (its Q_Duplicata over key 8), previewed
 // when it has rows.
@@ -184,8 +202,14 @@ void ImprimeDocumentosNotasCarga(const TTelaDocumentosCarga& tela);
 // The pallet voucher of one invoice previewed when it has one; a failure is ignored.
 void MostraValePalletDocumentos(TComponent* dono, TQuery& valePallet, std::unique_ptr<TppReport>& relatorio, double idNotaFiscal);
 
+// The certificate form of one invoice, shown modally and freed; the document number only
+// when the selection carries one. The form belongs to the printing of certificates, a
+// floor above, which lends this (at the module's start-up).
+using TMostraCertificadoCarga = std::function<void(double idNotaFiscal, const std::optional<double>& numeroDocumento)>;
+void RegistraCertificadoCarga(TMostraCertificadoCarga mostra);
+
 // "Certificados": the selection checked as for the documents, then the certificate form
-// once per selected invoice, from the first.
+// once per selected invoice, from the first (an error when no form was lent).
 void ImprimeCertificadosCarga(TQuery& selecao);
 
 // The CT-e of the selection (`id_cte`) under key 16 for the transport documents form;

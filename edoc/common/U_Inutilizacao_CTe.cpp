@@ -1,7 +1,7 @@
 #include "edoc/common/U_Inutilizacao_CTe.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/common/U_Inutilizacao_eDoc.h"
-#include "edoc/manager/U_eDoc.h"
+#include "edoc/common/U_ProtocoloManager.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
@@ -251,8 +251,8 @@ void TF_Inutilizacao_CTe::enviarInutilizacaoCTe(const QString& faixaInicial, con
             throw Exception(QStringLiteral("A partir de 24/04/2023 para ambientes de homologação e 26/06/2023 para ambientes de produção o "
                                            "serviço de Inutilização de CT-e será desativado pela SEFAZ conforme Norma Técnica 2023.001"));
         IdHTTP1->Request.CustomHeaders.Clear();
-        IdHTTP1->Request.CustomHeaders.Add(TF_eDoc::CookieManager(cnpj, valor("EDOC_GRUPO"), valor("EDOC_USUARIO"), valor("EDOC_SENHA")));
-        ServerURL = TF_eDoc::EnderecoManager(valor("EDOC_HOST"), valor("EDOC_PORTA"));
+        IdHTTP1->Request.CustomHeaders.Add(CookieManagerEdoc(cnpj, valor("EDOC_GRUPO"), valor("EDOC_USUARIO"), valor("EDOC_SENHA")));
+        ServerURL = EnderecoManagerEdoc(valor("EDOC_HOST"), valor("EDOC_PORTA"));
         const std::vector<std::pair<QString, QString>> pares{{QStringLiteral("Ano"), QString::number(valor("ANO").toInt())},
                                                              {QStringLiteral("cnpj"), cnpj},
                                                              {QStringLiteral("Serie"), serie},
@@ -262,10 +262,10 @@ void TF_Inutilizacao_CTe::enviarInutilizacaoCTe(const QString& faixaInicial, con
         QStringList campos;
         QString arquivo;
         for (const auto& [nome, v] : pares) {
-            campos << TF_eDoc::CampoManager(nome, v);
+            campos << CampoManagerEdoc(nome, v);
             arquivo += nome + QStringLiteral("=") + v + QStringLiteral("\r\n");
         }
-        campos << TF_eDoc::CampoManager(QStringLiteral("arquivo"), arquivo);
+        campos << CampoManagerEdoc(QStringLiteral("arquivo"), arquivo);
         const QString retorno = IdHTTP1->Post(ServerURL + QStringLiteral("/ManagerAPIWeb/cte/inutiliza"), campos);
         validaException(retorno);
         validaRetornoInutilizacao(retorno);

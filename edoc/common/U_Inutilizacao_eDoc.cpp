@@ -1,8 +1,8 @@
 #include "edoc/common/U_Inutilizacao_eDoc.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/common/U_RetornoSefaz.h"
-#include "edoc/manager/U_eDoc.h"
-#include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/common/IImplementsEdoc.h"
+#include "edoc/common/U_ProtocoloManager.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -92,7 +92,7 @@ QString TF_Inutilizacao_eDoc::Retorno() { return gRetornoInutilizacao; }
 
 // ---------------------------------------------------------------- the form
 
-TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* owner) : TF_DetailGrid5(owner)
+TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* owner, IImplementsEdoc* tela) : TF_DetailGrid5(owner), FTela(tela)
 {
     IdHTTP1 = std::make_unique<TIdHTTP>();
     IdHTTP1->AllowCookies = true;
@@ -191,9 +191,9 @@ void TF_Inutilizacao_eDoc::enviarInutilizacao(const QString& faixaInicial, const
         // once something was voided, so a manager company's first voiding would go astray.
         const bool manager = gTipoInutilizacao == 1 || valor("MENSAGEIRO") == QStringLiteral("M");
         if (!manager) {
-            if (!F_eDoc_Nativo) throw Exception(QStringLiteral("A tela de documentos eletrônicos da empresa não está aberta."));
-            const TRetornoManager r = F_eDoc_Nativo->InutilizarNFe(valor("ANO"), valor("CNPJ"), motivo, faixaFinal, faixaInicial, serie,
-                                                                   QStringLiteral("55"));
+            if (!FTela) throw Exception(IImplementsEdoc::kTelaEdocInutilizacaoNaoAberta);
+            const TRetornoManager r = FTela->InutilizarNFe(valor("ANO"), valor("CNPJ"), motivo, faixaFinal, faixaInicial, serie,
+                                                           QStringLiteral("55"));
             MessageDlg(r.codigoRetorno + QStringLiteral(" - ") + r.descricaoRetorno, mtInformation, mbOK);
             if (r.codigoRetorno != QStringLiteral("102")) return;
             const double id = NumeroCampo(*Q_inutilizacaoEdoc, QStringLiteral("ID_INUTILIZACAO_NFE"));
@@ -203,17 +203,17 @@ void TF_Inutilizacao_eDoc::enviarInutilizacao(const QString& faixaInicial, const
             AbreConsultas();
             return;
         }
-        ServerURL = TF_eDoc::EnderecoManager(valor("EDOC_HOST"), valor("EDOC_PORTA"));
+        ServerURL = EnderecoManagerEdoc(valor("EDOC_HOST"), valor("EDOC_PORTA"));
         IdHTTP1->Request.CustomHeaders.Clear();
-        IdHTTP1->Request.CustomHeaders.Add(TF_eDoc::CookieManager(valor("CNPJ"), valor("EDOC_GRUPO"), valor("EDOC_USUARIO"), valor("EDOC_SENHA")));
+        IdHTTP1->Request.CustomHeaders.Add(CookieManagerEdoc(valor("CNPJ"), valor("EDOC_GRUPO"), valor("EDOC_USUARIO"), valor("EDOC_SENHA")));
         IdHTTP1->Request.ContentType = QStringLiteral("application/x-www-form-urlencoded");
-        const QStringList campos{TF_eDoc::CampoManager(QStringLiteral("Grupo"), valor("EDOC_GRUPO")),
-                                 TF_eDoc::CampoManager(QStringLiteral("CNPJ"), valor("CNPJ")),
-                                 TF_eDoc::CampoManager(QStringLiteral("Ano"), QString::number(valor("ANO").toInt())),
-                                 TF_eDoc::CampoManager(QStringLiteral("Serie"), serie),
-                                 TF_eDoc::CampoManager(QStringLiteral("NFIni"), faixaInicial),
-                                 TF_eDoc::CampoManager(QStringLiteral("NFFin"), faixaFinal),
-                                 TF_eDoc::CampoManager(QStringLiteral("Justificativa"), motivo)};
+        const QStringList campos{CampoManagerEdoc(QStringLiteral("Grupo"), valor("EDOC_GRUPO")),
+                                 CampoManagerEdoc(QStringLiteral("CNPJ"), valor("CNPJ")),
+                                 CampoManagerEdoc(QStringLiteral("Ano"), QString::number(valor("ANO").toInt())),
+                                 CampoManagerEdoc(QStringLiteral("Serie"), serie),
+                                 CampoManagerEdoc(QStringLiteral("NFIni"), faixaInicial),
+                                 CampoManagerEdoc(QStringLiteral("NFFin"), faixaFinal),
+                                 CampoManagerEdoc(QStringLiteral("Justificativa"), motivo)};
         const QString caminho = gTipoInutilizacao == 1 ? QStringLiteral("/ManagerAPIWeb/nfse/inutiliza") : QStringLiteral("/ManagerAPIWeb/nfe/inutiliza");
         const QString retorno = IdHTTP1->Post(ServerURL + caminho, campos);
         validaException(retorno);

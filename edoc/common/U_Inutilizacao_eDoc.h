@@ -1,8 +1,8 @@
 #pragma once
 // TF_Inutilizacao_eDoc: "Inutilização", the voiding of a range of NF-e or NFS-e numbers
 // of one series of the current company. NFS-e always go through the manager server;
-// NF-e through it when the company's messenger is the manager, else through the native
-// screen's NF-e component. An accepted voiding is recorded with its protocol; a refused
+// NF-e through it when the company's messenger is the manager, else through the NF-e
+// component of the screen that opened the form. An accepted voiding is recorded with its protocol; a refused
 // one records nothing. The ranges voided before are listed.
 #include "framework/bases/C_DetailGrid5.h"
 #include "shell/routines/U_NORVA_Retorno.h"
@@ -16,7 +16,7 @@ class TComboBox;
 class TIdHTTP;
 class TcxGrid;
 class TcxGridDBTableView;
-class TF_eDoc_Nativo;
+class IImplementsEdoc;
 
 // What both voiding forms do with the manager's reply: accepted when it holds "|102|"
 // and neither "EXCEPTION" nor a rejection; otherwise the text after its second comma is
@@ -35,7 +35,9 @@ void ConfereFaixaInutilizacao(TQuery& registro, bool exigeEmitente);
 class TF_Inutilizacao_eDoc : public TF_DetailGrid5 {
     NF_CLASS(TF_Inutilizacao_eDoc, TF_DetailGrid5)
 public:
-    explicit TF_Inutilizacao_eDoc(TComponent* owner = nullptr);
+    // `tela`: the e-document screen that opens the form, which voids through its NF-e
+    // component (none: that path is refused).
+    explicit TF_Inutilizacao_eDoc(TComponent* owner = nullptr, IImplementsEdoc* tela = nullptr);
     ~TF_Inutilizacao_eDoc() override;
 
     // Kept for the unit, not per window: the kind (0 NF-e, 1 NFS-e), the protocol and
@@ -79,6 +81,7 @@ public:
     static QStringList SqlConsultas();
 
 private:
+    IImplementsEdoc* FTela = nullptr;
     void AbreConsultas();
     // Writes the record with its protocol in a transaction of its own.
     void GravaRegistro(const QString& protocolo);

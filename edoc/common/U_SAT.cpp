@@ -3,6 +3,7 @@
 // point-of-sale e-document settings, each value percent-encoded; the password is never
 // written to a log or a message.
 #include "edoc/common/U_SAT.h"
+#include "edoc/common/U_ProtocoloManager.h"
 #include "edoc/common/U_TX2.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Format.h"
@@ -381,10 +382,10 @@ TSAT::~TSAT()
 void TSAT::PreparaCookie(const QString& cnpj, const QString& grupo, const QString& usuario, const QString& senha)
 {
     F_SAT->IdHTTP1->Request.CustomHeaders.Clear();
-    F_SAT->IdHTTP1->Request.CustomHeaders.Add(TF_eDoc::CookieManager(cnpj, grupo, usuario, senha));
+    F_SAT->IdHTTP1->Request.CustomHeaders.Add(CookieManagerEdoc(cnpj, grupo, usuario, senha));
 }
 
-QString TSAT::BaseSAT() const { return TF_eDoc::EnderecoManager(FIpSat, FPortaSat); }
+QString TSAT::BaseSAT() const { return EnderecoManagerEdoc(FIpSat, FPortaSat); }
 
 QString TSAT::Get(const QString& caminho) { return F_SAT->IdHTTP1->Get(BaseSAT() + caminho); }
 

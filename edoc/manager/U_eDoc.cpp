@@ -1,4 +1,5 @@
 #include "edoc/manager/U_eDoc.h"
+#include "finance/boleto/U_BoletoTelasEdoc.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
@@ -21,6 +22,25 @@ const char* const kDescricaoEDoc =
 const QString kBaseEDoc = QStringLiteral("Data_Base");
 const QString kSemDocumentoEDoc = QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado");
 constexpr int kPaisComAvisoEDoc = 5860;
+
+// The manager screens alive: the boleto worker reads the shared one while any lives.
+int gTelasGestorVivas = 0;
+
+void EmprestaGestorAoBoleto()
+{
+    if (gTelasGestorVivas++ > 0) return;
+    RegistraTelaEdocBoleto(TTelaEdocBoleto::Gestor,
+                           {[] { return F_eDoc.get() != nullptr; }, [] { return F_eDoc->Showing(); },
+                            [](TAbaEdocBoleto aba) {
+                                return F_eDoc->PageControl1->ActivePage() == (aba == TAbaEdocBoleto::NFe ? F_eDoc->TabSheetNFe : F_eDoc->TabSheetNFSe);
+                            },
+                            [](const QString& texto, TColor cor) { F_eDoc->exibirLog(texto, cor); }});
+}
+
+void RetomaGestorDoBoleto()
+{
+    if (--gTelasGestorVivas == 0) LimpaTelaEdocBoleto(TTelaEdocBoleto::Gestor);
+}
 } // namespace
 
 TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) { Monta(); }
@@ -35,6 +55,7 @@ TF_eDoc::~TF_eDoc()
 {
     if (Application) Application->RemoveComponent(this);
     BeforeDestruction();
+    RetomaGestorDoBoleto();
 }
 
 void TF_eDoc::Monta()
@@ -91,6 +112,7 @@ void TF_eDoc::Monta()
     btnDesfazerManifestacao->OnClick = [this](TObject* s) { btnDesfazerFaturamentoCTeClick(s); };
     CopiarChaveAcesso1->OnClick = [this](TObject* s) { CopiarChaveAcesso1Click(s); };
     DoCreate();
+    EmprestaGestorAoBoleto();
 }
 
 void TF_eDoc::CriaConsultas()

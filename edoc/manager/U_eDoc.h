@@ -6,6 +6,7 @@
 // operations through F_eDoc. Besides the dispatcher, the billing screen's boleto step
 // creates it into F_eDoc, without showing it, for the duration of a boleto generation.
 #include "edoc/common/U_DadosCancelamento.h"
+#include "edoc/common/U_RegistrosCupom.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "services/atm/U_AverbacaoSeguro.h"
 #include "edoc/common/U_ArquivoExpedicao.h"
@@ -64,17 +65,6 @@ struct TMDFe {
     int32_t id_mdfe = 0;
     QStringList MDFe;
     QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao, retorno_completo;
-};
-
-// Which database access a coupon operation uses, and the document a coupon is issued as.
-enum TTipoConexao { tcBDE, tcDBE };
-enum TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
-
-struct TNFCe {
-    double id_NFCe = 0;  // ID_CUPOM
-    QStringList NFCe;
-    QString chave_acesso, situacao, descricao_situacao;
-    TTipoEnvioNFCe TipoEnvio = teNFCE;
 };
 
 // The status of service as the manager reports it.
@@ -149,6 +139,7 @@ public:
     QString ManagerGet(const QString& caminho);
     // Form post of the "name=value" lines, empty values left out.
     QString ManagerPost(const QString& caminho, const QStringList& campos);
+    // The manager's protocol as edoc/common/U_ProtocoloManager writes it for every sender:
     // "name=" + the value percent-encoded: how a field or a query value is written.
     static QString CampoManager(const QString& nome, const QString& valor);
     // The manager's base address (a host may carry its own scheme) and the cookie header

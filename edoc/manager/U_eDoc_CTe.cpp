@@ -10,6 +10,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grids.h"
 #include "shell/routines/U_NORVA_BD.h"

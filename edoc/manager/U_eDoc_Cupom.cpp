@@ -4,6 +4,7 @@
 // connection (ConexaoFireDACCupom), each write committed at once unless the caller holds
 // a transaction (the cancellation).
 #include "edoc/common/U_SAT.h"
+#include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/U_eDoc_ConfiguracoesManager.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Format.h"

@@ -3,6 +3,7 @@
 // modes: the manager's status and mode, the emission type of the company's PDVs and the
 // log of every change.
 #include "edoc/common/U_SAT.h"
+#include "edoc/manager/U_eDoc.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"

@@ -4,6 +4,7 @@
 // caller's control and keep the coupon's situation by the screen's transition table.
 #include "edoc/common/U_TX2.h"
 #include "edoc/common/U_SAT.h"
+#include "edoc/manager/U_eDoc.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ExceptionText.h"

@@ -4,6 +4,7 @@
 // field names; its last column is the row's key and is not written.
 #include "edoc/common/U_TX2.h"
 #include "edoc/common/U_SAT.h"
+#include "edoc/manager/U_eDoc.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"

@@ -646,7 +646,7 @@ void TF_eDoc::inutilizarFacade()
         f.ShowModal();
         return;
     }
-    TF_Inutilizacao_eDoc f(this);
+    TF_Inutilizacao_eDoc f(this, this);
     f.setarTipoInutilizacao(abaNFSeVisivel() ? 1 : 0);
     f.ShowModal();
 }

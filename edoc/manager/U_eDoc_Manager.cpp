@@ -1,6 +1,7 @@
 // How the screen talks to the e-document manager server: its settings and cookie,
 // requests and the reading of its replies.
 #include "edoc/manager/U_eDoc.h"
+#include "edoc/common/U_ProtocoloManager.h"
 #include "edoc/manager/U_eDoc_ConfiguracoesManager.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
@@ -10,19 +11,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/routines/U_NORVA_SQL.h"
-
-namespace {
-
-// A host may carry its own scheme ("https://gerenciador"); without one it is plain HTTP.
-QString EnderecoManagerEDoc(const QString& host, const QString& porta)
-{
-    const QString h = host.trimmed();
-    const bool temEsquema = h.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive)
-                            || h.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
-    return (temEsquema ? h : QStringLiteral("http://") + h) + QStringLiteral(":") + porta.trimmed();
-}
-
-} // namespace
 
 void TF_eDoc::setarParametrosEDoc(const Variant& cnpj)
 {
@@ -49,17 +37,15 @@ void TF_eDoc::setarParametrosEDoc(const Variant& cnpj)
     }
 }
 
-QString TF_eDoc::CampoManager(const QString& nome, const QString& valor) { return nome + QStringLiteral("=") + CodificaURL(valor); }
+// The manager's protocol is shared with the dialogs of both screens; these stay for the
+// screen's own callers.
+QString TF_eDoc::CampoManager(const QString& nome, const QString& valor) { return CampoManagerEdoc(nome, valor); }
 
-QString TF_eDoc::EnderecoManager(const QString& host, const QString& porta) { return EnderecoManagerEDoc(host, porta); }
+QString TF_eDoc::EnderecoManager(const QString& host, const QString& porta) { return EnderecoManagerEdoc(host, porta); }
 
-// Every value is percent-encoded so that a "&" or ";" in a password cannot end the
-// cookie or add a field to it.
 QString TF_eDoc::CookieManager(const QString& cnpj, const QString& grupo, const QString& usuario, const QString& senha)
 {
-    return QStringLiteral("Cookie: ManagerAPIWeb=") + CampoManager(QStringLiteral("cnpj"), cnpj) + QStringLiteral("&")
-           + CampoManager(QStringLiteral("grupo"), grupo) + QStringLiteral("&") + CampoManager(QStringLiteral("usuario"), usuario)
-           + QStringLiteral("&") + CampoManager(QStringLiteral("senha"), senha) + QStringLiteral(";");
+    return CookieManagerEdoc(cnpj, grupo, usuario, senha);
 }
 
 QString TF_eDoc::ManagerGet(const QString& caminho) { return IdHTTP1->Get(ServerURL + caminho); }

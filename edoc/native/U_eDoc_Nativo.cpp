@@ -1,4 +1,5 @@
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "finance/boleto/U_BoletoTelasEdoc.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
@@ -45,6 +46,26 @@ int InteiroDoCampoNativo(TDataSet& q, const char* coluna, int padrao)
     return f && !f->IsNull() ? f->AsInteger() : padrao;
 }
 
+// The native screens alive: the boleto worker reads the shared one while any lives.
+int gTelasNativasVivas = 0;
+
+void EmprestaNativaAoBoleto()
+{
+    if (gTelasNativasVivas++ > 0) return;
+    RegistraTelaEdocBoleto(TTelaEdocBoleto::Nativa,
+                           {[] { return F_eDoc_Nativo.get() != nullptr; }, [] { return F_eDoc_Nativo->Showing(); },
+                            [](TAbaEdocBoleto aba) {
+                                return F_eDoc_Nativo->PageControl1->ActivePage()
+                                       == (aba == TAbaEdocBoleto::NFe ? F_eDoc_Nativo->TabSheetNFe : F_eDoc_Nativo->TabSheetNFSe);
+                            },
+                            [](const QString& texto, TColor cor) { F_eDoc_Nativo->exibirLog(texto, cor); }});
+}
+
+void RetomaNativaDoBoleto()
+{
+    if (--gTelasNativasVivas == 0) LimpaTelaEdocBoleto(TTelaEdocBoleto::Nativa);
+}
+
 } // namespace
 
 TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent* owner) : TF_Single_Form5(owner) { Monta(); }
@@ -60,6 +81,7 @@ TF_eDoc_Nativo::~TF_eDoc_Nativo()
     if (Application) Application->RemoveComponent(this);
     BeforeDestruction();
     Q_UsuarioPreferencias->UpdateObject(nullptr);  // the update object goes before the query
+    RetomaNativaDoBoleto();
 }
 
 void TF_eDoc_Nativo::Monta()
@@ -101,6 +123,7 @@ void TF_eDoc_Nativo::Monta()
     LigaEventos();
     ligarEventosFrete();
     DoCreate();
+    EmprestaNativaAoBoleto();
 }
 
 // ---------------------------------------------------------------- queries

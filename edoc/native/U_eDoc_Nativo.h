@@ -482,7 +482,7 @@ public:
     // The voiding of a range through the NF-e component (the voiding form calls it):
     // SEFAZ's reply read into the record ("102" is the accepted voiding).
     TRetornoManager InutilizarNFe(const QString& aAno, const QString& aCNPJCPF, const QString& aJustificativa,
-                                  const QString& aNFFin, const QString& aNFIni, const QString& aSerie, const QString& aModelo);
+                                  const QString& aNFFin, const QString& aNFIni, const QString& aSerie, const QString& aModelo) override;
     void encerrarFacade();
     void previewFacade();
     void reenviarEmailFacade();

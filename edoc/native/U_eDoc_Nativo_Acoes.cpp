@@ -380,7 +380,7 @@ void TF_eDoc_Nativo::inutilizarFacade()
         return;
     default: break;
     }
-    auto formulario = std::make_unique<TF_Inutilizacao_eDoc>(this);
+    auto formulario = std::make_unique<TF_Inutilizacao_eDoc>(this, this);
     TF_Inutilizacao_eDoc::setarTipoInutilizacao(abaNFSeAtiva() ? 1 : 0);
     formulario->ShowModal();
 }

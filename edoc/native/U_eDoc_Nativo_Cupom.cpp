@@ -7,6 +7,7 @@
 // screens (never shown) and hands every coupon operation to it, instead of keeping a
 // second copy of the coupon work. setarParametrosEDocNFCe sets both up alike.
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "platform/db/Query.h"
 #include "platform/ui/ComCtrls.h"
 
 // The coupon screen is made at the first coupon operation; a set-up that fails (missing

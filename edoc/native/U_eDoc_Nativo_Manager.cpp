@@ -7,6 +7,7 @@
 // justification cannot end a value or add a field. Every request goes to ServerURL;
 // before the set-up there is none and a request fails without being sent.
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/common/U_ProtocoloManager.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -32,15 +33,6 @@ const TConfiguracaoNFCeNativo kConfiguracoesNFCeNativo[] = {
     {"EDOC_SENHA", "Atenção! Senha não configurada!"},
     {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
 };
-
-// A host may carry its own scheme ("https://gerenciador"); without one it is plain HTTP.
-QString EnderecoManagerNativo(const QString& host, const QString& porta)
-{
-    const QString h = host.trimmed();
-    const bool temEsquema = h.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive)
-                            || h.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
-    return (temEsquema ? h : QStringLiteral("http://") + h) + QStringLiteral(":") + porta.trimmed();
-}
 
 // ASCII letters only upper-cased, as the manager's words are compared.
 QString MaiusculasAsciiNativo(const QString& t)
@@ -79,19 +71,15 @@ void TF_eDoc_Nativo::setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoC
     };
     for (const TConfiguracaoNFCeNativo& c : kConfiguracoesNFCeNativo)
         if (texto(c.coluna).trimmed().isEmpty()) throw Exception(QString::fromUtf8(c.mensagem));
-    ServerURL = EnderecoManagerNativo(texto("EDOC_HOST"), texto("EDOC_PORTA"));
+    ServerURL = EnderecoManagerEdoc(texto("EDOC_HOST"), texto("EDOC_PORTA"));
     IdHTTP1->BaseURL = ServerURL;
     IdHTTP1->Request.CustomHeaders.Clear();
-    IdHTTP1->Request.CustomHeaders.Add(QStringLiteral("Cookie: ManagerAPIWeb=") + CampoManager(QStringLiteral("cnpj"), texto("CNPJ"))
-                                       + QStringLiteral("&") + CampoManager(QStringLiteral("grupo"), texto("EDOC_GRUPO"))
-                                       + QStringLiteral("&") + CampoManager(QStringLiteral("usuario"), texto("EDOC_USUARIO"))
-                                       + QStringLiteral("&") + CampoManager(QStringLiteral("senha"), texto("EDOC_SENHA"))
-                                       + QStringLiteral(";"));
+    IdHTTP1->Request.CustomHeaders.Add(CookieManagerEdoc(texto("CNPJ"), texto("EDOC_GRUPO"), texto("EDOC_USUARIO"), texto("EDOC_SENHA")));
     delimitador = texto("EDOC_DELIMITADOR");
     fOrigemEnvioNota = Origem_Envio_log;
 }
 
-QString TF_eDoc_Nativo::CampoManager(const QString& nome, const QString& valor) { return nome + QStringLiteral("=") + CodificaURL(valor); }
+QString TF_eDoc_Nativo::CampoManager(const QString& nome, const QString& valor) { return CampoManagerEdoc(nome, valor); }
 
 QString TF_eDoc_Nativo::ManagerGet(const QString& caminho)
 {

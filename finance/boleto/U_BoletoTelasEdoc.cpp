@@ -1,38 +1,46 @@
 #include "finance/boleto/U_BoletoTelasEdoc.h"
-#include "edoc/manager/U_eDoc.h"
-#include "edoc/native/U_eDoc_Nativo.h"
+#include <utility>
 
 namespace {
 
-template <class T>
-bool TelaMostraAba(T* tela, TAbaEdocBoleto aba)
+// What the screens lent, the manager's first: the order in which the screens are asked.
+TGanchosTelaEdocBoleto gGanchosTelasEdocBoleto[2];
+
+TGanchosTelaEdocBoleto& GanchosTelaEdocBoleto(TTelaEdocBoleto tela) { return gGanchosTelasEdocBoleto[tela == TTelaEdocBoleto::Gestor ? 0 : 1]; }
+
+// The first screen that exists (and shows, when `mostrando`), or none.
+const TGanchosTelaEdocBoleto* PrimeiraTelaEdocBoleto(bool mostrando)
 {
-    return tela && tela->PageControl1->ActivePage() == (aba == TAbaEdocBoleto::NFe ? tela->TabSheetNFe : tela->TabSheetNFSe);
+    for (const TGanchosTelaEdocBoleto& g : gGanchosTelasEdocBoleto)
+        if (g.existe && g.existe() && (!mostrando || g.mostrando())) return &g;
+    return nullptr;
 }
 
 } // namespace
 
-bool TelaEdocBoletoExiste() { return F_eDoc.get() || F_eDoc_Nativo.get(); }
+void RegistraTelaEdocBoleto(TTelaEdocBoleto tela, TGanchosTelaEdocBoleto ganchos)
+{
+    GanchosTelaEdocBoleto(tela) = std::move(ganchos);
+}
+
+void LimpaTelaEdocBoleto(TTelaEdocBoleto tela) { RegistraTelaEdocBoleto(tela, {}); }
+
+bool TelaEdocBoletoExiste() { return PrimeiraTelaEdocBoleto(false) != nullptr; }
 
 bool AbaEdocBoletoVisivel(TAbaEdocBoleto aba, bool mostrando)
 {
-    TF_eDoc* gestor = F_eDoc.get();
-    if (gestor && (!mostrando || gestor->Showing())) return TelaMostraAba(gestor, aba);
-    TF_eDoc_Nativo* nativo = F_eDoc_Nativo.get();
-    if (nativo && (!mostrando || nativo->Showing())) return TelaMostraAba(nativo, aba);
-    return false;
+    const TGanchosTelaEdocBoleto* g = PrimeiraTelaEdocBoleto(mostrando);
+    return g && g->abaAtiva(aba);
 }
 
 bool AlgumaTelaEdocMostraNFSe()
 {
-    TF_eDoc* gestor = F_eDoc.get();
-    if (gestor && gestor->Showing() && TelaMostraAba(gestor, TAbaEdocBoleto::NFSe)) return true;
-    TF_eDoc_Nativo* nativo = F_eDoc_Nativo.get();
-    return nativo && nativo->Showing() && TelaMostraAba(nativo, TAbaEdocBoleto::NFSe);
+    for (const TGanchosTelaEdocBoleto& g : gGanchosTelasEdocBoleto)
+        if (g.existe && g.existe() && g.mostrando() && g.abaAtiva(TAbaEdocBoleto::NFSe)) return true;
+    return false;
 }
 
 void LogEdocBoleto(const QString& texto, TColor cor)
 {
-    if (F_eDoc) F_eDoc->exibirLog(texto, cor);
-    else if (F_eDoc_Nativo) F_eDoc_Nativo->exibirLog(texto, cor);
+    if (const TGanchosTelaEdocBoleto* g = PrimeiraTelaEdocBoleto(false)) g->log(texto, cor);
 }

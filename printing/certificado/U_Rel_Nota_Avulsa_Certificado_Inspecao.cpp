@@ -1,4 +1,5 @@
 #include "printing/certificado/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "edoc/common/U_DocumentosCarga.h"
 #include "shell/U_ErroCarregandoDll.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -68,4 +69,22 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::SpeedButton2Click(TObject* Sender)
         return;
     }
     TFilter5::SpeedButton2Click(Sender);
+}
+
+void RegistraCertificadoInspecaoDocumentosCarga()
+{
+    RegistraCertificadoCarga([](double idNotaFiscal, const std::optional<double>& numeroDocumento) {
+        F_Rel_Nota_Avulsa_Certificado_Inspecao = new TF_Rel_Nota_Avulsa_Certificado_Inspecao(nullptr);
+        struct TLiberaCertificado {
+            ~TLiberaCertificado()
+            {
+                TF_Rel_Nota_Avulsa_Certificado_Inspecao* f = F_Rel_Nota_Avulsa_Certificado_Inspecao.get();
+                F_Rel_Nota_Avulsa_Certificado_Inspecao = nullptr;
+                delete f;
+            }
+        } libera;
+        F_Rel_Nota_Avulsa_Certificado_Inspecao->IdNotaFiscal = idNotaFiscal;
+        if (numeroDocumento) F_Rel_Nota_Avulsa_Certificado_Inspecao->NumeroDocumento = *numeroDocumento;
+        F_Rel_Nota_Avulsa_Certificado_Inspecao->ShowModal();
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // TF_Rel_Nota_Avulsa_Certificado_Inspecao ("Parâmetros de Impressão do Certificado /
-// Guia"): the e-document screens open it once per selected invoice. The user chooses
+// Guia"): the e-document screens open it once per selected invoice, through what
+// RegistraCertificadoInspecaoDocumentosCarga lends their load documents. The user chooses
 // the sanitary certificate or the animal transit guide and whether to preview; OK calls
 // the edition the configuration names for that document (imprime_certificado_inspecao,
 // imprime_guia_transito) through the module's export table, with this form, from which
@@ -30,3 +31,8 @@ public:
 };
 
 extern TFormSlot<TF_Rel_Nota_Avulsa_Certificado_Inspecao> F_Rel_Nota_Avulsa_Certificado_Inspecao;
+
+// Lends the load's documents of the e-document screens (a floor below) the opening of
+// this form for one invoice: created into its slot, shown modally, freed and the slot
+// emptied whatever happened. The module's start-up calls it.
+void RegistraCertificadoInspecaoDocumentosCarga();

@@ -38,6 +38,8 @@ protected:
     void SetUp() override
     {
         EdocStandInTest::SetUp();
+        RegistraNotaFaturadaDocumentosCarga();
+        RegistraCertificadoInspecaoDocumentosCarga();
         Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN"));
         Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
         Executa(QStringLiteral("DELETE FROM NORVA.VW_EMPRESAS_PERMITIDAS"));

@@ -1,0 +1,13 @@
+#pragma once
+// How every request to the outside e-document manager server is written, whichever
+// screen or dialog sends it: a form or query field, the server's base address and the
+// cookie line of the company's credentials.
+#include <QtCore/QString>
+
+// "name=" + the value percent-encoded: how a field or a query value is written.
+QString CampoManagerEdoc(const QString& nome, const QString& valor);
+// The manager's base address: a host may carry its own scheme ("https://gerenciador");
+// without one it is plain HTTP.
+QString EnderecoManagerEdoc(const QString& host, const QString& porta);
+// The cookie header line of the manager's credentials, every value percent-encoded.
+QString CookieManagerEdoc(const QString& cnpj, const QString& grupo, const QString& usuario, const QString& senha);
