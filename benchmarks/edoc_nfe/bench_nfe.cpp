@@ -2,8 +2,8 @@
 // document in schema order, validated by the published schema and signed with an A1
 // certificate made for the run, against a raw libxml2 parse and serialisation of the
 // signed document.
-#include "TestCerts.h"
-#include "Tx2NFeExemplo.h"
+#include "tests/support/TestCerts.h"
+#include "tests/platform/edoc/Tx2NFeExemplo.h"
 #include "platform/edoc/nfe/NFeProducao.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "billing/U_Nota_Faturada.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
-#include "tests/receivables/TituloReceberScript.h"
+#include "tests/finance/receivables/TituloReceberScript.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"

@@ -11,8 +11,8 @@
 #include "shipping/U_ExpedicaoLogin.h"
 #include "shipping/U_Faturamento_Consulta_Pedidos.h"
 #include "tests/billing/FaturamentoScript.h"
-#include "tests/core/qt_print.h"
-#include "tests/net/HttpTestServer.h"
+#include "tests/platform/core/qt_print.h"
+#include "tests/support/HttpTestServer.h"
 #include "tests/support/ScriptedDatabase.h"
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // transfer order, items with reader still open, the freight flag by company parameter,
 // modality and the orders' freight charge, the detail editor opened on the load list,
 // the timer afterwards, the billing buttons after the freight and the remarks panel.
-#include "DetalheRomaneioScript.h"
+#include "tests/shipping/DetalheRomaneioScript.h"
 #include "FaturamentoScript.h"
 #include "framework/bases/C_BaseTela.h"
 #include "platform/core/Exceptions.h"

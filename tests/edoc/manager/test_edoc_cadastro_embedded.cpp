@@ -1,0 +1,449 @@
+// The taxpayer registration query, the postal-code look-up and the manager screen's
+// remaining statements on the embedded stand-in (not the scripted database): the cache
+// of a day, the local city and postal-code tables, technical-note validity, certificate
+// days and the EPEC count.
+#include "edoc/common/U_SEFAZ.h"
+#include "edoc/manager/U_eDoc.h"
+#include "platform/core/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/testing/GTest.h"
+#include "platform/ui/DBCtrls.h"
+#include "services/cep/U_CEP.h"
+#include "support/SalvaTela.h"
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+#include "tests/edoc/EdocStandInFixture.h"
+#include "tests/support/HttpTestServer.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using CadastroEmbedded = EdocStandInTest;
+
+// The cookie the screen sends for the demo company 1 (settings "DEMO", "demo", "demo").
+const QByteArray kCookieDemoCadastro = "ManagerAPIWeb=cnpj=11444777000161&grupo=DEMO&usuario=demo&senha=demo;";
+
+// The screen over the demo load list 1000 (key 14), its manager settings read.
+void PreparaTelaDemoCadastro(TF_eDoc& f)
+{
+    EdocStandInTest::Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
+    f.Q_Romaneio->Open();
+    f.setarParametrosEDoc();
+}
+
+// The postal-code service of these tests: a few known addresses, or a failure.
+class ServicoCepEmbedded : public IServicoCep {
+public:
+    ServicoCepEmbedded() { anterior_ = IServicoCep::Install(this); }
+    ~ServicoCepEmbedded() override { IServicoCep::Install(anterior_); }
+    QList<TDadosCEP> ConsultaCep(const QString& oitoDigitos) override
+    {
+        pedidos << oitoDigitos;
+        if (falha) throw Exception(QStringLiteral("sem rede"));
+        auto endereco = [&](const char* ibge, const char* municipio) {
+            TDadosCEP d;
+            d.CodigoMunicipio = QString::fromLatin1(ibge);
+            d.CEP = oitoDigitos;
+            d.Endereco = QStringLiteral("Rua ") + oitoDigitos;
+            d.UF = QStringLiteral("MS");
+            d.Municipio = QString::fromUtf8(municipio);
+            d.Bairro = QStringLiteral("Centro");
+            return QList<TDadosCEP>{d};
+        };
+        if (oitoDigitos == QStringLiteral("79002000")) return endereco("5002704", "CAMPO GRANDE");    // city known
+        if (oitoDigitos == QStringLiteral("79800000")) return endereco("5003702", "DOURADOS");        // city new
+        if (oitoDigitos == QStringLiteral("79002100")) return endereco("5002704", "Campo Grande");    // another name
+        if (oitoDigitos == QStringLiteral("79400000")) return endereco("50X", "COXIM");               // code not a number
+        return {};
+    }
+    QStringList pedidos;
+    bool falha = false;
+
+private:
+    IServicoCep* anterior_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(CadastroEmbedded, ThePostalCodeLookUpFillsItsRecordAndTheLocalTables)
+{
+    ServicoCepEmbedded servico;
+    TF_CEP f(Application);
+    EXPECT_EQ(f.Caption(), "Pesquisa CEP");
+    struct Caso {
+        const char* cep;
+        int resultado;
+        bool pedido;       // the service was asked
+        const char* cidade; // Dados.Municipio
+        int cidades;       // rows of NORVA_FIN.CIDADE afterwards
+        int ceps;          // rows added to NORVA_FIN.CEP afterwards
+    };
+    const Caso casos[] = {
+        {"79002000", -1, false, "", 4, 0},   // no hyphen
+        {"7900-2000", -1, false, "", 4, 0},  // hyphen elsewhere
+        {"", -1, false, "", 4, 0},
+        {"79999-999", -1, true, "", 4, 0},   // unknown to the service
+        {"79002-000", 0, true, "CAMPO GRANDE", 4, 1},
+        {"79002-000", 0, true, "CAMPO GRANDE", 4, 1},  // again: nothing added
+        {"79800-000", 0, true, "DOURADOS", 5, 2},
+        {"79002-100", 0, true, "Campo Grande", 6, 3},  // a name in other case is another city
+        {"79400-000", 9, true, "COXIM", 6, 3},         // the city's code is not a number
+    };
+    // The demo's own postal codes (its clients') stay as they are.
+    const int cepsDemo = Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CEP")).toInt();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cep);
+        servico.pedidos.clear();
+        EXPECT_EQ(f.Consulta(QString::fromLatin1(c.cep)), c.resultado);
+        EXPECT_EQ(!servico.pedidos.isEmpty(), c.pedido);
+        if (c.resultado != -1 || c.pedido) EXPECT_EQ(f.Dados.Municipio, QString::fromUtf8(c.cidade));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CIDADE")).toInt(), c.cidades);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CEP")).toInt(), cepsDemo + c.ceps);
+    }
+    // The known city keeps its id; the new one takes the next of the sequence, as id and code.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGO_CIDADE FROM NORVA_FIN.CEP WHERE CEP = '79002-000'")), "1");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ID_CIDADE || '/' || CODIGO || '/' || CODIGO_MUNICIPIO_IBGE FROM NORVA_FIN.CIDADE "
+                                   "WHERE DESCRICAO = 'DOURADOS'")),
+              "101/101/5003702");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT LOGRADOURO || '/' || BAIRRO || '/' || CODIGO_CIDADE FROM NORVA_FIN.CEP WHERE CEP = '79800-000'")),
+              "Rua 79800000/Centro/101");
+    // A look-up that fails, and one whose service is down, report 9; a later unknown code starts empty.
+    servico.falha = true;
+    EXPECT_EQ(f.Consulta(QStringLiteral("79002-000")), 9);
+    servico.falha = false;
+    EXPECT_EQ(f.Consulta(QStringLiteral("79999-999")), -1);
+    EXPECT_TRUE(f.Dados.Endereco.isEmpty());
+    EXPECT_EQ(f.Dados.IDCidade, 0.0);
+}
+
+TEST_F(CadastroEmbedded, WithoutAPostalCodeServiceTheLookUpFails)
+{
+    TF_CEP f(Application);
+    EXPECT_EQ(f.Consulta(QStringLiteral("79002-000")), 9);
+}
+
+// The registration query on the stand-in: the company's settings, the reply kept a day in
+// the cache (its DATA from the database's clock), the city by its code and the "112" walk
+// that stops at the customer's own registration.
+TEST_F(CadastroEmbedded, TheRegistrationQueryKeepsItsReplyForADay)
+{
+    HttpTestServer server;
+    ASSERT_TRUE(server.Listen());
+    QString resposta;
+    server.Handler = [&](const HttpTestRequest& r) {
+        HttpTestResponse resp;
+        const QByteArray alvo = "/ManagerAPIWeb/nfe/conscad?grupo=DEMO&cnpj=11.444.777%2F0001-61&CNPJConsCad=33666999000127&UF=MS";
+        if (r.target != alvo || r.Header("grupo") != "DEMO") {
+            resp.status = 404;
+            return resp;
+        }
+        resp.body = resposta.toUtf8();
+        return resp;
+    };
+    ManagerDaEmpresa(server.Port());
+    auto bloco = [](const char* ie, const char* cSit, const char* nome) {
+        return QStringLiteral("<infCad><IE>%1</IE><CNPJ>33666999000127</CNPJ><UF>MS</UF><cSit>%2</cSit><xNome>%3</xNome>"
+                              "<ender><xLgr>Rua B</xLgr><nro>5</nro><xBairro>Centro</xBairro><cMun>5002704</cMun><xMun>-</xMun>"
+                              "<CEP>79002000</CEP></ender></infCad>")
+            .arg(QLatin1String(ie), QLatin1String(cSit), QLatin1String(nome));
+    };
+    resposta = QStringLiteral("<retConsCad><infCons><cStat>112</cStat><xMotivo>Varias ocorrencias</xMotivo>") + bloco("9", "2", "OUTRA")
+               + bloco("110111222113", "2", "BOA COMPRA") + bloco("7", "1", "TERCEIRA") + QStringLiteral("</infCons></retConsCad>");
+    TF_SEFAZ f(nullptr);
+    EXPECT_EQ(f.ConsultaCNPJ(1, QStringLiteral("33666999000127"), QStringLiteral("MS")), 1);
+    EXPECT_EQ(f.XMLCadastro.Nome, "BOA COMPRA");
+    EXPECT_EQ(f.XMLCadastro.Cidade, "CAMPO GRANDE");
+    EXPECT_EQ(server.Requests.size(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.CACHE_CADASTRO WHERE CNPJ = '33666999000127' AND UF = 'MS'")), "1");
+    // Within the day the cached reply answers.
+    Agora += 23.0 / 24;
+    EXPECT_EQ(f.ConsultaCNPJ(1, QStringLiteral("33666999000127"), QStringLiteral("MS")), 1);
+    EXPECT_EQ(server.Requests.size(), 1);
+    // A day later the manager is asked again and the row replaced.
+    Agora += 2.0 / 24;
+    resposta = QStringLiteral("<retConsCad><infCons><cStat>111</cStat><xMotivo>Uma</xMotivo>") + bloco("110111222113", "1", "BOA COMPRA")
+               + QStringLiteral("</infCons></retConsCad>");
+    EXPECT_EQ(f.ConsultaCNPJ(1, QStringLiteral("33666999000127"), QStringLiteral("MS")), 0);
+    EXPECT_EQ(server.Requests.size(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.CACHE_CADASTRO")), "1");
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT XML FROM NORVA.CACHE_CADASTRO")).contains(QStringLiteral("<cStat>111</cStat>")));
+}
+
+// Technical-note validity from the stand-in's function, the certificate's days from the
+// manager's date and the count of EPEC invoices not yet authorised.
+TEST_F(CadastroEmbedded, TheManagerScreensRemainingStatementsRunOnTheStandIn)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    HttpTestServer server;
+    ASSERT_TRUE(server.Listen());
+    server.Handler = [](const HttpTestRequest& r) {
+        HttpTestResponse resp;
+        if (r.target != "/ManagerAPIWeb/nfe/modo?GETVENCIMENTOCERTIFICADO&Grupo=DEMO&CNPJ=11444777000161"
+            || r.Header("cookie") != kCookieDemoCadastro) {
+            resp.status = 404;
+            return resp;
+        }
+        resp.body = "15/01/2027 23:59:00";
+        return resp;
+    };
+    ManagerDaEmpresa(server.Port());
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5 WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, FECHADO) VALUES (5, 1, 'D', 1)"));
+    TF_eDoc f(Application);
+    PreparaTelaDemoCadastro(f);
+
+    f.lblAmbiente->Caption(QStringLiteral("Homologação"));
+    EXPECT_EQ(f.dataVigenciaNotaTecnica(QStringLiteral("2021.001"), 1.01, 5), EncodeDate(2021, 6, 1));
+    EXPECT_TRUE(f.notaTecnica2021001Vigente(5));
+    EXPECT_FALSE(f.notaTecnicaVigente(QStringLiteral("2022.001"), 1, 5));    // from a later date on
+    EXPECT_FALSE(f.notaTecnicaVigente(QStringLiteral("2099.001"), 1, 5));    // unknown note
+    f.lblAmbiente->Caption(QString());                                       // production
+    EXPECT_EQ(f.dataVigenciaNotaTecnica(QStringLiteral("2021.001"), 1.01, 5), EncodeDate(2021, 7, 1));
+
+    f.VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    EXPECT_EQ(f.lblInfoCertificado->Caption(), "Faltam 30 Dia(s) para vencer o Certificado Digital!");
+
+    f.TrataIndicadoresContingencia(1);
+    EXPECT_FALSE(f.pnlAlerta->Visible());
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO) "
+                           "VALUES (7100, 1, 'P', 4, '35261211444777000161550010000015004000071001')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO) "
+                           "VALUES (7101, 1, 'P', 4, '35261211444777000161650010000015014000071011')"));  // NFC-e: not counted
+    f.TrataIndicadoresContingencia(1);
+    EXPECT_TRUE(f.pnlAlerta->Visible());
+    EXPECT_EQ(f.lblTextoDocumentosPendentes->Caption(), "Documentos em Contingência não Autorizados: 1 (Transmitir)");
+}
+
+// The CT-e, trips, NFS-e and MDF-e grids show their queries' rows; the conference DANFE's
+// instalments leave out those without value and read the due date.
+TEST_F(CadastroEmbedded, TheOtherDocumentGridsShowTheirRows)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, MANUAL, FECHADO, ID_VIAGEM, MODELO_DOCUMENTO_FISCAL, "
+                           "ESPECIE, SERIE, NUMERO_DOCUMENTO, VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (61, 1, 'D', 0, 1, 900, '57', 'CTE', 1, 321, 850)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, MANUAL, FECHADO, ID_VIAGEM, NUMERO_DOCUMENTO) "
+                           "VALUES (62, 1, 'D', 1, 0, 900, 322)"));  // open: not on the CT-e tab
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE, SITUACAO_FECHAMENTO, MODELO_CODIGO_DOCUMENTO, NUMERO_MDFE, "
+                           "VEICULO1_PLACA, TOTAL_QUANTIDADE_NFE) VALUES (71, 1, 'D', 'F', '58', 45, 'ABC1D23', 3)"));
+    for (const auto& [chave, numero] : {std::pair{15, 61}, std::pair{15, 62}, std::pair{14, 900}, std::pair{16, 71}, std::pair{17, 5000}})
+        Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (%1, %2)").arg(chave).arg(numero));
+    TF_eDoc f(Application);
+    f.Q_Cte->Open();
+    f.Q_Viagem->Open();
+    f.Q_MDFe->Open();
+    f.Q_NFSe->ParamByName(QStringLiteral("CHAVE")).AsInteger(17);
+    f.Q_NFSe->Open();
+    EXPECT_EQ(f.cxGridDBTCTeAvulso->ViewData.RowCount(), 1);
+    EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsInteger(), 321);
+    EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("SEL")).AsInteger(), 1);
+    EXPECT_EQ(f.cxGridDBTViagem->ViewData.RowCount(), 2);  // both CT-e of the trip
+    EXPECT_EQ(f.cxGridDBTVMDFe->ViewData.RowCount(), 1);
+    EXPECT_EQ(f.Q_MDFe->FieldByName(QStringLiteral("VEICULO1_PLACA")).AsString(), "ABC1D23");
+    EXPECT_EQ(f.cxGridNFSeDBTb->ViewData.RowCount(), 1);  // the demo's outgoing invoice under the key
+    EXPECT_EQ(f.Q_NFSe->FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger(), 1500);
+
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_FATURA2 (ID_NOTA_FISCAL, NDUP, VDUP, DVENC) VALUES (7000, '001', 600, '2027-01-13')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_FATURA2 (ID_NOTA_FISCAL, NDUP, VDUP, DVENC) VALUES (7000, '002', 0, '2027-02-13')"));
+    f.Q_DanfeConferenciaFatura->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(7000);
+    f.Q_DanfeConferenciaFatura->Open();
+    EXPECT_EQ(f.Q_DanfeConferenciaFatura->RecordCount(), 1);
+    EXPECT_EQ(f.Q_DanfeConferenciaFatura->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime(), EncodeDate(2027, 1, 13));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_ITEM_NFE2 (ID_NOTA_FISCAL, NITEM_H02, CPROD_I02, XPROD_I04) VALUES (7000, 2, 'B', 'COSTELA')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_ITEM_NFE2 (ID_NOTA_FISCAL, NITEM_H02, CPROD_I02, XPROD_I04) VALUES (7000, 1, 'A', 'PICANHA')"));
+    f.Q_DanfeConferenciaItem->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(7000);
+    f.Q_DanfeConferenciaItem->Open();
+    EXPECT_EQ(f.Q_DanfeConferenciaItem->RecordCount(), 2);
+    EXPECT_EQ(f.Q_DanfeConferenciaItem->FieldByName(QStringLiteral("XPROD_I04")).AsString(), "PICANHA");
+    EXPECT_EQ(f.Q_DanfeConferenciaItem->FieldByName(QStringLiteral("CASA_DECIMAL_QUANTIDADE_NFE")).AsInteger(), 4);
+}
+
+// A cattle purchase order: during the screen its SIG/SIF flag tells whether a lot of it is in
+// a closed SIG/SIF calculation (not in situation "A"), and the guide flag whether the company
+// asks for tax collection guides and the order has one; both are false again afterwards. An
+// invoice of a settlement ("FE") finds its order the same way.
+TEST_F(CadastroEmbedded, PurchaseOrderFlagsHoldWhileTheScreenIsShown)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ORDEM_COMPRA_GADO_NOTA (ID_ORDEM_COMPRA_GADO, ID_NOTA_FISCAL, TIPO) VALUES (31, 7000, 'P')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA, SITUACAO) VALUES (8, 31, 1, 'F')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (8, 4400)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) VALUES (8, 77)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA_ABATE) VALUES (77, 46000)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PCP.SIGSIF_APURACAO_ABATE_LOTE (ID_SIGSIF_APURACAO_ABATE, ID_LOTE_ABATE) VALUES (3, 77)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PCP.SIGSIF_APURACAO_ABATE (ID_SIGSIF_APURACAO_ABATE, DATA_ABATE, SITUACAO) VALUES (3, 46000, 'F')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO (CODIGO_EMPRESA, INFORMAR_GUIA_RECOLHIMENTO) VALUES (1, 1)"));
+    struct Caso {
+        const char* nome;
+        const char* mudanca;  // run before the screen opens
+        bool sigSif;
+        bool guia;
+    };
+    const Caso casos[] = {
+        {"calculation not closed, no guide", nullptr, false, false},
+        {"closed calculation", "UPDATE NORVA_PCP.SIGSIF_APURACAO_ABATE SET FECHAMENTO_DATA = 46001", true, false},
+        {"closed but in situation A", "UPDATE NORVA_PCP.SIGSIF_APURACAO_ABATE SET SITUACAO = 'A'", false, false},
+        {"closed without situation", "UPDATE NORVA_PCP.SIGSIF_APURACAO_ABATE SET SITUACAO = NULL", true, false},
+        {"another slaughter date", "UPDATE NORVA_PCP.SIGSIF_APURACAO_ABATE SET DATA_ABATE = 46002", false, false},
+        {"the lot's date again", "UPDATE NORVA_PCP.SIGSIF_APURACAO_ABATE SET DATA_ABATE = 46000.4", true, false},
+        {"with a guide", "INSERT INTO NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS (ID_ORDEM_COMPRA_GADO, NUMERO_GUIA) VALUES (31, 'G1')", true, true},
+        {"guides not asked for", "UPDATE NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET INFORMAR_GUIA_RECOLHIMENTO = 0", true, false},
+        {"lot of another order", "UPDATE NORVA_PEC.ACERTO_LOTE SET ID_ACERTO = 9", false, false},
+    };
+    TF_eDoc f(Application);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.mudanca) Executa(QString::fromLatin1(c.mudanca));
+        dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"));
+        bool mostrou = false;
+        modal.On("TF_eDoc", [&](TForm&) {
+            mostrou = true;
+            EXPECT_EQ(f.vSigSif, c.sigSif);
+            EXPECT_EQ(f.V_ExistGuiaRecolhimento, c.guia);
+            return mrCancel;
+        });
+        f.gerenciarOrdemCompra(31);
+        EXPECT_TRUE(mostrou);
+        EXPECT_FALSE(f.vSigSif);
+        EXPECT_FALSE(f.V_ExistGuiaRecolhimento);
+    }
+
+    // The invoice 7000 as the settlement's own invoice ("FE"): its order has the guide.
+    Executa(QStringLiteral("UPDATE NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET INFORMAR_GUIA_RECOLHIMENTO = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
+    for (const char* origem : {"FE", "FA"}) {
+        SCOPED_TRACE(origem);
+        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ORIGEM = '%1', SEQUENCIAL_NOTA = 4400 WHERE ID_NOTA_FISCAL = 7000")
+                    .arg(QLatin1String(origem)));
+        dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"));
+        bool mostrou = false;
+        modal.On("TF_eDoc", [&](TForm&) {
+            mostrou = true;
+            EXPECT_EQ(f.V_ExistGuiaRecolhimento, QLatin1String(origem) == QLatin1String("FE"));
+            return mrCancel;
+        });
+        f.gerenciarNFe(7000, TNFe());
+        EXPECT_TRUE(mostrou);
+        EXPECT_FALSE(f.V_ExistGuiaRecolhimento);
+    }
+}
+
+// The NF-e tab of the billed demo invoice: its data labels, the value as "#,0.00" and the
+// access key copied from the label's menu; the cancellation group only for situation C.
+TEST_F(CadastroEmbedded, TheInvoiceTabShowsTheDemoInvoice)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET NOME_DEST = 'SUPERMERCADO BOA COMPRA LTDA' WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.DESCRICAO_SITUACAO (SITUACAO, DESCRICAO) VALUES ('A', 'Autorizada')"));
+    TF_eDoc f(Application);
+    auto texto = [&f](const char* nome) {
+        TDBText* t = f.Find<TDBText>(QString::fromLatin1(nome));
+        return t ? t->Caption() : QStringLiteral("<no %1>").arg(QLatin1String(nome));
+    };
+    dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"));
+    bool mostrou = false;
+    modal.On("TF_eDoc", [&](TForm&) {
+        mostrou = true;
+        EXPECT_EQ(texto("DBTextNFeNUMERO_DOCUMENTO"), "1500");
+        EXPECT_EQ(f.Q_NFe->FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayText(), "3.145,00");
+        EXPECT_EQ(texto("DBTextNFeNOME_DEST"), "SUPERMERCADO BOA COMPRA LTDA");
+        EXPECT_EQ(texto("DBTextNFeSITUACAO_NOTA"), "Autorizada");
+        EXPECT_EQ(texto("DBTextNFeTIPO"), "Saída");
+        EXPECT_FALSE(f.GroupBoxCancelamento->Visible());
+        TDBText* chave = f.Find<TDBText>(QStringLiteral("DBTextNFeCHAVE_ACESSO"));
+        EXPECT_EQ(chave ? chave->PopupMenu() : nullptr, f.PopupMenuChaveAcesso);
+        Clipboard()->Clear();
+        f.CopiarChaveAcesso1->Click();
+        EXPECT_EQ(Clipboard()->AsText(), "35261211444777000161550010000015001100015003");
+        Application->ProcessMessages();
+        EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("edoc_nfe_demo.png")));
+        return mrCancel;
+    });
+    const TNFe nfe = f.gerenciarNFe(7000, TNFe());
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(nfe.situacao, "A");
+}
+
+// Undoing an outgoing invoice's billing: the incoming item's balance (its quantity less what
+// the other outgoing invoices use) goes on the first of their control rows, then the
+// invoice's own control rows go; inside a caller's transaction nothing is committed.
+TEST_F(CadastroEmbedded, UndoingBillingGivesTheRetainedUnitsBack)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE) "
+                           "VALUES (1, 800, 10, 100)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE) "
+                           "VALUES (2, 800, 11, 5)"));
+    const char* controles[] = {
+        "(1, 5000, 800, 10, 30, 0)", "(2, 5001, 800, 10, 20, 0)", "(3, 5002, 800, 10, 10, 0)",  // material 10
+        "(4, 5000, 800, 11, 2, 0)", "(5, 5003, 800, 11, 5, 9)",                                    // material 11: all used
+    };
+    for (const char* c : controles)
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_SAIDA, "
+                               "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) VALUES ")
+                + QLatin1String(c));
+    auto disponiveis = [](int id) {
+        return Valor(QStringLiteral("SELECT UNIDADES_DISPONIVEIS FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE ID_CONTROLE_ICMSST_RETIDO = %1").arg(id));
+    };
+    TF_eDoc f(Application);
+    db_->StartTransaction();  // the caller's
+    f.devolveSaldoICMSSTRetido(QStringLiteral("5000"));
+    EXPECT_EQ(disponiveis(2), "70");
+    db_->Rollback();
+    EXPECT_EQ(disponiveis(2), "0");
+
+    f.devolveSaldoICMSSTRetido(QStringLiteral("5000"));
+    EXPECT_EQ(disponiveis(2), "70");
+    EXPECT_EQ(disponiveis(3), "0");  // only the first of the others
+    EXPECT_EQ(disponiveis(5), "9");  // no balance left: untouched
+    f.excluiControleICMSSTRetido(QStringLiteral("5000"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "0");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO")), "3");
+    f.devolveSaldoICMSSTRetido(QStringLiteral("4999"));  // an invoice without control rows changes nothing
+    EXPECT_EQ(disponiveis(2), "70");
+
+    // The audit line inside a caller's transaction goes with it.
+    db_->StartTransaction();
+    f.Registra_Log_Retorno(QStringLiteral("TF_eDoc"), QStringLiteral("Desfaz"), QStringLiteral("x"));
+    db_->Rollback();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.LOG_NORVA WHERE ACTION = 'Desfaz'")), "0");
+}
+
+// The selected NF-e (key 1) print their taxable unit when an item's unit differs from it.
+TEST_F(CadastroEmbedded, TheManagerIsToldWhetherToPrintTheTaxableUnit)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    HttpTestServer server;
+    ASSERT_TRUE(server.Listen());
+    server.Handler = [](const HttpTestRequest& r) {
+        HttpTestResponse resp;
+        if (!r.target.startsWith("/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=")
+            || r.Header("cookie") != kCookieDemoCadastro)
+            resp.status = 404;
+        else
+            resp.body = "OK";
+        return resp;
+    };
+    ManagerDaEmpresa(server.Port());
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 7000)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, UNIDADE_MEDIDA, UNIDADE_TRIBUTAVEL) VALUES (1, 7000, 'KG', 'KG')"));
+    TF_eDoc f(Application);
+    PreparaTelaDemoCadastro(f);
+    f.informaUnidadeTributadaManager();
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, UNIDADE_MEDIDA, UNIDADE_TRIBUTAVEL) VALUES (2, 7000, 'CX', 'KG')"));
+    f.informaUnidadeTributadaManager();
+    Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1"));  // not selected: not counted
+    f.informaUnidadeTributadaManager();
+    ASSERT_EQ(server.Requests.size(), 3);
+    EXPECT_EQ(server.Requests[0].target, "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=0");
+    EXPECT_EQ(server.Requests[1].target, "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=1");
+    EXPECT_EQ(server.Requests[2].target, "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=0");
+}

@@ -1,0 +1,280 @@
+// Point-of-sale coupons through the native screen, over the scripted database and a
+// loopback fake manager: the screen hands each coupon operation to the coupon work it
+// shares with the manager screen, set up by its own setarParametrosEDocNFCe. The send's
+// outcomes, the re-send's reconciliation, a resolve whose request gets no answer, the
+// cash-closing refusal of a cancellation and the print forms.
+#include "NativoTeste.h"
+#include "platform/net/Http.h"
+#include "platform/ui/ComCtrls.h"
+#include "tests/edoc/manager/EnvioNFeScript.h"
+
+namespace {
+
+const QByteArray kCookieCupomNativo = "ManagerAPIWeb=cnpj=12345678000199&grupo=LOJA&usuario=pdv&senha=s3%26nha%3B;";
+const QString kChaveCupomNativo = QStringLiteral("35261212345678000199650010000001231000001236");
+
+const QString kConsultaCupomNativo = QStringLiteral(
+    "/ManagerAPIWeb/nfce/consulta?limite=1&Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,"
+    "nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFCe&Filtro=chave=") + kChaveCupomNativo;
+const QString kConsultaEnvioCupomNativo = QStringLiteral(
+    "/ManagerAPIWeb/nfce/consulta?&Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,"
+    "serie,nprotcanc,xmldestinatario&Visao=TspdNFCe&Filtro=chave=") + kChaveCupomNativo + "&Ordem=handle%20desc";
+
+class NativoCupom : public NativoTeste {
+protected:
+    void SetUp() override
+    {
+        NativoTeste::SetUp();
+        manager_.cookie = kCookieCupomNativo;
+        manager_.Reinicia();
+        db_->OnDataSet("Q_Parametros_NFCe_DBE").Do([this](const ExecutedStatement&) {
+            return ScriptAnswer::MakeRows(
+                {Col("EDOC_HOST", ftString, 100), Col("EDOC_PORTA", ftString, 10), Col("EDOC_GRUPO", ftString, 30),
+                 Col("EDOC_USUARIO", ftString, 30), Col("EDOC_SENHA", ftString, 30), Col("EDOC_DELIMITADOR", ftString, 5),
+                 Col("CNPJ", ftString, 14), Col("FORMA_IMPRESSAO", ftString, 1), Col("NFCE_IMPRESSORA", ftString, 60),
+                 Col("VERSAO_XML_NFCE", ftString, 10), Col("VERSAO_XML", ftString, 10), Col("EDOC_MOTIVOS_CONTINGENCIA", ftString, 200)},
+                {{"127.0.0.1", QString::number(manager_.server.Port()), "LOJA", "pdv", "s3&nha;", "|", "12345678000199", formaImpressao_,
+                  "Caixa 1", "4.00", "4.00", "Sem internet; ;Queda de energia"}});
+        });
+        // The coupon's situation follows the writes, as the operations read it again.
+        for (const char* letra : {"P", "A", "D", "G", "C", "B"})
+            db_->OnContaining(QStringLiteral("SET SITUACAO = '%1'").arg(QLatin1String(letra))).Affects(1).OnCall([this, letra](const ExecutedStatement&) {
+                situacao_ = QString::fromLatin1(letra);
+            });
+        db_->OnDataSet("Q_NFCe").Do([this](const ExecutedStatement&) {
+            return ScriptAnswer::MakeRows({Col("SITUACAO", ftString, 1), Col("CHAVE_ACESSO", ftString, 44), Col("TIPO_EMISSAO_NFCE", ftInteger),
+                                           Col("SITUACAO_CUPOM_IGNORADO", ftString, 1)},
+                                          {{situacao_, kChaveCupomNativo, tipoEmissao_, ignorado_}});
+        });
+        for (const char* passo : {"SET SITUACAO = :SITUACAO", "SET TXT2", "SET LOG_OPERACAO", "SET XML_SEFAZ", "SET DATA_EMISSAO",
+                                  "SET CANCELAMENTO_PROTOCOLO", "SET TIPO_EMISSAO_NFCE"})
+            db_->OnContaining(QString::fromLatin1(passo)).Affects(1);
+        db_->OnDataSet("Q_existeCST900_NFCe").Returns({Col("EXISTE", ftFloat)}, {{Variant(Null)}});
+        db_->OnContaining("NORVA_PDV.DESCRICAO_SITUACAO(:SITUACAO)").Do([](const ExecutedStatement& st) {
+            return ScriptAnswer::MakeRows({Col("DESCRICAO", ftString, 100)}, {{"Desc " + st.Param("SITUACAO").ToString()}});
+        });
+    }
+
+    std::unique_ptr<TF_eDoc_Nativo> TelaCupom()
+    {
+        auto f = Tela();
+        f->setarParametrosEDocNFCe(1, tcDBE, 3, oePDV);
+        fita_ = new TRichEdit(f.get());
+        return f;
+    }
+    // The tag queries of the TX2 text, each with one field, for a send that reaches the manager.
+    void ScriptTextoCupom()
+    {
+        db_->SetSequence("NORVA_PDV.SQ_NUMERO_LOTE_NFCE", 40);
+        for (const char* q : {"Q_TagsNFCe", "Q_TagsNFCe_Soma_Totais", "Q_TagsNFCeItem", "Q_ParteNFCe", "Q_Parte_YB"})
+            db_->OnDataSet(QString::fromLatin1(q)).Returns({Col("campo", ftString, 10), Col("ID_CUPOM", ftFloat)}, {{"x", 77.0}});
+        db_->OnContaining("FROM NORVA_PDV.CUPOM C, NORVA_PDV.MODELO_DOCUMENTO_EFD M").Returns({Col("CODIGO_EMPRESA", ftInteger), Col("CODIGO", ftString, 2)}, {{1, "65"}});
+        db_->OnContaining("datavigencianotatecnica(:CODTECNICO").Returns({Col("DATA_VIGENCIA", ftDateTime)}, {{Variant(EncodeDate(2020, 6, 1))}});
+        db_->OnContaining("SEQUENCIAL_CATEGORIA_PEDIDO VALOR FROM NORVA_PDV.CUPOM").Returns({Col("VALOR", ftString, 10)}, {});
+        db_->OnContaining("FROM NORVA_PDV.CATEGORIA_PEDIDO WHERE").Returns({Col("VALOR", ftString, 10)}, {});
+        db_->OnContaining("SELECT EMAIL FROM NORVA_PDV.CUPOM").Returns({Col("EMAIL", ftString, 10)}, {{Variant(Null)}});
+        manager_.Responde("GET", "/ManagerAPIWeb/nfce/modo?GetConfig=1", "NumeroAutomatico=0");
+        manager_.Responde("POST", "/ManagerAPIWeb/nfce/envia", "OK");
+        manager_.Responde("GET", "/ManagerAPIWeb/nfce/status", "AMBIENTE=Homologação|MODOATUAL=Normal|SCAN=...");
+    }
+    bool Escreveu(const QString& trecho, size_t desde)
+    {
+        for (size_t i = desde; i < db_->Executed().size(); ++i)
+            if (db_->Executed()[i].Normalized.contains(trecho)) return true;
+        return false;
+    }
+
+    envio_nfe_teste::FakeManagerNFe manager_;
+    TRichEdit* fita_ = nullptr;
+    QString situacao_ = QStringLiteral("D");
+    QString ignorado_ = QStringLiteral("S");
+    QString formaImpressao_ = QStringLiteral("E");
+    int tipoEmissao_ = 1;
+};
+
+} // namespace
+
+// The send decides by the situation written after the manager's answer and by the
+// emission: authorised is true, still processing is false in the normal mode and true in
+// contingency; a coupon not in typing is refused before anything is sent.
+TEST_F(NativoCupom, SendingACouponByItsOutcome)
+{
+    ScriptTextoCupom();
+    struct Caso {
+        const char* nome;
+        QString situacaoCupom;
+        TFormaEmissao forma;
+        QString resposta;
+        bool resultado;
+        int envios;
+        QString situacaoFinal;
+    };
+    const Caso casos[] = {
+        {"authorised", "D", {1, "Normal", ""}, "135|" + kChaveCupomNativo + "|100|Autorizado|AUTORIZADA||||17/12/2026 10:00:00|123|1|", true, 1, "A"},
+        {"normal mode, still processing", "D", {1, "Normal", ""}, "135|" + kChaveCupomNativo + "|105|Lote em processamento|ENVIADA||||||1|", false, 1, "P"},
+        {"FS-DA registered", "D", {5, "FS-DA", "Sem internet"}, "135|" + kChaveCupomNativo + "|999|Registrada|REGISTRADA||||||1|", true, 1, "P"},
+        {"already processing", "P", {1, "Normal", ""}, "", false, 0, "P"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        manager_.server.Requests.clear();
+        manager_.Substitui("GET", kConsultaEnvioCupomNativo, c.resposta);
+        manager_.Substitui("GET", kConsultaCupomNativo, c.resposta);
+        situacao_ = c.situacaoCupom;
+        tipoEmissao_ = c.forma.codigo;
+        if (!c.envios)
+            dialogs_.Expect(QStringLiteral("Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso tenha NFCe em Processamento."));
+        auto f = TelaCupom();
+        EXPECT_EQ(f->EnviarNFCe(77, fita_, c.forma, teNFCE), c.resultado);
+        EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/envia").size(), c.envios);
+        EXPECT_EQ(situacao_, c.situacaoFinal);
+        if (c.envios) {
+            const QStringList tx2 = envio_nfe_teste::LinhasArquivo(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/envia")[0].body);
+            EXPECT_EQ(tx2.mid(0, 3), (QStringList{"Formato=tx2", "NumLote=40", "INCLUIR"}));
+            EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/envia")[0].Header("cookie"), kCookieCupomNativo);
+        }
+        db_->SetSequence("NORVA_PDV.SQ_NUMERO_LOTE_NFCE", 40);
+    }
+}
+
+// The re-send brings the coupon in line with the manager: authorised there while "P" here
+// writes "A" and is true; unknown there while ignored ("I" with "N") is annulled ("B")
+// without a send; unknown and typed is sent.
+TEST_F(NativoCupom, ResendingReconcilesWithTheManager)
+{
+    ScriptTextoCupom();
+    struct Caso {
+        const char* nome;
+        QString situacao;
+        QString ignorado;
+        QString consulta;
+        bool resultado;
+        int envios;
+        QString situacaoFinal;
+    };
+    const Caso casos[] = {
+        {"authorised at the manager", "P", "S", "135|" + kChaveCupomNativo + "|100|Autorizado|AUTORIZADA||||17/12/2026 10:00:00|123|1|", true, 0, "A"},
+        {"unknown, ignored", "I", "N", "", false, 0, "B"},
+        {"unknown, typed", "D", "S", "", false, 1, "D"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        manager_.server.Requests.clear();
+        manager_.Substitui("GET", kConsultaCupomNativo, c.consulta);
+        manager_.Substitui("GET", kConsultaEnvioCupomNativo, c.consulta);
+        situacao_ = c.situacao;
+        ignorado_ = c.ignorado;
+        auto f = TelaCupom();
+        const size_t antes = db_->Executed().size();
+        EXPECT_EQ(f->ReenviarNFCe(77, fita_, {1, "Normal", ""}, "caixa", teNFCE, 0), c.resultado);
+        EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/envia").size(), c.envios);
+        if (c.situacaoFinal != c.situacao || c.envios) EXPECT_EQ(situacao_, c.situacaoFinal);
+        if (c.situacaoFinal == QStringLiteral("B")) {
+            EXPECT_TRUE(Escreveu(QStringLiteral("SET SITUACAO = 'B'"), antes));
+            EXPECT_TRUE(fita_->Lines().Text().contains(QStringLiteral("Documento Não encontrado. Cupom foi ANULADA")));
+        }
+        if (c.situacaoFinal == QStringLiteral("A"))
+            EXPECT_EQ(db_->FindLast("SET SITUACAO = 'A'")->Param("PROTOCOLO").ToString(), "135");
+        db_->SetSequence("NORVA_PDV.SQ_NUMERO_LOTE_NFCE", 40);
+    }
+}
+
+// A resolve whose request gets no answer leaves the coupon in processing and at the
+// manager; a manager's refusal discards it and takes it back to typing.
+TEST_F(NativoCupom, AResolveWithoutAnAnswerLeavesTheCouponPending)
+{
+    manager_.Substitui("GET", kConsultaCupomNativo, "135|" + kChaveCupomNativo + "|105|Lote em processamento|P||||||1|");
+    manager_.Responde("POST", "/ManagerAPIWeb/nfce/descarta", "OK");
+    situacao_ = QStringLiteral("P");
+    auto f = TelaCupom();
+    // No answer is scripted for the resolve: the manager answers 404.
+    size_t antes = db_->Executed().size();
+    EXPECT_EQ(f->ResolverNFCe(77, kChaveCupomNativo, fita_, teNFCE), QString());
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/resolve").size(), 1);
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/descarta").size(), 0);
+    EXPECT_FALSE(Escreveu(QStringLiteral("SET SITUACAO = 'D'"), antes));
+    EXPECT_EQ(situacao_, "P");
+
+    manager_.Substitui("POST", "/ManagerAPIWeb/nfce/resolve", "EXCEPTION|EspdManNFCeException|Falha");
+    antes = db_->Executed().size();
+    f->ResolverNFCe(77, kChaveCupomNativo, fita_, teNFCE);
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/descarta").size(), 1);
+    EXPECT_TRUE(Escreveu(QStringLiteral("SET SITUACAO = 'D'"), antes));
+}
+
+// A cash closing after the sale refuses the cancellation before the manager is asked:
+// the coupon stays authorised and the transaction is rolled back.
+TEST_F(NativoCupom, ALaterCashClosingKeepsTheCouponAuthorised)
+{
+    db_->OnDataSet("Q_Cancelamento_NFCe").Returns({Col("SITUACAO", ftString, 1), Col("CHAVE_ACESSO", ftString, 44)}, {{"A", kChaveCupomNativo}});
+    db_->OnContaining("SELECT SYSDATE \"Data\" FROM DUAL").Returns({Col("Data", ftDateTime)}, {{Variant(EncodeDate(2026, 12, 17))}});
+    db_->OnContaining("FROM NORVA_PDV.FECHAMENTO F").Returns({Col("QTDE", ftInteger)}, {{1}});
+    manager_.Responde("POST", "/ManagerAPIWeb/nfce/cancela", "135260000077777|135|Evento registrado");
+    situacao_ = QStringLiteral("A");
+    dialogs_.Expect(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado."));
+    auto f = TelaCupom();
+    const size_t antes = db_->Executed().size();
+    EXPECT_THROW(f->CancelarNFCe(77, kChaveCupomNativo, "Desistencia", fita_, "caixa", teNFCE), EAbort);
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/cancela").size(), 0);
+    EXPECT_FALSE(Escreveu(QStringLiteral("SET SITUACAO = 'C'"), antes));
+    EXPECT_EQ(situacao_, "A");
+}
+
+// The print form of the point of sale against the print kind: "E" and "P" print only a
+// second copy (the first one the manager prints by itself), "L" fetches the PDF for both.
+TEST_F(NativoCupom, ThePrintFormsAgainstFirstPrintAndReprint)
+{
+    const QString segundaViaE = QStringLiteral("/ManagerAPIWeb/nfce/imprime?ChaveNota=") + kChaveCupomNativo
+                                + "&Url=0&ModoImpressao=impressora&Impressora=Caixa+1&quantidade=1&TextoLivre=SEGUNDA%20VIA";
+    const QString pdfL = QStringLiteral("/ManagerAPIWeb/nfce/imprime?chavenota=") + kChaveCupomNativo + "&url=1";
+    struct Caso {
+        const char* forma;
+        const char* tipo;
+        QString metodo;
+        QString alvo;  // the one request made; empty: none
+    };
+    const Caso casos[] = {
+        {"E", "I", "", ""},
+        {"E", "R", "GET", segundaViaE},
+        {"P", "I", "", ""},
+        {"P", "R", "POST", "/ManagerAPIWeb/printmanager"},
+        {"L", "I", "GET", pdfL},
+        {"L", "R", "GET", pdfL + "&TextoLivre=SEGUNDA%20VIA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.forma) + c.tipo);
+        manager_.Reinicia();
+        formaImpressao_ = QString::fromLatin1(c.forma);
+        manager_.Responde("GET", segundaViaE, "OK impresso");
+        manager_.Responde("POST", "/ManagerAPIWeb/printmanager", "OK fila");
+        // The PDF's address is refused by the manager: the print stops with its message.
+        manager_.Responde("GET", pdfL, "EXCEPTION|EspdManNFCeException|Sem PDF");
+        manager_.Responde("GET", pdfL + "&TextoLivre=SEGUNDA%20VIA", "EXCEPTION|EspdManNFCeException|Sem PDF");
+        auto f = TelaCupom();
+        manager_.server.Requests.clear();
+        QString resultado;
+        bool falhou = false;
+        try {
+            resultado = f->ImprimirNFe_NFCeManagerEdoc(QStringLiteral("77"), kChaveCupomNativo, teNFCE, QString::fromLatin1(c.tipo));
+        } catch (const Exception&) {
+            falhou = true;
+        }
+        QStringList pedidos;
+        for (const HttpTestRequest& r : manager_.server.Requests) pedidos << QString::fromLatin1(r.method + " " + r.target);
+        if (c.alvo.isEmpty()) {
+            EXPECT_TRUE(pedidos.isEmpty()) << pedidos.join(", ").toStdString();
+            EXPECT_EQ(resultado, QString());
+            continue;
+        }
+        ASSERT_FALSE(pedidos.isEmpty());
+        EXPECT_EQ(pedidos[0], c.metodo + " " + c.alvo);
+        EXPECT_EQ(falhou, QLatin1String(c.forma) == QLatin1String("L"));
+        if (QLatin1String(c.forma) == QLatin1String("E")) EXPECT_EQ(resultado, "OK impresso");
+        if (QLatin1String(c.forma) == QLatin1String("P")) {
+            EXPECT_EQ(resultado, "OK fila");
+            const QByteArray corpo = manager_.server.Requests[0].body;
+            EXPECT_EQ(envio_nfe_teste::CampoPost(corpo, "chave"), kChaveCupomNativo);
+            EXPECT_EQ(envio_nfe_teste::CampoPost(corpo, "grupo"), "LOJA");
+        }
+    }
+}

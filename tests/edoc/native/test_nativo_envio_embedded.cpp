@@ -1,0 +1,791 @@
+// Sending NF-e on the native screen over the embedded stand-in with its demo data: the
+// demo invoice's TX2 text line for line, and the billed demo load list sent from the
+// screen with the component this installation has (not available) and with a scripted
+// SEFAZ (authorised).
+#include "edoc/common/IImplementsEdoc.h"
+#include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/common/U_TX2.h"
+#include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/common/U_Inutilizacao_eDoc.h"
+#include "platform/core/Application.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/db/Db.h"
+#include "platform/db/Query.h"
+#include "platform/edoc/testing/EdocFake.h"
+#include "platform/edoc/nfe/NFeEsquema.h"
+#include "platform/edoc/nfe/NFeProducao.h"
+#include "platform/edoc/testing/RespostasSefaz.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/SqliteFunctions.h"
+#include "platform/embedded/StandIn.h"
+#include "platform/os/Printers.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/testing/GTest.h"
+#include "platform/xml/sig/XmlSignature.h"
+#include "support/Paths.h"
+#include "support/SalvaTela.h"
+#include "tests/support/TestCerts.h"
+#include <QtCore/QFile>
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QWidget>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+class EnvioNativoEmbutido : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        exeAnterior_ = Application->ExeName();
+        Application->ExeName(dir_.filePath(QStringLiteral("norva_host")));
+        tmpAnterior_ = qgetenv("TMPDIR");
+        qputenv("TMPDIR", dir_.path().toLocal8Bit());
+        EmbeddedSql::Session().sysdate = [] { return EncodeDate(2026, 12, 16).value + 10.5 / 24; };
+        StandIn::Install();
+        conn_ = std::make_shared<TEmbeddedConnection>();
+        TConnectParams p;
+        p.DriverName = QStringLiteral("EMBEDDED");
+        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
+        p.UserName = QStringLiteral("NORVA");
+        conn_->Connect(p);
+        db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
+        db_->Handle(conn_);
+        // The demo invoice still in typing, on the billed demo load list.
+        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D', PROTOCOLO = NULL WHERE ID_NOTA_FISCAL = 7000"));
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1 WHERE CODIGO_EMPRESA = 1"));
+    }
+    void TearDown() override
+    {
+        db_.reset();
+        conn_.reset();
+        EmbeddedSql::Session().sysdate = nullptr;
+        Application->ExeName(exeAnterior_);
+        if (tmpAnterior_.isNull()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", tmpAnterior_);
+    }
+    static void Executa(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.ExecSQL();
+    }
+    static Variant Valor(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.Open();
+        return q.IsEmpty() ? Variant() : q.Fields[0].AsVariant();
+    }
+
+    // The demo invoice's TX2 text as the screen builds it, and one field of it.
+    static QStringList TextoDemo(TF_eDoc_Nativo& f)
+    {
+        TNFe nfe;
+        nfe.id_nota = 7000;
+        f.gerarTX2NFe(nfe);
+        return nfe.NFe;
+    }
+    static QString Campo(const QStringList& l, const char* nome) { return valorCampoTX2(l, QString::fromLatin1(nome)); }
+    // The billed demo load list opened on the screen through the dispatcher; `acao` runs
+    // while the screen is shown, the screen goes when it returns.
+    static void NaTelaDoRomaneioDemo(DialogScript& dialogs, const std::function<void(TF_eDoc_Nativo&)>& acao)
+    {
+        ModalScript modal;
+        dialogs.Allow(QStringLiteral("Não foi possível localizar o certificado digital."));
+        dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+        Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
+        Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
+        IImplementsEdoc* tela = nullptr;
+        obterGerenciadorEdoc(0, tela, 1);
+        ASSERT_NE(F_eDoc_Nativo.get(), nullptr);
+        TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+        modal.On("TF_eDoc_Nativo", [&](TForm&) {
+            acao(f);
+            return mrCancel;
+        });
+        tela->gerenciarRomaneio();
+        FreeAndNil(F_eDoc_Nativo);
+    }
+
+    QTemporaryDir dir_;
+    QString exeAnterior_;
+    QByteArray tmpAnterior_;
+    std::shared_ptr<TEmbeddedConnection> conn_;
+    std::unique_ptr<TDatabase> db_;
+    ScopedPrinterService impressoras_;
+};
+
+} // namespace
+
+// The demo invoice's text, built twice: the same every time and as the golden file.
+TEST_F(EnvioNativoEmbutido, TheDemoInvoiceGivesItsTextLineForLine)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.lblAmbiente->Caption(QStringLiteral("Homologação"));
+    TNFe nfe;
+    nfe.id_nota = 7000;
+    f.gerarTX2NFe(nfe);
+    QFile arquivo(SourcePath(QStringLiteral("tests/edoc/native/data/nfe_demo_nativo.tx2")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QStringList esperado = QString::fromUtf8(arquivo.readAll()).trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(nfe.NFe.size(), esperado.size()) << nfe.NFe.join(QLatin1Char('\n')).toStdString();
+    for (int i = 0; i < esperado.size(); ++i) EXPECT_EQ(nfe.NFe[i].toStdString(), esperado[i].toStdString()) << "line " << i + 1;
+    EXPECT_EQ(nfe.chave_acesso, "35261211444777000161550010000015001100015003");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(), textoTX2(nfe.NFe));
+}
+
+// The rules that tell the text apart, each on a variation of the demo invoice.
+TEST_F(EnvioNativoEmbutido, TheTellingRulesOfTheTextOnVariationsOfTheDemo)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.lblAmbiente->Caption(QStringLiteral("Produção"));
+
+    // A foreign recipient: a blank CNPJ_E02, the document as the foreigner's id, destination 3.
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CGC_CPF) VALUES (9100, 'IMPORTADORA DEL SUR', 1, "
+                           "'AR30712345')"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET UF_DEST = 'EX', ID_ENTIDADE_DEST = 9100 WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1"));
+    QStringList l = TextoDemo(f);
+    EXPECT_TRUE(l.contains(QStringLiteral("CNPJ_E02=")));
+    EXPECT_EQ(Campo(l, "idEstrangeiro_E03a"), "30712345");
+    EXPECT_TRUE(Campo(l, "CPF_E03").isNull());
+    EXPECT_EQ(Campo(l, "idDest_B11a"), "3");
+    // Production: the recipient's own name.
+    EXPECT_EQ(Campo(l, "xNome_E04"), "IMPORTADORA DEL SUR");
+
+    // A domestic recipient with a registration that is not exempt, no final consumer.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET UF_DEST = 'SP', CONSUMIDOR_FINAL = 0, INDICADOR_IE_DEST = 1,"
+                           " INSCRICAO_ESTADUAL_DEST = '110.042.490.114', SENHA_CHAVE_ACESSO = 10001500 WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CGC_CPF = '123.456.789-09' WHERE ID_ENTIDADE = 9100"));
+    l = TextoDemo(f);
+    EXPECT_EQ(Campo(l, "indFinal_B25a"), "0");
+    EXPECT_EQ(Campo(l, "IE_E17"), "110042490114");
+    EXPECT_EQ(Campo(l, "CPF_E03"), "12345678909");
+    EXPECT_TRUE(Campo(l, "CNPJ_E02").isNull());
+    EXPECT_EQ(Campo(l, "cNF_B03"), "10001500");
+    // The trailer plate of the load list, cleaned, with its state from the fleet.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET PLACA_REBOQUE = 'abc-1d23', PLACA_REBOQUE2 = NULL WHERE SEQUENCIAL_ROMANEIO = "
+                           "(SELECT SEQUENCIAL_ROMANEIO FROM NORVA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = 7000)"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET PLACA = 'XYZ-9876', UF_PLACA = 'SP' WHERE ID_NOTA_FISCAL = 7000"));
+    l = TextoDemo(f);
+    EXPECT_EQ(Campo(l, "placa_X23"), "ABC1D23");
+    EXPECT_EQ(Campo(l, "placa_X19"), "XYZ9876");
+    EXPECT_EQ(Campo(l, "UF_X20"), "SP");
+
+    // Layout 3.x: the payment indicator, blank EANs and no FCP totals.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '3.10' WHERE CODIGO_EMPRESA = 1"));
+    l = TextoDemo(f);
+    EXPECT_EQ(Campo(l, "versao_A02"), "3.10");
+    EXPECT_EQ(Campo(l, "indPag_B05"), "0");
+    EXPECT_EQ(Campo(l, "cEAN_I03"), "");
+    EXPECT_TRUE(Campo(l, "vFCPST_W06a").isNull());
+    EXPECT_TRUE(Campo(l, "vFCP_W04h").isNull());
+}
+
+// The export and observation fields and the value-only return, on the demo invoice made
+// an automatic export with a branch remark on its order and a container cover value.
+TEST_F(EnvioNativoEmbutido, TheExportObservationAndReturnRulesOnTheDemo)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    QStringList l = TextoDemo(f);
+    EXPECT_TRUE(Campo(l, "UFSaidaPais_ZA02").isNull());
+    EXPECT_TRUE(Campo(l, "xCampo_Z05").isNull());
+
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ORIGEM = 'A', FINALIDADE_EMISSAO = 2, UF_EMBARQUE = 'PR',"
+                           " LOCAL_EMBARQUE = 'PORTO DE PARANAGUA', TIPO_DEVOLUCAO = 'V' WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET CODIGO_NATUREZA_OPERACAO = '7.101', VALOR_COBERTURA_CONTAINER = 1250.5"
+                           " WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.PARAMETROS_EXPORTACAO (CODIGO_EMPRESA, INCLUI_VALOR_CONTAINER_XML) VALUES (1, 1)"));
+    l = TextoDemo(f);
+    EXPECT_EQ(Campo(l, "UFSaidaPais_ZA02"), "PR");
+    EXPECT_EQ(Campo(l, "xLocExporta_ZA03"), "PORTO DE PARANAGUA");
+    EXPECT_FALSE(l.contains(QStringLiteral("UFEmbarq_ZA02="), Qt::CaseInsensitive));
+    EXPECT_EQ(Campo(l, "xCampo_Z05"), "ValorContainer");
+    EXPECT_EQ(Campo(l, "xTexto_Z06"), "1250,50");
+    EXPECT_EQ(Campo(l, "qCom_I10"), "0");
+    EXPECT_EQ(Campo(l, "qTrib_I14"), "0");
+
+    // With the order's branch remark there are two observations; only the first is written.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET OBS_CONT = '  FILIAL CASCAVEL ' WHERE SEQUENCIAL_PEDIDO ="
+                           " (SELECT SEQUENCIAL_PEDIDO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000)"));
+    l = TextoDemo(f);
+    EXPECT_EQ(l.filter(QStringLiteral("xCampo_Z05="), Qt::CaseInsensitive).size(), 1) << l.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(l.filter(QStringLiteral("xTexto_Z06="), Qt::CaseInsensitive).size(), 1);
+
+    // An import declaration through an intermediary, by sea: the third party's state, the
+    // customs expenses and, before the 2023 note, the exporter's document as it is.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET DESPESAS_ADUANEIRAS = 310.4 WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA_DI (ID_ITEM_NOTA, NUMERO_DI, VIA_TRANSPORTE, FORMA_INTERMEDIO, UF_TERCEIRO,"
+                           " DOCUMENTO_EXPORTADOR) SELECT ID_ITEM_NOTA, '2612345678', 1, 2, 'SC', '123.456.789-09'"
+                           " FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000"));
+    l = TextoDemo(f);
+    EXPECT_TRUE(l.contains(QStringLiteral("INCLUIRPARTE=DI")));
+    EXPECT_EQ(Campo(l, "ufTerceiro_I23e"), "SC");
+    EXPECT_EQ(Campo(l, "vAFRMM_I23b"), "310.40");
+    EXPECT_EQ(Campo(l, "cnpj_I23d"), "12345678909");
+    EXPECT_TRUE(Campo(l, "CPF_I23d1").isNull());
+    // Own intermediation (type 1): neither the state nor the document.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA_DI SET FORMA_INTERMEDIO = 1, VIA_TRANSPORTE = 4"));
+    l = TextoDemo(f);
+    EXPECT_TRUE(Campo(l, "ufTerceiro_I23e").isNull());
+    EXPECT_TRUE(Campo(l, "cnpj_I23d").isNull());
+    EXPECT_TRUE(Campo(l, "vAFRMM_I23b").isNull());
+}
+
+// The customer's own codes and the interstate sale to a final consumer, on the demo.
+TEST_F(EnvioNativoEmbutido, TheCustomersCodesAndTheInterstateShareOnTheDemo)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    QStringList l = TextoDemo(f);
+    const QString descricao = Campo(l, "xProd_I04");
+    EXPECT_TRUE(Campo(l, "xPED_I60").isNull());
+    EXPECT_TRUE(Campo(l, "nItemPed_I61").isNull());
+    EXPECT_TRUE(Campo(l, "vICMSUFDest_NA15").isNull());
+
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET PEDIDO_CLIENTE = '  PC-2026-000123456789 ' WHERE SEQUENCIAL_PEDIDO ="
+                           " (SELECT SEQUENCIAL_PEDIDO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000)"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET CODIGO_PRODUTO_CLIENTE = 'CLI-77' WHERE SEQUENCIAL_ITEM_PEDIDO IN"
+                           " (SELECT SEQUENCIAL_ITEM_PEDIDO FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000)"));
+    // Another state, a final consumer without registration: the interstate shares.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET UF_DEST = 'PR', CONSUMIDOR_FINAL = 1, INDICADOR_IE_DEST = 9,"
+                           " VALOR_ICMS_UF_DEST = 42.5, VALOR_FCP_UF_DEST = 8.5, VALOR_ICMS_UF_REMET = 0 WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET VALOR_ICMS_UF_DEST = 42.5, BASE_ICMS_UF_DEST = 500, ALIQUOTA_ICMS_INTER = 12"
+                           " WHERE ID_NOTA_FISCAL = 7000"));
+    l = TextoDemo(f);
+    EXPECT_EQ(Campo(l, "xProd_I04"), QStringLiteral("CLI-77 - ") + descricao);
+    EXPECT_EQ(Campo(l, "xPED_I60"), "PC-2026-0001234");
+    EXPECT_EQ(Campo(l, "nItemPed_I61"), "000001");
+    EXPECT_EQ(Campo(l, "vICMSUFDest_W04e"), "42.50");
+    EXPECT_EQ(Campo(l, "vFCPUFDest_W04c"), "8.50");
+    EXPECT_EQ(Campo(l, "vFCP_W04h"), "0");
+    EXPECT_EQ(Campo(l, "vICMSUFDest_NA15"), "42.50");
+    EXPECT_EQ(Campo(l, "vBCUFDest_NA03"), "500.00");
+    EXPECT_EQ(Campo(l, "pICMSInter_NA09"), "12.00");
+    // The customer's item number when the order line has one.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET CODIGO_ITEM_PEDIDO_CLIENTE = 30 WHERE SEQUENCIAL_ITEM_PEDIDO IN"
+                           " (SELECT SEQUENCIAL_ITEM_PEDIDO FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000)"));
+    // A taxpayer buyer: no interstate shares.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET INDICADOR_IE_DEST = 1, INSCRICAO_ESTADUAL_DEST = '9012345678' WHERE ID_NOTA_FISCAL = 7000"));
+    l = TextoDemo(f);
+    EXPECT_EQ(Campo(l, "nItemPed_I61"), "000030");
+    EXPECT_TRUE(Campo(l, "vICMSUFDest_W04e").isNull());
+    EXPECT_TRUE(Campo(l, "vICMSUFDest_NA15").isNull());
+}
+
+// In the installation that invoices products tallied by shipped quantity by the box, the
+// demo item goes in boxes of 12 with the product's valid GTIN-14.
+TEST_F(EnvioNativoEmbutido, BoxedProductsOfThatInstallationGoInBoxes)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    const QString produto = QStringLiteral("(SELECT SEQUENCIAL_PRODUTO FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000)");
+    const double quantidade = Valor(QStringLiteral("SELECT QUANTIDADE FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000")).ToDouble();
+    const double preco = Valor(QStringLiteral("SELECT VALOR_UNITARIO FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000")).ToDouble();
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET APURACAO_QUANTIDADE_EXPEDIDA = 1, QUANTIDADE_EMBALAGEM = 12 WHERE SEQUENCIAL_PRODUTO = ")
+            + produto);
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO_EAN (SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, CODIGO_EAN, PADRAO_CODIGO_BARRA)"
+                           " SELECT SEQUENCIAL_PRODUTO, 1, '17891234567892', '14' FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000"));
+    QStringList l = TextoDemo(f);
+    EXPECT_NE(Campo(l, "uCom_I09"), "CX") << "only in that installation";
+    Executa(QStringLiteral("INSERT INTO NORVA.PARAMETERS (NAME) VALUES ('OSTRANE')"));
+    l = TextoDemo(f);
+    EXPECT_EQ(Campo(l, "cEAN_I03"), "17891234567892");
+    EXPECT_EQ(Campo(l, "uCom_I09"), "CX");
+    EXPECT_EQ(Campo(l, "qCom_I10"), QString::number(quantidade / 12, 'f', 4));
+    EXPECT_EQ(Campo(l, "vUnCom_I10a"), QString::number(preco * 12, 'f', 10));
+    // A GTIN whose check digit is wrong is not taken.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO_EAN SET CODIGO_EAN = '17891234567891'"));
+    l = TextoDemo(f);
+    EXPECT_NE(Campo(l, "cEAN_I03"), "17891234567891");
+    EXPECT_EQ(Campo(l, "uCom_I09"), "CX");
+}
+
+// The billed demo load list through the dispatcher and "Envia" on the screen: with the
+// component this installation has, its "not available" error in red and the invoice
+// left in processing with its text stored; once more with a scripted SEFAZ, authorised.
+TEST_F(EnvioNativoEmbutido, TheDemoLoadListIsSentFromTheScreen)
+{
+    auto envia = [](const QString& imagem) {
+        DialogScript dialogs;
+        ModalScript modal;
+        dialogs.Allow(QStringLiteral("Não foi possível localizar o certificado digital."));
+        dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+        Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
+        Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
+        IImplementsEdoc* tela = nullptr;
+        obterGerenciadorEdoc(0, tela, 1);
+        EXPECT_NE(F_eDoc_Nativo.get(), nullptr);
+        if (!F_eDoc_Nativo.get()) return QString();
+        TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+        QString log;
+        modal.On("TF_eDoc_Nativo", [&](TForm&) {
+            f.FIntervaloConsultaSefaz = 0;
+            f.b_SelecionarTodosClick(f.b_SelecionarTodos);
+            f.btnEnvia->Click();
+            log = f.RichProgresso->Lines().Text();
+            const TRtfText linhas = f.RichProgresso->Content();
+            for (int i = 0; i < f.RichProgresso->Lines().Count() && size_t(i) < linhas.size(); ++i)
+                if (f.RichProgresso->Lines()[i].contains(QStringLiteral("não está disponível")) && !linhas[size_t(i)].empty())
+                    EXPECT_EQ(linhas[size_t(i)][0].Color, clRed);
+            Application->ProcessMessages();
+            EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), imagem));
+            return mrCancel;
+        });
+        tela->gerenciarRomaneio();
+        FreeAndNil(F_eDoc_Nativo);
+        return log;
+    };
+    auto situacao = [] { return Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(); };
+
+    const QString instalado = envia(QStringLiteral("edoc_nativo_envio_indisponivel.png"));
+    EXPECT_TRUE(instalado.contains(QStringLiteral("não está disponível nesta instalação"))) << instalado.toStdString();
+    EXPECT_TRUE(instalado.contains(QStringLiteral("1500 adicionado ao lote."))) << instalado.toStdString();
+    EXPECT_EQ(situacao(), "P");
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000"))
+                    .ToString()
+                    .startsWith(QStringLiteral("INCLUIR\r\nVERSAO_A02=4.00")));
+
+    // The invoice left in processing goes back to typing for a new send (the resolve would
+    // consult SEFAZ, which the scripted one below answers).
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 7000"));
+    ScopedEdocFake sefaz;
+    const QString chave = QStringLiteral("35261211444777000161550010000015001100015003");
+    TProtocoloSefaz p;
+    p.chave = chave;
+    p.nProt = QStringLiteral("135260000999888");
+    sefaz.Responde(QStringLiteral("StatusDoServico"), RespostaStatusServico(TDocumentoSefaz::dsNFe));
+    sefaz.Responde(QStringLiteral("EnviarNF"), RespostaLoteRecebido(QStringLiteral("351000000000321")));
+    sefaz.Responde(QStringLiteral("ConsultarRecibo"), RespostaReciboProcessado(QStringLiteral("351000000000321"), {p}));
+    auto relogio = std::make_shared<FakeClock>(TDateTime(46372.5));
+    ScopedClock instalado2(relogio);
+    const QString autorizado = envia(QStringLiteral("edoc_nativo_envio_autorizado.png"));
+    EXPECT_EQ(situacao(), "A") << autorizado.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NUMERO_PROTOCOLO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
+              "135260000999888");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NUMERO_RECIBO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
+              "351000000000321");
+    EXPECT_EQ(relogio->SleptMs(), 5000);
+}
+
+// "Desfazer Faturamento" on the billed demo load list: the package takes its generated
+// invoice back, the retained ICMS-ST units it used go back to the other invoice of the
+// same purchase item (100 bought, 30 here, 50 there: 50 left) and its control rows go.
+TEST_F(EnvioNativoEmbutido, UndoingTheDemoLoadListsBillingGivesTheRetainedUnitsBack)
+{
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE)"
+                           " VALUES (88001, 880, 55, 100)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_SAIDA,"
+                           " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) VALUES (9001, 5000, 880, 55, 30, 70)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_SAIDA,"
+                           " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) VALUES (9002, 5999, 880, 55, 50, 20)"));
+    DialogScript dialogs;
+    dialogs.Expect(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mrYes);
+    dialogs.Expect(QStringLiteral("Processamento Concluído!"));
+    NaTelaDoRomaneioDemo(dialogs, [](TF_eDoc_Nativo& f) {
+        f.b_SelecionarTodosClick(f.b_SelecionarTodos);
+        f.btnDesfazer->Click();
+        EXPECT_TRUE(f.btnEnvia->Enabled());
+    });
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).ToInt() == 0);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).ToInt(), 0);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT UNIDADES_DISPONIVEIS FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE ID_CONTROLE_ICMSST_RETIDO = 9002"))
+                  .ToDouble(),
+              50.0);
+}
+
+// An undo the package refuses (the invoice was printed) rolls its row back whole: the
+// retained ICMS-ST control is as it was, the error reaches the caller and the buttons
+// are enabled again.
+TEST_F(EnvioNativoEmbutido, ARefusedUndoLeavesItsRowAsItWas)
+{
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE)"
+                           " VALUES (88001, 880, 55, 100)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_SAIDA,"
+                           " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) VALUES (9001, 5000, 880, 55, 30, 70)"));
+    DialogScript dialogs;
+    dialogs.Expect(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mrYes);
+    QString erro;
+    NaTelaDoRomaneioDemo(dialogs, [&erro](TF_eDoc_Nativo& f) {
+        f.b_SelecionarTodosClick(f.b_SelecionarTodos);
+        try {
+            f.btnDesfazerClick(f.btnDesfazer);
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+        EXPECT_TRUE(f.btnEnvia->Enabled());
+    });
+    EXPECT_TRUE(erro.contains(QStringLiteral("impressa"))) << erro.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).ToInt(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT UNIDADES_DISPONIVEIS FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE ID_CONTROLE_ICMSST_RETIDO = 9001"))
+                  .ToDouble(),
+              70.0);
+}
+
+// The referenced documents of the demo invoice, each kind on its own: the Nref parts the
+// text gets, in the order of the queries, with the fields of the document's model.
+TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.lblAmbiente->Caption(QStringLiteral("Homologação"));
+    const QString chave = QStringLiteral("35261111444777000161550010000014001100014007");
+    const QString chaveCancelada = QStringLiteral("35261111444777000161550010000013001100013001");
+    // The cancelled invoice is one of ours.
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO) VALUES (7990, 1, 'C', '")
+            + chaveCancelada + QStringLiteral("')"));
+    auto partesNref = [&f] {
+        TNFe nfe;
+        nfe.id_nota = 7000;
+        f.gerarTX2NFe(nfe);
+        QStringList partes;
+        QStringList atual;
+        bool dentro = false;
+        for (const QString& linha : nfe.NFe) {
+            if (linha == QStringLiteral("INCLUIRPARTE=Nref")) { dentro = true; atual.clear(); }
+            else if (linha == QStringLiteral("SALVARPARTE=Nref")) { dentro = false; partes << atual.join(QLatin1Char(' ')); }
+            else if (dentro) atual << linha;
+        }
+        return partes;
+    };
+    // The database gives the names in upper case, as the field names of the other groups.
+    auto maiusculas = [](QStringList l) {
+        for (QString& s : l) s = s.toUpper();
+        return l;
+    };
+    auto referencia = [](int id, const char* tipo, const QString& colunas, const QString& valores) {
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL_REFERENCIA (ID_NOTA_FISCAL_REFERENCIA, ID_NOTA_FISCAL, TIPO_REFERENCIA")
+                + colunas + QStringLiteral(") VALUES (") + QString::number(id) + QStringLiteral(", 7000, '") + QString::fromLatin1(tipo)
+                + QStringLiteral("'") + valores + QStringLiteral(")"));
+    };
+    struct Caso {
+        const char* nome;
+        int finalidade;
+        std::function<void()> prepara;
+        QStringList esperado;
+    };
+    const QString papel = QStringLiteral(", CODIGO_UF, ANO_MES, CPF_CNPJ, INSCRICAO_ESTADUAL, MODELO, SERIE, NUMERO");
+    const Caso casos[] = {
+        {"a returned NF-e by its key", 4, [&] { referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'")); },
+         {QStringLiteral("refNFe_BA02=") + chave}},
+        {"a cancelled NF-e is left out", 4,
+         [&] { referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chaveCancelada + QStringLiteral("'")); }, {}},
+        {"a model-1 invoice complemented", 2,
+         [&] { referencia(1, "DV", papel, QStringLiteral(", '35', '2611', '11.444.777/0001-61', '110042490114', '01', 1, 4321")); },
+         {QStringLiteral("cUF_BA04=35 AAMM_BA05=2611 CNPJ_BA06=11444777000161 mod_BA07=01 serie_BA08=1 nNF_BA09=4321")}},
+        // A model-1 invoice is referenced only by a complement or an adjustment.
+        {"a model-1 invoice on a return", 4,
+         [&] { referencia(1, "DV", papel, QStringLiteral(", '35', '2611', '11.444.777/0001-61', '110042490114', '01', 1, 4321")); },
+         {QString()}},
+        {"a producer's invoice complemented", 3,
+         [&] { referencia(1, "DV", papel, QStringLiteral(", '35', '2610', '123.456.789-09', NULL, '04', 2, 77")); },
+         {QStringLiteral("cUF_BA11=35 AAMM_BA12=2610 CPF_BA14=12345678909 IE_BA15=ISENTO mod_BA16=04 serie_BA17=2 nNF_BA18=77")}},
+        {"a CT-e on a return", 4,
+         [&] { referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO, MODELO"), QStringLiteral(", '") + chave + QStringLiteral("', '57'")); },
+         {QStringLiteral("refCTe_BA19=") + chave}},
+        {"an ECF coupon returned", 4,
+         [&] { referencia(1, "DV", QStringLiteral(", MODELO, SERIE, NUMERO"), QStringLiteral(", '2D', 5, 123456")); },
+         {QStringLiteral("mod_BA21=2D nECF_BA22=005 nCOO_BA23=123456")}},
+        {"an NFC-e coupon returned", 4,
+         [&] { referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO, MODELO"), QStringLiteral(", '") + chave + QStringLiteral("', '65'")); },
+         {QStringLiteral("refNFe_BA02=") + chave}},
+        {"a producer's invoice without a key, then one with a key", 1,
+         [&] {
+             referencia(1, "NP", papel, QStringLiteral(", '35', '2610', '123.456.789-09', '12345', '04', 2, 77"));
+             referencia(2, "NP", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'"));
+         },
+         {QStringLiteral("cUF_BA11=35 AAMM_BA12=2610 CPF_BA14=12345678909 IE_BA15=12345 mod_BA16=04 serie_BA17=2 nNF_BA18=77"),
+          QStringLiteral("REFNFE_BA02=") + chave}},
+        // An entry's document already referenced as returned is not referenced twice;
+        // the outgoing documents come after the returns.
+        {"entry and outgoing documents", 4,
+         [&] {
+             referencia(1, "SD", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chaveCancelada.left(43) + QStringLiteral("9'"));
+             referencia(2, "ED", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'"));
+             referencia(3, "DV", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'"));
+         },
+         {QStringLiteral("refNFe_BA02=") + chave, QStringLiteral("refNFe_BA02=") + chaveCancelada.left(43) + QStringLiteral("9")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA"));
+        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET FINALIDADE_EMISSAO = ") + QString::number(c.finalidade)
+                + QStringLiteral(" WHERE ID_NOTA_FISCAL = 7000"));
+        c.prepara();
+        EXPECT_EQ(partesNref(), maiusculas(c.esperado));
+    }
+
+    // Layout 2.00 writes the earlier names.
+    Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '2.00' WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET FINALIDADE_EMISSAO = 2 WHERE ID_NOTA_FISCAL = 7000"));
+    referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'"));
+    referencia(2, "DV", papel, QStringLiteral(", '35', '2611', '11.444.777/0001-61', '110042490114', '01', 1, 4321"));
+    EXPECT_EQ(partesNref(), maiusculas({QStringLiteral("refNFe_B13=") + chave,
+                                        QStringLiteral("cUF_B15=35 AAMM_B16=2611 CNPJ_B17=11444777000161 mod_B18=01 serie_B19=1 nNF_B20=4321")}));
+}
+
+// The taxes of the demo invoice's item by its ICMS tag, on layout 4.00 and 3.10: the
+// fields each case writes, and those it must not.
+TEST_F(EnvioNativoEmbutido, TheItemsTaxFieldsFollowItsTagAndLayout)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.lblAmbiente->Caption(QStringLiteral("Homologação"));
+    // Technical note 2023.004 1.11 is in force for the demo company in homologation.
+    Executa(QStringLiteral("INSERT INTO NORVA_PDV.VIGENCIA_NOTA_TECNICA (CODIGO, CODIGO_EMPRESA, MODELO, VERSAO, AMBIENTE, DATA_VIGENCIA) "
+                           "VALUES ('2023.004', 1, '55', 1.11, 'H', TO_DATE('01/04/2024', 'DD/MM/YYYY'))"));
+    auto item = [&f] {
+        TNFe nfe;
+        nfe.id_nota = 7000;
+        f.gerarTX2NFe(nfe);
+        const int de = nfe.NFe.indexOf(QStringLiteral("INCLUIRITEM")), ate = nfe.NFe.indexOf(QStringLiteral("SALVARITEM"));
+        return nfe.NFe.mid(de + 1, ate - de - 1);
+    };
+    struct Caso {
+        const char* nome;
+        const char* versao;
+        const char* ajuste; // the item's columns
+        QStringList presentes;
+        QStringList ausentes;
+    };
+    const char* const icms10 = "ICMS_CST = '010', BASE_ICMS = 100, ALIQUOTA_ICMS = 18, VALOR_ICMS = 18, PERC_FCP = 2, BASE_FCP = 100,"
+                               " VALOR_FCP = 2, BASE_FCPST = 120, PERC_FCPST = 2, VALOR_FCPST = 2.4, MODALIDADE_ICMS_ST = 4,"
+                               " MARGEM_LUCRO = 30, BASE_CALCULO_ST = 130, ALIQUOTA_ICMS_ST = 18, VALOR_ICMS_ST = 5.4";
+    const Caso casos[] = {
+        {"ST with FCP on 4.00: rates and values net of the FCP", "4.00", icms10,
+         {"MODBC_N13=3", "VBC_N15=100.00", "PICMS_N16=16.0000", "VICMS_N17=16.00", "VBCFCP_N17A=100.00", "PFCP_N17B=2.0000",
+          "VFCP_N17C=2.00", "VBCFCPST_N23A=120.00", "PFCPST_N23B=2.0000", "VFCPST_N23D=2.40", "MODBCST_N18=4", "PMVAST_N19=30.0000",
+          "VBCST_N21=130.00", "PICMSST_N22=16.0000", "VICMSST_N23=3.00"},
+         {}},
+        {"the same on 3.10: as stored, no FCP, no margin", "3.10", icms10,
+         {"PICMS_N16=18.0000", "VICMS_N17=18.00", "PICMSST_N22=18.0000", "VICMSST_N23=5.40"},
+         {"VBCFCP_N17A", "PFCP_N17B", "VFCP_N17C", "VBCFCPST_N23A", "PMVAST_N19"}},
+        {"no ICMS base mode for CST 40; a desoneration of reason 7 is deducted", "4.00",
+         "ICMS_CST = '040', VALOR_DESONERACAO_ICMS = 10, MOTIVO_DESONERACAO_ICMS = 7",
+         {"VICMSDESON_N28A=10.00", "MOTDESICMS_N28=7", "INDDEDUZDESON_N28B=1"},
+         {"MODBC_N13", "VBC_N15", "VICMSDESON_N27A"}},
+        {"on 3.10 the desoneration goes to its earlier field", "3.10",
+         "ICMS_CST = '040', VALOR_DESONERACAO_ICMS = 10, MOTIVO_DESONERACAO_ICMS = 7",
+         {"VICMSDESON_N27A=10.00", "MOTDESICMS_N28=7"}, {"VICMSDESON_N28A", "INDDEDUZDESON_N28B"}},
+        {"retained ST of CST 60, zeros where nothing is stored", "4.00", "ICMS_CST = '060', BASE_ICMS_ST_RETIDO = 80, VALOR_ICMS_ST_RETIDO = 4",
+         {"VBCSTRET_N26=80.00", "VICMSSTRET_N27=4.00", "VBCSTDEST_N31=0.00", "VICMSSTDEST_N32=0.00"}, {"MODBC_N13", "PST_N26A"}},
+        {"the deferral of CST 51", "4.00",
+         "ICMS_CST = '051', BASE_ICMS = 100, ALIQUOTA_ICMS = 18, VALOR_ICMS = 6, VALOR_ICMS_OPERACAO = 18, PERC_DIFERIMENTO = 66.6667,"
+         " VALOR_ICMS_DIFERIDO = 12",
+         {"VICMSOP_N16A=18.00", "PDIF_N16B=66.6667", "VICMSDIF_N16C=12.00", "VBC_N15=100.00"}, {"CBENEFRBC_N14A"}},
+        {"PIS and COFINS taxed by value, IPI of tag 07", "4.00",
+         "PIS_CST = '01', BASE_PIS = 3145, ALIQUOTA_PIS = 1.65, VALOR_PIS = 51.89, COFINS_CST = '01', BASE_COFINS = 3145,"
+         " ALIQUOTA_COFINS = 7.6, VALOR_COFINS = 239.02, TAG_IPI = '07', IPI_CST = '50', CODIGO_ENQUADRAMENTO_IPI = '99', BASE_IPI = 3145,"
+         " ALIQUOTA_IPI = 5, VALOR_IPI = 157.25",
+         {"CST_Q06=01", "VBC_Q07=3145.00", "PPIS_Q08=1.6500", "VPIS_Q09=51.89", "VCOFINS_S11=239.02", "CENQ_O06=099", "CST_O09=50",
+          "VIPI_O14=157.25"},
+         {"QBCPROD_Q10"}},
+        {"PIS by quantity (CST 03)", "4.00", "PIS_CST = '03', VALOR_PIS = 1.25",
+         {"QBCPROD_Q10=50.0000", "VALIQPROD_Q11=1.2500", "VPIS_Q09=1.25"}, {"VBC_Q07", "PPIS_Q08"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '") + QString::fromLatin1(c.versao)
+                + QStringLiteral("' WHERE CODIGO_EMPRESA = 1"));
+        Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET ") + QString::fromLatin1(c.ajuste) + QStringLiteral(" WHERE ID_ITEM_NOTA = 6999"));
+        const QStringList l = item();
+        for (const QString& linha : c.presentes) EXPECT_TRUE(l.contains(linha)) << linha.toStdString() << "\n" << l.join(QLatin1Char('\n')).toStdString();
+        for (const QString& nome : c.ausentes) EXPECT_TRUE(valorCampoTX2(l, nome).isNull()) << nome.toStdString();
+        // Back to the demo item for the next case.
+        Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET ICMS_CST = '000', BASE_ICMS = NULL, ALIQUOTA_ICMS = NULL, VALOR_ICMS = NULL,"
+                               " PERC_FCP = NULL, BASE_FCP = NULL, VALOR_FCP = NULL, BASE_FCPST = NULL, PERC_FCPST = NULL, VALOR_FCPST = NULL,"
+                               " MODALIDADE_ICMS_ST = NULL, MARGEM_LUCRO = NULL, BASE_CALCULO_ST = NULL, ALIQUOTA_ICMS_ST = NULL, VALOR_ICMS_ST = NULL,"
+                               " VALOR_DESONERACAO_ICMS = NULL, MOTIVO_DESONERACAO_ICMS = NULL, BASE_ICMS_ST_RETIDO = NULL, VALOR_ICMS_ST_RETIDO = NULL,"
+                               " VALOR_ICMS_OPERACAO = NULL, PERC_DIFERIMENTO = NULL, VALOR_ICMS_DIFERIDO = NULL, PIS_CST = NULL, BASE_PIS = NULL,"
+                               " ALIQUOTA_PIS = NULL, VALOR_PIS = NULL, COFINS_CST = NULL, BASE_COFINS = NULL, ALIQUOTA_COFINS = NULL,"
+                               " VALOR_COFINS = NULL, TAG_IPI = NULL, IPI_CST = NULL, CODIGO_ENQUADRAMENTO_IPI = NULL, BASE_IPI = NULL,"
+                               " ALIQUOTA_IPI = NULL, VALOR_IPI = NULL WHERE ID_ITEM_NOTA = 6999"));
+    }
+
+    // The interstate sale to a final consumer without registration carries no item FCP.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '4.00' WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET ") + QString::fromLatin1(icms10) + QStringLiteral(" WHERE ID_ITEM_NOTA = 6999"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET CONSUMIDOR_FINAL = 1, INDICADOR_IE_DEST = 9, UF_DEST = 'MG' WHERE ID_NOTA_FISCAL = 7000"));
+    const QStringList l = item();
+    EXPECT_TRUE(valorCampoTX2(l, QStringLiteral("vFCP_N17c")).isNull());
+    EXPECT_EQ(valorCampoTX2(l, QStringLiteral("pICMS_N16")), "16.0000");
+}
+
+// After a send: the pallet voucher of a pallet-controlled invoice shows its four copies,
+// and the company's trip-monitoring integration of layout 'T' is reached; neither for
+// an invoice or company without them.
+TEST_F(EnvioNativoEmbutido, TheSendsFollowUpsShowThePalletVoucherAndReachMonitoring)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    int previas = 0;
+    QStringList vias;
+    modal.On(QStringLiteral("TF_Preview"), [&](TForm&) {
+        ++previas;
+        vias.clear();
+        for (f.Q_ValePallet->First(); !f.Q_ValePallet->Eof(); f.Q_ValePallet->Next())
+            vias << f.Q_ValePallet->FieldByName(QStringLiteral("VIA")).AsString() + QLatin1Char('|')
+                        + f.Q_ValePallet->FieldByName(QStringLiteral("QUANTIDADE_PALLET")).AsString();
+        return mrOk;
+    });
+    // Without pallet control nothing is shown.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET QUANTIDADE_PALLET = 3 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    f.mostrarValePallet(7000);
+    EXPECT_EQ(previas, 0);
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ATIVAR_CONTROLE_PALLET = 1 WHERE CODIGO_EMPRESA = 1"));
+    f.mostrarValePallet(7000);
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(vias, (QStringList{QStringLiteral("1º Via: Cliente|3"), QStringLiteral("2º Via: Cliente|3"),
+                                 QStringLiteral("1º Via: Transportadora|3"), QStringLiteral("2º Via: Transportadora|3")}));
+    // A cancelled invoice has no voucher.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = 7000"));
+    f.mostrarValePallet(7000);
+    EXPECT_EQ(previas, 1);
+
+    auto log = [&f] { return f.RichProgresso->Lines().Text(); };
+    // The demo load list handed to the screen, its invoice issued; the company has no
+    // monitoring service address, which the integration form reports.
+    const double romaneio = Valor(QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM NORVA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = 7000")).ToDouble();
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_ROMANEIO = %1").arg(romaneio, 0, 'f', 0));
+    Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, %1)").arg(romaneio, 0, 'f', 0));
+    const QString integracao = QStringLiteral("Erro: URL do webservice não está parametrizado!");
+    f.vCodigoEmpresa = 1;
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R' WHERE CODIGO_EMPRESA = 1"));
+    f.monitorarViagemPosEnvio();
+    EXPECT_FALSE(log().contains(QStringLiteral("Iniciando Integração"))) << log().toStdString();
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T' WHERE CODIGO_EMPRESA = 1"));
+    f.monitorarViagemPosEnvio();
+    EXPECT_TRUE(log().contains(QStringLiteral("Iniciando Integração"))) << log().toStdString();
+    EXPECT_TRUE(log().contains(integracao)) << log().toStdString();
+}
+
+// Voiding on the NF-e and NFS-e tabs opens the voiding form, told the kind of its tab.
+TEST_F(EnvioNativoEmbutido, VoidingOnTheNFeAndNFSeTabsOpensTheVoidingFormOfItsKind)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    for (const bool servico : {false, true}) {
+        SCOPED_TRACE(servico ? "NFS-e" : "NF-e");
+        for (TTabSheet* t : {f.TabSheetNFe, f.TabSheetCTe, f.TabSheetNFSe, f.TabSheetRomaneio, f.TabSheetOrdemCompra, f.TabSheetViagem,
+                             f.TabSheetMDFe})
+            t->TabVisible(t == (servico ? f.TabSheetNFSe : f.TabSheetNFe));
+        f.PageControl1->ActivePage(servico ? f.TabSheetNFSe : f.TabSheetNFe);
+        double tipo = -1;
+        modal.On(QStringLiteral("TF_Inutilizacao_eDoc"), [&tipo](TForm&) {
+            tipo = TF_Inutilizacao_eDoc::TipoInutilizacao();
+            return mrCancel;
+        });
+        f.btnInutilizaClick(f.btnInutiliza);
+        EXPECT_EQ(tipo, servico ? 1 : 0);
+    }
+}
+
+// The demo invoice authorised and then cancelled on the screen: the event through the
+// scripted component, the consultation that says cancelled, the database's cancellation
+// and the marking, all on the stand-in.
+TEST_F(EnvioNativoEmbutido, TheAuthorisedDemoInvoiceIsCancelled)
+{
+    const QString chave = Valor(QStringLiteral("SELECT CHAVE_ACESSO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString();
+    ASSERT_EQ(chave.size(), 44) << chave.toStdString();
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A', NUMERO_PROTOCOLO = '135260000012345' WHERE ID_NOTA_FISCAL = 7000"));
+    ScopedEdocFake sefaz;
+    sefaz.Responde(QStringLiteral("CancelarNFeEvento"), RespostaEvento(TDocumentoSefaz::dsNFe, chave, QStringLiteral("135260000099999")));
+    sefaz.Responde(QStringLiteral("ConsultarNF"),
+                   RespostaConsultaCancelada(TDocumentoSefaz::dsNFe, {chave, "100", "Autorizado o uso da NF-e", "135260000012345"},
+                                             QStringLiteral("135260000099999"), QStringLiteral("2026-12-16T11:00:00-03:00")))
+        .Grava(chave + QStringLiteral("-caneve.xml"), QStringLiteral("<procEventoNFe>cancelada</procEventoNFe>"));
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.spdNFe->DiretorioXmlDestinatario = dir_.filePath(QStringLiteral("xml"));
+    f.abrirParametros();
+    EXPECT_FALSE(f.VerificaBO(7000));
+    f.dadosCancelamento(QStringLiteral("Pedido faturado para o cliente errado"), QStringLiteral("D"), 0, 0, 0, true);
+    f.CancelarNFe(7000);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(), QStringLiteral("C"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NUMERO_PROTOCOLO_CANCELAMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
+              QStringLiteral("135260000099999"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT XML_CANCELAMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
+              QStringLiteral("<procEventoNFe>cancelada</procEventoNFe>"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT JUSTIFICATIVA_CANCELAMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
+              QStringLiteral("Pedido faturado para o cliente errado"));
+    EXPECT_FALSE(f.verificaMDFeVinculado(0, 7000));
+}
+
+// The demo invoice grown to 990 items (copies of its item), its text as the screen writes
+// it, made into the NF-e by the production component with a certificate made here and
+// signed: the signed note is valid by the schema and by its signature, with the demo's
+// key and all its items.
+TEST_F(EnvioNativoEmbutido, TheScreensTextOfA990ItemInvoiceBecomesASignedValidNote)
+{
+    constexpr int kItens = 990;
+    // What the demo leaves blank and an issued note needs: the cities, the recipient and
+    // its address, the tax regime, the issuing program's version and the item's unit.
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CGC_CPF) VALUES (9100, 'MERCADO BOM PRECO LTDA', 1,"
+                           " '33.000.167/0001-01')"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET CODIGO_MUNICIPIO_EMITENTE = '3543402', ID_ENTIDADE_DEST = 9100,"
+                           " ENDERECO_DEST = 'AV PRESIDENTE VARGAS', NUMERO_ENDERECO_DEST = '1200', BAIRRO_DEST = 'JARDIM AMERICA',"
+                           " CODIGO_MUNICIPIO_DEST = '3543402', CEP_DEST = '14020-260' WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET REGIME_TRIBUTARIO = 3 WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_PROCEDIMENTO = 'NORVA 4.0' WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET UNIDADE_MEDIDA = 'KG' WHERE ID_ITEM_NOTA = 6999"));
+    // The items double until there are kItens: item n is row 6998 + n.
+    for (int k = 1; k < kItens; k *= 2)
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_TOTAL, NUMERO_ITEM,"
+                               " CFOP, VALOR_UNITARIO, ICMS_CST, SEQUENCIAL_ITEM_PEDIDO, MODALIDADE_ICMS, UNIDADE_MEDIDA) SELECT ID_ITEM_NOTA + %1,"
+                               " ID_NOTA_FISCAL, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_TOTAL, NUMERO_ITEM + %1, CFOP, VALOR_UNITARIO, ICMS_CST,"
+                               " SEQUENCIAL_ITEM_PEDIDO, MODALIDADE_ICMS, UNIDADE_MEDIDA FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000"
+                               " AND NUMERO_ITEM <= %2")
+                    .arg(k)
+                    .arg(kItens - k));
+    const QString pasta = dir_.path();
+    QString erro = TestCerts::RunOpenssl(pasta, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "a1.key", "-out", "a1.crt", "-days",
+                                                 "2", "-subj", "/CN=FRIGORIFICO VALE DO CAPIM LTDA:11444777000161"});
+    if (erro.isEmpty())
+        erro = TestCerts::RunOpenssl(pasta, {"pkcs12", "-export", "-in", "a1.crt", "-inkey", "a1.key", "-out", "a1.pfx", "-passout", "pass:cert1234"});
+    if (!erro.isEmpty()) GTEST_SKIP() << erro.toStdString();
+
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.lblAmbiente->Caption(QStringLiteral("Homologação"));
+    TNFe nfe;
+    nfe.id_nota = 7000;
+    f.gerarTX2NFe(nfe);
+    ASSERT_EQ(nfe.NFe.count(QStringLiteral("INCLUIRITEM")), kItens);
+
+    ScopedImplementacaoEdoc producao(ImplementacaoEdocProducao());
+    TspdNFe componente;
+    componente.CNPJ = QStringLiteral("11444777000161");
+    componente.UF = QStringLiteral("SP");
+    componente.Ambiente = TAmbiente::akHomologacao;
+    componente.CaminhoCertificado = dir_.filePath(QStringLiteral("a1.pfx"));
+    componente.SenhaCertificado = QStringLiteral("cert1234");
+    QString xml, assinada;
+    try {
+        componente.ConverterLoteParaXml(textoTX2(nfe.NFe), TLoteKind::lkTXTDataSet, xml, true, TVersaoManual::pl_009n);
+        componente.AssinarNota(xml, assinada);
+    } catch (const EspdComponentException& e) {
+        FAIL() << e.Message().toStdString();
+    }
+    const auto erros = TEsquemasNFe::Da(QString()).ValidaTexto(assinada, QStringLiteral("nfe_v4.00.xsd"));
+    EXPECT_TRUE(erros.empty()) << TextoErrosEsquemaNFe(erros).toStdString();
+    const TXmlVerifyResult assinatura = VerifyXmlSignature(assinada, {dir_.filePath(QStringLiteral("a1.crt"))});
+    EXPECT_TRUE(assinatura.Valid) << assinatura.Reason.toStdString();
+    EXPECT_EQ(assinatura.ReferenceIds, QStringList{QStringLiteral("NFe") + nfe.chave_acesso});
+    EXPECT_EQ(nfe.chave_acesso, QStringLiteral("35261211444777000161550010000015001100015003"));
+    EXPECT_TRUE(assinada.contains(QStringLiteral("Id=\"NFe") + nfe.chave_acesso + QStringLiteral("\"")));
+    EXPECT_EQ(assinada.count(QStringLiteral("<det nItem=")), kItens);
+    EXPECT_TRUE(assinada.contains(QStringLiteral("<det nItem=\"%1\">").arg(kItens)));
+}

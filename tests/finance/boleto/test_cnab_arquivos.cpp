@@ -1,0 +1,684 @@
+// The bank files: remittances against their golden files, the refusals of what a
+// layout cannot carry, the readers of good and malformed returns, and the batch's
+// driver (files on disk) and report.
+#include "CnabFixtures.h"
+#include "finance/boleto/cnab/gbCnabBancos.h"
+#include "finance/boleto/gbBancoRegras.h"
+#include "platform/core/Exceptions.h"
+#include "support/Paths.h"
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+using cnabteste::Preparar;
+using cnabteste::Registro;
+using cnabteste::Titulo;
+
+QByteArray Bytes(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("(missing " + caminho.toUtf8() + ")");
+    return f.readAll();
+}
+
+void Gravar(const QString& caminho, const QByteArray& bytes)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray Crlf(const QStringList& linhas)
+{
+    QByteArray b;
+    for (const QString& l : linhas) b += l.toLatin1() + "\r\n";
+    return b;
+}
+
+QString CaminhoGolden(const char* nome) { return SourcePath(QStringLiteral("tests/finance/boleto/cnab/") + QLatin1String(nome)); }
+
+// The message of what the call raises; empty when it raises nothing.
+QString Erro(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+// ---- remittances -----------------------------------------------------------------------
+
+struct Golden {
+    const char* arquivo;
+    const char* banco;
+    TLayoutArquivo layout;
+    TTipoMovimento movimento;
+};
+
+class CnabRemessaGolden : public ::testing::TestWithParam<Golden> {};
+
+TEST_P(CnabRemessaGolden, ArquivoGravadoIgualAoEsperado)
+{
+    const Golden& g = GetParam();
+    QTemporaryDir dir;
+    TgbCobranca c;
+    Preparar(c, dir.filePath(QStringLiteral("remessa.rem")));
+    c.LayoutArquivo = g.layout;
+    c.TipoMovimento = g.movimento;
+    TgbTitulo t = Titulo(g.banco);
+    t.Instrucoes = QStringList{S("Não receber após"), S("o vencimento")};
+    c.Titulos.Add(t);
+    ASSERT_TRUE(c.GerarRemessa());
+    const QByteArray gravado = Bytes(c.NomeArquivo);
+    EXPECT_EQ(gravado, Bytes(CaminhoGolden(g.arquivo)));
+    EXPECT_FALSE(gravado.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(gravado.endsWith("\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, CnabRemessaGolden,
+                         ::testing::Values(Golden{"remessa341.rem", "341", laCNAB400, tmRetorno},
+                                           Golden{"remessa104_240.rem", "104", laCNAB240, tmRemessa},
+                                           Golden{"remessa104_400.rem", "104", laCNAB400, tmRemessa}));
+
+TEST(CnabRemessa, UmTituloNumeraRegistrosEContagens)
+{
+    TgbCobranca c;
+    Preparar(c);
+    c.Titulos.Add(Titulo("341"));
+    QStringList r;
+    ASSERT_TRUE(CriarClasseBanco("TgbBanco341")->GerarRemessa(c, r));
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0].right(6), "000001");
+    EXPECT_EQ(r[1].right(6), "000002");
+    EXPECT_EQ(r[2].right(6), "000003");
+
+    c.Titulos.Items(0).Cedente.ContaBancaria.Banco.Codigo("104");
+    c.LayoutArquivo = laCNAB240;
+    ASSERT_TRUE(CriarClasseBanco("TgbBanco104")->GerarRemessa(c, r));
+    ASSERT_EQ(r.size(), 6);
+    EXPECT_EQ(r[2].mid(8, 6), "00001P");
+    EXPECT_EQ(r[3].mid(8, 6), "00002Q");
+    EXPECT_EQ(r[4].mid(17, 6), "000004");
+    EXPECT_EQ(r[5].mid(23, 6), "000006");
+}
+
+TEST(CnabRemessa, Banco653EscreveSeuCodigoENome)
+{
+    TgbCobranca c;
+    Preparar(c);
+    c.Titulos.Add(Titulo("653"));
+    QStringList r;
+    ASSERT_TRUE(CriarClasseBanco("TgbBanco653")->GerarRemessa(c, r));
+    EXPECT_EQ(r[0].mid(76, 18), "653BANCO INDUSVAL ");
+    EXPECT_EQ(r[1].mid(139, 3), "653");
+}
+
+TEST(CnabRemessa, CamposCondicionaisDoSegmentoP)
+{
+    struct Caso {
+        int64_t juros;
+        TDateTime dataJuros;
+        int diasProtesto; // after the due date; 0: none
+        int diasBaixa;
+        const char *codigoJuros, *dataJurosTexto, *valorJuros; // positions 118, 119-126, 127-141
+        const char *protesto, *baixa;                           // positions 221-223, 224-227
+    };
+    const TDateTime venc = EncodeDate(2026, 1, 31);
+    const Caso casos[] = {
+        {15000, TDateTime(), 0, 0, "1", "00000000", "000000000000150", "300", "2000"},
+        {15000, EncodeDate(2026, 2, 1), 99, 120, "1", "01022026", "000000000000150", "199", "1120"},
+        {0, EncodeDate(2026, 2, 1), -5, 999, "4", "00000000", "000000000000000", "300", "1999"},
+    };
+    for (const Caso& k : casos) {
+        TgbCobranca c;
+        Preparar(c);
+        c.LayoutArquivo = laCNAB240;
+        TgbTitulo t = Titulo("104");
+        t.ValorMoraJuros = Currency::FromRaw(k.juros);
+        t.DataMoraJuros = k.dataJuros;
+        if (k.diasProtesto) t.DataProtesto = venc + k.diasProtesto;
+        if (k.diasBaixa) t.DataBaixa = venc + k.diasBaixa;
+        c.Titulos.Add(t);
+        QStringList r;
+        ASSERT_TRUE(gbcnab::TgbBanco104().GerarRemessa(c, r));
+        EXPECT_EQ(r[2].mid(117, 24), QString::fromLatin1(k.codigoJuros) + k.dataJurosTexto + k.valorJuros) << k.diasProtesto;
+        EXPECT_EQ(r[2].mid(220, 3), k.protesto) << k.diasProtesto;
+        EXPECT_EQ(r[2].mid(223, 4), k.baixa) << k.diasBaixa;
+    }
+}
+
+TEST(CnabRemessa, MovimentoDeTesteMarcaOCabecalho240)
+{
+    TgbCobranca c;
+    Preparar(c);
+    c.LayoutArquivo = laCNAB240;
+    c.TipoMovimento = tmRemessaTeste;
+    c.Titulos.Add(Titulo("104"));
+    QStringList r;
+    ASSERT_TRUE(gbcnab::TgbBanco104().GerarRemessa(c, r));
+    EXPECT_EQ(r[0].mid(191, 20), "REMESSA-TESTE       ");
+    c.TipoMovimento = tmRemessa;
+    ASSERT_TRUE(gbcnab::TgbBanco104().GerarRemessa(c, r));
+    EXPECT_EQ(r[0].mid(191, 20), QString(20, QLatin1Char(' ')));
+}
+
+TEST(CnabRemessa, MeioCentavoArredondaParaLongeDoZero)
+{
+    const std::pair<int64_t, const char*> casos[] = {
+        {50, "0000000000001"}, {49, "0000000000000"}, {12345650, "0000000123457"}, {12345649, "0000000123456"}};
+    for (const auto& [raw, esperado] : casos) {
+        TgbCobranca c;
+        Preparar(c);
+        TgbTitulo t = Titulo("341");
+        t.ValorDocumento = Currency::FromRaw(raw);
+        c.Titulos.Add(t);
+        QStringList r;
+        ASSERT_TRUE(gbcnab::TgbBanco341().GerarRemessa(c, r));
+        EXPECT_EQ(r[1].mid(126, 13), esperado) << raw;
+    }
+}
+
+TEST(CnabRemessa, Layout104OutroDevolveFalsoSemTocarAsLinhas)
+{
+    TgbCobranca c;
+    Preparar(c);
+    c.LayoutArquivo = laOutro;
+    c.Titulos.Add(Titulo("104"));
+    QStringList r{"antes"};
+    EXPECT_FALSE(gbcnab::TgbBanco104().GerarRemessa(c, r));
+    EXPECT_EQ(r, QStringList{"antes"});
+}
+
+// What each layout cannot carry is refused with the title named.
+TEST(CnabRemessa, RecusasNomeiamOTitulo)
+{
+    struct Caso {
+        const char* rotulo;
+        const char* banco;
+        TLayoutArquivo layout;
+        std::function<void(TgbTitulo&, TgbTitulo&)> mudar; // first and second title
+        const char* mensagem;
+    };
+    const TDateTime venc = EncodeDate(2026, 1, 31);
+    const Caso casos[] = {
+        {"negative amount", "341", laCNAB400, [](TgbTitulo&, TgbTitulo& b) { b.ValorDocumento = Currency::FromRaw(-10000); },
+         "Título (Nosso número: 00000002 / Seu número: 1001): o valor -1,00 do campo valor do documento não cabe no arquivo remessa"},
+        {"oversize amount", "341", laCNAB400,
+         [](TgbTitulo&, TgbTitulo& b) { b.ValorAbatimento = Currency::FromRaw(1000000000000000LL); },
+         "Título (Nosso número: 00000002 / Seu número: 1001): o valor 100.000.000.000,00 do campo abatimento não cabe"},
+        {"oversize CNAB240 amount", "104", laCNAB240,
+         [](TgbTitulo&, TgbTitulo& b) { b.ValorIOF = Currency::FromRaw(100000000000000000LL); },
+         "Título (Nosso número: 00000002 / Seu número: 1001): o valor 10.000.000.000.000,00 do campo IOF não cabe"},
+        {"protest after 100 days", "104", laCNAB240, [venc](TgbTitulo&, TgbTitulo& b) { b.DataProtesto = venc + 100; },
+         "Título (Nosso número: 00000002 / Seu número: 1001): 100 dias entre o vencimento e a data de protesto; o arquivo remessa aceita até 99"},
+        {"write-off after 1000 days", "104", laCNAB240, [venc](TgbTitulo&, TgbTitulo& b) { b.DataBaixa = venc + 1000; },
+         "Título (Nosso número: 00000002 / Seu número: 1001): 1000 dias entre o vencimento e a data de baixa; o arquivo remessa aceita até 999"},
+        {"another account 341", "341", laCNAB400, [](TgbTitulo&, TgbTitulo& b) { b.Cedente.ContaBancaria.NumeroConta = "54321"; },
+         "Título (Nosso número: 00000002 / Seu número: 1001): a conta 0057-1/54321-6 não é a conta 0057-1/12345-6 do cabeçalho"},
+        {"another account 104/400", "104", laCNAB400, [](TgbTitulo&, TgbTitulo& b) { b.Cedente.ContaBancaria.CodigoAgencia = "99"; },
+         "Título (Nosso número: 00000002 / Seu número: 1001): a conta 99-1/12345-6 não é a conta 0057-1/12345-6"},
+        {"104/400 write-off", "104", laCNAB400, [](TgbTitulo&, TgbTitulo& b) { b.TipoOcorrencia = toRemessaBaixar; },
+         "Ocorrência inválida em remessa - Nosso número: 00000002 / Seu número: 1001"},
+        {"341 discount", "341", laCNAB400, [](TgbTitulo&, TgbTitulo& b) { b.TipoOcorrencia = toRemessaConcederDesconto; },
+         "Ocorrência inválida em remessa - Nosso número: 00000002 / Seu número: 1001"},
+        {"104/240 debit", "104", laCNAB240, [](TgbTitulo&, TgbTitulo& b) { b.TipoOcorrencia = toRemessaDebitarEmConta; },
+         "Ocorrência inválida em remessa - Nosso número: 00000002 / Seu número: 1001"},
+        {"104/240 slip issuer", "104", laCNAB240, [](TgbTitulo&, TgbTitulo& b) { b.EmissaoBoleto = static_cast<TEmissaoBoleto>(9); },
+         "Identificação inválida de emissão de boleto em remessa - Nosso número: 00000002 / Seu número: 1001"},
+        {"341 other bank", "341", laCNAB400, [](TgbTitulo&, TgbTitulo& b) { b.Cedente.ContaBancaria.Banco.Codigo("237"); },
+         "Titulo não pertence ao banco 341 - Banco Itaú S.A."},
+        {"104/400 other bank", "104", laCNAB400, [](TgbTitulo&, TgbTitulo& b) { b.Cedente.ContaBancaria.Banco.Codigo("237"); },
+         "Titulo não pertence ao banco 104 - Caixa Econ. Federal"},
+        {"104/240 other bank", "104", laCNAB240, [](TgbTitulo& a, TgbTitulo&) { a.Cedente.ContaBancaria.Banco.Codigo("237"); },
+         "O título (Nosso Número: 00000001) não pertence ao banco 104 (Caixa Econ. Federal)"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.rotulo);
+        TgbCobranca c;
+        Preparar(c);
+        c.LayoutArquivo = k.layout;
+        TgbTitulo a = Titulo(k.banco, "00000001"), b = Titulo(k.banco, "00000002");
+        k.mudar(a, b);
+        c.Titulos.Add(a);
+        c.Titulos.Add(b);
+        QStringList r;
+        const QString erro = Erro([&] { CriarClasseBanco(NomeClasseBanco(k.banco))->GerarRemessa(c, r); });
+        EXPECT_TRUE(erro.startsWith(S(k.mensagem))) << erro.toStdString();
+    }
+    TgbCobranca vazia;
+    QStringList r;
+    EXPECT_EQ(Erro([&] { gbcnab::TgbBanco104().GerarRemessaCNAB240(vazia, r); }), S("Não há títulos para gerar remessa"));
+}
+
+// ---- returns ---------------------------------------------------------------------------
+
+TEST(CnabRetorno, Banco341LeCabecalhoEDetalhes)
+{
+    TgbCobranca c;
+    QStringList linhas = cnabteste::Retorno341();
+    ASSERT_TRUE(CriarClasseBanco("TgbBanco341")->LerRetorno(c, linhas));
+    EXPECT_EQ(c.DataArquivo, EncodeDate(2025, 12, 16));
+    EXPECT_EQ(c.NumeroArquivo, 42);
+    ASSERT_EQ(c.Titulos.Count(), 2);
+    const TgbTitulo& pago = c.Titulos.Items(0);
+    EXPECT_EQ(pago.Cedente.TipoInscricao, tiPessoaJuridica);
+    EXPECT_EQ(pago.Cedente.Nome, "FRIGORIFICO SAO JOAO LTDA");
+    EXPECT_EQ(pago.Cedente.ContaBancaria.Banco.Codigo(), "341");
+    EXPECT_EQ(pago.Cedente.ContaBancaria.NumeroConta, "12345");
+    EXPECT_EQ(pago.Cedente.CodigoCedente, "12345");
+    EXPECT_EQ(pago.Cedente.DigitoCodigoCedente, "6");
+    EXPECT_EQ(pago.SeuNumero, S("DOC-1").leftJustified(25));
+    EXPECT_EQ(pago.NossoNumero, "12345678");
+    EXPECT_EQ(pago.Carteira, "109");
+    EXPECT_EQ(pago.TipoOcorrencia, toRetornoLiquidado);
+    EXPECT_EQ(pago.EspecieDocumento, edDuplicataMercantil);
+    EXPECT_EQ(pago.ValorDocumento, Currency::FromRaw(12345700));
+    EXPECT_EQ(pago.ValorDespesaCobranca, Currency::FromRaw(25000));
+    EXPECT_EQ(pago.ValorAbatimento, Currency::FromRaw(20000));
+    EXPECT_EQ(pago.ValorDesconto, Currency::FromRaw(10000));
+    EXPECT_EQ(pago.ValorMoraJuros, Currency::FromRaw(5000));
+    EXPECT_EQ(pago.ValorOutrosCreditos, Currency::FromRaw(7500));
+    EXPECT_EQ(pago.DataCredito, EncodeDate(2026, 1, 5));
+    EXPECT_EQ(pago.Sacado.Nome, S("JOSE DA CONCEICAO JUNIOR").leftJustified(30));
+    EXPECT_EQ(pago.Sacado.TipoInscricao, tiOutro);
+    const TgbTitulo& recusado = c.Titulos.Items(1);
+    EXPECT_EQ(recusado.TipoOcorrencia, toRetornoRegistroRecusado);
+    EXPECT_EQ(recusado.EspecieDocumento, edOutros);
+    EXPECT_EQ(recusado.DataCredito, TDateTime());
+    EXPECT_EQ(recusado.ValorDocumento, Currency::FromRaw(1000000));
+}
+
+TEST(CnabRetorno, AnoDeDoisDigitosViraEm69)
+{
+    for (const auto& [aa, ano] : {std::pair{"70", 1970}, std::pair{"69", 2069}, std::pair{"00", 2000}}) {
+        QStringList linhas = cnabteste::Retorno341();
+        linhas[0] = Registro(400).Em(1, linhas[0]).Em(95, QStringLiteral("0101") + QLatin1String(aa));
+        TgbCobranca c;
+        ASSERT_TRUE(gbcnab::TgbBanco341().LerRetorno(c, linhas));
+        EXPECT_EQ(YearOf(c.DataArquivo), ano) << aa;
+    }
+}
+
+TEST(CnabRetorno, CabecalhoETrailerSemDetalhes)
+{
+    QStringList linhas = cnabteste::Retorno341();
+    linhas[1] = Registro(400).Em(1, "5 a line that is not a detail");
+    linhas.removeAt(2);
+    TgbCobranca c;
+    c.Titulos.Add(Titulo("341"));
+    ASSERT_TRUE(gbcnab::TgbBanco341().LerRetorno(c, linhas));
+    EXPECT_EQ(c.Titulos.Count(), 0);
+    EXPECT_EQ(c.NumeroArquivo, 42);
+
+    QStringList so240 = cnabteste::Retorno104_240();
+    so240.removeAt(2);
+    so240.removeAt(2);
+    TgbCobranca c240;
+    ASSERT_TRUE(gbcnab::TgbBanco104().LerRetorno(c240, so240));
+    EXPECT_EQ(c240.Titulos.Count(), 0);
+    EXPECT_EQ(c240.DataArquivo, EncodeDate(2025, 12, 16));
+    EXPECT_EQ(c240.NumeroArquivo, 42);
+}
+
+TEST(CnabRetorno, Banco104Cnab240LeSegmentosTEU)
+{
+    TgbCobranca c;
+    QStringList linhas = cnabteste::Retorno104_240();
+    ASSERT_TRUE(gbcnab::TgbBanco104().LerRetorno(c, linhas));
+    EXPECT_EQ(c.LayoutArquivo, laCNAB240);
+    ASSERT_EQ(c.Titulos.Count(), 1);
+    const TgbTitulo& t = c.Titulos.Items(0);
+    EXPECT_EQ(t.TipoOcorrencia, toRetornoLiquidado);
+    EXPECT_EQ(t.NossoNumero, "0000012345");
+    EXPECT_EQ(t.DataVencimento, EncodeDate(2026, 1, 31));
+    EXPECT_EQ(t.ValorDocumento, Currency::FromRaw(12345700));
+    EXPECT_EQ(t.Sacado.TipoInscricao, tiPessoaFisica);
+    EXPECT_EQ(t.Sacado.Nome, "JOSE DA CONCEICAO JUNIOR");
+    EXPECT_EQ(t.ValorDespesaCobranca, Currency::FromRaw(25000));
+    EXPECT_EQ(t.ValorMoraJuros, Currency::FromRaw(5000));
+    EXPECT_EQ(t.ValorDesconto, Currency::FromRaw(10000));
+    EXPECT_EQ(t.ValorAbatimento, Currency::FromRaw(20000));
+    EXPECT_EQ(t.ValorOutrosCreditos, Currency::FromRaw(7500));
+    EXPECT_EQ(t.DataCredito, EncodeDate(2026, 1, 5));
+    EXPECT_EQ(t.Cedente.Nome, "FRIGORIFICO SAO JOAO LTDA");
+    EXPECT_EQ(t.Cedente.TipoInscricao, tiPessoaJuridica);
+    EXPECT_EQ(t.Cedente.ContaBancaria.Banco.Codigo(), "104");
+    EXPECT_EQ(t.Cedente.ContaBancaria.CodigoAgencia, "00057");
+}
+
+TEST(CnabRetorno, Banco104Cnab400Ocorrencia021)
+{
+    TgbCobranca c;
+    QStringList linhas = cnabteste::Retorno104_400();
+    ASSERT_TRUE(gbcnab::TgbBanco104().LerRetorno(c, linhas));
+    EXPECT_EQ(c.LayoutArquivo, laCNAB400);
+    EXPECT_EQ(c.NumeroArquivo, 42);
+    ASSERT_EQ(c.Titulos.Count(), 1);
+    EXPECT_EQ(c.Titulos.Items(0).TipoOcorrencia, toRetornoLiquidado);
+    EXPECT_EQ(c.Titulos.Items(0).MotivoRejeicaoComando, "021");
+    EXPECT_EQ(c.Titulos.Items(0).ValorOutrosCreditos, Currency());
+    EXPECT_EQ(c.Titulos.Items(0).Carteira, "01");
+}
+
+// A malformed return names its line and field, and nothing of it is taken.
+TEST(CnabRetorno, RetornosMalformadosNaoImportamNada)
+{
+    struct Caso {
+        const char* rotulo;
+        int leitor; // 341, 653, 104 (by the first line's length)
+        std::function<QStringList()> arquivo;
+        const char* mensagem;
+    };
+    const auto com = [](QStringList l, int linha, int posicao, const char* texto) {
+        l[linha] = Registro(l[linha].size()).Em(1, l[linha]).Em(posicao, texto);
+        return l;
+    };
+    const Caso casos[] = {
+        {"short line", 341, [] { auto l = cnabteste::Retorno341(); l[2].chop(1); return l; },
+         "Linha 3 do retorno: o registro tem 399 caracteres, e não 400"},
+        {"long line", 341, [] { auto l = cnabteste::Retorno341(); l[2] += "X"; return l; },
+         "Linha 3 do retorno: o registro tem 401 caracteres, e não 400"},
+        {"letters in an amount", 341, [com] { return com(cnabteste::Retorno341(), 2, 153, "00000001O000"); },
+         "Linha 3 do retorno: campo valor do documento (posições 153 a 165): \"00000001O0000\" não é um valor em centavos"},
+        {"31 February", 341, [com] { return com(cnabteste::Retorno341(), 2, 296, "310226"); },
+         "Linha 3 do retorno: campo data do crédito (posições 296 a 301): \"310226\" não é uma data válida"},
+        {"letters in the occurrence", 341, [com] { return com(cnabteste::Retorno341(), 2, 109, "0X"); },
+         "Linha 3 do retorno: campo ocorrência (posições 109 a 110): \"0X\" não é um número"},
+        {"header date", 341, [com] { return com(cnabteste::Retorno341(), 0, 95, "321225"); },
+         "Linha 1 do retorno: campo data do arquivo (posições 95 a 100)"},
+        {"wrong header", 341, [com] { return com(cnabteste::Retorno341(), 0, 3, "REMESSA"); },
+         "ret.txt não é um arquivo de retorno de cobrança"},
+        {"wrong bank", 341, [] { return cnabteste::Retorno341("237"); },
+         "Este não é um retorno de cobrança do banco 341 - Banco Itaú S.A."},
+        {"653 refuses a 341 header", 653, [] { return cnabteste::Retorno341(); },
+         "Este não é um retorno de cobrança do banco 653 - Banco Indusval S. A. - Voiter"},
+        {"missing trailer", 341, [] { auto l = cnabteste::Retorno341(); l.removeLast(); return l; },
+         "Linha 3 do retorno: falta o registro trailer (tipo 9) no fim do arquivo"},
+        {"empty", 341, [] { return QStringList(); }, "O retorno está vazio. Não há dados para processar"},
+        {"104/400 short line", 104, [] { auto l = cnabteste::Retorno104_400(); l[1].chop(10); return l; },
+         "Linha 2 do retorno: o registro tem 390 caracteres, e não 400"},
+        {"104/400 wrong bank", 104, [com] { return com(cnabteste::Retorno104_400(), 0, 77, "341"); },
+         "Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal"},
+        {"T without U", 104, [] { auto l = cnabteste::Retorno104_240(); l.removeAt(3); return l; },
+         "Linha 4 do retorno: o segmento T da linha 3 não é seguido do seu segmento U"},
+        {"unknown segment", 104, [com] { return com(cnabteste::Retorno104_240(), 2, 14, "X"); },
+         "Linha 3 do retorno: segmento \"X\" onde se espera o segmento T"},
+        {"U without T", 104, [com] { return com(cnabteste::Retorno104_240(), 2, 14, "U"); },
+         "Linha 3 do retorno: segmento \"U\" onde se espera o segmento T"},
+        {"letters in a U amount", 104, [com] { return com(cnabteste::Retorno104_240(), 3, 33, "00000000000A100"); },
+         "Linha 4 do retorno: campo desconto (posições 33 a 47)"},
+        {"240 short line", 104, [] { auto l = cnabteste::Retorno104_240(); l[3].chop(1); return l; },
+         "Linha 4 do retorno: o registro tem 239 caracteres, e não 240"},
+        {"240 missing trailer", 104, [] { auto l = cnabteste::Retorno104_240(); l.removeLast(); return l; },
+         "Linha 5 do retorno: falta o registro trailer de arquivo (tipo 9)"},
+        {"240 not a return", 104, [com] { return com(cnabteste::Retorno104_240(), 0, 143, "1"); },
+         "ret.txt não é um arquivo de retorno de cobrança com layout CNAB240"},
+        {"240 not a header", 104, [com] { return com(cnabteste::Retorno104_240(), 0, 8, "1"); },
+         "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"},
+        {"240 not a lot", 104, [com] { return com(cnabteste::Retorno104_240(), 1, 9, "R01"); },
+         "Este não é um lote de retorno de cobrança"},
+        {"other length", 104, [] { return QStringList{QString(239, QLatin1Char('0'))}; }, "Tamanho de registro inválido: 239"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.rotulo);
+        TgbCobranca c;
+        c.NomeArquivo = "ret.txt";
+        c.Titulos.Add(Titulo("341"));
+        QStringList linhas = k.arquivo();
+        const QString erro = Erro([&] {
+            if (k.leitor == 341) gbcnab::TgbBanco341().LerRetorno(c, linhas);
+            else if (k.leitor == 653) gbcnab::TgbBanco653().LerRetorno(c, linhas);
+            else gbcnab::TgbBanco104().LerRetorno(c, linhas);
+        });
+        EXPECT_TRUE(erro.startsWith(S(k.mensagem))) << erro.toStdString();
+        EXPECT_EQ(c.Titulos.Count(), 0);
+        EXPECT_EQ(c.NumeroArquivo, 0);
+    }
+    TgbCobranca c;
+    QStringList curta{QString(239, QLatin1Char('0'))};
+    (void)Erro([&] { gbcnab::TgbBanco104().LerRetorno(c, curta); });
+    EXPECT_EQ(c.LayoutArquivo, laOutro);
+}
+
+// ---- the batch's driver ----------------------------------------------------------------------
+
+TEST(CnabDriver, RemessaRecusadaOuFalsaNaoGravaArquivo)
+{
+    QTemporaryDir dir;
+    struct Caso {
+        const char* banco;
+        const char* mensagem; // null: the writer gives False
+    };
+    const Caso casos[] = {
+        {"999", "Processamento de arquivos remessa / retorno para o banco 999 não está disponível"},
+        {"001", "Geração de arquivo remessa não está disponível para o banco 001 - "},
+        {"237", nullptr},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.banco);
+        TgbCobranca c;
+        Preparar(c, dir.filePath(QStringLiteral("r%1.rem").arg(k.banco)));
+        c.Titulos.Add(Titulo(k.banco));
+        bool resultado = true;
+        const QString erro = Erro([&] { resultado = c.GerarRemessa(); });
+        if (k.mensagem) EXPECT_TRUE(erro.startsWith(S(k.mensagem))) << erro.toStdString();
+        else {
+            EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+            EXPECT_FALSE(resultado);
+        }
+        EXPECT_FALSE(QFile::exists(c.NomeArquivo));
+    }
+    TgbCobranca vazia;
+    vazia.NomeArquivo = dir.filePath(QStringLiteral("vazia.rem"));
+    EXPECT_EQ(Erro([&] { vazia.GerarRemessa(); }),
+              S("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia"));
+    EXPECT_FALSE(QFile::exists(vazia.NomeArquivo));
+
+    // A writer that stops at a title leaves the file that was there.
+    TgbCobranca parada;
+    Preparar(parada, dir.filePath(QStringLiteral("parada.rem")));
+    Gravar(parada.NomeArquivo, "anterior");
+    parada.Titulos.Add(Titulo("341"));
+    TgbTitulo outra = Titulo("341");
+    outra.TipoOcorrencia = toRemessaConcederDesconto;
+    parada.Titulos.Add(outra);
+    EXPECT_FALSE(Erro([&] { parada.GerarRemessa(); }).isEmpty());
+    EXPECT_EQ(Bytes(parada.NomeArquivo), "anterior");
+}
+
+TEST(CnabDriver, TipoMovimentoDaRemessa)
+{
+    QTemporaryDir dir;
+    const std::pair<TTipoMovimento, TTipoMovimento> casos[] = {
+        {tmRetorno, tmRemessa}, {tmRetornoTeste, tmRemessa}, {tmOutro, tmRemessa}, {tmRemessaTeste, tmRemessaTeste}};
+    for (const auto& [antes, depois] : casos) {
+        TgbCobranca c;
+        Preparar(c, dir.filePath(QStringLiteral("m.rem")));
+        c.TipoMovimento = antes;
+        c.Titulos.Add(Titulo("341"));
+        ASSERT_TRUE(c.GerarRemessa());
+        EXPECT_EQ(c.TipoMovimento, depois) << antes;
+    }
+}
+
+TEST(CnabDriver, LerRetornoDeArquivo)
+{
+    QTemporaryDir dir;
+    TgbCobranca c;
+    c.NomeArquivo = dir.filePath(QStringLiteral("ret341.txt"));
+    c.LayoutArquivo = laOutro;
+    c.TipoMovimento = tmRemessa;
+    EXPECT_EQ(Erro([&] { c.LerRetorno(); }), QStringLiteral("O arquivo %1 não foi localizado").arg(c.NomeArquivo));
+
+    QStringList linhas = cnabteste::Retorno341();
+    Gravar(c.NomeArquivo, Crlf({linhas[0], linhas[3]}));
+    EXPECT_FALSE(c.LerRetorno());
+    EXPECT_EQ(c.LayoutArquivo, laOutro);
+    EXPECT_EQ(c.TipoMovimento, tmRemessa);
+
+    Gravar(c.NomeArquivo, Crlf(linhas));
+    ASSERT_TRUE(c.LerRetorno());
+    EXPECT_EQ(c.LayoutArquivo, laCNAB400);
+    EXPECT_EQ(c.TipoMovimento, tmRetorno);
+    EXPECT_EQ(c.Titulos.Count(), 2);
+
+    TgbCobranca c240;
+    c240.NomeArquivo = dir.filePath(QStringLiteral("ret104.txt"));
+    Gravar(c240.NomeArquivo, Crlf(cnabteste::Retorno104_240()));
+    ASSERT_TRUE(c240.LerRetorno());
+    EXPECT_EQ(c240.LayoutArquivo, laCNAB240);
+    EXPECT_EQ(c240.Titulos.Count(), 1);
+}
+
+// Lines end at CR, LF or CR LF; a UTF-8 byte-order mark is honoured; otherwise each
+// byte is one character of Windows-1252.
+TEST(CnabDriver, LeituraDeFinsDeLinhaECodificacao)
+{
+    QTemporaryDir dir;
+    QStringList linhas = cnabteste::Retorno341();
+    QStringList comAcento = linhas;
+    comAcento[1] = Registro(400).Em(1, linhas[1]).Em(325, S("JOÃO ÇÉ").leftJustified(30));
+    struct Caso {
+        const char* rotulo;
+        QByteArray bytes;
+    };
+    const QByteArray cp1252 = linhas[0].toLatin1() + "\n" + comAcento[1].toLatin1() + "\r" + linhas[2].toLatin1() + "\r\n"
+                            + linhas[3].toLatin1();
+    const Caso casos[] = {
+        {"LF, CR and CR LF, Windows-1252", cp1252},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + comAcento.join("\n").toUtf8() + "\n"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.rotulo);
+        TgbCobranca c;
+        c.NomeArquivo = dir.filePath(QStringLiteral("ret.txt"));
+        Gravar(c.NomeArquivo, k.bytes);
+        ASSERT_TRUE(c.LerRetorno());
+        ASSERT_EQ(c.Titulos.Count(), 2);
+        EXPECT_EQ(c.Titulos.Items(0).Sacado.Nome, S("JOÃO ÇÉ").leftJustified(30));
+    }
+}
+
+TEST(CnabDriver, LerRetornoRecusasEResultadoDoBanco)
+{
+    QTemporaryDir dir;
+    const QString nome = dir.filePath(QStringLiteral("r.txt"));
+    QStringList l341 = cnabteste::Retorno341();
+    QStringList l240 = cnabteste::Retorno104_240();
+    struct Caso {
+        const char* rotulo;
+        QStringList linhas;
+        const char* sufixo; // after the file name, or the whole message
+        bool comNome;
+        TLayoutArquivo layout;
+    };
+    const Caso casos[] = {
+        {"other length", {QString(300, QLatin1Char('x')), QString(300, QLatin1Char('x')), QString(300, QLatin1Char('x'))},
+         " não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400", true, laOutro},
+        {"400 not a return", {Registro(400).Em(1, "02REMESSA"), l341[1], l341[3]},
+         " não é um arquivo de retorno de cobrança com layout CNAB400", true, laCNAB400},
+        {"240 not a return", {Registro(240).Em(1, "104"), l240[1], l240[5]},
+         " não é um arquivo de retorno de cobrança com layout CNAB240", true, laCNAB240},
+        {"unknown bank", cnabteste::Retorno341("999"),
+         "Processamento de arquivos remessa / retorno para o banco 999 não está disponível", false, laCNAB400},
+        {"bank without layout", cnabteste::Retorno341("001"),
+         "Processamento de arquivo retorno não está disponível para o banco 001 - ", false, laCNAB400},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.rotulo);
+        TgbCobranca c;
+        c.NomeArquivo = nome;
+        Gravar(nome, Crlf(k.linhas));
+        const QString erro = Erro([&] { c.LerRetorno(); });
+        EXPECT_TRUE(erro.startsWith((k.comNome ? nome : QString()) + S(k.sufixo))) << erro.toStdString();
+        EXPECT_EQ(c.LayoutArquivo, k.layout);
+    }
+    // The bank's reader decides: bank 237 reads nothing and says so.
+    TgbCobranca c;
+    c.NomeArquivo = nome;
+    Gravar(nome, Crlf(cnabteste::Retorno341("237")));
+    EXPECT_FALSE(c.LerRetorno());
+    EXPECT_EQ(c.Titulos.Count(), 0);
+}
+
+// ---- bank 341's nosso-número digit ----------------------------------------------------------
+
+// The bank's rule: portfolios 126, 131, 146, 150 and 168 take the digit over portfolio
+// and number alone (modulo 10 of 126 12345678 is 5); the others over agency, account,
+// portfolio and number (0057 12345 126 12345678 would give 4).
+TEST(CnabDigito341, CarteirasSemAgenciaEConta)
+{
+    TgbTitulo t = Titulo("341");
+    for (const char* carteira : {"126", "131", "146", "150", "168"}) {
+        t.Carteira = carteira;
+        const QString semConta = t.CalcularDigitoNossoNumero();
+        t.Cedente.ContaBancaria.CodigoAgencia = "9999";
+        t.Cedente.ContaBancaria.NumeroConta = "99999";
+        EXPECT_EQ(t.CalcularDigitoNossoNumero(), semConta) << carteira;
+        t.Cedente.ContaBancaria.CodigoAgencia = "0057";
+        t.Cedente.ContaBancaria.NumeroConta = "12345";
+    }
+    t.Carteira = "126";
+    EXPECT_EQ(t.CalcularDigitoNossoNumero(), "5");
+    EXPECT_EQ(t.CodigoBarra().Codigo.mid(19, 12), "126123456785");
+    t.Carteira = "110";
+    t.NossoNumero = "12345678";
+    EXPECT_EQ(t.CalcularDigitoNossoNumero(), "8"); // the bank's example 0057/12345-7, 110/12345678-8
+}
+
+// ---- the report -------------------------------------------------------------------------------
+
+TEST(CnabRelatorio, LoteNovoSoCabecalho)
+{
+    TgbCobranca c;
+    const TStringList r = c.Relatorio();
+    ASSERT_EQ(r.Count(), 9);
+    EXPECT_EQ(r[0], QString(80, QLatin1Char('=')));
+    EXPECT_EQ(r[5], "Layout do arquivo: CNAB400");
+    EXPECT_EQ(r[6], "Tipo de movimento: Retorno");
+    EXPECT_EQ(r[8], QString(80, QLatin1Char('=')));
+}
+
+TEST(CnabRelatorio, DoisTitulosComoTextoEsperado)
+{
+    TgbCobranca c;
+    c.NomeArquivo = "C:\\COBRANCA\\RET0042.TXT";
+    c.NumeroArquivo = 42;
+    c.DataArquivo = EncodeDate(2025, 12, 16) + 0.5;
+    c.LayoutArquivo = laCNAB240;
+    TgbTitulo a = Titulo("341");
+    a.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+    a.TipoOcorrencia = toRetornoLiquidado;
+    a.MotivoRejeicaoComando = "00";
+    a.DataCredito = EncodeDate(2026, 1, 5);
+    a.ValorDespesaCobranca = Currency::FromRaw(25000);
+    a.ValorDesconto = Currency::FromRaw(10000);
+    a.DataDesconto = EncodeDate(2026, 1, 20);
+    a.ValorOutrosCreditos = Currency::FromRaw(7500);
+    a.ValorOutrasDespesas = Currency::FromRaw(1000);
+    a.Instrucoes = QStringList{S("Não receber após"), S("o vencimento")};
+    TgbTitulo b = Titulo("104");
+    b.TipoOcorrencia = toRetornoLiquidadoEmCartorio;
+    b.Cedente.TipoInscricao = tiOutro;
+    b.ValorMoraJuros = Currency::FromRaw(15000);
+    b.DataMoraJuros = EncodeDate(2026, 2, 1);
+    b.ValorDesconto = Currency::FromRaw(5000);
+    b.ValorIOF = Currency::FromRaw(1234);
+    b.DataProtesto = EncodeDate(2026, 3, 2);
+    b.DataBaixa = EncodeDate(2026, 4, 1);
+    b.Sacado.TipoInscricao = tiPessoaJuridica;
+    b.Sacado.NumeroCPFCGC = "12345678000190";
+    b.Sacado.ContaBancaria.Banco.Codigo("237");
+    b.Sacado.Endereco = TgbEndereco();
+    c.Titulos.Add(a);
+    c.Titulos.Add(b);
+    const QString texto = c.GerarRelatorio().Text();
+    EXPECT_EQ(texto.toUtf8(), Bytes(CaminhoGolden("relatorio.txt")));
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+// The neighbours the billing follow-ups call, on their own: the reclassification webhook
+// against a loopback HTTP server (the JSON it received, the credentials, the call log).
+// The boleto generation the follow-ups call has its own tests with the boleto worker.
+#include "platform/core/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/net/Http.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "services/integrations/U_Reclassificacao.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/ScriptedDatabase.h"
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+// ---------------------------------------------------------------- reclassification webhook
+
+class Webhook : public ::testing::Test {
+protected:
+    ScopedScriptedDatabase db;
+    HttpTestServer server;
+    QStringList logLines;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Listen());
+        SetNetLogHook([this](const QString& l) { logLines << l; });
+        db->SetSequence(QStringLiteral("NORVA_MAT.SQ_INTEGRACAO_LOG"), 40);
+        db->OnContaining(QStringLiteral("from norva_mat.integracao_api ia")).Returns({"1"}, {{Variant(1.0)}});
+        db->OnContaining(QStringLiteral("'ROM' || RO.SEQUENCIAL_ROMANEIO"))
+            .Returns({"codigo_empresa", "data", "documento"},
+                     {{Variant(3.0), Variant(EncodeDate(2026, 3, 2) + EncodeTime(14, 5, 6, 0).value), Variant("ROM77")}});
+        db->OnContaining(QStringLiteral("\"codigo_produto_origem\""))
+            .Returns({"codigo_produto_origem", "codigo_almoxarifado_origem", "id_endereco_origem", "codigo_produto_destino",
+                      "codigo_almoxarifado_destino", "id_endereco_destino", "quantidade", "peso"},
+                     {{Variant("0101"), Variant(2.0), Variant(" "), Variant("0202"), Variant(2.0), Variant(" "), Variant(3.0), Variant(45.5)}});
+        db->OnContaining(QStringLiteral("SELECT IR.ID_INTEGRACAO_RECURSO, IR.STORED_PROCEDURE"))
+            .Returns({"ID_INTEGRACAO_RECURSO", "STORED_PROCEDURE"}, {{Variant(5.0), Variant("webhooks/reclassificacao")}});
+        db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_API WHERE UPPER(NOME)"))
+            .Returns({"ID_INTEGRACAO_API", "NOME", "URL", "USUARIO", "SENHA"},
+                     {{Variant(1.0), Variant("VantorelWebhooks"), Variant(server.BaseUrl() + "/"), Variant("norva"), Variant("s3gredo")}});
+        db->OnContaining(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_LOG")).Affects(0);
+        db->OnContaining(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG")).Affects(1);
+        db->OnContaining(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO")).Affects(1);
+    }
+    void TearDown() override { SetNetLogHook(nullptr); }
+
+    void Responde(const QByteArray& corpo)
+    {
+        server.Handler = [corpo](const HttpTestRequest&) {
+            HttpTestResponse r;
+            r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+            r.body = corpo;
+            return r;
+        };
+    }
+    void SemSegredos()
+    {
+        const QString basic = QString::fromLatin1(QByteArray("norva:s3gredo").toBase64());
+        for (const ExecutedStatement& st : db->Executed())
+            for (const TBoundValue& p : st.Params) {
+                EXPECT_FALSE(p.Value.ToString().contains(QStringLiteral("s3gredo"))) << st.SQL.toStdString();
+                EXPECT_FALSE(p.Value.ToString().contains(basic));
+            }
+        for (const QString& l : logLines) {
+            EXPECT_FALSE(l.contains(QStringLiteral("s3gredo"))) << l.toStdString();
+            EXPECT_FALSE(l.contains(basic)) << l.toStdString();
+        }
+    }
+    // The reclassification of order 77 as the billing posts it; its result.
+    QString Posta()
+    {
+        TReclassificacao cliente(nullptr);
+        QString resultado;
+        cliente.Post_Reclassificacao(QStringLiteral("77"), QStringLiteral("I"), resultado, QStringLiteral("N"), QStringLiteral("FAT"));
+        return resultado;
+    }
+};
+
+TEST_F(Webhook, PostaAReclassificacaoComoOServidorRecebeu)
+{
+    Responde(R"({"status":"OK","mensagem":"recebido"})");
+    const QString resultado = Posta();
+    EXPECT_EQ(resultado, QStringLiteral("OK"));
+
+    ASSERT_EQ(server.Requests.size(), 1);
+    const HttpTestRequest& req = server.Requests.first();
+    EXPECT_EQ(req.method, QByteArray("POST"));
+    EXPECT_EQ(req.target, QByteArray("/webhooks/reclassificacao"));
+    EXPECT_EQ(req.Header("Authorization"), QByteArray("Basic ") + QByteArray("norva:s3gredo").toBase64());
+    EXPECT_TRUE(req.Header("Content-Type").startsWith("application/json"));
+    const QJsonObject msg = QJsonDocument::fromJson(req.body).object();
+    EXPECT_EQ(msg.keys().size(), 4);
+    EXPECT_EQ(msg.value("documento").toString(), QStringLiteral("Reclassificacao"));
+    EXPECT_EQ(msg.value("operacao").toString(), QStringLiteral("insert"));
+    EXPECT_TRUE(msg.value("id_integracao").isDouble());
+    EXPECT_EQ(msg.value("id_integracao").toDouble(), 77.0);
+    const QJsonObject dados = msg.value("dados").toObject();
+    EXPECT_EQ(dados.value("codigo_empresa").toDouble(), 3.0);
+    EXPECT_EQ(dados.value("data").toString(), QStringLiteral("2026-03-02 14:05:06"));
+    EXPECT_EQ(dados.value("documento").toString(), QStringLiteral("ROM77"));
+    const QJsonArray itens = dados.value("itens").toArray();
+    ASSERT_EQ(itens.size(), 1);
+    const QJsonObject item = itens.at(0).toObject();
+    EXPECT_EQ(item.value("codigo_produto_origem").toString(), QStringLiteral("0101"));
+    EXPECT_EQ(item.value("codigo_produto_destino").toString(), QStringLiteral("0202"));
+    EXPECT_EQ(item.value("codigo_almoxarifado_origem").toDouble(), 2.0);
+    EXPECT_EQ(item.value("id_endereco_destino").toString(), QStringLiteral(" "));
+    EXPECT_EQ(item.value("quantidade").toDouble(), 3.0);
+    EXPECT_EQ(item.value("peso").toDouble(), 45.5);
+    // The body as it went out is what the first member names in their order say.
+    EXPECT_TRUE(req.body.startsWith(R"({"documento":"Reclassificacao","operacao":"insert","id_integracao":77,"dados":{)"));
+
+    const ExecutedStatement* log = db->Find(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->Param(QStringLiteral("ID_INTEGRACAO_LOG")).ToDouble(), 40.0);
+    EXPECT_EQ(log->Param(QStringLiteral("ID_INTEGRACAO_RECURSO")).ToDouble(), 5.0);
+    EXPECT_EQ(log->Param(QStringLiteral("IDENTIFICADOR")).ToString(), QStringLiteral("INCLUSÃO"));
+    EXPECT_EQ(log->Param(QStringLiteral("CHAVE")).ToString(), QStringLiteral("77"));
+    EXPECT_EQ(log->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("Integração Concluida"));
+    EXPECT_EQ(log->Param(QStringLiteral("JSON_ENVIO")).ToString().toUtf8(), req.body);
+    EXPECT_EQ(log->Param(QStringLiteral("RESOLVE_INTEGRACAO")).ToDouble(), 0.0);
+    EXPECT_EQ(db->Find(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO"))->Param(QStringLiteral("ULTIMA_MENSAGEM")).ToString(),
+              QStringLiteral("Integração OK"));
+    SemSegredos();
+}
+
+TEST_F(Webhook, StatusDiferenteDeOKDevolveAMensagemERegistraDuasVezes)
+{
+    Responde(R"({"status":"ERRO","message":"produto inválido"})");
+    const QString resultado = Posta();
+    EXPECT_EQ(resultado, QStringLiteral("produto inválido"));
+    const auto logs = db->FindAll(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG"));
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[0]->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("Integração Concluida"));
+    EXPECT_EQ(logs[1]->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("Integração Pendente (Cliente)"));
+    EXPECT_EQ(logs[1]->Param(QStringLiteral("RESOLVE_INTEGRACAO")).ToDouble(), 1.0);
+    SemSegredos();
+}
+
+TEST_F(Webhook, ServidorForaDoArRegistraConexaoRecusada)
+{
+    QString url;
+    {
+        HttpTestServer fechado;   // nobody listens on its port once it is gone
+        ASSERT_TRUE(fechado.Listen());
+        url = fechado.BaseUrl() + "/";
+    }
+    db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_API WHERE UPPER(NOME)"))
+        .Returns({"ID_INTEGRACAO_API", "NOME", "URL", "USUARIO", "SENHA"},
+                 {{Variant(1.0), Variant("VantorelWebhooks"), Variant(url), Variant("norva"), Variant("s3gredo")}});
+    const QString resultado = Posta();
+    EXPECT_NE(resultado, QStringLiteral("OK"));
+    const ExecutedStatement* log = db->Find(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("Conexão Recusada (Servidor não está online)"));
+    SemSegredos();
+}
+
+TEST_F(Webhook, SemItensNaoPostaEDizPorque)
+{
+    db->OnContaining(QStringLiteral("\"codigo_produto_origem\"")).ReturnsNothing({"codigo_produto_origem"});
+    const QString resultado = Posta();
+    EXPECT_EQ(resultado, QStringLiteral("Não foi encontrado o item para a Reclassificacao informada: 77"));
+    EXPECT_TRUE(server.Requests.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// A loopback SOAP server for the runtime's tests: real HTTP on 127.0.0.1 (the client's
+// local event loop serves it, and it closes with the test) that checks each request's
+// method, content type, action and envelope before it answers the recorded reply, and
+// XPath helpers to look into the envelopes that were sent.
+#include "tests/support/HttpTestServer.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+struct SoapExpect {
+    int version = 11;        // 11: text/xml + SOAPAction header; 12: application/soap+xml; action=
+    QString action;          // the action the request must carry
+    QByteArray charset = "utf-8";
+};
+
+struct SoapAnswer {
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "text/xml; charset=utf-8";
+    bool neverAnswer = false;
+};
+
+class SoapLoopback {
+public:
+    SoapLoopback();
+    QString Url(const QString& path = QStringLiteral("/svc")) const { return server_.BaseUrl() + path; }
+    SoapExpect Expect;
+    SoapAnswer Answer;
+    // What was wrong with requests that failed the checks (they got a 400).
+    QStringList Problems;
+    const QList<HttpTestRequest>& Requests() const { return server_.Requests; }
+    QByteArray LastBody() const { return server_.Requests.isEmpty() ? QByteArray() : server_.Requests.last().body; }
+
+private:
+    HttpTestServer server_;
+};
+
+// SOAP 1.1 / 1.2 envelopes around a Body's content.
+QByteArray Envelope11(const QByteArray& bodyContent);
+QByteArray Envelope12(const QByteArray& bodyContent);
+
+// Texts of the nodes an XPath selects in xml. Prefixes: s11 s12 xsi tns carga pessoas
+// fisica enums arrays sgt sivira (the namespaces of the test table).
+QStringList XPathTexts(const QByteArray& xml, const char* expr);
+int XPathCount(const QByteArray& xml, const char* expr);
