@@ -1,5 +1,5 @@
 # Shared build settings: ccache, warnings, debug information, the linker, unity
-# batches and tests. docs/architecture.md ("How the build stays fast") says why.
+# batches and tests. docs/decisions.md ("Build speed") says why.
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)

@@ -100,7 +100,7 @@ public:
     TEmailSettings EmailSettings;
 
     // Reads the component's settings from an ini file (section [NFe], [CTe] or [MDFe]
-    // by kind; see docs/architecture.md for the keys). A key that is absent leaves its
+    // by kind; see platform/README.md for the keys). A key that is absent leaves its
     // setting as it is; a value that cannot be read raises EspdComponentException naming
     // the key, and then no setting changes. The certificate password is never read from
     // the file.

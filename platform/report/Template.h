@@ -3,7 +3,7 @@
 // printables, with the names of the data pipelines they read) in our own text
 // format: UTF-8 JSON whose first member names the format and its version,
 //   {"format": "norva-report", "version": 1, "name": ..., "page": {...}, "bands": [...]}
-// (docs/architecture.md describes every member). Events are code: a caller attaches
+// (platform/README.md describes every member). Events are code: a caller attaches
 // them after loading, finding bands and printables by name.
 //
 // Templates made by the original report tool (its binary stream, "TPF0...", or its
