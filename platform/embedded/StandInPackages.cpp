@@ -5,6 +5,7 @@
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/PlsqlRunner.h"
 #include "platform/embedded/SqliteFunctions.h"
+#include <QtCore/QRandomGenerator>
 #include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
@@ -171,15 +172,22 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
                                           "WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C"),
                        {{QStringLiteral("C"), Variant(categoria)}});
     const QString modelo = cat.empty() ? QStringLiteral("55") : Txt(cat[0], "MODELO");
-    const QString chave = AccessKey(company.ufCode, dataSaida, company.cnpj, modelo, company.series, numero, 1,
-                                    10000000 + (idNf % 10000000));
+    // The key is made from the very values the invoice row carries, so that the document
+    // built from the row later (issue date, number, series, the stored numeric code) yields
+    // the same key. The numeric code is random, as the authority asks, and never the number.
+    const double emissao = static_cast<double>(Num(Q(db, QStringLiteral("SELECT SYSDATE D FROM DUAL")).front(), "D"));
+    qint64 codigo = 0;
+    do codigo = QRandomGenerator::global()->bounded(10000000, 100000000);
+    while (codigo == numero);
+    const QString chave = AccessKey(company.ufCode, emissao, company.cnpj, modelo, company.series, numero, 1, codigo);
     auto num = [](double v) { return v == 0 ? Variant(Null) : Variant(v); };
     X(db, QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, EMITENTE, MODELO, SERIE, NUMERO_DOCUMENTO, "
                          "DATA_EMISSAO, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO, VALOR_TOTAL, USUARIO_CRIACAO, DATA_CRIACAO, "
-                         "ESPECIE, TIPO_DOCUMENTO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DATA_SAIDA_ENTRADA, PESO_BRUTO) "
-                         "VALUES (:ID, :E, 0, :MODELO, :SERIE, :NUMERO, SYSDATE, 'D', 1, :CHAVE, :TOTAL, USER, SYSDATE, "
-                         "'NFE', 1, :ROMANEIO, :PEDIDO, :DATA, :PESO)"),
-      {{QStringLiteral("ID"), Variant(idNf)}, {QStringLiteral("E"), Variant(company.code)}, {QStringLiteral("MODELO"), Variant(modelo)},
+                         "ESPECIE, TIPO_DOCUMENTO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DATA_SAIDA_ENTRADA, PESO_BRUTO, SENHA_CHAVE_ACESSO) "
+                         "VALUES (:ID, :E, 0, :MODELO, :SERIE, :NUMERO, :EMISSAO, 'D', 1, :CHAVE, :TOTAL, USER, SYSDATE, "
+                         "'NFE', 1, :ROMANEIO, :PEDIDO, :DATA, :PESO, :CODIGO)"),
+      {{QStringLiteral("ID"), Variant(idNf)}, {QStringLiteral("EMISSAO"), Variant(TDateTime(emissao))},
+       {QStringLiteral("CODIGO"), Variant(codigo)}, {QStringLiteral("E"), Variant(company.code)}, {QStringLiteral("MODELO"), Variant(modelo)},
        {QStringLiteral("SERIE"), Variant(company.series)}, {QStringLiteral("NUMERO"), Variant(numero)},
        {QStringLiteral("CHAVE"), Variant(chave)}, {QStringLiteral("TOTAL"), Variant(total)},
        {QStringLiteral("ROMANEIO"), Variant(romaneio)}, {QStringLiteral("PEDIDO"), Variant(pedido)},

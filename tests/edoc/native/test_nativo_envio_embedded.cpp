@@ -336,7 +336,7 @@ TEST_F(EnvioNativoEmbutido, TheDemoLoadListIsSentFromTheScreen)
                 if (f.RichProgresso->Lines()[i].contains(QStringLiteral("não está disponível")) && !linhas[size_t(i)].empty())
                     EXPECT_EQ(linhas[size_t(i)][0].Color, clRed);
             Application->ProcessMessages();
-            EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), imagem));
+            if (!imagem.isEmpty()) EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), imagem));
             return mrCancel;
         });
         tela->gerenciarRomaneio();
@@ -348,14 +348,29 @@ TEST_F(EnvioNativoEmbutido, TheDemoLoadListIsSentFromTheScreen)
     const QString instalado = envia(QStringLiteral("edoc_nativo_envio_indisponivel.png"));
     EXPECT_TRUE(instalado.contains(QStringLiteral("não está disponível nesta instalação"))) << instalado.toStdString();
     EXPECT_TRUE(instalado.contains(QStringLiteral("1500 adicionado ao lote."))) << instalado.toStdString();
-    EXPECT_EQ(situacao(), "P");
+    // Nothing went out: the invoice keeps the situation it had, no lot to resolve.
+    EXPECT_EQ(situacao(), "D");
     EXPECT_TRUE(Valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000"))
                     .ToString()
                     .startsWith(QStringLiteral("INCLUIR\r\nVERSAO_A02=4.00")));
 
-    // The invoice left in processing goes back to typing for a new send (the resolve would
-    // consult SEFAZ, which the scripted one below answers).
-    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 7000"));
+    // What fails before the lot is handed over (the text refused, the signature) leaves the
+    // invoice as it was; once the lot may have reached SEFAZ it stays in processing, to be
+    // resolved.
+    struct Caso {
+        const char* chamada;
+        const char* situacao;
+    };
+    for (const Caso& c : {Caso{"ConverterLoteParaXml", "D"}, Caso{"AssinarNota", "D"}, Caso{"EnviarNF", "P"}}) {
+        ScopedEdocFake falha;
+        falha.Responde(QStringLiteral("StatusDoServico"), RespostaStatusServico(TDocumentoSefaz::dsNFe));
+        falha.Falha(QString::fromLatin1(c.chamada), QStringLiteral("EspdManNFeException: recusado"));
+        const QString log = envia(QString());
+        EXPECT_TRUE(log.contains(QStringLiteral("recusado"))) << c.chamada << log.toStdString();
+        EXPECT_EQ(situacao(), c.situacao) << c.chamada;
+        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 7000"));
+    }
+
     ScopedEdocFake sefaz;
     const QString chave = QStringLiteral("35261211444777000161550010000015001100015003");
     TProtocoloSefaz p;
