@@ -3,8 +3,10 @@
 #include "platform/db/Db.h"
 #include "platform/embedded/StandIn.h"
 #include "module/HostContract.h"
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <dlfcn.h>
 
@@ -24,6 +26,7 @@ TDbHandle OpenHostConnection(const HostOptions& o)
             QDir().mkpath(dir);
             p.ServerName = QDir(dir).filePath(QStringLiteral("norva-demo.sqlite"));
         }
+        PrepareDemoPrinterPorts(QFileInfo(p.ServerName).absolutePath());
     } else if (driver == QLatin1String("ODBC")) {
         driver = QStringLiteral("QODBC");
     }
@@ -31,6 +34,34 @@ TDbHandle OpenHostConnection(const HostOptions& o)
     TDbHandle conn = CreateConnection(driver);
     conn->Connect(p);
     return conn;
+}
+
+QString PrepareDemoPrinterPorts(const QString& folder)
+{
+    // An installation that names its own ports file keeps it.
+    const QString own = qEnvironmentVariable("NF_PRINT_PORTS");
+    if (!own.isEmpty()) return own;
+    if (QCoreApplication::instance()) {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("impressoras.ini"));
+        if (QFileInfo::exists(beside)) return beside;
+    }
+    const QString file = QDir(folder).filePath(QStringLiteral("impressoras.ini"));
+    if (!QFileInfo::exists(file)) {
+        QDir().mkpath(folder);
+        QSaveFile f(file);
+        if (!f.open(QIODevice::WriteOnly))
+            throw Exception(QStringLiteral("The demo's printer ports file %1 could not be written: %2").arg(file, f.errorString()));
+        f.write("; The demo's printer ports: every form shows in the print preview window.\n"
+                "; Map a port to a printer with queue:NAME, device:/dev/... or file:/path.\n"
+                "[Portas]\n"
+                "PRN=preview:\n"
+                "LPT1=preview:\n"
+                "LPT2=preview:\n");
+        if (!f.commit())
+            throw Exception(QStringLiteral("The demo's printer ports file %1 could not be written: %2").arg(file, f.errorString()));
+    }
+    qputenv("NF_PRINT_PORTS", QFile::encodeName(file));
+    return file;
 }
 
 void WriteHandOverRows(const TDbHandle& connection, const HostOptions& o)

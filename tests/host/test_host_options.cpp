@@ -3,6 +3,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Db.h"
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -95,3 +97,35 @@ TEST(HostSession, AMissingModuleIsReportedWithItsPath)
 }
 
 } // namespace
+
+// The demo's first run writes its ports file beside the demo database, every port on the
+// preview, and the module is pointed at it; a file of the user's own is never replaced.
+TEST(HostSession, TheDemoGetsItsPrinterPortsFileOnceAndKeepsTheUsersOwn)
+{
+    qunsetenv("NF_PRINT_PORTS");
+    QTemporaryDir dir;
+    HostOptions o;
+    o.server = dir.filePath(QStringLiteral("demo.sqlite"));
+    o.user = QStringLiteral("NORVA");
+    TDbHandle conn = OpenHostConnection(o);
+    const QString ini = dir.filePath(QStringLiteral("impressoras.ini"));
+    EXPECT_EQ(qEnvironmentVariable("NF_PRINT_PORTS"), ini);
+    QSettings s(ini, QSettings::IniFormat);
+    EXPECT_EQ(s.value(QStringLiteral("Portas/PRN")).toString(), QStringLiteral("preview:"));
+
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Portas]\nPRN=queue:EPSON\n");
+    }
+    qunsetenv("NF_PRINT_PORTS");
+    EXPECT_EQ(PrepareDemoPrinterPorts(dir.path()), ini);
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("[Portas]\nPRN=queue:EPSON\n"));
+
+    qputenv("NF_PRINT_PORTS", "/etc/norva/impressoras.ini");
+    EXPECT_EQ(PrepareDemoPrinterPorts(dir.filePath(QStringLiteral("outra"))), QStringLiteral("/etc/norva/impressoras.ini"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("outra/impressoras.ini"))));
+    qunsetenv("NF_PRINT_PORTS");
+}
