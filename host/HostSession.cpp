@@ -7,6 +7,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+#include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <dlfcn.h>
 
@@ -33,6 +34,8 @@ TDbHandle OpenHostConnection(const HostOptions& o)
     p.DriverName = driver;
     TDbHandle conn = CreateConnection(driver);
     conn->Connect(p);
+    const QString demoNFe = qEnvironmentVariable("NF_DEMO_NFE");
+    if (driver == QLatin1String("EMBEDDED") && !demoNFe.isEmpty()) PrepareDemoNFe(conn, demoNFe);
     return conn;
 }
 
@@ -62,6 +65,38 @@ QString PrepareDemoPrinterPorts(const QString& folder)
     }
     qputenv("NF_PRINT_PORTS", QFile::encodeName(file));
     return file;
+}
+
+void PrepareDemoNFe(const TDbHandle& connection, const QString& settingsFile)
+{
+    if (!QFileInfo(settingsFile).isFile())
+        throw Exception(QStringLiteral("The demo's NF-e settings file %1 does not exist.").arg(settingsFile));
+    const QSettings s(settingsFile, QSettings::IniFormat);
+    const QString certificate = s.value(QStringLiteral("Certificado/Arquivo")).toString();
+    const QString password = s.value(QStringLiteral("Certificado/Senha")).toString();
+    const QString servers = s.value(QStringLiteral("Sefaz/Servidores")).toString();
+    if (certificate.isEmpty() || servers.isEmpty())
+        throw Exception(QStringLiteral("The demo's NF-e settings file %1 names no certificate or no servers file.").arg(settingsFile));
+    const QDir folder = QFileInfo(settingsFile).absoluteDir();
+    const QString xml = folder.filePath(QStringLiteral("xml"));
+    QDir().mkpath(xml);
+    // The component's own file, read from the demo's folder instead of beside the program.
+    QSaveFile ini(folder.filePath(QStringLiteral("nfeConfig.ini")));
+    if (!ini.open(QIODevice::WriteOnly))
+        throw Exception(QStringLiteral("The demo's nfeConfig.ini could not be written: %1").arg(ini.errorString()));
+    ini.write(QStringLiteral("[NFe]\nAmbiente=1\nArquivoServidoresHom=%1\nDiretorioXmlDestinatario=%2\n").arg(servers, xml).toUtf8());
+    if (!ini.commit()) throw Exception(QStringLiteral("The demo's nfeConfig.ini could not be written: %1").arg(ini.errorString()));
+    qputenv("NF_EDOC_CONFIG_DIR", QFile::encodeName(folder.absolutePath()));
+    // The companies' e-document parameters name the demo certificate (homologation: the
+    // environment column is left to its default).
+    TDatabase db(QStringLiteral("Host_Demo_NFe"));
+    db.Handle(connection);
+    TQuery q(QStringLiteral("Host_Demo_NFe"));
+    q.SQL.Add(QStringLiteral("update norva_nfe.parametros set caminho_certificado = :certificado, senha_certificado = :senha"));
+    q.ParamByName(QStringLiteral("certificado")).AsString(certificate);
+    q.ParamByName(QStringLiteral("senha")).AsString(password);
+    q.ExecSQL();
+    db.Handle(nullptr);
 }
 
 void WriteHandOverRows(const TDbHandle& connection, const HostOptions& o)
