@@ -96,6 +96,15 @@ void PrepareDemoNFe(const TDbHandle& connection, const QString& settingsFile)
     q.ParamByName(QStringLiteral("certificado")).AsString(certificate);
     q.ParamByName(QStringLiteral("senha")).AsString(password);
     q.ExecSQL();
+    // What an issued note needs of the company and the demo data leaves blank: the
+    // issuing program's version and the tax regime (normal); values already there stay.
+    TQuery versao(QStringLiteral("Host_Demo_NFe"));
+    versao.SQL.Add(QStringLiteral("update norva_nfe.parametros set versao_procedimento = :versao where versao_procedimento is null"));
+    versao.ParamByName(QStringLiteral("versao")).AsString(QStringLiteral("NORVA DEMO 1.0"));
+    versao.ExecSQL();
+    TQuery regime(QStringLiteral("Host_Demo_NFe"));
+    regime.SQL.Add(QStringLiteral("update norva_ven.parametros set regime_tributario = 3 where regime_tributario is null"));
+    regime.ExecSQL();
     db.Handle(nullptr);
 }
 

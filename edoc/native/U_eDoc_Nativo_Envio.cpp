@@ -45,6 +45,7 @@ void LogaFalhaEnvioNativo(TF_eDoc_Nativo& tela, const QString& texto, TColor cor
 // that it never reads "in processing" without a lot to resolve.
 struct EstadoAnteriorNFeNativo {
     double id = 0;
+    bool lido = false;  // a row was read: only then is there something to put back
     Variant situacao, usuario;
 };
 
@@ -57,6 +58,7 @@ EstadoAnteriorNFeNativo LeEstadoAnteriorNFeNativo(double id)
     EstadoAnteriorNFeNativo e;
     e.id = id;
     if (!q.IsEmpty()) {
+        e.lido = true;
         e.situacao = q.FieldByName(QStringLiteral("situacao")).Value();
         e.usuario = q.FieldByName(QStringLiteral("usuario_transmissao")).Value();
     }
@@ -68,6 +70,7 @@ EstadoAnteriorNFeNativo LeEstadoAnteriorNFeNativo(double id)
 void RestauraEstadoNFeNativo(const std::vector<EstadoAnteriorNFeNativo>& estados)
 {
     for (const EstadoAnteriorNFeNativo& e : estados) {
+        if (!e.lido) continue;
         try {
             ExecutaPassoEnvioNativo(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET situacao = :situacao,"
                                                    " usuario_transmissao = :usuario WHERE ID_NOTA_FISCAL = :id_nota; END;"),

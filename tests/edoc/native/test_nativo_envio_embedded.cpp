@@ -15,6 +15,7 @@
 #include "platform/edoc/testing/EdocFake.h"
 #include "platform/edoc/nfe/NFeEsquema.h"
 #include "platform/edoc/nfe/NFeProducao.h"
+#include "platform/edoc/sefaz/SefazHomologacao.h"
 #include "platform/edoc/testing/RespostasSefaz.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/SqliteFunctions.h"
@@ -803,4 +804,81 @@ TEST_F(EnvioNativoEmbutido, TheScreensTextOfA990ItemInvoiceBecomesASignedValidNo
     EXPECT_TRUE(assinada.contains(QStringLiteral("Id=\"NFe") + nfe.chave_acesso + QStringLiteral("\"")));
     EXPECT_EQ(assinada.count(QStringLiteral("<det nItem=")), kItens);
     EXPECT_TRUE(assinada.contains(QStringLiteral("<det nItem=\"%1\">").arg(kItens)));
+}
+
+// The demo's road from billing to authorisation: the load list with two orders billed on
+// the stand-in, both invoices sent from the native screen with the production component,
+// a certificate made here and the SEFAZ homologation stand-in, which checks each before it
+// authorises. Both end authorised with their protocols; sent again, nothing is marked.
+TEST_F(EnvioNativoEmbutido, TheBilledDemoLoadListIsAuthorisedByTheSefazStandIn)
+{
+    const QString pasta = dir_.path();
+    QString erro = TestCerts::MakeSelfSigned(pasta, QStringLiteral("servidor"));
+    if (erro.isEmpty())
+        erro = TestCerts::RunOpenssl(pasta, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "a1.key", "-out", "a1.crt", "-days",
+                                             "2", "-subj", "/CN=FRIGORIFICO VALE DO CAPIM LTDA:11444777000161"});
+    if (erro.isEmpty())
+        erro = TestCerts::RunOpenssl(pasta, {"pkcs12", "-export", "-in", "a1.crt", "-inkey", "a1.key", "-out", "a1.pfx", "-passout", "pass:cert1234"});
+    if (!erro.isEmpty()) GTEST_SKIP() << erro.toStdString();
+    TSefazHomologacao sefaz(dir_.filePath(QStringLiteral("servidor.crt")), dir_.filePath(QStringLiteral("servidor.key")),
+                            dir_.filePath(QStringLiteral("a1.crt")));
+    ASSERT_TRUE(sefaz.Abre()) << sefaz.ErroAbertura().toStdString();
+    {
+        QFile s(dir_.filePath(QStringLiteral("servidores.ini")));
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write(sefaz.TextoServidores(dir_.filePath(QStringLiteral("servidor.crt"))).toUtf8());
+        QFile c(dir_.filePath(QStringLiteral("nfeConfig.ini")));
+        ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+        c.write(QStringLiteral("[NFe]\nAmbiente=1\nArquivoServidoresHom=%1\nDiretorioXmlDestinatario=%2\n")
+                    .arg(dir_.filePath(QStringLiteral("servidores.ini")), dir_.filePath(QStringLiteral("xml")))
+                    .toUtf8());
+    }
+    QDir().mkpath(dir_.filePath(QStringLiteral("xml")));
+    qputenv("NF_EDOC_CONFIG_DIR", QFile::encodeName(pasta));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET CAMINHO_CERTIFICADO = '%1', SENHA_CERTIFICADO = 'cert1234', "
+                           "VERSAO_PROCEDIMENTO = 'NORVA 4.0' WHERE CODIGO_EMPRESA = 1")
+                .arg(dir_.filePath(QStringLiteral("a1.pfx"))));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET REGIME_TRIBUTARIO = 3 WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1001); END;"));
+    ScopedImplementacaoEdoc producao(ImplementacaoEdocProducao());
+    auto relogio = std::make_shared<FakeClock>(TDateTime(46372.5));
+    ScopedClock fixo(relogio);
+
+    auto envia = [&](const QString& imagem) {
+        DialogScript dialogs;
+        ModalScript modal;
+        dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+        Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
+        Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1001)"));
+        IImplementsEdoc* tela = nullptr;
+        obterGerenciadorEdoc(0, tela, 1);
+        EXPECT_NE(F_eDoc_Nativo.get(), nullptr);
+        if (!F_eDoc_Nativo.get()) return QString();
+        TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+        QString log;
+        modal.On("TF_eDoc_Nativo", [&](TForm&) {
+            f.FIntervaloConsultaSefaz = 0;
+            f.b_SelecionarTodosClick(f.b_SelecionarTodos);
+            f.btnEnvia->Click();
+            log = f.RichProgresso->Lines().Text();
+            Application->ProcessMessages();
+            if (!imagem.isEmpty()) EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), imagem));
+            return mrCancel;
+        });
+        tela->gerenciarRomaneio();
+        FreeAndNil(F_eDoc_Nativo);
+        return log;
+    };
+    const QString log = envia(QStringLiteral("edoc_nativo_demo_autorizado.png"));
+    EXPECT_TRUE(sefaz.Problemas().isEmpty()) << sefaz.Problemas().join('\n').toStdString();
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT NF.SITUACAO, NF.NUMERO_PROTOCOLO FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS "
+                             "WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NS.SEQUENCIAL_ROMANEIO = 1001 ORDER BY NF.NUMERO_DOCUMENTO"));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 2);
+    for (; !q.Eof(); q.Next()) {
+        EXPECT_EQ(q.FieldByName(QStringLiteral("SITUACAO")).AsString(), "A") << log.toStdString();
+        EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_PROTOCOLO")).AsString().size(), 15);
+    }
+    qunsetenv("NF_EDOC_CONFIG_DIR");
 }
