@@ -137,6 +137,7 @@ void WriteHandOverRows(const TDbHandle& connection, const HostOptions& o)
 QString DefaultModulePath(const QString& hostDir)
 {
     const QStringList candidates = {QDir(hostDir).filePath(QStringLiteral("libfaturamento.so")),
+                                    QDir(hostDir).filePath(QStringLiteral("../module/libfaturamento.so")),
                                     QDir(hostDir).filePath(QStringLiteral("../shell/libfaturamento.so"))};
     for (const QString& c : candidates)
         if (QFileInfo::exists(c)) return QFileInfo(c).canonicalFilePath();
