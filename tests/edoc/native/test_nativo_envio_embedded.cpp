@@ -806,45 +806,55 @@ TEST_F(EnvioNativoEmbutido, TheScreensTextOfA990ItemInvoiceBecomesASignedValidNo
     EXPECT_TRUE(assinada.contains(QStringLiteral("<det nItem=\"%1\">").arg(kItens)));
 }
 
-// The demo's road from billing to authorisation: the load list with two orders billed on
-// the stand-in, both invoices sent from the native screen with the production component,
-// a certificate made here and the SEFAZ homologation stand-in, which checks each before it
-// authorises. Both end authorised with their protocols; sent again, nothing is marked.
-TEST_F(EnvioNativoEmbutido, TheBilledDemoLoadListIsAuthorisedByTheSefazStandIn)
-{
-    const QString pasta = dir_.path();
-    QString erro = TestCerts::MakeSelfSigned(pasta, QStringLiteral("servidor"));
-    if (erro.isEmpty())
-        erro = TestCerts::RunOpenssl(pasta, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "a1.key", "-out", "a1.crt", "-days",
-                                             "2", "-subj", "/CN=FRIGORIFICO VALE DO CAPIM LTDA:11444777000161"});
-    if (erro.isEmpty())
-        erro = TestCerts::RunOpenssl(pasta, {"pkcs12", "-export", "-in", "a1.crt", "-inkey", "a1.key", "-out", "a1.pfx", "-passout", "pass:cert1234"});
-    if (!erro.isEmpty()) GTEST_SKIP() << erro.toStdString();
-    TSefazHomologacao sefaz(dir_.filePath(QStringLiteral("servidor.crt")), dir_.filePath(QStringLiteral("servidor.key")),
-                            dir_.filePath(QStringLiteral("a1.crt")));
-    ASSERT_TRUE(sefaz.Abre()) << sefaz.ErroAbertura().toStdString();
+// The demo's NF-e set-up for a test: a certificate made here, the SEFAZ homologation
+// stand-in in process, the component's ini in the test's folder and the company's
+// e-document parameters pointing at both (what the demo's script and host do).
+struct SefazDoDemo {
+    explicit SefazDoDemo(const QTemporaryDir& dir) : dir_(dir)
     {
-        QFile s(dir_.filePath(QStringLiteral("servidores.ini")));
-        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
-        s.write(sefaz.TextoServidores(dir_.filePath(QStringLiteral("servidor.crt"))).toUtf8());
-        QFile c(dir_.filePath(QStringLiteral("nfeConfig.ini")));
-        ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+        const QString pasta = dir.path();
+        erro = TestCerts::MakeSelfSigned(pasta, QStringLiteral("servidor"));
+        if (erro.isEmpty())
+            erro = TestCerts::RunOpenssl(pasta, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "a1.key", "-out", "a1.crt", "-days",
+                                                 "2", "-subj", "/CN=FRIGORIFICO VALE DO CAPIM LTDA:11444777000161"});
+        if (erro.isEmpty())
+            erro = TestCerts::RunOpenssl(pasta, {"pkcs12", "-export", "-in", "a1.crt", "-inkey", "a1.key", "-out", "a1.pfx", "-passout",
+                                                 "pass:cert1234"});
+        if (!erro.isEmpty()) return;
+        sefaz = std::make_unique<TSefazHomologacao>(dir.filePath(QStringLiteral("servidor.crt")), dir.filePath(QStringLiteral("servidor.key")),
+                                                    dir.filePath(QStringLiteral("a1.crt")));
+        if (!sefaz->Abre()) {
+            erro = sefaz->ErroAbertura();
+            return;
+        }
+        QFile s(dir.filePath(QStringLiteral("servidores.ini")));
+        QFile c(dir.filePath(QStringLiteral("nfeConfig.ini")));
+        if (!s.open(QIODevice::WriteOnly) || !c.open(QIODevice::WriteOnly)) {
+            erro = QStringLiteral("ini files");
+            return;
+        }
+        s.write(sefaz->TextoServidores(dir.filePath(QStringLiteral("servidor.crt"))).toUtf8());
         c.write(QStringLiteral("[NFe]\nAmbiente=1\nArquivoServidoresHom=%1\nDiretorioXmlDestinatario=%2\n")
-                    .arg(dir_.filePath(QStringLiteral("servidores.ini")), dir_.filePath(QStringLiteral("xml")))
+                    .arg(dir.filePath(QStringLiteral("servidores.ini")), dir.filePath(QStringLiteral("xml")))
                     .toUtf8());
+        QDir().mkpath(dir.filePath(QStringLiteral("xml")));
+        qputenv("NF_EDOC_CONFIG_DIR", QFile::encodeName(pasta));
+        Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET CAMINHO_CERTIFICADO = '%1', SENHA_CERTIFICADO = 'cert1234', "
+                               "VERSAO_PROCEDIMENTO = 'NORVA 4.0' WHERE CODIGO_EMPRESA = 1")
+                    .arg(dir.filePath(QStringLiteral("a1.pfx"))));
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET REGIME_TRIBUTARIO = 3 WHERE CODIGO_EMPRESA = 1"));
     }
-    QDir().mkpath(dir_.filePath(QStringLiteral("xml")));
-    qputenv("NF_EDOC_CONFIG_DIR", QFile::encodeName(pasta));
-    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET CAMINHO_CERTIFICADO = '%1', SENHA_CERTIFICADO = 'cert1234', "
-                           "VERSAO_PROCEDIMENTO = 'NORVA 4.0' WHERE CODIGO_EMPRESA = 1")
-                .arg(dir_.filePath(QStringLiteral("a1.pfx"))));
-    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET REGIME_TRIBUTARIO = 3 WHERE CODIGO_EMPRESA = 1"));
-    Executa(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1001); END;"));
-    ScopedImplementacaoEdoc producao(ImplementacaoEdocProducao());
-    auto relogio = std::make_shared<FakeClock>(TDateTime(46372.5));
-    ScopedClock fixo(relogio);
-
-    auto envia = [&](const QString& imagem) {
+    ~SefazDoDemo() { qunsetenv("NF_EDOC_CONFIG_DIR"); }
+    static void Executa(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.ExecSQL();
+    }
+    // The billed load list 1001 sent from the native screen (all its invoices ticked);
+    // the screen's log. A picture of the screen when imagem is given.
+    QString EnviaRomaneio1001(const QString& imagem = QString()) const
+    {
         DialogScript dialogs;
         ModalScript modal;
         dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
@@ -868,17 +878,64 @@ TEST_F(EnvioNativoEmbutido, TheBilledDemoLoadListIsAuthorisedByTheSefazStandIn)
         tela->gerenciarRomaneio();
         FreeAndNil(F_eDoc_Nativo);
         return log;
-    };
-    const QString log = envia(QStringLiteral("edoc_nativo_demo_autorizado.png"));
-    EXPECT_TRUE(sefaz.Problemas().isEmpty()) << sefaz.Problemas().join('\n').toStdString();
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("SELECT NF.SITUACAO, NF.NUMERO_PROTOCOLO FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS "
-                             "WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NS.SEQUENCIAL_ROMANEIO = 1001 ORDER BY NF.NUMERO_DOCUMENTO"));
-    q.Open();
-    ASSERT_EQ(q.RecordCount(), 2);
-    for (; !q.Eof(); q.Next()) {
-        EXPECT_EQ(q.FieldByName(QStringLiteral("SITUACAO")).AsString(), "A") << log.toStdString();
-        EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_PROTOCOLO")).AsString().size(), 15);
     }
-    qunsetenv("NF_EDOC_CONFIG_DIR");
+    // Situation and protocol of each invoice of the load list, in number order.
+    static std::vector<std::pair<QString, QString>> Notas1001()
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("SELECT NF.SITUACAO, NF.NUMERO_PROTOCOLO FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS "
+                                 "WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NS.SEQUENCIAL_ROMANEIO = 1001 ORDER BY NF.NUMERO_DOCUMENTO"));
+        q.Open();
+        std::vector<std::pair<QString, QString>> r;
+        for (; !q.Eof(); q.Next()) r.emplace_back(q.Fields[0].AsString(), q.Fields[1].AsString());
+        return r;
+    }
+    const QTemporaryDir& dir_;
+    QString erro;
+    std::unique_ptr<TSefazHomologacao> sefaz;
+};
+
+// The demo's road from billing to authorisation: the load list with two orders billed on
+// the stand-in, both invoices sent from the native screen with the production component
+// and the SEFAZ homologation stand-in, which checks each before it authorises. Both end
+// authorised with their protocols.
+TEST_F(EnvioNativoEmbutido, TheBilledDemoLoadListIsAuthorisedByTheSefazStandIn)
+{
+    SefazDoDemo demo(dir_);
+    if (!demo.erro.isEmpty()) GTEST_SKIP() << demo.erro.toStdString();
+    Executa(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1001); END;"));
+    ScopedImplementacaoEdoc producao(ImplementacaoEdocProducao());
+    auto relogio = std::make_shared<FakeClock>(TDateTime(46372.5));
+    ScopedClock fixo(relogio);
+    const QString log = demo.EnviaRomaneio1001(QStringLiteral("edoc_nativo_demo_autorizado.png"));
+    EXPECT_TRUE(demo.sefaz->Problemas().isEmpty()) << demo.sefaz->Problemas().join('\n').toStdString();
+    const auto notas = SefazDoDemo::Notas1001();
+    ASSERT_EQ(notas.size(), 2u);
+    for (const auto& [situacao, protocolo] : notas) {
+        EXPECT_EQ(situacao, "A") << log.toStdString();
+        EXPECT_EQ(protocolo.size(), 15);
+    }
+}
+
+// A billed invoice the authority refuses (its totals changed after billing) is left
+// typed again with the refusal's code and reason in the log; the other one of the lot is
+// authorised.
+TEST_F(EnvioNativoEmbutido, ARefusedDemoInvoiceShowsItsCodeAndIsNotMarkedSent)
+{
+    SefazDoDemo demo(dir_);
+    if (!demo.erro.isEmpty()) GTEST_SKIP() << demo.erro.toStdString();
+    Executa(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1001); END;"));
+    ScopedImplementacaoEdoc producao(ImplementacaoEdocProducao());
+    auto relogio = std::make_shared<FakeClock>(TDateTime(46372.5));
+    ScopedClock fixo(relogio);
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET VALOR_TOTAL = VALOR_TOTAL + 1 WHERE ID_NOTA_FISCAL = (SELECT MAX(ID_NOTA_FISCAL) "
+                           "FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1001)"));
+    const QString log = demo.EnviaRomaneio1001();
+    const auto notas = SefazDoDemo::Notas1001();
+    ASSERT_EQ(notas.size(), 2u);
+    EXPECT_EQ(notas[0].first, "A") << log.toStdString();
+    EXPECT_EQ(notas[1].first, "D") << log.toStdString();
+    EXPECT_TRUE(notas[1].second.isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("610"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Total da NF difere"))) << log.toStdString();
 }
