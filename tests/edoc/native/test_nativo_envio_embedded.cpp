@@ -16,6 +16,7 @@
 #include "platform/edoc/nfe/NFeEsquema.h"
 #include "platform/edoc/nfe/NFeProducao.h"
 #include "platform/edoc/sefaz/SefazHomologacao.h"
+#include "platform/report/Report.h"
 #include "platform/edoc/testing/RespostasSefaz.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/SqliteFunctions.h"
@@ -855,9 +856,16 @@ struct SefazDoDemo {
     // the screen's log. A picture of the screen when imagem is given.
     QString EnviaRomaneio1001(const QString& imagem = QString()) const
     {
+        return NaTelaDoRomaneio1001([](TF_eDoc_Nativo& f) { f.btnEnvia->Click(); }, imagem);
+    }
+    // The screen on the billed load list 1001 with all its invoices ticked; `acao` presses
+    // the button.
+    QString NaTelaDoRomaneio1001(const std::function<void(TF_eDoc_Nativo&)>& acao, const QString& imagem = QString()) const
+    {
         DialogScript dialogs;
         ModalScript modal;
         dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+        dialogs.Allow(QStringLiteral("Documentos impressos na impressora padrão!"));
         Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
         Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1001)"));
         IImplementsEdoc* tela = nullptr;
@@ -869,7 +877,7 @@ struct SefazDoDemo {
         modal.On("TF_eDoc_Nativo", [&](TForm&) {
             f.FIntervaloConsultaSefaz = 0;
             f.b_SelecionarTodosClick(f.b_SelecionarTodos);
-            f.btnEnvia->Click();
+            acao(f);
             log = f.RichProgresso->Lines().Text();
             Application->ProcessMessages();
             if (!imagem.isEmpty()) EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), imagem));
@@ -915,6 +923,20 @@ TEST_F(EnvioNativoEmbutido, TheBilledDemoLoadListIsAuthorisedByTheSefazStandIn)
         EXPECT_EQ(situacao, "A") << log.toStdString();
         EXPECT_EQ(protocolo.size(), 15);
     }
+
+    // "Imprime" prints the DANFE of each authorised invoice from its authorised XML.
+    std::vector<QString> impressas;
+    TRpReport::SetPrintHook([&](TRpReport& r) {
+        impressas.push_back(r.ReportTitle);
+        if (impressas.size() == 1) {
+            r.Prepare();
+            EXPECT_TRUE(SalvaTela(r.PageImage(1, 60), QStringLiteral("edoc_nativo_demo_danfe.png")));
+        }
+    });
+    const QString logImpressao = demo.NaTelaDoRomaneio1001([](TF_eDoc_Nativo& f) { f.btnImprime->Click(); });
+    TRpReport::SetPrintHook(nullptr);
+    ASSERT_EQ(impressas.size(), 2u) << logImpressao.toStdString() << (impressas.empty() ? std::string() : impressas[0].toStdString());
+    EXPECT_TRUE(impressas[0].startsWith(QStringLiteral("DANFE 3526121144477700016155001000001501"))) << impressas[0].toStdString();
 }
 
 // A billed invoice the authority refuses (its totals changed after billing) is left
