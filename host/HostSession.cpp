@@ -3,8 +3,11 @@
 #include "platform/db/Db.h"
 #include "platform/embedded/StandIn.h"
 #include "module/HostContract.h"
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <dlfcn.h>
 
@@ -24,13 +27,85 @@ TDbHandle OpenHostConnection(const HostOptions& o)
             QDir().mkpath(dir);
             p.ServerName = QDir(dir).filePath(QStringLiteral("norva-demo.sqlite"));
         }
+        PrepareDemoPrinterPorts(QFileInfo(p.ServerName).absolutePath());
     } else if (driver == QLatin1String("ODBC")) {
         driver = QStringLiteral("QODBC");
     }
     p.DriverName = driver;
     TDbHandle conn = CreateConnection(driver);
     conn->Connect(p);
+    const QString demoNFe = qEnvironmentVariable("NF_DEMO_NFE");
+    if (driver == QLatin1String("EMBEDDED") && !demoNFe.isEmpty()) PrepareDemoNFe(conn, demoNFe);
     return conn;
+}
+
+QString PrepareDemoPrinterPorts(const QString& folder)
+{
+    // An installation that names its own ports file keeps it.
+    const QString own = qEnvironmentVariable("NF_PRINT_PORTS");
+    if (!own.isEmpty()) return own;
+    if (QCoreApplication::instance()) {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("impressoras.ini"));
+        if (QFileInfo::exists(beside)) return beside;
+    }
+    const QString file = QDir(folder).filePath(QStringLiteral("impressoras.ini"));
+    if (!QFileInfo::exists(file)) {
+        QDir().mkpath(folder);
+        QSaveFile f(file);
+        if (!f.open(QIODevice::WriteOnly))
+            throw Exception(QStringLiteral("The demo's printer ports file %1 could not be written: %2").arg(file, f.errorString()));
+        f.write("; The demo's printer ports: every form shows in the print preview window.\n"
+                "; Map a port to a printer with queue:NAME, device:/dev/... or file:/path.\n"
+                "[Portas]\n"
+                "PRN=preview:\n"
+                "LPT1=preview:\n"
+                "LPT2=preview:\n");
+        if (!f.commit())
+            throw Exception(QStringLiteral("The demo's printer ports file %1 could not be written: %2").arg(file, f.errorString()));
+    }
+    qputenv("NF_PRINT_PORTS", QFile::encodeName(file));
+    return file;
+}
+
+void PrepareDemoNFe(const TDbHandle& connection, const QString& settingsFile)
+{
+    if (!QFileInfo(settingsFile).isFile())
+        throw Exception(QStringLiteral("The demo's NF-e settings file %1 does not exist.").arg(settingsFile));
+    const QSettings s(settingsFile, QSettings::IniFormat);
+    const QString certificate = s.value(QStringLiteral("Certificado/Arquivo")).toString();
+    const QString password = s.value(QStringLiteral("Certificado/Senha")).toString();
+    const QString servers = s.value(QStringLiteral("Sefaz/Servidores")).toString();
+    if (certificate.isEmpty() || servers.isEmpty())
+        throw Exception(QStringLiteral("The demo's NF-e settings file %1 names no certificate or no servers file.").arg(settingsFile));
+    const QDir folder = QFileInfo(settingsFile).absoluteDir();
+    const QString xml = folder.filePath(QStringLiteral("xml"));
+    QDir().mkpath(xml);
+    // The component's own file, read from the demo's folder instead of beside the program.
+    QSaveFile ini(folder.filePath(QStringLiteral("nfeConfig.ini")));
+    if (!ini.open(QIODevice::WriteOnly))
+        throw Exception(QStringLiteral("The demo's nfeConfig.ini could not be written: %1").arg(ini.errorString()));
+    ini.write(QStringLiteral("[NFe]\nAmbiente=1\nArquivoServidoresHom=%1\nDiretorioXmlDestinatario=%2\n").arg(servers, xml).toUtf8());
+    if (!ini.commit()) throw Exception(QStringLiteral("The demo's nfeConfig.ini could not be written: %1").arg(ini.errorString()));
+    qputenv("NF_EDOC_CONFIG_DIR", QFile::encodeName(folder.absolutePath()));
+    // The companies' e-document parameters name the demo certificate (homologation: the
+    // environment column is left to its default).
+    TDatabase db(QStringLiteral("Host_Demo_NFe"));
+    db.Handle(connection);
+    TQuery q(QStringLiteral("Host_Demo_NFe"));
+    q.SQL.Add(QStringLiteral("update norva_nfe.parametros set caminho_certificado = :certificado, senha_certificado = :senha"));
+    q.ParamByName(QStringLiteral("certificado")).AsString(certificate);
+    q.ParamByName(QStringLiteral("senha")).AsString(password);
+    q.ExecSQL();
+    // What an issued note needs of the company and the demo data leaves blank: the
+    // issuing program's version and the tax regime (normal); values already there stay.
+    TQuery versao(QStringLiteral("Host_Demo_NFe"));
+    versao.SQL.Add(QStringLiteral("update norva_nfe.parametros set versao_procedimento = :versao where versao_procedimento is null"));
+    versao.ParamByName(QStringLiteral("versao")).AsString(QStringLiteral("NORVA DEMO 1.0"));
+    versao.ExecSQL();
+    TQuery regime(QStringLiteral("Host_Demo_NFe"));
+    regime.SQL.Add(QStringLiteral("update norva_ven.parametros set regime_tributario = 3 where regime_tributario is null"));
+    regime.ExecSQL();
+    db.Handle(nullptr);
 }
 
 void WriteHandOverRows(const TDbHandle& connection, const HostOptions& o)
@@ -62,6 +137,7 @@ void WriteHandOverRows(const TDbHandle& connection, const HostOptions& o)
 QString DefaultModulePath(const QString& hostDir)
 {
     const QStringList candidates = {QDir(hostDir).filePath(QStringLiteral("libfaturamento.so")),
+                                    QDir(hostDir).filePath(QStringLiteral("../module/libfaturamento.so")),
                                     QDir(hostDir).filePath(QStringLiteral("../shell/libfaturamento.so"))};
     for (const QString& c : candidates)
         if (QFileInfo::exists(c)) return QFileInfo(c).canonicalFilePath();

@@ -9,6 +9,17 @@
 // the user's data folder unless a server (file) is given.
 TDbHandle OpenHostConnection(const HostOptions& options);
 
+// The demo's printer ports: a file in the demo's folder, written on the first run, whose
+// ports show every form in the print preview window; the module reads it through
+// NF_PRINT_PORTS. A ports file already named by NF_PRINT_PORTS, or one beside the program, is kept. Returns the file.
+QString PrepareDemoPrinterPorts(const QString& folder);
+
+// The demo's NF-e: the settings file NF_DEMO_NFE names (written by the demo's script:
+// [Certificado] Arquivo, Senha; [Sefaz] Servidores) points the demo companies' e-document
+// parameters at the demo certificate and the component at the SEFAZ stand-in, through an
+// nfeConfig.ini in that file's folder. Only the embedded demo database runs it.
+void PrepareDemoNFe(const TDbHandle& connection, const QString& settingsFile);
+
 // Replaces the '*BDE*' rows of NORVA.NORVA_SESSION by the parameters the module is to
 // take over. The password is not among them: the module works on the host's open
 // connection and never logs in again with it.

@@ -1,14 +1,37 @@
 #!/usr/bin/env bash
-# Builds the module and starts the host program on the billing screen.
+# Builds the module and starts the host program on the billing screen. On the embedded
+# demo database (the default) it also starts the SEFAZ homologation stand-in with the
+# demo's certificate, so that the demo's invoices can be sent and authorised.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+source "$ROOT/scripts/demo_sefaz.sh"
 bash "$ROOT/scripts/deps.sh"
 nf_configure
-# Only what the host program needs: the module library and the host, not the tests.
-cmake --build "$BUILD_DIR" -j "$JOBS" --target norva_host
+# Only what the host program needs: the module library, the host and the SEFAZ stand-in,
+# not the tests.
+cmake --build "$BUILD_DIR" -j "$JOBS" --target norva_host norva_sefaz
 if [ -x "$BUILD_DIR/host/norva_host" ]; then
   unset QT_QPA_PLATFORM_OVERRIDE
   [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && unset QT_QPA_PLATFORM
-  exec "$BUILD_DIR/host/norva_host" "$@"
+  # A real database (another driver or a settings file) runs none of the demo's set-up.
+  demo=1
+  for a in "$@"; do
+    case "$a" in
+      --driver=EMBEDDED|--driver=embedded) ;;
+      --driver|--driver=*|--config|--config=*) demo=0 ;;
+    esac
+  done
+  prev=""
+  for a in "$@"; do
+    if [ "$prev" = "--driver" ] && { [ "$a" = "EMBEDDED" ] || [ "$a" = "embedded" ]; }; then demo=1; fi
+    prev="$a"
+  done
+  SEFAZ_PID=""
+  if [ "$demo" = 1 ]; then
+    demo_sefaz_start
+    [ -n "$SEFAZ_PID" ] && trap 'kill "$SEFAZ_PID" 2>/dev/null || true' EXIT
+  fi
+  "$BUILD_DIR/host/norva_host" "$@"
+  exit $?
 fi
 echo "The module library is built in $BUILD_DIR; the host program is not part of this build yet."

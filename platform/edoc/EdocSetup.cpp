@@ -2,6 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/db/Query.h"
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
 namespace {
@@ -73,7 +74,12 @@ QString BuscaFusoHorarioUF(const QString& uf)
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("fuso_horario")).AsString();
 }
 
-QString ArquivoConfiguracaoEdoc(const QString& nomeArquivo) { return Application->ExePath() + nomeArquivo; }
+QString ArquivoConfiguracaoEdoc(const QString& nomeArquivo)
+{
+    const QString pasta = qEnvironmentVariable("NF_EDOC_CONFIG_DIR");
+    if (!pasta.isEmpty()) return QDir(pasta).filePath(nomeArquivo);
+    return Application->ExePath() + nomeArquivo;
+}
 
 void configurarNFeNativo(TspdNFe& componente)
 {

@@ -30,7 +30,8 @@ QString LeMensageiroEmpresa(double codigoEmpresa);
 // The time zone of a state ("-03:00"); empty when the state has no row.
 QString BuscaFusoHorarioUF(const QString& uf);
 
-// Where a component's ini file is looked for: the folder of the running executable.
+// Where a component's ini file is looked for: the folder NF_EDOC_CONFIG_DIR names (the
+// demo's own), else the folder of the running executable.
 QString ArquivoConfiguracaoEdoc(const QString& nomeArquivo);
 
 // Set a component up from its ini file and the process-wide parameters.

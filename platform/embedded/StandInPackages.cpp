@@ -5,6 +5,7 @@
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/PlsqlRunner.h"
 #include "platform/embedded/SqliteFunctions.h"
+#include <QtCore/QRandomGenerator>
 #include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
@@ -126,14 +127,14 @@ Variant Text1(const std::vector<Variant>& a, size_t i) { return i < a.size() ? a
 
 struct Company {
     double code = 0;
-    QString cnpj, uf;
+    QString cnpj, uf, cidade;
     int ufCode = 0;
     int series = 1;
 };
 
 Company LoadCompany(sqlite3* db, double code)
 {
-    const auto rows = Q(db, QStringLiteral("SELECT E.CGC, E.UF, EST.CODIGO_IBGE, P.SERIE_NOTA_SAIDA "
+    const auto rows = Q(db, QStringLiteral("SELECT E.CGC, E.UF, E.CIDADE, EST.CODIGO_IBGE, P.SERIE_NOTA_SAIDA "
                                            "FROM NORVA_FIS.EMPRESA E, NORVA_MAT.ESTADO EST, NORVA_VEN.PARAMETROS P "
                                            "WHERE EST.UF(+) = E.UF AND P.CODIGO_EMPRESA(+) = E.CODIGO_EMPRESA "
                                            "AND E.CODIGO_EMPRESA = :E"),
@@ -143,6 +144,7 @@ Company LoadCompany(sqlite3* db, double code)
     c.code = code;
     c.cnpj = Digits(Txt(rows[0], "CGC"));
     c.uf = Txt(rows[0], "UF");
+    c.cidade = Txt(rows[0], "CIDADE");
     c.ufCode = static_cast<int>(Num(rows[0], "CODIGO_IBGE"));
     c.series = Num(rows[0], "SERIE_NOTA_SAIDA") > 0 ? static_cast<int>(Num(rows[0], "SERIE_NOTA_SAIDA")) : 1;
     return c;
@@ -167,19 +169,52 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
     const qint64 seq = NextVal(db, "NORVA_MAT.SQ_NOTA_SAIDA");
     const qint64 numero = NextVal(db, "NORVA_MAT.SQ_NUMERO_NOTA_SAIDA");
     const qint64 idNf = NextVal(db, "NORVA_NFE.SQ_NOTA_FISCAL");
-    const auto cat = Q(db, QStringLiteral("SELECT NVL(MODELO_DOCUMENTO, '55') MODELO FROM NORVA_VEN.CATEGORIA_PEDIDO "
+    const auto cat = Q(db, QStringLiteral("SELECT NVL(MODELO_DOCUMENTO, '55') MODELO, CFOP, DESCRICAO FROM NORVA_VEN.CATEGORIA_PEDIDO "
                                           "WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C"),
                        {{QStringLiteral("C"), Variant(categoria)}});
     const QString modelo = cat.empty() ? QStringLiteral("55") : Txt(cat[0], "MODELO");
-    const QString chave = AccessKey(company.ufCode, dataSaida, company.cnpj, modelo, company.series, numero, 1,
-                                    10000000 + (idNf % 10000000));
+    // The recipient as the customer's record has it, the operation by the category's CFOP
+    // (the interstate one for a customer of another state) and the issuer's municipality.
+    const auto cli = Q(db, QStringLiteral("SELECT ID_ENTIDADE, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, CODIGO_CIDADE, INSCRICAO_ESTADUAL "
+                                          "FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C"),
+                       {{QStringLiteral("C"), Variant(cliente)}});
+    const Row destino = cli.empty() ? Row() : cli[0];
+    QString cfop = cat.empty() ? QString() : Digits(Txt(cat[0], "CFOP"));
+    if (cfop.size() == 4 && !Txt(destino, "UF").isEmpty() && Txt(destino, "UF") != company.uf && cfop.startsWith(QLatin1Char('5')))
+        cfop[0] = QLatin1Char('6');
+    const QString natureza = cfop.isEmpty() ? QString() : (cfop + QLatin1Char(' ') + Txt(cat[0], "DESCRICAO")).left(60);
+    const auto municipio = Q(db, QStringLiteral("SELECT MIN(CODIGO_MUNICIPIO_IBGE) M FROM NORVA_FIN.CIDADE WHERE DESCRICAO = :CIDADE AND UF = :UF"),
+                             {{QStringLiteral("CIDADE"), Variant(company.cidade)}, {QStringLiteral("UF"), Variant(company.uf)}});
+    const Variant municipioEmitente = municipio.empty() ? Variant(Null) : municipio[0].value(QStringLiteral("M"));
+    // The key is made from the very values the invoice row carries, so that the document
+    // built from the row later (issue date, number, series, the stored numeric code) yields
+    // the same key. The numeric code is random, as the authority asks, and never the number.
+    const double emissao = static_cast<double>(Num(Q(db, QStringLiteral("SELECT SYSDATE D FROM DUAL")).front(), "D"));
+    qint64 codigo = 0;
+    do codigo = QRandomGenerator::global()->bounded(10000000, 100000000);
+    while (codigo == numero);
+    const QString chave = AccessKey(company.ufCode, emissao, company.cnpj, modelo, company.series, numero, 1, codigo);
     auto num = [](double v) { return v == 0 ? Variant(Null) : Variant(v); };
     X(db, QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, EMITENTE, MODELO, SERIE, NUMERO_DOCUMENTO, "
                          "DATA_EMISSAO, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO, VALOR_TOTAL, USUARIO_CRIACAO, DATA_CRIACAO, "
-                         "ESPECIE, TIPO_DOCUMENTO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DATA_SAIDA_ENTRADA, PESO_BRUTO) "
-                         "VALUES (:ID, :E, 0, :MODELO, :SERIE, :NUMERO, SYSDATE, 'D', 1, :CHAVE, :TOTAL, USER, SYSDATE, "
-                         "'NFE', 1, :ROMANEIO, :PEDIDO, :DATA, :PESO)"),
-      {{QStringLiteral("ID"), Variant(idNf)}, {QStringLiteral("E"), Variant(company.code)}, {QStringLiteral("MODELO"), Variant(modelo)},
+                         "ESPECIE, TIPO_DOCUMENTO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DATA_SAIDA_ENTRADA, PESO_BRUTO, SENHA_CHAVE_ACESSO, "
+                         "NATUREZA_OPERACAO, CODIGO_MUNICIPIO_EMITENTE, FINALIDADE_EMISSAO, SEQUENCIAL_CATEGORIA_PEDIDO, VALOR_PRODUTOS, "
+                         "ID_ENTIDADE_DEST, ENDERECO_DEST, NUMERO_ENDERECO_DEST, BAIRRO_DEST, CIDADE_DEST, UF_DEST, CEP_DEST, "
+                         "CODIGO_MUNICIPIO_DEST, INSCRICAO_ESTADUAL_DEST, INDICADOR_IE_DEST) "
+                         "VALUES (:ID, :E, 0, :MODELO, :SERIE, :NUMERO, :EMISSAO, 'D', 1, :CHAVE, :TOTAL, USER, SYSDATE, "
+                         "'NFE', 1, :ROMANEIO, :PEDIDO, :DATA, :PESO, :CODIGO, :NATUREZA, :MUNICIPIO, 1, :CATEGORIA, :TOTAL, "
+                         ":DEST, :ENDERECO, :NRO, :BAIRRO, :CIDADE, :UF, :CEP, :MUNDEST, :IE, :INDIE)"),
+      {{QStringLiteral("ID"), Variant(idNf)},
+       {QStringLiteral("NATUREZA"), natureza.isEmpty() ? Variant(Null) : Variant(natureza)},
+       {QStringLiteral("MUNICIPIO"), municipioEmitente}, {QStringLiteral("CATEGORIA"), num(categoria)},
+       {QStringLiteral("DEST"), destino.value(QStringLiteral("ID_ENTIDADE"))},
+       {QStringLiteral("ENDERECO"), destino.value(QStringLiteral("ENDERECO"))},
+       {QStringLiteral("NRO"), destino.value(QStringLiteral("NUMERO"))}, {QStringLiteral("BAIRRO"), destino.value(QStringLiteral("BAIRRO"))},
+       {QStringLiteral("CIDADE"), destino.value(QStringLiteral("CIDADE"))}, {QStringLiteral("UF"), destino.value(QStringLiteral("UF"))},
+       {QStringLiteral("CEP"), destino.value(QStringLiteral("CEP"))}, {QStringLiteral("MUNDEST"), destino.value(QStringLiteral("CODIGO_CIDADE"))},
+       {QStringLiteral("IE"), destino.value(QStringLiteral("INSCRICAO_ESTADUAL"))},
+       {QStringLiteral("INDIE"), Txt(destino, "INSCRICAO_ESTADUAL").isEmpty() ? Variant(9.0) : Variant(1.0)}, {QStringLiteral("EMISSAO"), Variant(TDateTime(emissao))},
+       {QStringLiteral("CODIGO"), Variant(codigo)}, {QStringLiteral("E"), Variant(company.code)}, {QStringLiteral("MODELO"), Variant(modelo)},
        {QStringLiteral("SERIE"), Variant(company.series)}, {QStringLiteral("NUMERO"), Variant(numero)},
        {QStringLiteral("CHAVE"), Variant(chave)}, {QStringLiteral("TOTAL"), Variant(total)},
        {QStringLiteral("ROMANEIO"), Variant(romaneio)}, {QStringLiteral("PEDIDO"), Variant(pedido)},
@@ -195,8 +230,13 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
        {QStringLiteral("CLIENTE"), Variant(cliente)}, {QStringLiteral("ID"), Variant(idNf)}, {QStringLiteral("DATA"), Variant(dataSaida)},
        {QStringLiteral("TOTAL"), Variant(total)}, {QStringLiteral("PESO"), Variant(peso)}, {QStringLiteral("CATEGORIA"), num(categoria)},
        {QStringLiteral("ESPECIE"), num(especie)}, {QStringLiteral("TRANSPORTADORA"), num(transportadora)}});
+    int numeroItem = 0;
     for (const InvoiceItem& i : items) {
-        const BoundValues v{{QStringLiteral("ITEM"), Variant(NextVal(db, "NORVA_MAT.SQ_ITEM_NOTA_SAIDA"))},
+        ++numeroItem;
+        const auto produto = Q(db, QStringLiteral("SELECT UNIDADE FROM NORVA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :P"),
+                               {{QStringLiteral("P"), Variant(i.produto)}});
+        const BoundValues v{{QStringLiteral("NITEM"), Variant(numeroItem)}, {QStringLiteral("CFOP"), cfop.isEmpty() ? Variant(Null) : Variant(cfop)},
+                            {QStringLiteral("UNIDADE"), produto.empty() ? Variant(Null) : produto[0].value(QStringLiteral("UNIDADE"))},{QStringLiteral("ITEM"), Variant(NextVal(db, "NORVA_MAT.SQ_ITEM_NOTA_SAIDA"))},
                             {QStringLiteral("NF_ITEM"), Variant(NextVal(db, "NORVA_NFE.SQ_ITEM_NOTA"))},
                             {QStringLiteral("SEQ"), Variant(seq)}, {QStringLiteral("ID"), Variant(idNf)},
                             {QStringLiteral("ITEM_PEDIDO"), num(i.itemPedido)}, {QStringLiteral("PRODUTO"), Variant(i.produto)},
@@ -205,8 +245,9 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
         X(db, QStringLiteral("INSERT INTO NORVA_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, "
                              "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) "
                              "VALUES (:ITEM, :SEQ, :ITEM_PEDIDO, :PRODUTO, :QTD, :UNITARIO, :TOTAL)"), v);
-        X(db, QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_TOTAL) "
-                             "VALUES (:NF_ITEM, :ID, :PRODUTO, :QTD, :TOTAL)"), v);
+        X(db, QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_TOTAL, "
+                             "NUMERO_ITEM, CFOP, VALOR_UNITARIO, ICMS_CST, MODALIDADE_ICMS, UNIDADE_MEDIDA, SEQUENCIAL_ITEM_PEDIDO) "
+                             "VALUES (:NF_ITEM, :ID, :PRODUTO, :QTD, :TOTAL, :NITEM, :CFOP, :UNITARIO, '000', 3, :UNIDADE, :ITEM_PEDIDO)"), v);
     }
     const qint64 titulo = NextVal(db, "NORVA_FIN.SQ_TITULO_RECEBER");
     const auto conta = Q(db, QStringLiteral("SELECT SEQUENCIAL_CONTA_CORRENTE FROM NORVA_FIN.BANCO WHERE CODIGO_BANCO = :B"),

@@ -159,6 +159,10 @@ QByteArray TEscPRenderer::Render(const TPrintJob& job) const
 
 void TEscPSaida::Imprimir(const TPrintJob& job, const TRDprint& origem)
 {
+    if (TPortService::Instance().Resolver(origem.PortaComunicacao).tipo == TPortService::Previa) {
+        RDPreviaTrabalho(job, origem);
+        return;
+    }
     const QByteArray dados = TEscPRenderer().Render(job);
     TPortService::Instance().Enviar(origem.PortaComunicacao, dados, job.titulo, origem.UsaGerenciadorImpr);
 }

@@ -125,6 +125,11 @@ TPortService::TDestino TPortService::Resolver(const QString& portaPedida) const
         if (!QDir::isAbsolutePath(alvo) || QDir::cleanPath(alvo) != alvo)
             throw EPrinterError(QStringLiteral("Arquivo inválido para a porta \"%1\": \"%2\".").arg(porta, alvo));
         d.tipo = Arquivo;
+    } else if (tipo == QLatin1String("preview") || tipo == QLatin1String("previa")) {
+        if (!alvo.isEmpty())
+            throw EPrinterError(QStringLiteral("Destino da porta \"%1\" não reconhecido: \"%2\" (preview: não leva caminho).")
+                                    .arg(porta, valor));
+        d.tipo = Previa;
     } else {
         throw EPrinterError(QStringLiteral("Destino da porta \"%1\" não reconhecido: \"%2\" (use queue:, device: ou file:).")
                                 .arg(porta, valor));
@@ -155,6 +160,9 @@ void TPortService::Enviar(const QString& porta, const QByteArray& dados, const Q
             throw EPrinterError(QStringLiteral("Falha ao escrever no dispositivo \"%1\": %2").arg(d.alvo, f.errorString()));
         return;
     }
+    case Previa:
+        RDPreviaTexto(dados, titulo);
+        return;
     case Arquivo: {
         QFile f(d.alvo);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))

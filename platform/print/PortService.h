@@ -7,6 +7,8 @@
 //   LPT1=queue:EPSON_FX        raw queue, sent with "lp -d EPSON_FX -o raw"
 //   LPT2=device:/dev/usb/lp0   existing device under /dev, written directly
 //   ARQ=file:/var/spool/nf/saida.prn
+//   PRN=preview:               shown in the print preview window, nothing printed
+//                              (the demo's ports: no printer is needed to see a form)
 // The file is $NF_PRINT_PORTS, else "impressoras.ini" beside the executable.
 // Text-file printing writes its files into one folder, section [Arquivos]:
 //   Pasta=/var/spool/nf/arquivos
@@ -18,7 +20,7 @@
 
 class TPortService {
 public:
-    enum TTipo { Fila, Dispositivo, Arquivo };
+    enum TTipo { Fila, Dispositivo, Arquivo, Previa };
     struct TDestino {
         TTipo tipo = Fila;
         QString alvo; // queue name or absolute path

@@ -1,5 +1,6 @@
 #include "platform/print/RDprint.h"
 #include "platform/print/EscP.h"
+#include "platform/core/Codec.h"
 #include <algorithm>
 
 namespace {
@@ -157,16 +158,84 @@ void TRDprint::Fechar()
     job_ = TPrintJob();
     AplicaGeometria(job);
     Evento(QStringLiteral("Fechar"));
-    if (OpcoesPreview.Preview) {
-        TPreviewHook hook = PreviewHook ? PreviewHook : defaultPreview();
-        if (!hook) {
-            RDInstalaJanelasPadrao();
-            hook = defaultPreview();
-        }
-        if (hook) hook(*this, job);
-    } else {
-        EnviarParaSaida(job);
+    if (OpcoesPreview.Preview) MostraPrevia(job);
+    else EnviarParaSaida(job);
+}
+
+void TRDprint::MostraPrevia(const TPrintJob& job)
+{
+    TPreviewHook hook = PreviewHook ? PreviewHook : defaultPreview();
+    if (!hook) {
+        RDInstalaJanelasPadrao();
+        hook = defaultPreview();
     }
+    if (hook) hook(*this, job);
+}
+
+void RDPreviaTrabalho(const TPrintJob& job, const TRDprint& origem)
+{
+    TRDprint previa;
+    previa.PreviewHook = origem.PreviewHook;
+    previa.OpcoesPreview = origem.OpcoesPreview;
+    previa.OpcoesPreview.Preview = true;
+    previa.OpcoesPreview.BotaoImprimir = Invisivel;
+    previa.OpcoesPreview.BotaoSetup = Invisivel;
+    if (previa.OpcoesPreview.CaptionPreview.isEmpty()) previa.OpcoesPreview.CaptionPreview = job.titulo;
+    previa.SetSaida(nullptr);
+    previa.MostraPrevia(job);
+}
+
+void RDPreviaTexto(const QByteArray& dados, const QString& titulo)
+{
+    // Pages at form feeds, rows at line ends; an escape takes the byte after it along.
+    QByteArray linha;
+    std::vector<std::vector<QByteArray>> brutas(1);
+    for (int i = 0; i < dados.size(); ++i) {
+        const char c = dados[i];
+        if (c == '\x1b') {
+            ++i;
+            continue;
+        }
+        if (c == '\r') continue;
+        if (c == '\n') {
+            brutas.back().push_back(linha);
+            linha.clear();
+            continue;
+        }
+        if (c == '\f') {
+            if (!linha.isEmpty()) brutas.back().push_back(linha);
+            linha.clear();
+            brutas.emplace_back();
+            continue;
+        }
+        if (static_cast<unsigned char>(c) < 0x20) continue;
+        linha += c;
+    }
+    if (!linha.isEmpty()) brutas.back().push_back(linha);
+    if (brutas.size() > 1 && brutas.back().empty()) brutas.pop_back();
+
+    TRDprint previa;
+    previa.SetSaida(nullptr);
+    previa.OpcoesPreview.Preview = true;
+    previa.OpcoesPreview.BotaoImprimir = Invisivel;
+    previa.OpcoesPreview.BotaoSetup = Invisivel;
+    previa.OpcoesPreview.CaptionPreview = titulo;
+    previa.TitulodoRelatorio = titulo;
+    previa.Acentuacao = ComAcento; // the text as the form wrote it
+    int linhas = 1, colunas = 1;
+    for (const auto& p : brutas) {
+        linhas = std::max<int>(linhas, static_cast<int>(p.size()));
+        for (const QByteArray& l : p) colunas = std::max<int>(colunas, static_cast<int>(l.size()));
+    }
+    previa.TamanhoQteLinhas = std::min(linhas, kRDPosicaoMaxima);
+    previa.TamanhoQteColunas = std::min(colunas, kRDPosicaoMaxima);
+    previa.Abrir();
+    for (size_t p = 0; p < brutas.size(); ++p) {
+        if (p > 0) previa.Novapagina();
+        for (size_t l = 0; l < brutas[p].size() && l < size_t(kRDPosicaoMaxima); ++l)
+            if (!brutas[p][l].isEmpty()) previa.Imp(int(l) + 1, 1, Cp1252::Decode(brutas[p][l]).left(kRDPosicaoMaxima));
+    }
+    previa.Fechar();
 }
 
 void TRDprint::EnviarParaSaida(const TPrintJob& job)

@@ -101,6 +101,8 @@ public:
 
     // Sends a job to the output (what the preview's print button does).
     void EnviarParaSaida(const TPrintJob& job);
+    // Shows a finished job through the preview hook (the instance's, else the default).
+    void MostraPrevia(const TPrintJob& job);
 
 private:
     void Registra(TTipoChamada tipo, int linha, int coluna, const QString& texto, TFonte fonte, int colunaFinal = 0);
@@ -113,6 +115,14 @@ private:
     int seq_ = 0;
     std::shared_ptr<TRDSaida> saida_;
 };
+
+// A port whose target is the preview window (TPortService::Previa): the job, or the raw
+// text a form wrote, is shown there instead of printed. The window offers no print
+// button: printing from it would only come back here.
+void RDPreviaTrabalho(const TPrintJob& job, const TRDprint& origem);
+// Raw bytes as the printer would take them: Windows-1252 text, CR LF lines, form feeds
+// between pages; escape sequences (pitch, condensed) are dropped.
+void RDPreviaTexto(const QByteArray& dados, const QString& titulo);
 
 // The largest row or column a placement may name; beyond it the call is refused (no
 // continuous form is that large, and the renderers walk every row up to the last).

@@ -2,7 +2,10 @@
 #include "host/HostSession.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Db.h"
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -95,3 +98,89 @@ TEST(HostSession, AMissingModuleIsReportedWithItsPath)
 }
 
 } // namespace
+
+// The demo's first run writes its ports file beside the demo database, every port on the
+// preview, and the module is pointed at it; a file of the user's own is never replaced.
+TEST(HostSession, TheDemoGetsItsPrinterPortsFileOnceAndKeepsTheUsersOwn)
+{
+    qunsetenv("NF_PRINT_PORTS");
+    QTemporaryDir dir;
+    HostOptions o;
+    o.server = dir.filePath(QStringLiteral("demo.sqlite"));
+    o.user = QStringLiteral("NORVA");
+    TDbHandle conn = OpenHostConnection(o);
+    const QString ini = dir.filePath(QStringLiteral("impressoras.ini"));
+    EXPECT_EQ(qEnvironmentVariable("NF_PRINT_PORTS"), ini);
+    QSettings s(ini, QSettings::IniFormat);
+    EXPECT_EQ(s.value(QStringLiteral("Portas/PRN")).toString(), QStringLiteral("preview:"));
+
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Portas]\nPRN=queue:EPSON\n");
+    }
+    qunsetenv("NF_PRINT_PORTS");
+    EXPECT_EQ(PrepareDemoPrinterPorts(dir.path()), ini);
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("[Portas]\nPRN=queue:EPSON\n"));
+
+    qputenv("NF_PRINT_PORTS", "/etc/norva/impressoras.ini");
+    EXPECT_EQ(PrepareDemoPrinterPorts(dir.filePath(QStringLiteral("outra"))), QStringLiteral("/etc/norva/impressoras.ini"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("outra/impressoras.ini"))));
+    qunsetenv("NF_PRINT_PORTS");
+}
+
+// The demo's NF-e set-up: the settings file the demo's script wrote names the certificate,
+// its password and the stand-in's servers file; the companies' e-document parameters take
+// the first two, the component's ini in that folder the last, and the values the demo
+// data leaves blank for an issued note are filled without replacing any already there.
+TEST(HostSession, TheDemoNFeSetUpPointsTheCompaniesAtTheCertificateAndTheStandIn)
+{
+    qunsetenv("NF_PRINT_PORTS");
+    qunsetenv("NF_DEMO_NFE");
+    QTemporaryDir dir;
+    HostOptions o;
+    o.server = dir.filePath(QStringLiteral("demo.sqlite"));
+    o.user = QStringLiteral("NORVA");
+    TDbHandle conn = OpenHostConnection(o);
+    const QString ini = dir.filePath(QStringLiteral("sefaz/demo.ini"));
+    EXPECT_THROW(PrepareDemoNFe(conn, ini), Exception) << "no settings file";
+    QDir().mkpath(dir.filePath(QStringLiteral("sefaz")));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("[Certificado]\nArquivo=" + dir.filePath(QStringLiteral("sefaz/a1.pfx")) + "\nSenha=s3gr3d0\n[Sefaz]\nServidores=" +
+                 dir.filePath(QStringLiteral("sefaz/servidores.ini")) + "\n").toUtf8());
+    }
+    TDatabase check(QStringLiteral("Check_Base"));
+    check.Handle(conn);
+    {
+        TQuery u(QStringLiteral("Check_Base"));
+        u.SQL.Add(QStringLiteral("update norva_ven.parametros set regime_tributario = 1 where codigo_empresa = 2"));
+        u.ExecSQL();
+    }
+    PrepareDemoNFe(conn, ini);
+    TQuery q(QStringLiteral("Check_Base"));
+    q.SQL.Add(QStringLiteral("select n.caminho_certificado, n.senha_certificado, n.versao_procedimento, v.regime_tributario "
+                             "from norva_nfe.parametros n, norva_ven.parametros v where v.codigo_empresa = n.codigo_empresa "
+                             "order by n.codigo_empresa"));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.Fields[0].AsString(), dir.filePath(QStringLiteral("sefaz/a1.pfx")));
+    EXPECT_EQ(q.Fields[1].AsString(), QStringLiteral("s3gr3d0"));
+    EXPECT_FALSE(q.Fields[2].AsString().isEmpty());
+    EXPECT_EQ(q.Fields[3].AsInteger(), 3);
+    q.Next();
+    EXPECT_EQ(q.Fields[3].AsInteger(), 1) << "a regime already there stays";
+    check.Handle(nullptr);
+    EXPECT_EQ(qEnvironmentVariable("NF_EDOC_CONFIG_DIR"), dir.filePath(QStringLiteral("sefaz")));
+    QSettings nfe(dir.filePath(QStringLiteral("sefaz/nfeConfig.ini")), QSettings::IniFormat);
+    EXPECT_EQ(nfe.value(QStringLiteral("NFe/ArquivoServidoresHom")).toString(), dir.filePath(QStringLiteral("sefaz/servidores.ini")));
+    EXPECT_EQ(nfe.value(QStringLiteral("NFe/Ambiente")).toString(), QStringLiteral("1"));
+    QFile escrito(dir.filePath(QStringLiteral("sefaz/nfeConfig.ini")));
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(escrito.readAll().contains("s3gr3d0")) << "the password stays out of the component's file";
+    qunsetenv("NF_EDOC_CONFIG_DIR");
+    qunsetenv("NF_PRINT_PORTS");
+}

@@ -15,6 +15,8 @@
 #include "platform/edoc/testing/EdocFake.h"
 #include "platform/edoc/nfe/NFeEsquema.h"
 #include "platform/edoc/nfe/NFeProducao.h"
+#include "platform/edoc/sefaz/SefazHomologacao.h"
+#include "platform/report/Report.h"
 #include "platform/edoc/testing/RespostasSefaz.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/SqliteFunctions.h"
@@ -336,7 +338,7 @@ TEST_F(EnvioNativoEmbutido, TheDemoLoadListIsSentFromTheScreen)
                 if (f.RichProgresso->Lines()[i].contains(QStringLiteral("não está disponível")) && !linhas[size_t(i)].empty())
                     EXPECT_EQ(linhas[size_t(i)][0].Color, clRed);
             Application->ProcessMessages();
-            EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), imagem));
+            if (!imagem.isEmpty()) EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), imagem));
             return mrCancel;
         });
         tela->gerenciarRomaneio();
@@ -348,14 +350,29 @@ TEST_F(EnvioNativoEmbutido, TheDemoLoadListIsSentFromTheScreen)
     const QString instalado = envia(QStringLiteral("edoc_nativo_envio_indisponivel.png"));
     EXPECT_TRUE(instalado.contains(QStringLiteral("não está disponível nesta instalação"))) << instalado.toStdString();
     EXPECT_TRUE(instalado.contains(QStringLiteral("1500 adicionado ao lote."))) << instalado.toStdString();
-    EXPECT_EQ(situacao(), "P");
+    // Nothing went out: the invoice keeps the situation it had, no lot to resolve.
+    EXPECT_EQ(situacao(), "D");
     EXPECT_TRUE(Valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000"))
                     .ToString()
                     .startsWith(QStringLiteral("INCLUIR\r\nVERSAO_A02=4.00")));
 
-    // The invoice left in processing goes back to typing for a new send (the resolve would
-    // consult SEFAZ, which the scripted one below answers).
-    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 7000"));
+    // What fails before the lot is handed over (the text refused, the signature) leaves the
+    // invoice as it was; once the lot may have reached SEFAZ it stays in processing, to be
+    // resolved.
+    struct Caso {
+        const char* chamada;
+        const char* situacao;
+    };
+    for (const Caso& c : {Caso{"ConverterLoteParaXml", "D"}, Caso{"AssinarNota", "D"}, Caso{"EnviarNF", "P"}}) {
+        ScopedEdocFake falha;
+        falha.Responde(QStringLiteral("StatusDoServico"), RespostaStatusServico(TDocumentoSefaz::dsNFe));
+        falha.Falha(QString::fromLatin1(c.chamada), QStringLiteral("EspdManNFeException: recusado"));
+        const QString log = envia(QString());
+        EXPECT_TRUE(log.contains(QStringLiteral("recusado"))) << c.chamada << log.toStdString();
+        EXPECT_EQ(situacao(), c.situacao) << c.chamada;
+        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 7000"));
+    }
+
     ScopedEdocFake sefaz;
     const QString chave = QStringLiteral("35261211444777000161550010000015001100015003");
     TProtocoloSefaz p;
@@ -788,4 +805,159 @@ TEST_F(EnvioNativoEmbutido, TheScreensTextOfA990ItemInvoiceBecomesASignedValidNo
     EXPECT_TRUE(assinada.contains(QStringLiteral("Id=\"NFe") + nfe.chave_acesso + QStringLiteral("\"")));
     EXPECT_EQ(assinada.count(QStringLiteral("<det nItem=")), kItens);
     EXPECT_TRUE(assinada.contains(QStringLiteral("<det nItem=\"%1\">").arg(kItens)));
+}
+
+// The demo's NF-e set-up for a test: a certificate made here, the SEFAZ homologation
+// stand-in in process, the component's ini in the test's folder and the company's
+// e-document parameters pointing at both (what the demo's script and host do).
+struct SefazDoDemo {
+    explicit SefazDoDemo(const QTemporaryDir& dir) : dir_(dir)
+    {
+        const QString pasta = dir.path();
+        erro = TestCerts::MakeSelfSigned(pasta, QStringLiteral("servidor"));
+        if (erro.isEmpty())
+            erro = TestCerts::RunOpenssl(pasta, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "a1.key", "-out", "a1.crt", "-days",
+                                                 "2", "-subj", "/CN=FRIGORIFICO VALE DO CAPIM LTDA:11444777000161"});
+        if (erro.isEmpty())
+            erro = TestCerts::RunOpenssl(pasta, {"pkcs12", "-export", "-in", "a1.crt", "-inkey", "a1.key", "-out", "a1.pfx", "-passout",
+                                                 "pass:cert1234"});
+        if (!erro.isEmpty()) return;
+        sefaz = std::make_unique<TSefazHomologacao>(dir.filePath(QStringLiteral("servidor.crt")), dir.filePath(QStringLiteral("servidor.key")),
+                                                    dir.filePath(QStringLiteral("a1.crt")));
+        if (!sefaz->Abre()) {
+            erro = sefaz->ErroAbertura();
+            return;
+        }
+        QFile s(dir.filePath(QStringLiteral("servidores.ini")));
+        QFile c(dir.filePath(QStringLiteral("nfeConfig.ini")));
+        if (!s.open(QIODevice::WriteOnly) || !c.open(QIODevice::WriteOnly)) {
+            erro = QStringLiteral("ini files");
+            return;
+        }
+        s.write(sefaz->TextoServidores(dir.filePath(QStringLiteral("servidor.crt"))).toUtf8());
+        c.write(QStringLiteral("[NFe]\nAmbiente=1\nArquivoServidoresHom=%1\nDiretorioXmlDestinatario=%2\n")
+                    .arg(dir.filePath(QStringLiteral("servidores.ini")), dir.filePath(QStringLiteral("xml")))
+                    .toUtf8());
+        QDir().mkpath(dir.filePath(QStringLiteral("xml")));
+        qputenv("NF_EDOC_CONFIG_DIR", QFile::encodeName(pasta));
+        Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET CAMINHO_CERTIFICADO = '%1', SENHA_CERTIFICADO = 'cert1234', "
+                               "VERSAO_PROCEDIMENTO = 'NORVA 4.0' WHERE CODIGO_EMPRESA = 1")
+                    .arg(dir.filePath(QStringLiteral("a1.pfx"))));
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET REGIME_TRIBUTARIO = 3 WHERE CODIGO_EMPRESA = 1"));
+    }
+    ~SefazDoDemo() { qunsetenv("NF_EDOC_CONFIG_DIR"); }
+    static void Executa(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.ExecSQL();
+    }
+    // The billed load list 1001 sent from the native screen (all its invoices ticked);
+    // the screen's log. A picture of the screen when imagem is given.
+    QString EnviaRomaneio1001(const QString& imagem = QString()) const
+    {
+        return NaTelaDoRomaneio1001([](TF_eDoc_Nativo& f) { f.btnEnvia->Click(); }, imagem);
+    }
+    // The screen on the billed load list 1001 with all its invoices ticked; `acao` presses
+    // the button.
+    QString NaTelaDoRomaneio1001(const std::function<void(TF_eDoc_Nativo&)>& acao, const QString& imagem = QString()) const
+    {
+        DialogScript dialogs;
+        ModalScript modal;
+        dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+        dialogs.Allow(QStringLiteral("Documentos impressos na impressora padrão!"));
+        Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
+        Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1001)"));
+        IImplementsEdoc* tela = nullptr;
+        obterGerenciadorEdoc(0, tela, 1);
+        EXPECT_NE(F_eDoc_Nativo.get(), nullptr);
+        if (!F_eDoc_Nativo.get()) return QString();
+        TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+        QString log;
+        modal.On("TF_eDoc_Nativo", [&](TForm&) {
+            f.FIntervaloConsultaSefaz = 0;
+            f.b_SelecionarTodosClick(f.b_SelecionarTodos);
+            acao(f);
+            log = f.RichProgresso->Lines().Text();
+            Application->ProcessMessages();
+            if (!imagem.isEmpty()) EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), imagem));
+            return mrCancel;
+        });
+        tela->gerenciarRomaneio();
+        FreeAndNil(F_eDoc_Nativo);
+        return log;
+    }
+    // Situation and protocol of each invoice of the load list, in number order.
+    static std::vector<std::pair<QString, QString>> Notas1001()
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("SELECT NF.SITUACAO, NF.NUMERO_PROTOCOLO FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS "
+                                 "WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NS.SEQUENCIAL_ROMANEIO = 1001 ORDER BY NF.NUMERO_DOCUMENTO"));
+        q.Open();
+        std::vector<std::pair<QString, QString>> r;
+        for (; !q.Eof(); q.Next()) r.emplace_back(q.Fields[0].AsString(), q.Fields[1].AsString());
+        return r;
+    }
+    const QTemporaryDir& dir_;
+    QString erro;
+    std::unique_ptr<TSefazHomologacao> sefaz;
+};
+
+// The demo's road from billing to authorisation: the load list with two orders billed on
+// the stand-in, both invoices sent from the native screen with the production component
+// and the SEFAZ homologation stand-in, which checks each before it authorises. Both end
+// authorised with their protocols.
+TEST_F(EnvioNativoEmbutido, TheBilledDemoLoadListIsAuthorisedByTheSefazStandIn)
+{
+    SefazDoDemo demo(dir_);
+    if (!demo.erro.isEmpty()) GTEST_SKIP() << demo.erro.toStdString();
+    Executa(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1001); END;"));
+    ScopedImplementacaoEdoc producao(ImplementacaoEdocProducao());
+    auto relogio = std::make_shared<FakeClock>(TDateTime(46372.5));
+    ScopedClock fixo(relogio);
+    const QString log = demo.EnviaRomaneio1001(QStringLiteral("edoc_nativo_demo_autorizado.png"));
+    EXPECT_TRUE(demo.sefaz->Problemas().isEmpty()) << demo.sefaz->Problemas().join('\n').toStdString();
+    const auto notas = SefazDoDemo::Notas1001();
+    ASSERT_EQ(notas.size(), 2u);
+    for (const auto& [situacao, protocolo] : notas) {
+        EXPECT_EQ(situacao, "A") << log.toStdString();
+        EXPECT_EQ(protocolo.size(), 15);
+    }
+
+    // "Imprime" prints the DANFE of each authorised invoice from its authorised XML.
+    std::vector<QString> impressas;
+    TRpReport::SetPrintHook([&](TRpReport& r) {
+        impressas.push_back(r.ReportTitle);
+        if (impressas.size() == 1) {
+            r.Prepare();
+            EXPECT_TRUE(SalvaTela(r.PageImage(1, 60), QStringLiteral("edoc_nativo_demo_danfe.png")));
+        }
+    });
+    const QString logImpressao = demo.NaTelaDoRomaneio1001([](TF_eDoc_Nativo& f) { f.btnImprime->Click(); });
+    TRpReport::SetPrintHook(nullptr);
+    ASSERT_EQ(impressas.size(), 2u) << logImpressao.toStdString() << (impressas.empty() ? std::string() : impressas[0].toStdString());
+    EXPECT_TRUE(impressas[0].startsWith(QStringLiteral("DANFE 3526121144477700016155001000001501"))) << impressas[0].toStdString();
+}
+
+// A billed invoice the authority refuses (its totals changed after billing) is left
+// typed again with the refusal's code and reason in the log; the other one of the lot is
+// authorised.
+TEST_F(EnvioNativoEmbutido, ARefusedDemoInvoiceShowsItsCodeAndIsNotMarkedSent)
+{
+    SefazDoDemo demo(dir_);
+    if (!demo.erro.isEmpty()) GTEST_SKIP() << demo.erro.toStdString();
+    Executa(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1001); END;"));
+    ScopedImplementacaoEdoc producao(ImplementacaoEdocProducao());
+    auto relogio = std::make_shared<FakeClock>(TDateTime(46372.5));
+    ScopedClock fixo(relogio);
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET VALOR_TOTAL = VALOR_TOTAL + 1 WHERE ID_NOTA_FISCAL = (SELECT MAX(ID_NOTA_FISCAL) "
+                           "FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1001)"));
+    const QString log = demo.EnviaRomaneio1001();
+    const auto notas = SefazDoDemo::Notas1001();
+    ASSERT_EQ(notas.size(), 2u);
+    EXPECT_EQ(notas[0].first, "A") << log.toStdString();
+    EXPECT_EQ(notas[1].first, "D") << log.toStdString();
+    EXPECT_TRUE(notas[1].second.isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("610"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Total da NF difere"))) << log.toStdString();
 }

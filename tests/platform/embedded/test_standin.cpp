@@ -3,6 +3,7 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/SqliteFunctions.h"
 #include "platform/edoc/EdocSetup.h"
+#include "platform/edoc/nfe/NFeChaveAcesso.h"
 #include "platform/embedded/StandIn.h"
 #include "platform/embedded/StandInPackages.h"
 #include <QtCore/QTemporaryDir>
@@ -133,6 +134,40 @@ TEST_F(StandInDatabase, BillingWritesInvoicesDocumentsTitlesAndBilledOrders)
                          {{QStringLiteral("seq_romaneio"), Variant(1101.0)}})
                     .contains(QStringLiteral("ORA-20001: Romaneio 1101 já faturado.")));
     EXPECT_EQ(Count(kInvoices, 1101), 1);
+}
+
+// The key of every billed invoice is the one the document's own fields give: the state
+// of the issuer, the year and month of issue, its CNPJ, model, series, number, emission
+// form and the numeric code stored with it, which the document text sends as cNF.
+TEST_F(StandInDatabase, BilledInvoicesCarryTheKeyOfTheirOwnFields)
+{
+    Run(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); END;"), {{QStringLiteral("seq_romaneio"), Variant(1001.0)}});
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT NF.CHAVE_ACESSO, NF.SENHA_CHAVE_ACESSO, NF.MODELO, NF.SERIE, NF.NUMERO_DOCUMENTO, NF.FORMA_EMISSAO,"));
+    q.SQL.Add(QStringLiteral(" TO_CHAR(NF.DATA_EMISSAO, 'YYMM') AAMM, EST.CODIGO_IBGE, E.CGC, NS.NOTA_SAIDA"));
+    q.SQL.Add(QStringLiteral("FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF, NORVA_FIS.EMPRESA E, NORVA_MAT.ESTADO EST"));
+    q.SQL.Add(QStringLiteral("WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND EST.UF = E.UF"));
+    q.SQL.Add(QStringLiteral(" AND NS.SEQUENCIAL_ROMANEIO = 1001 ORDER BY NS.NOTA_SAIDA"));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 2);
+    QStringList codigos;
+    for (; !q.Eof(); q.Next()) {
+        const QString chave = q.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString();
+        const QString codigo = q.FieldByName(QStringLiteral("SENHA_CHAVE_ACESSO")).AsString();
+        ASSERT_EQ(codigo.size(), 8) << codigo.toStdString();
+        EXPECT_NE(codigo.toLongLong(), q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsFloat());
+        EXPECT_EQ(q.FieldByName(QStringLiteral("AAMM")).AsString(), QStringLiteral("2612"));
+        QString cnpj;
+        for (QChar ch : q.FieldByName(QStringLiteral("CGC")).AsString()) if (ch.isDigit()) cnpj += ch;
+        const TPartesChaveNFe partes{q.FieldByName(QStringLiteral("CODIGO_IBGE")).AsString(), q.FieldByName(QStringLiteral("AAMM")).AsString(),
+                                     cnpj, q.FieldByName(QStringLiteral("MODELO")).AsString(),
+                                     q.FieldByName(QStringLiteral("SERIE")).AsString(), q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(),
+                                     q.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsString(), codigo};
+        EXPECT_EQ(MontaChaveNFe(partes), chave);
+        EXPECT_TRUE(ChaveNFeValida(chave)) << chave.toStdString();
+        codigos << codigo;
+    }
+    EXPECT_NE(codigos[0], codigos[1]);
 }
 
 TEST_F(StandInDatabase, MeatBranchBillingNeedsTheOpenBillingDate)

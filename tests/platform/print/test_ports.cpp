@@ -217,3 +217,46 @@ TEST_F(Portas, AFileThatCannotBeWrittenSendsNothing)
     EXPECT_TRUE(lerSaida().isEmpty());
     EXPECT_TRUE(chamadas.empty());
 }
+
+// A port whose target is the preview window: the job or the form's text shows there, a
+// target after "preview:" is refused, and nothing reaches a program or a file.
+TEST_F(Portas, APreviewPortShowsTheJobInsteadOfPrintingIt)
+{
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[Portas]\nPRN=preview:\nVER=previa:/tmp/x\n");
+    f.close();
+    auto& ps = TPortService::Instance();
+    EXPECT_EQ(ps.Resolver(QStringLiteral("prn")).tipo, TPortService::Previa);
+    EXPECT_TRUE(mensagem([&] { ps.Resolver(QStringLiteral("VER")); }).contains(QStringLiteral("não reconhecido")));
+
+    std::vector<std::pair<TPrintJob, TOpcoesPreview>> vistos;
+    TRDprint::SetDefaultPreviewHook([&](TRDprint& rd, const TPrintJob& job) { vistos.push_back({job, rd.OpcoesPreview}); });
+
+    // The text file of a form: condensed on, two lines, a form feed, one more line.
+    const QByteArray texto = TArquivoImpressao::CondensadoLiga() + "DUPLICATA 1500-1\r\n\r\nS\xc3O PAULO\r\n\f" +
+                             TArquivoImpressao::CondensadoDesliga() + "FIM\r\n";
+    ps.Enviar(QStringLiteral("PRN"), texto, QStringLiteral("Dup.txt"));
+    ASSERT_EQ(vistos.size(), 1u);
+    const TPrintJob& job = vistos[0].first;
+    ASSERT_EQ(job.paginas.size(), 2u);
+    EXPECT_EQ(job.paginas[0].LinhaTexto(1).trimmed(), QStringLiteral("DUPLICATA 1500-1"));
+    EXPECT_EQ(job.paginas[0].LinhaTexto(2).trimmed(), QString());
+    EXPECT_EQ(job.paginas[0].LinhaTexto(3).trimmed(), QStringLiteral("SÃO PAULO"));
+    EXPECT_EQ(job.paginas[1].LinhaTexto(1).trimmed(), QStringLiteral("FIM"));
+    EXPECT_EQ(vistos[0].second.BotaoImprimir, Invisivel);
+    EXPECT_EQ(vistos[0].second.CaptionPreview, QStringLiteral("Dup.txt"));
+
+    // A dot-matrix job closed on that port goes to the preview, not to the printer.
+    TRDprint rd;
+    rd.PortaComunicacao = QStringLiteral("PRN");
+    rd.Abrir();
+    rd.Imp(2, 5, QStringLiteral("BOLETO"));
+    rd.Fechar();
+    ASSERT_EQ(vistos.size(), 2u);
+    EXPECT_EQ(vistos[1].first.paginas[0].LinhaTexto(2).mid(4, 6), QStringLiteral("BOLETO"));
+    EXPECT_EQ(vistos[1].second.BotaoImprimir, Invisivel);
+    EXPECT_TRUE(chamadas.empty());
+    EXPECT_TRUE(lerSaida().isEmpty());
+    TRDprint::SetDefaultPreviewHook(nullptr);
+}

@@ -227,3 +227,47 @@ TEST_F(EdicoesEmbedded, TheDotMatrixDuplicatasOfTheDemoInvoiceGoToThePreview)
     EXPECT_EQ(celula(12, 30), "  6.290,00") << "the index of the issue date doubles the value";
     EXPECT_EQ(celula(22, 27), "33.666.999/0001-27");
 }
+
+// With the demo's ports (every port on the preview) the duplicata of the demo's configured
+// edition and the bank's boleto are shown in the preview window and nothing is printed.
+TEST_F(EdicoesEmbedded, WithTheDemosPortsTheDuplicataAndTheBoletoShowInThePreview)
+{
+    const QString ini = demo.Caminho(QStringLiteral("impressoras-demo.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Portas]\nPRN=preview:\nLPT1=preview:\n");
+    }
+    TPortService::Instance().SetConfigFile(ini);
+    std::vector<QString> previstas;
+    TRDprint::SetDefaultPreviewHook([&](TRDprint&, const TPrintJob& job) {
+        QStringList linhas;
+        for (const TPrintPage& p : job.paginas)
+            for (int l = 1; l <= p.linhas; ++l) linhas << p.LinhaTexto(l);
+        previstas.push_back(linhas.join('\n'));
+    });
+
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 5000)"));
+    TF_Nota_Faturada form(nullptr);
+    form.sql_impressao_duplicata = QString::fromUtf8(kSqlDuplicataDaTela);
+    form.VerificouCondEspeciais = false;
+    TF_Nota_Faturada* tela = &form;
+    EditionRegistry::Call<EditionKind::BilledInvoiceForm>(LeConfiguracao(QStringLiteral("imprime_duplicata")).ToString(), tela);
+    ASSERT_EQ(previstas.size(), 1u);
+    EXPECT_TRUE(previstas[0].contains(QStringLiteral("1500-1"))) << previstas[0].toStdString();
+    EXPECT_TRUE(previstas[0].contains(QStringLiteral("SUPERMERCADO BOA COMPRA LTDA")));
+
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(QString::fromUtf8(kSqlBoletosDoBanco));
+    q.ParamByName(QStringLiteral("banco")).AsInteger(1);
+    TRDprint rd;
+    rd.SetupHook = [](TRDprint&) { return true; };
+    TDataSet* titulos = &q;
+    TRDprint* impressora = &rd;
+    EditionRegistry::Call<EditionKind::TitlesPrinter>(Valor(QStringLiteral("SELECT PROCEDURE_IMPRIME_BOLETO FROM NORVA_FIN.BANCO WHERE CODIGO_BANCO = 1")),
+                                                      titulos, impressora);
+    ASSERT_EQ(previstas.size(), 2u) << "the boleto printed to its port went to the preview";
+    EXPECT_TRUE(previstas[1].contains(QStringLiteral("3.145,00")));
+    EXPECT_FALSE(QFile::exists(porta));
+    TRDprint::SetDefaultPreviewHook(nullptr);
+}

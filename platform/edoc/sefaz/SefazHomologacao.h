@@ -1,0 +1,72 @@
+#pragma once
+// The SEFAZ homologation stand-in: the NF-e 4.00 web services the component calls
+// (status, authorisation, return, consultation, events, voiding) over HTTPS on
+// 127.0.0.1 with the client certificate required, and the checks the authority makes
+// before it authorises. The demo and the tests run the same server: the program
+// norva_sefaz for the demo, the class in process for the tests.
+//
+// Before a lot is received: POST, SOAP 1.2 envelope, the action of the service the
+// address names, the message valid by the official schema; a lot that fails is refused
+// whole (225). Each document of a received lot, in this order:
+//   252 environment not homologation
+//   297 signature not valid for the client's certificate
+//   502 key not equal to the fields; 253 check digit of the key
+//   204 the key already authorised; 539 the number already used with another key
+//   531-535, 564 a total of the totals group not equal to the sum of the items
+//   610 the invoice total not equal to its formula
+// and 100 with a protocol when all hold. Authorised numbers are kept for the life of
+// the server.
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+class TServidorHttpsLocal;
+
+// One document's verdict.
+struct TVeredictoSefaz {
+    QString cStat;
+    QString xMotivo;
+};
+
+class TSefazHomologacao {
+public:
+    // certificado/chave: the server's PEM pair; certificadoCliente: the PEM certificate a
+    // client must present (the signature is checked against it too).
+    TSefazHomologacao(QString certificado, QString chave, QString certificadoCliente);
+    ~TSefazHomologacao();
+    TSefazHomologacao(const TSefazHomologacao&) = delete;
+    TSefazHomologacao& operator=(const TSefazHomologacao&) = delete;
+
+    // Listens on 127.0.0.1 (port 0: any free one); false with ErroAbertura set.
+    bool Abre(quint16 porta = 0);
+    QString ErroAbertura() const { return erro_; }
+    quint16 Porta() const;
+    QString Base() const;  // "https://127.0.0.1:<port>"
+    // The servers file of the component (every service of SP, SVC-AN, SVC-RS and AN here).
+    QString TextoServidores(const QString& arquivoCA) const;
+
+    // The checks of one NF-e document (the <NFe> element's text), in the order above.
+    TVeredictoSefaz AvaliaNFe(const QString& nfe);
+    // One SOAP request as it arrives: the path, the content type and the body. Returns the
+    // HTTP status and fills the reply body.
+    int Atende(const QByteArray& caminho, const QByteArray& tipo, const QByteArray& corpo, QByteArray& resposta);
+
+    // What was refused before any document was read ("envelope: ...", "ação ...").
+    const QStringList& Problemas() const { return problemas_; }
+
+private:
+    QString Autoriza(const QString& chave, const QString& digest);
+    QString certificado_, chave_, cliente_;
+    QString erro_;
+    std::unique_ptr<TServidorHttpsLocal> servidor_;
+    QStringList problemas_;
+    qint64 sequencia_ = 0;
+    // Authorised documents: key -> protocol; number (CNPJ mod series number) -> key.
+    std::map<QString, QString> protocolos_;
+    std::map<QString, QString> numeros_;
+    // Receipts and the protocols of their documents (protNFe texts).
+    std::map<QString, std::vector<QString>> recibos_;
+};

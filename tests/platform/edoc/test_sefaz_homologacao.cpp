@@ -1,0 +1,161 @@
+// The SEFAZ homologation stand-in shared by the tests and the demo: its checks before it
+// authorises, one wrong document per rule, and the road of the NF-e component through it
+// over HTTPS with the client certificate (status, lot, receipt, consultation, voiding).
+#include "Tx2NFeExemplo.h"
+#include "platform/edoc/EdocComponents.h"
+#include "platform/edoc/nfe/NFeProducao.h"
+#include "platform/edoc/nfe/NFeSefaz.h"
+#include "platform/edoc/sefaz/SefazHomologacao.h"
+#include "tests/support/TestCerts.h"
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+class SefazHomologacaoTeste : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta_.isValid());
+        QString erro = TestCerts::MakeSelfSigned(pasta_.path(), QStringLiteral("servidor"));
+        if (erro.isEmpty())
+            erro = TestCerts::RunOpenssl(pasta_.path(), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "a1.key", "-out", "a1.crt",
+                                                         "-days", "2", "-subj", "/CN=FRIGORIFICO TESTE S A:12345678000190"});
+        if (erro.isEmpty())
+            erro = TestCerts::RunOpenssl(pasta_.path(), {"pkcs12", "-export", "-in", "a1.crt", "-inkey", "a1.key", "-out", "a1.pfx",
+                                                         "-passout", "pass:cert1234"});
+        if (!erro.isEmpty()) GTEST_SKIP() << erro.toStdString();
+        sefaz_ = std::make_unique<TSefazHomologacao>(Arquivo("servidor.crt"), Arquivo("servidor.key"), Arquivo("a1.crt"));
+        componente_ = std::make_unique<TspdNFe>();
+        componente_->CNPJ = QStringLiteral("12345678000190");
+        componente_->UF = QStringLiteral("SP");
+        componente_->Ambiente = TAmbiente::akHomologacao;
+        componente_->CaminhoCertificado = Arquivo("a1.pfx");
+        componente_->SenhaCertificado = QStringLiteral("cert1234");
+        componente_->DiretorioXmlDestinatario = pasta_.filePath(QStringLiteral("xml"));
+    }
+    QString Arquivo(const char* nome) const { return pasta_.filePath(QString::fromLatin1(nome)); }
+
+    // The example's document as XML, changed by `antes` before it is signed and by
+    // `depois` after.
+    QString Nota(const std::function<void(QString&)>& antes = {}, const std::function<void(QString&)>& depois = {},
+                 const TExemploTx2NFe& exemplo = TExemploTx2NFe())
+    {
+        QString xml, assinada;
+        componente_->ConverterLoteParaXml(exemplo.Texto(), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n);
+        if (antes) antes(xml);
+        componente_->AssinarNota(xml, assinada);
+        if (depois) depois(assinada);
+        return assinada.mid(assinada.indexOf(QLatin1String("<NFe")));
+    }
+    static void TrocaTag(QString& xml, const QString& grupo, const QString& tag, const QString& valor)
+    {
+        const int inicio = grupo.isEmpty() ? 0 : xml.indexOf(QLatin1Char('<') + grupo + QLatin1Char('>'));
+        ASSERT_GE(inicio, 0) << grupo.toStdString();
+        const QRegularExpression re(QStringLiteral("<%1>[^<]*</%1>").arg(tag));
+        const QRegularExpressionMatch m = re.match(xml, inicio);
+        ASSERT_TRUE(m.hasMatch()) << tag.toStdString();
+        xml.replace(m.capturedStart(), m.capturedLength(), QStringLiteral("<%1>%2</%1>").arg(tag, valor));
+    }
+    // Another numeric code: the key, its digit and the Id follow it, as a sound issuer's would.
+    static void OutroCodigo(QString& xml)
+    {
+        const TExemploTx2NFe e;
+        const QString velha = e.Chave();
+        const QString nova = MontaChaveNFe({QStringLiteral("35"), QStringLiteral("2612"), e.cnpjEmitente, QStringLiteral("55"),
+                                            QStringLiteral("1"), e.nNF, e.tpEmis, QStringLiteral("87654321")});
+        xml.replace(velha, nova);
+        TrocaTag(xml, QStringLiteral("ide"), QStringLiteral("cNF"), QStringLiteral("87654321"));
+        TrocaTag(xml, QStringLiteral("ide"), QStringLiteral("cDV"), nova.right(1));
+    }
+
+    QTemporaryDir pasta_;
+    ScopedImplementacaoEdoc producao_{ImplementacaoEdocProducao()};
+    std::unique_ptr<TSefazHomologacao> sefaz_;
+    std::unique_ptr<TspdNFe> componente_;
+};
+
+} // namespace
+
+TEST_F(SefazHomologacaoTeste, EachRuleRefusesItsDocumentWithThePublishedCode)
+{
+    using Troca = std::function<void(QString&)>;
+    auto total = [](const char* tag, const char* valor) -> Troca {
+        return [=](QString& x) { TrocaTag(x, QStringLiteral("ICMSTot"), QString::fromLatin1(tag), QString::fromLatin1(valor)); };
+    };
+    struct Caso {
+        const char* regra;
+        Troca antes, depois;
+        const char* cStat;
+    };
+    const Caso casos[] = {
+        {"production environment", [](QString& x) { TrocaTag(x, QStringLiteral("ide"), QStringLiteral("tpAmb"), QStringLiteral("1")); }, {}, "252"},
+        {"changed after signing", {}, [](QString& x) { TrocaTag(x, QStringLiteral("dest"), QStringLiteral("xNome"), QStringLiteral("OUTRO")); }, "297"},
+        {"key not of the fields", [](QString& x) { TrocaTag(x, QStringLiteral("ide"), QStringLiteral("nNF"), QStringLiteral("1002")); }, {}, "502"},
+        {"wrong check digit",
+         [](QString& x) {
+             const QString chave = TExemploTx2NFe().Chave();
+             const QString errada = chave.left(43) + QString::number((chave.right(1).toInt() + 1) % 10);
+             x.replace(chave, errada);
+             TrocaTag(x, QStringLiteral("ide"), QStringLiteral("cDV"), errada.right(1));
+         },
+         {}, "253"},
+        {"ICMS base", total("vBC", "1.00"), {}, "531"},
+        {"ICMS", total("vICMS", "1.00"), {}, "532"},
+        {"ICMS-ST base", total("vBCST", "1.00"), {}, "533"},
+        {"ICMS-ST", total("vST", "1.00"), {}, "534"},
+        {"freight", total("vFrete", "1.00"), {}, "535"},
+        {"products", total("vProd", "1.00"), {}, "564"},
+        {"invoice total", total("vNF", "1.00"), {}, "610"},
+    };
+    for (const Caso& c : casos) {
+        const TVeredictoSefaz v = sefaz_->AvaliaNFe(Nota(c.antes, c.depois));
+        EXPECT_EQ(v.cStat, QString::fromLatin1(c.cStat)) << c.regra << ": " << v.xMotivo.toStdString();
+        EXPECT_TRUE(v.xMotivo.startsWith(QStringLiteral("Rejeição: "))) << c.regra;
+    }
+
+    // The sound document is authorised once; again it is a duplicate, and its number under
+    // another key too.
+    EXPECT_EQ(sefaz_->AvaliaNFe(Nota()).cStat, "100");
+    EXPECT_EQ(sefaz_->AvaliaNFe(Nota()).cStat, "204");
+    const TVeredictoSefaz outra = sefaz_->AvaliaNFe(Nota(OutroCodigo));
+    EXPECT_EQ(outra.cStat, "539") << outra.xMotivo.toStdString();
+    EXPECT_TRUE(outra.xMotivo.contains(TExemploTx2NFe().Chave()));
+}
+
+TEST_F(SefazHomologacaoTeste, TheComponentIsAuthorisedOverHttpsWithItsCertificate)
+{
+    ASSERT_TRUE(sefaz_->Abre()) << sefaz_->ErroAbertura().toStdString();
+    const QString servidores = Arquivo("servidores.ini");
+    QFile f(servidores);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sefaz_->TextoServidores(Arquivo("servidor.crt")).toUtf8());
+    f.close();
+    componente_->ArquivoServidoresHom = servidores;
+
+    EXPECT_TRUE(componente_->StatusDoServico().contains(QStringLiteral("<cStat>107</cStat>")));
+    QString xml, assinada, envio, recibo;
+    componente_->ConverterLoteParaXml(TExemploTx2NFe().Texto(), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n);
+    componente_->AssinarNota(xml, assinada);
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    ASSERT_TRUE(envio.contains(QStringLiteral("<cStat>103</cStat>"))) << envio.toStdString();
+    const QString nRec = envio.section(QStringLiteral("<nRec>"), 1, 1).section(QLatin1Char('<'), 0, 0);
+    componente_->ConsultarRecibo(nRec, recibo);
+    EXPECT_TRUE(recibo.contains(QStringLiteral("<cStat>104</cStat>"))) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains(QStringLiteral("<cStat>100</cStat>"))) << recibo.toStdString();
+    const QString nProt = recibo.section(QStringLiteral("<nProt>"), 1, 1).section(QLatin1Char('<'), 0, 0);
+    EXPECT_EQ(nProt.size(), 15) << recibo.toStdString();
+
+    const QString consulta = componente_->ConsultarNF(TExemploTx2NFe().Chave());
+    EXPECT_TRUE(consulta.contains(QStringLiteral("<cStat>100</cStat>"))) << consulta.toStdString();
+    EXPECT_TRUE(consulta.contains(nProt));
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+
+    // The same document sent again is refused as a duplicate in its receipt.
+    componente_->EnviarNF(QStringLiteral("2"), assinada, envio);
+    componente_->ConsultarRecibo(envio.section(QStringLiteral("<nRec>"), 1, 1).section(QLatin1Char('<'), 0, 0), recibo);
+    EXPECT_TRUE(recibo.contains(QStringLiteral("<cStat>204</cStat>"))) << recibo.toStdString();
+}
