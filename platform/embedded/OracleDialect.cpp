@@ -1014,7 +1014,9 @@ QString TableName(const QString& qualifiedName)
     return qualifiedName.toUpper();
 }
 
-bool IsPlsqlBlock(const QString& sql)
+namespace {
+
+bool IsPlsqlBlockUncached(const QString& sql)
 {
     const Nodes flat = Tokenize(sql);
     for (const Node& n : flat) {
@@ -1022,6 +1024,28 @@ bool IsPlsqlBlock(const QString& sql)
         return IsKw(n, "BEGIN") || IsKw(n, "DECLARE");
     }
     return false;
+}
+
+} // namespace
+
+// Asked of every statement the connection runs, before it is translated: a file import
+// sends the same statement once per line. Kept per text like the translations; a text
+// the tokenizer refuses is not kept and is refused again each time.
+bool IsPlsqlBlock(const QString& sql)
+{
+    static std::mutex guard;
+    static QHash<QString, bool> seen;
+    constexpr qsizetype kMaxKept = 4096;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        const auto it = seen.constFind(sql);
+        if (it != seen.constEnd()) return it.value();
+    }
+    const bool block = IsPlsqlBlockUncached(sql);
+    const std::lock_guard<std::mutex> lock(guard);
+    if (seen.size() >= kMaxKept) seen.clear();
+    seen.insert(sql, block);
+    return block;
 }
 
 namespace {

@@ -825,13 +825,42 @@ void ClearProcedures()
     Procedures().clear();
 }
 
+namespace {
+
+struct ParsedBlock {
+    Stmt top;
+    QStringList locals;
+};
+
+// A block's parse is a function of its text alone, and an import runs the same block
+// once per line of its file: each text is parsed once. A text the parser refuses is not
+// kept and is refused again each time.
+ParsedBlock ParseBlock(const QString& block)
+{
+    static std::mutex guard;
+    static QHash<QString, ParsedBlock> parsed;
+    constexpr qsizetype kMaxKept = 1024;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        const auto it = parsed.constFind(block);
+        if (it != parsed.constEnd()) return it.value();
+    }
+    ParsedBlock b;
+    Parser parser(block);
+    b.top = parser.ParseTop(b.locals);
+    const std::lock_guard<std::mutex> lock(guard);
+    if (parsed.size() >= kMaxKept) parsed.clear();
+    parsed.insert(block, b);
+    return b;
+}
+
+} // namespace
+
 BlockResult RunBlock(sqlite3* db, const QString& block, BoundValues& bound, const std::function<void()>& commit)
 {
-    QStringList locals;
-    Parser parser(block);
-    const Stmt top = parser.ParseTop(locals);
-    Interpreter in(db, bound, commit, locals);
-    in.Run(std::vector<Stmt>{top});
+    const ParsedBlock b = ParseBlock(block);
+    Interpreter in(db, bound, commit, b.locals);
+    in.Run(std::vector<Stmt>{b.top});
     return in.result;
 }
 
