@@ -1,7 +1,9 @@
 // Reading a 198- and a 990-item processed NF-e, of layout 4.00 and of layout 3.10,
 // through its binding, against a raw libxml2 parse and walk of the same file. Both load
 // the file and read, for every item, the product values and the ICMS group that the
-// purchase import reads.
+// purchase import reads. A processed CT-e 2.00 carrying 198 and 990 NF-e is read the same
+// way: for every carried NF-e its key, PIN and expected date.
+#include "xml/cte/procCTe_v200.h"
 #include "xml/nfe200_310/procNFe_v310.h"
 #include "xml/nfe400/procNFe_v400.h"
 
@@ -176,6 +178,74 @@ void BM_Binding310LoadAndRead(benchmark::State& state) {
     BindingLoadAndRead(state, 310, [](TXMLDocument& d) { return procNFe_v310::GetNfeProcDocumentV310(d); });
 }
 
+// A processed CT-e 2.00 whose normal body carries `notas` NF-e.
+const QString& CteFile(int notas) {
+    static std::map<int, QString> paths;
+    QString& p = paths[notas];
+    if (p.isEmpty()) {
+        QString s = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\">\n<CTe>\n"
+            "<infCte versao=\"2.00\" Id=\"CTe35190901234567000189570010000012341000012346\">\n"
+            "<ide><cUF>35</cUF><cCT>00001234</cCT><CFOP>5353</CFOP><natOp>FRETE</natOp><mod>57</mod><serie>1</serie>"
+            "<nCT>1234</nCT><dhEmi>2019-09-02T09:17:35</dhEmi></ide>\n"
+            "<emit><CNPJ>01234567000189</CNPJ><xNome>TRANSPORTADORA MODELO LTDA</xNome></emit>\n"
+            "<vPrest><vTPrest>1500.00</vTPrest><vRec>1500.00</vRec><Comp><xNome>FRETE PESO</xNome><vComp>1500.00</vComp></Comp></vPrest>\n"
+            "<infCTeNorm>\n<infCarga><vCarga>250000.00</vCarga><proPred>CARNE BOVINA</proPred></infCarga>\n<infDoc>\n");
+        for (int i = 1; i <= notas; ++i)
+            s += QStringLiteral("<infNFe><chave>3519090123456700018955001%1</chave><PIN>%2</PIN><dPrev>2019-09-05</dPrev></infNFe>\n")
+                     .arg(i, 19, 10, QLatin1Char('0'))
+                     .arg(100000 + i);
+        s += QStringLiteral("</infDoc>\n</infCTeNorm>\n</infCte>\n</CTe>\n"
+                            "<protCTe versao=\"2.00\"><infProt><cStat>100</cStat><nProt>135190000012345</nProt></infProt></protCTe>\n"
+                            "</cteProc>\n");
+        p = QDir::temp().filePath(QStringLiteral("bench_xmlbind_cte200_%1.xml").arg(notas));
+        QFile f(p);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+        f.write(s.toUtf8());
+    }
+    return p;
+}
+
+void BM_RawLibxml2ParseAndWalkCte(benchmark::State& state) {
+    const int notas = int(state.range(0));
+    const QByteArray path = CteFile(notas).toLocal8Bit();
+    for (auto _ : state) {
+        xmlDocPtr doc = xmlReadFile(path.constData(), nullptr, XML_PARSE_NONET);
+        xmlNodePtr infDoc = Child(Child(Child(Child(xmlDocGetRootElement(doc), "CTe"), "infCte"), "infCTeNorm"), "infDoc");
+        size_t total = 0;
+        int lidas = 0;
+        for (xmlNodePtr n = infDoc->children; n; n = n->next) {
+            if (n->type != XML_ELEMENT_NODE || std::strcmp(reinterpret_cast<const char*>(n->name), "infNFe") != 0) continue;
+            ++lidas;
+            total += TextLength(Child(n, "chave")) + TextLength(Child(n, "PIN")) + TextLength(Child(n, "dPrev"));
+        }
+        if (lidas != notas) state.SkipWithError("wrong note count");
+        benchmark::DoNotOptimize(total);
+        xmlFreeDoc(doc);
+    }
+    state.SetItemsProcessed(state.iterations() * notas);
+}
+
+void BM_BindingCteLoadAndRead(benchmark::State& state) {
+    const int notas = int(state.range(0));
+    const QString path = CteFile(notas);
+    for (auto _ : state) {
+        TXMLDocument doc;
+        doc.LoadFromFile(path);
+        auto lista = procCTe_v200::GetCteProcDocumentV200(doc)->Get_CTe()->Get_infCte()->Get_infCTeNorm()->Get_infDoc()->Get_infNFe();
+        size_t total = 0;
+        const int count = lista->Count();
+        for (int i = 0; i < count; ++i) {
+            auto nfe = lista->Get_Item(i);
+            total += nfe->Get_chave().size() + nfe->Get_PIN().size() + nfe->Get_dPrev().size();
+        }
+        if (count != notas) state.SkipWithError("wrong note count");
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * notas);
+}
+
 }  // namespace
 
 // The raw walks take the layout and the number of items; the bindings the number of items.
@@ -183,6 +253,8 @@ BENCHMARK(BM_RawLibxml2ParseAndWalk)->Unit(benchmark::kMillisecond)->Args({400, 
 BENCHMARK(BM_RawLibxml2ReadMemoryAndWalk)->Unit(benchmark::kMillisecond)->Args({400, 198})->Args({400, 990})->Args({310, 198})->Args({310, 990});
 BENCHMARK(BM_BindingLoadAndRead)->Unit(benchmark::kMillisecond)->Arg(198)->Arg(990);
 BENCHMARK(BM_Binding310LoadAndRead)->Unit(benchmark::kMillisecond)->Arg(198)->Arg(990);
+BENCHMARK(BM_RawLibxml2ParseAndWalkCte)->Unit(benchmark::kMillisecond)->Arg(198)->Arg(990);
+BENCHMARK(BM_BindingCteLoadAndRead)->Unit(benchmark::kMillisecond)->Arg(198)->Arg(990);
 // The allocator keeps freed memory: otherwise every iteration hands the pages of the
 // freed tree back to the system and pays page faults for them again, a cost of the
 // machine and not of the parse or the binding, and one that swamps both on a busy host.
