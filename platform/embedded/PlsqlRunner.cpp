@@ -129,6 +129,7 @@ struct Statement {
     // Set when the statement came from (and goes back to) the connection's kept ones.
     sqlite3* keptFor = nullptr;
     QString keptText;
+    bool reused = false; // prepared by an earlier call, not by this one
     ~Statement()
     {
         if (!st) return;
@@ -140,6 +141,7 @@ struct Statement {
 void Prepare(sqlite3* db, const QString& sql, const BoundValues& values, Statement& s)
 {
     s.st = TakePrepared(db, sql);
+    s.reused = s.st != nullptr;
     if (!s.st) {
         const QByteArray u = sql.toUtf8();
         if (sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &s.st, nullptr) != SQLITE_OK) RaisePrepareError(db);
@@ -159,6 +161,21 @@ void Prepare(sqlite3* db, const QString& sql, const BoundValues& values, Stateme
     }
 }
 
+// A step that failed on a statement kept from an earlier call: when its text no longer
+// prepares (a table or column gone since), the error is the one preparing it afresh
+// gives, as for a statement prepared by this call; any other is the step's own.
+[[noreturn]] void RaiseStepError(sqlite3* db, const Statement& s)
+{
+    const QString m = QString::fromUtf8(sqlite3_errmsg(db));
+    if (s.reused) {
+        const QByteArray u = s.keptText.toUtf8();
+        sqlite3_stmt* fresh = nullptr;
+        if (sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &fresh, nullptr) != SQLITE_OK) RaisePrepareError(db);
+        sqlite3_finalize(fresh);
+    }
+    throw EDatabaseError(m);
+}
+
 // Rows with their columns in select-list order.
 std::vector<std::vector<Variant>> QueryOrdered(sqlite3* db, const QString& sql, const BoundValues& values)
 {
@@ -173,7 +190,7 @@ std::vector<std::vector<Variant>> QueryOrdered(sqlite3* db, const QString& sql, 
         for (int i = 0; i < cols; ++i) row.push_back(Column(s.st, i));
         rows.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE) throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    if (rc != SQLITE_DONE) RaiseStepError(db, s);
     return rows;
 }
 
@@ -885,7 +902,7 @@ void ExecSql(sqlite3* db, const QString& sqliteSql, const BoundValues& values, i
     int rc;
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    if (rc != SQLITE_DONE) RaiseStepError(db, s);
     if (changes) *changes = sqlite3_changes(db);
 }
 
@@ -904,7 +921,7 @@ std::vector<QMap<QString, Variant>> QuerySql(sqlite3* db, const QString& sqliteS
         }
         rows.push_back(row);
     }
-    if (rc != SQLITE_DONE) throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    if (rc != SQLITE_DONE) RaiseStepError(db, s);
     return rows;
 }
 
