@@ -1,14 +1,13 @@
-// Reading a CNAB400 return of 100,000 titles of bank 341 from its bytes (decoding,
-// line split, every field checked, then the titles filled), against a raw line split of
-// the same bytes as the floor underneath.
+// Reading a CNAB400 return of bank 341 and a CNAB240 return of bank 104, of 20,000 and
+// 100,000 titles, from their bytes (decoding, line split, every field checked, then the
+// titles filled), against a raw line split of the same bytes as the floor underneath.
 #include "finance/boleto/cnab/gbCnabBancos.h"
 #include "platform/core/Codec.h"
 #include "platform/core/StringList.h"
 #include <benchmark/benchmark.h>
+#include <map>
 
 namespace {
-
-constexpr int kTitulosCnab = 100000;
 
 QString CnabCampos(int tamanho, std::initializer_list<std::pair<int, QString>> campos)
 {
@@ -17,12 +16,12 @@ QString CnabCampos(int tamanho, std::initializer_list<std::pair<int, QString>> c
     return l;
 }
 
-QByteArray CnabArquivo()
+QByteArray CnabArquivo(int titulosCnab)
 {
     QStringList linhas;
     linhas << CnabCampos(400, {{1, "02RETORNO01COBRANCA"}, {47, "FRIGORIFICO SAO JOAO LTDA"}, {77, "341"},
                               {95, "161225"}, {109, "00042"}, {395, "000001"}});
-    for (int i = 0; i < kTitulosCnab; ++i) {
+    for (int i = 0; i < titulosCnab; ++i) {
         const QString n = QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0'));
         const QString v = QStringLiteral("%1").arg(int64_t(i) * 137, 13, 10, QLatin1Char('0'));
         linhas << CnabCampos(400, {{1, "102"}, {4, "12345678000190"}, {18, "0057"}, {24, "12345"}, {29, "6"},
@@ -32,19 +31,47 @@ QByteArray CnabArquivo()
                                    {296, "050126"}, {325, "SACADO " + n},
                                    {395, QStringLiteral("%1").arg(i + 2, 6, 10, QLatin1Char('0'))}});
     }
-    linhas << CnabCampos(400, {{1, "9"}, {395, QStringLiteral("%1").arg(kTitulosCnab + 2, 6, 10, QLatin1Char('0'))}});
+    linhas << CnabCampos(400, {{1, "9"}, {395, QStringLiteral("%1").arg(titulosCnab + 2, 6, 10, QLatin1Char('0'))}});
     return Cp1252::Encode(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-const QByteArray& CnabBytes()
+// Bank 104's CNAB240 return: file and batch headers, a segment T and a segment U per
+// title, the batch and file trailers.
+QByteArray Cnab240Arquivo(int titulos)
 {
-    static const QByteArray bytes = CnabArquivo();
-    return bytes;
+    QStringList linhas;
+    linhas << CnabCampos(240, {{1, "10400000"}, {18, "2"}, {19, "12345678000190"}, {33, "0000000000123456"}, {53, "00057"},
+                              {58, "1"}, {59, "000000012345"}, {71, "6"}, {73, "FRIGORIFICO SAO JOAO LTDA"}, {143, "2"}});
+    linhas << CnabCampos(240, {{1, "10400011"}, {9, "T01"}, {184, "00000042"}, {192, "16122025"}});
+    for (int i = 0; i < titulos; ++i) {
+        const QString n = QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0'));
+        const QString v = QStringLiteral("%1").arg(int64_t(i) * 137, 15, 10, QLatin1Char('0'));
+        const auto seq = [](int k) { return QStringLiteral("%1").arg(k % 100000, 5, 10, QLatin1Char('0')); };
+        linhas << CnabCampos(240, {{1, "10400013"}, {9, seq(2 * i + 1)}, {14, "T"}, {16, i % 2 ? "06" : "02"}, {47, n},
+                                   {59, "DOC-" + n}, {74, "31012026"}, {82, v}, {133, "1"}, {134, "000012345678909"},
+                                   {149, "SACADO " + n}, {199, "000000000000250"}, {214, "0000000000"}});
+        linhas << CnabCampos(240, {{1, "10400013"}, {9, seq(2 * i + 2)}, {14, "U"}, {18, "000000000000050"},
+                                   {33, "000000000000100"}, {48, "000000000000200"}, {63, "000000000000000"},
+                                   {108, "000000000000000"}, {123, "            075"}, {146, "05012026"}});
+    }
+    linhas << CnabCampos(240, {{1, "10400015"}, {18, QStringLiteral("%1").arg(2 * titulos + 2, 6, 10, QLatin1Char('0'))}});
+    linhas << CnabCampos(240, {{1, "10499999"}, {18, "000001"}, {24, QStringLiteral("%1").arg(2 * titulos + 4, 6, 10, QLatin1Char('0'))}});
+    return Cp1252::Encode(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+// Each file made once per size, outside the clock.
+const QByteArray& CnabBytes(int layout, int titulos)
+{
+    static std::map<std::pair<int, int>, QByteArray> feitos;
+    QByteArray& b = feitos[{layout, titulos}];
+    if (b.isEmpty()) b = layout == 240 ? Cnab240Arquivo(titulos) : CnabArquivo(titulos);
+    return b;
 }
 
 void BM_LerRetornoCnab400(benchmark::State& state)
 {
-    const QByteArray& bytes = CnabBytes();
+    const int titulosCnab = int(state.range(0));
+    const QByteArray& bytes = CnabBytes(400, titulosCnab);
     int titulos = 0;
     for (auto _ : state) {
         TStringList arquivo;
@@ -54,21 +81,43 @@ void BM_LerRetornoCnab400(benchmark::State& state)
         gbcnab::TgbBanco341().LerRetorno(c, linhas);
         titulos = c.Titulos.Count();
     }
-    if (titulos != kTitulosCnab) state.SkipWithError("titles lost");
-    state.SetItemsProcessed(state.iterations() * kTitulosCnab);
+    if (titulos != titulosCnab) state.SkipWithError("titles lost");
+    state.SetItemsProcessed(state.iterations() * titulosCnab);
 }
-BENCHMARK(BM_LerRetornoCnab400)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_LerRetornoCnab240(benchmark::State& state)
+{
+    const int titulosCnab = int(state.range(0));
+    const QByteArray& bytes = CnabBytes(240, titulosCnab);
+    int titulos = 0;
+    for (auto _ : state) {
+        TStringList arquivo;
+        arquivo.Text(Cp1252::Decode(bytes));
+        QStringList linhas = arquivo.ToQStringList();
+        TgbCobranca c;
+        gbcnab::TgbBanco104().LerRetorno(c, linhas);
+        titulos = c.Titulos.Count();
+    }
+    if (titulos != titulosCnab) state.SkipWithError("titles lost");
+    state.SetItemsProcessed(state.iterations() * titulosCnab);
+}
+
+// The floor: the bytes as text, split into lines.
 void BM_DivisaoCrua(benchmark::State& state)
 {
-    const QByteArray& bytes = CnabBytes();
+    const int titulosCnab = int(state.range(1));
+    const QByteArray& bytes = CnabBytes(int(state.range(0)), titulosCnab);
     for (auto _ : state) {
         const QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
         benchmark::DoNotOptimize(linhas.size());
     }
-    state.SetItemsProcessed(state.iterations() * kTitulosCnab);
+    state.SetItemsProcessed(state.iterations() * titulosCnab);
 }
-BENCHMARK(BM_DivisaoCrua)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK(BM_LerRetornoCnab400)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LerRetornoCnab240)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DivisaoCrua)->Args({400, 20000})->Args({400, 100000})->Args({240, 20000})->Args({240, 100000})
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -1,7 +1,9 @@
-// 1,000 invoices of the embedded demo database printed through the Tresova form to ESC/P
-// bytes in a file (the print query, the per-invoice queries, the numbering and closing
-// updates, the page and the renderer), against writing the very same bytes to the same
-// file.
+// 200 and 1,000 invoices of the embedded demo database printed through the Tresova form
+// to ESC/P bytes in a file (the print query, the per-invoice queries, the numbering and
+// closing updates, the page and the renderer), against two floors: writing the very same
+// bytes to the same file, and running the very statements the run sent to SQLite (as
+// SQLite saw them, values in place) straight on the same database, each row read, before
+// writing those bytes.
 #include "billing/U_Nota_Faturada.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/StandIn.h"
@@ -11,10 +13,13 @@
 #include <QtCore/QTemporaryFile>
 #include <QtWidgets/QApplication>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <string>
+#include <unordered_set>
 
 namespace {
 
-constexpr int kNotas = 1000;
+constexpr int kNotasCopiadas = 1000; // the most a run prints
 constexpr double kNotaDemo = 5000;
 
 class SaidaArquivoNotas : public TRDSaida {
@@ -90,8 +95,8 @@ struct DemoNotas {
         conn->Connect(p);
         db.Handle(conn);
         db.StartTransaction();
-        CopiaLinhas(QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QString(), kNotaDemo, kNotas - 1);
-        CopiaLinhas(QStringLiteral("NORVA_MAT.ITEM_NOTA_SAIDA"), QStringLiteral("SEQUENCIAL_ITEM_NOTA_SAIDA"), kNotaDemo, kNotas - 1);
+        CopiaLinhas(QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QString(), kNotaDemo, kNotasCopiadas - 1);
+        CopiaLinhas(QStringLiteral("NORVA_MAT.ITEM_NOTA_SAIDA"), QStringLiteral("SEQUENCIAL_ITEM_NOTA_SAIDA"), kNotaDemo, kNotasCopiadas - 1);
         Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
         Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA "
                                "WHERE SEQUENCIAL_NOTA_SAIDA >= 5000 AND SEQUENCIAL_NOTA_SAIDA < 6000"));
@@ -104,6 +109,13 @@ struct DemoNotas {
     }
     ~DemoNotas() { delete tela; }
 
+    // The invoices the run prints: the first n of the demo's copies.
+    void Seleciona(int n)
+    {
+        Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA "
+                               "WHERE SEQUENCIAL_NOTA_SAIDA >= 5000 AND SEQUENCIAL_NOTA_SAIDA < %1").arg(5000 + n));
+    }
     // The run as the print button makes it: typed numbers from 1, every invoice unprinted.
     void Imprime()
     {
@@ -126,6 +138,8 @@ DemoNotas& Demo()
 
 void BM_NotasTresovaParaEscP(benchmark::State& state)
 {
+    const int notas = int(state.range(0));
+    Demo().Seleciona(notas);
     QTemporaryFile f;
     f.open();
     auto saida = std::make_shared<SaidaArquivoNotas>(f);
@@ -136,30 +150,125 @@ void BM_NotasTresovaParaEscP(benchmark::State& state)
         f.flush();
     }
     Demo().tela->RDprint.SetSaida(nullptr);
-    state.SetItemsProcessed(state.iterations() * kNotas);
+    state.SetItemsProcessed(state.iterations() * notas);
 }
-// One run takes seconds (1,000 invoices and their queries): a single iteration.
-BENCHMARK(BM_NotasTresovaParaEscP)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same run's bytes, produced once outside the measure, written job by job.
 void BM_GravaOsMesmosBytesNotas(benchmark::State& state)
 {
+    const int notas = int(state.range(0));
+    Demo().Seleciona(notas);
     QTemporaryFile f;
     f.open();
     auto saida = std::make_shared<SaidaArquivoNotas>(f);
     saida->guarda = true;
     Demo().tela->RDprint.SetSaida(saida);
     Demo().Imprime();
-    if (saida->guardados.size() != size_t(kNotas)) state.SkipWithError("the demo run did not print every invoice");
+    if (saida->guardados.size() != size_t(notas)) state.SkipWithError("the demo run did not print every invoice");
     for (auto _ : state) {
         f.seek(0);
         for (const QByteArray& b : saida->guardados) f.write(b);
         f.flush();
     }
     Demo().tela->RDprint.SetSaida(nullptr);
-    state.SetItemsProcessed(state.iterations() * kNotas);
+    state.SetItemsProcessed(state.iterations() * notas);
 }
-BENCHMARK(BM_GravaOsMesmosBytesNotas)->Unit(benchmark::kMillisecond);
+
+// What SQLite was sent during a run, in order: each statement that began while no other
+// was running (the ones a routine runs from inside another statement are that
+// statement's work), with its bound values written in. The data-access layer's own look
+// at the tables' column types is left out: it is the path's work, not the statements'.
+struct Gravacao {
+    std::vector<std::string> instrucoes;
+    std::unordered_set<sqlite3_stmt*> correndo;
+};
+
+int Rastreia(unsigned tipo, void* contexto, void* p, void* x)
+{
+    Gravacao& g = *static_cast<Gravacao*>(contexto);
+    auto* st = static_cast<sqlite3_stmt*>(p);
+    if (tipo == SQLITE_TRACE_STMT) {
+        const char* texto = static_cast<const char*>(x);
+        if (texto && texto[0] == '-' && texto[1] == '-') return 0; // a trigger's part of its statement
+        if (g.correndo.empty()) {
+            if (char* e = sqlite3_expanded_sql(st)) {
+                const std::string sql(e);
+                sqlite3_free(e);
+                if (sql.find("pragma_table_info") == std::string::npos) g.instrucoes.push_back(sql);
+            }
+        }
+        g.correndo.insert(st);
+    } else if (tipo == SQLITE_TRACE_PROFILE) {
+        g.correndo.erase(st);
+    }
+    return 0;
+}
+
+// The run's statements replayed raw on the same database (prepared, stepped, every column
+// of every row read, finalised), then the run's bytes written job by job. A replayed run
+// starts, as the run does, by marking every invoice unprinted, so each replay finds the
+// rows the run found.
+void BM_MesmasInstrucoesEBytesNotas(benchmark::State& state)
+{
+    const int notas = int(state.range(0));
+    DemoNotas& d = Demo();
+    d.Seleciona(notas);
+    QTemporaryFile f;
+    f.open();
+    auto saida = std::make_shared<SaidaArquivoNotas>(f);
+    saida->guarda = true;
+    d.tela->RDprint.SetSaida(saida);
+    Gravacao g;
+    sqlite3* h = d.conn->Handle();
+    sqlite3_trace_v2(h, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, Rastreia, &g);
+    d.Imprime();
+    sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    d.tela->RDprint.SetSaida(nullptr);
+    if (saida->guardados.size() != size_t(notas)) state.SkipWithError("the demo run did not print every invoice");
+    int64_t celulas = 0;
+    int falhas = 0;
+    for (auto _ : state) {
+        for (const std::string& sql : g.instrucoes) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(h, sql.c_str(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+                ++falhas;
+                continue;
+            }
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+                const int cols = sqlite3_column_count(st);
+                for (int c = 0; c < cols; ++c) {
+                    switch (sqlite3_column_type(st, c)) {
+                    case SQLITE_INTEGER: celulas += sqlite3_column_int64(st, c) != 0; break;
+                    case SQLITE_FLOAT: celulas += sqlite3_column_double(st, c) != 0; break;
+                    case SQLITE_TEXT:
+                    case SQLITE_BLOB: celulas += sqlite3_column_bytes(st, c); break;
+                    default: break;
+                    }
+                }
+            }
+            if (rc != SQLITE_DONE) ++falhas;
+            sqlite3_finalize(st);
+        }
+        f.seek(0);
+        for (const QByteArray& b : saida->guardados) f.write(b);
+        f.flush();
+    }
+    if (sqlite3_get_autocommit(h) == 0) sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    benchmark::DoNotOptimize(celulas);
+    state.counters["instrucoes"] = double(g.instrucoes.size());
+    state.counters["falhas"] = falhas;
+    state.SetItemsProcessed(state.iterations() * notas);
+}
+
+// One run takes seconds (the invoices and their queries): a single iteration; each size's
+// floors beside it.
+BENCHMARK(BM_NotasTresovaParaEscP)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GravaOsMesmosBytesNotas)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MesmasInstrucoesEBytesNotas)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_NotasTresovaParaEscP)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GravaOsMesmosBytesNotas)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MesmasInstrucoesEBytesNotas)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

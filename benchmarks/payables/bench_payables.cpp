@@ -1,5 +1,5 @@
 // The payable-title search as the browser opens it (all status boxes, the user's
-// species), over 50,000 titles of the embedded demo database: through TQuery on
+// species), over 10,000 and 50,000 titles of the embedded demo database: through TQuery on
 // "Data_Base" (translation, binding, typed fields, the walk) against the translated
 // statement prepared, bound and stepped straight on SQLite with the same values.
 #include "finance/payables/U_Titulo_Pagar_p.h"
@@ -8,16 +8,16 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include "tests/support/DemoEmbutido.h"
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <sqlite3.h>
 
 namespace {
 
-constexpr int kTitulos = 50000;
-
 struct Base {
     DemoEmbutido demo;
     QString sql;
-    Base()
+    int titulos;
+    explicit Base(int n) : titulos(n)
     {
         // The rows go straight into the SQLite file: building them is not what is measured.
         const double hoje = demo.Hoje().value;
@@ -27,7 +27,7 @@ struct Base {
             "SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, ORIGEM, DATA_EMISSAO, DATA_VENCIMENTO, "
             "VALOR, VALOR_PAGO, SITUACAO_APROVACAO, USUARIO_CRIACAO) "
             "SELECT 100000 + I, 1, 1, 501 + I % 2, 11, 9, 'B' || I, '.', 'D', %2 - 30, %2 + I % 60 - 30, I * 1.5, 0, 'N', 'NORVA' FROM N")
-                                     .arg(kTitulos).arg(hoje).toUtf8();
+                                     .arg(titulos).arg(hoje).toUtf8();
         if (sqlite3_exec(demo.Conexao->Handle(), carga.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(demo.Conexao->Handle()));
         QStringList trechos;
@@ -37,12 +37,21 @@ struct Base {
         sql = HabilitaTrechosTexto(HabilitaTrechosTexto(TituloPagarSQL::Pesquisa().join(QLatin1Char('\n')), trechos, false),
                                    {QStringLiteral("CRITERIO-U"), QStringLiteral("CRITERIO-U2")}, true);
     }
-    static Base& Uma()
-    {
-        static Base b;
-        return b;
-    }
+    static Base& Uma(int n);
 };
+
+// One database at a time ("Data_Base" is one name): made anew when the size changes, so
+// each size's pair runs on the same file; destroyed by main, while the data-access
+// layer's registry of databases still exists.
+std::unique_ptr<Base> base;
+Base& Base::Uma(int n)
+{
+    if (!base || base->titulos != n) {
+        base.reset();
+        base = std::make_unique<Base>(n);
+    }
+    return *base;
+}
 
 void ValoresDaPesquisa(const std::function<void(const char*, const Variant&)>& define, TDateTime hoje)
 {
@@ -61,7 +70,8 @@ void ValoresDaPesquisa(const std::function<void(const char*, const Variant&)>& d
 
 void BM_PesquisaTitulosPagar(benchmark::State& state)
 {
-    Base& b = Base::Uma();
+    Base& b = Base::Uma(int(state.range(0)));
+    const int esperados = b.titulos;
     for (auto _ : state) {
         TQuery q(QStringLiteral("Data_Base"));
         q.SQL.Text(b.sql);
@@ -74,14 +84,15 @@ void BM_PesquisaTitulosPagar(benchmark::State& state)
             soma += q.FieldByName(QStringLiteral("VALOR_ABERTO")).AsFloat() +
                     q.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).AsString().size();
         state.counters["titulos"] = n;
-        if (n < kTitulos) state.SkipWithError("the search lost titles");
+        if (n < esperados) state.SkipWithError("the search lost titles");
         benchmark::DoNotOptimize(soma);
     }
 }
 
 void BM_PesquisaCrua(benchmark::State& state)
 {
-    Base& b = Base::Uma();
+    Base& b = Base::Uma(int(state.range(0)));
+    const int esperados = b.titulos;
     const QByteArray traduzida = OracleDialect::ToSqlite(b.sql).toUtf8();
     sqlite3* h = b.demo.Conexao->Handle();
     for (auto _ : state) {
@@ -119,13 +130,23 @@ void BM_PesquisaCrua(benchmark::State& state)
         }
         sqlite3_finalize(st);
         state.counters["titulos"] = n;
-        if (n < kTitulos) state.SkipWithError("the raw statement lost titles");
+        if (n < esperados) state.SkipWithError("the raw statement lost titles");
         benchmark::DoNotOptimize(soma);
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_PesquisaTitulosPagar)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PesquisaCrua)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_MAIN();
+// Each size's pair side by side, so that one database serves both.
+BENCHMARK(BM_PesquisaTitulosPagar)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PesquisaCrua)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PesquisaTitulosPagar)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PesquisaCrua)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    base.reset();
+    return 0;
+}

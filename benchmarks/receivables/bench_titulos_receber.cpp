@@ -1,4 +1,4 @@
-// 50,000 receivable titles of the embedded demo database: the titles list opening its
+// 10,000 and 50,000 receivable titles of the embedded demo database: the titles list opening its
 // search (every status, the statement completed, the rows typed into fields) and walking
 // every row, against the very statement it sends, translated, prepared and stepped
 // straight on SQLite with the same values.
@@ -15,15 +15,14 @@
 
 namespace {
 
-constexpr int kTitulos = 50000;
-
 struct DemoTitulos {
     QTemporaryDir dir;
     std::shared_ptr<TEmbeddedConnection> conn = std::make_shared<TEmbeddedConnection>();
     TDatabase db{QStringLiteral("Data_Base")};
     std::unique_ptr<TF_Titulo_Receber_Novo> tela;
+    int titulos;
 
-    DemoTitulos()
+    explicit DemoTitulos(int n) : titulos(n)
     {
         StandIn::Install();
         TConnectParams p;
@@ -38,7 +37,7 @@ struct DemoTitulos {
             "  NUMERO_TITULO, VALOR, DATA_EMISSAO, DATA_VENCIMENTO, CODIGO_EMPENHO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, ORIGEM,\n"
             "  MANUAL, SITUACAO_APROVACAO, ID_ESPECIE_COBRANCA, USUARIO_CRIACAO)\n"
             "SELECT 100000 + i, 1, 1, 101 + (i % 2), 'B-' || i, 100 + (i % 977), 46000 + (i % 300), 46020 + (i % 400), 15, 8, 'DM', 'D',\n"
-            "  1, 'P', 1, 'NORVA' FROM n").arg(kTitulos).toUtf8();
+            "  1, 'P', 1, 'NORVA' FROM n").arg(titulos).toUtf8();
         char* erro = nullptr;
         if (sqlite3_exec(conn->Handle(), carga.constData(), nullptr, nullptr, &erro) != SQLITE_OK) {
             fprintf(stderr, "load failed: %s\n", erro);
@@ -49,20 +48,26 @@ struct DemoTitulos {
     }
 };
 
+// One database at a time ("Data_Base" is one name): made anew when the size changes, so
+// each size's pair runs on the same file.
 std::unique_ptr<DemoTitulos> demo;
-DemoTitulos& Demo()
+DemoTitulos& Demo(int n)
 {
-    if (!demo) demo = std::make_unique<DemoTitulos>();
+    if (!demo || demo->titulos != n) {
+        demo.reset();
+        demo = std::make_unique<DemoTitulos>(n);
+    }
     return *demo;
 }
 
 void BM_ListaAbreEPercorre(benchmark::State& state)
 {
-    TQuery& q = Demo().tela->Q_Titulo_Receber;
+    DemoTitulos& d = Demo(int(state.range(0)));
+    TQuery& q = d.tela->Q_Titulo_Receber;
     double soma = 0;
     int linhas = 0;
     for (auto _ : state) {
-        Demo().tela->B_PesquisaClick(nullptr);
+        d.tela->B_PesquisaClick(nullptr);
         linhas = 0;
         for (q.First(); !q.Eof(); q.Next()) {
             soma += NumeroCampo(q, QStringLiteral("VALOR"));
@@ -73,11 +78,34 @@ void BM_ListaAbreEPercorre(benchmark::State& state)
     benchmark::DoNotOptimize(soma);
     state.counters["rows"] = linhas;
 }
-BENCHMARK(BM_ListaAbreEPercorre)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same opening, its rows walked as the module's own loops walk a dataset shown in a
+// grid: the controls told once, at the end, instead of the grid following every row.
+// What is left is the statement's: its translation, binding, typed rows and the walk.
+void BM_ListaAbreEPercorreSemGrade(benchmark::State& state)
+{
+    DemoTitulos& d = Demo(int(state.range(0)));
+    TQuery& q = d.tela->Q_Titulo_Receber;
+    double soma = 0;
+    int linhas = 0;
+    for (auto _ : state) {
+        d.tela->B_PesquisaClick(nullptr);
+        linhas = 0;
+        q.DisableControls();
+        for (q.First(); !q.Eof(); q.Next()) {
+            soma += NumeroCampo(q, QStringLiteral("VALOR"));
+            ++linhas;
+        }
+        q.EnableControls();
+        q.Close();
+    }
+    benchmark::DoNotOptimize(soma);
+    state.counters["rows"] = linhas;
+}
 
 void BM_MesmaInstrucaoCrua(benchmark::State& state)
 {
-    DemoTitulos& d = Demo();
+    DemoTitulos& d = Demo(int(state.range(0)));
     TQuery& q = d.tela->Q_Titulo_Receber;
     d.tela->B_PesquisaClick(nullptr); // the statement as completed before its open
     const QString oracle = q.SQL.Text();
@@ -116,7 +144,13 @@ void BM_MesmaInstrucaoCrua(benchmark::State& state)
     benchmark::DoNotOptimize(soma);
     state.counters["rows"] = linhas;
 }
-BENCHMARK(BM_MesmaInstrucaoCrua)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Each size's pair side by side, so that one database serves both.
+BENCHMARK(BM_ListaAbreEPercorre)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaAbreEPercorreSemGrade)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MesmaInstrucaoCrua)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaAbreEPercorre)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaAbreEPercorreSemGrade)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MesmaInstrucaoCrua)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,4 +1,4 @@
-// A warehouse's return file of 10,000 lines imported into a load list of the embedded
+// A warehouse's return file of 2,000 and of 10,000 lines imported into a load list of the embedded
 // demo database through the load-list editor (the file stored, every line validated by
 // the database routine and written to the work table, the totals validated, the shipment
 // posted, one transaction), against the same work as raw SQLite statements: the blob
@@ -15,10 +15,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <cstdio>
+#include <map>
 
 namespace {
 
-constexpr int kLinhas = 10000;
 
 struct Importacao {
     DemoEmbutido demo;
@@ -26,7 +26,7 @@ struct Importacao {
     Dialogs* anteriores = nullptr;
     std::unique_ptr<TF_Faturamento> tela;
     std::unique_ptr<TF_Faturamento_Detalhe_Romaneio> editor;
-    QString arquivo;
+    std::map<int, QString> arquivos; // by its number of lines
 
     Importacao()
     {
@@ -53,20 +53,22 @@ struct Importacao {
             demo.Executa(QString::fromUtf8(sql));
         // Every line a box of one of the list's products on its order; the totals match
         // what the list shipped (12 of 10010 on 2001, 6 of 10020 on 2002) only by chance.
-        arquivo = demo.Caminho(QStringLiteral("retorno.txt"));
-        QFile f(arquivo);
-        f.open(QIODevice::WriteOnly);
-        for (int i = 0; i < kLinhas; ++i) {
-            const bool primeiro = i % 2 == 0;
-            f.write(QStringLiteral("%1%2%3%4%5\r\n")
-                        .arg(primeiro ? QStringLiteral("00002001") : QStringLiteral("00002002"))
-                        .arg(primeiro ? QStringLiteral("010010") : QStringLiteral("010020"))
-                        .arg(1, 5)
-                        .arg(QString::number(10 + (i % 7) * 0.25, 'f', 2), 8)
-                        .arg(QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0')))
-                        .toLatin1());
+        for (const int linhas : {2000, 10000}) {
+            const QString arquivo = arquivos[linhas] = demo.Caminho(QStringLiteral("retorno%1.txt").arg(linhas));
+            QFile f(arquivo);
+            f.open(QIODevice::WriteOnly);
+            for (int i = 0; i < linhas; ++i) {
+                const bool primeiro = i % 2 == 0;
+                f.write(QStringLiteral("%1%2%3%4%5\r\n")
+                            .arg(primeiro ? QStringLiteral("00002001") : QStringLiteral("00002002"))
+                            .arg(primeiro ? QStringLiteral("010010") : QStringLiteral("010020"))
+                            .arg(1, 5)
+                            .arg(QString::number(10 + (i % 7) * 0.25, 'f', 2), 8)
+                            .arg(QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0')))
+                            .toLatin1());
+            }
+            f.close();
         }
-        f.close();
         tela = std::make_unique<TF_Faturamento>(Application);
         tela->Show();
         tela->cbAptosFaturar->Checked(true);
@@ -96,18 +98,19 @@ Importacao& Demo()
     return *importacao;
 }
 
-void BM_ImportaRetorno10000(benchmark::State& state)
+void BM_ImportaRetorno(benchmark::State& state)
 {
     Importacao& d = Demo();
+    const QString arquivo = d.arquivos.at(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         d.Desfaz();
         state.ResumeTiming();
-        d.editor->ImportaArquivoRetorno(d.arquivo);
+        d.editor->ImportaArquivoRetorno(arquivo);
     }
-    state.counters["lines"] = kLinhas;
+    state.counters["lines"] = double(state.range(0));
 }
-BENCHMARK(BM_ImportaRetorno10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportaRetorno)->Arg(2000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 struct Instrucao {
     sqlite3_stmt* st = nullptr;
@@ -131,15 +134,16 @@ struct Instrucao {
     }
 };
 
-void BM_InstrucoesCruas10000(benchmark::State& state)
+void BM_InstrucoesCruas(benchmark::State& state)
 {
     Importacao& d = Demo();
+    const QString arquivo = d.arquivos.at(int(state.range(0)));
     sqlite3* h = d.demo.Conexao->Handle();
     for (auto _ : state) {
         state.PauseTiming();
         d.Desfaz();
         state.ResumeTiming();
-        QFile f(d.arquivo);
+        QFile f(arquivo);
         f.open(QIODevice::ReadOnly);
         const QByteArray bytes = f.readAll();
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
@@ -179,9 +183,9 @@ void BM_InstrucoesCruas10000(benchmark::State& state)
         }
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     }
-    state.counters["lines"] = kLinhas;
+    state.counters["lines"] = double(state.range(0));
 }
-BENCHMARK(BM_InstrucoesCruas10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InstrucoesCruas)->Arg(2000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

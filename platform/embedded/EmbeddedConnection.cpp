@@ -197,6 +197,7 @@ void TEmbeddedConnection::Disconnect()
     if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     inTransaction_ = false;
     EmbeddedSql::ForgetConnectionUser(db_);
+    EmbeddedSql::ForgetPreparedStatements(db_);
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }

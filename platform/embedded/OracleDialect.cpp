@@ -1,6 +1,8 @@
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/SqlTokens.h"
+#include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
+#include <mutex>
 #include <map>
 #include <vector>
 
@@ -1012,7 +1014,9 @@ QString TableName(const QString& qualifiedName)
     return qualifiedName.toUpper();
 }
 
-bool IsPlsqlBlock(const QString& sql)
+namespace {
+
+bool IsPlsqlBlockUncached(const QString& sql)
 {
     const Nodes flat = Tokenize(sql);
     for (const Node& n : flat) {
@@ -1022,7 +1026,31 @@ bool IsPlsqlBlock(const QString& sql)
     return false;
 }
 
-QString ToSqlite(const QString& oracleSql)
+} // namespace
+
+// Asked of every statement the connection runs, before it is translated: a file import
+// sends the same statement once per line. Kept per text like the translations; a text
+// the tokenizer refuses is not kept and is refused again each time.
+bool IsPlsqlBlock(const QString& sql)
+{
+    static std::mutex guard;
+    static QHash<QString, bool> seen;
+    constexpr qsizetype kMaxKept = 4096;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        const auto it = seen.constFind(sql);
+        if (it != seen.constEnd()) return it.value();
+    }
+    const bool block = IsPlsqlBlockUncached(sql);
+    const std::lock_guard<std::mutex> lock(guard);
+    if (seen.size() >= kMaxKept) seen.clear();
+    seen.insert(sql, block);
+    return block;
+}
+
+namespace {
+
+QString TranslateUncached(const QString& oracleSql)
 {
     Nodes flat = Tokenize(oracleSql);
     size_t pos = 0;
@@ -1067,6 +1095,30 @@ QString ToSqlite(const QString& oracleSql)
     // A trailing semicolon is Oracle client syntax; SQLite would see two statements.
     while (!tree.empty() && (!Sig(tree.back()) || tree.back().k == K::Semi)) tree.pop_back();
     return Emit(tree);
+}
+
+} // namespace
+
+// The stand-in's routines send the same few statements once for every row of a search
+// (what is open of a title, an index's rate on a day), and the browsers reopen the same
+// text: a translation is a pure function of the text, so each is made once. Statements
+// that cannot be translated are not kept and fail again each time. The table is
+// emptied when it grows large, so that generated texts cannot make it grow without end.
+QString ToSqlite(const QString& oracleSql)
+{
+    static std::mutex guard;
+    static QHash<QString, QString> made;
+    constexpr qsizetype kMaxKept = 4096;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        const auto it = made.constFind(oracleSql);
+        if (it != made.constEnd()) return it.value();
+    }
+    QString sqlite = TranslateUncached(oracleSql);
+    const std::lock_guard<std::mutex> lock(guard);
+    if (made.size() >= kMaxKept) made.clear();
+    made.insert(oracleSql, sqlite);
+    return sqlite;
 }
 
 } // namespace OracleDialect

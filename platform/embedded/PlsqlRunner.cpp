@@ -2,8 +2,12 @@
 #include "platform/core/Exceptions.h"
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/SqlTokens.h"
+#include <QtCore/QHash>
 #include <exception>
 #include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
 #include <sqlite3.h>
 
 namespace EmbeddedSql {
@@ -68,15 +72,84 @@ Variant Column(sqlite3_stmt* st, int i)
     }
 }
 
+// The stand-in's routines run the same few statements once for every row of a search
+// (what is open of a title, an index's rate on a day): preparing them each time was most
+// of a search's cost. A prepared statement is kept per connection and text; a user takes
+// it out of the table while it runs, so a routine that runs its own statement again from
+// inside it (or another thread) prepares a second one instead of stepping the first.
+// Kept statements are reset, hold no lock and are prepared with _v2, so a schema change
+// makes SQLite prepare them again by itself. The table is emptied when it grows large.
+struct PreparedCache {
+    std::mutex guard;
+    std::map<sqlite3*, QHash<QString, sqlite3_stmt*>> byConnection;
+};
+
+PreparedCache& Prepared()
+{
+    // Never destroyed: connections may close during the program's exit.
+    static PreparedCache* cache = new PreparedCache;
+    return *cache;
+}
+
+constexpr qsizetype kMaxPreparedPerConnection = 256;
+
+sqlite3_stmt* TakePrepared(sqlite3* db, const QString& sql)
+{
+    PreparedCache& c = Prepared();
+    const std::lock_guard<std::mutex> lock(c.guard);
+    const auto conn = c.byConnection.find(db);
+    if (conn == c.byConnection.end()) return nullptr;
+    return conn->second.take(sql);
+}
+
+void GiveBackPrepared(sqlite3* db, const QString& sql, sqlite3_stmt* st)
+{
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    PreparedCache& c = Prepared();
+    std::vector<sqlite3_stmt*> finished;
+    {
+        const std::lock_guard<std::mutex> lock(c.guard);
+        QHash<QString, sqlite3_stmt*>& kept = c.byConnection[db];
+        if (kept.contains(sql)) {
+            finished.push_back(st);
+        } else {
+            if (kept.size() >= kMaxPreparedPerConnection) {
+                for (sqlite3_stmt* old : std::as_const(kept)) finished.push_back(old);
+                kept.clear();
+            }
+            kept.insert(sql, st);
+        }
+    }
+    for (sqlite3_stmt* f : finished) sqlite3_finalize(f);
+}
+
 struct Statement {
     sqlite3_stmt* st = nullptr;
-    ~Statement() { if (st) sqlite3_finalize(st); }
+    // Set when the statement came from (and goes back to) the connection's kept ones.
+    sqlite3* keptFor = nullptr;
+    QString keptText;
+    bool reused = false; // prepared by an earlier call, not by this one
+    ~Statement()
+    {
+        if (!st) return;
+        if (keptFor) GiveBackPrepared(keptFor, keptText, st);
+        else sqlite3_finalize(st);
+    }
 };
 
 void Prepare(sqlite3* db, const QString& sql, const BoundValues& values, Statement& s)
 {
-    const QByteArray u = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &s.st, nullptr) != SQLITE_OK) RaisePrepareError(db);
+    s.st = TakePrepared(db, sql);
+    s.reused = s.st != nullptr;
+    if (!s.st) {
+        const QByteArray u = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &s.st, nullptr) != SQLITE_OK) RaisePrepareError(db);
+    }
+    if (s.st) { // a text of spaces or comments prepares to nothing: nothing to keep
+        s.keptFor = db;
+        s.keptText = sql;
+    }
     const int n = sqlite3_bind_parameter_count(s.st);
     for (int i = 1; i <= n; ++i) {
         const char* raw = sqlite3_bind_parameter_name(s.st, i);
@@ -86,6 +159,21 @@ void Prepare(sqlite3* db, const QString& sql, const BoundValues& values, Stateme
         if (it == values.constEnd()) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
         Bind(s.st, i, it.value());
     }
+}
+
+// A step that failed on a statement kept from an earlier call: when its text no longer
+// prepares (a table or column gone since), the error is the one preparing it afresh
+// gives, as for a statement prepared by this call; any other is the step's own.
+[[noreturn]] void RaiseStepError(sqlite3* db, const Statement& s)
+{
+    const QString m = QString::fromUtf8(sqlite3_errmsg(db));
+    if (s.reused) {
+        const QByteArray u = s.keptText.toUtf8();
+        sqlite3_stmt* fresh = nullptr;
+        if (sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &fresh, nullptr) != SQLITE_OK) RaisePrepareError(db);
+        sqlite3_finalize(fresh);
+    }
+    throw EDatabaseError(m);
 }
 
 // Rows with their columns in select-list order.
@@ -102,7 +190,7 @@ std::vector<std::vector<Variant>> QueryOrdered(sqlite3* db, const QString& sql, 
         for (int i = 0; i < cols; ++i) row.push_back(Column(s.st, i));
         rows.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE) throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    if (rc != SQLITE_DONE) RaiseStepError(db, s);
     return rows;
 }
 
@@ -754,14 +842,57 @@ void ClearProcedures()
     Procedures().clear();
 }
 
+namespace {
+
+struct ParsedBlock {
+    Stmt top;
+    QStringList locals;
+};
+
+// A block's parse is a function of its text alone, and an import runs the same block
+// once per line of its file: each text is parsed once. A text the parser refuses is not
+// kept and is refused again each time.
+ParsedBlock ParseBlock(const QString& block)
+{
+    static std::mutex guard;
+    static QHash<QString, ParsedBlock> parsed;
+    constexpr qsizetype kMaxKept = 1024;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        const auto it = parsed.constFind(block);
+        if (it != parsed.constEnd()) return it.value();
+    }
+    ParsedBlock b;
+    Parser parser(block);
+    b.top = parser.ParseTop(b.locals);
+    const std::lock_guard<std::mutex> lock(guard);
+    if (parsed.size() >= kMaxKept) parsed.clear();
+    parsed.insert(block, b);
+    return b;
+}
+
+} // namespace
+
 BlockResult RunBlock(sqlite3* db, const QString& block, BoundValues& bound, const std::function<void()>& commit)
 {
-    QStringList locals;
-    Parser parser(block);
-    const Stmt top = parser.ParseTop(locals);
-    Interpreter in(db, bound, commit, locals);
-    in.Run(std::vector<Stmt>{top});
+    const ParsedBlock b = ParseBlock(block);
+    Interpreter in(db, bound, commit, b.locals);
+    in.Run(std::vector<Stmt>{b.top});
     return in.result;
+}
+
+void ForgetPreparedStatements(sqlite3* db)
+{
+    PreparedCache& c = Prepared();
+    std::vector<sqlite3_stmt*> finished;
+    {
+        const std::lock_guard<std::mutex> lock(c.guard);
+        const auto conn = c.byConnection.find(db);
+        if (conn == c.byConnection.end()) return;
+        for (sqlite3_stmt* st : std::as_const(conn->second)) finished.push_back(st);
+        c.byConnection.erase(conn);
+    }
+    for (sqlite3_stmt* st : finished) sqlite3_finalize(st);
 }
 
 void ExecSql(sqlite3* db, const QString& sqliteSql, const BoundValues& values, int* changes)
@@ -771,7 +902,7 @@ void ExecSql(sqlite3* db, const QString& sqliteSql, const BoundValues& values, i
     int rc;
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    if (rc != SQLITE_DONE) RaiseStepError(db, s);
     if (changes) *changes = sqlite3_changes(db);
 }
 
@@ -790,7 +921,7 @@ std::vector<QMap<QString, Variant>> QuerySql(sqlite3* db, const QString& sqliteS
         }
         rows.push_back(row);
     }
-    if (rc != SQLITE_DONE) throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    if (rc != SQLITE_DONE) RaiseStepError(db, s);
     return rows;
 }
 

@@ -66,6 +66,9 @@ QStringList CheckStatement(sqlite3* db, const QString& sql);
 [[noreturn]] void RaisePrepareError(sqlite3* db);
 
 void ExecSql(sqlite3* db, const QString& sqliteSql, const BoundValues& values, int* changes = nullptr);
+// ExecSql and QuerySql keep each statement prepared for the next call of the same text;
+// a connection's kept statements are finalised here, before it closes.
+void ForgetPreparedStatements(sqlite3* db);
 std::vector<QMap<QString, Variant>> QuerySql(sqlite3* db, const QString& sqliteSql, const BoundValues& values);
 
 } // namespace EmbeddedSql

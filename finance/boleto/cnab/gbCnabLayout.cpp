@@ -60,10 +60,18 @@ QString CnabFormatarCampo(const CampoRemessa& campo, const ContextoRemessa& c)
     }
 }
 
-bool CnabSoDigitos(const QString& s)
+bool CnabSoDigitos(QStringView s)
 {
     for (QChar ch : s)
         if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
+    return true;
+}
+
+bool CnabSoZeros(QStringView s, int tamanho)
+{
+    if (s.size() != tamanho) return false;
+    for (QChar ch : s)
+        if (ch != QLatin1Char('0')) return false;
     return true;
 }
 
@@ -77,47 +85,50 @@ bool CnabSoDigitos(const QString& s)
 }
 
 // The value of a field by its kind; raises, naming the line, when it does not hold one.
-Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLinha)
+// The field is checked and read where it stands in its line: a return of 100,000 titles
+// has millions of fields, and a copy of each (and of its trimmed text) was most of the
+// reading. Its text is copied out only for a destination (`comTexto`) or an error.
+Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLinha, bool comTexto)
 {
     Lido r;
-    r.texto = linha.mid(campo.inicio - 1, campo.tamanho);
+    const QStringView texto = QStringView(linha).mid(campo.inicio - 1, campo.tamanho);
+    if (comTexto) r.texto = texto.toString();
+    const auto invalido = [&](const char* esperado) { CnabCampoInvalido(campo, numeroLinha, texto.toString(), esperado); };
     const bool aparar = campo.tipo == TipoLido::NumeroOuBrancos || campo.tipo == TipoLido::Inteiro
                      || campo.tipo == TipoLido::ValorOuBrancos || campo.tipo == TipoLido::Data;
-    const QString aparado = aparar ? r.texto.trimmed() : QString();
+    const QStringView aparado = aparar ? texto.trimmed() : QStringView();
     switch (campo.tipo) {
     case TipoLido::Texto: break;
     case TipoLido::Literal:
-        if (r.texto != QString::fromUtf8(campo.nome))
+        if (texto != QString::fromUtf8(campo.nome))
             RecusarLinha(numeroLinha, QStringLiteral("posições %1 a %2: \"%3\" em lugar de \"%4\"")
                                           .arg(campo.inicio)
                                           .arg(campo.inicio + campo.tamanho - 1)
-                                          .arg(r.texto, QString::fromUtf8(campo.nome)));
+                                          .arg(texto.toString(), QString::fromUtf8(campo.nome)));
         break;
     case TipoLido::NumeroOuBrancos:
         if (aparado.isEmpty()) { r.numero = -1; break; }
         [[fallthrough]];
     case TipoLido::Numero:
-        if (!CnabSoDigitos(r.texto)) CnabCampoInvalido(campo, numeroLinha, r.texto, "um número");
-        r.numero = r.texto.toInt();
+        if (!CnabSoDigitos(texto)) invalido("um número");
+        r.numero = texto.toInt();
         break;
     case TipoLido::Inteiro:
-        if (aparado.isEmpty() || aparado.size() > 9 || !CnabSoDigitos(aparado))
-            CnabCampoInvalido(campo, numeroLinha, r.texto, "um número");
+        if (aparado.isEmpty() || aparado.size() > 9 || !CnabSoDigitos(aparado)) invalido("um número");
         r.numero = aparado.toInt();
         break;
     case TipoLido::ValorOuBrancos:
         if (aparado.isEmpty()) break;
-        if (!CnabSoDigitos(aparado)) CnabCampoInvalido(campo, numeroLinha, r.texto, "um valor em centavos");
+        if (!CnabSoDigitos(aparado)) invalido("um valor em centavos");
         r.valor = Currency::FromRaw(aparado.toLongLong() * 100);
         break;
     case TipoLido::Valor:
-        if (!CnabSoDigitos(r.texto)) CnabCampoInvalido(campo, numeroLinha, r.texto, "um valor em centavos");
-        r.valor = Currency::FromRaw(r.texto.toLongLong() * 100);
+        if (!CnabSoDigitos(texto)) invalido("um valor em centavos");
+        r.valor = Currency::FromRaw(texto.toLongLong() * 100);
         break;
     case TipoLido::Data:
-        if (aparado.isEmpty() || r.texto == QString(campo.tamanho, QLatin1Char('0'))) break;
-        if (!CnabSoDigitos(r.texto) || !DataDoArquivo(r.texto, r.data))
-            CnabCampoInvalido(campo, numeroLinha, r.texto, "uma data válida");
+        if (aparado.isEmpty() || CnabSoZeros(texto, campo.tamanho)) break;
+        if (!CnabSoDigitos(texto) || !DataDoArquivo(texto.toString(), r.data)) invalido("uma data válida");
         break;
     }
     return r;
@@ -147,13 +158,13 @@ void ConferirRegistro(std::span<const CampoRetorno> Layout, int Comprimento, con
 {
     if (Linha.size() != Comprimento)
         RecusarLinha(NumeroLinha, QStringLiteral("o registro tem %1 caracteres, e não %2").arg(Linha.size()).arg(Comprimento));
-    for (const CampoRetorno& campo : Layout) (void)CnabConverter(campo, Linha, NumeroLinha);
+    for (const CampoRetorno& campo : Layout) (void)CnabConverter(campo, Linha, NumeroLinha, false);
 }
 
 void LerRegistro(std::span<const CampoRetorno> Layout, const QString& Linha, ContextoRetorno& Contexto)
 {
     for (const CampoRetorno& campo : Layout)
-        if (campo.destino) campo.destino(Contexto, CnabConverter(campo, Linha, 0));
+        if (campo.destino) campo.destino(Contexto, CnabConverter(campo, Linha, 0, true));
 }
 
 void ConferirComprimentos(const QStringList& Linhas, int Comprimento)

@@ -1,0 +1,62 @@
+// The payable-title search on the embedded database reads each title once: its joins and
+// the subqueries it runs for every title (approvals, payments, electronic payments,
+// modalities, exchange contracts) find their rows through an index, never by reading a
+// whole table per title. The plan is SQLite's, of the statement as the browser opens it.
+#include "finance/payables/U_Titulo_Pagar_p.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include "tests/support/DemoEmbutido.h"
+#include "tests/support/PlanoConsulta.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// The tables that grow with a company's titles and their payments.
+const QStringList kTabelasGrandes = {
+    "TITULO_PAGAR", "TITULO_PAGAR_APROVACAO", "ITEM_PAGAMENTO_ELETRONICO", "TITULO_PAGAR_MODALIDADE", "CONTRATO_CAMBIO",
+    "PAGAMENTO_TITULO", "MOVIMENTO_BANCARIO", "CONTA_CORRENTE", "FORNECEDOR", "CLIENTE", "CONTA_CORRENTE_ENTIDADE",
+    "ORDEM_VENDA", "ESPECIE_TITULO_USUARIO", "EMPRESA", "EMPRESAS_PERMITIDAS"};
+
+QStringList TrechosDeStatus()
+{
+    QStringList t;
+    for (const char* s : {"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "A", "B", "C", "D",
+                          "E", "U", "U2", "R", "F"})
+        t << QStringLiteral("CRITERIO-") + QLatin1String(s);
+    return t;
+}
+
+// The search as the browser opens it: every status box, the user's species.
+QString PesquisaDeAbertura()
+{
+    const QString desligada = HabilitaTrechosTexto(TituloPagarSQL::Pesquisa().join(QLatin1Char('\n')), TrechosDeStatus(), false);
+    return HabilitaTrechosTexto(desligada, {QStringLiteral("CRITERIO-U2")}, true);
+}
+
+class PlanoPesquisaTituloPagar : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+};
+
+} // namespace
+
+TEST_F(PlanoPesquisaTituloPagar, OpeningSearchReadsNoTableWholeButTheTitles)
+{
+    const QStringList ruins = PlanoConsulta::Varreduras(demo.Conexao->Handle(), PesquisaDeAbertura(), kTabelasGrandes, {"T"});
+    EXPECT_TRUE(ruins.isEmpty()) << ruins.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PlanoPesquisaTituloPagar, SearchByKeyReadsOneTitle)
+{
+    const QString sql = HabilitaTrechosTexto(PesquisaDeAbertura(), {QStringLiteral("CRITERIO-01")}, true);
+    ASSERT_TRUE(sql.contains(QStringLiteral("T.SEQUENCIAL_TITULO_PAGAR = :CHAVE")));
+    const QStringList ruins = PlanoConsulta::Varreduras(demo.Conexao->Handle(), sql, kTabelasGrandes, {});
+    EXPECT_TRUE(ruins.isEmpty()) << ruins.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PlanoPesquisaTituloPagar, SearchOfUnsettledTitlesReadsNoTableWholeButTheTitles)
+{
+    const QString sql = HabilitaTrechosTexto(PesquisaDeAbertura(), {QStringLiteral("CRITERIO-A")}, true);
+    ASSERT_TRUE(sql.contains(QStringLiteral("T.DATA_BAIXA IS NULL")));
+    const QStringList ruins = PlanoConsulta::Varreduras(demo.Conexao->Handle(), sql, kTabelasGrandes, {"T"});
+    EXPECT_TRUE(ruins.isEmpty()) << ruins.join(QLatin1Char('\n')).toStdString();
+}
