@@ -6,6 +6,8 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/Menus.h"
+#include "platform/core/Application.h"
 #include "shell/routines/U_NORVA_BD.h"
 
 namespace {
@@ -27,8 +29,15 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                  {{QStringLiteral("DS_Inconsistencia"), DS_Inconsistencia.get()}})
         .Bind(QStringLiteral("B_Imprime"), B_Imprime)
         .Bind(QStringLiteral("cxGrid1"), cxGrid1)
-        .Bind(QStringLiteral("cxGrid1DBTableView1"), cxGrid1DBTableView1);
+        .Bind(QStringLiteral("cxGrid1DBTableView1"), cxGrid1DBTableView1)
+        .Bind(QStringLiteral("B_Sair"), B_Sair)
+        .Bind(QStringLiteral("PopupMenu3"), PopupMenu3)
+        .Bind(QStringLiteral("Sair1"), Sair1);
     B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
+    B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
+    Sair1->OnClick = [this](TObject*) { B_Sair->Click(); };
+    OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
+    OnDestroy = [this](TObject* s) { FormDestroy(s); };
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
@@ -36,16 +45,34 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     DoCreate();
 }
 
-TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
+// The destroy handler runs while this part of the form still exists.
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() { BeforeDestruction(); }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate(TObject*)
 {
+    Application->ProcessMessages();
     const Variant empresa = EmpresaAtual();
     sEmpresaContabil = NomeEmpresa(empresa.IsNullOrEmpty() ? 0 : empresa.ToDouble()).toUpper();
     sPeriodoContabil = DateToStr(DataServidor()) + QStringLiteral(" a ") + DateToStr(DataServidor());
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::FormShow(TObject*) {}
+void TF_ProcessarContabilizacaoInconsistencia::FormShow(TObject*)
+{
+    FormularioAtual = Name();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::FormDestroy(TObject*)
+{
+    FormularioAtual.clear();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::FormKeyPress(TObject*, QChar& Key)
+{
+    // Enter moves to the next control as Tab does; the screen has no memo to keep it.
+    if (Key != QChar(13)) return;
+    Key = QChar();
+    SelectNext(ActiveControl(), true, true);
+}
 
 void TF_ProcessarContabilizacaoInconsistencia::BuildReport()
 {

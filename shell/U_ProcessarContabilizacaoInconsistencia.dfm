@@ -5,6 +5,8 @@ object F_ProcessarContabilizacaoInconsistencia: TF_ProcessarContabilizacaoIncons
   Top = 0
   Width = 900
   Height = 480
+  KeyPreview = True
+  PopupMenu = PopupMenu3
   object ToolBar1: TPanel
     Align = alTop
     Height = 36
@@ -15,6 +17,23 @@ object F_ProcessarContabilizacaoInconsistencia: TF_ProcessarContabilizacaoIncons
       Height = 28
       Caption = '&Imprime'
       Hint = 'Imprimir o relatório'
+    end
+    object B_Sair: TSpeedButton
+      Left = 96
+      Top = 4
+      Width = 58
+      Height = 28
+      Caption = '&Sair'
+      Hint = 'Fechar a tela'
+      ShowHint = True
+      Flat = True
+      Layout = blGlyphTop
+    end
+  end
+  object PopupMenu3: TPopupMenu
+    object Sair1: TMenuItem
+      Caption = '&Sair'
+      ShortCut = 27
     end
   end
   object cxGrid1: TcxGrid

@@ -206,7 +206,7 @@ QString SQLRomaneio()
                "                  LEFT JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = R.SQ_PRODUTO_PREDOMINANTE\n"
                "                  LEFT JOIN NORVA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
                "                 WHERE R.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
-               "                   AND NVL(R.SITUACAO, ' ') <> 'C'\n"
+               "                   AND R.SITUACAO <> 'C'\n"
                "                   AND NVL(R.TRANSBORDO_CARGA, 0) = 0\n"
                "                   AND (R.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)\n"
                "                   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.PEDIDO PD, NORVA_MAT.NOTA_SAIDA ND_NS,\n"
@@ -896,7 +896,7 @@ void TF_Faturamento::FormKeyDown(TObject* Sender, Word& Key, TShiftState)
     if (Key == VK_F9)
         b_executaClick(Sender);
     else if (Key == VK_F5)
-        btnConcluirExpedicao->Click();
+        btnConcluirExpedicaoClick(Sender);
 }
 
 void TF_Faturamento::FormResize(TObject*)

@@ -64,8 +64,7 @@ void TF_Faturamento::CriaConsultasPosFaturar()
         "   AND CC.SEQUENCIAL_CONTA_CORRENTE = CE.SEQUENCIAL_CONTA_CORRENTE",
         "   AND CC.TIPO_REMESSA IN ('PM', 'PA')",
     });
-    // The e-documents of the load list and of the load lists under it (an invoice
-    // without an e-document has no DANFE to carry a digitable line).
+    // The invoices of the load list and of the load lists under it.
     Linhas(Q_Notas, {
         "SELECT NS.ID_NOTA_FISCAL,",
         "       NS.SEQUENCIAL_NOTA_SAIDA",
@@ -73,7 +72,6 @@ void TF_Faturamento::CriaConsultasPosFaturar()
         "       NORVA_VEN.ROMANEIO RO",
         " WHERE NS.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO",
         "   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :sequencial_romaneio",
-        "   AND NS.ID_NOTA_FISCAL IS NOT NULL",
         " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA",
     });
     Linhas(Q_Documentos_Financeiros, {
@@ -102,7 +100,7 @@ void TF_Faturamento::CriaConsultasPosFaturar()
         "               WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO",
         "                 AND (R.SEQUENCIAL_ROMANEIO = :ROMANEIO",
         "                      OR R.SEQUENCIAL_ROMANEIO_MESTRE = :ROMANEIO)",
-        "                 AND NVL(NS.SITUACAO, ' ') <> 'I'",
+        "                 AND NS.SITUACAO <> 'I'",
         "                 AND PA.CODIGO_EMPRESA = NS.CODIGO_EMPRESA",
         "                 AND PA.IDENTIFICACAO_AMBIENTE_NFE = 1",
         "                 AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO",
@@ -143,7 +141,7 @@ void TF_Faturamento::CriaConsultasPosFaturar()
         "                     NORVA_VEN.CATEGORIA_PEDIDO CP",
         "               WHERE NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO",
         "                 AND P.SEQUENCIAL_ROMANEIO = :ROMANEIO",
-        "                 AND NVL(NS.SITUACAO, ' ') <> 'I'",
+        "                 AND NS.SITUACAO <> 'I'",
         "                 AND PA.CODIGO_EMPRESA = NS.CODIGO_EMPRESA",
         "                 AND PA.IDENTIFICACAO_AMBIENTE_NFE = 1",
         "                 AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO",

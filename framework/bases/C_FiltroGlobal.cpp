@@ -134,11 +134,10 @@ QString TF_FiltroGlobal::FormataValor(const QString& valor)
     case ftFMTBcd:
     case ftLargeint:
     case ftAutoInc: {
+        // A number goes as a number; anything else goes as typed, bound as text, and the
+        // test statement of OK says whether the database takes it.
         double n = 0;
-        if (!TryStrToFloat(valor.trimmed(), n)) {
-            MessageDlg(QString::fromUtf8("Valor Inválido!"), mtError, mbOK, 0);
-            Abort();
-        }
+        if (!TryStrToFloat(valor.trimmed(), n)) return NovoParametro(Variant(valor), ftString);
         return NovoParametro(Variant(n), ftFloat);
     }
     default:

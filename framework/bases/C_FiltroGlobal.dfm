@@ -30,6 +30,20 @@ object F_FiltroGlobal: TF_FiltroGlobal
     Align = alClient
     object TabSheet1: TTabSheet
       Caption = 'Crit'#233'rio de Sele'#231#227'o'
+      object Label1: TLabel
+        Left = 8
+        Top = 4
+        Width = 160
+        Height = 14
+        Caption = 'Campos dispon'#237'veis'
+      end
+      object Label2: TLabel
+        Left = 176
+        Top = 116
+        Width = 120
+        Height = 14
+        Caption = 'Crit'#233'rio'
+      end
       object ListFieldWhere: TListBox
         Left = 8
         Top = 20
@@ -152,11 +166,9 @@ object F_FiltroGlobal: TF_FiltroGlobal
       end
       object MemoWhere: TMemo
         Left = 176
-        Top = 120
+        Top = 132
         Width = 370
-        Height = 120
-        // composed by the buttons only: its values are parameters
-        ReadOnly = True
+        Height = 108
       end
       object B_Limpar: TButton
         Left = 176
@@ -175,6 +187,20 @@ object F_FiltroGlobal: TF_FiltroGlobal
     end
     object TabSheet2: TTabSheet
       Caption = 'Classifica'#231#227'o'
+      object Label3: TLabel
+        Left = 8
+        Top = 4
+        Width = 160
+        Height = 14
+        Caption = 'Campos dispon'#237'veis'
+      end
+      object Label4: TLabel
+        Left = 304
+        Top = 4
+        Width = 160
+        Height = 14
+        Caption = 'Classificar por'
+      end
       object ListFieldOrder: TListBox
         Left = 8
         Top = 20

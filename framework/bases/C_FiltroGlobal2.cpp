@@ -45,19 +45,49 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner)
         const QString op = f->AsString();
         if (op == QLatin1String("NULO")) Q_Criterio->FieldByName(QStringLiteral("VALOR1")).Clear();
         if (op != QLatin1String("ENTRE")) Q_Criterio->FieldByName(QStringLiteral("VALOR2")).Clear();
+        AjustaValores();
     };
+    Q_Criterio->AfterScroll = [this](TDataSet*) { AjustaValores(); };
     DS_Criterio = std::make_unique<TDataSource>(Q_Criterio.get());
     TFormBuilder(*this, QString::fromUtf8(kDescricaoFiltroGlobal2), QStringLiteral("framework/bases/C_FiltroGlobal2.dfm"),
                  {{QStringLiteral("DS_Criterio"), DS_Criterio.get()}})
         .Bind(QStringLiteral("B_OK"), B_OK)
         .Bind(QStringLiteral("B_Cancela"), B_Cancela)
-        .Bind(QStringLiteral("Grade_Criterio"), Grade_Criterio);
+        .Bind(QStringLiteral("Grade_Criterio"), Grade_Criterio)
+        .Bind(QStringLiteral("DBNavigator1"), DBNavigator1)
+        .Bind(QStringLiteral("nbInsert"), nbInsert)
+        .Bind(QStringLiteral("nbDelete"), nbDelete);
+    Grade_Criterio->OnColEnter = [this](TObject*) { AjustaValores(); };
+    nbInsert->OnClick = [this](TObject*) {
+        if (EmEdicao(Q_Criterio.get())) Q_Criterio->Post();
+        Q_Criterio->Insert();
+    };
+    nbDelete->OnClick = [this](TObject*) {
+        if (Q_Criterio->State() == dsInsert) Q_Criterio->Cancel();
+        else if (!Q_Criterio->IsEmpty()) Q_Criterio->Delete();
+    };
     B_OK->OnClick = [this](TObject*) {
         ActiveControl(nullptr);
         if (EmEdicao(Q_Criterio.get())) Q_Criterio->Post();
         ModalResult(mrOk);
     };
     B_Cancela->OnClick = [this](TObject*) { ModalResult(mrCancel); };
+}
+
+void TF_FiltroGlobal2::AjustaValores()
+{
+    if (!Grade_Criterio) return;
+    const QString op = Q_Criterio->FieldByName(QStringLiteral("OPERADOR")).AsString().trimmed();
+    TColumn* coluna = nullptr;
+    for (int i = 0; i < Grade_Criterio->Columns.Count(); ++i) {
+        TColumn* c = Grade_Criterio->Columns[i];
+        if (c->FieldName() == QLatin1String("VALOR1")) c->ReadOnly = op == QLatin1String("NULO");
+        if (c->FieldName() == QLatin1String("VALOR2")) c->ReadOnly = op != QLatin1String("ENTRE");
+        if (i == Grade_Criterio->SelectedIndex()) coluna = c;
+    }
+    const bool bloqueada = coluna && (coluna->FieldName() == QLatin1String("VALOR1")
+                                      || coluna->FieldName() == QLatin1String("VALOR2")) && coluna->ReadOnly;
+    Grade_Criterio->Cursor(bloqueada ? crNo : crDefault);
 }
 
 TF_FiltroGlobal2::~TF_FiltroGlobal2()
@@ -109,6 +139,8 @@ void TF_FiltroGlobal2::Filtro(TQuery& MTable)
 {
     Campos = MTable.FieldNames();
     CampoDefault = Campos.isEmpty() ? QString() : Campos.first();
+    for (int i = 0; i < Grade_Criterio->Columns.Count(); ++i)
+        if (Grade_Criterio->Columns[i]->FieldName() == QLatin1String("CAMPO")) Grade_Criterio->Columns[i]->PickList.Assign(Campos);
     ParametersValues.clear();
     // The query's own parameters go back by name: the criteria add parameters of their own.
     std::vector<Parametro> originais;

@@ -30,6 +30,9 @@ object F_FiltroGlobal2: TF_FiltroGlobal2
     Columns = <
       item
         FieldName = 'CONECTOR'
+        PickList.Strings = (
+          'E'
+          'OU')
         Title.Caption = 'Critério de Seleção'
         Width = 60
       end
@@ -40,6 +43,19 @@ object F_FiltroGlobal2: TF_FiltroGlobal2
       end
       item
         FieldName = 'OPERADOR'
+        PickList.Strings = (
+          'CONTENDO'
+          'DENTRO'
+          'DIFERENTE'
+          'ENTRE'
+          'FINALIZADO'
+          'IGUAL'
+          'INICIADO'
+          'MAIOR'
+          'MAIOR IGUAL'
+          'MENOR'
+          'MENOR IGUAL'
+          'NULO')
         Title.Caption = 'Operador'
         Width = 100
       end
@@ -50,8 +66,34 @@ object F_FiltroGlobal2: TF_FiltroGlobal2
       end
       item
         FieldName = 'VALOR2'
+        ReadOnly = True
         Title.Caption = 'Valor'
         Width = 120
       end>
+  end
+  object DBNavigator1: TPanel
+    Align = alBottom
+    Height = 28
+    BevelOuter = bvNone
+    object nbInsert: TSpeedButton
+      Left = 0
+      Top = 2
+      Width = 24
+      Height = 24
+      Caption = '+'
+      Hint = 'Inserir registro'
+      ShowHint = True
+      Flat = True
+    end
+    object nbDelete: TSpeedButton
+      Left = 26
+      Top = 2
+      Width = 24
+      Height = 24
+      Caption = '-'
+      Hint = 'Excluir registro'
+      ShowHint = True
+      Flat = True
+    end
   end
 end

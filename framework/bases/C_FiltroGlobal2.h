@@ -39,10 +39,17 @@ public:
     TSpeedButton* B_OK;
     TSpeedButton* B_Cancela;
     TDBGrid* Grade_Criterio;
+    // The navigator: insert and delete only, a row deleted without confirmation.
+    TPanel* DBNavigator1;
+    TSpeedButton* nbInsert;
+    TSpeedButton* nbDelete;
 
     void Filtro(TQuery& MTable);
 
 private:
+    // VALOR2 takes a value only for "ENTRE", VALOR1 none for "NULO"; a read-only value
+    // column shows the "no" cursor while it is the current one.
+    void AjustaValores();
     struct Parametro {
         QString Nome;
         Variant Valor;

@@ -1,4 +1,5 @@
 #include "framework/dialogs/C_Print_Form.h"
+#include "framework/bases/C_BaseTela.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 
@@ -22,6 +23,12 @@ TF_Print_Form::TF_Print_Form(TComponent* owner) : TForm(owner)
     B_Visualiza->OnClick = [this](TObject* s) { B_VisualizaClick(s); };
     B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
+    OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
+}
+
+void TF_Print_Form::FormKeyPress(TObject*, QChar& Key)
+{
+    AplicaRegraEnter(*this, Key, TRegraEnter{false, true, false});
 }
 
 void TF_Print_Form::FormShow(TObject*)

@@ -29,6 +29,8 @@ public:
     void FormCreate(TObject*);
     // Print and view as the user's print right on this screen allows.
     void FormShow(TObject*);
+    // The Enter rule; Enter in a memo also moves on (the "5" base lets a memo take it).
+    virtual void FormKeyPress(TObject* Sender, QChar& Key);
     void B_ConfiguraClick(TObject*) { PrintDialog1->Execute(); }
     void B_SairClick(TObject*) { Close(); }
     // The buttons' own handlers do nothing: a descendant overrides them or sets the

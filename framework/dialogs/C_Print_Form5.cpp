@@ -1,4 +1,5 @@
 #include "framework/dialogs/C_Print_Form5.h"
+#include "framework/bases/C_BaseTela.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/ui/FormReader.h"
 
@@ -14,6 +15,11 @@ TF_Print_Form5::TF_Print_Form5(TComponent* owner) : TF_Print_Form(owner)
         .Bind(QStringLiteral("B_Exportar"), B_Exportar)
         .Bind(QStringLiteral("B_Envia"), B_Envia);
     OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TF_Print_Form5::FormKeyPress(TObject*, QChar& Key)
+{
+    AplicaRegraEnter(*this, Key, TRegraEnter{true, true, false});
 }
 
 void TF_Print_Form5::Preview(TObject*, TRpReport* Report)

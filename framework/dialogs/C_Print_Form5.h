@@ -13,6 +13,8 @@ public:
 
     // Nothing to check before showing: the "5" prompts leave both buttons enabled.
     void FormShow(TObject*) {}
+    // The Enter rule with memos excepted: Enter in a memo starts a new line.
+    void FormKeyPress(TObject* Sender, QChar& Key) override;
     void ToolButton6Click(TObject*) { Close(); }
 
     // Shows the report in the common preview and frees the preview, also on failure.

@@ -25,13 +25,21 @@ protected:
         }
         QPainter p(this);
         const QRect r = rect();
+        const TNumEdit::TLayoutPintura layout = owner->LayoutPintura();
         p.fillRect(r, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base));
-        p.setPen(palette().color(QPalette::Mid));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        if (layout.Moldura) {
+            p.setPen(QColor(Qt::black)); // the window-frame colour
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        } else if (owner->BorderStyle() == bsSingle) {
+            // The 3D border the system draws around the edit.
+            QStyleOptionFrame o;
+            initStyleOption(&o);
+            style()->drawPrimitive(QStyle::PE_FrameLineEdit, &o, &p, this);
+        }
         p.setFont(font());
         p.setPen(isEnabled() ? palette().color(QPalette::Text) : QColor(Qt::gray));
         const QString t = owner->DisplayText();
-        const int margin = 2 + textMargins().left();
+        const int margin = layout.MargemHorizontal;
         const int tw = fontMetrics().horizontalAdvance(t);
         int x = margin;
         switch (owner->Alignment()) {
@@ -40,7 +48,7 @@ protected:
         case taCenter: x = (r.width() - tw) / 2; break;
         }
         p.setClipRect(r);
-        p.drawText(QRect(x, 0, tw + 1, r.height()), Qt::AlignVCenter | Qt::AlignLeft, t);
+        p.drawText(QPoint(x, layout.MargemVertical + fontMetrics().ascent()), t);
     }
 };
 
@@ -90,6 +98,25 @@ void TNumEdit::Value(double v)
     Caption(FixedText(v));
     if (Focused()) SelectAll();
     Repaint();
+}
+
+void TNumEdit::BorderStyle(TFormBorderStyle b)
+{
+    borderStyle_ = b == bsNone ? bsNone : bsSingle;
+    lineEdit()->setFrame(borderStyle_ != bsNone);
+    Repaint();
+}
+
+void TNumEdit::Ctl3D(bool c)
+{
+    ctl3D_ = c;
+    Repaint();
+}
+
+TNumEdit::TLayoutPintura TNumEdit::LayoutPintura() const
+{
+    const int borda = borderStyle_ == bsNone ? 0 : ctl3D_ ? 1 : 2;
+    return {borderStyle_ == bsSingle && !ctl3D_, lineEdit()->textMargins().left() + borda, borda};
 }
 
 void TNumEdit::Decimals(int d)
@@ -232,6 +259,11 @@ void RegistraNumEditDescricoes()
         static const std::map<QString, int> alinhamentos{{QStringLiteral("taLeftJustify"), taLeftJustify},
                                                          {QStringLiteral("taRightJustify"), taRightJustify},
                                                          {QStringLiteral("taCenter"), taCenter}};
+        static const std::map<QString, int> bordas{{QStringLiteral("bsNone"), bsNone}, {QStringLiteral("bsSingle"), bsSingle}};
+        r.Property<TNumEdit>(QStringLiteral("BorderStyle"), [](TNumEdit& e, const TDfmValue& v, TFormReadContext& x) {
+            e.BorderStyle(static_cast<TFormBorderStyle>(x.Enum(v, bordas)));
+        });
+        r.Property<TNumEdit>(QStringLiteral("Ctl3D"), [](TNumEdit& e, const TDfmValue& v, TFormReadContext& x) { e.Ctl3D(x.Bool(v)); });
         r.Property<TNumEdit>(QStringLiteral("Alignment"), [](TNumEdit& e, const TDfmValue& v, TFormReadContext& x) {
             e.Alignment(static_cast<TAlignment>(x.Enum(v, alinhamentos)));
         });

@@ -6,6 +6,7 @@
 // its optional range.
 #include "platform/core/Alignment.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/Types.h"
 
 class TNumEdit : public TCustomEdit {
     NF_CLASS(TNumEdit, TCustomEdit)
@@ -28,8 +29,23 @@ public:
     // is outside MinValue..MaxValue (a beep when no handler is set).
     TNotifyEvent OnOutOfRange;
 
+    // The border: single (the default) or none, with the 3D look (default) or flat.
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void BorderStyle(TFormBorderStyle b);
+    bool Ctl3D() const { return ctl3D_; }
+    void Ctl3D(bool c);
+
     // The text the control paints while it has no focus.
     QString DisplayText() const;
+    // How that painting lays out: a frame in the window-frame colour only for a single
+    // flat border; the text's margins from the border (0 none, 1 3D, 2 flat), the
+    // horizontal one after the edit's own left margin.
+    struct TLayoutPintura {
+        bool Moldura;
+        int MargemHorizontal;
+        int MargemVertical;
+    };
+    TLayoutPintura LayoutPintura() const;
     // Whether the range check lets the focus go.
     bool InRange() const;
     // Parses a text: digits and the first decimal separator are kept, everything else
@@ -45,6 +61,8 @@ private:
     TAlignment alignment_ = taRightJustify;
     int decimals_ = 2;
     bool showSeparator_ = true;
+    TFormBorderStyle borderStyle_ = bsSingle;
+    bool ctl3D_ = true;
     double minValue_ = 0, maxValue_ = 0;
 };
 

@@ -12,12 +12,9 @@ const char* const kDescricaoLogin =
     ;
 } // namespace
 
-TF_LoginBase::TF_LoginBase(TComponent* owner, const QString& name) : TForm(owner)
+TF_LoginBase::TF_LoginBase(TComponent* owner, const QString& name) : TFilter(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoLogin), QStringLiteral("framework/dialogs/U_Login_Confirmacao.dfm"))
-        .Bind(QStringLiteral("ToolBar1"), ToolBar1)
-        .Bind(QStringLiteral("B_OK"), B_OK)
-        .Bind(QStringLiteral("B_Cancela"), B_Cancela)
         .Bind(QStringLiteral("Label1"), Label1)
         .Bind(QStringLiteral("LUsuario"), LUsuario)
         .Bind(QStringLiteral("Usuario"), Usuario)
@@ -25,8 +22,6 @@ TF_LoginBase::TF_LoginBase(TComponent* owner, const QString& name) : TForm(owner
         .Bind(QStringLiteral("Senha"), Senha);
     // One description serves every login dialog; each keeps its own name.
     Name(name);
-    B_OK->OnClick = [this](TObject*) { Confirma(); };
-    B_Cancela->OnClick = [this](TObject*) { Cancela(); };
 
     Query1 = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
     Query1->SQL.Text(QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL"));

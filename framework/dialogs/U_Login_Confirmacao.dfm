@@ -6,27 +6,6 @@ object F_Login: TF_LoginBase
   Caption = 'Login'
   Position = poScreenCenter
   BorderStyle = bsDialog
-  object ToolBar1: TToolBar
-    Height = 38
-    Align = alTop
-    ShowCaptions = True
-    ButtonWidth = 70
-    ButtonHeight = 36
-    object B_OK: TToolButton
-      Caption = '&OK'
-      Left = 0
-      Top = 0
-      Width = 70
-      Height = 36
-    end
-    object B_Cancela: TToolButton
-      Caption = '&Cancela'
-      Left = 70
-      Top = 0
-      Width = 70
-      Height = 36
-    end
-  end
   object Label1: TLabel
     Caption = 'Digite o nome do usu'#225'rio e a senha'
     Left = 16

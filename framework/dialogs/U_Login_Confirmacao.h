@@ -3,21 +3,22 @@
 // proof is a separate connection to the same server with those credentials, closed at
 // once. The password only travels to that connection: it is never shown, stored,
 // logged or compared here.
+#include "framework/bases/C_Filter.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include <memory>
 
-// The dialog both confirmations share: user, password, OK and Cancel.
-class TF_LoginBase : public TForm {
-    NF_CLASS(TF_LoginBase, TForm)
+// The dialog both confirmations share: a parameter prompt (its OK and Cancel) with
+// user and password.
+class TF_LoginBase : public TFilter {
+    NF_CLASS(TF_LoginBase, TFilter)
 public:
     TF_LoginBase(TComponent* owner, const QString& name);
 
-    TToolBar* ToolBar1 = nullptr;
-    TToolButton* B_OK = nullptr;
-    TToolButton* B_Cancela = nullptr;
+    void B_OKClick(TObject*) override { Confirma(); }
+    void B_CancelaClick(TObject*) override { Cancela(); }
     TLabel* Label1 = nullptr;
     TLabel* LUsuario = nullptr;
     TLabel* LSenha = nullptr;
@@ -44,8 +45,6 @@ public:
     bool conectou = false;
     QString current_user;
     bool permiteClienteDevRomaneio() const;
-    void B_OKClick(TObject*) { Confirma(); }
-    void B_CancelaClick(TObject*) { Cancela(); }
 
 protected:
     void Confirma() override;

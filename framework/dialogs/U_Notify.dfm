@@ -69,32 +69,44 @@ inherited F_Notify: TF_Notify
     Width = 724
     Height = 120
     Caption = 'Destinat'#225'rios'
-    object grdDestinatario: TDBGrid
+    object grdDestinatario: TcxGrid
       Left = 8
       Top = 18
       Width = 560
       Height = 94
-      DataSource = dsDestinatario
-      Columns = <
-        item
-          FieldName = 'SELECIONADO'
+      object grdDestinatarioDBTableView1: TcxGridDBTableView
+        DataController.DataSource = dsDestinatario
+        OptionsView.GroupByBox = False
+        object grdDestinatarioSELECIONADO: TcxGridDBColumn
+          DataBinding.FieldName = 'SELECIONADO'
           Width = 24
+          PropertiesClassName = 'TcxCheckBoxProperties'
+          Properties.ValueChecked = 1
+          Properties.ValueUnchecked = 0
+          Properties.ImmediatePost = True
         end
-        item
-          FieldName = 'CODIGO_CLIENTE'
-          Title.Caption = 'C'#243'digo'
+        object grdDestinatarioCODIGO_CLIENTE: TcxGridDBColumn
+          Caption = 'C'#243'digo'
+          DataBinding.FieldName = 'CODIGO_CLIENTE'
           Width = 70
+          Options.Editing = False
         end
-        item
-          FieldName = 'RAZAO_SOCIAL'
-          Title.Caption = 'Raz'#227'o Social'
+        object grdDestinatarioRAZAO_SOCIAL: TcxGridDBColumn
+          Caption = 'Raz'#227'o Social'
+          DataBinding.FieldName = 'RAZAO_SOCIAL'
           Width = 240
+          Options.Editing = False
         end
-        item
-          FieldName = 'EMAIL'
-          Title.Caption = 'e-mail'
+        object grdDestinatarioEMAIL: TcxGridDBColumn
+          Caption = 'e-mail'
+          DataBinding.FieldName = 'EMAIL'
           Width = 200
-        end>
+          PropertiesClassName = 'TcxMemoProperties'
+        end
+      end
+      object grdDestinatarioLevel1: TcxGridLevel
+        GridView = grdDestinatarioDBTableView1
+      end
     end
     object btnEmailDestinatario: TButton
       Left = 576

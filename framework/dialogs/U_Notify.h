@@ -7,6 +7,7 @@
 #include "platform/core/Variant.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -74,7 +75,14 @@ public:
     TButton* btnLocalizarAssunto;
     TMemo* meMensagens;
     TGroupBox* gbDestinatarios;
-    TDBGrid* grdDestinatario;
+    // Recipients: the tick posted at once, code and name read-only, the e-mail a memo;
+    // rows are neither inserted nor deleted here.
+    TcxGrid* grdDestinatario;
+    TcxGridDBTableView* grdDestinatarioDBTableView1;
+    TcxGridDBColumn* grdDestinatarioSELECIONADO;
+    TcxGridDBColumn* grdDestinatarioCODIGO_CLIENTE;
+    TcxGridDBColumn* grdDestinatarioRAZAO_SOCIAL;
+    TcxGridDBColumn* grdDestinatarioEMAIL;
     TButton* btnEmailDestinatario;
     TButton* b_SelecionarTodos;
     TButton* b_DesmarcarTodos;

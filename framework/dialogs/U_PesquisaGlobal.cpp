@@ -458,10 +458,13 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TApplication* app) : TF_Pesqu
     cxGrid1DBTableView1->OnCustomDrawCell = [this](TcxCustomGridTableView* v, TCanvas& c, TcxGridTableDataCellViewInfo& i, bool& d) {
         cxGrid1DBTableView1CustomDrawCell(v, c, i, d);
     };
+    Word_Search->OnChange = [this](TObject* s) { Word_SearchChange(s); };
     Word_Search->OnKeyDown = [this](TObject* s, Word& key, TShiftState sh) { Word_SearchKeyDown(s, key, sh); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnCloseQuery = [this](TObject* s, bool& podeFechar) { FormCloseQuery(s, podeFechar); };
 }
+
+void TF_PesquisaGlobal5Report::Word_SearchChange(TObject*) { B_Localiza->Enabled(!Word_Search->Text().isEmpty()); }
 
 void TF_PesquisaGlobal5Report::FormShow(TObject*)
 {

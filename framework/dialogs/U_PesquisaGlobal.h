@@ -195,6 +195,8 @@ public:
     void Localizar1Click(TObject* Sender);
     // Enter in the search box: the search, then the grid takes the focus.
     void Word_SearchKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    // The search button is enabled only while the search box holds text.
+    void Word_SearchChange(TObject* Sender);
     void chkAtivosClick(TObject* Sender);
     void chkInativosClick(TObject* Sender) { chkAtivosClick(Sender); }
     void b_SelecionarTodosClick(TObject*) { Marca(1); }

@@ -12,7 +12,7 @@ public:
     // right to release shipping.
     bool encerra_item = false;
     bool Usuario_Liberado() const;
-    void B_OKClick(TObject*) { Confirma(); }
+    void B_OKClick(TObject*) override { Confirma(); }
 
 protected:
     void Confirma() override;

@@ -5,7 +5,11 @@
 #include "platform/os/PdfMerge.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/Dialogs.h"
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <limits>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
@@ -39,6 +43,27 @@ QString LimpaLeituraCheque(const QString& texto)
     return r;
 }
 
+QString PastaSistema()
+{
+    return QStringLiteral("/usr/bin");
+}
+
+QString PastaEspecial(int id)
+{
+    auto pasta = [](QStandardPaths::StandardLocation l) {
+        const QStringList p = QStandardPaths::standardLocations(l);
+        return p.isEmpty() ? QString() : p.first();
+    };
+    switch (id) {
+    case 0x0000: return pasta(QStandardPaths::DesktopLocation);
+    case 0x0005: return pasta(QStandardPaths::DocumentsLocation);
+    case 0x001A: return pasta(QStandardPaths::GenericConfigLocation);
+    case 0x001C: return pasta(QStandardPaths::GenericDataLocation);
+    case 0x0023: return PastaDadosComuns();
+    default: return QString();
+    }
+}
+
 QString PastaTemporaria()
 {
     return TempFolder();
@@ -56,29 +81,39 @@ bool DLLDisponivel(const QString& biblioteca)
 
 bool ExecutaComoAdministrador(const QString& programa, const QString& parametros)
 {
-    return false;
+    TShellCommand c;
+    c.Program = QStringLiteral("pkexec");
+    c.Arguments = QStringList{programa} + QProcess::splitCommand(parametros);
+    // Until it ends: the exit code is not looked at, only whether it started.
+    return ShellRunner().RunAndWait(c, std::numeric_limits<int>::max()) != -1;
 }
 
 QString CaminhoRegsvr32()
 {
-    return QString();
+    const QString caminho = PastaSistema() + QStringLiteral("/regsvr32.exe");
+    return FileExists(caminho) ? caminho : QString();
 }
 
 bool RegistraDLL(const QString& caminhoRegsvr32, const QString& biblioteca, bool registrar, bool mensagem)
 {
-    TDynLib lib;
-    if (!lib.Load(biblioteca)) {
-        if (mensagem)
-            MessageDlg(QStringLiteral("Atenção não foi possível registrar a DLL %1").arg(biblioteca) +
-                           QStringLiteral("\n") + lib.ErrorText(),
-                       mtError, mbOK, 0);
+    Q_UNUSED(caminhoRegsvr32); // "regsvr32" is found through the search path
+    try {
+        TDynLib lib;
+        if (!lib.Load(biblioteca)) return false;
+        if (lib.Symbol("DllRegisterServer")) {
+            if (!ExecutaComoAdministrador(QStringLiteral("regsvr32"),
+                                          (registrar ? QStringLiteral("/s ") : QStringLiteral("/u ")) + biblioteca))
+                throw Exception(QStringLiteral("regsvr32 não pôde ser executado."));
+        }
+        lib.Free();
+        if (mensagem) MessageDlg(QStringLiteral("DLL %1 registrada com sucesso!").arg(biblioteca), mtInformation, mbOK, 0);
+        return true;
+    } catch (const Exception& e) {
+        MessageDlg(QStringLiteral("Atenção não foi possível registrar a DLL %1").arg(biblioteca) + QStringLiteral("\n") +
+                       e.Message(),
+                   mtError, mbOK, 0);
         return false;
     }
-    if (mensagem)
-        MessageDlg(QStringLiteral("A biblioteca %1 está disponível; nesta plataforma ela não precisa ser registrada.")
-                       .arg(biblioteca),
-                   mtInformation, mbOK, 0);
-    return true;
 }
 
 bool AbreArquivo(const QString& arquivo)

@@ -19,6 +19,12 @@ QString NomeEstacao();
 // "Ç", "ç").
 QString LimpaLeituraCheque(const QString& texto);
 // The user's temporary folder, ending with a separator.
+// The system folder (where the system's programs are).
+QString PastaSistema();
+// A special folder by its Windows id (CSIDL: 0 desktop, 5 documents, 26 the user's
+// application data, 28 local application data, 35 common application data); empty
+// for a folder this platform has not.
+QString PastaEspecial(int id);
 QString PastaTemporaria();
 // The machine's common application-data folder.
 QString PastaDadosComuns();
@@ -43,11 +49,13 @@ bool InstalaDLLsPDF(bool mensagem);
 
 // True when the shared library can be loaded.
 bool DLLDisponivel(const QString& biblioteca);
-// Runs nothing: this platform has no elevated start of a program. Returns false
-// (the program could not be started that way).
+// Runs a program elevated (through polkit's pkexec, this platform's "Runas") and
+// waits for it to end, whatever its exit code; false when it cannot be started.
 bool ExecutaComoAdministrador(const QString& programa, const QString& parametros);
-// There is no registration tool on this platform: an empty text.
+// The path of "regsvr32.exe" in the system folder, or empty when it is not there.
 QString CaminhoRegsvr32();
-// A library of this platform needs no registration: checks that it loads and, when
-// `mensagem`, says so (or why it does not load). True when it loads.
+// Loads the library (nothing more when it does not load); a COM library (one that
+// exports DllRegisterServer) is registered or unregistered by "regsvr32" elevated.
+// When `mensagem`, says the library was registered; an error is shown with its cause.
+// True when the library loaded and nothing failed.
 bool RegistraDLL(const QString& caminhoRegsvr32, const QString& biblioteca, bool registrar, bool mensagem);

@@ -268,12 +268,9 @@ TDireitosTela LeDireitosTela()
 
 bool PermissaoAcao(const QString& acao, const QString& tela)
 {
-    Q_UNUSED(tela); // the screen rights are those of the session's current screen
-    const QString a = acao.trimmed().toLower();
-    if (a == QLatin1String("print") || a == QLatin1String("view") || a == QLatin1String("select")) return true;
-    if (a != QLatin1String("insert") && a != QLatin1String("update") && a != QLatin1String("delete")) return false;
-    const TDireitosTela d = LeDireitosTela();
-    if (a == QLatin1String("insert")) return !d.NO_Insert;
-    if (a == QLatin1String("update")) return !d.NO_Update;
-    return !d.NO_Delete;
+    // The suite's hook for action rights: every screen asks it, and it grants every
+    // request (the edit screens apply the screen rights themselves).
+    Q_UNUSED(acao);
+    Q_UNUSED(tela);
+    return true;
 }

@@ -93,7 +93,6 @@ struct TDireitosTela {
 extern const char* const kSQLDireitosTela;
 TDireitosTela LeDireitosTela();
 
-// The access hook of the screens: "insert", "update" and "delete" (any case) follow the
-// user's screen rights; "print", "view" and "select" only read and are granted; any
-// other action is refused. A failed rights query propagates.
+// The access hook of the screens (the print base asks it for "print"): it grants every
+// request and reads nothing.
 bool PermissaoAcao(const QString& acao, const QString& tela);

@@ -545,16 +545,20 @@ TEST(Faturamento, F9SearchesTheActiveTabAndDoesNothingOnTheShippingTab)
     EXPECT_TRUE(s.db->Executed().empty()) << s.db->Describe().toStdString();
 }
 
+// F5 runs the concluding handler itself, whatever state the button is in.
 TEST(Faturamento, F5ConcludesTheShipping)
 {
     DialogScript dialogs;
     FaturamentoScript s;
     TF_Faturamento& f = s.CriaEMostra();
-    int concluiu = 0;
-    f.btnConcluirExpedicao->OnClick = [&](TObject*) { ++concluiu; };
-    Word k = VK_F5;
-    f.FormKeyDown(&f, k, 0);
-    EXPECT_EQ(concluiu, 1);
+    for (const bool habilitado : {true, false}) {
+        f.btnConcluirExpedicao->Enabled(habilitado);
+        f.btnConcluirExpedicao->Visible(habilitado);
+        dialogs.Expect(QStringLiteral("Deseja concluir a expedição do pedido?"), mrNo);
+        Word k = VK_F5;
+        f.FormKeyDown(&f, k, 0);
+        EXPECT_TRUE(dialogs.Pending().isEmpty()) << habilitado;
+    }
 }
 
 TEST(Faturamento, TabChangeSearchesTheSearchTabs)

@@ -248,6 +248,91 @@ TEST_F(EmbeddedBilling, BillsTheDemoLoadListIntoInvoicesAndTitles)
     ExpectNoAdapterFailure();
 }
 
+// Only the load lists not cancelled are listed: "SITUACAO <> 'C'" leaves out a load
+// list without a situation as well.
+TEST_F(EmbeddedBilling, TheSearchListsOnlyLoadListsWithASituationOtherThanCancelled)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    ASSERT_TRUE(VaiPara(1002));
+    struct Caso {
+        const char* situacao; // null: no situation
+        bool listado;
+    };
+    for (const Caso& c : {Caso{"C", false}, Caso{nullptr, false}, Caso{"A", true}}) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET SITUACAO = :S WHERE SEQUENCIAL_ROMANEIO = 1002"));
+        if (c.situacao) q.ParamByName(QStringLiteral("S")).AsString(QString::fromLatin1(c.situacao));
+        else {
+            q.ParamByName(QStringLiteral("S")).DataType(ftString);
+            q.ParamByName(QStringLiteral("S")).Clear();
+        }
+        q.ExecSQL();
+        f.b_executaClick(nullptr);
+        EXPECT_EQ(VaiPara(1002), c.listado) << (c.situacao ? c.situacao : "null");
+    }
+    ExpectNoAdapterFailure();
+}
+
+// After billing: the invoices handed to the boleto step are all the load list's
+// invoices, and the title numbers skip only the invoices in situation "I" (an invoice
+// without a situation is never taken, as "SITUACAO <> 'I'" reads it).
+TEST_F(EmbeddedBilling, FollowUpStatementsReadTheBilledInvoicesAsWritten)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    f.cbAptosFaturar->Checked(true);
+    f.b_executaClick(nullptr);
+    ASSERT_TRUE(VaiPara(1001));
+    f.Q_Romaneio.Edit();
+    f.Q_Romaneio.FieldByName(QStringLiteral("SELECAO_EDOC")).AsInteger(1);
+    f.Q_Romaneio.Post();
+    dialogs.Expect(QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+    dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
+    dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
+    dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
+    f.b_faturar->Click();
+    ASSERT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R"), 1001), 2);
+
+    auto executa = [](const QString& sql) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.ExecSQL();
+    };
+    const double primeira = Numero(QStringLiteral("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R"), 1001);
+    const double segunda = Numero(QStringLiteral("SELECT MAX(SEQUENCIAL_NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R"), 1001);
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = NULL, SITUACAO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(primeira));
+    f.Q_Notas.Close();
+    f.Q_Notas.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(1001);
+    f.Q_Notas.Open();
+    EXPECT_EQ(f.Q_Notas.RecordCount(), 2); // also the invoice without an e-document
+
+    const QString titulos = QStringLiteral(
+        "SELECT MIN(T.NUMERO_TITULO) FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT "
+        "WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND RT.SEQUENCIAL_NOTA_SAIDA = :N");
+    executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'X-1' WHERE SEQUENCIAL_TITULO_RECEBER IN "
+                           "(SELECT SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA IN (%1, %2))")
+                .arg(primeira)
+                .arg(segunda));
+    f.Q_Atualiza_Nr_Titulo.ParamByName(QStringLiteral("ROMANEIO")).AsFloat(1001);
+    f.Q_Atualiza_Nr_Titulo.ExecSQL();
+    auto numero = [&](double nota) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(titulos);
+        q.ParamByName(QStringLiteral("N")).AsFloat(nota);
+        q.Open();
+        return q.Fields[0].AsString();
+    };
+    const QString notaSegunda = QString::number(Numero(QStringLiteral("SELECT NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"), segunda));
+    EXPECT_EQ(numero(primeira), QStringLiteral("X-1"));
+    EXPECT_EQ(numero(segunda), notaSegunda + QStringLiteral("-1"));
+    ExpectNoAdapterFailure();
+}
+
 // The other search tabs open on the stand-in: the authorised invoice of yesterday's
 // load list is in the consultation of issued invoices.
 TEST_F(EmbeddedBilling, MdfeAndConsultationTabsSearchTheStandIn)

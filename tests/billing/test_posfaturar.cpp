@@ -230,7 +230,7 @@ TEST_F(PosFaturar, NumeroDoTituloComPrefixoDoICMSAntecipado)
     // The load list and those under it, invoices not printed, production only, with
     // fiscal value, without an NF-e text file; only a changed number is written.
     EXPECT_TRUE(n.contains(N("r.sequencial_romaneio_mestre = :romaneio")));
-    EXPECT_TRUE(n.contains(N("nvl(ns.situacao, ' ') <> 'i'")));
+    EXPECT_TRUE(n.contains(N("and ns.situacao <> 'i'")));
     EXPECT_TRUE(n.contains(N("pa.identificacao_ambiente_nfe = 1")));
     EXPECT_TRUE(n.contains(N("nvl(cp.gera_doc_sem_validade_fiscal, 0) = 0")));
     EXPECT_TRUE(n.contains(N("not exists (select 1 from norva_mat.arquivo_texto_nfe at")));

@@ -382,3 +382,30 @@ TEST_F(Module, TheLoadListBuildersGetTheShippingChecksOfTheirClients)
 {
     EXPECT_TRUE(static_cast<bool>(TF_AdicionaPedidoRomaneio::ConsultaClientesSefaz));
 }
+
+// The inconsistency list behaves as the module's "5" single screens: the current form
+// is recorded at show and cleared when it goes, and Esc closes it through Sair.
+TEST(AccountingInconsistencies, TheListRecordsTheCurrentFormAndEscClosesIt)
+{
+    ScopedScriptedDatabase db;
+    db->OnContaining(QStringLiteral("FROM NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO I"))
+        .Returns({"CODIGO_EMPRESA", "DATA", "CHAVE", "ESPECIE", "DOCUMENTO", "DESCRICAO_ERRO", "DESCRICAO"}, {});
+    db->OnContaining(QStringLiteral("Get_Empresa")).Returns({"EMPRESA"}, {{Variant(1)}});
+    db->OnContaining(QStringLiteral("FROM NORVA_FIS.EMPRESA")).Returns({"NOME"}, {{Variant(QStringLiteral("Frigorífico Demo"))}});
+    DialogScript dialogs;
+    FormularioAtual.clear();
+    auto* f = new TF_ProcessarContabilizacaoInconsistencia(Application);
+    int saiu = 0;
+    const TNotifyEvent fecha = f->B_Sair->OnClick;
+    f->B_Sair->OnClick = [&](TObject* s) {
+        ++saiu;
+        fecha(s);
+    };
+    f->Show();
+    EXPECT_EQ(FormularioAtual, QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+    SendKey(f, VK_ESCAPE);
+    EXPECT_EQ(saiu, 1);
+    EXPECT_FALSE(static_cast<TControl*>(f)->Visible());
+    f->Free();
+    EXPECT_TRUE(FormularioAtual.isEmpty());
+}

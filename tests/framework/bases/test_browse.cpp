@@ -12,6 +12,7 @@
 #include "framework/bases/C_FiltroGlobal.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <gtest/gtest.h>
@@ -171,7 +172,7 @@ TEST(BrowseBase, FilterDialogBuildsTheStatementKeepsParametersAndSort)
     modal.On("F_FiltroGlobal", [&](TForm& form) {
         auto& d = static_cast<TF_FiltroGlobal&>(form);
         EXPECT_EQ(d.ParametersCount, 1);
-        EXPECT_TRUE(d.MemoWhere->ReadOnly()); // no free text: the buttons compose the criterion
+        EXPECT_FALSE(d.MemoWhere->ReadOnly()); // the user may type and correct the criterion
         d.ListFieldWhere->ItemIndex(d.ListFieldWhere->Items().IndexOf("UF"));
         dialogs.ExpectInput("Valor igual a", QString("SC' OR 1=1 --"));
         d.SpeedButton3->Click();
@@ -282,12 +283,14 @@ TEST(BrowseBase, CriterionButtonsBindTextsNumbersAndDatesAndRefuseBadInput)
     EXPECT_EQ(valor(1), Variant("%O'RIO%"));
     d.ListFieldWhere->ItemIndex(d.ListFieldWhere->Items().IndexOf("CODIGO"));
     dialogs.ExpectInput("Maior que", QString("1 OR 1=1"));
-    dialogs.Expect("Valor Inválido!");
-    EXPECT_THROW(d.SpeedButton16->Click(), EAbort);   // a number is a number, never text of the statement
+    d.SpeedButton16->Click(); // used as typed, bound as text: never text of the statement
+    EXPECT_TRUE(d.MemoWhere->Text().endsWith(" \"CODIGO\" > :pFiltro3"));
+    EXPECT_EQ(valor(2), Variant("1 OR 1=1"));
+    EXPECT_EQ(d.CriterioParametros.at(2).Tipo, ftString);
     dialogs.ExpectInput("Maior que", QString("12,5"));
     d.SpeedButton16->Click();
-    EXPECT_TRUE(d.MemoWhere->Text().endsWith(" \"CODIGO\" > :pFiltro3"));
-    EXPECT_EQ(valor(2), Variant(12.5));
+    EXPECT_TRUE(d.MemoWhere->Text().endsWith(" \"CODIGO\" > :pFiltro4"));
+    EXPECT_EQ(valor(3), Variant(12.5));
     d.B_Limpar->Click();
     EXPECT_TRUE(d.CriterioParametros.empty());
     d.ListFieldWhere->ItemIndex(d.ListFieldWhere->Items().IndexOf("DATA"));
@@ -389,4 +392,21 @@ TEST(BrowseBase, AtualizaValueFieldsRereadsTheCurrentRowAndLeavesNothingPending)
     f.AtualizaValueFields("CODIGO");
     EXPECT_EQ(f.Q_Cidade.FieldByName("NOME").AsString(), "LONDRINA NOVA");
     EXPECT_EQ(s.db->Count("UPDATE DUAL"), 1);
+}
+
+// The lists and the memo carry their captions: the available fields on both pages,
+// the criterion and the chosen sort.
+TEST(BrowseBase, FilterDialogNamesItsListsAndItsCriterion)
+{
+    TF_FiltroGlobal d;
+    struct Caso {
+        const char* rotulo;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{"Label1", "Campos disponíveis"}, Caso{"Label2", "Critério"},
+                          Caso{"Label3", "Campos disponíveis"}, Caso{"Label4", "Classificar por"}}) {
+        auto* l = dynamic_cast<TLabel*>(d.FindComponent(QString::fromLatin1(c.rotulo)));
+        ASSERT_NE(l, nullptr) << c.rotulo;
+        EXPECT_EQ(l->Caption(), QString::fromUtf8(c.texto)) << c.rotulo;
+    }
 }

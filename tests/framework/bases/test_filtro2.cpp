@@ -121,3 +121,81 @@ TEST(FilterRows, CancelOrARejectedCriterionLeaveTheQueryUntouched)
     EXPECT_FALSE(d.OK);
     EXPECT_TRUE(s.db->Executed().empty());
 }
+
+namespace {
+TColumn* ColunaCriterio(TF_FiltroGlobal2& d, const char* campo)
+{
+    for (int i = 0; i < d.Grade_Criterio->Columns.Count(); ++i)
+        if (d.Grade_Criterio->Columns[i]->FieldName() == QLatin1String(campo)) return d.Grade_Criterio->Columns[i];
+    return nullptr;
+}
+QStringList Itens(const TStrings& s)
+{
+    QStringList l;
+    for (int i = 0; i < s.Count(); ++i) l << s[i];
+    return l;
+}
+} // namespace
+
+// The rows are picked, not typed: connector, field and operator drop-downs, the query's
+// fields in the field drop-down once the dialog is shown.
+TEST(FilterRows, ConnectorFieldAndOperatorArePickedFromDropDowns)
+{
+    CidadesScript s;
+    s.q->Open();
+    ModalScript modal;
+    TF_FiltroGlobal2 d;
+    QStringList campos;
+    modal.On("F_FiltroGlobal2", [&](TForm&) {
+        campos = Itens(ColunaCriterio(d, "CAMPO")->PickList);
+        return mrCancel;
+    });
+    d.Filtro(*s.q);
+    EXPECT_EQ(campos, (QStringList{"CODIGO", "NOME", "UF"}));
+    EXPECT_EQ(Itens(ColunaCriterio(d, "CONECTOR")->PickList), (QStringList{"E", "OU"}));
+    EXPECT_EQ(Itens(ColunaCriterio(d, "OPERADOR")->PickList),
+              (QStringList{"CONTENDO", "DENTRO", "DIFERENTE", "ENTRE", "FINALIZADO", "IGUAL", "INICIADO", "MAIOR",
+                           "MAIOR IGUAL", "MENOR", "MENOR IGUAL", "NULO"}));
+}
+
+// The second value takes typing only for "ENTRE", the first none for "NULO"; a
+// read-only value cell shows the "no" cursor.
+TEST(FilterRows, TheOperatorDecidesWhichValuesCanBeTyped)
+{
+    TF_FiltroGlobal2 d;
+    d.CampoDefault = "CODIGO";
+    d.nbInsert->Click();
+    ASSERT_EQ(d.Q_Criterio->State(), dsInsert);
+    struct Caso {
+        const char* operador;
+        bool valor1SoLeitura, valor2SoLeitura;
+    };
+    for (const Caso& c : {Caso{"IGUAL", false, true}, Caso{"ENTRE", false, false}, Caso{"NULO", true, true},
+                          Caso{"CONTENDO", false, true}}) {
+        d.Q_Criterio->FieldByName("OPERADOR").AsString(c.operador);
+        EXPECT_EQ(ColunaCriterio(d, "VALOR1")->ReadOnly, c.valor1SoLeitura) << c.operador;
+        EXPECT_EQ(ColunaCriterio(d, "VALOR2")->ReadOnly, c.valor2SoLeitura) << c.operador;
+        d.Grade_Criterio->SelectedIndex(ColunaCriterio(d, "VALOR2")->Index());
+        EXPECT_EQ(d.Grade_Criterio->Cursor(), c.valor2SoLeitura ? crNo : crDefault) << c.operador;
+    }
+}
+
+// The navigator inserts a row with the defaults and deletes the current one without
+// asking.
+TEST(FilterRows, TheNavigatorInsertsAndDeletesRowsWithoutConfirmation)
+{
+    DialogScript dialogs; // no dialog expected: a delete is not confirmed
+    TF_FiltroGlobal2 d;
+    d.CampoDefault = "NOME";
+    d.nbInsert->Click();
+    d.nbInsert->Click();
+    d.Q_Criterio->Post();
+    EXPECT_EQ(d.Q_Criterio->RecordCount(), 2);
+    EXPECT_EQ(d.Q_Criterio->FieldByName("CONECTOR").AsString(), "E");
+    EXPECT_EQ(d.Q_Criterio->FieldByName("OPERADOR").AsString(), "IGUAL");
+    EXPECT_EQ(d.Q_Criterio->FieldByName("CAMPO").AsString(), "NOME");
+    d.nbDelete->Click();
+    EXPECT_EQ(d.Q_Criterio->RecordCount(), 1);
+    d.nbDelete->Click();
+    EXPECT_TRUE(d.Q_Criterio->IsEmpty());
+}

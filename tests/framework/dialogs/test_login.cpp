@@ -110,3 +110,24 @@ TEST_F(Login, ReleaseRightsOfTheProvenUser)
     db->OnContaining("ENCERRAR_ITEM_EXPEDICAO FROM NORVA_RH.FUNCIONARIO").ReturnsNothing({"ENCERRAR_ITEM_EXPEDICAO"});
     EXPECT_THROW(f.Usuario_Liberado(), EDatabaseError);
 }
+
+// Both dialogs are parameter prompts: the prompt's own tool bar buttons confirm and
+// cancel, and Enter in the user box moves on to the password.
+TEST_F(Login, BothDialogsAreParameterPromptsWithThePromptsButtons)
+{
+    TF_Login_Confirmacao confirmacao;
+    TF_Verifica_Senha senha;
+    for (TF_LoginBase* f : {static_cast<TF_LoginBase*>(&confirmacao), static_cast<TF_LoginBase*>(&senha)}) {
+        SCOPED_TRACE(f->Name().toStdString());
+        TFilter* prompt = f;
+        EXPECT_EQ(prompt->B_OK->Caption(), QStringLiteral("&OK"));
+        EXPECT_EQ(prompt->B_Cancela->Caption(), QStringLiteral("&Cancela"));
+        EXPECT_EQ(prompt->B_OK->Parent(), prompt->ToolBar1);
+        f->Show();
+        f->Usuario->SetFocus();
+        SendKey(f->Usuario, VK_RETURN);
+        EXPECT_EQ(f->ActiveControl(), f->Senha);
+        prompt->B_Cancela->Click();
+        EXPECT_EQ(f->ModalResult(), mrCancel);
+    }
+}

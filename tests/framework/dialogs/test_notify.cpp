@@ -261,3 +261,38 @@ TEST(Notify, AddressLookupAppendsTheChosenAddressWithBoundCriteria)
     EXPECT_EQ(st->Param(QStringLiteral("TIPO_MAIL")), Variant(QStringLiteral("FI")));
     EXPECT_FALSE(st->SQL.contains(QStringLiteral("C10")));
 }
+
+// The recipients grid: the tick flips and is posted at once, code and name cannot be
+// typed over, the e-mail can; rows are neither inserted nor deleted in the grid.
+TEST(Notify, RecipientsAreTickedNotRetyped)
+{
+    ScopedScriptedDatabase db;
+    DialogScript dialogs;
+    TF_Notify f;
+    TMemTable& d = *f.qryDestinatario;
+    if (!d.Active()) d.CreateDataSet();
+    d.Append();
+    d.FieldValues(QStringLiteral("SELECIONADO"), 1);
+    d.FieldValues(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("C10"));
+    d.FieldValues(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("ACME LTDA"));
+    d.FieldValues(QStringLiteral("EMAIL"), QStringLiteral("fin@acme.com.br"));
+    d.Post();
+    f.Show();
+    TcxGridDBTableView& v = *f.grdDestinatarioDBTableView1;
+    EXPECT_FALSE(v.OptionsData.Inserting);
+    EXPECT_FALSE(v.OptionsData.Deleting);
+    v.ToggleCheck(0, f.grdDestinatarioSELECIONADO);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("SELECIONADO")).AsInteger(), 0);
+    EXPECT_EQ(d.State(), dsBrowse); // posted at once
+    v.ToggleCheck(0, f.grdDestinatarioSELECIONADO);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("SELECIONADO")).AsInteger(), 1);
+    struct Caso {
+        TcxGridDBColumn* coluna;
+        bool editavel;
+    };
+    for (const Caso& c : {Caso{f.grdDestinatarioCODIGO_CLIENTE, false}, Caso{f.grdDestinatarioRAZAO_SOCIAL, false},
+                          Caso{f.grdDestinatarioEMAIL, true}}) {
+        EXPECT_EQ(v.ShowEdit(0, c.coluna), c.editavel) << c.coluna->Name().toStdString();
+        v.HideEdit(false);
+    }
+}

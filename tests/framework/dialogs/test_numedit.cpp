@@ -145,3 +145,31 @@ TEST_F(NumEditTest, UnfocusedTextHasSeparatorsAndEnterShowsThePlainNumber)
     QImage img = ed->Widget()->grab().toImage();
     EXPECT_FALSE(img.isNull());
 }
+
+// Unfocused painting: a frame in the window-frame colour only for a single flat
+// border; margins by the border (0 none, 1 3D, 2 flat) after the edit's left margin.
+TEST_F(NumEditTest, UnfocusedFrameAndMarginsFollowTheBorder)
+{
+    struct Caso {
+        TFormBorderStyle borda;
+        bool ctl3D;
+        bool moldura;
+        int margem;
+    };
+    ed->Value(12.5);
+    other->SetFocus();
+    for (const Caso& c : {Caso{bsSingle, true, false, 1}, Caso{bsSingle, false, true, 2}, Caso{bsNone, true, false, 0},
+                          Caso{bsNone, false, false, 0}}) {
+        ed->BorderStyle(c.borda);
+        ed->Ctl3D(c.ctl3D);
+        const TNumEdit::TLayoutPintura l = ed->LayoutPintura();
+        EXPECT_EQ(l.Moldura, c.moldura) << c.borda << c.ctl3D;
+        EXPECT_EQ(l.MargemVertical, c.margem) << c.borda << c.ctl3D;
+        EXPECT_EQ(l.MargemHorizontal, c.margem) << c.borda << c.ctl3D; // the edit's own left margin is 0
+        const QImage img = ed->Widget()->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        const QColor borda = img.pixelColor(0, img.height() / 2);
+        if (c.moldura) EXPECT_EQ(borda, QColor(Qt::black)) << c.borda << c.ctl3D;
+        else EXPECT_NE(borda, QColor(Qt::black)) << c.borda << c.ctl3D;
+    }
+}

@@ -226,3 +226,18 @@ TEST_F(Report5, MultipleSelectionScreenshot)
     EXPECT_FALSE(f->Open());
     EXPECT_TRUE(SalvaTela(shot, QStringLiteral("pesquisa_global5_report.png")));
 }
+
+// The search button follows the search box: enabled while it holds text.
+TEST_F(Report5, TheSearchButtonIsEnabledOnlyWhileTheSearchBoxHoldsText)
+{
+    db->OnContaining("FROM NORVA_FIS.EMITENTE").Returns({"CODIGO", "NOME"}, {{11, QStringLiteral("ALFA")}, {12, QStringLiteral("BETA")}});
+    f->parametrosPesquisa.Sql = QStringLiteral("SELECT CODIGO, NOME FROM NORVA_FIS.EMITENTE");
+    modal.On("TF_PesquisaGlobal5Report", [&](TForm&) {
+        for (const char* texto : {"AL", "", " ", ""}) {
+            f->Word_Search->Text(QString::fromLatin1(texto));
+            EXPECT_EQ(f->B_Localiza->Enabled(), *texto != 0) << '"' << texto << '"';
+        }
+        return mrCancel;
+    });
+    EXPECT_FALSE(f->Open());
+}

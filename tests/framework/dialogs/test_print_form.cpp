@@ -2,6 +2,7 @@
 // flag cleared after a failure, and the preview freed after use.
 #include "framework/dialogs/C_Print_Form5.h"
 #include "framework/dialogs/U_Preview.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include <gtest/gtest.h>
 
@@ -106,4 +107,50 @@ TEST(PrintForm, EachGenerationShowsItsOwnHints)
     EXPECT_EQ(f5.B_Imprime->Hint(), QStringLiteral("Imprimir o relatório"));
     EXPECT_EQ(f5.B_Envia->Hint(), QStringLiteral("Enviar E-mail"));
     EXPECT_FALSE(f5.B_Exportar->Visible());
+}
+
+namespace {
+// An edit, a memo and a second edit on a report prompt.
+template <typename Base> class PromptComCampos : public Base {
+public:
+    PromptComCampos()
+    {
+        Edit1 = Faz<TEdit>("Edit1", 60);
+        Memo1 = Faz<TMemo>("Memo1", 90);
+        Edit2 = Faz<TEdit>("Edit2", 200);
+        this->DoCreate();
+    }
+    template <typename T> T* Faz(const char* nome, int top)
+    {
+        auto* c = new T(this);
+        c->Name(QString::fromLatin1(nome));
+        c->Parent(this);
+        c->SetBounds(10, top, 200, 25);
+        c->TabStop(true);
+        return c;
+    }
+    TEdit* Edit1;
+    TMemo* Memo1;
+    TEdit* Edit2;
+};
+} // namespace
+
+// Enter moves to the next control on both report prompts; only the "5" prompt lets a
+// memo take it as a line break.
+TEST(PrintForm, EnterMovesOnAndOnlyTheNewerPromptKeepsItInAMemo)
+{
+    PromptComCampos<TF_Print_Form> antigo;
+    PromptComCampos<TF_Print_Form5> novo;
+    auto confere = [](auto& f, bool memoFicaComEnter, const char* nome) {
+        SCOPED_TRACE(nome);
+        f.Show();
+        f.Edit1->SetFocus();
+        SendKey(f.Edit1, VK_RETURN);
+        EXPECT_EQ(f.ActiveControl(), f.Memo1);
+        f.Memo1->Lines().Clear();
+        SendKey(f.Memo1, VK_RETURN);
+        EXPECT_EQ(f.ActiveControl(), memoFicaComEnter ? static_cast<TWinControl*>(f.Memo1) : f.Edit2);
+    };
+    confere(antigo, false, "TF_Print_Form");
+    confere(novo, true, "TF_Print_Form5");
 }

@@ -60,14 +60,14 @@ TEST(Arquivos, BibliotecasENadaElevado)
     DialogScript dialogos;
     EXPECT_TRUE(DLLDisponivel(S("libc.so.6")));
     EXPECT_FALSE(DLLDisponivel(S("/nao/existe/libnada.so")));
-    EXPECT_FALSE(ExecutaComoAdministrador(S("regsvr32"), S("/s x.dll")));
-    EXPECT_EQ(CaminhoRegsvr32(), QString());
+    EXPECT_EQ(CaminhoRegsvr32(), QString()); // no regsvr32.exe in the system folder
 
+    // A library that is no COM server loads and is not handed to regsvr32.
     EXPECT_TRUE(RegistraDLL(QString(), S("libc.so.6"), true, false));
     EXPECT_TRUE(dialogos.Calls().empty());
-    dialogos.ExpectContaining(S("libc.so.6 está disponível"));
+    dialogos.Expect(S("DLL libc.so.6 registrada com sucesso!"));
     EXPECT_TRUE(RegistraDLL(QString(), S("libc.so.6"), true, true));
-    dialogos.ExpectContaining(S("Atenção não foi possível registrar a DLL /nao/existe/libnada.so"));
+    // One that does not load: nothing more, no message.
     EXPECT_FALSE(RegistraDLL(QString(), S("/nao/existe/libnada.so"), true, true));
 }
 
@@ -140,4 +140,34 @@ TEST(Arquivos, PastaDeDadosComuns)
 {
     EXPECT_EQ(PastaDadosComuns(), AppDataFolder());
     EXPECT_FALSE(PastaDadosComuns().isEmpty());
+}
+
+// Elevated runs go through pkexec with the program and its parameters as arguments,
+// and wait for the end; a program that cannot be started gives false.
+TEST(Arquivos, ExecucaoElevadaPeloPkexec)
+{
+    auto registro = std::make_shared<RegistroDeComandos>();
+    SetShellRunner(registro);
+    EXPECT_TRUE(ExecutaComoAdministrador(S("regsvr32"), S("/s x.dll")));
+    ASSERT_EQ(registro->iniciados.size(), 1u);
+    EXPECT_EQ(registro->iniciados[0].Program, S("pkexec"));
+    EXPECT_EQ(registro->iniciados[0].Arguments, (QStringList{S("regsvr32"), S("/s"), S("x.dll")}));
+    SetShellRunner(nullptr);
+    struct NaoInicia : IShellRunner {
+        bool StartDetached(const TShellCommand&) override { return false; }
+        int RunAndWait(const TShellCommand&, int, QString*) override { return -1; }
+    };
+    SetShellRunner(std::make_shared<NaoInicia>());
+    EXPECT_FALSE(ExecutaComoAdministrador(S("regsvr32"), S("/s x.dll")));
+    SetShellRunner(nullptr);
+}
+
+// The system folder and the special folders by their Windows ids.
+TEST(Arquivos, PastasDoSistemaEEspeciais)
+{
+    EXPECT_FALSE(PastaSistema().isEmpty());
+    EXPECT_TRUE(DirectoryExists(PastaSistema()));
+    EXPECT_EQ(PastaEspecial(0x0023), PastaDadosComuns());
+    EXPECT_FALSE(PastaEspecial(0x0005).isEmpty());
+    EXPECT_EQ(PastaEspecial(0x7FFF), QString()); // none of this platform
 }

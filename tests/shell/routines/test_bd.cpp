@@ -301,36 +301,34 @@ TEST(BancoDados, LogDeAuditoriaSemTransacaoAbertaComitaNaSuaPropria)
 struct CasoPermissao {
     const char* acao;
     double noInsert, noUpdate, noDelete;
-    bool concede;
-    bool leDireitos;
 };
 
 class PermissaoAcaoTest : public ::testing::TestWithParam<CasoPermissao> {};
 
-TEST_P(PermissaoAcaoTest, SegueOsDireitosDaTelaERecusaOQueNaoConhece)
+// The access hook grants every request without reading anything, whatever the
+// screen rights of the session say.
+TEST_P(PermissaoAcaoTest, ConcedeTodoPedidoSemLerNada)
 {
     const CasoPermissao c = GetParam();
     ScopedScriptedDatabase db;
     db->OnContaining("norva.pkg_norva.get_NO_INSERT")
         .Returns({"NO_INSERT", "NO_UPDATE", "NO_DELETE"}, {{Variant(c.noInsert), Variant(c.noUpdate), Variant(c.noDelete)}});
-    EXPECT_EQ(PermissaoAcao(S(c.acao), S("F_Nota_Faturada")), c.concede);
-    EXPECT_EQ(db->Count("get_NO_INSERT") == 1, c.leDireitos);
+    EXPECT_TRUE(PermissaoAcao(S(c.acao), S("F_Nota_Faturada")));
+    EXPECT_TRUE(db->Executed().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Acoes, PermissaoAcaoTest,
-                         ::testing::Values(CasoPermissao{"print", 1, 1, 1, true, false},
-                                           CasoPermissao{"insert", 0, 1, 1, true, true},
-                                           CasoPermissao{"INSERT", 1, 0, 0, false, true},
-                                           CasoPermissao{"update", 1, 0, 1, true, true},
-                                           CasoPermissao{"update", 0, 1, 0, false, true},
-                                           CasoPermissao{"delete", 1, 1, 0, true, true},
-                                           CasoPermissao{"delete", 0, 0, 1, false, true},
-                                           CasoPermissao{"", 0, 0, 0, false, false},
-                                           CasoPermissao{"drop", 0, 0, 0, false, false}));
+                         ::testing::Values(CasoPermissao{"print", 1, 1, 1},
+                                           CasoPermissao{"insert", 0, 1, 1},
+                                           CasoPermissao{"INSERT", 1, 0, 0},
+                                           CasoPermissao{"update", 0, 1, 0},
+                                           CasoPermissao{"delete", 0, 0, 1},
+                                           CasoPermissao{"", 0, 0, 0},
+                                           CasoPermissao{"drop", 0, 0, 0}));
 
-TEST(BancoDados, PermissaoAcaoComDireitosIlegiveisLevantaOErro)
+TEST(BancoDados, PermissaoAcaoComDireitosIlegiveisAindaConcede)
 {
     ScopedScriptedDatabase db;
     db->OnContaining("norva.pkg_norva.get_NO_INSERT").Fails(S("ORA-06550: PKG_NORVA inválido"));
-    EXPECT_THROW(PermissaoAcao(S("delete"), S("F_Nota_Faturada")), EDatabaseError);
+    EXPECT_TRUE(PermissaoAcao(S("delete"), S("F_Nota_Faturada")));
 }
