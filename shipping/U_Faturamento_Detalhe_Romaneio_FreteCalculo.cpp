@@ -18,8 +18,17 @@
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Regras.h"
 
 namespace {
-// The gross weight of an item: the one keyed or derived, else what is billed.
-#define NF_PESO_BRUTO_ITEM_FRETE "NVL(IP.QUANTIDADE_PESO_BRUTO, NVL(IP.QUANTIDADE_FATURAR, 0))"
+// The gross weight of an item: the one keyed or derived, else what is billed plus, per
+// unit billed, the packing (individual packaging x packages, the packaging's weight) and
+// the production tare; bone-in meat ('CCO') goes without tare.
+#define NF_PESO_BRUTO_ITEM_FRETE                                                                                          \
+    "NVL(IP.QUANTIDADE_PESO_BRUTO, NVL(IP.QUANTIDADE_FATURAR, 0)\n"                                                      \
+    "    + NVL((SELECT CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 0\n"                                                 \
+    "                       ELSE (NVL(PR.EMBALAGEM_INDIVIDUAL, 0) * NVL(PR.QUANTIDADE_EMBALAGEM, 0)\n"                   \
+    "                             + NVL((SELECT MAX(E.PESO) FROM NORVA_VEN.EMBALAGEM E\n"                                \
+    "                                     WHERE E.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO), 0)\n"                     \
+    "                             + NVL(PR.TARA_PRODUCAO, 0)) * NVL(IP.QUANTIDADE_FATURAR, 0) END\n"                     \
+    "             FROM NORVA_VEN.PRODUTO PR WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO), 0))"
 
 // One row per order of the list: identification, rate, extra cost, weights, the five
 // retention columns, whether it leaves the company's state, and its freight share.

@@ -246,6 +246,55 @@ TEST_F(EmbeddedItensRomaneio, TheOrderFreightFollowsTheCapacityOnTheDemoList)
     }
 }
 
+// An item without a keyed gross weight weighs what is billed plus, per unit billed, the
+// packing and the production tare, except bone-in meat; the grids, the list's weight and
+// the database's spread agree.
+TEST_F(EmbeddedItensRomaneio, AnItemsFreightWeightAddsThePackingAndTareUnlessBoneIn)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 0 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 1000 WHERE SEQUENCIAL_ITEM_PEDIDO = 3002"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DESPESA_ADICIONAL = 0 WHERE SEQUENCIAL_PEDIDO = 2002"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET EMBALAGEM_INDIVIDUAL = 0.1, QUANTIDADE_EMBALAGEM = 2, TARA_PRODUCAO = 0.3 "
+                                 "WHERE SEQUENCIAL_PRODUTO = 912"));
+    demo_.Executa(QStringLiteral("DELETE FROM NORVA_VEN.EMBALAGEM WHERE SEQUENCIAL_PRODUTO = 912"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_VEN.EMBALAGEM (SEQUENCIAL_PRODUTO, PESO) VALUES (912, 0.5)"));
+    struct Caso {
+        const char* classificacao;
+        const char* pesoBruto; // of item 3902, 10 to bill
+        double esperado;       // order 2002: 1000 of item 3002 plus item 3902
+    };
+    const Caso casos[] = {{"CSO", "NULL", 1020}, {"CCO", "NULL", 1010}, {"CSO", "7", 1007}};
+    for (const Caso& c : casos) {
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET TIPO_CLASSIFICACAO = '%1' WHERE SEQUENCIAL_PRODUTO = 912").arg(QLatin1String(c.classificacao)));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_FATURAR = 10, QUANTIDADE_PESO_BRUTO = %1 WHERE SEQUENCIAL_ITEM_PEDIDO = 3902")
+                          .arg(QLatin1String(c.pesoBruto)));
+        const QStringList comandos = TF_Faturamento_Detalhe_Romaneio::ComandosFrete();
+        for (const QString& sql : {comandos.value(0), comandos.value(2)}) {
+            TQuery grade(QStringLiteral("Data_Base"));
+            grade.SQL.Text(sql);
+            grade.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
+            grade.Open();
+            ASSERT_TRUE(grade.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant(2002.0)));
+            EXPECT_NEAR(grade.FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat(), c.esperado, 1e-6) << c.classificacao << " " << c.pesoBruto;
+            EXPECT_NEAR(grade.FieldByName(QStringLiteral("PESO_BRUTO_TOTAL")).AsFloat(), c.esperado, 1e-6);
+        }
+        TQuery lista(QStringLiteral("Data_Base"));
+        lista.SQL.Text(comandos.filter(QStringLiteral("PESO_LIQUIDO")).value(0));
+        lista.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
+        lista.Open();
+        EXPECT_NEAR(lista.FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat(), c.esperado, 1e-6);
+        // Above a 100 kg truck each order pays rate x its own weight.
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FRO.EQUIPAMENTO SET CAPACIDADE_CARGA = 100 WHERE CODIGO_EQUIPAMENTO = 2"));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET CODIGO_VEICULO = 2, VALOR_FRETE_TABELA = 1 WHERE SEQUENCIAL_ROMANEIO = 1001"));
+        TQuery bloco(QStringLiteral("Data_Base"));
+        bloco.SQL.Text(comandos.filter(QStringLiteral("CALCULAR_FRETE_MANUAL")).value(0));
+        bloco.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
+        bloco.ExecSQL();
+        EXPECT_NEAR(demo_.Valores(QStringLiteral("SELECT VALOR_FRETE_PAGAR FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002")).value(0).toDouble(),
+                    c.esperado, 1e-6);
+    }
+}
+
 TEST_F(EmbeddedItensRomaneio, TheRetentionIsWrittenToTheOrder)
 {
     TPedidoFrete p;
