@@ -166,6 +166,36 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
         .Bind(QStringLiteral("btn_excluir"), btn_excluir)
         .Bind(QStringLiteral("DBEdit101"), DBEdit101)
         .Bind(QStringLiteral("lblValorFreteTabela"), lblValorFreteTabela)
+        .Bind(QStringLiteral("gbDadosFrete"), gbDadosFrete)
+        .Bind(QStringLiteral("txtDistanciaKm"), txtDistanciaKm)
+        .Bind(QStringLiteral("txtTotalFrete"), txtTotalFrete)
+        .Bind(QStringLiteral("txtPesoBrutoRomaneio"), txtPesoBrutoRomaneio)
+        .Bind(QStringLiteral("txtPesoLiquidoRomaneio"), txtPesoLiquidoRomaneio)
+        .Bind(QStringLiteral("txtPesoBalancao"), txtPesoBalancao)
+        .Bind(QStringLiteral("chkPagarEntrega"), chkPagarEntrega)
+        .Bind(QStringLiteral("edtValorDescarga"), edtValorDescarga)
+        .Bind(QStringLiteral("edtValorPedagio"), edtValorPedagio)
+        .Bind(QStringLiteral("edtValorSeguro"), edtValorSeguro)
+        .Bind(QStringLiteral("gbTabelaFrete"), gbTabelaFrete)
+        .Bind(QStringLiteral("txtDescricaoTabela"), txtDescricaoTabela)
+        .Bind(QStringLiteral("txtDescricaoFrota"), txtDescricaoFrota)
+        .Bind(QStringLiteral("txtDescricaoTipoValor"), txtDescricaoTipoValor)
+        .Bind(QStringLiteral("txtValorTabela"), txtValorTabela)
+        .Bind(QStringLiteral("lblFatorTabela"), lblFatorTabela)
+        .Bind(QStringLiteral("txtCapacidadeTabela"), txtCapacidadeTabela)
+        .Bind(QStringLiteral("lblFaixa"), lblFaixa)
+        .Bind(QStringLiteral("txtDistanciaKmViagem"), txtDistanciaKmViagem)
+        .Bind(QStringLiteral("lblFaixaKm"), lblFaixaKm)
+        .Bind(QStringLiteral("lblFaixaRS"), lblFaixaRS)
+        .Bind(QStringLiteral("txtValorKm"), txtValorKm)
+        .Bind(QStringLiteral("lblFaixaPorKm"), lblFaixaPorKm)
+        .Bind(QStringLiteral("pnlBonusTabela"), pnlBonusTabela)
+        .Bind(QStringLiteral("txtValorFechado"), txtValorFechado)
+        .Bind(QStringLiteral("txtBonusKm"), txtBonusKm)
+        .Bind(QStringLiteral("txtBonusPeso"), txtBonusPeso)
+        .Bind(QStringLiteral("txtTotalFreteTabela"), txtTotalFreteTabela)
+        .Bind(QStringLiteral("txtLabelPesoAcima"), txtLabelPesoAcima)
+        .Bind(QStringLiteral("grdPedidoFrete"), grdPedidoFrete)
         .Bind(QStringLiteral("viewPedidoFrete"), viewPedidoFrete)
         .Bind(QStringLiteral("viewPedidoFreteALIQUOTA"), viewPedidoFreteALIQUOTA)
         .Bind(QStringLiteral("viewPedidoFreteBASE"), viewPedidoFreteBASE)
@@ -733,6 +763,8 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*)
         if (!Q_TipoCarga.Active()) AbreDetalheRomaneio(Q_TipoCarga, {"SELECT * FROM NORVA_FIS.V_TIPO_CARGA"});
         PreencheDadosTransporte();
     }
+    // Another carrier is another freight-sale table: its values replace the row's.
+    AtualizaValoresTela();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::edtPedidoCTeExit(TObject*)
@@ -760,8 +792,15 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TObject*)
 {
     if (DBEdit7->Text().trimmed().isEmpty()) {
         if (!TextoRomaneio("VEICULO_DESCRICAO").isEmpty()) GravaCampo("VEICULO_DESCRICAO", Variant(Null));
-        return;
+    } else {
+        VeiculoInformado();
     }
+    // The fleet type decides the table's price: the freight values follow the vehicle.
+    AtualizaValoresTela();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::VeiculoInformado()
+{
     const double veiculo = NumeroRomaneio("CODIGO_VEICULO");
     if (veiculo != vCodigoVeiculoOld) {
         TQuery q(QStringLiteral("Data_Base"));
@@ -776,6 +815,9 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TObject*)
         vCodigoVeiculoOld = veiculo;
         GravaCampo("VEICULO_DESCRICAO", Variant(CampoTextoDetalhe(q, "DESCRICAO")));
         GravaCampo("CAPACIDADE_CARGA", q.FieldByName(QStringLiteral("CAPACIDADE_CARGA")).Value());
+        MostraCapacidadeFrete(CampoNumeroDetalhe(q, "CAPACIDADE_CARGA"));
+        // The freight by hand is spread over the new truck's capacity at once.
+        DBEdit101Exit(DBEdit101);
         if (DBEdit8->CanFocus()) ActiveControl(DBEdit8);
     }
     // The vehicle's usual crew, only when none was keyed yet.
@@ -851,6 +893,8 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit15Exit(TObject*)
                         {{"CODIGO_SETOR_ENTREGA", Variant(NumeroRomaneio("CODIGO_SETOR_ENTREGA"))}});
     GravaCampo("ID_SETOR_ENTREGA", q.IsEmpty() ? Variant(Null) : q.FieldByName(QStringLiteral("ID_SETOR_ENTREGA")).Value());
     GravaCampo("DESCRICAO_SETOR_ENTREGA", q.IsEmpty() ? Variant(Null) : q.FieldByName(QStringLiteral("DESCRICAO")).Value());
+    // The table's item is chosen by the sector.
+    AtualizaValoresTela();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(TObject*)

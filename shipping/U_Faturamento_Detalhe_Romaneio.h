@@ -18,6 +18,7 @@
 
 struct ContextoRomaneio;
 class TCheckBox;
+class TDBCheckBox;
 class TDBComboBox;
 class TDBEdit;
 class TDBLookupComboBox;
@@ -30,6 +31,7 @@ class TPanel;
 class TSpeedButton;
 class TTabSheet;
 class TcxButton;
+class TcxGrid;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
 class TDBGrid;
@@ -189,6 +191,7 @@ public:
     void DBEdit2Exit(TObject* Sender);
     void edtPedidoCTeExit(TObject* Sender);
     void DBEdit7Exit(TObject* Sender);
+    void VeiculoInformado();
     void DBEdit8Exit(TObject* Sender);
     void DBEdit9Exit(TObject* Sender);
     void DBE_Entregador2Exit(TObject* Sender);
@@ -331,6 +334,38 @@ public:
          vPermiteAlterarDespAdic = false;
     TDBEdit* DBEdit101 = nullptr;                       // VALOR_FRETE_TABELA (the rate)
     TLabel* lblValorFreteTabela = nullptr;              // the rate's label (LABEL_FRETE)
+    // The list's distance, freight, weights, delivery fee and extra costs ("Romaneio").
+    TGroupBox* gbDadosFrete = nullptr;
+    TDBText* txtDistanciaKm = nullptr;                  // "Distância Km" (Q_Distancia_km)
+    TDBText* txtTotalFrete = nullptr;                   // "Total Frete" (Q_ValorFrete)
+    TDBText* txtPesoBrutoRomaneio = nullptr;            // "Peso Bruto Romaneio" (Q_PesoBruto)
+    TDBText* txtPesoLiquidoRomaneio = nullptr;          // "Peso Liquido Romaneio" (Q_PesoBruto)
+    TDBText* txtPesoBalancao = nullptr;                 // "Peso Balanção" (Q_Pesagem)
+    TDBCheckBox* chkPagarEntrega = nullptr;             // PAGAR_ENTREGA
+    TDBEdit* edtValorDescarga = nullptr;                // VALOR_DESCARGA
+    TDBEdit* edtValorPedagio = nullptr;                 // VALOR_PEDAGIO
+    TDBEdit* edtValorSeguro = nullptr;                  // VALOR_SEGURO
+    // "Tabela Frete": the freight table that applies (Q_TabelaPreco).
+    TGroupBox* gbTabelaFrete = nullptr;
+    TDBText* txtDescricaoTabela = nullptr;
+    TDBText* txtDescricaoFrota = nullptr;
+    TDBText* txtDescricaoTipoValor = nullptr;
+    TDBText* txtValorTabela = nullptr;
+    TLabel* lblFatorTabela = nullptr;                   // "- Fator:" of a table by km
+    TLabel* txtCapacidadeTabela = nullptr;              // the vehicle's, else the fleet type's
+    TLabel* lblFaixa = nullptr;
+    TDBText* txtDistanciaKmViagem = nullptr;
+    TLabel* lblFaixaKm = nullptr;
+    TLabel* lblFaixaRS = nullptr;
+    TDBText* txtValorKm = nullptr;
+    TLabel* lblFaixaPorKm = nullptr;
+    TPanel* pnlBonusTabela = nullptr;                   // closed value with its bonuses
+    TDBText* txtValorFechado = nullptr;
+    TDBText* txtBonusKm = nullptr;
+    TDBText* txtBonusPeso = nullptr;
+    TDBText* txtTotalFreteTabela = nullptr;
+    TDBText* txtLabelPesoAcima = nullptr;
+    TcxGrid* grdPedidoFrete = nullptr;
     TcxGridDBTableView* viewPedidoFrete = nullptr;      // manual "Fretes por Pedido"
     TcxGridDBColumn* viewPedidoFreteALIQUOTA = nullptr;
     TcxGridDBColumn* viewPedidoFreteBASE = nullptr;
@@ -356,6 +391,7 @@ public:
     TQuery Q_ValoresTelaAutomatico{QStringLiteral("Data_Base")};
     TQuery Q_VerificaTipoTabelaFrete{QStringLiteral("Data_Base")};
     TQuery Q_TabelaPreco{QStringLiteral("Data_Base")};
+    TDataSource DS_TabelaPreco, DS_Distancia_km, DS_ValorFrete, DS_PesoBruto, DS_PesagemFrete;
 
     void AbreFrete();
     void RecalculaFretePedidos();
@@ -365,6 +401,18 @@ public:
     void b_CalcularFreteClick(TObject* Sender);
     void b_FecharFreteClick(TObject* Sender);
     void DBEdit101Exit(TObject* Sender);
+    void pgc_dados_geraisChange(TObject* Sender);
+    void cxGrid1Enter(TObject* Sender);
+    void cxGrid1Exit(TObject* Sender);
+    void Q_TabelaPrecoBeforeOpen(TDataSet* DataSet);
+    void Q_Distancia_kmBeforeOpen(TDataSet* DataSet);
+    void Q_ValorFreteBeforeOpen(TDataSet* DataSet);
+    void Qr_TipoTabelaFreteBeforeOpen(TDataSet* DataSet);
+    // Reopens the weights and the table and arranges the box by the table's kind of value.
+    void AbreTabelaFrete(bool paginaFrete);
+    void MostraCapacidadeFrete(double capacidade);
+    // The rate, unloading, toll and insurance edits, read-only or writable.
+    void ValoresFreteEditaveis(bool editaveis);
     void Q_PedidoFreteAfterOpen(TDataSet* DataSet);
     void Q_PedidoFreteBeforePost(TDataSet* DataSet);
     void Q_PedidoFreteAfterPost(TDataSet* DataSet);

@@ -6,6 +6,7 @@
 #include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/testing/GTest.h"
@@ -23,6 +24,7 @@
 #include <QtCore/QTextStream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <functional>
 #include <memory>
 
 namespace teste_detalhe_romaneio_itens_embedded {
@@ -293,6 +295,143 @@ TEST_F(EmbeddedItensRomaneio, AnItemsFreightWeightAddsThePackingAndTareUnlessBon
         EXPECT_NEAR(demo_.Valores(QStringLiteral("SELECT VALOR_FRETE_PAGAR FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002")).value(0).toDouble(),
                     c.esperado, 1e-6);
     }
+}
+
+// The carrier's freight-sale table of the demo company for carrier 1: one item for any
+// sector (toll 33), priced 0.25 for the truck's fleet, with a km bonus from 100 km.
+void TabelaFreteVenda(DemoEmbutido& demo, const char* tipoValor)
+{
+    for (const QString& sql :
+         {QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET CALCULA_FRETE_AUTOMATICO = 1"),
+          QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET KM_TOTAL_VIAGEM_ROTEIRIZACAO = 300 WHERE SEQUENCIAL_ROMANEIO = 1001"),
+          QStringLiteral("UPDATE NORVA_FRO.TIPO_FROTA SET CAPACIDADE_KG = 9000 WHERE ID_TIPO_FROTA = 1"),
+          QStringLiteral("INSERT INTO NORVA_VEN.TRANSPORTADORA_FRETE_VENDA (CODIGO_EMPRESA, SEQUENCIAL_TRANSPORTADORA, ID_CALCULO_FRETE) VALUES (1, 1, 77)"),
+          QStringLiteral("INSERT INTO NORVA_VEN.CALCULO_FRETE (ID_CALCULO_FRETE, DESCRICAO, TIPO_CALCULO_TABELA_FRETE) VALUES (77, 'VENDA SUL', 0)"),
+          QStringLiteral("INSERT INTO NORVA_VEN.PRECO_FRETE_DESTINO_ITEM (ID_PRECO_FRETE_DESTINO_ITEM, ID_CALCULO_FRETE, TIPO_VALOR, "
+                         "UTILIZA_DESPESAS_PEDAGIO, VALOR_PEDAGIO, FATOR, TIPO) VALUES (78, 77, '%1', 1, 33, 1.5, 'R')")
+              .arg(QLatin1String(tipoValor)),
+          QStringLiteral("INSERT INTO NORVA_VEN.PRECO_FRETE_DESTINO_FROTA (ID_PRECO_FRETE_DESTINO_ITEM, ID_TIPO_FROTA, VALOR) VALUES (78, 1, 0.25)"),
+          QStringLiteral("INSERT INTO NORVA_VEN.PRECO_FRETE_FAIXA_KM (ID_PRECO_FRETE_DESTINO_ITEM, FAIXA_KM_INICIAL, VALOR_BONUS_KM, "
+                         "VALOR_BONUS_KM_PESO, PESO_MAXIMO) VALUES (78, 100, 0.5, 0.2, 1)")})
+        demo.Executa(sql);
+}
+
+// The freight page shows the table that applies, arranged by its kind of value, with the
+// list's distance, freight and weights; the table's own edits are read-only.
+TEST_F(EmbeddedItensRomaneio, TheFreightPageShowsTheTableThatAppliesByItsKind)
+{
+    struct Caso {
+        const char* tipo;
+        bool valor, fator, bonus;
+        const char* legendaFator;
+    };
+    const Caso casos[] = {{"F", true, false, false, ""},
+                          {"M", false, true, false, "- Fator:1,5 Peso Real(Bruto) qdo acima da capacidade"},
+                          {"FB", false, false, true, ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        demo_.Executa(QStringLiteral("DELETE FROM NORVA_VEN.TRANSPORTADORA_FRETE_VENDA"));
+        demo_.Executa(QStringLiteral("DELETE FROM NORVA_VEN.CALCULO_FRETE"));
+        demo_.Executa(QStringLiteral("DELETE FROM NORVA_VEN.PRECO_FRETE_DESTINO_ITEM"));
+        demo_.Executa(QStringLiteral("DELETE FROM NORVA_VEN.PRECO_FRETE_DESTINO_FROTA"));
+        demo_.Executa(QStringLiteral("DELETE FROM NORVA_VEN.PRECO_FRETE_FAIXA_KM"));
+        TabelaFreteVenda(demo_, c.tipo);
+        tela_->frete = true;
+        dialogs.Allow(QStringLiteral("A Pesagem informada"));
+        dialogs.Allow(QStringLiteral("Pedido CT-e"));
+        dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        ed_.reset();
+        ed_ = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela_.get(), &tela_->Contexto);
+        TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+        bool visto = false;
+        modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+            visto = true;
+            EXPECT_EQ(ed.txtDescricaoTabela->Caption(), QStringLiteral("77 - VENDA SUL"));
+            EXPECT_EQ(ed.txtDescricaoFrota->Caption(), QStringLiteral("TRUCK REFRIGERADO"));
+            EXPECT_EQ(ed.txtValorTabela->Visible(), c.valor);
+            EXPECT_EQ(ed.lblFatorTabela->Visible(), c.fator);
+            if (c.fator) EXPECT_EQ(ed.lblFatorTabela->Caption(), QString::fromUtf8(c.legendaFator));
+            EXPECT_EQ(ed.pnlBonusTabela->Visible(), c.bonus);
+            EXPECT_FALSE(ed.lblFaixa->Visible()) << "no km band outside a tariff table";
+            EXPECT_EQ(ed.txtCapacidadeTabela->Caption(), FormatFloat(QStringLiteral(",0.000"), 12000)) << "the vehicle's capacity";
+            if (c.bonus) {
+                // 0.5 a km over the 200 km past the band, 0.2 a km above 1 kg: 100 + 40.
+                EXPECT_DOUBLE_EQ(ed.Q_TabelaPreco.FieldByName(QStringLiteral("BONUS_KM")).AsFloat(), 100);
+                EXPECT_DOUBLE_EQ(ed.Q_TabelaPreco.FieldByName(QStringLiteral("BONUS_PESO")).AsFloat(), 40);
+                EXPECT_DOUBLE_EQ(ed.Q_TabelaPreco.FieldByName(QStringLiteral("VALOR_TOTAL_FRETE")).AsFloat(), 140.25);
+                EXPECT_EQ(ed.txtLabelPesoAcima->Caption(), QStringLiteral("(Acima Peso Combinado 1,000 Kg)"));
+            }
+            EXPECT_FALSE(ed.txtDistanciaKm->Caption().isEmpty());
+            EXPECT_DOUBLE_EQ(ed.Q_Distancia_km.FieldByName(QStringLiteral("DISTANCIA_KM")).AsFloat(), 300);
+            EXPECT_TRUE(ed.Q_PesoBruto.Active());
+            EXPECT_EQ(ed.txtPesoBrutoRomaneio->DataSource()->DataSet(), &ed.Q_PesoBruto);
+            for (TDBEdit* e : {ed.DBEdit101, ed.edtValorDescarga, ed.edtValorPedagio, ed.edtValorSeguro})
+                EXPECT_TRUE(e->ReadOnly()) << e->DataField().toStdString() << ": the table prices it";
+            // Showing the page keeps value and kind only for the km and tariff tables.
+            ed.pgc_dados_gerais->SelectTab(ed.TabDadosGerais);
+            ed.pgc_dados_gerais->SelectTab(ed.TBS_frete);
+            EXPECT_EQ(ed.txtDescricaoTipoValor->Visible(), QString::fromUtf8(c.tipo) == QLatin1String("M"));
+            return mrCancel;
+        });
+        ed.AlteraRegistro(tela_->Q_Romaneio);
+        EXPECT_TRUE(visto);
+    }
+}
+
+// Changing the carrier, the vehicle or the sector brings the table's values into the row;
+// a new vehicle spreads the freight typed by hand over its own capacity at once.
+TEST_F(EmbeddedItensRomaneio, TheTransportExitsRefreshTheFreightValues)
+{
+    TabelaFreteVenda(demo_, "P");
+    tela_->frete = true;
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Pedido CT-e"));
+    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    {
+        TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+        modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+            TQuery& r = tela_->Q_Romaneio;
+            EXPECT_EQ(r.State(), dsEdit);
+            const std::pair<const char*, std::function<void()>> saidas[] = {
+                {"carrier", [&] { ed.DBEdit2Exit(ed.DBEdit2); }},
+                {"sector", [&] { ed.DBEdit15Exit(ed.DBEdit15); }},
+                {"vehicle", [&] {
+                     r.FieldByName(QStringLiteral("CODIGO_VEICULO")).AsFloat(2);
+                     ed.DBEdit7Exit(ed.DBEdit7);
+                 }}};
+            for (const auto& [nome, sai] : saidas) {
+                r.FieldByName(QStringLiteral("VALOR_PEDAGIO")).AsFloat(0);
+                sai();
+                EXPECT_DOUBLE_EQ(r.FieldByName(QStringLiteral("VALOR_PEDAGIO")).AsFloat(), 33) << nome;
+            }
+            EXPECT_EQ(ed.txtCapacidadeTabela->Caption(), FormatFloat(QStringLiteral(",0.000"), 4000)) << "the new vehicle's capacity";
+            return mrCancel;
+        });
+        ed.AlteraRegistro(tela_->Q_Romaneio);
+    }
+    // By hand at 0.5 a kg: 2002 carries the list's whole 2000 kg, so it pays the full truck,
+    // 12000 kg before and 4000 kg after the change.
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET CALCULA_FRETE_AUTOMATICO = 0"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 0 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 1000 WHERE SEQUENCIAL_ITEM_PEDIDO IN (3002, 3003)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DESPESA_ADICIONAL = 0, VALOR_FRETE_PAGAR = NULL WHERE SEQUENCIAL_ROMANEIO = 1001"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET CODIGO_VEICULO = 1, VALOR_FRETE_TABELA = 0.5 WHERE SEQUENCIAL_ROMANEIO = 1001"));
+    tela_->b_executaClick(nullptr);
+    ASSERT_TRUE(tela_->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
+    ed_.reset();
+    ed_ = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela_.get(), &tela_->Contexto);
+    TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+    QStringList antes;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        antes = demo_.Valores(QStringLiteral("SELECT SEQUENCIAL_PEDIDO || ':' || VALOR_FRETE_PAGAR FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002"));
+        tela_->Q_Romaneio.FieldByName(QStringLiteral("CODIGO_VEICULO")).AsFloat(2);
+        ed.DBEdit7Exit(ed.DBEdit7);
+        return mrCancel;
+    });
+    ed.AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_EQ(antes, QStringList{QStringLiteral("2002:6000")}) << "the 12000 kg truck shared by weight";
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT SEQUENCIAL_PEDIDO || ':' || VALOR_FRETE_PAGAR FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002")),
+              QStringList{QStringLiteral("2002:2000")});
 }
 
 TEST_F(EmbeddedItensRomaneio, TheRetentionIsWrittenToTheOrder)
