@@ -223,8 +223,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
     b_ExcluiNota->OnClick = [this](TObject*) { b_ExcluiNotaClick(); };
     auto pesquisaEntidade = [this](TDBEdit* campo) {
         campo->SetFocus();
-        const Variant v = Pesquisa(QString::fromUtf8(kPesquisaEntidade),
-                                   1, {{"usuario", Variant(UsuarioAtual())}});
+        const Variant v = FreteCTRCColunas::PesquisaEntidadeFrete();
         if (v.IsNullOrEmpty()) return;
         campo->Field()->Value(v);
         campo->DoExit();
@@ -232,15 +231,13 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
     b_Remetente->OnClick = [=](TObject*) { pesquisaEntidade(ed_Remetente); };
     b_Destinatario->OnClick = [=](TObject*) { pesquisaEntidade(ed_Destinatario); };
     b_NaturezaCarga->OnClick = [this](TObject*) {
-        const Variant v = Pesquisa(QString::fromUtf8(kPesquisaNatureza),
-                                   1);
+        const Variant v = FreteCTRCColunas::PesquisaNaturezaCarga();
         if (v.IsNullOrEmpty()) return;
         ed_NaturezaCarga->Field()->Value(v);
         NaturezaCargaExit();
     };
     b_PrecoFrete->OnClick = [this](TObject*) {
-        const Variant v = Pesquisa(QString::fromUtf8(kPesquisaPreco),
-                                   1, {{"codigo_empresa", Variant(fretes_.EmpresaEscolhida())}});
+        const Variant v = FreteCTRCColunas::PesquisaPrecoFrete(fretes_.EmpresaEscolhida());
         if (v.IsNullOrEmpty()) return;
         PrecoFreteEnter();
         ed_PrecoFrete->Field()->Value(v);
@@ -248,6 +245,18 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
     };
     LigaPesquisas();
     DoCreate();
+}
+
+Variant FreteCTRCColunas::PesquisaEntidadeFrete()
+{
+    return Pesquisa(QString::fromUtf8(kPesquisaEntidade), 1, {{"usuario", Variant(UsuarioAtual())}});
+}
+
+Variant FreteCTRCColunas::PesquisaNaturezaCarga() { return Pesquisa(QString::fromUtf8(kPesquisaNatureza), 1); }
+
+Variant FreteCTRCColunas::PesquisaPrecoFrete(double empresa)
+{
+    return Pesquisa(QString::fromUtf8(kPesquisaPreco), 1, {{"codigo_empresa", Variant(empresa)}});
 }
 
 void TF_Fretes_CTRC_Detalhe::LigaPesquisas()

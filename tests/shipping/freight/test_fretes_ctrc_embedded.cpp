@@ -6,7 +6,10 @@
 #include "shipping/freight/U_Fretes_CTRC_Detalhe.h"
 #include "shipping/freight/U_Fretes_CTRC_Titulo.h"
 #include "shipping/freight/U_GerarFrete.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/DemoEmbutido.h"
 #include <gtest/gtest.h>
@@ -132,4 +135,54 @@ TEST_F(FretesCTRCEmbutido, ABillIsWrittenListedReleasedForEmissionAndBackForAlte
     fretes.b_LiberaEmissao->Click();
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SITUACAO || '/' || LIBERADO || '/' || ALTERADO FROM NORVA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = 7001")),
               QStringList{QStringLiteral("P/0/1")});
+}
+
+// The generation's sender and cargo-nature fields take the freight bill's look-ups, from
+// their buttons and from F3; the code chosen fills the field and its exit shows the name.
+TEST_F(FretesCTRCEmbutido, TheGenerationsLookUpsFillTheirFieldsFromButtonsAndF3)
+{
+    const QString usuario = demo.Valores(QStringLiteral("SELECT USER FROM DUAL")).value(0);
+    for (const QString& sql : {QStringLiteral("INSERT INTO NORVA_PEC.NATUREZA_CARGA (ID_NATUREZA_CARGA, DESCRICAO, SITUACAO) VALUES (5, 'BOVINOS VIVOS', 'A')"),
+                               QStringLiteral("INSERT INTO NORVA_VEN.SETUP_ENTIDADE (ID_SETUP_ENTIDADE, USERNAME) VALUES (1, '%1')").arg(usuario),
+                               QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SETUP_ENTIDADE (ID_SETUP_ENTIDADE, ID_TIPO_ENTIDADE) VALUES (1, 9)"),
+                               QStringLiteral("INSERT INTO NORVA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES (2, 9)")})
+        demo.Executa(sql);
+    TF_GerarFrete gerar(nullptr);
+    QStringList oferecidos;
+    const auto escolheAPrimeira = [&] {
+        modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& t) {
+            TQuery& q = *static_cast<TF_PesquisaGlobal2&>(t).Query;
+            QStringList linhas;
+            for (q.First(); !q.Eof(); q.Next()) linhas << VarToStr(q.Fields[0].Value());
+            oferecidos << linhas.join(QLatin1Char(','));
+            q.First();
+            return mrOk;
+        });
+    };
+    struct Caso {
+        const char* nome;
+        TEdit* campo;
+        TSpeedButton* botao;
+        TLabel* descricao;
+        const char* codigo;
+        const char* texto;
+    };
+    const Caso casos[] = {{"sender", gerar.ed_Entidade, gerar.b_Entidade, gerar.l_NomeEntidade, "2", "DISTRIBUIDORA SERRA AZUL LTDA"},
+                          {"manual nature", gerar.ed_NaturezaManual, gerar.b_NaturezaManual, gerar.l_NaturezaManual, "5", "BOVINOS VIVOS"},
+                          {"automatic nature", gerar.ed_NaturezaAutomatico, gerar.b_NaturezaAutomatico, gerar.l_NaturezaAutomatico, "5",
+                           "BOVINOS VIVOS"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (bool porTecla : {false, true}) {
+            c.campo->Text(QString());
+            c.descricao->Caption(QString());
+            oferecidos.clear();
+            escolheAPrimeira();
+            if (porTecla) SendKey(c.campo, VK_F3);
+            else c.botao->Click();
+            EXPECT_EQ(oferecidos, QStringList{QString::fromUtf8(c.codigo)}) << "one look-up, with the only row of its kind";
+            EXPECT_EQ(c.campo->Text(), QString::fromUtf8(c.codigo));
+            EXPECT_EQ(c.descricao->Caption(), QString::fromUtf8(c.texto));
+        }
+    }
 }
