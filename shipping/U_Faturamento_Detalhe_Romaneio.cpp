@@ -257,6 +257,10 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
     DoCreate();
 }
 
+bool& TF_Faturamento_Detalhe_Romaneio::vModoFrete() const { return Faturamento->frete; }
+bool& TF_Faturamento_Detalhe_Romaneio::vGravandoRomaneio() const { return Faturamento->grava_romaneio; }
+bool& TF_Faturamento_Detalhe_Romaneio::vAlterandoFrete() const { return Faturamento->GravandoFreteRomaneio; }
+
 TF_Faturamento_Detalhe_Romaneio::~TF_Faturamento_Detalhe_Romaneio()
 {
 }
@@ -374,6 +378,11 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
     AjustaAlturaJanela();
     if (TabTransporte->TabVisible()) {
         if (!Q_TipoCarga.Active()) AbreDetalheRomaneio(Q_TipoCarga, {"SELECT * FROM NORVA_FIS.V_TIPO_CARGA"});
+        // A predominant product saved with the list shows its NCM and GTIN at once.
+        if (const QString produto = TextoRomaneio("CODIGO_PRODUTO").trimmed(); !produto.isEmpty()) {
+            lblNCM->Caption(BuscaNCMProduto(produto));
+            lblGTIN->Caption(BuscaGTINProduto(produto, CampoNumeroDetalhe(Faturamento->Q_Empresa, "CODIGO_EMPRESA")));
+        }
         PreencheDadosTransporte();
         PageControl1->ActivePage(TabTransporte);
     }
@@ -391,7 +400,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
     if (DBEdit2->CanFocus()) ActiveControl(DBEdit2);
 
     // 7 (freight mode): the freight page once the header is settled.
-    if (Faturamento->frete) AbreFrete();
+    if (vModoFrete()) AbreFrete();
     // 21. Closing only before billing; the seal lock; the pallet button.
     btnEncerrar->Enabled(Romaneio().FindField(QStringLiteral("DATA_FATURAMENTO")) == nullptr ||
                          Romaneio().FieldByName(QStringLiteral("DATA_FATURAMENTO")).IsNull());
@@ -449,6 +458,7 @@ void TF_Faturamento_Detalhe_Romaneio::RetiraMascarasPlacas()
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraMascarasExportacao()
 {
     v_pedido_exportacao = false;
+    vClienteEstrangeiro = false;
     if (ParametroEditor("CODIGO_PAIS") != 55) {
         RetiraMascarasPlacas();
         v_pedido_exportacao = true;
@@ -468,6 +478,7 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraMascarasExportacao()
         if (CampoTextoDetalhe(Q_Cliente, "TIPO_ENTIDADE") == QLatin1String("E")) {
             RetiraMascarasPlacas();
             v_pedido_exportacao = true;
+            vClienteEstrangeiro = true;
         }
     }
     const QString mascaraContainer = CampoTextoDetalhe(Q_ParametrosExportacao, "MASCARA_NUMERO_CONTAINER");
@@ -507,7 +518,7 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraPesagem()
 
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraModo()
 {
-    const bool modoFrete = Faturamento->frete;
+    const bool modoFrete = vModoFrete();
     btnImportarPesos->Visible(!modoFrete);
     cbImportarPesos->Visible(!modoFrete);
     Panel2->Visible(!modoFrete);
@@ -545,7 +556,7 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraContainer()
 
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraCertificadosESelo()
 {
-    const bool csn = ParametroEditor("UTILIZA_CONTROLE_CSN") == 1 && !Faturamento->frete;
+    const bool csn = ParametroEditor("UTILIZA_CONTROLE_CSN") == 1 && !vModoFrete();
     TabCertificado->TabVisible(csn);
     DBEditCarregamento->Visible(csn);
     lblCarregamento->Visible(csn);
@@ -653,7 +664,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender)
         }
     }
     // 3. The billing screen's post rules judge this save.
-    Faturamento->grava_romaneio = true;
+    vGravandoRomaneio() = true;
     // 4. A certificate without a number goes; a pending one is written.
     if (Q_Certificado.Active() && (Q_Certificado.State() == dsEdit || Q_Certificado.State() == dsInsert)) {
         if (TextoCampo(Q_Certificado, QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).trimmed().isEmpty()) Q_Certificado.Cancel();
@@ -1077,15 +1088,15 @@ void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(TObject*)
         Abort();
     }
 
-    Faturamento->GravandoFreteRomaneio = true;
+    vAlterandoFrete() = true;
     try {
         auto editor = std::make_unique<TF_Faturamento_Detalhe_Romaneio_Frete>(nullptr, Faturamento);
         editor->AlteraRegistro(romaneio);
     } catch (...) {
-        Faturamento->GravandoFreteRomaneio = false;
+        vAlterandoFrete() = false;
         if (romaneio.Active() && romaneio.State() == dsBrowse) romaneio.Edit();
         throw;
     }
-    Faturamento->GravandoFreteRomaneio = false;
+    vAlterandoFrete() = false;
     if (romaneio.Active() && romaneio.State() == dsBrowse) romaneio.Edit();
 }

@@ -45,6 +45,11 @@ public:
     ~TF_Faturamento_Detalhe_Romaneio() override;
 
     ContextoRomaneio* Faturamento = nullptr;
+    // The billing screen's flags as the editor knows them: freight mode, a save of the list
+    // under way, the freight value dialog open.
+    bool& vModoFrete() const;
+    bool& vGravandoRomaneio() const;
+    bool& vAlterandoFrete() const;
 
     // Tool bar.
     TSpeedButton* btnImportarPesos = nullptr;   // "Importar Pesos"
@@ -157,6 +162,7 @@ public:
     int vCodigoModalidadeFrete = 0;
     double vCodigoVeiculoOld = 0;
     bool v_pedido_exportacao = false;
+    bool vClienteEstrangeiro = false;  // some order of the list is of a foreign client
     QString vRamoAtividade;
     QString vMetodoExpedicao;
     Variant vUtilizaReplicacaoDados;

@@ -358,7 +358,7 @@ void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete()
     const int modalidade = static_cast<int>(NumeroRomaneio("CODIGO_MODALIDADE_FRETE"));
     const bool permitido = NumeroCampo(Q_Funcionario, QStringLiteral("PERMITE_FECHAMENTO_FRETE_VENDA")) == 1;
     const EstadoBotoesFrete e = DecideBotoesFrete(automatico, modalidade, permitido, FreteFechado(),
-                                                  ParametroEditor("VALIDAR_FRETE_PREV_REALIZADO") == 1, Faturamento->frete);
+                                                  ParametroEditor("VALIDAR_FRETE_PREV_REALIZADO") == 1, vModoFrete());
     if (e.Calcular) btnCalcularFrete->Enabled(*e.Calcular);
     if (e.Fechar) btnFecharFrete->Enabled(*e.Fechar);
     if (e.LegendaFechar) btnFecharFrete->Caption(*e.LegendaFechar);
@@ -374,7 +374,7 @@ void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete()
     }
     // A single order of a list paid by the issuer may always choose its apportioning.
     if (automatico && (modalidade == 0 || modalidade == 3) && Q_FretePedidoAutomatico.Active() &&
-        Q_FretePedidoAutomatico.RecordCount() == 1 && Faturamento->frete)
+        Q_FretePedidoAutomatico.RecordCount() == 1 && vModoFrete())
         viewFretePedidoAutomaticoRATEIO_FRETE->Options.Editing = true;
 }
 
@@ -483,7 +483,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick(TObject*)
 
 void TF_Faturamento_Detalhe_Romaneio::DBEdit101Exit(TObject*)
 {
-    Faturamento->grava_romaneio = false;
+    vGravandoRomaneio() = false;
     if (!FreteAutomatico()) {
         if (NumeroRomaneio("CODIGO_VEICULO") <= 0) MensagemEAborta(QStringLiteral("ATENÇÃO! É necessário informar o veículo."), mtWarning);
         validarFreteContainer(false);
@@ -577,7 +577,7 @@ void TF_Faturamento_Detalhe_Romaneio::AbreTabelaFrete(bool paginaFrete)
 
 void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(TObject*)
 {
-    if (pgc_dados_gerais->ActivePage() != TBS_frete || !Faturamento->frete) return;
+    if (pgc_dados_gerais->ActivePage() != TBS_frete || !vModoFrete()) return;
     GravaRomaneioEMantemEdicao();
     AtualizaValoresTela();
     HabilitaBotoesFrete();

@@ -340,16 +340,16 @@ double TF_Faturamento_Detalhe_Romaneio::Arredonda(double valor) { return ::Arred
 
 void TF_Faturamento_Detalhe_Romaneio::AbreItensPedido()
 {
-    if (!Faturamento->frete && ParametroEditor("IMPORTA_PESOS_PEDIDO") == 1) PreencheItensPedido();
+    if (!vModoFrete() && ParametroEditor("IMPORTA_PESOS_PEDIDO") == 1) PreencheItensPedido();
     Q_Item_Pedido.Close();
     Q_Item_Pedido.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
     Q_Item_Pedido.Open();
     const bool itens = !Q_Item_Pedido.IsEmpty();
-    btnImportarPesos->Visible(itens && !Faturamento->frete);
-    cbImportarPesos->Visible(itens && !Faturamento->frete);
+    btnImportarPesos->Visible(itens && !vModoFrete());
+    cbImportarPesos->Visible(itens && !vModoFrete());
     CheckBox1Click(cbImportarPesos);
     ConfiguraColunasItens();
-    if (ParametroEditor("UTILIZA_CONTROLE_CSN") == 1 && !Faturamento->frete)
+    if (ParametroEditor("UTILIZA_CONTROLE_CSN") == 1 && !vModoFrete())
         AbreItensRomaneio(Q_Certificado, kSqlCertificadoRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
 }
 
@@ -358,7 +358,8 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraColunasItens()
     Q_Item_Pedido.First();
     viewItemPedidoQUANTIDADE_PESO_BRUTO->Options.Editing = NumeroCampo(Q_Item_Pedido, QStringLiteral("INF_PESO_BRUTO_FECHA_ROMANEIO")) != 0;
     viewItemPedidoNUMERO_LOTE_PRODUTO->Visible(ParametroEditor("INF_NUMERO_LOTE_PRODUTO") == 1);
-    viewItemPedidoNUMERO_LOTE_PRODUTO->Options.Editing = v_pedido_exportacao;
+    // The batch number is keyed for foreign clients only; a company abroad alone does not open it.
+    viewItemPedidoNUMERO_LOTE_PRODUTO->Options.Editing = vClienteEstrangeiro;
     const bool aberto = btnEncerrar->Caption() == QLatin1String("&Fechar Romaneio");
     bool editavel = aberto;
     if (NumeroCampo(Q_Item_Pedido, QStringLiteral("VENDA_EXPORTACAO_INDIRETA")) == 1) {
