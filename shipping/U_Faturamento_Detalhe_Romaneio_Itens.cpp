@@ -32,7 +32,7 @@ namespace {
 // it: the same rule as ValorLinhaItemRomaneio.
 #define NF_BASE_LINHA_ITEM_ROMANEIO                                                                                          \
     "CASE WHEN IP.TIPO_UNIDADE_MEDIDA = 'U' THEN\n"                                                                          \
-    "       CASE WHEN NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG'\n"                                                             \
+    "       CASE WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"                                                             \
     "            THEN DECODE(NVL(IP.QUANTIDADE_PESO, 0), 0, NVL(IP.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0), IP.QUANTIDADE_PESO)\n" \
     "            ELSE DECODE(NVL(IP.QUANTIDADE_EXPEDIDO, 0), 0, NVL(IP.QUANTIDADE, 0), IP.QUANTIDADE_EXPEDIDO) END\n"         \
     "     ELSE DECODE(NVL(IP.QUANTIDADE_PESO, 0), 0, NVL(IP.QUANTIDADE, 0), IP.QUANTIDADE_PESO) END"
@@ -53,7 +53,7 @@ const char* const kSqlItemPedidoRomaneio =
     "               IP.EXPEDIDO, NVL(IP.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO, IP.QUANTIDADE_PESO,\n"
     "               IP.QUANTIDADE_PESO_BRUTO, IP.QUANTIDADE_FATURAR, IP.TIPO_UNIDADE_MEDIDA, IP.VALOR_UNITARIO,\n"
     "               C.CGC_MATRIZ, NVL(C.IGNORAR_LIMITE_CREDITO_MATRIZ, 0) IGNORAR_LIMITE_CREDITO_MATRIZ,\n"
-    "               NVL(PR.UNIDADE_PESO, PR.UNIDADE) CODIGO_UNIDADE_MEDIDA, P.CODIGO_EMPRESA, IP.NUMERO_LOTE_PRODUTO,\n"
+    "               NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA, P.CODIGO_EMPRESA, IP.NUMERO_LOTE_PRODUTO,\n"
     "               P.NUMERO_PEDIDO || ' - ' || C.RAZAO_SOCIAL DESCRICAO_PEDIDO, NVL(IP.CANCELADO, 0) CANCELADO, IP.ROTULO,\n"
     "               IP.QUANTIDADE_ORIGINAL, IP.MODO_EMBARQUE, IP.QUANTIDADE,\n"
     "               ROUND((" NF_BASE_LINHA_ITEM_ROMANEIO ") * NVL(IP.VALOR_UNITARIO, 0), 2) VALOR_ITEM_PEDIDO_FECHAMENTO\n"
@@ -78,7 +78,7 @@ const char* const kSqlModificaItemPedidoRomaneio =
 
 // "Valor Total" of the items without reader: by weight for products sold in KG.
 const char* const kSqlTotalItemRomaneio =
-    "SELECT NVL(SUM(CASE WHEN NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG'\n"
+    "SELECT NVL(SUM(CASE WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
     "                    THEN ROUND(NVL(IP.QUANTIDADE_PESO, 0) * NVL(IP.VALOR_UNITARIO, 0), 2)\n"
     "                    ELSE ROUND(NVL(IP.QUANTIDADE_EXPEDIDO, 0) * NVL(IP.VALOR_UNITARIO, 0), 2) END), 0) VALOR_TOTAL,\n"
     "       NVL(SUM(IP.QUANTIDADE_PESO), 0) QUANTIDADE_QUILOS, NVL(SUM(IP.QUANTIDADE_PESO_BRUTO), 0) QUANTIDADE_QUILOS_BRUTO\n"
@@ -141,7 +141,7 @@ const char* const kSqlCreditoClienteRPLRomaneio =
 // others by what was ordered.
 const char* const kSqlPedidosDiaRomaneio =
     "SELECT NVL(SUM(ROUND(CASE WHEN IP.EXPEDIDO = 1 THEN (" NF_BASE_LINHA_ITEM_ROMANEIO ")\n"
-    "                          WHEN IP.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG'\n"
+    "                          WHEN IP.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
     "                          THEN NVL(IP.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0)\n"
     "                          ELSE NVL(IP.QUANTIDADE, 0) END * NVL(IP.VALOR_UNITARIO, 0), 2)), 0) VALOR_PEDIDOS_DIA\n"
     "  FROM NORVA_VEN.PEDIDO P\n"

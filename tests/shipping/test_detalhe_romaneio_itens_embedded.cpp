@@ -434,6 +434,35 @@ TEST_F(EmbeddedItensRomaneio, TheTransportExitsRefreshTheFreightValues)
               QStringList{QStringLiteral("2002:2000")});
 }
 
+// An item's unit is the product's weight unit, else its unit of measure; a product sold
+// by the kilo is valued by weight.
+TEST_F(EmbeddedItensRomaneio, TheItemsUnitIsTheProductsWeightUnitElseItsUnitOfMeasure)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'B', TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE_PESO = 12, "
+                                 "QUANTIDADE_EXPEDIDO = 3, VALOR_UNITARIO = 10 WHERE SEQUENCIAL_ITEM_PEDIDO = 3901"));
+    struct Caso {
+        const char* peso;
+        const char* medida;
+        const char* unidade;
+        double valor;
+    };
+    const Caso casos[] = {{"'KG'", "'CX'", "KG", 120}, {"NULL", "'CX'", "CX", 30}, {"NULL", "'KG'", "KG", 120}};
+    const QString sql = TF_Faturamento_Detalhe_Romaneio::ComandosItensEFrete().filter(QStringLiteral("DESCRICAO_PEDIDO")).value(0);
+    ASSERT_FALSE(sql.isEmpty());
+    for (const Caso& c : casos) {
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = %1, CODIGO_UNIDADE_MEDIDA = %2, UNIDADE = 'UN' "
+                                     "WHERE SEQUENCIAL_PRODUTO = 912")
+                          .arg(QLatin1String(c.peso), QLatin1String(c.medida)));
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(sql);
+        q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
+        q.Open();
+        ASSERT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3901.0))) << c.peso << " " << c.medida;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString(), QString::fromUtf8(c.unidade));
+        EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR_ITEM_PEDIDO_FECHAMENTO")).AsFloat(), c.valor);
+    }
+}
+
 TEST_F(EmbeddedItensRomaneio, TheRetentionIsWrittenToTheOrder)
 {
     TPedidoFrete p;
