@@ -161,6 +161,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
         .Bind(QStringLiteral("txtCreditoTotal"), txtCreditoTotal)
         .Bind(QStringLiteral("txtDisponivel"), txtDisponivel)
         .Bind(QStringLiteral("txtLimitePedido"), txtLimitePedido)
+        .Bind(QStringLiteral("grdCertificado"), grdCertificado)
         .Bind(QStringLiteral("viewCertificado"), viewCertificado)
         .Bind(QStringLiteral("btn_Adiciona"), btn_Adiciona)
         .Bind(QStringLiteral("btn_excluir"), btn_excluir)

@@ -298,6 +298,7 @@ public:
     void CalculaPesoBrutoItem();
     static double Arredonda(double valor);
     void btn_AdicionaClick(TObject* Sender);
+    void DBGrid2ColExit(TObject* Sender);
     void btn_excluirClick(TObject* Sender);
     void Q_CertificadoAfterInsert(TDataSet* DataSet);
     void Q_CertificadoBeforePost(TDataSet* DataSet);
@@ -372,6 +373,7 @@ public:
     TDBText* txtTotalFreteTabela = nullptr;
     TDBText* txtLabelPesoAcima = nullptr;
     TcxGrid* grdPedidoFrete = nullptr;
+    TcxGrid* grdCertificado = nullptr;
     TcxGridDBTableView* viewPedidoFrete = nullptr;      // manual "Fretes por Pedido"
     TcxGridDBColumn* viewPedidoFreteALIQUOTA = nullptr;
     TcxGridDBColumn* viewPedidoFreteBASE = nullptr;

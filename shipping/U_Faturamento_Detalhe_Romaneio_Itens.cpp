@@ -322,6 +322,10 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItensEFrete()
     Q_Certificado.AfterPost = [this](TDataSet* d) { Q_CertificadoAfterPost(d); };
     DS_Certificado.DataSet(&Q_Certificado);
     viewCertificado->DataController.DataSource(&DS_Certificado);
+    grdCertificado->OnExit = [this](TObject* s) { DBGrid2ColExit(s); };
+    viewCertificado->OnFocusedItemChanged = [this](TcxCustomGridTableView*, TcxGridColumn* antes, TcxGridColumn*) {
+        if (antes) DBGrid2ColExit(viewCertificado);
+    };
 
     viewItemPedidoCANCELADO->Properties.OnEditValueChanged = [this](TObject* s) { grdFamiliaGrupoDBTableView1Column9PropertiesEditValueChanged(s); };
     btnImportarPesos->OnClick = [this](TObject* s) { b_ImportaPesosClick(s); };
@@ -746,6 +750,17 @@ void TF_Faturamento_Detalhe_Romaneio::btn_AdicionaClick(TObject*)
     if (!Q_Certificado.Active())
         AbreItensRomaneio(Q_Certificado, kSqlCertificadoRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
     Q_Certificado.Append();
+    viewCertificado->Controller.FocusedColumn(viewCertificado->Columns(0));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBGrid2ColExit(TObject*)
+{
+    // Leaving the number writes it; a changed row is followed by a new one to key the next.
+    if (!Q_Certificado.Active() || (Q_Certificado.State() != dsEdit && Q_Certificado.State() != dsInsert)) return;
+    const bool inserindo = Q_Certificado.State() == dsInsert;
+    if (!TextoCampo(Q_Certificado, QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).trimmed().isEmpty()) Q_Certificado.Post();
+    if (!inserindo) Q_Certificado.Append();
+    viewCertificado->Controller.FocusedColumn(viewCertificado->Columns(0));
 }
 
 void TF_Faturamento_Detalhe_Romaneio::btn_excluirClick(TObject*)

@@ -463,6 +463,30 @@ TEST_F(EmbeddedItensRomaneio, TheItemsUnitIsTheProductsWeightUnitElseItsUnitOfMe
     }
 }
 
+// Leaving the certificate number writes the row at once; after a change a new row follows
+// for the next number, a new row is written alone; a row without a number is not written.
+TEST_F(EmbeddedItensRomaneio, LeavingTheCertificateNumberWritesTheRow)
+{
+    TQuery& q = ed_->Q_Certificado;
+    const auto gravados = [this] {
+        return demo_.Valores(QStringLiteral("SELECT CERTIFICADO_SANITARIO_NACIONAL FROM NORVA_VEN.ROMANEIO_CERTIFICADO "
+                                            "WHERE SEQUENCIAL_ROMANEIO = 1001 ORDER BY 1"));
+    };
+    ed_->btn_AdicionaClick(ed_->btn_Adiciona);
+    ASSERT_EQ(q.State(), dsInsert);
+    q.FieldByName(QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).AsString(QStringLiteral("CSN-1"));
+    ed_->grdCertificado->OnExit(ed_->grdCertificado);
+    EXPECT_EQ(gravados(), QStringList{QStringLiteral("CSN-1")});
+    EXPECT_EQ(q.State(), dsBrowse) << "a new row is not followed by another";
+    q.Edit();
+    q.FieldByName(QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).AsString(QStringLiteral("CSN-2"));
+    ed_->grdCertificado->OnExit(ed_->grdCertificado);
+    EXPECT_EQ(gravados(), QStringList{QStringLiteral("CSN-2")});
+    EXPECT_EQ(q.State(), dsInsert) << "a changed row is followed by a new one";
+    ed_->grdCertificado->OnExit(ed_->grdCertificado);
+    EXPECT_EQ(gravados(), QStringList{QStringLiteral("CSN-2")}) << "the empty row is not written";
+}
+
 TEST_F(EmbeddedItensRomaneio, TheRetentionIsWrittenToTheOrder)
 {
     TPedidoFrete p;
