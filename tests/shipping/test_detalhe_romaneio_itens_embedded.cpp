@@ -487,6 +487,38 @@ TEST_F(EmbeddedItensRomaneio, LeavingTheCertificateNumberWritesTheRow)
     EXPECT_EQ(gravados(), QStringList{QStringLiteral("CSN-2")}) << "the empty row is not written";
 }
 
+// A double click on a freight payment or a toll voucher opens the change of that row.
+TEST_F(EmbeddedItensRomaneio, ADoubleClickChangesAPaymentOrAVoucher)
+{
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE (ID_ROMANEIO_PAGAMENTO_FRETE, SEQUENCIAL_ROMANEIO, "
+                                 "TIPO_PAGAMENTO, VALOR_TOTAL_FRETE) VALUES (61, 1001, 0, 500)"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_VALE_PEDAGIO (ID_ROMANEIO_VALE_PEDAGIO, SEQUENCIAL_ROMANEIO, VALOR) "
+                                 "VALUES (71, 1001, 25)"));
+    ed_->AbrePagamentosFrete();
+    struct Caso {
+        TcxGridDBTableView* grade;
+        const char* janela;
+        TQuery* consulta;
+        const char* chave;
+        double linha;
+    };
+    const Caso casos[] = {{ed_->viewPagamentoFrete, "TF_Faturamento_Detalhe_RomaneioPagamentoFrete", &ed_->Q_PagamentoFrete,
+                           "ID_ROMANEIO_PAGAMENTO_FRETE", 61},
+                          {ed_->viewValePedagio, "TF_Faturamento_Detalhe_RomaneioValePedagio", &ed_->Q_CteValePedagio, "ID_ROMANEIO_VALE_PEDAGIO", 71}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.janela);
+        ASSERT_EQ(c.grade->ViewData.RowCount(), 1);
+        double aberta = 0;
+        modal.On(QString::fromUtf8(c.janela), [&](TForm&) {
+            aberta = c.consulta->FieldByName(QString::fromUtf8(c.chave)).AsFloat();
+            EXPECT_EQ(c.consulta->State(), dsEdit);
+            return mrCancel;
+        });
+        c.grade->DblClickCell(0, c.grade->Columns(0));
+        EXPECT_EQ(aberta, c.linha);
+    }
+}
+
 TEST_F(EmbeddedItensRomaneio, TheRetentionIsWrittenToTheOrder)
 {
     TPedidoFrete p;
