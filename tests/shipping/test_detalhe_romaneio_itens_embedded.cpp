@@ -519,6 +519,18 @@ TEST_F(EmbeddedItensRomaneio, ADoubleClickChangesAPaymentOrAVoucher)
     }
 }
 
+// The remittance dialog's batches carry the reception item each box came from.
+TEST_F(EmbeddedItensRomaneio, TheRemittanceBatchesCarryTheirReceptionItem)
+{
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, "
+                                 "NUMERO_CAIXA, QUANTIDADE, PESO, ID_ITEM_RECEPCAO_PRODUTO) VALUES (9801, 3901, 912, 88001, 1, 10, 55)"));
+    TF_Faturamento_Detalhe_Romaneio_Remessa lotes(tela_.get());
+    lotes.Q_Lotes.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
+    lotes.Q_Lotes.Open();
+    ASSERT_TRUE(lotes.Q_Lotes.Locate(QStringLiteral("ID_ITEM_PEDIDO_LOTE"), Variant(9801.0)));
+    EXPECT_DOUBLE_EQ(lotes.Q_Lotes.FieldByName(QStringLiteral("ID_ITEM_RECEPCAO_PRODUTO")).AsFloat(), 55);
+}
+
 TEST_F(EmbeddedItensRomaneio, TheRetentionIsWrittenToTheOrder)
 {
     TPedidoFrete p;
