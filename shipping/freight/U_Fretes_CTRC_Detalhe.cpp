@@ -147,6 +147,10 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
         .Bind(QStringLiteral("ed_Emissao"), ed_Emissao).Bind(QStringLiteral("ed_Retorno"), ed_Retorno)
         .Bind(QStringLiteral("ed_Remetente"), ed_Remetente).Bind(QStringLiteral("b_Remetente"), b_Remetente)
         .Bind(QStringLiteral("l_Remetente"), l_Remetente).Bind(QStringLiteral("l_UFRemetente"), l_UFRemetente)
+        .Bind(QStringLiteral("l_EnderecoRemetente"), l_EnderecoRemetente).Bind(QStringLiteral("l_CidadeRemetente"), l_CidadeRemetente)
+        .Bind(QStringLiteral("l_CPFCNPJRemetente"), l_CPFCNPJRemetente).Bind(QStringLiteral("l_InscricaoRemetente"), l_InscricaoRemetente)
+        .Bind(QStringLiteral("l_CPFCNPJDestinatario"), l_CPFCNPJDestinatario)
+        .Bind(QStringLiteral("l_InscricaoDestinatario"), l_InscricaoDestinatario)
         .Bind(QStringLiteral("cb_RuralRemetente"), cb_RuralRemetente).Bind(QStringLiteral("ed_PropriedadeRemetente"), ed_PropriedadeRemetente)
         .Bind(QStringLiteral("ed_Destinatario"), ed_Destinatario).Bind(QStringLiteral("b_Destinatario"), b_Destinatario)
         .Bind(QStringLiteral("l_Destinatario"), l_Destinatario)
@@ -399,6 +403,10 @@ void TF_Fretes_CTRC_Detalhe::RemetenteExit()
     LeEntidade(Campo("ID_ENTIDADE_REMETENTE"));
     l_Remetente->Caption(TextoCampo(Q_Entidade, QStringLiteral("NOME")));
     l_UFRemetente->Caption(TextoCampo(Q_Entidade, QStringLiteral("UF")));
+    l_EnderecoRemetente->Caption(TextoCampo(Q_Entidade, QStringLiteral("ENDERECO")));
+    l_CidadeRemetente->Caption(TextoCampo(Q_Entidade, QStringLiteral("CIDADE")));
+    l_CPFCNPJRemetente->Caption(TextoCampo(Q_Entidade, QStringLiteral("CPF_CNPJ")));
+    l_InscricaoRemetente->Caption(TextoCampo(Q_Entidade, QStringLiteral("INSCRICAO_ESTADUAL")));
 }
 
 void TF_Fretes_CTRC_Detalhe::DestinatarioExit()
@@ -406,6 +414,8 @@ void TF_Fretes_CTRC_Detalhe::DestinatarioExit()
     TQuery& f = fretes_.Q_Fretes;
     LeEntidade(Campo("ID_ENTIDADE_DESTINATARIO"));
     l_Destinatario->Caption(TextoCampo(Q_Entidade, QStringLiteral("NOME")));
+    l_CPFCNPJDestinatario->Caption(TextoCampo(Q_Entidade, QStringLiteral("CPF_CNPJ")));
+    l_InscricaoDestinatario->Caption(TextoCampo(Q_Entidade, QStringLiteral("INSCRICAO_ESTADUAL")));
     const bool mudou = f.FieldByName(QStringLiteral("ID_ENTIDADE_DESTINATARIO")).OldValue() != f.FieldValues(QStringLiteral("ID_ENTIDADE_DESTINATARIO"));
     if ((Novo() || mudou) && !Q_Entidade.IsEmpty() && EmEdicao(&f)) {
         f.FieldValues(QStringLiteral("ENDERECO_DESTINATARIO"), Q_Entidade.FieldValues(QStringLiteral("ENDERECO")));

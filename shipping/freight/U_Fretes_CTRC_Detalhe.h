@@ -66,6 +66,13 @@ public:
     TSpeedButton* b_Remetente = nullptr;
     TLabel* l_Remetente = nullptr;
     TLabel* l_UFRemetente = nullptr;   // the origin state of the CFOP
+    // The sender's address, city, CPF/CNPJ and registration; the receiver's CPF/CNPJ and registration.
+    TLabel* l_EnderecoRemetente = nullptr;
+    TLabel* l_CidadeRemetente = nullptr;
+    TLabel* l_CPFCNPJRemetente = nullptr;
+    TLabel* l_InscricaoRemetente = nullptr;
+    TLabel* l_CPFCNPJDestinatario = nullptr;
+    TLabel* l_InscricaoDestinatario = nullptr;
     TDBCheckBox* cb_RuralRemetente = nullptr;
     TDBEdit* ed_PropriedadeRemetente = nullptr;
     TDBEdit* ed_Destinatario = nullptr;

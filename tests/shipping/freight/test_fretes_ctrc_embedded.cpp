@@ -186,3 +186,38 @@ TEST_F(FretesCTRCEmbutido, TheGenerationsLookUpsFillTheirFieldsFromButtonsAndF3)
         }
     }
 }
+
+// Leaving the sender shows its name, address, city, state, CPF/CNPJ and registration;
+// leaving the receiver shows its name, CPF/CNPJ and registration.
+TEST_F(FretesCTRCEmbutido, TheSenderAndReceiverExitsShowTheirDocuments)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, INSCRICAO_ESTADUAL, ENDERECO, NUMERO, UF, CIDADE, "
+                                "TIPO_ENTIDADE) VALUES (99001, 'FAZENDA BOA VISTA', '11.222.333/0001-81', '283.111.222', 'RODOVIA MS 156', "
+                                "'KM 12', 'MS', 'DOURADOS', 'J')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, INSCRICAO_ESTADUAL, UF, CIDADE, TIPO_ENTIDADE) "
+                                "VALUES (99002, 'FRIGORIFICO DESTINO', '99.888.777/0001-66', '110.222.333.444', 'SP', 'SANTOS', 'J')"));
+    TF_Fretes_CTRC fretes(nullptr);
+    F_Fretes_CTRC = &fretes;
+    TF_Fretes_CTRC_Detalhe detalhe(&fretes);
+    fretes.DBLookupComboBox1->KeyValue(Variant(1.0));
+    fretes.AdrockDateTimeEdit1->Date(demo.Hoje());
+    fretes.AdrockDateTimeEdit2->Date(demo.Hoje());
+    fretes.AbreParametros();
+    fretes.AbreFretes();
+    fretes.Q_Fretes.Insert();
+    fretes.Q_Fretes.FieldValues(QStringLiteral("ID_ENTIDADE_REMETENTE"), Variant(99001.0));
+    fretes.Q_Fretes.FieldValues(QStringLiteral("ID_ENTIDADE_DESTINATARIO"), Variant(99002.0));
+    detalhe.RemetenteExit();
+    EXPECT_EQ(detalhe.l_Remetente->Caption(), QStringLiteral("FAZENDA BOA VISTA"));
+    EXPECT_EQ(detalhe.l_EnderecoRemetente->Caption(), QStringLiteral("RODOVIA MS 156 KM 12"));
+    EXPECT_EQ(detalhe.l_CidadeRemetente->Caption(), QStringLiteral("DOURADOS"));
+    EXPECT_EQ(detalhe.l_UFRemetente->Caption(), QStringLiteral("MS"));
+    EXPECT_EQ(detalhe.l_CPFCNPJRemetente->Caption(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(detalhe.l_InscricaoRemetente->Caption(), QStringLiteral("283.111.222"));
+    detalhe.DestinatarioExit();
+    EXPECT_EQ(detalhe.l_Destinatario->Caption(), QStringLiteral("FRIGORIFICO DESTINO"));
+    EXPECT_EQ(detalhe.l_CPFCNPJDestinatario->Caption(), QStringLiteral("99.888.777/0001-66"));
+    EXPECT_EQ(detalhe.l_InscricaoDestinatario->Caption(), QStringLiteral("110.222.333.444"));
+    fretes.Q_Fretes.Cancel();
+    F_Fretes_CTRC = nullptr;
+}
