@@ -207,6 +207,9 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
     OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
     ed_Remetente->OnExit = [this](TObject*) { RemetenteExit(); };
     ed_Destinatario->OnExit = [this](TObject*) { DestinatarioExit(); };
+    ed_Consignatario->OnExit = [this](TObject*) { ConsignatarioExit(); };
+    ed_Transportadora->OnExit = [this](TObject*) { TransportadoraExit(); };
+    ed_Motorista->OnExit = [this](TObject*) { MotoristaExit(); };
     ed_NaturezaCarga->OnExit = [this](TObject*) { NaturezaCargaExit(); };
     ed_PrecoFrete->OnEnter = [this](TObject*) { PrecoFreteEnter(); };
     ed_PrecoFrete->OnExit = [this](TObject*) { PrecoFreteExit(); };
@@ -287,6 +290,37 @@ void TF_Fretes_CTRC_Detalhe::LigaPesquisas()
         {ed_Remetente, b_Remetente, nullptr, 0, false},
         {ed_Destinatario, b_Destinatario, nullptr, 0, false},
     };
+    // The consignee takes the entity look-up; the carrier and the plate state the older
+    // word-search dialog.
+    ed_Consignatario->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
+        if (k != VK_F3) return;
+        k = 0;
+        ed_Consignatario->SetFocus();
+        const Variant v = FreteCTRCColunas::PesquisaEntidadeFrete();
+        if (v.IsNullOrEmpty() || !EmEdicao(&fretes_.Q_Fretes)) return;
+        ed_Consignatario->Field()->Value(v);
+        ed_Consignatario->DoExit();
+    };
+    const auto pesquisaPalavra = [this](TDBEdit* campo, const QString& sql, int resultado, bool saida) {
+        campo->OnKeyDown = [this, campo, sql, resultado, saida](TObject*, Word& k, TShiftState) {
+            if (k != VK_F3) return;
+            k = 0;
+            if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+            F_PesquisaGlobal->Query->Close();
+            F_PesquisaGlobal->Query->SQL.Text(sql);
+            F_PesquisaGlobal->ResultField = resultado;
+            F_PesquisaGlobal->WordSearch = true;
+            const Variant v = F_PesquisaGlobal->Open();
+            if (v.IsNullOrEmpty() || !EmEdicao(&fretes_.Q_Fretes)) return;
+            campo->Field()->Value(v);
+            if (saida) campo->DoExit();
+        };
+    };
+    pesquisaPalavra(ed_Transportadora,
+                    QStringLiteral("SELECT Razao_Social \"Razão Social\", Sequencial_Transportadora \"Código\" FROM NORVA_VEN.Transportadora\n"
+                                   " WHERE razao_social like :wordsearch "),
+                    2, true);
+    pesquisaPalavra(ed_UFPlaca, QStringLiteral("SELECT UF \"UF\", NOME \"Estado\" FROM NORVA_MAT.ESTADO\n WHERE nome like :wordsearch "), 1, false);
     for (const Pesquisavel& p : pesquisas) {
         p.campo->OnKeyDown = [this, p](TObject*, Word& k, TShiftState) {
             if (k != VK_F3) return;
@@ -424,6 +458,41 @@ void TF_Fretes_CTRC_Detalhe::DestinatarioExit()
     }
     const bool editavel = TextoCampo(Q_Entidade, QStringLiteral("TIPO_ENTIDADE")) == QLatin1String("E");
     for (TDBEdit* e : {ed_EnderecoDestinatario, ed_CidadeDestinatario, ed_UFDestinatario}) e->ReadOnly(!editavel);
+}
+
+void TF_Fretes_CTRC_Detalhe::ConsignatarioExit()
+{
+    TQuery& f = fretes_.Q_Fretes;
+    if (!EmEdicao(&f)) return;
+    LeEntidade(Campo("ID_ENTIDADE_CONSIGNATARIO"));
+    // The consignee's name and documents always follow the entity; its address only on a
+    // new bill or another consignee, so an address typed for this bill stays.
+    f.FieldValues(QStringLiteral("NOME_CONSIGNATARIO"), Q_Entidade.FieldValues(QStringLiteral("NOME")));
+    f.FieldValues(QStringLiteral("CPF_CNPJ_CONSIGNATARIO"), Q_Entidade.FieldValues(QStringLiteral("CPF_CNPJ")));
+    f.FieldValues(QStringLiteral("RG_INSC_CONSIGNATARIO"), Q_Entidade.FieldValues(QStringLiteral("INSCRICAO_ESTADUAL")));
+    const bool mudou = f.FieldByName(QStringLiteral("ID_ENTIDADE_CONSIGNATARIO")).OldValue() != f.FieldValues(QStringLiteral("ID_ENTIDADE_CONSIGNATARIO"));
+    if ((Novo() || mudou) && !Q_Entidade.IsEmpty()) {
+        f.FieldValues(QStringLiteral("ENDERECO_CONSIGNATARIO"), Q_Entidade.FieldValues(QStringLiteral("ENDERECO")));
+        f.FieldValues(QStringLiteral("CIDADE_CONSIGNATARIO"), Q_Entidade.FieldValues(QStringLiteral("CIDADE")));
+        f.FieldValues(QStringLiteral("UF_CONSIGNATARIO"), Q_Entidade.FieldValues(QStringLiteral("UF")));
+    }
+}
+
+void TF_Fretes_CTRC_Detalhe::TransportadoraExit()
+{
+    TQuery& f = fretes_.Q_Fretes;
+    if (!EmEdicao(&f)) return;
+    f.FieldValues(QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA"),
+                  BuscaValor(QStringLiteral("NORVA_VEN.TRANSPORTADORA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
+                             QString(), Variant(Campo("TRANSPORTADORA"))));
+}
+
+void TF_Fretes_CTRC_Detalhe::MotoristaExit()
+{
+    TQuery& f = fretes_.Q_Fretes;
+    if (!EmEdicao(&f)) return;
+    f.FieldValues(QStringLiteral("NOME_MOTORISTA"), BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("NOME"),
+                                                               QStringLiteral("CODIGO_FUNCIONARIO"), QString(), Variant(Campo("CODIGO_MOTORISTA"))));
 }
 
 // ---------------------------------------------------------------- tax data

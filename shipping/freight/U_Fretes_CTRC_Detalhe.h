@@ -150,6 +150,9 @@ public:
     // ---- field exits
     void RemetenteExit();
     void DestinatarioExit();
+    void ConsignatarioExit();
+    void TransportadoraExit();
+    void MotoristaExit();
     void NaturezaCargaExit();
     void DerivaCFOP();
     void PrecoFreteEnter();

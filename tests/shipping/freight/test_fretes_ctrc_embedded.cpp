@@ -188,8 +188,9 @@ TEST_F(FretesCTRCEmbutido, TheGenerationsLookUpsFillTheirFieldsFromButtonsAndF3)
 }
 
 // Leaving the sender shows its name, address, city, state, CPF/CNPJ and registration;
-// leaving the receiver shows its name, CPF/CNPJ and registration.
-TEST_F(FretesCTRCEmbutido, TheSenderAndReceiverExitsShowTheirDocuments)
+// leaving the receiver shows its name, CPF/CNPJ and registration; the consignee, the
+// carrier and the driver fill their names.
+TEST_F(FretesCTRCEmbutido, ThePartiesExitsShowTheirNamesAndDocuments)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, INSCRICAO_ESTADUAL, ENDERECO, NUMERO, UF, CIDADE, "
                                 "TIPO_ENTIDADE) VALUES (99001, 'FAZENDA BOA VISTA', '11.222.333/0001-81', '283.111.222', 'RODOVIA MS 156', "
@@ -218,6 +219,26 @@ TEST_F(FretesCTRCEmbutido, TheSenderAndReceiverExitsShowTheirDocuments)
     EXPECT_EQ(detalhe.l_Destinatario->Caption(), QStringLiteral("FRIGORIFICO DESTINO"));
     EXPECT_EQ(detalhe.l_CPFCNPJDestinatario->Caption(), QStringLiteral("99.888.777/0001-66"));
     EXPECT_EQ(detalhe.l_InscricaoDestinatario->Caption(), QStringLiteral("110.222.333.444"));
+
+    // The consignee's name and documents, and its address on a new bill; the carrier's and
+    // the driver's names.
+    fretes.Q_Fretes.FieldValues(QStringLiteral("ID_ENTIDADE_CONSIGNATARIO"), Variant(99001.0));
+    fretes.Q_Fretes.FieldValues(QStringLiteral("TRANSPORTADORA"), Variant(1.0));
+    fretes.Q_Fretes.FieldValues(QStringLiteral("CODIGO_MOTORISTA"), Variant(10.0));
+    detalhe.ed_Consignatario->DoExit();
+    detalhe.ed_Transportadora->DoExit();
+    detalhe.ed_Motorista->DoExit();
+    const auto campo = [&](const char* c) { return fretes.Q_Fretes.FieldByName(QString::fromUtf8(c)).AsString(); };
+    EXPECT_EQ(campo("NOME_CONSIGNATARIO"), QStringLiteral("FAZENDA BOA VISTA"));
+    EXPECT_EQ(campo("CPF_CNPJ_CONSIGNATARIO"), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(campo("RG_INSC_CONSIGNATARIO"), QStringLiteral("283.111.222"));
+    EXPECT_EQ(campo("ENDERECO_CONSIGNATARIO"), QStringLiteral("RODOVIA MS 156 KM 12"));
+    EXPECT_EQ(campo("UF_CONSIGNATARIO"), QStringLiteral("MS"));
+    EXPECT_EQ(campo("RAZAO_SOCIAL_TRANSPORTADORA"),
+              demo.Valores(QStringLiteral("SELECT RAZAO_SOCIAL FROM NORVA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 1")).value(0));
+    EXPECT_FALSE(campo("RAZAO_SOCIAL_TRANSPORTADORA").isEmpty());
+    EXPECT_EQ(campo("NOME_MOTORISTA"), demo.Valores(QStringLiteral("SELECT NOME FROM NORVA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 10")).value(0));
+    EXPECT_FALSE(campo("NOME_MOTORISTA").isEmpty());
     fretes.Q_Fretes.Cancel();
     F_Fretes_CTRC = nullptr;
 }
