@@ -49,6 +49,14 @@ const char* const kPesquisaPreco = "SELECT ID_PRECO_FRETE \"Código\", COMPLEMEN
                                                   "       DECODE(TIPO_FRETE,1,'CARNE',2,'FARINHA',3,'SEBO') \"Tipo Frete\"\n"
                                                   "  FROM NORVA_PEC.PRECO_FRETE WHERE CODIGO_EMPRESA = :codigo_empresa\n"
                                                   " ORDER BY COMPLEMENTO_CIDADE, TIPO_FRETE";
+const char* const kPesquisaPropriedade =
+    "SELECT pr.descricao \"Propriedade\", cd.descricao \"Cidade\", cd.uf \"UF\", pr.id_propriedade_rural \"Código\"\n"
+    "  FROM NORVA_PEC.PROPRIEDADE_RURAL pr\n"
+    "  JOIN NORVA_VEN.ENTIDADE e ON e.id_entidade = pr.id_entidade\n"
+    "  LEFT JOIN NORVA_FIN.CEP cp ON cp.cep = pr.cep\n"
+    "  LEFT JOIN NORVA_FIN.CIDADE cd ON cd.codigo_cidade = cp.codigo_cidade\n"
+    " WHERE pr.id_entidade = :id_entidade\n"
+    " ORDER BY 1, 2";
 const char* const kPesquisaCidade = "SELECT id_cidade \"Código\", descricao \"Cidade\", uf \"UF\" FROM NORVA_FIN.CIDADE ORDER BY 2";
 const char* const kPesquisaMotorista = "SELECT codigo_funcionario \"Código\", nome \"Motorista\" FROM NORVA_RH.FUNCIONARIO ORDER BY 2";
 const char* const kPesquisaVeiculo =
@@ -208,6 +216,10 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
     ed_Remetente->OnExit = [this](TObject*) { RemetenteExit(); };
     ed_Destinatario->OnExit = [this](TObject*) { DestinatarioExit(); };
     ed_Consignatario->OnExit = [this](TObject*) { ConsignatarioExit(); };
+    cb_RuralRemetente->OnClick = [this](TObject*) { RuralClick(true); };
+    cb_RuralDestinatario->OnClick = [this](TObject*) { RuralClick(false); };
+    ed_PropriedadeRemetente->OnExit = [this](TObject*) { PropriedadeExit(true); };
+    ed_PropriedadeDestinatario->OnExit = [this](TObject*) { PropriedadeExit(false); };
     ed_Transportadora->OnExit = [this](TObject*) { TransportadoraExit(); };
     ed_Motorista->OnExit = [this](TObject*) { MotoristaExit(); };
     ed_NaturezaCarga->OnExit = [this](TObject*) { NaturezaCargaExit(); };
@@ -301,6 +313,18 @@ void TF_Fretes_CTRC_Detalhe::LigaPesquisas()
         ed_Consignatario->Field()->Value(v);
         ed_Consignatario->DoExit();
     };
+    for (const bool remetente : {true, false}) {
+        TDBEdit* campo = remetente ? ed_PropriedadeRemetente : ed_PropriedadeDestinatario;
+        campo->OnKeyDown = [this, campo, remetente](TObject*, Word& k, TShiftState) {
+            if (k != VK_F3) return;
+            k = 0;
+            const Variant v = Pesquisa(QString::fromUtf8(kPesquisaPropriedade), 4,
+                                       {{"id_entidade", Variant(Campo(remetente ? "ID_ENTIDADE_REMETENTE" : "ID_ENTIDADE_DESTINATARIO"))}});
+            if (v.IsNullOrEmpty() || !EmEdicao(&fretes_.Q_Fretes)) return;
+            campo->Field()->Value(v);
+            campo->DoExit();
+        };
+    }
     const auto pesquisaPalavra = [this](TDBEdit* campo, const QString& sql, int resultado, bool saida) {
         campo->OnKeyDown = [this, campo, sql, resultado, saida](TObject*, Word& k, TShiftState) {
             if (k != VK_F3) return;
@@ -416,6 +440,8 @@ void TF_Fretes_CTRC_Detalhe::ReexecutaSaidas()
     }
     if (Campo("ID_CIDADE_COLETA") != 0) CidadeExit(ed_CidadeColeta, l_CidadeColeta);
     if (Campo("ID_CIDADE_ENTREGA") != 0) CidadeExit(ed_CidadeEntrega, l_CidadeEntrega);
+    if (Campo("PROPRIEDADE_RURAL_REMETENTE") == 1 && Campo("ID_PROPRIEDADE_REMETENTE") != 0) PropriedadeExit(true);
+    if (Campo("PROPRIEDADE_RURAL_DESTINATARIO") == 1 && Campo("ID_PROPRIEDADE_DESTINATARIO") != 0) PropriedadeExit(false);
 }
 
 void TF_Fretes_CTRC_Detalhe::AplicaTrava()
@@ -476,6 +502,43 @@ void TF_Fretes_CTRC_Detalhe::ConsignatarioExit()
         f.FieldValues(QStringLiteral("CIDADE_CONSIGNATARIO"), Q_Entidade.FieldValues(QStringLiteral("CIDADE")));
         f.FieldValues(QStringLiteral("UF_CONSIGNATARIO"), Q_Entidade.FieldValues(QStringLiteral("UF")));
     }
+}
+
+void TF_Fretes_CTRC_Detalhe::RuralClick(bool remetente)
+{
+    TDBCheckBox* caixa = remetente ? cb_RuralRemetente : cb_RuralDestinatario;
+    TDBEdit* campo = remetente ? ed_PropriedadeRemetente : ed_PropriedadeDestinatario;
+    campo->Visible(caixa->Checked());
+    TQuery& f = fretes_.Q_Fretes;
+    if (!caixa->Checked() && EmEdicao(&f))
+        f.FieldValues(remetente ? QStringLiteral("ID_PROPRIEDADE_REMETENTE") : QStringLiteral("ID_PROPRIEDADE_DESTINATARIO"), Variant(Null));
+}
+
+void TF_Fretes_CTRC_Detalhe::PropriedadeExit(bool remetente)
+{
+    TQuery& f = fretes_.Q_Fretes;
+    const char* coluna = remetente ? "ID_PROPRIEDADE_REMETENTE" : "ID_PROPRIEDADE_DESTINATARIO";
+    TQuery& p = fretes_.Q_PropriedadeRural;
+    Reabre(p, {{"Propriedade", Variant(Campo(coluna))}});
+    if (p.IsEmpty()) return;
+    const auto valor = [&p](const char* c) { return TextoCampo(p, QString::fromUtf8(c)); };
+    if (remetente) {
+        l_Remetente->Caption(valor("Propriedade"));
+        l_EnderecoRemetente->Caption(valor("Endereco"));
+        l_CidadeRemetente->Caption(valor("Cidade"));
+        l_UFRemetente->Caption(valor("UF"));
+        l_CPFCNPJRemetente->Caption(valor("CPF"));
+        l_InscricaoRemetente->Caption(valor("Inscricao"));
+        return;
+    }
+    const bool mudou = f.FieldByName(QString::fromUtf8(coluna)).OldValue() != f.FieldValues(QString::fromUtf8(coluna));
+    if ((Novo() || mudou) && EmEdicao(&f)) {
+        f.FieldValues(QStringLiteral("ENDERECO_DESTINATARIO"), Variant(valor("Propriedade")));
+        f.FieldValues(QStringLiteral("CIDADE_DESTINATARIO"), Variant(valor("Cidade")));
+        f.FieldValues(QStringLiteral("UF_DESTINATARIO"), Variant(valor("UF")));
+    }
+    l_CPFCNPJDestinatario->Caption(valor("CPF"));
+    l_InscricaoDestinatario->Caption(valor("Inscricao"));
 }
 
 void TF_Fretes_CTRC_Detalhe::TransportadoraExit()
@@ -723,7 +786,7 @@ void TF_Fretes_CTRC_Detalhe::b_ExcluiNotaClick()
 QStringList TF_Fretes_CTRC_Detalhe::SqlPesquisas()
 {
     QStringList l;
-    for (const char* sql : {kPesquisaEntidade, kPesquisaNatureza, kPesquisaPreco, kPesquisaCidade, kPesquisaMotorista, kPesquisaVeiculo, kPesquisaCFOP,
+    for (const char* sql : {kPesquisaEntidade, kPesquisaNatureza, kPesquisaPreco, kPesquisaCidade, kPesquisaPropriedade, kPesquisaMotorista, kPesquisaVeiculo, kPesquisaCFOP,
                             kPesquisaSituacao})
         l << QString::fromUtf8(sql);
     return l;

@@ -151,6 +151,10 @@ public:
     void RemetenteExit();
     void DestinatarioExit();
     void ConsignatarioExit();
+    // A party's rural property: the check box shows the field (unchecking clears it); leaving
+    // the field shows the property's data for the sender, copies it for the receiver.
+    void RuralClick(bool remetente);
+    void PropriedadeExit(bool remetente);
     void TransportadoraExit();
     void MotoristaExit();
     void NaturezaCargaExit();

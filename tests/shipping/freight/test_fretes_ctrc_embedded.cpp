@@ -242,3 +242,59 @@ TEST_F(FretesCTRCEmbutido, ThePartiesExitsShowTheirNamesAndDocuments)
     fretes.Q_Fretes.Cancel();
     F_Fretes_CTRC = nullptr;
 }
+
+// A party's rural property: its check box shows the field and unchecking clears it;
+// leaving the field shows the sender's property data and copies the receiver's into the
+// bill's address.
+TEST_F(FretesCTRCEmbutido, ARuralPropertyReplacesThePartysDataOnTheBill)
+{
+    for (const char* sql :
+         {"INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, UF, CIDADE) VALUES (99001, 'JOAO PECUARISTA', '123.456.789-09', 'MS', 'CAMPO GRANDE')",
+          "INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, ID_CIDADE, DESCRICAO, UF) VALUES (99101, 99101, 'DOURADOS', 'MS')",
+          "INSERT INTO NORVA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('79800-000', 99101)",
+          "INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, ENDERECO, NUMERO, CEP, INSCRICAO_PRODUTOR, CNPJ) "
+          "VALUES (501, 99001, 'FAZENDA SANTA LUZIA', 'ESTRADA DO BURITI', 'S/N', '79800-000', '28.123.456-7', NULL)"})
+        demo.Executa(QString::fromUtf8(sql));
+    TF_Fretes_CTRC fretes(nullptr);
+    F_Fretes_CTRC = &fretes;
+    TF_Fretes_CTRC_Detalhe detalhe(&fretes);
+    fretes.DBLookupComboBox1->KeyValue(Variant(1.0));
+    fretes.AdrockDateTimeEdit1->Date(demo.Hoje());
+    fretes.AdrockDateTimeEdit2->Date(demo.Hoje());
+    fretes.AbreParametros();
+    fretes.AbreFretes();
+    TQuery& f = fretes.Q_Fretes;
+    f.Insert();
+    for (const char* c : {"ID_ENTIDADE_REMETENTE", "ID_ENTIDADE_DESTINATARIO"}) f.FieldValues(QString::fromUtf8(c), Variant(99001.0));
+    struct Caso {
+        bool remetente;
+        TDBCheckBox* caixa;
+        TDBEdit* campo;
+        const char* coluna;
+    };
+    const Caso casos[] = {{true, detalhe.cb_RuralRemetente, detalhe.ed_PropriedadeRemetente, "ID_PROPRIEDADE_REMETENTE"},
+                          {false, detalhe.cb_RuralDestinatario, detalhe.ed_PropriedadeDestinatario, "ID_PROPRIEDADE_DESTINATARIO"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        c.caixa->Checked(true);
+        EXPECT_TRUE(c.campo->Visible());
+        f.FieldValues(QString::fromUtf8(c.coluna), Variant(501.0));
+        c.campo->DoExit();
+        if (c.remetente) {
+            EXPECT_EQ(detalhe.l_Remetente->Caption(), QStringLiteral("FAZENDA SANTA LUZIA"));
+            EXPECT_EQ(detalhe.l_CidadeRemetente->Caption(), QStringLiteral("DOURADOS"));
+            EXPECT_EQ(detalhe.l_CPFCNPJRemetente->Caption(), QStringLiteral("123.456.789-09")) << "no property CNPJ: the owner's";
+            EXPECT_EQ(detalhe.l_InscricaoRemetente->Caption(), QStringLiteral("28.123.456-7"));
+        } else {
+            EXPECT_EQ(f.FieldByName(QStringLiteral("ENDERECO_DESTINATARIO")).AsString(), QStringLiteral("FAZENDA SANTA LUZIA"));
+            EXPECT_EQ(f.FieldByName(QStringLiteral("CIDADE_DESTINATARIO")).AsString(), QStringLiteral("DOURADOS"));
+            EXPECT_EQ(f.FieldByName(QStringLiteral("UF_DESTINATARIO")).AsString(), QStringLiteral("MS"));
+            EXPECT_EQ(detalhe.l_InscricaoDestinatario->Caption(), QStringLiteral("28.123.456-7"));
+        }
+        c.caixa->Checked(false);
+        EXPECT_FALSE(c.campo->Visible());
+        EXPECT_TRUE(f.FieldByName(QString::fromUtf8(c.coluna)).IsNull()) << "unchecking clears the property";
+    }
+    f.Cancel();
+    F_Fretes_CTRC = nullptr;
+}
