@@ -57,6 +57,10 @@ const char* const kPesquisaPropriedade =
     "  LEFT JOIN NORVA_FIN.CIDADE cd ON cd.codigo_cidade = cp.codigo_cidade\n"
     " WHERE pr.id_entidade = :id_entidade\n"
     " ORDER BY 1, 2";
+const char* const kPesquisaViagem =
+    "SELECT v.id_viagem_transportadora \"Código\", v.codigo_empresa \"Empresa\", v.data_viagem \"Data\",\n"
+    "       v.placa_veiculo \"Placa\", v.codigo_motorista \"Motorista\"\n"
+    "  FROM NORVA_VEN.VIAGEM_TRANSPORTADORA v";
 const char* const kPesquisaCidade = "SELECT id_cidade \"Código\", descricao \"Cidade\", uf \"UF\" FROM NORVA_FIN.CIDADE ORDER BY 2";
 const char* const kPesquisaMotorista = "SELECT codigo_funcionario \"Código\", nome \"Motorista\" FROM NORVA_RH.FUNCIONARIO ORDER BY 2";
 const char* const kPesquisaVeiculo =
@@ -159,6 +163,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
         .Bind(QStringLiteral("l_CPFCNPJRemetente"), l_CPFCNPJRemetente).Bind(QStringLiteral("l_InscricaoRemetente"), l_InscricaoRemetente)
         .Bind(QStringLiteral("l_CPFCNPJDestinatario"), l_CPFCNPJDestinatario)
         .Bind(QStringLiteral("l_InscricaoDestinatario"), l_InscricaoDestinatario)
+        .Bind(QStringLiteral("b_Viagem"), b_Viagem)
         .Bind(QStringLiteral("cb_RuralRemetente"), cb_RuralRemetente).Bind(QStringLiteral("ed_PropriedadeRemetente"), ed_PropriedadeRemetente)
         .Bind(QStringLiteral("ed_Destinatario"), ed_Destinatario).Bind(QStringLiteral("b_Destinatario"), b_Destinatario)
         .Bind(QStringLiteral("l_Destinatario"), l_Destinatario)
@@ -216,6 +221,11 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
     ed_Remetente->OnExit = [this](TObject*) { RemetenteExit(); };
     ed_Destinatario->OnExit = [this](TObject*) { DestinatarioExit(); };
     ed_Consignatario->OnExit = [this](TObject*) { ConsignatarioExit(); };
+    b_Viagem->OnClick = [this](TObject*) {
+        const Variant v = Pesquisa(QString::fromUtf8(kPesquisaViagem), 1);
+        if (v.IsNullOrEmpty() || !EmEdicao(&fretes_.Q_Fretes)) return;
+        ed_Viagem->Field()->Value(v);
+    };
     cb_RuralRemetente->OnClick = [this](TObject*) { RuralClick(true); };
     cb_RuralDestinatario->OnClick = [this](TObject*) { RuralClick(false); };
     ed_PropriedadeRemetente->OnExit = [this](TObject*) { PropriedadeExit(true); };
@@ -786,7 +796,7 @@ void TF_Fretes_CTRC_Detalhe::b_ExcluiNotaClick()
 QStringList TF_Fretes_CTRC_Detalhe::SqlPesquisas()
 {
     QStringList l;
-    for (const char* sql : {kPesquisaEntidade, kPesquisaNatureza, kPesquisaPreco, kPesquisaCidade, kPesquisaPropriedade, kPesquisaMotorista, kPesquisaVeiculo, kPesquisaCFOP,
+    for (const char* sql : {kPesquisaEntidade, kPesquisaNatureza, kPesquisaPreco, kPesquisaCidade, kPesquisaPropriedade, kPesquisaViagem, kPesquisaMotorista, kPesquisaVeiculo, kPesquisaCFOP,
                             kPesquisaSituacao})
         l << QString::fromUtf8(sql);
     return l;

@@ -452,6 +452,13 @@ inherited F_Fretes_CTRC_Detalhe: TF_Fretes_CTRC_Detalhe
         DataSource = DS_Fretes
         DataField = 'ID_VIAGEM_TRANSPORTADORA'
       end
+      object b_Viagem: TSpeedButton
+        Left = 265
+        Top = 229
+        Width = 23
+        Height = 22
+        Caption = '...'
+      end
       object Label20: TLabel
         Left = 272
         Top = 214

@@ -94,6 +94,7 @@ public:
     TDBEdit* ed_Transportadora = nullptr;
     TDBEdit* ed_Motorista = nullptr;
     TDBEdit* ed_Viagem = nullptr;
+    TSpeedButton* b_Viagem = nullptr;  // the carrier trip look-up (no F3: the button only)
     TDBEdit* ed_SituacaoTributaria = nullptr;
     TDBEdit* ed_AliquotaReducao = nullptr;
     TDBEdit* ed_CFOP = nullptr;

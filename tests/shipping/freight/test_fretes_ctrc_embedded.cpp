@@ -298,3 +298,40 @@ TEST_F(FretesCTRCEmbutido, ARuralPropertyReplacesThePartysDataOnTheBill)
     f.Cancel();
     F_Fretes_CTRC = nullptr;
 }
+
+// The carrier trip is chosen from its button; the carrier from F3 in its field, whose exit
+// then names it.
+TEST_F(FretesCTRCEmbutido, TheTripAndTheCarrierAreLookedUp)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.VIAGEM_TRANSPORTADORA (ID_VIAGEM_TRANSPORTADORA, CODIGO_EMPRESA, PLACA_VEICULO, "
+                                "CODIGO_MOTORISTA) VALUES (8801, 1, 'ABC1D23', 10)"));
+    TF_Fretes_CTRC fretes(nullptr);
+    F_Fretes_CTRC = &fretes;
+    TF_Fretes_CTRC_Detalhe detalhe(&fretes);
+    fretes.DBLookupComboBox1->KeyValue(Variant(1.0));
+    fretes.AdrockDateTimeEdit1->Date(demo.Hoje());
+    fretes.AdrockDateTimeEdit2->Date(demo.Hoje());
+    fretes.AbreParametros();
+    fretes.AbreFretes();
+    TQuery& f = fretes.Q_Fretes;
+    f.Insert();
+    modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& t) {
+        TQuery& q = *static_cast<TF_PesquisaGlobal2&>(t).Query;
+        EXPECT_TRUE(q.Locate(QStringLiteral("Código"), Variant(8801.0)));
+        return mrOk;
+    });
+    detalhe.b_Viagem->Click();
+    EXPECT_EQ(f.FieldByName(QStringLiteral("ID_VIAGEM_TRANSPORTADORA")).AsFloat(), 8801);
+    modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& t) {
+        auto& p = static_cast<TF_PesquisaBase&>(t);
+        if (!p.Query->Active()) p.Query->Open();
+        EXPECT_TRUE(p.Query->Locate(QStringLiteral("Código"), Variant(1.0)));
+        return mrOk;
+    });
+    SendKey(detalhe.ed_Transportadora, VK_F3);
+    EXPECT_EQ(f.FieldByName(QStringLiteral("TRANSPORTADORA")).AsFloat(), 1);
+    EXPECT_EQ(f.FieldByName(QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA")).AsString(),
+              demo.Valores(QStringLiteral("SELECT RAZAO_SOCIAL FROM NORVA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 1")).value(0));
+    f.Cancel();
+    F_Fretes_CTRC = nullptr;
+}
