@@ -223,7 +223,7 @@ void ExecutaFreteRomaneio(const char* sql, double romaneio)
     q.ExecSQL();
 }
 
-void FormataCampos(TQuery& q, std::initializer_list<const char*> campos, const char* formato)
+void FormataCamposFrete(TQuery& q, std::initializer_list<const char*> campos, const char* formato)
 {
     for (const char* c : campos)
         if (TField* f = q.FindField(QString::fromUtf8(c))) f->DisplayFormat(QString::fromUtf8(formato));
@@ -699,11 +699,11 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete()
     chkPagarEntrega->DataSource(Faturamento ? &Faturamento->DS_Romaneio : nullptr);
     chkPagarEntrega->ValueChecked = QStringLiteral("1");
     chkPagarEntrega->ValueUnchecked = QStringLiteral("0");
-    Q_ValorFrete.AfterOpen = [this](TDataSet*) { FormataCampos(Q_ValorFrete, {"VALOR_FRETE"}, "#,###,###,##0.0000"); };
-    Q_PesoBruto.AfterOpen = [this](TDataSet*) { FormataCampos(Q_PesoBruto, {"PESO_BRUTO", "PESO_LIQUIDO"}, "#,###,###,##0.000"); };
+    Q_ValorFrete.AfterOpen = [this](TDataSet*) { FormataCamposFrete(Q_ValorFrete, {"VALOR_FRETE"}, "#,###,###,##0.0000"); };
+    Q_PesoBruto.AfterOpen = [this](TDataSet*) { FormataCamposFrete(Q_PesoBruto, {"PESO_BRUTO", "PESO_LIQUIDO"}, "#,###,###,##0.000"); };
     Q_TabelaPreco.AfterOpen = [this](TDataSet*) {
-        FormataCampos(Q_TabelaPreco, {"CAPACIDADE_CARGA", "CAPACIDADE_KG"}, ",0.000");
-        FormataCampos(Q_TabelaPreco, {"VALOR", "BONUS_KM", "BONUS_PESO", "VALOR_TOTAL_FRETE", "DISTANCIA_KM_VIAGEM", "VALOR_KM"}, "##,###,##0.00");
+        FormataCamposFrete(Q_TabelaPreco, {"CAPACIDADE_CARGA", "CAPACIDADE_KG"}, ",0.000");
+        FormataCamposFrete(Q_TabelaPreco, {"VALOR", "BONUS_KM", "BONUS_PESO", "VALOR_TOTAL_FRETE", "DISTANCIA_KM_VIAGEM", "VALOR_KM"}, "##,###,##0.00");
     };
 }
 
