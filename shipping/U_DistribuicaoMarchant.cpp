@@ -78,9 +78,10 @@ const char* const kSqlDistribuicaoNumero =
     " WHERE D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
     "   AND D.ID_DISTRIBUICAO_MARCHANT = :ID_DISTRIBUICAO_MARCHANT";
 
-// The clients of the order's agent that are not blocked (their entity's code is what is keyed).
+// The clients of the order's agent that are not blocked (their entity's code is what is
+// keyed), once each however many times the agent is linked to them.
 const char* const kSqlClientesAgente =
-    "SELECT E.CODIGO_ENTIDADE \"Código\", C.NOME_FANTAZIA \"Fantasia\", C.RAZAO_SOCIAL \"Razão Social\", C.CGC \"CNPJ\"\n"
+    "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", C.NOME_FANTAZIA \"Fantasia\", C.RAZAO_SOCIAL \"Razão Social\", C.CGC \"CNPJ\"\n"
     "  FROM NORVA_FIN.CLIENTE C\n"
     "  JOIN NORVA_FIN.CLIENTE_REPRESENTANTE CR ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
     "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE\n"
@@ -528,7 +529,8 @@ void TF_DistribuicaoMarchant::Edit_ClienteExit(TObject*)
 
 void TF_DistribuicaoMarchant::b_clienteClick(TObject*)
 {
-    const Variant escolhido = Pesquisa(QString::fromUtf8(kSqlClientesAgente) + SqlClienteNaoBloqueado(QStringLiteral("C.CODIGO_CLIENTE")),
+    const Variant escolhido = Pesquisa(QString::fromUtf8(kSqlClientesAgente) + SqlClienteNaoBloqueado(QStringLiteral("C.CODIGO_CLIENTE"))
+                                           + QStringLiteral("\n ORDER BY 2"),
                                        {{"CODIGO_REPRESENTANTE", Q_Pedido.FieldValues(QStringLiteral("CODIGO_REPRESENTANTE"))}});
     if (escolhido.IsNullOrEmpty()) return;
     Edit_Cliente->Text(escolhido.ToString());

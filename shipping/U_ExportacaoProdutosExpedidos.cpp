@@ -612,16 +612,11 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridDBTableView* de, Tcx
         ReabreConsulta(f, Texto(kSqlPedidoFaturado), {{"SEQUENCIAL_PEDIDO_ORIGEM", Variant(pedidoDe)}});
         if (!f.IsEmpty()) MensagemEAborta(QStringLiteral("Não é permitido exportar caixas de Pedidos já Faturados!"), mtError);
     }
-    // The boxes to move, read before the grid changes under them. An undo takes back only
-    // the boxes recorded as moved from the order they go back to.
+    // The boxes to move, read before the grid changes under them. An undo takes back every
+    // box of the destination, whatever its origin: a cancellation goes on only once the
+    // order it cancels holds nothing more.
     std::vector<double> lotes;
-    for (int i = 0; i < de->Controller.SelectedRecordCount(); ++i) {
-        const double lote = de->Controller.SelectedRecords(i)->Values(6).ToDouble();
-        if (vDesfazerTransferenciaPedido && !(origem.Locate(QStringLiteral("ID_ITEM_PEDIDO_LOTE"), Variant(lote))
-                                             && MovidaDe(NumeroCampo(origem, QStringLiteral("NUMERO_CAIXA")), pedidoPara, pedidoDe)))
-            continue;
-        lotes.push_back(lote);
-    }
+    for (int i = 0; i < de->Controller.SelectedRecordCount(); ++i) lotes.push_back(de->Controller.SelectedRecords(i)->Values(6).ToDouble());
 
     origem.DisableControls();
     struct Reabre {
@@ -709,17 +704,6 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridDBTableView* de, Tcx
         tx.Rollback();
         throw Exception(e.Message());
     }
-}
-
-bool TF_ExportacaoProdutosExpedidos::MovidaDe(double numeroCaixa, double pedidoOrigem, double pedidoDestino)
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    ReabreConsulta(q, Texto(kSqlControleEtiqueta), {{"numero_caixa", Variant(numeroCaixa)}});
-    for (q.First(); !q.Eof(); q.Next())
-        if (NumeroCampo(q, QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")) == pedidoOrigem
-            && NumeroCampo(q, QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")) == pedidoDestino)
-            return true;
-    return false;
 }
 
 void TF_ExportacaoProdutosExpedidos::RemoveControleEtiqueta(double numeroCaixa, double pedidoDe, double pedidoPara)

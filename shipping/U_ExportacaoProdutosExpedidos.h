@@ -89,8 +89,6 @@ public:
                          const QString& linkDe, const QString& linkPara, bool todos);
     // Records a moved box, or forgets it when it goes back between the same two orders.
     void RemoveControleEtiqueta(double numeroCaixa, double pedidoDe, double pedidoPara);
-    // Whether the label control records the box as moved from one order to the other.
-    static bool MovidaDe(double numeroCaixa, double pedidoOrigem, double pedidoDestino);
 
     // A statement of the local database read on the master database instead: every
     // table and routine of the suite's schemas gets the MASTER link.

@@ -161,11 +161,42 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
         .Bind(QStringLiteral("txtCreditoTotal"), txtCreditoTotal)
         .Bind(QStringLiteral("txtDisponivel"), txtDisponivel)
         .Bind(QStringLiteral("txtLimitePedido"), txtLimitePedido)
+        .Bind(QStringLiteral("grdCertificado"), grdCertificado)
         .Bind(QStringLiteral("viewCertificado"), viewCertificado)
         .Bind(QStringLiteral("btn_Adiciona"), btn_Adiciona)
         .Bind(QStringLiteral("btn_excluir"), btn_excluir)
         .Bind(QStringLiteral("DBEdit101"), DBEdit101)
         .Bind(QStringLiteral("lblValorFreteTabela"), lblValorFreteTabela)
+        .Bind(QStringLiteral("gbDadosFrete"), gbDadosFrete)
+        .Bind(QStringLiteral("txtDistanciaKm"), txtDistanciaKm)
+        .Bind(QStringLiteral("txtTotalFrete"), txtTotalFrete)
+        .Bind(QStringLiteral("txtPesoBrutoRomaneio"), txtPesoBrutoRomaneio)
+        .Bind(QStringLiteral("txtPesoLiquidoRomaneio"), txtPesoLiquidoRomaneio)
+        .Bind(QStringLiteral("txtPesoBalancao"), txtPesoBalancao)
+        .Bind(QStringLiteral("chkPagarEntrega"), chkPagarEntrega)
+        .Bind(QStringLiteral("edtValorDescarga"), edtValorDescarga)
+        .Bind(QStringLiteral("edtValorPedagio"), edtValorPedagio)
+        .Bind(QStringLiteral("edtValorSeguro"), edtValorSeguro)
+        .Bind(QStringLiteral("gbTabelaFrete"), gbTabelaFrete)
+        .Bind(QStringLiteral("txtDescricaoTabela"), txtDescricaoTabela)
+        .Bind(QStringLiteral("txtDescricaoFrota"), txtDescricaoFrota)
+        .Bind(QStringLiteral("txtDescricaoTipoValor"), txtDescricaoTipoValor)
+        .Bind(QStringLiteral("txtValorTabela"), txtValorTabela)
+        .Bind(QStringLiteral("lblFatorTabela"), lblFatorTabela)
+        .Bind(QStringLiteral("txtCapacidadeTabela"), txtCapacidadeTabela)
+        .Bind(QStringLiteral("lblFaixa"), lblFaixa)
+        .Bind(QStringLiteral("txtDistanciaKmViagem"), txtDistanciaKmViagem)
+        .Bind(QStringLiteral("lblFaixaKm"), lblFaixaKm)
+        .Bind(QStringLiteral("lblFaixaRS"), lblFaixaRS)
+        .Bind(QStringLiteral("txtValorKm"), txtValorKm)
+        .Bind(QStringLiteral("lblFaixaPorKm"), lblFaixaPorKm)
+        .Bind(QStringLiteral("pnlBonusTabela"), pnlBonusTabela)
+        .Bind(QStringLiteral("txtValorFechado"), txtValorFechado)
+        .Bind(QStringLiteral("txtBonusKm"), txtBonusKm)
+        .Bind(QStringLiteral("txtBonusPeso"), txtBonusPeso)
+        .Bind(QStringLiteral("txtTotalFreteTabela"), txtTotalFreteTabela)
+        .Bind(QStringLiteral("txtLabelPesoAcima"), txtLabelPesoAcima)
+        .Bind(QStringLiteral("grdPedidoFrete"), grdPedidoFrete)
         .Bind(QStringLiteral("viewPedidoFrete"), viewPedidoFrete)
         .Bind(QStringLiteral("viewPedidoFreteALIQUOTA"), viewPedidoFreteALIQUOTA)
         .Bind(QStringLiteral("viewPedidoFreteBASE"), viewPedidoFreteBASE)
@@ -226,6 +257,10 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
     F_Faturamento_Detalhe_Romaneio = this;
     DoCreate();
 }
+
+bool& TF_Faturamento_Detalhe_Romaneio::vModoFrete() const { return Faturamento->frete; }
+bool& TF_Faturamento_Detalhe_Romaneio::vGravandoRomaneio() const { return Faturamento->grava_romaneio; }
+bool& TF_Faturamento_Detalhe_Romaneio::vAlterandoFrete() const { return Faturamento->GravandoFreteRomaneio; }
 
 TF_Faturamento_Detalhe_Romaneio::~TF_Faturamento_Detalhe_Romaneio()
 {
@@ -344,6 +379,11 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
     AjustaAlturaJanela();
     if (TabTransporte->TabVisible()) {
         if (!Q_TipoCarga.Active()) AbreDetalheRomaneio(Q_TipoCarga, {"SELECT * FROM NORVA_FIS.V_TIPO_CARGA"});
+        // A predominant product saved with the list shows its NCM and GTIN at once.
+        if (const QString produto = TextoRomaneio("CODIGO_PRODUTO").trimmed(); !produto.isEmpty()) {
+            lblNCM->Caption(BuscaNCMProduto(produto));
+            lblGTIN->Caption(BuscaGTINProduto(produto, CampoNumeroDetalhe(Faturamento->Q_Empresa, "CODIGO_EMPRESA")));
+        }
         PreencheDadosTransporte();
         PageControl1->ActivePage(TabTransporte);
     }
@@ -361,7 +401,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
     if (DBEdit2->CanFocus()) ActiveControl(DBEdit2);
 
     // 7 (freight mode): the freight page once the header is settled.
-    if (Faturamento->frete) AbreFrete();
+    if (vModoFrete()) AbreFrete();
     // 21. Closing only before billing; the seal lock; the pallet button.
     btnEncerrar->Enabled(Romaneio().FindField(QStringLiteral("DATA_FATURAMENTO")) == nullptr ||
                          Romaneio().FieldByName(QStringLiteral("DATA_FATURAMENTO")).IsNull());
@@ -419,6 +459,7 @@ void TF_Faturamento_Detalhe_Romaneio::RetiraMascarasPlacas()
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraMascarasExportacao()
 {
     v_pedido_exportacao = false;
+    vClienteEstrangeiro = false;
     if (ParametroEditor("CODIGO_PAIS") != 55) {
         RetiraMascarasPlacas();
         v_pedido_exportacao = true;
@@ -438,6 +479,7 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraMascarasExportacao()
         if (CampoTextoDetalhe(Q_Cliente, "TIPO_ENTIDADE") == QLatin1String("E")) {
             RetiraMascarasPlacas();
             v_pedido_exportacao = true;
+            vClienteEstrangeiro = true;
         }
     }
     const QString mascaraContainer = CampoTextoDetalhe(Q_ParametrosExportacao, "MASCARA_NUMERO_CONTAINER");
@@ -477,7 +519,7 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraPesagem()
 
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraModo()
 {
-    const bool modoFrete = Faturamento->frete;
+    const bool modoFrete = vModoFrete();
     btnImportarPesos->Visible(!modoFrete);
     cbImportarPesos->Visible(!modoFrete);
     Panel2->Visible(!modoFrete);
@@ -515,7 +557,7 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraContainer()
 
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraCertificadosESelo()
 {
-    const bool csn = ParametroEditor("UTILIZA_CONTROLE_CSN") == 1 && !Faturamento->frete;
+    const bool csn = ParametroEditor("UTILIZA_CONTROLE_CSN") == 1 && !vModoFrete();
     TabCertificado->TabVisible(csn);
     DBEditCarregamento->Visible(csn);
     lblCarregamento->Visible(csn);
@@ -623,7 +665,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender)
         }
     }
     // 3. The billing screen's post rules judge this save.
-    Faturamento->grava_romaneio = true;
+    vGravandoRomaneio() = true;
     // 4. A certificate without a number goes; a pending one is written.
     if (Q_Certificado.Active() && (Q_Certificado.State() == dsEdit || Q_Certificado.State() == dsInsert)) {
         if (TextoCampo(Q_Certificado, QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).trimmed().isEmpty()) Q_Certificado.Cancel();
@@ -733,6 +775,8 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*)
         if (!Q_TipoCarga.Active()) AbreDetalheRomaneio(Q_TipoCarga, {"SELECT * FROM NORVA_FIS.V_TIPO_CARGA"});
         PreencheDadosTransporte();
     }
+    // Another carrier is another freight-sale table: its values replace the row's.
+    AtualizaValoresTela();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::edtPedidoCTeExit(TObject*)
@@ -760,8 +804,15 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TObject*)
 {
     if (DBEdit7->Text().trimmed().isEmpty()) {
         if (!TextoRomaneio("VEICULO_DESCRICAO").isEmpty()) GravaCampo("VEICULO_DESCRICAO", Variant(Null));
-        return;
+    } else {
+        VeiculoInformado();
     }
+    // The fleet type decides the table's price: the freight values follow the vehicle.
+    AtualizaValoresTela();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::VeiculoInformado()
+{
     const double veiculo = NumeroRomaneio("CODIGO_VEICULO");
     if (veiculo != vCodigoVeiculoOld) {
         TQuery q(QStringLiteral("Data_Base"));
@@ -776,6 +827,9 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TObject*)
         vCodigoVeiculoOld = veiculo;
         GravaCampo("VEICULO_DESCRICAO", Variant(CampoTextoDetalhe(q, "DESCRICAO")));
         GravaCampo("CAPACIDADE_CARGA", q.FieldByName(QStringLiteral("CAPACIDADE_CARGA")).Value());
+        MostraCapacidadeFrete(CampoNumeroDetalhe(q, "CAPACIDADE_CARGA"));
+        // The freight by hand is spread over the new truck's capacity at once.
+        DBEdit101Exit(DBEdit101);
         if (DBEdit8->CanFocus()) ActiveControl(DBEdit8);
     }
     // The vehicle's usual crew, only when none was keyed yet.
@@ -851,6 +905,8 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit15Exit(TObject*)
                         {{"CODIGO_SETOR_ENTREGA", Variant(NumeroRomaneio("CODIGO_SETOR_ENTREGA"))}});
     GravaCampo("ID_SETOR_ENTREGA", q.IsEmpty() ? Variant(Null) : q.FieldByName(QStringLiteral("ID_SETOR_ENTREGA")).Value());
     GravaCampo("DESCRICAO_SETOR_ENTREGA", q.IsEmpty() ? Variant(Null) : q.FieldByName(QStringLiteral("DESCRICAO")).Value());
+    // The table's item is chosen by the sector.
+    AtualizaValoresTela();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(TObject*)
@@ -1033,15 +1089,15 @@ void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(TObject*)
         Abort();
     }
 
-    Faturamento->GravandoFreteRomaneio = true;
+    vAlterandoFrete() = true;
     try {
         auto editor = std::make_unique<TF_Faturamento_Detalhe_Romaneio_Frete>(nullptr, Faturamento);
         editor->AlteraRegistro(romaneio);
     } catch (...) {
-        Faturamento->GravandoFreteRomaneio = false;
+        vAlterandoFrete() = false;
         if (romaneio.Active() && romaneio.State() == dsBrowse) romaneio.Edit();
         throw;
     }
-    Faturamento->GravandoFreteRomaneio = false;
+    vAlterandoFrete() = false;
     if (romaneio.Active() && romaneio.State() == dsBrowse) romaneio.Edit();
 }

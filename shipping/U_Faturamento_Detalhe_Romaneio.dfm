@@ -1352,6 +1352,300 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
           Hint = 'Alterar o valor do frete do romaneio'
         end
       end
+      object gbTabelaFrete: TGroupBox
+        Left = 8
+        Top = 110
+        Width = 620
+        Height = 165
+        Caption = 'Tabela Frete'
+        object txtDescricaoTabela: TDBText
+          Left = 12
+          Top = 20
+          Width = 300
+          Height = 16
+          DataField = 'DESCRICAO_TABELA'
+        end
+        object txtDescricaoFrota: TDBText
+          Left = 320
+          Top = 20
+          Width = 290
+          Height = 16
+          DataField = 'DESCRICAO_FROTA'
+        end
+        object txtDescricaoTipoValor: TDBText
+          Left = 12
+          Top = 42
+          Width = 150
+          Height = 16
+          DataField = 'DESCRICAO_TIPO_VALOR'
+        end
+        object txtValorTabela: TDBText
+          Left = 170
+          Top = 42
+          Width = 120
+          Height = 16
+          DataField = 'VALOR'
+        end
+        object lblFatorTabela: TLabel
+          Left = 300
+          Top = 42
+          Width = 310
+          Height = 16
+          Caption = '- Fator:'
+        end
+        object lblCapacidadeTabela: TLabel
+          Left = 12
+          Top = 64
+          Width = 150
+          Height = 16
+          Caption = 'Capacidade'
+        end
+        object txtCapacidadeTabela: TLabel
+          Left = 170
+          Top = 64
+          Width = 120
+          Height = 16
+          Caption = '0,000'
+        end
+        object lblFaixa: TLabel
+          Left = 12
+          Top = 86
+          Width = 50
+          Height = 16
+          Caption = 'Faixa:'
+        end
+        object txtDistanciaKmViagem: TDBText
+          Left = 64
+          Top = 86
+          Width = 80
+          Height = 16
+          DataField = 'DISTANCIA_KM_VIAGEM'
+        end
+        object lblFaixaKm: TLabel
+          Left = 148
+          Top = 86
+          Width = 30
+          Height = 16
+          Caption = 'Km'
+        end
+        object lblFaixaRS: TLabel
+          Left = 184
+          Top = 86
+          Width = 24
+          Height = 16
+          Caption = 'R$'
+        end
+        object txtValorKm: TDBText
+          Left = 210
+          Top = 86
+          Width = 80
+          Height = 16
+          DataField = 'VALOR_KM'
+        end
+        object lblFaixaPorKm: TLabel
+          Left = 294
+          Top = 86
+          Width = 60
+          Height = 16
+          Caption = 'por Km'
+        end
+        object pnlBonusTabela: TPanel
+          Left = 8
+          Top = 106
+          Width = 604
+          Height = 54
+          object lblValorFechado: TLabel
+            Left = 4
+            Top = 2
+            Width = 110
+            Height = 16
+            Caption = 'Valor Fechado'
+          end
+          object lblBonusKm: TLabel
+            Left = 120
+            Top = 2
+            Width = 110
+            Height = 16
+            Caption = 'Bônus KM'
+          end
+          object lblBonusPeso: TLabel
+            Left = 236
+            Top = 2
+            Width = 110
+            Height = 16
+            Caption = 'Bônus Peso'
+          end
+          object lblTotalFreteTabela: TLabel
+            Left = 352
+            Top = 2
+            Width = 110
+            Height = 16
+            Caption = 'Total Frete'
+          end
+          object txtValorFechado: TDBText
+            Left = 4
+            Top = 20
+            Width = 110
+            Height = 16
+            DataField = 'VALOR'
+          end
+          object txtBonusKm: TDBText
+            Left = 120
+            Top = 20
+            Width = 110
+            Height = 16
+            DataField = 'BONUS_KM'
+          end
+          object txtBonusPeso: TDBText
+            Left = 236
+            Top = 20
+            Width = 110
+            Height = 16
+            DataField = 'BONUS_PESO'
+          end
+          object txtTotalFreteTabela: TDBText
+            Left = 352
+            Top = 20
+            Width = 110
+            Height = 16
+            DataField = 'VALOR_TOTAL_FRETE'
+          end
+          object txtLabelPesoAcima: TDBText
+            Left = 4
+            Top = 36
+            Width = 500
+            Height = 16
+            DataField = 'LABEL_PESO_ACIMA'
+          end
+        end
+      end
+      object gbDadosFrete: TGroupBox
+        Left = 636
+        Top = 8
+        Width = 380
+        Height = 270
+        Caption = 'Romaneio'
+        object lblDistanciaKm: TLabel
+          Left = 12
+          Top = 20
+          Width = 160
+          Height = 16
+          Caption = 'Distância Km'
+        end
+        object txtDistanciaKm: TDBText
+          Left = 180
+          Top = 20
+          Width = 180
+          Height = 16
+          DataField = 'DISTANCIA_KM'
+        end
+        object lblTotalFrete: TLabel
+          Left = 12
+          Top = 40
+          Width = 160
+          Height = 16
+          Caption = 'Total Frete'
+        end
+        object txtTotalFrete: TDBText
+          Left = 180
+          Top = 40
+          Width = 180
+          Height = 16
+          DataField = 'VALOR_FRETE'
+        end
+        object lblPesoBrutoRomaneio: TLabel
+          Left = 12
+          Top = 60
+          Width = 160
+          Height = 16
+          Caption = 'Peso Bruto Romaneio'
+        end
+        object txtPesoBrutoRomaneio: TDBText
+          Left = 180
+          Top = 60
+          Width = 180
+          Height = 16
+          DataField = 'PESO_BRUTO'
+        end
+        object lblPesoLiquidoRomaneio: TLabel
+          Left = 12
+          Top = 80
+          Width = 160
+          Height = 16
+          Caption = 'Peso Liquido Romaneio'
+        end
+        object txtPesoLiquidoRomaneio: TDBText
+          Left = 180
+          Top = 80
+          Width = 180
+          Height = 16
+          DataField = 'PESO_LIQUIDO'
+        end
+        object lblPesoBalancao: TLabel
+          Left = 12
+          Top = 100
+          Width = 160
+          Height = 16
+          Caption = 'Peso Balanção'
+        end
+        object txtPesoBalancao: TDBText
+          Left = 180
+          Top = 100
+          Width = 180
+          Height = 16
+          DataField = 'PESO_LIQUIDO'
+        end
+        object chkPagarEntrega: TDBCheckBox
+          Left = 12
+          Top = 124
+          Width = 300
+          Height = 17
+          Caption = 'Pagar Taxa No. Entregas'
+          DataField = 'PAGAR_ENTREGA'
+        end
+        object lblValorDescarga: TLabel
+          Left = 12
+          Top = 150
+          Width = 160
+          Height = 16
+          Caption = 'Valor Descarga'
+        end
+        object edtValorDescarga: TDBEdit
+          Left = 180
+          Top = 148
+          Width = 110
+          Height = 21
+          DataField = 'VALOR_DESCARGA'
+        end
+        object lblValorPedagio: TLabel
+          Left = 12
+          Top = 176
+          Width = 160
+          Height = 16
+          Caption = 'Valor Pedágio'
+        end
+        object edtValorPedagio: TDBEdit
+          Left = 180
+          Top = 174
+          Width = 110
+          Height = 21
+          DataField = 'VALOR_PEDAGIO'
+        end
+        object lblValorSeguro: TLabel
+          Left = 12
+          Top = 202
+          Width = 160
+          Height = 16
+          Caption = 'Valor Seguro'
+        end
+        object edtValorSeguro: TDBEdit
+          Left = 180
+          Top = 200
+          Width = 110
+          Height = 21
+          DataField = 'VALOR_SEGURO'
+        end
+      end
     end
   end
 end

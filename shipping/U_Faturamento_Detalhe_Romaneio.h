@@ -18,6 +18,7 @@
 
 struct ContextoRomaneio;
 class TCheckBox;
+class TDBCheckBox;
 class TDBComboBox;
 class TDBEdit;
 class TDBLookupComboBox;
@@ -30,6 +31,7 @@ class TPanel;
 class TSpeedButton;
 class TTabSheet;
 class TcxButton;
+class TcxGrid;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
 class TDBGrid;
@@ -43,6 +45,11 @@ public:
     ~TF_Faturamento_Detalhe_Romaneio() override;
 
     ContextoRomaneio* Faturamento = nullptr;
+    // The billing screen's flags as the editor knows them: freight mode, a save of the list
+    // under way, the freight value dialog open.
+    bool& vModoFrete() const;
+    bool& vGravandoRomaneio() const;
+    bool& vAlterandoFrete() const;
 
     // Tool bar.
     TSpeedButton* btnImportarPesos = nullptr;   // "Importar Pesos"
@@ -155,6 +162,7 @@ public:
     int vCodigoModalidadeFrete = 0;
     double vCodigoVeiculoOld = 0;
     bool v_pedido_exportacao = false;
+    bool vClienteEstrangeiro = false;  // some order of the list is of a foreign client
     QString vRamoAtividade;
     QString vMetodoExpedicao;
     Variant vUtilizaReplicacaoDados;
@@ -189,6 +197,7 @@ public:
     void DBEdit2Exit(TObject* Sender);
     void edtPedidoCTeExit(TObject* Sender);
     void DBEdit7Exit(TObject* Sender);
+    void VeiculoInformado();
     void DBEdit8Exit(TObject* Sender);
     void DBEdit9Exit(TObject* Sender);
     void DBE_Entregador2Exit(TObject* Sender);
@@ -289,6 +298,7 @@ public:
     void CalculaPesoBrutoItem();
     static double Arredonda(double valor);
     void btn_AdicionaClick(TObject* Sender);
+    void DBGrid2ColExit(TObject* Sender);
     void btn_excluirClick(TObject* Sender);
     void Q_CertificadoAfterInsert(TDataSet* DataSet);
     void Q_CertificadoBeforePost(TDataSet* DataSet);
@@ -331,6 +341,39 @@ public:
          vPermiteAlterarDespAdic = false;
     TDBEdit* DBEdit101 = nullptr;                       // VALOR_FRETE_TABELA (the rate)
     TLabel* lblValorFreteTabela = nullptr;              // the rate's label (LABEL_FRETE)
+    // The list's distance, freight, weights, delivery fee and extra costs ("Romaneio").
+    TGroupBox* gbDadosFrete = nullptr;
+    TDBText* txtDistanciaKm = nullptr;                  // "Distância Km" (Q_Distancia_km)
+    TDBText* txtTotalFrete = nullptr;                   // "Total Frete" (Q_ValorFrete)
+    TDBText* txtPesoBrutoRomaneio = nullptr;            // "Peso Bruto Romaneio" (Q_PesoBruto)
+    TDBText* txtPesoLiquidoRomaneio = nullptr;          // "Peso Liquido Romaneio" (Q_PesoBruto)
+    TDBText* txtPesoBalancao = nullptr;                 // "Peso Balanção" (Q_Pesagem)
+    TDBCheckBox* chkPagarEntrega = nullptr;             // PAGAR_ENTREGA
+    TDBEdit* edtValorDescarga = nullptr;                // VALOR_DESCARGA
+    TDBEdit* edtValorPedagio = nullptr;                 // VALOR_PEDAGIO
+    TDBEdit* edtValorSeguro = nullptr;                  // VALOR_SEGURO
+    // "Tabela Frete": the freight table that applies (Q_TabelaPreco).
+    TGroupBox* gbTabelaFrete = nullptr;
+    TDBText* txtDescricaoTabela = nullptr;
+    TDBText* txtDescricaoFrota = nullptr;
+    TDBText* txtDescricaoTipoValor = nullptr;
+    TDBText* txtValorTabela = nullptr;
+    TLabel* lblFatorTabela = nullptr;                   // "- Fator:" of a table by km
+    TLabel* txtCapacidadeTabela = nullptr;              // the vehicle's, else the fleet type's
+    TLabel* lblFaixa = nullptr;
+    TDBText* txtDistanciaKmViagem = nullptr;
+    TLabel* lblFaixaKm = nullptr;
+    TLabel* lblFaixaRS = nullptr;
+    TDBText* txtValorKm = nullptr;
+    TLabel* lblFaixaPorKm = nullptr;
+    TPanel* pnlBonusTabela = nullptr;                   // closed value with its bonuses
+    TDBText* txtValorFechado = nullptr;
+    TDBText* txtBonusKm = nullptr;
+    TDBText* txtBonusPeso = nullptr;
+    TDBText* txtTotalFreteTabela = nullptr;
+    TDBText* txtLabelPesoAcima = nullptr;
+    TcxGrid* grdPedidoFrete = nullptr;
+    TcxGrid* grdCertificado = nullptr;
     TcxGridDBTableView* viewPedidoFrete = nullptr;      // manual "Fretes por Pedido"
     TcxGridDBColumn* viewPedidoFreteALIQUOTA = nullptr;
     TcxGridDBColumn* viewPedidoFreteBASE = nullptr;
@@ -356,6 +399,7 @@ public:
     TQuery Q_ValoresTelaAutomatico{QStringLiteral("Data_Base")};
     TQuery Q_VerificaTipoTabelaFrete{QStringLiteral("Data_Base")};
     TQuery Q_TabelaPreco{QStringLiteral("Data_Base")};
+    TDataSource DS_TabelaPreco, DS_Distancia_km, DS_ValorFrete, DS_PesoBruto, DS_PesagemFrete;
 
     void AbreFrete();
     void RecalculaFretePedidos();
@@ -365,6 +409,18 @@ public:
     void b_CalcularFreteClick(TObject* Sender);
     void b_FecharFreteClick(TObject* Sender);
     void DBEdit101Exit(TObject* Sender);
+    void pgc_dados_geraisChange(TObject* Sender);
+    void cxGrid1Enter(TObject* Sender);
+    void cxGrid1Exit(TObject* Sender);
+    void Q_TabelaPrecoBeforeOpen(TDataSet* DataSet);
+    void Q_Distancia_kmBeforeOpen(TDataSet* DataSet);
+    void Q_ValorFreteBeforeOpen(TDataSet* DataSet);
+    void Qr_TipoTabelaFreteBeforeOpen(TDataSet* DataSet);
+    // Reopens the weights and the table and arranges the box by the table's kind of value.
+    void AbreTabelaFrete(bool paginaFrete);
+    void MostraCapacidadeFrete(double capacidade);
+    // The rate, unloading, toll and insurance edits, read-only or writable.
+    void ValoresFreteEditaveis(bool editaveis);
     void Q_PedidoFreteAfterOpen(TDataSet* DataSet);
     void Q_PedidoFreteBeforePost(TDataSet* DataSet);
     void Q_PedidoFreteAfterPost(TDataSet* DataSet);

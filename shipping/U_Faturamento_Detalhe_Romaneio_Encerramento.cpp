@@ -28,7 +28,7 @@ void PoeEmEdicaoEncerramento(TDataSet& d)
 
 void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*)
 {
-    Faturamento->grava_romaneio = true;
+    vGravandoRomaneio() = true;
     const bool reabrir = btnEncerrar->Caption() == QLatin1String("&Reabrir Romaneio");
     // The lock follows the seal whatever happened below (also after No or a refusal): the
     // seal the list holds, so that a seal typed for a refused closing does not show the
@@ -94,12 +94,12 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*)
     // 4. The freight mode as the list now stands.
     vCodigoModalidadeFrete = static_cast<int>(NumeroRomaneio("CODIGO_MODALIDADE_FRETE"));
     const bool parametros = Faturamento->Q_Parametros.Active();
-    Faturamento->frete = parametros && Faturamento->ParametroNumero(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1 &&
+    vModoFrete() = parametros && Faturamento->ParametroNumero(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1 &&
                          (vCodigoModalidadeFrete == 0 ||
                           (vCodigoModalidadeFrete == 3 && Faturamento->cobrarFreteCliente(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))));
     HabilitaBotoesFrete();
     // 5. A freight to be closed must be closed first.
-    if (Faturamento->grava_romaneio && Faturamento->frete && TextoRomaneio("DATA_FECHAMENTO_FRETE").trimmed().isEmpty())
+    if (vGravandoRomaneio() && vModoFrete() && TextoRomaneio("DATA_FECHAMENTO_FRETE").trimmed().isEmpty())
         MensagemEAborta(QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"), mtWarning);
     // 6. Every item is checked before anything is written.
     if (itens.Active() && EmEdicaoEncerramento(itens)) itens.Post();

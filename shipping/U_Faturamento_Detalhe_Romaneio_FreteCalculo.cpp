@@ -18,8 +18,17 @@
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Regras.h"
 
 namespace {
-// The gross weight of an item: the one keyed or derived, else what is billed.
-#define NF_PESO_BRUTO_ITEM_FRETE "NVL(IP.QUANTIDADE_PESO_BRUTO, NVL(IP.QUANTIDADE_FATURAR, 0))"
+// The gross weight of an item: the one keyed or derived, else what is billed plus, per
+// unit billed, the packing (individual packaging x packages, the packaging's weight) and
+// the production tare; bone-in meat ('CCO') goes without tare.
+#define NF_PESO_BRUTO_ITEM_FRETE                                                                                          \
+    "NVL(IP.QUANTIDADE_PESO_BRUTO, NVL(IP.QUANTIDADE_FATURAR, 0)\n"                                                      \
+    "    + NVL((SELECT CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 0\n"                                                 \
+    "                       ELSE (NVL(PR.EMBALAGEM_INDIVIDUAL, 0) * NVL(PR.QUANTIDADE_EMBALAGEM, 0)\n"                   \
+    "                             + NVL((SELECT MAX(E.PESO) FROM NORVA_VEN.EMBALAGEM E\n"                                \
+    "                                     WHERE E.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO), 0)\n"                     \
+    "                             + NVL(PR.TARA_PRODUCAO, 0)) * NVL(IP.QUANTIDADE_FATURAR, 0) END\n"                     \
+    "             FROM NORVA_VEN.PRODUTO PR WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO), 0))"
 
 // One row per order of the list: identification, rate, extra cost, weights, the five
 // retention columns, whether it leaves the company's state, and its freight share.
@@ -122,6 +131,69 @@ const char* const kSqlValoresTelaAutomaticoRomaneio =
     "       I.VALOR_PEDAGIO, I.VALOR_SEGURO, I.VALOR_DESPESAS_ADICIONAIS, I.VALOR_DESCARGA_TONELADA, I.PERMITE_ALTERAR_PEDAGIO,\n"
     "       I.PERMITE_ALTERAR_SEGURO, I.PERMITE_ALTERAR_DESCARGA, I.PERMITE_ALTERAR_DESP_ADICIO, I.DESCONSIDERAR_CAPACIDADE\n" NF_ITEM_TABELA_FRETE;
 const char* const kSqlVerificaTipoTabelaFreteRomaneio = "SELECT I.TIPO_VALOR\n" NF_ITEM_TABELA_FRETE;
+// The freight table that applies to the list, for the box "Tabela Frete": the carrier's
+// fleet prices (a weight band's highest value for 'K') with the km and weight bonuses of a
+// closed price, and, for tables calculated by distance, the km band holding the trip.
+#define NF_SETOR_TABELA_FRETE(coluna) "           AND (" coluna " = R.ID_SETOR_ENTREGA OR " coluna " IS NULL)\n"
+#define NF_BONUS_KM_TABELA_FRETE                                                                                                \
+    "CASE WHEN NVL(X.FAIXA_KM_INICIAL, 0) < :DISTANCIA_KM THEN NVL(X.VALOR_BONUS_KM, 0) * (:DISTANCIA_KM - NVL(X.FAIXA_KM_INICIAL, 0))" \
+    " ELSE 0 END"
+#define NF_BONUS_PESO_TABELA_FRETE                                                                      \
+    "CASE WHEN NVL(X.PESO_MAXIMO, 0) > 0 AND X.PESO_MAXIMO < X.PESO_BRUTO_ROMANEIO"                     \
+    " THEN NVL(X.VALOR_BONUS_KM_PESO, 0) * (:DISTANCIA_KM - NVL(X.FAIXA_KM_INICIAL, 0)) ELSE 0 END"
+const char* const kSqlTabelaPrecoRomaneio =
+    "SELECT X.*,\n"
+    "       DECODE(X.TIPO_VALOR, 'F', 'Valor Fechado', 'FB', 'Valor Fechado', 'P', 'Peso', 'C', 'Combinado', 'K', 'Faixa Kg',\n"
+    "              'M', 'Faixa Km', 'V', 'Tarifa') DESCRICAO_TIPO_VALOR,\n"
+    "       " NF_BONUS_KM_TABELA_FRETE " BONUS_KM,\n"
+    "       " NF_BONUS_PESO_TABELA_FRETE " BONUS_PESO,\n"
+    "       NVL(X.VALOR, 0) + " NF_BONUS_KM_TABELA_FRETE " + " NF_BONUS_PESO_TABELA_FRETE " VALOR_TOTAL_FRETE,\n"
+    "       '(Acima Peso Combinado ' || TRIM(TO_CHAR(X.PESO_MAXIMO, '999G999G999D999', 'NLS_NUMERIC_CHARACTERS='',.''')) || ' Kg)'\n"
+    "         LABEL_PESO_ACIMA\n"
+    "  FROM (SELECT CF.ID_CALCULO_FRETE || ' - ' || CF.DESCRICAO DESCRICAO_TABELA, TF.DESCRICAO DESCRICAO_FROTA, I.TIPO_VALOR,\n"
+    "               V.CAPACIDADE_CARGA, TF.CAPACIDADE_KG,\n"
+    "               CASE WHEN I.TIPO_VALOR = 'K'\n"
+    "                    THEN (SELECT MAX(KG.VALOR) FROM NORVA_VEN.PRECO_FRETE_FAIXA_KG KG\n"
+    "                           WHERE KG.ID_PRECO_FRETE_DESTINO_ITEM = I.ID_PRECO_FRETE_DESTINO_ITEM AND KG.ID_TIPO_FROTA = F.ID_TIPO_FROTA\n"
+    "                             AND (SELECT NVL(SUM(IP.QUANTIDADE_PESO), 0) FROM NORVA_VEN.ITEM_PEDIDO IP\n"
+    "                                    JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+    "                                   WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) BETWEEN KG.PESO_INICIAL AND KG.PESO_FINAL)\n"
+    "                    ELSE F.VALOR END VALOR,\n"
+    "               I.FATOR, I.TIPO, FK.VALOR_BONUS_KM, FK.VALOR_BONUS_KM_PESO, FK.FAIXA_KM_INICIAL, FK.PESO_MAXIMO,\n"
+    "               CAST(NULL AS NUMBER) VALOR_TARIFA, CAST(NULL AS NUMBER) DISTANCIA_KM_VIAGEM, CAST(NULL AS NUMBER) VALOR_KM,\n"
+    "               (SELECT NVL(SUM(" NF_PESO_BRUTO_ITEM_FRETE "), 0) FROM NORVA_VEN.ITEM_PEDIDO IP\n"
+    "                  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+    "                 WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) PESO_BRUTO_ROMANEIO\n"
+    "          FROM NORVA_VEN.ROMANEIO R\n"
+    "          JOIN NORVA_VEN.TRANSPORTADORA_FRETE_VENDA T\n"
+    "            ON T.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+    "          JOIN NORVA_VEN.CALCULO_FRETE CF ON CF.ID_CALCULO_FRETE = T.ID_CALCULO_FRETE\n"
+    "          JOIN NORVA_VEN.PRECO_FRETE_DESTINO_ITEM I ON I.ID_CALCULO_FRETE = CF.ID_CALCULO_FRETE\n"
+    "          JOIN NORVA_VEN.PRECO_FRETE_DESTINO_FROTA F ON F.ID_PRECO_FRETE_DESTINO_ITEM = I.ID_PRECO_FRETE_DESTINO_ITEM\n"
+    "          JOIN NORVA_FRO.TIPO_FROTA TF ON TF.ID_TIPO_FROTA = F.ID_TIPO_FROTA\n"
+    "          LEFT JOIN NORVA_FRO.EQUIPAMENTO V ON V.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
+    "          LEFT JOIN NORVA_VEN.PRECO_FRETE_FAIXA_KM FK ON FK.ID_PRECO_FRETE_DESTINO_ITEM = I.ID_PRECO_FRETE_DESTINO_ITEM\n"
+    "         WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+    "           AND NVL(CF.TIPO_CALCULO_TABELA_FRETE, 0) = 0\n"
+    "           AND (V.ID_TIPO_FROTA IS NULL OR V.ID_TIPO_FROTA = F.ID_TIPO_FROTA)\n"
+    NF_SETOR_TABELA_FRETE("I.ID_SETOR_ENTREGA")
+    "        UNION ALL\n"
+    "        SELECT CF.ID_CALCULO_FRETE || ' - ' || CF.DESCRICAO, TF.DESCRICAO, 'V', V.CAPACIDADE_CARGA, TF.CAPACIDADE_KG, FX.VALOR_TARIFA,\n"
+    "               CAST(NULL AS NUMBER), CAST(NULL AS VARCHAR2(1)), CAST(NULL AS NUMBER), CAST(NULL AS NUMBER), CAST(NULL AS NUMBER),\n"
+    "               CAST(NULL AS NUMBER), FX.VALOR_TARIFA, :DISTANCIA_KM, FX.VALOR_KM, 0\n"
+    "          FROM NORVA_VEN.ROMANEIO R\n"
+    "          JOIN NORVA_VEN.TRANSPORTADORA_FRETE_VENDA T\n"
+    "            ON T.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+    "          JOIN NORVA_VEN.CALCULO_FRETE CF ON CF.ID_CALCULO_FRETE = T.ID_CALCULO_FRETE\n"
+    "          JOIN NORVA_VEN.V_FRETE_DESTINO_FAIXA_KM FX ON FX.ID_CALCULO_FRETE = CF.ID_CALCULO_FRETE\n"
+    "          JOIN NORVA_FRO.TIPO_FROTA TF ON TF.ID_TIPO_FROTA = FX.ID_TIPO_FROTA\n"
+    "          LEFT JOIN NORVA_FRO.EQUIPAMENTO V ON V.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
+    "         WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+    "           AND CF.TIPO_CALCULO_TABELA_FRETE = 1\n"
+    "           AND (V.ID_TIPO_FROTA IS NULL OR V.ID_TIPO_FROTA = FX.ID_TIPO_FROTA)\n"
+    "           AND :DISTANCIA_KM BETWEEN FX.KM_INICIAL AND FX.KM_FINAL\n"
+    NF_SETOR_TABELA_FRETE("FX.ID_SETOR_ENTREGA")
+    "       ) X";
 const char* const kSqlCalcularFreteManual = "BEGIN\n  NORVA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_MANUAL(:SEQUENCIAL_ROMANEIO); \nEND;";
 const char* const kSqlCalcularFreteAutomatico = "BEGIN\n  NORVA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_AUTOMATICO(:SEQUENCIAL_ROMANEIO); \nEND;";
 const char* const kSqlContainerFreteRomaneio =
@@ -149,6 +221,12 @@ void ExecutaFreteRomaneio(const char* sql, double romaneio)
     q.SQL.Text(QString::fromUtf8(sql));
     q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
     q.ExecSQL();
+}
+
+void FormataCamposFrete(TQuery& q, std::initializer_list<const char*> campos, const char* formato)
+{
+    for (const char* c : campos)
+        if (TField* f = q.FindField(QString::fromUtf8(c))) f->DisplayFormat(QString::fromUtf8(formato));
 }
 
 void GravaImediatoFrete(TQuery& q)
@@ -183,15 +261,13 @@ void TF_Faturamento_Detalhe_Romaneio::AbreFrete()
 {
     const Variant romaneio(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
     AbreFreteRomaneio(Qr_TipoTabelaFrete, kSqlTipoTabelaFreteRomaneio, {{"SEQUENCIAL_ROMANEIO", romaneio}});
-    AbreFreteRomaneio(Q_Distancia_km, kSqlDistanciaKmRomaneio, {{"SEQUENCIAL_ROMANEIO", romaneio}});
+    AbreTabelaFrete(false);
     AbreFreteRomaneio(Q_ValorFrete, kSqlValorFreteRomaneio, {{"SEQUENCIAL_ROMANEIO", romaneio}});
-    AbreFreteRomaneio(Q_PesoBruto, kSqlPesoBrutoRomaneio, {{"SEQUENCIAL_ROMANEIO", romaneio}});
     const bool validaPrevisto = ParametroEditor("VALIDAR_FRETE_PREV_REALIZADO") == 1;
     btnFecharFrete->Visible(!validaPrevisto);
     if (FreteAutomatico()) {
         AbreFreteRomaneio(Q_FretePedidoAutomatico, kSqlFretePedidoAutomaticoRomaneio, {{"SEQUENCIAL_ROMANEIO", romaneio}});
-        DBEdit101->ReadOnly(true);
-        DBEdit101->Color(clBtnFace);
+        ValoresFreteEditaveis(false);
         b_AlterarFrete->Visible(true);
         TabFreteAutomatico->TabVisible(true);
         TabSheet2->TabVisible(false);
@@ -202,8 +278,7 @@ void TF_Faturamento_Detalhe_Romaneio::AbreFrete()
         RecalculaFretePedidos();
         vReterICMSFrete = false;
     } else {
-        DBEdit101->ReadOnly(false);
-        DBEdit101->Color(clWindow);
+        ValoresFreteEditaveis(true);
         b_AlterarFrete->Visible(false);
         btnCalcularFrete->Visible(false);
         TabSheet2->TabVisible(true);
@@ -283,7 +358,7 @@ void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete()
     const int modalidade = static_cast<int>(NumeroRomaneio("CODIGO_MODALIDADE_FRETE"));
     const bool permitido = NumeroCampo(Q_Funcionario, QStringLiteral("PERMITE_FECHAMENTO_FRETE_VENDA")) == 1;
     const EstadoBotoesFrete e = DecideBotoesFrete(automatico, modalidade, permitido, FreteFechado(),
-                                                  ParametroEditor("VALIDAR_FRETE_PREV_REALIZADO") == 1, Faturamento->frete);
+                                                  ParametroEditor("VALIDAR_FRETE_PREV_REALIZADO") == 1, vModoFrete());
     if (e.Calcular) btnCalcularFrete->Enabled(*e.Calcular);
     if (e.Fechar) btnFecharFrete->Enabled(*e.Fechar);
     if (e.LegendaFechar) btnFecharFrete->Caption(*e.LegendaFechar);
@@ -291,13 +366,15 @@ void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete()
     if (e.Alterar) b_AlterarFrete->Enabled(*e.Alterar);
     if (e.PaginaFrete) TBS_frete->Enabled(*e.PaginaFrete);
     if (e.PainelTransporte) Panel1->Enabled(*e.PainelTransporte);
+    // An open freight a permitted user may price: the table as it stands now.
+    if (automatico && modalidade == 0 && permitido && !FreteFechado()) AbreTabelaFrete(false);
     if (e.ColunasEditaveis) {
         viewFretePedidoAutomaticoVALOR_FRETE->Options.Editing = *e.ColunasEditaveis;
         viewFretePedidoAutomaticoRATEIO_FRETE->Options.Editing = *e.ColunasEditaveis;
     }
     // A single order of a list paid by the issuer may always choose its apportioning.
     if (automatico && (modalidade == 0 || modalidade == 3) && Q_FretePedidoAutomatico.Active() &&
-        Q_FretePedidoAutomatico.RecordCount() == 1 && Faturamento->frete)
+        Q_FretePedidoAutomatico.RecordCount() == 1 && vModoFrete())
         viewFretePedidoAutomaticoRATEIO_FRETE->Options.Editing = true;
 }
 
@@ -375,9 +452,14 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*)
                         mtError);
     validarFreteContainer(false);
     if (Q_FretePedidoAutomatico.Active() && EmEdicaoFrete(Q_FretePedidoAutomatico)) Q_FretePedidoAutomatico.Post();
-    ExecutaFreteRomaneio(kSqlCalcularFreteAutomatico, NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
-    AbreFrete();
+    const Variant romaneio(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
+    ExecutaFreteRomaneio(kSqlCalcularFreteAutomatico, romaneio.ToDouble());
+    AbreFreteRomaneio(Q_FretePedidoAutomatico, kSqlFretePedidoAutomaticoRomaneio, {{"SEQUENCIAL_ROMANEIO", romaneio}});
+    AbreFreteRomaneio(Qr_TipoTabelaFrete, kSqlTipoTabelaFreteRomaneio, {{"SEQUENCIAL_ROMANEIO", romaneio}});
+    AbreFreteRomaneio(Q_Distancia_km, kSqlDistanciaKmRomaneio, {});
+    AbreFreteRomaneio(Q_ValorFrete, kSqlValorFreteRomaneio, {});
     MessageDlg(QStringLiteral("Frete Calculado !"), mtInformation, mbOK);
+    AbreFreteRomaneio(Q_TabelaPreco, kSqlTabelaPrecoRomaneio, {});
 }
 
 void TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick(TObject*)
@@ -401,7 +483,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick(TObject*)
 
 void TF_Faturamento_Detalhe_Romaneio::DBEdit101Exit(TObject*)
 {
-    Faturamento->grava_romaneio = false;
+    vGravandoRomaneio() = false;
     if (!FreteAutomatico()) {
         if (NumeroRomaneio("CODIGO_VEICULO") <= 0) MensagemEAborta(QStringLiteral("ATENÇÃO! É necessário informar o veículo."), mtWarning);
         validarFreteContainer(false);
@@ -422,6 +504,92 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit101Exit(TObject*)
         }
     }
     AbreFreteRomaneio(Q_ValorFrete, kSqlValorFreteRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
+}
+
+// ---- the freight page: the list's figures and the table box ---------------------------------
+
+void TF_Faturamento_Detalhe_Romaneio::ValoresFreteEditaveis(bool editaveis)
+{
+    for (TDBEdit* e : {DBEdit101, edtValorDescarga, edtValorPedagio, edtValorSeguro}) {
+        e->ReadOnly(!editaveis);
+        e->Color(editaveis ? clWindow : clBtnFace);
+    }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::MostraCapacidadeFrete(double capacidade)
+{
+    txtCapacidadeTabela->Caption(FormatFloat(QStringLiteral(",0.000"), capacidade));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Qr_TipoTabelaFreteBeforeOpen(TDataSet*)
+{
+    Qr_TipoTabelaFrete.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_Distancia_kmBeforeOpen(TDataSet*)
+{
+    Q_Distancia_km.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_ValorFreteBeforeOpen(TDataSet*)
+{
+    Q_ValorFrete.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_TabelaPrecoBeforeOpen(TDataSet*)
+{
+    Q_TabelaPreco.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
+    Q_TabelaPreco.ParamByName(QStringLiteral("DISTANCIA_KM")).AsFloat(NumeroCampo(Q_Distancia_km, QStringLiteral("DISTANCIA_KM")));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AbreTabelaFrete(bool paginaFrete)
+{
+    const Variant romaneio(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
+    AbreFreteRomaneio(Q_PesoBruto, kSqlPesoBrutoRomaneio, {{"SEQUENCIAL_ROMANEIO", romaneio}});
+    AbreFreteRomaneio(Q_Distancia_km, kSqlDistanciaKmRomaneio, {});
+    AbreFreteRomaneio(Q_TabelaPreco, kSqlTabelaPrecoRomaneio, {});
+    const QString tipo = TextoCampo(Q_TabelaPreco, QStringLiteral("TIPO_VALOR")).trimmed();
+    const bool porKm = tipo == QLatin1String("M"), tarifa = tipo == QLatin1String("V"), bonus = tipo == QLatin1String("FB");
+    txtValorTabela->Visible(!porKm && !bonus);
+    txtDescricaoTipoValor->Visible(!bonus);
+    lblFatorTabela->Visible(porKm);
+    if (porKm) {
+        const QString fator = VarToStr(Q_TabelaPreco.FieldByName(QStringLiteral("FATOR")).Value());
+        const QString criterio = TextoCampo(Q_TabelaPreco, QStringLiteral("TIPO")).trimmed();
+        lblFatorTabela->Caption(QStringLiteral("- Fator:") + fator +
+                                (criterio == QLatin1String("R") ? QStringLiteral(" Peso Real(Bruto) qdo acima da capacidade")
+                                 : criterio == QLatin1String("C") ? QStringLiteral(" Capacidade Frota")
+                                                                  : QString()));
+    }
+    pnlBonusTabela->Visible(bonus);
+    gbTabelaFrete->Height(bonus ? 165 : 96 + 20);
+    // Only a tariff table has a km band to show.
+    for (TControl* c : std::initializer_list<TControl*>{lblFaixa, txtDistanciaKmViagem, lblFaixaKm, lblFaixaRS, txtValorKm, lblFaixaPorKm})
+        c->Visible(tarifa);
+    // Showing the page keeps value and kind only for the km and tariff tables.
+    if (paginaFrete && !porKm && !tarifa) {
+        txtValorTabela->Visible(false);
+        txtDescricaoTipoValor->Visible(false);
+    }
+    const double veiculo = NumeroRomaneio("CAPACIDADE_CARGA");
+    MostraCapacidadeFrete(NumeroRomaneio("CODIGO_VEICULO") > 0 ? veiculo : NumeroCampo(Q_TabelaPreco, QStringLiteral("CAPACIDADE_KG")));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(TObject*)
+{
+    if (pgc_dados_gerais->ActivePage() != TBS_frete || !vModoFrete()) return;
+    GravaRomaneioEMantemEdicao();
+    AtualizaValoresTela();
+    HabilitaBotoesFrete();
+    AbreTabelaFrete(true);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::cxGrid1Enter(TObject*) { GravaRomaneioEMantemEdicao(); }
+
+void TF_Faturamento_Detalhe_Romaneio::cxGrid1Exit(TObject*)
+{
+    if (Q_PedidoFrete.Active() && EmEdicaoFrete(Q_PedidoFrete)) Q_PedidoFrete.Post();
+    AbreFreteRomaneio(Q_PedidoFrete, kSqlPedidoFreteRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
 }
 
 // ---- per-order grids ------------------------------------------------------------------------
@@ -507,6 +675,36 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete()
     btnCalcularFrete->OnClick = [this](TObject* s) { b_CalcularFreteClick(s); };
     btnFecharFrete->OnClick = [this](TObject* s) { b_FecharFreteClick(s); };
     DBEdit101->OnExit = [this](TObject* s) { DBEdit101Exit(s); };
+    Qr_TipoTabelaFrete.BeforeOpen = [this](TDataSet* d) { Qr_TipoTabelaFreteBeforeOpen(d); };
+    Q_Distancia_km.BeforeOpen = [this](TDataSet* d) { Q_Distancia_kmBeforeOpen(d); };
+    Q_ValorFrete.BeforeOpen = [this](TDataSet* d) { Q_ValorFreteBeforeOpen(d); };
+    Q_TabelaPreco.BeforeOpen = [this](TDataSet* d) { Q_TabelaPrecoBeforeOpen(d); };
+    Q_TabelaPreco.Name(QStringLiteral("Q_TabelaPreco"));
+    pgc_dados_gerais->OnChange = [this](TObject* s) { pgc_dados_geraisChange(s); };
+    grdPedidoFrete->OnEnter = [this](TObject* s) { cxGrid1Enter(s); };
+    grdPedidoFrete->OnExit = [this](TObject* s) { cxGrid1Exit(s); };
+    // The page's figures come from their own queries; the rest is the list's row.
+    const std::pair<TDataSource*, TQuery*> fontes[] = {{&DS_TabelaPreco, &Q_TabelaPreco}, {&DS_Distancia_km, &Q_Distancia_km},
+                                                       {&DS_ValorFrete, &Q_ValorFrete}, {&DS_PesoBruto, &Q_PesoBruto},
+                                                       {&DS_PesagemFrete, &Q_Pesagem}};
+    for (const auto& [ds, q] : fontes) ds->DataSet(q);
+    for (TDBText* t : {txtDescricaoTabela, txtDescricaoFrota, txtDescricaoTipoValor, txtValorTabela, txtDistanciaKmViagem, txtValorKm,
+                       txtValorFechado, txtBonusKm, txtBonusPeso, txtTotalFreteTabela, txtLabelPesoAcima})
+        t->DataSource(&DS_TabelaPreco);
+    txtDistanciaKm->DataSource(&DS_Distancia_km);
+    txtTotalFrete->DataSource(&DS_ValorFrete);
+    txtPesoBrutoRomaneio->DataSource(&DS_PesoBruto);
+    txtPesoLiquidoRomaneio->DataSource(&DS_PesoBruto);
+    txtPesoBalancao->DataSource(&DS_PesagemFrete);
+    chkPagarEntrega->DataSource(Faturamento ? &Faturamento->DS_Romaneio : nullptr);
+    chkPagarEntrega->ValueChecked = QStringLiteral("1");
+    chkPagarEntrega->ValueUnchecked = QStringLiteral("0");
+    Q_ValorFrete.AfterOpen = [this](TDataSet*) { FormataCamposFrete(Q_ValorFrete, {"VALOR_FRETE"}, "#,###,###,##0.0000"); };
+    Q_PesoBruto.AfterOpen = [this](TDataSet*) { FormataCamposFrete(Q_PesoBruto, {"PESO_BRUTO", "PESO_LIQUIDO"}, "#,###,###,##0.000"); };
+    Q_TabelaPreco.AfterOpen = [this](TDataSet*) {
+        FormataCamposFrete(Q_TabelaPreco, {"CAPACIDADE_CARGA", "CAPACIDADE_KG"}, ",0.000");
+        FormataCamposFrete(Q_TabelaPreco, {"VALOR", "BONUS_KM", "BONUS_PESO", "VALOR_TOTAL_FRETE", "DISTANCIA_KM_VIAGEM", "VALOR_KM"}, "##,###,##0.00");
+    };
 }
 
 QStringList TF_Faturamento_Detalhe_Romaneio::ComandosFrete()
@@ -515,7 +713,7 @@ QStringList TF_Faturamento_Detalhe_Romaneio::ComandosFrete()
     for (const char* s : {kSqlPedidoFreteRomaneio, kSqlModificaPedidoFreteRomaneio, kSqlFretePedidoAutomaticoRomaneio,
                           kSqlModificaFretePedidoAutomaticoRomaneio, kSqlTipoTabelaFreteRomaneio, kSqlDistanciaKmRomaneio,
                           kSqlValorFreteRomaneio, kSqlPesoBrutoRomaneio, kSqlValoresTelaAutomaticoRomaneio,
-                          kSqlVerificaTipoTabelaFreteRomaneio, kSqlCalcularFreteManual, kSqlCalcularFreteAutomatico, kSqlContainerFreteRomaneio})
+                          kSqlVerificaTipoTabelaFreteRomaneio, kSqlTabelaPrecoRomaneio, kSqlCalcularFreteManual, kSqlCalcularFreteAutomatico, kSqlContainerFreteRomaneio})
         l << QString::fromUtf8(s);
     return l;
 }

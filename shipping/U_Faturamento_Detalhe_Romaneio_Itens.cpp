@@ -32,7 +32,7 @@ namespace {
 // it: the same rule as ValorLinhaItemRomaneio.
 #define NF_BASE_LINHA_ITEM_ROMANEIO                                                                                          \
     "CASE WHEN IP.TIPO_UNIDADE_MEDIDA = 'U' THEN\n"                                                                          \
-    "       CASE WHEN NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG'\n"                                                             \
+    "       CASE WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"                                                             \
     "            THEN DECODE(NVL(IP.QUANTIDADE_PESO, 0), 0, NVL(IP.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0), IP.QUANTIDADE_PESO)\n" \
     "            ELSE DECODE(NVL(IP.QUANTIDADE_EXPEDIDO, 0), 0, NVL(IP.QUANTIDADE, 0), IP.QUANTIDADE_EXPEDIDO) END\n"         \
     "     ELSE DECODE(NVL(IP.QUANTIDADE_PESO, 0), 0, NVL(IP.QUANTIDADE, 0), IP.QUANTIDADE_PESO) END"
@@ -53,7 +53,7 @@ const char* const kSqlItemPedidoRomaneio =
     "               IP.EXPEDIDO, NVL(IP.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO, IP.QUANTIDADE_PESO,\n"
     "               IP.QUANTIDADE_PESO_BRUTO, IP.QUANTIDADE_FATURAR, IP.TIPO_UNIDADE_MEDIDA, IP.VALOR_UNITARIO,\n"
     "               C.CGC_MATRIZ, NVL(C.IGNORAR_LIMITE_CREDITO_MATRIZ, 0) IGNORAR_LIMITE_CREDITO_MATRIZ,\n"
-    "               NVL(PR.UNIDADE_PESO, PR.UNIDADE) CODIGO_UNIDADE_MEDIDA, P.CODIGO_EMPRESA, IP.NUMERO_LOTE_PRODUTO,\n"
+    "               NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA, P.CODIGO_EMPRESA, IP.NUMERO_LOTE_PRODUTO,\n"
     "               P.NUMERO_PEDIDO || ' - ' || C.RAZAO_SOCIAL DESCRICAO_PEDIDO, NVL(IP.CANCELADO, 0) CANCELADO, IP.ROTULO,\n"
     "               IP.QUANTIDADE_ORIGINAL, IP.MODO_EMBARQUE, IP.QUANTIDADE,\n"
     "               ROUND((" NF_BASE_LINHA_ITEM_ROMANEIO ") * NVL(IP.VALOR_UNITARIO, 0), 2) VALOR_ITEM_PEDIDO_FECHAMENTO\n"
@@ -78,7 +78,7 @@ const char* const kSqlModificaItemPedidoRomaneio =
 
 // "Valor Total" of the items without reader: by weight for products sold in KG.
 const char* const kSqlTotalItemRomaneio =
-    "SELECT NVL(SUM(CASE WHEN NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG'\n"
+    "SELECT NVL(SUM(CASE WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
     "                    THEN ROUND(NVL(IP.QUANTIDADE_PESO, 0) * NVL(IP.VALOR_UNITARIO, 0), 2)\n"
     "                    ELSE ROUND(NVL(IP.QUANTIDADE_EXPEDIDO, 0) * NVL(IP.VALOR_UNITARIO, 0), 2) END), 0) VALOR_TOTAL,\n"
     "       NVL(SUM(IP.QUANTIDADE_PESO), 0) QUANTIDADE_QUILOS, NVL(SUM(IP.QUANTIDADE_PESO_BRUTO), 0) QUANTIDADE_QUILOS_BRUTO\n"
@@ -141,7 +141,7 @@ const char* const kSqlCreditoClienteRPLRomaneio =
 // others by what was ordered.
 const char* const kSqlPedidosDiaRomaneio =
     "SELECT NVL(SUM(ROUND(CASE WHEN IP.EXPEDIDO = 1 THEN (" NF_BASE_LINHA_ITEM_ROMANEIO ")\n"
-    "                          WHEN IP.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG'\n"
+    "                          WHEN IP.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
     "                          THEN NVL(IP.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0)\n"
     "                          ELSE NVL(IP.QUANTIDADE, 0) END * NVL(IP.VALOR_UNITARIO, 0), 2)), 0) VALOR_PEDIDOS_DIA\n"
     "  FROM NORVA_VEN.PEDIDO P\n"
@@ -322,6 +322,10 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItensEFrete()
     Q_Certificado.AfterPost = [this](TDataSet* d) { Q_CertificadoAfterPost(d); };
     DS_Certificado.DataSet(&Q_Certificado);
     viewCertificado->DataController.DataSource(&DS_Certificado);
+    grdCertificado->OnExit = [this](TObject* s) { DBGrid2ColExit(s); };
+    viewCertificado->OnFocusedItemChanged = [this](TcxCustomGridTableView*, TcxGridColumn* antes, TcxGridColumn*) {
+        if (antes) DBGrid2ColExit(viewCertificado);
+    };
 
     viewItemPedidoCANCELADO->Properties.OnEditValueChanged = [this](TObject* s) { grdFamiliaGrupoDBTableView1Column9PropertiesEditValueChanged(s); };
     btnImportarPesos->OnClick = [this](TObject* s) { b_ImportaPesosClick(s); };
@@ -340,16 +344,16 @@ double TF_Faturamento_Detalhe_Romaneio::Arredonda(double valor) { return ::Arred
 
 void TF_Faturamento_Detalhe_Romaneio::AbreItensPedido()
 {
-    if (!Faturamento->frete && ParametroEditor("IMPORTA_PESOS_PEDIDO") == 1) PreencheItensPedido();
+    if (!vModoFrete() && ParametroEditor("IMPORTA_PESOS_PEDIDO") == 1) PreencheItensPedido();
     Q_Item_Pedido.Close();
     Q_Item_Pedido.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
     Q_Item_Pedido.Open();
     const bool itens = !Q_Item_Pedido.IsEmpty();
-    btnImportarPesos->Visible(itens && !Faturamento->frete);
-    cbImportarPesos->Visible(itens && !Faturamento->frete);
+    btnImportarPesos->Visible(itens && !vModoFrete());
+    cbImportarPesos->Visible(itens && !vModoFrete());
     CheckBox1Click(cbImportarPesos);
     ConfiguraColunasItens();
-    if (ParametroEditor("UTILIZA_CONTROLE_CSN") == 1 && !Faturamento->frete)
+    if (ParametroEditor("UTILIZA_CONTROLE_CSN") == 1 && !vModoFrete())
         AbreItensRomaneio(Q_Certificado, kSqlCertificadoRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
 }
 
@@ -358,7 +362,8 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraColunasItens()
     Q_Item_Pedido.First();
     viewItemPedidoQUANTIDADE_PESO_BRUTO->Options.Editing = NumeroCampo(Q_Item_Pedido, QStringLiteral("INF_PESO_BRUTO_FECHA_ROMANEIO")) != 0;
     viewItemPedidoNUMERO_LOTE_PRODUTO->Visible(ParametroEditor("INF_NUMERO_LOTE_PRODUTO") == 1);
-    viewItemPedidoNUMERO_LOTE_PRODUTO->Options.Editing = v_pedido_exportacao;
+    // The batch number is keyed for foreign clients only; a company abroad alone does not open it.
+    viewItemPedidoNUMERO_LOTE_PRODUTO->Options.Editing = vClienteEstrangeiro;
     const bool aberto = btnEncerrar->Caption() == QLatin1String("&Fechar Romaneio");
     bool editavel = aberto;
     if (NumeroCampo(Q_Item_Pedido, QStringLiteral("VENDA_EXPORTACAO_INDIRETA")) == 1) {
@@ -745,6 +750,17 @@ void TF_Faturamento_Detalhe_Romaneio::btn_AdicionaClick(TObject*)
     if (!Q_Certificado.Active())
         AbreItensRomaneio(Q_Certificado, kSqlCertificadoRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
     Q_Certificado.Append();
+    viewCertificado->Controller.FocusedColumn(viewCertificado->Columns(0));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBGrid2ColExit(TObject*)
+{
+    // Leaving the number writes it; a changed row is followed by a new one to key the next.
+    if (!Q_Certificado.Active() || (Q_Certificado.State() != dsEdit && Q_Certificado.State() != dsInsert)) return;
+    const bool inserindo = Q_Certificado.State() == dsInsert;
+    if (!TextoCampo(Q_Certificado, QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).trimmed().isEmpty()) Q_Certificado.Post();
+    if (!inserindo) Q_Certificado.Append();
+    viewCertificado->Controller.FocusedColumn(viewCertificado->Columns(0));
 }
 
 void TF_Faturamento_Detalhe_Romaneio::btn_excluirClick(TObject*)

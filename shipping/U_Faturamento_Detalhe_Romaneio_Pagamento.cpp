@@ -114,6 +114,9 @@ void TF_Faturamento_Detalhe_Romaneio::CriaPagamentos()
     btnInserirValePedagio->OnClick = [this](TObject* s) { btnInserirValePedagioClick(s); };
     btnAlterarValePedagio->OnClick = [this](TObject* s) { btnAlterarValePedagioClick(s); };
     btnExcluirValePedagio->OnClick = [this](TObject* s) { btnExcluirValePedagioClick(s); };
+    // A double click on a row changes it, as its change button does.
+    viewPagamentoFrete->OnDblClick = [this](TObject*) { B_ModPagFreteClick(B_ModPagFrete); };
+    viewValePedagio->OnDblClick = [this](TObject*) { btnAlterarValePedagioClick(btnAlterarValePedagio); };
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AbrePagamentosFrete()

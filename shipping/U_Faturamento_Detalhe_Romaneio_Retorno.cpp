@@ -407,12 +407,15 @@ void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoRetorno(const QString& arqui
             limpa.SQL.Text(QString::fromUtf8(kSqlLimpaTemp));
             limpa.ExecSQL();
         }
-        const QStringList linhas = Cp1252::Decode(bytes).split(QLatin1Char('\n'));
+        QStringList linhas = Cp1252::Decode(bytes).split(QLatin1Char('\n'));
+        if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast(); // the end of the last line
         int numero = 0;
         for (QString linha : linhas) {
             if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
-            if (linha.isEmpty()) continue; // the end of the last line, or a blank line
+            // Every line of the file has its number, so a message names the line the
+            // warehouse sees; a blank line carries no record and is not validated.
             ++numero;
+            if (linha.isEmpty()) continue;
             ValidaLinhaRetorno(LeLinhaRetorno(linha, numero, layout), static_cast<int>(linha.size()), numero);
         }
         ValidaTotaisRetorno();

@@ -87,8 +87,10 @@ void TF_Faturamento_Impressao_Parametros::rgTipoImpressaoClick(TObject*)
 {
     Metodo_Impressao = rgTipoImpressao->ItemIndex() == 1 ? QStringLiteral("L") : QStringLiteral("M");
     const bool matricial = Metodo_Impressao == QLatin1String("M");
-    boleto_1->Enabled(matricial);
-    boleto_2->Enabled(matricial);
+    for (auto* e : {boleto_1, boleto_2}) {
+        e->Enabled(matricial);
+        e->Color(matricial ? clWindow : clMenu);
+    }
     Label6->Enabled(matricial);
     Label3->Enabled(matricial);
 }

@@ -19,6 +19,14 @@ double ArgRomaneio(const ProcedureCall& c, const char* rotina)
     return c.args[0].ToDouble();
 }
 
+// An item's gross weight: keyed, else what is billed plus the packing and production tare
+// per unit billed (none for bone-in meat).
+constexpr const char* kPesoBrutoItem =
+    "NVL(IP.QUANTIDADE_PESO_BRUTO, NVL(IP.QUANTIDADE_FATURAR, 0) + NVL((SELECT CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 0 "
+    "ELSE (NVL(PR.EMBALAGEM_INDIVIDUAL, 0) * NVL(PR.QUANTIDADE_EMBALAGEM, 0) + NVL((SELECT MAX(E.PESO) FROM NORVA_VEN.EMBALAGEM E "
+    "WHERE E.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO), 0) + NVL(PR.TARA_PRODUCAO, 0)) * NVL(IP.QUANTIDADE_FATURAR, 0) END "
+    "FROM NORVA_VEN.PRODUTO PR WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO), 0))";
+
 // Every order's carrier freight: 0 without gross weight; rate x weight above the
 // vehicle's capacity; else the full truck (rate x capacity) shared by weight; plus the
 // order's extra cost; the list's freight is their sum.
@@ -29,16 +37,16 @@ void RateiaFreteRomaneio(ProcedureCall& c, double romaneio, const QString& taxa)
                "UPDATE NORVA_VEN.PEDIDO SET VALOR_FRETE_PAGAR = (\n"
                "  SELECT CASE WHEN X.PB = 0 THEN 0 WHEN X.PBT > X.CAP THEN ROUND(X.TAXA * X.PB + X.DESP, 2)\n"
                "              ELSE ROUND(X.TAXA * X.CAP / X.PBT * X.PB + X.DESP, 2) END\n"
-               "    FROM (SELECT NVL((SELECT SUM(NVL(IP.QUANTIDADE_PESO_BRUTO, NVL(IP.QUANTIDADE_FATURAR, 0))) FROM NORVA_VEN.ITEM_PEDIDO IP\n"
+               "    FROM (SELECT NVL((SELECT SUM(%2) FROM NORVA_VEN.ITEM_PEDIDO IP\n"
                "                      WHERE IP.SEQUENCIAL_PEDIDO = NORVA_VEN.PEDIDO.SEQUENCIAL_PEDIDO), 0) PB,\n"
-               "                 NVL((SELECT SUM(NVL(IP.QUANTIDADE_PESO_BRUTO, NVL(IP.QUANTIDADE_FATURAR, 0))) FROM NORVA_VEN.ITEM_PEDIDO IP\n"
+               "                 NVL((SELECT SUM(%2) FROM NORVA_VEN.ITEM_PEDIDO IP\n"
                "                       JOIN NORVA_VEN.PEDIDO P2 ON P2.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
                "                      WHERE P2.SEQUENCIAL_ROMANEIO = :R), 0) PBT,\n"
                "                 NVL((SELECT E.CAPACIDADE_CARGA FROM NORVA_FRO.EQUIPAMENTO E, NORVA_VEN.ROMANEIO RO\n"
                "                      WHERE RO.SEQUENCIAL_ROMANEIO = :R AND E.CODIGO_EQUIPAMENTO = RO.CODIGO_VEICULO), 0) CAP,\n"
                "                 %1 TAXA, NVL(NORVA_VEN.PEDIDO.DESPESA_ADICIONAL, 0) DESP FROM DUAL) X)\n"
                " WHERE SEQUENCIAL_ROMANEIO = :R")
-               .arg(taxa),
+               .arg(taxa, QLatin1String(kPesoBrutoItem)),
            v);
     c.Exec(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET VALOR_FRETE = (SELECT NVL(SUM(P.VALOR_FRETE_PAGAR), 0) FROM NORVA_VEN.PEDIDO P "
                           "WHERE P.SEQUENCIAL_ROMANEIO = :R) WHERE SEQUENCIAL_ROMANEIO = :R"),

@@ -31,3 +31,11 @@ namespace FreteCTRCColunas {
 // window still opening (or one driven without being shown) has nothing to focus.
 void FocaSePuder(TWinControl* controle);
 } // namespace FreteCTRCColunas
+
+namespace FreteCTRCColunas {
+// The look-ups of a freight bill's sender or receiver (entity types of the user's set-up),
+// cargo nature and price (of a company); each gives the code chosen, or nothing.
+Variant PesquisaEntidadeFrete();
+Variant PesquisaNaturezaCarga();
+Variant PesquisaPrecoFrete(double empresa);
+} // namespace FreteCTRCColunas

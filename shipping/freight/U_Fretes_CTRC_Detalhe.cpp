@@ -49,6 +49,18 @@ const char* const kPesquisaPreco = "SELECT ID_PRECO_FRETE \"Código\", COMPLEMEN
                                                   "       DECODE(TIPO_FRETE,1,'CARNE',2,'FARINHA',3,'SEBO') \"Tipo Frete\"\n"
                                                   "  FROM NORVA_PEC.PRECO_FRETE WHERE CODIGO_EMPRESA = :codigo_empresa\n"
                                                   " ORDER BY COMPLEMENTO_CIDADE, TIPO_FRETE";
+const char* const kPesquisaPropriedade =
+    "SELECT pr.descricao \"Propriedade\", cd.descricao \"Cidade\", cd.uf \"UF\", pr.id_propriedade_rural \"Código\"\n"
+    "  FROM NORVA_PEC.PROPRIEDADE_RURAL pr\n"
+    "  JOIN NORVA_VEN.ENTIDADE e ON e.id_entidade = pr.id_entidade\n"
+    "  LEFT JOIN NORVA_FIN.CEP cp ON cp.cep = pr.cep\n"
+    "  LEFT JOIN NORVA_FIN.CIDADE cd ON cd.codigo_cidade = cp.codigo_cidade\n"
+    " WHERE pr.id_entidade = :id_entidade\n"
+    " ORDER BY 1, 2";
+const char* const kPesquisaViagem =
+    "SELECT v.id_viagem_transportadora \"Código\", v.codigo_empresa \"Empresa\", v.data_viagem \"Data\",\n"
+    "       v.placa_veiculo \"Placa\", v.codigo_motorista \"Motorista\"\n"
+    "  FROM NORVA_VEN.VIAGEM_TRANSPORTADORA v";
 const char* const kPesquisaCidade = "SELECT id_cidade \"Código\", descricao \"Cidade\", uf \"UF\" FROM NORVA_FIN.CIDADE ORDER BY 2";
 const char* const kPesquisaMotorista = "SELECT codigo_funcionario \"Código\", nome \"Motorista\" FROM NORVA_RH.FUNCIONARIO ORDER BY 2";
 const char* const kPesquisaVeiculo =
@@ -147,6 +159,11 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
         .Bind(QStringLiteral("ed_Emissao"), ed_Emissao).Bind(QStringLiteral("ed_Retorno"), ed_Retorno)
         .Bind(QStringLiteral("ed_Remetente"), ed_Remetente).Bind(QStringLiteral("b_Remetente"), b_Remetente)
         .Bind(QStringLiteral("l_Remetente"), l_Remetente).Bind(QStringLiteral("l_UFRemetente"), l_UFRemetente)
+        .Bind(QStringLiteral("l_EnderecoRemetente"), l_EnderecoRemetente).Bind(QStringLiteral("l_CidadeRemetente"), l_CidadeRemetente)
+        .Bind(QStringLiteral("l_CPFCNPJRemetente"), l_CPFCNPJRemetente).Bind(QStringLiteral("l_InscricaoRemetente"), l_InscricaoRemetente)
+        .Bind(QStringLiteral("l_CPFCNPJDestinatario"), l_CPFCNPJDestinatario)
+        .Bind(QStringLiteral("l_InscricaoDestinatario"), l_InscricaoDestinatario)
+        .Bind(QStringLiteral("b_Viagem"), b_Viagem)
         .Bind(QStringLiteral("cb_RuralRemetente"), cb_RuralRemetente).Bind(QStringLiteral("ed_PropriedadeRemetente"), ed_PropriedadeRemetente)
         .Bind(QStringLiteral("ed_Destinatario"), ed_Destinatario).Bind(QStringLiteral("b_Destinatario"), b_Destinatario)
         .Bind(QStringLiteral("l_Destinatario"), l_Destinatario)
@@ -203,6 +220,18 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
     OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
     ed_Remetente->OnExit = [this](TObject*) { RemetenteExit(); };
     ed_Destinatario->OnExit = [this](TObject*) { DestinatarioExit(); };
+    ed_Consignatario->OnExit = [this](TObject*) { ConsignatarioExit(); };
+    b_Viagem->OnClick = [this](TObject*) {
+        const Variant v = Pesquisa(QString::fromUtf8(kPesquisaViagem), 1);
+        if (v.IsNullOrEmpty() || !EmEdicao(&fretes_.Q_Fretes)) return;
+        ed_Viagem->Field()->Value(v);
+    };
+    cb_RuralRemetente->OnClick = [this](TObject*) { RuralClick(true); };
+    cb_RuralDestinatario->OnClick = [this](TObject*) { RuralClick(false); };
+    ed_PropriedadeRemetente->OnExit = [this](TObject*) { PropriedadeExit(true); };
+    ed_PropriedadeDestinatario->OnExit = [this](TObject*) { PropriedadeExit(false); };
+    ed_Transportadora->OnExit = [this](TObject*) { TransportadoraExit(); };
+    ed_Motorista->OnExit = [this](TObject*) { MotoristaExit(); };
     ed_NaturezaCarga->OnExit = [this](TObject*) { NaturezaCargaExit(); };
     ed_PrecoFrete->OnEnter = [this](TObject*) { PrecoFreteEnter(); };
     ed_PrecoFrete->OnExit = [this](TObject*) { PrecoFreteExit(); };
@@ -223,8 +252,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
     b_ExcluiNota->OnClick = [this](TObject*) { b_ExcluiNotaClick(); };
     auto pesquisaEntidade = [this](TDBEdit* campo) {
         campo->SetFocus();
-        const Variant v = Pesquisa(QString::fromUtf8(kPesquisaEntidade),
-                                   1, {{"usuario", Variant(UsuarioAtual())}});
+        const Variant v = FreteCTRCColunas::PesquisaEntidadeFrete();
         if (v.IsNullOrEmpty()) return;
         campo->Field()->Value(v);
         campo->DoExit();
@@ -232,15 +260,13 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
     b_Remetente->OnClick = [=](TObject*) { pesquisaEntidade(ed_Remetente); };
     b_Destinatario->OnClick = [=](TObject*) { pesquisaEntidade(ed_Destinatario); };
     b_NaturezaCarga->OnClick = [this](TObject*) {
-        const Variant v = Pesquisa(QString::fromUtf8(kPesquisaNatureza),
-                                   1);
+        const Variant v = FreteCTRCColunas::PesquisaNaturezaCarga();
         if (v.IsNullOrEmpty()) return;
         ed_NaturezaCarga->Field()->Value(v);
         NaturezaCargaExit();
     };
     b_PrecoFrete->OnClick = [this](TObject*) {
-        const Variant v = Pesquisa(QString::fromUtf8(kPesquisaPreco),
-                                   1, {{"codigo_empresa", Variant(fretes_.EmpresaEscolhida())}});
+        const Variant v = FreteCTRCColunas::PesquisaPrecoFrete(fretes_.EmpresaEscolhida());
         if (v.IsNullOrEmpty()) return;
         PrecoFreteEnter();
         ed_PrecoFrete->Field()->Value(v);
@@ -248,6 +274,18 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
     };
     LigaPesquisas();
     DoCreate();
+}
+
+Variant FreteCTRCColunas::PesquisaEntidadeFrete()
+{
+    return Pesquisa(QString::fromUtf8(kPesquisaEntidade), 1, {{"usuario", Variant(UsuarioAtual())}});
+}
+
+Variant FreteCTRCColunas::PesquisaNaturezaCarga() { return Pesquisa(QString::fromUtf8(kPesquisaNatureza), 1); }
+
+Variant FreteCTRCColunas::PesquisaPrecoFrete(double empresa)
+{
+    return Pesquisa(QString::fromUtf8(kPesquisaPreco), 1, {{"codigo_empresa", Variant(empresa)}});
 }
 
 void TF_Fretes_CTRC_Detalhe::LigaPesquisas()
@@ -274,6 +312,49 @@ void TF_Fretes_CTRC_Detalhe::LigaPesquisas()
         {ed_Remetente, b_Remetente, nullptr, 0, false},
         {ed_Destinatario, b_Destinatario, nullptr, 0, false},
     };
+    // The consignee takes the entity look-up; the carrier and the plate state the older
+    // word-search dialog.
+    ed_Consignatario->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
+        if (k != VK_F3) return;
+        k = 0;
+        ed_Consignatario->SetFocus();
+        const Variant v = FreteCTRCColunas::PesquisaEntidadeFrete();
+        if (v.IsNullOrEmpty() || !EmEdicao(&fretes_.Q_Fretes)) return;
+        ed_Consignatario->Field()->Value(v);
+        ed_Consignatario->DoExit();
+    };
+    for (const bool remetente : {true, false}) {
+        TDBEdit* campo = remetente ? ed_PropriedadeRemetente : ed_PropriedadeDestinatario;
+        campo->OnKeyDown = [this, campo, remetente](TObject*, Word& k, TShiftState) {
+            if (k != VK_F3) return;
+            k = 0;
+            const Variant v = Pesquisa(QString::fromUtf8(kPesquisaPropriedade), 4,
+                                       {{"id_entidade", Variant(Campo(remetente ? "ID_ENTIDADE_REMETENTE" : "ID_ENTIDADE_DESTINATARIO"))}});
+            if (v.IsNullOrEmpty() || !EmEdicao(&fretes_.Q_Fretes)) return;
+            campo->Field()->Value(v);
+            campo->DoExit();
+        };
+    }
+    const auto pesquisaPalavra = [this](TDBEdit* campo, const QString& sql, int resultado, bool saida) {
+        campo->OnKeyDown = [this, campo, sql, resultado, saida](TObject*, Word& k, TShiftState) {
+            if (k != VK_F3) return;
+            k = 0;
+            if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+            F_PesquisaGlobal->Query->Close();
+            F_PesquisaGlobal->Query->SQL.Text(sql);
+            F_PesquisaGlobal->ResultField = resultado;
+            F_PesquisaGlobal->WordSearch = true;
+            const Variant v = F_PesquisaGlobal->Open();
+            if (v.IsNullOrEmpty() || !EmEdicao(&fretes_.Q_Fretes)) return;
+            campo->Field()->Value(v);
+            if (saida) campo->DoExit();
+        };
+    };
+    pesquisaPalavra(ed_Transportadora,
+                    QStringLiteral("SELECT Razao_Social \"Razão Social\", Sequencial_Transportadora \"Código\" FROM NORVA_VEN.Transportadora\n"
+                                   " WHERE razao_social like :wordsearch "),
+                    2, true);
+    pesquisaPalavra(ed_UFPlaca, QStringLiteral("SELECT UF \"UF\", NOME \"Estado\" FROM NORVA_MAT.ESTADO\n WHERE nome like :wordsearch "), 1, false);
     for (const Pesquisavel& p : pesquisas) {
         p.campo->OnKeyDown = [this, p](TObject*, Word& k, TShiftState) {
             if (k != VK_F3) return;
@@ -369,6 +450,8 @@ void TF_Fretes_CTRC_Detalhe::ReexecutaSaidas()
     }
     if (Campo("ID_CIDADE_COLETA") != 0) CidadeExit(ed_CidadeColeta, l_CidadeColeta);
     if (Campo("ID_CIDADE_ENTREGA") != 0) CidadeExit(ed_CidadeEntrega, l_CidadeEntrega);
+    if (Campo("PROPRIEDADE_RURAL_REMETENTE") == 1 && Campo("ID_PROPRIEDADE_REMETENTE") != 0) PropriedadeExit(true);
+    if (Campo("PROPRIEDADE_RURAL_DESTINATARIO") == 1 && Campo("ID_PROPRIEDADE_DESTINATARIO") != 0) PropriedadeExit(false);
 }
 
 void TF_Fretes_CTRC_Detalhe::AplicaTrava()
@@ -390,6 +473,10 @@ void TF_Fretes_CTRC_Detalhe::RemetenteExit()
     LeEntidade(Campo("ID_ENTIDADE_REMETENTE"));
     l_Remetente->Caption(TextoCampo(Q_Entidade, QStringLiteral("NOME")));
     l_UFRemetente->Caption(TextoCampo(Q_Entidade, QStringLiteral("UF")));
+    l_EnderecoRemetente->Caption(TextoCampo(Q_Entidade, QStringLiteral("ENDERECO")));
+    l_CidadeRemetente->Caption(TextoCampo(Q_Entidade, QStringLiteral("CIDADE")));
+    l_CPFCNPJRemetente->Caption(TextoCampo(Q_Entidade, QStringLiteral("CPF_CNPJ")));
+    l_InscricaoRemetente->Caption(TextoCampo(Q_Entidade, QStringLiteral("INSCRICAO_ESTADUAL")));
 }
 
 void TF_Fretes_CTRC_Detalhe::DestinatarioExit()
@@ -397,6 +484,8 @@ void TF_Fretes_CTRC_Detalhe::DestinatarioExit()
     TQuery& f = fretes_.Q_Fretes;
     LeEntidade(Campo("ID_ENTIDADE_DESTINATARIO"));
     l_Destinatario->Caption(TextoCampo(Q_Entidade, QStringLiteral("NOME")));
+    l_CPFCNPJDestinatario->Caption(TextoCampo(Q_Entidade, QStringLiteral("CPF_CNPJ")));
+    l_InscricaoDestinatario->Caption(TextoCampo(Q_Entidade, QStringLiteral("INSCRICAO_ESTADUAL")));
     const bool mudou = f.FieldByName(QStringLiteral("ID_ENTIDADE_DESTINATARIO")).OldValue() != f.FieldValues(QStringLiteral("ID_ENTIDADE_DESTINATARIO"));
     if ((Novo() || mudou) && !Q_Entidade.IsEmpty() && EmEdicao(&f)) {
         f.FieldValues(QStringLiteral("ENDERECO_DESTINATARIO"), Q_Entidade.FieldValues(QStringLiteral("ENDERECO")));
@@ -405,6 +494,78 @@ void TF_Fretes_CTRC_Detalhe::DestinatarioExit()
     }
     const bool editavel = TextoCampo(Q_Entidade, QStringLiteral("TIPO_ENTIDADE")) == QLatin1String("E");
     for (TDBEdit* e : {ed_EnderecoDestinatario, ed_CidadeDestinatario, ed_UFDestinatario}) e->ReadOnly(!editavel);
+}
+
+void TF_Fretes_CTRC_Detalhe::ConsignatarioExit()
+{
+    TQuery& f = fretes_.Q_Fretes;
+    if (!EmEdicao(&f)) return;
+    LeEntidade(Campo("ID_ENTIDADE_CONSIGNATARIO"));
+    // The consignee's name and documents always follow the entity; its address only on a
+    // new bill or another consignee, so an address typed for this bill stays.
+    f.FieldValues(QStringLiteral("NOME_CONSIGNATARIO"), Q_Entidade.FieldValues(QStringLiteral("NOME")));
+    f.FieldValues(QStringLiteral("CPF_CNPJ_CONSIGNATARIO"), Q_Entidade.FieldValues(QStringLiteral("CPF_CNPJ")));
+    f.FieldValues(QStringLiteral("RG_INSC_CONSIGNATARIO"), Q_Entidade.FieldValues(QStringLiteral("INSCRICAO_ESTADUAL")));
+    const bool mudou = f.FieldByName(QStringLiteral("ID_ENTIDADE_CONSIGNATARIO")).OldValue() != f.FieldValues(QStringLiteral("ID_ENTIDADE_CONSIGNATARIO"));
+    if ((Novo() || mudou) && !Q_Entidade.IsEmpty()) {
+        f.FieldValues(QStringLiteral("ENDERECO_CONSIGNATARIO"), Q_Entidade.FieldValues(QStringLiteral("ENDERECO")));
+        f.FieldValues(QStringLiteral("CIDADE_CONSIGNATARIO"), Q_Entidade.FieldValues(QStringLiteral("CIDADE")));
+        f.FieldValues(QStringLiteral("UF_CONSIGNATARIO"), Q_Entidade.FieldValues(QStringLiteral("UF")));
+    }
+}
+
+void TF_Fretes_CTRC_Detalhe::RuralClick(bool remetente)
+{
+    TDBCheckBox* caixa = remetente ? cb_RuralRemetente : cb_RuralDestinatario;
+    TDBEdit* campo = remetente ? ed_PropriedadeRemetente : ed_PropriedadeDestinatario;
+    campo->Visible(caixa->Checked());
+    TQuery& f = fretes_.Q_Fretes;
+    if (!caixa->Checked() && EmEdicao(&f))
+        f.FieldValues(remetente ? QStringLiteral("ID_PROPRIEDADE_REMETENTE") : QStringLiteral("ID_PROPRIEDADE_DESTINATARIO"), Variant(Null));
+}
+
+void TF_Fretes_CTRC_Detalhe::PropriedadeExit(bool remetente)
+{
+    TQuery& f = fretes_.Q_Fretes;
+    const char* coluna = remetente ? "ID_PROPRIEDADE_REMETENTE" : "ID_PROPRIEDADE_DESTINATARIO";
+    TQuery& p = fretes_.Q_PropriedadeRural;
+    Reabre(p, {{"Propriedade", Variant(Campo(coluna))}});
+    if (p.IsEmpty()) return;
+    const auto valor = [&p](const char* c) { return TextoCampo(p, QString::fromUtf8(c)); };
+    if (remetente) {
+        l_Remetente->Caption(valor("Propriedade"));
+        l_EnderecoRemetente->Caption(valor("Endereco"));
+        l_CidadeRemetente->Caption(valor("Cidade"));
+        l_UFRemetente->Caption(valor("UF"));
+        l_CPFCNPJRemetente->Caption(valor("CPF"));
+        l_InscricaoRemetente->Caption(valor("Inscricao"));
+        return;
+    }
+    const bool mudou = f.FieldByName(QString::fromUtf8(coluna)).OldValue() != f.FieldValues(QString::fromUtf8(coluna));
+    if ((Novo() || mudou) && EmEdicao(&f)) {
+        f.FieldValues(QStringLiteral("ENDERECO_DESTINATARIO"), Variant(valor("Propriedade")));
+        f.FieldValues(QStringLiteral("CIDADE_DESTINATARIO"), Variant(valor("Cidade")));
+        f.FieldValues(QStringLiteral("UF_DESTINATARIO"), Variant(valor("UF")));
+    }
+    l_CPFCNPJDestinatario->Caption(valor("CPF"));
+    l_InscricaoDestinatario->Caption(valor("Inscricao"));
+}
+
+void TF_Fretes_CTRC_Detalhe::TransportadoraExit()
+{
+    TQuery& f = fretes_.Q_Fretes;
+    if (!EmEdicao(&f)) return;
+    f.FieldValues(QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA"),
+                  BuscaValor(QStringLiteral("NORVA_VEN.TRANSPORTADORA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
+                             QString(), Variant(Campo("TRANSPORTADORA"))));
+}
+
+void TF_Fretes_CTRC_Detalhe::MotoristaExit()
+{
+    TQuery& f = fretes_.Q_Fretes;
+    if (!EmEdicao(&f)) return;
+    f.FieldValues(QStringLiteral("NOME_MOTORISTA"), BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("NOME"),
+                                                               QStringLiteral("CODIGO_FUNCIONARIO"), QString(), Variant(Campo("CODIGO_MOTORISTA"))));
 }
 
 // ---------------------------------------------------------------- tax data
@@ -635,7 +796,7 @@ void TF_Fretes_CTRC_Detalhe::b_ExcluiNotaClick()
 QStringList TF_Fretes_CTRC_Detalhe::SqlPesquisas()
 {
     QStringList l;
-    for (const char* sql : {kPesquisaEntidade, kPesquisaNatureza, kPesquisaPreco, kPesquisaCidade, kPesquisaMotorista, kPesquisaVeiculo, kPesquisaCFOP,
+    for (const char* sql : {kPesquisaEntidade, kPesquisaNatureza, kPesquisaPreco, kPesquisaCidade, kPesquisaPropriedade, kPesquisaViagem, kPesquisaMotorista, kPesquisaVeiculo, kPesquisaCFOP,
                             kPesquisaSituacao})
         l << QString::fromUtf8(sql);
     return l;

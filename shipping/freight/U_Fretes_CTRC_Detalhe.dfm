@@ -138,6 +138,34 @@ inherited F_Fretes_CTRC_Detalhe: TF_Fretes_CTRC_Detalhe
         Height = 15
         Caption = ''
       end
+      object l_EnderecoRemetente: TLabel
+        Left = 118
+        Top = 46
+        Width = 200
+        Height = 15
+        Caption = ''
+      end
+      object l_CidadeRemetente: TLabel
+        Left = 320
+        Top = 46
+        Width = 130
+        Height = 15
+        Caption = ''
+      end
+      object l_CPFCNPJRemetente: TLabel
+        Left = 118
+        Top = 84
+        Width = 150
+        Height = 15
+        Caption = ''
+      end
+      object l_InscricaoRemetente: TLabel
+        Left = 270
+        Top = 84
+        Width = 150
+        Height = 15
+        Caption = ''
+      end
       object cb_RuralRemetente: TDBCheckBox
         Left = 460
         Top = 62
@@ -181,6 +209,20 @@ inherited F_Fretes_CTRC_Detalhe: TF_Fretes_CTRC_Detalhe
         Left = 118
         Top = 106
         Width = 300
+        Height = 15
+        Caption = ''
+      end
+      object l_CPFCNPJDestinatario: TLabel
+        Left = 118
+        Top = 124
+        Width = 150
+        Height = 15
+        Caption = ''
+      end
+      object l_InscricaoDestinatario: TLabel
+        Left = 270
+        Top = 124
+        Width = 150
         Height = 15
         Caption = ''
       end
@@ -409,6 +451,13 @@ inherited F_Fretes_CTRC_Detalhe: TF_Fretes_CTRC_Detalhe
         Height = 21
         DataSource = DS_Fretes
         DataField = 'ID_VIAGEM_TRANSPORTADORA'
+      end
+      object b_Viagem: TSpeedButton
+        Left = 265
+        Top = 229
+        Width = 23
+        Height = 22
+        Caption = '...'
       end
       object Label20: TLabel
         Left = 272

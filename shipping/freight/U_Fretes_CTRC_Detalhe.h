@@ -66,6 +66,13 @@ public:
     TSpeedButton* b_Remetente = nullptr;
     TLabel* l_Remetente = nullptr;
     TLabel* l_UFRemetente = nullptr;   // the origin state of the CFOP
+    // The sender's address, city, CPF/CNPJ and registration; the receiver's CPF/CNPJ and registration.
+    TLabel* l_EnderecoRemetente = nullptr;
+    TLabel* l_CidadeRemetente = nullptr;
+    TLabel* l_CPFCNPJRemetente = nullptr;
+    TLabel* l_InscricaoRemetente = nullptr;
+    TLabel* l_CPFCNPJDestinatario = nullptr;
+    TLabel* l_InscricaoDestinatario = nullptr;
     TDBCheckBox* cb_RuralRemetente = nullptr;
     TDBEdit* ed_PropriedadeRemetente = nullptr;
     TDBEdit* ed_Destinatario = nullptr;
@@ -87,6 +94,7 @@ public:
     TDBEdit* ed_Transportadora = nullptr;
     TDBEdit* ed_Motorista = nullptr;
     TDBEdit* ed_Viagem = nullptr;
+    TSpeedButton* b_Viagem = nullptr;  // the carrier trip look-up (no F3: the button only)
     TDBEdit* ed_SituacaoTributaria = nullptr;
     TDBEdit* ed_AliquotaReducao = nullptr;
     TDBEdit* ed_CFOP = nullptr;
@@ -143,6 +151,13 @@ public:
     // ---- field exits
     void RemetenteExit();
     void DestinatarioExit();
+    void ConsignatarioExit();
+    // A party's rural property: the check box shows the field (unchecking clears it); leaving
+    // the field shows the property's data for the sender, copies it for the receiver.
+    void RuralClick(bool remetente);
+    void PropriedadeExit(bool remetente);
+    void TransportadoraExit();
+    void MotoristaExit();
     void NaturezaCargaExit();
     void DerivaCFOP();
     void PrecoFreteEnter();

@@ -63,15 +63,16 @@ Totais TotaisDoFrete(const Valores& v, int icmsPagoTomador)
 {
     Totais t;
     const double soma = v.Subtotal + v.SecCat + v.Despesas + v.Pedagio + v.Outros;
-    t.BaseCalculo = Arredonda(soma, 2);
-    t.Total = Arredonda(icmsPagoTomador != 0 ? soma + v.Icms : soma, 2);
+    // Kept as summed: the columns store the cents, the screen shows two decimals.
+    t.BaseCalculo = soma;
+    t.Total = icmsPagoTomador != 0 ? soma + v.Icms : soma;
     return t;
 }
 
 std::optional<double> IcmsDoFrete(double base, double aliquota)
 {
     if (Arredonda(base, 2) == 0 || Arredonda(aliquota, 2) == 0) return std::nullopt;
-    return Arredonda(base * aliquota / 100.0, 2);
+    return base * aliquota / 100.0;
 }
 
 bool CabeObservacaoPadrao(const QString& observacao)

@@ -1,4 +1,5 @@
 #include "shipping/freight/U_GerarFrete.h"
+#include <functional>
 #include "shipping/freight/U_Fretes_CTRC.h"
 #include "shipping/ContextoRomaneio.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
@@ -60,6 +61,9 @@ const char* const kPesoBrutoItens =
 } // namespace
 
 using FreteCTRCColunas::MontaConsulta;
+using FreteCTRCColunas::PesquisaEntidadeFrete;
+using FreteCTRCColunas::PesquisaNaturezaCarga;
+using FreteCTRCColunas::PesquisaPrecoFrete;
 using FreteCTRCColunas::Reabre;
 
 TF_GerarFrete::TF_GerarFrete(TComponent* owner) : TF_Single_Form(owner)
@@ -158,6 +162,33 @@ TF_GerarFrete::TF_GerarFrete(TComponent* owner) : TF_Single_Form(owner)
         ed_Transportadora->Text(v.ToString());
         TransportadoraExit();
     };
+    // The sender, the price and the cargo natures take the look-ups of the freight bill;
+    // the value chosen goes to the field and its exit runs.
+    const auto liga = [](TSpeedButton* botao, TEdit* campo, std::function<Variant()> pesquisa, std::function<void()> saida) {
+        botao->OnClick = [campo, pesquisa, saida](TObject*) {
+            const Variant v = pesquisa();
+            if (v.IsNullOrEmpty()) return;
+            campo->Text(v.ToString());
+            saida();
+        };
+    };
+    liga(b_Entidade, ed_Entidade, [] { return PesquisaEntidadeFrete(); }, [this] { EntidadeExit(); });
+    liga(b_PrecoFrete, ed_PrecoFrete, [this] { return PesquisaPrecoFrete(Empresa()); }, [this] { PrecoFreteExit(); });
+    liga(b_NaturezaManual, ed_NaturezaManual, [] { return PesquisaNaturezaCarga(); },
+         [this] { NaturezaExit(ed_NaturezaManual, l_NaturezaManual); });
+    liga(b_NaturezaAutomatico, ed_NaturezaAutomatico, [] { return PesquisaNaturezaCarga(); },
+         [this] { NaturezaExit(ed_NaturezaAutomatico, l_NaturezaAutomatico); });
+    // F3 in a code field is its look-up button (a disabled button, a fixed sender, stays shut).
+    const std::pair<TEdit*, TSpeedButton*> pesquisaveis[] = {{ed_Entidade, b_Entidade}, {ed_PrecoFrete, b_PrecoFrete},
+                                                             {ed_NaturezaManual, b_NaturezaManual},
+                                                             {ed_NaturezaAutomatico, b_NaturezaAutomatico},
+                                                             {ed_Transportadora, b_Transportadora}};
+    for (const auto& [campo, botao] : pesquisaveis)
+        campo->OnKeyDown = [botao = botao](TObject*, Word& k, TShiftState) {
+            if (k != VK_F3) return;
+            k = 0;
+            if (botao->Enabled()) botao->Click();
+        };
     KeyPreview(true);
     OnKeyDown = [this](TObject*, Word& k, TShiftState) {
         if (k == VK_F8 && ActiveControl() == m_Observacao) {

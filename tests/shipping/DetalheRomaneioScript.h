@@ -138,6 +138,8 @@ struct AberturaDetalhe {
         db->OnContaining(QStringLiteral("SELECT R.VALOR_FRETE FROM NORVA_VEN.ROMANEIO R")).Returns({Col("VALOR_FRETE", ftFloat)}, {{1.5}});
         db->OnContaining(QStringLiteral("NVL(SUM(IP.QUANTIDADE_PESO), 0) PESO_LIQUIDO"))
             .Returns({Col("PESO_BRUTO", ftFloat), Col("PESO_LIQUIDO", ftFloat)}, {{1200.0, 1100.0}});
+        db->OnContaining(QStringLiteral("DESCRICAO_TIPO_VALOR"))
+            .ReturnsNothing({Col("TIPO_VALOR", ftString, 2), Col("FATOR", ftFloat), Col("TIPO", ftString, 1), Col("CAPACIDADE_KG", ftFloat)});
         db->OnContaining(QStringLiteral("END FRETE_PEDIDO,"))
             .ReturnsNothing({Col("SEQUENCIAL_PEDIDO", ftFloat), Col("FRETE_PEDIDO", ftFloat), Col("POSSUI_PEDIDO_INTERESTADUAL", ftFloat)});
         db->OnContaining(QStringLiteral("VALOR_FRETE_PAGAR_TOTAL"))

@@ -352,6 +352,46 @@ TEST_F(AberturaRomaneio, TheTransportPageFollowsTheCarrierOrTheCompanysOwnCarrie
     }
 }
 
+// A list saved with a predominant product shows its NCM and GTIN on the transport page as
+// soon as the editor opens, without the product being keyed again.
+TEST_F(AberturaRomaneio, ASavedPredominantProductShowsItsNcmAndGtinOnOpening)
+{
+    Lista({{"CODIGO_PRODUTO", QStringLiteral("P7")}});
+    abertura.TransportadoraMDFe = 1;
+    db->OnContaining("SELECT CF.CODIGO_NCM").Returns({Col("CODIGO_NCM", ftString, 8)}, {{QStringLiteral("02013000")}});
+    db->OnContaining("/*DB# 9944*/").Returns({Col("CODIGO_GTIN", ftString, 14)}, {{QStringLiteral("7891000000017")}});
+    TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
+    Abre(ed, [&] {
+        ASSERT_TRUE(ed.TabTransporte->TabVisible());
+        EXPECT_EQ(ed.lblNCM->Caption(), QStringLiteral("02013000"));
+        EXPECT_EQ(ed.lblGTIN->Caption(), QStringLiteral("7891000000017"));
+        EXPECT_EQ(db->FindLast("SELECT CF.CODIGO_NCM")->Param("CODIGO_PRODUTO"), Variant(QStringLiteral("P7")));
+    });
+}
+
+// The batch number of an item is keyed for a foreign client's list; a company outside
+// Brazil drops the plate masks but does not open the batch number.
+TEST_F(AberturaRomaneio, TheBatchNumberIsKeyedOnlyForForeignClients)
+{
+    struct Caso {
+        const char* nome;
+        double pais;
+        const char* tipoEntidade;
+        bool lote;
+    };
+    const Caso casos[] = {{"company outside Brazil", 1058, "F", false}, {"foreign client", 55, "E", true}, {"home", 55, "F", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        abertura.CodigoPais = c.pais;
+        abertura.TiposEntidade = {QStringLiteral("F"), QString::fromUtf8(c.tipoEntidade)};
+        TF_Faturamento_Detalhe_Romaneio ed(f, &f->Contexto);
+        Abre(ed, [&] {
+            EXPECT_TRUE(ed.v_pedido_exportacao || !c.lote);
+            EXPECT_EQ(ed.viewItemPedidoNUMERO_LOTE_PRODUTO->Options.Editing, c.lote);
+        });
+    }
+}
+
 TEST_F(AberturaRomaneio, AVehicleIsReadOnlyWhenItChangesAndItsCrewFillsOnlyEmptyEdits)
 {
     const auto equipamento = [this](const QString& ativo) {

@@ -6,6 +6,7 @@
 #include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/testing/GTest.h"
@@ -23,6 +24,7 @@
 #include <QtCore/QTextStream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <functional>
 #include <memory>
 
 namespace teste_detalhe_romaneio_itens_embedded {
@@ -244,6 +246,289 @@ TEST_F(EmbeddedItensRomaneio, TheOrderFreightFollowsTheCapacityOnTheDemoList)
         for (grade.First(); !grade.Eof(); grade.Next())
             EXPECT_DOUBLE_EQ(grade.FieldByName(QStringLiteral("FRETE_PEDIDO")).AsFloat(), grade.FieldByName(QStringLiteral("VALOR_FRETE_PAGAR")).AsFloat());
     }
+}
+
+// An item without a keyed gross weight weighs what is billed plus, per unit billed, the
+// packing and the production tare, except bone-in meat; the grids, the list's weight and
+// the database's spread agree.
+TEST_F(EmbeddedItensRomaneio, AnItemsFreightWeightAddsThePackingAndTareUnlessBoneIn)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 0 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 1000 WHERE SEQUENCIAL_ITEM_PEDIDO = 3002"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DESPESA_ADICIONAL = 0 WHERE SEQUENCIAL_PEDIDO = 2002"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET EMBALAGEM_INDIVIDUAL = 0.1, QUANTIDADE_EMBALAGEM = 2, TARA_PRODUCAO = 0.3 "
+                                 "WHERE SEQUENCIAL_PRODUTO = 912"));
+    demo_.Executa(QStringLiteral("DELETE FROM NORVA_VEN.EMBALAGEM WHERE SEQUENCIAL_PRODUTO = 912"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_VEN.EMBALAGEM (SEQUENCIAL_PRODUTO, PESO) VALUES (912, 0.5)"));
+    struct Caso {
+        const char* classificacao;
+        const char* pesoBruto; // of item 3902, 10 to bill
+        double esperado;       // order 2002: 1000 of item 3002 plus item 3902
+    };
+    const Caso casos[] = {{"CSO", "NULL", 1020}, {"CCO", "NULL", 1010}, {"CSO", "7", 1007}};
+    for (const Caso& c : casos) {
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET TIPO_CLASSIFICACAO = '%1' WHERE SEQUENCIAL_PRODUTO = 912").arg(QLatin1String(c.classificacao)));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_FATURAR = 10, QUANTIDADE_PESO_BRUTO = %1 WHERE SEQUENCIAL_ITEM_PEDIDO = 3902")
+                          .arg(QLatin1String(c.pesoBruto)));
+        const QStringList comandos = TF_Faturamento_Detalhe_Romaneio::ComandosFrete();
+        for (const QString& sql : {comandos.value(0), comandos.value(2)}) {
+            TQuery grade(QStringLiteral("Data_Base"));
+            grade.SQL.Text(sql);
+            grade.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
+            grade.Open();
+            ASSERT_TRUE(grade.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant(2002.0)));
+            EXPECT_NEAR(grade.FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat(), c.esperado, 1e-6) << c.classificacao << " " << c.pesoBruto;
+            EXPECT_NEAR(grade.FieldByName(QStringLiteral("PESO_BRUTO_TOTAL")).AsFloat(), c.esperado, 1e-6);
+        }
+        TQuery lista(QStringLiteral("Data_Base"));
+        lista.SQL.Text(comandos.filter(QStringLiteral("PESO_LIQUIDO")).value(0));
+        lista.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
+        lista.Open();
+        EXPECT_NEAR(lista.FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat(), c.esperado, 1e-6);
+        // Above a 100 kg truck each order pays rate x its own weight.
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FRO.EQUIPAMENTO SET CAPACIDADE_CARGA = 100 WHERE CODIGO_EQUIPAMENTO = 2"));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET CODIGO_VEICULO = 2, VALOR_FRETE_TABELA = 1 WHERE SEQUENCIAL_ROMANEIO = 1001"));
+        TQuery bloco(QStringLiteral("Data_Base"));
+        bloco.SQL.Text(comandos.filter(QStringLiteral("CALCULAR_FRETE_MANUAL")).value(0));
+        bloco.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
+        bloco.ExecSQL();
+        EXPECT_NEAR(demo_.Valores(QStringLiteral("SELECT VALOR_FRETE_PAGAR FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002")).value(0).toDouble(),
+                    c.esperado, 1e-6);
+    }
+}
+
+// The carrier's freight-sale table of the demo company for carrier 1: one item for any
+// sector (toll 33), priced 0.25 for the truck's fleet, with a km bonus from 100 km.
+void TabelaFreteVenda(DemoEmbutido& demo, const char* tipoValor)
+{
+    for (const QString& sql :
+         {QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET CALCULA_FRETE_AUTOMATICO = 1"),
+          QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET KM_TOTAL_VIAGEM_ROTEIRIZACAO = 300 WHERE SEQUENCIAL_ROMANEIO = 1001"),
+          QStringLiteral("UPDATE NORVA_FRO.TIPO_FROTA SET CAPACIDADE_KG = 9000 WHERE ID_TIPO_FROTA = 1"),
+          QStringLiteral("INSERT INTO NORVA_VEN.TRANSPORTADORA_FRETE_VENDA (CODIGO_EMPRESA, SEQUENCIAL_TRANSPORTADORA, ID_CALCULO_FRETE) VALUES (1, 1, 77)"),
+          QStringLiteral("INSERT INTO NORVA_VEN.CALCULO_FRETE (ID_CALCULO_FRETE, DESCRICAO, TIPO_CALCULO_TABELA_FRETE) VALUES (77, 'VENDA SUL', 0)"),
+          QStringLiteral("INSERT INTO NORVA_VEN.PRECO_FRETE_DESTINO_ITEM (ID_PRECO_FRETE_DESTINO_ITEM, ID_CALCULO_FRETE, TIPO_VALOR, "
+                         "UTILIZA_DESPESAS_PEDAGIO, VALOR_PEDAGIO, FATOR, TIPO) VALUES (78, 77, '%1', 1, 33, 1.5, 'R')")
+              .arg(QLatin1String(tipoValor)),
+          QStringLiteral("INSERT INTO NORVA_VEN.PRECO_FRETE_DESTINO_FROTA (ID_PRECO_FRETE_DESTINO_ITEM, ID_TIPO_FROTA, VALOR) VALUES (78, 1, 0.25)"),
+          QStringLiteral("INSERT INTO NORVA_VEN.PRECO_FRETE_FAIXA_KM (ID_PRECO_FRETE_DESTINO_ITEM, FAIXA_KM_INICIAL, VALOR_BONUS_KM, "
+                         "VALOR_BONUS_KM_PESO, PESO_MAXIMO) VALUES (78, 100, 0.5, 0.2, 1)")})
+        demo.Executa(sql);
+}
+
+// The freight page shows the table that applies, arranged by its kind of value, with the
+// list's distance, freight and weights; the table's own edits are read-only.
+TEST_F(EmbeddedItensRomaneio, TheFreightPageShowsTheTableThatAppliesByItsKind)
+{
+    struct Caso {
+        const char* tipo;
+        bool valor, fator, bonus;
+        const char* legendaFator;
+    };
+    const Caso casos[] = {{"F", true, false, false, ""},
+                          {"M", false, true, false, "- Fator:1,5 Peso Real(Bruto) qdo acima da capacidade"},
+                          {"FB", false, false, true, ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        demo_.Executa(QStringLiteral("DELETE FROM NORVA_VEN.TRANSPORTADORA_FRETE_VENDA"));
+        demo_.Executa(QStringLiteral("DELETE FROM NORVA_VEN.CALCULO_FRETE"));
+        demo_.Executa(QStringLiteral("DELETE FROM NORVA_VEN.PRECO_FRETE_DESTINO_ITEM"));
+        demo_.Executa(QStringLiteral("DELETE FROM NORVA_VEN.PRECO_FRETE_DESTINO_FROTA"));
+        demo_.Executa(QStringLiteral("DELETE FROM NORVA_VEN.PRECO_FRETE_FAIXA_KM"));
+        TabelaFreteVenda(demo_, c.tipo);
+        tela_->frete = true;
+        dialogs.Allow(QStringLiteral("A Pesagem informada"));
+        dialogs.Allow(QStringLiteral("Pedido CT-e"));
+        dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        ed_.reset();
+        ed_ = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela_.get(), &tela_->Contexto);
+        TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+        bool visto = false;
+        modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+            visto = true;
+            EXPECT_EQ(ed.txtDescricaoTabela->Caption(), QStringLiteral("77 - VENDA SUL"));
+            EXPECT_EQ(ed.txtDescricaoFrota->Caption(), QStringLiteral("TRUCK REFRIGERADO"));
+            EXPECT_EQ(ed.txtValorTabela->Visible(), c.valor);
+            EXPECT_EQ(ed.lblFatorTabela->Visible(), c.fator);
+            if (c.fator) EXPECT_EQ(ed.lblFatorTabela->Caption(), QString::fromUtf8(c.legendaFator));
+            EXPECT_EQ(ed.pnlBonusTabela->Visible(), c.bonus);
+            EXPECT_FALSE(ed.lblFaixa->Visible()) << "no km band outside a tariff table";
+            EXPECT_EQ(ed.txtCapacidadeTabela->Caption(), FormatFloat(QStringLiteral(",0.000"), 12000)) << "the vehicle's capacity";
+            if (c.bonus) {
+                // 0.5 a km over the 200 km past the band, 0.2 a km above 1 kg: 100 + 40.
+                EXPECT_DOUBLE_EQ(ed.Q_TabelaPreco.FieldByName(QStringLiteral("BONUS_KM")).AsFloat(), 100);
+                EXPECT_DOUBLE_EQ(ed.Q_TabelaPreco.FieldByName(QStringLiteral("BONUS_PESO")).AsFloat(), 40);
+                EXPECT_DOUBLE_EQ(ed.Q_TabelaPreco.FieldByName(QStringLiteral("VALOR_TOTAL_FRETE")).AsFloat(), 140.25);
+                EXPECT_EQ(ed.txtLabelPesoAcima->Caption(), QStringLiteral("(Acima Peso Combinado 1,000 Kg)"));
+            }
+            EXPECT_FALSE(ed.txtDistanciaKm->Caption().isEmpty());
+            EXPECT_DOUBLE_EQ(ed.Q_Distancia_km.FieldByName(QStringLiteral("DISTANCIA_KM")).AsFloat(), 300);
+            EXPECT_TRUE(ed.Q_PesoBruto.Active());
+            EXPECT_EQ(ed.txtPesoBrutoRomaneio->DataSource()->DataSet(), &ed.Q_PesoBruto);
+            for (TDBEdit* e : {ed.DBEdit101, ed.edtValorDescarga, ed.edtValorPedagio, ed.edtValorSeguro})
+                EXPECT_TRUE(e->ReadOnly()) << e->DataField().toStdString() << ": the table prices it";
+            // Showing the page keeps value and kind only for the km and tariff tables.
+            ed.pgc_dados_gerais->SelectTab(ed.TabDadosGerais);
+            ed.pgc_dados_gerais->SelectTab(ed.TBS_frete);
+            EXPECT_EQ(ed.txtDescricaoTipoValor->Visible(), QString::fromUtf8(c.tipo) == QLatin1String("M"));
+            return mrCancel;
+        });
+        ed.AlteraRegistro(tela_->Q_Romaneio);
+        EXPECT_TRUE(visto);
+    }
+}
+
+// Changing the carrier, the vehicle or the sector brings the table's values into the row;
+// a new vehicle spreads the freight typed by hand over its own capacity at once.
+TEST_F(EmbeddedItensRomaneio, TheTransportExitsRefreshTheFreightValues)
+{
+    TabelaFreteVenda(demo_, "P");
+    tela_->frete = true;
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Pedido CT-e"));
+    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    {
+        TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+        modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+            TQuery& r = tela_->Q_Romaneio;
+            EXPECT_EQ(r.State(), dsEdit);
+            const std::pair<const char*, std::function<void()>> saidas[] = {
+                {"carrier", [&] { ed.DBEdit2Exit(ed.DBEdit2); }},
+                {"sector", [&] { ed.DBEdit15Exit(ed.DBEdit15); }},
+                {"vehicle", [&] {
+                     r.FieldByName(QStringLiteral("CODIGO_VEICULO")).AsFloat(2);
+                     ed.DBEdit7Exit(ed.DBEdit7);
+                 }}};
+            for (const auto& [nome, sai] : saidas) {
+                r.FieldByName(QStringLiteral("VALOR_PEDAGIO")).AsFloat(0);
+                sai();
+                EXPECT_DOUBLE_EQ(r.FieldByName(QStringLiteral("VALOR_PEDAGIO")).AsFloat(), 33) << nome;
+            }
+            EXPECT_EQ(ed.txtCapacidadeTabela->Caption(), FormatFloat(QStringLiteral(",0.000"), 4000)) << "the new vehicle's capacity";
+            return mrCancel;
+        });
+        ed.AlteraRegistro(tela_->Q_Romaneio);
+    }
+    // By hand at 0.5 a kg: 2002 carries the list's whole 2000 kg, so it pays the full truck,
+    // 12000 kg before and 4000 kg after the change.
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET CALCULA_FRETE_AUTOMATICO = 0"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 0 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 1000 WHERE SEQUENCIAL_ITEM_PEDIDO IN (3002, 3003)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DESPESA_ADICIONAL = 0, VALOR_FRETE_PAGAR = NULL WHERE SEQUENCIAL_ROMANEIO = 1001"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET CODIGO_VEICULO = 1, VALOR_FRETE_TABELA = 0.5 WHERE SEQUENCIAL_ROMANEIO = 1001"));
+    tela_->b_executaClick(nullptr);
+    ASSERT_TRUE(tela_->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
+    ed_.reset();
+    ed_ = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela_.get(), &tela_->Contexto);
+    TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+    QStringList antes;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        antes = demo_.Valores(QStringLiteral("SELECT SEQUENCIAL_PEDIDO || ':' || VALOR_FRETE_PAGAR FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002"));
+        tela_->Q_Romaneio.FieldByName(QStringLiteral("CODIGO_VEICULO")).AsFloat(2);
+        ed.DBEdit7Exit(ed.DBEdit7);
+        return mrCancel;
+    });
+    ed.AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_EQ(antes, QStringList{QStringLiteral("2002:6000")}) << "the 12000 kg truck shared by weight";
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT SEQUENCIAL_PEDIDO || ':' || VALOR_FRETE_PAGAR FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002")),
+              QStringList{QStringLiteral("2002:2000")});
+}
+
+// An item's unit is the product's weight unit, else its unit of measure; a product sold
+// by the kilo is valued by weight.
+TEST_F(EmbeddedItensRomaneio, TheItemsUnitIsTheProductsWeightUnitElseItsUnitOfMeasure)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'B', TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE_PESO = 12, "
+                                 "QUANTIDADE_EXPEDIDO = 3, VALOR_UNITARIO = 10 WHERE SEQUENCIAL_ITEM_PEDIDO = 3901"));
+    struct Caso {
+        const char* peso;
+        const char* medida;
+        const char* unidade;
+        double valor;
+    };
+    const Caso casos[] = {{"'KG'", "'CX'", "KG", 120}, {"NULL", "'CX'", "CX", 30}, {"NULL", "'KG'", "KG", 120}};
+    const QString sql = TF_Faturamento_Detalhe_Romaneio::ComandosItensEFrete().filter(QStringLiteral("DESCRICAO_PEDIDO")).value(0);
+    ASSERT_FALSE(sql.isEmpty());
+    for (const Caso& c : casos) {
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = %1, CODIGO_UNIDADE_MEDIDA = %2, UNIDADE = 'UN' "
+                                     "WHERE SEQUENCIAL_PRODUTO = 912")
+                          .arg(QLatin1String(c.peso), QLatin1String(c.medida)));
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(sql);
+        q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
+        q.Open();
+        ASSERT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3901.0))) << c.peso << " " << c.medida;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString(), QString::fromUtf8(c.unidade));
+        EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR_ITEM_PEDIDO_FECHAMENTO")).AsFloat(), c.valor);
+    }
+}
+
+// Leaving the certificate number writes the row at once; after a change a new row follows
+// for the next number, a new row is written alone; a row without a number is not written.
+TEST_F(EmbeddedItensRomaneio, LeavingTheCertificateNumberWritesTheRow)
+{
+    TQuery& q = ed_->Q_Certificado;
+    const auto gravados = [this] {
+        return demo_.Valores(QStringLiteral("SELECT CERTIFICADO_SANITARIO_NACIONAL FROM NORVA_VEN.ROMANEIO_CERTIFICADO "
+                                            "WHERE SEQUENCIAL_ROMANEIO = 1001 ORDER BY 1"));
+    };
+    ed_->btn_AdicionaClick(ed_->btn_Adiciona);
+    ASSERT_EQ(q.State(), dsInsert);
+    q.FieldByName(QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).AsString(QStringLiteral("CSN-1"));
+    ed_->grdCertificado->OnExit(ed_->grdCertificado);
+    EXPECT_EQ(gravados(), QStringList{QStringLiteral("CSN-1")});
+    EXPECT_EQ(q.State(), dsBrowse) << "a new row is not followed by another";
+    q.Edit();
+    q.FieldByName(QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).AsString(QStringLiteral("CSN-2"));
+    ed_->grdCertificado->OnExit(ed_->grdCertificado);
+    EXPECT_EQ(gravados(), QStringList{QStringLiteral("CSN-2")});
+    EXPECT_EQ(q.State(), dsInsert) << "a changed row is followed by a new one";
+    ed_->grdCertificado->OnExit(ed_->grdCertificado);
+    EXPECT_EQ(gravados(), QStringList{QStringLiteral("CSN-2")}) << "the empty row is not written";
+}
+
+// A double click on a freight payment or a toll voucher opens the change of that row.
+TEST_F(EmbeddedItensRomaneio, ADoubleClickChangesAPaymentOrAVoucher)
+{
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE (ID_ROMANEIO_PAGAMENTO_FRETE, SEQUENCIAL_ROMANEIO, "
+                                 "TIPO_PAGAMENTO, VALOR_TOTAL_FRETE) VALUES (61, 1001, 0, 500)"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_VALE_PEDAGIO (ID_ROMANEIO_VALE_PEDAGIO, SEQUENCIAL_ROMANEIO, VALOR) "
+                                 "VALUES (71, 1001, 25)"));
+    ed_->AbrePagamentosFrete();
+    struct Caso {
+        TcxGridDBTableView* grade;
+        const char* janela;
+        TQuery* consulta;
+        const char* chave;
+        double linha;
+    };
+    const Caso casos[] = {{ed_->viewPagamentoFrete, "TF_Faturamento_Detalhe_RomaneioPagamentoFrete", &ed_->Q_PagamentoFrete,
+                           "ID_ROMANEIO_PAGAMENTO_FRETE", 61},
+                          {ed_->viewValePedagio, "TF_Faturamento_Detalhe_RomaneioValePedagio", &ed_->Q_CteValePedagio, "ID_ROMANEIO_VALE_PEDAGIO", 71}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.janela);
+        ASSERT_EQ(c.grade->ViewData.RowCount(), 1);
+        double aberta = 0;
+        modal.On(QString::fromUtf8(c.janela), [&](TForm&) {
+            aberta = c.consulta->FieldByName(QString::fromUtf8(c.chave)).AsFloat();
+            EXPECT_EQ(c.consulta->State(), dsEdit);
+            return mrCancel;
+        });
+        c.grade->DblClickCell(0, c.grade->Columns(0));
+        EXPECT_EQ(aberta, c.linha);
+    }
+}
+
+// The remittance dialog's batches carry the reception item each box came from.
+TEST_F(EmbeddedItensRomaneio, TheRemittanceBatchesCarryTheirReceptionItem)
+{
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, "
+                                 "NUMERO_CAIXA, QUANTIDADE, PESO, ID_ITEM_RECEPCAO_PRODUTO) VALUES (9801, 3901, 912, 88001, 1, 10, 55)"));
+    TF_Faturamento_Detalhe_Romaneio_Remessa lotes(tela_.get());
+    lotes.Q_Lotes.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
+    lotes.Q_Lotes.Open();
+    ASSERT_TRUE(lotes.Q_Lotes.Locate(QStringLiteral("ID_ITEM_PEDIDO_LOTE"), Variant(9801.0)));
+    EXPECT_DOUBLE_EQ(lotes.Q_Lotes.FieldByName(QStringLiteral("ID_ITEM_RECEPCAO_PRODUTO")).AsFloat(), 55);
 }
 
 TEST_F(EmbeddedItensRomaneio, TheRetentionIsWrittenToTheOrder)

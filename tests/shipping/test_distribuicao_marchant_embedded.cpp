@@ -14,6 +14,7 @@
 #include "shipping/U_DistribuicaoMarchantDetalhe.h"
 #include "support/SalvaTela.h"
 #include "tests/support/DemoEmbutido.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +102,29 @@ TEST_F(EmbeddedDistribuicaoMarchant, OnlyTheAgentsClientsThatAreNotBlockedAreTak
     Cliente("102");
     EXPECT_EQ(d->Label_Cliente->Caption(), QStringLiteral("PRIMOR CARNES"));
     EXPECT_EQ(d->Edit_Distribuicao->Text(), QStringLiteral("0"));
+}
+
+// The client look-up lists each of the agent's clients once, by trade name.
+TEST_F(EmbeddedDistribuicaoMarchant, TheClientLookUpListsEachClientOnceByTradeName)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (101, 20)"));
+    QStringList fantasias, codigos;
+    modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& t) {
+        TQuery& q = *static_cast<TF_PesquisaGlobal2&>(t).Query;
+        for (q.First(); !q.Eof(); q.Next()) {
+            fantasias << TextoCampo(q, QStringLiteral("Fantasia"));
+            codigos << TextoCampo(q, QStringLiteral("Código"));
+        }
+        return mrCancel;
+    });
+    d->b_clienteClick(d->b_cliente);
+    QStringList unicos = codigos;
+    unicos.removeDuplicates();
+    EXPECT_EQ(codigos, unicos) << "one row per client";
+    EXPECT_EQ(codigos.size(), 3);
+    QStringList ordenadas = fantasias;
+    ordenadas.sort();
+    EXPECT_EQ(fantasias, ordenadas);
 }
 
 // An item keyed above what is available is cut to it; it takes the order's unit price,

@@ -168,9 +168,10 @@ TEST_F(EmbeddedExportacaoProdutos, ABilledOriginsBoxesAreRefused)
     EXPECT_TRUE(Controle().isEmpty());
 }
 
-// A cancellation's undo takes back, without asking, only the boxes recorded as moved
-// from its origin; a box the destination had of its own stays there.
-TEST_F(EmbeddedExportacaoProdutos, TheUndoTakesBackOnlyTheBoxesMovedFromItsOrigin)
+// A cancellation's undo takes back, without asking, every box of the destination order,
+// whatever its origin: also a box the destination had of its own, which then goes to the
+// origin's item of its product and is recorded as moved that way.
+TEST_F(EmbeddedExportacaoProdutos, TheUndoTakesBackEveryBoxOfTheDestination)
 {
     {
         TF_ExportacaoProdutosExpedidos t(nullptr);
@@ -183,8 +184,12 @@ TEST_F(EmbeddedExportacaoProdutos, TheUndoTakesBackOnlyTheBoxesMovedFromItsOrigi
                                 "QUANTIDADE, PESO) VALUES (904, 3002, 2, 7004, 1, 11)"));
     TF_ExportacaoProdutosExpedidos desfaz(nullptr);
     EXPECT_TRUE(desfaz.DesfazerTransferenciaPedidoOrigemDestino(2001, 2002));
-    EXPECT_EQ(ItemDe("901, 902, 903, 904"), (QStringList{"901>3001", "902>3009", "903>3001", "904>3002"}));
-    EXPECT_TRUE(Controle().isEmpty()) << "the records of the boxes taken back are gone";
+    EXPECT_EQ(ItemDe("901, 902, 903, 904"), (QStringList{"901>3001", "902>3009", "903>3001", "904>3009"}));
+    EXPECT_TRUE(demo.Valores(QStringLiteral("SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO_LOTE T JOIN NORVA_VEN.ITEM_PEDIDO I "
+                                            "ON I.SEQUENCIAL_ITEM_PEDIDO = T.SEQUENCIAL_ITEM_PEDIDO WHERE I.SEQUENCIAL_PEDIDO = 2002"))
+                    .isEmpty())
+        << "the destination holds no box any more";
+    EXPECT_EQ(Controle(), QStringList{"7004:2002>2001"}) << "the records of the boxes taken back are gone, the new move is recorded";
 }
 
 // Without composed or similar products, a cancellation's screen moves the whole origin at

@@ -60,6 +60,21 @@ TEST_F(ImpressaoParametros, ShowClearsTheFieldsAndAppliesThePrintType)
     EXPECT_EQ(dlg->rgTipoImpressao->Items().Strings(1), "&Laser");
 }
 
+// Laser numbers the boletos itself: both numbers are disabled in the menu colour; the
+// dot-matrix printer takes them, enabled in the window colour.
+TEST_F(ImpressaoParametros, TheBoletoNumbersFollowThePrintTypeInStateAndColour)
+{
+    dlg->Show();
+    for (int tipo : {1, 0, 1}) {
+        dlg->rgTipoImpressao->ItemIndex(tipo);
+        const bool matricial = tipo == 0;
+        for (auto* e : {dlg->boleto_1, dlg->boleto_2}) {
+            EXPECT_EQ(e->Enabled(), matricial) << tipo;
+            EXPECT_EQ(e->Color(), matricial ? clWindow : clMenu) << tipo;
+        }
+    }
+}
+
 TEST_F(ImpressaoParametros, OkChecksTheRangeTheBoletoNumberAndTheBank)
 {
     struct Caso {

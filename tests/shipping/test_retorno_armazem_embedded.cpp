@@ -220,6 +220,20 @@ TEST_F(EmbeddedRetornoArmazem, ABadProductCodeRollsTheWholeImportBack)
     EXPECT_FALSE(ed->DBEditNotaRetorno->Enabled());
 }
 
+// Lines are numbered as the file has them, blank ones included, so the message names the
+// line the warehouse sees.
+TEST_F(EmbeddedRetornoArmazem, ALineIsNamedByItsNumberInTheFileBlankLinesIncluded)
+{
+    dialogs.ExpectOpenFile(Arquivo({QStringLiteral("00009999010010   12  120.00BAR001"), QString(), QStringLiteral("0000200101A010    1   10.00BAR002")}));
+    try {
+        ed->B_importarClick(nullptr);
+        ADD_FAILURE() << "the bad product code was accepted";
+    } catch (const EConvertError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Linha 3 do arquivo:"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.TEMP_REMESSA_ARMAZENAGEM")), QStringLiteral("0"));
+}
+
 // Without the return invoice, or without the warehouse's layout, nothing is asked or written.
 TEST_F(EmbeddedRetornoArmazem, TheReturnInvoiceAndTheLayoutAreRequired)
 {

@@ -79,7 +79,7 @@ TEST(FreteCTRCRegras, FreightValueRoundsToThreeThenTwoDecimalsHalvesToEven)
     EXPECT_FALSE(ValorFrete(1000, 0).has_value());
 }
 
-TEST(FreteCTRCRegras, TotalsAddTheIcmsOnlyWhenThePayerPaysItAndKeepTwoDecimals)
+TEST(FreteCTRCRegras, TotalsAddTheIcmsOnlyWhenThePayerPaysItWithoutRounding)
 {
     Valores v;
     v.Subtotal = 1080.19;
@@ -89,13 +89,13 @@ TEST(FreteCTRCRegras, TotalsAddTheIcmsOnlyWhenThePayerPaysItAndKeepTwoDecimals)
     v.Outros = 0.3;
     v.Icms = 129.62;
     const Totais sem = TotaisDoFrete(v, 0);
-    EXPECT_DOUBLE_EQ(sem.BaseCalculo, 1108.0); // 1107.995 to the even neighbour
-    EXPECT_DOUBLE_EQ(sem.Total, 1108.0);
+    EXPECT_DOUBLE_EQ(sem.BaseCalculo, 1107.995); // as summed, not taken to two decimals
+    EXPECT_DOUBLE_EQ(sem.Total, 1107.995);
     const Totais com = TotaisDoFrete(v, 1);
-    EXPECT_DOUBLE_EQ(com.BaseCalculo, 1108.0);
-    EXPECT_DOUBLE_EQ(com.Total, 1237.62);
+    EXPECT_DOUBLE_EQ(com.BaseCalculo, 1107.995);
+    EXPECT_DOUBLE_EQ(com.Total, 1237.615);
     ASSERT_TRUE(IcmsDoFrete(1080.19, 12).has_value());
-    EXPECT_DOUBLE_EQ(*IcmsDoFrete(1080.19, 12), 129.62);
+    EXPECT_DOUBLE_EQ(*IcmsDoFrete(1080.19, 12), 129.6228);
     EXPECT_FALSE(IcmsDoFrete(0, 12).has_value());
     EXPECT_FALSE(IcmsDoFrete(100, 0).has_value());
 }
