@@ -33,16 +33,16 @@ void TF::PageControl1Change(TObject*)
     } else if (pagina == TabConversao) {
         // 4. Conversions: the origins of every conversion of the title, the destinations
         //    of the last one.
-        ReabreConsulta(Q_Conversao, {{"sequencial_titulo_receber", chave}});
+        ReabreConsulta(Q_Conversao, {{"p_sequencial_titulo_origem", chave}});
         LimpaClausulaIn(50);
         Variant ultima = Variant(Null);
         for (Q_Conversao.First(); !Q_Conversao.Eof(); Q_Conversao.Next()) {
-            ultima = Q_Conversao.FieldValues(QStringLiteral("ID_CONVERSAO_RECEBER"));
+            ultima = Q_Conversao.FieldValues(QStringLiteral("SEQUENCIAL_CONVERSAO"));
             InsereClausulaIn(50, Variant(Numero(ultima)));
         }
         Q_Origem.Close();
         Q_Origem.Open();
-        ReabreConsulta(Q_Destino, {{"id_conversao_receber", ultima}});
+        ReabreConsulta(Q_Destino, {{"sequencial_conversao", ultima}});
     } else if (pagina == TabBoleto) {
         // 3. The boleto buttons as the title allows them.
         HabilitaBotoesBoleto();
