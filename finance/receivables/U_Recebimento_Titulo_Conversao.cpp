@@ -207,7 +207,7 @@ void TF_Recebimento_Titulo_Conversao::Exclui2Click(TObject*)
 
 double TF_Recebimento_Titulo_Conversao::TotalOrigem() const
 {
-    return Numero(ValorSQL(QString::fromUtf8(kSQLTotalOrigemConversao), {{QStringLiteral("sessao"), tela_.sessao}}));
+    return Numero(ValorSQL(QString::fromUtf8(kSQLTotalOrigemConversao), {}));
 }
 
 double TF_Recebimento_Titulo_Conversao::TotalDestino() const

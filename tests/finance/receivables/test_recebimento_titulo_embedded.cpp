@@ -354,23 +354,35 @@ TEST_F(RecebimentoEmbutido, WithoutFinancialParametersNothingIsSettled)
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.RECEBIMENTO_FATURA")), QStringList{QStringLiteral("0")});
 }
 
-TEST_F(RecebimentoEmbutido, TwoScreensKeepTheirWorkRowsApart)
+// Every creation of the screen rebuilds its work table in the user's schema: missing, it
+// is created; left over from an earlier screen (stale rows, another shape), it comes back
+// empty with exactly the work columns.
+TEST_F(RecebimentoEmbutido, CreatingTheScreenRebuildsTheWorkTable)
 {
-    TF_Recebimento_Titulo a(nullptr), b(nullptr);
-    EXPECT_NE(a.sessao, b.sessao);
-    a.Show();
-    Chaves(a, {"8601"});
-    Tipo(a, "3");
-    modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm&) { return mrCancel; });
-    a.b_baixar->Click();
-    b.Show();
-    Chaves(b, {"8602"});
-    Tipo(b, "3");
-    modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm&) { return mrCancel; });
-    b.b_baixar->Click();
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER FROM WORK_RECEBIMENTO ORDER BY 1")),
-              (QStringList{QStringLiteral("8601"), QStringLiteral("8602")}))
-        << "the second settlement emptied only its own screen's rows";
+    const QStringList colunas{"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_CHEQUE_PRE", "SEQUENCIAL_TITULO_RECEBER", "CONTA_ACRESCIMO1",
+                              "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2",
+                              "DATA", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2", "OBSERVACAO"};
+    const struct {
+        const char* caso;
+        std::vector<const char*> antes;
+    } casos[] = {
+        {"no table yet", {"DROP TABLE WORK_RECEBIMENTO"}},
+        {"stale rows", {"INSERT INTO WORK_RECEBIMENTO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_TITULO_RECEBER)"
+                        " VALUES (1, 1, 8601)"}},
+        {"another shape", {"DROP TABLE WORK_RECEBIMENTO", "CREATE TABLE WORK_RECEBIMENTO (SESSAO NUMBER, SEQUENCIAL_TITULO_RECEBER NUMBER)",
+                           "INSERT INTO WORK_RECEBIMENTO (SESSAO, SEQUENCIAL_TITULO_RECEBER) VALUES (7, 8602)"}},
+    };
+    for (const auto& c : casos) {
+        for (const char* sql : c.antes) demo.Executa(QString::fromLatin1(sql));
+        TF_Recebimento_Titulo tela(nullptr);
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(QStringLiteral("SELECT * FROM WORK_RECEBIMENTO"));
+        q.Open();
+        QStringList campos;
+        for (int i = 1; i <= q.FieldCount(); ++i) campos << q.FieldByNumber(i).FieldName().toUpper();
+        EXPECT_EQ(campos, colunas) << c.caso;
+        EXPECT_TRUE(q.IsEmpty()) << c.caso;
+    }
 }
 
 TEST_F(RecebimentoEmbutido, InReturnsModeTheWizardsTransactionStaysOpenAndTheEditedAmountsAreKept)
