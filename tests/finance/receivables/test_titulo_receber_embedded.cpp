@@ -158,6 +158,38 @@ TEST_F(TituloReceberEmbutido, ANewTitleIsSavedWithItsRulesAndItsInvoiceLinkInOne
         << "the link row follows the title row, in its save";
 }
 
+// Saving an edited title writes its assignor, and the approval columns as the row holds
+// them (not the list's derived approval user and date).
+TEST_F(TituloReceberEmbutido, AnEditedTitleSavesItsAssignorAndItsStoredApproval)
+{
+    ModalScript modal;
+    TitulosDemo(demo);
+    // No situation: the list shows the creation user and date as the approval's.
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_CEDENTE = 101, USUARIO_APROVACAO = 'GERENTE',"
+                                " DATA_APROVACAO = SYSDATE - 1, SITUACAO_APROVACAO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 8502"));
+    TF_Titulo_Receber_Novo tela(nullptr);
+    TQuery& t = tela.Q_Titulo_Receber;
+    tela.cbAbertos->Checked(true);
+    tela.cbLiquidados->Checked(true);
+    tela.cbVencidos->Checked(true);
+    tela.B_PesquisaClick(nullptr);
+    ASSERT_TRUE(t.Locate(QStringLiteral("CHAVE"), 8502.0));
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& f) {
+        auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+        if (t.State() == dsBrowse) t.Edit();
+        t.FieldValues(QStringLiteral("CODIGO_CEDENTE"), 102.0);
+        d.B_Grava->Click();
+        return mrOk;
+    });
+    tela.B_Altera->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_CEDENTE || '/' || USUARIO_APROVACAO FROM NORVA_FIN.TITULO_RECEBER"
+                                          " WHERE SEQUENCIAL_TITULO_RECEBER = 8502")),
+              QStringList{QStringLiteral("102/GERENTE")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8502"
+                                          " AND TRUNC(DATA_APROVACAO) = TRUNC(SYSDATE) - 1")),
+              QStringList{QStringLiteral("1")});
+}
+
 TEST_F(TituloReceberEmbutido, KeptTitlesAreLinkedToTheInvoiceUpdatingOrInserting)
 {
     TitulosDemo(demo);
