@@ -7,6 +7,7 @@
 #include "finance/boleto/ComponenteBoleto.h"
 #include "finance/boleto/U_BoletoObservacao.h"
 #include "finance/boleto/U_HomologacaoBoleto.h"
+#include "finance/boleto/U_RelDivergenciaHomologacao.h"
 #include "finance/boleto/U_MensagemNossoNumero.h"
 #include "platform/ui/StdCtrls.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
@@ -196,15 +197,10 @@ TEST_F(GeracaoBoletoDemo, RecusasNaoGravamNada)
 TEST_F(GeracaoBoletoDemo, FaixaEsgotadaDesfazATransacaoPropriaESemGravar)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET NUMERO_BOLETO = 99999999 WHERE CODIGO_BANCO = 341"));
-    QString aviso;
-    modal.On(QStringLiteral("TF_MensagemNossoNumero"), [&aviso](TForm& f) {
-        aviso = static_cast<TF_MensagemNossoNumero&>(f).lblMensagem->Caption();
-        return mrOk;
-    });
     EXPECT_THROW(Gera(), Exception);
-    // The billing screen's range guard warned before the database refused the number.
-    EXPECT_TRUE(aviso.startsWith(QStringLiteral("A faixa de nosso-número acabou!\rNosso-Número:  Atual  -> 100000000 Limite -> 99999999")))
-        << aviso.toStdString();
+    // The number is taken first: the database's refusal ends the run before the range
+    // guard could show its warning.
+    EXPECT_TRUE(modal.Shown().isEmpty());
     EXPECT_EQ(Boletos(), 0);
     EXPECT_FALSE(TDatabase::FindDatabase(QStringLiteral("Data_Base"))->InTransaction());
 }
@@ -315,11 +311,20 @@ TEST_F(GeracaoBoletoDemo, ChaveVaziaOuComSeparadorEhDivergenciaDeQuantidade)
               QStringList{QStringLiteral("57|58")});
 }
 
-TEST_F(GeracaoBoletoDemo, OutraSessaoNaoPerdeSuasDivergencias)
+// The divergence table holds the divergences of the last check, whoever ran it: clearing
+// empties it and any row left counts.
+TEST_F(GeracaoBoletoDemo, DivergenciasSaoAsDaUltimaVerificacaoDeQualquerUsuario)
 {
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO (SEQUENCIAL_CONTA_CORRENTE, CAMPO_ALTERADO, USUARIO) VALUES (2, 'Multa', 'OUTRO')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO (SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA,"
+                                " SEQUENCIAL_TITULO_RECEBER, CAMPO_ALTERADO, VALOR_ANTIGO, VALOR_NOVO) VALUES (2, 2, 8000, 'Multa', '2', '3')"));
+    EXPECT_TRUE(ExisteDivergenciaHomologacao());
+    {
+        TF_Rel_DivergenciaHomologacao rel(nullptr);
+        rel.Q_Divergencia.Open();
+        EXPECT_EQ(rel.Q_Divergencia.RecordCount(), 1) << "the report lists the rows of the last check";
+    }
     LimpaDivergenciasHomologacao();
-    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")), QStringLiteral("1"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")), QStringLiteral("0"));
     EXPECT_FALSE(ExisteDivergenciaHomologacao());
 }
 
