@@ -519,7 +519,6 @@ TEST_F(GeracaoBoletoDemo, TelaNativaNaAbaNFSeGeraOsTitulosDaChave10)
 TEST_F(GeracaoBoletoDemo, DuplicataPadraoTemAsDuasViasDeCadaTitulo)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (8, 5000)"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA.VW_EMPRESAS_PERMITIDAS (CODIGO_EMPRESA) VALUES (1)"));
     tela->MontaRelatorioDuplicata();
     tela->Q_Duplicata.Open();
     ASSERT_FALSE(tela->Q_Duplicata.IsEmpty());
@@ -533,8 +532,8 @@ TEST_F(GeracaoBoletoDemo, DuplicataPadraoTemAsDuasViasDeCadaTitulo)
     EXPECT_TRUE(textos.contains(QStringLiteral("**três mil cento e quarenta e cinco reais**"))) << textos.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(textos.contains(QStringLiteral("3.145,00")));
     SalvaTela(tela->ppRpDuplicata->PageImage(1, 96), QStringLiteral("duplicata_padrao_boleto.png"));
-    // Another company's invoice is not listed.
-    demo.Executa(QStringLiteral("DELETE FROM NORVA.VW_EMPRESAS_PERMITIDAS"));
+    // An invoice of a company the user may not see is not listed.
+    demo.Executa(QStringLiteral("DELETE FROM NORVA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = 1"));
     tela->Q_Duplicata.Close();
     tela->Q_Duplicata.Open();
     EXPECT_TRUE(tela->Q_Duplicata.IsEmpty());

@@ -916,6 +916,7 @@ TEST_F(RecebimentoEmbutido, TwoKeysPrintTwoNotesWithTheirSettledTitles)
     EXPECT_EQ(textos.filter(QStringLiteral("dia(s) do mês de")).size(), 2);
     EXPECT_EQ(textos.count(QStringLiteral("Nota Promissória referente ao(s) Título(s) :")), 2) << "on the first line under each note";
     EXPECT_TRUE(textos.contains(QStringLiteral("290,00"))) << "the settled title's net amount";
+    EXPECT_FALSE(textos.contains(QStringLiteral("NOTA PROMISSÓRIA"))) << "the note carries no heading of its own";
 }
 
 #include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
