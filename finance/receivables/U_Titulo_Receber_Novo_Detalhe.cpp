@@ -299,6 +299,8 @@ const TConsultaDetalhe kConsultasDetalhe[] = {
      " WHERE I.SEQUENCIAL_CONVERSAO = :sequencial_conversao\n"
      " ORDER BY I.SEQUENCIAL_ITEM_CONVERSAO"},
     // A title made by a boleto conversion (complementary or substitute boleto).
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_IndiceLucroPerda, "Q_IndiceLucroPerda",
+     "SELECT CODIGO_INDICE, DESCRICAO FROM NORVA_FIN.INDICE ORDER BY DESCRICAO"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_VerficaConversao, "Q_VerficaConversao",
      "SELECT I.* FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER I, NORVA_FIN.CONVERSAO_TITULO_RECEBER C\n"
      " WHERE C.SEQUENCIAL_CONVERSAO = I.SEQUENCIAL_CONVERSAO AND C.ORIGEM = 'B'\n"
@@ -419,6 +421,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                                                       {&DS_OrigemSerasa, &Q_OrigemSerasa}, {&DS_BoletoSerasa, &Q_BoletoSerasa},
                                                       {&DS_TituloReceberBoleto, &qryTituloReceberBoleto}};
     for (const auto& [fonte, consulta] : fontes) fonte->DataSet(consulta);
+    DS_IndiceLucroPerda.DataSet(&Q_IndiceLucroPerda);
     DSQ_Instrucao_Titulo.Name(QStringLiteral("DSQ_Instrucao_Titulo"));
     DSQ_Instrucao_Titulo.DataSet(&Q_Instrucao);
     DSQ_Instrucao_Titulo.AutoEdit(false);
@@ -430,7 +433,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                   {QStringLiteral("DS_Comissao"), &DS_Comissao}, {QStringLiteral("DS_HistCancelamentoBaixa"), &DS_HistCancelamentoBaixa},
                   {QStringLiteral("Ds_Comentario"), &Ds_Comentario}, {QStringLiteral("DS_OrigemSerasa"), &DS_OrigemSerasa},
                   {QStringLiteral("DS_BoletoSerasa"), &DS_BoletoSerasa}, {QStringLiteral("DS_TituloReceberBoleto"), &DS_TituloReceberBoleto},
-                  {QStringLiteral("DSQ_Instrucao_Titulo"), &DSQ_Instrucao_Titulo}})
+                  {QStringLiteral("DSQ_Instrucao_Titulo"), &DSQ_Instrucao_Titulo},
+                  {QStringLiteral("DS_IndiceLucroPerda"), &DS_IndiceLucroPerda}})
         .Bind(QStringLiteral("DBEdit1"), DBEdit1).Bind(QStringLiteral("DBEdit2"), DBEdit2).Bind(QStringLiteral("b_cliente"), b_cliente)
         .Bind(QStringLiteral("Label32"), Label32).Bind(QStringLiteral("lbEmpenho"), lbEmpenho).Bind(QStringLiteral("DBEdit3"), DBEdit3)
         .Bind(QStringLiteral("b_empenho"), b_empenho).Bind(QStringLiteral("DBEdit15"), DBEdit15)
@@ -449,6 +453,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         .Bind(QStringLiteral("DBDateEdit3"), DBDateEdit3).Bind(QStringLiteral("DBEdit4"), DBEdit4).Bind(QStringLiteral("DBEdit5"), DBEdit5)
         .Bind(QStringLiteral("DBEdit6"), DBEdit6).Bind(QStringLiteral("DBEdit7"), DBEdit7).Bind(QStringLiteral("DBDateEdit4"), DBDateEdit4)
         .Bind(QStringLiteral("DBEdit9"), DBEdit9).Bind(QStringLiteral("DBEdit13"), DBEdit13).Bind(QStringLiteral("b_indice"), b_indice)
+        .Bind(QStringLiteral("cbIndiceLucroPerda"), cbIndiceLucroPerda).Bind(QStringLiteral("DBDateEditLucroPerda"), DBDateEditLucroPerda)
+        .Bind(QStringLiteral("DBEditLucroPerda"), DBEditLucroPerda)
         .Bind(QStringLiteral("pnlCotacaoDia"), pnlCotacaoDia).Bind(QStringLiteral("lbCifraValor"), lbCifraValor)
         .Bind(QStringLiteral("pnNotaEntrada"), pnNotaEntrada).Bind(QStringLiteral("pnlFechamentoCambio"), pnlFechamentoCambio)
         .Bind(QStringLiteral("pnlSituacaoAprovacao"), pnlSituacaoAprovacao)
@@ -704,6 +710,7 @@ void TF_Titulo_Receber_Novo_Detalhe::MostraAbasEValores()
 {
     TQuery& t = tela_.Q_Titulo_Receber;
     TabSheet7->TabVisible(Numero(LeConfiguracao(QStringLiteral("CONTROLA_LUCRO_PERDA"))) == 1);
+    if (TabSheet7->TabVisible() && !Q_IndiceLucroPerda.Active()) Q_IndiceLucroPerda.Open();
     if ((t.State() == dsEdit || t.State() == dsInsert) && !pnlFechamentoCambio->Visible())
         t.FieldValues(QStringLiteral("VALOR_ATUALIZADO"),
                       ValorSQL(QStringLiteral("SELECT NORVA_FIN.PKG_TITULO_RECEBER.Valor_Atualizado(:Sequencial_Titulo_Receber) FROM DUAL"),

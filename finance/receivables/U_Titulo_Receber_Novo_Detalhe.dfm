@@ -1393,6 +1393,54 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
     end
     object TabSheet7: TTabSheet
       Caption = 'Lucros e Perdas'
+      object lbIndiceLucroPerda: TLabel
+        Left = 8
+        Top = 8
+        Width = 60
+        Height = 15
+        Caption = #205'ndice'
+      end
+      object cbIndiceLucroPerda: TDBLookupComboBox
+        Left = 8
+        Top = 24
+        Width = 220
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'CODIGO_INDICE_LUCRO_PERDA'
+        ListSource = DS_IndiceLucroPerda
+        KeyField = 'CODIGO_INDICE'
+        ListField = 'DESCRICAO'
+      end
+      object lbDataLucroPerda: TLabel
+        Left = 240
+        Top = 8
+        Width = 60
+        Height = 15
+        Caption = 'Data'
+      end
+      object DBDateEditLucroPerda: TDBDateEdit
+        Left = 240
+        Top = 24
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'DATA_LUCRO_PERDA'
+      end
+      object lbValorLucroPerda: TLabel
+        Left = 352
+        Top = 8
+        Width = 60
+        Height = 15
+        Caption = 'Valor'
+      end
+      object DBEditLucroPerda: TDBEdit
+        Left = 352
+        Top = 24
+        Width = 120
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'VALOR_LUCRO_PERDA'
+      end
     end
     object TabSheet3: TTabSheet
       Caption = 'Observa'#231#245'es'

@@ -16,6 +16,7 @@ class TF_Acompanhamento_Titulo_Receber;
 class TF_GerarParcelasContasReceber;
 class TDBRadioGroup;
 class TDBEdit;
+class TDBLookupComboBox;
 class TCustomEdit;
 class TDBDateEdit;
 class TDBMemo;
@@ -83,6 +84,10 @@ public:
     TDBDateEdit* DBDateEdit4 = nullptr; // DATA_DESCONTO
     TDBEdit* DBEdit9 = nullptr;    // DESPESAS
     TDBEdit* DBEdit13 = nullptr;   // CODIGO_INDICE
+    // "Lucros e Perdas": the index (list of the indices), the date and the value.
+    TDBLookupComboBox* cbIndiceLucroPerda = nullptr; // CODIGO_INDICE_LUCRO_PERDA
+    TDBDateEdit* DBDateEditLucroPerda = nullptr;     // DATA_LUCRO_PERDA
+    TDBEdit* DBEditLucroPerda = nullptr;             // VALOR_LUCRO_PERDA
     TSpeedButton* b_indice = nullptr;
     TPanel* pnlCotacaoDia = nullptr;
     TLabel* lbCifraValor = nullptr;
@@ -146,6 +151,7 @@ public:
     TQuery Q_BoletoSerasa{QStringLiteral("Data_Base")};
     TUpdateSQL Upd_BoletoSerasa;
     TQuery Q_Cotacao{QStringLiteral("Data_Base")};
+    TQuery Q_IndiceLucroPerda{QStringLiteral("Data_Base")}; // the indices of the profit/loss list
     // Every statement of the form, for the checks on the stand-in.
     std::vector<TQuery*> Consultas();
     std::vector<TUpdateSQL*> Atualizacoes();
@@ -219,6 +225,7 @@ public:
     TRadioButton* rbBanco = nullptr;          // bordereau negotiated with a bank
     TRadioButton* rbFactoring = nullptr;      // or with a factoring company
     TCheckBox* cbRetornadoCarteira = nullptr; // "Título retornado para a Carteira de Cobrança"
+    TDataSource DS_IndiceLucroPerda;
     TDataSource DS_Baixa, DS_Observacao, DS_Bordero, DS_Comissao, DS_HistCancelamentoBaixa, DS_OrigemSerasa, DS_BoletoSerasa, DS_TituloReceberBoleto;
     TDBGrid* DBGrid1 = nullptr;               // receipts
     TDBGrid* DBGrid3 = nullptr;               // observations

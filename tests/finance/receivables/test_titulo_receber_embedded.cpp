@@ -190,6 +190,42 @@ TEST_F(TituloReceberEmbutido, AnEditedTitleSavesItsAssignorAndItsStoredApproval)
               QStringList{QStringLiteral("1")});
 }
 
+// With profits and losses kept, the tab "Lucros e Perdas" lists the indices; choosing one
+// and leaving the list values what is open of the title in that index at its due date.
+TEST_F(TituloReceberEmbutido, ChoosingAProfitOrLossIndexValuesTheOpenAmount)
+{
+    ModalScript modal;
+    TitulosDemo(demo);
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_LUCRO_PERDA = 1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (20, 'DOLAR', ',0.00')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (20, TRUNC(SYSDATE) - 60, 5)"));
+    TF_Titulo_Receber_Novo tela(nullptr);
+    TQuery& t = tela.Q_Titulo_Receber;
+    tela.cbAbertos->Checked(true);
+    tela.cbLiquidados->Checked(true);
+    tela.cbVencidos->Checked(true);
+    tela.B_PesquisaClick(nullptr);
+    ASSERT_TRUE(t.Locate(QStringLiteral("CHAVE"), 8502.0));
+    bool visto = false;
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& f) -> TModalResult {
+        auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+        visto = true;
+        EXPECT_TRUE(d.TabSheet7->TabVisible());
+        d.PageControl1->ActivePage(d.TabSheet7);
+        const int linha = d.cbIndiceLucroPerda->List().IndexOfKey(Variant(20.0));
+        EXPECT_GE(linha, 0) << "the index is listed";
+        if (linha < 0) return mrCancel;
+        d.cbIndiceLucroPerda->SetFocus();
+        d.cbIndiceLucroPerda->SelectRow(linha);
+        d.DBEditLucroPerda->SetFocus();
+        EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("VALOR_LUCRO_PERDA")).AsFloat(), 2000.0) << "400 open x 5";
+        t.Cancel();
+        return mrCancel;
+    });
+    tela.B_Altera->Click();
+    EXPECT_TRUE(visto);
+}
+
 TEST_F(TituloReceberEmbutido, KeptTitlesAreLinkedToTheInvoiceUpdatingOrInserting)
 {
     TitulosDemo(demo);
