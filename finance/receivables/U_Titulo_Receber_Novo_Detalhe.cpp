@@ -422,6 +422,9 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                                                       {&DS_TituloReceberBoleto, &qryTituloReceberBoleto}};
     for (const auto& [fonte, consulta] : fontes) fonte->DataSet(consulta);
     DS_IndiceLucroPerda.DataSet(&Q_IndiceLucroPerda);
+    DS_Conversao.DataSet(&Q_Conversao);
+    DS_OrigemConversao.DataSet(&Q_Origem);
+    DS_DestinoConversao.DataSet(&Q_Destino);
     DSQ_Instrucao_Titulo.Name(QStringLiteral("DSQ_Instrucao_Titulo"));
     DSQ_Instrucao_Titulo.DataSet(&Q_Instrucao);
     DSQ_Instrucao_Titulo.AutoEdit(false);
@@ -434,7 +437,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                   {QStringLiteral("Ds_Comentario"), &Ds_Comentario}, {QStringLiteral("DS_OrigemSerasa"), &DS_OrigemSerasa},
                   {QStringLiteral("DS_BoletoSerasa"), &DS_BoletoSerasa}, {QStringLiteral("DS_TituloReceberBoleto"), &DS_TituloReceberBoleto},
                   {QStringLiteral("DSQ_Instrucao_Titulo"), &DSQ_Instrucao_Titulo},
-                  {QStringLiteral("DS_IndiceLucroPerda"), &DS_IndiceLucroPerda}})
+                  {QStringLiteral("DS_IndiceLucroPerda"), &DS_IndiceLucroPerda}, {QStringLiteral("DS_Conversao"), &DS_Conversao},
+                  {QStringLiteral("DS_OrigemConversao"), &DS_OrigemConversao}, {QStringLiteral("DS_DestinoConversao"), &DS_DestinoConversao}})
         .Bind(QStringLiteral("DBEdit1"), DBEdit1).Bind(QStringLiteral("DBEdit2"), DBEdit2).Bind(QStringLiteral("b_cliente"), b_cliente)
         .Bind(QStringLiteral("Label32"), Label32).Bind(QStringLiteral("lbEmpenho"), lbEmpenho).Bind(QStringLiteral("DBEdit3"), DBEdit3)
         .Bind(QStringLiteral("b_empenho"), b_empenho).Bind(QStringLiteral("DBEdit15"), DBEdit15)
@@ -463,7 +467,9 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         .Bind(QStringLiteral("btnAtualizar"), btnAtualizar).Bind(QStringLiteral("btnComplementar"), btnComplementar)
         .Bind(QStringLiteral("btnSubstituir"), btnSubstituir).Bind(QStringLiteral("PageControl1"), PageControl1)
         .Bind(QStringLiteral("btnVisualizaBoletoSerasa"), btnVisualizaBoletoSerasa)
-        .Bind(QStringLiteral("DBGridOrigemSerasa"), DBGridOrigemSerasa).Bind(QStringLiteral("DBGridBoletoSerasa"), DBGridBoletoSerasa)
+        .Bind(QStringLiteral("DBGridOrigemSerasa"), DBGridOrigemSerasa)
+        .Bind(QStringLiteral("DBGridConversao"), DBGridConversao).Bind(QStringLiteral("DBGridOrigemConversao"), DBGridOrigemConversao)
+        .Bind(QStringLiteral("DBGridDestinoConversao"), DBGridDestinoConversao).Bind(QStringLiteral("DBGridBoletoSerasa"), DBGridBoletoSerasa)
         .Bind(QStringLiteral("TabSheet1"), TabSheet1).Bind(QStringLiteral("TabSheet5"), TabSheet5).Bind(QStringLiteral("TabBoleto"), TabBoleto)
         .Bind(QStringLiteral("TabSheet4"), TabSheet4).Bind(QStringLiteral("TabSheet2"), TabSheet2)
         .Bind(QStringLiteral("TabConversao"), TabConversao).Bind(QStringLiteral("TabSerasa"), TabSerasa)

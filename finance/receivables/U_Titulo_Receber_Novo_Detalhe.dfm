@@ -1298,6 +1298,113 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
     end
     object TabConversao: TTabSheet
       Caption = 'Convers'#227'o'
+      object DBGridConversao: TDBGrid
+        Height = 90
+        Align = alTop
+        DataSource = DS_Conversao
+        Columns = <
+          item
+            FieldName = 'SEQUENCIAL_CONVERSAO'
+            Title.Caption = 'Convers'#227'o'
+            Width = 80
+          end
+          item
+            FieldName = 'DATA'
+            Title.Caption = 'Data'
+            Width = 90
+          end
+          item
+            FieldName = 'CODIGO_CLIENTE'
+            Title.Caption = 'Cliente'
+            Width = 70
+          end>
+      end
+      object DBGridOrigemConversao: TDBGrid
+        Height = 150
+        Align = alTop
+        DataSource = DS_OrigemConversao
+        Columns = <
+          item
+            FieldName = 'CODIGO_EMPRESA'
+            Title.Caption = 'Empresa'
+            Width = 60
+          end
+          item
+            FieldName = 'SEQUENCIAL_TITULO_ORIGEM'
+            Title.Caption = 'Chave'
+            Width = 70
+          end
+          item
+            FieldName = 'DESCRICAO_INDICE'
+            Title.Caption = ''#205'ndice'
+            Width = 80
+          end
+          item
+            FieldName = 'CODIGO_ESPECIE'
+            Title.Caption = 'Esp'#233'cie'
+            Width = 60
+          end
+          item
+            FieldName = 'NUMERO_TITULO'
+            Title.Caption = 'N'#250'mero T'#237'tulo'
+            Width = 110
+          end
+          item
+            FieldName = 'DATA_VENCIMENTO'
+            Title.Caption = 'Vencimento'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+            Width = 90
+          end>
+      end
+      object DBGridDestinoConversao: TDBGrid
+        Align = alClient
+        DataSource = DS_DestinoConversao
+        Columns = <
+          item
+            FieldName = 'CODIGO_EMPRESA_LOCAL'
+            Title.Caption = 'Local'
+            Width = 50
+          end
+          item
+            FieldName = 'CODIGO_EMPRESA'
+            Title.Caption = 'Empresa'
+            Width = 60
+          end
+          item
+            FieldName = 'SEQUENCIAL_TITULO_DESTINO'
+            Title.Caption = 'Chave'
+            Width = 70
+          end
+          item
+            FieldName = 'CODIGO_INDICE'
+            Title.Caption = ''#205'ndice'
+            Width = 60
+          end
+          item
+            FieldName = 'CODIGO_ESPECIE'
+            Title.Caption = 'Esp'#233'cie'
+            Width = 60
+          end
+          item
+            FieldName = 'NUMERO_TITULO'
+            Title.Caption = 'N'#250'mero T'#237'tulo'
+            Width = 110
+          end
+          item
+            FieldName = 'DATA_VENCIMENTO'
+            Title.Caption = 'Vencimento'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+            Width = 90
+          end>
+      end
     end
     object TabSerasa: TTabSheet
       Caption = 'Serasa/PEFIN'

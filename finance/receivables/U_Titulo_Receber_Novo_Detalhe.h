@@ -103,6 +103,10 @@ public:
     TButton* btnSubstituir = nullptr;
     TButton* btnVisualizaBoletoSerasa = nullptr; // "Visualiza" of the tab "Serasa/PEFIN"
     TDBGrid* DBGridOrigemSerasa = nullptr;
+    // "Conversão": the title's conversions, the origins of all of them, the destinations of the last.
+    TDBGrid* DBGridConversao = nullptr;
+    TDBGrid* DBGridOrigemConversao = nullptr;
+    TDBGrid* DBGridDestinoConversao = nullptr;
     TDBGrid* DBGridBoletoSerasa = nullptr;
     TPageControl* PageControl1 = nullptr;
     TTabSheet* TabSheet1 = nullptr;  // "Documento"
@@ -226,6 +230,7 @@ public:
     TRadioButton* rbFactoring = nullptr;      // or with a factoring company
     TCheckBox* cbRetornadoCarteira = nullptr; // "Título retornado para a Carteira de Cobrança"
     TDataSource DS_IndiceLucroPerda;
+    TDataSource DS_Conversao, DS_OrigemConversao, DS_DestinoConversao;
     TDataSource DS_Baixa, DS_Observacao, DS_Bordero, DS_Comissao, DS_HistCancelamentoBaixa, DS_OrigemSerasa, DS_BoletoSerasa, DS_TituloReceberBoleto;
     TDBGrid* DBGrid1 = nullptr;               // receipts
     TDBGrid* DBGrid3 = nullptr;               // observations

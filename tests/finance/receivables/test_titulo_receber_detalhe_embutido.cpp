@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/ComCtrls.h"
 #include "support/DemoEmbutido.h"
+#include "platform/ui/DBGrids.h"
 #include <gtest/gtest.h>
 
 TEST(DetalheTituloEmbutido, EveryStatementOfTheFieldEntryPrepares)
@@ -116,6 +117,12 @@ TEST(DetalheTituloEmbutido, ATitleConvertedTwiceShowsBothOriginsAndTheLastDestin
     origens.sort();
     EXPECT_EQ(origens, (QStringList{QStringLiteral("C-1"), QStringLiteral("C-1"), QStringLiteral("C-4")})) << "the origins of both conversions";
     EXPECT_EQ(destinos, QStringList{QStringLiteral("C-3")}) << "the destinations of the last one only";
+    // The tab's grids show them: both conversions, the three origin items, the one destination.
+    EXPECT_EQ(d.DBGridConversao->RowCount(), 2);
+    EXPECT_EQ(d.DBGridOrigemConversao->RowCount(), 3);
+    ASSERT_EQ(d.DBGridDestinoConversao->RowCount(), 1);
+    EXPECT_EQ(d.DBGridDestinoConversao->CellText(0, 2), QStringLiteral("8703")) << "Chave";
+    EXPECT_EQ(d.DBGridDestinoConversao->CellText(0, 5), QStringLiteral("C-3")) << "Número Título";
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 50 ORDER BY NUMERO")),
               (QStringList{QStringLiteral("61"), QStringLiteral("62")}));
 }
