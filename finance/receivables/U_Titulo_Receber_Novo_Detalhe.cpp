@@ -423,6 +423,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     for (const auto& [fonte, consulta] : fontes) fonte->DataSet(consulta);
     DS_IndiceLucroPerda.DataSet(&Q_IndiceLucroPerda);
     DS_Conversao.DataSet(&Q_Conversao);
+    DS_Resumo.DataSet(&Q_Resumo);
     DS_OrigemConversao.DataSet(&Q_Origem);
     DS_DestinoConversao.DataSet(&Q_Destino);
     DSQ_Instrucao_Titulo.Name(QStringLiteral("DSQ_Instrucao_Titulo"));
@@ -438,6 +439,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                   {QStringLiteral("DS_BoletoSerasa"), &DS_BoletoSerasa}, {QStringLiteral("DS_TituloReceberBoleto"), &DS_TituloReceberBoleto},
                   {QStringLiteral("DSQ_Instrucao_Titulo"), &DSQ_Instrucao_Titulo},
                   {QStringLiteral("DS_IndiceLucroPerda"), &DS_IndiceLucroPerda}, {QStringLiteral("DS_Conversao"), &DS_Conversao},
+                  {QStringLiteral("DS_Resumo"), &DS_Resumo},
                   {QStringLiteral("DS_OrigemConversao"), &DS_OrigemConversao}, {QStringLiteral("DS_DestinoConversao"), &DS_DestinoConversao}})
         .Bind(QStringLiteral("DBEdit1"), DBEdit1).Bind(QStringLiteral("DBEdit2"), DBEdit2).Bind(QStringLiteral("b_cliente"), b_cliente)
         .Bind(QStringLiteral("Label32"), Label32).Bind(QStringLiteral("lbEmpenho"), lbEmpenho).Bind(QStringLiteral("DBEdit3"), DBEdit3)
@@ -468,6 +470,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         .Bind(QStringLiteral("btnSubstituir"), btnSubstituir).Bind(QStringLiteral("PageControl1"), PageControl1)
         .Bind(QStringLiteral("btnVisualizaBoletoSerasa"), btnVisualizaBoletoSerasa)
         .Bind(QStringLiteral("DBGridOrigemSerasa"), DBGridOrigemSerasa)
+        .Bind(QStringLiteral("dbtLiquidoEstrangeira1"), dbtLiquidoEstrangeira1)
+        .Bind(QStringLiteral("dbtLiquidoEstrangeira2"), dbtLiquidoEstrangeira2).Bind(QStringLiteral("dbtLiquidoDolar1"), dbtLiquidoDolar1)
+        .Bind(QStringLiteral("dbtLiquidoDolar2"), dbtLiquidoDolar2).Bind(QStringLiteral("dbtValorAberto"), dbtValorAberto)
+        .Bind(QStringLiteral("dbtLiquidoNacional"), dbtLiquidoNacional)
         .Bind(QStringLiteral("DBGridConversao"), DBGridConversao).Bind(QStringLiteral("DBGridOrigemConversao"), DBGridOrigemConversao)
         .Bind(QStringLiteral("DBGridDestinoConversao"), DBGridDestinoConversao).Bind(QStringLiteral("DBGridBoletoSerasa"), DBGridBoletoSerasa)
         .Bind(QStringLiteral("TabSheet1"), TabSheet1).Bind(QStringLiteral("TabSheet5"), TabSheet5).Bind(QStringLiteral("TabBoleto"), TabBoleto)

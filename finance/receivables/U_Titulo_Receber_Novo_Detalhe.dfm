@@ -1273,14 +1273,86 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
           Height = 15
           Caption = 'Liquidado'
         end
+        object dbtValorConvertido: TDBText
+          Left = 160
+          Top = 18
+          Width = 100
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'VALOR_CONVERTIDO'
+        end
+        object dbtValorAtualizado: TDBText
+          Left = 160
+          Top = 34
+          Width = 100
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'VALOR_ATUALIZADO'
+        end
+        object dbtLiquidoNacional: TDBText
+          Left = 160
+          Top = 50
+          Width = 100
+          Height = 15
+          DataSource = DS_Resumo
+          DataField = 'VALOR_LIQUIDO_N'
+        end
+        object dbtLiquidoEstrangeira1: TDBText
+          Left = 160
+          Top = 66
+          Width = 100
+          Height = 15
+          DataSource = DS_Resumo
+          DataField = 'VALOR_LIQUIDO_E1'
+        end
+        object dbtLiquidoEstrangeira2: TDBText
+          Left = 160
+          Top = 82
+          Width = 100
+          Height = 15
+          DataSource = DS_Resumo
+          DataField = 'VALOR_LIQUIDO_E2'
+        end
+        object dbtValorAberto: TDBText
+          Left = 160
+          Top = 98
+          Width = 100
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'VALOR_ABERTO'
+        end
       end
       object pnlCotacao: TPanel
         Left = 602
         Top = 300
         Width = 76
-        Height = 110
+        Height = 120
         Caption = 'Cota'#231#227'o'
         Visible = False
+        object dbtValorCambio: TDBText
+          Left = 4
+          Top = 18
+          Width = 68
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'VALOR_CAMBIO'
+        end
+        object dbtCotacaoAtualizado: TDBText
+          Left = 4
+          Top = 34
+          Width = 68
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'COTACAO_HOJE'
+        end
+        object dbtCotacaoAberto: TDBText
+          Left = 4
+          Top = 98
+          Width = 68
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'COTACAO_HOJE'
+        end
       end
       object pnlMoedaEstrangeira: TPanel
         Left = 680
@@ -1293,6 +1365,54 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
           Top = 2
           Width = 100
           Height = 15
+        end
+        object dbtTotalConvertido: TDBText
+          Left = 4
+          Top = 18
+          Width = 100
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'VALOR_TOTAL_CONVERTIDO'
+        end
+        object dbtAtualizadoDolar: TDBText
+          Left = 4
+          Top = 34
+          Width = 100
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'VALOR_ATUALIZADO_DOLAR'
+        end
+        object dbtLiquidoDolarNacional: TDBText
+          Left = 4
+          Top = 50
+          Width = 100
+          Height = 15
+          DataSource = DS_Resumo
+          DataField = 'VALOR_LIQUIDO_DOLAR'
+        end
+        object dbtLiquidoDolar1: TDBText
+          Left = 4
+          Top = 66
+          Width = 100
+          Height = 15
+          DataSource = DS_Resumo
+          DataField = 'VALOR_LIQUIDO_DOLAR'
+        end
+        object dbtLiquidoDolar2: TDBText
+          Left = 4
+          Top = 82
+          Width = 100
+          Height = 15
+          DataSource = DS_Resumo
+          DataField = 'VALOR_LIQUIDO_DOLAR'
+        end
+        object dbtAbertoDolar: TDBText
+          Left = 4
+          Top = 98
+          Width = 100
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'VALOR_ABERTO_DOLAR'
         end
       end
     end

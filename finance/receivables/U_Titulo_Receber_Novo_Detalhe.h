@@ -17,6 +17,7 @@ class TF_GerarParcelasContasReceber;
 class TDBRadioGroup;
 class TDBEdit;
 class TDBLookupComboBox;
+class TDBText;
 class TCustomEdit;
 class TDBDateEdit;
 class TDBMemo;
@@ -104,6 +105,13 @@ public:
     TButton* btnVisualizaBoletoSerasa = nullptr; // "Visualiza" of the tab "Serasa/PEFIN"
     TDBGrid* DBGridOrigemSerasa = nullptr;
     // "Conversão": the title's conversions, the origins of all of them, the destinations of the last.
+    // The currency summary's values of the foreign "Liquidado" rows, shown with their labels.
+    TDBText* dbtLiquidoEstrangeira1 = nullptr;
+    TDBText* dbtLiquidoEstrangeira2 = nullptr;
+    TDBText* dbtLiquidoDolar1 = nullptr;
+    TDBText* dbtLiquidoDolar2 = nullptr;
+    TDBText* dbtValorAberto = nullptr;     // national "Em Aberto"
+    TDBText* dbtLiquidoNacional = nullptr; // national "Liquidado"
     TDBGrid* DBGridConversao = nullptr;
     TDBGrid* DBGridOrigemConversao = nullptr;
     TDBGrid* DBGridDestinoConversao = nullptr;
@@ -230,6 +238,7 @@ public:
     TRadioButton* rbFactoring = nullptr;      // or with a factoring company
     TCheckBox* cbRetornadoCarteira = nullptr; // "Título retornado para a Carteira de Cobrança"
     TDataSource DS_IndiceLucroPerda;
+    TDataSource DS_Resumo; // the receipt history's sums, for the currency summary
     TDataSource DS_Conversao, DS_OrigemConversao, DS_DestinoConversao;
     TDataSource DS_Baixa, DS_Observacao, DS_Bordero, DS_Comissao, DS_HistCancelamentoBaixa, DS_OrigemSerasa, DS_BoletoSerasa, DS_TituloReceberBoleto;
     TDBGrid* DBGrid1 = nullptr;               // receipts

@@ -164,8 +164,9 @@ void TF::RotulaResumo()
     q.ParamByName(QStringLiteral("moeda_internacional2")).Value(Q_ConfigNorva.FieldValues(QStringLiteral("MOEDA_INTERNACIONAL2")));
     q.Open();
     const auto mostra = [&](bool e1, bool e2) {
-        lbLiquidadoEstrangeira1->Visible(e1);
-        lbLiquidadoEstrangeira2->Visible(e2);
+        // Each foreign "Liquidado" row is its label and its values.
+        for (TControl* c : std::initializer_list<TControl*>{lbLiquidadoEstrangeira1, dbtLiquidoEstrangeira1, dbtLiquidoDolar1}) c->Visible(e1);
+        for (TControl* c : std::initializer_list<TControl*>{lbLiquidadoEstrangeira2, dbtLiquidoEstrangeira2, dbtLiquidoDolar2}) c->Visible(e2);
     };
     // 2. Without configuration only the national rows.
     if (q.Eof()) {

@@ -226,6 +226,38 @@ TEST_F(TituloReceberEmbutido, ChoosingAProfitOrLossIndexValuesTheOpenAmount)
     EXPECT_TRUE(visto);
 }
 
+// The currency summary under the receipt history shows the values beside its labels: the
+// title's open amount and what the history sums as received in national currency.
+TEST_F(TituloReceberEmbutido, TheCurrencySummaryShowsItsValues)
+{
+    ModalScript modal;
+    TitulosDemo(demo);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA)"
+                                " VALUES (8502, 3, 150, 150, SYSDATE - 1)"));
+    TF_Titulo_Receber_Novo tela(nullptr);
+    TQuery& t = tela.Q_Titulo_Receber;
+    tela.cbAbertos->Checked(true);
+    tela.cbLiquidados->Checked(true);
+    tela.cbVencidos->Checked(true);
+    tela.B_PesquisaClick(nullptr);
+    ASSERT_TRUE(t.Locate(QStringLiteral("CHAVE"), 8502.0));
+    bool visto = false;
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& f) -> TModalResult {
+        auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+        visto = true;
+        const QString aberto = t.FieldByName(QStringLiteral("VALOR_ABERTO")).DisplayText();
+        EXPECT_FALSE(aberto.isEmpty());
+        EXPECT_EQ(d.dbtValorAberto->Caption(), aberto);
+        const QString liquidado = d.Q_Resumo.FieldByName(QStringLiteral("VALOR_LIQUIDO_N")).DisplayText();
+        EXPECT_FALSE(liquidado.isEmpty());
+        EXPECT_EQ(d.dbtLiquidoNacional->Caption(), liquidado);
+        t.Cancel();
+        return mrCancel;
+    });
+    tela.B_Altera->Click();
+    EXPECT_TRUE(visto);
+}
+
 TEST_F(TituloReceberEmbutido, KeptTitlesAreLinkedToTheInvoiceUpdatingOrInserting)
 {
     TitulosDemo(demo);
