@@ -1036,6 +1036,54 @@ TEST_F(RecebimentoEmbutido, ANewTitleWithoutARevenueCommitmentIsRefused)
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE ORIGEM = 'D' AND NUMERO_TITULO_BANCO = '.'")), QStringList{QStringLiteral("0")});
 }
 
+// Leaving the destination form's coded fields names them: the local company into its
+// column, the company and the bank into their labels, the currency's description, and
+// the currency's mask becomes the amounts' display format.
+TEST_F(RecebimentoEmbutido, TheDestinationFormNamesWhatIsKeyed)
+{
+    OrigensConversao(demo);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (21, 'EURO', '#,##0.000')"));
+    const QString empresa = demo.Valores(QStringLiteral("SELECT RAZAO_SOCIAL FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1")).value(0);
+    const QString banco = demo.Valores(QStringLiteral("SELECT NOME FROM NORVA_FIN.BANCO ORDER BY CODIGO_BANCO")).value(0);
+    const QString codigoBanco = demo.Valores(QStringLiteral("SELECT CODIGO_BANCO FROM NORVA_FIN.BANCO ORDER BY CODIGO_BANCO")).value(0);
+    ASSERT_FALSE(empresa.isEmpty());
+    ASSERT_FALSE(banco.isEmpty());
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8602"});
+    Tipo(tela, "6");
+    bool visto = false;
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao"), [&](TForm& f) {
+        auto& c = static_cast<TF_Recebimento_Titulo_Conversao&>(f);
+        modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [&](TForm& g) {
+            auto& d = static_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(g);
+            TQuery& t = c.Q_Titulo_Destino;
+            visto = true;
+            t.FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA_ORIGEM")).Clear();
+            d.DBEdit_Local->SetFocus();
+            d.DBEdit_Empresa->SetFocus();
+            EXPECT_EQ(t.FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA_ORIGEM")).AsString(), empresa);
+            d.DBEdit_Agente->SetFocus();
+            EXPECT_EQ(d.Label_Empresa->Caption(), empresa);
+            t.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString(codigoBanco);
+            d.DBEdit_Banco->SetFocus();
+            d.DBEdit_Moeda->SetFocus();
+            EXPECT_EQ(d.Label_Banco->Caption(), banco);
+            t.FieldByName(QStringLiteral("CODIGO_INDICE")).AsFloat(21);
+            d.DBEdit_Valor->SetFocus();
+            EXPECT_EQ(t.FieldByName(QStringLiteral("DESCRICAO_INDICE")).AsString(), QStringLiteral("EURO"));
+            EXPECT_EQ(t.FieldByName(QStringLiteral("VALOR")).DisplayFormat(), QStringLiteral("#,##0.000"));
+            t.Cancel();
+            return mrCancel;
+        });
+        c.b_adiciona->Click();
+        c.B_Cancela->Click();
+        return mrNone;
+    });
+    tela.b_baixar->Click();
+    EXPECT_TRUE(visto);
+}
+
 TEST_F(RecebimentoEmbutido, AFailingChequeRemovalLeavesTheWholeSettlement)
 {
     Liquidados(demo);
