@@ -298,11 +298,15 @@ void TF::b_add_pagarClick(TObject*)
         t.Edit();
     }
     Q_Observacao.Insert();
+    // The user types the four values in the grid.
+    if (DBGrid3->CanFocus()) DBGrid3->SetFocus();
 }
 
 void TF::b_modifica_pagarClick(TObject*)
 {
-    if (!Q_Observacao.IsEmpty()) Q_Observacao.Edit();
+    if (Q_Observacao.IsEmpty()) return;
+    Q_Observacao.Edit();
+    if (DBGrid3->CanFocus()) DBGrid3->SetFocus();
 }
 
 void TF::b_exclui_pagarClick(TObject*)

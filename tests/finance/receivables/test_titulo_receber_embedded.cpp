@@ -16,6 +16,7 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include "support/DemoEmbutido.h"
 #include "support/SalvaTela.h"
+#include "platform/ui/DBGrids.h"
 #include <gtest/gtest.h>
 
 using namespace titulo_receber;
@@ -226,9 +227,10 @@ TEST_F(TituloReceberEmbutido, ChoosingAProfitOrLossIndexValuesTheOpenAmount)
     EXPECT_TRUE(visto);
 }
 
-// The currency summary under the receipt history shows the values beside its labels: the
-// title's open amount and what the history sums as received in national currency.
-TEST_F(TituloReceberEmbutido, TheCurrencySummaryShowsItsValues)
+// The currency summary under the receipt history shows the values beside its labels (the
+// title's open amount, what the history sums as received in national currency); a new
+// observation is typed in its grid; the instructions sort by a clicked title.
+TEST_F(TituloReceberEmbutido, TheShownDetailSummarisesItsCurrenciesAndTakesRowsInItsGrids)
 {
     ModalScript modal;
     TitulosDemo(demo);
@@ -251,6 +253,15 @@ TEST_F(TituloReceberEmbutido, TheCurrencySummaryShowsItsValues)
         const QString liquidado = d.Q_Resumo.FieldByName(QStringLiteral("VALOR_LIQUIDO_N")).DisplayText();
         EXPECT_FALSE(liquidado.isEmpty());
         EXPECT_EQ(d.dbtLiquidoNacional->Caption(), liquidado);
+        // A new observation is typed in its grid.
+        d.PageControl1->ActivePage(d.TabSheet3);
+        d.b_add_pagar->SetFocus();
+        d.b_add_pagar->Click();
+        EXPECT_EQ(d.ActiveControl(), d.DBGrid3) << "focus goes to the observations' grid";
+        d.Q_Observacao.Cancel();
+        // The instructions sort by a clicked column title.
+        d.DBGrid2->ClickTitle(0);
+        EXPECT_TRUE(d.Q_Instrucao.SQL.Text().contains(QStringLiteral("ORDER BY"))) << d.Q_Instrucao.SQL.Text().toStdString();
         t.Cancel();
         return mrCancel;
     });
