@@ -313,6 +313,31 @@ TEST_F(GeracaoBoletoDemo, ChaveVaziaOuComSeparadorEhDivergenciaDeQuantidade)
 
 // The divergence table holds the divergences of the last check, whoever ran it: clearing
 // empties it and any row left counts.
+// The abatement of the boleto leaves out the instructions that the title's bank marks as
+// not to be sent.
+TEST_F(GeracaoBoletoDemo, AbatimentoDeixaDeForaInstrucoesQueOBancoNaoEnvia)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO, DESCRICAO, CAMPO_MODIFICACAO, TIPO_COMPLEMENTO, TIPO_MODIFICACAO)"
+                                " VALUES (77, 'ABATIMENTO', 'A', 'N', 'A')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO, COMPLEMENTO) VALUES (8000, 77, 25)"));
+    // The laser text (prepared by a run), by the titles under key 10 (the title 8000).
+    ASSERT_TRUE(Gera());
+    ASSERT_FALSE(tela->sql_boleto_laser.isEmpty());
+    const auto abatimento = [this] {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(tela->sql_boleto_laser);
+        HabilitaTrechosSQL(q, {QStringLiteral("CRITERIO-00")}, true);
+        HabilitaTrechosSQL(q, {QStringLiteral("CRITERIO-01"), QStringLiteral("TITULO")}, false);
+        q.ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(0);
+        q.ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(demo.Hoje());
+        q.Open();
+        return q.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO")).AsFloat();
+    };
+    EXPECT_DOUBLE_EQ(abatimento(), 25.0);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_BANCO (CODIGO_INSTRUCAO, CODIGO_BANCO, NAO_ENVIAR) VALUES (77, 341, 1)"));
+    EXPECT_DOUBLE_EQ(abatimento(), 0.0) << "bank 341 does not send instruction 77";
+}
+
 TEST_F(GeracaoBoletoDemo, DivergenciasSaoAsDaUltimaVerificacaoDeQualquerUsuario)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO (SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA,"
