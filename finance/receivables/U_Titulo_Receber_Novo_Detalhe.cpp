@@ -711,8 +711,8 @@ void TF_Titulo_Receber_Novo_Detalhe::MostraCnpjCliente()
 void TF_Titulo_Receber_Novo_Detalhe::ExecutaSaidasCampos()
 {
     PageControl1->ActivePage(TabSheet1);
-    // The commitment's name comes with the list's row; its checks run when the user
-    // leaves the field, not on opening a stored title.
+    // A set commitment goes through its exit (name and checks, while editing).
+    if (!tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_EMPENHO")).IsNullOrEmpty()) DBEdit3Exit(DBEdit3);
     DBEdit27Enter(DBEdit27);
     DBEdit27Exit(DBEdit27);
     DBEdit30Exit(DBEdit30);

@@ -269,6 +269,29 @@ TEST_F(TituloReceberEmbutido, TheShownDetailSummarisesItsCurrenciesAndTakesRowsI
     EXPECT_TRUE(visto);
 }
 
+// Showing a title runs the commitment's exit: its name is read again from the commitment.
+TEST_F(TituloReceberEmbutido, ShowingATitleRunsTheCommitmentExit)
+{
+    ModalScript modal;
+    TitulosDemo(demo);
+    TF_Titulo_Receber_Novo tela(nullptr);
+    TQuery& t = tela.Q_Titulo_Receber;
+    tela.cbAbertos->Checked(true);
+    tela.cbLiquidados->Checked(true);
+    tela.cbVencidos->Checked(true);
+    tela.B_PesquisaClick(nullptr);
+    ASSERT_TRUE(t.Locate(QStringLiteral("CHAVE"), 8502.0));
+    demo.Executa(QStringLiteral("UPDATE NORVA_GER.EMPENHO SET DESCRICAO = 'RECEITA RENOMEADA' WHERE CODIGO_EMPENHO = 15"));
+    QString nome;
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm&) -> TModalResult {
+        nome = t.FieldByName(QStringLiteral("DESCRICAO_EMPENHO")).AsString();
+        t.Cancel();
+        return mrCancel;
+    });
+    tela.B_Altera->Click();
+    EXPECT_EQ(nome, QStringLiteral("RECEITA RENOMEADA"));
+}
+
 TEST_F(TituloReceberEmbutido, KeptTitlesAreLinkedToTheInvoiceUpdatingOrInserting)
 {
     TitulosDemo(demo);
