@@ -444,7 +444,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         .Bind(QStringLiteral("DBEdit1"), DBEdit1).Bind(QStringLiteral("DBEdit2"), DBEdit2).Bind(QStringLiteral("b_cliente"), b_cliente)
         .Bind(QStringLiteral("Label32"), Label32).Bind(QStringLiteral("lbEmpenho"), lbEmpenho).Bind(QStringLiteral("DBEdit3"), DBEdit3)
         .Bind(QStringLiteral("b_empenho"), b_empenho).Bind(QStringLiteral("DBEdit15"), DBEdit15)
-        .Bind(QStringLiteral("b_objeto_custo"), b_objeto_custo).Bind(QStringLiteral("DBEdit27"), DBEdit27)
+        .Bind(QStringLiteral("b_objeto_custo"), b_objeto_custo)
+        .Bind(QStringLiteral("lbDBEdit15"), lbDBEdit15).Bind(QStringLiteral("DBText_ObjetoCusto"), DBText_ObjetoCusto).Bind(QStringLiteral("DBEdit27"), DBEdit27)
         .Bind(QStringLiteral("b_banco"), b_banco).Bind(QStringLiteral("lbContaCorrente"), lbContaCorrente)
         .Bind(QStringLiteral("DBEdit17"), DBEdit17).Bind(QStringLiteral("b_conta_corrente"), b_conta_corrente)
         .Bind(QStringLiteral("DBEditNomeConta"), DBEditNomeConta).Bind(QStringLiteral("Panel8"), Panel8)
@@ -597,10 +598,14 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit30Exit(TObject*)
     const Variant nome = BuscaValor(QStringLiteral("NORVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_EMPRESA"), {},
                                     t.FieldValues(QStringLiteral("CODIGO_EMPRESA")));
     if (t.State() == dsEdit || t.State() == dsInsert) t.FieldValues(QStringLiteral("RAZAO_SOCIAL_EMPRESA"), nome);
-    // The cost object shows when the company requires it.
-    const bool obrigatorio = NumeroCampo(Q_Parametro, QStringLiteral("OBRIGATORIO_OBJETO_CUSTO")) == 1;
-    DBEdit15->Visible(obrigatorio);
-    b_objeto_custo->Visible(obrigatorio);
+    // The cost object shows once a company requires it; moving to a company that does not
+    // leaves it shown, so a cost object already keyed stays in sight.
+    if (NumeroCampo(Q_Parametro, QStringLiteral("OBRIGATORIO_OBJETO_CUSTO")) == 1) {
+        lbDBEdit15->Visible(true);
+        DBEdit15->Visible(true);
+        b_objeto_custo->Visible(true);
+        DBText_ObjetoCusto->Visible(true);
+    }
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Enter(TObject*) { OldCodBanco = DBEdit27->Text().trimmed().toDouble(); }

@@ -181,6 +181,7 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
       Width = 120
       Height = 15
       Caption = 'Objeto Custo'
+      Visible = False
     end
     object DBEdit15: TDBEdit
       Left = 8
@@ -189,6 +190,7 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
       Height = 21
       DataSource = DS_Titulo_Receber
       DataField = 'CODIGO_OBJETO_CUSTO'
+      Visible = False
     end
     object b_objeto_custo: TSpeedButton
       Left = 102
@@ -196,6 +198,16 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
       Width = 22
       Height = 21
       Caption = '...'
+      Visible = False
+    end
+    object DBText_ObjetoCusto: TDBText
+      Left = 128
+      Top = 112
+      Width = 90
+      Height = 15
+      DataSource = DS_Titulo_Receber
+      DataField = 'DESCRICAO_OBJETO_CUSTO'
+      Visible = False
     end
     object lbDBEdit8: TLabel
       Left = 228

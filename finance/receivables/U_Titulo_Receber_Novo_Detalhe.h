@@ -50,6 +50,8 @@ public:
     TSpeedButton* b_empenho = nullptr;
     TDBEdit* DBEdit15 = nullptr;   // CODIGO_OBJETO_CUSTO
     TSpeedButton* b_objeto_custo = nullptr;
+    TLabel* lbDBEdit15 = nullptr;          // "Objeto Custo"
+    TDBText* DBText_ObjetoCusto = nullptr; // DESCRICAO_OBJETO_CUSTO
     TDBEdit* DBEdit27 = nullptr;   // CODIGO_BANCO
     TSpeedButton* b_banco = nullptr;
     TLabel* lbContaCorrente = nullptr;
