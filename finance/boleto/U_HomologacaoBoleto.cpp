@@ -79,13 +79,13 @@ void LimpaHomologacao() { gHomologacaoAtual = THomologacaoBoleto(); }
 
 void LimpaDivergenciasHomologacao()
 {
-    auto q = ConsultaBoleto({QStringLiteral("DELETE FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO WHERE USUARIO = USER")});
+    auto q = ConsultaBoleto({QStringLiteral("DELETE FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")});
     q->ExecSQL();
 }
 
 bool ExisteDivergenciaHomologacao()
 {
-    auto q = ConsultaBoleto({QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO WHERE USUARIO = USER")});
+    auto q = ConsultaBoleto({QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")});
     q->Open();
     return q->FieldByName(QStringLiteral("QTDE")).AsFloat() > 0;
 }
@@ -118,9 +118,9 @@ void GravaDivergenciaHomologacao(const QString& rotulo, const QString& antigo, c
 {
     auto q = ConsultaBoleto({QStringLiteral("INSERT INTO NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO"),
                              QStringLiteral("  (SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, SEQUENCIAL_TITULO_RECEBER, CAMPO_ALTERADO,"),
-                             QStringLiteral("   VALOR_ANTIGO, VALOR_NOVO, USUARIO)"),
+                             QStringLiteral("   VALOR_ANTIGO, VALOR_NOVO)"),
                              QStringLiteral("VALUES (:SEQUENCIAL_CONTA_CORRENTE, :ID_ESPECIE_COBRANCA, :SEQUENCIAL_TITULO_RECEBER, :CAMPO_ALTERADO,"),
-                             QStringLiteral("   :VALOR_ANTIGO, :VALOR_NOVO, USER)")});
+                             QStringLiteral("   :VALOR_ANTIGO, :VALOR_NOVO)")});
     q->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(gHomologacaoAtual.Sequencial_conta_corrente);
     q->ParamByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat(gHomologacaoAtual.Id_especie_cobranca);
     q->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(gHomologacaoAtual.Sequencial_titulo_receber);

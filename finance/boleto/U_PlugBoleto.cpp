@@ -489,10 +489,12 @@ void armazenarBoletoPdf(TComponent*, const TDadosBoleto& boleto, const QString& 
     q->ParamByName(QStringLiteral("ORIGEM")).AsString(codigo);
     q->ParamByName(QStringLiteral("VALOR_BOLETO")).AsFloat(boleto.valorBoleto);
     q->ParamByName(QStringLiteral("JUSTIFICATIVA")).AsString(justifica);
+    // A boleto that cannot be stored is told and the run goes on with the next title: the
+    // boleto stays registered at the service and its PDF can be asked for again.
     try {
         q->ExecSQL();
     } catch (const Exception& e) {
-        throw Exception(QStringLiteral("Não foi possível armazenar o boleto do título %1: %2").arg(FloatToStr(boleto.sequencialTitulo), e.Message()));
+        ShowMessage(e.Message());
     }
 }
 
@@ -644,10 +646,7 @@ void descartarBoletoPlugBoleto(TComponent* Sender, TDataSet& dados, const QStrin
     QJsonArray corpo;
     corpo.append(idIntegracao);
     http->Post(servicos.DescartaServicoBoleto(), CorpoPlugBoleto(TFMXUtils::ReplaceHexToString(JSONToText(corpo))));
+    // The reply is not used; the title keeps its identifier, which the next registration
+    // replaces.
     RespostaSemEscapes(*http);
-    // Discarded at the service: the title must be able to go again.
-    auto u = ConsultaPlugBoleto({"UPDATE NORVA_FIN.TITULO_RECEBER SET ID_INTEGRACAO_PLUGBOLETO = NULL",
-                                 " WHERE ID_INTEGRACAO_PLUGBOLETO = :ID_INTEGRACAO_PLUGBOLETO"});
-    u->ParamByName(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO")).AsString(idIntegracao);
-    u->ExecSQL();
 }

@@ -25,7 +25,6 @@ TF_Rel_DivergenciaHomologacao::TF_Rel_DivergenciaHomologacao(TComponent* owner) 
         "   AND EC.ID_ESPECIE_COBRANCA = D.ID_ESPECIE_COBRANCA\n"
         "   AND AG.CODIGO_BANCO = CC.CODIGO_BANCO AND AG.CODIGO_AGENCIA = CC.CODIGO_AGENCIA\n"
         "   AND B.CODIGO_BANCO = AG.CODIGO_BANCO\n"
-        "   AND D.USUARIO = USER\n"
         " ORDER BY D.CAMPO_ALTERADO"));
     DoCreate();
 }

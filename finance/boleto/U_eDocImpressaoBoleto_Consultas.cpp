@@ -104,7 +104,9 @@ QString TextoBoletoLaser(bool viaNotas)
              viaNotas ? QStringLiteral("TO_CHAR(TR.PARCELA)") : QStringLiteral("DECODE(TR.CODIGO_BANCO, 756, '001', TO_CHAR(TR.PARCELA))"),
              seqNota, cnpjCliente, juntaNota.isEmpty() ? QString() : QStringLiteral("       ") + juntaNota.trimmed().replace(QLatin1String("\n"), QLatin1String("\n       ")) + QStringLiteral("\n"),
              condNota.isEmpty() ? QString() : QStringLiteral("        ") + condNota.trimmed().replace(QLatin1String("\n"), QLatin1String("\n        ")) + QStringLiteral("\n"),
-             viaNotas ? QString() : QStringLiteral(" AND NVL(IC.NAO_ENVIA_REMESSA, 0) = 0"));
+             viaNotas ? QString()
+                      : QStringLiteral("\n                   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.INSTRUCAO_BANCO IB WHERE IB.CODIGO_INSTRUCAO = IC.CODIGO_INSTRUCAO"
+                                       "\n                                      AND IB.CODIGO_BANCO = TR.CODIGO_BANCO AND IB.NAO_ENVIAR = 1)"));
 }
 
 void Texto(TQuery& q, const QString& sql) { q.SQL.Text(sql); }

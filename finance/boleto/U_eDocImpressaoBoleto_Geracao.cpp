@@ -211,8 +211,9 @@ QString TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int Opca
 {
     TQuery& b = Q_Impressao_Boleto_Laser;
     CarregaCamposTitulo();
-    VerificaFaixaDoTitulo();
+    // The number first: a refused number ends the run before the range is looked at.
     NumeroBoletoTitulo = GeraNossoNumeroTitulo();
+    VerificaFaixaDoTitulo();
     if (NumeroBoletoTitulo.isEmpty())
         Reporta(QStringLiteral("Não foi possível gerar o nosso número do título ") + b.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString().trimmed() +
                 QStringLiteral("!"));

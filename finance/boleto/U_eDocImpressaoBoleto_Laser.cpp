@@ -32,8 +32,9 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(TObject*)
     AbreParametrosDaExecucao();
     for (; !b.Eof(); b.Next()) {
         CarregaCamposTitulo();
-        VerificaFaixaDoTitulo();
+        // The number first: a refused number ends the run before the range is looked at.
         NumeroBoletoTitulo = GeraNossoNumeroTitulo();
+        VerificaFaixaDoTitulo();
         if (b.FieldByName(QStringLiteral("UTILIZA_COBREBEMX")).AsFloat() == 1) {
             if (static_cast<int>(Codigo_Banco) == 104) NumeroBoletoTitulo.remove(0, 1);
             ImprimeBoletoComponente();

@@ -79,7 +79,6 @@ void TF_RRelatorioNotaPromissoria::MontaNota()
     DetailBand1->Frame = true;
     DetailBand1->BeforePrint = [this](TRpBand* b, bool& p) { DetailBand1BeforePrint(b, p); };
     TRpBand* d = DetailBand1;
-    Rotulo(d, 300, 0, QStringLiteral("NOTA PROMISSÓRIA"), 100)->Font.Bold = true;
     Rotulo(d, 404, 12, QStringLiteral("Vencimento"), 70);
     Campo(d, 477, 12, 22, "dia_vencimento")->Alignment = taCenter;
     Rotulo(d, 502, 12, QStringLiteral("de"), 18);

@@ -96,24 +96,17 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
     LigaEventos();
     MontaLiquidados();
 
-    // Creation: the design texts are kept, and this screen takes its own key of the
-    // work rows instead of rebuilding a shared table.
+    // Creation: the design texts are kept and the work table is rebuilt empty.
     sql_anterior_titulo = Q_Titulo_Aberto.SQL.Text();
     sql_anterior = Q_Recebimento_Titulo.SQL.Text();
     sql_anterior_cheque = Q_Cheque_Pre.SQL.Text();
-    CriaSessao();
+    CriaTabelaTrabalho();
     DoCreate();
 }
 
 TF_Recebimento_Titulo::~TF_Recebimento_Titulo()
 {
     BeforeDestruction();
-    // The work rows die with their screen; a failure here only leaves rows of a key no
-    // screen will read again.
-    try {
-        ExecutaSQL(QStringLiteral("delete from work_recebimento where sessao = :sessao"), {{QStringLiteral("sessao"), sessao}});
-    } catch (...) {
-    }
 }
 
 void TF_Recebimento_Titulo::Monta()
@@ -214,9 +207,16 @@ void TF_Recebimento_Titulo::LigaEventos()
     };
 }
 
-void TF_Recebimento_Titulo::CriaSessao()
+// The work table lives in the connected user's own schema and is rebuilt by every
+// creation of the screen. The drop fails when there is no table yet, which is fine; a
+// failing creation is reported. Both end the connection's open transaction on the server.
+void TF_Recebimento_Titulo::CriaTabelaTrabalho()
 {
-    sessao = ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_WORK_RECEBIMENTO"));
+    try {
+        ExecutaSQL(QString::fromUtf8(kSQLApagaTabelaTrabalho), {});
+    } catch (const std::exception&) {
+    }
+    ExecutaSQL(QString::fromUtf8(kSQLCriaTabelaTrabalho), {});
 }
 
 // ---------------------------------------------------------------- showing

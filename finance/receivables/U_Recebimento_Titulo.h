@@ -5,8 +5,9 @@
 // and cancellation types here, one title at a time; bank, cheque and conversion types
 // through their prompts, which read the work rows of Q_Recebimento_Titulo.
 //
-// Work rows live in WORK_RECEBIMENTO under this screen's own session key (`sessao`):
-// the screen reads and empties only its own rows, and creates no table at run time.
+// Work rows live in WORK_RECEBIMENTO, a table of the connected user's own schema that
+// every creation of the screen drops and creates again and every settlement empties; so
+// one settlement screen at a time per database user.
 //
 // Returns mode: the goods-return wizard creates the screen, sets `devolucao` (and
 // `devolucao_integral` for an integral return), `sql_titulos_devolucao` (its open-titles
@@ -76,7 +77,6 @@ public:
     bool devolucao = false;
     bool devolucao_integral = false;
     QString sql_titulos_devolucao; // returns mode: the wizard's open-titles text
-    double sessao = 0;             // this screen's key of its work rows
     bool pesquisou = false;        // a search opened the open-titles list at least once
 
     // ---- data ----
@@ -197,7 +197,7 @@ private:
     void MontaModificacao();
     void RecarregaLiquidados();
     void LigaEventos();
-    void CriaSessao();
+    void CriaTabelaTrabalho();
     void AbreTitulosPorChave();
     void AdicionaChave(double chave);
     void DefineParametrosBusca(TQuery& q);

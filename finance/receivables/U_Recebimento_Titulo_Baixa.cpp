@@ -142,7 +142,7 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject*)
     }
     if (!VerificaTipoBaixa()) return;
     if (!Q_Titulo_Aberto.Active() || Q_Titulo_Aberto.IsEmpty()) return;
-    ExecutaSQL(QStringLiteral("delete from work_recebimento where sessao = :sessao"), {{QStringLiteral("sessao"), sessao}});
+    ExecutaSQL(QStringLiteral("delete from work_recebimento"), {});
     const TBookmark atual = Q_Titulo_Aberto.GetBookmark();
     MarcaSelecionadosChave1();
     VerificaEspecieCobranca();
@@ -239,13 +239,11 @@ void TF_Recebimento_Titulo::InsereLinhaTrabalho(const TParametrosBaixa& parametr
     if (!Q_Recebimento_Titulo.Active()) {
         Q_Recebimento_Titulo.SQL.Text(sql_anterior);
         Q_Recebimento_Titulo.UpdateObject(&Upd_Recebimento_Titulo);
-        Q_Recebimento_Titulo.ParamByName(QStringLiteral("SESSAO")).AsFloat(sessao);
         Q_Recebimento_Titulo.Open();
     }
     TQuery& w = Q_Recebimento_Titulo;
     w.Insert();
     const auto poe = [&w](const char* c, const Variant& v) { w.FieldByName(QLatin1String(c)).Value(v); };
-    poe("SESSAO", sessao);
     poe("SEQUENCIAL_TITULO_RECEBER", titulo("SEQUENCIAL_TITULO_RECEBER"));
     poe("SEQUENCIAL_MOVIMENTO_BANCARIO", 1.0);
     poe("SEQUENCIAL_CHEQUE_PRE", 1.0);
@@ -307,7 +305,6 @@ void TF_Recebimento_Titulo::FiltraLinhasTrabalho(const std::vector<double>& titu
     w.SQL.Add(Multipla() ? QStringLiteral("AND (WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO = 1) AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER IN (:TITULOS)")
                          : QStringLiteral("AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER IN (:TITULOS)"));
     std::vector<Variant> chaves(titulos.begin(), titulos.end());
-    w.ParamByName(QStringLiteral("SESSAO")).AsFloat(sessao);
     w.ParamByName(QStringLiteral("TITULOS")).AsList(chaves, ftFloat);
     w.Open();
 }
@@ -391,7 +388,6 @@ void TF_Recebimento_Titulo::EntregaBaixaConversao()
 {
     TQuery clientes(QStringLiteral("Data_Base"));
     clientes.SQL.Text(QString::fromUtf8(kSQLClientesTrabalho));
-    clientes.ParamByName(QStringLiteral("sessao")).AsFloat(sessao);
     clientes.Open();
     if (clientes.RecordCount() > 1) {
         MessageDlg(Txt("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), mtError, mbOK);

@@ -278,8 +278,8 @@ void TF_Recebimento_Titulo_Banco::GravaMovimento(double total)
 void TF_Recebimento_Titulo_Banco::GravaRecebimentos(double movimento)
 {
     ExecutaSQL(QString::fromUtf8(kSQLAtualizaTrabalhoMovimento),
-               {{QStringLiteral("movimento"), movimento}, {QStringLiteral("data"), DateEdit1->Date()}, {QStringLiteral("sessao"), tela_.sessao}});
-    ReabreConsulta(Q_Work_Recebimento, {{"sessao", tela_.sessao}});
+               {{QStringLiteral("movimento"), movimento}, {QStringLiteral("data"), DateEdit1->Date()}});
+    ReabreConsulta(Q_Work_Recebimento, {});
     for (Q_Work_Recebimento.First(); !Q_Work_Recebimento.Eof(); Q_Work_Recebimento.Next()) {
         TValores valores;
         for (int i = 0; i < Q_Work_Recebimento.FieldCount(); ++i) {

@@ -150,7 +150,7 @@ void TF_Recebimento_Titulo_Cheque::b_contaClick(TObject*)
 
 double TF_Recebimento_Titulo_Cheque::TotalTitulos() const
 {
-    return Numero(ValorSQL(QString::fromUtf8(kSQLTotalTrabalho), {{QStringLiteral("sessao"), tela_.sessao}}));
+    return Numero(ValorSQL(QString::fromUtf8(kSQLTotalTrabalho), {}));
 }
 
 int TF_Recebimento_Titulo_Cheque::QuantidadeTitulos() const { return tela_.Q_Recebimento_Titulo.RecordCount(); }

@@ -67,7 +67,19 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
         .Bind(QStringLiteral("DBDateEdit4"), DBDateEdit4)
         .Bind(QStringLiteral("DBEdit_Titulo_Banco"), DBEdit_Titulo_Banco)
         .Bind(QStringLiteral("DBEdit_Despesas"), DBEdit_Despesas)
-        .Bind(QStringLiteral("DBMemo_Observacao"), DBMemo_Observacao);
+        .Bind(QStringLiteral("DBMemo_Observacao"), DBMemo_Observacao)
+        .Bind(QStringLiteral("DBText_Local"), DBText_Local)
+        .Bind(QStringLiteral("Label_Empresa"), Label_Empresa)
+        .Bind(QStringLiteral("DBText_Agente"), DBText_Agente)
+        .Bind(QStringLiteral("DBText_Especie_Cobranca"), DBText_Especie_Cobranca)
+        .Bind(QStringLiteral("Label_Banco"), Label_Banco)
+        .Bind(QStringLiteral("DBText_Moeda"), DBText_Moeda);
+    DBEdit_Local->OnExit = [this](TObject* s) { DBEdit_LocalExit(s); };
+    DBEdit_Empresa->OnExit = [this](TObject* s) { DBEdit_EmpresaExit(s); };
+    DBEdit_Agente->OnExit = [this](TObject* s) { DBEdit_AgenteExit(s); };
+    DBEdit_Especie_Cobranca->OnExit = [this](TObject* s) { DBEdit_Especie_CobrancaExit(s); };
+    DBEdit_Banco->OnExit = [this](TObject* s) { DBEdit_BancoExit(s); };
+    DBEdit_Moeda->OnExit = [this](TObject* s) { DBEdit_MoedaExit(s); };
     DBText_Cliente->Enabled(false);
     DBEdit_Especie->OnExit = [this](TObject* s) { DBEdit_EspecieExit(s); };
     DBEdit_Empenho->OnExit = [this](TObject* s) { DBEdit_EmpenhoExit(s); };
@@ -91,6 +103,65 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_EspecieExit(TObject*)
     if (MainTable->State() == dsBrowse) return;
     GravaCampo(*MainTable, QStringLiteral("DESCRICAO_ESPECIE_TITULO"),
                ValorSQL(QString::fromUtf8(kSQLDescricaoEspecie), {{QStringLiteral("especie"), MainTable->FieldByName(QStringLiteral("CODIGO_ESPECIE")).Value()}}));
+}
+
+namespace {
+const char* const kSQLConversaoRazaoEmpresa = "SELECT Razao_Social FROM NORVA_FIS.EMPRESA WHERE codigo_empresa = :codigo /*PRG# 8004*/";
+const char* const kSQLConversaoRepresentante =
+    "SELECT razao_social FROM NORVA_FIN.REPRESENTANTE WHERE codigo_representante = :codigo /*PRG# 8004*/";
+const char* const kSQLConversaoEspecieCobranca =
+    "SELECT Descricao FROM NORVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :codigo /*PRG# 8004*/";
+const char* const kSQLConversaoBanco = "SELECT Nome FROM NORVA_FIN.BANCO WHERE codigo_banco = :codigo /*PRG# 8004*/";
+const char* const kSQLConversaoIndice = "SELECT Descricao, mascara FROM NORVA_FIN.INDICE WHERE codigo_indice = :codigo /*PRG# 8004*/";
+
+QString TextoDe(const Variant& v) { return v.IsNullOrEmpty() ? QString() : v.ToString(); }
+} // namespace
+
+// The name of a code, read from its table (null when none).
+Variant TF_Recebimento_Titulo_Conversao_Detalhe::NomeDoCodigo(const char* sql, const char* coluna) const
+{
+    return ValorSQL(QString::fromUtf8(sql), {{QStringLiteral("codigo"), MainTable->FieldByName(QLatin1String(coluna)).Value()}});
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_LocalExit(TObject*)
+{
+    if (MainTable->State() == dsBrowse) return;
+    GravaCampo(*MainTable, QStringLiteral("RAZAO_SOCIAL_EMPRESA_ORIGEM"), NomeDoCodigo(kSQLConversaoRazaoEmpresa, "CODIGO_EMPRESA_LOCAL"));
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_EmpresaExit(TObject*)
+{
+    Label_Empresa->Caption(TextoDe(NomeDoCodigo(kSQLConversaoRazaoEmpresa, "CODIGO_EMPRESA")));
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_AgenteExit(TObject*)
+{
+    if (MainTable->State() == dsBrowse) return;
+    GravaCampo(*MainTable, QStringLiteral("RAZAO_SOCIAL_REPRESENTANTE"), NomeDoCodigo(kSQLConversaoRepresentante, "CODIGO_REPRESENTANTE"));
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_Especie_CobrancaExit(TObject*)
+{
+    if (DBEdit_Especie_Cobranca->Text().trimmed().isEmpty()) return;
+    GravaCampo(*MainTable, QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"), NomeDoCodigo(kSQLConversaoEspecieCobranca, "ID_ESPECIE_COBRANCA"));
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_BancoExit(TObject*)
+{
+    Label_Banco->Caption(DBEdit_Banco->Text().trimmed().isEmpty() ? QString() : TextoDe(NomeDoCodigo(kSQLConversaoBanco, "CODIGO_BANCO")));
+}
+
+// The currency's description while editing; its mask always becomes the amounts' format.
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_MoedaExit(TObject*)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(QString::fromUtf8(kSQLConversaoIndice));
+    q.ParamByName(QStringLiteral("codigo")).Value(MainTable->FieldByName(QStringLiteral("CODIGO_INDICE")).Value());
+    q.Open();
+    if (MainTable->State() != dsBrowse)
+        GravaCampo(*MainTable, QStringLiteral("DESCRICAO_INDICE"), q.Eof() ? Variant(Null) : q.FieldValues(QStringLiteral("Descricao")));
+    const QString mascara = q.Eof() ? QString() : TextoDe(q.FieldValues(QStringLiteral("mascara")));
+    for (const char* c : {"VALOR", "MULTA", "DESPESAS"}) MainTable->FieldByName(QLatin1String(c)).DisplayFormat(mascara);
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_EmpenhoExit(TObject*)
@@ -207,7 +278,7 @@ void TF_Recebimento_Titulo_Conversao::Exclui2Click(TObject*)
 
 double TF_Recebimento_Titulo_Conversao::TotalOrigem() const
 {
-    return Numero(ValorSQL(QString::fromUtf8(kSQLTotalOrigemConversao), {{QStringLiteral("sessao"), tela_.sessao}}));
+    return Numero(ValorSQL(QString::fromUtf8(kSQLTotalOrigemConversao), {}));
 }
 
 double TF_Recebimento_Titulo_Conversao::TotalDestino() const

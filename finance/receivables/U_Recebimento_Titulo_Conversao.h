@@ -50,8 +50,26 @@ public:
     TDBEdit* DBEdit_Titulo_Banco = nullptr;
     TDBEdit* DBEdit_Despesas = nullptr;
     TDBMemo* DBMemo_Observacao = nullptr;
+    // The names the exit steps fill in beside their codes.
+    TDBText* DBText_Local = nullptr;
+    TLabel* Label_Empresa = nullptr;
+    TDBText* DBText_Agente = nullptr;
+    TDBText* DBText_Especie_Cobranca = nullptr;
+    TLabel* Label_Banco = nullptr;
+    TDBText* DBText_Moeda = nullptr;
 
     void FormShow(TObject* Sender) override;
+    void DBEdit_LocalExit(TObject* Sender);
+    void DBEdit_EmpresaExit(TObject* Sender);
+    void DBEdit_AgenteExit(TObject* Sender);
+    void DBEdit_Especie_CobrancaExit(TObject* Sender);
+    void DBEdit_BancoExit(TObject* Sender);
+    void DBEdit_MoedaExit(TObject* Sender);
+
+private:
+    Variant NomeDoCodigo(const char* sql, const char* coluna) const;
+
+public:
     void DBEdit_EspecieExit(TObject* Sender);
     void DBEdit_EmpenhoExit(TObject* Sender);
     void AdrockDBDateTimeEdit2Exit(TObject* Sender);

@@ -318,6 +318,50 @@ inherited F_Recebimento_Titulo_Conversao_Detalhe: TF_Recebimento_Titulo_Conversa
     DataSource = DS_Titulo_Destino
     DataField = 'DESPESAS'
   end
+  object DBText_Local: TDBText
+    Left = 284
+    Top = 74
+    Width = 300
+    Height = 15
+    DataSource = DS_Titulo_Destino
+    DataField = 'RAZAO_SOCIAL_EMPRESA_ORIGEM'
+  end
+  object Label_Empresa: TLabel
+    Left = 284
+    Top = 100
+    Width = 300
+    Height = 15
+  end
+  object DBText_Agente: TDBText
+    Left = 284
+    Top = 178
+    Width = 300
+    Height = 15
+    DataSource = DS_Titulo_Destino
+    DataField = 'RAZAO_SOCIAL_REPRESENTANTE'
+  end
+  object DBText_Especie_Cobranca: TDBText
+    Left = 284
+    Top = 256
+    Width = 300
+    Height = 15
+    DataSource = DS_Titulo_Destino
+    DataField = 'DESCRICAO_ESPECIE_COBRANCA'
+  end
+  object Label_Banco: TLabel
+    Left = 284
+    Top = 282
+    Width = 300
+    Height = 15
+  end
+  object DBText_Moeda: TDBText
+    Left = 284
+    Top = 386
+    Width = 300
+    Height = 15
+    DataSource = DS_Titulo_Destino
+    DataField = 'DESCRICAO_INDICE'
+  end
   object DBText_Especie: TDBText
     Left = 284
     Top = 126

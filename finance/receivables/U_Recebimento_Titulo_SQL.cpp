@@ -62,8 +62,7 @@ const char* const kSQLRecebimentoTitulo =
     "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL CA2 ON CA2.CODIGO_CONTA_CONTABIL = WORK_RECEBIMENTO.CONTA_ACRESCIMO2\n"
     "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL CD1 ON CD1.CODIGO_CONTA_CONTABIL = WORK_RECEBIMENTO.CONTA_DESCONTO1\n"
     "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL CD2 ON CD2.CODIGO_CONTA_CONTABIL = WORK_RECEBIMENTO.CONTA_DESCONTO2\n"
-    " WHERE WORK_RECEBIMENTO.SESSAO = :SESSAO\n"
-    "   AND WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO > 0\n"
+    " WHERE WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO > 0\n"
     "   AND WORK_RECEBIMENTO.SEQUENCIAL_CHEQUE_PRE > 0\n"
     "   AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER > 0\n";
 
@@ -287,12 +286,18 @@ const char* const kSQLSomaLiquido =
 
 // ---- the bank settlement prompt
 
+const char* const kSQLApagaTabelaTrabalho = "DROP TABLE WORK_RECEBIMENTO";
+const char* const kSQLCriaTabelaTrabalho =
+    "CREATE TABLE WORK_RECEBIMENTO (SEQUENCIAL_MOVIMENTO_BANCARIO NUMBER, SEQUENCIAL_CHEQUE_PRE NUMBER,\n"
+    "  SEQUENCIAL_TITULO_RECEBER NUMBER, CONTA_ACRESCIMO1 NUMBER, CODIGO_TIPO_BAIXA NUMBER(3), VALOR_BRUTO NUMBER(12,2),\n"
+    "  VALOR_LIQUIDO NUMBER(12,2), ACRESCIMO1 NUMBER(8,2), ACRESCIMO2 NUMBER(8,2), DESCONTO1 NUMBER(8,2), DESCONTO2 NUMBER(8,2),\n"
+    "  DATA DATE, CONTA_ACRESCIMO2 NUMBER, CONTA_DESCONTO1 NUMBER, CONTA_DESCONTO2 NUMBER, OBSERVACAO VARCHAR2(512))";
 const char* const kSQLWorkRecebimento =
     "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO,\n"
     "       VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2\n"
-    "  FROM WORK_RECEBIMENTO WHERE SESSAO = :sessao";
+    "  FROM WORK_RECEBIMENTO";
 const char* const kSQLAtualizaTrabalhoMovimento =
-    "UPDATE WORK_RECEBIMENTO SET sequencial_movimento_bancario = :movimento, data = :data WHERE SESSAO = :sessao";
+    "UPDATE WORK_RECEBIMENTO SET sequencial_movimento_bancario = :movimento, data = :data";
 const char* const kSQLInsereRecebimentoTitulo =
     "INSERT INTO NORVA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1,\n"
     "  CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2,\n"
@@ -337,7 +342,7 @@ const char* const kSQLPesquisaEspecieMovimento =
 
 // ---- the cheque settlement prompt
 
-const char* const kSQLTotalTrabalho = "SELECT NVL(SUM(VALOR_LIQUIDO), 0) VALOR FROM WORK_RECEBIMENTO WHERE SESSAO = :sessao";
+const char* const kSQLTotalTrabalho = "SELECT NVL(SUM(VALOR_LIQUIDO), 0) VALOR FROM WORK_RECEBIMENTO";
 const char* const kSQLInsereRecebimentoTituloCheque =
     "INSERT INTO NORVA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1,\n"
     "  CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2,\n"
@@ -409,7 +414,7 @@ const char* const kSQLTituloDestino =
     "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
     "  LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
     " WHERE T.SEQUENCIAL_TITULO_RECEBER = -1";
-const char* const kSQLTotalOrigemConversao = "SELECT NVL(SUM(VALOR_BRUTO), 0) VALOR FROM WORK_RECEBIMENTO WHERE SESSAO = :sessao";
+const char* const kSQLTotalOrigemConversao = "SELECT NVL(SUM(VALOR_BRUTO), 0) VALOR FROM WORK_RECEBIMENTO";
 const char* const kSQLGrupoEmpenhoReceita =
     "SELECT G.TIPO FROM NORVA_GER.EMPENHO E, NORVA_GER.GRUPO_EMPENHO G\n"
     " WHERE E.CODIGO_EMPENHO = :empenho AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('R', 'I')";
@@ -432,7 +437,7 @@ const char* const kSQLInsereItemDestino =
     "values (norva_fin.sq_item_conversao_receber.nextval, :sequencial_conversao, :titulo)";
 const char* const kSQLClientesTrabalho =
     "select distinct t.codigo_cliente from work_recebimento w, norva_fin.titulo_receber t\n"
-    " where t.sequencial_titulo_receber = w.sequencial_titulo_receber and w.sessao = :sessao";
+    " where t.sequencial_titulo_receber = w.sequencial_titulo_receber";
 
 namespace {
 const char* const kColunasTrabalho[] = {"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_CHEQUE_PRE", "SEQUENCIAL_TITULO_RECEBER",
@@ -457,7 +462,7 @@ QString ValorTrabalho(const QString& c)
 }
 
 const char* const kChaveTrabalho =
-    " WHERE SESSAO = :OLD_SESSAO AND SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO\n"
+    " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO\n"
     "   AND SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE AND SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER";
 
 const char* const kColunasMovimento[] = {"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_COBRANCA", "CODIGO_OBJETO_CUSTO",
@@ -473,7 +478,7 @@ QString ValorMovimento(const QString& c)
 
 QString SQLInsercaoTrabalho()
 {
-    QStringList colunas{QStringLiteral("SESSAO")}, valores{QStringLiteral(":SESSAO")};
+    QStringList colunas, valores;
     for (const char* c : kColunasTrabalho) {
         colunas << QLatin1String(c);
         valores << ValorTrabalho(QLatin1String(c));

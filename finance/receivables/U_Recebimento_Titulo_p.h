@@ -53,6 +53,9 @@ extern const char* const kSQLRecebimentoConversao;
 extern const char* const kSQLSomaLiquido;
 
 extern const char* const kSQLWorkRecebimento;
+// The work table, dropped and created by each creation of the screen.
+extern const char* const kSQLApagaTabelaTrabalho;
+extern const char* const kSQLCriaTabelaTrabalho;
 extern const char* const kSQLAtualizaTrabalhoMovimento;
 extern const char* const kSQLInsereRecebimentoTitulo;
 extern const char* const kSQLPadraoTipoBaixa;

@@ -254,32 +254,57 @@ const TConsultaDetalhe kConsultasDetalhe[] = {
      "  FROM NORVA_VEN.PARAMETROS P\n"
      "  LEFT JOIN NORVA_VEN.PARAMETROS_USUARIO_COBRANCA U ON U.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND U.USUARIO = :USUARIO\n"
      " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"},
+    // The destinations (other than the title) of the conversions that took the title as an origin
+    // under a settlement type that hands the commission over to them.
     {&TF_Titulo_Receber_Novo_Detalhe::Q_Comissao_Transferida, "Q_Comissao_Transferida",
-     "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.VALOR\n"
-     "  FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER O, NORVA_FIN.ITEM_CONVERSAO_RECEBER D, NORVA_FIN.TITULO_RECEBER T\n"
-     " WHERE O.SEQUENCIAL_TITULO_RECEBER = :p_sequencial_titulo_origem AND O.TIPO = 'O'\n"
-     "   AND D.ID_CONVERSAO_RECEBER = O.ID_CONVERSAO_RECEBER AND D.TIPO = 'D' AND NVL(D.TRANSFERE_COMISSAO, 0) = 1\n"
-     "   AND T.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_RECEBER"},
+     "SELECT DISTINCT T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_RECEBER\n"
+     "  FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER O\n"
+     "  JOIN NORVA_FIN.ITEM_CONVERSAO_RECEBER D ON D.SEQUENCIAL_CONVERSAO = O.SEQUENCIAL_CONVERSAO\n"
+     "  JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_DESTINO\n"
+     " WHERE O.SEQUENCIAL_TITULO_ORIGEM = :p_sequencial_titulo_origem\n"
+     "   AND T.SEQUENCIAL_TITULO_RECEBER <> :p_sequencial_titulo_origem\n"
+     "   AND EXISTS (SELECT 1 FROM NORVA_FIN.RECEBIMENTO_FATURA RF, NORVA_FIN.TIPO_BAIXA TB\n"
+     "                WHERE RF.SEQUENCIAL_TITULO_RECEBER = O.SEQUENCIAL_TITULO_ORIGEM\n"
+     "                  AND TB.CODIGO_TIPO_BAIXA = RF.CODIGO_TIPO_BAIXA AND TB.GERAR_ESTORNO_COMISSAO = 2)\n"
+     " ORDER BY T.SEQUENCIAL_TITULO_RECEBER"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_RetiradaBanco, "Q_RetiradaBanco",
      "SELECT NORVA_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO(:sequencial_titulo_receber) possui_retirada_banco FROM DUAL"},
+    // The conversions in which the title is an origin, and those that made it as a destination.
     {&TF_Titulo_Receber_Novo_Detalhe::Q_Conversao, "Q_Conversao",
-     "SELECT C.ID_CONVERSAO_RECEBER, C.DATA, C.ORIGEM, I.TIPO\n"
-     "  FROM NORVA_FIN.CONVERSAO_RECEBER C, NORVA_FIN.ITEM_CONVERSAO_RECEBER I\n"
-     " WHERE I.ID_CONVERSAO_RECEBER = C.ID_CONVERSAO_RECEBER AND I.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"},
+     "SELECT C.SEQUENCIAL_CONVERSAO, C.DATA, C.CODIGO_CLIENTE\n"
+     "  FROM NORVA_FIN.CONVERSAO_TITULO_RECEBER C\n"
+     " WHERE C.SEQUENCIAL_CONVERSAO IN (SELECT I.SEQUENCIAL_CONVERSAO FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER I\n"
+     "                                   WHERE I.SEQUENCIAL_TITULO_ORIGEM = :p_sequencial_titulo_origem)\n"
+     "UNION\n"
+     "SELECT C.SEQUENCIAL_CONVERSAO, C.DATA, C.CODIGO_CLIENTE\n"
+     "  FROM NORVA_FIN.CONVERSAO_TITULO_RECEBER C\n"
+     " WHERE C.SEQUENCIAL_CONVERSAO IN (SELECT I.SEQUENCIAL_CONVERSAO FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER I\n"
+     "                                   WHERE I.SEQUENCIAL_TITULO_DESTINO = :p_sequencial_titulo_origem)\n"
+     " ORDER BY 1"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_Origem, "Q_Origem",
-     "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.VALOR, T.DATA_VENCIMENTO\n"
-     "  FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER I, NORVA_FIN.TITULO_RECEBER T\n"
-     " WHERE I.TIPO = 'O' AND T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER\n"
-     "   AND I.ID_CONVERSAO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 50)"},
+     "SELECT I.SEQUENCIAL_CONVERSAO, I.SEQUENCIAL_ITEM_CONVERSAO, I.SEQUENCIAL_TITULO_ORIGEM, T.DATA_VENCIMENTO, T.VALOR,\n"
+     "       ET.CODIGO_ESPECIE, T.NUMERO_TITULO, T.CODIGO_EMPENHO, T.CODIGO_INDICE, IX.MASCARA, IX.DESCRICAO DESCRICAO_INDICE,\n"
+     "       T.CODIGO_EMPRESA, T.CODIGO_REPRESENTANTE, T.CODIGO_REPRESENTANTE_BAIXA, T.ID_ESPECIE_COBRANCA, T.CODIGO_BANCO\n"
+     "  FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER I\n"
+     "  JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_ORIGEM\n"
+     "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+     "  LEFT JOIN NORVA_FIN.INDICE IX ON IX.CODIGO_INDICE = T.CODIGO_INDICE\n"
+     " WHERE I.SEQUENCIAL_CONVERSAO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 50)\n"
+     " ORDER BY I.SEQUENCIAL_CONVERSAO, I.SEQUENCIAL_ITEM_CONVERSAO"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_Destino, "Q_Destino",
-     "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.VALOR, T.DATA_VENCIMENTO\n"
-     "  FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER I, NORVA_FIN.TITULO_RECEBER T\n"
-     " WHERE I.TIPO = 'D' AND T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER\n"
-     "   AND I.ID_CONVERSAO_RECEBER = :id_conversao_receber"},
+     "SELECT I.SEQUENCIAL_CONVERSAO, I.SEQUENCIAL_ITEM_CONVERSAO, I.SEQUENCIAL_TITULO_DESTINO, V.*, IX.MASCARA\n"
+     "  FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER I\n"
+     "  JOIN NORVA_FIN.V_TITULO_RECEBER V ON V.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_DESTINO\n"
+     "  LEFT JOIN NORVA_FIN.INDICE IX ON IX.CODIGO_INDICE = V.CODIGO_INDICE\n"
+     " WHERE I.SEQUENCIAL_CONVERSAO = :sequencial_conversao\n"
+     " ORDER BY I.SEQUENCIAL_ITEM_CONVERSAO"},
+    // A title made by a boleto conversion (complementary or substitute boleto).
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_IndiceLucroPerda, "Q_IndiceLucroPerda",
+     "SELECT CODIGO_INDICE, DESCRICAO FROM NORVA_FIN.INDICE ORDER BY DESCRICAO"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_VerficaConversao, "Q_VerficaConversao",
-     "SELECT I.* FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER I, NORVA_FIN.CONVERSAO_RECEBER C\n"
-     " WHERE C.ID_CONVERSAO_RECEBER = I.ID_CONVERSAO_RECEBER AND C.ORIGEM = 'B' AND I.TIPO = 'D'\n"
-     "   AND I.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"},
+     "SELECT I.* FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER I, NORVA_FIN.CONVERSAO_TITULO_RECEBER C\n"
+     " WHERE C.SEQUENCIAL_CONVERSAO = I.SEQUENCIAL_CONVERSAO AND C.ORIGEM = 'B'\n"
+     "   AND I.SEQUENCIAL_TITULO_DESTINO = :sequencial_titulo_receber"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoValor, "Q_InstrucaoValor",
      "SELECT I.* FROM NORVA_FIN.INSTRUCAO_TITULO I, NORVA_FIN.INSTRUCAO_COBRANCA C\n"
      " WHERE C.CODIGO_INSTRUCAO_COBRANCA = I.CODIGO_INSTRUCAO_COBRANCA AND C.CAMPO_MODIFICACAO = 'V' AND C.TIPO_COMPLEMENTO = 'N'\n"
@@ -396,6 +421,11 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                                                       {&DS_OrigemSerasa, &Q_OrigemSerasa}, {&DS_BoletoSerasa, &Q_BoletoSerasa},
                                                       {&DS_TituloReceberBoleto, &qryTituloReceberBoleto}};
     for (const auto& [fonte, consulta] : fontes) fonte->DataSet(consulta);
+    DS_IndiceLucroPerda.DataSet(&Q_IndiceLucroPerda);
+    DS_Conversao.DataSet(&Q_Conversao);
+    DS_Resumo.DataSet(&Q_Resumo);
+    DS_OrigemConversao.DataSet(&Q_Origem);
+    DS_DestinoConversao.DataSet(&Q_Destino);
     DSQ_Instrucao_Titulo.Name(QStringLiteral("DSQ_Instrucao_Titulo"));
     DSQ_Instrucao_Titulo.DataSet(&Q_Instrucao);
     DSQ_Instrucao_Titulo.AutoEdit(false);
@@ -407,11 +437,15 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                   {QStringLiteral("DS_Comissao"), &DS_Comissao}, {QStringLiteral("DS_HistCancelamentoBaixa"), &DS_HistCancelamentoBaixa},
                   {QStringLiteral("Ds_Comentario"), &Ds_Comentario}, {QStringLiteral("DS_OrigemSerasa"), &DS_OrigemSerasa},
                   {QStringLiteral("DS_BoletoSerasa"), &DS_BoletoSerasa}, {QStringLiteral("DS_TituloReceberBoleto"), &DS_TituloReceberBoleto},
-                  {QStringLiteral("DSQ_Instrucao_Titulo"), &DSQ_Instrucao_Titulo}})
+                  {QStringLiteral("DSQ_Instrucao_Titulo"), &DSQ_Instrucao_Titulo},
+                  {QStringLiteral("DS_IndiceLucroPerda"), &DS_IndiceLucroPerda}, {QStringLiteral("DS_Conversao"), &DS_Conversao},
+                  {QStringLiteral("DS_Resumo"), &DS_Resumo},
+                  {QStringLiteral("DS_OrigemConversao"), &DS_OrigemConversao}, {QStringLiteral("DS_DestinoConversao"), &DS_DestinoConversao}})
         .Bind(QStringLiteral("DBEdit1"), DBEdit1).Bind(QStringLiteral("DBEdit2"), DBEdit2).Bind(QStringLiteral("b_cliente"), b_cliente)
         .Bind(QStringLiteral("Label32"), Label32).Bind(QStringLiteral("lbEmpenho"), lbEmpenho).Bind(QStringLiteral("DBEdit3"), DBEdit3)
         .Bind(QStringLiteral("b_empenho"), b_empenho).Bind(QStringLiteral("DBEdit15"), DBEdit15)
-        .Bind(QStringLiteral("b_objeto_custo"), b_objeto_custo).Bind(QStringLiteral("DBEdit27"), DBEdit27)
+        .Bind(QStringLiteral("b_objeto_custo"), b_objeto_custo)
+        .Bind(QStringLiteral("lbDBEdit15"), lbDBEdit15).Bind(QStringLiteral("DBText_ObjetoCusto"), DBText_ObjetoCusto).Bind(QStringLiteral("DBEdit27"), DBEdit27)
         .Bind(QStringLiteral("b_banco"), b_banco).Bind(QStringLiteral("lbContaCorrente"), lbContaCorrente)
         .Bind(QStringLiteral("DBEdit17"), DBEdit17).Bind(QStringLiteral("b_conta_corrente"), b_conta_corrente)
         .Bind(QStringLiteral("DBEditNomeConta"), DBEditNomeConta).Bind(QStringLiteral("Panel8"), Panel8)
@@ -426,6 +460,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         .Bind(QStringLiteral("DBDateEdit3"), DBDateEdit3).Bind(QStringLiteral("DBEdit4"), DBEdit4).Bind(QStringLiteral("DBEdit5"), DBEdit5)
         .Bind(QStringLiteral("DBEdit6"), DBEdit6).Bind(QStringLiteral("DBEdit7"), DBEdit7).Bind(QStringLiteral("DBDateEdit4"), DBDateEdit4)
         .Bind(QStringLiteral("DBEdit9"), DBEdit9).Bind(QStringLiteral("DBEdit13"), DBEdit13).Bind(QStringLiteral("b_indice"), b_indice)
+        .Bind(QStringLiteral("cbIndiceLucroPerda"), cbIndiceLucroPerda).Bind(QStringLiteral("DBDateEditLucroPerda"), DBDateEditLucroPerda)
+        .Bind(QStringLiteral("DBEditLucroPerda"), DBEditLucroPerda)
         .Bind(QStringLiteral("pnlCotacaoDia"), pnlCotacaoDia).Bind(QStringLiteral("lbCifraValor"), lbCifraValor)
         .Bind(QStringLiteral("pnNotaEntrada"), pnNotaEntrada).Bind(QStringLiteral("pnlFechamentoCambio"), pnlFechamentoCambio)
         .Bind(QStringLiteral("pnlSituacaoAprovacao"), pnlSituacaoAprovacao)
@@ -434,7 +470,13 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         .Bind(QStringLiteral("btnAtualizar"), btnAtualizar).Bind(QStringLiteral("btnComplementar"), btnComplementar)
         .Bind(QStringLiteral("btnSubstituir"), btnSubstituir).Bind(QStringLiteral("PageControl1"), PageControl1)
         .Bind(QStringLiteral("btnVisualizaBoletoSerasa"), btnVisualizaBoletoSerasa)
-        .Bind(QStringLiteral("DBGridOrigemSerasa"), DBGridOrigemSerasa).Bind(QStringLiteral("DBGridBoletoSerasa"), DBGridBoletoSerasa)
+        .Bind(QStringLiteral("DBGridOrigemSerasa"), DBGridOrigemSerasa)
+        .Bind(QStringLiteral("dbtLiquidoEstrangeira1"), dbtLiquidoEstrangeira1)
+        .Bind(QStringLiteral("dbtLiquidoEstrangeira2"), dbtLiquidoEstrangeira2).Bind(QStringLiteral("dbtLiquidoDolar1"), dbtLiquidoDolar1)
+        .Bind(QStringLiteral("dbtLiquidoDolar2"), dbtLiquidoDolar2).Bind(QStringLiteral("dbtValorAberto"), dbtValorAberto)
+        .Bind(QStringLiteral("dbtLiquidoNacional"), dbtLiquidoNacional)
+        .Bind(QStringLiteral("DBGridConversao"), DBGridConversao).Bind(QStringLiteral("DBGridOrigemConversao"), DBGridOrigemConversao)
+        .Bind(QStringLiteral("DBGridDestinoConversao"), DBGridDestinoConversao).Bind(QStringLiteral("DBGridBoletoSerasa"), DBGridBoletoSerasa)
         .Bind(QStringLiteral("TabSheet1"), TabSheet1).Bind(QStringLiteral("TabSheet5"), TabSheet5).Bind(QStringLiteral("TabBoleto"), TabBoleto)
         .Bind(QStringLiteral("TabSheet4"), TabSheet4).Bind(QStringLiteral("TabSheet2"), TabSheet2)
         .Bind(QStringLiteral("TabConversao"), TabConversao).Bind(QStringLiteral("TabSerasa"), TabSerasa)
@@ -556,10 +598,14 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit30Exit(TObject*)
     const Variant nome = BuscaValor(QStringLiteral("NORVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_EMPRESA"), {},
                                     t.FieldValues(QStringLiteral("CODIGO_EMPRESA")));
     if (t.State() == dsEdit || t.State() == dsInsert) t.FieldValues(QStringLiteral("RAZAO_SOCIAL_EMPRESA"), nome);
-    // The cost object shows when the company requires it.
-    const bool obrigatorio = NumeroCampo(Q_Parametro, QStringLiteral("OBRIGATORIO_OBJETO_CUSTO")) == 1;
-    DBEdit15->Visible(obrigatorio);
-    b_objeto_custo->Visible(obrigatorio);
+    // The cost object shows once a company requires it; moving to a company that does not
+    // leaves it shown, so a cost object already keyed stays in sight.
+    if (NumeroCampo(Q_Parametro, QStringLiteral("OBRIGATORIO_OBJETO_CUSTO")) == 1) {
+        lbDBEdit15->Visible(true);
+        DBEdit15->Visible(true);
+        b_objeto_custo->Visible(true);
+        DBText_ObjetoCusto->Visible(true);
+    }
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Enter(TObject*) { OldCodBanco = DBEdit27->Text().trimmed().toDouble(); }
@@ -670,8 +716,8 @@ void TF_Titulo_Receber_Novo_Detalhe::MostraCnpjCliente()
 void TF_Titulo_Receber_Novo_Detalhe::ExecutaSaidasCampos()
 {
     PageControl1->ActivePage(TabSheet1);
-    // The commitment's name comes with the list's row; its checks run when the user
-    // leaves the field, not on opening a stored title.
+    // A set commitment goes through its exit (name and checks, while editing).
+    if (!tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_EMPENHO")).IsNullOrEmpty()) DBEdit3Exit(DBEdit3);
     DBEdit27Enter(DBEdit27);
     DBEdit27Exit(DBEdit27);
     DBEdit30Exit(DBEdit30);
@@ -681,6 +727,7 @@ void TF_Titulo_Receber_Novo_Detalhe::MostraAbasEValores()
 {
     TQuery& t = tela_.Q_Titulo_Receber;
     TabSheet7->TabVisible(Numero(LeConfiguracao(QStringLiteral("CONTROLA_LUCRO_PERDA"))) == 1);
+    if (TabSheet7->TabVisible() && !Q_IndiceLucroPerda.Active()) Q_IndiceLucroPerda.Open();
     if ((t.State() == dsEdit || t.State() == dsInsert) && !pnlFechamentoCambio->Visible())
         t.FieldValues(QStringLiteral("VALOR_ATUALIZADO"),
                       ValorSQL(QStringLiteral("SELECT NORVA_FIN.PKG_TITULO_RECEBER.Valor_Atualizado(:Sequencial_Titulo_Receber) FROM DUAL"),

@@ -181,6 +181,7 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
       Width = 120
       Height = 15
       Caption = 'Objeto Custo'
+      Visible = False
     end
     object DBEdit15: TDBEdit
       Left = 8
@@ -189,6 +190,7 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
       Height = 21
       DataSource = DS_Titulo_Receber
       DataField = 'CODIGO_OBJETO_CUSTO'
+      Visible = False
     end
     object b_objeto_custo: TSpeedButton
       Left = 102
@@ -196,6 +198,16 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
       Width = 22
       Height = 21
       Caption = '...'
+      Visible = False
+    end
+    object DBText_ObjetoCusto: TDBText
+      Left = 128
+      Top = 112
+      Width = 90
+      Height = 15
+      DataSource = DS_Titulo_Receber
+      DataField = 'DESCRICAO_OBJETO_CUSTO'
+      Visible = False
     end
     object lbDBEdit8: TLabel
       Left = 228
@@ -1273,14 +1285,86 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
           Height = 15
           Caption = 'Liquidado'
         end
+        object dbtValorConvertido: TDBText
+          Left = 160
+          Top = 18
+          Width = 100
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'VALOR_CONVERTIDO'
+        end
+        object dbtValorAtualizado: TDBText
+          Left = 160
+          Top = 34
+          Width = 100
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'VALOR_ATUALIZADO'
+        end
+        object dbtLiquidoNacional: TDBText
+          Left = 160
+          Top = 50
+          Width = 100
+          Height = 15
+          DataSource = DS_Resumo
+          DataField = 'VALOR_LIQUIDO_N'
+        end
+        object dbtLiquidoEstrangeira1: TDBText
+          Left = 160
+          Top = 66
+          Width = 100
+          Height = 15
+          DataSource = DS_Resumo
+          DataField = 'VALOR_LIQUIDO_E1'
+        end
+        object dbtLiquidoEstrangeira2: TDBText
+          Left = 160
+          Top = 82
+          Width = 100
+          Height = 15
+          DataSource = DS_Resumo
+          DataField = 'VALOR_LIQUIDO_E2'
+        end
+        object dbtValorAberto: TDBText
+          Left = 160
+          Top = 98
+          Width = 100
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'VALOR_ABERTO'
+        end
       end
       object pnlCotacao: TPanel
         Left = 602
         Top = 300
         Width = 76
-        Height = 110
+        Height = 120
         Caption = 'Cota'#231#227'o'
         Visible = False
+        object dbtValorCambio: TDBText
+          Left = 4
+          Top = 18
+          Width = 68
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'VALOR_CAMBIO'
+        end
+        object dbtCotacaoAtualizado: TDBText
+          Left = 4
+          Top = 34
+          Width = 68
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'COTACAO_HOJE'
+        end
+        object dbtCotacaoAberto: TDBText
+          Left = 4
+          Top = 98
+          Width = 68
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'COTACAO_HOJE'
+        end
       end
       object pnlMoedaEstrangeira: TPanel
         Left = 680
@@ -1294,10 +1378,165 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
           Width = 100
           Height = 15
         end
+        object dbtTotalConvertido: TDBText
+          Left = 4
+          Top = 18
+          Width = 100
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'VALOR_TOTAL_CONVERTIDO'
+        end
+        object dbtAtualizadoDolar: TDBText
+          Left = 4
+          Top = 34
+          Width = 100
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'VALOR_ATUALIZADO_DOLAR'
+        end
+        object dbtLiquidoDolarNacional: TDBText
+          Left = 4
+          Top = 50
+          Width = 100
+          Height = 15
+          DataSource = DS_Resumo
+          DataField = 'VALOR_LIQUIDO_DOLAR'
+        end
+        object dbtLiquidoDolar1: TDBText
+          Left = 4
+          Top = 66
+          Width = 100
+          Height = 15
+          DataSource = DS_Resumo
+          DataField = 'VALOR_LIQUIDO_DOLAR'
+        end
+        object dbtLiquidoDolar2: TDBText
+          Left = 4
+          Top = 82
+          Width = 100
+          Height = 15
+          DataSource = DS_Resumo
+          DataField = 'VALOR_LIQUIDO_DOLAR'
+        end
+        object dbtAbertoDolar: TDBText
+          Left = 4
+          Top = 98
+          Width = 100
+          Height = 15
+          DataSource = DS_Titulo_Receber
+          DataField = 'VALOR_ABERTO_DOLAR'
+        end
       end
     end
     object TabConversao: TTabSheet
       Caption = 'Convers'#227'o'
+      object DBGridConversao: TDBGrid
+        Height = 90
+        Align = alTop
+        DataSource = DS_Conversao
+        Columns = <
+          item
+            FieldName = 'SEQUENCIAL_CONVERSAO'
+            Title.Caption = 'Convers'#227'o'
+            Width = 80
+          end
+          item
+            FieldName = 'DATA'
+            Title.Caption = 'Data'
+            Width = 90
+          end
+          item
+            FieldName = 'CODIGO_CLIENTE'
+            Title.Caption = 'Cliente'
+            Width = 70
+          end>
+      end
+      object DBGridOrigemConversao: TDBGrid
+        Height = 150
+        Align = alTop
+        DataSource = DS_OrigemConversao
+        Columns = <
+          item
+            FieldName = 'CODIGO_EMPRESA'
+            Title.Caption = 'Empresa'
+            Width = 60
+          end
+          item
+            FieldName = 'SEQUENCIAL_TITULO_ORIGEM'
+            Title.Caption = 'Chave'
+            Width = 70
+          end
+          item
+            FieldName = 'DESCRICAO_INDICE'
+            Title.Caption = ''#205'ndice'
+            Width = 80
+          end
+          item
+            FieldName = 'CODIGO_ESPECIE'
+            Title.Caption = 'Esp'#233'cie'
+            Width = 60
+          end
+          item
+            FieldName = 'NUMERO_TITULO'
+            Title.Caption = 'N'#250'mero T'#237'tulo'
+            Width = 110
+          end
+          item
+            FieldName = 'DATA_VENCIMENTO'
+            Title.Caption = 'Vencimento'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+            Width = 90
+          end>
+      end
+      object DBGridDestinoConversao: TDBGrid
+        Align = alClient
+        DataSource = DS_DestinoConversao
+        Columns = <
+          item
+            FieldName = 'CODIGO_EMPRESA_LOCAL'
+            Title.Caption = 'Local'
+            Width = 50
+          end
+          item
+            FieldName = 'CODIGO_EMPRESA'
+            Title.Caption = 'Empresa'
+            Width = 60
+          end
+          item
+            FieldName = 'SEQUENCIAL_TITULO_DESTINO'
+            Title.Caption = 'Chave'
+            Width = 70
+          end
+          item
+            FieldName = 'CODIGO_INDICE'
+            Title.Caption = ''#205'ndice'
+            Width = 60
+          end
+          item
+            FieldName = 'CODIGO_ESPECIE'
+            Title.Caption = 'Esp'#233'cie'
+            Width = 60
+          end
+          item
+            FieldName = 'NUMERO_TITULO'
+            Title.Caption = 'N'#250'mero T'#237'tulo'
+            Width = 110
+          end
+          item
+            FieldName = 'DATA_VENCIMENTO'
+            Title.Caption = 'Vencimento'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+            Width = 90
+          end>
+      end
     end
     object TabSerasa: TTabSheet
       Caption = 'Serasa/PEFIN'
@@ -1393,6 +1632,54 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
     end
     object TabSheet7: TTabSheet
       Caption = 'Lucros e Perdas'
+      object lbIndiceLucroPerda: TLabel
+        Left = 8
+        Top = 8
+        Width = 60
+        Height = 15
+        Caption = #205'ndice'
+      end
+      object cbIndiceLucroPerda: TDBLookupComboBox
+        Left = 8
+        Top = 24
+        Width = 220
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'CODIGO_INDICE_LUCRO_PERDA'
+        ListSource = DS_IndiceLucroPerda
+        KeyField = 'CODIGO_INDICE'
+        ListField = 'DESCRICAO'
+      end
+      object lbDataLucroPerda: TLabel
+        Left = 240
+        Top = 8
+        Width = 60
+        Height = 15
+        Caption = 'Data'
+      end
+      object DBDateEditLucroPerda: TDBDateEdit
+        Left = 240
+        Top = 24
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'DATA_LUCRO_PERDA'
+      end
+      object lbValorLucroPerda: TLabel
+        Left = 352
+        Top = 8
+        Width = 60
+        Height = 15
+        Caption = 'Valor'
+      end
+      object DBEditLucroPerda: TDBEdit
+        Left = 352
+        Top = 24
+        Width = 120
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'VALOR_LUCRO_PERDA'
+      end
     end
     object TabSheet3: TTabSheet
       Caption = 'Observa'#231#245'es'

@@ -16,6 +16,8 @@ class TF_Acompanhamento_Titulo_Receber;
 class TF_GerarParcelasContasReceber;
 class TDBRadioGroup;
 class TDBEdit;
+class TDBLookupComboBox;
+class TDBText;
 class TCustomEdit;
 class TDBDateEdit;
 class TDBMemo;
@@ -48,6 +50,8 @@ public:
     TSpeedButton* b_empenho = nullptr;
     TDBEdit* DBEdit15 = nullptr;   // CODIGO_OBJETO_CUSTO
     TSpeedButton* b_objeto_custo = nullptr;
+    TLabel* lbDBEdit15 = nullptr;          // "Objeto Custo"
+    TDBText* DBText_ObjetoCusto = nullptr; // DESCRICAO_OBJETO_CUSTO
     TDBEdit* DBEdit27 = nullptr;   // CODIGO_BANCO
     TSpeedButton* b_banco = nullptr;
     TLabel* lbContaCorrente = nullptr;
@@ -83,6 +87,10 @@ public:
     TDBDateEdit* DBDateEdit4 = nullptr; // DATA_DESCONTO
     TDBEdit* DBEdit9 = nullptr;    // DESPESAS
     TDBEdit* DBEdit13 = nullptr;   // CODIGO_INDICE
+    // "Lucros e Perdas": the index (list of the indices), the date and the value.
+    TDBLookupComboBox* cbIndiceLucroPerda = nullptr; // CODIGO_INDICE_LUCRO_PERDA
+    TDBDateEdit* DBDateEditLucroPerda = nullptr;     // DATA_LUCRO_PERDA
+    TDBEdit* DBEditLucroPerda = nullptr;             // VALOR_LUCRO_PERDA
     TSpeedButton* b_indice = nullptr;
     TPanel* pnlCotacaoDia = nullptr;
     TLabel* lbCifraValor = nullptr;
@@ -98,6 +106,17 @@ public:
     TButton* btnSubstituir = nullptr;
     TButton* btnVisualizaBoletoSerasa = nullptr; // "Visualiza" of the tab "Serasa/PEFIN"
     TDBGrid* DBGridOrigemSerasa = nullptr;
+    // "Conversão": the title's conversions, the origins of all of them, the destinations of the last.
+    // The currency summary's values of the foreign "Liquidado" rows, shown with their labels.
+    TDBText* dbtLiquidoEstrangeira1 = nullptr;
+    TDBText* dbtLiquidoEstrangeira2 = nullptr;
+    TDBText* dbtLiquidoDolar1 = nullptr;
+    TDBText* dbtLiquidoDolar2 = nullptr;
+    TDBText* dbtValorAberto = nullptr;     // national "Em Aberto"
+    TDBText* dbtLiquidoNacional = nullptr; // national "Liquidado"
+    TDBGrid* DBGridConversao = nullptr;
+    TDBGrid* DBGridOrigemConversao = nullptr;
+    TDBGrid* DBGridDestinoConversao = nullptr;
     TDBGrid* DBGridBoletoSerasa = nullptr;
     TPageControl* PageControl1 = nullptr;
     TTabSheet* TabSheet1 = nullptr;  // "Documento"
@@ -146,6 +165,7 @@ public:
     TQuery Q_BoletoSerasa{QStringLiteral("Data_Base")};
     TUpdateSQL Upd_BoletoSerasa;
     TQuery Q_Cotacao{QStringLiteral("Data_Base")};
+    TQuery Q_IndiceLucroPerda{QStringLiteral("Data_Base")}; // the indices of the profit/loss list
     // Every statement of the form, for the checks on the stand-in.
     std::vector<TQuery*> Consultas();
     std::vector<TUpdateSQL*> Atualizacoes();
@@ -219,6 +239,9 @@ public:
     TRadioButton* rbBanco = nullptr;          // bordereau negotiated with a bank
     TRadioButton* rbFactoring = nullptr;      // or with a factoring company
     TCheckBox* cbRetornadoCarteira = nullptr; // "Título retornado para a Carteira de Cobrança"
+    TDataSource DS_IndiceLucroPerda;
+    TDataSource DS_Resumo; // the receipt history's sums, for the currency summary
+    TDataSource DS_Conversao, DS_OrigemConversao, DS_DestinoConversao;
     TDataSource DS_Baixa, DS_Observacao, DS_Bordero, DS_Comissao, DS_HistCancelamentoBaixa, DS_OrigemSerasa, DS_BoletoSerasa, DS_TituloReceberBoleto;
     TDBGrid* DBGrid1 = nullptr;               // receipts
     TDBGrid* DBGrid3 = nullptr;               // observations

@@ -193,6 +193,7 @@ void TF::LigaInstrucoes()
     b_mod_Instrucao->OnClick = [this](TObject* s) { b_mod_InstrucaoClick(s); };
     b_del_instrucao->OnClick = [this](TObject* s) { b_del_instrucaoClick(s); };
     DBGrid2->OnDblClick = [this](TObject* s) { DBGrid2DblCick(s); };
+    DBGrid2->OnTitleClick = [](TColumn* c) { OrdenaGridPorColuna(c); };
     DBGrid2->Options(DBGrid2->Options() & ~dgEditing);
     // The grid's pop-up: "Adiciona" and "Exclui" follow their buttons.
     Adiciona1->OnClick = [this](TObject*) {

@@ -33,16 +33,16 @@ void TF::PageControl1Change(TObject*)
     } else if (pagina == TabConversao) {
         // 4. Conversions: the origins of every conversion of the title, the destinations
         //    of the last one.
-        ReabreConsulta(Q_Conversao, {{"sequencial_titulo_receber", chave}});
+        ReabreConsulta(Q_Conversao, {{"p_sequencial_titulo_origem", chave}});
         LimpaClausulaIn(50);
         Variant ultima = Variant(Null);
         for (Q_Conversao.First(); !Q_Conversao.Eof(); Q_Conversao.Next()) {
-            ultima = Q_Conversao.FieldValues(QStringLiteral("ID_CONVERSAO_RECEBER"));
+            ultima = Q_Conversao.FieldValues(QStringLiteral("SEQUENCIAL_CONVERSAO"));
             InsereClausulaIn(50, Variant(Numero(ultima)));
         }
         Q_Origem.Close();
         Q_Origem.Open();
-        ReabreConsulta(Q_Destino, {{"id_conversao_receber", ultima}});
+        ReabreConsulta(Q_Destino, {{"sequencial_conversao", ultima}});
     } else if (pagina == TabBoleto) {
         // 3. The boleto buttons as the title allows them.
         HabilitaBotoesBoleto();
@@ -164,8 +164,9 @@ void TF::RotulaResumo()
     q.ParamByName(QStringLiteral("moeda_internacional2")).Value(Q_ConfigNorva.FieldValues(QStringLiteral("MOEDA_INTERNACIONAL2")));
     q.Open();
     const auto mostra = [&](bool e1, bool e2) {
-        lbLiquidadoEstrangeira1->Visible(e1);
-        lbLiquidadoEstrangeira2->Visible(e2);
+        // Each foreign "Liquidado" row is its label and its values.
+        for (TControl* c : std::initializer_list<TControl*>{lbLiquidadoEstrangeira1, dbtLiquidoEstrangeira1, dbtLiquidoDolar1}) c->Visible(e1);
+        for (TControl* c : std::initializer_list<TControl*>{lbLiquidadoEstrangeira2, dbtLiquidoEstrangeira2, dbtLiquidoDolar2}) c->Visible(e2);
     };
     // 2. Without configuration only the national rows.
     if (q.Eof()) {
@@ -297,11 +298,15 @@ void TF::b_add_pagarClick(TObject*)
         t.Edit();
     }
     Q_Observacao.Insert();
+    // The user types the four values in the grid.
+    if (DBGrid3->CanFocus()) DBGrid3->SetFocus();
 }
 
 void TF::b_modifica_pagarClick(TObject*)
 {
-    if (!Q_Observacao.IsEmpty()) Q_Observacao.Edit();
+    if (Q_Observacao.IsEmpty()) return;
+    Q_Observacao.Edit();
+    if (DBGrid3->CanFocus()) DBGrid3->SetFocus();
 }
 
 void TF::b_exclui_pagarClick(TObject*)

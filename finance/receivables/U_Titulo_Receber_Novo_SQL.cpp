@@ -151,6 +151,7 @@ const std::vector<std::pair<const char*, const char*>>& ColunasGravadas()
         {"CODIGO_EMPRESA_LOCAL", ":CODIGO_EMPRESA_LOCAL"},
         {"CODIGO_CLIENTE", ":CODIGO_CLIENTE"},
         {"CODIGO_CLIENTE_EMITENTE", ":CODIGO_CLIENTE_EMITENTE"},
+        {"CODIGO_CEDENTE", ":CODIGO_CEDENTE"},
         {"CODIGO_REPRESENTANTE", ":CODIGO_REPRESENTANTE"},
         {"CODIGO_EMPENHO", ":CODIGO_EMPENHO"},
         {"CODIGO_OBJETO_CUSTO", ":CODIGO_OBJETO_CUSTO"},
@@ -171,8 +172,8 @@ const std::vector<std::pair<const char*, const char*>>& ColunasGravadas()
         {"ORIGEM", ":ORIGEM"},
         {"SITUACAO", ":SITUACAO"},
         {"SITUACAO_APROVACAO", ":SITUACAO_APROVACAO"},
-        {"USUARIO_APROVACAO", ":USUARIO_APROVA"},
-        {"DATA_APROVACAO", ":DATA_APROVA"},
+        {"USUARIO_APROVACAO", ":USUARIO_APROVACAO"},
+        {"DATA_APROVACAO", ":DATA_APROVACAO"},
         {"USUARIO_CRIACAO", ":USUARIO_CRIACAO"},
         {"DATA_CRIACAO", ":DATA_CRIACAO"},
         {"DATA_EMISSAO", "TRUNC(:DATA_EMISSAO)"},
@@ -211,7 +212,6 @@ const std::vector<std::pair<const char*, const char*>>& ColunasSoInsercao()
         {"DATA_BAIXA", ":DATA_BAIXA"},
         {"ID_CONTRATO", ":ID_CONTRATO"},
         {"SEQUENCIAL_ROMANEIO", ":SEQUENCIAL_ROMANEIO"},
-        {"CODIGO_CEDENTE", ":CODIGO_CEDENTE"},
         {"MANUAL", "DECODE(:ORIGEM, 'D', 1, 0)"},
     };
     return c;

@@ -1791,7 +1791,7 @@ void RegisterPlugBoletoProcedures()
         if (Q(c.db, QStringLiteral("SELECT 1 X FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"), {{QStringLiteral("T"), origem}}).empty())
             Refuse(QStringLiteral("Título de origem não encontrado."));
         const Variant novo(double(NextVal(c.db, "NORVA_FIN.SQ_TITULO_RECEBER") + 90000));
-        const Variant conversao(double(NextVal(c.db, "NORVA_FIN.SQ_TITULO_RECEBER") + 90000));
+        const Variant conversao(double(NextVal(c.db, "NORVA_FIN.SQ_CONVERSAO_TITULO_RECEBER")));
         X(c.db, QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, "
                                "NUMERO_TITULO, PARCELA, VALOR, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ID_ESPECIE_COBRANCA, CODIGO_BANCO, "
                                "SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPENHO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, ORIGEM, MANUAL, SITUACAO_APROVACAO, "
@@ -1800,25 +1800,28 @@ void RegisterPlugBoletoProcedures()
                                "ORIGEM, MANUAL, SITUACAO_APROVACAO, USER, SYSDATE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
           {{QStringLiteral("N"), novo}, {QStringLiteral("NUM"), Arg(c, 1)}, {QStringLiteral("CT"), Arg(c, 2)}, {QStringLiteral("E"), Arg(c, 3)},
            {QStringLiteral("B"), Arg(c, 4)}, {QStringLiteral("CC"), Arg(c, 5)}, {QStringLiteral("V"), Arg(c, 6)}, {QStringLiteral("T"), origem}});
-        X(c.db, QStringLiteral("INSERT INTO NORVA_FIN.CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, DATA, ORIGEM) VALUES (:C, SYSDATE, 'B')"),
-          {{QStringLiteral("C"), conversao}});
-        for (const auto& [titulo, tipo] : {std::pair{origem, "O"}, std::pair{novo, "D"}})
-            X(c.db, QStringLiteral("INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (:C, :T, :K)"),
-              {{QStringLiteral("C"), conversao}, {QStringLiteral("T"), titulo}, {QStringLiteral("K"), Variant(QString::fromLatin1(tipo))}});
+        X(c.db, QStringLiteral("INSERT INTO NORVA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, CODIGO_CLIENTE, ORIGEM) "
+                               "SELECT :C, SYSDATE, CODIGO_CLIENTE, 'B' FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
+          {{QStringLiteral("C"), conversao}, {QStringLiteral("T"), origem}});
+        for (const auto& [coluna, titulo] : {std::pair{"SEQUENCIAL_TITULO_ORIGEM", origem}, std::pair{"SEQUENCIAL_TITULO_DESTINO", novo}})
+            X(c.db, QStringLiteral("INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, %1) VALUES (:I, :C, :T)")
+                        .arg(QLatin1String(coluna)),
+              {{QStringLiteral("I"), Variant(double(NextVal(c.db, "NORVA_FIN.SQ_ITEM_CONVERSAO_RECEBER")))},
+               {QStringLiteral("C"), conversao}, {QStringLiteral("T"), titulo}});
     });
     // NORVA_FIN.PKG_TITULO_RECEBER.EXCLUI_TITULO_COMPLEMENTAR(origem): the titles of the source's
     // boleto conversions go, with the conversions.
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.EXCLUI_TITULO_COMPLEMENTAR"), [](ProcedureCall& c) {
         ArgCount(c, 1, 1, "EXCLUI_TITULO_COMPLEMENTAR");
         const BoundValues t{{QStringLiteral("T"), Variant(ArgNum(c, 0, "Título"))}};
-        const QString conversoes = QStringLiteral("SELECT O.ID_CONVERSAO_RECEBER FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER O, NORVA_FIN.CONVERSAO_RECEBER C "
-                                                  "WHERE O.SEQUENCIAL_TITULO_RECEBER = :T AND O.TIPO = 'O' AND C.ID_CONVERSAO_RECEBER = O.ID_CONVERSAO_RECEBER "
+        const QString conversoes = QStringLiteral("SELECT O.SEQUENCIAL_CONVERSAO FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER O, NORVA_FIN.CONVERSAO_TITULO_RECEBER C "
+                                                  "WHERE O.SEQUENCIAL_TITULO_ORIGEM = :T AND C.SEQUENCIAL_CONVERSAO = O.SEQUENCIAL_CONVERSAO "
                                                   "AND C.ORIGEM = 'B'");
-        X(c.db, QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT D.SEQUENCIAL_TITULO_RECEBER "
-                               "FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER D WHERE D.TIPO = 'D' AND D.ID_CONVERSAO_RECEBER IN (") + conversoes + QStringLiteral("))"), t);
-        X(c.db, QStringLiteral("DELETE FROM NORVA_FIN.CONVERSAO_RECEBER WHERE ID_CONVERSAO_RECEBER IN (") + conversoes + QStringLiteral(")"), t);
-        X(c.db, QStringLiteral("DELETE FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER WHERE ID_CONVERSAO_RECEBER NOT IN (SELECT ID_CONVERSAO_RECEBER "
-                               "FROM NORVA_FIN.CONVERSAO_RECEBER)"));
+        X(c.db, QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT D.SEQUENCIAL_TITULO_DESTINO "
+                               "FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER D WHERE D.SEQUENCIAL_CONVERSAO IN (") + conversoes + QStringLiteral("))"), t);
+        X(c.db, QStringLiteral("DELETE FROM NORVA_FIN.CONVERSAO_TITULO_RECEBER WHERE SEQUENCIAL_CONVERSAO IN (") + conversoes + QStringLiteral(")"), t);
+        X(c.db, QStringLiteral("DELETE FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_CONVERSAO NOT IN (SELECT SEQUENCIAL_CONVERSAO "
+                               "FROM NORVA_FIN.CONVERSAO_TITULO_RECEBER)"));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "finance/boleto/ComponenteBoleto.h"
 #include "finance/boleto/U_BoletoObservacao.h"
 #include "finance/boleto/U_HomologacaoBoleto.h"
+#include "finance/boleto/U_RelDivergenciaHomologacao.h"
 #include "finance/boleto/U_MensagemNossoNumero.h"
 #include "platform/ui/StdCtrls.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
@@ -196,15 +197,10 @@ TEST_F(GeracaoBoletoDemo, RecusasNaoGravamNada)
 TEST_F(GeracaoBoletoDemo, FaixaEsgotadaDesfazATransacaoPropriaESemGravar)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET NUMERO_BOLETO = 99999999 WHERE CODIGO_BANCO = 341"));
-    QString aviso;
-    modal.On(QStringLiteral("TF_MensagemNossoNumero"), [&aviso](TForm& f) {
-        aviso = static_cast<TF_MensagemNossoNumero&>(f).lblMensagem->Caption();
-        return mrOk;
-    });
     EXPECT_THROW(Gera(), Exception);
-    // The billing screen's range guard warned before the database refused the number.
-    EXPECT_TRUE(aviso.startsWith(QStringLiteral("A faixa de nosso-número acabou!\rNosso-Número:  Atual  -> 100000000 Limite -> 99999999")))
-        << aviso.toStdString();
+    // The number is taken first: the database's refusal ends the run before the range
+    // guard could show its warning.
+    EXPECT_TRUE(modal.Shown().isEmpty());
     EXPECT_EQ(Boletos(), 0);
     EXPECT_FALSE(TDatabase::FindDatabase(QStringLiteral("Data_Base"))->InTransaction());
 }
@@ -315,11 +311,45 @@ TEST_F(GeracaoBoletoDemo, ChaveVaziaOuComSeparadorEhDivergenciaDeQuantidade)
               QStringList{QStringLiteral("57|58")});
 }
 
-TEST_F(GeracaoBoletoDemo, OutraSessaoNaoPerdeSuasDivergencias)
+// The divergence table holds the divergences of the last check, whoever ran it: clearing
+// empties it and any row left counts.
+// The abatement of the boleto leaves out the instructions that the title's bank marks as
+// not to be sent.
+TEST_F(GeracaoBoletoDemo, AbatimentoDeixaDeForaInstrucoesQueOBancoNaoEnvia)
 {
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO (SEQUENCIAL_CONTA_CORRENTE, CAMPO_ALTERADO, USUARIO) VALUES (2, 'Multa', 'OUTRO')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO, DESCRICAO, CAMPO_MODIFICACAO, TIPO_COMPLEMENTO, TIPO_MODIFICACAO)"
+                                " VALUES (77, 'ABATIMENTO', 'A', 'N', 'A')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO, COMPLEMENTO) VALUES (8000, 77, 25)"));
+    // The laser text (prepared by a run), by the titles under key 10 (the title 8000).
+    ASSERT_TRUE(Gera());
+    ASSERT_FALSE(tela->sql_boleto_laser.isEmpty());
+    const auto abatimento = [this] {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(tela->sql_boleto_laser);
+        HabilitaTrechosSQL(q, {QStringLiteral("CRITERIO-00")}, true);
+        HabilitaTrechosSQL(q, {QStringLiteral("CRITERIO-01"), QStringLiteral("TITULO")}, false);
+        q.ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(0);
+        q.ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(demo.Hoje());
+        q.Open();
+        return q.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO")).AsFloat();
+    };
+    EXPECT_DOUBLE_EQ(abatimento(), 25.0);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_BANCO (CODIGO_INSTRUCAO, CODIGO_BANCO, NAO_ENVIAR) VALUES (77, 341, 1)"));
+    EXPECT_DOUBLE_EQ(abatimento(), 0.0) << "bank 341 does not send instruction 77";
+}
+
+TEST_F(GeracaoBoletoDemo, DivergenciasSaoAsDaUltimaVerificacaoDeQualquerUsuario)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO (SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA,"
+                                " SEQUENCIAL_TITULO_RECEBER, CAMPO_ALTERADO, VALOR_ANTIGO, VALOR_NOVO) VALUES (2, 2, 8000, 'Multa', '2', '3')"));
+    EXPECT_TRUE(ExisteDivergenciaHomologacao());
+    {
+        TF_Rel_DivergenciaHomologacao rel(nullptr);
+        rel.Q_Divergencia.Open();
+        EXPECT_EQ(rel.Q_Divergencia.RecordCount(), 1) << "the report lists the rows of the last check";
+    }
     LimpaDivergenciasHomologacao();
-    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")), QStringLiteral("1"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")), QStringLiteral("0"));
     EXPECT_FALSE(ExisteDivergenciaHomologacao());
 }
 
@@ -514,7 +544,6 @@ TEST_F(GeracaoBoletoDemo, TelaNativaNaAbaNFSeGeraOsTitulosDaChave10)
 TEST_F(GeracaoBoletoDemo, DuplicataPadraoTemAsDuasViasDeCadaTitulo)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (8, 5000)"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA.VW_EMPRESAS_PERMITIDAS (CODIGO_EMPRESA) VALUES (1)"));
     tela->MontaRelatorioDuplicata();
     tela->Q_Duplicata.Open();
     ASSERT_FALSE(tela->Q_Duplicata.IsEmpty());
@@ -528,8 +557,8 @@ TEST_F(GeracaoBoletoDemo, DuplicataPadraoTemAsDuasViasDeCadaTitulo)
     EXPECT_TRUE(textos.contains(QStringLiteral("**três mil cento e quarenta e cinco reais**"))) << textos.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(textos.contains(QStringLiteral("3.145,00")));
     SalvaTela(tela->ppRpDuplicata->PageImage(1, 96), QStringLiteral("duplicata_padrao_boleto.png"));
-    // Another company's invoice is not listed.
-    demo.Executa(QStringLiteral("DELETE FROM NORVA.VW_EMPRESAS_PERMITIDAS"));
+    // An invoice of a company the user may not see is not listed.
+    demo.Executa(QStringLiteral("DELETE FROM NORVA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = 1"));
     tela->Q_Duplicata.Close();
     tela->Q_Duplicata.Open();
     EXPECT_TRUE(tela->Q_Duplicata.IsEmpty());

@@ -356,8 +356,21 @@ TEST_F(PlugBoletoDemo, ConsultationReplies)
     ASSERT_EQ(servico.srv.Requests.size(), 3);
     EXPECT_EQ(servico.srv.Requests[2].target, "/hom/api/v1/boletos/descarta/lote");
     EXPECT_EQ(servico.srv.Requests[2].body, R"(["Xyz1"])");
-    EXPECT_EQ(Coluna("ID_INTEGRACAO_PLUGBOLETO"), QString());
+    EXPECT_EQ(Coluna("ID_INTEGRACAO_PLUGBOLETO"), QStringLiteral("Xyz1")) << "a discarded boleto's title keeps its identifier";
     EXPECT_EQ(Historico("RESULTADO"), QStringList{QStringLiteral("Erro")});
+}
+
+// A PDF that cannot be stored is told in a plain message and the run goes on.
+TEST_F(PlugBoletoDemo, AFailedStoreIsToldAndTheRunGoesOn)
+{
+    demo.Executa("DROP TABLE NORVA_FIN.TITULO_RECEBER_BOLETO");
+    TDadosBoleto boleto;
+    boleto.sequencialTitulo = kTitulo;
+    boleto.valorBoleto = 10;
+    boleto.nomeArquivo = QStringLiteral("pb_x.pdf");
+    boleto.arquivoBoleto = QByteArrayLiteral("%PDF-1.4\n%%EOF\n");
+    dialogs.ExpectContaining(QStringLiteral("TITULO_RECEBER_BOLETO"));
+    EXPECT_NO_THROW(armazenarBoletoPdf(nullptr, boleto, QStringLiteral("FINANCEIRO"), QStringLiteral("justificativa")));
 }
 
 // The PDF of a set: the identifiers in one consultation, the file written and opened;

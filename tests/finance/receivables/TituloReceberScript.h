@@ -44,7 +44,7 @@ struct TituloReceberScript {
                               "NUMERO_RECNO_DATAFLEX", "NOTA_ENTRADA", "MULTA", "MORA_DIARIA", "DESPESAS", "check"})
             c.push_back(Col(n, ftFloat));
         for (const char* n : {"RAZAO_SOCIAL_EMPRESA_ORIGEM", "RAZAO_SOCIAL_EMPRESA", "RAZAO_SOCIAL_CLIENTE", "EMITENTE",
-                              "RAZAO_SOCIAL_REPRESENTANTE", "DESCRICAO_OBJETO_CUSTO", "CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO",
+                              "RAZAO_SOCIAL_REPRESENTANTE", "DESCRICAO_OBJETO_CUSTO", "DESCRICAO_EMPENHO", "CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO",
                               "TIPO_COBRANCA", "NUMERO_CONTA", "NOME_CONTA_CORRENTE", "NUMERO_CONTA_CORRES", "NOME_CONTA_CORRES",
                               "NOME_BANCO_CORRESPONDENTE", "CIFRA_MOEDA_NACIONAL", "ORIGEM", "SITUACAO_APROVACAO",
                               "DESCRICAO_SITUACAO_APROVACAO", "USUARIO_APROVA", "USUARIO_CRIACAO", "NUMERO_TITULO",
@@ -113,6 +113,11 @@ struct TituloReceberScript {
         db.OnContaining(QStringLiteral("from norva_ger.empenho e, norva_ger.grupo_empenho g")).Do([this](const ExecutedStatement&) {
             return ScriptAnswer::MakeRows({Col("N")}, {{grupoReceita}});
         });
+        // A commitment is active and open to finance unless a test says otherwise.
+        db.OnContaining(QStringLiteral("select ativo, tipo_empenho_financeiro from norva_ger.empenho"))
+            .Returns({Col("ATIVO", ftFloat), Col("TIPO_EMPENHO_FINANCEIRO", ftFloat)}, {{1.0, 1.0}});
+        db.OnContaining(QStringLiteral("from norva_ger.empenho e, norva_fis.conta_contabil cc"))
+            .Returns({Col("POSSUI_FILHO", ftFloat), Col("ATIVO", ftFloat), Col("TIPO_EMPENHO_FINANCEIRO", ftFloat)}, {{0.0, 1.0, 1.0}});
         db.OnContaining(QStringLiteral("from norva_fin.adiantamento_resarcimento where")).Returns({"N"}, {{Variant(Null)}});
         db.OnContaining(QStringLiteral("select valor_n from norva_fis.parametro_contabil")).Do([this](const ExecutedStatement&) {
             return ScriptAnswer::MakeRows({Col("VALOR_N")}, diasEmissao.IsNull() ? ScriptRows{} : ScriptRows{{diasEmissao}});

@@ -354,23 +354,35 @@ TEST_F(RecebimentoEmbutido, WithoutFinancialParametersNothingIsSettled)
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.RECEBIMENTO_FATURA")), QStringList{QStringLiteral("0")});
 }
 
-TEST_F(RecebimentoEmbutido, TwoScreensKeepTheirWorkRowsApart)
+// Every creation of the screen rebuilds its work table in the user's schema: missing, it
+// is created; left over from an earlier screen (stale rows, another shape), it comes back
+// empty with exactly the work columns.
+TEST_F(RecebimentoEmbutido, CreatingTheScreenRebuildsTheWorkTable)
 {
-    TF_Recebimento_Titulo a(nullptr), b(nullptr);
-    EXPECT_NE(a.sessao, b.sessao);
-    a.Show();
-    Chaves(a, {"8601"});
-    Tipo(a, "3");
-    modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm&) { return mrCancel; });
-    a.b_baixar->Click();
-    b.Show();
-    Chaves(b, {"8602"});
-    Tipo(b, "3");
-    modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm&) { return mrCancel; });
-    b.b_baixar->Click();
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER FROM WORK_RECEBIMENTO ORDER BY 1")),
-              (QStringList{QStringLiteral("8601"), QStringLiteral("8602")}))
-        << "the second settlement emptied only its own screen's rows";
+    const QStringList colunas{"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_CHEQUE_PRE", "SEQUENCIAL_TITULO_RECEBER", "CONTA_ACRESCIMO1",
+                              "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2",
+                              "DATA", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2", "OBSERVACAO"};
+    const struct {
+        const char* caso;
+        std::vector<const char*> antes;
+    } casos[] = {
+        {"no table yet", {"DROP TABLE WORK_RECEBIMENTO"}},
+        {"stale rows", {"INSERT INTO WORK_RECEBIMENTO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_TITULO_RECEBER)"
+                        " VALUES (1, 1, 8601)"}},
+        {"another shape", {"DROP TABLE WORK_RECEBIMENTO", "CREATE TABLE WORK_RECEBIMENTO (SESSAO NUMBER, SEQUENCIAL_TITULO_RECEBER NUMBER)",
+                           "INSERT INTO WORK_RECEBIMENTO (SESSAO, SEQUENCIAL_TITULO_RECEBER) VALUES (7, 8602)"}},
+    };
+    for (const auto& c : casos) {
+        for (const char* sql : c.antes) demo.Executa(QString::fromLatin1(sql));
+        TF_Recebimento_Titulo tela(nullptr);
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(QStringLiteral("SELECT * FROM WORK_RECEBIMENTO"));
+        q.Open();
+        QStringList campos;
+        for (int i = 1; i <= q.FieldCount(); ++i) campos << q.FieldByNumber(i).FieldName().toUpper();
+        EXPECT_EQ(campos, colunas) << c.caso;
+        EXPECT_TRUE(q.IsEmpty()) << c.caso;
+    }
 }
 
 TEST_F(RecebimentoEmbutido, InReturnsModeTheWizardsTransactionStaysOpenAndTheEditedAmountsAreKept)
@@ -904,6 +916,7 @@ TEST_F(RecebimentoEmbutido, TwoKeysPrintTwoNotesWithTheirSettledTitles)
     EXPECT_EQ(textos.filter(QStringLiteral("dia(s) do mês de")).size(), 2);
     EXPECT_EQ(textos.count(QStringLiteral("Nota Promissória referente ao(s) Título(s) :")), 2) << "on the first line under each note";
     EXPECT_TRUE(textos.contains(QStringLiteral("290,00"))) << "the settled title's net amount";
+    EXPECT_FALSE(textos.contains(QStringLiteral("NOTA PROMISSÓRIA"))) << "the note carries no heading of its own";
 }
 
 #include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
@@ -1021,6 +1034,54 @@ TEST_F(RecebimentoEmbutido, ANewTitleWithoutARevenueCommitmentIsRefused)
     });
     tela.b_baixar->Click();
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE ORIGEM = 'D' AND NUMERO_TITULO_BANCO = '.'")), QStringList{QStringLiteral("0")});
+}
+
+// Leaving the destination form's coded fields names them: the local company into its
+// column, the company and the bank into their labels, the currency's description, and
+// the currency's mask becomes the amounts' display format.
+TEST_F(RecebimentoEmbutido, TheDestinationFormNamesWhatIsKeyed)
+{
+    OrigensConversao(demo);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (21, 'EURO', '#,##0.000')"));
+    const QString empresa = demo.Valores(QStringLiteral("SELECT RAZAO_SOCIAL FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1")).value(0);
+    const QString banco = demo.Valores(QStringLiteral("SELECT NOME FROM NORVA_FIN.BANCO ORDER BY CODIGO_BANCO")).value(0);
+    const QString codigoBanco = demo.Valores(QStringLiteral("SELECT CODIGO_BANCO FROM NORVA_FIN.BANCO ORDER BY CODIGO_BANCO")).value(0);
+    ASSERT_FALSE(empresa.isEmpty());
+    ASSERT_FALSE(banco.isEmpty());
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8602"});
+    Tipo(tela, "6");
+    bool visto = false;
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao"), [&](TForm& f) {
+        auto& c = static_cast<TF_Recebimento_Titulo_Conversao&>(f);
+        modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [&](TForm& g) {
+            auto& d = static_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(g);
+            TQuery& t = c.Q_Titulo_Destino;
+            visto = true;
+            t.FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA_ORIGEM")).Clear();
+            d.DBEdit_Local->SetFocus();
+            d.DBEdit_Empresa->SetFocus();
+            EXPECT_EQ(t.FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA_ORIGEM")).AsString(), empresa);
+            d.DBEdit_Agente->SetFocus();
+            EXPECT_EQ(d.Label_Empresa->Caption(), empresa);
+            t.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString(codigoBanco);
+            d.DBEdit_Banco->SetFocus();
+            d.DBEdit_Moeda->SetFocus();
+            EXPECT_EQ(d.Label_Banco->Caption(), banco);
+            t.FieldByName(QStringLiteral("CODIGO_INDICE")).AsFloat(21);
+            d.DBEdit_Valor->SetFocus();
+            EXPECT_EQ(t.FieldByName(QStringLiteral("DESCRICAO_INDICE")).AsString(), QStringLiteral("EURO"));
+            EXPECT_EQ(t.FieldByName(QStringLiteral("VALOR")).DisplayFormat(), QStringLiteral("#,##0.000"));
+            t.Cancel();
+            return mrCancel;
+        });
+        c.b_adiciona->Click();
+        c.B_Cancela->Click();
+        return mrNone;
+    });
+    tela.b_baixar->Click();
+    EXPECT_TRUE(visto);
 }
 
 TEST_F(RecebimentoEmbutido, AFailingChequeRemovalLeavesTheWholeSettlement)

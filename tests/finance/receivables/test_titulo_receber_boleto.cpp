@@ -436,8 +436,9 @@ TEST_F(AcoesBoletoDetalheDemo, ComplementAndSubstituteRefusals)
     d.btnComplementar->Click();
 
     // A title made by a boleto conversion gets neither again.
-    demo.Executa("INSERT INTO NORVA_FIN.CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, DATA, ORIGEM) VALUES (77, SYSDATE, 'B')");
-    demo.Executa("INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (77, 8502, 'D')");
+    demo.Executa("INSERT INTO NORVA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, CODIGO_CLIENTE, ORIGEM) VALUES (77, SYSDATE, 101, 'B')");
+    demo.Executa("INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO)"
+                 " VALUES (1, 77, 8502)");
     dialogs.Expect(QStringLiteral("Não é permitido gerar um Boleto Complementar de um Título que foi originado de um Boleto Substituto ou Complementar! "));
     EXPECT_THROW(d.btnComplementar->Click(), EAbort);
     dialogs.Expect(QStringLiteral("Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto Substituto ou Complementar! "));

@@ -6,6 +6,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Timer.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
@@ -262,4 +263,9 @@ TEST_F(DetalheTitulo, TheInconsistencyListShowsTheCurrentTitlesMessagesInOrder)
     EXPECT_TRUE(db->FindLast(QStringLiteral("FROM NORVA_FIN.TITULO_RECEB_INCONSISTENCIA"))->SQL.contains(QStringLiteral("ORDER BY id_titulo_receb_inconsistencia")));
     EXPECT_FALSE(i.B_Novo->Visible());
     EXPECT_FALSE(i.B_Grava->Visible());
+    // A long message reads whole in its memo cell, which nobody types into.
+    const TcxGridColumn* mensagem = i.cxGrid1DBTableView1->GetColumnByFieldName(QStringLiteral("MENSAGEM"));
+    ASSERT_NE(mensagem, nullptr);
+    EXPECT_EQ(mensagem->Properties.Kind, ceMemo);
+    EXPECT_TRUE(mensagem->Properties.ReadOnly);
 }

@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/ComCtrls.h"
 #include "support/DemoEmbutido.h"
+#include "platform/ui/DBGrids.h"
 #include <gtest/gtest.h>
 
 TEST(DetalheTituloEmbutido, EveryStatementOfTheFieldEntryPrepares)
@@ -88,13 +89,15 @@ TEST(DetalheTituloEmbutido, ATitleConvertedTwiceShowsBothOriginsAndTheLastDestin
              " VALUES (8703, 1, 101, 'C-3', 300, SYSDATE + 30)",
              "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_VENCIMENTO)"
              " VALUES (8704, 1, 101, 'C-4', 150, SYSDATE + 40)",
-             "INSERT INTO NORVA_FIN.CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, DATA, ORIGEM) VALUES (61, SYSDATE - 2, 'T')",
-             "INSERT INTO NORVA_FIN.CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, DATA, ORIGEM) VALUES (62, SYSDATE - 1, 'T')",
-             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (61, 8701, 'O')",
-             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (61, 8702, 'D')",
-             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (62, 8704, 'O')",
-             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (62, 8701, 'O')",
-             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (62, 8703, 'D')",
+             // The conversions as the settlement screen's conversion writes them: 8701 is an origin of
+             // both, and the second also made 8701's sibling 8703.
+             "INSERT INTO NORVA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, CODIGO_CLIENTE) VALUES (61, SYSDATE - 2, 101)",
+             "INSERT INTO NORVA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, CODIGO_CLIENTE) VALUES (62, SYSDATE - 1, 101)",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (1, 61, 8701)",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (2, 61, 8702)",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (3, 62, 8704)",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (4, 62, 8701)",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (5, 62, 8703)",
          })
         demo.Executa(QString::fromLatin1(sql));
     TF_Titulo_Receber_Novo tela(nullptr);
@@ -114,8 +117,67 @@ TEST(DetalheTituloEmbutido, ATitleConvertedTwiceShowsBothOriginsAndTheLastDestin
     origens.sort();
     EXPECT_EQ(origens, (QStringList{QStringLiteral("C-1"), QStringLiteral("C-1"), QStringLiteral("C-4")})) << "the origins of both conversions";
     EXPECT_EQ(destinos, QStringList{QStringLiteral("C-3")}) << "the destinations of the last one only";
+    // The tab's grids show them: both conversions, the three origin items, the one destination.
+    EXPECT_EQ(d.DBGridConversao->RowCount(), 2);
+    EXPECT_EQ(d.DBGridOrigemConversao->RowCount(), 3);
+    ASSERT_EQ(d.DBGridDestinoConversao->RowCount(), 1);
+    EXPECT_EQ(d.DBGridDestinoConversao->CellText(0, 2), QStringLiteral("8703")) << "Chave";
+    EXPECT_EQ(d.DBGridDestinoConversao->CellText(0, 5), QStringLiteral("C-3")) << "Número Título";
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 50 ORDER BY NUMERO")),
               (QStringList{QStringLiteral("61"), QStringLiteral("62")}));
+}
+
+// The commission follows a conversion to its destinations only under a settlement type that
+// hands it over (GERAR_ESTORNO_COMISSAO 2), and the title never lists itself.
+TEST(DetalheTituloEmbutido, CommissionTransferListsTheDestinationsOfHandingOverConversions)
+{
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    for (const char* sql : {
+             "INSERT INTO NORVA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER, GERAR_ESTORNO_COMISSAO) VALUES (71, 'CONV. COM.', 'V', 1, 2)",
+             "INSERT INTO NORVA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER, GERAR_ESTORNO_COMISSAO) VALUES (72, 'CONV.', 'V', 1, 1)",
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, NUMERO_TITULO,"
+             " VALOR, DATA_EMISSAO, DATA_VENCIMENTO, CODIGO_EMPENHO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, ORIGEM, USUARIO_CRIACAO)"
+             " VALUES (8711, 1, 1, 101, 'K-1', 100, SYSDATE - 3, SYSDATE + 10, 15, 8, 'DM', 'D', 'NORVA')",
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, NUMERO_TITULO,"
+             " VALOR, DATA_EMISSAO, DATA_VENCIMENTO, CODIGO_EMPENHO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, ORIGEM, USUARIO_CRIACAO)"
+             " VALUES (8712, 1, 1, 101, 'K-2', 100, SYSDATE - 3, SYSDATE + 10, 15, 8, 'DM', 'D', 'NORVA')",
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_VENCIMENTO)"
+             " VALUES (8713, 1, 101, 'K-3', 100, SYSDATE + 20)",
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_VENCIMENTO)"
+             " VALUES (8714, 1, 101, 'K-4', 100, SYSDATE + 20)",
+             "INSERT INTO NORVA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, CODIGO_CLIENTE) VALUES (81, SYSDATE, 101)",
+             "INSERT INTO NORVA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, CODIGO_CLIENTE) VALUES (82, SYSDATE, 101)",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (1, 81, 8711)",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (2, 81, 8713)",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (3, 81, 8711)",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (4, 82, 8712)",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (5, 82, 8714)",
+             // The database settled both origins with the conversion type; 8712's type keeps the commission.
+             "UPDATE NORVA_FIN.RECEBIMENTO_FATURA SET CODIGO_TIPO_BAIXA = 71 WHERE SEQUENCIAL_TITULO_RECEBER = 8711",
+             "UPDATE NORVA_FIN.RECEBIMENTO_FATURA SET CODIGO_TIPO_BAIXA = 72 WHERE SEQUENCIAL_TITULO_RECEBER = 8712",
+         })
+        demo.Executa(QString::fromLatin1(sql));
+    TF_Titulo_Receber_Novo tela(nullptr);
+    TF_Titulo_Receber_Novo_Detalhe& d = *tela.F_Titulo_Receber_Novo_Detalhe;
+    TQuery& t = tela.Q_Titulo_Receber;
+    const struct {
+        double titulo;
+        const char* lista;
+    } casos[] = {{8711, "K-3, chave 8713\r"}, {8712, ""}};
+    for (const auto& c : casos) {
+        t.Close();
+        t.ParamByName(QStringLiteral("empresa")).AsFloat(0);
+        t.ParamByName(QStringLiteral("chave")).AsFloat(c.titulo);
+        for (const char* p : {"aberto", "liquidado", "vencido"}) t.ParamByName(QString::fromLatin1(p)).AsString(QStringLiteral("S"));
+        t.Open();
+        ASSERT_EQ(t.RecordCount(), 1);
+        d.lbTitulosComissao->Caption(QString());
+        d.PageControl1->ActivePage(d.TabSheet8);
+        d.PageControl1Change(d.PageControl1);
+        EXPECT_EQ(d.lbTitulosComissao->Caption(), QString::fromLatin1(c.lista)) << c.titulo;
+        EXPECT_EQ(d.Q_Comissao_Transferida.IsEmpty(), !*c.lista) << c.titulo;
+    }
 }
 
 TEST(DetalheTituloEmbutido, AnInstalmentIsAnOpenCopyOfItsSource)

@@ -16,6 +16,7 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include "support/DemoEmbutido.h"
 #include "support/SalvaTela.h"
+#include "platform/ui/DBGrids.h"
 #include <gtest/gtest.h>
 
 using namespace titulo_receber;
@@ -156,6 +157,139 @@ TEST_F(TituloReceberEmbutido, ANewTitleIsSavedWithItsRulesAndItsInvoiceLinkInOne
                                           " WHERE SEQUENCIAL_TITULO_RECEBER = ") + chave),
               QStringList{QStringLiteral("9001/0")})
         << "the link row follows the title row, in its save";
+}
+
+// Saving an edited title writes its assignor, and the approval columns as the row holds
+// them (not the list's derived approval user and date).
+TEST_F(TituloReceberEmbutido, AnEditedTitleSavesItsAssignorAndItsStoredApproval)
+{
+    ModalScript modal;
+    TitulosDemo(demo);
+    // No situation: the list shows the creation user and date as the approval's.
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_CEDENTE = 101, USUARIO_APROVACAO = 'GERENTE',"
+                                " DATA_APROVACAO = SYSDATE - 1, SITUACAO_APROVACAO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 8502"));
+    TF_Titulo_Receber_Novo tela(nullptr);
+    TQuery& t = tela.Q_Titulo_Receber;
+    tela.cbAbertos->Checked(true);
+    tela.cbLiquidados->Checked(true);
+    tela.cbVencidos->Checked(true);
+    tela.B_PesquisaClick(nullptr);
+    ASSERT_TRUE(t.Locate(QStringLiteral("CHAVE"), 8502.0));
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& f) {
+        auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+        if (t.State() == dsBrowse) t.Edit();
+        t.FieldValues(QStringLiteral("CODIGO_CEDENTE"), 102.0);
+        d.B_Grava->Click();
+        return mrOk;
+    });
+    tela.B_Altera->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_CEDENTE || '/' || USUARIO_APROVACAO FROM NORVA_FIN.TITULO_RECEBER"
+                                          " WHERE SEQUENCIAL_TITULO_RECEBER = 8502")),
+              QStringList{QStringLiteral("102/GERENTE")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8502"
+                                          " AND TRUNC(DATA_APROVACAO) = TRUNC(SYSDATE) - 1")),
+              QStringList{QStringLiteral("1")});
+}
+
+// With profits and losses kept, the tab "Lucros e Perdas" lists the indices; choosing one
+// and leaving the list values what is open of the title in that index at its due date.
+TEST_F(TituloReceberEmbutido, ChoosingAProfitOrLossIndexValuesTheOpenAmount)
+{
+    ModalScript modal;
+    TitulosDemo(demo);
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_LUCRO_PERDA = 1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (20, 'DOLAR', ',0.00')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (20, TRUNC(SYSDATE) - 60, 5)"));
+    TF_Titulo_Receber_Novo tela(nullptr);
+    TQuery& t = tela.Q_Titulo_Receber;
+    tela.cbAbertos->Checked(true);
+    tela.cbLiquidados->Checked(true);
+    tela.cbVencidos->Checked(true);
+    tela.B_PesquisaClick(nullptr);
+    ASSERT_TRUE(t.Locate(QStringLiteral("CHAVE"), 8502.0));
+    bool visto = false;
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& f) -> TModalResult {
+        auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+        visto = true;
+        EXPECT_TRUE(d.TabSheet7->TabVisible());
+        d.PageControl1->ActivePage(d.TabSheet7);
+        const int linha = d.cbIndiceLucroPerda->List().IndexOfKey(Variant(20.0));
+        EXPECT_GE(linha, 0) << "the index is listed";
+        if (linha < 0) return mrCancel;
+        d.cbIndiceLucroPerda->SetFocus();
+        d.cbIndiceLucroPerda->SelectRow(linha);
+        d.DBEditLucroPerda->SetFocus();
+        EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("VALOR_LUCRO_PERDA")).AsFloat(), 2000.0) << "400 open x 5";
+        t.Cancel();
+        return mrCancel;
+    });
+    tela.B_Altera->Click();
+    EXPECT_TRUE(visto);
+}
+
+// The currency summary under the receipt history shows the values beside its labels (the
+// title's open amount, what the history sums as received in national currency); a new
+// observation is typed in its grid; the instructions sort by a clicked title.
+TEST_F(TituloReceberEmbutido, TheShownDetailSummarisesItsCurrenciesAndTakesRowsInItsGrids)
+{
+    ModalScript modal;
+    TitulosDemo(demo);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA)"
+                                " VALUES (8502, 3, 150, 150, SYSDATE - 1)"));
+    TF_Titulo_Receber_Novo tela(nullptr);
+    TQuery& t = tela.Q_Titulo_Receber;
+    tela.cbAbertos->Checked(true);
+    tela.cbLiquidados->Checked(true);
+    tela.cbVencidos->Checked(true);
+    tela.B_PesquisaClick(nullptr);
+    ASSERT_TRUE(t.Locate(QStringLiteral("CHAVE"), 8502.0));
+    bool visto = false;
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& f) -> TModalResult {
+        auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+        visto = true;
+        const QString aberto = t.FieldByName(QStringLiteral("VALOR_ABERTO")).DisplayText();
+        EXPECT_FALSE(aberto.isEmpty());
+        EXPECT_EQ(d.dbtValorAberto->Caption(), aberto);
+        const QString liquidado = d.Q_Resumo.FieldByName(QStringLiteral("VALOR_LIQUIDO_N")).DisplayText();
+        EXPECT_FALSE(liquidado.isEmpty());
+        EXPECT_EQ(d.dbtLiquidoNacional->Caption(), liquidado);
+        // A new observation is typed in its grid.
+        d.PageControl1->ActivePage(d.TabSheet3);
+        d.b_add_pagar->SetFocus();
+        d.b_add_pagar->Click();
+        EXPECT_EQ(d.ActiveControl(), d.DBGrid3) << "focus goes to the observations' grid";
+        d.Q_Observacao.Cancel();
+        // The instructions sort by a clicked column title.
+        d.DBGrid2->ClickTitle(0);
+        EXPECT_TRUE(d.Q_Instrucao.SQL.Text().contains(QStringLiteral("ORDER BY"))) << d.Q_Instrucao.SQL.Text().toStdString();
+        t.Cancel();
+        return mrCancel;
+    });
+    tela.B_Altera->Click();
+    EXPECT_TRUE(visto);
+}
+
+// Showing a title runs the commitment's exit: its name is read again from the commitment.
+TEST_F(TituloReceberEmbutido, ShowingATitleRunsTheCommitmentExit)
+{
+    ModalScript modal;
+    TitulosDemo(demo);
+    TF_Titulo_Receber_Novo tela(nullptr);
+    TQuery& t = tela.Q_Titulo_Receber;
+    tela.cbAbertos->Checked(true);
+    tela.cbLiquidados->Checked(true);
+    tela.cbVencidos->Checked(true);
+    tela.B_PesquisaClick(nullptr);
+    ASSERT_TRUE(t.Locate(QStringLiteral("CHAVE"), 8502.0));
+    demo.Executa(QStringLiteral("UPDATE NORVA_GER.EMPENHO SET DESCRICAO = 'RECEITA RENOMEADA' WHERE CODIGO_EMPENHO = 15"));
+    QString nome;
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm&) -> TModalResult {
+        nome = t.FieldByName(QStringLiteral("DESCRICAO_EMPENHO")).AsString();
+        t.Cancel();
+        return mrCancel;
+    });
+    tela.B_Altera->Click();
+    EXPECT_EQ(nome, QStringLiteral("RECEITA RENOMEADA"));
 }
 
 TEST_F(TituloReceberEmbutido, KeptTitlesAreLinkedToTheInvoiceUpdatingOrInserting)

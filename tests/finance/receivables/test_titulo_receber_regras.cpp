@@ -396,6 +396,26 @@ TEST_F(RegrasTitulo, TheLedgerAccountFillsItsOnlyCostObjectOrLeavesTheChoice)
     }
 }
 
+TEST_F(RegrasTitulo, TheCostObjectShowsOnceACompanyRequiresItAndStaysShown)
+{
+    UmTitulo();
+    const auto visiveis = [&] {
+        return std::vector<bool>{d->lbDBEdit15->Visible(), d->DBEdit15->Visible(), d->b_objeto_custo->Visible(),
+                                 d->DBText_ObjetoCusto->Visible()};
+    };
+    const std::vector<bool> nenhum(4, false), todos(4, true);
+    t->Edit();
+    // (company requires a cost object, what shows after the company exit)
+    const std::pair<double, std::vector<bool>> passos[] = {{0.0, nenhum}, {1.0, todos}, {0.0, todos}};
+    for (const auto& [exige, esperado] : passos) {
+        script.parametros[QStringLiteral("OBRIGATORIO_OBJETO_CUSTO")] = exige;
+        d->DBEdit30Exit(d->DBEdit30);
+        EXPECT_EQ(visiveis(), esperado) << "company requires: " << exige;
+    }
+    EXPECT_EQ(d->DBText_ObjetoCusto->DataField(), QStringLiteral("DESCRICAO_OBJETO_CUSTO"));
+    t->Cancel();
+}
+
 TEST_F(RegrasTitulo, ADueDateOnAHolidayIsMovedRightAfterTheSaveOnce)
 {
     db->OnContaining(QStringLiteral("pkg_financeiro.vencimento_prorrogado")).Returns({Col("D", ftDateTime)}, {{EncodeDate(2026, 4, 13)}});
