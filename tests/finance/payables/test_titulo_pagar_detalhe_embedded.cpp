@@ -186,7 +186,7 @@ TEST_F(DetalheTituloPagarEmbutido, ADistributionTableSplitsTheTitlesValue)
               QStringList({QStringLiteral("15|1110.24"), QStringLiteral("16|740.16")}));
 }
 
-TEST_F(DetalheTituloPagarEmbutido, AnInvoiceTitleMovedToOtherExpensesIsUnlinkedWhenSaved)
+TEST_F(DetalheTituloPagarEmbutido, AnInvoiceTitleMovedToOtherExpensesIsUnlinkedAtOnce)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CALCULO_FATURAMENTO = 'METODO_C'"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, "
@@ -206,11 +206,15 @@ TEST_F(DetalheTituloPagarEmbutido, AnInvoiceTitleMovedToOtherExpensesIsUnlinkedW
         dialogs.Expect(QStringLiteral("Favorecido inválido, ou não ativo no Sistema!"));
         EXPECT_THROW(d().edtFavorecidoExit(nullptr), EAbort);
         Campo("CODIGO_FAVORECIDO").Clear();
-        // Leaving the invoice origins: Yes, then saved.
+        // Leaving the invoice origins: Yes unlinks at once and the list shows no invoice.
         d().RG_OrigemEnter(nullptr);
+        EXPECT_EQ(d().Q_NotaEntrada.RecordCount(), 1);
         dialogs.Expect(QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?"), mrYes);
         d().RG_Origem->ClickItem(3);
-        EXPECT_EQ(Gravado(8400, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")), QStringLiteral("9100")) << "nothing before the save";
+        EXPECT_EQ(Gravado(8400, QStringLiteral("NVL(SEQUENCIAL_NOTA_ENTRADA, 0)")), QStringLiteral("0")) << "written before the save";
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = 8400")),
+                  QStringList{QStringLiteral("0")});
+        EXPECT_TRUE(d().Q_NotaEntrada.IsEmpty());
         d().B_Grava->Click();
         return mrOk;
     });
