@@ -238,6 +238,21 @@ TEST_F(DetalheTituloPagar, StateAndApprovalDecideWhatOpens)
     }
 }
 
+// A new title under the integration method keeps the local company as the set-up left it:
+// only a stored integration number or an edit decides it there.
+TEST_F(DetalheTituloPagar, ANewIntegratedTitleKeepsItsLocalCompanyAsSetUp)
+{
+    Mostra(dsInsert);
+    const QString antes = Retrato({d().DBEdit13, d().B_Local});
+    f->Q_TituloPagar.Cancel();
+    Config("CALCULO_FATURAMENTO", Variant("METODO_C"));
+    Mostra(dsInsert);
+    EXPECT_EQ(d().Label6->Caption(), QStringLiteral("Movimento"));
+    EXPECT_EQ(Retrato({d().DBEdit13, d().B_Local}), antes);
+    EXPECT_EQ(antes, QStringLiteral("e e"));
+    f->Q_TituloPagar.Cancel();
+}
+
 TEST_F(DetalheTituloPagar, TheLockedViewFollowsTheCompanysChangeParameter)
 {
     struct Caso {
