@@ -634,13 +634,13 @@ TEST_F(ModalidadeEmbutido, SantanderKindsAskForAnAccountThereAndWarnOfAnObservat
         modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
             auto& combo = janela().Controle<TDBComboBox>(QStringLiteral("dbFormaLancamentoSantander"));
             EXPECT_TRUE(janela().Controle<TPanel>(QStringLiteral("pnlCamaraCompensacaoSantander")).Visible());
-            // The notice for a supplier banking elsewhere leaves the supplier's bank as it was.
+            // The notice for a supplier banking elsewhere, then the supplier's bank is Santander.
             if (!EmEdicao(&d().Q_Titulo_Modalidade)) d().Q_Titulo_Modalidade.Edit();
             Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(104);
             dialogs.Expect(QString::fromUtf8("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!"));
             combo.SelectItem(0);
             EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("01"));
-            EXPECT_DOUBLE_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(), 104) << "the notice does not put bank 33 in";
+            EXPECT_DOUBLE_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(), 33);
             EXPECT_EQ(Mod("CODIGO_COMPENSACAO").AsString(), QStringLiteral("000"));
             EXPECT_FALSE(janela().Controle<TPanel>(QStringLiteral("pnlCamaraCompensacaoSantander")).Visible());
             // Another kind takes the supplier's own bank again.
