@@ -621,7 +621,11 @@ const char* NomeAcaoModalidade(A a)
 bool TextoVazioModalidade(const Variant& v) { return v.IsNull() || v.ToString().isEmpty(); }
 } // namespace
 
-bool ModalidadeNaLista(const QString& modalidade, const char* lista) { return QString::fromLatin1(lista).contains(modalidade); }
+// A position test: an empty kind is in no list.
+bool ModalidadeNaLista(const QString& modalidade, const char* lista)
+{
+    return !modalidade.isEmpty() && QString::fromLatin1(lista).indexOf(modalidade) >= 0;
+}
 
 TAcoesModalidade RegrasConfiguraModalidade(const TEntradaModalidade& e)
 {

@@ -2,6 +2,8 @@
 // defaults, the Banrisul PIX save checks and the Citibank branches.
 #include "finance/payables/RegrasConfiguraModalidade.h"
 #include <QtCore/QRegularExpression>
+#include <algorithm>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -667,6 +669,19 @@ TEST(TributoModalidade, TheGpsListAndTheTaxPageOfTheDatabaseBanks)
     EXPECT_TRUE(sql.contains(QStringLiteral("2100 \"Código\", 'Empresas em Geral CNPJ' \"Descrição\", '3' \"Tipo documento\"")));
     EXPECT_TRUE(sql.endsWith(QStringLiteral("ORDER BY \"Tipo documento\"")));
     EXPECT_EQ(sql.count(QStringLiteral("UNION ALL")), 74);
+    // The published descriptions; a code without one shows the code alone.
+    const std::pair<int, const char*> descricoes[] = {
+        {1007, "Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP"}, {2100, "Empresas em Geral CNPJ"},
+        {2208, "Empresas em Geral CEI"}, {9008, "Devolução de Benefício NB (Preenchimento exclusivo pelo INSS)"},
+        {3204, "3204"}, {2003, "2003"}, {4308, "4308"}, {6459, "6459"}};
+    for (const auto& [codigo, descricao] : descricoes) {
+        const auto it = std::find_if(CodigosGPSModalidade().begin(), CodigosGPSModalidade().end(),
+                                     [c = codigo](const TCodigoGPSModalidade& g) { return g.codigo == c; });
+        ASSERT_NE(it, CodigosGPSModalidade().end()) << codigo;
+        EXPECT_EQ(QString::fromUtf8(it->descricao), QString::fromUtf8(descricao)) << codigo;
+    }
+    for (const TCodigoGPSModalidade& g : CodigosGPSModalidade())
+        EXPECT_FALSE(QString::fromUtf8(g.descricao).contains(QStringLiteral("Código de Pagamento"))) << g.codigo;
     // Banrisul DARF Simples: the period by day, 8 characters, reference and payment code hidden.
     TEntradaModalidade e;
     e.Banco = 41;
@@ -720,4 +735,14 @@ TEST(AjusteCamposModalidade, ANewBanrisulRowTakesTheClearingHouseOfItsKind)
     // An edited row is left alone.
     e.Insercao = false;
     EXPECT_TRUE(AjustaCamposModalidade(e).Acoes.empty());
+}
+
+// A kind is found in a list by its position in the list's text: an empty kind is in none.
+TEST(ConfiguraModalidade, AKindIsInAListByPositionAndAnEmptyKindInNone)
+{
+    const std::tuple<const char*, const char*, bool> casos[] = {
+        {"03", "01, 03, 05, 41, 43", true}, {"41", "01, 03, 05, 41, 43", true}, {"11", "01, 03, 05, 41, 43", false},
+        {"", "01, 03, 05, 41, 43", false},  {"", "45", false}};
+    for (const auto& [modalidade, lista, esta] : casos)
+        EXPECT_EQ(ModalidadeNaLista(QString::fromLatin1(modalidade), lista), esta) << modalidade << " in " << lista;
 }
