@@ -431,10 +431,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosBoleto()
         };
         auto& tipo = Controle<TDBEdit>(QLatin1String(m.tipo));
         tipo.OnExit = [this, p](TObject*) { TipoCodBarExit(*p); };
-        tipo.OnKeyDown = [this, p](TObject*, Word& k, TShiftState) {
-            auto& botao = Controle<TSpeedButton>(QLatin1String(p->pesquisaTipo));
-            if (k == 114 && botao.Enabled() && botao.Visible()) botao.Click();
-        };
+        // F3 presses the look-up: on Banrisul, Safra and Sofisa while it is visible, on the
+        // others while it is enabled; the Sicoob type field has no key handler.
+        if (m.banco != 756)
+            tipo.OnKeyDown = [this, p](TObject*, Word& k, TShiftState) {
+                auto& botao = Controle<TSpeedButton>(QLatin1String(p->pesquisaTipo));
+                const bool porVisivel = p->banco == 41 || p->banco == 422 || p->banco == 637;
+                if (k == 114 && (porVisivel ? botao.Visible() : botao.Enabled())) botao.Click();
+            };
         Controle<TSpeedButton>(QLatin1String(m.pesquisaTipo)).OnClick = [this, p](TObject*) { TipoCodBarPesquisa(*p); };
         Controle<TRadioGroup>(QLatin1String(m.layout)).OnClick = [this, p](TObject*) { LayoutBoletoClick(*p); };
     }
@@ -691,6 +695,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutBoletoClick(const TMembroBoletoMo
 {
     auto& grupo = Controle<TRadioGroup>(QLatin1String(m.layout));
     if (grupo.ItemIndex() >= 0) Controle<TLabel>(QLatin1String(m.rotuloCodigoBarra)).Caption(grupo.Items()[grupo.ItemIndex()]);
+    // "Título de Terceiro" with a supplier bank: its exit preselects the bank's type and
+    // ends with the grid.
+    if (m.banco == 237 && m.cnab240 == 0 && !TextoCampo(Registro(), QStringLiteral("CODIGO_BANCO_FORNECEDOR")).isEmpty()) {
+        SaiBancoFornecedor(QLatin1String(m.bancoFornecedor));
+        return;
+    }
     MontaGridCamposBoleto();
 }
 

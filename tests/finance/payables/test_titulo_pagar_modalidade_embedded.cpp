@@ -1210,3 +1210,58 @@ TEST_F(ModalidadeEmbutido, TheCitibankBranchLookUpWritesThePickedCodeAndTheExitS
         d().SpeedButton2->Click();
     });
 }
+
+// F3 in a bar-code type field presses its look-up while the button is enabled, on Banrisul,
+// Safra and Sofisa while it is visible; the Sicoob type field takes no key.
+TEST_F(ModalidadeEmbutido, F3InATypeFieldFollowsItsBanksRuleForTheLookUpButton)
+{
+    struct Caso {
+        const char *tipo, *botao;
+        bool habilitado, visivel, pressiona;
+    };
+    const Caso casos[] = {{"edtBanrisulTipoCodBarraTT", "btnBanrisulTipoCodigoBarra", false, true, true},
+                          {"edtSofisaTipoCodBarraTT", "btnSofisaTipoCodigoBarra", true, false, false},
+                          {"dbtTipoCodBarItau", "psqTipoCodBarItau", true, false, true},
+                          {"dbtTipoCodBarItau", "psqTipoCodBarItau", false, true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        auto& botao = janela().Controle<TSpeedButton>(QLatin1String(c.botao));
+        int cliques = 0;
+        botao.OnClick = [&](TObject*) { ++cliques; };
+        botao.Enabled(c.habilitado);
+        botao.Visible(c.visivel);
+        auto& tipo = janela().Controle<TDBEdit>(QLatin1String(c.tipo));
+        Word f3 = 114;
+        ASSERT_TRUE(tipo.OnKeyDown);
+        tipo.OnKeyDown(&tipo, f3, TShiftState());
+        EXPECT_EQ(cliques, c.pressiona ? 1 : 0);
+    }
+    EXPECT_FALSE(janela().Controle<TDBEdit>(QStringLiteral("DBEdTipoCodBarSicoob")).OnKeyDown);
+}
+
+// The older Bradesco tab's "Título de Terceiro" layout choice, with a supplier bank, runs
+// the supplier bank's exit: the bank's default type is proposed.
+TEST_F(ModalidadeEmbutido, TheThirdPartyTitleLayoutChoiceProposesTheSupplierBanksType)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 400' WHERE CODIGO_BANCO = 237"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) "
+                                "VALUES (9, 341, 'Itaú padrão', 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE, "
+                                "CODIGO_BANCO_FORNECEDOR) VALUES (1, 8400, 237, '31', 'Título de Terceiro', 1.5, 1, 341)"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            if (!EmEdicao(&d().Q_Titulo_Modalidade)) d().Q_Titulo_Modalidade.Edit();
+            Mod("ID_TIPO_CODBAR").Clear();
+            auto& layout = janela().Controle<TRadioGroup>(QStringLiteral("rg_Linha_Barra"));
+            layout.ItemIndex(1);
+            layout.OnClick(&layout);
+            EXPECT_EQ(Mod("ID_TIPO_CODBAR").AsString(), QStringLiteral("9"));
+            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lb_Linha_Barra")).Caption(), QString::fromUtf8("Linha Digitável"));
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
