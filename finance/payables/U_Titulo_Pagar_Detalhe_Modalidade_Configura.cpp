@@ -265,6 +265,8 @@ TEntradaModalidade TF_Titulo_Pagar_Detalhe_Modalidade::EntradaModalidade() const
     e.TextoForma = formaSantander.isEmpty() ? TextoCampo(r, QStringLiteral("DESCRICAO_MODALIDADE")) : formaSantander;
     e.Insercao = r.State() == dsInsert;
     e.Edicao = EmEdicao(MainTable);
+    e.ItemSafraTipoDocumentoTT = Controle<TCustomRadioGroup>(QStringLiteral("rgSafraTipoDocumentoTT")).ItemIndex();
+    e.ItemSafraCodigoOcorrenciaTT = Controle<TCustomRadioGroup>(QStringLiteral("rgSafraCodigoOcorrenciaTT")).ItemIndex();
     return e;
 }
 

@@ -746,3 +746,55 @@ TEST(ConfiguraModalidade, AKindIsInAListByPositionAndAnEmptyKindInNone)
     for (const auto& [modalidade, lista, esta] : casos)
         EXPECT_EQ(ModalidadeNaLista(QString::fromLatin1(modalidade), lista), esta) << modalidade << " in " << lista;
 }
+
+// Choosing a kind of a database-driven bank runs the supplier-bank exit of the page it
+// shows: on the credit pages for a bank above 0, on the boleto pages for any bank typed;
+// Banrisul's credit page ends with its key-type click, and Safra's boleto page chooses
+// the document type "OUT" and occurrence "01" when none is chosen.
+TEST(ConfiguraModalidade, AKindOfADatabaseDrivenBankRunsItsPagesSupplierBankExit)
+{
+    struct Caso {
+        int banco;
+        const char* modalidade;
+        bool nulo;
+        double fornecedor;
+        const char* esperada;  // an action line the set-up must hold, "" none
+        const char* ausente;   // one it must not hold, "" none
+    };
+    const Caso casos[] = {
+        {41, "01", false, 341, "saida edtBanrisulBancoFornecedor", ""},
+        {41, "01", false, 0, "", "saida edtBanrisulBancoFornecedor"},
+        {41, "45", false, 341, "clique ckb_Banrisul_tipo_chave_pix", ""},
+        {41, "31", false, 0, "saida edtBanrisulBancoFornecedorTT", ""},
+        {41, "31", true, 0, "", "saida edtBanrisulBancoFornecedorTT"},
+        {422, "TED", false, 237, "saida edtSafraBancoFornecedor", ""},
+        {422, "CAB", false, 237, "saida edtSafraBancoFornecedorTT", ""},
+        {422, "CAB", true, 0, "escolhe rgSafraTipoDocumentoTT #5", ""},
+        {422, "COB", true, 0, "escolhe rgSafraCodigoOcorrenciaTT #0", ""},
+        {637, "03", false, 341, "saida edtSofisaBancoFornecedor", ""},
+        {637, "31", false, 341, "saida edtSofisaBancoFornecedorTT", ""},
+        {756, "01", false, 341, "saida DBEdit156", ""},
+        {756, "30", false, 341, "saida DBEdtCodBancoFornSicoob", ""},
+    };
+    for (const Caso& c : casos) {
+        TEntradaModalidade e;
+        e.Banco = c.banco;
+        e.Modalidade = QLatin1String(c.modalidade);
+        e.BancoFornecedorNulo = c.nulo;
+        e.BancoFornecedor = c.fornecedor;
+        e.Edicao = true;
+        const QStringList linhas = DescreveAcoesModalidade(RegrasConfiguraModalidade(e)).split(QLatin1Char('\n'));
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.banco).arg(QLatin1String(c.modalidade)).toStdString());
+        if (*c.esperada) EXPECT_TRUE(linhas.contains(QLatin1String(c.esperada))) << linhas.join(QLatin1Char('\n')).toStdString();
+        if (*c.ausente) EXPECT_FALSE(linhas.contains(QLatin1String(c.ausente)));
+    }
+    // A chosen document type and occurrence stay.
+    TEntradaModalidade e;
+    e.Banco = 422;
+    e.Modalidade = QStringLiteral("CAB");
+    e.ItemSafraTipoDocumentoTT = 2;
+    e.ItemSafraCodigoOcorrenciaTT = 1;
+    const QString acoes = DescreveAcoesModalidade(RegrasConfiguraModalidade(e));
+    EXPECT_FALSE(acoes.contains(QStringLiteral("rgSafraTipoDocumentoTT"))) << acoes.toStdString();
+    EXPECT_FALSE(acoes.contains(QStringLiteral("rgSafraCodigoOcorrenciaTT")));
+}
