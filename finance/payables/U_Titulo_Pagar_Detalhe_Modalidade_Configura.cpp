@@ -169,16 +169,9 @@ QString ValorGradeBoletoModalidade(const TField& f)
     return t.isEmpty() ? QStringLiteral(" ") : t;
 }
 
-// A bar-code layout naming a column the modality row lacks is refused in so many words,
-// before anything of the row or the grid is touched.
-void ConfereColunaLeiauteModalidade(const TQuery& r, const QString& coluna)
-{
-    if (!r.FindField(coluna))
-        MensagemEAborta(QString::fromUtf8("Atenção! O campo \"%1\" da parametrização do Código de Barra desse banco não existe na Modalidade de Pagamento!\n"
-                                          "Favor verificar a parametrização.")
-                            .arg(coluna),
-                        mtError);
-}
+// A bar-code layout naming a column the modality row lacks ends in the field's not-found
+// error, before anything of the row is cut.
+void ConfereColunaLeiauteModalidade(const TQuery& r, const QString& coluna) { (void)r.FieldByName(coluna); }
 } // namespace
 
 QStringList SentencasConfiguraModalidade()
@@ -539,10 +532,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
         leiaute.push_back({static_cast<int>(NumeroCampo(q, QStringLiteral("ORDEM"))), TextoCampo(q, QStringLiteral("NOME_CAMPO")),
                            static_cast<int>(NumeroCampo(q, QStringLiteral("POSICAO"))), static_cast<int>(NumeroCampo(q, QStringLiteral("TAMANHO")))});
     if (leiaute.empty()) return;
-    // A layout naming a missing column is refused before the row or the grid changes.
-    refaz.ativo = false;
+    // A layout naming a missing column is refused before the row changes (a half-cut row
+    // could be saved unnoticed).
     for (const TLeiauteBoleto& l : leiaute) ConfereColunaLeiauteModalidade(r, l.NomeCampo);
-    refaz.ativo = true;
     // 3.
     const int maior = MaiorPosicaoLeiaute(leiaute);
     if (texto.length() < maior) MensagemEAborta(MensagemCodigoInsuficiente(maior, static_cast<int>(texto.length())), mtError);

@@ -603,14 +603,20 @@ TEST_F(ModalidadeEmbutido, ABoletoIsCheckedCutByItsLayoutAndTheGridGoesBackIntoT
                                              "Existem campos parametrizados que vão até a posição 47 e o código de barras informado possui apenas 44 posições."));
             EXPECT_THROW(janela().SetarCodBarraBoleto(), EAbort);
             EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("12345"));
-            // A layout naming a column the row lacks is refused by its name; nothing is written.
+            // A layout naming a column the row lacks ends in the field's not-found error;
+            // nothing is written.
             demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONFIG_BOLETO SET TAMANHO = 20, NOME_CAMPO = 'CAMPO_INEXISTENTE' "
                                         "WHERE SEQUENCIAL_CONFIG_BOLETO = 5"));
             Mod("NOSSO_NUMERO").AsString(QStringLiteral("777"));
             Mod("VALOR_DOCUMENTO").AsFloat(99);
-            dialogs.Expect(QString::fromUtf8("Atenção! O campo \"CAMPO_INEXISTENTE\" da parametrização do Código de Barra desse banco não existe "
-                                             "na Modalidade de Pagamento!\nFavor verificar a parametrização."));
-            EXPECT_THROW(janela().SetarCodBarraBoleto(), EAbort);
+            try {
+                janela().SetarCodBarraBoleto();
+                ADD_FAILURE() << "the missing column was not refused";
+            } catch (const EAbort&) {
+                ADD_FAILURE() << "a message of its own instead of the field's error";
+            } catch (const Exception& e) {
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("CAMPO_INEXISTENTE"))) << e.Message().toStdString();
+            }
             EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("12345"));
             EXPECT_EQ(Mod("NOSSO_NUMERO").AsString(), QStringLiteral("777")) << "the columns the layout does name are not cut either";
             EXPECT_DOUBLE_EQ(Mod("VALOR_DOCUMENTO").AsFloat(), 99);
