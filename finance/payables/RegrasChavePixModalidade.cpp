@@ -35,8 +35,6 @@ QString ConfereChavePixSaidaModalidade(int item, const QString& chave)
     return QString();
 }
 
-QString ChavePixLimpaModalidade(const QString& chave) { return chave.trimmed(); }
-
 const std::vector<TChavePixModalidade>& ChavesPixModalidade()
 {
     static const std::vector<TChavePixModalidade> c = {{"cxTipoChave", "memoChave", true},

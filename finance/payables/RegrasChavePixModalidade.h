@@ -1,9 +1,9 @@
 #pragma once
 // The PIX key of the Itaú, CNAB 240 Bradesco, Sofisa and Banrisul tabs of the
 // payment-modality window: the length limit of each key type, the characters accepted
-// while typing and the telephone prefix, the checks on leaving the key and its trimmed
-// form, and the Banrisul switch between a key and the supplier's account. The item is
-// the chosen index of the key-type group (-1: none).
+// while typing and the telephone prefix, the checks on leaving the key, and the
+// Banrisul switch between a key and the supplier's account. The item is the chosen index
+// of the key-type group (-1: none).
 #include <QtCore/QChar>
 #include <QtCore/QString>
 #include <vector>
@@ -22,8 +22,7 @@ TTeclaChavePixModalidade TeclaChavePixModalidade(int item, const QString& texto,
 
 // Leaving the key: the error shown (empty when it passes); a refusal aborts the exit.
 QString ConfereChavePixSaidaModalidade(int item, const QString& chave);
-// The key kept after the checks: trimmed, its letters as typed (an e-mail key in lower case).
-QString ChavePixLimpaModalidade(const QString& chave);
+// The key kept after the checks is NormalizaChavePix's (the title rules).
 
 // The controls of one tab's key.
 struct TChavePixModalidade {

@@ -32,6 +32,11 @@ public:
     void Grava(const char* col, const char* v) { Add(A::GravaCampo, QLatin1String(col), true, -1, QString::fromUtf8(v)); }
     void Limpa(const char* col) { Add(A::LimpaCampo, QLatin1String(col)); }
     void Grid() { Add(A::MontaGrid, QString()); }
+    // The supplier-bank field's exit: for a bank above 0 (`acima`), else for any bank filled.
+    void SaidaBanco(const char* campo, bool acima)
+    {
+        if (acima ? e_.BancoFornecedor > 0 : !e_.BancoFornecedorNulo) Add(A::SaidaBancoFornecedor, QLatin1String(campo));
+    }
     void ModoCT(const char* modo) { Add(A::ModoContasTributos, QString(), true, -1, QLatin1String(modo)); }
 
     // The tax panels of one bank's tax page, by role.
@@ -469,6 +474,7 @@ void TConfiguraModalidadeAcoes::Banrisul()
                               "edtBanrisulDigitoContaCorrenteFornecedor"})
             Edit(c, true);
         Hab("btnBanrisulBancoFornecedor", true);
+        SaidaBanco("edtBanrisulBancoFornecedor", true);
         Hab("rgpBanrisulCamaraCompensacao", !ModalidadeNaLista(k, "03, 05, 41, 43, 45"));
         if (ModalidadeNaLista(k, "01, 03, 05, 41, 43")) {
             if (e_.Edicao && ModalidadeNaLista(k, "03, 05")) Grava("CODIGO_COMPENSACAO", "700");
@@ -480,9 +486,11 @@ void TConfiguraModalidadeAcoes::Banrisul()
             Edit("edt_Banrisul_chave_pix", true);
             if (e_.Edicao) Grava("CODIGO_COMPENSACAO", "009");
         }
+        Add(A::CliqueTipoChaveBanrisul, QStringLiteral("ckb_Banrisul_tipo_chave_pix"));
     } else if (ModalidadeNaLista(k, "20, 30, 31")) {
         MostraBD("pgcBanrisulTipoDocumentos", "tabBanrisulTT");
         Grid();
+        SaidaBanco("edtBanrisulBancoFornecedorTT", false);
     } else if (k == QLatin1String("11")) {
         MostraBD("pgcBanrisulTipoDocumentos", "tabBanrisulContasTributosComCodigoBarras");
         Add(A::ModoContasTributosPorLeiaute, QStringLiteral("rgpBanrisulTipoLayout"));
@@ -517,12 +525,16 @@ void TConfiguraModalidadeAcoes::Safra()
         }
         for (const char* c : {"edtSafraBancoFornecedor", "edtSafraAgencia", "edtSafraAgenciaDigito", "edtSafraConta", "edtSafraContaDigito"}) Edit(c, true);
         Hab("btnSafraBancoFornecedor", true);
+        SaidaBanco("edtSafraBancoFornecedor", true);
         Escolhe("rgSafraTipoDocumento", 5);
         Escolhe("rgSafraCodigoOcorrencia", 0);
     } else if (ModalidadeNaLista(k, "CAB, COB")) {
         MostraBD("pgcSafraTipoDocumentos", "tabSafraTitulo");
         Legenda("tabSafraTitulo", QString::fromUtf8("Liquidação de cobrança"));
         Grid();
+        SaidaBanco("edtSafraBancoFornecedorTT", false);
+        if (e_.ItemSafraTipoDocumentoTT < 0) Escolhe("rgSafraTipoDocumentoTT", 5);
+        if (e_.ItemSafraCodigoOcorrenciaTT < 0) Escolhe("rgSafraCodigoOcorrenciaTT", 0);
     }
 }
 
@@ -536,6 +548,7 @@ void TConfiguraModalidadeAcoes::Sofisa()
     if (ModalidadeNaLista(k, "01, 03, 04, 05, 41, 43, 44, 50, 70")) {
         MostraBD("pgcSofisaTipoDocumentos", "tabSofisaContaCorrente");
         Hab("rgpSofisaCamaraCompensacao", true);
+        SaidaBanco("edtSofisaBancoFornecedor", true);
         if (ModalidadeNaLista(k, "03, 41, 43, 44")) {
             Hab("rgpSofisaCamaraCompensacao", false);
             if (e_.Edicao && !e_.Insercao) Grava("CODIGO_COMPENSACAO", k == QLatin1String("03") ? "700" : "018");
@@ -545,6 +558,7 @@ void TConfiguraModalidadeAcoes::Sofisa()
     } else if (ModalidadeNaLista(k, "30, 31")) {
         MostraBD("pgcSofisaTipoDocumentos", "tabSofisaTT");
         Grid();
+        SaidaBanco("edtSofisaBancoFornecedorTT", false);
     } else if (k == QLatin1String("11")) {
         MostraBD("pgcSofisaTipoDocumentos", "tabSofisaContasTributosComCodigoBarras");
         Add(A::ModoContasTributosPorLeiaute, QStringLiteral("rgpSofisaTipoLayout"));
@@ -571,6 +585,7 @@ void TConfiguraModalidadeAcoes::Sicoob()
     if (ModalidadeNaLista(k, "01, 03, 05, 41, 43")) {
         MostraBD("PgCSicoob", "TbSCreditoCCSicoob");
         Hab("cxDBRadioGroup28", true);
+        SaidaBanco("DBEdit156", true);
         if (ModalidadeNaLista(k, "03, 41, 43")) {
             Hab("cxDBRadioGroup28", false);
             if (e_.Edicao && !e_.Insercao) Grava("CODIGO_COMPENSACAO", k == QLatin1String("03") ? "700" : "018");
@@ -580,6 +595,7 @@ void TConfiguraModalidadeAcoes::Sicoob()
     } else if (ModalidadeNaLista(k, "30, 31")) {
         MostraBD("PgCSicoob", "TbSDupBancariaSicoob");
         Grid();
+        SaidaBanco("DBEdtCodBancoFornSicoob", false);
     } else if (k == QLatin1String("11")) {
         MostraBD("PgCSicoob", "TbSContasTributosComCodigoBarrasSicoob");
         Add(A::ModoContasTributosPorLeiaute, QStringLiteral("RdGTipoLayoutTributosSicoob"));
@@ -621,7 +637,11 @@ const char* NomeAcaoModalidade(A a)
 bool TextoVazioModalidade(const Variant& v) { return v.IsNull() || v.ToString().isEmpty(); }
 } // namespace
 
-bool ModalidadeNaLista(const QString& modalidade, const char* lista) { return QString::fromLatin1(lista).contains(modalidade); }
+// A position test: an empty kind is in no list.
+bool ModalidadeNaLista(const QString& modalidade, const char* lista)
+{
+    return !modalidade.isEmpty() && QString::fromLatin1(lista).indexOf(modalidade) >= 0;
+}
 
 TAcoesModalidade RegrasConfiguraModalidade(const TEntradaModalidade& e)
 {

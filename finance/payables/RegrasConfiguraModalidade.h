@@ -59,6 +59,10 @@ struct TEntradaModalidade {
     QString TextoForma;        // Santander: the kind combo's text, or the row's description when it is empty
     bool Insercao = false;
     bool Edicao = false;       // edited or inserted
+    // Safra's third-party title page: the items chosen of its document-type and
+    // occurrence groups (-1: none).
+    int ItemSafraTipoDocumentoTT = -1;
+    int ItemSafraCodigoOcorrenciaTT = -1;
 };
 
 // The actions of one call, in order: the head, then the bank's branch. A bank outside the
@@ -66,7 +70,8 @@ struct TEntradaModalidade {
 TAcoesModalidade RegrasConfiguraModalidade(const TEntradaModalidade& e);
 // One line per action, for comparing the set-up of two calls or against a table.
 QString DescreveAcoesModalidade(const TAcoesModalidade& acoes);
-// Whether a kind is in a list written as one text ("01, 03, 05"): text containment.
+// Whether a kind is in a list written as one text ("01, 03, 05"): by its position in the
+// text; an empty kind is in no list.
 bool ModalidadeNaLista(const QString& modalidade, const char* lista);
 
 // ---- favoured-party, drawer and payer defaults -----------------------------------------------

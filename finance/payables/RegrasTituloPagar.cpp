@@ -297,20 +297,18 @@ QString TPartesNumeroTitulo::Numero(int parcela) const
 TPartesNumeroTitulo PartesNumeroTitulo(const QString& numero)
 {
     TPartesNumeroTitulo p;
-    const QString texto = numero.trimmed();
-    const qsizetype barra = texto.indexOf(QLatin1Char('/'));
-    const QString base = barra < 0 ? texto : texto.left(barra);
-    if (barra >= 0) p.Sufixo = texto.mid(barra + 1);
-    const qsizetype traco = base.lastIndexOf(QLatin1Char('-'));
+    QString f = numero;
+    f.replace(QLatin1Char('/'), QLatin1Char('-'));
+    // Positions from 1, 0 when absent.
+    const qsizetype s1 = f.indexOf(QLatin1Char('-')) + 1;
+    const qsizetype s2 = s1 > 0 ? f.indexOf(QLatin1Char('-'), s1) + 1 : 0;
+    if (s1 > 1) p.Prefixo = numero.left(s1 - 1);
+    if (s2 > 1) p.Sufixo = numero.mid(s2, 100);
+    QString parte = (s2 > 0 ? f.mid(s1, s2 - s1 - 1) : f.mid(s1, 100)).trimmed();
+    if (parte.isEmpty()) parte = QStringLiteral("1");
     bool inteiro = false;
-    const int parcela = traco > 0 ? base.mid(traco + 1).trimmed().toInt(&inteiro) : 0;
-    if (traco > 0 && inteiro && parcela >= 0) {
-        p.Prefixo = base.left(traco);
-        p.Parcela = parcela;
-    } else {
-        p.Prefixo = base;
-        p.Parcela = 1;
-    }
+    const int n = parte.toInt(&inteiro);
+    p.Parcela = inteiro ? n : 0;
     return p;
 }
 

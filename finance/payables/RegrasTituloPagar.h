@@ -148,13 +148,14 @@ double Valor_Liquido_Titulo(const TValoresTitulo& t, TDateTime hoje);
 QString LimpaNumeroTitulo(const QString& numero);
 
 // ---- instalments ---------------------------------------------------------------------------
-// The parts of a title number for its instalments. The instalment part is the whole
-// number after the last "-" of the text before the first "/"; a number without one is
-// instalment 1 of itself: 77 -> 77-2, NF77 -> NF77-2, 123/2023 -> 123-2/2023,
-// NF10-1/2023 -> NF10-2/2023.
+// The parts of a title number for its instalments, by the first and the second "-" of
+// the number with every "/" read as "-": the prefix before the first, the suffix after
+// the second, the instalment part between them (or from the first to the end; "1" when
+// empty). A part that is no whole number counts from 0: 77 -> -78, NF77 -> -1,
+// 123/2023 -> 123-2024, NF10-1/2023 -> NF10-2/2023.
 struct TPartesNumeroTitulo {
     QString Prefixo;
-    int Parcela = 1;
+    int Parcela = 0;
     QString Sufixo;
     QString Numero(int parcela) const;  // Prefixo-parcela[/Sufixo]
 };

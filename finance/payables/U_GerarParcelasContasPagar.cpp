@@ -1,7 +1,6 @@
 // The instalments of a payable title: the detail's "G&erar Parcelas", the dialog's date
-// modes and "Previsão" fields, and the run that plans every instalment (number and due
-// date) and checks them all before it writes any, then writes the copies and their cost
-// allocation in one transaction.
+// modes and "Previsão" fields, and the run that checks, numbers and writes one instalment
+// after the other, each copy and its cost allocation committed as it is made.
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/RegrasTituloPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -60,7 +59,7 @@ const char* const kColunasCopiadasParcela[] = {
     "CODIGO_BANCO_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR", "TIPO_DOCUMENTO", "FINALIDADE_DOC",
     "TIPO_CONTA", "INSTRUCAO", "CARTEIRA", "FATOR_VENCIMENTO", "DIGITO_CODIGO_BARRA", "NOSSO_NUMERO"};
 
-// The run's transaction is the dialog's: the blocks carry no COMMIT of their own.
+// The block carries no COMMIT: the dialog commits it (ExecutaBloco).
 QString SQLInsereParcelaPagar()
 {
     QStringList colunas;
@@ -235,46 +234,18 @@ void TF_GerarParcelasContasPagar::Edit1Exit(TObject*)
 
 // ---- the run -------------------------------------------------------------------------------------------
 
-int TF_GerarParcelasContasPagar::QuantidadeDigitada()
+// Each block is committed on its own (the dialog's own transaction): instalments made
+// before a run stops stay, and the user sees them on the list.
+void TF_GerarParcelasContasPagar::ExecutaBloco(TQuery& bloco)
 {
-    if (Edit1->Text().trimmed().isEmpty()) {
-        FocaControle(*Edit1);
-        MensagemEAborta(kDigiteQuantidadeParcelas, mtError);
+    TOwnTransaction tx(bloco.Database());
+    try {
+        bloco.ExecSQL();
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        throw;
     }
-    // A text that is no whole number is a conversion error; nothing is created.
-    const int n = StrToInt(Edit1->Text().trimmed());
-    if (n <= 0) {
-        FocaControle(*Edit1);
-        MensagemEAborta(kDigiteQuantidadeParcelas, mtError);
-    }
-    return n;
-}
-
-// Every number and due date of the run, each number checked against the stored titles
-// before anything is written.
-std::vector<TF_GerarParcelasContasPagar::TParcela> TF_GerarParcelasContasPagar::PlanejaParcelas(int quantidade, TQuery& origem)
-{
-    const TPartesNumeroTitulo partes = PartesNumeroTitulo(TextoCampo(origem, QStringLiteral("NUMERO_TITULO")));
-    const auto modo = static_cast<TModoVencimentoParcela>(AdrockRadioGroup1->ItemIndex());
-    const TDateTime primeira = cxDateEdit1->Date();
-    const int numero = modo == TModoVencimentoParcela::ProjecaoDias ? StrToInt(Edit2->Text().trimmed())
-                                                                      : StrToIntDef(edtDiaFixo->Text().trimmed(), 0);
-    std::vector<TParcela> parcelas;
-    TDateTime anterior = primeira;
-    for (int i = 1; i <= quantidade; ++i) {
-        TParcela p{partes.Numero(partes.Parcela + i), VencimentoParcela(modo, primeira, anterior, i, numero)};
-        anterior = p.vencimento;
-        const Variant repetidos = TituloPagarSQL::PrimeiroValor(
-            QString::fromUtf8(kSQLNumeroRepetido), {{"NUMERO_TITULO", Variant(p.numero)},
-                                                    {"CODIGO_EMPRESA", origem.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()},
-                                                    {"SEQUENCIAL_ESPECIE_TITULO", origem.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).Value()},
-                                                    {"CODIGO_FORNECEDOR", origem.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()}});
-        if (repetidos.ToDouble() > 0)
-            MensagemEAborta(QString::fromUtf8("Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!"),
-                            mtWarning);
-        parcelas.push_back(p);
-    }
-    return parcelas;
 }
 
 void TF_GerarParcelasContasPagar::B_OKClick(TObject*)
@@ -288,65 +259,89 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*)
     }
     // 2.
     if (d.AtivaOuDesativa && t.FieldByName(QStringLiteral("data_baixa")).IsNull() && EmEdicao(&t)) d.Grava();
-    // 3-4.
-    const int quantidade = QuantidadeDigitada();
+    // 3. A text that is no whole number is a conversion error; nothing is created.
+    if (Edit1->Text().trimmed().isEmpty()) {
+        FocaControle(*Edit1);
+        MensagemEAborta(kDigiteQuantidadeParcelas, mtError);
+    }
+    const int quantidade = StrToInt(Edit1->Text().trimmed());
+    // 4-5.
     double valor = NumeroCampo(t, QStringLiteral("Valor"));
-    const QString origem = cxRadioGroup1->ItemIndex() == 1 ? QStringLiteral("P") : TextoCampo(t, QStringLiteral("ORIGEM"));
-    // 6c-d. What does not change between instalments is checked once, before any is made.
-    d.Verifica_Rateio();
-    if (origem == QLatin1String("P")) {
-        if (EditEmpresaLocal->Text().trimmed().isEmpty())
-            MensagemEAborta(QString::fromUtf8("É necessário informar a Empresa Local!  "), mtError);
-        if (cxDateEdit2->IsBlank()) MensagemEAborta(QString::fromUtf8("É necessário informar data de Emissão!  "), mtError);
-    }
-    // 6g-h. The numbers, as stored (hence the save above), all checked first.
-    TQuery numero(kDataBase);
-    numero.SQL.Text(QString::fromUtf8(kSQLNumeroOrigem));
-    ReabreConsulta(numero, {{"SEQUENCIAL_TITULO_PAGAR", t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
-    const std::vector<TParcela> parcelas = PlanejaParcelas(quantidade, numero);
-    // 6e-k. One transaction: a failure leaves none of them.
-    double ultima = 0;
-    TOwnTransaction tx(numero.Database());
-    try {
-        for (int i = 1; i <= quantidade; ++i) {
-            CriaParcela(parcelas[i - 1], i, quantidade, origem, valor);
-            ultima = v_new_sequencial;
+    const auto modo = static_cast<TModoVencimentoParcela>(AdrockRadioGroup1->ItemIndex());
+    const TDateTime primeira = cxDateEdit1->Date();
+    TDateTime vencimento = primeira;
+    TPartesNumeroTitulo partes;
+    double ultima = 0;  // the last instalment written
+    for (int i = 1; i <= quantidade; ++i) {
+        // a.
+        const int numero = modo == TModoVencimentoParcela::ProjecaoDias ? StrToInt(Edit2->Text().trimmed())
+                                                                          : StrToIntDef(edtDiaFixo->Text().trimmed(), 0);
+        vencimento = VencimentoParcela(modo, primeira, vencimento, i, numero);
+        // b.
+        const QString origem = cxRadioGroup1->ItemIndex() == 1 ? QStringLiteral("P") : TextoCampo(t, QStringLiteral("ORIGEM"));
+        // c.
+        d.Verifica_Rateio();
+        // d.
+        if (origem == QLatin1String("P")) {
+            if (EditEmpresaLocal->Text().trimmed().isEmpty())
+                MensagemEAborta(QString::fromUtf8("É necessário informar a Empresa Local!  "), mtError);
+            if (cxDateEdit2->IsBlank()) MensagemEAborta(QString::fromUtf8("É necessário informar data de Emissão!  "), mtError);
         }
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        v_new_sequencial = 0;
-        throw;
+        // e.
+        v_new_sequencial = TituloPagarSQL::PrimeiroValor(QString::fromUtf8(kSQLNovaChaveTitulo), {}).ToDouble();
+        const double atual = NumeroCampo(t, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
+        // f. The last instalment takes what is left of the invoice.
+        if (origem != QLatin1String("P") && i == quantidade) {
+            const Variant saldo = TituloPagarSQL::PrimeiroValor(QString::fromUtf8(kSQLSaldoNota), {{"SEQUENCIAL", Variant(atual)}});
+            if (!saldo.IsNull() && saldo.ToDouble() > 0) {
+                valor = saldo.ToDouble();
+                Label7->Caption(FormatFloat(QStringLiteral("#,##0.00"), valor));
+            }
+        }
+        // g. The number as stored (hence the save above).
+        TQuery stored(kDataBase);
+        stored.SQL.Text(QString::fromUtf8(kSQLNumeroOrigem));
+        ReabreConsulta(stored, {{"SEQUENCIAL_TITULO_PAGAR", Variant(atual)}});
+        if (i == 1) partes = PartesNumeroTitulo(TextoCampo(stored, QStringLiteral("NUMERO_TITULO")));
+        v_numero_titulo = partes.Numero(partes.Parcela + i);
+        // h. The detail must not go on with a key that was never written: it keeps the
+        // last instalment made.
+        const Variant repetidos = TituloPagarSQL::PrimeiroValor(
+            QString::fromUtf8(kSQLNumeroRepetido), {{"NUMERO_TITULO", Variant(v_numero_titulo)},
+                                                    {"CODIGO_EMPRESA", stored.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()},
+                                                    {"SEQUENCIAL_ESPECIE_TITULO", stored.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).Value()},
+                                                    {"CODIGO_FORNECEDOR", stored.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()}});
+        if (repetidos.ToDouble() > 0) {
+            v_new_sequencial = ultima;
+            MensagemEAborta(QString::fromUtf8("Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!"),
+                            mtWarning);
+        }
+        // i-k.
+        try {
+            CriaParcela(vencimento, origem, valor, atual);
+            // j.
+            GeraCustoParcela(valor, v_new_sequencial, atual);
+        } catch (...) {
+            v_new_sequencial = 0;
+            throw;
+        }
+        ultima = v_new_sequencial;
     }
-    v_new_sequencial = ultima;
     // 7.
     MessageDlg(QStringLiteral("Parcelas geradas com sucesso !"), mtInformation, mbOK);
     FocaControle(*Edit1);
 }
 
-void TF_GerarParcelasContasPagar::CriaParcela(const TParcela& parcela, int i, int quantidade, const QString& origem, double& valor)
+void TF_GerarParcelasContasPagar::CriaParcela(TDateTime vencimento, const QString& origem, double valor, double atual)
 {
     TQuery& t = Navegador().Q_TituloPagar;
-    const double atual = NumeroCampo(t, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
-    // e.
-    v_new_sequencial = TituloPagarSQL::PrimeiroValor(QString::fromUtf8(kSQLNovaChaveTitulo), {}).ToDouble();
-    // f. The last instalment takes what is left of the invoice.
-    if (origem != QLatin1String("P") && i == quantidade) {
-        const Variant saldo = TituloPagarSQL::PrimeiroValor(QString::fromUtf8(kSQLSaldoNota), {{"SEQUENCIAL", Variant(atual)}});
-        if (!saldo.IsNull() && saldo.ToDouble() > 0) {
-            valor = saldo.ToDouble();
-            Label7->Caption(FormatFloat(QStringLiteral("#,##0.00"), valor));
-        }
-    }
-    v_numero_titulo = parcela.numero;
-    // i.
     const bool previsao = origem == QLatin1String("P") && Panel2->Visible();
     TQuery bloco(kDataBase);
     bloco.SQL.Text(SQLInsereParcelaPagar());
     bloco.ParamByName(QStringLiteral("SEQUENCIAL")).AsFloat(atual);
     bloco.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat(v_new_sequencial);
     bloco.ParamByName(QStringLiteral("PARCELA")).AsString(v_numero_titulo);
-    bloco.ParamByName(QStringLiteral("DATA_VENCIMENTO")).AsString(FormatDateTime(QStringLiteral("dd/mm/yyyy"), parcela.vencimento));
+    bloco.ParamByName(QStringLiteral("DATA_VENCIMENTO")).AsString(FormatDateTime(QStringLiteral("dd/mm/yyyy"), vencimento));
     bloco.ParamByName(QStringLiteral("VALOR")).AsFloat(valor);
     bloco.ParamByName(QStringLiteral("ORIGEM")).AsString(origem);
     if (previsao) {
@@ -356,9 +351,7 @@ void TF_GerarParcelasContasPagar::CriaParcela(const TParcela& parcela, int i, in
         bloco.ParamByName(QStringLiteral("DATA_EMISSAO")).Value(t.FieldByName(QStringLiteral("DATA_EMISSAO")).Value());
         bloco.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value(t.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value());
     }
-    bloco.ExecSQL();
-    // j.
-    GeraCustoParcela(valor, v_new_sequencial, atual);
+    ExecutaBloco(bloco);
 }
 
 void TF_GerarParcelasContasPagar::GeraCustoParcela(double total_titulo, double sequencial_titulo_pagar, double sequencial)
@@ -368,5 +361,5 @@ void TF_GerarParcelasContasPagar::GeraCustoParcela(double total_titulo, double s
     bloco.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat(sequencial_titulo_pagar);
     bloco.ParamByName(QStringLiteral("SEQUENCIAL")).AsFloat(sequencial);
     bloco.ParamByName(QStringLiteral("TOTAL_TITULO")).AsFloat(total_titulo);
-    bloco.ExecSQL();
+    ExecutaBloco(bloco);
 }

@@ -54,13 +54,8 @@ public:
     static QStringList Sentencas();
 
 private:
-    struct TParcela {
-        QString numero;
-        TDateTime vencimento;
-    };
-    int QuantidadeDigitada();
-    std::vector<TParcela> PlanejaParcelas(int quantidade, TQuery& origem);
-    void CriaParcela(const TParcela& parcela, int i, int quantidade, const QString& origem, double& valor);
+    static void ExecutaBloco(TQuery& bloco);
+    void CriaParcela(TDateTime vencimento, const QString& origem, double valor, double atual);
 };
 
 extern TFormSlot<TF_GerarParcelasContasPagar> F_GerarParcelasContasPagar;

@@ -190,12 +190,9 @@ void TF_Solicita_Alteracao_Limite_Credito::B_NovoClick(TObject*)
 
 void TF_Solicita_Alteracao_Limite_Credito::B_AlteraClick(TObject*) { F_Solicita_Alteracao_Limite_Credito_Detalhe->AlteraRegistro(*MainTable); }
 
-// An approved request is the analysis's outcome: it is not deleted here.
 void TF_Solicita_Alteracao_Limite_Credito::B_ExcluiClick(TObject*)
 {
     if (MainTable->IsEmpty()) return;
-    if (TextoCampo(*MainTable, QStringLiteral("SITUACAO")) == QLatin1String("A"))
-        MensagemEAborta(QString::fromUtf8("Solicitação aprovada não pode ser excluída!"), mtWarning);
     F_Solicita_Alteracao_Limite_Credito_Detalhe->ExcluiRegistro(*MainTable);
 }
 

@@ -170,6 +170,7 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::FormShow(TObject* Sender)
     ConfiguraTipoPessoa(TextoCampo(q, QStringLiteral("TIPO_PESSOA")));
     // A request being changed keeps its customer; an approved one also its value and reason.
     if (q.State() == dsEdit) {
+        ActiveControl(gbSituacaoCliente);
         HabilitaCliente(false);
         const bool aprovada = TextoCampo(q, QStringLiteral("SITUACAO")) == QLatin1String("A");
         for (TControl* c : std::initializer_list<TControl*>{DBE_ValorSolicitado, DBM_Motivo, B_Grava}) c->Enabled(!aprovada);

@@ -361,9 +361,6 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender)
 {
     TF_DetailGrid2::FormCreate(Sender);
     nao_gravou = false;
-    OnCommit = [this](uint8_t operacao) {
-        if (operacao == 0) DesvinculaNotas();
-    };
     // The modality window belongs to the detail; the others to the application (no
     // owner here): all five go with the detail's destruction.
     F_Titulo_Pagar_Detalhe_Custo = new TF_Titulo_Pagar_Detalhe_Custo(nullptr);
@@ -394,13 +391,11 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy()
 
 void TF_Titulo_Pagar_Detalhe::Gravar(TQuery& titulo)
 {
-    // The title row and the unlinking of its invoices go in one unit of work; inside a
-    // caller's transaction the commit is the caller's.
+    // Inside a caller's transaction the commit is the caller's.
     TOwnTransaction tx(titulo.Database());
     try {
         if (EmEdicao(&titulo)) titulo.Post();
         titulo.ApplyUpdates();
-        DesvinculaNotas();
         tx.Commit();
         titulo.CommitUpdates();
         titulo.Edit();
@@ -516,7 +511,6 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject*, TCloseAction& Action)
     AnexosTituloPagar::RemoveAbertos();
     RestauraControles();
     if (EmEdicaoTitulo()) MainTable->Cancel();
-    DesvinculaNotasAoGravar = false;
 }
 
 void TF_Titulo_Pagar_Detalhe::RepeteBuscaBrowser()

@@ -373,9 +373,7 @@ public:
     static void CorLinhaConversao(const TDataSet& linha, double chave, bool selecionadaComFoco, TColor& cor, bool& negrito);
     void dbg_OrigemDrawColumnCell(TObject* Sender, const QRect& Rect, int DataCol, TColumn* Column, unsigned State);
     void SpeedButton6Click(TObject* Sender);
-    // The answer Yes to unlinking the title's invoices waits for the title's save and is
-    // written inside its transaction; a cancelled edit leaves them linked.
-    bool DesvinculaNotasAoGravar = false;
+    // Unlinks the title from its purchase invoices in the database, at once.
     void DesvinculaNotas();
 
     TF_Titulo_Pagar& Browser() const { return browser_; }

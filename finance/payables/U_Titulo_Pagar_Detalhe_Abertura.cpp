@@ -3,6 +3,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/db/Field.h"
+#include <optional>
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
@@ -47,7 +48,6 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender)
     TQuery& t = *MainTable;
     mostrando_ = true;
     const auto mostrado = qScopeGuard([this] { mostrando_ = false; });
-    DesvinculaNotasAoGravar = false;
     // The origin group took the title's value when its row became current: what the
     // origin governs follows before the set-up decides the rest.
     RG_OrigemChange(RG_Origem);
@@ -257,12 +257,13 @@ void TF_Titulo_Pagar_Detalhe::AbreDataFlex()
                               "sequencial_titulo_pagar = :sequencial_titulo_pagar"));
     ReabreConsulta(d, {{"data_vencimento_original", t.FieldByName(QStringLiteral("data_vencimento_original")).Value()},
                        {"sequencial_titulo_pagar", Variant(Chave())}});
-    bool local = false;
+    // A new title without an integration number keeps the local company as it is.
+    std::optional<bool> local;
     if (!ValorDe(d, "numero_recno_dataflex").IsNullOrEmpty()) local = true;
     else if (t.State() == dsEdit) local = NumeroCampo(d, QStringLiteral("dias")) > 1;
     if (t.State() == dsEdit && (browser_.titulo || TextoCampo(d, QStringLiteral("situacao_aprovacao")) == QLatin1String("N")))
         local = true;
-    Habilita({DBEdit13, B_Local}, local);
+    if (local) Habilita({DBEdit13, B_Local}, *local);
 }
 
 // Step 22: the title of a goods return.

@@ -161,7 +161,7 @@ const char* const kSQLNotaEntrada =
     "  UNION ALL\n"
     "  SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA, N.DATA_EMISSAO,\n"
     "         N.SEQUENCIAL_CATEGORIA_ENTRADA || ' - ' || CN.DESCRICAO, N.VALOR_TOTAL, N.VALOR_TOTAL,\n"
-    "         AC.VALOR_ADIANTAMENTO / (SELECT COUNT(*) FROM NORVA_PEC.ACERTO_NOTA_FISCAL AN2 WHERE AN2.ID_ACERTO = AC.ID_ACERTO),\n"
+    "         AC.VALOR_ADIANTAMENTO,\n"
     "         AC.ID_ORDEM_COMPRA_GADO || ' - ' || TO_CHAR(AC.DATA, 'DD/MM/YYYY')\n"
     "    FROM NORVA_PEC.ACERTO_FORMA_PAGAMENTO AF\n"
     "    JOIN NORVA_PEC.ACERTO AC ON AC.ID_ACERTO = AF.ID_ACERTO\n"
@@ -192,8 +192,9 @@ const char* const kSQLTotalAdiantamento =
     "          JOIN NORVA_FIN.PARAMETROS PA ON PA.CODIGO_EMPRESA = T.CODIGO_EMPRESA AND PA.OCORRENCIA_ADIANTAMENTO = H.ID_OCORRENCIA_PAGAR\n"
     "         WHERE T.SEQUENCIAL_TITULO_PAGAR = :Chave AND T.ORIGEM = 'A' AND NVL(T.SITUACAO_APROVACAO, 'N') <> 'R'\n"
     "           AND EXISTS (SELECT 1 FROM NORVA_FIN.CUSTO_TITULO_PAGAR C WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
+    "           AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.ADIANTAMENTO_VIAGEM AV WHERE AV.ID_ADIANTAMENTO_FORNECEDOR = T.ID_ADIANTAMENTO_FORNECEDOR)\n"
     "        UNION ALL\n"
-    "        SELECT T.VALOR, MIN(N.VALOR_TOTAL, T.VALOR), 0 FROM NORVA_FIN.TITULO_PAGAR T\n"
+    "        SELECT T.VALOR, LEAST(N.VALOR_TOTAL, T.VALOR), 0 FROM NORVA_FIN.TITULO_PAGAR T\n"
     "          JOIN NORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA\n"
     "         WHERE T.SEQUENCIAL_TITULO_PAGAR = :Chave /*ADIANTAMENTO*/\n"
     "           AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
@@ -301,7 +302,6 @@ void TF_Titulo_Pagar_Detalhe::LigaHistorico()
     DBGrid1->DefaultDrawing = false;
     DBGrid1->OnDrawColumnCell = [this](TObject*, const QRect& area, int coluna, TColumn* c, TGridDrawState estado) {
         DBGrid1->Canvas.Font.Color(CorLinhaBaixa(Q_Baixa, (estado & gdSelected) && DBGrid1->Focused()));
-        DBGrid1->Canvas.Font.Style(NumeroCampo(Q_Baixa, QStringLiteral("ESTORNO")) == 1 ? TFontStyles(fsBold) : TFontStyles(0));
         DBGrid1->DefaultDrawColumnCell(area, coluna, c, estado);
     };
 }
@@ -574,7 +574,10 @@ void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TObject*)
     TRpBand* rodape = RB_Relatorio.AddBand(rbPageFooter);
     rodape->Height = 6;
     rotulo(rodape, 0, 0, 60, QStringLiteral("NORVA"));
-    rotulo(rodape, 120, 0, 74, QStringLiteral("Emissão : ") + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), DataServidor()));
+    rotulo(rodape, 100, 0, 70, QStringLiteral("Emissão : ") + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), DataServidor()));
+    auto* pagina = rodape->Create<TRpSysData>(172, 0, 22, 5);
+    pagina->Data = qrsPageNumber;
+    pagina->Text = QStringLiteral("Página ");
     // 5.
     auto preview = std::make_unique<TF_Preview>(this);
     preview->Execute(&RB_Relatorio);

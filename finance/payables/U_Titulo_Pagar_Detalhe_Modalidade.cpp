@@ -441,11 +441,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PropoeBancoFornecedor()
     if (!lido) return;
     TField& banco = r.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
     const Variant proposta = *lido;
-    // A new row keeps a supplier bank already typed. An existing row takes the proposal
-    // only while the user has not changed the bank in this edit: the stored bank must not
-    // overwrite what was just typed.
-    const bool mudouNestaEdicao = r.State() == dsEdit && banco.AsString() != banco.OldValue().ToString();
-    if (!banco.ReadOnly() && ((r.State() == dsInsert && banco.AsString().isEmpty()) || (r.State() == dsEdit && !mudouNestaEdicao)))
+    // A new row keeps a supplier bank already typed; an existing row goes back to the
+    // stored (or registered) supplier bank whenever the paying bank is left.
+    if (!banco.ReadOnly() && ((r.State() == dsInsert && banco.AsString().isEmpty()) || r.State() == dsEdit))
         banco.Value(proposta);
     r.FieldByName(QStringLiteral("BANCO_CREDITO"))
         .AsString(BuscaValor(QStringLiteral("NORVA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(),
@@ -566,12 +564,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaModalidadeBB()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(TObject* Sender)
 {
+    // 1. A PIX transfer by key: the key is checked as on leaving it.
+    const bool chavePix = TextoCampo(Registro(), QStringLiteral("MODALIDADE_PAGAMENTO")) == QLatin1String("45");
+    if (chavePix) ConfereChavePixRegistro();
     if (F_Titulo_Pagar->utiliza_devolucao != 1) {
         TF_DetailGrid2::B_GravaClick(Sender);
         return;
     }
-    // A title entered for a goods return: the row is posted and applied here, once; the
+    // 2. A title entered for a goods return: the row is posted and applied here, once; the
     // detail's own save stores the title alone.
+    if (chavePix) ConfereChavePixRegistro();
     TQuery& lista = F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
     TOwnTransaction tx(lista.Database());
     try {
@@ -596,10 +598,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(TObject*)
                        QString::fromUtf8(" a banco, agência e conta-corrente no cadastro do fornecedor?"),
                    mtInformation, mbYesNo) != mrYes)
         return;
+    // A refused PIX key is a failed update too: its own message, then the warning.
     try {
         AtualizaContaFornecedor();
-    } catch (const EAbort&) {
-        throw;
     } catch (const Exception&) {
         // 4.
         MensagemEAborta(QString::fromUtf8("Não foi possível atualizar os dados no cad. do forncedor!"), mtWarning);
@@ -626,13 +627,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaContaFornecedor()
         q.ParamByName(QStringLiteral("conta")).AsString(TextoCampo(r, QStringLiteral("CONTA_CORRENTE_FORNECEDOR")));
         q.ParamByName(QStringLiteral("digito_conta")).AsString(TextoCampo(r, QStringLiteral("DIGITO_CONTA_FORNECEDOR")));
         q.ExecSQL();
-        MessageDlg(QStringLiteral("Dados atualizados!"), mtInformation, mbOK);
+        MessageDlg(QStringLiteral("Dados atualizados!"), mtWarning, mbOK);
         return;
     }
     // 3.
+    ConfereChavePixRegistro();
     q.SQL.Text(QString::fromUtf8(kSQLAtualizaPixFornecedor));
     q.ParamByName(QStringLiteral("fornecedor")).Value(fornecedor);
     q.ParamByName(QStringLiteral("tipo_chave")).AsString(TextoCampo(r, QStringLiteral("TIPO_CHAVE")));
-    q.ParamByName(QStringLiteral("chave_pix")).AsString(TextoCampo(r, QStringLiteral("CHAVE_PIX")).trimmed());
+    q.ParamByName(QStringLiteral("chave_pix")).AsString(TextoCampo(r, QStringLiteral("CHAVE_PIX")));
     q.ExecSQL();
 }

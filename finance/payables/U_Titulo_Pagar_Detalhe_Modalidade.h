@@ -185,6 +185,9 @@ public:
     void TipoChavePixChange(const TChavePixModalidade& c, int item);
     // Leaving a key: its type's check, then the key in upper case.
     void ChavePixExit(const TChavePixModalidade& c);
+    // The exit check of the key, on the paying bank's key tab (a bank without one: on the
+    // record's key kind and key); a refusal shows its message and aborts.
+    void ConfereChavePixRegistro();
     // Banrisul: the supplier's account open for a PIX by bank data, locked for a key.
     void ckb_Banrisul_tipo_chave_pixClick(TObject* Sender);
     // Banrisul and Safra clearing house: PIX only for the PIX transfer kind.

@@ -169,16 +169,9 @@ QString ValorGradeBoletoModalidade(const TField& f)
     return t.isEmpty() ? QStringLiteral(" ") : t;
 }
 
-// A bar-code layout naming a column the modality row lacks is refused in so many words,
-// before anything of the row or the grid is touched.
-void ConfereColunaLeiauteModalidade(const TQuery& r, const QString& coluna)
-{
-    if (!r.FindField(coluna))
-        MensagemEAborta(QString::fromUtf8("Atenção! O campo \"%1\" da parametrização do Código de Barra desse banco não existe na Modalidade de Pagamento!\n"
-                                          "Favor verificar a parametrização.")
-                            .arg(coluna),
-                        mtError);
-}
+// A bar-code layout naming a column the modality row lacks ends in the field's not-found
+// error, before anything of the row is cut.
+void ConfereColunaLeiauteModalidade(const TQuery& r, const QString& coluna) { (void)r.FieldByName(coluna); }
 } // namespace
 
 QStringList SentencasConfiguraModalidade()
@@ -265,6 +258,8 @@ TEntradaModalidade TF_Titulo_Pagar_Detalhe_Modalidade::EntradaModalidade() const
     e.TextoForma = formaSantander.isEmpty() ? TextoCampo(r, QStringLiteral("DESCRICAO_MODALIDADE")) : formaSantander;
     e.Insercao = r.State() == dsInsert;
     e.Edicao = EmEdicao(MainTable);
+    e.ItemSafraTipoDocumentoTT = Controle<TCustomRadioGroup>(QStringLiteral("rgSafraTipoDocumentoTT")).ItemIndex();
+    e.ItemSafraCodigoOcorrenciaTT = Controle<TCustomRadioGroup>(QStringLiteral("rgSafraCodigoOcorrenciaTT")).ItemIndex();
     return e;
 }
 
@@ -431,10 +426,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosBoleto()
         };
         auto& tipo = Controle<TDBEdit>(QLatin1String(m.tipo));
         tipo.OnExit = [this, p](TObject*) { TipoCodBarExit(*p); };
-        tipo.OnKeyDown = [this, p](TObject*, Word& k, TShiftState) {
-            auto& botao = Controle<TSpeedButton>(QLatin1String(p->pesquisaTipo));
-            if (k == 114 && botao.Enabled() && botao.Visible()) botao.Click();
-        };
+        // F3 presses the look-up: on Banrisul, Safra and Sofisa while it is visible, on the
+        // others while it is enabled; the Sicoob type field has no key handler.
+        if (m.banco != 756)
+            tipo.OnKeyDown = [this, p](TObject*, Word& k, TShiftState) {
+                auto& botao = Controle<TSpeedButton>(QLatin1String(p->pesquisaTipo));
+                const bool porVisivel = p->banco == 41 || p->banco == 422 || p->banco == 637;
+                if (k == 114 && (porVisivel ? botao.Visible() : botao.Enabled())) botao.Click();
+            };
         Controle<TSpeedButton>(QLatin1String(m.pesquisaTipo)).OnClick = [this, p](TObject*) { TipoCodBarPesquisa(*p); };
         Controle<TRadioGroup>(QLatin1String(m.layout)).OnClick = [this, p](TObject*) { LayoutBoletoClick(*p); };
     }
@@ -533,10 +532,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
         leiaute.push_back({static_cast<int>(NumeroCampo(q, QStringLiteral("ORDEM"))), TextoCampo(q, QStringLiteral("NOME_CAMPO")),
                            static_cast<int>(NumeroCampo(q, QStringLiteral("POSICAO"))), static_cast<int>(NumeroCampo(q, QStringLiteral("TAMANHO")))});
     if (leiaute.empty()) return;
-    // A layout naming a missing column is refused before the row or the grid changes.
-    refaz.ativo = false;
+    // A layout naming a missing column is refused before the row changes (a half-cut row
+    // could be saved unnoticed).
     for (const TLeiauteBoleto& l : leiaute) ConfereColunaLeiauteModalidade(r, l.NomeCampo);
-    refaz.ativo = true;
     // 3.
     const int maior = MaiorPosicaoLeiaute(leiaute);
     if (texto.length() < maior) MensagemEAborta(MensagemCodigoInsuficiente(maior, static_cast<int>(texto.length())), mtError);
@@ -691,6 +689,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutBoletoClick(const TMembroBoletoMo
 {
     auto& grupo = Controle<TRadioGroup>(QLatin1String(m.layout));
     if (grupo.ItemIndex() >= 0) Controle<TLabel>(QLatin1String(m.rotuloCodigoBarra)).Caption(grupo.Items()[grupo.ItemIndex()]);
+    // "Título de Terceiro" with a supplier bank: its exit preselects the bank's type and
+    // ends with the grid.
+    if (m.banco == 237 && m.cnab240 == 0 && !TextoCampo(Registro(), QStringLiteral("CODIGO_BANCO_FORNECEDOR")).isEmpty()) {
+        SaiBancoFornecedor(QLatin1String(m.bancoFornecedor));
+        return;
+    }
     MontaGridCamposBoleto();
 }
 

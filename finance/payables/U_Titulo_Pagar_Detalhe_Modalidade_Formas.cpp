@@ -12,6 +12,19 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 
+namespace {
+// Santander's own re-read of the supplier's bank: the stored row's, the supplier's, then
+// that of the supplier entity's first active account.
+const char* const kSQLBancoFornecedorSantander =
+    "SELECT NVL(NVL((SELECT M.CODIGO_BANCO_FORNECEDOR           FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE M              WHERE "
+    "M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade  AND ROWNUM = 1 ),F.CODIGO_BANCO), CCE.CODIGO_BANCO) CODIGO_BANCO_FORNECEDOR   "
+    "FROM NORVA_FIN.TITULO_PAGAR PAG,        NORVA_MAT.FORNECEDOR F,         (SELECT CC.*           FROM "
+    "NORVA_FIN.CONTA_CORRENTE_ENTIDADE CC              , NORVA_FIN.TITULO_PAGAR PAG              , NORVA_MAT.FORNECEDOR F          "
+    "WHERE CC.ID_ENTIDADE = F.ID_ENTIDADE            AND PAG.SEQUENCIAL_TITULO_PAGAR =  :titulo           AND F.CODIGO_FORNECEDOR = "
+    "PAG.CODIGO_FORNECEDOR            AND CC.ATIVA = 1            AND ROWNUM = 1) CCE   WHERE PAG.SEQUENCIAL_TITULO_PAGAR =  :titulo    "
+    "AND F.CODIGO_FORNECEDOR = PAG.CODIGO_FORNECEDOR     AND CCE.ID_ENTIDADE (+) = F.ID_ENTIDADE";
+} // namespace
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosFormas()
 {
     using Manipulador = void (TF_Titulo_Pagar_Detalhe_Modalidade::*)(TObject*);
@@ -52,10 +65,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoChange(const TListaForma
     const Variant fornecedor = titulo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
     // Santander: a kind other than the first takes the supplier's bank again.
     if (lista.banco == 33 && item > 0) {
-        if (const std::optional<Variant> banco = BancoFornecedorProposto()) {
-            r.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value(*banco);
+        TQuery q(kDataBase);
+        q.SQL.Text(QString::fromUtf8(kSQLBancoFornecedorSantander));
+        ReabreConsulta(q, {{"titulo", Variant(TextoCampo(r, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")))},
+                           {"titulo_modalidade", Variant(TextoCampo(r, QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")))}});
+        if (!q.IsEmpty()) {
+            const Variant banco = q.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value();
+            r.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value(banco);
             r.FieldByName(QStringLiteral("BANCO_CREDITO"))
-                .AsString(BuscaValor(QStringLiteral("NORVA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(), *banco)
+                .AsString(BuscaValor(QStringLiteral("NORVA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(), banco)
                               .ToString());
         }
     }
@@ -75,10 +93,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoChange(const TListaForma
         if (e.Valor.IsNull()) f.Clear();
         else f.AsString(e.Valor.ToString());
     }
-    // The notice only tells; the supplier's bank stays as it was.
-    if (res.ExigeSantander && NumeroCampo(r, QStringLiteral("CODIGO_BANCO_FORNECEDOR")) != 33)
+    // A credit in a Santander account: the supplier's bank becomes Santander.
+    if (res.ExigeSantander && NumeroCampo(r, QStringLiteral("CODIGO_BANCO_FORNECEDOR")) != 33) {
         MessageBox(QString::fromUtf8("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!"),
                    QString::fromUtf8(".:: Somente Transferência Bancária ::."), MB_ICONINFORMATION);
+        r.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).AsFloat(33);
+    }
     if (lista.banco == 33 && !res.PermiteObservacao && !TextoCampo(titulo, QStringLiteral("OBSERVACAO_PAGFOR")).trimmed().isEmpty())
         MessageDlg(QString::fromUtf8("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.\r\n"
                                      "Por Favor verificar."),

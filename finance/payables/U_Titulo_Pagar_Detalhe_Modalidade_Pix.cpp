@@ -3,6 +3,7 @@
 // leaving it, and the Banrisul switch between a key and the supplier's account.
 #include "finance/payables/RegrasChavePixModalidade.h"
 #include "finance/payables/RegrasConfiguraModalidade.h"
+#include "finance/payables/RegrasTituloPagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DBCtrls.h"
@@ -59,12 +60,36 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixExit(const TChavePixModalidade&
         MessageDlg(erro, mtError, mbOK);
         Abort();
     }
-    // 3. The key is trimmed only: an e-mail key keeps its lower case, a random key stays as typed.
-    const QString limpa = ChavePixLimpaModalidade(chave.Text());
-    if (limpa == chave.Text()) return;
-    chave.Text(limpa);
+    // 3. The key goes to the payment file in capitals, whatever its type.
+    const QString normal = NormalizaChavePix(chave.Text());
+    if (normal == chave.Text()) return;
+    chave.Text(normal);
     TQuery& r = Registro();
-    if (EmEdicao(&r)) r.FieldByName(QStringLiteral("CHAVE_PIX")).AsString(limpa);
+    if (EmEdicao(&r)) r.FieldByName(QStringLiteral("CHAVE_PIX")).AsString(normal);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereChavePixRegistro()
+{
+    TQuery& r = Registro();
+    const int banco = static_cast<int>(NumeroCampo(r, QStringLiteral("CODIGO_BANCO_MODALIDADE")));
+    const std::pair<int, const char*> abas[] = {{341, "memoChave"}, {237, "DBM_chave_pix"}, {637, "edt_Sofisa_chave_pix"}, {41, "edt_Banrisul_chave_pix"}};
+    for (const auto& [b, memo] : abas)
+        if (b == banco)
+            for (const TChavePixModalidade& c : ChavesPixModalidade())
+                if (QLatin1String(c.chave) == QLatin1String(memo)) return ChavePixExit(c);
+    // No key tab: the record's key kind ("01" to "05") is the item of the group.
+    const QString tipo = TextoCampo(r, QStringLiteral("TIPO_CHAVE"));
+    bool numero = false;
+    const int valor = tipo.toInt(&numero);
+    const int item = numero && valor >= 1 && valor <= 5 ? valor - 1 : -1;
+    const QString chave = TextoCampo(r, QStringLiteral("CHAVE_PIX"));
+    const QString erro = ConfereChavePixSaidaModalidade(item, chave);
+    if (!erro.isEmpty()) {
+        MessageDlg(erro, mtError, mbOK);
+        Abort();
+    }
+    const QString normal = NormalizaChavePix(chave);
+    if (normal != chave && EmEdicao(&r)) r.FieldByName(QStringLiteral("CHAVE_PIX")).AsString(normal);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(TObject*)

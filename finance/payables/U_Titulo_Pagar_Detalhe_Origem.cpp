@@ -42,13 +42,14 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject*)
     Local_Cobranca_Usuario();
     // The group's value changed with the click: what the code governs follows.
     RG_OrigemChange(RG_Origem);
-    // 8. Leaving the invoice origins unlinks the title's invoices, at its save.
+    // 8. Leaving the invoice origins unlinks the title's invoices at once.
     if (posicao <= 3 || !Q_NotaEntrada.Active() || Q_NotaEntrada.IsEmpty()) return;
     if (MessageDlg(QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?"), mtWarning, mbYesNo) == mrYes) {
-        // The row on screen shows the title unlinked at once; the database follows at the
-        // title's save.
-        DesvinculaNotasAoGravar = true;
+        DesvinculaNotas();
+        // The row being edited drops the invoice too: its save must not link it back.
         if (EmEdicaoTitulo()) MainTable->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Clear();
+        Q_NotaEntrada.Close();
+        Q_NotaEntrada.Open();
         return;
     }
     // Back to the origin held when the group took the focus (its click rules run again).
@@ -59,16 +60,22 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject*)
 
 void TF_Titulo_Pagar_Detalhe::DesvinculaNotas()
 {
-    if (!DesvinculaNotasAoGravar) return;
     const Variant chave(Chave());
-    for (const char* sql : {"UPDATE NORVA_FIN.TITULO_PAGAR\n   SET SEQUENCIAL_NOTA_ENTRADA = NULL\n WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
-                            "DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA\nWHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"}) {
-        TQuery q(kDataBase);
-        q.SQL.Text(QString::fromLatin1(sql));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value(chave);
-        q.ExecSQL();
+    TQuery titulo(kDataBase);
+    TOwnTransaction tx(titulo.Database());
+    try {
+        for (const char* sql : {"UPDATE NORVA_FIN.TITULO_PAGAR\n   SET SEQUENCIAL_NOTA_ENTRADA = NULL\n WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
+                                "DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA\nWHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"}) {
+            TQuery q(kDataBase);
+            q.SQL.Text(QString::fromLatin1(sql));
+            q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value(chave);
+            q.ExecSQL();
+        }
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        throw;
     }
-    DesvinculaNotasAoGravar = false;
 }
 
 void TF_Titulo_Pagar_Detalhe::RG_OrigemChange(TObject*)

@@ -49,7 +49,7 @@ const TPesquisaDetalhe kPesquisas[] = {
      "                  AND U.USUARIO = :USUARIO)\n ORDER BY E.DESCRICAO",
      2, 0, 0, false, "CODIGO_ESPECIE", false, &TF_Titulo_Pagar_Detalhe::DBEdit15Exit, false},
     {&TF_Titulo_Pagar_Detalhe::b_Fornecedor, &TF_Titulo_Pagar_Detalhe::b_FornecedorClick, &TF_Titulo_Pagar_Detalhe::DBEdit2KeyDown, TGeracaoPesquisa::Cinco,
-     "SELECT /*PRG #4044*/ F.RAZAO_SOCIAL \"Nome\", F.CODIGO_FORNECEDOR \"Código\", F.CGC_CPF \"CNPJ\", F.NOME_FANTASIA \"Nome Fantasia\"\n"
+     "SELECT /*PRG #4044*/ F.RAZAO_SOCIAL \"Nome\", F.CODIGO_FORNECEDOR \"Código\", F.CGC \"CNPJ\", F.NOME_FANTASIA \"Nome Fantasia\"\n"
      "  FROM NORVA_MAT.FORNECEDOR F, NORVA_VEN.V_ENTIDADE V\n WHERE F.SITUACAO = 'A' AND V.ID_ENTIDADE = F.ID_ENTIDADE",
      2, 1, 1, false, "CODIGO_FORNECEDOR", true, &TF_Titulo_Pagar_Detalhe::DBEdit2Exit, false},
     {&TF_Titulo_Pagar_Detalhe::b_Banco, &TF_Titulo_Pagar_Detalhe::b_BancoClick, &TF_Titulo_Pagar_Detalhe::DBEdit10KeyDown, TGeracaoPesquisa::Antiga,

@@ -49,7 +49,7 @@ void TF_Titulo_Pagar::MontaRelatorio()
     rod->Height = 8;
     rotulo(rod, QString(), QStringLiteral("VANTOREL Software"), 0, 1, 45);
     rotulo(rod, QString(), QStringLiteral("Emissão:"), 48, 1, 16);
-    rotulo(rod, QStringLiteral("ppLabelEmissao"), FormatDateTime(QStringLiteral("dd/mm/yyyy h:nn:ss"), Now()), 64, 1, 40);
+    rotulo(rod, QStringLiteral("ppLabelEmissao"), FormatDateTime(QStringLiteral("mm/dd/yyyy h:nn:ss"), Now()), 64, 1, 40);
     rod->Create<TRpSysData>(110, 1, 30, 5)->Data = qrsPageNoDesc;
     rotulo(rod, QString(), QStringLiteral("Usuário: ") + UsuarioAtual(), 145, 1, 52);
     // The company's logo is put in once; a failure leaves the header without it.

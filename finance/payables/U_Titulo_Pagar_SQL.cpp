@@ -122,17 +122,22 @@ QStringList Pesquisa()
     for (const QString& c : ColunasGravadas()) select << QStringLiteral("T.") + c;
     QStringList s;
     s << QStringLiteral("SELECT /*PRG #4043*/ ") + select.join(QStringLiteral(", ")) + QLatin1Char(',');
-    s << QStringLiteral(
-             "  DECODE(T.CODIGO_INDICE, (SELECT C.MOEDA_NACIONAL FROM NORVA.CONFIG_NORVA C), T.VALOR, "
-             "T.VALOR * NVL(NORVA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE), 1)) VALOR_TITULO,")
-      << QStringLiteral("  NVL(NORVA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE), 1) VALOR_CAMBIO,")
-      << QStringLiteral("  NVL(NORVA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE), 1) COTACAO_HOJE,")
-      << QStringLiteral("  TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(NVL(NORVA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE), 1), "
-                        "'FM9990D000') COTACAO_DIA,")
-      << QStringLiteral("  NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_LIQUIDO,")
-      << QStringLiteral("  NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ATUALIZADO,")
-      << QStringLiteral("  NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) / "
-                        "NVL(NORVA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE), 1) VALOR_ATUALIZADO_DOLAR,")
+    // A title in another currency is valued at the day's rate; one of an exchange contract
+    // (origin 'T') at the contract's rate when it has one.
+    const QString nacional = QStringLiteral("(SELECT C.MOEDA_NACIONAL FROM NORVA.CONFIG_NORVA C)");
+    const QString taxa = QStringLiteral("NVL(NORVA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE), 1)");
+    const QString cambio = QStringLiteral("DECODE(T.ORIGEM, 'T', NVL((SELECT MAX(CC.VALOR_CAMBIO) FROM NORVA_FIN.CONTRATO_CAMBIO CC "
+                                          "WHERE CC.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), %1), %1)").arg(taxa);
+    const QString atualizado = QStringLiteral("NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE)");
+    const QString emAberto = QStringLiteral("(T.VALOR - ROUND(NORVA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE, "
+                                            "T.CODIGO_INDICE), 2))");
+    s << QStringLiteral("  DECODE(T.CODIGO_INDICE, %1, T.VALOR, T.VALOR * %2) VALOR_TITULO,").arg(nacional, cambio)
+      << QStringLiteral("  %1 VALOR_CAMBIO,").arg(cambio)
+      << QStringLiteral("  %1 COTACAO_HOJE,").arg(taxa)
+      << QStringLiteral("  TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(%1, 'FM9990D000') COTACAO_DIA,").arg(taxa)
+      << QStringLiteral("  %1 VALOR_LIQUIDO,").arg(atualizado)
+      << QStringLiteral("  DECODE(T.CODIGO_INDICE, %1, %2, %3 * %4) VALOR_ATUALIZADO,").arg(nacional, atualizado, emAberto, taxa)
+      << QStringLiteral("  DECODE(T.CODIGO_INDICE, %1, %2 / %3, %4) VALOR_ATUALIZADO_DOLAR,").arg(nacional, atualizado, taxa, emAberto)
       << QStringLiteral("  ROUND(NORVA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE, T.CODIGO_INDICE), 2) "
                         "VALOR_LIQUIDO_DOLAR,")
       << QStringLiteral("  NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ABERTO,")
@@ -140,7 +145,7 @@ QStringList Pesquisa()
       << QStringLiteral("  E.CODIGO_ESPECIE, E.DESCRICAO DESCRICAO_ESPECIE_TITULO,")
       << QStringLiteral("  F.RAZAO_SOCIAL FAVORECIDO,")
       << QStringLiteral("  I.CIFRA, I.MASCARA, I.DESCRICAO DESCRICAO_INDICE,")
-      << QStringLiteral("  DECODE(T.CODIGO_CLIENTE, NULL, F.CGC_CPF, L.CGC) CGC_FORNECEDOR,")
+      << QStringLiteral("  DECODE(T.CODIGO_CLIENTE, NULL, F.CGC, L.CGC) CGC_FORNECEDOR,")
       << QStringLiteral("  DECODE(T.CODIGO_CLIENTE, NULL, F.RAZAO_SOCIAL, L.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR,")
       << QStringLiteral("  DECODE(T.CODIGO_CLIENTE, NULL, F.TIPO_PESSOA, L.TIPO_PESSOA) TIPO_PESSOA_FORNECEDOR,")
       << QStringLiteral("  DECODE(T.CODIGO_CLIENTE, NULL, T.CODIGO_FORNECEDOR, T.CODIGO_CLIENTE) CODIGO_CLIENTE_FORNECEDOR,")
@@ -194,7 +199,7 @@ QStringList Pesquisa()
                         "WHERE PT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR "
                         "AND PT.SEQUENCIAL_MOVIMENTO_BANCARIO = MB.SEQUENCIAL_MOVIMENTO_BANCARIO (+)) DOCUMENTO_PAGAMENTO,")
       // The favoured party of the title's entity account, else the account's favoured supplier.
-      << QStringLiteral("  NVL(CCE.CGC_CPF, F_FAV_CCE.CGC_CPF) CGC_FAVORECIDO,")
+      << QStringLiteral("  NVL(CCE.CGC_CPF, F_FAV_CCE.CGC) CGC_FAVORECIDO,")
       << QStringLiteral("  NVL(CCE.CODIGO_BANCO, FAVORECIDO.CODIGO_BANCO) || '-' || NVL(BFAV_CCE.NOME, BFAV.NOME) BANCO_FAV,")
       << QStringLiteral("  NVL(CCE.CODIGO_AGENCIA, FAVORECIDO.CODIGO_AGENCIA) || '-' || NVL(CCE.DIGITO_AGENCIA, FAVORECIDO.DIGITO_AGENCIA) CODIGO_AGENCIA_FAV,")
       << QStringLiteral("  NVL(CCE.CONTA_CORRENTE, FAVORECIDO.CONTA_CORRENTE) || '-' || NVL(CCE.DIGITO_CONTA_CORRENTE, FAVORECIDO.DIGITO_CONTA_CORRENTE) CONTA_CORRENTE_FAV,")

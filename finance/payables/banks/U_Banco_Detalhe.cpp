@@ -238,16 +238,20 @@ void TF_Banco_Detalhe::HabilitaDadosBanco(bool habilita)
     DBCheckBox1->Enabled(habilita);
 }
 
-// A registered bank's name and home page come with its code; a new code keeps what was typed.
+// The name and home page are read again with the code: a registered bank's come in, a code
+// not registered yet leaves both empty.
 void TF_Banco_Detalhe::DBEdit1Exit(TObject*)
 {
     const QString codigo = DBEdit1->Text().trimmed();
     if (codigo.isEmpty()) return;
     const std::unique_ptr<TParams> banco = BuscaValorChaveDupla(QStringLiteral("NORVA_FIN.BANCO"), QStringLiteral("NOME, HOME_PAGE"),
                                                                 QStringLiteral("CODIGO_BANCO"), QString(), Variant(codigo));
-    if (!banco) return;
-    for (const char* campo : {"NOME", "HOME_PAGE"})
-        MainTable->FieldValues(QLatin1String(campo), Variant(banco->ParamByName(QLatin1String(campo)).AsString()));
+    for (const char* campo : {"NOME", "HOME_PAGE"}) {
+        if (banco)
+            MainTable->FieldValues(QLatin1String(campo), Variant(banco->ParamByName(QLatin1String(campo)).AsString()));
+        else
+            MainTable->FieldByName(QLatin1String(campo)).Clear();
+    }
 }
 
 void TF_Banco_Detalhe::edtCodigoISPBChange(TObject*)

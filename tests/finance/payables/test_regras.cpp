@@ -259,9 +259,11 @@ TEST(ParcelasTitulo, NumbersOfTheNextInstalments)
         const char* segunda;
         const char* terceira;
     };
+    // By the first and second "-" once "/" reads as "-": what lies between them counts on.
     const Caso casos[] = {{"NF10-1/2023", "NF10-2/2023", "NF10-3/2023"}, {"100-1", "100-2", "100-3"},
-                          {"77", "77-2", "77-3"},                         {"NF77", "NF77-2", "NF77-3"},
-                          {"123/2023", "123-2/2023", "123-3/2023"},       {"AB-CD", "AB-CD-2", "AB-CD-3"}};
+                          {"77", "-78", "-79"},                           {"NF77", "-1", "-2"},
+                          {"123/2023", "123-2024", "123-2025"},           {"AB-CD", "AB-1", "AB-2"},
+                          {"A-7-X-Y", "A-8/X-Y", "A-9/X-Y"},              {"5-", "5-2", "5-3"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);
         const TPartesNumeroTitulo p = PartesNumeroTitulo(QString::fromUtf8(c.numero));

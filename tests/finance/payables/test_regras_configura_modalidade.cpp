@@ -2,6 +2,8 @@
 // defaults, the Banrisul PIX save checks and the Citibank branches.
 #include "finance/payables/RegrasConfiguraModalidade.h"
 #include <QtCore/QRegularExpression>
+#include <algorithm>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -667,6 +669,19 @@ TEST(TributoModalidade, TheGpsListAndTheTaxPageOfTheDatabaseBanks)
     EXPECT_TRUE(sql.contains(QStringLiteral("2100 \"Código\", 'Empresas em Geral CNPJ' \"Descrição\", '3' \"Tipo documento\"")));
     EXPECT_TRUE(sql.endsWith(QStringLiteral("ORDER BY \"Tipo documento\"")));
     EXPECT_EQ(sql.count(QStringLiteral("UNION ALL")), 74);
+    // The published descriptions; a code without one shows the code alone.
+    const std::pair<int, const char*> descricoes[] = {
+        {1007, "Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP"}, {2100, "Empresas em Geral CNPJ"},
+        {2208, "Empresas em Geral CEI"}, {9008, "Devolução de Benefício NB (Preenchimento exclusivo pelo INSS)"},
+        {3204, "3204"}, {2003, "2003"}, {4308, "4308"}, {6459, "6459"}};
+    for (const auto& [codigo, descricao] : descricoes) {
+        const auto it = std::find_if(CodigosGPSModalidade().begin(), CodigosGPSModalidade().end(),
+                                     [c = codigo](const TCodigoGPSModalidade& g) { return g.codigo == c; });
+        ASSERT_NE(it, CodigosGPSModalidade().end()) << codigo;
+        EXPECT_EQ(QString::fromUtf8(it->descricao), QString::fromUtf8(descricao)) << codigo;
+    }
+    for (const TCodigoGPSModalidade& g : CodigosGPSModalidade())
+        EXPECT_FALSE(QString::fromUtf8(g.descricao).contains(QStringLiteral("Código de Pagamento"))) << g.codigo;
     // Banrisul DARF Simples: the period by day, 8 characters, reference and payment code hidden.
     TEntradaModalidade e;
     e.Banco = 41;
@@ -720,4 +735,66 @@ TEST(AjusteCamposModalidade, ANewBanrisulRowTakesTheClearingHouseOfItsKind)
     // An edited row is left alone.
     e.Insercao = false;
     EXPECT_TRUE(AjustaCamposModalidade(e).Acoes.empty());
+}
+
+// A kind is found in a list by its position in the list's text: an empty kind is in none.
+TEST(ConfiguraModalidade, AKindIsInAListByPositionAndAnEmptyKindInNone)
+{
+    const std::tuple<const char*, const char*, bool> casos[] = {
+        {"03", "01, 03, 05, 41, 43", true}, {"41", "01, 03, 05, 41, 43", true}, {"11", "01, 03, 05, 41, 43", false},
+        {"", "01, 03, 05, 41, 43", false},  {"", "45", false}};
+    for (const auto& [modalidade, lista, esta] : casos)
+        EXPECT_EQ(ModalidadeNaLista(QString::fromLatin1(modalidade), lista), esta) << modalidade << " in " << lista;
+}
+
+// Choosing a kind of a database-driven bank runs the supplier-bank exit of the page it
+// shows: on the credit pages for a bank above 0, on the boleto pages for any bank typed;
+// Banrisul's credit page ends with its key-type click, and Safra's boleto page chooses
+// the document type "OUT" and occurrence "01" when none is chosen.
+TEST(ConfiguraModalidade, AKindOfADatabaseDrivenBankRunsItsPagesSupplierBankExit)
+{
+    struct Caso {
+        int banco;
+        const char* modalidade;
+        bool nulo;
+        double fornecedor;
+        const char* esperada;  // an action line the set-up must hold, "" none
+        const char* ausente;   // one it must not hold, "" none
+    };
+    const Caso casos[] = {
+        {41, "01", false, 341, "saida edtBanrisulBancoFornecedor", ""},
+        {41, "01", false, 0, "", "saida edtBanrisulBancoFornecedor"},
+        {41, "45", false, 341, "clique ckb_Banrisul_tipo_chave_pix", ""},
+        {41, "31", false, 0, "saida edtBanrisulBancoFornecedorTT", ""},
+        {41, "31", true, 0, "", "saida edtBanrisulBancoFornecedorTT"},
+        {422, "TED", false, 237, "saida edtSafraBancoFornecedor", ""},
+        {422, "CAB", false, 237, "saida edtSafraBancoFornecedorTT", ""},
+        {422, "CAB", true, 0, "escolhe rgSafraTipoDocumentoTT #5", ""},
+        {422, "COB", true, 0, "escolhe rgSafraCodigoOcorrenciaTT #0", ""},
+        {637, "03", false, 341, "saida edtSofisaBancoFornecedor", ""},
+        {637, "31", false, 341, "saida edtSofisaBancoFornecedorTT", ""},
+        {756, "01", false, 341, "saida DBEdit156", ""},
+        {756, "30", false, 341, "saida DBEdtCodBancoFornSicoob", ""},
+    };
+    for (const Caso& c : casos) {
+        TEntradaModalidade e;
+        e.Banco = c.banco;
+        e.Modalidade = QLatin1String(c.modalidade);
+        e.BancoFornecedorNulo = c.nulo;
+        e.BancoFornecedor = c.fornecedor;
+        e.Edicao = true;
+        const QStringList linhas = DescreveAcoesModalidade(RegrasConfiguraModalidade(e)).split(QLatin1Char('\n'));
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.banco).arg(QLatin1String(c.modalidade)).toStdString());
+        if (*c.esperada) EXPECT_TRUE(linhas.contains(QLatin1String(c.esperada))) << linhas.join(QLatin1Char('\n')).toStdString();
+        if (*c.ausente) EXPECT_FALSE(linhas.contains(QLatin1String(c.ausente)));
+    }
+    // A chosen document type and occurrence stay.
+    TEntradaModalidade e;
+    e.Banco = 422;
+    e.Modalidade = QStringLiteral("CAB");
+    e.ItemSafraTipoDocumentoTT = 2;
+    e.ItemSafraCodigoOcorrenciaTT = 1;
+    const QString acoes = DescreveAcoesModalidade(RegrasConfiguraModalidade(e));
+    EXPECT_FALSE(acoes.contains(QStringLiteral("rgSafraTipoDocumentoTT"))) << acoes.toStdString();
+    EXPECT_FALSE(acoes.contains(QStringLiteral("rgSafraCodigoOcorrenciaTT")));
 }

@@ -145,8 +145,9 @@ TEST_F(SolicitacaoLimite, NewRequestInTheBrowser)
               demo.Agora.ToQDateTime().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
-// An approved request locks value, reason and "&Grava", and is not deleted; a refused one
-// stays open to change.
+// An approved request locks value, reason and "&Grava" and opens on the customer's
+// position; it is deleted as any other, once the user confirms; a refused one stays open
+// to change.
 TEST_F(SolicitacaoLimite, ApprovedRequestIsLocked)
 {
     Permissao(1, "1");
@@ -158,13 +159,17 @@ TEST_F(SolicitacaoLimite, ApprovedRequestIsLocked)
         EXPECT_FALSE(e.DBM_Motivo->Enabled());
         EXPECT_FALSE(e.B_Grava->Enabled());
         EXPECT_FALSE(e.DBE_Codigo->Enabled());
+        EXPECT_EQ(e.ActiveControl(), e.gbSituacaoCliente);
         return mrCancel;
     });
     f->B_Altera->Click();
     EXPECT_TRUE(e.B_Grava->Enabled()) << "the close opens them again";
-    dialogs.Expect(QString::fromUtf8("Solicitação aprovada não pode ser excluída!"));
-    EXPECT_THROW(f->B_Exclui->Click(), EAbort);
+    dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrNo);
+    f->B_Exclui->Click();
     EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.LIMITE_SOLICITACAO"), QStringList{QStringLiteral("3")});
+    dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+    f->B_Exclui->Click();
+    EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.LIMITE_SOLICITACAO"), QStringList{QStringLiteral("2")});
 
     f->edtDataInicial->Date(TDateTime(demo.Agora.DatePart().value - 1));
     f->B_Localiza->Click();

@@ -117,27 +117,44 @@ TEST_F(AbasTituloPagarEmbutido, ACostCopyAddsUpToTheNewTitlesTotal)
     EXPECT_EQ(linhas(8401).size(), 2);
 }
 
-TEST_F(AbasTituloPagarEmbutido, AClashingInstalmentNumberLeavesNoneOfTheRun)
+TEST_F(AbasTituloPagarEmbutido, AClashingInstalmentNumberStopsTheRunAndKeepsTheInstalmentsMadeBeforeIt)
 {
     PreparaTituloDeNota();
-    // Instalment 3 exists already: the run of two stops before writing the second.
+    // Instalment 3 exists already: the run of two writes the second and stops at the third.
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR, "
                                 "SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, ORIGEM, VALOR, DATA_EMISSAO, DATA_VENCIMENTO) "
                                 "VALUES (8999, 1, 1, 501, 11, 9, 'NF10-3/2023', 'D', 50, SYSDATE, SYSDATE)"));
-    const QStringList antes = Titulos();
-    const int custos = demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CUSTO_TITULO_PAGAR")).value(0).toInt();
     AbreTitulo(8400);
     modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
         GeraParcelas("2", QString::fromUtf8("Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!"));
-        EXPECT_EQ(f->Q_TituloPagar.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QStringLiteral("NF10-1/2023")) << "the same title";
-        // No number at all is refused before anything is asked of the database.
-        GeraParcelas("0", QStringLiteral("Digite a quantidade de parcelas !"));
+        // The detail goes on with the instalment that was made, not with an unused key.
+        EXPECT_EQ(f->Q_TituloPagar.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QStringLiteral("NF10-2/2023"));
+        // A count of 0 makes nothing and says so as a run that went through.
+        GeraParcelas("0", QStringLiteral("Parcelas geradas com sucesso !"));
+        EXPECT_EQ(f->Q_TituloPagar.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QStringLiteral("NF10-2/2023"));
         f->Q_TituloPagar.Cancel();
         return mrCancel;
     });
     f->B_AlteraClick(nullptr);
-    EXPECT_EQ(Titulos(), antes);
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CUSTO_TITULO_PAGAR")).value(0).toInt(), custos);
+    EXPECT_EQ(Titulos(), QStringList({QStringLiteral("NF10-1/2023|300|10/01/2027"), QStringLiteral("NF10-2/2023|300|09/02/2027"),
+                                      QStringLiteral("NF10-3/2023|50|") + demo.Valores(QStringLiteral("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL")).value(0)}));
+    EXPECT_EQ(Custos(QStringLiteral("NF10-2/2023")), QStringList({QStringLiteral("15|180"), QStringLiteral("16|120")}));
+}
+
+// A title numbered by a year alone counts the year on, as the stored number is read.
+TEST_F(AbasTituloPagarEmbutido, InstalmentsOfANumberWithOneSeparatorCountItsSecondPartOn)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET NUMERO_TITULO = '123/2023' WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));
+    AbreTitulo(8400);
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        GeraParcelas("2", QStringLiteral("Parcelas geradas com sucesso !"));
+        EXPECT_EQ(f->Q_TituloPagar.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QStringLiteral("123-2025"));
+        f->Q_TituloPagar.Cancel();
+        return mrCancel;
+    });
+    f->B_AlteraClick(nullptr);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO LIKE '123-%' ORDER BY 1")),
+              QStringList({QStringLiteral("123-2024"), QStringLiteral("123-2025")}));
 }
 
 TEST_F(AbasTituloPagarEmbutido, AReversalIsListedTwiceAndTheTabsShowTheirRows)

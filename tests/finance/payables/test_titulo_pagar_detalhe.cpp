@@ -238,6 +238,21 @@ TEST_F(DetalheTituloPagar, StateAndApprovalDecideWhatOpens)
     }
 }
 
+// A new title under the integration method keeps the local company as the set-up left it:
+// only a stored integration number or an edit decides it there.
+TEST_F(DetalheTituloPagar, ANewIntegratedTitleKeepsItsLocalCompanyAsSetUp)
+{
+    Mostra(dsInsert);
+    const QString antes = Retrato({d().DBEdit13, d().B_Local});
+    f->Q_TituloPagar.Cancel();
+    Config("CALCULO_FATURAMENTO", Variant("METODO_C"));
+    Mostra(dsInsert);
+    EXPECT_EQ(d().Label6->Caption(), QStringLiteral("Movimento"));
+    EXPECT_EQ(Retrato({d().DBEdit13, d().B_Local}), antes);
+    EXPECT_EQ(antes, QStringLiteral("e e"));
+    f->Q_TituloPagar.Cancel();
+}
+
 TEST_F(DetalheTituloPagar, TheLockedViewFollowsTheCompanysChangeParameter)
 {
     struct Caso {
@@ -497,7 +512,7 @@ TEST_F(DetalheTituloPagar, AValidFavouredPartyFillsItsAccountAndMask)
 
 // ---- origin ----------------------------------------------------------------------------------------
 
-TEST_F(DetalheTituloPagar, LeavingThePurchaseInvoiceOriginUnlinksItsInvoicesOnlyWhenSaved)
+TEST_F(DetalheTituloPagar, LeavingThePurchaseInvoiceOriginUnlinksItsInvoicesAtOnce)
 {
     db->OnDataSet(QStringLiteral("Q_NotaEntrada")).Returns({"SEQUENCIAL_NOTA_ENTRADA", "NOTA_ENTRADA"}, {{Variant(77.0), Variant(4455.0)}});
     linha["ORIGEM"] = Variant("M");
@@ -511,35 +526,28 @@ TEST_F(DetalheTituloPagar, LeavingThePurchaseInvoiceOriginUnlinksItsInvoicesOnly
     EXPECT_EQ(d().RG_Origem->ItemIndex(), 0);
     EXPECT_EQ(Txt("ORIGEM"), QStringLiteral("M"));
     EXPECT_TRUE(d().TabSheet6->TabVisible());
+    EXPECT_EQ(db->Find(QStringLiteral("DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA")), nullptr);
     // Between invoice origins nothing is asked.
     d().RG_Origem->ClickItem(1);
     d().RG_Origem->ClickItem(0);
-    // Yes, then the edit cancelled: the invoices stay linked.
+    // Yes: both statements are written and committed at once, before any save, and the
+    // invoice list is read again.
+    const size_t aberturas = db->ByDataSet(QStringLiteral("Q_NotaEntrada")).size();
     dialogs.Expect(pergunta, mrYes);
     d().RG_Origem->ClickItem(3);
     EXPECT_EQ(Txt("ORIGEM"), QStringLiteral("D"));
     EXPECT_FALSE(d().TabSheet6->TabVisible());
-    EXPECT_EQ(db->Find(QStringLiteral("DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA")), nullptr) << "nothing before the save";
-    dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
-    Fecha();
-    EXPECT_EQ(db->Find(QStringLiteral("DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA")), nullptr);
-    // Yes and saved: unlinked in the title's save transaction, after its own update.
-    Mostra();
-    d().RG_OrigemEnter(nullptr);
-    dialogs.Expect(pergunta, mrYes);
-    d().RG_Origem->ClickItem(3);
-    d().Grava();
-    const ExecutedStatement* titulo = db->FindLast(QStringLiteral("update /*PRG #4043*/ NORVA_FIN.TITULO_PAGAR"));
     const ExecutedStatement* nota = db->FindLast(QStringLiteral("SET SEQUENCIAL_NOTA_ENTRADA = NULL"));
     const ExecutedStatement* vencimentos = db->FindLast(QStringLiteral("DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA"));
-    ASSERT_TRUE(titulo && nota && vencimentos);
-    EXPECT_LT(titulo->Index, nota->Index);
-    for (const ExecutedStatement* s : {titulo, nota, vencimentos}) {
-        EXPECT_TRUE(s->InTransaction);
-        EXPECT_TRUE(s->Committed());
-    }
+    ASSERT_TRUE(nota && vencimentos);
+    EXPECT_EQ(db->FindLast(QStringLiteral("update /*PRG #4043*/ NORVA_FIN.TITULO_PAGAR")), nullptr) << "no save of the title";
+    for (const ExecutedStatement* s : {nota, vencimentos}) EXPECT_TRUE(s->Committed());
     EXPECT_EQ(vencimentos->Param(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).ToDouble(), 300);
+    EXPECT_GT(db->ByDataSet(QStringLiteral("Q_NotaEntrada")).size(), aberturas);
+    // The row drops the invoice too, so that its save does not link it back.
     EXPECT_TRUE(Campo("SEQUENCIAL_NOTA_ENTRADA").IsNull());
+    dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    Fecha();
 }
 
 TEST_F(DetalheTituloPagar, TypedAndForecastTitlesOfferOnlyOtherExpenses)

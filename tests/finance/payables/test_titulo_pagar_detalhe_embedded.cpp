@@ -186,7 +186,7 @@ TEST_F(DetalheTituloPagarEmbutido, ADistributionTableSplitsTheTitlesValue)
               QStringList({QStringLiteral("15|1110.24"), QStringLiteral("16|740.16")}));
 }
 
-TEST_F(DetalheTituloPagarEmbutido, AnInvoiceTitleMovedToOtherExpensesIsUnlinkedWhenSaved)
+TEST_F(DetalheTituloPagarEmbutido, AnInvoiceTitleMovedToOtherExpensesIsUnlinkedAtOnce)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CALCULO_FATURAMENTO = 'METODO_C'"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, "
@@ -206,11 +206,15 @@ TEST_F(DetalheTituloPagarEmbutido, AnInvoiceTitleMovedToOtherExpensesIsUnlinkedW
         dialogs.Expect(QStringLiteral("Favorecido inválido, ou não ativo no Sistema!"));
         EXPECT_THROW(d().edtFavorecidoExit(nullptr), EAbort);
         Campo("CODIGO_FAVORECIDO").Clear();
-        // Leaving the invoice origins: Yes, then saved.
+        // Leaving the invoice origins: Yes unlinks at once and the list shows no invoice.
         d().RG_OrigemEnter(nullptr);
+        EXPECT_EQ(d().Q_NotaEntrada.RecordCount(), 1);
         dialogs.Expect(QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?"), mrYes);
         d().RG_Origem->ClickItem(3);
-        EXPECT_EQ(Gravado(8400, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")), QStringLiteral("9100")) << "nothing before the save";
+        EXPECT_EQ(Gravado(8400, QStringLiteral("NVL(SEQUENCIAL_NOTA_ENTRADA, 0)")), QStringLiteral("0")) << "written before the save";
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = 8400")),
+                  QStringList{QStringLiteral("0")});
+        EXPECT_TRUE(d().Q_NotaEntrada.IsEmpty());
         d().B_Grava->Click();
         return mrOk;
     });
@@ -229,4 +233,51 @@ TEST_F(DetalheTituloPagarEmbutido, AnInvoiceTitleMovedToOtherExpensesIsUnlinkedW
         return mrCancel;
     });
     f->B_AlteraClick(nullptr);
+}
+
+// The browser's row of a title: the supplier's document is its registered CGC; a title in
+// another currency is valued at the day's rate (what is still open, times the rate), one of
+// an exchange contract at the contract's rate; a title in the national currency keeps the
+// package's updated value.
+TEST_F(DetalheTituloPagarEmbutido, TheTitleRowCarriesTheSuppliersCgcAndItsForeignCurrencyValues)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET MOEDA_NACIONAL = 9"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA, CIFRA) VALUES (2, 'DOLAR', ',0.00', 'US$')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (2, TRUNC(SYSDATE) - 1, 5)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET CGC = '11222333000181', CGC_CPF = 'outro' WHERE CODIGO_FORNECEDOR = 501"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET CODIGO_INDICE = 2, VALOR = 100, VALOR_PAGO = 20 WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, SEQUENCIAL_TITULO_PAGAR, VALOR_CAMBIO) VALUES (1, 8400, 4.5)"));
+    // The supplier look-up's "CNPJ" column is the same document.
+    for (const QString& sql : TF_Titulo_Pagar_Detalhe::SentencasPesquisa())
+        if (sql.contains(QStringLiteral("\"CNPJ\""))) EXPECT_TRUE(sql.contains(QStringLiteral("F.CGC \"CNPJ\""))) << sql.toStdString();
+    const auto valores = [&](double chave) {
+        AbreTitulo(chave);
+        QStringList v;
+        for (const char* c : {"CGC_FORNECEDOR", "VALOR_TITULO", "VALOR_CAMBIO", "COTACAO_HOJE", "VALOR_ATUALIZADO", "VALOR_ATUALIZADO_DOLAR"})
+            v << Campo(c).AsString();
+        return v.join(QLatin1Char('|'));
+    };
+    struct Caso {
+        double chave;
+        const char* origem;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {8400, "D", "11222333000181|500|5|5|400|80"},
+        {8400, "T", "11222333000181|450|4,5|5|400|80"},  // the contract's rate values the title
+        {8401, nullptr, ""},
+    };
+    for (const Caso& c : casos) {
+        if (c.origem)
+            demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET ORIGEM = '%1' WHERE SEQUENCIAL_TITULO_PAGAR = 8400").arg(QLatin1String(c.origem)));
+        if (*c.esperado) {
+            EXPECT_EQ(valores(c.chave), QString::fromLatin1(c.esperado)) << c.origem;
+            continue;
+        }
+        // National currency: the package's value, divided by the rate of 1.
+        AbreTitulo(c.chave);
+        const QString pacote = demo.Valores(QStringLiteral("SELECT NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(%1, SYSDATE) FROM DUAL").arg(c.chave)).value(0);
+        EXPECT_EQ(Campo("VALOR_ATUALIZADO").AsString(), pacote);
+        EXPECT_EQ(Campo("VALOR_ATUALIZADO_DOLAR").AsString(), pacote);
+    }
 }

@@ -50,10 +50,10 @@ TEST_F(TituloPagarTeste, ListingComesOnlyFromThePrintButton)
     EXPECT_EQ(Legenda(*f->ppRelatorio, "ppCheckBox1"), QStringLiteral("(X) Abertos"));
     EXPECT_EQ(Legenda(*f->ppRelatorio, "ppCheckBox2"), QStringLiteral("( ) Liquidados"));
     EXPECT_EQ(Legenda(*f->ppRelatorio, "ppCheckBox3"), QStringLiteral("(X) Vencidos"));
-    // The print date reads day first.
+    // The print date reads month first, as the listing always printed it.
     TRpPrintable* emissao = f->ppRelatorio->Band(rbPageFooter)->FindPrintable(QStringLiteral("ppLabelEmissao"));
     ASSERT_NE(emissao, nullptr);
-    EXPECT_TRUE(static_cast<TRpLabel*>(emissao)->Caption.startsWith(QStringLiteral("11/03/2026 "))) << static_cast<TRpLabel*>(emissao)->Caption.toStdString();
+    EXPECT_TRUE(static_cast<TRpLabel*>(emissao)->Caption.startsWith(QStringLiteral("03/11/2026 "))) << static_cast<TRpLabel*>(emissao)->Caption.toStdString();
     // The menu entry of another sender does not list.
     f->B_PrintClick(nullptr);
     EXPECT_EQ(previas, 1);

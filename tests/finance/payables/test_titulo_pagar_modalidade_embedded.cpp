@@ -184,11 +184,12 @@ TEST_F(ModalidadeEmbutido, TheBradescoTabFollowsTheLayoutAndABankWithoutElectron
             demo.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 400' WHERE CODIGO_BANCO = 237"));
             janela().DBEdit2Exit(nullptr);
             EXPECT_EQ(AbasVisiveis(), QStringList{QStringLiteral("TabBradesco")});
-            // A supplier bank changed in this edit survives leaving the paying bank.
+            // An existing row goes back to the supplier's bank on leaving the paying bank,
+            // over a change made in this edit.
             Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(1);
             janela().DBEdit2Exit(nullptr);
-            EXPECT_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsString(), QStringLiteral("1"));
-            EXPECT_EQ(Mod("BANCO_CREDITO").AsString(), QStringLiteral("BANCO DO BRASIL S.A."));
+            EXPECT_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsString(), QStringLiteral("341"));
+            EXPECT_EQ(Mod("BANCO_CREDITO").AsString(), QStringLiteral("ITAU UNIBANCO S.A."));
             Mod("CODIGO_BANCO_MODALIDADE").AsFloat(104);
             dialogs.Expect(QString::fromUtf8("Banco não Localizado! Por favor, verifique!"));
             EXPECT_THROW(janela().DBEdit2Exit(nullptr), EAbort);
@@ -212,18 +213,33 @@ TEST_F(ModalidadeEmbutido, TheSuppliersAccountIsWrittenAsTypedAndAPixRowWritesOn
                            mrYes);
             dialogs.Expect(QStringLiteral("Dados atualizados!"));
             janela().B_AtualizaCadForn->Click();
+            EXPECT_EQ(dialogs.Calls().back().type, mtWarning);
             EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_AGENCIA || '|' || CONTA_CORRENTE_FORNECEDOR FROM NORVA_MAT.FORNECEDOR "
                                                   "WHERE CODIGO_FORNECEDOR = 501")),
                       QStringList{QStringLiteral("0042|00077X")});
-            // A PIX row of Itaú: the key kind and the key, trimmed, no notice.
+            // A PIX row of Itaú: the key is checked and put in capitals, then the key kind
+            // and the key are written, no notice.
+            const QString confirma =
+                QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?");
             Mod("MODALIDADE_PAGAMENTO").AsString(QStringLiteral("45"));
             Mod("TIPO_CHAVE").AsString(QStringLiteral("02"));
-            Mod("CHAVE_PIX").AsString(QStringLiteral(" fulano@banco.com "));
-            dialogs.Expect(QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"),
-                           mrYes);
+            Mod("CHAVE_PIX").AsString(QStringLiteral("fulano@banco.com"));
+            dialogs.Expect(confirma, mrYes);
             janela().B_AtualizaCadForn->Click();
-            EXPECT_EQ(demo.Valores(QStringLiteral("SELECT TIPO_CHAVE || '|' || CHAVE_PIX FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 501")),
-                      QStringList{QStringLiteral("02|fulano@banco.com")});
+            const auto chaveFornecedor = [&] {
+                return demo.Valores(QStringLiteral("SELECT TIPO_CHAVE || '|' || CHAVE_PIX FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 501"));
+            };
+            EXPECT_EQ(chaveFornecedor(), QStringList{QStringLiteral("02|FULANO@BANCO.COM")});
+            // A key the check refuses never reaches the supplier, on any PIX bank.
+            for (double banco : {341.0, 637.0, 41.0}) {
+                Mod("CODIGO_BANCO_MODALIDADE").AsFloat(banco);
+                Mod("CHAVE_PIX").AsString(QStringLiteral("outro.banco.com"));
+                dialogs.Expect(confirma, mrYes);
+                dialogs.Expect(QString::fromUtf8("O padrão do Tipo Chave E-mail está incorreto\rFavor verificar."));
+                dialogs.Expect(QString::fromUtf8("Não foi possível atualizar os dados no cad. do forncedor!"));
+                EXPECT_THROW(janela().B_AtualizaCadForn->Click(), EAbort) << banco;
+                EXPECT_EQ(chaveFornecedor(), QStringList{QStringLiteral("02|FULANO@BANCO.COM")}) << banco;
+            }
             janela().Cancela();
             d().Q_Titulo_Modalidade.Cancel();
             return mrOk;
@@ -255,6 +271,9 @@ TEST_F(ModalidadeEmbutido, ARowIsCheckedBeforeItIsPostedAndARefusedOneIsNotWritt
     NoDetalhe([&] {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.mensagem);
+            // The supplier bank as stored: leaving the paying bank on saving goes back to it.
+            demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = %1 WHERE ID_TITULO_PAGAR_MODALIDADE = 1")
+                             .arg(QLatin1String(c.bancoFornecedor)));
             modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
                 if (c.banco == 0) Mod("CODIGO_BANCO_MODALIDADE").Clear();
                 else Mod("CODIGO_BANCO_MODALIDADE").AsFloat(c.banco);
@@ -584,14 +603,20 @@ TEST_F(ModalidadeEmbutido, ABoletoIsCheckedCutByItsLayoutAndTheGridGoesBackIntoT
                                              "Existem campos parametrizados que vão até a posição 47 e o código de barras informado possui apenas 44 posições."));
             EXPECT_THROW(janela().SetarCodBarraBoleto(), EAbort);
             EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("12345"));
-            // A layout naming a column the row lacks is refused by its name; nothing is written.
+            // A layout naming a column the row lacks ends in the field's not-found error;
+            // nothing is written.
             demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONFIG_BOLETO SET TAMANHO = 20, NOME_CAMPO = 'CAMPO_INEXISTENTE' "
                                         "WHERE SEQUENCIAL_CONFIG_BOLETO = 5"));
             Mod("NOSSO_NUMERO").AsString(QStringLiteral("777"));
             Mod("VALOR_DOCUMENTO").AsFloat(99);
-            dialogs.Expect(QString::fromUtf8("Atenção! O campo \"CAMPO_INEXISTENTE\" da parametrização do Código de Barra desse banco não existe "
-                                             "na Modalidade de Pagamento!\nFavor verificar a parametrização."));
-            EXPECT_THROW(janela().SetarCodBarraBoleto(), EAbort);
+            try {
+                janela().SetarCodBarraBoleto();
+                ADD_FAILURE() << "the missing column was not refused";
+            } catch (const EAbort&) {
+                ADD_FAILURE() << "a message of its own instead of the field's error";
+            } catch (const Exception& e) {
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("CAMPO_INEXISTENTE"))) << e.Message().toStdString();
+            }
             EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("12345"));
             EXPECT_EQ(Mod("NOSSO_NUMERO").AsString(), QStringLiteral("777")) << "the columns the layout does name are not cut either";
             EXPECT_DOUBLE_EQ(Mod("VALOR_DOCUMENTO").AsFloat(), 99);
@@ -615,13 +640,13 @@ TEST_F(ModalidadeEmbutido, SantanderKindsAskForAnAccountThereAndWarnOfAnObservat
         modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
             auto& combo = janela().Controle<TDBComboBox>(QStringLiteral("dbFormaLancamentoSantander"));
             EXPECT_TRUE(janela().Controle<TPanel>(QStringLiteral("pnlCamaraCompensacaoSantander")).Visible());
-            // The notice for a supplier banking elsewhere leaves the supplier's bank as it was.
+            // The notice for a supplier banking elsewhere, then the supplier's bank is Santander.
             if (!EmEdicao(&d().Q_Titulo_Modalidade)) d().Q_Titulo_Modalidade.Edit();
             Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(104);
             dialogs.Expect(QString::fromUtf8("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!"));
             combo.SelectItem(0);
             EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("01"));
-            EXPECT_DOUBLE_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(), 104) << "the notice does not put bank 33 in";
+            EXPECT_DOUBLE_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(), 33);
             EXPECT_EQ(Mod("CODIGO_COMPENSACAO").AsString(), QStringLiteral("000"));
             EXPECT_FALSE(janela().Controle<TPanel>(QStringLiteral("pnlCamaraCompensacaoSantander")).Visible());
             // Another kind takes the supplier's own bank again.
@@ -1054,7 +1079,7 @@ TEST_F(ModalidadeEmbutido, ATaxDocumentsTypedLineFillsItsCodeValueAndDueDateOnce
     });
 }
 
-TEST_F(ModalidadeEmbutido, AnItauKeyTypeEmptiesTheKeyAndALeftKeyIsTrimmedWithItsCaseKept)
+TEST_F(ModalidadeEmbutido, AnItauKeyTypeEmptiesTheKeyAndALeftKeyIsPutInCapitals)
 {
     Linha(1, 100);
     NoDetalhe([&] {
@@ -1067,15 +1092,16 @@ TEST_F(ModalidadeEmbutido, AnItauKeyTypeEmptiesTheKeyAndALeftKeyIsTrimmedWithIts
             grupo.OnClick(&grupo);
             EXPECT_EQ(chave.MaxLength(), 40);
             EXPECT_TRUE(Mod("CHAVE_PIX").IsNull()) << "Itaú empties the key on a new type";
-            // Leaving the key trims it and keeps its letters as typed.
+            // Leaving the key turns its whole text to capitals, whatever its type.
             struct Caso {
                 int item;
                 const char *digitada, *guardada;
             };
-            for (const Caso& c : {Caso{1, "financeiro@fornecedor.com.br", "financeiro@fornecedor.com.br"},
-                                  Caso{1, "  fulano@banco.com  ", "fulano@banco.com"},
-                                  Caso{3, "abc-123-Def", "abc-123-Def"},
-                                  Caso{3, " 7f3e9a10-bb21-4c5d-9e8f-0a1b2c3d4e5f ", "7f3e9a10-bb21-4c5d-9e8f-0a1b2c3d4e5f"}}) {
+            for (const Caso& c : {Caso{1, "financeiro@fornecedor.com.br", "FINANCEIRO@FORNECEDOR.COM.BR"},
+                                  Caso{1, "Fulano@Banco.com", "FULANO@BANCO.COM"},
+                                  Caso{3, "abc-123-Def", "ABC-123-DEF"},
+                                  Caso{3, "7f3e9a10-bb21-4c5d-9e8f-0a1b2c3d4e5f", "7F3E9A10-BB21-4C5D-9E8F-0A1B2C3D4E5F"},
+                                  Caso{0, "+5511987654321", "+5511987654321"}}) {
                 grupo.ItemIndex(c.item);
                 grupo.OnClick(&grupo);
                 Mod("CHAVE_PIX").AsString(QLatin1String(c.digitada));
@@ -1096,6 +1122,36 @@ TEST_F(ModalidadeEmbutido, AnItauKeyTypeEmptiesTheKeyAndALeftKeyIsTrimmedWithIts
         });
         d().SpeedButton2->Click();
     });
+}
+
+// A PIX transfer by key is saved only past the key's check, on every paying bank, in the
+// normal and in the return mode; the refused row is not written.
+TEST_F(ModalidadeEmbutido, SavingAPixTransferChecksItsKeyOnEveryBank)
+{
+    Linha(1, 100);
+    for (int devolucao : {0, 1})
+        for (double banco : {341.0, 637.0, 1.0, 104.0}) {
+            SCOPED_TRACE(QStringLiteral("banco %1, devolução %2").arg(banco).arg(devolucao).toStdString());
+            NoDetalhe([&] {
+                modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+                    f->utiliza_devolucao = devolucao;
+                    Mod("CODIGO_BANCO_MODALIDADE").AsFloat(banco);
+                    Mod("MODALIDADE_PAGAMENTO").AsString(QStringLiteral("45"));
+                    Mod("TIPO_CHAVE").AsString(QStringLiteral("03"));
+                    Mod("CHAVE_PIX").AsString(QStringLiteral("123456789012"));
+                    dialogs.Expect(QString::fromUtf8("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\rFavor verificar."));
+                    EXPECT_THROW(janela().B_Grava->Click(), EAbort);
+                    EXPECT_TRUE(EmEdicao(&d().Q_Titulo_Modalidade));
+                    f->utiliza_devolucao = 0;
+                    janela().Cancela();
+                    d().Q_Titulo_Modalidade.Cancel();
+                    return mrOk;
+                });
+                d().SpeedButton2->Click();
+            });
+            EXPECT_EQ(Gravada(QStringLiteral("CODIGO_BANCO_MODALIDADE || '|' || MODALIDADE_PAGAMENTO || '|' || NVL(CHAVE_PIX, '-')"), 1),
+                      QStringLiteral("341|01|-"));
+        }
 }
 
 TEST_F(ModalidadeEmbutido, AKnownPaymentCodeFillsItsKeyAndDescriptionAndAnUnknownOneEmptiesThem)
@@ -1153,6 +1209,61 @@ TEST_F(ModalidadeEmbutido, TheCitibankBranchLookUpWritesThePickedCodeAndTheExitS
             Mod("CODIGO_FILIAL").AsString(QStringLiteral("999"));
             campo.OnExit(&campo);
             EXPECT_EQ(rotulo.Caption(), QString());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+// F3 in a bar-code type field presses its look-up while the button is enabled, on Banrisul,
+// Safra and Sofisa while it is visible; the Sicoob type field takes no key.
+TEST_F(ModalidadeEmbutido, F3InATypeFieldFollowsItsBanksRuleForTheLookUpButton)
+{
+    struct Caso {
+        const char *tipo, *botao;
+        bool habilitado, visivel, pressiona;
+    };
+    const Caso casos[] = {{"edtBanrisulTipoCodBarraTT", "btnBanrisulTipoCodigoBarra", false, true, true},
+                          {"edtSofisaTipoCodBarraTT", "btnSofisaTipoCodigoBarra", true, false, false},
+                          {"dbtTipoCodBarItau", "psqTipoCodBarItau", true, false, true},
+                          {"dbtTipoCodBarItau", "psqTipoCodBarItau", false, true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        auto& botao = janela().Controle<TSpeedButton>(QLatin1String(c.botao));
+        int cliques = 0;
+        botao.OnClick = [&](TObject*) { ++cliques; };
+        botao.Enabled(c.habilitado);
+        botao.Visible(c.visivel);
+        auto& tipo = janela().Controle<TDBEdit>(QLatin1String(c.tipo));
+        Word f3 = 114;
+        ASSERT_TRUE(tipo.OnKeyDown);
+        tipo.OnKeyDown(&tipo, f3, TShiftState());
+        EXPECT_EQ(cliques, c.pressiona ? 1 : 0);
+    }
+    EXPECT_FALSE(janela().Controle<TDBEdit>(QStringLiteral("DBEdTipoCodBarSicoob")).OnKeyDown);
+}
+
+// The older Bradesco tab's "Título de Terceiro" layout choice, with a supplier bank, runs
+// the supplier bank's exit: the bank's default type is proposed.
+TEST_F(ModalidadeEmbutido, TheThirdPartyTitleLayoutChoiceProposesTheSupplierBanksType)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 400' WHERE CODIGO_BANCO = 237"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) "
+                                "VALUES (9, 341, 'Itaú padrão', 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE, "
+                                "CODIGO_BANCO_FORNECEDOR) VALUES (1, 8400, 237, '31', 'Título de Terceiro', 1.5, 1, 341)"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            if (!EmEdicao(&d().Q_Titulo_Modalidade)) d().Q_Titulo_Modalidade.Edit();
+            Mod("ID_TIPO_CODBAR").Clear();
+            auto& layout = janela().Controle<TRadioGroup>(QStringLiteral("rg_Linha_Barra"));
+            layout.ItemIndex(1);
+            layout.OnClick(&layout);
+            EXPECT_EQ(Mod("ID_TIPO_CODBAR").AsString(), QStringLiteral("9"));
+            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lb_Linha_Barra")).Caption(), QString::fromUtf8("Linha Digitável"));
             janela().Cancela();
             d().Q_Titulo_Modalidade.Cancel();
             return mrOk;

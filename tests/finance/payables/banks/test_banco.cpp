@@ -116,16 +116,18 @@ TEST_F(BancoRegistro, HomologatedBankIsLocked)
     });
 }
 
-// Leaving the code brings a registered bank's name and home page, keeping what was typed
-// for a code not registered; the ISPB takes digits and Backspace only, eight at most.
+// Leaving the code brings a registered bank's name and home page, and empties both for a
+// code not registered yet; the ISPB takes digits and Backspace only, eight at most.
 TEST_F(BancoRegistro, CodeAndIspb)
 {
     demo.Executa("UPDATE NORVA_FIN.BANCO SET HOME_PAGE = 'www.itau.com.br' WHERE CODIGO_BANCO = 341");
     modal.On(QStringLiteral("TF_Banco_Detalhe"), [&](TForm&) {
         Campo("NOME").AsString(QStringLiteral("TYPED"));
+        Campo("HOME_PAGE").AsString(QStringLiteral("www.typed.com.br"));
         Campo("CODIGO_BANCO").AsFloat(555);
         detalhe.DBEdit1Exit(detalhe.DBEdit1);
-        EXPECT_EQ(Campo("NOME").AsString(), QStringLiteral("TYPED"));
+        EXPECT_TRUE(Campo("NOME").AsString().isEmpty());
+        EXPECT_TRUE(Campo("HOME_PAGE").AsString().isEmpty());
         Campo("CODIGO_BANCO").AsFloat(341);
         detalhe.DBEdit1Exit(detalhe.DBEdit1);
         EXPECT_EQ(Campo("NOME").AsString(), QStringLiteral("ITAU UNIBANCO S.A."));
