@@ -3,6 +3,7 @@
 // (DANFE PDFs merged into one file, the conference report for what is not authorised),
 // the printing of DANFE, DACTE and DAMDFE, and the actions on a received document.
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/common/U_SAT.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
@@ -314,7 +315,7 @@ void TF_eDoc_Nativo::exportarXMLNFSe(const QString& caminho, double id_nota_fisc
                                           {QStringLiteral("CNPJ"), Q_Parametros->FieldByName(QStringLiteral("cnpj")).AsString()}})
                                  .trimmed();
     validaException(endereco);
-    URLDownloadToFile(endereco, caminho + QStringLiteral("/") + numero + QStringLiteral(".xml"), IdHTTP1.get());
+    BaixaArquivoDoManager(*IdHTTP1, ServerURL, endereco, caminho + QStringLiteral("/") + numero + QStringLiteral(".xml"));
 }
 
 // ---------------------------------------------------------------- preview
@@ -323,8 +324,7 @@ void TF_eDoc_Nativo::exportarXMLNFSe(const QString& caminho, double id_nota_fisc
 QString TF_eDoc_Nativo::baixarPdfManager(const QString& caminho, const QString& arquivo)
 {
     const QString endereco = ManagerGet(caminho).trimmed();
-    URLDownloadToFile(endereco, arquivo, IdHTTP1.get());
-    return arquivo;
+    return BaixaArquivoDoManager(*IdHTTP1, ServerURL, endereco, arquivo);
 }
 
 QString TF_eDoc_Nativo::caminhoImpressaoNFSe(TQuery* q) const
@@ -487,7 +487,7 @@ void TF_eDoc_Nativo::processarDocumentoDFe()
     };
     auto abre = [this](const QString& caminho, const QString& arquivo, const QString& prefixo, bool avisa) {
         const QString endereco = ManagerGet(caminho).trimmed();
-        URLDownloadToFile(endereco, arquivo, IdHTTP1.get());
+        BaixaArquivoDoManager(*IdHTTP1, ServerURL, endereco, arquivo);
         return std::make_pair(endereco, [this, arquivo, prefixo, avisa] {
             if (avisa) exibirLog(QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."), clGreen);
             AbreArquivo(JuntaArquivosPDF({arquivo}, NomeArquivoJuntadoNativo(prefixo)));

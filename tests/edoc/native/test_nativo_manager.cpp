@@ -3,6 +3,7 @@
 // the manager's replies.
 #include "NativoTeste.h"
 #include <QtCore/QRegularExpression>
+#include "platform/core/Exceptions.h"
 #include "platform/net/Http.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/HttpTestServer.h"
@@ -396,4 +397,48 @@ TEST_F(NativoManager, AFailedDiscardIsLoggedOnTheTapeAndRaisedWithItsPrefix)
     ASSERT_EQ(fita.Lines().Count(), 1);
     EXPECT_TRUE(fita.Lines()[0].startsWith(QStringLiteral("   ")));
     EXPECT_EQ(server_.Requests.size(), 1);
+}
+
+// The printable's address comes from the manager's reply: one on the manager's own
+// server is fetched with the cookie, one on any other server is refused before anything
+// is sent there, so the manager's credentials never leave it.
+TEST_F(NativoManager, DownloadsStayOnTheManagersServerAndTheCookieWithIt)
+{
+    HttpTestServer outro;
+    ASSERT_TRUE(outro.Listen());
+    outro.Handler = [](const HttpTestRequest&) {
+        HttpTestResponse resp;
+        resp.body = "%PDF-estranho";
+        return resp;
+    };
+    server_.Handler = [this, &outro](const HttpTestRequest& r) {
+        HttpTestResponse resp;
+        if (r.target == "/ManagerAPIWeb/nfe/imprime?proprio") resp.body = "/arquivos/danfe.pdf";
+        else if (r.target == "/ManagerAPIWeb/nfe/imprime?absoluto") resp.body = (server_.BaseUrl() + "/arquivos/danfe.pdf").toUtf8();
+        else if (r.target == "/ManagerAPIWeb/nfe/imprime?outro") resp.body = (outro.BaseUrl() + "/arquivos/danfe.pdf").toUtf8();
+        else if (r.target == "/arquivos/danfe.pdf") resp.body = "%PDF-1.4 manager";
+        return resp;
+    };
+    auto f = TelaConfigurada();
+    const QString destino = pasta_.filePath(QStringLiteral("danfe.pdf"));
+    struct Caso {
+        const char* caminho;
+        bool baixa;
+    };
+    for (const Caso& c : {Caso{"/ManagerAPIWeb/nfe/imprime?proprio", true}, Caso{"/ManagerAPIWeb/nfe/imprime?absoluto", true},
+                          Caso{"/ManagerAPIWeb/nfe/imprime?outro", false}}) {
+        SCOPED_TRACE(c.caminho);
+        QFile::remove(destino);
+        if (c.baixa) {
+            EXPECT_EQ(f->baixarPdfManager(QString::fromLatin1(c.caminho), destino), destino);
+            QFile arquivo(destino);
+            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+            EXPECT_EQ(arquivo.readAll(), "%PDF-1.4 manager");
+            EXPECT_EQ(server_.Requests.last().Header("cookie"), kCookieManager);
+        } else {
+            EXPECT_THROW(f->baixarPdfManager(QString::fromLatin1(c.caminho), destino), Exception);
+            EXPECT_FALSE(QFile::exists(destino));
+        }
+    }
+    EXPECT_TRUE(outro.Requests.isEmpty());
 }
