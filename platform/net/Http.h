@@ -275,3 +275,7 @@ void URLDownloadToFile(const QString& url, const QString& path, TIdHTTP* client 
 
 // Percent-encodes a value for a form field or query (UTF-8, RFC 3986 unreserved kept).
 QString UrlEncode(const QString& value);
+
+// Whether a URL is plain "http://" to a server off this machine (not localhost, 127.x or
+// ::1): a password or token is never sent that way.
+bool IsPlainHttpOffThisMachine(const QString& url);

@@ -316,6 +316,11 @@ QString TReclassificacao::Envia(const QString& id, const QString& operacao, cons
     http.Request.Accept = QStringLiteral("text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
     http.Request.UserAgent = QStringLiteral("Mozilla/3.0 (compatible; Indy Library)");
     const QString usuario = api->FieldByName(QStringLiteral("USUARIO")).AsString();
+    // The user and password go in every call: off this machine only by TLS.
+    if (!usuario.isEmpty() && IsPlainHttpOffThisMachine(base))
+        return RetornaJsonErro(QStringLiteral("A API %1 é chamada somente por HTTPS quando há usuário e senha; o endereço configurado "
+                                              "(URL de NORVA_MAT.INTEGRACAO_API) usa HTTP: %2")
+                                   .arg(kApi, base));
     if (!usuario.isEmpty()) {
         http.Request.BasicAuthentication = true;
         http.Request.Username = usuario;

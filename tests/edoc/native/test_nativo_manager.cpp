@@ -2,6 +2,7 @@
 // the requests it knows, with the cookie it expects (404 otherwise), and the readers of
 // the manager's replies.
 #include "NativoTeste.h"
+#include "edoc/common/U_ProtocoloManager.h"
 #include <QtCore/QRegularExpression>
 #include "platform/core/Exceptions.h"
 #include "platform/net/Http.h"
@@ -101,7 +102,7 @@ TEST_F(NativoManager, ThePointOfSaleSetUpTakesTheFirstPDVWithZero)
     auto f = Tela();
     f->setarParametrosEDocNFCe(1, tcDBE, 0, oePDV);
     EXPECT_EQ(f->FtipoConexao, tcDBE);
-    EXPECT_EQ(f->ServerURL, "http://pdv.local:8081");
+    EXPECT_EQ(f->ServerURL, "https://pdv.local:8081");  // a host without a scheme means HTTPS
     EXPECT_EQ(f->delimitador, ";");
     EXPECT_EQ(f->fOrigemEnvioNota, oePDV);
     const ExecutedStatement& st = db_->LastStatement();
@@ -441,4 +442,42 @@ TEST_F(NativoManager, DownloadsStayOnTheManagersServerAndTheCookieWithIt)
         }
     }
     EXPECT_TRUE(outro.Requests.isEmpty());
+}
+
+// The cookie carries the manager's user and password: a host without a scheme means
+// HTTPS (a manager on this machine keeps plain HTTP, nothing crosses a network), and an
+// "http://" host elsewhere is refused, naming the setting, leaving the previous set-up.
+TEST_F(NativoManager, TheManagersAddressIsHttpsAndPlainHttpWithThePasswordIsRefused)
+{
+    auto f = TelaConfigurada();
+    const QString url = f->ServerURL;
+    const QStringList cookie = {f->IdHTTP1->Request.CustomHeaders.Text()};
+    struct Caso {
+        const char* host;
+        const char* endereco;  // empty: refused
+    };
+    for (const Caso& c : {Caso{"gerenciador.norva", "https://gerenciador.norva:8080"}, Caso{"https://gerenciador.norva", "https://gerenciador.norva:8080"},
+                          Caso{"localhost", "http://localhost:8080"}, Caso{"http://127.0.0.1", "http://127.0.0.1:8080"},
+                          Caso{"http://gerenciador.norva", ""}, Caso{"HTTP://10.0.0.5", ""}}) {
+        SCOPED_TRACE(c.host);
+        host_ = QString::fromLatin1(c.host);
+        porta_ = QStringLiteral("8080");
+        if (*c.endereco) {
+            f->setarParametrosEDocNFCe(1, tcBDE, 0, oeGerenciadoreDOC);
+            EXPECT_EQ(f->ServerURL, QString::fromLatin1(c.endereco));
+            EXPECT_EQ(EnderecoManagerEdoc(host_, porta_, QString()), QString::fromLatin1(c.endereco));
+            continue;
+        }
+        f->ServerURL = url;
+        try {
+            f->setarParametrosEDocNFCe(1, tcBDE, 0, oeGerenciadoreDOC);
+            FAIL() << "no exception";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("somente por HTTPS"))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("EDOC_HOST"))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(f->ServerURL, url);
+        // Without a password nothing secret goes, and the address stays as configured.
+        EXPECT_EQ(EnderecoManagerEdoc(host_, porta_, QString()), host_ + QStringLiteral(":8080"));
+    }
 }

@@ -161,6 +161,22 @@ TEST_F(Webhook, ServidorForaDoArRegistraConexaoRecusada)
     SemSegredos();
 }
 
+// The user and password go with every call: an "http" address off this machine is
+// refused before anything is sent, naming the setting.
+TEST_F(Webhook, HttpForaDaMaquinaComSenhaERecusado)
+{
+    db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_API WHERE UPPER(NOME)"))
+        .Returns({"ID_INTEGRACAO_API", "NOME", "URL", "USUARIO", "SENHA"},
+                 {{Variant(1.0), Variant("VantorelWebhooks"), Variant("http://webhooks.norva.invalid/"), Variant("norva"), Variant("s3gredo")}});
+    QStringList rede;
+    SetNetLogHook([&rede](const QString& l) { rede << l; });
+    const QString resultado = Posta();
+    EXPECT_TRUE(resultado.contains(QStringLiteral("somente por HTTPS"))) << resultado.toStdString();
+    EXPECT_TRUE(resultado.contains(QStringLiteral("URL de NORVA_MAT.INTEGRACAO_API"))) << resultado.toStdString();
+    EXPECT_TRUE(rede.isEmpty()) << rede.join('\n').toStdString();
+    SemSegredos();
+}
+
 TEST_F(Webhook, SemItensNaoPostaEDizPorque)
 {
     db->OnContaining(QStringLiteral("\"codigo_produto_origem\"")).ReturnsNothing({"codigo_produto_origem"});
