@@ -286,6 +286,12 @@ QString PrivateFolder(const QString& path)
     return dir + QLatin1Char('/');
 }
 
+void RestrictToOwner(const QString& path)
+{
+    if (!QFile::setPermissions(ToLocalPath(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw EOSError(QStringLiteral("Não foi possível proteger o arquivo \"%1\".").arg(path));
+}
+
 QString PrivateTempFolder(const QString& name)
 {
     return PrivateFolder(TempFolder() + name + QLatin1Char('-') + QString::number(::getuid()));

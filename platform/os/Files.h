@@ -59,6 +59,8 @@ QString PrivateTempFolder(const QString& name);
 // opening one that exists: fileName, else fileName with "-1", "-2"... before its
 // extension. Returns its path; EOSError when the folder refuses it.
 QString CreateExclusiveFile(const QString& folder, const QString& fileName);
+// Leaves path readable and writable by this user only (0600); EOSError when it cannot.
+void RestrictToOwner(const QString& path);
 // Deletes the files of folder whose names match pattern (as FindFiles) and that were
 // last modified more than maxAgeSeconds ago; returns how many went.
 int DeleteFilesOlderThan(const QString& folder, const QString& pattern, qint64 maxAgeSeconds);
