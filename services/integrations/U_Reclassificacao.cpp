@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"
 #include "platform/net/Json.h"
+#include "shell/ModuleSettings.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Negocio.h"
@@ -311,6 +312,7 @@ QString TReclassificacao::Envia(const QString& id, const QString& operacao, cons
     TIdHTTP http;
     http.ConnectTimeout = ConnectTimeout;
     http.ReadTimeout = ReadTimeout;
+    http.Deadline = Prazo > 0 ? Prazo : PrazoWebhookConfigurado();
     http.Request.ContentType = QStringLiteral("application/json");
     http.Request.ContentEncoding = QStringLiteral("UTF-8");
     http.Request.Accept = QStringLiteral("text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
@@ -390,6 +392,13 @@ bool RomaneioPossuiReclassificacao(double romaneio)
     q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
     q->Open();
     return !q->IsEmpty() && q->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 0;
+}
+
+int TReclassificacao::PrazoWebhookConfigurado()
+{
+    bool ok = false;
+    const int segundos = ModuleSettings::Value(QStringLiteral("integracoes/PrazoWebhook"), QString(), "NORVA_WEBHOOK_PRAZO").trimmed().toInt(&ok);
+    return (ok && segundos > 0 && segundos <= 300 ? segundos : 30) * 1000;
 }
 
 void PostarReclassificacaoRomaneio(const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>& registros)
