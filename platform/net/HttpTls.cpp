@@ -198,7 +198,8 @@ bool Http10Dechunk(const QByteArray& raw, QByteArray& out)
         if (!ok || size < 0) return false;
         at = eol + 2;
         if (size == 0) return true;
-        if (at + size > raw.size()) return false;
+        // Compared with what remains, never added first: a huge size must not wrap around.
+        if (size > raw.size() - at || raw.size() - at - size < 2) return false;
         out += raw.mid(at, size);
         at += size + 2;
     }
