@@ -286,6 +286,16 @@ QString PrivateFolder(const QString& path)
     return dir + QLatin1Char('/');
 }
 
+void RefuseFileLargerThan(const QString& path, qint64 maxBytes)
+{
+    const qint64 size = QFileInfo(ToLocalPath(path)).size();
+    if (size > maxBytes)
+        throw EFOpenError(QStringLiteral("O arquivo %1 tem %2 MiB e não foi lido: o limite é de %3 MiB.")
+                              .arg(path)
+                              .arg((size + 1024 * 1024 - 1) / (1024 * 1024))
+                              .arg(maxBytes / (1024 * 1024)));
+}
+
 void RestrictToOwner(const QString& path)
 {
     if (!QFile::setPermissions(ToLocalPath(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner))

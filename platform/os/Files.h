@@ -65,6 +65,12 @@ void RestrictToOwner(const QString& path);
 // last modified more than maxAgeSeconds ago; returns how many went.
 int DeleteFilesOlderThan(const QString& folder, const QString& pattern, qint64 maxAgeSeconds);
 
+// A file a user picks to be read whole (a bank's or a warehouse's return): above this
+// size it is surely not one, and reading it would only exhaust the memory.
+inline constexpr qint64 kPickedFileLimit = 50LL * 1024 * 1024;
+// EFOpenError, naming the file and the limit, when path is larger than maxBytes.
+void RefuseFileLargerThan(const QString& path, qint64 maxBytes = kPickedFileLimit);
+
 QByteArray ReadFileBytes(const QString& path);  // EOSError when it cannot be read
 // Writes through a temporary file renamed over the target: never half a file.
 void WriteFileAtomic(const QString& path, const QByteArray& data);

@@ -8,6 +8,7 @@
 #include "support/Paths.h"
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include "platform/os/Files.h"
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -682,3 +683,21 @@ TEST(CnabRelatorio, DoisTitulosComoTextoEsperado)
 }
 
 } // namespace
+
+// A return file far larger than any bank sends is refused, naming it and the limit,
+// before a line of it is read into titles.
+TEST(CnabDriver, UmRetornoAcimaDe50MiBERecusadoAntesDeLer)
+{
+    QTemporaryDir dir;
+    TgbCobranca c;
+    c.NomeArquivo = dir.filePath(QStringLiteral("enorme.ret"));
+    {
+        QFile f(c.NomeArquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kPickedFileLimit + 1));  // sparse: nothing is really written
+    }
+    const QString erro = Erro([&] { c.LerRetorno(); });
+    EXPECT_TRUE(erro.contains(c.NomeArquivo)) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(QStringLiteral("o limite é de 50 MiB"))) << erro.toStdString();
+    EXPECT_EQ(c.Titulos.Count(), 0);
+}
