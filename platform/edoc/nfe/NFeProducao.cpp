@@ -265,15 +265,36 @@ QString TNFeProducao::NotaAssinada(const QString& chave) const
 void TNFeProducao::GuardaProcessadas(const QString& resposta)
 {
     const TRespostaProducaoNFe lida(resposta);
+    QStringList naoConferem;
     for (xmlNode* prot : lida.Todos("protNFe")) {
         const QString chave = TRespostaProducaoNFe::Texto(prot, "chNFe");
         if (!ProducaoNFeProtocoloFinal(TRespostaProducaoNFe::Texto(prot, "cStat"))) continue;
         const QString nota = NotaAssinada(chave);
         if (nota.isEmpty()) continue;
+        // The protocol must answer this very note: its key and the digest SEFAZ computed
+        // of what it received, against the signed note kept here.
+        const TRespostaProducaoNFe assinada(QStringLiteral("<lote>") + ProducaoNFeSemDeclaracao(nota) + QStringLiteral("</lote>"));
+        const auto infs = assinada.Todos("infNFe");
+        const auto digests = assinada.Todos("DigestValue");
+        QString id;
+        if (infs.size() == 1) {
+            xmlChar* a = xmlGetProp(infs.front(), BAD_CAST "Id");
+            if (a) id = QString::fromUtf8(reinterpret_cast<const char*>(a));
+            if (a) xmlFree(a);
+        }
+        const QString digest = digests.size() == 1 ? TRespostaProducaoNFe::Texto(digests.front()->parent, "DigestValue") : QString();
+        const QString digVal = TRespostaProducaoNFe::Texto(prot, "digVal");
+        if (id != QStringLiteral("NFe") + chave || (!digVal.isEmpty() && digVal != digest)) {
+            naoConferem << QStringLiteral("NF-e %1: o protocolo traz digVal \"%2\" e a nota assinada tem \"%3\"").arg(chave, digVal, digest);
+            continue;
+        }
         GravaArquivo(NomeArquivoXmlNFe(chave), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"") + kProducaoNFeNs +
                                                    QStringLiteral("\" versao=\"4.00\">") + ProducaoNFeSemDeclaracao(nota) +
                                                    TRespostaProducaoNFe::Subdocumento(prot) + QStringLiteral("</nfeProc>"));
     }
+    if (!naoConferem.isEmpty())
+        throw EspdComponentException(QStringLiteral("A resposta da SEFAZ não confere com a nota enviada; a autorização não foi guardada:\n") +
+                                     naoConferem.join(QLatin1Char('\n')));
 }
 
 // ---- the calls ------------------------------------------------------------------------

@@ -497,3 +497,40 @@ TEST_F(SefazNFe, ChamadaSemRespostaETentadaQuantasVezesAsConfiguracoesDizem)
     EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).contains(QStringLiteral("<cStat>100</cStat>")));
     EXPECT_TRUE(sefaz_.Problemas().isEmpty()) << sefaz_.Problemas().join(QStringLiteral("\n")).toStdString();
 }
+
+// The processed note is made only from a protocol that answers it: its digVal (when SEFAZ
+// gives one) is the signed note's digest. Another or a malformed digest is reported as
+// not matching, and the note stays unprocessed until a matching answer comes.
+TEST_F(SefazNFe, UmProtocoloQueNaoConfereComANotaNaoEGuardado)
+{
+    const QString assinada = Assinada(exemplo_);
+    const QString digest = assinada.section(QStringLiteral("<DigestValue>"), 1).section(QStringLiteral("</DigestValue>"), 0, 0);
+    ASSERT_FALSE(digest.isEmpty());
+    struct Caso {
+        QString digVal;
+        bool guarda;
+    };
+    QString outro = digest;
+    outro[0] = outro[0] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    sefaz_.Responde(QStringLiteral("enviNFe"), RespostaLoteRecebido(kReciboSefazTeste));
+    QString envio;
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    for (const Caso& c : {Caso{QStringLiteral("nao-e-base64!"), false}, Caso{outro, false}, Caso{digest, true}}) {
+        SCOPED_TRACE(c.digVal.toStdString());
+        TProtocoloSefaz p = Protocolo("100", "Autorizado o uso da NF-e");
+        p.digVal = c.digVal;
+        sefaz_.RespondeSempre(QStringLiteral("consReciNFe"), RespostaReciboProcessado(kReciboSefazTeste, {p}));
+        QString recibo;
+        if (c.guarda) {
+            componente_->ConsultarRecibo(kReciboSefazTeste, recibo);
+            const QString proc = ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave()));
+            EXPECT_TRUE(proc.contains(QStringLiteral("<digVal>") + digest + QStringLiteral("</digVal>")));
+            EXPECT_TRUE(TEsquemasNFe::Da(QString()).ValidaTexto(proc, QStringLiteral("procNFe_v4.00.xsd")).empty());
+        } else {
+            const QString falha = Falha([&] { componente_->ConsultarRecibo(kReciboSefazTeste, recibo); });
+            EXPECT_TRUE(falha.contains(QStringLiteral("não confere com a nota enviada"))) << falha.toStdString();
+            EXPECT_TRUE(falha.contains(exemplo_.Chave())) << falha.toStdString();
+            EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).isEmpty());
+        }
+    }
+}
