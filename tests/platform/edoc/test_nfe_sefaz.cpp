@@ -534,3 +534,36 @@ TEST_F(SefazNFe, UmProtocoloQueNaoConfereComANotaNaoEGuardado)
         }
     }
 }
+
+// Before signing, the totals group must follow from the items and vNF from the totals,
+// as SEFAZ checks them: one cent off is refused naming the total and both values, and
+// nothing is signed.
+TEST_F(SefazNFe, TotaisQueNaoSeguemDosItensNaoSaoAssinados)
+{
+    QString xml;
+    componente_->ConverterLoteParaXml(exemplo_.Texto(), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n);
+    const auto umCentavoAMais = [&xml](const char* tag) {
+        const QString abre = QStringLiteral("<%1>").arg(QLatin1String(tag)), fecha = QStringLiteral("</%1>").arg(QLatin1String(tag));
+        const int totais = xml.indexOf(QStringLiteral("<ICMSTot>"));
+        const int de = xml.indexOf(abre, totais) + abre.size(), ate = xml.indexOf(fecha, de);
+        const QString valor = xml.mid(de, ate - de);
+        const qint64 centavos = qRound64(valor.toDouble() * 100) + 1;
+        const QString novo = QStringLiteral("%1.%2").arg(centavos / 100).arg(centavos % 100, 2, 10, QLatin1Char('0'));
+        return std::make_pair(QString(xml).replace(de, ate - de, novo), std::make_pair(valor, novo));
+    };
+    for (const char* tag : {"vNF", "vProd"}) {
+        SCOPED_TRACE(tag);
+        const auto par = umCentavoAMais(tag);
+        const QString alterada = par.first;
+        const auto valores = par.second;
+        ASSERT_NE(alterada, xml);
+        QString assinada;
+        const QString falha = Falha([&] { componente_->AssinarNota(alterada, assinada); });
+        EXPECT_TRUE(falha.contains(QStringLiteral("o total %1 informado (%2)").arg(QLatin1String(tag), valores.second))) << falha.toStdString();
+        EXPECT_TRUE(falha.contains(exemplo_.Chave())) << falha.toStdString();
+        EXPECT_TRUE(assinada.isEmpty());
+    }
+    QString assinada;
+    componente_->AssinarNota(xml, assinada);
+    EXPECT_TRUE(assinada.contains(QStringLiteral("<SignatureValue>")));
+}
