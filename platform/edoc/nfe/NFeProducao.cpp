@@ -603,6 +603,15 @@ QString TNFeProducao::ConsultarNF(const QString& aNotaID)
                              ProducaoNFeTag(QStringLiteral("tpAmb"), TpAmb()) + ProducaoNFeTag(QStringLiteral("xServ"), QStringLiteral("CONSULTAR")) +
                              ProducaoNFeTag(QStringLiteral("chNFe"), chave) + QStringLiteral("</consSitNFe>");
     const QString resposta = Chama(Autorizador(chave), 2, mensagem, QStringLiteral("consSitNFe_v4.00.xsd"));
+    // The consultation of one key answers that key: a protocol of another is no answer.
+    const TRespostaProducaoNFe lida(resposta);
+    for (xmlNode* prot : lida.Todos("protNFe")) {
+        const QString chNFe = TRespostaProducaoNFe::Texto(prot, "chNFe");
+        if (chNFe != chave)
+            throw EspdComponentException(QStringLiteral("A resposta da SEFAZ não confere com a nota consultada: o protocolo é da NF-e %1, "
+                                                        "a consulta da NF-e %2; nada foi guardado.")
+                                             .arg(chNFe, chave));
+    }
     GuardaProcessadas(resposta);
     return resposta;
 }

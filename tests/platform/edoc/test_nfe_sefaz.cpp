@@ -567,3 +567,20 @@ TEST_F(SefazNFe, TotaisQueNaoSeguemDosItensNaoSaoAssinados)
     componente_->AssinarNota(xml, assinada);
     EXPECT_TRUE(assinada.contains(QStringLiteral("<SignatureValue>")));
 }
+
+// The consultation of a key takes only a protocol of that key: one of another note is
+// reported as not matching and nothing is kept.
+TEST_F(SefazNFe, UmaConsultaRespondidaComOutraChaveNaoEGuardada)
+{
+    const QString assinada = Assinada(exemplo_);
+    sefaz_.Responde(QStringLiteral("enviNFe"), RespostaLoteRejeitado(QStringLiteral("225"), QStringLiteral("Rejeicao: Falha no Schema XML do lote de NFe")));
+    QString envio;
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    TProtocoloSefaz p = Protocolo("100", "Autorizado o uso da NF-e");
+    p.chave = QString(exemplo_.Chave()).replace(25, 9, QStringLiteral("000009999"));
+    ASSERT_NE(p.chave, exemplo_.Chave());
+    sefaz_.Responde(QStringLiteral("consSitNFe"), RespostaConsulta(TDocumentoSefaz::dsNFe, p));
+    const QString falha = Falha([&] { componente_->ConsultarNF(exemplo_.Chave()); });
+    EXPECT_TRUE(falha.contains(QStringLiteral("o protocolo é da NF-e ") + p.chave)) << falha.toStdString();
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).isEmpty());
+}
