@@ -16,7 +16,8 @@ QString Value(const QString& key, const QString& def, const char* environmentNam
     if (QFileInfo::exists(file)) {
         QSettings s(file, QSettings::IniFormat);
         if (s.contains(key)) {
-            if (key.contains(QLatin1String("password"), Qt::CaseInsensitive)) WarnIfSecretFileReadableByOthers(file);
+            if (key.contains(QLatin1String("password"), Qt::CaseInsensitive) || key.contains(QLatin1String("senha"), Qt::CaseInsensitive))
+                RefuseSecretFileReadableByOthers(file);
             return s.value(key).toString();
         }
     }

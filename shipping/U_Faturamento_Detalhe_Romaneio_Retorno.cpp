@@ -8,6 +8,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Codec.h"
 #include "platform/core/Exceptions.h"
+#include "platform/os/Files.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
@@ -387,6 +388,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_importarClick(TObject*)
 
 void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoRetorno(const QString& arquivo)
 {
+    RefuseFileLargerThan(arquivo);
     const std::vector<CampoRetorno> layout = LeLayoutRetorno();
     const double romaneio = NumeroRomaneio("SEQUENCIAL_ROMANEIO");
     TOwnTransaction tx(Romaneio().Database());

@@ -161,8 +161,8 @@ TF_ImprimeDocumento::~TF_ImprimeDocumento()
 
 void TF_ImprimeDocumento::FormCreate(TObject*)
 {
-    DiretorioTemp = TempFolder();
-    if (DiretorioTemp.isEmpty()) DiretorioTemp = QStringLiteral("C:\\WINDOWS\\TEMP\\");
+    // Empty: the user's private temporary folder, made when a model is written.
+    DiretorioTemp.clear();
 }
 
 void TF_ImprimeDocumento::FormClose(TObject*, TCloseAction&)

@@ -95,6 +95,10 @@ public:
     // (NOME, COMANDO_SQL, ID_QUERY_MASTER, NOME_MASTER, masters first) and the refusal of a
     // stored statement that is not one query.
     static QString SqlConsultasModelo();
+    // The folder models and their filled copies are written to: `pasta` when set, else the
+    // user's private temporary folder; either made private (0700) first, since a filled
+    // copy holds the customer's data.
+    static QString PastaModelosDocumento(const QString& pasta);
     static void VerificaConsultaModelo(const QString& nome, const QString& sql);
 
     // The model's statement datasets by name ("RBqry_" + NOME).

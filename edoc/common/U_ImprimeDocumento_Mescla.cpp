@@ -84,12 +84,15 @@ bool TF_ImprimeDocumento::iniciarOpenOffice()
 
 // The template file of the model row in the temporary folder. Only the row's file name
 // is used: a stored name with folders must not write outside that folder.
+QString TF_ImprimeDocumento::PastaModelosDocumento(const QString& pasta)
+{
+    return pasta.isEmpty() ? PrivateTempFolder(QStringLiteral("norva-documentos")) : PrivateFolder(pasta);
+}
+
 QString TF_ImprimeDocumento::ArquivoModelo() const
 {
     const QString nome = QFileInfo(Q_Reports->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString().replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-    QString caminho = ToLocalPath(DiretorioTemp);
-    if (!caminho.endsWith(QLatin1Char('/'))) caminho += QLatin1Char('/');
-    return caminho + nome;
+    return PastaModelosDocumento(DiretorioTemp) + nome;
 }
 
 void TF_ImprimeDocumento::abrirModeloWord(TObject* botao, double modelo)
@@ -107,6 +110,7 @@ void TF_ImprimeDocumento::abrirModeloOpenOffice(TObject* botao, double modelo)
         atribuirParametrosConsultas(QStringLiteral("D"), modelo);
         const QString caminho = ArquivoModelo();
         WriteFileAtomic(caminho, Q_Reports->FieldByName(QStringLiteral("MODELO")).AsBytes());
+        RestrictToOwner(caminho);
         preencherDocumento(caminho, QStringLiteral("OPENOFFICE"), botao, modelo);
     } catch (const EAbort&) {
         throw;
@@ -143,6 +147,7 @@ void TF_ImprimeDocumento::preencherDocumento(const QString& modelo, const QStrin
             for (int i = 0; i < q->FieldCount(); ++i) valores.append({q->Fields[i].FieldName().toUpper(), q->Fields[i].AsString()});
             const QString copia = CopiaNumeradaMescla(modelo, n);
             FillOfficeTemplate(modelo, valores, copia);
+            RestrictToOwner(copia);
             documentos << copia;
             if (programa == QLatin1String("WORD")) abrirDocumentoWord(copia, n);
             else abrirDocumentoOpenOffice(copia, n, botao);

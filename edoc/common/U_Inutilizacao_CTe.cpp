@@ -252,7 +252,7 @@ void TF_Inutilizacao_CTe::enviarInutilizacaoCTe(const QString& faixaInicial, con
                                            "serviço de Inutilização de CT-e será desativado pela SEFAZ conforme Norma Técnica 2023.001"));
         IdHTTP1->Request.CustomHeaders.Clear();
         IdHTTP1->Request.CustomHeaders.Add(CookieManagerEdoc(cnpj, valor("EDOC_GRUPO"), valor("EDOC_USUARIO"), valor("EDOC_SENHA")));
-        ServerURL = EnderecoManagerEdoc(valor("EDOC_HOST"), valor("EDOC_PORTA"));
+        ServerURL = EnderecoManagerEdoc(valor("EDOC_HOST"), valor("EDOC_PORTA"), valor("EDOC_SENHA"));
         const std::vector<std::pair<QString, QString>> pares{{QStringLiteral("Ano"), QString::number(valor("ANO").toInt())},
                                                              {QStringLiteral("cnpj"), cnpj},
                                                              {QStringLiteral("Serie"), serie},

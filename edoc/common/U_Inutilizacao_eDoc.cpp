@@ -203,7 +203,7 @@ void TF_Inutilizacao_eDoc::enviarInutilizacao(const QString& faixaInicial, const
             AbreConsultas();
             return;
         }
-        ServerURL = EnderecoManagerEdoc(valor("EDOC_HOST"), valor("EDOC_PORTA"));
+        ServerURL = EnderecoManagerEdoc(valor("EDOC_HOST"), valor("EDOC_PORTA"), valor("EDOC_SENHA"));
         IdHTTP1->Request.CustomHeaders.Clear();
         IdHTTP1->Request.CustomHeaders.Add(CookieManagerEdoc(valor("CNPJ"), valor("EDOC_GRUPO"), valor("EDOC_USUARIO"), valor("EDOC_SENHA")));
         IdHTTP1->Request.ContentType = QStringLiteral("application/x-www-form-urlencoded");

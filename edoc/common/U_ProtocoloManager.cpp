@@ -1,14 +1,23 @@
 #include "edoc/common/U_ProtocoloManager.h"
+#include "platform/core/Exceptions.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "platform/net/Http.h"
 
 QString CampoManagerEdoc(const QString& nome, const QString& valor) { return nome + QStringLiteral("=") + CodificaURL(valor); }
 
-QString EnderecoManagerEdoc(const QString& host, const QString& porta)
+QString EnderecoManagerEdoc(const QString& host, const QString& porta, const QString& senha)
 {
     const QString h = host.trimmed();
-    const bool temEsquema = h.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive)
-                            || h.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
-    return (temEsquema ? h : QStringLiteral("http://") + h) + QStringLiteral(":") + porta.trimmed();
+    const bool http = h.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive);
+    const bool temEsquema = http || h.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+    const QString semEsquema = temEsquema ? h.mid(h.indexOf(QStringLiteral("//")) + 2) : h;
+    // The cookie carries the user and the password: off this machine they go only by TLS.
+    const bool local = !IsPlainHttpOffThisMachine(QStringLiteral("http://") + semEsquema);
+    if (http && !local && !senha.isEmpty())
+        throw Exception(QStringLiteral("O Manager eDoc é chamado somente por HTTPS quando há senha; o endereço configurado em EDOC_HOST usa HTTP: ")
+                        + h);
+    const QString esquema = temEsquema ? QString() : local ? QStringLiteral("http://") : QStringLiteral("https://");
+    return esquema + h + QStringLiteral(":") + porta.trimmed();
 }
 
 // Every value is percent-encoded so that a "&" or ";" in a password cannot end the

@@ -7,7 +7,9 @@
 // "name=" + the value percent-encoded: how a field or a query value is written.
 QString CampoManagerEdoc(const QString& nome, const QString& valor);
 // The manager's base address: a host may carry its own scheme ("https://gerenciador");
-// without one it is plain HTTP.
-QString EnderecoManagerEdoc(const QString& host, const QString& porta);
+// without one it is HTTPS, but a manager on this machine (localhost, 127.x, ::1) is
+// reached by plain HTTP. With a password set, an "http://" host off this machine is
+// refused, naming the setting (EDOC_HOST).
+QString EnderecoManagerEdoc(const QString& host, const QString& porta, const QString& senha);
 // The cookie header line of the manager's credentials, every value percent-encoded.
 QString CookieManagerEdoc(const QString& cnpj, const QString& grupo, const QString& usuario, const QString& senha);

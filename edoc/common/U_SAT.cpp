@@ -381,11 +381,12 @@ TSAT::~TSAT()
 
 void TSAT::PreparaCookie(const QString& cnpj, const QString& grupo, const QString& usuario, const QString& senha)
 {
+    FSenhaSat = senha;
     F_SAT->IdHTTP1->Request.CustomHeaders.Clear();
     F_SAT->IdHTTP1->Request.CustomHeaders.Add(CookieManagerEdoc(cnpj, grupo, usuario, senha));
 }
 
-QString TSAT::BaseSAT() const { return EnderecoManagerEdoc(FIpSat, FPortaSat); }
+QString TSAT::BaseSAT() const { return EnderecoManagerEdoc(FIpSat, FPortaSat, FSenhaSat); }
 
 QString TSAT::Get(const QString& caminho) { return F_SAT->IdHTTP1->Get(BaseSAT() + caminho); }
 

@@ -147,6 +147,7 @@ private:
     QString Post(const QString& caminho, const QString& linha);
 
     QString FPortaSat, FIpSat, FSerie;
+    QString FSenhaSat;  // the cookie's: with it the SAT's address must be HTTPS off this machine
     double FSequencialPDV = 0;
     QString FIdCupom, FDelimitador, FDescricao, FChave, FNumeroCupom, FProtocolo, FStat, FNumeroCupomConsulta;
     QString FNomeImpressora, FFormaImpressao, FDataEmissao, FHoraEmissao;

@@ -134,8 +134,8 @@ TF_eDocImpressaoDocumentos::~TF_eDocImpressaoDocumentos()
 
 void TF_eDocImpressaoDocumentos::FormCreate(TObject*)
 {
-    DiretorioTemp = TempFolder();
-    if (DiretorioTemp.isEmpty()) DiretorioTemp = QStringLiteral("C:\\WINDOWS\\TEMP\\");
+    // Empty: the user's private temporary folder, made when a model is written.
+    DiretorioTemp.clear();
 }
 
 void TF_eDocImpressaoDocumentos::FormDestroy(TObject*) { DestroiConsultas(); }
@@ -303,6 +303,7 @@ void TF_eDocImpressaoDocumentos::ImprimeDocumentoOffice(bool imprimir)
         const QFileInfo info(documento);
         const QString modelo = info.path() + QStringLiteral("/~") + info.fileName();
         WriteFileAtomic(modelo, ppQ_Reports->FieldByName(QStringLiteral("MODELO")).AsBytes());
+        RestrictToOwner(modelo);
         QList<QPair<QString, QString>> valores;
         for (const TConsultaDocumento& c : consultas_) {
             if (!c.master.isEmpty()) continue;
@@ -312,6 +313,7 @@ void TF_eDocImpressaoDocumentos::ImprimeDocumentoOffice(bool imprimir)
             for (int i = 0; i < q->FieldCount(); ++i) valores.append({q->Fields[i].FieldName().toUpper(), q->Fields[i].AsString()});
         }
         FillOfficeTemplate(modelo, valores, documento);
+        RestrictToOwner(documento);
         DeleteFile(modelo);
         documentos_[cont - 1] = documento;
         if (!imprimir) OpenOfficeDocument(documento);
@@ -330,9 +332,7 @@ void TF_eDocImpressaoDocumentos::ImprimeDocumentoOffice(bool imprimir)
 
 QString TF_eDocImpressaoDocumentos::ArquivoModelo() const
 {
-    QString caminho = ToLocalPath(DiretorioTemp);
-    if (!caminho.endsWith(QLatin1Char('/'))) caminho += QLatin1Char('/');
-    return caminho + NomeDocumentoCTe(ppQ_Reports->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString());
+    return TF_ImprimeDocumento::PastaModelosDocumento(DiretorioTemp) + NomeDocumentoCTe(ppQ_Reports->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString());
 }
 
 // The model's statements, masters first: a detail takes its master's data source and

@@ -144,7 +144,7 @@ public:
     static QString CampoManager(const QString& nome, const QString& valor);
     // The manager's base address (a host may carry its own scheme) and the cookie header
     // line of its credentials, every value percent-encoded.
-    static QString EnderecoManager(const QString& host, const QString& porta);
+    static QString EnderecoManager(const QString& host, const QString& porta, const QString& senha);
     static QString CookieManager(const QString& cnpj, const QString& grupo, const QString& usuario, const QString& senha);
     void validaException(const QString& retorno);
     bool validaExceptionSemRetornarExcecao(const QString& retorno) const;

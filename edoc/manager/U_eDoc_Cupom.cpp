@@ -94,7 +94,7 @@ void TF_eDoc::setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoConexao,
     auto texto = [q](const char* coluna) { return q->FieldByName(QString::fromLatin1(coluna)).AsString().trimmed(); };
     for (const TConfiguracaoManagerEDoc& c : kConfiguracoesManagerEDoc)
         if (texto(c.coluna).isEmpty()) throw Exception(QString::fromUtf8(c.mensagem));
-    ServerURL = EnderecoManager(texto("EDOC_HOST"), texto("EDOC_PORTA"));
+    ServerURL = EnderecoManager(texto("EDOC_HOST"), texto("EDOC_PORTA"), texto("EDOC_SENHA"));
     IdHTTP1->Request.CustomHeaders.Clear();
     IdHTTP1->Request.CustomHeaders.Add(CookieManager(q->FieldByName(QStringLiteral("CNPJ")).AsString(), texto("EDOC_GRUPO"),
                                                      texto("EDOC_USUARIO"), q->FieldByName(QStringLiteral("EDOC_SENHA")).AsString()));

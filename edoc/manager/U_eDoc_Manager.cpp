@@ -26,7 +26,7 @@ void TF_eDoc::setarParametrosEDoc(const Variant& cnpj)
         }
         auto texto = [this](const char* coluna) { return Q_Parametros->FieldByName(QString::fromLatin1(coluna)).AsString(); };
         const QString cnpjEmpresa = cnpj.IsNullOrEmpty() ? texto("CNPJ") : cnpj.ToString();
-        ServerURL = EnderecoManager(texto("EDOC_HOST"), texto("EDOC_PORTA"));
+        ServerURL = EnderecoManager(texto("EDOC_HOST"), texto("EDOC_PORTA"), texto("EDOC_SENHA"));
         IdHTTP1->Request.CustomHeaders.Clear();
         IdHTTP1->Request.CustomHeaders.Add(CookieManager(cnpjEmpresa, texto("EDOC_GRUPO"), texto("EDOC_USUARIO"), texto("EDOC_SENHA")));
         delimitador = texto("EDOC_DELIMITADOR");
@@ -41,7 +41,10 @@ void TF_eDoc::setarParametrosEDoc(const Variant& cnpj)
 // screen's own callers.
 QString TF_eDoc::CampoManager(const QString& nome, const QString& valor) { return CampoManagerEdoc(nome, valor); }
 
-QString TF_eDoc::EnderecoManager(const QString& host, const QString& porta) { return EnderecoManagerEdoc(host, porta); }
+QString TF_eDoc::EnderecoManager(const QString& host, const QString& porta, const QString& senha)
+{
+    return EnderecoManagerEdoc(host, porta, senha);
+}
 
 QString TF_eDoc::CookieManager(const QString& cnpj, const QString& grupo, const QString& usuario, const QString& senha)
 {

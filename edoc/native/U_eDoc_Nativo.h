@@ -590,6 +590,11 @@ public:
     QString caminhoModeloDanfe();
     QString exportarDanfePDF(const QString& chave, const QString& xml);
     void falhaExportacaoXml(const QString& mensagem);
+    // The file an export writes in the folder: a key names it only when it is 44 digits
+    // and a document number only when it is digits, so that no row or reply can lead the
+    // file out of the folder the user chose; anything else is refused.
+    static QString arquivoXmlDaChave(const QString& caminho, const QString& chave);
+    static QString arquivoXmlDoNumero(const QString& caminho, const QString& numero);
     void exportarXmlCTe(const QString& chave, const QString& caminho, const QString& xml);
     void exportarXmlMDFe(const QString& chave, const QString& caminho, const QString& xml);
     void exportarXML(const QString& chave, const QString& caminho, double id_nota_fiscal);

@@ -297,9 +297,10 @@ void TF_eDoc_Nativo::gravarCondutorMDFe(TQuery* condutor, double id_mdfe)
 void TF_eDoc_Nativo::exportarXmlMDFe(const QString& chave, const QString& caminho, const QString& xml)
 {
     try {
+        const QString arquivo = arquivoXmlDaChave(caminho, chave);
         exibirLog(QStringLiteral("Recuperando XML"), clBlack);
         validaException(xml);
-        QFile f(caminho + QStringLiteral("/") + chave + QStringLiteral(".xml"));
+        QFile f(arquivo);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception(QStringLiteral("Não foi possível gravar ") + f.fileName());
         f.write(xml.toUtf8());
     } catch (const EAbort&) {

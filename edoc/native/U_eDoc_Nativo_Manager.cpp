@@ -71,7 +71,7 @@ void TF_eDoc_Nativo::setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoC
     };
     for (const TConfiguracaoNFCeNativo& c : kConfiguracoesNFCeNativo)
         if (texto(c.coluna).trimmed().isEmpty()) throw Exception(QString::fromUtf8(c.mensagem));
-    ServerURL = EnderecoManagerEdoc(texto("EDOC_HOST"), texto("EDOC_PORTA"));
+    ServerURL = EnderecoManagerEdoc(texto("EDOC_HOST"), texto("EDOC_PORTA"), texto("EDOC_SENHA"));
     IdHTTP1->BaseURL = ServerURL;
     IdHTTP1->Request.CustomHeaders.Clear();
     IdHTTP1->Request.CustomHeaders.Add(CookieManagerEdoc(texto("CNPJ"), texto("EDOC_GRUPO"), texto("EDOC_USUARIO"), texto("EDOC_SENHA")));

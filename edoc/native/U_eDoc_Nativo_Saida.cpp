@@ -3,6 +3,7 @@
 // (DANFE PDFs merged into one file, the conference report for what is not authorised),
 // the printing of DANFE, DACTE and DAMDFE, and the actions on a received document.
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/common/U_SAT.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
@@ -16,7 +17,9 @@
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QFileInfo>
 
 namespace {
@@ -256,13 +259,28 @@ void TF_eDoc_Nativo::falhaExportacaoXml(const QString& mensagem)
     throw Exception(texto);
 }
 
+QString TF_eDoc_Nativo::arquivoXmlDaChave(const QString& caminho, const QString& chave)
+{
+    static const QRegularExpression chaveAcesso(QStringLiteral("^[0-9]{44}$"));
+    if (!chaveAcesso.match(chave).hasMatch()) throw Exception(QStringLiteral("Chave de acesso inválida: ") + chave);
+    return QDir(caminho).filePath(chave + QStringLiteral(".xml"));
+}
+
+QString TF_eDoc_Nativo::arquivoXmlDoNumero(const QString& caminho, const QString& numero)
+{
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,20}$"));
+    if (!digitos.match(numero).hasMatch()) throw Exception(QStringLiteral("Número de documento inválido: ") + numero);
+    return QDir(caminho).filePath(numero + QStringLiteral(".xml"));
+}
+
 void TF_eDoc_Nativo::exportarXmlCTe(const QString& chave, const QString& caminho, const QString& xml)
 {
     try {
         exibirLog(QStringLiteral("Recuperando XML"), clBlack);
+        const QString arquivo = arquivoXmlDaChave(caminho, chave);
         if (!Q_Parametros->Active()) abrirParametros();
         validaException(xml);
-        GravaTextoSaidaNativo(caminho + QStringLiteral("/") + chave + QStringLiteral(".xml"), xml);
+        GravaTextoSaidaNativo(arquivo, xml);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -279,13 +297,14 @@ void TF_eDoc_Nativo::exportarXML(const QString& chave, const QString& caminho, d
             exportarXMLNFSe(caminho, id_nota_fiscal);
             return;
         }
+        const QString arquivo = arquivoXmlDaChave(caminho, chave);
         // The invoice given (the export's current row): each invoice is written once.
         TQuery* selecao = Q_NFeSelecionada;
         if (!selecao->Active() || !selecao->Locate(QStringLiteral("id_nota_fiscal"), Variant(id_nota_fiscal))) selecao = selecionarNFe();
         if (!selecao->Locate(QStringLiteral("id_nota_fiscal"), Variant(id_nota_fiscal))) return;
         const QString xml = selecao->FieldByName(QStringLiteral("arquivo_nfe")).AsString();
         validaException(xml);
-        GravaTextoSaidaNativo(caminho + QStringLiteral("/") + chave + QStringLiteral(".xml"), xml);
+        GravaTextoSaidaNativo(arquivo, xml);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -303,6 +322,7 @@ void TF_eDoc_Nativo::exportarXMLNFSe(const QString& caminho, double id_nota_fisc
     if (!Q_Parametros->Active()) abrirParametros();
     const QString data = FormatDateTime(QStringLiteral("dd/mm/yyyy"), Q_cancelamento->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
     const QString numero = Q_cancelamento->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+    const QString arquivo = arquivoXmlDoNumero(caminho, numero);
     const QString endereco = ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/exportaxml"),
                                          {{QStringLiteral("DtInicial"), data},
                                           {QStringLiteral("DtFinal"), data},
@@ -314,7 +334,7 @@ void TF_eDoc_Nativo::exportarXMLNFSe(const QString& caminho, double id_nota_fisc
                                           {QStringLiteral("CNPJ"), Q_Parametros->FieldByName(QStringLiteral("cnpj")).AsString()}})
                                  .trimmed();
     validaException(endereco);
-    URLDownloadToFile(endereco, caminho + QStringLiteral("/") + numero + QStringLiteral(".xml"), IdHTTP1.get());
+    BaixaArquivoDoManager(*IdHTTP1, ServerURL, endereco, arquivo);
 }
 
 // ---------------------------------------------------------------- preview
@@ -323,8 +343,7 @@ void TF_eDoc_Nativo::exportarXMLNFSe(const QString& caminho, double id_nota_fisc
 QString TF_eDoc_Nativo::baixarPdfManager(const QString& caminho, const QString& arquivo)
 {
     const QString endereco = ManagerGet(caminho).trimmed();
-    URLDownloadToFile(endereco, arquivo, IdHTTP1.get());
-    return arquivo;
+    return BaixaArquivoDoManager(*IdHTTP1, ServerURL, endereco, arquivo);
 }
 
 QString TF_eDoc_Nativo::caminhoImpressaoNFSe(TQuery* q) const
@@ -487,7 +506,7 @@ void TF_eDoc_Nativo::processarDocumentoDFe()
     };
     auto abre = [this](const QString& caminho, const QString& arquivo, const QString& prefixo, bool avisa) {
         const QString endereco = ManagerGet(caminho).trimmed();
-        URLDownloadToFile(endereco, arquivo, IdHTTP1.get());
+        BaixaArquivoDoManager(*IdHTTP1, ServerURL, endereco, arquivo);
         return std::make_pair(endereco, [this, arquivo, prefixo, avisa] {
             if (avisa) exibirLog(QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."), clGreen);
             AbreArquivo(JuntaArquivosPDF({arquivo}, NomeArquivoJuntadoNativo(prefixo)));

@@ -274,6 +274,14 @@ bool FileReadableByOthers(const QString& path)
     return (p & (QFileDevice::ReadGroup | QFileDevice::ReadOther)) != 0;
 }
 
+void RefuseSecretFileReadableByOthers(const QString& path)
+{
+    if (!FileReadableByOthers(path)) return;
+    throw EFOpenError(QStringLiteral("O arquivo %1 guarda uma senha e pode ser lido por outros usuários; ela não foi lida. "
+                                     "Deixe o arquivo legível só pelo dono (chmod 600).")
+                          .arg(QFileInfo(path).absoluteFilePath()));
+}
+
 void WarnIfSecretFileReadableByOthers(const QString& path)
 {
     static QSet<QString> warned;

@@ -74,3 +74,6 @@ bool FileReadableByOthers(const QString& path);
 // Warns once per file (qWarning, naming the file, never the secret) when a settings file
 // holding a password can be read by others.
 void WarnIfSecretFileReadableByOthers(const QString& path);
+// Refuses (EFOpenError, naming the file, never the secret) a settings file holding a
+// password that others can read: the password is not taken from it.
+void RefuseSecretFileReadableByOthers(const QString& path);

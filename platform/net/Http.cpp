@@ -546,3 +546,11 @@ void URLDownloadToFile(const QString& url, const QString& path, TIdHTTP* client)
 }
 
 QString UrlEncode(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+
+bool IsPlainHttpOffThisMachine(const QString& url)
+{
+    const QString u = url.trimmed();
+    if (!u.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) return false;
+    const QString host = QUrl(u, QUrl::TolerantMode).host().toLower();
+    return !(host == QLatin1String("localhost") || host == QLatin1String("::1") || host.startsWith(QLatin1String("127.")));
+}

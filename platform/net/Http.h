@@ -219,7 +219,8 @@ public:
     TIdCookieManager& CookieManager() { return cookies_; }
 
     // Relative URLs ("/path?x") go to this base; when it is empty, to the scheme,
-    // host and port of the previous request.
+    // host and port of the previous request. When it is set, secret custom headers
+    // (IsSecretHeader: the cookie, tokens) go only to its own scheme, host and port.
     QString BaseURL;
     // Optional proxy "host:port"; none by default (the system proxy is not used).
     QString ProxyServer;
@@ -254,6 +255,9 @@ private:
     // Request headers in sending order (name, value), cookies of the jar included.
     QList<QPair<QString, QString>> RequestHeaders(const QByteArray& verb, const QByteArray& payload,
                                                   const QString& contentType, bool sendAuth, const QUrl& target) const;
+    // Whether target is on BaseURL's scheme, host and port (always, without a base):
+    // secret custom headers go only there.
+    bool SameServerAsBase(const QUrl& target) const;
     // TLS settings for a request to target: trusted certificates, client certificate.
     QSslConfiguration SslConfigurationFor(const QUrl& target) const;
     QByteArray ExecuteHttp10(const QByteArray& verb, const QUrl& target, const QByteArray& payload,
@@ -271,3 +275,7 @@ void URLDownloadToFile(const QString& url, const QString& path, TIdHTTP* client 
 
 // Percent-encodes a value for a form field or query (UTF-8, RFC 3986 unreserved kept).
 QString UrlEncode(const QString& value);
+
+// Whether a URL is plain "http://" to a server off this machine (not localhost, 127.x or
+// ::1): a password or token is never sent that way.
+bool IsPlainHttpOffThisMachine(const QString& url);

@@ -23,6 +23,9 @@ QList<QPair<QString, QString>> TIdHTTP::RequestHeaders(const QByteArray& verb, c
                                                        const QString& contentType, bool sendAuth,
                                                        const QUrl& target) const
 {
+    // A secret header set for the base server stays with it, whatever address a reply
+    // or a caller names.
+    const bool sendSecrets = sendAuth && SameServerAsBase(target);
     QList<QPair<QString, QString>> out;
     auto add = [&out](const QString& name, const QString& value) { out.append({name, value}); };
     if (!Request.UserAgent.isEmpty()) add(QStringLiteral("User-Agent"), Request.UserAgent);
@@ -49,7 +52,7 @@ QList<QPair<QString, QString>> TIdHTTP::RequestHeaders(const QByteArray& verb, c
     for (int i = 0; i < Request.CustomHeaders.Count(); ++i) {
         const QString name = Request.CustomHeaders.Names(i);
         if (name.isEmpty()) continue;
-        if (!sendAuth && IsSecretHeader(name)) continue;  // not to another host
+        if (!sendSecrets && IsSecretHeader(name)) continue;  // not to another host
         if (name.compare(QLatin1String("Cookie"), Qt::CaseInsensitive) == 0) {
             cookieLine = Request.CustomHeaders.ValueFromIndex(i);
             continue;
@@ -65,6 +68,17 @@ QList<QPair<QString, QString>> TIdHTTP::RequestHeaders(const QByteArray& verb, c
     }
     if (!cookieLine.isEmpty()) add(QStringLiteral("Cookie"), cookieLine);
     return out;
+}
+
+bool TIdHTTP::SameServerAsBase(const QUrl& target) const
+{
+    const QString b = BaseURL.trimmed();
+    if (b.isEmpty()) return true;
+    const QUrl base(b, QUrl::TolerantMode);
+    if (!base.isValid() || base.host().isEmpty()) return true;
+    const auto portOf = [](const QUrl& u) { return u.port(u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80); };
+    return base.scheme().compare(target.scheme(), Qt::CaseInsensitive) == 0 &&
+           base.host().compare(target.host(), Qt::CaseInsensitive) == 0 && portOf(base) == portOf(target);
 }
 
 // ---- TLS ----------------------------------------------------------------------------
@@ -184,7 +198,8 @@ bool Http10Dechunk(const QByteArray& raw, QByteArray& out)
         if (!ok || size < 0) return false;
         at = eol + 2;
         if (size == 0) return true;
-        if (at + size > raw.size()) return false;
+        // Compared with what remains, never added first: a huge size must not wrap around.
+        if (size > raw.size() - at || raw.size() - at - size < 2) return false;
         out += raw.mid(at, size);
         at += size + 2;
     }

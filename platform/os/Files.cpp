@@ -286,6 +286,22 @@ QString PrivateFolder(const QString& path)
     return dir + QLatin1Char('/');
 }
 
+void RefuseFileLargerThan(const QString& path, qint64 maxBytes)
+{
+    const qint64 size = QFileInfo(ToLocalPath(path)).size();
+    if (size > maxBytes)
+        throw EFOpenError(QStringLiteral("O arquivo %1 tem %2 MiB e não foi lido: o limite é de %3 MiB.")
+                              .arg(path)
+                              .arg((size + 1024 * 1024 - 1) / (1024 * 1024))
+                              .arg(maxBytes / (1024 * 1024)));
+}
+
+void RestrictToOwner(const QString& path)
+{
+    if (!QFile::setPermissions(ToLocalPath(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw EOSError(QStringLiteral("Não foi possível proteger o arquivo \"%1\".").arg(path));
+}
+
 QString PrivateTempFolder(const QString& name)
 {
     return PrivateFolder(TempFolder() + name + QLatin1Char('-') + QString::number(::getuid()));

@@ -59,9 +59,17 @@ QString PrivateTempFolder(const QString& name);
 // opening one that exists: fileName, else fileName with "-1", "-2"... before its
 // extension. Returns its path; EOSError when the folder refuses it.
 QString CreateExclusiveFile(const QString& folder, const QString& fileName);
+// Leaves path readable and writable by this user only (0600); EOSError when it cannot.
+void RestrictToOwner(const QString& path);
 // Deletes the files of folder whose names match pattern (as FindFiles) and that were
 // last modified more than maxAgeSeconds ago; returns how many went.
 int DeleteFilesOlderThan(const QString& folder, const QString& pattern, qint64 maxAgeSeconds);
+
+// A file a user picks to be read whole (a bank's or a warehouse's return): above this
+// size it is surely not one, and reading it would only exhaust the memory.
+inline constexpr qint64 kPickedFileLimit = 50LL * 1024 * 1024;
+// EFOpenError, naming the file and the limit, when path is larger than maxBytes.
+void RefuseFileLargerThan(const QString& path, qint64 maxBytes = kPickedFileLimit);
 
 QByteArray ReadFileBytes(const QString& path);  // EOSError when it cannot be read
 // Writes through a temporary file renamed over the target: never half a file.

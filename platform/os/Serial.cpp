@@ -311,7 +311,10 @@ void TComPort::OnReadyRead()
 {
     const QByteArray data = serial_->ReadAll();
     if (data.isEmpty()) return;
-    if (listeners_.empty()) rx_ += data;
+    if (listeners_.empty()) {
+        rx_ += data;
+        if (rx_.size() > kSerialBufferLimit) rx_.remove(0, rx_.size() - kSerialBufferLimit);
+    }
     if (OnRxChar) OnRxChar(*this, int(data.size()));
     const auto copy = listeners_;
     for (const auto& l : copy) l.fn(data);
@@ -372,6 +375,7 @@ void TComDataPacket::SetComPort(TComPort* port)
 void TComDataPacket::HandleData(const QString& data)
 {
     buffer_ += data;
+    if (buffer_.size() > kSerialBufferLimit) buffer_.remove(0, buffer_.size() - kSerialBufferLimit);
     const Qt::CaseSensitivity cs = CaseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (;;) {
         int begin = 0;
@@ -423,18 +427,24 @@ TBarcodeReader::~TBarcodeReader()
 
 void TBarcodeReader::HandleData(const QString& data)
 {
+    // What was held had no line end: only the new part is searched.
+    qsizetype from = buffer_.size();
     buffer_ += data;
     for (;;) {
-        int end = -1;
-        for (int i = 0; i < buffer_.size(); ++i) {
+        qsizetype end = -1;
+        for (qsizetype i = from; i < buffer_.size(); ++i) {
             if (buffer_[i] == QLatin1Char('\r') || buffer_[i] == QLatin1Char('\n')) {
                 end = i;
                 break;
             }
         }
-        if (end < 0) return;
+        if (end < 0) {
+            if (buffer_.size() > kSerialBufferLimit) buffer_.remove(0, buffer_.size() - kSerialBufferLimit);
+            return;
+        }
         const QString line = buffer_.left(end).trimmed();
         buffer_.remove(0, end + 1);
+        from = 0;
         if (!line.isEmpty() && OnCode) OnCode(line);
     }
 }

@@ -111,6 +111,10 @@ private:
 
 int BaudRateValue(TBaudRate rate);  // bits per second; 0 for brCustom
 
+// What a port, a packet framer or a bar-code reader holds of data not taken yet: a device
+// that never sends the expected end cannot make it grow further; the oldest is dropped.
+inline constexpr qsizetype kSerialBufferLimit = 64 * 1024;
+
 class TComPort {
 public:
     TComPort();
@@ -194,6 +198,7 @@ public:
     std::function<void(TComDataPacket& sender, const QString& packet)> OnPacket;
 
     void ResetBuffer() { buffer_.clear(); }
+    qsizetype BufferedSize() const { return buffer_.size(); }
     // The framing itself; the port calls it with each chunk received.
     void HandleData(const QString& data);
 
@@ -233,6 +238,7 @@ public:
     ~TBarcodeReader();
     std::function<void(const QString& code)> OnCode;
     void HandleData(const QString& data);
+    qsizetype BufferedSize() const { return buffer_.size(); }
 
 private:
     TComPort* port_;

@@ -181,6 +181,11 @@ QString TCieloCheckout::Executa(const TOperacao& op, const QString& AIdPedido, Q
 
         QString base = Texto(*r, "URL");
         if (base.endsWith(QLatin1Char('/'))) base.chop(1);
+        // The token goes in every call: off this machine only by TLS.
+        if (!Texto(*r, "TOKEN").isEmpty() && IsPlainHttpOffThisMachine(base))
+            return QStringLiteral("A API %1 é chamada somente por HTTPS quando há token; o endereço configurado "
+                                  "(URL de NORVA_MAT.INTEGRACAO_API) usa HTTP: %2")
+                .arg(Texto(*r, "NOME"), base);
         const QString caminho = Texto(*r, "STORED_PROCEDURE").isEmpty() ? recurso : Texto(*r, "STORED_PROCEDURE");
         const QString endereco = base + QLatin1Char('/') + caminho + QLatin1Char('/') + parametro;
         const QByteArray corpo = op.corpo ? op.corpo(*TPedido, *r) : QByteArray();

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"
 #include "platform/net/Json.h"
+#include "shell/ModuleSettings.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Negocio.h"
@@ -311,11 +312,17 @@ QString TReclassificacao::Envia(const QString& id, const QString& operacao, cons
     TIdHTTP http;
     http.ConnectTimeout = ConnectTimeout;
     http.ReadTimeout = ReadTimeout;
+    http.Deadline = Prazo > 0 ? Prazo : PrazoWebhookConfigurado();
     http.Request.ContentType = QStringLiteral("application/json");
     http.Request.ContentEncoding = QStringLiteral("UTF-8");
     http.Request.Accept = QStringLiteral("text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
     http.Request.UserAgent = QStringLiteral("Mozilla/3.0 (compatible; Indy Library)");
     const QString usuario = api->FieldByName(QStringLiteral("USUARIO")).AsString();
+    // The user and password go in every call: off this machine only by TLS.
+    if (!usuario.isEmpty() && IsPlainHttpOffThisMachine(base))
+        return RetornaJsonErro(QStringLiteral("A API %1 é chamada somente por HTTPS quando há usuário e senha; o endereço configurado "
+                                              "(URL de NORVA_MAT.INTEGRACAO_API) usa HTTP: %2")
+                                   .arg(kApi, base));
     if (!usuario.isEmpty()) {
         http.Request.BasicAuthentication = true;
         http.Request.Username = usuario;
@@ -385,6 +392,13 @@ bool RomaneioPossuiReclassificacao(double romaneio)
     q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
     q->Open();
     return !q->IsEmpty() && q->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 0;
+}
+
+int TReclassificacao::PrazoWebhookConfigurado()
+{
+    bool ok = false;
+    const int segundos = ModuleSettings::Value(QStringLiteral("integracoes/PrazoWebhook"), QString(), "NORVA_WEBHOOK_PRAZO").trimmed().toInt(&ok);
+    return (ok && segundos > 0 && segundos <= 300 ? segundos : 30) * 1000;
 }
 
 void PostarReclassificacaoRomaneio(const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>& registros)

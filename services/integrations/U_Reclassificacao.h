@@ -43,6 +43,11 @@ public:
     // Milliseconds of the webhook call (0: the HTTP client's defaults).
     int ConnectTimeout = 15000;
     int ReadTimeout = 30000;
+    // The whole call ends by this many milliseconds however slowly the peer answers: the
+    // billing run makes it inside its transaction, holding its locks meanwhile. From
+    // [integracoes] PrazoWebhook / NORVA_WEBHOOK_PRAZO (seconds), default 30.
+    int Prazo = PrazoWebhookConfigurado();
+    static int PrazoWebhookConfigurado();
 
     // The log rows this client wrote. A failed call makes its caller roll back, and the
     // rollback takes these rows with it: the caller writes them again after it.

@@ -15,6 +15,7 @@
 #include "support/SalvaTela.h"
 #include "tests/support/DemoEmbutido.h"
 #include <QtCore/QFile>
+#include "platform/os/Files.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -218,6 +219,26 @@ TEST_F(EmbeddedRetornoArmazem, ABadProductCodeRollsTheWholeImportBack)
     EXPECT_FALSE(ed->B_importar->Enabled());
     EXPECT_FALSE(ed->B_Detalhes->Enabled());
     EXPECT_FALSE(ed->DBEditNotaRetorno->Enabled());
+}
+
+// A file far larger than any warehouse sends is refused before anything is stored.
+TEST_F(EmbeddedRetornoArmazem, AFileAbove50MiBIsRefusedBeforeAnythingIsStored)
+{
+    const QString caminho = Arquivo({QStringLiteral("0000200101A010   12  120.00BAR001")});
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(kPickedFileLimit + 1));
+    }
+    dialogs.ExpectOpenFile(caminho);
+    try {
+        ed->B_importarClick(nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const EFOpenError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("o limite é de 50 MiB"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Romaneio("NVL(LENGTH(ARQUIVO_IMPORTADO), 0)"), QStringLiteral("0"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.TEMP_REMESSA_ARMAZENAGEM")), QStringLiteral("0"));
 }
 
 // Lines are numbered as the file has them, blank ones included, so the message names the

@@ -320,7 +320,7 @@ const CampoRemessa kDetalhe400Remessa104[] = {
     {73, 1, T::N, "dígito do nosso número", [](const ContextoRemessa& c) -> Dado { return c.titulo.CalcularDigitoNossoNumero(); }},
     {74, 3, T::Brancos, "", nullptr},
     {77, 30, T::X, "instruções", [](const ContextoRemessa& c) -> Dado { return c.titulo.Instrucoes.join(QStringLiteral("\r\n")); }},
-    {107, 2, T::N, "carteira", fonte::Carteira},
+    {107, 2, T::NFinal, "carteira", fonte::Carteira},
     {109, 2, T::Codigo, "ocorrência", [](const ContextoRemessa& c) -> Dado { return CodigoDaOcorrencia(kOcorrencias400Remessa104, c.titulo); }},
     {111, 10, T::X, "seu número", fonte::SeuNumero},
     {121, 6, T::Data, "vencimento", fonte::Vencimento},

@@ -36,6 +36,23 @@ QString CnabValorTexto(const ContextoRemessa& c, const CampoRemessa& campo, Curr
     return QStringLiteral("%1").arg(cents, campo.tamanho, 10, QLatin1Char('0'));
 }
 
+// A number longer than its field would lose its first digits and name another title
+// (another nosso número) at the bank: it is refused instead. Leading zeros are no digits
+// of the number.
+void CnabConferirNumero(const ContextoRemessa& c, const CampoRemessa& campo, const QString& texto)
+{
+    const QString t = texto.trimmed();
+    qsizetype zeros = 0;
+    while (zeros < t.size() - 1 && t.at(zeros) == QLatin1Char('0')) ++zeros;
+    if (t.size() - zeros > campo.tamanho)
+        RecusarTitulo(c.titulo, QStringLiteral("o campo %1 (posições %2 a %3) tem %4 posições e \"%5\" não cabe nele")
+                                    .arg(QString::fromUtf8(campo.texto))
+                                    .arg(campo.inicio)
+                                    .arg(campo.inicio + campo.tamanho - 1)
+                                    .arg(campo.tamanho)
+                                    .arg(t));
+}
+
 QString CnabFormatarCampo(const CampoRemessa& campo, const ContextoRemessa& c)
 {
     const int w = campo.tamanho;
@@ -47,7 +64,10 @@ QString CnabFormatarCampo(const CampoRemessa& campo, const ContextoRemessa& c)
     }
     const Dado d = campo.fonte(c);
     switch (campo.tipo) {
-    case TipoCampo::N: return FormatarCampo(d.texto, w, false, QLatin1Char('0'));
+    case TipoCampo::N:
+        CnabConferirNumero(c, campo, d.texto);
+        return FormatarCampo(d.texto, w, false, QLatin1Char('0'));
+    case TipoCampo::NFinal: return FormatarCampo(d.texto, w, false, QLatin1Char('0'));
     case TipoCampo::X: return FormatarCampo(d.texto, w, true, QLatin1Char(' '));
     case TipoCampo::Z: return FormatarCampo(d.texto, w, true, QLatin1Char('0'));
     case TipoCampo::B: return FormatarCampo(d.texto, w, false, QLatin1Char(' '));

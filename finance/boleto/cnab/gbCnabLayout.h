@@ -15,8 +15,10 @@ namespace gbcnab {
 // Literal the field's text as it stands; Brancos and Zeros a fill; Data "ddmmyy"
 // (width 6) or "ddmmyyyy" (width 8); DataOuZeros the same, zeros for a zero date;
 // Hora "hhmmss"; Valor the amount in cents; Codigo a code already looked up, exactly
-// the field's width.
-enum class TipoCampo { N, X, Z, B, Literal, Brancos, Zeros, Data, DataOuZeros, Hora, Valor, Codigo };
+// the field's width. A number longer than an N field is refused, naming the title and
+// the field; NFinal is N for a code the bank reads by its last digits only (the 104
+// CNAB 400 wallet), which keeps them.
+enum class TipoCampo { N, NFinal, X, Z, B, Literal, Brancos, Zeros, Data, DataOuZeros, Hora, Valor, Codigo };
 
 // What a field's source gives: a text, an amount or a date, as its kind needs.
 struct Dado {

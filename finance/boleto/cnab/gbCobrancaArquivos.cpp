@@ -6,6 +6,7 @@
 #include "finance/boleto/gbRotinas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/os/Files.h"
 #include <QtCore/QFileInfo>
 
 namespace gbcnab {
@@ -234,6 +235,7 @@ bool TgbCobranca::LerRetorno()
     Titulos.Clear();
     if (!QFileInfo(NomeArquivo).isFile())
         throw Exception(Format(QStringLiteral("O arquivo %s não foi localizado"), {NomeArquivo}));
+    RefuseFileLargerThan(NomeArquivo);
     TStringList arquivo;
     arquivo.LoadFromFile(NomeArquivo);
     QStringList linhas = arquivo.ToQStringList();

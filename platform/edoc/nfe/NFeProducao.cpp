@@ -265,15 +265,36 @@ QString TNFeProducao::NotaAssinada(const QString& chave) const
 void TNFeProducao::GuardaProcessadas(const QString& resposta)
 {
     const TRespostaProducaoNFe lida(resposta);
+    QStringList naoConferem;
     for (xmlNode* prot : lida.Todos("protNFe")) {
         const QString chave = TRespostaProducaoNFe::Texto(prot, "chNFe");
         if (!ProducaoNFeProtocoloFinal(TRespostaProducaoNFe::Texto(prot, "cStat"))) continue;
         const QString nota = NotaAssinada(chave);
         if (nota.isEmpty()) continue;
+        // The protocol must answer this very note: its key and the digest SEFAZ computed
+        // of what it received, against the signed note kept here.
+        const TRespostaProducaoNFe assinada(QStringLiteral("<lote>") + ProducaoNFeSemDeclaracao(nota) + QStringLiteral("</lote>"));
+        const auto infs = assinada.Todos("infNFe");
+        const auto digests = assinada.Todos("DigestValue");
+        QString id;
+        if (infs.size() == 1) {
+            xmlChar* a = xmlGetProp(infs.front(), BAD_CAST "Id");
+            if (a) id = QString::fromUtf8(reinterpret_cast<const char*>(a));
+            if (a) xmlFree(a);
+        }
+        const QString digest = digests.size() == 1 ? TRespostaProducaoNFe::Texto(digests.front()->parent, "DigestValue") : QString();
+        const QString digVal = TRespostaProducaoNFe::Texto(prot, "digVal");
+        if (id != QStringLiteral("NFe") + chave || (!digVal.isEmpty() && digVal != digest)) {
+            naoConferem << QStringLiteral("NF-e %1: o protocolo traz digVal \"%2\" e a nota assinada tem \"%3\"").arg(chave, digVal, digest);
+            continue;
+        }
         GravaArquivo(NomeArquivoXmlNFe(chave), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"") + kProducaoNFeNs +
                                                    QStringLiteral("\" versao=\"4.00\">") + ProducaoNFeSemDeclaracao(nota) +
                                                    TRespostaProducaoNFe::Subdocumento(prot) + QStringLiteral("</nfeProc>"));
     }
+    if (!naoConferem.isEmpty())
+        throw EspdComponentException(QStringLiteral("A resposta da SEFAZ não confere com a nota enviada; a autorização não foi guardada:\n") +
+                                     naoConferem.join(QLatin1Char('\n')));
 }
 
 // ---- the calls ------------------------------------------------------------------------
@@ -302,6 +323,91 @@ QString TNFeProducao::ConverterLoteParaXml(const QString& aLote, TLoteKind aTipo
     return xml;
 }
 
+namespace {
+
+std::vector<xmlNode*> FilhosTotaisNFe(xmlNode* pai, const char* nome)
+{
+    std::vector<xmlNode*> r;
+    for (xmlNode* c = pai ? pai->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && xmlStrcmp(c->name, BAD_CAST nome) == 0) r.push_back(c);
+    return r;
+}
+
+xmlNode* FilhoTotaisNFe(xmlNode* pai, const char* nome)
+{
+    const auto r = FilhosTotaisNFe(pai, nome);
+    return r.empty() ? nullptr : r.front();
+}
+
+QString TextoTotaisNFe(xmlNode* pai, const char* nome)
+{
+    xmlNode* n = FilhoTotaisNFe(pai, nome);
+    if (!n) return QString();
+    xmlChar* t = xmlNodeGetContent(n);
+    const QString s = QString::fromUtf8(reinterpret_cast<const char*>(t)).trimmed();
+    xmlFree(t);
+    return s;
+}
+
+// A decimal of the layout ("1500.00", "0.5") in cents; the schema has already checked
+// the form, so anything else reads as zero.
+qint64 CentavosTotaisNFe(const QString& t)
+{
+    if (t.isEmpty()) return 0;
+    const QString inteiro = t.section(QLatin1Char('.'), 0, 0);
+    const QString fracao = (t.section(QLatin1Char('.'), 1, 1) + QStringLiteral("00")).left(2);
+    bool ok1 = false, ok2 = false;
+    const qint64 i = inteiro.toLongLong(&ok1), f = fracao.toLongLong(&ok2);
+    return ok1 && ok2 ? i * 100 + f : 0;
+}
+
+QString ReaisTotaisNFe(qint64 centavos)
+{
+    return QStringLiteral("%1%2.%3").arg(centavos < 0 ? QStringLiteral("-") : QString()).arg(std::llabs(centavos) / 100).arg(std::llabs(centavos) % 100, 2, 10, QLatin1Char('0'));
+}
+
+// The totals group against the items, as SEFAZ checks them (the products of the items
+// that count in the total; discounts, freight, insurance and other charges of all
+// items) and vNF against the totals it is made of. The first total that does not follow
+// is named with both values.
+void VerificaTotaisNFe(xmlNode* nfe)
+{
+    xmlNode* inf = FilhoTotaisNFe(nfe, "infNFe");
+    xmlNode* tot = FilhoTotaisNFe(FilhoTotaisNFe(inf, "total"), "ICMSTot");
+    if (!inf || !tot) return;
+    xmlChar* idAttr = xmlGetProp(inf, BAD_CAST "Id");
+    const QString chave = idAttr ? QString::fromUtf8(reinterpret_cast<const char*>(idAttr)).mid(3) : QString();
+    if (idAttr) xmlFree(idAttr);
+    qint64 vProd = 0, vDesc = 0, vFrete = 0, vSeg = 0, vOutro = 0;
+    for (xmlNode* det : FilhosTotaisNFe(inf, "det")) {
+        xmlNode* prod = FilhoTotaisNFe(det, "prod");
+        if (TextoTotaisNFe(prod, "indTot") != QLatin1String("0")) vProd += CentavosTotaisNFe(TextoTotaisNFe(prod, "vProd"));
+        vDesc += CentavosTotaisNFe(TextoTotaisNFe(prod, "vDesc"));
+        vFrete += CentavosTotaisNFe(TextoTotaisNFe(prod, "vFrete"));
+        vSeg += CentavosTotaisNFe(TextoTotaisNFe(prod, "vSeg"));
+        vOutro += CentavosTotaisNFe(TextoTotaisNFe(prod, "vOutro"));
+    }
+    const auto total = [tot](const char* nome) { return CentavosTotaisNFe(TextoTotaisNFe(tot, nome)); };
+    const auto confere = [&chave](const char* nome, qint64 informado, qint64 calculado) {
+        if (informado != calculado)
+            throw EspdComponentException(QStringLiteral("NF-e %1: o total %2 informado (%3) não é o que os itens e o grupo de totais dão (%4); "
+                                                        "nada foi assinado.")
+                                             .arg(chave, QString::fromLatin1(nome), ReaisTotaisNFe(informado), ReaisTotaisNFe(calculado)));
+    };
+    confere("vProd", total("vProd"), vProd);
+    confere("vDesc", total("vDesc"), vDesc);
+    confere("vFrete", total("vFrete"), vFrete);
+    confere("vSeg", total("vSeg"), vSeg);
+    confere("vOutro", total("vOutro"), vOutro);
+    qint64 vServ = 0;
+    if (xmlNode* iss = FilhoTotaisNFe(FilhoTotaisNFe(inf, "total"), "ISSQNtot")) vServ = CentavosTotaisNFe(TextoTotaisNFe(iss, "vServ"));
+    const qint64 vNF = total("vProd") - total("vDesc") - total("vICMSDeson") + total("vST") + total("vFCPST") + total("vFrete") + total("vSeg") +
+                       total("vOutro") + total("vII") + total("vIPI") + total("vIPIDevol") + vServ;
+    confere("vNF", total("vNF"), vNF);
+}
+
+} // namespace
+
 QString TNFeProducao::AssinarNota(const QString& aXml)
 {
     // A batch is notes one after another: signed inside a wrapper, handed back as they were.
@@ -319,6 +425,11 @@ QString TNFeProducao::AssinarNota(const QString& aXml)
                                              TextoErrosEsquemaNFe({e}));
             }
         }
+    }
+    {
+        const TRespostaProducaoNFe aConferir(envolto);
+        if (!aConferir.Valida()) throw EspdComponentException(QStringLiteral("O XML a assinar não é bem formado; nada foi assinado."));
+        for (xmlNode* nfe : aConferir.Todos("NFe")) VerificaTotaisNFe(nfe);
     }
     const QString assinado = AssinaXmlNFe(c_, envolto, QStringLiteral("infNFe"));
     // Each note declares its namespace itself: the wrapper comes off as text.
@@ -492,6 +603,15 @@ QString TNFeProducao::ConsultarNF(const QString& aNotaID)
                              ProducaoNFeTag(QStringLiteral("tpAmb"), TpAmb()) + ProducaoNFeTag(QStringLiteral("xServ"), QStringLiteral("CONSULTAR")) +
                              ProducaoNFeTag(QStringLiteral("chNFe"), chave) + QStringLiteral("</consSitNFe>");
     const QString resposta = Chama(Autorizador(chave), 2, mensagem, QStringLiteral("consSitNFe_v4.00.xsd"));
+    // The consultation of one key answers that key: a protocol of another is no answer.
+    const TRespostaProducaoNFe lida(resposta);
+    for (xmlNode* prot : lida.Todos("protNFe")) {
+        const QString chNFe = TRespostaProducaoNFe::Texto(prot, "chNFe");
+        if (chNFe != chave)
+            throw EspdComponentException(QStringLiteral("A resposta da SEFAZ não confere com a nota consultada: o protocolo é da NF-e %1, "
+                                                        "a consulta da NF-e %2; nada foi guardado.")
+                                             .arg(chNFe, chave));
+    }
     GuardaProcessadas(resposta);
     return resposta;
 }

@@ -70,6 +70,9 @@ private:
     class TConfiguracao;
     QString Chama(const QString& autorizador, int servico, const QString& mensagem, const QString& esquema);
     void ValidaMensagem(const QString& mensagem, const QString& esquema) const;
+    // Keeps the processed note of each final protocol whose chNFe is the signed note's key
+    // and whose digVal (when given) is that note's digest; a protocol that names the note
+    // but does not match it raises, and that note stays unprocessed.
     void GuardaProcessadas(const QString& resposta);
     QString NotaAssinada(const QString& chave) const;
     void GravaArquivo(const QString& nome, const QString& conteudo) const;

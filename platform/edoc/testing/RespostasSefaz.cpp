@@ -42,7 +42,7 @@ QString SefazProtocolo(const TNomesSefaz& n, const TProtocoloSefaz& p)
            SefazTag(QStringLiteral("tpAmb"), QStringLiteral("2")) +
            SefazTag(QStringLiteral("verAplic"), QStringLiteral("SVRS202612011200")) + SefazTag(n.chave, p.chave) +
            SefazTag(QStringLiteral("dhRecbto"), p.dhRecbto) + SefazTag(QStringLiteral("nProt"), p.nProt) +
-           SefazTag(QStringLiteral("cStat"), p.cStat) + SefazTag(QStringLiteral("xMotivo"), p.xMotivo) +
+           (p.digVal.isEmpty() ? QString() : SefazTag(QStringLiteral("digVal"), p.digVal)) + SefazTag(QStringLiteral("cStat"), p.cStat) + SefazTag(QStringLiteral("xMotivo"), p.xMotivo) +
            QStringLiteral("</infProt></prot") + n.sigla + QLatin1Char('>');
 }
 

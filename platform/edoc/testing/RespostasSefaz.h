@@ -15,6 +15,7 @@ struct TProtocoloSefaz {
     QString xMotivo = QStringLiteral("Autorizado o uso da NF-e");
     QString nProt;
     QString dhRecbto = QStringLiteral("2026-12-17T10:30:00-03:00");
+    QString digVal;  // left out when empty
 };
 
 // One document of a distribution reply (its XML is packed as docZip at build time).

@@ -17,6 +17,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -245,6 +247,38 @@ TEST_F(MesclaDocumentoTeste, EveryRecordMakesOneDocumentWithEveryPlaceholderFill
     EXPECT_EQ(office_->Abertos[0].Arguments.last(), tmp + QStringLiteral("termo0.fodt"));
     // The parameter given reached the statement; the unknown one was ignored.
     EXPECT_EQ(db_->Find("FROM NORVA.X")->Param(QStringLiteral("NOME_CLIENTE")).ToString(), QStringLiteral("Casa"));
+}
+
+// A filled copy holds the customer's data: without a folder given, the model and its
+// copies go to the user's own temporary folder (0700), each file readable by the user
+// only (0600), even under a permissive umask.
+TEST_F(MesclaDocumentoTeste, TheModelAndItsCopiesAreTheUsersOnly)
+{
+    const QByteArray tmpAnterior = qgetenv("TMPDIR");
+    const QString temporaria = pasta_.path() + QStringLiteral("/temporaria");
+    ASSERT_TRUE(QDir().mkpath(temporaria));
+    qputenv("TMPDIR", temporaria.toLocal8Bit());
+    const mode_t umaskAnterior = ::umask(0);
+    {
+        auto f = std::make_unique<TF_ImprimeDocumento>(nullptr);
+        EXPECT_TRUE(f->DiretorioTemp.isEmpty());
+        dialogs_.Expect(QStringLiteral("Processo Concluído!"));
+        f->VisualizaDocumentoSemTela({}, f->B_Visualiza, 7);
+    }
+    ::umask(umaskAnterior);
+    if (tmpAnterior.isNull()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", tmpAnterior);
+    const QString privada = temporaria + QStringLiteral("/norva-documentos-") + QString::number(::getuid());
+    EXPECT_EQ(QFileInfo(privada).permissions() & 0x7077u, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(office_->Abertos.size(), 2u);
+    const QFileDevice::Permissions soDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    for (const char* nome : {"termo.fodt", "termo0.fodt", "termo1.fodt"}) {
+        SCOPED_TRACE(nome);
+        const QFileInfo arquivo(privada + QLatin1Char('/') + QLatin1String(nome));
+        ASSERT_TRUE(arquivo.exists());
+        EXPECT_EQ(arquivo.permissions() & 0x7077u, soDono);
+    }
+    EXPECT_EQ(office_->Abertos[0].Arguments.last(), privada + QStringLiteral("/termo0.fodt"));
 }
 
 TEST_F(MesclaDocumentoTeste, PrintingSendsEachDocumentAndReportsFailures)

@@ -217,7 +217,7 @@ TEST_F(NativoEmbutido, TheSmallReadsAndWritesRunOnTheStandIn)
     Executa(QStringLiteral("INSERT INTO NORVA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA) VALUES (3, 1)"));
     Executa(QStringLiteral("INSERT INTO NORVA_PDV.PARAMETROS_VENDA (CODIGO_EMPRESA, SERIE) VALUES (1, 2)"));
     f.setarParametrosEDocNFCe(1, tcDBE, 0, oePDV);
-    EXPECT_EQ(f.ServerURL, "http://pdv.local:8081");
+    EXPECT_EQ(f.ServerURL, "https://pdv.local:8081");  // a host without a scheme means HTTPS
     EXPECT_EQ(f.Q_Parametros_NFCe_DBE->FieldByName(QStringLiteral("CNPJ")).AsString(), "11444777000161");
     EXPECT_EQ(f.Q_Parametros_NFCe_DBE->FieldByName(QStringLiteral("TIPO_EMISSAO_CONTINGENCIA")).AsInteger(), 9);
     EXPECT_EQ(f.buscarDescricaoSituacaoNFCe(QStringLiteral("C")), "Cancelada");

@@ -767,6 +767,11 @@ TEST_F(EnvioNativoEmbutido, TheScreensTextOfA990ItemInvoiceBecomesASignedValidNo
                                " AND NUMERO_ITEM <= %2")
                     .arg(k)
                     .arg(kItens - k));
+    // The invoice's totals follow its items, as SEFAZ (and the component before signing)
+    // requires.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET VALOR_TOTAL = VALOR_TOTAL - VALOR_PRODUTOS + (SELECT SUM(VALOR_TOTAL) FROM"
+                           " NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000), VALOR_PRODUTOS = (SELECT SUM(VALOR_TOTAL) FROM"
+                           " NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000) WHERE ID_NOTA_FISCAL = 7000"));
     const QString pasta = dir_.path();
     QString erro = TestCerts::RunOpenssl(pasta, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "a1.key", "-out", "a1.crt", "-days",
                                                  "2", "-subj", "/CN=FRIGORIFICO VALE DO CAPIM LTDA:11444777000161"});

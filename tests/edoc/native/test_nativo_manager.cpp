@@ -2,7 +2,9 @@
 // the requests it knows, with the cookie it expects (404 otherwise), and the readers of
 // the manager's replies.
 #include "NativoTeste.h"
+#include "edoc/common/U_ProtocoloManager.h"
 #include <QtCore/QRegularExpression>
+#include "platform/core/Exceptions.h"
 #include "platform/net/Http.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/HttpTestServer.h"
@@ -100,7 +102,7 @@ TEST_F(NativoManager, ThePointOfSaleSetUpTakesTheFirstPDVWithZero)
     auto f = Tela();
     f->setarParametrosEDocNFCe(1, tcDBE, 0, oePDV);
     EXPECT_EQ(f->FtipoConexao, tcDBE);
-    EXPECT_EQ(f->ServerURL, "http://pdv.local:8081");
+    EXPECT_EQ(f->ServerURL, "https://pdv.local:8081");  // a host without a scheme means HTTPS
     EXPECT_EQ(f->delimitador, ";");
     EXPECT_EQ(f->fOrigemEnvioNota, oePDV);
     const ExecutedStatement& st = db_->LastStatement();
@@ -396,4 +398,86 @@ TEST_F(NativoManager, AFailedDiscardIsLoggedOnTheTapeAndRaisedWithItsPrefix)
     ASSERT_EQ(fita.Lines().Count(), 1);
     EXPECT_TRUE(fita.Lines()[0].startsWith(QStringLiteral("   ")));
     EXPECT_EQ(server_.Requests.size(), 1);
+}
+
+// The printable's address comes from the manager's reply: one on the manager's own
+// server is fetched with the cookie, one on any other server is refused before anything
+// is sent there, so the manager's credentials never leave it.
+TEST_F(NativoManager, DownloadsStayOnTheManagersServerAndTheCookieWithIt)
+{
+    HttpTestServer outro;
+    ASSERT_TRUE(outro.Listen());
+    outro.Handler = [](const HttpTestRequest&) {
+        HttpTestResponse resp;
+        resp.body = "%PDF-estranho";
+        return resp;
+    };
+    server_.Handler = [this, &outro](const HttpTestRequest& r) {
+        HttpTestResponse resp;
+        if (r.target == "/ManagerAPIWeb/nfe/imprime?proprio") resp.body = "/arquivos/danfe.pdf";
+        else if (r.target == "/ManagerAPIWeb/nfe/imprime?absoluto") resp.body = (server_.BaseUrl() + "/arquivos/danfe.pdf").toUtf8();
+        else if (r.target == "/ManagerAPIWeb/nfe/imprime?outro") resp.body = (outro.BaseUrl() + "/arquivos/danfe.pdf").toUtf8();
+        else if (r.target == "/arquivos/danfe.pdf") resp.body = "%PDF-1.4 manager";
+        return resp;
+    };
+    auto f = TelaConfigurada();
+    const QString destino = pasta_.filePath(QStringLiteral("danfe.pdf"));
+    struct Caso {
+        const char* caminho;
+        bool baixa;
+    };
+    for (const Caso& c : {Caso{"/ManagerAPIWeb/nfe/imprime?proprio", true}, Caso{"/ManagerAPIWeb/nfe/imprime?absoluto", true},
+                          Caso{"/ManagerAPIWeb/nfe/imprime?outro", false}}) {
+        SCOPED_TRACE(c.caminho);
+        QFile::remove(destino);
+        if (c.baixa) {
+            EXPECT_EQ(f->baixarPdfManager(QString::fromLatin1(c.caminho), destino), destino);
+            QFile arquivo(destino);
+            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+            EXPECT_EQ(arquivo.readAll(), "%PDF-1.4 manager");
+            EXPECT_EQ(server_.Requests.last().Header("cookie"), kCookieManager);
+        } else {
+            EXPECT_THROW(f->baixarPdfManager(QString::fromLatin1(c.caminho), destino), Exception);
+            EXPECT_FALSE(QFile::exists(destino));
+        }
+    }
+    EXPECT_TRUE(outro.Requests.isEmpty());
+}
+
+// The cookie carries the manager's user and password: a host without a scheme means
+// HTTPS (a manager on this machine keeps plain HTTP, nothing crosses a network), and an
+// "http://" host elsewhere is refused, naming the setting, leaving the previous set-up.
+TEST_F(NativoManager, TheManagersAddressIsHttpsAndPlainHttpWithThePasswordIsRefused)
+{
+    auto f = TelaConfigurada();
+    const QString url = f->ServerURL;
+    const QStringList cookie = {f->IdHTTP1->Request.CustomHeaders.Text()};
+    struct Caso {
+        const char* host;
+        const char* endereco;  // empty: refused
+    };
+    for (const Caso& c : {Caso{"gerenciador.norva", "https://gerenciador.norva:8080"}, Caso{"https://gerenciador.norva", "https://gerenciador.norva:8080"},
+                          Caso{"localhost", "http://localhost:8080"}, Caso{"http://127.0.0.1", "http://127.0.0.1:8080"},
+                          Caso{"http://gerenciador.norva", ""}, Caso{"HTTP://10.0.0.5", ""}}) {
+        SCOPED_TRACE(c.host);
+        host_ = QString::fromLatin1(c.host);
+        porta_ = QStringLiteral("8080");
+        if (*c.endereco) {
+            f->setarParametrosEDocNFCe(1, tcBDE, 0, oeGerenciadoreDOC);
+            EXPECT_EQ(f->ServerURL, QString::fromLatin1(c.endereco));
+            EXPECT_EQ(EnderecoManagerEdoc(host_, porta_, QString()), QString::fromLatin1(c.endereco));
+            continue;
+        }
+        f->ServerURL = url;
+        try {
+            f->setarParametrosEDocNFCe(1, tcBDE, 0, oeGerenciadoreDOC);
+            FAIL() << "no exception";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("somente por HTTPS"))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("EDOC_HOST"))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(f->ServerURL, url);
+        // Without a password nothing secret goes, and the address stays as configured.
+        EXPECT_EQ(EnderecoManagerEdoc(host_, porta_, QString()), host_ + QStringLiteral(":8080"));
+    }
 }

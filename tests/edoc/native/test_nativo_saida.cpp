@@ -237,6 +237,34 @@ TEST_F(SaidaNativo, NothingPrintableOnlyWarnsAndTheExportWritesEachXmlOnce)
     EXPECT_EQ(xml.readAll(), QByteArray("<nfeProc>1503</nfeProc>"));
 }
 
+// An export names the file after the row's key, or the NFS-e's number: a key that is not
+// 44 digits (a "../" one) or a number that is not digits is refused with the export's
+// message and nothing is written, in the folder or out of it.
+TEST_F(SaidaNativo, AKeyOrNumberThatIsNotDigitsWritesNothing)
+{
+    auto f = TelaEnvio();
+    QTemporaryDir raiz;
+    ASSERT_TRUE(raiz.isValid());
+    ASSERT_TRUE(QDir(raiz.path()).mkpath(QStringLiteral("destino")));
+    const QString destino = raiz.filePath(QStringLiteral("destino"));
+    for (const QString& chave : {QStringLiteral("../") + kChaveEnvioNativo.left(41), QStringLiteral("../fora"), kChaveEnvioNativo.left(43),
+                                 kChaveEnvioNativo + QStringLiteral("/x")}) {
+        SCOPED_TRACE(chave.toStdString());
+        dialogs_.Allow(QStringLiteral("Problemas ao exportar XML!\rChave de acesso inválida: ") + chave);
+        EXPECT_THROW(f->exportarXmlCTe(chave, destino, QStringLiteral("<cteProc/>")), Exception);
+        EXPECT_THROW(f->exportarXmlMDFe(chave, destino, QStringLiteral("<mdfeProc/>")), Exception);
+        EXPECT_THROW(f->exportarXML(chave, destino, 7001.0), Exception);
+    }
+    EXPECT_THROW(TF_eDoc_Nativo::arquivoXmlDoNumero(destino, QStringLiteral("../12")), Exception);
+    EXPECT_THROW(TF_eDoc_Nativo::arquivoXmlDoNumero(destino, QString()), Exception);
+    EXPECT_EQ(TF_eDoc_Nativo::arquivoXmlDoNumero(destino, QStringLiteral("1502")), QDir(destino).filePath(QStringLiteral("1502.xml")));
+    EXPECT_TRUE(QDir(destino).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(QDir(raiz.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("destino")});
+    // A key of 44 digits is written under its name.
+    f->exportarXmlCTe(kChaveEnvioNativo, destino, QStringLiteral("<cteProc/>"));
+    EXPECT_TRUE(QFile::exists(QDir(destino).filePath(kChaveEnvioNativo + QStringLiteral(".xml"))));
+}
+
 // A received document with no stored XML: only the red line, no save dialog.
 TEST_F(SaidaNativo, ExportingAReceivedDocumentWithoutXmlOnlySaysSo)
 {

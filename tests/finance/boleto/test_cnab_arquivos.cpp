@@ -8,6 +8,7 @@
 #include "support/Paths.h"
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include "platform/os/Files.h"
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -253,6 +254,38 @@ TEST(CnabRemessa, RecusasNomeiamOTitulo)
     TgbCobranca vazia;
     QStringList r;
     EXPECT_EQ(Erro([&] { gbcnab::TgbBanco104().GerarRemessaCNAB240(vazia, r); }), S("Não há títulos para gerar remessa"));
+}
+
+// A nosso número (or any number) longer than its field would be cut to its last digits
+// and name another title at the bank: the remittance is refused, naming the title and the
+// field; leading zeros do not count.
+TEST(CnabRemessa, UmNumeroMaiorQueOCampoERecusadoNomeandoTituloECampo)
+{
+    struct Caso {
+        const char* banco;
+        TLayoutArquivo layout;
+        const char* nossoNumero;
+        const char* mensagem;  // empty: accepted
+    };
+    const Caso casos[] = {
+        {"341", laCNAB400, "123456789", "Título (Nosso número: 123456789 / Seu número: 1001): o campo nosso número (posições 63 a 70) tem 8 posições e \"123456789\" não cabe nele"},
+        {"341", laCNAB400, "0012345678", ""},
+        {"104", laCNAB400, "12345678901", "Título (Nosso número: 12345678901 / Seu número: 1001): o campo nosso número (posições 63 a 72) tem 10 posições"},
+        {"104", laCNAB240, "123456789012", "Título (Nosso número: 123456789012 / Seu número: 1001): o campo nosso número (posições 47 a 57) tem 11 posições"},
+        {"104", laCNAB240, "12345678901", ""},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.banco) + " " + k.nossoNumero);
+        TgbCobranca c;
+        Preparar(c);
+        c.LayoutArquivo = k.layout;
+        c.Titulos.Add(Titulo(k.banco, "00000001"));
+        c.Titulos.Add(Titulo(k.banco, k.nossoNumero));
+        QStringList r;
+        const QString erro = Erro([&] { CriarClasseBanco(NomeClasseBanco(k.banco))->GerarRemessa(c, r); });
+        if (*k.mensagem) EXPECT_TRUE(erro.startsWith(S(k.mensagem))) << erro.toStdString();
+        else EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    }
 }
 
 // ---- returns ---------------------------------------------------------------------------
@@ -682,3 +715,21 @@ TEST(CnabRelatorio, DoisTitulosComoTextoEsperado)
 }
 
 } // namespace
+
+// A return file far larger than any bank sends is refused, naming it and the limit,
+// before a line of it is read into titles.
+TEST(CnabDriver, UmRetornoAcimaDe50MiBERecusadoAntesDeLer)
+{
+    QTemporaryDir dir;
+    TgbCobranca c;
+    c.NomeArquivo = dir.filePath(QStringLiteral("enorme.ret"));
+    {
+        QFile f(c.NomeArquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kPickedFileLimit + 1));  // sparse: nothing is really written
+    }
+    const QString erro = Erro([&] { c.LerRetorno(); });
+    EXPECT_TRUE(erro.contains(c.NomeArquivo)) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(QStringLiteral("o limite é de 50 MiB"))) << erro.toStdString();
+    EXPECT_EQ(c.Titulos.Count(), 0);
+}

@@ -497,3 +497,90 @@ TEST_F(SefazNFe, ChamadaSemRespostaETentadaQuantasVezesAsConfiguracoesDizem)
     EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).contains(QStringLiteral("<cStat>100</cStat>")));
     EXPECT_TRUE(sefaz_.Problemas().isEmpty()) << sefaz_.Problemas().join(QStringLiteral("\n")).toStdString();
 }
+
+// The processed note is made only from a protocol that answers it: its digVal (when SEFAZ
+// gives one) is the signed note's digest. Another or a malformed digest is reported as
+// not matching, and the note stays unprocessed until a matching answer comes.
+TEST_F(SefazNFe, UmProtocoloQueNaoConfereComANotaNaoEGuardado)
+{
+    const QString assinada = Assinada(exemplo_);
+    const QString digest = assinada.section(QStringLiteral("<DigestValue>"), 1).section(QStringLiteral("</DigestValue>"), 0, 0);
+    ASSERT_FALSE(digest.isEmpty());
+    struct Caso {
+        QString digVal;
+        bool guarda;
+    };
+    QString outro = digest;
+    outro[0] = outro[0] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    sefaz_.Responde(QStringLiteral("enviNFe"), RespostaLoteRecebido(kReciboSefazTeste));
+    QString envio;
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    for (const Caso& c : {Caso{QStringLiteral("nao-e-base64!"), false}, Caso{outro, false}, Caso{digest, true}}) {
+        SCOPED_TRACE(c.digVal.toStdString());
+        TProtocoloSefaz p = Protocolo("100", "Autorizado o uso da NF-e");
+        p.digVal = c.digVal;
+        sefaz_.RespondeSempre(QStringLiteral("consReciNFe"), RespostaReciboProcessado(kReciboSefazTeste, {p}));
+        QString recibo;
+        if (c.guarda) {
+            componente_->ConsultarRecibo(kReciboSefazTeste, recibo);
+            const QString proc = ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave()));
+            EXPECT_TRUE(proc.contains(QStringLiteral("<digVal>") + digest + QStringLiteral("</digVal>")));
+            EXPECT_TRUE(TEsquemasNFe::Da(QString()).ValidaTexto(proc, QStringLiteral("procNFe_v4.00.xsd")).empty());
+        } else {
+            const QString falha = Falha([&] { componente_->ConsultarRecibo(kReciboSefazTeste, recibo); });
+            EXPECT_TRUE(falha.contains(QStringLiteral("não confere com a nota enviada"))) << falha.toStdString();
+            EXPECT_TRUE(falha.contains(exemplo_.Chave())) << falha.toStdString();
+            EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).isEmpty());
+        }
+    }
+}
+
+// Before signing, the totals group must follow from the items and vNF from the totals,
+// as SEFAZ checks them: one cent off is refused naming the total and both values, and
+// nothing is signed.
+TEST_F(SefazNFe, TotaisQueNaoSeguemDosItensNaoSaoAssinados)
+{
+    QString xml;
+    componente_->ConverterLoteParaXml(exemplo_.Texto(), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n);
+    const auto umCentavoAMais = [&xml](const char* tag) {
+        const QString abre = QStringLiteral("<%1>").arg(QLatin1String(tag)), fecha = QStringLiteral("</%1>").arg(QLatin1String(tag));
+        const int totais = xml.indexOf(QStringLiteral("<ICMSTot>"));
+        const int de = xml.indexOf(abre, totais) + abre.size(), ate = xml.indexOf(fecha, de);
+        const QString valor = xml.mid(de, ate - de);
+        const qint64 centavos = qRound64(valor.toDouble() * 100) + 1;
+        const QString novo = QStringLiteral("%1.%2").arg(centavos / 100).arg(centavos % 100, 2, 10, QLatin1Char('0'));
+        return std::make_pair(QString(xml).replace(de, ate - de, novo), std::make_pair(valor, novo));
+    };
+    for (const char* tag : {"vNF", "vProd"}) {
+        SCOPED_TRACE(tag);
+        const auto par = umCentavoAMais(tag);
+        const QString alterada = par.first;
+        const auto valores = par.second;
+        ASSERT_NE(alterada, xml);
+        QString assinada;
+        const QString falha = Falha([&] { componente_->AssinarNota(alterada, assinada); });
+        EXPECT_TRUE(falha.contains(QStringLiteral("o total %1 informado (%2)").arg(QLatin1String(tag), valores.second))) << falha.toStdString();
+        EXPECT_TRUE(falha.contains(exemplo_.Chave())) << falha.toStdString();
+        EXPECT_TRUE(assinada.isEmpty());
+    }
+    QString assinada;
+    componente_->AssinarNota(xml, assinada);
+    EXPECT_TRUE(assinada.contains(QStringLiteral("<SignatureValue>")));
+}
+
+// The consultation of a key takes only a protocol of that key: one of another note is
+// reported as not matching and nothing is kept.
+TEST_F(SefazNFe, UmaConsultaRespondidaComOutraChaveNaoEGuardada)
+{
+    const QString assinada = Assinada(exemplo_);
+    sefaz_.Responde(QStringLiteral("enviNFe"), RespostaLoteRejeitado(QStringLiteral("225"), QStringLiteral("Rejeicao: Falha no Schema XML do lote de NFe")));
+    QString envio;
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    TProtocoloSefaz p = Protocolo("100", "Autorizado o uso da NF-e");
+    p.chave = QString(exemplo_.Chave()).replace(25, 9, QStringLiteral("000009999"));
+    ASSERT_NE(p.chave, exemplo_.Chave());
+    sefaz_.Responde(QStringLiteral("consSitNFe"), RespostaConsulta(TDocumentoSefaz::dsNFe, p));
+    const QString falha = Falha([&] { componente_->ConsultarNF(exemplo_.Chave()); });
+    EXPECT_TRUE(falha.contains(QStringLiteral("o protocolo é da NF-e ") + p.chave)) << falha.toStdString();
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).isEmpty());
+}

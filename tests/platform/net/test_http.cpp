@@ -133,6 +133,39 @@ TEST(Http, CustomHeadersAndTheManagerCookieLine)
     EXPECT_EQ(srv.Requests.last().Header("content-type"), "application/x-www-form-urlencoded");
 }
 
+// With a base set, the cookie and the other secret headers go to the base's own scheme,
+// host and port only, whether a request names another server directly or not; the
+// harmless headers go everywhere. Both protocol versions behave alike.
+TEST(Http, SecretHeadersStayWithTheBaseServer)
+{
+    HttpTestServer base, outro;
+    ASSERT_TRUE(base.Listen());
+    ASSERT_TRUE(outro.Listen());
+    for (TIdHTTPProtocolVersion versao : {pv1_1, pv1_0}) {
+        SCOPED_TRACE(int(versao));
+        TIdHTTP http;
+        http.ProtocolVersion = versao;
+        http.BaseURL = base.BaseUrl();
+        http.Request.CustomHeaders.SetText("Cookie: ManagerAPIWeb=cnpj=1&usuario=u&senha=segredo;");
+        http.Request.CustomHeaders.SetValues("token-sh", "TOKEN-XYZ");
+        http.Request.CustomHeaders.SetValues("cnpj", "123");
+        http.Get(outro.BaseUrl() + "/arquivo.pdf");
+        const HttpTestRequest fora = outro.Requests.last();
+        EXPECT_FALSE(fora.Has("cookie"));
+        EXPECT_FALSE(fora.Has("token-sh"));
+        EXPECT_EQ(fora.Header("cnpj"), "123");
+        http.Get(base.BaseUrl() + "/arquivo.pdf");
+        EXPECT_EQ(base.Requests.last().Header("cookie"), "ManagerAPIWeb=cnpj=1&usuario=u&senha=segredo;");
+        EXPECT_EQ(base.Requests.last().Header("token-sh"), "TOKEN-XYZ");
+        http.Get("/relativo");
+        EXPECT_TRUE(base.Requests.last().Has("cookie"));
+        // The same host on another scheme is another server.
+        http.BaseURL = QStringLiteral("https://127.0.0.1:%1").arg(outro.Port());
+        http.Get(outro.BaseUrl() + "/x");
+        EXPECT_FALSE(outro.Requests.last().Has("cookie"));
+    }
+}
+
 TEST(Http, BasicAndBearerAuthentication)
 {
     HttpTestServer srv;

@@ -204,3 +204,28 @@ TEST_F(ClientCertificateTest, ExpiryOfTheCertificate)
     EXPECT_THROW(CertificateExpiry(QByteArray("nao e um pfx"), "x"), EIdSSLError);
     EXPECT_THROW(CertificateExpiryFromFile(File("nao-existe.pfx"), "x"), EIdSSLError);
 }
+
+// A chunked reply whose chunk size is larger than what came (up to the largest number a
+// size holds) is an incomplete reply, never a read past the body.
+TEST(Http10, AChunkSizeBeyondTheBodyIsAnIncompleteReply)
+{
+    HttpTestServer srv;
+    ASSERT_TRUE(srv.Listen());
+    QByteArray corpo;
+    srv.Handler = [&corpo](const HttpTestRequest&) {
+        HttpTestResponse r;
+        r.headers = {{"Transfer-Encoding", "chunked"}};
+        r.body = corpo;
+        return r;
+    };
+    TIdHTTP http;
+    http.ProtocolVersion = pv1_0;
+    for (const char* c : {"7fffffffffffffff\r\nabc\r\n0\r\n\r\n", "7ffffffffffffffe\r\nabc\r\n0\r\n\r\n", "10\r\nabc\r\n0\r\n\r\n",
+                          "3\r\nabc"}) {
+        SCOPED_TRACE(c);
+        corpo = c;
+        EXPECT_THROW(http.Get(srv.BaseUrl() + "/x"), EIdException);
+    }
+    corpo = "3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n";
+    EXPECT_EQ(http.Get(srv.BaseUrl() + "/x"), QStringLiteral("abcde"));
+}

@@ -373,3 +373,48 @@ TEST(SerialFake, LinesAreOffUnlessTheSettingsAskForThem)
     EXPECT_EQ(fresh.FlowControl.ControlDTR, dtrDisable);
     EXPECT_EQ(fresh.FlowControl.ControlRTS, rtsDisable);
 }
+
+// A device that never sends the expected end cannot make what is held grow past the
+// limit: the oldest is dropped, the newest kept, and framing goes on after it.
+TEST(SerialFake, WhatIsHeldIsCappedAndTheNewestKept)
+{
+    ScopedFakeSerialPorts fakes;
+    const QByteArray lixo(kSerialBufferLimit + 5000, 'x');
+    {
+        TComPort port;
+        port.Open();
+        fakes.Last().Feed(lixo);
+        fakes.Last().Feed("FIM");
+        EXPECT_EQ(port.InputCount(), kSerialBufferLimit);
+        EXPECT_TRUE(port.ReadAll().endsWith("xFIM"));
+    }
+    {
+        TComPort port;
+        TComDataPacket pacote;
+        pacote.StartString = "<";
+        pacote.StopString = ">";
+        QStringList pacotes;
+        pacote.OnPacket = [&](TComDataPacket&, const QString& p) { pacotes << p; };
+        pacote.SetComPort(&port);
+        port.Open();
+        fakes.Last().Feed("<" + lixo);
+        EXPECT_LE(pacote.BufferedSize(), kSerialBufferLimit);
+        fakes.Last().Feed("><ok>");
+        // The packet whose start was dropped is lost; the next one comes whole.
+        EXPECT_EQ(pacotes, QStringList{QStringLiteral("ok")});
+    }
+    {
+        TComPort port;
+        TBarcodeReader leitor(port);
+        QStringList codigos;
+        leitor.OnCode = [&](const QString& c) { codigos << c; };
+        port.Open();
+        for (int i = 0; i < 4; ++i) fakes.Last().Feed(lixo);
+        EXPECT_EQ(leitor.BufferedSize(), kSerialBufferLimit);
+        fakes.Last().Feed("\r7891234567895\r\n");
+        ASSERT_EQ(codigos.size(), 2);
+        EXPECT_EQ(codigos[0].size(), kSerialBufferLimit);
+        EXPECT_EQ(codigos[1], QStringLiteral("7891234567895"));
+        EXPECT_EQ(leitor.BufferedSize(), 0);
+    }
+}

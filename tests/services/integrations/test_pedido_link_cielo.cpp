@@ -38,13 +38,13 @@ protected:
         db->OnContaining(QStringLiteral("update norva_mat.integracao_recurso")).Affects(1);
         db->OnContaining(QStringLiteral("update norva_ven.pedido set id_link")).Affects(1);
     }
-    void Recurso(bool registrado)
+    void Recurso(bool registrado, const QString& url = QStringLiteral("https://cielo.example/"), const QString& token = QStringLiteral("tk-123"))
     {
         const std::vector<Col> c{Col("ID_INTEGRACAO_RECURSO", ftFloat), Col("STORED_PROCEDURE", ftString, 60), Col("URL", ftString, 100),
                                  Col("TOKEN", ftString, 100), Col("NOME", ftString, 100)};
         if (registrado)
             db->OnContaining(QStringLiteral("from norva_mat.integracao_recurso ir, norva_mat.integracao_api ia"))
-                .Returns(c, {{8.0, "api/public/v1/products", "https://cielo.example/", "tk-123", "Frigorífico Norva Ltda"}});
+                .Returns(c, {{8.0, "api/public/v1/products", url, token, "Frigorífico Norva Ltda"}});
         else
             db->OnContaining(QStringLiteral("from norva_mat.integracao_recurso ir, norva_mat.integracao_api ia")).ReturnsNothing(c);
     }
@@ -106,4 +106,31 @@ TEST_F(LinkPagamentoCielo, AResourceNotRegisteredSendsNothing)
     EXPECT_EQ(Cria(), QStringLiteral("OK"));
     EXPECT_TRUE(chamadas.empty());
     EXPECT_EQ(db->Find(QStringLiteral("update norva_ven.pedido set id_link")), nullptr);
+}
+
+// The token goes with every call: a plain "http" address off this machine is refused,
+// naming the setting, and nothing is sent; without a token, or on this machine, it goes.
+TEST_F(LinkPagamentoCielo, APlainHttpAddressWithATokenIsRefused)
+{
+    struct Caso {
+        const char* url;
+        const char* token;
+        bool envia;
+    };
+    for (const Caso& caso : {Caso{"http://cielo.example/", "tk-123", false}, Caso{"HTTP://cielo.example/", "tk-123", false},
+                             Caso{"http://cielo.example/", "", true}, Caso{"http://127.0.0.1:8080/", "tk-123", true},
+                             Caso{"https://cielo.example/", "tk-123", true}}) {
+        SCOPED_TRACE(caso.url + std::string(" ") + caso.token);
+        chamadas.clear();
+        Recurso(true, QString::fromLatin1(caso.url), QString::fromLatin1(caso.token));
+        const QString r = Cria();
+        if (caso.envia) {
+            EXPECT_EQ(r, QStringLiteral("OK"));
+            EXPECT_EQ(chamadas.size(), 1u);
+        } else {
+            EXPECT_TRUE(r.contains(QStringLiteral("somente por HTTPS"))) << r.toStdString();
+            EXPECT_TRUE(r.contains(QStringLiteral("URL de NORVA_MAT.INTEGRACAO_API"))) << r.toStdString();
+            EXPECT_TRUE(chamadas.empty());
+        }
+    }
 }

@@ -13,7 +13,12 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QTimer>
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -158,6 +163,70 @@ TEST_F(Webhook, ServidorForaDoArRegistraConexaoRecusada)
     const ExecutedStatement* log = db->Find(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG"));
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("Conexão Recusada (Servidor não está online)"));
+    SemSegredos();
+}
+
+// The user and password go with every call: an "http" address off this machine is
+// refused before anything is sent, naming the setting.
+TEST_F(Webhook, HttpForaDaMaquinaComSenhaERecusado)
+{
+    db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_API WHERE UPPER(NOME)"))
+        .Returns({"ID_INTEGRACAO_API", "NOME", "URL", "USUARIO", "SENHA"},
+                 {{Variant(1.0), Variant("VantorelWebhooks"), Variant("http://webhooks.norva.invalid/"), Variant("norva"), Variant("s3gredo")}});
+    QStringList rede;
+    SetNetLogHook([&rede](const QString& l) { rede << l; });
+    const QString resultado = Posta();
+    EXPECT_TRUE(resultado.contains(QStringLiteral("somente por HTTPS"))) << resultado.toStdString();
+    EXPECT_TRUE(resultado.contains(QStringLiteral("URL de NORVA_MAT.INTEGRACAO_API"))) << resultado.toStdString();
+    EXPECT_TRUE(rede.isEmpty()) << rede.join('\n').toStdString();
+    SemSegredos();
+}
+
+// A peer that answers one byte every 50 ms of a body it never finishes: each byte would
+// restart a read time-out, so only a bound on the whole call ends it.
+class WebhookGotejando {
+public:
+    WebhookGotejando()
+    {
+        servidor_.listen(QHostAddress::LocalHost);
+        QObject::connect(&servidor_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = servidor_.nextPendingConnection()) {
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n{");
+                auto* t = new QTimer(s);
+                QObject::connect(t, &QTimer::timeout, s, [s] { s->write(" "); });
+                t->start(50);
+            }
+        });
+    }
+    QString Url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(servidor_.serverPort()); }
+
+private:
+    QTcpServer servidor_;
+};
+
+TEST_F(Webhook, UmParLentoDesisteNoPrazoDoWebhookERegistraAFalha)
+{
+    WebhookGotejando lento;
+    db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_API WHERE UPPER(NOME)"))
+        .Returns({"ID_INTEGRACAO_API", "NOME", "URL", "USUARIO", "SENHA"},
+                 {{Variant(1.0), Variant("VantorelWebhooks"), Variant(lento.Url()), Variant("norva"), Variant("s3gredo")}});
+    EXPECT_EQ(TReclassificacao(nullptr).Prazo, 30000);  // the default: 30 s
+    qputenv("NORVA_WEBHOOK_PRAZO", "1");
+    EXPECT_EQ(TReclassificacao(nullptr).Prazo, 1000);
+    // The billing run's call: it raises, so the run rolls back, and hands back the log
+    // row to write again after the rollback.
+    std::vector<TRegistroIntegracao> registros;
+    db->OnContaining(QStringLiteral("SELECT COUNT(1) QUANTIDADE FROM NORVA_VEN.PEDIDO P")).Returns({"QUANTIDADE"}, {{Variant(2.0)}});
+    try {
+        PostarReclassificacaoRomaneio(QStringLiteral("77"), QStringLiteral("I"), registros);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro ao comunicar com o WebHooks \r"))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("timed out"))) << e.Message().toStdString();
+    }
+    qunsetenv("NORVA_WEBHOOK_PRAZO");
+    ASSERT_EQ(registros.size(), 1u);
+    EXPECT_EQ(registros[0].Status, 404);
     SemSegredos();
 }
 
