@@ -944,9 +944,9 @@ TEST_F(EnvioNativoEmbutido, TheBilledDemoLoadListIsAuthorisedByTheSefazStandIn)
     EXPECT_TRUE(impressas[0].startsWith(QStringLiteral("DANFE 3526121144477700016155001000001501"))) << impressas[0].toStdString();
 }
 
-// A billed invoice the authority refuses (its totals changed after billing) is left
-// typed again with the refusal's code and reason in the log; the other one of the lot is
-// authorised.
+// A billed invoice whose total no longer follows from its items (changed after billing)
+// is refused by the component before anything is signed: the lot goes nowhere, both
+// invoices are left typed as they were, with no protocol, and the log names the total.
 TEST_F(EnvioNativoEmbutido, ARefusedDemoInvoiceShowsItsCodeAndIsNotMarkedSent)
 {
     SefazDoDemo demo(dir_);
@@ -960,9 +960,10 @@ TEST_F(EnvioNativoEmbutido, ARefusedDemoInvoiceShowsItsCodeAndIsNotMarkedSent)
     const QString log = demo.EnviaRomaneio1001();
     const auto notas = SefazDoDemo::Notas1001();
     ASSERT_EQ(notas.size(), 2u);
-    EXPECT_EQ(notas[0].first, "A") << log.toStdString();
-    EXPECT_EQ(notas[1].first, "D") << log.toStdString();
-    EXPECT_TRUE(notas[1].second.isEmpty());
-    EXPECT_TRUE(log.contains(QStringLiteral("610"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("Total da NF difere"))) << log.toStdString();
+    for (const auto& n : notas) {
+        EXPECT_EQ(n.first, "D") << log.toStdString();
+        EXPECT_TRUE(n.second.isEmpty()) << log.toStdString();
+    }
+    EXPECT_TRUE(log.contains(QStringLiteral("o total vNF informado"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("nada foi assinado"))) << log.toStdString();
 }

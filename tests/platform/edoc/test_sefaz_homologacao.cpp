@@ -47,9 +47,14 @@ protected:
         QString xml, assinada;
         componente_->ConverterLoteParaXml(exemplo.Texto(), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n);
         if (antes) antes(xml);
-        componente_->AssinarNota(xml, assinada);
+        // Signed as a faulty issuer would sign it: the component's own totals check before
+        // signing would refuse the wrong totals that the stand-in must refuse itself.
+        const QString nota = xml.mid(xml.indexOf(QLatin1String("<NFe")));
+        assinada = AssinaXmlNFe(*componente_, QStringLiteral("<lote>") + nota + QStringLiteral("</lote>"), QStringLiteral("infNFe"));
+        assinada = assinada.mid(assinada.indexOf(QLatin1String("<NFe")));
+        assinada.chop(assinada.size() - assinada.lastIndexOf(QLatin1String("</NFe>")) - 6);
         if (depois) depois(assinada);
-        return assinada.mid(assinada.indexOf(QLatin1String("<NFe")));
+        return assinada;
     }
     static void TrocaTag(QString& xml, const QString& grupo, const QString& tag, const QString& valor)
     {
