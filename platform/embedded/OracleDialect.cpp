@@ -1,5 +1,6 @@
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/SqlTokens.h"
+#include "platform/embedded/CachePorTexto.h"
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 #include <mutex>
@@ -1033,19 +1034,8 @@ bool IsPlsqlBlockUncached(const QString& sql)
 // the tokenizer refuses is not kept and is refused again each time.
 bool IsPlsqlBlock(const QString& sql)
 {
-    static std::mutex guard;
-    static QHash<QString, bool> seen;
-    constexpr qsizetype kMaxKept = 4096;
-    {
-        const std::lock_guard<std::mutex> lock(guard);
-        const auto it = seen.constFind(sql);
-        if (it != seen.constEnd()) return it.value();
-    }
-    const bool block = IsPlsqlBlockUncached(sql);
-    const std::lock_guard<std::mutex> lock(guard);
-    if (seen.size() >= kMaxKept) seen.clear();
-    seen.insert(sql, block);
-    return block;
+    static TCachePorTexto<bool> vistos(4096);
+    return vistos.Obtem(sql, [&] { return IsPlsqlBlockUncached(sql); });
 }
 
 namespace {
@@ -1106,19 +1096,8 @@ QString TranslateUncached(const QString& oracleSql)
 // emptied when it grows large, so that generated texts cannot make it grow without end.
 QString ToSqlite(const QString& oracleSql)
 {
-    static std::mutex guard;
-    static QHash<QString, QString> made;
-    constexpr qsizetype kMaxKept = 4096;
-    {
-        const std::lock_guard<std::mutex> lock(guard);
-        const auto it = made.constFind(oracleSql);
-        if (it != made.constEnd()) return it.value();
-    }
-    QString sqlite = TranslateUncached(oracleSql);
-    const std::lock_guard<std::mutex> lock(guard);
-    if (made.size() >= kMaxKept) made.clear();
-    made.insert(oracleSql, sqlite);
-    return sqlite;
+    static TCachePorTexto<QString> feitas(4096);
+    return feitas.Obtem(oracleSql, [&] { return TranslateUncached(oracleSql); });
 }
 
 } // namespace OracleDialect

@@ -2,6 +2,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/SqlTokens.h"
+#include "platform/embedded/CachePorTexto.h"
 #include <QtCore/QHash>
 #include <exception>
 #include <map>
@@ -854,21 +855,13 @@ struct ParsedBlock {
 // kept and is refused again each time.
 ParsedBlock ParseBlock(const QString& block)
 {
-    static std::mutex guard;
-    static QHash<QString, ParsedBlock> parsed;
-    constexpr qsizetype kMaxKept = 1024;
-    {
-        const std::lock_guard<std::mutex> lock(guard);
-        const auto it = parsed.constFind(block);
-        if (it != parsed.constEnd()) return it.value();
-    }
-    ParsedBlock b;
-    Parser parser(block);
-    b.top = parser.ParseTop(b.locals);
-    const std::lock_guard<std::mutex> lock(guard);
-    if (parsed.size() >= kMaxKept) parsed.clear();
-    parsed.insert(block, b);
-    return b;
+    static TCachePorTexto<ParsedBlock> analisados(1024);
+    return analisados.Obtem(block, [&] {
+        ParsedBlock b;
+        Parser parser(block);
+        b.top = parser.ParseTop(b.locals);
+        return b;
+    });
 }
 
 } // namespace
