@@ -64,6 +64,19 @@ protected:
         });
         f->B_AlteraClick(nullptr);
     }
+    // Runs `passo` on the payment-method window opened from the detail's button, then leaves both unsaved.
+    void NaModalidade(const std::function<void()>& passo)
+    {
+        NoDetalhe([&] {
+            modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+                passo();
+                janela().Cancela();
+                d().Q_Titulo_Modalidade.Cancel();
+                return mrOk;
+            });
+            d().SpeedButton2->Click();
+        });
+    }
     TF_Titulo_Pagar_Detalhe_Modalidade& janela() { return *F_Titulo_Pagar_Detalhe_Modalidade; }
     TField& Mod(const char* c) { return d().Q_Titulo_Modalidade.FieldByName(QLatin1String(c)); }
     QString Gravada(const QString& colunas, int id)
@@ -175,30 +188,24 @@ TEST_F(ModalidadeEmbutido, AChangedRowCountsOnceInTheTotalAndAnExcessIsRefusedWi
 TEST_F(ModalidadeEmbutido, TheBradescoTabFollowsTheLayoutAndABankWithoutElectronicPaymentIsRefused)
 {
     Linha(1, 100);
-    NoDetalhe([&] {
-        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
-            Mod("CODIGO_BANCO_MODALIDADE").AsFloat(237);
-            janela().DBEdit2Exit(nullptr);
-            EXPECT_EQ(AbasVisiveis(), QStringList{QStringLiteral("TabBradescoCNAB240")});
-            EXPECT_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsString(), QStringLiteral("341")) << "the supplier's registered bank";
-            demo.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 400' WHERE CODIGO_BANCO = 237"));
-            janela().DBEdit2Exit(nullptr);
-            EXPECT_EQ(AbasVisiveis(), QStringList{QStringLiteral("TabBradesco")});
-            // An existing row goes back to the supplier's bank on leaving the paying bank,
-            // over a change made in this edit.
-            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(1);
-            janela().DBEdit2Exit(nullptr);
-            EXPECT_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsString(), QStringLiteral("341"));
-            EXPECT_EQ(Mod("BANCO_CREDITO").AsString(), QStringLiteral("ITAU UNIBANCO S.A."));
-            Mod("CODIGO_BANCO_MODALIDADE").AsFloat(104);
-            dialogs.Expect(QString::fromUtf8("Banco não Localizado! Por favor, verifique!"));
-            EXPECT_THROW(janela().DBEdit2Exit(nullptr), EAbort);
-            EXPECT_TRUE(AbasVisiveis().isEmpty());
-            janela().Cancela();
-            d().Q_Titulo_Modalidade.Cancel();
-            return mrOk;
-        });
-        d().SpeedButton2->Click();
+    NaModalidade([&] {
+        Mod("CODIGO_BANCO_MODALIDADE").AsFloat(237);
+        janela().DBEdit2Exit(nullptr);
+        EXPECT_EQ(AbasVisiveis(), QStringList{QStringLiteral("TabBradescoCNAB240")});
+        EXPECT_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsString(), QStringLiteral("341")) << "the supplier's registered bank";
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 400' WHERE CODIGO_BANCO = 237"));
+        janela().DBEdit2Exit(nullptr);
+        EXPECT_EQ(AbasVisiveis(), QStringList{QStringLiteral("TabBradesco")});
+        // An existing row goes back to the supplier's bank on leaving the paying bank,
+        // over a change made in this edit.
+        Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(1);
+        janela().DBEdit2Exit(nullptr);
+        EXPECT_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsString(), QStringLiteral("341"));
+        EXPECT_EQ(Mod("BANCO_CREDITO").AsString(), QStringLiteral("ITAU UNIBANCO S.A."));
+        Mod("CODIGO_BANCO_MODALIDADE").AsFloat(104);
+        dialogs.Expect(QString::fromUtf8("Banco não Localizado! Por favor, verifique!"));
+        EXPECT_THROW(janela().DBEdit2Exit(nullptr), EAbort);
+        EXPECT_TRUE(AbasVisiveis().isEmpty());
     });
 }
 
@@ -347,20 +354,14 @@ TEST_F(ModalidadeEmbutido, AFailedSupplierUpdateShowsOnlyItsWarningAndLeavesTheR
     Linha(1, 100);
     demo.Executa(QStringLiteral("CREATE TRIGGER TR_FORNECEDOR_RECUSA BEFORE UPDATE ON \"NORVA_MAT.FORNECEDOR\" "
                                 "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
-    NoDetalhe([&] {
-        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
-            Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(QStringLiteral("0042"));
-            dialogs.Expect(QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"),
-                           mrYes);
-            dialogs.Expect(QString::fromUtf8("Não foi possível atualizar os dados no cad. do forncedor!"));
-            EXPECT_THROW(janela().B_AtualizaCadForn->Click(), EAbort);
-            EXPECT_EQ(Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(), QStringLiteral("0042"));
-            EXPECT_EQ(d().Q_Titulo_Modalidade.State(), dsEdit);
-            janela().Cancela();
-            d().Q_Titulo_Modalidade.Cancel();
-            return mrOk;
-        });
-        d().SpeedButton2->Click();
+    NaModalidade([&] {
+        Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(QStringLiteral("0042"));
+        dialogs.Expect(QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"),
+                       mrYes);
+        dialogs.Expect(QString::fromUtf8("Não foi possível atualizar os dados no cad. do forncedor!"));
+        EXPECT_THROW(janela().B_AtualizaCadForn->Click(), EAbort);
+        EXPECT_EQ(Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(), QStringLiteral("0042"));
+        EXPECT_EQ(d().Q_Titulo_Modalidade.State(), dsEdit);
     });
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_AGENCIA FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 501")),
               QStringList{QStringLiteral("0123")});
@@ -377,21 +378,15 @@ TEST_F(ModalidadeEmbutido, ABankWithKindsInTheDatabaseOpensItsOwnLists)
                      QString::fromUtf8(v));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.V_FINALIDADE_DOC_PAGTO (FINALIDADE_DOC, DESCRICAO_FINALIDADE_DOC, CODIGO_BANCO) "
                                 "VALUES ('20', 'Pagamento Fornecedor', 41)"));
-    NoDetalhe([&] {
-        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
-            Mod("CODIGO_BANCO_MODALIDADE").AsFloat(41);
-            janela().DBEdit2Exit(nullptr);
-            EXPECT_EQ(AbasVisiveis(), QStringList{QStringLiteral("tabBanrisul")});
-            EXPECT_EQ(janela().Q_ModalidadePagFor.RecordCount(), 2);
-            EXPECT_EQ(janela().Q_ModalidadePagFor.FieldByName(QStringLiteral("descricao_modalidade")).AsString(),
-                      QString::fromUtf8("Crédito em Conta Corrente")) << "ordered by description";
-            EXPECT_EQ(janela().Q_FinalidadeDocPagto.RecordCount(), 1);
-            EXPECT_TRUE(janela().Q_FinalidadeTedPagto.Active());
-            janela().Cancela();
-            d().Q_Titulo_Modalidade.Cancel();
-            return mrOk;
-        });
-        d().SpeedButton2->Click();
+    NaModalidade([&] {
+        Mod("CODIGO_BANCO_MODALIDADE").AsFloat(41);
+        janela().DBEdit2Exit(nullptr);
+        EXPECT_EQ(AbasVisiveis(), QStringList{QStringLiteral("tabBanrisul")});
+        EXPECT_EQ(janela().Q_ModalidadePagFor.RecordCount(), 2);
+        EXPECT_EQ(janela().Q_ModalidadePagFor.FieldByName(QStringLiteral("descricao_modalidade")).AsString(),
+                  QString::fromUtf8("Crédito em Conta Corrente")) << "ordered by description";
+        EXPECT_EQ(janela().Q_FinalidadeDocPagto.RecordCount(), 1);
+        EXPECT_TRUE(janela().Q_FinalidadeTedPagto.Active());
     });
 }
 
@@ -636,39 +631,33 @@ TEST_F(ModalidadeEmbutido, SantanderKindsAskForAnAccountThereAndWarnOfAnObservat
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
                                 "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE) "
                                 "VALUES (1, 8400, 33, '03', 'Transferências para outros bancos (DOC, TED CIP e TED STR)', 100, 1)"));
-    NoDetalhe([&] {
-        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
-            auto& combo = janela().Controle<TDBComboBox>(QStringLiteral("dbFormaLancamentoSantander"));
-            EXPECT_TRUE(janela().Controle<TPanel>(QStringLiteral("pnlCamaraCompensacaoSantander")).Visible());
-            // The notice for a supplier banking elsewhere, then the supplier's bank is Santander.
-            if (!EmEdicao(&d().Q_Titulo_Modalidade)) d().Q_Titulo_Modalidade.Edit();
-            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(104);
-            dialogs.Expect(QString::fromUtf8("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!"));
-            combo.SelectItem(0);
-            EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("01"));
-            EXPECT_DOUBLE_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(), 33);
-            EXPECT_EQ(Mod("CODIGO_COMPENSACAO").AsString(), QStringLiteral("000"));
-            EXPECT_FALSE(janela().Controle<TPanel>(QStringLiteral("pnlCamaraCompensacaoSantander")).Visible());
-            // Another kind takes the supplier's own bank again.
-            combo.SelectItem(1);
-            EXPECT_DOUBLE_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(), 341);
-            EXPECT_EQ(Mod("BANCO_CREDITO").AsString(), QStringLiteral("ITAU UNIBANCO S.A."));
-            EXPECT_EQ(Mod("CODIGO_COMPENSACAO").AsString(), QStringLiteral("700"));
-            // A title with a payment-file observation: only kinds that may carry it stay silent.
-            if (!EmEdicao(&f->Q_TituloPagar)) f->Q_TituloPagar.Edit();
-            Campo("OBSERVACAO_PAGFOR").AsString(QStringLiteral("Pagar no caixa"));
-            combo.SelectItem(2);
-            dialogs.Expect(QString::fromUtf8("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.\r\n"
-                                             "Por Favor verificar."));
-            combo.SelectItem(4);
-            EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("11")) << "the choice stands";
-            EXPECT_EQ(janela().Controle<TPageControl>(QStringLiteral("pgFormaLancSantander")).ActivePage()->Name(),
-                      QStringLiteral("TabContasTributosComCodigoBarrasSantander"));
-            janela().Cancela();
-            d().Q_Titulo_Modalidade.Cancel();
-            return mrOk;
-        });
-        d().SpeedButton2->Click();
+    NaModalidade([&] {
+        auto& combo = janela().Controle<TDBComboBox>(QStringLiteral("dbFormaLancamentoSantander"));
+        EXPECT_TRUE(janela().Controle<TPanel>(QStringLiteral("pnlCamaraCompensacaoSantander")).Visible());
+        // The notice for a supplier banking elsewhere, then the supplier's bank is Santander.
+        if (!EmEdicao(&d().Q_Titulo_Modalidade)) d().Q_Titulo_Modalidade.Edit();
+        Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(104);
+        dialogs.Expect(QString::fromUtf8("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!"));
+        combo.SelectItem(0);
+        EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("01"));
+        EXPECT_DOUBLE_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(), 33);
+        EXPECT_EQ(Mod("CODIGO_COMPENSACAO").AsString(), QStringLiteral("000"));
+        EXPECT_FALSE(janela().Controle<TPanel>(QStringLiteral("pnlCamaraCompensacaoSantander")).Visible());
+        // Another kind takes the supplier's own bank again.
+        combo.SelectItem(1);
+        EXPECT_DOUBLE_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(), 341);
+        EXPECT_EQ(Mod("BANCO_CREDITO").AsString(), QStringLiteral("ITAU UNIBANCO S.A."));
+        EXPECT_EQ(Mod("CODIGO_COMPENSACAO").AsString(), QStringLiteral("700"));
+        // A title with a payment-file observation: only kinds that may carry it stay silent.
+        if (!EmEdicao(&f->Q_TituloPagar)) f->Q_TituloPagar.Edit();
+        Campo("OBSERVACAO_PAGFOR").AsString(QStringLiteral("Pagar no caixa"));
+        combo.SelectItem(2);
+        dialogs.Expect(QString::fromUtf8("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.\r\n"
+                                         "Por Favor verificar."));
+        combo.SelectItem(4);
+        EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("11")) << "the choice stands";
+        EXPECT_EQ(janela().Controle<TPageControl>(QStringLiteral("pgFormaLancSantander")).ActivePage()->Name(),
+                  QStringLiteral("TabContasTributosComCodigoBarrasSantander"));
     });
 }
 
@@ -676,26 +665,20 @@ TEST_F(ModalidadeEmbutido, AnItauPixTransferTakesTheSuppliersKeyAndDropsTheAccou
 {
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET TIPO_CHAVE = '02', CHAVE_PIX = 'financeiro@fornecedor.com.br' WHERE CODIGO_FORNECEDOR = 501"));
     Linha(1, 100);
-    NoDetalhe([&] {
-        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
-            Mod("CHAVE_PIX").Clear();
-            EXPECT_EQ(Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(), QStringLiteral("0123"));
-            janela().Controle<TDBComboBox>(QStringLiteral("dbFormaLancamentoItau")).SelectItem(21);
-            EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("45"));
-            EXPECT_EQ(Mod("CHAVE_PIX").AsString(), QStringLiteral("financeiro@fornecedor.com.br"));
-            EXPECT_EQ(Mod("TIPO_CHAVE").AsString(), QStringLiteral("02"));
-            EXPECT_TRUE(Mod("CODIGO_AGENCIA_FORNECEDOR").IsNull());
-            EXPECT_EQ(Mod("FINALIDADE_DOC").AsString(), QStringLiteral("20")) << "the PIX page's service set to Fornecedores";
-            auto& pg = janela().Controle<TPageControl>(QStringLiteral("pgFormaLancItau"));
-            EXPECT_EQ(pg.ActivePage()->Name(), QStringLiteral("tbPIX"));
-            EXPECT_FALSE(janela().Controle<TTabSheet>(QStringLiteral("TabCreditoCCItau")).TabVisible());
-            EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("memoChave")).Enabled());
-            EXPECT_FALSE(janela().Controle<TControl>(QStringLiteral("memoQRCode")).Enabled());
-            janela().Cancela();
-            d().Q_Titulo_Modalidade.Cancel();
-            return mrOk;
-        });
-        d().SpeedButton2->Click();
+    NaModalidade([&] {
+        Mod("CHAVE_PIX").Clear();
+        EXPECT_EQ(Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(), QStringLiteral("0123"));
+        janela().Controle<TDBComboBox>(QStringLiteral("dbFormaLancamentoItau")).SelectItem(21);
+        EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("45"));
+        EXPECT_EQ(Mod("CHAVE_PIX").AsString(), QStringLiteral("financeiro@fornecedor.com.br"));
+        EXPECT_EQ(Mod("TIPO_CHAVE").AsString(), QStringLiteral("02"));
+        EXPECT_TRUE(Mod("CODIGO_AGENCIA_FORNECEDOR").IsNull());
+        EXPECT_EQ(Mod("FINALIDADE_DOC").AsString(), QStringLiteral("20")) << "the PIX page's service set to Fornecedores";
+        auto& pg = janela().Controle<TPageControl>(QStringLiteral("pgFormaLancItau"));
+        EXPECT_EQ(pg.ActivePage()->Name(), QStringLiteral("tbPIX"));
+        EXPECT_FALSE(janela().Controle<TTabSheet>(QStringLiteral("TabCreditoCCItau")).TabVisible());
+        EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("memoChave")).Enabled());
+        EXPECT_FALSE(janela().Controle<TControl>(QStringLiteral("memoQRCode")).Enabled());
     });
 }
 
@@ -806,35 +789,29 @@ TEST_F(ModalidadeEmbutido, AReaderPortThatCannotOpenIsReportedAndTheSettingsButt
 TEST_F(ModalidadeEmbutido, TheSuppliersBankFieldsNameTheAccountsBankAndTheDocumentsBank)
 {
     Linha(1, 100);
-    NoDetalhe([&] {
-        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
-            // The credit page names the account's bank in the row; an empty field empties it.
-            auto& credito = janela().Controle<TDBEdit>(QStringLiteral("dbeCodBancoFornItau"));
-            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(237);
-            credito.OnExit(&credito);
-            EXPECT_EQ(Mod("BANCO_CREDITO").AsString(), QStringLiteral("BANCO BRADESCO S.A."));
-            Mod("CODIGO_BANCO_FORNECEDOR").Clear();
-            credito.OnExit(&credito);
-            EXPECT_TRUE(Mod("BANCO_CREDITO").IsNull());
-            // The settlement page shows the document's bank beside the field.
-            auto& documento = janela().Controle<TDBEdit>(QStringLiteral("dbtCodBancoFornItau"));
-            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(341);
-            documento.OnExit(&documento);
-            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lblBancoFornItau")).Caption(), QStringLiteral("ITAU UNIBANCO S.A."));
-            EXPECT_DOUBLE_EQ(janela().NovoCodBanco, 341) << "the bank for which a type was proposed";
-            // The older Bradesco DDA page: the bar-code parts only for another bank than 237.
-            auto& dda = janela().Controle<TDBEdit>(QStringLiteral("DBEdit115"));
-            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(237);
-            dda.OnExit(&dda);
-            EXPECT_FALSE(janela().Controle<TPanel>(QStringLiteral("Panel14")).Visible());
-            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(341);
-            dda.OnExit(&dda);
-            EXPECT_TRUE(janela().Controle<TPanel>(QStringLiteral("Panel14")).Visible());
-            janela().Cancela();
-            d().Q_Titulo_Modalidade.Cancel();
-            return mrOk;
-        });
-        d().SpeedButton2->Click();
+    NaModalidade([&] {
+        // The credit page names the account's bank in the row; an empty field empties it.
+        auto& credito = janela().Controle<TDBEdit>(QStringLiteral("dbeCodBancoFornItau"));
+        Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(237);
+        credito.OnExit(&credito);
+        EXPECT_EQ(Mod("BANCO_CREDITO").AsString(), QStringLiteral("BANCO BRADESCO S.A."));
+        Mod("CODIGO_BANCO_FORNECEDOR").Clear();
+        credito.OnExit(&credito);
+        EXPECT_TRUE(Mod("BANCO_CREDITO").IsNull());
+        // The settlement page shows the document's bank beside the field.
+        auto& documento = janela().Controle<TDBEdit>(QStringLiteral("dbtCodBancoFornItau"));
+        Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(341);
+        documento.OnExit(&documento);
+        EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lblBancoFornItau")).Caption(), QStringLiteral("ITAU UNIBANCO S.A."));
+        EXPECT_DOUBLE_EQ(janela().NovoCodBanco, 341) << "the bank for which a type was proposed";
+        // The older Bradesco DDA page: the bar-code parts only for another bank than 237.
+        auto& dda = janela().Controle<TDBEdit>(QStringLiteral("DBEdit115"));
+        Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(237);
+        dda.OnExit(&dda);
+        EXPECT_FALSE(janela().Controle<TPanel>(QStringLiteral("Panel14")).Visible());
+        Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(341);
+        dda.OnExit(&dda);
+        EXPECT_TRUE(janela().Controle<TPanel>(QStringLiteral("Panel14")).Visible());
     });
 }
 
@@ -907,44 +884,38 @@ TEST_F(ModalidadeEmbutido, TheHsbcTabOpensThePageOfTheKindAndItsKindBoxLocksTheA
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
                                 "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE) "
                                 "VALUES (1, 8400, 399, '03', 'DOC - Documento de Crédito', 100, 1)"));
-    NoDetalhe([&] {
-        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
-            auto& pc = janela().Controle<TPageControl>(QStringLiteral("PageControl3"));
-            EXPECT_EQ(pc.ActivePage()->Name(), QStringLiteral("TabSheet1"));
-            EXPECT_EQ(pc.ActivePage()->Caption(), QString::fromUtf8("DOC - Documento de Ordem de Crédito"));
-            EXPECT_FALSE(janela().Controle<TTabSheet>(QStringLiteral("TabSheet2")).TabVisible());
-            EXPECT_FALSE(janela().Controle<TControl>(QStringLiteral("DBEdit11")).Visible()) << "the INSS code only for federal taxes";
-            // Federal taxes: branch, account and finality read-only, the INSS code shown, finality 95.
-            janela().Controle<TDBComboBox>(QStringLiteral("DBComboBox2")).SelectItem(5);
-            EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("34"));
-            EXPECT_EQ(Mod("FINALIDADE_DOC").AsString(), QStringLiteral("95"));
-            EXPECT_TRUE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit7")).ReadOnly());
-            EXPECT_TRUE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit8")).ReadOnly());
-            EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("DBEdit11")).Visible());
-            EXPECT_EQ(pc.ActivePage()->Caption(), QString::fromUtf8("Arrecadação de Tributos Federeais"));
-            // Administrative credit: only the account is locked; the INSS code goes.
-            Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(12);
-            janela().Controle<TDBComboBox>(QStringLiteral("DBComboBox2")).SelectItem(1);
-            EXPECT_FALSE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit7")).ReadOnly());
-            EXPECT_TRUE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit8")).ReadOnly());
-            EXPECT_TRUE(Mod("CODIGO_PARAMETRO_PAG_INSS").IsNull());
-            // The favoured party's name makes it a person; its document sets the purpose when empty.
-            Mod("RAZAO_SOCIAL_FAVORECIDO").AsString(QStringLiteral("JOSE DA SILVA"));
-            Mod("TIPO_PESSOA_FAVORECIDO").AsString(QStringLiteral("J"));
-            auto& nome = janela().Controle<TDBEdit>(QStringLiteral("DBEdit4"));
-            nome.OnExit(&nome);
-            EXPECT_EQ(Mod("TIPO_PESSOA_FAVORECIDO").AsString(), QStringLiteral("F"));
-            // A settlement in another bank: the boleto page, the supplier's HSBC bank emptied.
-            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(399);
-            janela().Controle<TDBComboBox>(QStringLiteral("DBComboBox2")).SelectItem(7);
-            EXPECT_EQ(pc.ActivePage()->Name(), QStringLiteral("TabSheet2"));
-            EXPECT_TRUE(Mod("CODIGO_BANCO_FORNECEDOR").IsNull());
-            EXPECT_EQ(Mod("FINALIDADE_DOC").AsString(), QStringLiteral("1"));
-            janela().Cancela();
-            d().Q_Titulo_Modalidade.Cancel();
-            return mrOk;
-        });
-        d().SpeedButton2->Click();
+    NaModalidade([&] {
+        auto& pc = janela().Controle<TPageControl>(QStringLiteral("PageControl3"));
+        EXPECT_EQ(pc.ActivePage()->Name(), QStringLiteral("TabSheet1"));
+        EXPECT_EQ(pc.ActivePage()->Caption(), QString::fromUtf8("DOC - Documento de Ordem de Crédito"));
+        EXPECT_FALSE(janela().Controle<TTabSheet>(QStringLiteral("TabSheet2")).TabVisible());
+        EXPECT_FALSE(janela().Controle<TControl>(QStringLiteral("DBEdit11")).Visible()) << "the INSS code only for federal taxes";
+        // Federal taxes: branch, account and finality read-only, the INSS code shown, finality 95.
+        janela().Controle<TDBComboBox>(QStringLiteral("DBComboBox2")).SelectItem(5);
+        EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("34"));
+        EXPECT_EQ(Mod("FINALIDADE_DOC").AsString(), QStringLiteral("95"));
+        EXPECT_TRUE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit7")).ReadOnly());
+        EXPECT_TRUE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit8")).ReadOnly());
+        EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("DBEdit11")).Visible());
+        EXPECT_EQ(pc.ActivePage()->Caption(), QString::fromUtf8("Arrecadação de Tributos Federeais"));
+        // Administrative credit: only the account is locked; the INSS code goes.
+        Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(12);
+        janela().Controle<TDBComboBox>(QStringLiteral("DBComboBox2")).SelectItem(1);
+        EXPECT_FALSE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit7")).ReadOnly());
+        EXPECT_TRUE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit8")).ReadOnly());
+        EXPECT_TRUE(Mod("CODIGO_PARAMETRO_PAG_INSS").IsNull());
+        // The favoured party's name makes it a person; its document sets the purpose when empty.
+        Mod("RAZAO_SOCIAL_FAVORECIDO").AsString(QStringLiteral("JOSE DA SILVA"));
+        Mod("TIPO_PESSOA_FAVORECIDO").AsString(QStringLiteral("J"));
+        auto& nome = janela().Controle<TDBEdit>(QStringLiteral("DBEdit4"));
+        nome.OnExit(&nome);
+        EXPECT_EQ(Mod("TIPO_PESSOA_FAVORECIDO").AsString(), QStringLiteral("F"));
+        // A settlement in another bank: the boleto page, the supplier's HSBC bank emptied.
+        Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(399);
+        janela().Controle<TDBComboBox>(QStringLiteral("DBComboBox2")).SelectItem(7);
+        EXPECT_EQ(pc.ActivePage()->Name(), QStringLiteral("TabSheet2"));
+        EXPECT_TRUE(Mod("CODIGO_BANCO_FORNECEDOR").IsNull());
+        EXPECT_EQ(Mod("FINALIDADE_DOC").AsString(), QStringLiteral("1"));
     });
 }
 
@@ -954,44 +925,38 @@ TEST_F(ModalidadeEmbutido, TheOlderBradescoDdaPageDefaultsTheDocumentTypeOnLeavi
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
                                 "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE) "
                                 "VALUES (1, 8400, 237, '30', 'Rastreamento de Titulo (DDA)', 100, 1)"));
-    NoDetalhe([&] {
-        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
-            auto& conta = janela().Controle<TDBRadioGroup>(QStringLiteral("cxDBRadioGroup10"));
-            auto& documento = janela().Controle<TDBRadioGroup>(QStringLiteral("cxDBRadioGroup18"));
-            // Both sit on the DDA page, bound to the row.
-            auto& dda = janela().Controle<TTabSheet>(QStringLiteral("TabDDA"));
-            for (TControl* g : {static_cast<TControl*>(&conta), static_cast<TControl*>(&documento)}) {
-                bool dentro = false;
-                for (TControl* p = g; p; p = p->Parent())
-                    if (p == &dda) dentro = true;
-                EXPECT_TRUE(dentro) << g->Name().toStdString();
-            }
-            EXPECT_EQ(conta.DataField(), QStringLiteral("TIPO_CONTA"));
-            EXPECT_EQ(documento.DataField(), QStringLiteral("TIPO_DOCUMENTO"));
-            EXPECT_EQ(documento.Items().Count(), 5);
-            if (documento.Items().Count() == 5) {
-                EXPECT_EQ(documento.Items()[0], QStringLiteral("01- Nota Fiscal / Fatura"));
-                EXPECT_EQ(documento.Items()[4], QStringLiteral("05 - Outros"));
-            }
-            // An empty document type becomes "01" on leaving the account type; a chosen one stays.
-            if (!EmEdicao(&d().Q_Titulo_Modalidade)) d().Q_Titulo_Modalidade.Edit();
-            Mod("TIPO_DOCUMENTO").Clear();
-            conta.OnExit(&conta);
-            EXPECT_EQ(Mod("TIPO_DOCUMENTO").AsString(), QStringLiteral("01"));
-            EXPECT_EQ(documento.ItemIndex(), 0);
-            Mod("TIPO_DOCUMENTO").AsString(QStringLiteral("04"));
-            conta.OnExit(&conta);
-            EXPECT_EQ(Mod("TIPO_DOCUMENTO").AsString(), QStringLiteral("04"));
-            // A hidden document-type group: the type stays empty.
-            documento.Visible(false);
-            Mod("TIPO_DOCUMENTO").Clear();
-            conta.OnExit(&conta);
-            EXPECT_TRUE(Mod("TIPO_DOCUMENTO").IsNull());
-            janela().Cancela();
-            d().Q_Titulo_Modalidade.Cancel();
-            return mrOk;
-        });
-        d().SpeedButton2->Click();
+    NaModalidade([&] {
+        auto& conta = janela().Controle<TDBRadioGroup>(QStringLiteral("cxDBRadioGroup10"));
+        auto& documento = janela().Controle<TDBRadioGroup>(QStringLiteral("cxDBRadioGroup18"));
+        // Both sit on the DDA page, bound to the row.
+        auto& dda = janela().Controle<TTabSheet>(QStringLiteral("TabDDA"));
+        for (TControl* g : {static_cast<TControl*>(&conta), static_cast<TControl*>(&documento)}) {
+            bool dentro = false;
+            for (TControl* p = g; p; p = p->Parent())
+                if (p == &dda) dentro = true;
+            EXPECT_TRUE(dentro) << g->Name().toStdString();
+        }
+        EXPECT_EQ(conta.DataField(), QStringLiteral("TIPO_CONTA"));
+        EXPECT_EQ(documento.DataField(), QStringLiteral("TIPO_DOCUMENTO"));
+        EXPECT_EQ(documento.Items().Count(), 5);
+        if (documento.Items().Count() == 5) {
+            EXPECT_EQ(documento.Items()[0], QStringLiteral("01- Nota Fiscal / Fatura"));
+            EXPECT_EQ(documento.Items()[4], QStringLiteral("05 - Outros"));
+        }
+        // An empty document type becomes "01" on leaving the account type; a chosen one stays.
+        if (!EmEdicao(&d().Q_Titulo_Modalidade)) d().Q_Titulo_Modalidade.Edit();
+        Mod("TIPO_DOCUMENTO").Clear();
+        conta.OnExit(&conta);
+        EXPECT_EQ(Mod("TIPO_DOCUMENTO").AsString(), QStringLiteral("01"));
+        EXPECT_EQ(documento.ItemIndex(), 0);
+        Mod("TIPO_DOCUMENTO").AsString(QStringLiteral("04"));
+        conta.OnExit(&conta);
+        EXPECT_EQ(Mod("TIPO_DOCUMENTO").AsString(), QStringLiteral("04"));
+        // A hidden document-type group: the type stays empty.
+        documento.Visible(false);
+        Mod("TIPO_DOCUMENTO").Clear();
+        conta.OnExit(&conta);
+        EXPECT_TRUE(Mod("TIPO_DOCUMENTO").IsNull());
     });
 }
 
@@ -1001,33 +966,27 @@ TEST_F(ModalidadeEmbutido, TheOlderBradescoTabOpensTheDocPageOfATedAndKeepsItsTy
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
                                 "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE, CAMPO_LIVRE) "
                                 "VALUES (1, 8400, 237, '07', 'TED CIP', 100, 1, 'D')"));
-    NoDetalhe([&] {
-        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
-            EXPECT_TRUE(janela().TabBradesco->TabVisible());
-            auto& pc = janela().Controle<TPageControl>(QStringLiteral("PageControl2"));
-            EXPECT_EQ(pc.ActivePage()->Name(), QStringLiteral("TabSheet_doc"));
-            EXPECT_EQ(pc.ActivePage()->Caption(), QStringLiteral("TED CIP"));
-            EXPECT_TRUE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit1")).ReadOnly()) << "a TED CIP's value is read-only";
-            EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("AdrockDBDateTimeEdit4")).Visible());
-            EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("AdrockRadioGroup4")).Visible()) << "same ownership: the title's purpose";
-            EXPECT_FALSE(janela().Controle<TControl>(QStringLiteral("AdrockRadioGroup3")).Visible());
-            // "D" survives leaving the balance-enquiry time; an empty type becomes "C".
-            auto& hora = janela().Controle<TDBEdit>(QStringLiteral("AdrockDBDateTimeEdit4"));
-            hora.OnExit(&hora);
-            EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("D"));
-            Mod("CAMPO_LIVRE").Clear();
-            hora.OnExit(&hora);
-            EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("C"));
-            // TED STR from the kind box: the same page, the value writable.
-            janela().Controle<TDBComboBox>(QStringLiteral("DBComboBox1")).SelectItem(5);
-            EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("08"));
-            EXPECT_EQ(pc.ActivePage()->Caption(), QStringLiteral("TED STR"));
-            EXPECT_FALSE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit1")).ReadOnly());
-            janela().Cancela();
-            d().Q_Titulo_Modalidade.Cancel();
-            return mrOk;
-        });
-        d().SpeedButton2->Click();
+    NaModalidade([&] {
+        EXPECT_TRUE(janela().TabBradesco->TabVisible());
+        auto& pc = janela().Controle<TPageControl>(QStringLiteral("PageControl2"));
+        EXPECT_EQ(pc.ActivePage()->Name(), QStringLiteral("TabSheet_doc"));
+        EXPECT_EQ(pc.ActivePage()->Caption(), QStringLiteral("TED CIP"));
+        EXPECT_TRUE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit1")).ReadOnly()) << "a TED CIP's value is read-only";
+        EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("AdrockDBDateTimeEdit4")).Visible());
+        EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("AdrockRadioGroup4")).Visible()) << "same ownership: the title's purpose";
+        EXPECT_FALSE(janela().Controle<TControl>(QStringLiteral("AdrockRadioGroup3")).Visible());
+        // "D" survives leaving the balance-enquiry time; an empty type becomes "C".
+        auto& hora = janela().Controle<TDBEdit>(QStringLiteral("AdrockDBDateTimeEdit4"));
+        hora.OnExit(&hora);
+        EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("D"));
+        Mod("CAMPO_LIVRE").Clear();
+        hora.OnExit(&hora);
+        EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("C"));
+        // TED STR from the kind box: the same page, the value writable.
+        janela().Controle<TDBComboBox>(QStringLiteral("DBComboBox1")).SelectItem(5);
+        EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("08"));
+        EXPECT_EQ(pc.ActivePage()->Caption(), QStringLiteral("TED STR"));
+        EXPECT_FALSE(janela().Controle<TDBEdit>(QStringLiteral("DBEdit1")).ReadOnly());
     });
 }
 
@@ -1082,45 +1041,39 @@ TEST_F(ModalidadeEmbutido, ATaxDocumentsTypedLineFillsItsCodeValueAndDueDateOnce
 TEST_F(ModalidadeEmbutido, AnItauKeyTypeEmptiesTheKeyAndALeftKeyIsPutInCapitals)
 {
     Linha(1, 100);
-    NoDetalhe([&] {
-        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
-            auto& grupo = janela().Controle<TDBRadioGroup>(QStringLiteral("cxTipoChave"));
-            auto& chave = janela().Controle<TDBMemo>(QStringLiteral("memoChave"));
-            EXPECT_EQ(grupo.Items().Count(), 4) << "bank data is a Banrisul key type only";
-            Mod("CHAVE_PIX").AsString(QStringLiteral("antiga"));
-            grupo.ItemIndex(3);
+    NaModalidade([&] {
+        auto& grupo = janela().Controle<TDBRadioGroup>(QStringLiteral("cxTipoChave"));
+        auto& chave = janela().Controle<TDBMemo>(QStringLiteral("memoChave"));
+        EXPECT_EQ(grupo.Items().Count(), 4) << "bank data is a Banrisul key type only";
+        Mod("CHAVE_PIX").AsString(QStringLiteral("antiga"));
+        grupo.ItemIndex(3);
+        grupo.OnClick(&grupo);
+        EXPECT_EQ(chave.MaxLength(), 40);
+        EXPECT_TRUE(Mod("CHAVE_PIX").IsNull()) << "Itaú empties the key on a new type";
+        // Leaving the key turns its whole text to capitals, whatever its type.
+        struct Caso {
+            int item;
+            const char *digitada, *guardada;
+        };
+        for (const Caso& c : {Caso{1, "financeiro@fornecedor.com.br", "FINANCEIRO@FORNECEDOR.COM.BR"},
+                              Caso{1, "Fulano@Banco.com", "FULANO@BANCO.COM"},
+                              Caso{3, "abc-123-Def", "ABC-123-DEF"},
+                              Caso{3, "7f3e9a10-bb21-4c5d-9e8f-0a1b2c3d4e5f", "7F3E9A10-BB21-4C5D-9E8F-0A1B2C3D4E5F"},
+                              Caso{0, "+5511987654321", "+5511987654321"}}) {
+            grupo.ItemIndex(c.item);
             grupo.OnClick(&grupo);
-            EXPECT_EQ(chave.MaxLength(), 40);
-            EXPECT_TRUE(Mod("CHAVE_PIX").IsNull()) << "Itaú empties the key on a new type";
-            // Leaving the key turns its whole text to capitals, whatever its type.
-            struct Caso {
-                int item;
-                const char *digitada, *guardada;
-            };
-            for (const Caso& c : {Caso{1, "financeiro@fornecedor.com.br", "FINANCEIRO@FORNECEDOR.COM.BR"},
-                                  Caso{1, "Fulano@Banco.com", "FULANO@BANCO.COM"},
-                                  Caso{3, "abc-123-Def", "ABC-123-DEF"},
-                                  Caso{3, "7f3e9a10-bb21-4c5d-9e8f-0a1b2c3d4e5f", "7F3E9A10-BB21-4C5D-9E8F-0A1B2C3D4E5F"},
-                                  Caso{0, "+5511987654321", "+5511987654321"}}) {
-                grupo.ItemIndex(c.item);
-                grupo.OnClick(&grupo);
-                Mod("CHAVE_PIX").AsString(QLatin1String(c.digitada));
-                chave.OnExit(&chave);
-                EXPECT_EQ(Mod("CHAVE_PIX").AsString(), QLatin1String(c.guardada)) << c.digitada;
-                EXPECT_EQ(chave.Text(), QLatin1String(c.guardada)) << c.digitada;
-            }
-            // A CPF/CNPJ key of 12 characters is refused.
-            grupo.ItemIndex(2);
-            grupo.OnClick(&grupo);
-            EXPECT_EQ(chave.MaxLength(), 14);
-            Mod("CHAVE_PIX").AsString(QStringLiteral("123456789012"));
-            dialogs.Expect(QString::fromUtf8("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\rFavor verificar."));
-            EXPECT_THROW(chave.OnExit(&chave), EAbort);
-            janela().Cancela();
-            d().Q_Titulo_Modalidade.Cancel();
-            return mrOk;
-        });
-        d().SpeedButton2->Click();
+            Mod("CHAVE_PIX").AsString(QLatin1String(c.digitada));
+            chave.OnExit(&chave);
+            EXPECT_EQ(Mod("CHAVE_PIX").AsString(), QLatin1String(c.guardada)) << c.digitada;
+            EXPECT_EQ(chave.Text(), QLatin1String(c.guardada)) << c.digitada;
+        }
+        // A CPF/CNPJ key of 12 characters is refused.
+        grupo.ItemIndex(2);
+        grupo.OnClick(&grupo);
+        EXPECT_EQ(chave.MaxLength(), 14);
+        Mod("CHAVE_PIX").AsString(QStringLiteral("123456789012"));
+        dialogs.Expect(QString::fromUtf8("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\rFavor verificar."));
+        EXPECT_THROW(chave.OnExit(&chave), EAbort);
     });
 }
 
@@ -1159,27 +1112,21 @@ TEST_F(ModalidadeEmbutido, AKnownPaymentCodeFillsItsKeyAndDescriptionAndAnUnknow
     demo.Executa(QStringLiteral("INSERT INTO NORVA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO) "
                                 "VALUES (77, 2100, 'Empresas em Geral CNPJ')"));
     Linha(1, 100);
-    NoDetalhe([&] {
-        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
-            auto& codigo = janela().Controle<TDBEdit>(QStringLiteral("dbtCodigoPagamentoItau"));
-            Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(2100);
-            codigo.OnExit(&codigo);
-            EXPECT_DOUBLE_EQ(Mod("ID_PARAMETRO_PAGAMENTO_INSS").AsFloat(), 77);
-            EXPECT_EQ(Mod("DESCRICAO_PARAMETRO_PAG_INSS").AsString(), QStringLiteral("Empresas em Geral CNPJ"));
-            Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(9999);
-            dialogs.Expect(QString::fromUtf8("Atenção! \rCódigo de Pagamento não localizado!"));
-            codigo.OnExit(&codigo);
-            EXPECT_TRUE(Mod("ID_PARAMETRO_PAGAMENTO_INSS").IsNull());
-            EXPECT_TRUE(Mod("DESCRICAO_PARAMETRO_PAG_INSS").IsNull());
-            EXPECT_DOUBLE_EQ(Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(), 9999) << "the typed code stays";
-            // Code 0: no look-up.
-            Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(0);
-            codigo.OnExit(&codigo);
-            janela().Cancela();
-            d().Q_Titulo_Modalidade.Cancel();
-            return mrOk;
-        });
-        d().SpeedButton2->Click();
+    NaModalidade([&] {
+        auto& codigo = janela().Controle<TDBEdit>(QStringLiteral("dbtCodigoPagamentoItau"));
+        Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(2100);
+        codigo.OnExit(&codigo);
+        EXPECT_DOUBLE_EQ(Mod("ID_PARAMETRO_PAGAMENTO_INSS").AsFloat(), 77);
+        EXPECT_EQ(Mod("DESCRICAO_PARAMETRO_PAG_INSS").AsString(), QStringLiteral("Empresas em Geral CNPJ"));
+        Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(9999);
+        dialogs.Expect(QString::fromUtf8("Atenção! \rCódigo de Pagamento não localizado!"));
+        codigo.OnExit(&codigo);
+        EXPECT_TRUE(Mod("ID_PARAMETRO_PAGAMENTO_INSS").IsNull());
+        EXPECT_TRUE(Mod("DESCRICAO_PARAMETRO_PAG_INSS").IsNull());
+        EXPECT_DOUBLE_EQ(Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(), 9999) << "the typed code stays";
+        // Code 0: no look-up.
+        Mod("CODIGO_PARAMETRO_PAG_INSS").AsFloat(0);
+        codigo.OnExit(&codigo);
     });
 }
 
@@ -1255,19 +1202,13 @@ TEST_F(ModalidadeEmbutido, TheThirdPartyTitleLayoutChoiceProposesTheSupplierBank
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
                                 "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE, "
                                 "CODIGO_BANCO_FORNECEDOR) VALUES (1, 8400, 237, '31', 'Título de Terceiro', 1.5, 1, 341)"));
-    NoDetalhe([&] {
-        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
-            if (!EmEdicao(&d().Q_Titulo_Modalidade)) d().Q_Titulo_Modalidade.Edit();
-            Mod("ID_TIPO_CODBAR").Clear();
-            auto& layout = janela().Controle<TRadioGroup>(QStringLiteral("rg_Linha_Barra"));
-            layout.ItemIndex(1);
-            layout.OnClick(&layout);
-            EXPECT_EQ(Mod("ID_TIPO_CODBAR").AsString(), QStringLiteral("9"));
-            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lb_Linha_Barra")).Caption(), QString::fromUtf8("Linha Digitável"));
-            janela().Cancela();
-            d().Q_Titulo_Modalidade.Cancel();
-            return mrOk;
-        });
-        d().SpeedButton2->Click();
+    NaModalidade([&] {
+        if (!EmEdicao(&d().Q_Titulo_Modalidade)) d().Q_Titulo_Modalidade.Edit();
+        Mod("ID_TIPO_CODBAR").Clear();
+        auto& layout = janela().Controle<TRadioGroup>(QStringLiteral("rg_Linha_Barra"));
+        layout.ItemIndex(1);
+        layout.OnClick(&layout);
+        EXPECT_EQ(Mod("ID_TIPO_CODBAR").AsString(), QStringLiteral("9"));
+        EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lb_Linha_Barra")).Caption(), QString::fromUtf8("Linha Digitável"));
     });
 }
