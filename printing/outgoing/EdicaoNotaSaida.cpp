@@ -21,6 +21,49 @@ TEdicaoNotaSaida::TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRDprint& impressora
     metodoFaturamento = LeConfiguracao(QStringLiteral("calculo_faturamento")).ToString();
 }
 
+// ---------------------------------------------------------------- the watched output
+
+class TVigiaImpressao::TSaida : public TRDSaida {
+public:
+    explicit TSaida(std::shared_ptr<TRDSaida> destino) : destino_(std::move(destino)) {}
+    void Evento(const QString& nome) override
+    {
+        if (destino_) destino_->Evento(nome);
+    }
+    void Imprimir(const TPrintJob& job, const TRDprint& origem) override
+    {
+        if (!destino_) throw EPrinterError(QStringLiteral("Impressora sem saída configurada."));
+        destino_->Imprimir(job, origem);
+        impresso = true;
+    }
+    bool impresso = false;
+
+private:
+    std::shared_ptr<TRDSaida> destino_;
+};
+
+TVigiaImpressao::TVigiaImpressao(TRDprint& rd) : rd_(rd), original_(rd.Saida())
+{
+    // The graphic model prints through the page printer only when it finds its own
+    // output: that output is left in place, and only a job that was not previewed counts.
+    if (rd.Impressora == Grafico) return;
+    vigia_ = std::make_shared<TSaida>(original_);
+    rd_.SetSaida(vigia_);
+}
+
+TVigiaImpressao::~TVigiaImpressao()
+{
+    if (vigia_) rd_.SetSaida(original_);
+}
+
+bool TVigiaImpressao::Impresso()
+{
+    if (!vigia_) return !rd_.OpcoesPreview.Preview;
+    const bool r = vigia_->impresso;
+    vigia_->impresso = false;
+    return r;
+}
+
 // ---------------------------------------------------------------- the run
 
 std::vector<double> TEdicaoNotaSaida::ChavesClausula() const
@@ -63,18 +106,34 @@ void TEdicaoNotaSaida::AbreTrabalho(bool comSetup)
     rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? Inativo : Ativo;
 }
 
-void TEdicaoNotaSaida::ConcluiTrabalho(TOwnTransaction& tx)
+void TEdicaoNotaSaida::ConcluiTrabalho(TVigiaImpressao& vigia, double numeroAntes)
 {
     rd.Fechar();
-    tx.Commit();
+    if (vigia.Impresso()) {
+        tx_->Commit();
+    } else {
+        // A preview closed without printing: nothing of the job is marked printed.
+        tx_->Rollback();
+        m.tela.numero_nota_inicial = numeroAntes;
+    }
+    tx_.reset();
 }
 
-void TEdicaoNotaSaida::DesfazTrabalho(TOwnTransaction& tx, double numeroAntes) noexcept
+void TEdicaoNotaSaida::DesfazTrabalho(double numeroAntes) noexcept
 {
     // The lock of the numbering goes with the rollback.
     if (rd.Aberto()) rd.Abortar();
-    tx.Rollback();
+    if (tx_) tx_->Rollback();
+    tx_.reset();
     m.tela.numero_nota_inicial = numeroAntes;
+}
+
+void TEdicaoNotaSaida::ConfirmaGravacao()
+{
+    if (!tx_) return;
+    TDatabase& db = m.Q_Imprime_Nota.Database();
+    tx_->Commit();
+    tx_ = std::make_unique<TOwnTransaction>(db);
 }
 
 void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& porNota,
@@ -82,12 +141,13 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& por
 {
     if (dialogoAntesDaSelecao && !m.PrintDialog1.Execute()) return;
     TQuery& q = m.Q_Imprime_Nota;
+    TVigiaImpressao vigia(rd);
     RecriaConsultaImpressao();
     q.Open();
     q.First();
     while (!q.Eof()) {
         const double numeroAntes = m.tela.numero_nota_inicial;
-        TOwnTransaction tx(q.Database());
+        tx_ = std::make_unique<TOwnTransaction>(q.Database());
         try {
             AbreTrabalho(!dialogoAntesDaSelecao);
             linha = 0;
@@ -96,9 +156,9 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& por
             Numera();
             porNota();
             q.Next();
-            ConcluiTrabalho(tx);
+            ConcluiTrabalho(vigia, numeroAntes);
         } catch (...) {
-            DesfazTrabalho(tx, numeroAntes);
+            DesfazTrabalho(numeroAntes);
             throw;
         }
     }
@@ -113,8 +173,11 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoParaTodas(const std::function<void()>& p
     if (preparaPagina) preparaPagina();
     TQuery& q = m.Q_Imprime_Nota;
     const double numeroAntes = m.tela.numero_nota_inicial;
-    // One job: its invoices are marked only when the job was closed.
-    TOwnTransaction tx(q.Database());
+    TVigiaImpressao vigia(rd);
+    // One job: its invoices are marked only when the job reached the printer, so an
+    // invoice failing on the way leaves none of the job's invoices marked printed.
+    tx_ = std::make_unique<TOwnTransaction>(q.Database());
+    umTrabalho_ = true;
     try {
         AbreTrabalho(false);
         if (inicio == TInicioTrabalho::setup && !rd.Setup()) Abort();
@@ -130,9 +193,11 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoParaTodas(const std::function<void()>& p
             if (!q.Eof()) rd.Novapagina();
         }
         q.Close();
-        ConcluiTrabalho(tx);
+        umTrabalho_ = false;
+        ConcluiTrabalho(vigia, numeroAntes);
     } catch (...) {
-        DesfazTrabalho(tx, numeroAntes);
+        umTrabalho_ = false;
+        DesfazTrabalho(numeroAntes);
         throw;
     }
 }
@@ -151,7 +216,7 @@ void TEdicaoNotaSaida::Numera()
         m.tela.numero_nota_inicial = numero_;
         return;
     }
-    if (Reimpressao() && !regras_.renumeraReimpressao) {
+    if (Reimpressao() && !NumeraReimpressao()) {
         // A reprint shows the number its invoice and titles already carry.
         numero_ = Valor("NOTA_SAIDA");
         return;
@@ -193,13 +258,15 @@ QString TEdicaoNotaSaida::NumeroFormatado() const
 
 void TEdicaoNotaSaida::RenumeraTitulos()
 {
-    if (!Grava()) return;
+    if (Reimpressao() && !NumeraReimpressao()) return;
     TQuery& q = m.Q_Atualiza_Titulo;
     q.Close();
     q.ParamByName(QStringLiteral("nota")).AsFloat(numero_);
     q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(Valor("sequencial_pedido"));
     q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Valor("sequencial_nota_saida"));
     q.ExecSQL();
+    // One job for the whole run keeps every write of it until the job is printed.
+    if (!umTrabalho_) ConfirmaGravacao();
 }
 
 void TEdicaoNotaSaida::AtualizaNotaC()
@@ -329,8 +396,9 @@ std::vector<TParcelaNotaSaida> TEdicaoNotaSaida::Parcelas(size_t maximo)
     q.Close();
     q.ParamByName(QStringLiteral("Sequencial_Nota_Saida")).AsFloat(Valor("sequencial_nota_saida"));
     q.Open();
-    // A preview does not renumber: it shows the numbers the renumbering would give.
-    const bool mostraRenumerado = Preview() && (!Reimpressao() || regras_.renumeraReimpressao);
+    // Titles the closing update is yet to renumber show, in a preview, the numbers it would
+    // give them; titles already renumbered show as they are.
+    const bool mostraRenumerado = Preview() && (!Reimpressao() || NumeraReimpressao());
     std::vector<TParcelaNotaSaida> r;
     for (q.First(); !q.Eof() && r.size() < maximo; q.Next()) {
         TParcelaNotaSaida p;

@@ -4,18 +4,36 @@
 // renumbering, the closing updates, the standard blocks of the page and the three text
 // routines, each edition giving only its places (a layout table) and its differences.
 //
-// Writing: the work of one job (the lock of the numbering, the title renumbering and the
-// closing update) is one transaction, committed only after the job was closed (printed
-// or shown), and rolled back on any error or refusal in between, so a refused or failing
-// invoice leaves nothing written and no lock outlives the run. A preview writes nothing,
-// and a reprint (an invoice already in "I") keeps its number and its titles, unless the
-// edition renumbers reprints (TRegrasGravacao).
+// Writing: the lock of the numbering and the title renumbering are committed together as
+// soon as the titles carry the form number (in a preview too), so an invoice refused
+// afterwards by its item limit keeps its renumbered titles. The closing update that marks
+// an invoice printed is committed when its job was closed, and only when the job reached
+// the printer: a preview closed without printing marks nothing, and an error rolls back
+// what was not yet committed and abandons the job.
 #include "printing/outgoing/ConsultasNotaSaida.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include <functional>
 #include <memory>
 #include <optional>
+
+// Remembers whether the printer's jobs reached the output while it lives (a preview may
+// be closed without printing), and puts the printer's own output back when it ends.
+class TVigiaImpressao {
+public:
+    explicit TVigiaImpressao(TRDprint& rd);
+    ~TVigiaImpressao();
+    TVigiaImpressao(const TVigiaImpressao&) = delete;
+    TVigiaImpressao& operator=(const TVigiaImpressao&) = delete;
+    // Whether a job went to the output since the last call.
+    bool Impresso();
+
+private:
+    class TSaida;
+    TRDprint& rd_;
+    std::shared_ptr<TRDSaida> original_;
+    std::shared_ptr<TSaida> vigia_;
+};
 
 // The text routines of an edition unit: slice width and column of ImprimeObservacoes,
 // column of ImprimeTextoLinhas (0: the unit has none).
@@ -103,6 +121,11 @@ public:
     // Whether a preview or a reprint writes: the standard form writes neither.
     struct TRegrasGravacao {
         bool renumeraReimpressao = false; // an invoice in "I" takes a new number and is updated again
+        // An invoice in "I" takes the running (or the sequence's) number and its titles are
+        // renumbered with it, but it gets no closing update.
+        bool numeraReimpressao = false;
+        // The closing update runs in a preview too (kept only when the preview is printed).
+        bool fechamentoEmPreview = false;
         // A number from the sequence whose last six digits are all 0 (a form of six cells
         // would show 000000) takes the next one.
         bool evitaSeisZeros = false;
@@ -159,15 +182,25 @@ public:
 
     // ---- per invoice -----------------------------------------------------------------
     // The form number of the invoice (lock and Max + 1, or the running number); a reprint
-    // keeps its stored number unless the edition renumbers reprints.
+    // keeps its stored number unless the edition numbers reprints.
     void Numera();
     double Numero() const { return numero_; }
     QString NumeroFormatado() const;
     bool Preview() const { return rd.OpcoesPreview.Preview; }
     bool Reimpressao() const;
-    // Whether this invoice's closing update and title renumbering write.
-    bool Grava() const { return !Preview() && (!Reimpressao() || regras_.renumeraReimpressao); }
+    // Whether this invoice takes a form number of its own when already printed.
+    bool NumeraReimpressao() const { return regras_.renumeraReimpressao || regras_.numeraReimpressao; }
+    // Whether this invoice's closing update writes.
+    bool Grava() const
+    {
+        return (!Preview() || regras_.fechamentoEmPreview) && (!Reimpressao() || regras_.renumeraReimpressao);
+    }
+    // The titles renumbered with the form number (in a preview too; a reprint only when it
+    // takes a number), committed at once with the numbering lock.
     void RenumeraTitulos();
+    // Commits what the invoice wrote so far (the numbering lock goes with it) and goes on
+    // in a new transaction; nothing outside a job.
+    void ConfirmaGravacao();
     // Closing update with Q_Atualiza_NotaC (serie/especie of the category) or Q_Atualiza_Nota.
     void AtualizaNotaC();
     void AtualizaNota();
@@ -260,9 +293,13 @@ public:
 
 private:
     void AbreTrabalho(bool comSetup);
-    void ConcluiTrabalho(TOwnTransaction& tx);
+    // After Fechar: the job's writing kept when it reached the printer, else undone with
+    // the running number put back.
+    void ConcluiTrabalho(TVigiaImpressao& vigia, double numeroAntes);
     // After an error: the open job abandoned, its writing undone, the running number back.
-    void DesfazTrabalho(TOwnTransaction& tx, double numeroAntes) noexcept;
+    void DesfazTrabalho(double numeroAntes) noexcept;
+    std::unique_ptr<TOwnTransaction> tx_;
+    bool umTrabalho_ = false;
 
     TRotinasTextoNotaSaida rotinas_;
     TRegrasGravacao regras_;

@@ -1,9 +1,9 @@
 #pragma once
 // The Merovin firm's forms. Its editions serve every company from one configured name:
-// an invoice of company 4 prints on the Tresova form, one of company 5 on the Brusvel
-// form, any other on the edition's own form; each invoice by its own company.
-class TEdicaoNotaSaida;
-class TF_Nota_Faturada;
+// the company of the invoice on which the screen's list stands sends the whole selection
+// to the Tresova form (4), the Brusvel form (5) or the edition's own form.
+#include "printing/outgoing/EdicaoNotaSaida.h"
+#include <cstddef>
 
 // One form: its page set-up (run before the invoice is numbered) and the invoice on it.
 struct TLayoutNotaMerovin {
@@ -11,17 +11,14 @@ struct TLayoutNotaMerovin {
     void (*imprime)(TEdicaoNotaSaida&);
 };
 
-TLayoutNotaMerovin LayoutMerovinTresova();
-TLayoutNotaMerovin LayoutMerovinBrusvel();
-
-#include <cstddef>
-
 // The titles of the Tresova and Brusvel forms (at most `maximo`, five on Tresova).
 void ParcelasMerovin(TEdicaoNotaSaida& e, size_t maximo);
 // The second block's row of those forms: date, customer, total and the form number.
 void SegundoBlocoCabecalhoMerovin(TEdicaoNotaSaida& e, int linha);
 
-// Prints the selection, each invoice on the form of its company (4 Tresova, 5 Brusvel,
-// any other `propria`). When any invoice went to the Tresova or Brusvel form the call
-// ends with the silent abort, as the firm's delegated forms always did.
+// Prints the selection on the form of the focused invoice's company (4 Tresova, 5 Brusvel,
+// any other `propria`). After the Tresova or Brusvel form the call ends with the silent
+// abort, as the firm's delegated forms always did.
 void ExecutaEdicaoMerovin(TF_Nota_Faturada*& tela, TLayoutNotaMerovin propria);
+// A reprint takes the running number and its titles are renumbered (the firm's forms).
+TEdicaoNotaSaida::TRegrasGravacao RegrasMerovin();

@@ -121,20 +121,3 @@ QString PortaDaNota(const TEdicaoNotaSaida& e, const QString& etiqueta);
 // print date, in the run's transaction; `etiqueta` tags the statements ("/*PRG#...*/").
 void MarcaNotaImpressa(TEdicaoNotaSaida& e, const QString& serie, const QString& etiqueta = QString());
 
-// Remembers whether the printer's jobs reached the output while it lives (a preview may
-// be closed without printing), and puts the printer's own output back when it ends.
-class TVigiaImpressao {
-public:
-    explicit TVigiaImpressao(TRDprint& rd);
-    ~TVigiaImpressao();
-    TVigiaImpressao(const TVigiaImpressao&) = delete;
-    TVigiaImpressao& operator=(const TVigiaImpressao&) = delete;
-    // Whether a job went to the output since the last call.
-    bool Impresso();
-
-private:
-    class TSaida;
-    TRDprint& rd_;
-    std::shared_ptr<TRDSaida> original_;
-    std::shared_ptr<TSaida> vigia_;
-};

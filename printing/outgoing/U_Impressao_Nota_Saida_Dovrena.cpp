@@ -94,7 +94,10 @@ void BlocosDovrena(TEdicaoNotaSaida& e)
 
 void ImpressaoNotaSaidaDovrena(TF_Nota_Faturada*& tela)
 {
-    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{143, 11, 11});
+    // A reprint takes the running number and is not updated.
+    TEdicaoNotaSaida::TRegrasGravacao regras;
+    regras.numeraReimpressao = true;
+    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{143, 11, 11}, regras);
     TRDprint& rd = e.rd;
     rd.TamanhoQteLinhas = 66;
     rd.TamanhoQteColunas = 160;
@@ -104,9 +107,10 @@ void ImpressaoNotaSaidaDovrena(TF_Nota_Faturada*& tela)
     e.ExecutaUmTrabalhoPorNota([&] {
         CabecalhoDovrena(e);
         e.AvaliaSuframa();
-        // Checked before the titles are renumbered: a refused invoice leaves nothing written.
-        e.LimiteItensAntesDeGravar(kLimiteItensDovrena, e.Valor("FRETE") > 0 ? 1 : 0);
         e.RenumeraTitulos();
+        // The limit comes once the titles carry the form number, and a refused invoice keeps
+        // them so; it is judged on the lines its body and remarks will take.
+        e.LimiteItensAntesDeGravar(kLimiteItensDovrena, e.Valor("FRETE") > 0 ? 1 : 0);
         ParcelasDovrena(e);
         e.AreaItens(ItensDovrena());
         e.ObservacoesEClausulaFrete(11, 12);

@@ -1,28 +1,33 @@
-// The Merovin edition: one configured name for every company of the firm. Each invoice
-// prints on the form of its own company (4 Tresova, 5 Brusvel); the other companies'
-// invoices print on the firm's own form of 86 lines by 160 columns, which writes the
-// amount out in words beside the titles.
+// The Merovin edition: one configured name for every company of the firm. The company of
+// the invoice on which the screen's list stands chooses the form of the whole selection:
+// 4 the Tresova form, 5 the Brusvel form; any other prints on the firm's own form of 86
+// lines by 160 columns, which writes the amount out in words beside the titles.
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/ImpressaoNotaSaida.h"
 #include "printing/outgoing/LayoutsMerovin.h"
+#include "printing/outgoing/NotaSaidaContinuada.h"
 #include "shell/routines/Rotinas.h"
+
+TEdicaoNotaSaida::TRegrasGravacao RegrasMerovin()
+{
+    TEdicaoNotaSaida::TRegrasGravacao r;
+    r.numeraReimpressao = true;
+    return r;
+}
 
 void ExecutaEdicaoMerovin(TF_Nota_Faturada*& tela, TLayoutNotaMerovin propria)
 {
-    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{});
-    TLayoutNotaMerovin atual = propria;
-    bool delegou = false;
-    e.ExecutaUmTrabalhoPorNota([&] { atual.imprime(e); },
-                               [&] {
-                                   const double empresa = e.Valor("CODIGO_EMPRESA");
-                                   atual = empresa == 4 ? LayoutMerovinTresova()
-                                         : empresa == 5 ? LayoutMerovinBrusvel()
-                                                        : propria;
-                                   delegou = delegou || empresa == 4 || empresa == 5;
-                                   atual.prepara(e);
-                               });
-    // The caller's steps after the call were never run after the delegated forms.
-    if (delegou) Abort();
+    const double empresa = EmpresaDaNotaFocada(*tela);
+    if (empresa == 4 || empresa == 5) {
+        if (empresa == 4)
+            ImpressaoNotaSaidaLayoutMerovinTresova(tela);
+        else
+            ImpressaoNotaSaidaLayoutMerovinBrusvel(tela);
+        // The caller's steps after the call were never run after the delegated forms.
+        Abort();
+    }
+    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{}, RegrasMerovin());
+    e.ExecutaUmTrabalhoPorNota([&] { propria.imprime(e); }, [&] { propria.prepara(e); });
 }
 
 namespace {
@@ -152,8 +157,10 @@ void ImprimeNotaMerovin(TEdicaoNotaSaida& e)
 {
     CabecalhoMerovin(e);
     e.AvaliaSuframa();
-    e.LimiteItensAntesDeGravar(kLimiteItensMerovin, e.Valor("FRETE") > 0 ? 1 : 0);
     e.RenumeraTitulos();
+    // The limit comes once the titles carry the form number, and a refused invoice keeps
+    // them so; it is judged on the lines its body and remarks will take.
+    e.LimiteItensAntesDeGravar(kLimiteItensMerovin, e.Valor("FRETE") > 0 ? 1 : 0);
     ExtensoEParcelasMerovin(e);
     e.AreaItens(ItensMerovin());
     e.ObservacoesEClausulaFrete(11);

@@ -109,8 +109,10 @@ void ImprimeNotaBrusvel(TEdicaoNotaSaida& e)
 {
     CabecalhoBrusvel(e);
     e.AvaliaSuframa();
-    e.LimiteItensAntesDeGravar(kLimiteItensBrusvel, e.Valor("FRETE") > 0 ? 1 : 0);
     e.RenumeraTitulos();
+    // The limit comes once the titles carry the form number, and a refused invoice keeps
+    // them so; it is judged on the lines its body and remarks will take.
+    e.LimiteItensAntesDeGravar(kLimiteItensBrusvel, e.Valor("FRETE") > 0 ? 1 : 0);
     ParcelasMerovin(e, 4);
     e.AreaItens(ItensBrusvel());
     e.ObservacoesEClausulaFrete(16);
@@ -130,14 +132,9 @@ void ImprimeNotaBrusvel(TEdicaoNotaSaida& e)
 
 } // namespace
 
-TLayoutNotaMerovin LayoutMerovinBrusvel()
-{
-    return {&PreparaBrusvel, &ImprimeNotaBrusvel};
-}
-
 void ImpressaoNotaSaidaLayoutMerovinBrusvel(TF_Nota_Faturada*& tela)
 {
-    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{122, 16, 16});
+    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{122, 16, 16}, RegrasMerovin());
     PreparaBrusvel(e);
     e.ExecutaUmTrabalhoPorNota([&] { ImprimeNotaBrusvel(e); });
 }

@@ -170,10 +170,10 @@ void ImprimeNotaTresova(TEdicaoNotaSaida& e)
 {
     CabecalhoTresova(e);
     e.AvaliaSuframa();
-    // A refused invoice leaves nothing written: the limit is checked on the count of its
-    // lines (the freight clause included) before its titles are renumbered.
-    e.LimiteItensAntesDeGravar(kLimiteItensTresova, e.Valor("FRETE") > 0 ? 1 : 0);
     e.RenumeraTitulos();
+    // The limit comes once the titles carry the form number, and a refused invoice keeps
+    // them so; it is judged on the lines its body and remarks will take.
+    e.LimiteItensAntesDeGravar(kLimiteItensTresova, e.Valor("FRETE") > 0 ? 1 : 0);
     ParcelasMerovin(e, 5);
     e.AreaItens(ItensTresova());
     e.ObservacoesEClausulaFrete(16);
@@ -186,14 +186,9 @@ void ImprimeNotaTresova(TEdicaoNotaSaida& e)
 
 } // namespace
 
-TLayoutNotaMerovin LayoutMerovinTresova()
-{
-    return {&PreparaTresova, &ImprimeNotaTresova};
-}
-
 void ImpressaoNotaSaidaLayoutMerovinTresova(TF_Nota_Faturada*& tela)
 {
-    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{122, 16, 16});
+    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{122, 16, 16}, RegrasMerovin());
     PreparaTresova(e);
     e.ExecutaUmTrabalhoPorNota([&] { ImprimeNotaTresova(e); });
 }

@@ -83,9 +83,10 @@ void ImpressaoNotaSaidaParvelo(TF_Nota_Faturada*& tela)
         e.Imp(22, 97, e.Texto("UF_CLIENTE"));
         e.Imp(22, 104, e.InscricaoDestinatario());
         e.AvaliaSuframa();
-        // A refused invoice leaves nothing written: the limit is checked before its titles.
-        e.LimiteItensAntesDeGravar(kLimiteItensParvelo);
         e.RenumeraTitulos();
+        // The limit comes once the titles carry the form number, and a refused invoice keeps
+        // them so; it is judged on the lines its body and remarks will take.
+        e.LimiteItensAntesDeGravar(kLimiteItensParvelo);
         e.ImprimeParcelas(parcelas);
         e.AreaItens(itens);
         e.Observacoes();

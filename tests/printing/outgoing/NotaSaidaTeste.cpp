@@ -124,6 +124,10 @@ void NotaSaidaTeste::SetUp()
         return ScriptAnswer::MakeRows({Col("CALCULO_FATURAMENTO", ftString, 20)}, {{Metodo}});
     });
     db->OnContaining(QStringLiteral("PKG_NORVA.Get_Empresa")).Returns({Col("EMPRESA", ftFloat)}, {{1.0}});
+    db->OnDataSet(QStringLiteral("Q_EmpresaNotaFocada")).Do([this](const ExecutedStatement&) {
+        const double empresa = EmpresaFocada >= 0 ? EmpresaFocada : Notas.empty() ? 1.0 : Notas[0].empresa;
+        return ScriptAnswer::MakeRows({Col("CODIGO_EMPRESA", ftFloat)}, {{empresa}});
+    });
     db->OnDataSet(QStringLiteral("Q_Imprime_Nota")).Do([this](const ExecutedStatement&) {
         ScriptRows rows;
         for (const NotaTeste& n : Notas) rows.push_back(LinhaImpressaoNotaSaida(n));

@@ -72,6 +72,7 @@ protected:
     std::map<double, ScriptRows> Titulos;   // NUMERO_TITULO, DATA_VENCIMENTO, VALOR
     std::map<double, QStringList> Remarks;  // OBSERVACAO rows
     double Sequencia = 500;                 // Max(sequencia_nota) of the company
+    double EmpresaFocada = -1;              // company of the list's current invoice (< 0: the first invoice's)
     QString Metodo = QStringLiteral("METODO_A");
     std::map<QString, Variant> Parametros;  // Q_Parametros columns
     double TipoFreteTabela = 1;
