@@ -203,6 +203,8 @@ TEST_F(EmbeddedNotaSaida, DemoInvoicePrintsThroughTheTresovaEdition)
     for (int r = 22; r <= 41; ++r) corpo << Em(previews[0], r, 16);
     EXPECT_TRUE(corpo.contains(QStringLiteral("PICANHA BOVINA RESFRIADA"))) << corpo.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "G");
+    // The preview renumbers the titles with the number it shows.
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), "1501-1");
     EXPECT_FALSE(db.InTransaction());
 
     tela->RDprint.OpcoesPreview.Preview = false;
@@ -212,9 +214,13 @@ TEST_F(EmbeddedNotaSaida, DemoInvoicePrintsThroughTheTresovaEdition)
     EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO || '/' || TO_CHAR(NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")),
               "I/1501");
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), "1501-1");
-    // A reprint keeps its number and writes nothing more.
+    // A reprint takes the sequence's next number and renumbers its titles with it, but the
+    // invoice and the sequence are not updated.
     EditionRegistry::Call<EditionKind::BilledInvoiceForm>(exportacao, var);
-    EXPECT_EQ(Em(gravador->Ultimo(), 3, 120), "001501");
+    EXPECT_EQ(Em(gravador->Ultimo(), 3, 120), "001502");
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), "1502-1");
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO || '/' || TO_CHAR(NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")),
+              "I/1501");
     EXPECT_EQ(texto(QStringLiteral("SELECT TO_CHAR(SEQUENCIA_NOTA) FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), "1501");
     EXPECT_FALSE(db.InTransaction());
 }

@@ -93,8 +93,9 @@ TEST_F(MerovinNotaSaida, TresovaNumberingInBothModes)
     } casos[] = {
         {"from the sequence", 0, 0, {"G", "G"}, {"000701", "000702"}, {701, 702}},
         {"typed", 3, 1500, {"G", "G", "G"}, {"001500", "001501", "001502"}, {1500, 1501, 1502}},
-        // A reprint keeps the number it carries (102) and does not advance the typed one.
-        {"typed with a reprint", 3, 1500, {"G", "I", "G"}, {"001500", "000102", "001501"}, {1500, 1501}},
+        // A reprint takes the running number but is not updated, so it does not advance it.
+        {"typed with a reprint", 3, 1500, {"G", "I", "G"}, {"001500", "001501", "001501"}, {1500, 1501}},
+        {"from the sequence with a reprint", 0, 0, {"I", "G"}, {"000701", "000701"}, {701}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -109,6 +110,11 @@ TEST_F(MerovinNotaSaida, TresovaNumberingInBothModes)
         ASSERT_EQ(gravador->trabalhos.size(), c.impressos.size());
         for (size_t i = 0; i < c.impressos.size(); ++i) EXPECT_EQ(Em(3, 120, 1, int(i)), c.impressos[i]);
         EXPECT_EQ(NumerosGravados("Q_Atualiza_NotaC"), c.gravados);
+        // Every invoice's titles, the reprint's too, carry the number printed.
+        const auto titulos = Atualizacoes("Q_Atualiza_Titulo");
+        ASSERT_EQ(titulos.size(), c.impressos.size());
+        for (size_t i = 0; i < c.impressos.size(); ++i)
+            EXPECT_EQ(FormatFloat(QStringLiteral("000000"), titulos[i]->Param(QStringLiteral("nota")).ToDouble()), c.impressos[i]);
     }
 }
 
@@ -135,8 +141,9 @@ TEST_F(MerovinNotaSaida, TresovaLimitOfTwentyCountsTheFreightClause)
         }
         EXPECT_EQ(gravador->trabalhos.size(), c.imprime ? 2u : 0u);
         EXPECT_EQ(Atualizacoes("Q_Atualiza_NotaC").size(), c.imprime ? 2u : 0u);
-        // Refused: not even its titles were renumbered.
-        EXPECT_EQ(Atualizacoes("Q_Atualiza_Titulo").size(), c.imprime ? 2u : 0u);
+        // Refused: its titles were renumbered and kept so before the limit stopped it.
+        EXPECT_EQ(Atualizacoes("Q_Atualiza_Titulo").size(), c.imprime ? 2u : 1u);
+        EXPECT_TRUE(Atualizacoes("Q_Atualiza_Titulo")[0]->Committed());
         EXPECT_FALSE(tela->RDprint.Aberto());
     }
 }
@@ -320,29 +327,35 @@ TEST_F(MerovinNotaSaida, MerovinUnitSoldProductKeepsTheWeightColumnBlank)
     EXPECT_TRUE(Em(33, 97).isNull());
 }
 
-TEST_F(MerovinNotaSaida, MerovinPrintsEachInvoiceOnTheFormOfItsOwnCompany)
+TEST_F(MerovinNotaSaida, MerovinPrintsTheWholeSelectionOnTheFormOfTheListsCurrentInvoice)
 {
-    NotasComLinhas({1, 1, 1});
-    Notas[0].empresa = 4;
-    Notas[1].empresa = 5;
-    Notas[2].empresa = 7;
-    // The delegated forms end the call silently, after every invoice printed.
-    EXPECT_THROW(Imprime(&ImpressaoNotaSaidaMerovin), EAbort);
-    ASSERT_EQ(gravador->trabalhos.size(), 3u);
-    EXPECT_EQ(Em(3, 120, 1, 0), "000501");  // Tresova
-    EXPECT_EQ(Em(2, 120, 1, 1), "000502");  // Brusvel
-    EXPECT_EQ(Em(4, 98, 1, 2), "000503");   // the firm's own form
-    EXPECT_EQ(Trabalho(0).paginas.size(), 1u);
-    EXPECT_EQ(NumerosGravados("Q_Atualiza_NotaC"), (std::vector<double>{501, 502, 503}));
-    EXPECT_TRUE(Atualizacoes("Q_ProximaNota")[1]->SQL.contains(QStringLiteral("/*PRG#7926*/")));
-    EXPECT_FALSE(Atualizacoes("Q_ProximaNota")[2]->SQL.contains(QStringLiteral("/*PRG#")));
-
-    // Only companies of the firm's own form: no abort.
-    gravador->trabalhos.clear();
-    NotasComLinhas({1});
-    Notas[0].empresa = 7;
-    EXPECT_NO_THROW(Imprime(&ImpressaoNotaSaidaMerovin));
-    EXPECT_EQ(gravador->trabalhos.size(), 1u);
+    struct Caso {
+        double focada;
+        int linha, coluna; // where the form number prints
+        bool aborta;
+    } casos[] = {{4, 3, 120, true}, {5, 2, 120, true}, {7, 4, 98, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.focada);
+        db->ClearLog();
+        gravador->trabalhos.clear();
+        NotasComLinhas({1, 1, 1});
+        Notas[0].empresa = 4;
+        Notas[1].empresa = 5;
+        Notas[2].empresa = 7;
+        EmpresaFocada = c.focada;
+        Sequencia = 500;
+        if (c.aborta)
+            EXPECT_THROW(Imprime(&ImpressaoNotaSaidaMerovin), EAbort); // the delegated forms end silently
+        else
+            EXPECT_NO_THROW(Imprime(&ImpressaoNotaSaidaMerovin));
+        ASSERT_EQ(gravador->trabalhos.size(), 3u);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Em(c.linha, c.coluna, 1, i), FormatFloat(QStringLiteral("000000"), 501 + i));
+        EXPECT_EQ(NumerosGravados("Q_Atualiza_NotaC"), (std::vector<double>{501, 502, 503}));
+        // The company is read once, for the list's current invoice.
+        const auto leituras = Atualizacoes("Q_EmpresaNotaFocada");
+        ASSERT_EQ(leituras.size(), 1u);
+        EXPECT_TRUE(leituras[0]->SQL.contains(QStringLiteral("SELECT /*PRG#6197*/ codigo_empresa")));
+    }
 }
 
 // ---------------------------------------------------------------- continuous forms

@@ -92,7 +92,9 @@ TEST_F(MolduraNotaSaida, NumberingFromTheSequenceLocksThenTakesMaxPlusOnePerInvo
         EXPECT_EQ(proximas[i]->Param(QStringLiteral("empresa")), Variant(1.0));
     }
     for (const ExecutedStatement* s : Atualizacoes("Q_Atualiza_NotaC")) EXPECT_TRUE(s->Committed());
-    EXPECT_EQ(db->TransactionLog().count(QStringLiteral("COMMIT")), 3);
+    // Two commits per invoice: the lock with the renumbered titles, then the closing update.
+    for (const ExecutedStatement* s : Atualizacoes("Q_Atualiza_Titulo")) EXPECT_TRUE(s->Committed());
+    EXPECT_EQ(db->TransactionLog().count(QStringLiteral("COMMIT")), 6);
     EXPECT_FALSE(db->TransactionLog().contains(QStringLiteral("ROLLBACK")));
 }
 
@@ -112,7 +114,7 @@ TEST_F(MolduraNotaSaida, TypedNumberAdvancesAfterEachClosingUpdateWithoutLock)
     EXPECT_EQ(titulos[1]->Param(QStringLiteral("sequencial_pedido")), Variant(20.0));
 }
 
-TEST_F(MolduraNotaSaida, PreviewWritesNothingAndShowsTheNumbersTheRenumberingWouldGive)
+TEST_F(MolduraNotaSaida, PreviewRenumbersTheTitlesAndMarksNothing)
 {
     NotasComLinhas({1, 1});
     Titulos[2] = {{QStringLiteral("102-1"), EncodeDate(2027, 1, 15), 100.0}};
@@ -126,7 +128,14 @@ TEST_F(MolduraNotaSaida, PreviewWritesNothingAndShowsTheNumbersTheRenumberingWou
     EXPECT_EQ(Em(4, 106, 1, 1), "000041");
     EXPECT_EQ(Em(26, 59, 1, 1).trimmed(), "41-1");
     EXPECT_EQ(tela->RDprint.OpcoesPreview.BotaoImprimir, Inativo);
-    for (const char* bloco : {"Q_Atualiza_NotaC", "Q_Atualiza_Titulo", "Q_Atualiza_Nota"})
+    // Every invoice's titles take the number shown, committed; none is marked printed.
+    const auto titulos = Atualizacoes("Q_Atualiza_Titulo");
+    ASSERT_EQ(titulos.size(), 2u);
+    for (const ExecutedStatement* t : titulos) {
+        EXPECT_EQ(t->Param(QStringLiteral("nota")), Variant(41.0));
+        EXPECT_TRUE(t->Committed());
+    }
+    for (const char* bloco : {"Q_Atualiza_NotaC", "Q_Atualiza_Nota"})
         EXPECT_TRUE(Atualizacoes(bloco).empty()) << bloco;
     // The invoice's preview offers no print button; a picture of it for a person to read.
     TRDPreviewWindow w(&tela->RDprint, previews[1], tela->RDprint.OpcoesPreview);
@@ -148,7 +157,7 @@ TEST_F(MolduraNotaSaida, RefusedSetUpEndsTheRunWithNothingWrittenOrPrinted)
     EXPECT_FALSE(tela->RDprint.Aberto());
 }
 
-TEST_F(MolduraNotaSaida, LimitRefusesTheInvoiceLeavingItUntouchedAfterTheEarlierOnesPrinted)
+TEST_F(MolduraNotaSaida, LimitRefusesTheInvoiceAfterItsTitlesTookItsNumber)
 {
     // 12 lines print; 18 item rows and three slices of remarks make 21.
     NotasComLinhas({12, 18, 3});
@@ -160,13 +169,16 @@ TEST_F(MolduraNotaSaida, LimitRefusesTheInvoiceLeavingItUntouchedAfterTheEarlier
     ASSERT_EQ(gravador->trabalhos.size(), 1u);
     EXPECT_EQ(NumerosGravados("Q_Atualiza_NotaC"), (std::vector<double>{300}));
     EXPECT_TRUE(Atualizacoes("Q_Atualiza_NotaC")[0]->Committed());
-    // The refused invoice's titles are not touched; the third invoice is not read.
+    // The refused invoice keeps its titles renumbered with its form number, but gets no
+    // closing update; the third invoice is not read.
     const auto titulos = Atualizacoes("Q_Atualiza_Titulo");
-    ASSERT_EQ(titulos.size(), 1u);
-    EXPECT_EQ(titulos[0]->Param(QStringLiteral("sequencial_nota_saida")), Variant(1.0));
+    ASSERT_EQ(titulos.size(), 2u);
+    EXPECT_EQ(titulos[1]->Param(QStringLiteral("sequencial_nota_saida")), Variant(2.0));
+    EXPECT_EQ(titulos[1]->Param(QStringLiteral("nota")), Variant(301.0));
+    EXPECT_TRUE(titulos[1]->Committed());
     EXPECT_EQ(tela->numero_nota_inicial, 301);
-    EXPECT_EQ(db->TransactionLog().last(), QStringLiteral("ROLLBACK"));
     EXPECT_FALSE(tela->RDprint.Aberto());
+    EXPECT_FALSE(db.Database().InTransaction());
 }
 
 TEST_F(MolduraNotaSaida, TwoInvoicesOfTwelveLinesBothPrint)
@@ -177,15 +189,17 @@ TEST_F(MolduraNotaSaida, TwoInvoicesOfTwelveLinesBothPrint)
     EXPECT_EQ(Atualizacoes("Q_Atualiza_NotaC").size(), 2u);
 }
 
-TEST_F(MolduraNotaSaida, StatementFailingAfterTheLockRollsBackAndReleasesIt)
+TEST_F(MolduraNotaSaida, ClosingUpdateFailingRollsItselfBackAfterTheLockWasReleased)
 {
     NotasComLinhas({1, 1});
     db->OnDataSet(QStringLiteral("Q_Atualiza_NotaC")).Fails(QStringLiteral("ORA-00060: deadlock detected"));
     tela->controla_formulario = 0;
     EXPECT_THROW(Imprime(&ImpressaoNotaSaidaHalderim), EDatabaseError);
     EXPECT_TRUE(gravador->trabalhos.empty()); // the abandoned job prints nothing
-    EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_TravaSequenciaNota"))[0]->RolledBack());
-    EXPECT_TRUE(Atualizacoes("Q_Atualiza_Titulo")[0]->RolledBack());
+    // The lock went with the commit of the renumbered titles; the failing update is undone.
+    EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_TravaSequenciaNota"))[0]->Committed());
+    EXPECT_TRUE(Atualizacoes("Q_Atualiza_Titulo")[0]->Committed());
+    EXPECT_EQ(db->TransactionLog().last(), QStringLiteral("ROLLBACK"));
     EXPECT_FALSE(db.Database().InTransaction());
     EXPECT_EQ(db->ByDataSet(QStringLiteral("Q_ProximaNota")).size(), 1u); // the second invoice is not numbered
 }
