@@ -6,19 +6,17 @@
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
-#include <algorithm>
 
 namespace {
 
 constexpr int kPrimeiraLinhaItensSabulino = 23;
 constexpr int kLarguraObservacaoSabulino = 61;
 
-// Where the remarks start for a count of item lines: the form's rows, but never on a
-// row an item line already used.
+// Where the remarks start for a count of item lines: the form's rows, over the item rows
+// when the items run further (the form has no item limit).
 int LinhaObservacoesSabulino(int itens)
 {
-    int linha = itens < 10 ? 34 : itens == 10 ? 33 : itens <= 12 ? 35 : 36;
-    return std::max(linha, kPrimeiraLinhaItensSabulino + itens);
+    return itens < 10 ? 34 : itens == 10 ? 33 : itens <= 12 ? 35 : 36;
 }
 
 void ItensSabulino(TEdicaoNotaSaida& e)
@@ -169,7 +167,12 @@ void NotaSabulino(TEdicaoNotaSaida& e)
 
 void ImpressaoNotaSaidaSabulino(TF_Nota_Faturada*& tela)
 {
-    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{});
+    // Every invoice is marked, a reprint numbered and marked again, in a preview too (kept
+    // only when the preview is printed).
+    TEdicaoNotaSaida::TRegrasGravacao regras;
+    regras.renumeraReimpressao = true;
+    regras.fechamentoEmPreview = true;
+    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{}, regras);
     e.ExecutaUmTrabalhoParaTodas([&] { NotaSabulino(e); },
                                  [&] {
                                      e.rd.TamanhoQteLinhas = 66;

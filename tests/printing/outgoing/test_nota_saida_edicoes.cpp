@@ -118,9 +118,10 @@ TEST_F(EdicoesNotaSaida, OneJobEditionsDoNothingWhenThePrintDialogIsCancelled)
     }
 }
 
-TEST_F(EdicoesNotaSaida, SabulinoOneJobNumbersEachInvoiceAndPreviewWritesNothing)
+TEST_F(EdicoesNotaSaida, SabulinoOneJobNumbersAndMarksEveryInvoice)
 {
     NotasComLinhas({2, 2, 2});
+    Notas[1].situacao = QStringLiteral("I"); // a reprint is numbered and marked again
     tela->controla_formulario = 0;
     Sequencia = 40;
     dialogs.ExpectPrint(true);
@@ -131,16 +132,33 @@ TEST_F(EdicoesNotaSaida, SabulinoOneJobNumbersEachInvoiceAndPreviewWritesNothing
     for (int p = 1; p <= 3; ++p) EXPECT_EQ(Em(61, 86, p), QStringLiteral("00004%1").arg(p));
     // The marks are committed once, when the job was closed.
     EXPECT_EQ(db->TransactionLog().count(QStringLiteral("COMMIT")), 1);
+}
 
-    // A preview of the same selection.
-    db->ClearLog();
-    tela->RDprint.OpcoesPreview.Preview = true;
-    dialogs.ExpectPrint(true);
-    Imprime(&ImpressaoNotaSaidaSabulino);
-    ASSERT_EQ(previews.size(), 1u);
-    EXPECT_TRUE(Atualizacoes("Q_Atualiza_Nota").empty());
-    EXPECT_EQ(Em(2, 88, 1), "000044");
-    EXPECT_EQ(Em(2, 88, 3), "000044");
+// A preview marks and numbers as printing does, kept only when the preview is printed.
+TEST_F(EdicoesNotaSaida, SabulinoPreviewMarksTheInvoicesWhenItIsPrinted)
+{
+    for (const bool imprime : {false, true}) {
+        SCOPED_TRACE(imprime);
+        db->ClearLog();
+        previews.clear();
+        NotasComLinhas({2, 2});
+        tela->controla_formulario = 0;
+        Sequencia = 40;
+        tela->RDprint.OpcoesPreview.Preview = true;
+        tela->RDprint.PreviewHook = [this, imprime](TRDprint& rd, const TPrintJob& j) {
+            previews.push_back(j);
+            if (imprime) rd.EnviarParaSaida(j);
+        };
+        dialogs.ExpectPrint(true);
+        Imprime(&ImpressaoNotaSaidaSabulino);
+        ASSERT_EQ(previews.size(), 1u);
+        EXPECT_EQ(Em(61, 86, 1), "000041");
+        EXPECT_EQ(Em(61, 86, 2), "000042");
+        const auto marcas = Atualizacoes("Q_Atualiza_Nota");
+        ASSERT_EQ(marcas.size(), 2u);
+        for (const ExecutedStatement* m : marcas) EXPECT_EQ(m->Committed(), imprime);
+        EXPECT_FALSE(db.Database().InTransaction());
+    }
 }
 
 TEST_F(EdicoesNotaSaida, SabulinoItemTextIsAlwaysSetByTheBillingMethod)
@@ -162,11 +180,12 @@ TEST_F(EdicoesNotaSaida, SabulinoItemTextIsAlwaysSetByTheBillingMethod)
     }
 }
 
-TEST_F(EdicoesNotaSaida, SabulinoRemarksStartBelowTheItemLines)
+// Past 12 item lines the remarks start at row 36, over the item rows (no item limit).
+TEST_F(EdicoesNotaSaida, SabulinoRemarksStartAtTheirRowWhateverTheItems)
 {
     struct Caso {
         int itens, inicio;
-    } casos[] = {{5, 34}, {10, 33}, {11, 35}, {12, 35}, {13, 36}, {20, 43}};
+    } casos[] = {{5, 34}, {10, 33}, {11, 35}, {12, 35}, {13, 36}, {20, 36}, {30, 36}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.itens);
         NotasComLinhas({c.itens});
@@ -238,14 +257,16 @@ TEST_F(EdicoesNotaSaida, SabulinoLowerBlockByPercentualBaseAndFreightPrinting)
     for (int r = 52; r <= 56; ++r) EXPECT_TRUE(Pagina().value(r - 1).trimmed().isEmpty()) << r;
 }
 
-TEST_F(EdicoesNotaSaida, SabulinoReprintKeepsItsNumber)
+TEST_F(EdicoesNotaSaida, SabulinoReprintIsNumberedAndMarkedAgain)
 {
     Notas = {NotaTeste{1, 321, QStringLiteral("I")}};
+    tela->controla_formulario = 0;
+    Sequencia = 500;
     dialogs.ExpectPrint(true);
     Imprime(&ImpressaoNotaSaidaSabulino);
-    EXPECT_EQ(Em(2, 88), "000321");
-    EXPECT_TRUE(Atualizacoes("Q_Atualiza_Nota").empty());
-    EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_TravaSequenciaNota")).empty());
+    EXPECT_EQ(Em(2, 88), "000501");
+    EXPECT_EQ(NumerosGravados("Q_Atualiza_Nota"), (std::vector<double>{501}));
+    EXPECT_EQ(db->ByDataSet(QStringLiteral("Q_TravaSequenciaNota")).size(), 1u);
 }
 
 // ---------------------------------------------------------------- Dremoca
