@@ -281,8 +281,12 @@ private:
 
 TEdicaoNotaSaida::TRegrasGravacao RegrasFenwulo(bool norte)
 {
+    // Every printed invoice is marked, a reprint numbered and marked again, in a preview
+    // too (kept only when the preview is printed).
     TEdicaoNotaSaida::TRegrasGravacao r;
     r.evitaSeisZeros = !norte;
+    r.renumeraReimpressao = true;
+    r.fechamentoEmPreview = true;
     return r;
 }
 

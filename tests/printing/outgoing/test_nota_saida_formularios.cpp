@@ -242,13 +242,27 @@ TEST_F(FenwuloNotaSaida, RemarksRowByItemCountAndWrappedBodyRemark)
     }
 }
 
-TEST_F(FenwuloNotaSaida, PreviewMarksNothingAndARefusedSetUpPrintsNothing)
+TEST_F(FenwuloNotaSaida, PreviewAndReprintAreMarkedWhenPrintedAndARefusedSetUpPrintsNothing)
 {
     SetUpGravador4();
     tela->RDprint4.OpcoesPreview.Preview = true;
-    ImprimeFenwulo(false);
-    ASSERT_EQ(previews.size(), 1u);
-    EXPECT_TRUE(Atualizacoes("Q_Atualiza_Nota").empty());
+    for (const bool imprime : {false, true}) {
+        SCOPED_TRACE(imprime);
+        db->ClearLog();
+        previews.clear();
+        NotasComLinhas({2, 2});
+        Notas[1].situacao = QStringLiteral("I"); // a reprint takes a new number and is marked again
+        Sequencia = 500;
+        tela->RDprint4.PreviewHook = [this, imprime](TRDprint& rd, const TPrintJob& j) {
+            previews.push_back(j);
+            if (imprime) rd.EnviarParaSaida(j);
+        };
+        ImprimeFenwulo(false);
+        ASSERT_EQ(previews.size(), 1u);
+        EXPECT_EQ(NumerosGravados("Q_Atualiza_Nota"), (std::vector<double>{501, 502}));
+        for (const ExecutedStatement* m : Atualizacoes("Q_Atualiza_Nota")) EXPECT_EQ(m->Committed(), imprime);
+        EXPECT_FALSE(db.Database().InTransaction());
+    }
 
     db->ClearLog();
     tela->RDprint.SetupHook = [](TRDprint&) { return false; };
