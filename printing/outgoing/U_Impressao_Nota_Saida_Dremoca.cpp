@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kPrimeiraLinhaItensDremoca = 28;
 // The invoice remarks and the tax block start here: lines that would reach it are refused.
-constexpr int kLinhaBlocoImpostosDremoca = 43;
 
 QString ResponsavelIcmsDremoca()
 {
@@ -54,8 +53,9 @@ void CabecalhoDremoca(TEdicaoNotaSaida& e)
 void ItensDremoca(TEdicaoNotaSaida& e)
 {
     // "METODO_C" and "METODO_F" read the per-product lines, and so does every other billing
-    // method: the design item query has neither CODIGO_NCM nor TOTAL_PRODUTOS, and another
-    // edition's text may be left in it.
+    // method: the design item query has neither CODIGO_NCM nor TOTAL_PRODUTOS, which the
+    // form prints, so keeping it would fail every invoice; another edition's text may be
+    // left in it too.
     e.AbreItens(e.m.Q_Item_Nota_MetodoC.SQL.Text());
     TQuery& q = e.m.Q_Item_Nota;
     auto campo = [&q](const char* n) -> const TField& { return q.FieldByName(QString::fromLatin1(n)); };
@@ -82,18 +82,13 @@ void ItensDremoca(TEdicaoNotaSaida& e)
     }
 }
 
-// A start row of the form's table, but never on a row an item line already used.
-int AbaixoDosItensDremoca(TEdicaoNotaSaida& e, int linha)
-{
-    return std::max(linha, kPrimeiraLinhaItensDremoca + e.contaItens);
-}
-
 void DescontoPromocionalDremoca(TEdicaoNotaSaida& e)
 {
     const double desconto = e.Valor("DESCONTO_PROMOCIONAL");
     if (desconto <= 0) return;
     const int n = e.contaItens;
-    const int inicio = n == 10 ? e.linha + 1 : AbaixoDosItensDremoca(e, n < 10 ? 35 : n <= 12 ? 36 : 37);
+    // The form's rows; the items have no limit and may run on under the block.
+    const int inicio = n == 10 ? e.linha + 1 : n < 10 ? 35 : n <= 12 ? 36 : 37;
     const double subtotal = NumeroCampo(e.m.Q_Item_Nota, QStringLiteral("TOTAL_PRODUTOS"));
     auto valor = [](double v) { return TF_Nota_Faturada::RetRec(TEdicaoNotaSaida::Valor2(v), 10); };
     e.Imp(inicio, 121, QStringLiteral("SUBTOTAL.........: "));
@@ -112,7 +107,7 @@ void ObservacoesDremoca(TEdicaoNotaSaida& e, bool comDesconto)
     if (n == 10)
         e.linha = comDesconto ? e.linha : kPrimeiraLinhaItensDremoca + n;
     else
-        e.linha = AbaixoDosItensDremoca(e, n > 12 ? 41 : 39);
+        e.linha = n > 12 ? 41 : 39;
     auto fatias = [&e](const QString& texto, int largura) {
         const QString t = JuntaLinhas(texto);
         for (int i = 0; i < 3; ++i) {
@@ -124,9 +119,6 @@ void ObservacoesDremoca(TEdicaoNotaSaida& e, bool comDesconto)
     e.AbreObservacoes();
     TQuery& q = e.m.Q_Observacao;
     for (q.First(); !q.Eof(); q.Next()) fatias(q.FieldByName(QStringLiteral("observacao")).AsString(), 139);
-    // Lines past this point would print over the tax block.
-    const int ultimaUsada = std::max(e.linha - 1, kPrimeiraLinhaItensDremoca + n - 1);
-    if (ultimaUsada >= kLinhaBlocoImpostosDremoca) TEdicaoNotaSaida::RecusaItens();
 }
 
 void ConsultasCompanheirasDremoca(TEdicaoNotaSaida& e)
@@ -289,8 +281,11 @@ void NotaDremoca(TEdicaoNotaSaida& e)
 
 void ImpressaoNotaSaidaDremoca(TF_Nota_Faturada*& tela)
 {
+    // Every printed invoice goes through the closing update, a reprint and a preview too
+    // (a preview's kept only when it is printed).
     TEdicaoNotaSaida::TRegrasGravacao regras;
     regras.renumeraReimpressao = true;
+    regras.fechamentoEmPreview = true;
     TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{}, regras);
     e.ExecutaUmTrabalhoParaTodas([&] { NotaDremoca(e); });
 }

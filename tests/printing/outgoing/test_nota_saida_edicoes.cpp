@@ -318,7 +318,7 @@ TEST_F(EdicoesNotaSaida, DremocaNumbersThreeSheetsOfOneJobInBothModes)
     EXPECT_EQ(tela->numero_nota_inicial, 903);
 }
 
-TEST_F(EdicoesNotaSaida, DremocaRenumbersAReprintButAPreviewWritesNothing)
+TEST_F(EdicoesNotaSaida, DremocaRenumbersAReprintAndMarksAPreviewWhenItIsPrinted)
 {
     Notas = {NotaTeste{1, 321, QStringLiteral("I")}};
     Sequencia = 80;
@@ -327,24 +327,34 @@ TEST_F(EdicoesNotaSaida, DremocaRenumbersAReprintButAPreviewWritesNothing)
     EXPECT_EQ(Em(7, 148), "000081");
     EXPECT_EQ(NumerosGravados("Q_Atualiza_NotaC"), (std::vector<double>{81}));
 
-    db->ClearLog();
     tela->RDprint.OpcoesPreview.Preview = true;
-    dialogs.ExpectPrint(true);
-    Imprime(&ImpressaoNotaSaidaDremoca);
-    EXPECT_EQ(previews.size(), 1u);
-    EXPECT_TRUE(Atualizacoes("Q_Atualiza_NotaC").empty());
+    for (const bool imprime : {false, true}) {
+        SCOPED_TRACE(imprime);
+        db->ClearLog();
+        previews.clear();
+        tela->RDprint.PreviewHook = [this, imprime](TRDprint& rd, const TPrintJob& j) {
+            previews.push_back(j);
+            if (imprime) rd.EnviarParaSaida(j);
+        };
+        dialogs.ExpectPrint(true);
+        Imprime(&ImpressaoNotaSaidaDremoca);
+        EXPECT_EQ(previews.size(), 1u);
+        const auto marcas = Atualizacoes("Q_Atualiza_NotaC");
+        ASSERT_EQ(marcas.size(), 1u);
+        EXPECT_EQ(marcas[0]->Committed(), imprime);
+        EXPECT_FALSE(db.Database().InTransaction());
+    }
 }
 
-TEST_F(EdicoesNotaSaida, DremocaRefusesLinesThatReachTheTaxBlockAndWritesNothing)
+// No item limit: lines past row 42 fall on the tax block's rows.
+TEST_F(EdicoesNotaSaida, DremocaItemsRunOntoTheTaxRowsWithoutALimit)
 {
-    NotasComLinhas({3, 16});
+    NotasComLinhas({3, 18});
     dialogs.ExpectPrint(true);
-    dialogs.Expect(QStringLiteral("A nota possui mais itens que o permitido!"));
-    EXPECT_THROW(Imprime(&ImpressaoNotaSaidaDremoca), EAbort);
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_TRUE(Atualizacoes("Q_Atualiza_NotaC")[0]->RolledBack()); // the first sheet's mark goes with the job
-    EXPECT_EQ(Atualizacoes("Q_Atualiza_NotaC").size(), 1u);
-    EXPECT_FALSE(db.Database().InTransaction());
+    Imprime(&ImpressaoNotaSaidaDremoca);
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_EQ(Em(45, 15, 2), "PRODUTO");
+    EXPECT_EQ(Atualizacoes("Q_Atualiza_NotaC").size(), 2u);
 }
 
 TEST_F(EdicoesNotaSaida, DremocaDiscountBlockAndRemarksRows)
@@ -353,7 +363,7 @@ TEST_F(EdicoesNotaSaida, DremocaDiscountBlockAndRemarksRows)
         int itens;
         bool desconto;
         int blocoInicio, observacao;
-    } casos[] = {{6, true, 35, 39}, {10, true, 38, 41}, {10, false, 0, 38}, {12, false, 0, 40}};
+    } casos[] = {{6, true, 35, 39}, {10, true, 38, 41}, {10, false, 0, 38}, {12, false, 0, 39}, {16, true, 37, 41}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.itens * 10 + c.desconto);
         NotasComLinhas({c.itens});
