@@ -70,7 +70,8 @@ public:
 
     void Imprime()
     {
-        // The number and the printed mark go first, in the job's transaction.
+        // The number and the printed mark go first, in the job's transaction; a typed number
+        // is the same on every invoice of the run and writes nothing.
         if (e_.m.tela.controla_formulario == 0) e_.AtualizaNota();
         TQuery& q = e_.m.Q_Item_Nota_Rudelva;
         q.Close();
@@ -90,8 +91,6 @@ public:
             ++e_.linha;
         }
         RodapeUltimo();
-        // Typed numbers go on from invoice to invoice (nothing is stored for them).
-        if (e_.m.tela.controla_formulario != 0 && !e_.Reimpressao()) e_.m.tela.numero_nota_inicial += 1;
     }
 
     // The number as the form prints it: its last six digits when longer.
@@ -209,11 +208,12 @@ private:
                 transporta_ = true;
                 ++e_.linha;
                 e_.Imp(e_.linha, 32, QStringLiteral("A TRANSPORTAR....    ") + FormatFloat(QStringLiteral("##,###,##0.00"), total_));
-                if (--restantes_ > 0) {
+                if (restantes_ != 0) {
                     RodapeTransportado();
                     e_.rd.Novapagina();
                     Cabecalho();
                     e_.linha = 18;
+                    --restantes_;
                     contaFormulario_ = 0;
                 }
             }
@@ -298,8 +298,12 @@ private:
 
 void ImprimeRudelva(TF_Nota_Faturada*& tela, bool novo)
 {
+    // A reprint keeps its own number from the sequence mode, but takes the typed one; a
+    // preview numbers and marks as printing does (kept only when the preview is printed).
     TEdicaoNotaSaida::TRegrasGravacao regras;
     regras.evitaSeisZeros = true;
+    regras.numeraReimpressao = tela->controla_formulario != 0;
+    regras.fechamentoEmPreview = true;
     TEdicaoNotaSaida e(tela, tela->RDprint1, TRotinasTextoNotaSaida{}, regras);
     e.sqlImpressaoPropria = SqlImpressaoRudelva();
     e.ExecutaUmTrabalhoParaTodas([&] { TNotaRudelva(e, novo).Imprime(); },

@@ -529,7 +529,7 @@ TEST_F(RudelvaNotaSaida, TwentyLinesThenNineteenBelowTheBroughtForwardTotal)
     EXPECT_TRUE(Em1(16, 45, 2).isNull()); // the title line on the first form only
 }
 
-TEST_F(RudelvaNotaSaida, NumberingSkipsSixZerosTypedNumbersGoOnAndPreviewWritesNothing)
+TEST_F(RudelvaNotaSaida, NumberingSkipsSixZerosTypedNumberIsTheSameAndPreviewMarksWhenPrinted)
 {
     Sequencia = 999999;
     Imprime(&ImpressaoNotaSaidaRudelva);
@@ -540,14 +540,15 @@ TEST_F(RudelvaNotaSaida, NumberingSkipsSixZerosTypedNumbersGoOnAndPreviewWritesN
     NotasComLinhas({1, 1, 1});
     Corpo[2] = Corpo[1];
     Corpo[3] = Corpo[1];
+    Notas[1].situacao = QStringLiteral("I");
     tela->clausula_in = QStringLiteral("1,2,3");
     tela->controla_formulario = 1;
     tela->numero_nota_inicial = 1500;
     Imprime(&ImpressaoNotaSaidaRudelva);
     ASSERT_EQ(gravador1->trabalhos.back().paginas.size(), 3u);
-    EXPECT_EQ(Em1(3, 130, 1), "1500");
-    EXPECT_EQ(Em1(3, 130, 2), "1501");
-    EXPECT_EQ(Em1(3, 130, 3), "1502");
+    // The typed number on every invoice, a reprint's too.
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(Em1(3, 130, p), "1500");
+    EXPECT_EQ(tela->numero_nota_inicial, 1500);
     EXPECT_TRUE(Atualizacoes("Q_Atualiza_Nota").empty());
     EXPECT_TRUE(Atualizacoes("Q_TravaSequenciaNota").empty());
     // Every key bound, none pasted into the text.
@@ -556,12 +557,41 @@ TEST_F(RudelvaNotaSaida, NumberingSkipsSixZerosTypedNumbersGoOnAndPreviewWritesN
     EXPECT_EQ(consultas[0]->Param(QStringLiteral("chave2")), Variant(3.0));
     EXPECT_FALSE(consultas[0]->SQL.contains(QStringLiteral("1,2,3")));
 
-    db->ClearLog();
+    // In preview each invoice is numbered and marked as printing does; what the preview did
+    // not print is not kept.
     tela->controla_formulario = 0;
     tela->RDprint1.OpcoesPreview.Preview = true;
+    Notas[1].situacao = QStringLiteral("G");
+    for (const bool imprime : {false, true}) {
+        SCOPED_TRACE(imprime);
+        db->ClearLog();
+        previews.clear();
+        tela->RDprint1.PreviewHook = [this, imprime](TRDprint& rd, const TPrintJob& j) {
+            previews.push_back(j);
+            if (imprime) rd.EnviarParaSaida(j);
+        };
+        Imprime(&ImpressaoNotaSaidaRudelva);
+        EXPECT_EQ(previews.size(), 1u);
+        const auto marcas = Atualizacoes("Q_Atualiza_Nota");
+        ASSERT_EQ(marcas.size(), 3u);
+        for (const ExecutedStatement* m : marcas) EXPECT_EQ(m->Committed(), imprime);
+        EXPECT_FALSE(db.Database().InTransaction());
+    }
+}
+
+// Forty rows: twenty on the first form, nineteen below the brought-forward total on the
+// second, and the last one on a third, since a form remained when the second was full.
+TEST_F(RudelvaNotaSaida, AFullLastFormStillCarriesOntoANewOne)
+{
+    ScriptRows corpo;
+    for (int i = 1; i <= 40; ++i) corpo.push_back(Produto(i));
+    Corpo[1] = corpo;
     Imprime(&ImpressaoNotaSaidaRudelva);
-    EXPECT_EQ(previews.size(), 1u);
-    EXPECT_TRUE(Atualizacoes("Q_Atualiza_Nota").empty());
+    const TPrintJob& j = gravador1->trabalhos.back();
+    ASSERT_EQ(j.paginas.size(), 3u);
+    EXPECT_EQ(Em1(39, 32, 2), "A TRANSPORTAR....    7.995,00");
+    EXPECT_EQ(Em1(19, 32, 3), "DE TRANSPORTE .....  7.995,00");
+    EXPECT_EQ(Em1(20, 24, 3), "    440");
 }
 
 TEST_F(RudelvaNotaSaida, EmptyOrInvalidKeyListAndOwnTransport)
