@@ -234,7 +234,8 @@ void TEdicaoNotaSaida::Numera()
         }
         TQuery proxima(QStringLiteral("Data_Base"));
         proxima.Name(QStringLiteral("Q_ProximaNota"));
-        proxima.SQL.Add(etiquetaNumeracao.isEmpty()
+        proxima.SQL.Add(!etiquetaProxima.isEmpty() ? QStringLiteral("Select %1 Max(sequencia_nota) + 1 proxima_nota ").arg(etiquetaProxima)
+                        : etiquetaNumeracao.isEmpty()
                             ? QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota ")
                             : QStringLiteral("Select /*PRG#%1*/ Max(sequencia_nota) + 1 proxima_nota ").arg(etiquetaNumeracao));
         proxima.SQL.Add(QStringLiteral("  from norva_mat.nota_saida_sequencia "));

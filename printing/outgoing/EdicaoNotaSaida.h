@@ -145,6 +145,8 @@ public:
     // The change tags of the form's statements: the numbering block and its maximum (empty:
     // none) and the reads of the price table, the NCM codes and the driver.
     QString etiquetaNumeracao;
+    // A form whose next-number read carries a comment of its own (the lock block none).
+    QString etiquetaProxima;
     QString etiquetaConsultas = QStringLiteral("7869");
     // An edition that serves several forms switches its text routines per invoice.
     void Rotinas(const TRotinasTextoNotaSaida& r) { rotinas_ = r; }

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kParcelasLisquena = 4;
-constexpr int kUltimaLinhaObservacoes = 38; // the order number takes row 39
 constexpr int kRemarkCurto = 55, kRemarkLongo = 175;
 
 const char* const kImpressaoLisquena[] = {
@@ -275,7 +274,7 @@ private:
         Cabecalho();
     }
 
-    // From row 34, one row a remark, stopping above the order number.
+    // From row 34, one row a remark, as many as there are (the form's totals rows follow).
     void Observacoes()
     {
         TQuery& q = tela_.Q_Obs_Dranto;
@@ -283,8 +282,7 @@ private:
         q.ParamByName(QStringLiteral("seq_nota")).AsFloat(e_.Valor("SEQUENCIAL_NOTA_SAIDA"));
         q.Open();
         int linha = 33;
-        for (q.First(); !q.Eof() && linha < kUltimaLinhaObservacoes; q.Next())
-            e_.Imp(++linha, 2, JuntaLinhas(TextoCampo(q, QStringLiteral("Observacao"))));
+        for (q.First(); !q.Eof(); q.Next()) e_.Imp(++linha, 2, JuntaLinhas(TextoCampo(q, QStringLiteral("Observacao"))));
     }
 
     void Totais()
@@ -403,9 +401,12 @@ private:
 
 void ImpressaoNotaSaidaLisquena(TF_Nota_Faturada*& tela)
 {
+    // The number is given in a preview too.
     TEdicaoNotaSaida::TRegrasGravacao regras;
     regras.evitaSeisZeros = true;
+    regras.fechamentoEmPreview = true;
     TEdicaoNotaSaida e(tela, tela->RDprint3, {}, regras);
+    e.etiquetaProxima = QStringLiteral("/*PRG #6467*/");
     e.sqlImpressaoPropria = TextoImpressaoLisquena();
     e.aliasNotaSaida = QStringLiteral("N");
     if (e.ChavesClausula().empty()) {
@@ -417,6 +418,11 @@ void ImpressaoNotaSaidaLisquena(TF_Nota_Faturada*& tela)
     rd.TamanhoQteColunas = 80;
     rd.FonteTamanhoPadrao = S12cpp;
     TQuery& q = e.m.Q_Imprime_Nota;
+    const double numeroAntes = tela->numero_nota_inicial;
+    // One job: what its invoices write is kept only when the job reached the printer (a
+    // preview closed without printing, or a failure on the way, marks none of them).
+    TVigiaImpressao vigia(rd);
+    TOwnTransaction tx(q.Database());
     rd.Abrir();
     try {
         if (!rd.Setup()) Abort();
@@ -431,9 +437,16 @@ void ImpressaoNotaSaidaLisquena(TF_Nota_Faturada*& tela)
         q.Close();
         rd.Fechar();
     } catch (...) {
-        // The job is dropped; what earlier invoices committed stays.
         if (rd.Aberto()) rd.Abortar();
         q.Close();
+        tx.Rollback();
+        tela->numero_nota_inicial = numeroAntes;
         throw;
+    }
+    if (vigia.Impresso()) {
+        tx.Commit();
+    } else {
+        tx.Rollback();
+        tela->numero_nota_inicial = numeroAntes;
     }
 }

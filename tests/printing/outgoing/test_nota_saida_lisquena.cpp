@@ -245,7 +245,38 @@ TEST_F(NotaSaidaLisquena, NumberingInATransaction)
         if (!c.falha) {
             EXPECT_EQ(NumerosGravados("Q_Atualiza_Nota"), (std::vector<double>{c.numero}));
             EXPECT_TRUE(Atualizacoes("Q_Atualiza_Nota")[0]->Committed());
+            const auto proximas = Atualizacoes("Q_ProximaNota");
+            ASSERT_EQ(proximas.size(), 1u);
+            EXPECT_TRUE(proximas[0]->SQL.startsWith(QStringLiteral("Select /*PRG #6467*/ Max(sequencia_nota) + 1 proxima_nota")))
+                << proximas[0]->SQL.toStdString();
         }
+        EXPECT_FALSE(tela->Q_Imprime_Nota.Database().InTransaction());
+    }
+}
+
+// A preview (ticked in the set-up) numbers and marks the invoice as printing does; what the
+// preview did not print is not kept.
+TEST_F(NotaSaidaLisquena, APreviewGivesTheNumberAndKeepsItWhenPrinted)
+{
+    for (const bool imprime : {false, true}) {
+        SCOPED_TRACE(imprime);
+        db->ClearLog();
+        Sequencia = 700;
+        tela->numero_nota_inicial = 0;
+        tela->RDprint3.SetupHook = [](TRDprint& rd) {
+            rd.OpcoesPreview.Preview = true;
+            return true;
+        };
+        tela->RDprint3.PreviewHook = [imprime](TRDprint& rd, const TPrintJob& j) {
+            if (imprime) rd.EnviarParaSaida(j);
+        };
+        Imprime(ImpressaoNotaSaidaLisquena);
+        EXPECT_EQ(NumerosGravados("Q_Atualiza_Nota"), (std::vector<double>{701}));
+        ASSERT_EQ(Blocos().size(), 1u);
+        EXPECT_EQ(Blocos()[0]->Param(QStringLiteral("nota_saida")).ToDouble(), 701);
+        EXPECT_EQ(Atualizacoes("Q_Atualiza_Nota")[0]->Committed(), imprime);
+        EXPECT_EQ(Blocos()[0]->Committed(), imprime);
+        EXPECT_EQ(tela->numero_nota_inicial, imprime ? 701 : 0);
         EXPECT_FALSE(tela->Q_Imprime_Nota.Database().InTransaction());
     }
 }
@@ -297,8 +328,8 @@ TEST_F(NotaSaidaLisquena, FourInstalmentsAndRemarksAboveTheTotals)
     EXPECT_EQ(Em(17, 50), QStringLiteral("100-3"));
     EXPECT_EQ(Em(18, 50), QStringLiteral("100-4"));
     EXPECT_EQ(Em(18, 65), QStringLiteral("15/04/2027"));
-    for (int r = 34; r <= 38; ++r) EXPECT_EQ(Em(r, 2), QStringLiteral("OBS %1").arg(r - 33));
-    EXPECT_TRUE(Em(39, 2).isNull());
+    // Every remark from row 34 on, into the totals rows.
+    for (int r = 34; r <= 40; ++r) EXPECT_EQ(Em(r, 2), QStringLiteral("OBS %1").arg(r - 33));
     EXPECT_EQ(Em(39, 8), QStringLiteral("Nr. Pedido: 7001"));
 }
 
