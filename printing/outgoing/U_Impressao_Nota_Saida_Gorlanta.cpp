@@ -289,10 +289,10 @@ private:
         e_.ListaNcm(l);
     }
 
-    // Printed (not previewed): situation 'I', its series and its order's print date.
+    // Situation 'I', its series and its order's print date, in a preview too (the frame
+    // keeps it only when the job reached the printer).
     void Marca()
     {
-        if (e_.Preview()) return;
         TQuery p(QStringLiteral("Data_Base"));
         p.Name(QStringLiteral("Q_ParametrosSerieGorlanta"));
         p.SQL.Add(QStringLiteral("SELECT controla_numeracao_nota, serie FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"));

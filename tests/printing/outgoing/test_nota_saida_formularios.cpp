@@ -333,7 +333,7 @@ TEST_F(GorlantaNotaSaida, GoldenSheetsOfAnInvoiceOfEighteenLines)
     EXPECT_TRUE(marcas[0]->Committed());
 }
 
-TEST_F(GorlantaNotaSaida, EachInvoiceCountsItsOwnSheetsAndPreviewMarksNothing)
+TEST_F(GorlantaNotaSaida, EachInvoiceCountsItsOwnSheetsAndPreviewMarksWhatItPrinted)
 {
     NotasComLinhas({18, 20});
     tela->RDprint.OpcoesPreview.Preview = true;
@@ -341,7 +341,23 @@ TEST_F(GorlantaNotaSaida, EachInvoiceCountsItsOwnSheetsAndPreviewMarksNothing)
     ASSERT_EQ(previews.size(), 2u);
     EXPECT_EQ(Em(59, 2, 1, 1), "Folha 01 / 02 - Continua...");
     EXPECT_EQ(Em(3, 144, 1, 1), "000102");
-    EXPECT_TRUE(Atualizacoes("Q_MarcaNotaGorlanta").empty());
+    // Both marked, neither kept: nothing reached the printer.
+    ASSERT_EQ(Atualizacoes("Q_MarcaNotaGorlanta").size(), 2u);
+    for (const ExecutedStatement* m : Atualizacoes("Q_MarcaNotaGorlanta")) EXPECT_FALSE(m->Committed());
+
+    // The second invoice's preview is printed from its window: that one is kept.
+    db->ClearLog();
+    previews.clear();
+    tela->RDprint.PreviewHook = [this](TRDprint& rd, const TPrintJob& j) {
+        previews.push_back(j);
+        if (previews.size() == 2) rd.EnviarParaSaida(j);
+    };
+    ImprimeGorlanta();
+    const auto marcas = Atualizacoes("Q_MarcaNotaGorlanta");
+    ASSERT_EQ(marcas.size(), 2u);
+    EXPECT_FALSE(marcas[0]->Committed());
+    EXPECT_TRUE(marcas[1]->Committed());
+    EXPECT_FALSE(db.Database().InTransaction());
 
     db->ClearLog();
     dialogs.ExpectPrint(false);
