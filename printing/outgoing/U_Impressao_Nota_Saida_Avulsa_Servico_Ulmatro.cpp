@@ -47,8 +47,12 @@ public:
         rd_.TamanhoQteLPP = Oito;
         rd_.FonteTamanhoPadrao = S20cpp;
         rd_.UsaGerenciadorImpr = true;
+        // Each printed invoice's electronic document is marked as it is printed, in a
+        // preview too, in the caller's transaction when there is one; otherwise the marks
+        // are kept only when the job reached the printer.
+        TVigiaImpressao vigia(rd_);
+        TOwnTransaction tx(d_.nota.Database());
         rd_.Abrir();
-        std::vector<double> impressas;
         try {
             rd_.Setup();
             d_.nota.Close();
@@ -56,18 +60,20 @@ public:
             d_.nota.First();
             while (!d_.nota.Eof()) {
                 ImprimeNota();
-                impressas.push_back(NumeroCampo(d_.nota, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+                MarcaImpressa(NumeroCampo(d_.nota, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
                 d_.nota.Next();
                 if (!d_.nota.Eof()) rd_.Novapagina();
             }
             d_.nota.Close();
-            const bool preview = rd_.OpcoesPreview.Preview;
             rd_.Fechar();
-            if (!preview) MarcaImpressas(impressas);
         } catch (...) {
             if (rd_.Aberto()) rd_.Abortar();
             throw;
         }
+        if (vigia.Impresso())
+            tx.Commit();
+        else
+            tx.Rollback();
     }
 
 private:
@@ -155,22 +161,16 @@ private:
         q.Close();
     }
 
-    // The electronic documents of the printed invoices, once the job was closed.
-    static void MarcaImpressas(const std::vector<double>& notas)
+    // The electronic document of the invoice just printed.
+    static void MarcaImpressa(double nota)
     {
-        if (notas.empty()) return;
         TQuery q(QStringLiteral("Data_Base"));
         q.Name(QStringLiteral("Q_AtualizaNotaFiscalServico"));
         q.SQL.Add(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A'"));
         q.SQL.Add(QStringLiteral(" WHERE ID_NOTA_FISCAL = (SELECT NS.ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_SAIDA NS"));
         q.SQL.Add(QStringLiteral("                          WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)"));
-        TOwnTransaction tx(q.Database());
-        for (double n : notas) {
-            q.Close();
-            q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(n);
-            q.ExecSQL();
-        }
-        tx.Commit();
+        q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(nota);
+        q.ExecSQL();
     }
 
     TConjuntosUlmatro d_;

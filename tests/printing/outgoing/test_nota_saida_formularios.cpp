@@ -111,14 +111,24 @@ TEST_F(UlmatroNotaServico, GoldenPageAndItsRows)
     EXPECT_EQ(Em(54, 79), "     75,00");
     EXPECT_EQ(Em(54, 150), "  1.500,00");
     EXPECT_EQ(Em(18, 13), "12.345.678/0001-95");
-    // Printed: its electronic document marked, committed after the job.
+    // Printed: its electronic document marked once the invoice is printed, committed after
+    // the job.
     const auto marcas = Atualizacoes("Q_AtualizaNotaFiscalServico");
     ASSERT_EQ(marcas.size(), 1u);
     EXPECT_TRUE(marcas[0]->Committed());
     EXPECT_GT(marcas[0]->Index, db->ByDataSet(QStringLiteral("Impostos")).back()->Index);
+
+    // Inside a caller's transaction the mark waits for the caller's commit.
+    db->ClearLog();
+    db.Database().StartTransaction();
+    ImprimeServico();
+    ASSERT_EQ(Atualizacoes("Q_AtualizaNotaFiscalServico").size(), 1u);
+    EXPECT_FALSE(Atualizacoes("Q_AtualizaNotaFiscalServico")[0]->Committed());
+    EXPECT_TRUE(db.Database().InTransaction());
+    db.Database().Rollback();
 }
 
-TEST_F(UlmatroNotaServico, LongInvoiceRepeatsTheHeadAndPreviewMarksNothing)
+TEST_F(UlmatroNotaServico, LongInvoiceRepeatsTheHeadAndPreviewMarksWhatItPrinted)
 {
     ItensServico.clear();
     for (int i = 0; i < 30; ++i) ItensServico.push_back({double(i + 1), 1.0, QStringLiteral("SERVICO"), 10.0, 10.0});
@@ -132,7 +142,19 @@ TEST_F(UlmatroNotaServico, LongInvoiceRepeatsTheHeadAndPreviewMarksNothing)
     EXPECT_EQ(Em(13, 140, 2), "301");
     EXPECT_EQ(Em(22, 1, 2), "     25");
     EXPECT_EQ(Em(13, 140, 3), "302");
-    EXPECT_TRUE(Atualizacoes("Q_AtualizaNotaFiscalServico").empty());
+    // Each invoice marked in the preview, but nothing kept: the preview was not printed.
+    ASSERT_EQ(Atualizacoes("Q_AtualizaNotaFiscalServico").size(), 2u);
+    for (const ExecutedStatement* m : Atualizacoes("Q_AtualizaNotaFiscalServico")) EXPECT_FALSE(m->Committed());
+
+    db->ClearLog();
+    tela->RDprint.PreviewHook = [this](TRDprint& rd, const TPrintJob& j) {
+        previews.push_back(j);
+        rd.EnviarParaSaida(j);
+    };
+    ImprimeServico();
+    ASSERT_EQ(Atualizacoes("Q_AtualizaNotaFiscalServico").size(), 2u);
+    for (const ExecutedStatement* m : Atualizacoes("Q_AtualizaNotaFiscalServico")) EXPECT_TRUE(m->Committed());
+    EXPECT_FALSE(db.Database().InTransaction());
 }
 
 TEST_F(UlmatroNotaServico, EmptyRunAndMissingArguments)
