@@ -273,10 +273,9 @@ void TgbTituloList::Verificar(int Index) const
 int TgbTituloList::Add(const TgbTitulo& ATitulo)
 {
     auto copia = std::make_unique<TgbTitulo>();
+    // What Assign leaves with the target (the account's print setting among it) starts
+    // empty on the copy.
     copia->Assign(ATitulo);
-    // Assign leaves the account's print setting with the target; a title in the list
-    // keeps its own, which the collection report reads.
-    copia->Cedente.ContaBancaria.ImprimirDigitoBoleto = ATitulo.Cedente.ContaBancaria.ImprimirDigitoBoleto;
     items_.push_back(std::move(copia));
     return Count() - 1;
 }

@@ -710,6 +710,8 @@ TEST(CnabRelatorio, DoisTitulosComoTextoEsperado)
     b.Sacado.Endereco = TgbEndereco();
     c.Titulos.Add(a);
     c.Titulos.Add(b);
+    // The list's copy does not take the account's print setting: it is set on the copy.
+    c.Titulos.Items(0).Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
     const QString texto = c.GerarRelatorio().Text();
     EXPECT_EQ(texto.toUtf8(), Bytes(CaminhoGolden("relatorio.txt")));
 }

@@ -192,6 +192,10 @@ TEST(TgbTituloList, AddGuardaUmaCopia)
     EXPECT_EQ(lista.Items(0).DataJuliana, "");
     EXPECT_EQ(lista.Items(0).Cedente.ContaBancaria.CIP, "");
     EXPECT_EQ(lista.IndexOf(&origem), -1);
+    // The account's print setting is not copied either.
+    origem.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+    lista.Add(origem);
+    EXPECT_EQ(lista.Items(2).Cedente.ContaBancaria.ImprimirDigitoBoleto, 0);
 }
 
 TEST(TgbTituloList, InsertRemoveESubstituicao)
