@@ -53,9 +53,9 @@ public:
     QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
     {
         const Valores v(t);
+        // The key takes the first 11 characters of account and digit: the layout's own cut.
         const QString s = Num(v.NN, 8, "Nosso número") + Num(First(v.Conta + v.DConta, 11), 11, "Conta")
                         + QStringLiteral("4") + QStringLiteral("021");
-        if (v.Conta.size() + v.DConta.size() > 11) (void)Num(v.Conta + v.DConta, 11, "Conta");
         return s + CalcularDigitosChaveAsbace(s);
     }
 

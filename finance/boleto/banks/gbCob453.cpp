@@ -21,7 +21,7 @@ public:
     QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
     {
         const Valores v(t);
-        return QStringLiteral("0") + Num(v.Ag, 3, "Agência") + Num(v.TpCtr, 2, "Tipo de contrato")
+        return QStringLiteral("0") + Num(N(v.Ag, 3), 3, "Agência") + Num(v.TpCtr, 2, "Tipo de contrato")
              + Num(v.NCtr, 7, "Número do contrato") + Num(v.DCtr, 1, "Dígito do contrato")
              + Num(v.NN, 7, "Nosso número") + N(CalcularDigitoNossoNumero(t), 1) + QStringLiteral("000");
     }

@@ -411,6 +411,26 @@ TEST(Banco021, ChaveAsbaceElevaOPrimeiroDigitoNoResto1)
     EXPECT_EQ(t.ChaveASBACE, "0000002501234567890402178");
 }
 
+// Where the bank's layout itself takes part of a value, a longer value is cut as the
+// layout says: 021's key the first 11 characters of account and digit, 453's free field
+// the last three of the agency.
+TEST(BancosCorteDoLeiaute, ValoresMaisLongosSaoCortadosOndeOLeiauteCorta)
+{
+    TgbTitulo a = TituloBanco("021");
+    a.Cedente.ContaBancaria.NumeroConta = "12345678901";
+    a.Cedente.ContaBancaria.DigitoConta = "2";
+    a.NossoNumero = "25";
+    a.DataVencimento = EncodeDate(2026, 12, 21);
+    EXPECT_EQ(a.CodigoBarra().Codigo.mid(19 + 8, 11), "12345678901");
+
+    TgbTitulo b = TituloBanco("453");
+    b.Cedente.ContaBancaria.CodigoAgencia = "4123";
+    b.DataVencimento = EncodeDate(2026, 12, 21);
+    const QString livre = b.CodigoBarra().Codigo.mid(19);
+    EXPECT_EQ(livre.size(), 25);
+    EXPECT_EQ(livre.left(4), "0123");
+}
+
 TEST(Banco033, NossoNumeroDeOitoOuMaisMudaParaDoze)
 {
     TgbTitulo t = TituloBanco("033");
