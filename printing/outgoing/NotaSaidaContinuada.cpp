@@ -610,18 +610,6 @@ double EmpresaDaNotaFocada(TF_Nota_Faturada& tela)
     return q.IsEmpty() ? 0 : NumeroCampo(q, QStringLiteral("codigo_empresa"));
 }
 
-std::set<double> EmpresasDaSelecao()
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    q.Name(QStringLiteral("Q_EmpresasSelecao"));
-    q.SQL.Add(QStringLiteral("SELECT DISTINCT N.CODIGO_EMPRESA FROM NORVA_MAT.NOTA_SAIDA N"));
-    q.SQL.Add(QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)"));
-    q.Open();
-    std::set<double> empresas;
-    for (q.First(); !q.Eof(); q.Next()) empresas.insert(NumeroCampo(q, QStringLiteral("CODIGO_EMPRESA")));
-    return empresas;
-}
-
 void MarcaNotaImpressa(TEdicaoNotaSaida& e, const QString& serie, const QString& etiqueta)
 {
     // The run's transaction commits it once the job has reached the printer.

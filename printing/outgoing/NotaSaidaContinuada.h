@@ -12,7 +12,6 @@
 // Invoices printed before stay printed and marked.
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/FolhasContinuadas.h"
-#include <set>
 #include <vector>
 
 class TF_Nota_Faturada;
@@ -105,8 +104,6 @@ void ExecutaTrabalhosMarcados(TEdicaoNotaSaida& e, bool setup, const std::functi
 // The company of the invoice on which the screen's list stands (0 without one): editions
 // whose firm has forms per company hand the whole run over by it.
 double EmpresaDaNotaFocada(TF_Nota_Faturada& tela);
-// The companies of the invoices selected under key 0 of NORVA.CLAUSULA_IN.
-std::set<double> EmpresasDaSelecao();
 
 // The billing type whose port prints the invoice: 4 for "NS" of category "99", 5 for "NA"
 // of category "150", 3 for every other invoice.

@@ -7,7 +7,6 @@
 #include "printing/outgoing/NotaSaidaContinuada.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
-#include <set>
 
 const TLayoutContinuada& LayoutAmbreth()
 {
@@ -86,25 +85,9 @@ const TLayoutContinuada& LayoutAmbreth()
     return l;
 }
 
-namespace {
-
-// Company 6 has a form of its own: a selection of it with other companies would put one
-// side's invoices on the other's form, whichever row has the focus.
-void RecusaSelecaoMisturada()
-{
-    const std::set<double> empresas = EmpresasDaSelecao();
-    if (empresas.count(6) && empresas.size() > 1) {
-        MessageDlg(QStringLiteral("As notas da empresa 6 têm formulário próprio: selecione-as sem notas de outras empresas."),
-                   mtWarning, mbOK);
-        Abort();
-    }
-}
-
-} // namespace
-
 void ImpressaoNotaSaidaAmbreth(TF_Nota_Faturada*& tela)
 {
-    RecusaSelecaoMisturada();
+    // The invoice on which the list stands chooses the form of the whole selection.
     if (EmpresaDaNotaFocada(*tela) == 6) {
         ImpressaoNotaSaidaEmpresa6(tela);
         Abort();

@@ -316,23 +316,11 @@ private:
     int linhasAbaixo_ = 0; // remark slices and the freight line after the body
 };
 
-// Companies 4 and 5 print on forms of their own: with other companies in the same
-// selection one side would go on the other's form, whichever row has the focus.
-void RecusaSelecaoMisturada()
-{
-    const std::set<double> empresas = EmpresasDaSelecao();
-    if (empresas.size() > 1 && (empresas.count(4) || empresas.count(5))) {
-        MessageDlg(QStringLiteral("As notas das empresas 4 e 5 têm formulário próprio: selecione-as sem notas de outras empresas."),
-                   mtWarning, mbOK);
-        Abort();
-    }
-}
-
 } // namespace
 
 void ImpressaoNotaSaidaMerovinColbera(TF_Nota_Faturada*& tela)
 {
-    RecusaSelecaoMisturada();
+    // The invoice on which the list stands chooses the form of the whole selection.
     const double empresa = EmpresaDaNotaFocada(*tela);
     if (empresa == 4 || empresa == 5) {
         if (empresa == 4)

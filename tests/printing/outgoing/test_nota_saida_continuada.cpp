@@ -29,16 +29,6 @@ protected:
                     ItemDescricao("DESCONTO PROMOCIONAL.....:    2.00%", 25.5), ItemObservacao(QStringLiteral("ENTREGAR NA DOCA 3"))};
         Titulos[1] = {{QStringLiteral("100-1"), EncodeDate(2027, 1, 15), 525.0}, {QStringLiteral("100-2"), EncodeDate(2027, 2, 15), 525.0}};
         Remarks[1] = {QStringLiteral("ICMS DIFERIDO CONFORME REGULAMENTO")};
-        db->OnDataSet(QStringLiteral("Q_EmpresaNotaFocada")).Do([this](const ExecutedStatement&) {
-            return ScriptAnswer::MakeRows({Col("CODIGO_EMPRESA", ftFloat)}, {{Notas.empty() ? 1.0 : Notas[0].empresa}});
-        });
-        db->OnDataSet(QStringLiteral("Q_EmpresasSelecao")).Do([this](const ExecutedStatement&) {
-            std::set<double> e;
-            for (const NotaTeste& n : Notas) e.insert(n.empresa);
-            ScriptRows rows;
-            for (double x : e) rows.push_back({x});
-            return ScriptAnswer::MakeRows({Col("CODIGO_EMPRESA", ftFloat)}, rows);
-        });
         db->OnDataSet(QStringLiteral("Q_PortaFaturamento")).Do([this](const ExecutedStatement& st) {
             ScriptRows rows;
             const auto it = Portas.find(st.Param(QStringLiteral("tipo_faturamento")).ToInt());
@@ -369,18 +359,29 @@ TEST_F(NotaSaidaContinuada, AFocusedCompany6InvoiceGoesToThatCompanysFormAndTheR
     EXPECT_TRUE(Marcas()[0]->SQL.contains(QStringLiteral("/*PRG#6811*/")));
 }
 
-TEST_F(NotaSaidaContinuada, ASelectionMixingCompany6WithOthersIsRefusedWithNothingPrinted)
+// A selection mixing company 6 with others goes whole to the form of the invoice the
+// list stands on.
+TEST_F(NotaSaidaContinuada, AMixedSelectionPrintsWholeOnTheFormOfTheListsCurrentInvoice)
 {
     struct Caso {
         double primeira, segunda;
-    } casos[] = {{6, 1}, {1, 6}};
+        bool empresa6;
+    } casos[] = {{6, 1, true}, {1, 6, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.primeira);
+        gravador->trabalhos.clear();
+        db->ClearLog();
         Notas = {NotaTeste{1, 100, QStringLiteral("G"), c.primeira}, NotaTeste{2, 101, QStringLiteral("G"), c.segunda}};
-        dialogs.Expect(QStringLiteral("As notas da empresa 6 têm formulário próprio: selecione-as sem notas de outras empresas."));
-        EXPECT_THROW(Imprime(&ImpressaoNotaSaidaAmbreth), EAbort);
-        EXPECT_TRUE(gravador->trabalhos.empty());
-        EXPECT_TRUE(Marcas().empty());
+        if (c.empresa6) {
+            dialogs.ExpectPrint(true);
+            EXPECT_THROW(Imprime(&ImpressaoNotaSaidaAmbreth), EAbort); // the handed-over run ends silently
+        } else {
+            Imprime(&ImpressaoNotaSaidaAmbreth);
+        }
+        ASSERT_EQ(gravador->trabalhos.size(), 2u);
+        EXPECT_EQ(Marcas().size(), 2u);
+        // Both invoices on the same form: the same page length.
+        EXPECT_EQ(Trabalho(0).paginas.at(0).Linhas().size(), Trabalho(1).paginas.at(0).Linhas().size());
     }
 }
 

@@ -15,16 +15,6 @@ protected:
     {
         NotaSaidaTeste::SetUp();
         NotaExemplo(3, 350.0);
-        db->OnDataSet(QStringLiteral("Q_EmpresaNotaFocada")).Do([this](const ExecutedStatement&) {
-            return ScriptAnswer::MakeRows({Col("CODIGO_EMPRESA", ftFloat)}, {{Notas.empty() ? 1.0 : Notas[0].empresa}});
-        });
-        db->OnDataSet(QStringLiteral("Q_EmpresasSelecao")).Do([this](const ExecutedStatement&) {
-            std::set<double> e;
-            for (const NotaTeste& n : Notas) e.insert(n.empresa);
-            ScriptRows rows;
-            for (double x : e) rows.push_back({x});
-            return ScriptAnswer::MakeRows({Col("CODIGO_EMPRESA", ftFloat)}, rows);
-        });
     }
     int Paginas() const { return gravador->trabalhos.empty() ? 0 : int(gravador->Ultimo().paginas.size()); }
     void CodigosNcm(int n)
@@ -182,20 +172,20 @@ TEST_F(NotaSaidaMerovinColbera, ProducerOfCompanyNineIsASetting)
     EXPECT_EQ(Em(66, 3), QStringLiteral("MERCADORIA PRODUZIDA POR FRIGORIFICO EXEMPLO NOVE LTDA SIF 4321"));
 }
 
-// Companies 4 and 5 go whole to their own forms; mixed with others, nothing prints.
+// Companies 4 and 5 go whole to their own forms, chosen by the invoice the list stands on,
+// whatever the companies of the other selected invoices.
 TEST_F(NotaSaidaMerovinColbera, CompaniesFourAndFiveHandOver)
 {
     struct Caso {
         std::vector<double> empresas;
-        int linhas;     // page length of the printed job, 0 for none
+        int linhas;     // page length of the printed job
         TPosicao marca; // where the form's mark is
-        bool recusa;
     } casos[] = {
-        {{1, 1}, 88, {2, 102}, false},
-        {{4, 4}, 96, {3, 87}, false},
-        {{5}, 96, {2, 85}, false},
-        {{4, 1}, 0, {}, true},
-        {{1, 5}, 0, {}, true},
+        {{1, 1}, 88, {2, 102}},
+        {{4, 4}, 96, {3, 87}},
+        {{5}, 96, {2, 85}},
+        {{4, 1}, 96, {3, 87}},
+        {{1, 5}, 88, {2, 102}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.empresas.size() * 10 + c.empresas.back());
@@ -203,20 +193,15 @@ TEST_F(NotaSaidaMerovinColbera, CompaniesFourAndFiveHandOver)
         db->ClearLog();
         NotasComLinhas(std::vector<int>(c.empresas.size(), 2));
         for (size_t i = 0; i < c.empresas.size(); ++i) Notas[i].empresa = c.empresas[i];
-        if (c.recusa) dialogs.Expect(QStringLiteral("As notas das empresas 4 e 5 têm formulário próprio: selecione-as sem notas de outras empresas."));
         const bool propria = c.empresas[0] != 4 && c.empresas[0] != 5;
-        if (propria && !c.recusa)
+        if (propria)
             Imprime(ImpressaoNotaSaidaMerovinColbera);
         else
             EXPECT_THROW(Imprime(ImpressaoNotaSaidaMerovinColbera), EAbort);
-        if (c.recusa) {
-            EXPECT_TRUE(gravador->trabalhos.empty());
-            EXPECT_TRUE(Atualizacoes("Q_Atualiza_NotaC").empty());
-            continue;
-        }
         ASSERT_EQ(gravador->trabalhos.size(), c.empresas.size());
         EXPECT_EQ(tela->RDprint.TamanhoQteLinhas, c.linhas);
-        EXPECT_EQ(Em(c.marca.linha, c.marca.coluna), QStringLiteral("XX"));
+        for (int i = 0; i < int(c.empresas.size()); ++i)
+            EXPECT_EQ(Em(c.marca.linha, c.marca.coluna, 1, i), QStringLiteral("XX"));
     }
 }
 
