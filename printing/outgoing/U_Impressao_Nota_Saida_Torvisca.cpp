@@ -56,7 +56,7 @@ public:
 
     void Imprime()
     {
-        Cabecalho();
+        Cabecalho(true);
         e_.AvaliaSuframa();
         Parcelas();
         Itens();
@@ -76,14 +76,17 @@ private:
                FormatFloat(QStringLiteral("00"), folhas > 0 ? folhas : folha);
     }
 
-    void Cabecalho()
+    // A foreign client's first sheet shows the form's own zero text in the number's place;
+    // the continued sheets the frame's.
+    void Cabecalho(bool primeiraFolha)
     {
         e_.Imp(4, 110, QStringLiteral("XX"));
         e_.Imp(4, 155, e_.NumeroFormatado());
         e_.Imp(11, 2, e_.Texto("DESCRICAO_NATUREZA_OPERACAO").left(40));
         e_.Imp(11, 62, TEdicaoNotaSaida::CodigoNatureza(e_.Texto("CODIGO_NATUREZA_OPERACAO")));
         e_.Imp(15, 2, e_.Texto("NOME_CLIENTE"));
-        e_.Imp(15, 110, e_.DocumentoDestinatario());
+        const bool estrangeiro = e_.Texto("tipo_pessoa") == QLatin1String("E");
+        e_.Imp(15, 110, estrangeiro && primeiraFolha ? QStringLiteral("00.000.000/0000-0        0") : e_.DocumentoDestinatario());
         e_.Imp(15, 151, e_.TextoData("DATA_EMISSAO"));
         e_.Imp(17, 2, e_.Texto("ENDERECO_CLIENTE"));
         e_.Imp(17, 90, e_.Texto("BAIRRO_CLIENTE"));
@@ -188,7 +191,7 @@ private:
         e_.Imp(89, 153, RotuloFolhas(folha, folhas));
         Rodape();
         e_.rd.Novapagina();
-        Cabecalho();
+        Cabecalho(false);
     }
 
     void Rodape()

@@ -557,13 +557,14 @@ TEST_F(NotaSaidaContinuada, TorviscaSealRowShowsOnlyOnTheInvoiceOfTheFirstLoaded
     }
 }
 
-TEST_F(NotaSaidaContinuada, TorviscaForeignClientShowsTheSameZeroNumberOnEverySheet)
+TEST_F(NotaSaidaContinuada, TorviscaForeignClientShowsTheFormsZeroTextOnItsFirstSheet)
 {
     Exportacao(Notas[0]);
     Linhas(1, 21);
     Imprime(&ImpressaoNotaSaidaTorvisca);
     ASSERT_EQ(Trabalho(-1).paginas.size(), 2u);
-    for (int p : {1, 2}) EXPECT_EQ(Em(15, 110, p), QStringLiteral("00.000.000/0000-00")) << p;
+    EXPECT_EQ(Em(15, 110, 1), QStringLiteral("00.000.000/0000-0        0"));
+    EXPECT_EQ(Em(15, 110, 2), QStringLiteral("00.000.000/0000-00"));
     EXPECT_EQ(Em(20, 115), QStringLiteral("ISENTO"));
     EXPECT_EQ(Em(72, 90, 2), QStringLiteral("    110,00")); // the gross weight of a foreign client
     EXPECT_EQ(Em(89, 153, 1), QStringLiteral("01 / 02"));
