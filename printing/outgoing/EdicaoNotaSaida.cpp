@@ -725,10 +725,15 @@ void TEdicaoNotaSaida::ListaNcm(const TLayoutAreaInferior& l)
     q.ParamByName(QStringLiteral("SEQ_NOTA")).AsFloat(Valor("sequencial_nota_saida"));
     q.Open();
     int k = 0;
-    for (q.First(); !q.Eof() && (l.maximoNcm <= 0 || k < l.maximoNcm); q.Next(), ++k)
-        Imp(l.linhaNcm + k / l.ncmPorLinha, l.colunasNcm[k % l.ncmPorLinha],
-            q.FieldByName(QStringLiteral("Codigo_Classificacao")).AsString() + QLatin1Char('-') +
-                q.FieldByName(QStringLiteral("Classificacao_Fiscal")).AsString());
+    for (q.First(); !q.Eof() && (l.maximoNcm <= 0 || k < l.maximoNcm); q.Next(), ++k) {
+        const int r = l.linhaNcm + k / l.ncmPorLinha, c = l.colunasNcm[k % l.ncmPorLinha];
+        const QString t = q.FieldByName(QStringLiteral("Codigo_Classificacao")).AsString() + QLatin1Char('-') +
+                          q.FieldByName(QStringLiteral("Classificacao_Fiscal")).AsString();
+        if (l.fonteNcm.Empty())
+            Imp(r, c, t);
+        else
+            ImpF(r, c, t, l.fonteNcm);
+    }
 }
 
 QString TEdicaoNotaSaida::NomeMotorista()

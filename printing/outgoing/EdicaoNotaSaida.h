@@ -109,6 +109,7 @@ struct TLayoutAreaInferior {
     int colunasNcm[4] = {97, 113, 129, 145};
     int ncmPorLinha = 4;  // codes per row (the first columns of colunasNcm)
     int maximoNcm = 8;    // 0: every code, row after row
+    TFonte fonteNcm = TFonte();
 };
 
 // A title row of Q_Fatura as the instalment block prints it.

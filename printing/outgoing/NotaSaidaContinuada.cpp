@@ -540,7 +540,8 @@ QString PortaDaNota(const TEdicaoNotaSaida& e, const QString& etiqueta)
 {
     TQuery q(QStringLiteral("Data_Base"));
     q.Name(QStringLiteral("Q_PortaFaturamento"));
-    q.SQL.Add(QStringLiteral(" SELECT /*PRG#%1*/ porta_impressora FROM NORVA_VEN.TIPO_FATURAMENTO ").arg(etiqueta));
+    q.SQL.Add(etiqueta.isEmpty() ? QStringLiteral(" SELECT porta_impressora FROM NORVA_VEN.TIPO_FATURAMENTO ")
+                                 : QStringLiteral(" SELECT /*PRG#%1*/ porta_impressora FROM NORVA_VEN.TIPO_FATURAMENTO ").arg(etiqueta));
     q.SQL.Add(QStringLiteral("  WHERE id_tipo_faturamento = :tipo_faturamento "));
     q.ParamByName(QStringLiteral("tipo_faturamento")).AsInteger(TipoFaturamentoNotaSaida(e.Texto("ESPECIE"), e.Texto("CATEGORIA_PEDIDO_NOTA")));
     q.Open();

@@ -111,7 +111,8 @@ int TipoFaturamentoNotaSaida(const QString& especie, const QString& categoria);
 
 // The printer port of the invoice's billing type (NORVA_VEN.TIPO_FATURAMENTO), a key of
 // the port settings: none registered gives the warning and the silent abort, an unknown
-// key a clear error, before anything of the invoice is printed.
+// key a clear error, before anything of the invoice is printed. An empty etiqueta leaves
+// the statement untagged.
 QString PortaDaNota(const TEdicaoNotaSaida& e, const QString& etiqueta);
 
 // Marks the invoice under the edition printed with its series and stamps its order's

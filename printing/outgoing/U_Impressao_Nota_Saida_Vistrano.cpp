@@ -311,6 +311,7 @@ private:
         std::copy(std::begin(colunas), std::end(colunas), l.colunasNcm);
         l.ncmPorLinha = 4;
         l.maximoNcm = 8;
+        l.fonteNcm = comp17;
         e_.ListaNcm(l);
     }
 
@@ -355,6 +356,6 @@ void ImpressaoNotaSaidaVistrano(TF_Nota_Faturada*& tela)
     rd.TamanhoQteLPP = Seis;
     rd.FonteTamanhoPadrao = S10cpp;
     rd.UsaGerenciadorImpr = true;
-    ExecutaTrabalhosMarcados(e, true, [&e] { e.rd.PortaComunicacao = PortaDaNota(e, kEtiquetaVistrano); },
+    ExecutaTrabalhosMarcados(e, true, [&e] { e.rd.PortaComunicacao = PortaDaNota(e, QString()); },
                              [&e] { TNotaVistrano(e).Imprime(); });
 }

@@ -140,7 +140,26 @@ TEST_F(NotaSaidaVistrano, PortOfTheBillingType)
         Imprime(ImpressaoNotaSaidaVistrano);
         ASSERT_EQ(gravador->portas.size(), 1u);
         EXPECT_EQ(gravador->portas[0], QString::fromLatin1(c.porta));
+        // The form's port read carries no change tag.
+        const auto leituras = Atualizacoes("Q_PortaFaturamento");
+        ASSERT_FALSE(leituras.empty());
+        EXPECT_TRUE(leituras.back()->SQL.startsWith(QStringLiteral(" SELECT porta_impressora FROM NORVA_VEN.TIPO_FATURAMENTO")))
+            << leituras.back()->SQL.toStdString();
     }
+}
+
+// The NCM codes print in the condensed font.
+TEST_F(NotaSaidaVistrano, NcmCodesInTheCondensedFont)
+{
+    Imprime(ImpressaoNotaSaidaVistrano);
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    int vistos = 0;
+    for (const TRDChamada& c : gravador->Ultimo().paginas.at(0).chamadas)
+        if (c.texto.contains(QLatin1Char('-')) && c.coluna == 2 && c.texto.contains(QStringLiteral("0201"))) {
+            ++vistos;
+            EXPECT_TRUE(c.fonte.Contains(comp17)) << c.texto.toStdString();
+        }
+    EXPECT_GT(vistos, 0);
 }
 
 // Nothing printed, nothing marked: no port for the billing type, a port name that is
