@@ -743,9 +743,9 @@ QString TEdicaoNotaSaida::NomeMotorista()
     q.SQL.Add(QStringLiteral(" SELECT /*PRG#%1*/ R.SEQUENCIAL_ROMANEIO, ").arg(etiquetaConsultas));
     for (const char* s : {"        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA ",
                           "   FROM NORVA_VEN.ROMANEIO R, ",
-                          "        NORVA_RH.FUNCIONARIO F ",
-                          "  WHERE R.CODIGO_MOTORISTA    = F.CODIGO_FUNCIONARIO ",
-                          "    AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "})
+                          "        NORVA_RH.FUNCIONARIO F",
+                          "  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO ",
+                          "    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO "})
         q.SQL.Add(QString::fromLatin1(s));
     q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(Valor("SEQUENCIAL_ROMANEIO"));
     q.Open();

@@ -42,7 +42,7 @@ void TFolhasContinuadas::ImprimeTransporte(const TTextoTransporte& t)
 void TFolhasContinuadas::AntesDaLinha()
 {
     ++linha;
-    if (pendente_ && total_ > 0) {
+    if (pendente_ && (total_ > 0 || regras_.deTransporteSempre)) {
         ImprimeTransporte(regras_.deTransporte);
         recebido_ = true;
         pendente_ = false;

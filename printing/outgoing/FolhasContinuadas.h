@@ -32,6 +32,7 @@ struct TRegrasFolhas {
     TTextoTransporte aTransportar;
     int linhaInicialSeguinte = 0; // the line before the first row of a later sheet (0: linhaInicial)
     int linhasAteTransportar = 1; // lines from a full sheet's last row down to its carried-out line
+    bool deTransporteSempre = false; // the carried-in line even when nothing was carried (else only above 0)
 };
 
 class TFolhasContinuadas {

@@ -34,6 +34,7 @@ TRegrasFolhas FolhasColbera()
     r.reducaoTransporte = 1;
     r.deTransporte = {QStringLiteral("DE TRANSPORTE....           "), 10, QStringLiteral("##,###,##0.00")};
     r.aTransportar = {QStringLiteral("A TRANSPORTAR....           "), 10, QStringLiteral("##,###,##0.00")};
+    r.deTransporteSempre = true;
     return r;
 }
 

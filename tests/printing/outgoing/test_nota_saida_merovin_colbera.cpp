@@ -119,6 +119,26 @@ TEST_F(NotaSaidaMerovinColbera, CarriedTotalOfProductsAndDescriptions)
     EXPECT_EQ(Em(28, 14, 2), QStringLiteral("DESCONTO PROMOCIONAL"));
 }
 
+// The carried-in line heads every continuation page, nothing carried included; the
+// driver's statement is the form's own text.
+TEST_F(NotaSaidaMerovinColbera, CarriedInLineEvenWithNothingCarriedAndTheDriversStatement)
+{
+    NotasComLinhas({0});
+    for (int i = 0; i < 26; ++i) Itens[1].push_back(ItemDescricao(".", 0));
+    Notas[0].campos["FRETE"] = 0.0;
+    Imprime(ImpressaoNotaSaidaMerovinColbera);
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(Em(27, 10, 2), QStringLiteral("DE TRANSPORTE....           0,00"));
+    const auto motorista = Atualizacoes("Q_MotoristaRomaneio");
+    ASSERT_FALSE(motorista.empty());
+    EXPECT_EQ(QString(motorista[0]->SQL).remove(QLatin1Char('\r')).split(QLatin1Char('\n')),
+              (QStringList{QStringLiteral(" SELECT /*PRG#7780*/ R.SEQUENCIAL_ROMANEIO, "),
+                           QStringLiteral("        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA "),
+                           QStringLiteral("   FROM NORVA_VEN.ROMANEIO R, "), QStringLiteral("        NORVA_RH.FUNCIONARIO F"),
+                           QStringLiteral("  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO "),
+                           QStringLiteral("    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO ")}));
+}
+
 TEST_F(NotaSaidaMerovinColbera, AmountInWordsInSlicesOfEighty)
 {
     for (double valor : {1050.0, 1234567.89, 7.01}) {
