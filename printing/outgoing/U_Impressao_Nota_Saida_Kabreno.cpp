@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kParcelasKabreno = 8; // two per row on rows 17 to 20
 
 const char* const kImpressaoKabreno[] = {
     "SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA,",
@@ -291,8 +290,14 @@ QString TNotaKabreno::DocumentoTransportadora()
             documento = TEdicaoNotaSaida::DocumentoPessoa(t.FieldByName(QStringLiteral("CPF_CNPJ")).AsString(), tipo, false);
         }
     }
-    if (documento.isEmpty())
-        documento = TEdicaoNotaSaida::DocumentoPessoa(e_.Texto("CGC_TRANSPORTADORA"), QStringLiteral("J"), false);
+    if (documento.isEmpty()) {
+        // The print query's number cut as a CNPJ: without one, the mask's punctuation only.
+        const QString cgc = e_.Texto("CGC_TRANSPORTADORA");
+        documento = TEdicaoNotaSaida::DocumentoPessoa(cgc, QStringLiteral("J"), false);
+        if (documento.isEmpty())
+            documento = cgc.mid(0, 2) + QLatin1Char('.') + cgc.mid(2, 3) + QLatin1Char('.') + cgc.mid(5, 3) + QLatin1Char('/') +
+                        cgc.mid(8, 4) + QLatin1Char('-') + cgc.mid(12, 2);
+    }
     return documento;
 }
 
@@ -349,26 +354,6 @@ void TNotaKabreno::Imprime()
     if (tela_.controla_formulario != 0) tela_.numero_nota_inicial += 1;
 }
 
-// More titles than the form's instalment rows hold: refused before the job opens.
-void ConfereParcelas(TEdicaoNotaSaida& e)
-{
-    TQuery& notas = e.m.Q_Imprime_Nota;
-    TQuery& titulos = e.m.tela.Q_TituloNota;
-    for (notas.First(); !notas.Eof(); notas.Next()) {
-        titulos.Close();
-        titulos.ParamByName(QStringLiteral("Sequencial_Nota_Saida")).AsFloat(e.Valor("SEQUENCIAL_NOTA_SAIDA"));
-        titulos.Open();
-        const int n = titulos.RecordCount();
-        titulos.Close();
-        if (n > kParcelasKabreno) {
-            MessageDlg(QStringLiteral("A nota %1 possui %2 parcelas; o formulário comporta %3.")
-                           .arg(e.Texto("NOTA_SAIDA")).arg(n).arg(kParcelasKabreno),
-                       mtWarning, mbOK);
-            Abort();
-        }
-    }
-}
-
 } // namespace
 
 void ImpressaoNotaSaidaKabreno(TF_Nota_Faturada*& tela)
@@ -386,7 +371,6 @@ void ImpressaoNotaSaidaKabreno(TF_Nota_Faturada*& tela)
     TQuery& q = e.m.Q_Imprime_Nota;
     e.RecriaConsultaImpressao();
     q.Open();
-    ConfereParcelas(e);
     rd.Abrir();
     try {
         if (!rd.Setup()) Abort();

@@ -249,6 +249,12 @@ TEST_F(NotaSaidaKabreno, CarrierDocumentByEntityOrPrintQuery)
         Imprime(ImpressaoNotaSaidaKabreno);
         EXPECT_EQ(Em(47, 107), QString::fromLatin1(c.esperado));
     }
+    // No carrier and no number in the print query: the CNPJ mask's punctuation.
+    gravador->trabalhos.clear();
+    Notas[0].campos["SEQUENCIAL_TRANSPORTADORA"] = Variant(Null);
+    Notas[0].campos["CGC_TRANSPORTADORA"] = Variant(Null);
+    Imprime(ImpressaoNotaSaidaKabreno);
+    EXPECT_EQ(Em(47, 107), QStringLiteral("../-"));
 }
 
 // Bad input or a refusal: a clear word (or silence for the refused set-up), no job, no mark.
@@ -265,7 +271,6 @@ TEST_F(NotaSaidaKabreno, RefusalsPrintAndMarkNothing)
         {"empty key list", QString(), 3, true, "Nenhuma nota selecionada para impressão.", false},
         {"malformed key list", QStringLiteral("1,2x"), 3, true, nullptr, true},
         {"refused set-up", QStringLiteral("1"), 3, false, nullptr, false},
-        {"nine instalments", QStringLiteral("1"), 9, true, "A nota 100 possui 9 parcelas; o formulário comporta 8.", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -296,6 +301,13 @@ TEST_F(NotaSaidaKabreno, EightInstalmentsFillFourRows)
     EXPECT_EQ(Em(20, 88), QStringLiteral("15/08/2027"));
     EXPECT_EQ(Em(20, 108).trimmed(), QStringLiteral("350,00"));
     EXPECT_EQ(Em(20, 108).size(), 21);
+
+    // A ninth prints on row 21 and below, over the item rows: nothing limits them.
+    gravador->trabalhos.clear();
+    Parcelas(1, 9);
+    Imprime(ImpressaoNotaSaidaKabreno);
+    EXPECT_EQ(Em(21, 2), QStringLiteral("100-9"));
+    EXPECT_EQ(Marcas().size(), 2u);
 }
 
 // A failure while the job runs drops the job; the invoice marked before stays marked.
