@@ -20,7 +20,9 @@ void TFolhasContinuadas::Inicia(int linhas)
     feitas_ = 0;
     naFolha_ = 0;
     folha_ = 1;
-    folhas_ = ContaFolhas(regras_, linhas);
+    folhas_ = regras_.trocaPorRestantes ? std::max(1, (linhas + regras_.capacidade - 1) / regras_.capacidade)
+                                        : ContaFolhas(regras_, linhas);
+    restantes_ = folhas_;
     total_ = 0;
     pendente_ = false;
     recebido_ = false;
@@ -55,10 +57,19 @@ void TFolhasContinuadas::DepoisDaLinha(double total, int peso)
     feitas_ += peso;
     naFolha_ += peso;
     total_ += total;
-    if (naFolha_ < CapacidadeAtual() || feitas_ >= linhas_) return;
+    if (naFolha_ < CapacidadeAtual()) return;
+    if (regras_.trocaPorRestantes) {
+        if (linhas_ < regras_.capacidade) return;
+    } else if (feitas_ >= linhas_) {
+        return;
+    }
     pendente_ = true;
     linha += regras_.linhasAteTransportar;
     ImprimeTransporte(regras_.aTransportar);
+    if (regras_.trocaPorRestantes) {
+        if (restantes_ == 0) return;
+        --restantes_;
+    }
     troca_(folha_, folhas_);
     ++folha_;
     linha = regras_.linhaInicialSeguinte > 0 ? regras_.linhaInicialSeguinte : regras_.linhaInicial;

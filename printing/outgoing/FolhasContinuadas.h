@@ -8,7 +8,8 @@
 //
 // A sheet is changed only when a counted row still follows, so the last sheet is never
 // an empty one, and the sheet count printed in the labels is the number of sheets the
-// rows really take.
+// rows really take; a form that counts its sheets from its rows (trocaPorRestantes)
+// changes a full sheet while its count allows, after the last row too.
 #include "platform/print/PrintJob.h"
 #include <QtCore/QString>
 #include <functional>
@@ -33,6 +34,10 @@ struct TRegrasFolhas {
     int linhaInicialSeguinte = 0; // the line before the first row of a later sheet (0: linhaInicial)
     int linhasAteTransportar = 1; // lines from a full sheet's last row down to its carried-out line
     bool deTransporteSempre = false; // the carried-in line even when nothing was carried (else only above 0)
+    // The form's own count: the sheets are the invoice's rows (Inicia) over the capacity,
+    // rounded up; a full sheet of an invoice of more rows than a sheet holds ends with its
+    // carried-out line, and changes while sheets remain, after its last row too.
+    bool trocaPorRestantes = false;
 };
 
 class TFolhasContinuadas {
@@ -70,7 +75,7 @@ private:
     TRegrasFolhas regras_;
     TImprime imprime_;
     TTrocaFolha troca_;
-    int linhas_ = 0, feitas_ = 0, naFolha_ = 0, folha_ = 1, folhas_ = 1;
+    int linhas_ = 0, feitas_ = 0, naFolha_ = 0, folha_ = 1, folhas_ = 1, restantes_ = 0;
     double total_ = 0;
     bool pendente_ = false, recebido_ = false;
 };

@@ -97,6 +97,7 @@ TRegrasFolhas FolhasKabreno()
     r.reducaoTransporte = 1;
     r.deTransporte = {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")};
     r.aTransportar = {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")};
+    r.trocaPorRestantes = true;
     return r;
 }
 
@@ -158,7 +159,8 @@ void TNotaKabreno::Numera()
     if (tela_.controla_formulario == 0) tela_.numero_nota_inicial = e_.Valor("NOTA_SAIDA");
 }
 
-// Every row of Q_Item_Pedido as the lines it takes on a sheet (a remark row two).
+// The rows of Q_Item_Pedido, every row counted once (on a sheet a remark row takes two
+// lines).
 int TNotaKabreno::ContaLinhas()
 {
     TQuery& q = tela_.Q_Item_Pedido;
@@ -166,8 +168,7 @@ int TNotaKabreno::ContaLinhas()
     q.ParamByName(QStringLiteral("seq_nota")).AsFloat(e_.Valor("SEQUENCIAL_NOTA_SAIDA"));
     q.Open();
     int linhas = 0;
-    for (q.First(); !q.Eof(); q.Next())
-        linhas += ValorItem("ID_ITEM_SAIDA_PRODUTO") == 0 && !q.FieldByName(QStringLiteral("OBSERVACAO")).IsNull() ? 2 : 1;
+    for (q.First(); !q.Eof(); q.Next()) ++linhas;
     return linhas;
 }
 

@@ -137,12 +137,13 @@ TEST_F(NotaSaidaKabreno, SheetsFollowTheCountedLines)
         int linhaTransporte;  // "DE TRANSPORTE" on sheet 2, 0 for none
     } casos[] = {
         {"17 products", Produtos(17), 1, 0, 0},
-        {"18 products: no empty sheet", Produtos(18), 1, 0, 0},
+        {"18 products: a second sheet without items", Produtos(18), 2, 39, 0},
         {"19 products", Produtos(19), 2, 39, 21},
         {"16 products and a remark (18 lines)", dezesseisEObservacao, 1, 0, 0},
         {"a remark reaching the limit", observacaoNoLimite, 2, 39, 21},
         {"17 products and two discounts", descontos, 2, 39, 0}, // nothing carried from the discount
-        {"35 products: 18 + 17", Produtos(35), 2, 39, 21},
+        {"35 products: 18 + 17, then a sheet while one remains", Produtos(35), 3, 39, 21},
+        {"nine remarks (18 lines, 9 rows): one sheet", ScriptRows(9, Observacao(QStringLiteral("NOTA"))), 1, 0, 0},
         {"36 products: a third sheet", Produtos(36), 3, 39, 21},
     };
     for (const Caso& c : casos) {
