@@ -59,7 +59,8 @@ void TFolhasContinuadas::DepoisDaLinha(double total, int peso)
     total_ += total;
     if (naFolha_ < CapacidadeAtual()) return;
     if (regras_.trocaPorRestantes) {
-        if (linhas_ < regras_.capacidade) return;
+        const int minimo = regras_.trocaComMaisDe > 0 ? regras_.trocaComMaisDe : regras_.capacidade - 1;
+        if (linhas_ <= minimo) return;
     } else if (feitas_ >= linhas_) {
         return;
     }

@@ -38,6 +38,9 @@ struct TRegrasFolhas {
     // rounded up; a full sheet of an invoice of more rows than a sheet holds ends with its
     // carried-out line, and changes while sheets remain, after its last row too.
     bool trocaPorRestantes = false;
+    // With trocaPorRestantes: a full sheet changes only for an invoice of more rows than
+    // this (0: one fewer than the capacity, so an invoice that fills one sheet changes too).
+    int trocaComMaisDe = 0;
 };
 
 class TFolhasContinuadas {

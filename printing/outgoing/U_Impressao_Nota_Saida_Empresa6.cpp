@@ -32,6 +32,10 @@ const TLayoutContinuada& LayoutEmpresa6()
         r.folhas = TRegrasFolhas{15, 19, 1,
                                  {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")},
                                  {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")}};
+        // The form counts its sheets from the rows: a full last sheet of an invoice of
+        // more rows than one sheet holds still changes.
+        r.folhas.trocaPorRestantes = true;
+        r.folhas.trocaComMaisDe = 15;
         r.pulaLacreVazio = true;
         r.colCodigo = 6;
         r.colDescricao = 22;

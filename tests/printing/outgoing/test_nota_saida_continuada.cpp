@@ -152,9 +152,10 @@ TEST_F(NotaSaidaContinuada, Company6SheetsByRowCountAndTheSealRowOfALoadListWith
         int linhas;
         const char* lacre; // a seal row after the products (nullptr: none)
         size_t paginas;
+        int folhas; // the sheets the labels count: the rows over 15, rounded up
         int paginaDoProduto, linhaDoProduto; // where the last product prints
-    } casos[] = {{15, nullptr, 1, 1, 34}, {16, nullptr, 2, 2, 21}, {29, nullptr, 2, 2, 34}, {30, nullptr, 3, 3, 21},
-                 {15, ".", 1, 1, 34},     {15, "123", 2, 1, 34}};
+    } casos[] = {{15, nullptr, 1, 1, 1, 34}, {16, nullptr, 2, 2, 2, 21}, {30, nullptr, 3, 2, 3, 21},
+                 {15, ".", 1, 1, 1, 34},     {15, "123", 2, 2, 1, 34}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 rows, seal %2").arg(c.linhas).arg(QLatin1String(c.lacre ? c.lacre : "-")).toStdString());
         gravador->trabalhos.clear();
@@ -173,11 +174,30 @@ TEST_F(NotaSaidaContinuada, Company6SheetsByRowCountAndTheSealRowOfALoadListWith
         EXPECT_FALSE(Contem(Pagina(1), QStringLiteral("NUMERO DO LACRE..........:  .")));
         for (int p = 1; p < ultima; ++p) {
             EXPECT_EQ(Em(35, 28, p).left(13), QStringLiteral("A TRANSPORTAR"));
-            EXPECT_EQ(Em(56, 3, p), QStringLiteral("Folha %1 / %2 - Continua...").arg(p, 2, 10, QLatin1Char('0')).arg(ultima, 2, 10, QLatin1Char('0')));
+            EXPECT_EQ(Em(56, 3, p), QStringLiteral("Folha %1 / %2 - Continua...").arg(p, 2, 10, QLatin1Char('0')).arg(c.folhas, 2, 10, QLatin1Char('0')));
             EXPECT_EQ(Em(20, 10, p + 1).left(13), QStringLiteral("DE TRANSPORTE"));
         }
-        EXPECT_EQ(Em(56, 45, ultima), ultima > 1 ? QStringLiteral("Folha %1 / %1").arg(ultima, 2, 10, QLatin1Char('0')) : QString());
+        EXPECT_EQ(Em(56, 45, ultima), ultima > 1 ? QStringLiteral("Folha %1 / %1").arg(c.folhas, 2, 10, QLatin1Char('0')) : QString());
     }
+}
+
+// 29 rows make two sheets of 15 and 14; the last row still fills the second, which then
+// changes too: a third sheet with the head, the totals and the last foot but no item row.
+TEST_F(NotaSaidaContinuada, Company6FullSecondSheetStillChangesToAThirdWithoutItems)
+{
+    Notas = {NotaTeste{1, 100, QStringLiteral("G"), 6}};
+    Linhas(1, 29);
+    dialogs.ExpectPrint(true);
+    Imprime(&ImpressaoNotaSaidaEmpresa6);
+    ASSERT_EQ(Trabalho(-1).paginas.size(), 3u);
+    EXPECT_EQ(Em(34, 6, 2), TF_Nota_Faturada::RetRec(QStringLiteral("29"), 7));
+    for (int p : {1, 2}) {
+        EXPECT_EQ(Em(35, 28, p).left(13), QStringLiteral("A TRANSPORTAR"));
+        EXPECT_EQ(Em(56, 3, p), QStringLiteral("Folha %1 / 02 - Continua...").arg(p, 2, 10, QLatin1Char('0')));
+    }
+    EXPECT_FALSE(Contem(Pagina(3), QStringLiteral("DE TRANSPORTE")));
+    EXPECT_FALSE(Contem(Pagina(3), QStringLiteral("A TRANSPORTAR")));
+    EXPECT_EQ(Em(56, 45, 3), QStringLiteral("Folha 02 / 02"));
 }
 
 TEST_F(NotaSaidaContinuada, EachFormChangesSheetAfterItsCapacity)
