@@ -20,8 +20,8 @@ void TFolhasContinuadas::Inicia(int linhas)
     feitas_ = 0;
     naFolha_ = 0;
     folha_ = 1;
-    folhas_ = regras_.trocaPorRestantes ? std::max(1, (linhas + regras_.capacidade - 1) / regras_.capacidade)
-                                        : ContaFolhas(regras_, linhas);
+    const int porFolha = regras_.linhasPorFolhaContada > 0 ? regras_.linhasPorFolhaContada : regras_.capacidade;
+    folhas_ = regras_.trocaPorRestantes ? std::max(1, (linhas + porFolha - 1) / porFolha) : ContaFolhas(regras_, linhas);
     restantes_ = folhas_;
     total_ = 0;
     pendente_ = false;
@@ -61,6 +61,7 @@ void TFolhasContinuadas::DepoisDaLinha(double total, int peso)
     if (regras_.trocaPorRestantes) {
         const int minimo = regras_.trocaComMaisDe > 0 ? regras_.trocaComMaisDe : regras_.capacidade - 1;
         if (linhas_ <= minimo) return;
+        if (regras_.trocaAbaixoDoTotal && naFolha_ >= linhas_) return;
     } else if (feitas_ >= linhas_) {
         return;
     }

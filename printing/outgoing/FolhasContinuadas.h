@@ -41,6 +41,11 @@ struct TRegrasFolhas {
     // With trocaPorRestantes: a full sheet changes only for an invoice of more rows than
     // this (0: one fewer than the capacity, so an invoice that fills one sheet changes too).
     int trocaComMaisDe = 0;
+    // With trocaPorRestantes: the rows one sheet counts for the sheet count (0: the capacity).
+    int linhasPorFolhaContada = 0;
+    // With trocaPorRestantes: a full sheet changes only while its own rows are fewer than
+    // the invoice's, so a first sheet that holds every row keeps them.
+    bool trocaAbaixoDoTotal = false;
 };
 
 class TFolhasContinuadas {

@@ -73,6 +73,12 @@ TRegrasFolhas FolhasLisquena()
     r.reducaoTransporte = 1;
     r.deTransporte = {QStringLiteral("DE TRANSPORTE .....  "), 1, QStringLiteral("###,###,##0.00")};
     r.aTransportar = {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")};
+    // The form counts its pages as the line budget over 15: a full page changes while its
+    // count allows, even after the last line, unless the first page holds every line.
+    r.trocaPorRestantes = true;
+    r.trocaComMaisDe = 15;
+    r.linhasPorFolhaContada = 15;
+    r.trocaAbaixoDoTotal = true;
     return r;
 }
 

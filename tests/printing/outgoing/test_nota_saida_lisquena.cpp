@@ -197,6 +197,28 @@ TEST_F(NotaSaidaLisquena, RemarksCountInTheLineBudget)
     }
 }
 
+// The pages are the line budget over 15: a continuation page that its last line fills
+// still changes, and the remarks and totals go to a page of their own.
+TEST_F(NotaSaidaLisquena, AFullContinuationPageChangesAfterItsLastLine)
+{
+    struct Caso {
+        int produtos, paginas;
+    } casos[] = {{30, 2}, {31, 3}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.produtos);
+        gravador->trabalhos.clear();
+        NotasComPedido({ProdutosLisquena(c.produtos)});
+        Imprime(ImpressaoNotaSaidaLisquena);
+        ASSERT_EQ(Paginas(), c.paginas);
+        const int ultima = c.paginas;
+        EXPECT_TRUE(Pagina(ultima - 1).join(QLatin1Char('\n')).contains(QStringLiteral("A TRANSPORTAR....    ")));
+        EXPECT_FALSE(Pagina(ultima).join(QLatin1Char('\n')).contains(QStringLiteral("A TRANSPORTAR")));
+        EXPECT_EQ(Pagina(ultima).join(QLatin1Char('\n')).contains(QStringLiteral("ADUBO")), c.produtos == 30);
+        EXPECT_EQ(Em(42, 8, ultima - 1), QStringLiteral("******"));
+        EXPECT_TRUE(Em(53, 2, ultima).startsWith(QStringLiteral("Declaramos")));
+    }
+}
+
 TEST_F(NotaSaidaLisquena, NumberingInATransaction)
 {
     struct Caso {
