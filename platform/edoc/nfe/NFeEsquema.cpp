@@ -141,25 +141,43 @@ const TEsquemasNFe& TEsquemasNFe::Da(const QString& pasta)
     const QString chave = QDir::cleanPath(pasta.trimmed().isEmpty() ? PastaPadrao() : pasta);
     auto& lugar = lidos[chave];
     if (!lugar) {
-        auto novo = std::unique_ptr<TEsquemasNFe>(new TEsquemasNFe(chave));
+        auto novo = std::unique_ptr<TEsquemasNFe>(new TEsquemasNFe(
+            chave, {QStringLiteral("leiauteNFe_v4.00.xsd"), QStringLiteral("tiposBasico_v4.00.xsd"), QStringLiteral("xmldsig-core-schema_v1.01.xsd")},
+            QStringLiteral("TNFe"), QStringLiteral("NFe")));
         lugar = std::move(novo);
     }
     return *lugar;
 }
 
-TEsquemasNFe::TEsquemasNFe(QString pasta) : pasta_(std::move(pasta)), modelo_(std::make_unique<TModelo>())
+const TEsquemasNFe& TEsquemasNFe::Leiaute(const QString& pasta, const QStringList& arquivos, const QString& raiz, const QString& nomeRaiz)
 {
-    for (const char* arquivo : {"leiauteNFe_v4.00.xsd", "tiposBasico_v4.00.xsd", "xmldsig-core-schema_v1.01.xsd"}) {
-        const QString caminho = pasta_ + QLatin1Char('/') + QString::fromLatin1(arquivo);
+    static std::map<QString, std::unique_ptr<TEsquemasNFe>> lidos;
+    const QString chave = QDir::cleanPath(pasta) + QLatin1Char('|') + raiz + QLatin1Char('|') + arquivos.join(QLatin1Char(','));
+    auto& lugar = lidos[chave];
+    if (!lugar) lugar = std::unique_ptr<TEsquemasNFe>(new TEsquemasNFe(QDir::cleanPath(pasta), arquivos, raiz, nomeRaiz));
+    return *lugar;
+}
+
+TEsquemasNFe::TEsquemasNFe(QString pasta, const QStringList& arquivos, const QString& tipoRaiz, const QString& nomeRaiz)
+    : pasta_(std::move(pasta)), modelo_(std::make_unique<TModelo>())
+{
+    for (const QString& arquivo : arquivos) {
+        const QString caminho = pasta_ + QLatin1Char('/') + arquivo;
         if (!QFileInfo(caminho).isFile())
-            throw EEsquemaNFe(QStringLiteral("A pasta de esquemas \"%1\" não tem o arquivo %2.").arg(pasta_, QString::fromLatin1(arquivo)));
+            throw EEsquemaNFe(QStringLiteral("A pasta de esquemas \"%1\" não tem o arquivo %2.").arg(pasta_, arquivo));
         modelo_->Le(caminho);
     }
-    const auto tnfe = modelo_->tiposComplexos.find(QStringLiteral("TNFe"));
-    if (tnfe == modelo_->tiposComplexos.end()) throw EEsquemaNFe(QStringLiteral("O esquema do leiaute não declara TNFe."));
+    const auto tipo = modelo_->tiposComplexos.find(tipoRaiz);
+    const auto global = modelo_->elementosGlobais.find(tipoRaiz);
+    if (tipo == modelo_->tiposComplexos.end() && global == modelo_->elementosGlobais.end())
+        throw EEsquemaNFe(QStringLiteral("O esquema do leiaute não declara %1.").arg(tipoRaiz));
+    if (tipo == modelo_->tiposComplexos.end()) {
+        modelo_->nfe = modelo_->Elemento(global->second);
+        return;
+    }
     auto raiz = std::make_unique<TElementoEsquemaNFe>();
-    raiz->Nome = QStringLiteral("NFe");
-    modelo_->Conteudo(tnfe->second, *raiz);
+    raiz->Nome = nomeRaiz;
+    modelo_->Conteudo(tipo->second, *raiz);
     modelo_->nfe = raiz.get();
     modelo_->elementos[nullptr] = std::move(raiz);
 }

@@ -54,6 +54,11 @@ public:
     static const TEsquemasNFe& Da(const QString& pasta);
     // The module's own copy of the package.
     static QString PastaPadrao();
+    // Another layout of a package folder (the CT-e, the MDF-e, a modal): the files read
+    // for the element model and the root, a complex type ("TCTe") or a global element
+    // ("rodo"), named `nomeRaiz`. Read once per folder and root. EEsquemaNFe as Da.
+    static const TEsquemasNFe& Leiaute(const QString& pasta, const QStringList& arquivos, const QString& raiz,
+                                       const QString& nomeRaiz);
 
     ~TEsquemasNFe();
     TEsquemasNFe(const TEsquemasNFe&) = delete;
@@ -62,13 +67,15 @@ public:
     const QString& Pasta() const { return pasta_; }
     // The element NFe (type TNFe of the 4.00 layout).
     const TElementoEsquemaNFe& NFe() const;
+    // The root of the layout the package was read for (NFe for Da).
+    const TElementoEsquemaNFe& Raiz() const { return NFe(); }
     // Validates the document against one schema file of the folder ("enviNFe_v4.00.xsd").
     std::vector<TErroEsquemaNFe> Valida(_xmlDoc* doc, const QString& arquivoXsd) const;
     // The same on text; a text that is not XML gives one error.
     std::vector<TErroEsquemaNFe> ValidaTexto(const QString& xml, const QString& arquivoXsd) const;
 
 private:
-    explicit TEsquemasNFe(QString pasta);
+    TEsquemasNFe(QString pasta, const QStringList& arquivos, const QString& raiz, const QString& nomeRaiz);
     struct TModelo;
     QString pasta_;
     std::unique_ptr<TModelo> modelo_;

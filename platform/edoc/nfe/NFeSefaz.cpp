@@ -156,11 +156,16 @@ TConfiguracaoSefazNFe TConfiguracaoSefazNFe::Le(const QString& arquivo)
 
 QString TConfiguracaoSefazNFe::Endereco(const QString& autorizador, TServicoNFe servico) const
 {
+    return Endereco(autorizador, NomeServicoNFe(servico));
+}
+
+QString TConfiguracaoSefazNFe::Endereco(const QString& autorizador, const QString& servico) const
+{
     const TIniFile ini(Arquivo);
-    const QString endereco = ini.ReadString(autorizador.toUpper(), NomeServicoNFe(servico), QString()).trimmed();
+    const QString endereco = ini.ReadString(autorizador.toUpper(), servico, QString()).trimmed();
     if (endereco.isEmpty())
         throw EspdComponentException(QStringLiteral("O arquivo de servidores \"%1\" não tem o endereço do serviço %2 de %3.")
-                                         .arg(Arquivo, NomeServicoNFe(servico), autorizador.toUpper()));
+                                         .arg(Arquivo, servico, autorizador.toUpper()));
     return endereco;
 }
 
@@ -235,15 +240,27 @@ QString ElementoRespostaSoapNFe(TServicoNFe servico)
                                                      : QStringLiteral("nfeResultMsg");
 }
 
-QByteArray EnvelopeSoapNFe(TServicoNFe servico, const QString& mensagem)
+namespace {
+
+TServicoSoapEdoc SoapDoServicoNFe(TServicoNFe servico)
+{
+    return {NomeServicoNFe(servico), NamespaceServicoNFe(servico), OperacaoServicoNFe(servico), ElementoPedidoSoapNFe(servico),
+            ElementoRespostaSoapNFe(servico)};
+}
+
+} // namespace
+
+QByteArray EnvelopeSoapNFe(TServicoNFe servico, const QString& mensagem) { return EnvelopeSoapEdoc(SoapDoServicoNFe(servico), mensagem); }
+
+QByteArray EnvelopeSoapEdoc(const TServicoSoapEdoc& servico, const QString& mensagem)
 {
     QString corpo = mensagem.trimmed();
     if (corpo.startsWith(QLatin1String("<?xml"))) corpo = corpo.mid(corpo.indexOf(QLatin1String("?>")) + 2);
     // The elements around the message, the first declaring the service's namespace.
-    const QStringList caminho = ElementoPedidoSoapNFe(servico).split(QLatin1Char('/'));
+    const QStringList caminho = servico.Pedido.split(QLatin1Char('/'));
     QString abre, fecha;
     for (int i = 0; i < caminho.size(); ++i) {
-        abre += QLatin1Char('<') + caminho[i] + (i == 0 ? QStringLiteral(" xmlns=\"") + NamespaceServicoNFe(servico) + QLatin1Char('"') : QString()) +
+        abre += QLatin1Char('<') + caminho[i] + (i == 0 ? QStringLiteral(" xmlns=\"") + servico.Namespace + QLatin1Char('"') : QString()) +
                 QLatin1Char('>');
         fecha.prepend(QStringLiteral("</") + caminho[i] + QLatin1Char('>'));
     }
@@ -292,15 +309,21 @@ QString ConteudoEnvelopeSoapNFe(const QByteArray& envelope, const QString& eleme
 QString ChamaServicoNFe(const TspdComponenteEdoc& componente, const TConfiguracaoSefazNFe& configuracao,
                         const QString& autorizador, TServicoNFe servico, const QString& mensagem)
 {
-    const QString endereco = configuracao.Endereco(autorizador, servico);
-    const QString onde = QStringLiteral("%1 (%2) em %3").arg(NomeServicoNFe(servico), autorizador.toUpper(), endereco);
+    return ChamaServicoSoapEdoc(componente, configuracao, autorizador, SoapDoServicoNFe(servico), mensagem);
+}
+
+QString ChamaServicoSoapEdoc(const TspdComponenteEdoc& componente, const TConfiguracaoSefazNFe& configuracao,
+                             const QString& autorizador, const TServicoSoapEdoc& servico, const QString& mensagem)
+{
+    const QString endereco = configuracao.Endereco(autorizador, servico.Nome);
+    const QString onde = QStringLiteral("%1 (%2) em %3").arg(servico.Nome, autorizador.toUpper(), endereco);
     ConfereCertificadoNFe(componente);
-    const QByteArray envelope = EnvelopeSoapNFe(servico, mensagem);
+    const QByteArray envelope = EnvelopeSoapEdoc(servico, mensagem);
     QByteArray resposta;
     for (int tentativa = 1;; ++tentativa) {
         TIdHTTP http;
         http.Request.ContentType = QStringLiteral("application/soap+xml; charset=utf-8; action=\"%1/%2\"")
-                                       .arg(NamespaceServicoNFe(servico), OperacaoServicoNFe(servico));
+                                       .arg(servico.Namespace, servico.Operacao);
         http.Request.Accept = QStringLiteral("application/soap+xml, text/xml");
         http.SSLOptions.PfxFile = componente.CaminhoCertificado;
         http.SSLOptions.PfxPassword = componente.SenhaCertificado;
@@ -316,7 +339,7 @@ QString ChamaServicoNFe(const TspdComponenteEdoc& componente, const TConfiguraca
             const QByteArray corpo = e.ErrorMessage().toUtf8();
             if (corpo.contains("Fault")) {
                 try {
-                    ConteudoEnvelopeSoapNFe(corpo, ElementoRespostaSoapNFe(servico));
+                    ConteudoEnvelopeSoapNFe(corpo, servico.Resposta);
                 } catch (const EspdComponentException& falha) {
                     throw EspdComponentException(QStringLiteral("Falha no serviço %1: %2").arg(onde, falha.Message()));
                 }
@@ -331,7 +354,7 @@ QString ChamaServicoNFe(const TspdComponenteEdoc& componente, const TConfiguraca
         }
     }
     try {
-        return ConteudoEnvelopeSoapNFe(resposta, ElementoRespostaSoapNFe(servico));
+        return ConteudoEnvelopeSoapNFe(resposta, servico.Resposta);
     } catch (const EspdComponentException& e) {
         throw EspdComponentException(QStringLiteral("Resposta inválida do serviço %1: %2").arg(onde, e.Message()));
     }

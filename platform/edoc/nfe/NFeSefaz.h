@@ -56,6 +56,19 @@ struct TConfiguracaoSefazNFe {
     // The address of a service of an authoriser; EspdComponentException when the file
     // has none (nothing is built in).
     QString Endereco(const QString& autorizador, TServicoNFe servico) const;
+    // The same by the service's key in the section ("CTeRecepcaoSincV4").
+    QString Endereco(const QString& autorizador, const QString& servico) const;
+};
+
+// A SOAP 1.2 service of any e-document kind: its key in the servers file, its WSDL
+// namespace and operation, the element (path) that holds the request message and the
+// one that holds the reply document.
+struct TServicoSoapEdoc {
+    QString Nome;
+    QString Namespace;
+    QString Operacao;
+    QString Pedido;
+    QString Resposta;
 };
 
 // The certificate of the company: checked for expiry, opened with its password.
@@ -70,6 +83,12 @@ QString AssinaXmlNFe(const TspdComponenteEdoc& componente, const QString& xml, c
 // service's).
 QString ChamaServicoNFe(const TspdComponenteEdoc& componente, const TConfiguracaoSefazNFe& configuracao,
                         const QString& autorizador, TServicoNFe servico, const QString& mensagem);
+
+// The same call for a service described by its SOAP names; the message is put in the
+// request element as it is (an XML document, or the Base64 text a compressed service takes).
+QString ChamaServicoSoapEdoc(const TspdComponenteEdoc& componente, const TConfiguracaoSefazNFe& configuracao,
+                             const QString& autorizador, const TServicoSoapEdoc& servico, const QString& mensagem);
+QByteArray EnvelopeSoapEdoc(const TServicoSoapEdoc& servico, const QString& mensagem);
 
 // The text of an element of a parsed document as it stands, its default namespace
 // declared on it when it inherits one.

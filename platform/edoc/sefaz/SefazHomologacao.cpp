@@ -185,6 +185,7 @@ QString TSefazHomologacao::TextoServidores(const QString& arquivoCA) const
                               TServicoNFe::snStatusServico, TServicoNFe::snRecepcaoEvento, TServicoNFe::snInutilizacao,
                               TServicoNFe::snConsultaCadastro, TServicoNFe::snDistribuicaoDFe})
             texto += QStringLiteral("%1=%2/%3/ws/%1.asmx\n").arg(NomeServicoNFe(s), Base(), QString::fromLatin1(autorizador));
+        if (QLatin1String(autorizador) == QLatin1String("SP")) texto += ServidoresTransporte();
     }
     return texto;
 }
@@ -257,6 +258,7 @@ QString TSefazHomologacao::Autoriza(const QString& chave, const QString&)
 
 int TSefazHomologacao::Atende(const QByteArray& caminho, const QByteArray& tipo, const QByteArray& corpo, QByteArray& resposta)
 {
+    if (corpo.contains("cteDadosMsg") || corpo.contains("mdfeDadosMsg")) return AtendeTransporte(caminho, tipo, corpo, resposta);
     QString mensagem;
     try {
         mensagem = ConteudoEnvelopeSoapNFe(corpo, QStringLiteral("nfeDadosMsg"));

@@ -16,6 +16,13 @@
 //   610 the invoice total not equal to its formula
 // and 100 with a protocol when all hold. Authorised numbers are kept for the life of
 // the server.
+//
+// The CT-e 4.00 and MDF-e 3.00 services (SefazHomologacaoTransporte.cpp) make the same
+// checks of a synchronous send (schema 215, environment 252, signature 297, key 502 and
+// 253, duplicates 204 and 539) and answer the consultation, the status and the events:
+// cancellation (by the authorisation's protocol), the CT-e correction letter and the
+// MDF-e closing, each refused when its document is unknown (217), already cancelled or
+// closed, or the protocol is another (222).
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <map>
@@ -54,11 +61,23 @@ public:
     // HTTP status and fills the reply body.
     int Atende(const QByteArray& caminho, const QByteArray& tipo, const QByteArray& corpo, QByteArray& resposta);
 
+    // The checks of one CT-e or MDF-e (its text, signed); authorises it when all hold.
+    TVeredictoSefaz AvaliaTransporte(const QString& documento, bool cte, QString& chave, QString& digest);
+
     // What was refused before any document was read ("envelope: ...", "ação ...").
     const QStringList& Problemas() const { return problemas_; }
 
 private:
     QString Autoriza(const QString& chave, const QString& digest);
+    // The CT-e and MDF-e services; the servers file's lines of their addresses.
+    int AtendeTransporte(const QByteArray& caminho, const QByteArray& tipo, const QByteArray& corpo, QByteArray& resposta);
+    QString ServidoresTransporte() const;
+    // The state of an authorised CT-e or MDF-e: its protocol, the digest it was signed
+    // with, and its cancellation or closing protocol once registered.
+    struct TTransporteAutorizado {
+        QString protocolo, digest, cancelamento, encerramento;
+    };
+    std::map<QString, TTransporteAutorizado> transportes_;
     QString certificado_, chave_, cliente_;
     QString erro_;
     std::unique_ptr<TServidorHttpsLocal> servidor_;

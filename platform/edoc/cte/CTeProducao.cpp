@@ -1,0 +1,187 @@
+#include "platform/edoc/cte/CTeProducao.h"
+
+#include "platform/core/IniFile.h"
+#include "platform/edoc/cte/CTeTx2.h"
+#include "platform/edoc/nfe/NFeChaveAcesso.h"
+#include <QtCore/QFileInfo>
+
+namespace {
+
+const char* const kNamespaceProducaoCTe = "http://www.portalfiscal.inf.br/cte";
+
+TServicoSoapEdoc ServicoCTe(const char* nome, const char* operacao, const char* resposta)
+{
+    return {QString::fromLatin1(nome), QStringLiteral("http://www.portalfiscal.inf.br/cte/wsdl/") + QString::fromLatin1(nome),
+            QString::fromLatin1(operacao), QStringLiteral("cteDadosMsg"), QString::fromLatin1(resposta)};
+}
+
+const TServicoSoapEdoc& RecepcaoSincCTe()
+{
+    static const TServicoSoapEdoc s = ServicoCTe("CTeRecepcaoSincV4", "cteRecepcao", "cteRecepcaoResult");
+    return s;
+}
+const TServicoSoapEdoc& ConsultaCTe()
+{
+    static const TServicoSoapEdoc s = ServicoCTe("CTeConsultaV4", "cteConsultaCT", "cteConsultaCTResult");
+    return s;
+}
+const TServicoSoapEdoc& StatusCTe()
+{
+    static const TServicoSoapEdoc s = ServicoCTe("CTeStatusServicoV4", "cteStatusServicoCT", "cteStatusServicoCTResult");
+    return s;
+}
+const TServicoSoapEdoc& EventoCTe()
+{
+    static const TServicoSoapEdoc s = ServicoCTe("CTeRecepcaoEventoV4", "cteRecepcaoEvento", "cteRecepcaoEventoResult");
+    return s;
+}
+
+const char* const kCondicaoUsoCCeCTe =
+    "A Carta de Correcao e disciplinada pelo Art. 58-B do CONVENIO/SINIEF 06/89: Fica permitida a utilizacao de carta de correcao, para "
+    "regularizacao de erro ocorrido na emissao de documentos fiscais relativos a prestacao de servico de transporte, desde que o erro nao "
+    "esteja relacionado com: I - as variaveis que determinam o valor do imposto tais como: base de calculo, aliquota, diferenca de preco, "
+    "quantidade, valor da prestacao;II - a correcao de dados cadastrais que implique mudanca do emitente, tomador, remetente ou do "
+    "destinatario;III - a data de emissao ou de saida.";
+
+} // namespace
+
+TCTeProducao::TCTeProducao(TspdCTe& componente)
+    : TProducaoDocumento(componente,
+                         {QStringLiteral("CT-e"), QStringLiteral("CTe"), QStringLiteral("infCte"), QString::fromLatin1(kNamespaceProducaoCTe),
+                          QStringLiteral("4.00"), QStringLiteral("cte_v4.00.xsd")},
+                         PastaEsquemasCTe(componente.DiretorioEsquemas)),
+      cte_(componente)
+{
+}
+
+QString TCTeProducao::Autorizador() const
+{
+    if (c_.UF.trimmed().isEmpty()) throw EspdComponentException(QStringLiteral("A UF do emitente não foi configurada no componente CT-e."));
+    return c_.UF.trimmed().toUpper();
+}
+
+void TCTeProducao::NaoConstruido(const char* chamada) const
+{
+    throw EComponenteEdocIndisponivel(TComponenteEdocIndisponivel::Mensagem(QStringLiteral("TspdCTe"), QString::fromLatin1(chamada)));
+}
+
+QString TCTeProducao::GerarXMLporTX2(const QString& aTx2)
+{
+    QString url;
+    const QString servidores = c_.Ambiente == TAmbiente::akProducao ? c_.ArquivoServidoresProd : c_.ArquivoServidoresHom;
+    if (!servidores.trimmed().isEmpty() && QFileInfo(servidores).isFile())
+        url = TIniFile(servidores).ReadString(QStringLiteral("QRCode"), QStringLiteral("CTe"), QString()).trimmed();
+    const QString xml = ConverteTx2CTe(aTx2, pastaEsquemas_, url)->Xml();
+    convertidos_[SemDeclaracaoXmlEdoc(xml)] = xml;
+    return xml;
+}
+
+QString TCTeProducao::AssinarCT(const QString& aXml) { return Assina(aXml, QStringLiteral("infCte"), tipo_.ArquivoEsquemaDocumento); }
+
+QString TCTeProducao::EnviarCTSincrono(const QString& aXml)
+{
+    return EnviaSincrono(Autorizador(), RecepcaoSincCTe(), aXml, "retCTe", QStringLiteral("-cte.xml"));
+}
+
+QString TCTeProducao::ConsultarCT(const QString& aChave)
+{
+    const QString chave = Digitos(aChave);
+    if (!ChaveNFeValida(chave)) throw EspdComponentException(QStringLiteral("Chave de acesso inválida: \"%1\"").arg(aChave));
+    const QString mensagem = QStringLiteral("<consSitCTe xmlns=\"") + QString::fromLatin1(kNamespaceProducaoCTe) + QStringLiteral("\" versao=\"4.00\">") +
+                             Tag(QStringLiteral("tpAmb"), TpAmb()) + Tag(QStringLiteral("xServ"), QStringLiteral("CONSULTAR")) +
+                             Tag(QStringLiteral("chCTe"), chave) + QStringLiteral("</consSitCTe>");
+    const QString resposta = Chama(Autorizador(), ConsultaCTe(), mensagem, QStringLiteral("consSitCTe_v4.00.xsd"), "retConsSitCTe");
+    const QString respondida = TextoXmlEdoc(resposta, "chCTe");
+    if (!respondida.isEmpty() && respondida != chave)
+        throw EspdComponentException(QStringLiteral("A resposta da SEFAZ não confere com o CT-e consultado: veio o CT-e %1, consultado o %2; nada foi guardado.")
+                                         .arg(respondida, chave));
+    GuardaProcessado(resposta, QStringLiteral("-cte.xml"));
+    return resposta;
+}
+
+QString TCTeProducao::StatusDoServico()
+{
+    const QString cUF = CodigoUFNFe(Autorizador());
+    if (cUF.isEmpty()) throw EspdComponentException(QStringLiteral("UF do emitente desconhecida: \"%1\"").arg(c_.UF));
+    const QString mensagem = QStringLiteral("<consStatServCTe xmlns=\"") + QString::fromLatin1(kNamespaceProducaoCTe) +
+                             QStringLiteral("\" versao=\"4.00\">") + Tag(QStringLiteral("tpAmb"), TpAmb()) + Tag(QStringLiteral("cUF"), cUF) +
+                             Tag(QStringLiteral("xServ"), QStringLiteral("STATUS")) + QStringLiteral("</consStatServCTe>");
+    return Chama(Autorizador(), StatusCTe(), mensagem, QStringLiteral("consStatServCTe_v4.00.xsd"), "retConsStatServCTe");
+}
+
+QString TCTeProducao::EnviaEvento(const QString& chave, const QString& tpEvento, const QString& seq, const QString& dhEvento,
+                                  const QString& detalhe, const QString& esquemaDetalhe, const QString& sufixo)
+{
+    const QString evento = Evento(chave, tpEvento, seq, dhEvento, detalhe);
+    // The event and its detail are checked before the event is signed.
+    Valida(evento, QStringLiteral("eventoCTe_v4.00.xsd"), true);
+    Valida(detalhe, esquemaDetalhe, false);
+    const QString assinado = Assina(evento, QStringLiteral("infEvento"), QString());
+    const QString resposta = Chama(Autorizador(), EventoCTe(), assinado, QStringLiteral("eventoCTe_v4.00.xsd"), "retEventoCTe");
+    GuardaEvento(chave, assinado, resposta, sufixo);
+    return resposta;
+}
+
+QString TCTeProducao::CancelarCTEvento(const QString& aChave, const QString& aProtocolo, const QString& aJustificativa,
+                                       const QString& aDataHoraEvento, const QString& aSequenciaEvento)
+{
+    const QString chave = Digitos(aChave);
+    if (!ChaveNFeValida(chave)) throw EspdComponentException(QStringLiteral("Chave de acesso inválida: \"%1\"").arg(aChave));
+    const QString ns = QString::fromLatin1(kNamespaceProducaoCTe);
+    const QString corpo = Tag(QStringLiteral("descEvento"), QStringLiteral("Cancelamento")) + Tag(QStringLiteral("nProt"), aProtocolo.trimmed()) +
+                          Tag(QStringLiteral("xJust"), aJustificativa.trimmed());
+    const QString detalhe = QStringLiteral("<evCancCTe xmlns=\"") + ns + QStringLiteral("\">") + corpo + QStringLiteral("</evCancCTe>");
+    return EnviaEvento(chave, QStringLiteral("110111"), aSequenciaEvento, ComFuso(aDataHoraEvento, QString()), detalhe,
+                       QStringLiteral("evCancCTe_v4.00.xsd"), NomeArquivoXmlCancelamento(QString()));
+}
+
+QString TCTeProducao::EnviarCartaCorrecao(const QString& aChave, const QString& aGrupo, const QString& aCampo, const QString& aValor,
+                                          const QString& aNroItem, const QString& aSequenciaEvento)
+{
+    const QString chave = Digitos(aChave);
+    if (!ChaveNFeValida(chave)) throw EspdComponentException(QStringLiteral("Chave de acesso inválida: \"%1\"").arg(aChave));
+    const QString ns = QString::fromLatin1(kNamespaceProducaoCTe);
+    const QString detalhe = QStringLiteral("<evCCeCTe xmlns=\"") + ns + QStringLiteral("\">") + Tag(QStringLiteral("descEvento"), QStringLiteral("Carta de Correcao")) +
+                            QStringLiteral("<infCorrecao>") + Tag(QStringLiteral("grupoAlterado"), aGrupo.trimmed()) +
+                            Tag(QStringLiteral("campoAlterado"), aCampo.trimmed()) + Tag(QStringLiteral("valorAlterado"), aValor.trimmed()) +
+                            (aNroItem.trimmed().isEmpty() ? QString() : Tag(QStringLiteral("nroItemAlterado"), aNroItem.trimmed())) +
+                            QStringLiteral("</infCorrecao>") + Tag(QStringLiteral("xCondUso"), QString::fromLatin1(kCondicaoUsoCCeCTe)) +
+                            QStringLiteral("</evCCeCTe>");
+    const QString seq = QString::number(qMax(1, Digitos(aSequenciaEvento).toInt()));
+    return EnviaEvento(chave, QStringLiteral("110110"), seq, ComFuso(QString(), QString()), detalhe, QStringLiteral("evCCeCTe_v4.00.xsd"),
+                       QStringLiteral("-cce-%1.xml").arg(seq));
+}
+
+QString TCTeProducao::InutilizarCT(const QString&, const QString&, const QString&, const QString&, const QString&, const QString&,
+                                   const QString&)
+{
+    NaoConstruido("InutilizarCT");
+}
+
+QString TCTeProducao::EnviarDesacordo(const QString&, const QString&, const QString&, const QString&) { NaoConstruido("EnviarDesacordo"); }
+
+QString TCTeProducao::ConsultarDistribuicaoDFe(const QString&, const QString&, const QString&, const QString&)
+{
+    NaoConstruido("ConsultarDistribuicaoDFe");
+}
+
+void TCTeProducao::ExportarDACTEParaPDF(const QString&, const QString&, const QString&, int) { NaoConstruido("ExportarDACTEParaPDF"); }
+
+void TCTeProducao::ImprimirDACTE(const QString&, const QString&) { NaoConstruido("ImprimirDACTE"); }
+
+void TCTeProducao::EnviarConhecimentoTomadorAnexos(const QString&, const QString&, const QStringList&)
+{
+    NaoConstruido("EnviarConhecimentoTomadorAnexos");
+}
+
+std::unique_ptr<ICTeComponent> CriaCTeProducao(TspdCTe& componente) { return std::make_unique<TCTeProducao>(componente); }
+
+bool InstalaComponenteCTeProducao(const QString& selecao)
+{
+    const QString s = selecao.trimmed().toLower();
+    if (!s.isEmpty() && s != QLatin1String("producao")) return false;
+    TImplementacaoEdoc atual = InstalaImplementacaoEdoc({});
+    atual.CTe = CriaCTeProducao;
+    InstalaImplementacaoEdoc(std::move(atual));
+    return true;
+}

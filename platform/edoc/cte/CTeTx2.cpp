@@ -1,0 +1,190 @@
+#include "platform/edoc/cte/CTeTx2.h"
+
+#include "platform/edoc/nfe/NFeChaveAcesso.h"
+#include <QtCore/QDir>
+#include <libxml/tree.h>
+
+namespace {
+
+// The groups of the CT-e text and the element each makes.
+const TGrupoTx2Leiaute kGruposTx2CTe[] = {
+    {"cte", "", ""},
+    {"infnfe", "", "infCTeNorm/infDoc/infNFe"},
+    {"infnf", "", "infCTeNorm/infDoc/infNF"},
+    {"infoutros", "", "infCTeNorm/infDoc/infOutros"},
+    {"comp", "", "vPrest/Comp"},
+    {"infq", "", "infCTeNorm/infCarga/infQ"},
+    {"seg", "", ""},
+    {"emidocant", "", "infCTeNorm/docAnt/emiDocAnt"},
+    {"iddocantele", "emidocant", "idDocAnt/idDocAntEle"},
+    {"infctemultimodal", "", "infCTeNorm/infServVinc/infCTeMultimodal"},
+    {"infctecomp", "", "infCteComp"},
+    {"compcomp", "", ""},
+    {"valeped", "", ""},
+    {"veic", "", ""},
+    {"moto", "", ""},
+    {"obscont", "", "compl/ObsCont"},
+};
+
+// Field numbers of each group and where they go (null: not in the 4.00 layout).
+const TCampoTx2Leiaute kCamposTx2CTe[] = {
+    {"cte", 2, 3, ""},
+    {"cte", 5, 8, "ide"},
+    {"cte", 9, 9, nullptr},
+    {"cte", 10, 20, "ide"},
+    {"cte", 21, 21, nullptr},
+    {"cte", 25, 33, "ide"},
+    {"cte", 36, 36, "ide/toma3"},
+    {"cte", 38, 44, "ide/toma4"},
+    {"cte", 46, 55, "ide/toma4/enderToma"},
+    {"cte", 601, 601, "ide/toma4"},
+    {"cte", 602, 603, "ide"},
+    {"cte", 672, 674, "ide"},
+    {"cte", 1406, 1406, "ide"},
+    {"cte", 87, 87, "compl"},
+    {"cte", 95, 98, "emit"},
+    {"cte", 100, 107, "emit/enderEmit"},
+    {"cte", 110, 110, "emit/enderEmit"},
+    {"cte", 1573, 1573, "emit"},
+    {"cte", 112, 117, "rem"},
+    {"cte", 119, 128, "rem/enderReme"},
+    {"cte", 604, 604, "rem"},
+    {"cte", 165, 169, "exped"},
+    {"cte", 171, 180, "exped/enderExped"},
+    {"cte", 182, 186, "receb"},
+    {"cte", 188, 197, "receb/enderReceb"},
+    {"cte", 199, 204, "dest"},
+    {"cte", 206, 215, "dest/enderDest"},
+    {"cte", 608, 608, "dest"},
+    {"cte", 217, 226, nullptr},
+    {"cte", 228, 229, "vPrest"},
+    {"cte", 609, 612, "imp/ICMS/ICMS00"},
+    {"cte", 613, 617, "imp/ICMS/ICMS20"},
+    {"cte", 522, 523, "imp/ICMS/ICMS20"},
+    {"cte", 618, 618, "imp/ICMS/ICMS45"},
+    {"cte", 524, 525, "imp/ICMS/ICMS45"},
+    {"cte", 619, 622, "imp/ICMS/ICMS60"},
+    {"cte", 526, 527, "imp/ICMS/ICMS60"},
+    {"cte", 624, 628, "imp/ICMS/ICMS90"},
+    {"cte", 528, 529, "imp/ICMS/ICMS90"},
+    {"cte", 630, 634, "imp/ICMS/ICMSOutraUF"},
+    {"cte", 530, 531, "imp/ICMS/ICMSOutraUF"},
+    {"cte", 635, 635, "imp/ICMS/ICMSSN"},
+    {"cte", 267, 267, "imp"},
+    {"cte", 676, 683, "imp/ICMSUFFim"},
+    {"cte", 671, 671, "infCTeNorm/infCarga"},
+    {"cte", 271, 271, "infCTeNorm/infCarga"},
+    {"cte", 636, 636, "infCTeNorm/infModal"},
+    {"cte", 305, 305, "infCTeNorm/infModal/rodo"},
+    {"cte", 306, 307, nullptr},
+    {"cte", 1001, 1001, nullptr},
+    {"cte", 637, 640, "infCTeNorm/cobr/fat"},
+    {"cte", 452, 452, "infCTeNorm/infCteSub"},
+    {"cte", 1412, 1412, "infCTeNorm/infCteSub"},
+    {"cte", 454, 465, nullptr},
+    {"cte", 509, 510, nullptr},
+    {"cte", 354, 355, nullptr},
+    {"cte", 467, 467, nullptr},
+    {"cte", 1414, 1414, "infCteComp"},
+    {"cte", 471, 476, "infRespTec"},
+    {"infnfe", 156, 157, ""},
+    {"infnfe", 801, 801, ""},
+    {"infnf", 605, 605, ""},
+    {"infnf", 132, 141, ""},
+    {"infnf", 145, 154, nullptr},
+    {"infnf", 156, 156, nullptr},
+    {"infnf", 157, 157, ""},
+    {"infnf", 801, 801, ""},
+    {"infoutros", 159, 163, ""},
+    {"infoutros", 801, 801, ""},
+    {"comp", 231, 232, ""},
+    {"infq", 274, 276, ""},
+    {"seg", 299, 302, nullptr},
+    {"seg", 675, 675, nullptr},
+    {"emidocant", 284, 288, ""},
+    {"iddocantele", 1410, 1410, ""},
+    {"infctemultimodal", 1415, 1415, ""},
+    {"infctecomp", 467, 467, "#chCTe"},
+    {"infctecomp", 1414, 1414, ""},
+    {"compcomp", 471, 472, nullptr},
+    {"valeped", 1002, 1004, nullptr},
+    {"veic", 332, 350, nullptr},
+    {"veic", 89, 90, nullptr},
+    {"moto", 354, 355, nullptr},
+    {"moto", 89, 90, nullptr},
+    {"obscont", 89, 90, ""},
+    {"obscont", 332, 350, nullptr},
+    {"obscont", 354, 355, nullptr},
+};
+
+const char* const kNamespaceCTe = "http://www.portalfiscal.inf.br/cte";
+
+} // namespace
+
+QString PastaEsquemasCTe(const QString& pasta)
+{
+    return pasta.trimmed().isEmpty() ? QStringLiteral(NF_CTE_ESQUEMAS_PADRAO) : QDir::cleanPath(pasta.trimmed());
+}
+
+const TDefinicaoTx2Leiaute& DefinicaoTx2CTe(const QString& pastaEsquemas)
+{
+    static std::map<QString, std::unique_ptr<TDefinicaoTx2Leiaute>> lidas;
+    const QString pasta = PastaEsquemasCTe(pastaEsquemas);
+    auto& lugar = lidas[pasta];
+    if (lugar) return *lugar;
+    auto d = std::make_unique<TDefinicaoTx2Leiaute>();
+    d->Documento = QStringLiteral("CT-e");
+    d->Raiz = QStringLiteral("CTe");
+    d->Informacoes = QStringLiteral("infCte");
+    d->Namespace = QString::fromLatin1(kNamespaceCTe);
+    d->Esquemas = &TEsquemasNFe::Leiaute(pasta,
+                                         {QStringLiteral("cteTiposBasico_v4.00.xsd"), QStringLiteral("tiposGeralCTe_v4.00.xsd"),
+                                          QStringLiteral("xmldsig-core-schema_v1.01.xsd")},
+                                         QStringLiteral("TCTe"), QStringLiteral("CTe"));
+    d->Modelo = &d->Esquemas->Raiz();
+    d->Abertos[QStringLiteral("rodo")] =
+        &TEsquemasNFe::Leiaute(pasta, {QStringLiteral("cteModalRodoviario_v4.00.xsd"), QStringLiteral("tiposGeralCTe_v4.00.xsd")},
+                               QStringLiteral("rodo"), QStringLiteral("rodo"))
+             .Raiz();
+    d->Grupos.assign(std::begin(kGruposTx2CTe), std::end(kGruposTx2CTe));
+    d->Campos.assign(std::begin(kCamposTx2CTe), std::end(kCamposTx2CTe));
+    lugar = std::move(d);
+    return *lugar;
+}
+
+std::unique_ptr<TDocumentoTx2Leiaute> ConverteTx2CTe(const QString& tx2, const QString& pastaEsquemas, const QString& urlQrCode)
+{
+    const TDefinicaoTx2Leiaute& d = DefinicaoTx2CTe(pastaEsquemas);
+    auto doc = LeTx2Leiaute(tx2, d);
+    // The simplified regime's group has one code only.
+    if (!doc->Valor("imp/ICMS/ICMSSN/indSN").isEmpty()) doc->Define(QStringLiteral("imp/ICMS/ICMSSN/CST"), QStringLiteral("90"), d);
+    // The key of the fields, against the one the text brings.
+    const QString dhEmi = doc->Valor("ide/dhEmi");
+    QString emitente = doc->Valor("emit/CNPJ");
+    if (emitente.isEmpty()) emitente = doc->Valor("emit/CPF");
+    const QString aamm = dhEmi.size() >= 7 ? dhEmi.mid(2, 2) + dhEmi.mid(5, 2) : QString();
+    const QString chave = MontaChaveNFe({doc->Valor("ide/cUF"), aamm, emitente, doc->Valor("ide/mod"), doc->Valor("ide/serie"),
+                                         doc->Valor("ide/nCT"), doc->Valor("ide/tpEmis"), doc->Valor("ide/cCT")});
+    if (chave.isEmpty())
+        throw ETx2Leiaute(QStringLiteral("TX2 do CT-e recusado: a chave de acesso não pode ser montada de cUF, dhEmi, CNPJ do emitente, mod, "
+                                         "serie, nCT, tpEmis e cCT (algum falta ou não é numérico)."));
+    xmlChar* idAtual = xmlGetProp(doc->Informacoes, BAD_CAST "Id");
+    const QString id = idAtual ? QString::fromUtf8(reinterpret_cast<const char*>(idAtual)) : QString();
+    if (idAtual) xmlFree(idAtual);
+    if (id.isEmpty()) xmlSetProp(doc->Informacoes, BAD_CAST "Id", BAD_CAST(QStringLiteral("CTe") + chave).toUtf8().constData());
+    else if (id != QStringLiteral("CTe") + chave)
+        throw ETx2Leiaute(QStringLiteral("TX2 do CT-e recusado: a chave de acesso %1 não confere com os campos do CT-e, que dão %2.")
+                              .arg(id.mid(3), chave));
+    const QString cDV = doc->Valor("ide/cDV");
+    if (cDV.isEmpty()) doc->Define(QStringLiteral("ide/cDV"), chave.right(1), d);
+    else if (cDV != chave.right(1))
+        throw ETx2Leiaute(QStringLiteral("TX2 do CT-e recusado: o dígito verificador cDV %1 não é o da chave de acesso %2.").arg(cDV, chave));
+    if (!urlQrCode.trimmed().isEmpty()) {
+        xmlNode* raiz = xmlDocGetRootElement(doc->Doc);
+        xmlNode* supl = xmlNewChild(raiz, raiz->ns, BAD_CAST "infCTeSupl", nullptr);
+        const QString qr = urlQrCode.trimmed() + QStringLiteral("?chCTe=") + chave + QStringLiteral("&tpAmb=") + doc->Valor("ide/tpAmb");
+        xmlNewTextChild(supl, raiz->ns, BAD_CAST "qrCodCTe", BAD_CAST qr.toUtf8().constData());
+    }
+    ValidaTx2Leiaute(*doc, *d.Esquemas, QStringLiteral("cte_v4.00.xsd"), d);
+    return doc;
+}

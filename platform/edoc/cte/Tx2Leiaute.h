@@ -1,0 +1,94 @@
+#pragma once
+// The TX2 text of the CT-e and the MDF-e read into a document of the published layout.
+// A group is opened by "incluir<grupo>" and closed by "salvar<grupo>" (the case of the
+// words does not matter); between them one line per value, "<tag>_<número>=<valor>": the
+// number (the field's place in the vendor's TX2 layout) tells where the value goes, the
+// tag, compared without case, which element or attribute it is. A definition table per
+// document kind gives, for each group, the element it makes and, for each range of field
+// numbers in a group, the path below that element.
+//
+// Values go into the document in the schema's order (the element model of the layout's
+// schema files). An unknown group or field, a group that is not where its definition
+// wants it, or a tag that has no place at its path raises ETx2Leiaute naming the field
+// and its line; an empty value leaves its element out. A field the vendor's layout has
+// only for an earlier version of the document (its path is null) is left out.
+#include "platform/edoc/EdocComponents.h"
+#include "platform/edoc/nfe/NFeEsquema.h"
+#include "platform/edoc/nfe/NFeTx2.h"
+#include <QtCore/QString>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct _xmlDoc;
+struct _xmlNode;
+
+class ETx2Leiaute : public EspdComponentException {
+public:
+    using EspdComponentException::EspdComponentException;
+    const char* ClassName() const override { return "ETx2Leiaute"; }
+};
+
+// A group: its word (lower case, after "incluir"/"salvar"), the group it must stand in
+// (empty: at the top) and the path of the element it makes, from its parent group's
+// element (or from the document's information element at the top); the last step is a
+// new element for every group written, the steps before it are shared.
+struct TGrupoTx2Leiaute {
+    const char* nome;
+    const char* pai;
+    const char* caminho;
+};
+
+// The fields numbered de..ate of a group go below the path (relative to the group's
+// element; "" the element itself; "#name" the element itself, the value going into the
+// child `name` whatever the tag). A null path: a field of an earlier layout, left out.
+struct TCampoTx2Leiaute {
+    const char* grupo;
+    int de;
+    int ate;
+    const char* caminho;
+};
+
+struct TDefinicaoTx2Leiaute {
+    QString Documento;   // "CT-e", the name in the messages
+    QString Raiz;        // "CTe"
+    QString Informacoes; // "infCte"
+    QString Namespace;
+    const TEsquemasNFe* Esquemas = nullptr;       // the package (validation)
+    const TElementoEsquemaNFe* Modelo = nullptr;  // the root's element model
+    // Elements the layout leaves open (xs:any: the modal), by name, with their model.
+    std::map<QString, const TElementoEsquemaNFe*> Abertos;
+    std::vector<TGrupoTx2Leiaute> Grupos;
+    std::vector<TCampoTx2Leiaute> Campos;
+    // Groups whose lines without a number are the component's own ("idLote=1").
+    std::vector<QString> GruposComDiretivas;
+};
+
+class TDocumentoTx2Leiaute {
+public:
+    TDocumentoTx2Leiaute() = default;
+    ~TDocumentoTx2Leiaute();
+    TDocumentoTx2Leiaute(const TDocumentoTx2Leiaute&) = delete;
+    TDocumentoTx2Leiaute& operator=(const TDocumentoTx2Leiaute&) = delete;
+
+    _xmlDoc* Doc = nullptr;
+    _xmlNode* Informacoes = nullptr;
+    std::unordered_map<const _xmlNode*, TOrigemTx2> Origens;
+    std::map<QString, QString> Diretivas;  // lower-case names
+
+    QString Xml() const;
+    // The text of the first element of that name below the information element (any depth).
+    QString Valor(const char* caminho) const;
+    // The element at a path below the information element, made when absent (in order).
+    _xmlNode* Garante(const QString& caminho, const TDefinicaoTx2Leiaute& definicao);
+    // Sets (or adds) the text of the element at the path.
+    void Define(const QString& caminho, const QString& valor, const TDefinicaoTx2Leiaute& definicao);
+};
+
+std::unique_ptr<TDocumentoTx2Leiaute> LeTx2Leiaute(const QString& tx2, const TDefinicaoTx2Leiaute& definicao);
+
+// Validates the unsigned document against the schema file (only the signature it does not
+// have yet is not asked for). ETx2Leiaute with the field and line of the first error.
+void ValidaTx2Leiaute(const TDocumentoTx2Leiaute& documento, const TEsquemasNFe& esquemas, const QString& arquivoXsd,
+                      const TDefinicaoTx2Leiaute& definicao);

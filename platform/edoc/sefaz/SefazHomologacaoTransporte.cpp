@@ -1,0 +1,232 @@
+// The CT-e 4.00 and MDF-e 3.00 services of the SEFAZ homologation stand-in: synchronous
+// reception (Base64 of the gzip of one signed document), consultation, status and events.
+#include "platform/core/Compress.h"
+#include "platform/core/Exceptions.h"
+#include "platform/edoc/nfe/NFeChaveAcesso.h"
+#include "platform/edoc/nfe/NFeEsquema.h"
+#include "platform/edoc/sefaz/SefazHomologacao.h"
+#include "platform/edoc/testing/RespostasSefaz.h"
+#include "platform/xml/sig/XmlSignature.h"
+#include <QtCore/QDateTime>
+#include <QtCore/QRegularExpression>
+
+namespace {
+
+struct TServicoTransporte {
+    bool cte;
+    const char* nome;
+    const char* operacao;
+    const char* resultado;
+};
+
+const TServicoTransporte kServicosTransporte[] = {
+    {true, "CTeRecepcaoSincV4", "cteRecepcao", "cteRecepcaoResult"},
+    {true, "CTeConsultaV4", "cteConsultaCT", "cteConsultaCTResult"},
+    {true, "CTeStatusServicoV4", "cteStatusServicoCT", "cteStatusServicoCTResult"},
+    {true, "CTeRecepcaoEventoV4", "cteRecepcaoEvento", "cteRecepcaoEventoResult"},
+    {false, "MDFeRecepcaoSinc", "mdfeRecepcao", "mdfeRecepcaoResult"},
+    {false, "MDFeConsulta", "mdfeConsultaMDF", "mdfeConsultaMDFResult"},
+    {false, "MDFeStatusServico", "mdfeStatusServicoMDF", "mdfeStatusServicoMDFResult"},
+    {false, "MDFeRecepcaoEvento", "mdfeRecepcaoEvento", "mdfeRecepcaoEventoResult"},
+};
+
+QString NamespaceTransporte(const TServicoTransporte& s)
+{
+    return QStringLiteral("http://www.portalfiscal.inf.br/%1/wsdl/%2").arg(s.cte ? QStringLiteral("cte") : QStringLiteral("mdfe"), QString::fromLatin1(s.nome));
+}
+
+QString PastaTransporte(bool cte)
+{
+    return QStringLiteral(NF_SEFAZ_ESQUEMAS_TRANSPORTE) + (cte ? QStringLiteral("/cte/esquemas") : QStringLiteral("/mdfe/esquemas"));
+}
+
+const TEsquemasNFe& EsquemasTransporte(bool cte)
+{
+    return TEsquemasNFe::Leiaute(PastaTransporte(cte), {QStringLiteral("xmldsig-core-schema_v1.01.xsd")}, QStringLiteral("SignatureType"),
+                                 QStringLiteral("Signature"));
+}
+
+QString CampoTransporte(const QString& xml, const char* tag)
+{
+    const QRegularExpression re(QStringLiteral("<%1(?:\\s[^>]*)?>([^<]*)</%1>").arg(QLatin1String(tag)));
+    return re.match(xml).captured(1).trimmed();
+}
+
+QString AtributoTransporte(const QString& xml, const char* elemento, const char* atributo)
+{
+    const QRegularExpression re(QStringLiteral("<%1\\s[^>]*%2=\"([^\"]*)\"").arg(QLatin1String(elemento), QLatin1String(atributo)));
+    return re.match(xml).captured(1);
+}
+
+QString AgoraTransporte() { return QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate); }
+
+QByteArray EnvelopeTransporte(const TServicoTransporte& s, const QString& texto)
+{
+    QString corpo = texto;
+    if (corpo.startsWith(QLatin1String("<?xml"))) corpo = corpo.mid(corpo.indexOf(QLatin1String("?>")) + 2);
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\">"
+                           "<soap:Body><%1 xmlns=\"%2\">")
+                .arg(QString::fromLatin1(s.resultado), NamespaceTransporte(s)) +
+            corpo + QStringLiteral("</%1></soap:Body></soap:Envelope>").arg(QString::fromLatin1(s.resultado)))
+        .toUtf8();
+}
+
+QByteArray FalhaTransporte(const QString& motivo)
+{
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\">"
+                           "<soap:Body><soap:Fault><soap:Code><soap:Value>soap:Sender</soap:Value></soap:Code><soap:Reason>"
+                           "<soap:Text xml:lang=\"pt-BR\">") +
+            motivo.toHtmlEscaped() + QStringLiteral("</soap:Text></soap:Reason></soap:Fault></soap:Body></soap:Envelope>"))
+        .toUtf8();
+}
+
+} // namespace
+
+QString TSefazHomologacao::ServidoresTransporte() const
+{
+    QString texto;
+    for (const TServicoTransporte& s : kServicosTransporte)
+        if (s.cte) texto += QStringLiteral("%1=%2/SP/ws/%1.asmx\n").arg(QString::fromLatin1(s.nome), Base());
+    texto += QStringLiteral("[SVRS]\n");
+    for (const TServicoTransporte& s : kServicosTransporte)
+        if (!s.cte) texto += QStringLiteral("%1=%2/SVRS/ws/%1.asmx\n").arg(QString::fromLatin1(s.nome), Base());
+    texto += QStringLiteral("[QRCode]\nCTe=%1/cte/qrCode\nMDFe=%1/mdfe/qrCode\n").arg(Base());
+    return texto;
+}
+
+TVeredictoSefaz TSefazHomologacao::AvaliaTransporte(const QString& documento, bool cte, QString& chave, QString& digest)
+{
+    const char* inf = cte ? "infCte" : "infMDFe";
+    const QString sigla = cte ? QStringLiteral("CTe") : QStringLiteral("MDFe");
+    chave = AtributoTransporte(documento, inf, "Id").mid(sigla.size());
+    digest = CampoTransporte(documento, "DigestValue");
+    const auto erros = EsquemasTransporte(cte).ValidaTexto(documento, cte ? QStringLiteral("cte_v4.00.xsd") : QStringLiteral("mdfe_v3.00.xsd"));
+    if (!erros.empty()) {
+        problemas_ << sigla + QStringLiteral(" inválido: ") + TextoErrosEsquemaNFe(erros);
+        return {QStringLiteral("215"), QStringLiteral("Rejeição: Falha no schema XML")};
+    }
+    if (CampoTransporte(documento, "tpAmb") != QLatin1String("2"))
+        return {QStringLiteral("252"), QStringLiteral("Rejeição: Ambiente informado diverge do Ambiente de recebimento")};
+    if (!VerifyXmlSignature(documento, {cliente_}).Valid) return {QStringLiteral("297"), QStringLiteral("Rejeição: Assinatura difere do calculado")};
+    const QString dhEmi = CampoTransporte(documento, "dhEmi");
+    const QString emitido = documento.section(QStringLiteral("<emit>"), 1, 1);
+    QString emitente = CampoTransporte(emitido, "CNPJ");
+    if (emitente.isEmpty()) emitente = CampoTransporte(emitido, "CPF");
+    const QString numero = CampoTransporte(documento, cte ? "nCT" : "nMDF");
+    const QString pelosCampos = MontaChaveNFe({CampoTransporte(documento, "cUF"), dhEmi.mid(2, 2) + dhEmi.mid(5, 2), emitente,
+                                               CampoTransporte(documento, "mod"), CampoTransporte(documento, "serie"), numero,
+                                               CampoTransporte(documento, "tpEmis"), CampoTransporte(documento, cte ? "cCT" : "cMDF")});
+    if (chave.size() != 44 || pelosCampos.isEmpty() || chave.left(43) != pelosCampos.left(43))
+        return {QStringLiteral("502"), QStringLiteral("Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos correspondentes")};
+    if (!ChaveNFeValida(chave) || chave.right(1) != CampoTransporte(documento, "cDV"))
+        return {QStringLiteral("253"), QStringLiteral("Rejeição: Digito Verificador da chave de acesso composta inválida")};
+    if (transportes_.count(chave))
+        return {QStringLiteral("204"), QStringLiteral("Rejeição: Duplicidade de %1 [nProt:%2]").arg(cte ? QStringLiteral("CT-e") : QStringLiteral("MDF-e"),
+                                                                                                 transportes_[chave].protocolo)};
+    const QString chaveNumero = sigla + emitente + QLatin1Char('/') + QString::number(CampoTransporte(documento, "serie").toInt()) +
+                                QLatin1Char('/') + QString::number(numero.toLongLong());
+    if (numeros_.count(chaveNumero))
+        return {QStringLiteral("539"), QStringLiteral("Rejeição: Duplicidade de %1, com diferença na Chave de Acesso [%2]")
+                                           .arg(cte ? QStringLiteral("CT-e") : QStringLiteral("MDF-e"), numeros_[chaveNumero])};
+    numeros_[chaveNumero] = chave;
+    transportes_[chave] = {Autoriza(chave, digest), digest, QString(), QString()};
+    return {QStringLiteral("100"), cte ? QStringLiteral("Autorizado o uso do CT-e") : QStringLiteral("Autorizado o uso do MDF-e")};
+}
+
+int TSefazHomologacao::AtendeTransporte(const QByteArray& caminho, const QByteArray& tipo, const QByteArray& corpo, QByteArray& resposta)
+{
+    const TServicoTransporte* servico = nullptr;
+    for (const TServicoTransporte& s : kServicosTransporte)
+        if (caminho.endsWith(QByteArray("/") + s.nome + ".asmx")) servico = &s;
+    const QString acao = QString::fromUtf8(tipo).section(QStringLiteral("action=\""), 1).section(QLatin1Char('"'), 0, 0);
+    if (!servico || !QString::fromUtf8(tipo).startsWith(QLatin1String("application/soap+xml")) ||
+        acao != NamespaceTransporte(*servico) + QLatin1Char('/') + QString::fromLatin1(servico->operacao)) {
+        problemas_ << QStringLiteral("serviço %1 com a ação %2").arg(QString::fromUtf8(caminho), acao);
+        resposta = FalhaTransporte(QStringLiteral("Serviço ou ação não corresponde à mensagem"));
+        return 500;
+    }
+    const bool cte = servico->cte;
+    const TDocumentoSefaz tipoDoc = cte ? TDocumentoSefaz::dsCTe : TDocumentoSefaz::dsMDFe;
+    const QString elementoDados = cte ? QStringLiteral("cteDadosMsg") : QStringLiteral("mdfeDadosMsg");
+    const QString texto = QString::fromUtf8(corpo);
+    const QRegularExpression dados(QStringLiteral("<%1(?:\\s[^>]*)?>(.*)</%1>").arg(elementoDados), QRegularExpression::DotMatchesEverythingOption);
+    const auto m = dados.match(texto);
+    if (!m.hasMatch() || !texto.contains(QLatin1String("http://www.w3.org/2003/05/soap-envelope"))) {
+        problemas_ << QStringLiteral("envelope sem ") + elementoDados;
+        resposta = FalhaTransporte(QStringLiteral("Envelope SOAP inválido"));
+        return 500;
+    }
+    const QString mensagem = m.captured(1).trimmed();
+    const QString nome = QString::fromLatin1(servico->nome);
+    const QString docNome = cte ? QStringLiteral("CT-e") : QStringLiteral("MDF-e");
+    QString resultado;
+    if (nome.contains(QLatin1String("RecepcaoSinc"))) {
+        QString documento;
+        try {
+            documento = QString::fromUtf8(DecompressGzip(DecodeBase64(mensagem)));
+        } catch (const Exception& e) {
+            problemas_ << QStringLiteral("%1 não compactado: %2").arg(docNome, e.Message());
+        }
+        TProtocoloSefaz p;
+        QString digest;
+        const TVeredictoSefaz v = documento.isEmpty() ? TVeredictoSefaz{QStringLiteral("244"), QStringLiteral("Rejeição: Falha na descompactação da área de dados")}
+                                                      : AvaliaTransporte(documento, cte, p.chave, digest);
+        p.cStat = v.cStat;
+        p.xMotivo = v.xMotivo;
+        p.dhRecbto = AgoraTransporte();
+        if (v.cStat == QLatin1String("100")) {
+            p.nProt = transportes_[p.chave].protocolo;
+            p.digVal = digest;
+        }
+        resultado = RespostaSincrona(tipoDoc, p);
+    } else if (nome.contains(QLatin1String("StatusServico"))) {
+        const bool valida = EsquemasTransporte(cte).ValidaTexto(mensagem, cte ? QStringLiteral("consStatServCTe_v4.00.xsd") : QStringLiteral("consStatServMDFe_v3.00.xsd")).empty();
+        resultado = valida ? RespostaStatusServico(tipoDoc) : RespostaStatusServico(tipoDoc, QStringLiteral("215"), QStringLiteral("Rejeição: Falha no schema XML"));
+    } else if (nome.contains(QLatin1String("Consulta"))) {
+        TProtocoloSefaz p;
+        p.chave = CampoTransporte(mensagem, cte ? "chCTe" : "chMDFe");
+        p.dhRecbto = AgoraTransporte();
+        const auto it = transportes_.find(p.chave);
+        if (it == transportes_.end()) {
+            p.cStat = QStringLiteral("217");
+            p.xMotivo = QStringLiteral("Rejeição: %1 não consta na base de dados da SEFAZ").arg(docNome);
+            resultado = RespostaConsulta(tipoDoc, p);
+        } else {
+            p.nProt = it->second.protocolo;
+            p.digVal = it->second.digest;
+            p.xMotivo = QStringLiteral("Autorizado o uso do %1").arg(docNome);
+            if (!it->second.cancelamento.isEmpty()) resultado = RespostaConsultaCancelada(tipoDoc, p, it->second.cancelamento, AgoraTransporte());
+            else {
+                if (!it->second.encerramento.isEmpty()) {
+                    p.cStat = QStringLiteral("132");
+                    p.xMotivo = QStringLiteral("Encerramento de MDF-e homologado");
+                }
+                resultado = RespostaConsulta(tipoDoc, p);
+            }
+        }
+    } else {
+        const QString chave = CampoTransporte(mensagem, cte ? "chCTe" : "chMDFe");
+        const QString tpEvento = CampoTransporte(mensagem, "tpEvento");
+        const bool valida = EsquemasTransporte(cte).ValidaTexto(mensagem, cte ? QStringLiteral("eventoCTe_v4.00.xsd") : QStringLiteral("eventoMDFe_v3.00.xsd")).empty();
+        const auto it = transportes_.find(chave);
+        auto recusa = [&](const char* cStat, const QString& xMotivo) {
+            resultado = RespostaEvento(tipoDoc, chave, QString(), AgoraTransporte(), tpEvento, QString::fromLatin1(cStat), xMotivo);
+        };
+        if (!valida) recusa("215", QStringLiteral("Rejeição: Falha no schema XML"));
+        else if (!VerifyXmlSignature(mensagem, {cliente_}).Valid) recusa("297", QStringLiteral("Rejeição: Assinatura difere do calculado"));
+        else if (it == transportes_.end()) recusa("217", QStringLiteral("Rejeição: %1 não consta na base de dados da SEFAZ").arg(docNome));
+        else if (!it->second.cancelamento.isEmpty()) recusa("218", QStringLiteral("Rejeição: %1 já está cancelado na base de dados da SEFAZ").arg(docNome));
+        else if (!it->second.encerramento.isEmpty()) recusa("609", QStringLiteral("Rejeição: MDF-e já encerrado"));
+        else if ((tpEvento == QLatin1String("110111") || tpEvento == QLatin1String("110112")) && CampoTransporte(mensagem, "nProt") != it->second.protocolo)
+            recusa("222", QStringLiteral("Rejeição: Protocolo de Autorização de Uso difere do cadastrado"));
+        else {
+            const QString protocolo = Autoriza(chave + QLatin1Char('/') + tpEvento, QString());
+            if (tpEvento == QLatin1String("110111")) it->second.cancelamento = protocolo;
+            if (tpEvento == QLatin1String("110112")) it->second.encerramento = protocolo;
+            resultado = RespostaEvento(tipoDoc, chave, protocolo, AgoraTransporte(), tpEvento, QStringLiteral("135"),
+                                       QStringLiteral("Evento registrado e vinculado ao %1").arg(docNome));
+        }
+    }
+    resposta = EnvelopeTransporte(*servico, resultado);
+    return 200;
+}

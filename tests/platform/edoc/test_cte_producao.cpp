@@ -1,0 +1,191 @@
+// The CT-e component's production path: the screen's TX2 to a signed, schema-valid CT-e
+// 4.00 with its key, refused texts naming their field and line, and the services through
+// the SEFAZ homologation stand-in (status, synchronous send, consultation, correction
+// letter, cancellation) with the failures that must leave nothing authorised.
+#include "SefazNFeTeste.h"
+#include "Tx2CTeExemplo.h"
+#include "platform/core/Clock.h"
+#include "platform/edoc/cte/CTeProducao.h"
+#include "platform/edoc/cte/CTeTx2.h"
+#include "platform/edoc/sefaz/SefazHomologacao.h"
+#include "platform/xml/sig/XmlSignature.h"
+#include <QtCore/QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CTeProducaoTeste : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!base_.ErroPreparo().isEmpty()) GTEST_SKIP() << base_.ErroPreparo().toStdString();
+        sefaz_ = std::make_unique<TSefazHomologacao>(base_.Arquivo(QStringLiteral("servidor.crt")), base_.Arquivo(QStringLiteral("servidor.key")),
+                                                     base_.Arquivo(QStringLiteral("a1.crt")));
+        ASSERT_TRUE(sefaz_->Abre()) << sefaz_->ErroAbertura().toStdString();
+        Servidores(sefaz_->TextoServidores(base_.Arquivo(QStringLiteral("servidor.crt"))));
+        Configura(cte_);
+    }
+    void Servidores(const QString& texto)
+    {
+        QFile f(base_.Arquivo(QStringLiteral("servidores-cte.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto.toUtf8());
+    }
+    void Configura(TspdCTe& c, const char* certificado = "a1.pfx") const
+    {
+        c.CNPJ = QStringLiteral("11444777000161");
+        c.UF = QStringLiteral("SP");
+        c.Ambiente = TAmbiente::akHomologacao;
+        c.CaminhoCertificado = base_.Arquivo(QString::fromLatin1(certificado));
+        c.SenhaCertificado = QStringLiteral("cert1234");
+        c.ArquivoServidoresHom = base_.Arquivo(QStringLiteral("servidores-cte.ini"));
+        c.DiretorioXmlTomadorServico = base_.PastaXml();
+    }
+    QString ArquivoXml(const QString& nome) const
+    {
+        QFile f(base_.PastaXml() + QLatin1Char('/') + nome);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    template <class F>
+    static QString Falha(F&& chamada)
+    {
+        try {
+            chamada();
+        } catch (const EspdComponentException& e) {
+            return e.Message();
+        }
+        return QString();
+    }
+    QString Assinado(const TExemploTx2CTe& exemplo) { return cte_.AssinarCT(cte_.GerarXMLporTX2(exemplo.Texto())); }
+
+    TSefazNFeTeste base_;
+    ScopedImplementacaoEdoc producao_{TImplementacaoEdoc{{}, CriaCTeProducao, {}}};
+    std::unique_ptr<TSefazHomologacao> sefaz_;
+    TspdCTe cte_;
+    TExemploTx2CTe exemplo_;
+};
+
+} // namespace
+
+TEST_F(CTeProducaoTeste, TheScreensTextBecomesASignedValidCTeWithItsKey)
+{
+    const QString xml = cte_.GerarXMLporTX2(exemplo_.Texto());
+    const QString assinado = cte_.AssinarCT(xml);
+    const auto erros = TEsquemasNFe::Leiaute(PastaEsquemasCTe(QString()), {QStringLiteral("xmldsig-core-schema_v1.01.xsd")},
+                                             QStringLiteral("SignatureType"), QStringLiteral("Signature"))
+                           .ValidaTexto(assinado, QStringLiteral("cte_v4.00.xsd"));
+    EXPECT_TRUE(erros.empty()) << TextoErrosEsquemaNFe(erros).toStdString() << "\n" << assinado.toStdString();
+    const TXmlVerifyResult v = VerifyXmlSignature(assinado, {base_.Arquivo(QStringLiteral("a1.crt"))});
+    EXPECT_TRUE(v.Valid) << v.Reason.toStdString();
+    EXPECT_EQ(v.ReferenceIds, QStringList{QStringLiteral("CTe") + exemplo_.Chave()});
+    EXPECT_TRUE(ChaveNFeValida(exemplo_.Chave()));
+    // The values where the layout wants them: the taker's role, the remarks, the modal, the QR code.
+    EXPECT_TRUE(assinado.contains(QStringLiteral("<toma3><toma>0</toma></toma3>")));
+    EXPECT_TRUE(assinado.contains(QStringLiteral("<ObsCont xCampo=\"PLACA\"><xTexto>ABC1D23</xTexto></ObsCont>")));
+    EXPECT_TRUE(assinado.contains(QStringLiteral("<infModal versaoModal=\"4.00\"><rodo><RNTRC>12345678</RNTRC></rodo></infModal>")));
+    EXPECT_TRUE(assinado.contains(QStringLiteral("<qrCodCTe>") + sefaz_->Base() + QStringLiteral("/cte/qrCode?chCTe=") + exemplo_.Chave() +
+                                  QStringLiteral("&amp;tpAmb=2</qrCodCTe>")));
+    EXPECT_LT(assinado.indexOf(QStringLiteral("</infCTeSupl>")), assinado.indexOf(QStringLiteral("<Signature")));
+    // Without a key in the text the component makes it, with its digit.
+    TExemploTx2CTe semChave;
+    QString texto = semChave.Texto();
+    texto.replace(QStringLiteral("id_3=CTe") + semChave.Chave(), QStringLiteral("id_3="));
+    texto.replace(QStringLiteral("cDV_16=") + semChave.Chave().right(1), QStringLiteral("cDV_16="));
+    EXPECT_TRUE(cte_.GerarXMLporTX2(texto).contains(QStringLiteral("Id=\"CTe") + semChave.Chave() + QLatin1Char('"')));
+}
+
+TEST_F(CTeProducaoTeste, ABadTextIsRefusedWithItsFieldAndLineAndNothingIsSent)
+{
+    struct Caso {
+        const char* falta;
+        std::function<void(TExemploTx2CTe&)> muda;
+        const char* espera;
+    };
+    const Caso casos[] = {
+        {"unknown field", [](TExemploTx2CTe& e) { e.extras << QStringLiteral("xCampoNovo_9999=1"); }, "campo \"xCampoNovo_9999\" desconhecido"},
+        {"required field left out", [](TExemploTx2CTe& e) { e.xNomeEmitente.clear(); }, "campo obrigatório ausente no grupo emit: um de IEST, xNome"},
+        {"value the schema refuses", [](TExemploTx2CTe& e) { e.extras << QStringLiteral("UFFim_32=XX"); }, "UFFim_32"},
+    };
+    for (const Caso& c : casos) {
+        TExemploTx2CTe e;
+        c.muda(e);
+        const QString erro = Falha([&] { cte_.GerarXMLporTX2(e.Texto()); });
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.espera))) << c.falta << ": " << erro.toStdString();
+    }
+    // A key that is not the one of the fields.
+    QString texto = exemplo_.Texto();
+    texto.replace(QStringLiteral("nCT_12=123"), QStringLiteral("nCT_12=124"));
+    const QString chave = Falha([&] { cte_.GerarXMLporTX2(texto); });
+    EXPECT_TRUE(chave.contains(QStringLiteral("não confere com os campos"))) << chave.toStdString();
+    // A group that is not closed, and a word that is no group.
+    EXPECT_TRUE(Falha([&] { cte_.GerarXMLporTX2(QStringLiteral("incluirCTe\ncUF_5=35")); }).contains(QStringLiteral("não foi fechado")));
+    EXPECT_TRUE(Falha([&] { cte_.GerarXMLporTX2(QStringLiteral("incluirXyz\nsalvarXyz")); }).contains(QStringLiteral("grupo desconhecido")));
+    EXPECT_TRUE(base_.Requisicoes().empty());
+}
+
+TEST_F(CTeProducaoTeste, TheStandInAuthorisesConsultsCorrectsAndCancels)
+{
+    EXPECT_TRUE(cte_.StatusDoServico().contains(QStringLiteral("<cStat>107</cStat>")));
+    const QString assinado = Assinado(exemplo_);
+    const QString envio = cte_.EnviarCTSincrono(assinado);
+    ASSERT_TRUE(envio.contains(QStringLiteral("<cStat>100</cStat>"))) << envio.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+    const QString chave = exemplo_.Chave();
+    const QString proc = ArquivoXml(NomeArquivoXmlCTe(chave));
+    EXPECT_TRUE(proc.contains(QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe")));
+    EXPECT_TRUE(proc.contains(QStringLiteral("<protCTe")));
+    const QString protocolo = TextoXmlEdoc(envio, "nProt");
+    EXPECT_EQ(protocolo.size(), 15);
+    // The same CT-e again is a duplicate; the consultation gives it authorised.
+    EXPECT_TRUE(cte_.EnviarCTSincrono(assinado).contains(QStringLiteral("<cStat>204</cStat>")));
+    EXPECT_TRUE(cte_.ConsultarCT(chave).contains(QStringLiteral("<cStat>100</cStat>")));
+
+    // The correction letter (no screen sends it yet: the implementation is called itself).
+    const QString cce = TCTeProducao(cte_).EnviarCartaCorrecao(chave, QStringLiteral("compl"), QStringLiteral("xObs"),
+                                                              QStringLiteral("CARGA REFRIGERADA A -20 GRAUS"), QString(), QStringLiteral("1"));
+    EXPECT_TRUE(cce.contains(QStringLiteral("<cStat>135</cStat>"))) << cce.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+    EXPECT_TRUE(ArquivoXml(chave + QStringLiteral("-cce-1.xml")).contains(QStringLiteral("<procEventoCTe")));
+
+    // A cancellation with another protocol is refused; with its own it is registered.
+    EXPECT_TRUE(cte_.CancelarCTEvento(chave, QStringLiteral("135269999999999"), QStringLiteral("Erro na digitacao do conhecimento"),
+                                      QStringLiteral("2026-12-17T11:00:00"), QStringLiteral("1"))
+                    .contains(QStringLiteral("<cStat>222</cStat>")));
+    const QString cancelamento = cte_.CancelarCTEvento(chave, protocolo, QStringLiteral("Erro na digitacao do conhecimento"),
+                                                       QStringLiteral("2026-12-17T11:00:00"), QStringLiteral("1"));
+    EXPECT_TRUE(cancelamento.contains(QStringLiteral("<cStat>135</cStat>"))) << cancelamento.toStdString();
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlCancelamento(chave)).contains(QStringLiteral("<evCancCTe")));
+    EXPECT_TRUE(cte_.ConsultarCT(chave).contains(QStringLiteral("<cStat>101</cStat>")));
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+}
+
+TEST_F(CTeProducaoTeste, FailuresNameWhatFailedLeaveNothingAuthorisedAndTheCTeGoesOutAfter)
+{
+    const QString assinado = Assinado(exemplo_);
+    const QString chave = exemplo_.Chave();
+    // Expired certificate and wrong password: nothing is signed, the password never shown.
+    TspdCTe vencido;
+    Configura(vencido, "vencido.pfx");
+    const QString xml = vencido.GerarXMLporTX2(exemplo_.Texto());
+    EXPECT_TRUE(Falha([&] { vencido.AssinarCT(xml); }).contains(QStringLiteral("venceu em")));
+    TspdCTe senha;
+    Configura(senha);
+    senha.SenhaCertificado = QStringLiteral("senha-errada-9876");
+    const QString erroSenha = Falha([&] { senha.AssinarCT(xml); });
+    EXPECT_TRUE(erroSenha.contains(base_.Arquivo(QStringLiteral("a1.pfx")))) << erroSenha.toStdString();
+    EXPECT_FALSE(erroSenha.contains(QStringLiteral("senha-errada-9876")));
+    // An unreachable server, then a reply that does not parse.
+    Servidores(QStringLiteral("[Transporte]\nArquivoCA=%1\nTempoConexao=2000\n[SP]\nCTeRecepcaoSincV4=https://127.0.0.1:1/SP/ws/CTeRecepcaoSincV4.asmx\n")
+                   .arg(base_.Arquivo(QStringLiteral("servidor.crt"))));
+    EXPECT_TRUE(Falha([&] { cte_.EnviarCTSincrono(assinado); }).contains(QStringLiteral("Não foi possível comunicar com o serviço CTeRecepcaoSincV4 (SP)")));
+    Servidores(QStringLiteral("[Transporte]\nArquivoCA=%1\n[SP]\nCTeRecepcaoSincV4=%2/SP/ws/CTeRecepcaoSincV4.asmx\n")
+                   .arg(base_.Arquivo(QStringLiteral("servidor.crt")), base_.Base()));
+    base_.RespondeBruto(200, "<html><body>Servico indisponivel");
+    const QString malformada = Falha([&] { cte_.EnviarCTSincrono(assinado); });
+    EXPECT_TRUE(malformada.contains(QStringLiteral("Resposta inválida do serviço CTeRecepcaoSincV4 (SP)"))) << malformada.toStdString();
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlCTe(chave)).isEmpty());
+    // An unsigned document is not sent at all.
+    EXPECT_TRUE(Falha([&] { cte_.EnviarCTSincrono(xml); }).contains(QStringLiteral("não está assinado")));
+    // After the failures the same CT-e is authorised.
+    Servidores(sefaz_->TextoServidores(base_.Arquivo(QStringLiteral("servidor.crt"))));
+    EXPECT_TRUE(cte_.EnviarCTSincrono(assinado).contains(QStringLiteral("<cStat>100</cStat>")));
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlCTe(chave)).contains(QStringLiteral("<cStat>100</cStat>")));
+}
