@@ -14,6 +14,7 @@
 #include "platform/core/Clock.h"
 #include "platform/db/Db.h"
 #include "platform/edoc/cte/CTeProducao.h"
+#include "platform/edoc/mdfe/MDFeProducao.h"
 #include "platform/edoc/nfe/NFeProducao.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Languages.h"
@@ -58,9 +59,12 @@ void InicializaBiblioteca()
     // ([edoc] ComponenteNFe / NORVA_EDOC_COMPONENTE_NFE: "producao" or "indisponivel").
     InstalaComponenteNFeProducao(ModuleSettings::Value(QStringLiteral("edoc/ComponenteNFe"), QStringLiteral("producao"),
                                                        "NORVA_EDOC_COMPONENTE_NFE"));
-    // The CT-e component likewise ([edoc] ComponenteCTe / NORVA_EDOC_COMPONENTE_CTE).
+    // The CT-e and MDF-e components likewise ([edoc] ComponenteCTe, ComponenteMDFe /
+    // NORVA_EDOC_COMPONENTE_CTE, NORVA_EDOC_COMPONENTE_MDFE).
     InstalaComponenteCTeProducao(ModuleSettings::Value(QStringLiteral("edoc/ComponenteCTe"), QStringLiteral("producao"),
                                                        "NORVA_EDOC_COMPONENTE_CTE"));
+    InstalaComponenteMDFeProducao(ModuleSettings::Value(QStringLiteral("edoc/ComponenteMDFe"), QStringLiteral("producao"),
+                                                        "NORVA_EDOC_COMPONENTE_MDFE"));
     // The order browser's load-list builders check the list's clients at SEFAZ with the
     // shipping check (the orders library does not reach shipping).
     TF_AdicionaPedidoRomaneio::ConsultaClientesSefaz = [](TForm& owner, double romaneio) { return LiberaRomaneioClientesSefaz(&owner, romaneio); };

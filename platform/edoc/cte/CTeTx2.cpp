@@ -1,8 +1,6 @@
 #include "platform/edoc/cte/CTeTx2.h"
 
-#include "platform/edoc/nfe/NFeChaveAcesso.h"
 #include <QtCore/QDir>
-#include <libxml/tree.h>
 
 namespace {
 
@@ -159,32 +157,7 @@ std::unique_ptr<TDocumentoTx2Leiaute> ConverteTx2CTe(const QString& tx2, const Q
     // The simplified regime's group has one code only.
     if (!doc->Valor("imp/ICMS/ICMSSN/indSN").isEmpty()) doc->Define(QStringLiteral("imp/ICMS/ICMSSN/CST"), QStringLiteral("90"), d);
     // The key of the fields, against the one the text brings.
-    const QString dhEmi = doc->Valor("ide/dhEmi");
-    QString emitente = doc->Valor("emit/CNPJ");
-    if (emitente.isEmpty()) emitente = doc->Valor("emit/CPF");
-    const QString aamm = dhEmi.size() >= 7 ? dhEmi.mid(2, 2) + dhEmi.mid(5, 2) : QString();
-    const QString chave = MontaChaveNFe({doc->Valor("ide/cUF"), aamm, emitente, doc->Valor("ide/mod"), doc->Valor("ide/serie"),
-                                         doc->Valor("ide/nCT"), doc->Valor("ide/tpEmis"), doc->Valor("ide/cCT")});
-    if (chave.isEmpty())
-        throw ETx2Leiaute(QStringLiteral("TX2 do CT-e recusado: a chave de acesso não pode ser montada de cUF, dhEmi, CNPJ do emitente, mod, "
-                                         "serie, nCT, tpEmis e cCT (algum falta ou não é numérico)."));
-    xmlChar* idAtual = xmlGetProp(doc->Informacoes, BAD_CAST "Id");
-    const QString id = idAtual ? QString::fromUtf8(reinterpret_cast<const char*>(idAtual)) : QString();
-    if (idAtual) xmlFree(idAtual);
-    if (id.isEmpty()) xmlSetProp(doc->Informacoes, BAD_CAST "Id", BAD_CAST(QStringLiteral("CTe") + chave).toUtf8().constData());
-    else if (id != QStringLiteral("CTe") + chave)
-        throw ETx2Leiaute(QStringLiteral("TX2 do CT-e recusado: a chave de acesso %1 não confere com os campos do CT-e, que dão %2.")
-                              .arg(id.mid(3), chave));
-    const QString cDV = doc->Valor("ide/cDV");
-    if (cDV.isEmpty()) doc->Define(QStringLiteral("ide/cDV"), chave.right(1), d);
-    else if (cDV != chave.right(1))
-        throw ETx2Leiaute(QStringLiteral("TX2 do CT-e recusado: o dígito verificador cDV %1 não é o da chave de acesso %2.").arg(cDV, chave));
-    if (!urlQrCode.trimmed().isEmpty()) {
-        xmlNode* raiz = xmlDocGetRootElement(doc->Doc);
-        xmlNode* supl = xmlNewChild(raiz, raiz->ns, BAD_CAST "infCTeSupl", nullptr);
-        const QString qr = urlQrCode.trimmed() + QStringLiteral("?chCTe=") + chave + QStringLiteral("&tpAmb=") + doc->Valor("ide/tpAmb");
-        xmlNewTextChild(supl, raiz->ns, BAD_CAST "qrCodCTe", BAD_CAST qr.toUtf8().constData());
-    }
+    ConfereChaveTx2Leiaute(*doc, d, {"ide/nCT", "ide/cCT", "infCTeSupl", "qrCodCTe", "chCTe"}, urlQrCode);
     ValidaTx2Leiaute(*doc, *d.Esquemas, QStringLiteral("cte_v4.00.xsd"), d);
     return doc;
 }

@@ -1,5 +1,6 @@
 #include "platform/edoc/cte/Tx2Leiaute.h"
 
+#include "platform/edoc/nfe/NFeChaveAcesso.h"
 #include "platform/xml/sig/XmlSignature.h"
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
@@ -161,7 +162,8 @@ private:
         const bool renomeia = caminho.startsWith(QLatin1Char('#'));
         xmlNode* pai = CaminhoTx2Leiaute(abertos.back().elemento, renomeia ? QString() : caminho, false, d_);
         const TElementoEsquemaNFe* modelo = ModeloTx2Leiaute(pai, d_);
-        const QString tag = renomeia ? caminho.mid(1) : nome.left(traco);
+        // The tag is the name up to its first underscore ("RNTRC_rodo_2" is RNTRC).
+        const QString tag = renomeia ? caminho.mid(1) : nome.section(QLatin1Char('_'), 0, 0);
         const TElementoEsquemaNFe* filho = modelo ? modelo->FilhoSemCaixa(tag) : nullptr;
         const QByteArray texto = valor.toUtf8();
         if (filho && filho->Simples) {
@@ -215,6 +217,39 @@ void TDocumentoTx2Leiaute::Define(const QString& caminho, const QString& valor, 
 std::unique_ptr<TDocumentoTx2Leiaute> LeTx2Leiaute(const QString& tx2, const TDefinicaoTx2Leiaute& definicao)
 {
     return TLeitorTx2Leiaute(definicao).Le(tx2);
+}
+
+QString ConfereChaveTx2Leiaute(TDocumentoTx2Leiaute& doc, const TDefinicaoTx2Leiaute& d, const TChaveTx2Leiaute& c, const QString& urlQrCode)
+{
+    const QString dhEmi = doc.Valor("ide/dhEmi");
+    QString emitente = doc.Valor("emit/CNPJ");
+    if (emitente.isEmpty()) emitente = doc.Valor("emit/CPF");
+    const QString aamm = dhEmi.size() >= 7 ? dhEmi.mid(2, 2) + dhEmi.mid(5, 2) : QString();
+    const QString chave = MontaChaveNFe({doc.Valor("ide/cUF"), aamm, emitente, doc.Valor("ide/mod"), doc.Valor("ide/serie"), doc.Valor(c.numero),
+                                         doc.Valor("ide/tpEmis"), doc.Valor(c.codigo)});
+    const QString recusa = QStringLiteral("TX2 do %1 recusado: ").arg(d.Documento);
+    if (chave.isEmpty())
+        throw ETx2Leiaute(recusa + QStringLiteral("a chave de acesso não pode ser montada de cUF, dhEmi, CNPJ do emitente, mod, serie, %1, tpEmis e %2 "
+                                                  "(algum falta ou não é numérico).")
+                                       .arg(QString::fromLatin1(c.numero).mid(4), QString::fromLatin1(c.codigo).mid(4)));
+    xmlChar* idAtual = xmlGetProp(doc.Informacoes, BAD_CAST "Id");
+    const QString id = idAtual ? QString::fromUtf8(reinterpret_cast<const char*>(idAtual)) : QString();
+    if (idAtual) xmlFree(idAtual);
+    if (id.isEmpty()) xmlSetProp(doc.Informacoes, BAD_CAST "Id", BAD_CAST(d.Raiz + chave).toUtf8().constData());
+    else if (id != d.Raiz + chave)
+        throw ETx2Leiaute(recusa + QStringLiteral("a chave de acesso %1 não confere com os campos do %2, que dão %3.").arg(id.mid(d.Raiz.size()), d.Documento, chave));
+    const QString cDV = doc.Valor("ide/cDV");
+    if (cDV.isEmpty()) doc.Define(QStringLiteral("ide/cDV"), chave.right(1), d);
+    else if (cDV != chave.right(1))
+        throw ETx2Leiaute(recusa + QStringLiteral("o dígito verificador cDV %1 não é o da chave de acesso %2.").arg(cDV, chave));
+    if (!urlQrCode.trimmed().isEmpty()) {
+        xmlNode* raiz = xmlDocGetRootElement(doc.Doc);
+        xmlNode* supl = xmlNewChild(raiz, raiz->ns, BAD_CAST c.suplemento, nullptr);
+        const QString qr = urlQrCode.trimmed() + QLatin1Char('?') + QString::fromLatin1(c.parametro) + QLatin1Char('=') + chave +
+                           QStringLiteral("&tpAmb=") + doc.Valor("ide/tpAmb");
+        xmlNewTextChild(supl, raiz->ns, BAD_CAST c.qrCode, BAD_CAST qr.toUtf8().constData());
+    }
+    return chave;
 }
 
 void ValidaTx2Leiaute(const TDocumentoTx2Leiaute& documento, const TEsquemasNFe& esquemas, const QString& arquivoXsd,

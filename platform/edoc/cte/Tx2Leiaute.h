@@ -88,6 +88,21 @@ public:
 
 std::unique_ptr<TDocumentoTx2Leiaute> LeTx2Leiaute(const QString& tx2, const TDefinicaoTx2Leiaute& definicao);
 
+// The access key of a CT-e or MDF-e (the NF-e's structure: cUF, the year and month of
+// dhEmi, the issuer's CNPJ or CPF, mod, serie, the number, tpEmis, the numeric code and
+// the check digit): checked against the Id and cDV the text brings, or written when it
+// brings none; then the QR-code group with the consultation address (when given).
+// ETx2Leiaute naming what does not agree. Returns the key.
+struct TChaveTx2Leiaute {
+    const char* numero;      // "ide/nCT"
+    const char* codigo;      // "ide/cCT"
+    const char* suplemento;  // "infCTeSupl"
+    const char* qrCode;      // "qrCodCTe"
+    const char* parametro;   // "chCTe"
+};
+QString ConfereChaveTx2Leiaute(TDocumentoTx2Leiaute& documento, const TDefinicaoTx2Leiaute& definicao, const TChaveTx2Leiaute& chave,
+                               const QString& urlQrCode);
+
 // Validates the unsigned document against the schema file (only the signature it does not
 // have yet is not asked for). ETx2Leiaute with the field and line of the first error.
 void ValidaTx2Leiaute(const TDocumentoTx2Leiaute& documento, const TEsquemasNFe& esquemas, const QString& arquivoXsd,

@@ -1,0 +1,42 @@
+#pragma once
+// The MDF-e component's production implementation (layout 3.00): TX2 to the signed
+// MDF-e, the SEFAZ web services of the national authoriser (section [SVRS] of the servers
+// file: "MDFeRecepcaoSinc", "MDFeConsulta", "MDFeStatusServico", "MDFeRecepcaoEvento"),
+// the synchronous send, the consultation, the status and the events (cancellation,
+// closing), with the processed documents written to DiretorioXmlDestinatario
+// (<key>-mdfe.xml, the mdfeProc; <key>-caneve.xml and <key>-enceve.xml, procEventoMDFe).
+// [QRCode] MDFe of the servers file is the address the QR code carries. The DAMDFE and
+// the mail are not built yet: they raise EComponenteEdocIndisponivel, as before.
+#include "platform/edoc/cte/ProducaoDocumento.h"
+
+class TMDFeProducao : public IMDFeComponent, public TProducaoDocumento {
+public:
+    explicit TMDFeProducao(TspdMDFe& componente);
+
+    QString ConverterTx2ParaXml(const QString& aTx2) override;
+    QString AssinarMDFe(const QString& aXml) override;
+    QString EnviarMDFeSincrono(const QString& aXml) override;
+    QString ConsultarMDFe(const QString& aChave) override;
+    QString CancelarMDFe(const QString& aChaveMDFe, const QString& aNumProtocolo, const QString& aJustificativa,
+                         const QString& aDHEvento, const QString& aSequenciaEvento, const QString& aFusoHorario) override;
+    QString EncerrarMDFe(const QString& aChaveMDFe, const QString& aNumProtocolo, const QString& aDHEvento,
+                         const QString& aSequenciaEvento, const QString& aDataEncerramento, const QString& aCodUFEncerramento,
+                         const QString& aCodMunicipioEncerramento, const QString& aFusoHorario, const QString& aEncPorTerceiro) override;
+    QString StatusDoServicoMDFe() override;
+    void ExportarMDFe(const QString& aXml, const QString& aArquivoModelo, const QString& aArquivoPDF, int aFormato) override;
+    void ImprimirMDFe(const QString& aXml, const QString& aImpressora) override;
+    void EnviaEmailXMLMDFe(const QString& aArquivoXML, const QString& aArquivoPDF, const QString& aEmailDestinatario) override;
+
+protected:
+    QString PastaXml() const override { return mdfe_.GetDiretorioXmlDestinatario(); }
+
+private:
+    QString EnviaEvento(const QString& chave, const QString& tpEvento, const QString& seq, const QString& dhEvento,
+                        const QString& detalhe, const QString& esquemaDetalhe, const QString& sufixo);
+    [[noreturn]] void NaoConstruido(const char* chamada) const;
+    TspdMDFe& mdfe_;
+};
+
+std::unique_ptr<IMDFeComponent> CriaMDFeProducao(TspdMDFe& componente);
+// As InstalaComponenteCTeProducao, for the MDF-e.
+bool InstalaComponenteMDFeProducao(const QString& selecao);

@@ -1,0 +1,165 @@
+// The MDF-e component's production path: the screen's TX2 to a signed, schema-valid
+// MDF-e 3.00 with its key, and the services through the SEFAZ homologation stand-in
+// (status, synchronous send, consultation, closing, cancellation).
+#include "SefazNFeTeste.h"
+#include "platform/edoc/cte/ProducaoDocumento.h"
+#include "platform/edoc/mdfe/MDFeProducao.h"
+#include "platform/edoc/mdfe/MDFeTx2.h"
+#include "platform/edoc/nfe/NFeChaveAcesso.h"
+#include "platform/edoc/sefaz/SefazHomologacao.h"
+#include "platform/xml/sig/XmlSignature.h"
+#include <QtCore/QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One MDF-e of a road trip from São Paulo to Rio with one CT-e and one NF-e unloaded in
+// Rio, as the native screen writes its text.
+struct TExemploTx2MDFe {
+    QString nMDF = QStringLiteral("45");
+    QStringList extras;
+
+    QString Chave() const
+    {
+        return MontaChaveNFe({QStringLiteral("35"), QStringLiteral("2612"), QStringLiteral("11444777000161"), QStringLiteral("58"),
+                              QStringLiteral("1"), nMDF, QStringLiteral("1"), QStringLiteral("00000045")});
+    }
+    QString Texto() const
+    {
+        const QString chave = Chave();
+        QStringList l{
+            QStringLiteral("Formato=tx2"), QStringLiteral("incluirenviMDFe"), QStringLiteral("idLote=17"), QStringLiteral("versao=3.00"),
+            QStringLiteral("versao_2=3.00"), QStringLiteral("id_3=MDFe") + chave, QStringLiteral("cUF_5=35"), QStringLiteral("tpAmb_6=2"),
+            QStringLiteral("tpEmit_7=2"), QStringLiteral("mod_8=58"), QStringLiteral("serie_9=1"), QStringLiteral("nMDF_10=") + nMDF,
+            QStringLiteral("cMDF_11=00000045"), QStringLiteral("cDV_12=") + chave.right(1), QStringLiteral("modal_13=1"),
+            QStringLiteral("dhEmi_14=2026-12-17T08:00:00-03:00"), QStringLiteral("tpEmis_15=1"), QStringLiteral("procEmi_16=0"),
+            QStringLiteral("verProc_17=NORVA 4.0"), QStringLiteral("UFIni_18=SP"), QStringLiteral("UFFim_19=RJ"), QStringLiteral("CNPJ_26=11444777000161"),
+            QStringLiteral("IE_27=111222333444"), QStringLiteral("xNome_28=FRIGORIFICO VALE DO CAPIM LTDA"), QStringLiteral("xLgr_31=RODOVIA SP 300"),
+            QStringLiteral("nro_32=KM 12"), QStringLiteral("xBairro_34=DISTRITO INDUSTRIAL"), QStringLiteral("cMun_35=3550308"),
+            QStringLiteral("xMun_36=SAO PAULO"), QStringLiteral("CEP_37=01001000"), QStringLiteral("UF_38=SP"), QStringLiteral("versaoModal_42=3.00"),
+            QStringLiteral("qCTe_69=1"), QStringLiteral("qNFe_71=1"), QStringLiteral("vCarga_73=45000.00"), QStringLiteral("cUnid_74=01"),
+            QStringLiteral("qCarga_75=12000.0001"), QStringLiteral("tpCarga_200=05"), QStringLiteral("xProd_201=CARNE BOVINA CONGELADA"),
+            QStringLiteral("NCM_203=02023000"), QStringLiteral("CEP_204=01001000"), QStringLiteral("CEP_207=21012000")};
+        l << extras;
+        l << QStringLiteral("salvarenviMDFe") << QStringLiteral("incluirinfMunCarrega") << QStringLiteral("cMunCarrega_21=3550308")
+          << QStringLiteral("xMunCarrega_22=SAO PAULO") << QStringLiteral("salvarinfMunCarrega") << QStringLiteral("incluirinfPercurso")
+          << QStringLiteral("UFPer_24=MG") << QStringLiteral("salvarinfPercurso") << QStringLiteral("incluirinfMunDescarga")
+          << QStringLiteral("cMunDescarga_46=3304557") << QStringLiteral("xMunDescarga_47=RIO DE JANEIRO") << QStringLiteral("incluirinfCTe")
+          << QStringLiteral("chCTe_49=35261211444777000161570010000001231000001230") << QStringLiteral("salvarinfCTe") << QStringLiteral("incluirinfNFe")
+          << QStringLiteral("chNFe_58=35261211444777000161550010000015001100015003") << QStringLiteral("salvarinfNFe")
+          << QStringLiteral("salvarinfMunDescarga") << QStringLiteral("incluirlacres") << QStringLiteral("nLacre_77=778899")
+          << QStringLiteral("salvarlacres") << QStringLiteral("incluirRodo") << QStringLiteral("RNTRC_rodo_2=12345678")
+          << QStringLiteral("cInt_rodo_5=7") << QStringLiteral("placa_rodo_6=ABC1D23") << QStringLiteral("tara_rodo_7=9000")
+          << QStringLiteral("capKG_rodo_8=23000") << QStringLiteral("tpRod_rodo_34=03") << QStringLiteral("tpCar_rodo_35=02")
+          << QStringLiteral("UF_rodo_36=SP") << QStringLiteral("salvarRodo") << QStringLiteral("incluircondutor")
+          << QStringLiteral("xNome_rodo_13=JOAO DA SILVA") << QStringLiteral("CPF_rodo_14=01234567890") << QStringLiteral("salvarcondutor")
+          << QStringLiteral("incluirseg") << QStringLiteral("respSeg_153=1") << QStringLiteral("CNPJ_154=11444777000161")
+          << QStringLiteral("xSeg_156=SEGURADORA DO VALE") << QStringLiteral("CNPJ_157=33000167000101") << QStringLiteral("nApol_158=APL-2026-1")
+          << QStringLiteral("INCLUIRNAVER") << QStringLiteral("nAver_159=AV0001") << QStringLiteral("SALVARNAVER") << QStringLiteral("salvarseg");
+        return l.join(QStringLiteral("\r\n"));
+    }
+};
+
+class MDFeProducaoTeste : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!base_.ErroPreparo().isEmpty()) GTEST_SKIP() << base_.ErroPreparo().toStdString();
+        sefaz_ = std::make_unique<TSefazHomologacao>(base_.Arquivo(QStringLiteral("servidor.crt")), base_.Arquivo(QStringLiteral("servidor.key")),
+                                                     base_.Arquivo(QStringLiteral("a1.crt")));
+        ASSERT_TRUE(sefaz_->Abre()) << sefaz_->ErroAbertura().toStdString();
+        QFile f(base_.Arquivo(QStringLiteral("servidores-mdfe.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sefaz_->TextoServidores(base_.Arquivo(QStringLiteral("servidor.crt"))).toUtf8());
+        f.close();
+        mdfe_.CNPJ = QStringLiteral("11444777000161");
+        mdfe_.UF = QStringLiteral("SP");
+        mdfe_.Ambiente = TAmbiente::akHomologacao;
+        mdfe_.CaminhoCertificado = base_.Arquivo(QStringLiteral("a1.pfx"));
+        mdfe_.SenhaCertificado = QStringLiteral("cert1234");
+        mdfe_.ArquivoServidoresHom = base_.Arquivo(QStringLiteral("servidores-mdfe.ini"));
+        mdfe_.DiretorioXmlDestinatario = base_.PastaXml();
+    }
+    QString ArquivoXml(const QString& nome) const
+    {
+        QFile f(base_.PastaXml() + QLatin1Char('/') + nome);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    template <class F>
+    static QString Falha(F&& chamada)
+    {
+        try {
+            chamada();
+        } catch (const EspdComponentException& e) {
+            return e.Message();
+        }
+        return QString();
+    }
+
+    TSefazNFeTeste base_;
+    ScopedImplementacaoEdoc producao_{TImplementacaoEdoc{{}, {}, CriaMDFeProducao}};
+    std::unique_ptr<TSefazHomologacao> sefaz_;
+    TspdMDFe mdfe_;
+    TExemploTx2MDFe exemplo_;
+};
+
+} // namespace
+
+TEST_F(MDFeProducaoTeste, TheScreensTextBecomesASignedValidMDFeWithItsKey)
+{
+    const QString assinado = mdfe_.AssinarMDFe(mdfe_.ConverterTx2ParaXml(exemplo_.Texto()));
+    const auto erros = TEsquemasNFe::Leiaute(PastaEsquemasMDFe(QString()), {QStringLiteral("xmldsig-core-schema_v1.01.xsd")},
+                                             QStringLiteral("SignatureType"), QStringLiteral("Signature"))
+                           .ValidaTexto(assinado, QStringLiteral("mdfe_v3.00.xsd"));
+    EXPECT_TRUE(erros.empty()) << TextoErrosEsquemaNFe(erros).toStdString() << "\n" << assinado.toStdString();
+    const TXmlVerifyResult v = VerifyXmlSignature(assinado, {base_.Arquivo(QStringLiteral("a1.crt"))});
+    EXPECT_TRUE(v.Valid) << v.Reason.toStdString();
+    EXPECT_EQ(v.ReferenceIds, QStringList{QStringLiteral("MDFe") + exemplo_.Chave()});
+    // The road modal's groups where its own schema puts them, the documents under their
+    // unloading place, the insurance's endorsement in its policy.
+    const QString rodo = ElementoXmlEdoc(assinado, "rodo");
+    EXPECT_TRUE(rodo.contains(QStringLiteral("<infANTT><RNTRC>12345678</RNTRC></infANTT><veicTracao><cInt>7</cInt><placa>ABC1D23</placa>")))
+        << rodo.toStdString();
+    EXPECT_TRUE(rodo.contains(QStringLiteral("<condutor><xNome>JOAO DA SILVA</xNome><CPF>01234567890</CPF></condutor><tpRod>03</tpRod>")));
+    const auto rodoErros = TEsquemasNFe::Leiaute(PastaEsquemasMDFe(QString()), {QStringLiteral("xmldsig-core-schema_v1.01.xsd")},
+                                                 QStringLiteral("SignatureType"), QStringLiteral("Signature"))
+                               .ValidaTexto(rodo, QStringLiteral("mdfeModalRodoviario_v3.00.xsd"));
+    EXPECT_TRUE(rodoErros.empty()) << TextoErrosEsquemaNFe(rodoErros).toStdString();
+    EXPECT_TRUE(assinado.contains(QStringLiteral("<nApol>APL-2026-1</nApol><nAver>AV0001</nAver></seg>")));
+    EXPECT_TRUE(assinado.contains(QStringLiteral("<infMunDescarga><cMunDescarga>3304557</cMunDescarga>")));
+    EXPECT_TRUE(assinado.contains(QStringLiteral("<qrCodMDFe>")));
+    // A field of the road modal that has no place there is named with its line.
+    TExemploTx2MDFe errado;
+    errado.extras << QStringLiteral("placa_rodo_6=ABC1D23");
+    const QString erro = Falha([&] { mdfe_.ConverterTx2ParaXml(errado.Texto()); });
+    EXPECT_TRUE(erro.contains(QStringLiteral("linha 43: campo \"placa_rodo_6\": o leiaute não tem placa em ide"))) << erro.toStdString();
+}
+
+TEST_F(MDFeProducaoTeste, TheStandInAuthorisesClosesAndCancels)
+{
+    EXPECT_TRUE(mdfe_.StatusDoServicoMDFe().contains(QStringLiteral("<cStat>107</cStat>")));
+    const QString chave = exemplo_.Chave();
+    const QString envio = mdfe_.EnviarMDFeSincrono(mdfe_.AssinarMDFe(mdfe_.ConverterTx2ParaXml(exemplo_.Texto())));
+    ASSERT_TRUE(envio.contains(QStringLiteral("<cStat>100</cStat>"))) << envio.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlMDFe(chave)).contains(QStringLiteral("<mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><MDFe")));
+    const QString protocolo = TextoXmlEdoc(envio, "nProt");
+    const QString encerramento = mdfe_.EncerrarMDFe(chave, protocolo, QStringLiteral("2026-12-18T09:00:00"), QStringLiteral("1"),
+                                                    QStringLiteral("2026-12-18"), QStringLiteral("35"), QStringLiteral("3550308"),
+                                                    QStringLiteral("-03:00"), QString());
+    EXPECT_TRUE(encerramento.contains(QStringLiteral("<cStat>135</cStat>"))) << encerramento.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+    EXPECT_TRUE(ArquivoXml(chave + QStringLiteral("-enceve.xml")).contains(QStringLiteral("<evEncMDFe")));
+    EXPECT_TRUE(mdfe_.ConsultarMDFe(chave).contains(QStringLiteral("<cStat>132</cStat>")));
+    // A closed MDF-e is not closed again; a second one is cancelled by its protocol.
+    EXPECT_TRUE(mdfe_.EncerrarMDFe(chave, protocolo, QString(), QStringLiteral("1"), QStringLiteral("2026-12-18"), QStringLiteral("35"),
+                                   QStringLiteral("3550308"), QString(), QString())
+                    .contains(QStringLiteral("<cStat>609</cStat>")));
+    TExemploTx2MDFe outro;
+    outro.nMDF = QStringLiteral("46");
+    const QString envio2 = mdfe_.EnviarMDFeSincrono(mdfe_.AssinarMDFe(mdfe_.ConverterTx2ParaXml(outro.Texto())));
+    ASSERT_TRUE(envio2.contains(QStringLiteral("<cStat>100</cStat>"))) << envio2.toStdString();
+    const QString cancelamento = mdfe_.CancelarMDFe(outro.Chave(), TextoXmlEdoc(envio2, "nProt"), QStringLiteral("Viagem nao realizada pelo cliente"),
+                                                    QStringLiteral("2026-12-18T09:00:00"), QStringLiteral("1"), QStringLiteral("-03:00"));
+    EXPECT_TRUE(cancelamento.contains(QStringLiteral("<cStat>135</cStat>"))) << cancelamento.toStdString();
+    EXPECT_TRUE(mdfe_.ConsultarMDFe(outro.Chave()).contains(QStringLiteral("<cStat>101</cStat>")));
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+}
