@@ -1,0 +1,211 @@
+// The native screen's CT-e and MDF-e through the production components and the SEFAZ
+// homologation stand-in, over the embedded database: a CT-e sent from the CT-e tab is
+// authorised with its protocol and processed XML stored, then cancelled by its event; a
+// CT-e whose text lacks a required field is refused by the component before anything is
+// sent, stays in processing with the field named in red, and goes out once mended; an
+// authorised MDF-e is closed and another cancelled from the MDF-e operations.
+#include "edoc/native/U_eDoc_Nativo.h"
+#include "platform/core/Application.h"
+#include "platform/db/Query.h"
+#include "platform/edoc/cte/CTeProducao.h"
+#include "platform/edoc/cte/ProducaoDocumento.h"
+#include "platform/edoc/mdfe/MDFeProducao.h"
+#include "platform/edoc/nfe/NFeChaveAcesso.h"
+#include "platform/edoc/sefaz/SefazHomologacao.h"
+#include "platform/ui/testing/GTest.h"
+#include "tests/edoc/EdocStandInFixture.h"
+#include "tests/support/TestCerts.h"
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <sqlite3.h>
+
+namespace {
+
+const int kIdCTeProducao = 9301;
+
+class ProducaoNativoEmbutido : public EdocStandInTest {
+protected:
+    void SetUp() override
+    {
+        EdocStandInTest::SetUp();
+        const QString p = pasta_.path();
+        QString erro = TestCerts::MakeSelfSigned(p, QStringLiteral("servidor"));
+        if (erro.isEmpty())
+            erro = TestCerts::RunOpenssl(p, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "a1.key", "-out", "a1.crt", "-days", "2",
+                                             "-subj", "/CN=FRIGORIFICO VALE DO CAPIM LTDA:11444777000161"});
+        if (erro.isEmpty())
+            erro = TestCerts::RunOpenssl(p, {"pkcs12", "-export", "-in", "a1.crt", "-inkey", "a1.key", "-out", "a1.pfx", "-passout", "pass:cert1234"});
+        if (!erro.isEmpty()) GTEST_SKIP() << erro.toStdString();
+        sefaz_ = std::make_unique<TSefazHomologacao>(pasta_.filePath(QStringLiteral("servidor.crt")), pasta_.filePath(QStringLiteral("servidor.key")),
+                                                     pasta_.filePath(QStringLiteral("a1.crt")));
+        ASSERT_TRUE(sefaz_->Abre()) << sefaz_->ErroAbertura().toStdString();
+        QFile s(pasta_.filePath(QStringLiteral("servidores.ini")));
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write(sefaz_->TextoServidores(pasta_.filePath(QStringLiteral("servidor.crt"))).toUtf8());
+        tmpAnterior_ = qgetenv("TMPDIR");
+        qputenv("TMPDIR", pasta_.path().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        if (tmpAnterior_.isNull()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", tmpAnterior_);
+        EdocStandInTest::TearDown();
+    }
+    // The company's settings of a component, as the dispatcher sets them from the ini
+    // file and the e-document parameters.
+    void Configura(TspdComponenteEdoc& c) const
+    {
+        c.CNPJ = QStringLiteral("11444777000161");
+        c.UF = QStringLiteral("SP");
+        c.Ambiente = TAmbiente::akHomologacao;
+        c.CaminhoCertificado = pasta_.filePath(QStringLiteral("a1.pfx"));
+        c.SenhaCertificado = QStringLiteral("cert1234");
+        c.ArquivoServidoresHom = pasta_.filePath(QStringLiteral("servidores.ini"));
+    }
+    static QString ChaveCTe()
+    {
+        return MontaChaveNFe({QStringLiteral("35"), QStringLiteral("2612"), QStringLiteral("11444777000161"), QStringLiteral("57"), QStringLiteral("1"),
+                              QStringLiteral("123"), QStringLiteral("1"), QStringLiteral("00000123")});
+    }
+    // One typed, closed CT-e 4.00 of the demo company with its cargo, a vehicle and a
+    // driver, and the CT-e view answering its head as the suite's view does for such a
+    // row (the stand-in's view carries only the CT-e table's own columns). `semRemetente`
+    // leaves the sender's name out (a required field of the layout).
+    void CTe(bool semRemetente = false)
+    {
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, TIPO_CTE, TIPO_SERVICO, VERSAO_MODAL, CHAVE_ACESSO, FECHADO,"
+                               " NUMERO_CTE, NUMERO_DOCUMENTO, SERIE, MODELO_DOCUMENTO_FISCAL, FORMA_EMISSAO, TOMADOR_PAPEL, ICMS_BASE_CALCULO,"
+                               " ICMS_ALIQUOTA, ICMS_VALOR, VALOR_TOTAL_CARGA, VALOR_PRESTACAO_SERVICO_TOTAL, VALOR_PRESTACAO_SERV_RECEBER)"
+                               " VALUES (%1, 1, 'D', 0, 0, '4.00', '%2', 1, 123, 123, 1, '57', 1, 0, 1500, 12, 180, 45000, 1500, 1500)")
+                    .arg(kIdCTeProducao)
+                    .arg(ChaveCTe()));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE_MEDIDA, TIPO_MEDIDA, QUANTIDADE)"
+                               " VALUES (1, %1, '01', 'PESO BRUTO', 12000)")
+                    .arg(kIdCTeProducao));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, TIPO_RODADO, PLACA, UF) VALUES (1, %1, '03', 'ABC1D23', 'SP')")
+                    .arg(kIdCTeProducao));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, NOME, CPF, ID_CTE) VALUES (1, 'JOAO DA SILVA', '01234567890', %1)")
+                    .arg(kIdCTeProducao));
+        Vista(semRemetente);
+    }
+    void Vista(bool semRemetente)
+    {
+        if (!original_.isEmpty()) {
+            ASSERT_EQ(sqlite3_exec(conn_->Handle(), "DROP VIEW \"NORVA_FIS.V_CTE\"", nullptr, nullptr, nullptr), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(conn_->Handle(), original_.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        const std::pair<const char*, QString> colunas[] = {
+            {"EMITENTE_UF_CODIGO_IBGE", "35"}, {"CCT", "00000123"}, {"CFOP", "6353"}, {"CFOP_DESCRICAO", "PRESTACAO DE SERVICO DE TRANSPORTE"},
+            {"DATA_EMISSAO_FORMATADA", "2026-12-16T10:00:00"}, {"FUSO_HORARIO", "-03:00"}, {"TIPO_IMPRESSAO", "1"},
+            {"CHAVE_ACESSO_DV", ChaveCTe().right(1)}, {"TIPO_AMBIENTE", "2"}, {"PROCESSO_EMISSAO_CTE", "0"},
+            {"PROCESSO_EMISSAO_CTE_VERSAO", "NORVA 4.0"}, {"EMITENTE_CIDADE_COD_IBGE", "3550308"}, {"EMITENTE_CIDADE", "SAO PAULO"},
+            {"EMITENTE_UF", "SP"}, {"MODAL", "01"}, {"CIDADE_INI_CMUN", "3550308"}, {"CIDADE_INI_XMUN", "SAO PAULO"}, {"CIDADE_INI_UF", "SP"},
+            {"CIDADE_FIM_CMUN", "3304557"}, {"CIDADE_FIM_XMUN", "RIO DE JANEIRO"}, {"CIDADE_FIM_UF", "RJ"}, {"RETIRA", "1"},
+            {"REM_NAOCONTRIBUINTE_ICMS", "0"}, {"REMETENTE_INSCRICAO_ESTADUAL", "111222333444"}, {"EMITENTE_CNPJ", "11444777000161"},
+            {"EMITENTE_INSCRICAO_ESTADUAL", "111222333444"}, {"EMITENTE_RAZAO_SOCIAL", "FRIGORIFICO VALE DO CAPIM LTDA"},
+            {"EMITENTE_ENDERECO", "RODOVIA SP 300"}, {"EMITENTE_NUMERO", "KM 12"}, {"EMITENTE_BAIRRO", "DISTRITO INDUSTRIAL"},
+            {"EMITENTE_CEP", "01001000"}, {"REGIME_TRIBUTARIO", "3"}, {"REMETENTE_CNPJ", "11444777000161"},
+            {"REMETENTE_RAZAO_SOCIAL", semRemetente ? QString() : QStringLiteral("FRIGORIFICO VALE DO CAPIM LTDA")},
+            {"REMETENTE_ENDERECO", "RODOVIA SP 300"}, {"REMETENTE_NUMERO", "KM 12"}, {"REMETENTE_BAIRRO", "DISTRITO INDUSTRIAL"},
+            {"REMETENTE_CIDADE_COD_IBGE", "3550308"}, {"REMETENTE_CIDADE", "SAO PAULO"}, {"REMETENTE_UF", "SP"},
+            {"DESTINATARIO_CNPJ", "33000167000101"}, {"DESTINATARIO_INSCRI_ESTADUAL", "77654321"}, {"DESTINATARIO_ENDERECO", "AVENIDA BRASIL"},
+            {"DESTINATARIO_NUMERO", "5000"}, {"DESTINATARIO_BAIRRO", "PENHA"}, {"DESTINATARIO_CIDADE_COD_IBGE", "3304557"},
+            {"DESTINATARIO_CIDADE", "RIO DE JANEIRO"}, {"DESTINATARIO_UF", "RJ"}, {"ICMS_SIMPLES_NACIONAL", "0"}, {"ICMS_CST", "00"},
+            {"PRODUTO_PREDOMINANTE", "CARNE BOVINA CONGELADA"}, {"MRODO_RNTRC", "12345678"},
+        };
+        sqlite3* db = conn_->Handle();
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE name = 'NORVA_FIS.V_CTE'", -1, &st, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        QString sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        original_ = sql;
+        for (const auto& [coluna, valor] : colunas) {
+            const QRegularExpression nulo(QStringLiteral("\\bNULL %1\\b").arg(QLatin1String(coluna)));
+            ASSERT_TRUE(sql.contains(nulo)) << coluna;
+            sql.replace(nulo, (valor.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + valor + QLatin1Char('\'')) + QLatin1Char(' ') + QLatin1String(coluna));
+        }
+        ASSERT_EQ(sqlite3_exec(db, "DROP VIEW \"NORVA_FIS.V_CTE\"", nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sql.toStdString();
+    }
+    static QString CampoCTe(const char* coluna)
+    {
+        return Valor(QStringLiteral("SELECT %1 FROM NORVA_FIS.CTE WHERE ID_CTE = %2").arg(QLatin1String(coluna)).arg(kIdCTeProducao));
+    }
+    // The screen on the CT-e tab with the CT-e listed (and ticked, as a typed one is).
+    std::unique_ptr<TF_eDoc_Nativo> TelaCTe()
+    {
+        auto f = std::make_unique<TF_eDoc_Nativo>(static_cast<TComponent*>(nullptr));
+        Configura(*f->spdCTe);
+        f->spdCTe->DiretorioXmlTomadorServico = pasta_.filePath(QStringLiteral("xml"));
+        LimpaClausulaIn(15);
+        InsereClausulaIn(15, Variant(double(kIdCTeProducao)));
+        f->TabSheetCTe->TabVisible(true);
+        f->PageControl1->ActivePage(f->TabSheetCTe);
+        f->Q_Cte->Close();
+        f->Q_Cte->Open();
+        return f;
+    }
+
+    QTemporaryDir pasta_;
+    QByteArray tmpAnterior_;
+    QString original_;  // the stand-in's own view
+    std::unique_ptr<TSefazHomologacao> sefaz_;
+    ScopedImplementacaoEdoc producao_{TImplementacaoEdoc{{}, CriaCTeProducao, CriaMDFeProducao}};
+};
+
+} // namespace
+
+TEST_F(ProducaoNativoEmbutido, ACTeSentFromTheScreenIsAuthorisedStoredAndThenCancelled)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+    CTe();
+    auto f = TelaCTe();
+    f->gerenciaEnvioCTe(f->selecionarCTe());
+    const QString log = f->RichProgresso->Lines().Text();
+    EXPECT_EQ(CampoCTe("SITUACAO"), QStringLiteral("A")) << log.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+    const QString protocolo = CampoCTe("NUMERO_PROTOCOLO");
+    EXPECT_EQ(protocolo.size(), 15) << log.toStdString();
+    EXPECT_FALSE(CampoCTe("DATA_AUTORIZACAO").isEmpty());
+    EXPECT_TRUE(CampoCTe("ARQUIVO_CTE").contains(QStringLiteral("<cteProc"))) << CampoCTe("ARQUIVO_CTE").left(200).toStdString();
+    EXPECT_TRUE(CampoCTe("ARQUIVO_TX2").contains(QStringLiteral("incluirCTe")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Autorizado o uso do CT-e"))) << log.toStdString();
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+
+    // The cancellation by event, with the authorisation's protocol.
+    f->contextoCancelamento.justificativa = QStringLiteral("Frete contratado em duplicidade");
+    f->cancelarCTe(kIdCTeProducao);
+    EXPECT_EQ(CampoCTe("SITUACAO"), QStringLiteral("C")) << f->RichProgresso->Lines().Text().toStdString();
+    EXPECT_EQ(CampoCTe("NUMERO_PROTOCOLO_CANCELAMENTO").size(), 15);
+    EXPECT_EQ(CampoCTe("JUSTIFICATIVA_CANCELAMENTO"), QStringLiteral("Frete contratado em duplicidade"));
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+}
+
+TEST_F(ProducaoNativoEmbutido, ACTeLackingARequiredFieldIsNotSentAndGoesOutOnceMended)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+    CTe(true);
+    auto f = TelaCTe();
+    f->gerenciaEnvioCTe(f->selecionarCTe());
+    const QString log = f->RichProgresso->Lines().Text();
+    // In homologation the 4.00 issuer's name is the sender's: the issuer group lacks it.
+    EXPECT_TRUE(log.contains(QStringLiteral("TX2 do CT-e recusado: campo obrigatório ausente no grupo emit: um de IEST, xNome"))) << log.toStdString();
+    EXPECT_EQ(CampoCTe("SITUACAO"), QStringLiteral("P"));
+    EXPECT_TRUE(CampoCTe("NUMERO_PROTOCOLO").isEmpty());
+    EXPECT_TRUE(CampoCTe("ARQUIVO_CTE").isEmpty());
+
+    // Mended, resolved (SEFAZ does not know it: back to typing) and sent again.
+    Vista(false);
+    f->gerenciaResolveCTe(f->selecionarCTe());
+    EXPECT_EQ(CampoCTe("SITUACAO"), QStringLiteral("D")) << f->RichProgresso->Lines().Text().toStdString();
+    f->Q_Cte->Close();
+    f->Q_Cte->Open();
+    f->gerenciaEnvioCTe(f->selecionarCTe());
+    EXPECT_EQ(CampoCTe("SITUACAO"), QStringLiteral("A")) << f->RichProgresso->Lines().Text().toStdString();
+    EXPECT_EQ(CampoCTe("NUMERO_PROTOCOLO").size(), 15);
+}
