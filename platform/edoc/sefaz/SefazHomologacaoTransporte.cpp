@@ -197,11 +197,18 @@ int TSefazHomologacao::AtendeTransporte(const QByteArray& caminho, const QByteAr
             p.xMotivo = QStringLiteral("Autorizado o uso do %1").arg(docNome);
             if (!it->second.cancelamento.isEmpty()) resultado = RespostaConsultaCancelada(tipoDoc, p, it->second.cancelamento, AgoraTransporte());
             else {
+                QString eventos;
                 if (!it->second.encerramento.isEmpty()) {
+                    // A closed MDF-e: its closing event goes with the authorisation.
                     p.cStat = QStringLiteral("132");
                     p.xMotivo = QStringLiteral("Encerramento de MDF-e homologado");
+                    QString ret = RespostaEvento(tipoDoc, p.chave, it->second.encerramento, AgoraTransporte(), QStringLiteral("110112"),
+                                                 QStringLiteral("135"), QStringLiteral("Evento registrado e vinculado ao MDF-e"));
+                    ret = ret.mid(ret.indexOf(QLatin1String("?>")) + 2);
+                    eventos = QStringLiteral("<procEventoMDFe versao=\"3.00\">") + ret + QStringLiteral("</procEventoMDFe>");
                 }
                 resultado = RespostaConsulta(tipoDoc, p);
+                if (!eventos.isEmpty()) resultado.insert(resultado.lastIndexOf(QLatin1String("</")), eventos);
             }
         }
     } else {

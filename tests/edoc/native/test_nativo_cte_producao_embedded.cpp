@@ -2,8 +2,9 @@
 // homologation stand-in, over the embedded database: a CT-e sent from the CT-e tab is
 // authorised with its protocol and processed XML stored, then cancelled by its event; a
 // CT-e whose text lacks a required field is refused by the component before anything is
-// sent, stays in processing with the field named in red, and goes out once mended; an
-// authorised MDF-e is closed and another cancelled from the MDF-e operations.
+// sent, stays in processing with the field named in its log line, and goes out once
+// mended and resolved; two MDF-e sent from the MDF-e tab are authorised, then one closed
+// and the other cancelled by their events.
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Application.h"
 #include "platform/db/Query.h"
@@ -56,6 +57,7 @@ protected:
     // file and the e-document parameters.
     void Configura(TspdComponenteEdoc& c) const
     {
+        Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 2 WHERE CODIGO_EMPRESA = 1"));
         c.CNPJ = QStringLiteral("11444777000161");
         c.UF = QStringLiteral("SP");
         c.Ambiente = TAmbiente::akHomologacao;
@@ -148,6 +150,62 @@ protected:
         return f;
     }
 
+    // A closed MDF-e of the demo company in typing (its id is its numeric code): São Paulo
+    // to Rio, one NF-e unloaded in Rio, the traction vehicle and one driver.
+    static QString ChaveMDFe(int id)
+    {
+        return MontaChaveNFe({QStringLiteral("35"), QStringLiteral("2612"), QStringLiteral("11444777000161"), QStringLiteral("58"), QStringLiteral("1"),
+                              QString::number(id - 9400), QStringLiteral("1"), QString::number(id)});
+    }
+    static void MDFe(int id)
+    {
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE, SITUACAO_FECHAMENTO, CHAVE_ACESSO, CHAVE_ACESSO_DIGITO,"
+                               " NUMERO_MDFE, SERIE, MODELO_CODIGO_DOCUMENTO, MODAL, DATA_EMISSAO, FORMA_EMISSAO, PROCESSO_EMISSAO, PROCESSO_EMISSAO_VERSAO,"
+                               " EMITENTE_TIPO, EMITENTE_CNPJ, EMITENTE_INSCRICAO_ESTADUAL, EMITENTE_RAZAO_SOCIAL, EMITENTE_ENDERECO, EMITENTE_NUMERO,"
+                               " EMITENTE_BAIRRO, EMITENTE_MUNICIPIO_CODIGO, EMITENTE_MUNICIPIO, EMITENTE_CEP, EMITENTE_UF, EMITENTE_UF_CODIGO_IBGE,"
+                               " TOTAL_QUANTIDADE_NFE, TOTAL_VALOR_MERCADORIA_TRANSP, TOTAL_UNIDADE_MEDIDA_CARGA, TOTAL_PESO_BRUTO_CARGA,"
+                               " VEICULO1_CODIGO, VEICULO1_PLACA, VEICULO1_TARA, VEICULO1_CAPACIDADE_KG, VEICULO1_TIPO_RODADO, VEICULO1_TIPO_CARROCERIA,"
+                               " VEICULO1_UF) VALUES (%1, 1, 'D', 'F', '%2', '%3', %4, 1, '58', 1, TO_DATE('16/12/2026 09:00:00', 'DD/MM/YYYY HH24:MI:SS'),"
+                               " 1, 0, '3.00', 2, '11444777000161', '111222333444', 'FRIGORIFICO VALE DO CAPIM LTDA', 'RODOVIA SP 300', 'KM 12',"
+                               " 'DISTRITO INDUSTRIAL', 3550308, 'SAO PAULO', '01001-000', 'SP', 35, 1, 45000, '01', 12000, '7', 'ABC1D23', 9000, 23000,"
+                               " '03', '02', 'SP')")
+                    .arg(id)
+                    .arg(ChaveMDFe(id))
+                    .arg(ChaveMDFe(id).right(1))
+                    .arg(id - 9400));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.V_MDFE (ID_MDFE, CODIGO_EMPRESA, UF_CARREGAMENTO, UF_DESCARREGAMENTO, TIPO_CARGA, PRODUTO_PREDOMINANTE,"
+                               " RNTRC, CEP_INICIAL, CEP_FINAL) VALUES (%1, 1, 'SP', 'RJ', '5', 'CARNE BOVINA CONGELADA', '12345678', '01001-000', '21012-000')")
+                    .arg(id));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_LOCAL_CARREGAMENTO (ID_MDFE_LOCAL_CARREGAMENTO, ID_MDFE, MUNICIPIO_ID) VALUES (%1, %1, 99501)").arg(id));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, CHAVE_ACESSO, MUNICIPIO_DESCARREGAMENTO_ID)"
+                               " VALUES (%1, %1, 3, '35261211444777000161550010000015001100015003', 99502)")
+                    .arg(id));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, NOME, CPF) VALUES (%1, %1, 'JOAO DA SILVA', '012.345.678-90')")
+                    .arg(id));
+    }
+    static QString CampoMDFe(int id, const char* coluna)
+    {
+        return Valor(QStringLiteral("SELECT %1 FROM NORVA_FIS.MDFE WHERE ID_MDFE = %2").arg(QLatin1String(coluna)).arg(id));
+    }
+    // The screen with the MDF-e listed on the MDF-e tab and selected.
+    std::unique_ptr<TF_eDoc_Nativo> TelaMDFe(std::initializer_list<int> ids)
+    {
+        auto f = std::make_unique<TF_eDoc_Nativo>(static_cast<TComponent*>(nullptr));
+        Configura(*f->spdMDFe);
+        f->spdMDFe->DiretorioXmlDestinatario = pasta_.filePath(QStringLiteral("xml"));
+        LimpaClausulaIn(16);
+        LimpaClausulaIn(1);
+        for (int id : ids) {
+            InsereClausulaIn(16, Variant(double(id)));
+            InsereClausulaIn(1, Variant(double(id)));
+        }
+        f->Q_MDFe->Close();
+        f->Q_MDFe->Open();
+        f->Q_MDFeSelecionado->Close();
+        f->Q_MDFeSelecionado->Open();
+        return f;
+    }
+
     QTemporaryDir pasta_;
     QByteArray tmpAnterior_;
     QString original_;  // the stand-in's own view
@@ -208,4 +266,35 @@ TEST_F(ProducaoNativoEmbutido, ACTeLackingARequiredFieldIsNotSentAndGoesOutOnceM
     f->gerenciaEnvioCTe(f->selecionarCTe());
     EXPECT_EQ(CampoCTe("SITUACAO"), QStringLiteral("A")) << f->RichProgresso->Lines().Text().toStdString();
     EXPECT_EQ(CampoCTe("NUMERO_PROTOCOLO").size(), 15);
+}
+
+TEST_F(ProducaoNativoEmbutido, MDFeSentFromTheScreenAreAuthorisedThenOneClosedAndAnotherCancelled)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (99501, 99501, 'SAO PAULO', 'SP', 3550308)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (99502, 99502, 'RIO DE JANEIRO', 'RJ', 3304557)"));
+    MDFe(9445);
+    MDFe(9446);
+    auto f = TelaMDFe({9445, 9446});
+    f->processarEnvioMDFe(f->Q_MDFeSelecionado);
+    const QString log = f->RichProgresso->Lines().Text();
+    for (int id : {9445, 9446}) {
+        EXPECT_EQ(CampoMDFe(id, "SITUACAO_MDFE"), QStringLiteral("A")) << log.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+        EXPECT_EQ(CampoMDFe(id, "NUMERO_PROTOCOLO").size(), 15);
+        EXPECT_TRUE(CampoMDFe(id, "ARQUIVO_MDFE").contains(QStringLiteral("<mdfeProc")));
+    }
+    // The closing at the issuer's place, then the consultation gives it closed.
+    f = TelaMDFe({9445});
+    f->encerrarMDFe(9445);
+    EXPECT_EQ(CampoMDFe(9445, "SITUACAO_MDFE"), QStringLiteral("E")) << f->RichProgresso->Lines().Text().toStdString()
+                                                                     << sefaz_->Problemas().join('\n').toStdString();
+    EXPECT_EQ(CampoMDFe(9445, "NUMERO_PROTOCOLO_ENCERRAMENTO").size(), 15);
+    // The cancellation of the other by its event.
+    f = TelaMDFe({9446});
+    f->contextoCancelamento.justificativa = QStringLiteral("Viagem desfeita antes da saida");
+    f->cancelarMDFe(9446);
+    EXPECT_EQ(CampoMDFe(9446, "SITUACAO_MDFE"), QStringLiteral("C")) << f->RichProgresso->Lines().Text().toStdString();
+    EXPECT_EQ(CampoMDFe(9446, "NUMERO_PROTOCOLO_CANCELAMENTO").size(), 15);
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
 }
