@@ -12,6 +12,10 @@ TRpBarPattern RpEncodeBarCode(TRpBarCodeType type, const QString& value)
     if (!sym) throw EReportError(QStringLiteral("Não foi possível iniciar o codificador de códigos de barras."));
     switch (type) {
     case bcCode128: sym->symbology = BARCODE_CODE128; break;
+    case bcQRCode:
+        sym->symbology = BARCODE_QRCODE;
+        sym->option_1 = 2;  // level M
+        break;
     }
     sym->show_hrt = 0;
     sym->whitespace_width = 0;
@@ -28,6 +32,13 @@ TRpBarPattern RpEncodeBarCode(TRpBarCodeType type, const QString& value)
     const double unidade = double(sym->vector->width) / double(sym->width);
     TRpBarPattern p;
     p.Modules = sym->width;
+    if (type == bcQRCode) {
+        p.Rows = sym->rows;
+        for (const zint_vector_rect* r = sym->vector->rectangles; r; r = r->next)
+            p.Cells.emplace_back(int(std::lround(r->x / unidade)), int(std::lround(r->y / unidade)), int(std::lround(r->width / unidade)),
+                                 int(std::lround(r->height / unidade)));
+        return p;
+    }
     for (const zint_vector_rect* r = sym->vector->rectangles; r; r = r->next)
         p.Bars.emplace_back(int(std::lround(r->x / unidade)), int(std::lround(r->width / unidade)));
     std::sort(p.Bars.begin(), p.Bars.end());
@@ -48,6 +59,10 @@ void TRpBarCode::Emit(TRpContext& ctx, double bandTop)
     if (OnPrint) OnPrint(this, valor);
     if (valor.isEmpty()) return;
     const TRpBarPattern p = RpEncodeBarCode(BarCodeType, valor);
+    if (BarCodeType == bcQRCode) {
+        EmiteMatriz(ctx, bandTop, p);
+        return;
+    }
     const int total = p.Modules + 2 * std::max(0, QuietZone);
     const double modulo = ModuleWidth > 0 ? ModuleWidth : Width / double(total);
     const double largura = modulo * total;
@@ -81,5 +96,31 @@ void TRpBarCode::Emit(TRpContext& ctx, double bandTop)
         t.font = Font;
         t.align = taCenter;
         ctx.page->Items.push_back(std::move(t));
+    }
+}
+
+void TRpBarCode::EmiteMatriz(TRpContext& ctx, double bandTop, const TRpBarPattern& p) const
+{
+    const int lado = std::max(p.Modules, p.Rows) + 2 * std::max(0, QuietZone);
+    const double modulo = ModuleWidth > 0 ? ModuleWidth : std::min(Width, Height) / double(lado);
+    const double total = modulo * lado;
+    double x0 = ctx.report->Page.LeftMargin + Left;
+    if (Alignment == taCenter) x0 += (Width - total) / 2;
+    else if (Alignment == taRightJustify) x0 += Width - total;
+    const double top = bandTop + Top;
+    TRpItem fundo;
+    fundo.kind = TRpItem::Rect;
+    fundo.r = QRectF(x0, top, total, total);
+    fundo.pen = Qt::transparent;
+    fundo.brush = Qt::white;
+    ctx.page->Items.push_back(fundo);
+    const double inicio = std::max(0, QuietZone) * modulo;
+    for (const QRect& c : p.Cells) {
+        TRpItem celula;
+        celula.kind = TRpItem::Rect;
+        celula.r = QRectF(x0 + inicio + c.x() * modulo, top + inicio + c.y() * modulo, c.width() * modulo, c.height() * modulo);
+        celula.pen = Qt::transparent;
+        celula.brush = Font.Color;
+        ctx.page->Items.push_back(celula);
     }
 }

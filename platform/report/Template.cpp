@@ -125,7 +125,7 @@ QJsonObject ItemJson(const TRpPrintable& p, const TRpBand& b)
         o["text"] = x->Text;
     } else if (auto* x = dynamic_cast<const TRpBarCode*>(&p)) {
         o["class"] = "barCode";
-        o["type"] = "code128";
+        o["type"] = x->BarCodeType == bcQRCode ? "qrCode" : "code128";
         o["data"] = x->Data;
         o["dataField"] = x->DataField;
         o["pipeline"] = x->DataPipelineName;
@@ -191,9 +191,11 @@ std::unique_ptr<TRpPrintable> ItemDe(const QJsonObject& o, const TLeitorModelo& 
         x->Text = o.value("text").toString();
         p = std::move(x);
     } else if (classe == QLatin1String("barCode")) {
-        if (o.value("type").toString() != QLatin1String("code128"))
-            leitor.Falha(QStringLiteral("tipo de código de barras desconhecido \"%1\".").arg(o.value("type").toString()));
+        const QString tipo = o.value("type").toString();
+        if (tipo != QLatin1String("code128") && tipo != QLatin1String("qrCode"))
+            leitor.Falha(QStringLiteral("tipo de código de barras desconhecido \"%1\".").arg(tipo));
         auto x = std::make_unique<TRpBarCode>();
+        x->BarCodeType = tipo == QLatin1String("qrCode") ? bcQRCode : bcCode128;
         x->Data = o.value("data").toString();
         x->DataField = o.value("dataField").toString();
         x->DataPipelineName = o.value("pipeline").toString();

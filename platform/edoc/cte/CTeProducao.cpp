@@ -1,6 +1,7 @@
 #include "platform/edoc/cte/CTeProducao.h"
 
 #include "platform/core/IniFile.h"
+#include "platform/edoc/cte/CTeDacte.h"
 #include "platform/edoc/cte/CTeTx2.h"
 #include "platform/edoc/nfe/NFeChaveAcesso.h"
 #include <QtCore/QFileInfo>
@@ -165,9 +166,16 @@ QString TCTeProducao::ConsultarDistribuicaoDFe(const QString&, const QString&, c
     NaoConstruido("ConsultarDistribuicaoDFe");
 }
 
-void TCTeProducao::ExportarDACTEParaPDF(const QString&, const QString&, const QString&, int) { NaoConstruido("ExportarDACTEParaPDF"); }
+// The model file and the format have no use here: the DACTE is laid out in code, portrait.
+void TCTeProducao::ExportarDACTEParaPDF(const QString& aXml, const QString&, const QString& aArquivoPDF, int)
+{
+    ExportaDactePdfCTe(aXml, aArquivoPDF, cte_.DacteSettings.LogotipoEmitente);
+}
 
-void TCTeProducao::ImprimirDACTE(const QString&, const QString&) { NaoConstruido("ImprimirDACTE"); }
+void TCTeProducao::ImprimirDACTE(const QString& aXml, const QString& aImpressora)
+{
+    ImprimeDacteCTe(aXml, aImpressora, cte_.DacteSettings.LogotipoEmitente);
+}
 
 void TCTeProducao::EnviarConhecimentoTomadorAnexos(const QString&, const QString&, const QStringList&)
 {

@@ -8,9 +8,9 @@
 // Settings come from the component (TspdCTe), as for the NF-e (NFeProducao.h): the
 // servers file of the environment names the services ("CTeRecepcaoSincV4",
 // "CTeConsultaV4", "CTeStatusServicoV4", "CTeRecepcaoEventoV4") per state, and [QRCode]
-// CTe the consultation address the QR code of the CT-e carries. The calls not built yet
-// (voiding, the service disagreement, the distribution, the DACTE and the mail) raise
-// EComponenteEdocIndisponivel, as before.
+// CTe the consultation address the QR code of the CT-e carries. The DACTE is CTeDacte.h.
+// The calls not built yet (voiding, the service disagreement, the distribution and the
+// mail) raise EComponenteEdocIndisponivel, as before.
 #include "platform/edoc/cte/ProducaoDocumento.h"
 #include <set>
 

@@ -1,6 +1,7 @@
 #include "platform/edoc/mdfe/MDFeProducao.h"
 
 #include "platform/core/IniFile.h"
+#include "platform/edoc/mdfe/MDFeDamdfe.h"
 #include "platform/edoc/mdfe/MDFeTx2.h"
 #include "platform/edoc/nfe/NFeChaveAcesso.h"
 #include <QtCore/QFileInfo>
@@ -119,8 +120,15 @@ QString TMDFeProducao::EncerrarMDFe(const QString& aChaveMDFe, const QString& aN
                        QStringLiteral("evEncMDFe_v3.00.xsd"), QStringLiteral("-enceve.xml"));
 }
 
-void TMDFeProducao::ExportarMDFe(const QString&, const QString&, const QString&, int) { NaoConstruido("ExportarMDFe"); }
-void TMDFeProducao::ImprimirMDFe(const QString&, const QString&) { NaoConstruido("ImprimirMDFe"); }
+// The model file and the format have no use here: the DAMDFE is laid out in code, portrait.
+void TMDFeProducao::ExportarMDFe(const QString& aXml, const QString&, const QString& aArquivoPDF, int)
+{
+    ExportaDamdfePdfMDFe(aXml, aArquivoPDF, mdfe_.DAMDFESettings.LogotipoEmitente);
+}
+void TMDFeProducao::ImprimirMDFe(const QString& aXml, const QString& aImpressora)
+{
+    ImprimeDamdfeMDFe(aXml, aImpressora, mdfe_.DAMDFESettings.LogotipoEmitente);
+}
 void TMDFeProducao::EnviaEmailXMLMDFe(const QString&, const QString&, const QString&) { NaoConstruido("EnviaEmailXMLMDFe"); }
 
 std::unique_ptr<IMDFeComponent> CriaMDFeProducao(TspdMDFe& componente) { return std::make_unique<TMDFeProducao>(componente); }

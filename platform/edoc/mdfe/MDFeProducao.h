@@ -5,8 +5,8 @@
 // the synchronous send, the consultation, the status and the events (cancellation,
 // closing), with the processed documents written to DiretorioXmlDestinatario
 // (<key>-mdfe.xml, the mdfeProc; <key>-caneve.xml and <key>-enceve.xml, procEventoMDFe).
-// [QRCode] MDFe of the servers file is the address the QR code carries. The DAMDFE and
-// the mail are not built yet: they raise EComponenteEdocIndisponivel, as before.
+// [QRCode] MDFe of the servers file is the address the QR code carries. The DAMDFE is
+// MDFeDamdfe.h. The mail is not built yet: it raises EComponenteEdocIndisponivel, as before.
 #include "platform/edoc/cte/ProducaoDocumento.h"
 
 class TMDFeProducao : public IMDFeComponent, public TProducaoDocumento {

@@ -1,148 +1,15 @@
 #include "platform/edoc/nfe/NFeDanfe.h"
 
-#include "platform/os/Printers.h"
+#include "platform/edoc/nfe/DocumentoAuxiliar.h"
 #include "platform/report/BarCode.h"
 #include "platform/report/Report.h"
 #include <QtCore/QFile>
-#include <QtCore/QLocale>
 #include <QtGui/QImage>
-#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 namespace {
 
-// The note read from its text: values by path under infNFe.
-class TNotaDanfe {
-public:
-    explicit TNotaDanfe(const QString& xml)
-    {
-        QString texto = xml.trimmed();
-        // A file name instead of the text: the XML folder's copy.
-        if (!texto.startsWith(QLatin1Char('<'))) {
-            QFile f(texto);
-            if (f.open(QIODevice::ReadOnly)) texto = QString::fromUtf8(f.readAll());
-        }
-        const QByteArray utf8 = texto.toUtf8();
-        doc_ = xmlReadMemory(utf8.constData(), int(utf8.size()), "nfe.xml", "UTF-8", XML_PARSE_NONET);
-        inf_ = Procura(doc_ ? xmlDocGetRootElement(doc_) : nullptr, "infNFe");
-        prot_ = Procura(doc_ ? xmlDocGetRootElement(doc_) : nullptr, "infProt");
-        if (!inf_) {
-            if (doc_) xmlFreeDoc(doc_);
-            throw EspdComponentException(QStringLiteral("O texto dado para a DANFE não é uma NF-e."));
-        }
-    }
-    ~TNotaDanfe() { xmlFreeDoc(doc_); }
-    TNotaDanfe(const TNotaDanfe&) = delete;
-    TNotaDanfe& operator=(const TNotaDanfe&) = delete;
-
-    QString operator()(const QString& caminho) const { return Texto(inf_, caminho); }
-    QString Protocolo(const char* nome) const { return prot_ ? Texto(prot_, QString::fromLatin1(nome)) : QString(); }
-    QString Chave() const
-    {
-        xmlChar* id = xmlGetProp(inf_, BAD_CAST "Id");
-        const QString s = id ? QString::fromUtf8(reinterpret_cast<const char*>(id)).mid(3) : QString();
-        if (id) xmlFree(id);
-        return s;
-    }
-    std::vector<xmlNode*> Itens() const
-    {
-        std::vector<xmlNode*> itens;
-        for (xmlNode* c = inf_->children; c; c = c->next)
-            if (c->type == XML_ELEMENT_NODE && xmlStrcmp(c->name, BAD_CAST "det") == 0) itens.push_back(c);
-        return itens;
-    }
-    static QString Texto(const xmlNode* base, const QString& caminho)
-    {
-        const xmlNode* n = base;
-        for (const QString& passo : caminho.split(QLatin1Char('/'))) {
-            const xmlNode* achado = nullptr;
-            const QByteArray nome = passo.toUtf8();
-            for (const xmlNode* c = n ? n->children : nullptr; c && !achado; c = c->next) {
-                if (c->type != XML_ELEMENT_NODE) continue;
-                // "*" steps into the one variant group (ICMS00, PISAliq...).
-                if (passo == QLatin1String("*") || xmlStrcmp(c->name, BAD_CAST nome.constData()) == 0) achado = c;
-            }
-            n = achado;
-        }
-        if (!n) return QString();
-        xmlChar* t = xmlNodeGetContent(n);
-        const QString s = QString::fromUtf8(reinterpret_cast<const char*>(t)).trimmed();
-        xmlFree(t);
-        return s;
-    }
-
-private:
-    static xmlNode* Procura(xmlNode* n, const char* nome)
-    {
-        for (; n; n = n->next) {
-            if (n->type == XML_ELEMENT_NODE && xmlStrcmp(n->name, BAD_CAST nome) == 0) return n;
-            if (xmlNode* r = Procura(n->children, nome)) return r;
-        }
-        return nullptr;
-    }
-    xmlDocPtr doc_ = nullptr;
-    xmlNode* inf_ = nullptr;
-    xmlNode* prot_ = nullptr;
-};
-
-QString DanfeValor(const QString& v, int casas = 2)
-{
-    if (v.isEmpty()) return QString();
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(d, 'f', casas) : v;
-}
-
-QString DanfeChaveEmGrupos(const QString& chave)
-{
-    QStringList grupos;
-    for (int i = 0; i < chave.size(); i += 4) grupos << chave.mid(i, 4);
-    return grupos.join(QLatin1Char(' '));
-}
-
-QString DanfeDocumento(const QString& d)
-{
-    if (d.size() == 14)
-        return d.left(2) + QLatin1Char('.') + d.mid(2, 3) + QLatin1Char('.') + d.mid(5, 3) + QLatin1Char('/') + d.mid(8, 4) +
-               QLatin1Char('-') + d.right(2);
-    if (d.size() == 11) return d.left(3) + QLatin1Char('.') + d.mid(3, 3) + QLatin1Char('.') + d.mid(6, 3) + QLatin1Char('-') + d.right(2);
-    return d;
-}
-
-// "yyyy-mm-ddThh:mm:ss-03:00" -> "dd/mm/yyyy hh:mm:ss"
-QString DanfeDataHora(const QString& dh, bool comHora = true)
-{
-    if (dh.size() < 10) return dh;
-    QString s = dh.mid(8, 2) + QLatin1Char('/') + dh.mid(5, 2) + QLatin1Char('/') + dh.left(4);
-    if (comHora && dh.size() >= 19) s += QLatin1Char(' ') + dh.mid(11, 8);
-    return s;
-}
-
-// A framed field: its small caption on top, its value below.
-void DanfeCampo(TRpBand* b, double x, double y, double w, double h, const QString& rotulo, const QString& valor,
-                TRpAlignment alinha = taLeftJustify, double tamanho = 8, bool negrito = false)
-{
-    auto* caixa = b->Create<TRpShape>(x, y, w, h);
-    caixa->PenWidth = 0.2;
-    auto* r = b->Create<TRpLabel>(x + 0.8, y + 0.3, w - 1.6, 2.5);
-    r->AutoSize = false;
-    r->Caption = rotulo;
-    r->Font.Size = 5;
-    auto* v = b->Create<TRpLabel>(x + 0.8, y + 2.8, w - 1.6, h - 3.0);
-    v->AutoSize = false;
-    v->Caption = valor;
-    v->Font.Size = tamanho;
-    v->Font.Bold = negrito;
-    v->Alignment = alinha;
-}
-
-void DanfeTitulo(TRpBand* b, double y, const QString& texto)
-{
-    auto* t = b->Create<TRpLabel>(0, y, 100, 3);
-    t->Caption = texto;
-    t->Font.Size = 6;
-    t->Font.Bold = true;
-}
+using TNotaDanfe = TLeituraDocumentoAuxiliar;
 
 struct TColunaDanfe {
     const char* titulo;
@@ -165,19 +32,19 @@ std::shared_ptr<TRpMemoryData> DanfeItens(const TNotaDanfe& nota)
     QStringList campos;
     for (const TColunaDanfe& c : kColunasDanfe) campos << QString::fromLatin1(c.campo);
     auto dados = std::make_shared<TRpMemoryData>(campos);
-    for (xmlNode* det : nota.Itens()) {
+    for (xmlNode* det : nota.Todos(QString(), "det")) {
         const QString cst = TNotaDanfe::Texto(det, QStringLiteral("imposto/ICMS/*/orig")) +
                             TNotaDanfe::Texto(det, QStringLiteral("imposto/ICMS/*/CST")) +
                             TNotaDanfe::Texto(det, QStringLiteral("imposto/ICMS/*/CSOSN"));
         dados->AddRow({Variant(TNotaDanfe::Texto(det, QStringLiteral("prod/cProd"))), Variant(TNotaDanfe::Texto(det, QStringLiteral("prod/xProd"))),
                        Variant(TNotaDanfe::Texto(det, QStringLiteral("prod/NCM"))), Variant(cst),
                        Variant(TNotaDanfe::Texto(det, QStringLiteral("prod/CFOP"))), Variant(TNotaDanfe::Texto(det, QStringLiteral("prod/uCom"))),
-                       Variant(DanfeValor(TNotaDanfe::Texto(det, QStringLiteral("prod/qCom")), 4)),
-                       Variant(DanfeValor(TNotaDanfe::Texto(det, QStringLiteral("prod/vUnCom")), 4)),
-                       Variant(DanfeValor(TNotaDanfe::Texto(det, QStringLiteral("prod/vProd")))),
-                       Variant(DanfeValor(TNotaDanfe::Texto(det, QStringLiteral("imposto/ICMS/*/vBC")))),
-                       Variant(DanfeValor(TNotaDanfe::Texto(det, QStringLiteral("imposto/ICMS/*/vICMS")))),
-                       Variant(DanfeValor(TNotaDanfe::Texto(det, QStringLiteral("imposto/ICMS/*/pICMS"))))});
+                       Variant(ValorDocumentoAuxiliar(TNotaDanfe::Texto(det, QStringLiteral("prod/qCom")), 4)),
+                       Variant(ValorDocumentoAuxiliar(TNotaDanfe::Texto(det, QStringLiteral("prod/vUnCom")), 4)),
+                       Variant(ValorDocumentoAuxiliar(TNotaDanfe::Texto(det, QStringLiteral("prod/vProd")))),
+                       Variant(ValorDocumentoAuxiliar(TNotaDanfe::Texto(det, QStringLiteral("imposto/ICMS/*/vBC")))),
+                       Variant(ValorDocumentoAuxiliar(TNotaDanfe::Texto(det, QStringLiteral("imposto/ICMS/*/vICMS")))),
+                       Variant(ValorDocumentoAuxiliar(TNotaDanfe::Texto(det, QStringLiteral("imposto/ICMS/*/pICMS"))))});
     }
     return dados;
 }
@@ -216,39 +83,39 @@ void DanfeCabecalho(TRpReport& r, const TNotaDanfe& n, const QString& logotipo)
     b->Create<TRpShape>(112, 0, w - 112, 42);
     auto* barras = b->Create<TRpBarCode>(114, 2, w - 116, 14);
     barras->Data = chave;
-    DanfeCampo(b, 112, 17, w - 112, 8, QStringLiteral("CHAVE DE ACESSO"), DanfeChaveEmGrupos(chave), taCenter, 7.5, true);
+    CampoDocumentoAuxiliar(b, 112, 17, w - 112, 8, QStringLiteral("CHAVE DE ACESSO"), ChaveEmGruposDocumentoAuxiliar(chave), taCenter, 7.5, true);
     auto* consulta = b->Create<TRpMemo>(113, 26, w - 114, 15);
     consulta->Lines << QStringLiteral("Consulta de autenticidade no portal nacional da NF-e") << QStringLiteral("www.nfe.fazenda.gov.br/portal");
     consulta->Font.Size = 7;
     consulta->Alignment = taCenter;
-    DanfeCampo(b, 0, 43, 111, 8, QStringLiteral("NATUREZA DA OPERAÇÃO"), n(QStringLiteral("ide/natOp")));
+    CampoDocumentoAuxiliar(b, 0, 43, 111, 8, QStringLiteral("NATUREZA DA OPERAÇÃO"), n(QStringLiteral("ide/natOp")));
     const QString protocolo = n.Protocolo("nProt").isEmpty()
                                   ? QStringLiteral("SEM PROTOCOLO DE AUTORIZAÇÃO")
-                                  : n.Protocolo("nProt") + QStringLiteral(" - ") + DanfeDataHora(n.Protocolo("dhRecbto"));
-    DanfeCampo(b, 111, 43, w - 111, 8, QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"), protocolo, taCenter);
+                                  : n.Protocolo("nProt") + QStringLiteral(" - ") + DataHoraDocumentoAuxiliar(n.Protocolo("dhRecbto"));
+    CampoDocumentoAuxiliar(b, 111, 43, w - 111, 8, QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"), protocolo, taCenter);
     const QString cnpjEmit = n(QStringLiteral("emit/CNPJ")).isEmpty() ? n(QStringLiteral("emit/CPF")) : n(QStringLiteral("emit/CNPJ"));
-    DanfeCampo(b, 0, 51, 64, 8, QStringLiteral("INSCRIÇÃO ESTADUAL"), n(QStringLiteral("emit/IE")));
-    DanfeCampo(b, 64, 51, 64, 8, QStringLiteral("INSC. ESTADUAL DO SUBST. TRIB."), n(QStringLiteral("emit/IEST")));
-    DanfeCampo(b, 128, 51, w - 128, 8, QStringLiteral("CNPJ / CPF"), DanfeDocumento(cnpjEmit));
+    CampoDocumentoAuxiliar(b, 0, 51, 64, 8, QStringLiteral("INSCRIÇÃO ESTADUAL"), n(QStringLiteral("emit/IE")));
+    CampoDocumentoAuxiliar(b, 64, 51, 64, 8, QStringLiteral("INSC. ESTADUAL DO SUBST. TRIB."), n(QStringLiteral("emit/IEST")));
+    CampoDocumentoAuxiliar(b, 128, 51, w - 128, 8, QStringLiteral("CNPJ / CPF"), CnpjCpfDocumentoAuxiliar(cnpjEmit));
     // Recipient
-    DanfeTitulo(b, 60, QStringLiteral("DESTINATÁRIO / REMETENTE"));
+    TituloDocumentoAuxiliar(b, 60, QStringLiteral("DESTINATÁRIO / REMETENTE"));
     QString docDest = n(QStringLiteral("dest/CNPJ"));
     if (docDest.isEmpty()) docDest = n(QStringLiteral("dest/CPF"));
     if (docDest.isEmpty()) docDest = n(QStringLiteral("dest/idEstrangeiro"));
-    DanfeCampo(b, 0, 63, 120, 8, QStringLiteral("NOME / RAZÃO SOCIAL"), n(QStringLiteral("dest/xNome")));
-    DanfeCampo(b, 120, 63, 40, 8, QStringLiteral("CNPJ / CPF"), DanfeDocumento(docDest));
-    DanfeCampo(b, 160, 63, w - 160, 8, QStringLiteral("DATA DA EMISSÃO"), DanfeDataHora(n(QStringLiteral("ide/dhEmi")), false));
-    DanfeCampo(b, 0, 71, 100, 8, QStringLiteral("ENDEREÇO"),
+    CampoDocumentoAuxiliar(b, 0, 63, 120, 8, QStringLiteral("NOME / RAZÃO SOCIAL"), n(QStringLiteral("dest/xNome")));
+    CampoDocumentoAuxiliar(b, 120, 63, 40, 8, QStringLiteral("CNPJ / CPF"), CnpjCpfDocumentoAuxiliar(docDest));
+    CampoDocumentoAuxiliar(b, 160, 63, w - 160, 8, QStringLiteral("DATA DA EMISSÃO"), DataHoraDocumentoAuxiliar(n(QStringLiteral("ide/dhEmi")), false));
+    CampoDocumentoAuxiliar(b, 0, 71, 100, 8, QStringLiteral("ENDEREÇO"),
                n(QStringLiteral("dest/enderDest/xLgr")) + QStringLiteral(", ") + n(QStringLiteral("dest/enderDest/nro")));
-    DanfeCampo(b, 100, 71, 40, 8, QStringLiteral("BAIRRO / DISTRITO"), n(QStringLiteral("dest/enderDest/xBairro")));
-    DanfeCampo(b, 140, 71, 20, 8, QStringLiteral("CEP"), n(QStringLiteral("dest/enderDest/CEP")));
-    DanfeCampo(b, 160, 71, w - 160, 8, QStringLiteral("DATA DA SAÍDA/ENTRADA"), DanfeDataHora(n(QStringLiteral("ide/dhSaiEnt"))));
-    DanfeCampo(b, 0, 79, 80, 8, QStringLiteral("MUNICÍPIO"), n(QStringLiteral("dest/enderDest/xMun")));
-    DanfeCampo(b, 80, 79, 10, 8, QStringLiteral("UF"), n(QStringLiteral("dest/enderDest/UF")));
-    DanfeCampo(b, 90, 79, 50, 8, QStringLiteral("FONE / FAX"), n(QStringLiteral("dest/enderDest/fone")));
-    DanfeCampo(b, 140, 79, w - 140, 8, QStringLiteral("INSCRIÇÃO ESTADUAL"), n(QStringLiteral("dest/IE")));
+    CampoDocumentoAuxiliar(b, 100, 71, 40, 8, QStringLiteral("BAIRRO / DISTRITO"), n(QStringLiteral("dest/enderDest/xBairro")));
+    CampoDocumentoAuxiliar(b, 140, 71, 20, 8, QStringLiteral("CEP"), n(QStringLiteral("dest/enderDest/CEP")));
+    CampoDocumentoAuxiliar(b, 160, 71, w - 160, 8, QStringLiteral("DATA DA SAÍDA/ENTRADA"), DataHoraDocumentoAuxiliar(n(QStringLiteral("ide/dhSaiEnt"))));
+    CampoDocumentoAuxiliar(b, 0, 79, 80, 8, QStringLiteral("MUNICÍPIO"), n(QStringLiteral("dest/enderDest/xMun")));
+    CampoDocumentoAuxiliar(b, 80, 79, 10, 8, QStringLiteral("UF"), n(QStringLiteral("dest/enderDest/UF")));
+    CampoDocumentoAuxiliar(b, 90, 79, 50, 8, QStringLiteral("FONE / FAX"), n(QStringLiteral("dest/enderDest/fone")));
+    CampoDocumentoAuxiliar(b, 140, 79, w - 140, 8, QStringLiteral("INSCRIÇÃO ESTADUAL"), n(QStringLiteral("dest/IE")));
     // Taxes
-    DanfeTitulo(b, 88, QStringLiteral("CÁLCULO DO IMPOSTO"));
+    TituloDocumentoAuxiliar(b, 88, QStringLiteral("CÁLCULO DO IMPOSTO"));
     struct TTotal {
         const char* rotulo;
         const char* campo;
@@ -259,27 +126,27 @@ void DanfeCabecalho(TRpReport& r, const TNotaDanfe& n, const QString& logotipo)
                              {"OUTRAS DESPESAS", "vOutro"}, {"VALOR TOTAL DA NOTA", "vNF"}};
     const double larguraTotal = w / 5;
     for (int i = 0; i < 5; ++i) {
-        DanfeCampo(b, i * larguraTotal, 91, larguraTotal, 8, QString::fromUtf8(linha1[i].rotulo),
-                   DanfeValor(n(QStringLiteral("total/ICMSTot/") + QString::fromLatin1(linha1[i].campo))), taRightJustify);
-        DanfeCampo(b, i * larguraTotal, 99, larguraTotal, 8, QString::fromUtf8(linha2[i].rotulo),
-                   DanfeValor(n(QStringLiteral("total/ICMSTot/") + QString::fromLatin1(linha2[i].campo))), taRightJustify, 8, i == 4);
+        CampoDocumentoAuxiliar(b, i * larguraTotal, 91, larguraTotal, 8, QString::fromUtf8(linha1[i].rotulo),
+                   ValorDocumentoAuxiliar(n(QStringLiteral("total/ICMSTot/") + QString::fromLatin1(linha1[i].campo))), taRightJustify);
+        CampoDocumentoAuxiliar(b, i * larguraTotal, 99, larguraTotal, 8, QString::fromUtf8(linha2[i].rotulo),
+                   ValorDocumentoAuxiliar(n(QStringLiteral("total/ICMSTot/") + QString::fromLatin1(linha2[i].campo))), taRightJustify, 8, i == 4);
     }
     // Carrier
-    DanfeTitulo(b, 108, QStringLiteral("TRANSPORTADOR / VOLUMES TRANSPORTADOS"));
+    TituloDocumentoAuxiliar(b, 108, QStringLiteral("TRANSPORTADOR / VOLUMES TRANSPORTADOS"));
     static const char* const kModalidades[] = {"0-Emitente", "1-Destinatário", "2-Terceiros", "3-Próprio remetente",
                                                "4-Próprio destinatário"};
     const int modalidade = n(QStringLiteral("transp/modFrete")).toInt();
-    DanfeCampo(b, 0, 111, 90, 8, QStringLiteral("NOME / RAZÃO SOCIAL"), n(QStringLiteral("transp/transporta/xNome")));
-    DanfeCampo(b, 90, 111, 35, 8, QStringLiteral("FRETE POR CONTA"),
+    CampoDocumentoAuxiliar(b, 0, 111, 90, 8, QStringLiteral("NOME / RAZÃO SOCIAL"), n(QStringLiteral("transp/transporta/xNome")));
+    CampoDocumentoAuxiliar(b, 90, 111, 35, 8, QStringLiteral("FRETE POR CONTA"),
                modalidade >= 0 && modalidade <= 4 && !n(QStringLiteral("transp/modFrete")).isEmpty() && modalidade != 9
                    ? QString::fromUtf8(kModalidades[modalidade]) : QStringLiteral("9-Sem frete"));
-    DanfeCampo(b, 125, 111, 25, 8, QStringLiteral("PLACA DO VEÍCULO"), n(QStringLiteral("transp/veicTransp/placa")));
-    DanfeCampo(b, 150, 111, w - 150, 8, QStringLiteral("CNPJ / CPF"), DanfeDocumento(n(QStringLiteral("transp/transporta/CNPJ"))));
-    DanfeCampo(b, 0, 119, 90, 8, QStringLiteral("QUANTIDADE"), n(QStringLiteral("transp/vol/qVol")));
-    DanfeCampo(b, 90, 119, 50, 8, QStringLiteral("PESO BRUTO"), DanfeValor(n(QStringLiteral("transp/vol/pesoB")), 3), taRightJustify);
-    DanfeCampo(b, 140, 119, w - 140, 8, QStringLiteral("PESO LÍQUIDO"), DanfeValor(n(QStringLiteral("transp/vol/pesoL")), 3), taRightJustify);
+    CampoDocumentoAuxiliar(b, 125, 111, 25, 8, QStringLiteral("PLACA DO VEÍCULO"), n(QStringLiteral("transp/veicTransp/placa")));
+    CampoDocumentoAuxiliar(b, 150, 111, w - 150, 8, QStringLiteral("CNPJ / CPF"), CnpjCpfDocumentoAuxiliar(n(QStringLiteral("transp/transporta/CNPJ"))));
+    CampoDocumentoAuxiliar(b, 0, 119, 90, 8, QStringLiteral("QUANTIDADE"), n(QStringLiteral("transp/vol/qVol")));
+    CampoDocumentoAuxiliar(b, 90, 119, 50, 8, QStringLiteral("PESO BRUTO"), ValorDocumentoAuxiliar(n(QStringLiteral("transp/vol/pesoB")), 3), taRightJustify);
+    CampoDocumentoAuxiliar(b, 140, 119, w - 140, 8, QStringLiteral("PESO LÍQUIDO"), ValorDocumentoAuxiliar(n(QStringLiteral("transp/vol/pesoL")), 3), taRightJustify);
     // Item columns
-    DanfeTitulo(b, 129, QStringLiteral("DADOS DO PRODUTO / SERVIÇO"));
+    TituloDocumentoAuxiliar(b, 129, QStringLiteral("DADOS DO PRODUTO / SERVIÇO"));
     double x = 0;
     for (const TColunaDanfe& c : kColunasDanfe) {
         b->Create<TRpShape>(x, 132, c.largura, 6);
@@ -296,7 +163,7 @@ void DanfeCabecalho(TRpReport& r, const TNotaDanfe& n, const QString& logotipo)
 
 std::unique_ptr<TRpReport> MontaDanfeNFe(const QString& xml, const QString& logotipo)
 {
-    const TNotaDanfe nota(xml);
+    const TNotaDanfe nota(xml, "infNFe", "infProt", QStringLiteral("O texto dado para a DANFE não é uma NF-e."));
     auto r = std::make_unique<TRpReport>();
     r->ReportTitle = QStringLiteral("DANFE ") + nota.Chave();
     r->Page.TopMargin = r->Page.BottomMargin = 7;
@@ -316,7 +183,7 @@ std::unique_ptr<TRpReport> MontaDanfeNFe(const QString& xml, const QString& logo
     }
     TRpBand* resumo = r->AddBand(rbSummary);
     resumo->Height = 30;
-    DanfeTitulo(resumo, 1, QStringLiteral("DADOS ADICIONAIS"));
+    TituloDocumentoAuxiliar(resumo, 1, QStringLiteral("DADOS ADICIONAIS"));
     auto* caixa = resumo->Create<TRpShape>(0, 4, r->UsableWidth(), 25);
     caixa->PenWidth = 0.2;
     auto* info = resumo->Create<TRpMemo>(1, 5, r->UsableWidth() - 2, 23);
@@ -332,7 +199,7 @@ std::unique_ptr<TRpReport> MontaDanfeNFe(const QString& xml, const QString& logo
         else if (tpEmis == QLatin1String("6")) forma = QStringLiteral("DANFE EM CONTINGÊNCIA - SVC-AN");
         else if (tpEmis == QLatin1String("7")) forma = QStringLiteral("DANFE EM CONTINGÊNCIA - SVC-RS");
         info->Lines << forma
-                    << QStringLiteral("ENTRADA EM CONTINGÊNCIA: ") + DanfeDataHora(nota(QStringLiteral("ide/dhCont"))) + QStringLiteral(" - ") +
+                    << QStringLiteral("ENTRADA EM CONTINGÊNCIA: ") + DataHoraDocumentoAuxiliar(nota(QStringLiteral("ide/dhCont"))) + QStringLiteral(" - ") +
                            nota(QStringLiteral("ide/xJust"));
     }
     info->Font.Size = 7;
@@ -348,39 +215,12 @@ std::unique_ptr<TRpReport> MontaDanfeNFe(const QString& xml, const QString& logo
 void ExportaDanfePdfNFe(const QString& xml, const QString& arquivoPdf, const QString& logotipo)
 {
     if (arquivoPdf.trimmed().isEmpty()) throw EspdComponentException(QStringLiteral("O arquivo PDF da DANFE não foi informado."));
-    auto r = MontaDanfeNFe(xml, logotipo);
-    try {
-        r->ExportToPDF(arquivoPdf);
-    } catch (const Exception& e) {
-        throw EspdComponentException(QStringLiteral("Falha ao gerar a DANFE em \"%1\": %2").arg(arquivoPdf, e.Message()));
-    }
+    ExportaPdfDocumentoAuxiliar(*MontaDanfeNFe(xml, logotipo), arquivoPdf);
 }
 
 void ImprimeDanfeNFe(const QString& xml, const QString& impressora, const QString& logotipo)
 {
-    auto r = MontaDanfeNFe(xml, logotipo);
-    const QString nome = impressora.trimmed().isEmpty() ? PrinterService().ComponentPrinter() : impressora.trimmed();
-    r->PrinterName = nome;
-    r->ShowPrintDialog = false;
-    r->Copies = 1;
-    try {
-        r->Print();
-    } catch (const EReportError& e) {
-        // ReportTitle: "DANFE <key>".
-        throw EspdComponentException(QStringLiteral("Falha ao imprimir a %1 na impressora \"%2\": %3")
-                                         .arg(r->ReportTitle, nome.isEmpty() ? QStringLiteral("(nenhuma instalada)") : nome, e.Message()));
-    } catch (const EPrinterError& e) {
-        throw EspdComponentException(QStringLiteral("Falha ao imprimir a %1 na impressora \"%2\": %3").arg(r->ReportTitle, nome, e.Message()));
-    }
+    ImprimeDocumentoAuxiliar(*MontaDanfeNFe(xml, logotipo), impressora);
 }
 
-void VisualizaDanfeNFe(const QString& xml, const QString& logotipo)
-{
-    auto r = MontaDanfeNFe(xml, logotipo);
-    try {
-        r->Prepare();
-        r->Preview();
-    } catch (const EReportError& e) {
-        throw EspdComponentException(QStringLiteral("Falha ao visualizar a %1: %2").arg(r->ReportTitle, e.Message()));
-    }
-}
+void VisualizaDanfeNFe(const QString& xml, const QString& logotipo) { VisualizaDocumentoAuxiliar(*MontaDanfeNFe(xml, logotipo)); }

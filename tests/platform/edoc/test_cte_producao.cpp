@@ -1,7 +1,9 @@
 // The CT-e component's production path: the screen's TX2 to a signed, schema-valid CT-e
 // 4.00 with its key, refused texts naming their field and line, and the services through
 // the SEFAZ homologation stand-in (status, synchronous send, consultation, correction
-// letter, cancellation) with the failures that must leave nothing authorised.
+// letter, cancellation) with the failures that must leave nothing authorised, and the
+// DACTE of the authorised CT-e read back from its PDF.
+#include "LeituraPdfTeste.h"
 #include "SefazNFeTeste.h"
 #include "Tx2CTeExemplo.h"
 #include "platform/core/Clock.h"
@@ -10,6 +12,7 @@
 #include "platform/edoc/sefaz/SefazHomologacao.h"
 #include "platform/xml/sig/XmlSignature.h"
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,4 +191,41 @@ TEST_F(CTeProducaoTeste, FailuresNameWhatFailedLeaveNothingAuthorisedAndTheCTeGo
     Servidores(sefaz_->TextoServidores(base_.Arquivo(QStringLiteral("servidor.crt"))));
     EXPECT_TRUE(cte_.EnviarCTSincrono(assinado).contains(QStringLiteral("<cStat>100</cStat>")));
     EXPECT_TRUE(ArquivoXml(NomeArquivoXmlCTe(chave)).contains(QStringLiteral("<cStat>100</cStat>")));
+}
+
+TEST_F(CTeProducaoTeste, TheDacteOfTheAuthorisedCTeReadsBackItsKeyQrCodeAndValues)
+{
+    if (!FaltaLeituraPdfTeste().isEmpty()) GTEST_SKIP() << FaltaLeituraPdfTeste().toStdString() << " missing";
+    const QString envio = cte_.EnviarCTSincrono(Assinado(exemplo_));
+    ASSERT_TRUE(envio.contains(QStringLiteral("<cStat>100</cStat>"))) << envio.toStdString();
+    const QString chave = exemplo_.Chave();
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("dacte.pdf"));
+    // The screen hands the processed document's text.
+    cte_.ExportarDACTEParaPDF(ArquivoXml(NomeArquivoXmlCTe(chave)), QString(), pdf, 1);
+    const QString texto = TextoPdfTeste(pdf);
+    QStringList grupos;
+    for (int i = 0; i < chave.size(); i += 4) grupos << chave.mid(i, 4);
+    EXPECT_TRUE(texto.contains(grupos.join(QLatin1Char(' ')))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("DACTE")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Nº 123")));
+    EXPECT_TRUE(texto.contains(TextoXmlEdoc(envio, "nProt")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("1.500,00")));   // the service's value
+    EXPECT_TRUE(texto.contains(QStringLiteral("45.000,00")));  // the cargo's value
+    EXPECT_TRUE(texto.contains(QStringLiteral("180,00")));     // the ICMS
+    EXPECT_TRUE(texto.contains(QStringLiteral("SAO PAULO - SP")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("RIO DE JANEIRO - RJ")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("CARNE BOVINA CONGELADA")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("3526 1211 4447 7700 0161 5500 1000 0015 0011 0001 5003")));  // the NF-e carried
+    EXPECT_TRUE(texto.contains(QStringLiteral("PLACA: ABC1D23")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("SEM VALOR FISCAL")));
+    const QString codigos = CodigosPdfTeste(pdf, QDir(pasta.path()));
+    EXPECT_TRUE(codigos.contains(QStringLiteral("CODE-128:") + chave)) << codigos.toStdString();
+    EXPECT_TRUE(codigos.contains(QStringLiteral("QR-Code:") + sefaz_->Base() + QStringLiteral("/cte/qrCode?chCTe=") + chave +
+                                 QStringLiteral("&tpAmb=2")))
+        << codigos.toStdString();
+    // A text that is not a CT-e, and no file name.
+    EXPECT_TRUE(Falha([&] { cte_.ExportarDACTEParaPDF(QStringLiteral("<retConsSitCTe/>"), QString(), pdf, 1); }).contains(QStringLiteral("não é um CT-e")));
+    EXPECT_TRUE(Falha([&] { cte_.ExportarDACTEParaPDF(ArquivoXml(NomeArquivoXmlCTe(chave)), QString(), QString(), 1); })
+                    .contains(QStringLiteral("O arquivo PDF do DACTE não foi informado")));
 }

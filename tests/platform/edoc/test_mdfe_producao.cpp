@@ -1,6 +1,8 @@
 // The MDF-e component's production path: the screen's TX2 to a signed, schema-valid
 // MDF-e 3.00 with its key, and the services through the SEFAZ homologation stand-in
-// (status, synchronous send, consultation, closing, cancellation).
+// (status, synchronous send, consultation, closing, cancellation), the DAMDFE of the
+// authorised MDF-e read back from its PDF, and the failures that leave nothing authorised.
+#include "LeituraPdfTeste.h"
 #include "SefazNFeTeste.h"
 #include "platform/edoc/cte/ProducaoDocumento.h"
 #include "platform/edoc/mdfe/MDFeProducao.h"
@@ -9,6 +11,7 @@
 #include "platform/edoc/sefaz/SefazHomologacao.h"
 #include "platform/xml/sig/XmlSignature.h"
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,4 +165,65 @@ TEST_F(MDFeProducaoTeste, TheStandInAuthorisesClosesAndCancels)
     EXPECT_TRUE(cancelamento.contains(QStringLiteral("<cStat>135</cStat>"))) << cancelamento.toStdString();
     EXPECT_TRUE(mdfe_.ConsultarMDFe(outro.Chave()).contains(QStringLiteral("<cStat>101</cStat>")));
     EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+}
+
+TEST_F(MDFeProducaoTeste, TheDamdfeOfTheAuthorisedMDFeReadsBackItsKeyQrCodeAndTrip)
+{
+    if (!FaltaLeituraPdfTeste().isEmpty()) GTEST_SKIP() << FaltaLeituraPdfTeste().toStdString() << " missing";
+    const QString envio = mdfe_.EnviarMDFeSincrono(mdfe_.AssinarMDFe(mdfe_.ConverterTx2ParaXml(exemplo_.Texto())));
+    ASSERT_TRUE(envio.contains(QStringLiteral("<cStat>100</cStat>"))) << envio.toStdString();
+    const QString chave = exemplo_.Chave();
+    const QString proc = ArquivoXml(NomeArquivoXmlMDFe(chave));
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("damdfe.pdf"));
+    mdfe_.ExportarMDFe(proc, QString(), pdf, 1);
+    const QString texto = TextoPdfTeste(pdf);
+    QStringList grupos;
+    for (int i = 0; i < chave.size(); i += 4) grupos << chave.mid(i, 4);
+    EXPECT_TRUE(texto.contains(grupos.join(QLatin1Char(' ')))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("DAMDFE")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Nº 45")));
+    EXPECT_TRUE(texto.contains(TextoXmlEdoc(envio, "nProt")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("45.000,00")));    // the cargo's value
+    EXPECT_TRUE(texto.contains(QStringLiteral("12.000,0001")));  // its weight
+    EXPECT_TRUE(texto.contains(QStringLiteral("ABC1D23")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("JOAO DA SILVA - CPF 012.345.678-90")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("3526 1211 4447 7700 0161 5700 1000 0001 2310 0000 1230")));  // the CT-e unloaded
+    EXPECT_TRUE(texto.contains(QStringLiteral("RIO DE JANEIRO")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("LACRES: 778899")));
+    const QString codigos = CodigosPdfTeste(pdf, QDir(pasta.path()));
+    EXPECT_TRUE(codigos.contains(QStringLiteral("CODE-128:") + chave)) << codigos.toStdString();
+    EXPECT_TRUE(codigos.contains(QStringLiteral("QR-Code:") + TextoXmlEdoc(proc, "qrCodMDFe"))) << codigos.toStdString();
+    EXPECT_TRUE(Falha([&] { mdfe_.ExportarMDFe(QStringLiteral("<retConsSitMDFe/>"), QString(), pdf, 1); }).contains(QStringLiteral("não é um MDF-e")));
+}
+
+TEST_F(MDFeProducaoTeste, FailuresNameWhatFailedLeaveNothingAuthorisedAndTheMDFeGoesOutAfter)
+{
+    const QString assinado = mdfe_.AssinarMDFe(mdfe_.ConverterTx2ParaXml(exemplo_.Texto()));
+    const QString chave = exemplo_.Chave();
+    const QString servidores = mdfe_.ArquivoServidoresHom;
+    auto escreve = [&](const QString& texto) {
+        QFile f(servidores);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto.toUtf8());
+    };
+    // A required field left out is named before anything is signed.
+    QString semEmitente = exemplo_.Texto();
+    semEmitente.replace(QStringLiteral("xNome_28=FRIGORIFICO VALE DO CAPIM LTDA\r\n"), QString());
+    EXPECT_TRUE(Falha([&] { mdfe_.ConverterTx2ParaXml(semEmitente); }).contains(QStringLiteral("xNome")));
+    // An unreachable server, then a reply that does not parse.
+    escreve(QStringLiteral("[Transporte]\nArquivoCA=%1\nTempoConexao=2000\n[SVRS]\nMDFeRecepcaoSinc=https://127.0.0.1:1/ws/MDFeRecepcaoSinc.asmx\n")
+                .arg(base_.Arquivo(QStringLiteral("servidor.crt"))));
+    const QString inalcancavel = Falha([&] { mdfe_.EnviarMDFeSincrono(assinado); });
+    EXPECT_TRUE(inalcancavel.contains(QStringLiteral("Não foi possível comunicar com o serviço MDFeRecepcaoSinc (SVRS)"))) << inalcancavel.toStdString();
+    escreve(QStringLiteral("[Transporte]\nArquivoCA=%1\n[SVRS]\nMDFeRecepcaoSinc=%2/ws/MDFeRecepcaoSinc.asmx\n")
+                .arg(base_.Arquivo(QStringLiteral("servidor.crt")), base_.Base()));
+    base_.RespondeBruto(200, "<html><body>Servico indisponivel");
+    const QString malformada = Falha([&] { mdfe_.EnviarMDFeSincrono(assinado); });
+    EXPECT_TRUE(malformada.contains(QStringLiteral("Resposta inválida do serviço MDFeRecepcaoSinc (SVRS)"))) << malformada.toStdString();
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlMDFe(chave)).isEmpty());
+    // After the failures the same MDF-e is authorised.
+    escreve(sefaz_->TextoServidores(base_.Arquivo(QStringLiteral("servidor.crt"))));
+    EXPECT_TRUE(mdfe_.EnviarMDFeSincrono(assinado).contains(QStringLiteral("<cStat>100</cStat>")));
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlMDFe(chave)).contains(QStringLiteral("<cStat>100</cStat>")));
 }

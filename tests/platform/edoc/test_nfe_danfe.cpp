@@ -1,5 +1,6 @@
 // The DANFE of a processed note: a PDF whose text reads back (key, number, totals) and
 // whose Code 128 decodes back to the access key.
+#include "LeituraPdfTeste.h"
 #include "Tx2NFeExemplo.h"
 #include "tests/support/TestCerts.h"
 #include "support/SalvaTela.h"
@@ -15,14 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString ExecutaDanfeTeste(const QString& programa, const QStringList& argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    if (!p.waitForFinished(60000)) return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // A processed note of the example with its protocol.
 QString ProcessadaDanfeTeste(const TExemploTx2NFe& exemplo)
@@ -87,7 +80,7 @@ TEST(DanfeNFe, PdfTemChaveNumeroTotaisEBarrasDaChave)
     auto relatorio = MontaDanfeNFe(ProcessadaDanfeTeste(exemplo));
     ASSERT_EQ(relatorio->Prepare(), 1);
     EXPECT_TRUE(SalvaTela(relatorio->PageImage(1, 110), QStringLiteral("danfe_nfe.png")));
-    const QString texto = ExecutaDanfeTeste(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString texto = TextoPdfTeste(pdf);
     QStringList grupos;
     for (int i = 0; i < 44; i += 4) grupos << exemplo.Chave().mid(i, 4);
     EXPECT_TRUE(texto.contains(grupos.join(QLatin1Char(' ')))) << texto.toStdString();
@@ -97,12 +90,7 @@ TEST(DanfeNFe, PdfTemChaveNumeroTotaisEBarrasDaChave)
     EXPECT_TRUE(texto.contains(QStringLiteral("CARNE BOVINA RESFRIADA CORTE 3")));
     EXPECT_TRUE(texto.contains(QStringLiteral("CLIENTE DE TESTE LTDA")));
     // The bar code, read from a picture of the page.
-    ExecutaDanfeTeste(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-f"),
-                                                   QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                                                   pasta.filePath(QStringLiteral("pagina"))});
-    QString imagem = pasta.filePath(QStringLiteral("pagina-1.png"));
-    if (!QFile::exists(imagem)) imagem = pasta.filePath(QStringLiteral("pagina-01.png"));
-    const QString barras = ExecutaDanfeTeste(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), imagem});
+    const QString barras = CodigosPdfTeste(pdf, QDir(pasta.path()));
     EXPECT_TRUE(barras.contains(QStringLiteral("CODE-128:") + exemplo.Chave())) << barras.toStdString();
 }
 
@@ -124,7 +112,7 @@ TEST(DanfeNFe, NotaEmEpecDizQueEContingencia)
     auto docs = ConverteTx2NFe(exemplo.Texto(), TEsquemasNFe::Da(QString()), opcoes);
     const QString pdf = pasta.filePath(QStringLiteral("danfe-epec.pdf"));
     ExportaDanfePdfNFe(docs[0]->Xml(), pdf);
-    const QString texto = ExecutaDanfeTeste(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString texto = TextoPdfTeste(pdf);
     EXPECT_TRUE(texto.contains(QStringLiteral("EPEC REGULARMENTE RECEBIDA"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("SEFAZ autorizadora fora do ar desde as 08h")));
     EXPECT_TRUE(texto.contains(QStringLiteral("SEM PROTOCOLO DE AUTORIZAÇÃO")));
@@ -196,7 +184,7 @@ TEST(DanfeNFe, ImpressaoVaiAImpressoraPeloServicoDeImpressao)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(trabalho.Bytes);
             f.close();
-            const QString texto = ExecutaDanfeTeste(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+            const QString texto = TextoPdfTeste(arquivo);
             EXPECT_TRUE(texto.contains(ChaveEmGruposDanfeTeste(exemplo.Chave()))) << texto.toStdString();
             EXPECT_TRUE(texto.contains(QStringLiteral("135260000098765")));
         }

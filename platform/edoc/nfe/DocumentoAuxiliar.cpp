@@ -1,0 +1,193 @@
+#include "platform/edoc/nfe/DocumentoAuxiliar.h"
+
+#include "platform/os/Printers.h"
+#include <QtCore/QFile>
+#include <QtCore/QLocale>
+#include <QtCore/QStringList>
+#include <libxml/parser.h>
+
+namespace {
+
+xmlNode* ProcuraDocumentoAuxiliar(xmlNode* n, const char* nome)
+{
+    for (; n; n = n->next) {
+        if (n->type == XML_ELEMENT_NODE && xmlStrcmp(n->name, BAD_CAST nome) == 0) return n;
+        if (xmlNode* r = ProcuraDocumentoAuxiliar(n->children, nome)) return r;
+    }
+    return nullptr;
+}
+
+const xmlNode* PassoDocumentoAuxiliar(const xmlNode* n, const QString& caminho)
+{
+    if (caminho.isEmpty()) return n;
+    for (const QString& passo : caminho.split(QLatin1Char('/'))) {
+        const xmlNode* achado = nullptr;
+        const QByteArray nome = passo.toUtf8();
+        for (const xmlNode* c = n ? n->children : nullptr; c && !achado; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE) continue;
+            // "*" steps into the one variant group (ICMS00, PISAliq...).
+            if (passo == QLatin1String("*") || xmlStrcmp(c->name, BAD_CAST nome.constData()) == 0) achado = c;
+        }
+        n = achado;
+    }
+    return n;
+}
+
+// The document's name for the messages: the report title's first word.
+QString NomeDocumentoAuxiliar(const TRpReport& r) { return r.ReportTitle.section(QLatin1Char(' '), 0, 0); }
+// "a DANFE", "o DACTE", "o DAMDFE".
+QString ComArtigoDocumentoAuxiliar(const QString& nome)
+{
+    return (nome.startsWith(QLatin1String("DANFE")) ? QStringLiteral("a ") : QStringLiteral("o ")) + nome;
+}
+
+} // namespace
+
+TLeituraDocumentoAuxiliar::TLeituraDocumentoAuxiliar(const QString& xml, const char* informacoes, const char* protocolo, const QString& erro)
+{
+    QString texto = xml.trimmed();
+    // A file name instead of the text: the XML folder's copy.
+    if (!texto.startsWith(QLatin1Char('<'))) {
+        QFile f(texto);
+        if (f.open(QIODevice::ReadOnly)) texto = QString::fromUtf8(f.readAll());
+    }
+    const QByteArray utf8 = texto.toUtf8();
+    doc_ = xmlReadMemory(utf8.constData(), int(utf8.size()), "documento.xml", "UTF-8", XML_PARSE_NONET);
+    inf_ = ProcuraDocumentoAuxiliar(doc_ ? xmlDocGetRootElement(doc_) : nullptr, informacoes);
+    prot_ = ProcuraDocumentoAuxiliar(doc_ ? xmlDocGetRootElement(doc_) : nullptr, protocolo);
+    if (!inf_) {
+        if (doc_) xmlFreeDoc(doc_);
+        throw EspdComponentException(erro);
+    }
+}
+
+TLeituraDocumentoAuxiliar::~TLeituraDocumentoAuxiliar() { xmlFreeDoc(doc_); }
+
+QString TLeituraDocumentoAuxiliar::Chave() const
+{
+    xmlChar* id = xmlGetProp(inf_, BAD_CAST "Id");
+    const QString s = id ? QString::fromUtf8(reinterpret_cast<const char*>(id)).mid(3) : QString();
+    if (id) xmlFree(id);
+    // "NFe", "CTe" prefixes; "MDFe" is one longer.
+    return s.startsWith(QLatin1Char('e')) ? s.mid(1) : s;
+}
+
+std::vector<xmlNode*> TLeituraDocumentoAuxiliar::Todos(const QString& caminho, const char* nome) const
+{
+    std::vector<xmlNode*> todos;
+    const xmlNode* base = PassoDocumentoAuxiliar(inf_, caminho);
+    for (xmlNode* c = base ? base->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && xmlStrcmp(c->name, BAD_CAST nome) == 0) todos.push_back(c);
+    return todos;
+}
+
+QString TLeituraDocumentoAuxiliar::Fora(const char* elemento) const
+{
+    const xmlNode* n = ProcuraDocumentoAuxiliar(xmlDocGetRootElement(doc_), elemento);
+    return n ? Texto(n, QString()) : QString();
+}
+
+QString TLeituraDocumentoAuxiliar::Texto(const xmlNode* base, const QString& caminho)
+{
+    const xmlNode* n = PassoDocumentoAuxiliar(base, caminho);
+    if (!n) return QString();
+    xmlChar* t = xmlNodeGetContent(n);
+    const QString s = QString::fromUtf8(reinterpret_cast<const char*>(t)).trimmed();
+    xmlFree(t);
+    return s;
+}
+
+QString ValorDocumentoAuxiliar(const QString& v, int casas)
+{
+    if (v.isEmpty()) return QString();
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(d, 'f', casas) : v;
+}
+
+QString ChaveEmGruposDocumentoAuxiliar(const QString& chave)
+{
+    QStringList grupos;
+    for (int i = 0; i < chave.size(); i += 4) grupos << chave.mid(i, 4);
+    return grupos.join(QLatin1Char(' '));
+}
+
+QString CnpjCpfDocumentoAuxiliar(const QString& d)
+{
+    if (d.size() == 14)
+        return d.left(2) + QLatin1Char('.') + d.mid(2, 3) + QLatin1Char('.') + d.mid(5, 3) + QLatin1Char('/') + d.mid(8, 4) +
+               QLatin1Char('-') + d.right(2);
+    if (d.size() == 11) return d.left(3) + QLatin1Char('.') + d.mid(3, 3) + QLatin1Char('.') + d.mid(6, 3) + QLatin1Char('-') + d.right(2);
+    return d;
+}
+
+QString DataHoraDocumentoAuxiliar(const QString& dh, bool comHora)
+{
+    if (dh.size() < 10) return dh;
+    QString s = dh.mid(8, 2) + QLatin1Char('/') + dh.mid(5, 2) + QLatin1Char('/') + dh.left(4);
+    if (comHora && dh.size() >= 19) s += QLatin1Char(' ') + dh.mid(11, 8);
+    return s;
+}
+
+void CampoDocumentoAuxiliar(TRpBand* b, double x, double y, double w, double h, const QString& rotulo, const QString& valor,
+                            TRpAlignment alinha, double tamanho, bool negrito)
+{
+    auto* caixa = b->Create<TRpShape>(x, y, w, h);
+    caixa->PenWidth = 0.2;
+    auto* r = b->Create<TRpLabel>(x + 0.8, y + 0.3, w - 1.6, 2.5);
+    r->AutoSize = false;
+    r->Caption = rotulo;
+    r->Font.Size = 5;
+    auto* v = b->Create<TRpLabel>(x + 0.8, y + 2.8, w - 1.6, h - 3.0);
+    v->AutoSize = false;
+    v->Caption = valor;
+    v->Font.Size = tamanho;
+    v->Font.Bold = negrito;
+    v->Alignment = alinha;
+}
+
+void TituloDocumentoAuxiliar(TRpBand* b, double y, const QString& texto, double largura)
+{
+    auto* t = b->Create<TRpLabel>(0, y, largura, 3);
+    t->Caption = texto;
+    t->Font.Size = 6;
+    t->Font.Bold = true;
+}
+
+void ExportaPdfDocumentoAuxiliar(TRpReport& r, const QString& arquivoPdf)
+{
+    const QString nome = ComArtigoDocumentoAuxiliar(NomeDocumentoAuxiliar(r));
+    try {
+        r.ExportToPDF(arquivoPdf);
+    } catch (const Exception& e) {
+        throw EspdComponentException(QStringLiteral("Falha ao gerar %1 em \"%2\": %3").arg(nome, arquivoPdf, e.Message()));
+    }
+}
+
+void ImprimeDocumentoAuxiliar(TRpReport& r, const QString& impressora)
+{
+    const QString nome = impressora.trimmed().isEmpty() ? PrinterService().ComponentPrinter() : impressora.trimmed();
+    r.PrinterName = nome;
+    r.ShowPrintDialog = false;
+    r.Copies = 1;
+    try {
+        r.Print();
+    } catch (const EReportError& e) {
+        // ReportTitle: "DANFE <key>".
+        throw EspdComponentException(QStringLiteral("Falha ao imprimir %1 na impressora \"%2\": %3")
+                                         .arg(ComArtigoDocumentoAuxiliar(r.ReportTitle), nome.isEmpty() ? QStringLiteral("(nenhuma instalada)") : nome, e.Message()));
+    } catch (const EPrinterError& e) {
+        throw EspdComponentException(
+            QStringLiteral("Falha ao imprimir %1 na impressora \"%2\": %3").arg(ComArtigoDocumentoAuxiliar(r.ReportTitle), nome, e.Message()));
+    }
+}
+
+void VisualizaDocumentoAuxiliar(TRpReport& r)
+{
+    try {
+        r.Prepare();
+        r.Preview();
+    } catch (const EReportError& e) {
+        throw EspdComponentException(QStringLiteral("Falha ao visualizar %1: %2").arg(ComArtigoDocumentoAuxiliar(r.ReportTitle), e.Message()));
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// What the DANFE, the DACTE and the DAMDFE share: the processed document read by paths
+// under its information element, the values written as the auxiliary documents show
+// them (amounts with a decimal comma, keys in groups of four, CNPJ/CPF with their
+// punctuation, dates day first), the framed captioned field, and the report exported as
+// PDF, printed through the print layer or previewed, each failure named.
+#include "platform/edoc/EdocComponents.h"
+#include "platform/report/Report.h"
+#include <QtCore/QString>
+#include <libxml/tree.h>
+#include <vector>
+
+class TLeituraDocumentoAuxiliar {
+public:
+    // The text (or, when it does not start with '<', the file of that name); `erro` is the
+    // EspdComponentException's message when it has no `informacoes` element.
+    TLeituraDocumentoAuxiliar(const QString& xml, const char* informacoes, const char* protocolo, const QString& erro);
+    ~TLeituraDocumentoAuxiliar();
+    TLeituraDocumentoAuxiliar(const TLeituraDocumentoAuxiliar&) = delete;
+    TLeituraDocumentoAuxiliar& operator=(const TLeituraDocumentoAuxiliar&) = delete;
+
+    // A value by path ("emit/enderEmit/xMun"; "*" steps into the one child there is).
+    QString operator()(const QString& caminho) const { return Texto(inf_, caminho); }
+    QString Protocolo(const char* nome) const { return prot_ ? Texto(prot_, QString::fromLatin1(nome)) : QString(); }
+    // The key: the Id of the information element without its prefix.
+    QString Chave() const;
+    // Every element of that name directly under the path's element ("" the information).
+    std::vector<xmlNode*> Todos(const QString& caminho, const char* nome) const;
+    // A value under the element the document does not carry inside its information
+    // (the supplementary group with the QR code).
+    QString Fora(const char* elemento) const;
+    static QString Texto(const xmlNode* base, const QString& caminho);
+
+private:
+    xmlDocPtr doc_ = nullptr;
+    xmlNode* inf_ = nullptr;
+    xmlNode* prot_ = nullptr;
+};
+
+QString ValorDocumentoAuxiliar(const QString& v, int casas = 2);
+QString ChaveEmGruposDocumentoAuxiliar(const QString& chave);
+QString CnpjCpfDocumentoAuxiliar(const QString& d);
+// "yyyy-mm-ddThh:mm:ss-03:00" -> "dd/mm/yyyy hh:mm:ss"
+QString DataHoraDocumentoAuxiliar(const QString& dh, bool comHora = true);
+// A framed field: its small caption on top, its value below.
+void CampoDocumentoAuxiliar(TRpBand* b, double x, double y, double w, double h, const QString& rotulo, const QString& valor,
+                            TRpAlignment alinha = taLeftJustify, double tamanho = 8, bool negrito = false);
+void TituloDocumentoAuxiliar(TRpBand* b, double y, const QString& texto, double largura = 100);
+// The report's title names the document in the messages ("DACTE <key>").
+void ExportaPdfDocumentoAuxiliar(TRpReport& r, const QString& arquivoPdf);
+// Printed on the installed printer the name stands for (empty: the printer chosen for
+// the components, else the current one).
+void ImprimeDocumentoAuxiliar(TRpReport& r, const QString& impressora);
+void VisualizaDocumentoAuxiliar(TRpReport& r);
