@@ -39,10 +39,13 @@ xmlNode* NovoFilhoTx2Leiaute(xmlNode* pai, const TElementoEsquemaNFe* modeloPai,
     xmlNode* novo = xmlNewDocNode(pai->doc, pai->ns, BAD_CAST utf8.constData(), nullptr);
     const int lugar = modeloPai ? modeloPai->Posicao(nome) : -1;
     if (lugar >= 0) {
-        for (xmlNode* c = pai->children; c; c = c->next) {
+        // From the last child back: a repeated group (the documents a CT-e carries) goes
+        // after its siblings without walking them all.
+        for (xmlNode* c = pai->last; c; c = c->prev) {
             if (c->type != XML_ELEMENT_NODE) continue;
-            if (modeloPai->Posicao(NomeTx2Leiaute(c)) > lugar) return xmlAddPrevSibling(c, novo);
+            if (modeloPai->Posicao(NomeTx2Leiaute(c)) <= lugar) return xmlAddNextSibling(c, novo);
         }
+        if (pai->children) return xmlAddPrevSibling(pai->children, novo);
     }
     return xmlAddChild(pai, novo);
 }
