@@ -13,6 +13,8 @@
 #include "platform/edoc/mdfe/MDFeProducao.h"
 #include "platform/edoc/nfe/NFeChaveAcesso.h"
 #include "platform/edoc/sefaz/SefazHomologacao.h"
+#include "platform/os/Printers.h"
+#include "platform/report/Report.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/edoc/EdocStandInFixture.h"
 #include "tests/support/TestCerts.h"
@@ -211,6 +213,7 @@ protected:
     QString original_;  // the stand-in's own view
     std::unique_ptr<TSefazHomologacao> sefaz_;
     ScopedImplementacaoEdoc producao_{TImplementacaoEdoc{{}, CriaCTeProducao, CriaMDFeProducao}};
+    ScopedPrinterService impressoras_;
 };
 
 } // namespace
@@ -232,6 +235,17 @@ TEST_F(ProducaoNativoEmbutido, ACTeSentFromTheScreenIsAuthorisedStoredAndThenCan
     EXPECT_TRUE(CampoCTe("ARQUIVO_TX2").contains(QStringLiteral("incluirCTe")));
     EXPECT_TRUE(log.contains(QStringLiteral("Autorizado o uso do CT-e"))) << log.toStdString();
     EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+
+    // "Imprime" prints the DACTE of the authorised CT-e from its stored XML.
+    std::vector<QString> impressos;
+    TRpReport::SetPrintHook([&](TRpReport& r) { impressos.push_back(r.ReportTitle); });
+    dialogs.Allow(QStringLiteral("Documentos impressos na impressora padrão!"));
+    auto impressao = TelaCTe();
+    impressao->marcarCTe(1);  // the user ticks it
+    impressao->imprimirCTeSelecionados();
+    TRpReport::SetPrintHook(nullptr);
+    ASSERT_EQ(impressos.size(), 1u) << impressao->RichProgresso->Lines().Text().toStdString();
+    EXPECT_EQ(impressos[0], QStringLiteral("DACTE ") + CampoCTe("CHAVE_ACESSO"));
 
     // The cancellation by event, with the authorisation's protocol.
     f->contextoCancelamento.justificativa = QStringLiteral("Frete contratado em duplicidade");
@@ -284,6 +298,14 @@ TEST_F(ProducaoNativoEmbutido, MDFeSentFromTheScreenAreAuthorisedThenOneClosedAn
         EXPECT_EQ(CampoMDFe(id, "NUMERO_PROTOCOLO").size(), 15);
         EXPECT_TRUE(CampoMDFe(id, "ARQUIVO_MDFE").contains(QStringLiteral("<mdfeProc")));
     }
+    // "Imprime" prints the DAMDFE of both from their stored XML.
+    std::vector<QString> impressos;
+    TRpReport::SetPrintHook([&](TRpReport& r) { impressos.push_back(r.ReportTitle); });
+    dialogs.Allow(QStringLiteral("Documentos impressos na impressora padrão!"));
+    f->imprimirMDFeSelecionados();
+    TRpReport::SetPrintHook(nullptr);
+    ASSERT_EQ(impressos.size(), 2u) << f->RichProgresso->Lines().Text().toStdString();
+    EXPECT_TRUE(impressos[0].startsWith(QStringLiteral("DAMDFE 35"))) << impressos[0].toStdString();
     // The closing at the issuer's place, then the consultation gives it closed.
     f = TelaMDFe({9445});
     f->encerrarMDFe(9445);
