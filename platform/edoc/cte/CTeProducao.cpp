@@ -111,14 +111,15 @@ QString TCTeProducao::StatusDoServico()
 }
 
 QString TCTeProducao::EnviaEvento(const QString& chave, const QString& tpEvento, const QString& seq, const QString& dhEvento,
-                                  const QString& detalhe, const QString& esquemaDetalhe, const QString& sufixo)
+                                  const QString& detalhe, const QString& esquemaDetalhe, const QString& sufixo, const QString& autorizador)
 {
     const QString evento = Evento(chave, tpEvento, seq, dhEvento, detalhe);
     // The event and its detail are checked before the event is signed.
     Valida(evento, QStringLiteral("eventoCTe_v4.00.xsd"), true);
     Valida(detalhe, esquemaDetalhe, false);
     const QString assinado = Assina(evento, QStringLiteral("infEvento"), QString());
-    const QString resposta = Chama(Autorizador(), EventoCTe(), assinado, QStringLiteral("eventoCTe_v4.00.xsd"), "retEventoCTe");
+    const QString resposta =
+        Chama(autorizador.isEmpty() ? Autorizador() : autorizador, EventoCTe(), assinado, QStringLiteral("eventoCTe_v4.00.xsd"), "retEventoCTe");
     GuardaEvento(chave, assinado, resposta, sufixo);
     return resposta;
 }
@@ -159,7 +160,24 @@ QString TCTeProducao::InutilizarCT(const QString&, const QString&, const QString
     NaoConstruido("InutilizarCT");
 }
 
-QString TCTeProducao::EnviarDesacordo(const QString&, const QString&, const QString&, const QString&) { NaoConstruido("EnviarDesacordo"); }
+// The taker's disagreement with a CT-e issued to it, sent to the CT-e's own authoriser
+// (the state of its key) and kept as <key>-desacordo-<seq>.xml.
+QString TCTeProducao::EnviarDesacordo(const QString& aChaveCTe, const QString& aDataHoraEvento, const QString& aObservacao,
+                                      const QString& aSequenciaEvento)
+{
+    const QString chave = Digitos(aChaveCTe);
+    if (!ChaveNFeValida(chave) || chave.mid(20, 2) != QLatin1String("57"))
+        throw EspdComponentException(QStringLiteral("Chave de acesso de CT-e inválida: \"%1\"").arg(aChaveCTe));
+    const QString autorizador = SiglaUFNFe(chave.left(2));
+    if (autorizador.isEmpty()) throw EspdComponentException(QStringLiteral("UF da chave do CT-e desconhecida: \"%1\"").arg(chave.left(2)));
+    const QString detalhe = QStringLiteral("<evPrestDesacordo xmlns=\"") + QString::fromLatin1(kNamespaceProducaoCTe) + QStringLiteral("\">") +
+                            Tag(QStringLiteral("descEvento"), QStringLiteral("Prestacao do Servico em Desacordo")) +
+                            Tag(QStringLiteral("indDesacordoOper"), QStringLiteral("1")) + Tag(QStringLiteral("xObs"), aObservacao.trimmed()) +
+                            QStringLiteral("</evPrestDesacordo>");
+    const QString seq = QString::number(qMax(1, Digitos(aSequenciaEvento).toInt()));
+    return EnviaEvento(chave, QStringLiteral("610110"), seq, ComFuso(aDataHoraEvento, QString()), detalhe,
+                       QStringLiteral("evPrestDesacordo_v4.00.xsd"), QStringLiteral("-desacordo-%1.xml").arg(seq), autorizador);
+}
 
 QString TCTeProducao::ConsultarDistribuicaoDFe(const QString&, const QString&, const QString&, const QString&)
 {

@@ -9,8 +9,8 @@
 // servers file of the environment names the services ("CTeRecepcaoSincV4",
 // "CTeConsultaV4", "CTeStatusServicoV4", "CTeRecepcaoEventoV4") per state, and [QRCode]
 // CTe the consultation address the QR code of the CT-e carries. The DACTE is CTeDacte.h.
-// The calls not built yet (voiding, the service disagreement, the distribution and the
-// mail) raise EComponenteEdocIndisponivel, as before.
+// The calls not built yet (voiding, the distribution and the mail) raise
+// EComponenteEdocIndisponivel, as before.
 #include "platform/edoc/cte/ProducaoDocumento.h"
 #include <set>
 
@@ -46,7 +46,8 @@ protected:
 private:
     QString Autorizador() const;
     QString EnviaEvento(const QString& chave, const QString& tpEvento, const QString& seq, const QString& dhEvento,
-                        const QString& detalhe, const QString& esquemaDetalhe, const QString& sufixo);
+                        const QString& detalhe, const QString& esquemaDetalhe, const QString& sufixo,
+                        const QString& autorizador = QString());
     [[noreturn]] void NaoConstruido(const char* chamada) const;
     TspdCTe& cte_;
 };

@@ -1,8 +1,8 @@
 // The CT-e component's production path: the screen's TX2 to a signed, schema-valid CT-e
 // 4.00 with its key, refused texts naming their field and line, and the services through
 // the SEFAZ homologation stand-in (status, synchronous send, consultation, correction
-// letter, cancellation) with the failures that must leave nothing authorised, and the
-// DACTE of the authorised CT-e read back from its PDF.
+// letter, the service disagreement, cancellation) with the failures that must leave
+// nothing authorised, and the DACTE of the authorised CT-e read back from its PDF.
 #include "LeituraPdfTeste.h"
 #include "SefazNFeTeste.h"
 #include "Tx2CTeExemplo.h"
@@ -126,7 +126,7 @@ TEST_F(CTeProducaoTeste, ABadTextIsRefusedWithItsFieldAndLineAndNothingIsSent)
     EXPECT_TRUE(base_.Requisicoes().empty());
 }
 
-TEST_F(CTeProducaoTeste, TheStandInAuthorisesConsultsCorrectsAndCancels)
+TEST_F(CTeProducaoTeste, TheStandInAuthorisesConsultsCorrectsTakesADisagreementAndCancels)
 {
     EXPECT_TRUE(cte_.StatusDoServico().contains(QStringLiteral("<cStat>107</cStat>")));
     const QString assinado = Assinado(exemplo_);
@@ -147,6 +147,14 @@ TEST_F(CTeProducaoTeste, TheStandInAuthorisesConsultsCorrectsAndCancels)
                                                               QStringLiteral("CARGA REFRIGERADA A -20 GRAUS"), QString(), QStringLiteral("1"));
     EXPECT_TRUE(cce.contains(QStringLiteral("<cStat>135</cStat>"))) << cce.toStdString() << sefaz_->Problemas().join('\n').toStdString();
     EXPECT_TRUE(ArquivoXml(chave + QStringLiteral("-cce-1.xml")).contains(QStringLiteral("<procEventoCTe")));
+
+    // The taker's disagreement with the service, to the CT-e's authoriser.
+    const QString desacordo = cte_.EnviarDesacordo(chave, QStringLiteral("2026-12-17T12:00:00"), QStringLiteral("Carga entregue fora do prazo combinado"),
+                                                   QStringLiteral("1"));
+    EXPECT_TRUE(desacordo.contains(QStringLiteral("<cStat>135</cStat>"))) << desacordo.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+    EXPECT_TRUE(desacordo.contains(QStringLiteral("<tpEvento>610110</tpEvento>")));
+    EXPECT_TRUE(ArquivoXml(chave + QStringLiteral("-desacordo-1.xml")).contains(QStringLiteral("<evPrestDesacordo")));
+    EXPECT_TRUE(Falha([&] { cte_.EnviarDesacordo(chave, QString(), QStringLiteral("curta"), QStringLiteral("1")); }).contains(QStringLiteral("16")));
 
     // A cancellation with another protocol is refused; with its own it is registered.
     EXPECT_TRUE(cte_.CancelarCTEvento(chave, QStringLiteral("135269999999999"), QStringLiteral("Erro na digitacao do conhecimento"),
