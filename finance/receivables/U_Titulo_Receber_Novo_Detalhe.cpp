@@ -797,12 +797,16 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutPorSituacao()
         const bool pode = previsao || TextoCampo(*AbreConsulta(QStringLiteral("SELECT ALTERAR_TITULO FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = USER")),
                                                  QStringLiteral("ALTERAR_TITULO")) == QLatin1String("1");
         for (TDBEdit* e : {DBEdit1, DBEdit16, DBEdit3, DBEdit15, DBEdit13, DBEdit4, DBEdit6, DBEdit8}) Trava(e, !pode);
-        Trava(DBEdit12, !pode);
         Trava(DBEdit2, previsao || !pode);
         b_cliente->Enabled(!previsao && pode);
         DBEdit13->Enabled(pode);
         TravaDatas(!pode);
-        for (TSpeedButton* b : {B_Especie, b_Especie_Cobranca, b_representante, b_empenho, b_indice, b_objeto_custo}) b->Enabled(pode);
+        for (TSpeedButton* b : {b_Especie_Cobranca, b_representante, b_empenho, b_indice, b_objeto_custo}) b->Enabled(pode);
+        // The right opens the species; without it the species keeps the state it had.
+        if (pode) {
+            Trava(DBEdit12, false);
+            B_Especie->Enabled(true);
+        }
     }
     const bool replicacao = Numero(LeConfiguracao(QStringLiteral("UTILIZA_REPLICACAO_DADOS"))) == 1;
     Trava(DBEdit30, replicacao);
