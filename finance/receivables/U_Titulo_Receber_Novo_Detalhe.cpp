@@ -398,11 +398,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                      {"ID_TITULO_RECEBER_BOLETO", "SEQUENCIAL_TITULO_RECEBER", "BOLETO_IMPRESSO", "USUARIO_CRIACAO", "DATA_CRIACAO",
                       "ORIGEM", "VALOR_BOLETO"},
                      {});
-    // The item's generated title is the one column the detail writes back.
+    // The item's row is written back whole (the boleto worker writes only its file and
+    // lines, which the query does not hold).
     MontaAtualizacao(Upd_BoletoSerasa, "Upd_BoletoSerasa", "NORVA_FIN.SERASA_PEFIN_ITEM", "ID_SERASA_PEFIN_ITEM",
                      {"ID_SERASA_PEFIN_ITEM", "CODIGO_EMPRESA", "DATA_EMISSAO", "DATA_VENCIMENTO", "VALOR_BOLETO", "ID_ESPECIE_COBRANCA",
                       "SEQUENCIAL_TITULO_GERADO", "NUMERO_TITULO", "NUMERO_TITULO_BANCO", "DATA_BASE"},
-                     {}, {QStringLiteral("SEQUENCIAL_TITULO_GERADO")});
+                     {});
     const std::pair<TQuery*, TUpdateSQL*> cacheadas[] = {{&Q_Instrucao, &Upd_Instrucao}, {&Q_Observacao, &Upd_Observacao},
                                                         {&Q_Comentario, &Upd_Comentario}, {&qryTituloReceberBoleto, &updTituloReceberBoleto},
                                                         {&Q_BoletoSerasa, &Upd_BoletoSerasa}};

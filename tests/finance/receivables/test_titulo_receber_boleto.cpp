@@ -663,6 +663,13 @@ TEST_F(AcoesBoletoDetalheDemo, SerasaBoletoThroughATemporaryTitle)
     EXPECT_EQ(demo.Valores("SELECT NVL(TO_CHAR(SEQUENCIAL_TITULO_GERADO), '-') || '|' || NVL(NOME_ARQUIVO, '-') FROM NORVA_FIN.SERASA_PEFIN_ITEM"),
               QStringList{QStringLiteral("-|") + demo.Valores("SELECT NOME_ARQUIVO FROM NORVA_FIN.SERASA_PEFIN_ITEM").value(0)});
     EXPECT_FALSE(demo.Valores("SELECT NOME_ARQUIVO FROM NORVA_FIN.SERASA_PEFIN_ITEM").value(0).isEmpty()) << "the item keeps its boleto";
+    // The item's row goes back whole, its values as read: nothing but the generated title changed.
+    const QString alteracao = d.Upd_BoletoSerasa.ModifySQL.Text();
+    for (const char* c : {"CODIGO_EMPRESA", "DATA_EMISSAO", "DATA_VENCIMENTO", "VALOR_BOLETO", "ID_ESPECIE_COBRANCA", "NUMERO_TITULO",
+                          "NUMERO_TITULO_BANCO", "DATA_BASE", "SEQUENCIAL_TITULO_GERADO"})
+        EXPECT_TRUE(alteracao.contains(QLatin1String(c) + QStringLiteral(" = :"))) << c;
+    EXPECT_EQ(demo.Valores("SELECT VALOR_BOLETO || '|' || NUMERO_TITULO || '|' || ID_ESPECIE_COBRANCA FROM NORVA_FIN.SERASA_PEFIN_ITEM"),
+              QStringList{QStringLiteral("1000|PEFIN-44|2")});
     EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("titulo_receber_serasa_pefin.png")));
 }
 
