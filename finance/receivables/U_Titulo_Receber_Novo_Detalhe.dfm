@@ -572,6 +572,22 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
         Height = 40
         Caption = 'Fechamento C'#226'mbio'
         Visible = False
+        object DBDateFechamentoCambio: TDBDateEdit
+          Left = 4
+          Top = 16
+          Width = 90
+          Height = 21
+          DataSource = DS_Titulo_Receber
+          DataField = 'DATA_FECHAMENTO_CAMBIO'
+        end
+        object DBEditFechamentoCambio: TDBEdit
+          Left = 100
+          Top = 16
+          Width = 96
+          Height = 21
+          DataSource = DS_Titulo_Receber
+          DataField = 'VALOR_FECHAMENTO_CAMBIO'
+        end
       end
       object pnlSituacaoAprovacao: TPanel
         Left = 632

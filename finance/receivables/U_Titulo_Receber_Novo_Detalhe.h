@@ -96,6 +96,8 @@ public:
     TLabel* lbCifraValor = nullptr;
     TPanel* pnNotaEntrada = nullptr;
     TPanel* pnlFechamentoCambio = nullptr;
+    TDBDateEdit* DBDateFechamentoCambio = nullptr; // DATA_FECHAMENTO_CAMBIO
+    TDBEdit* DBEditFechamentoCambio = nullptr;     // VALOR_FECHAMENTO_CAMBIO
     TPanel* pnlSituacaoAprovacao = nullptr;
     TPanel* pnlComissaoTransferida = nullptr;
     TButton* b_parcela = nullptr;

@@ -755,6 +755,7 @@ void TF::LigaCampos()
     DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
     DBEdit7->OnEnter = [this](TObject* s) { DBEdit7Enter(s); };
     DBEdit7->OnExit = [this](TObject* s) { DBEdit7Exit(s); };
+    DBEditFechamentoCambio->OnExit = [this](TObject* s) { DBEdit7Exit(s); };
     cbIndiceLucroPerda->OnExit = [this](TObject* s) { IndiceLucroPerdaExit(s); };
     DBDateEdit2->OnExit = [this](TObject* s) { DBDateEdit2Exit(s); };
     AdrockDBRadioGroup1->OnClick = [this](TObject* s) { AdrockDBRadioGroup1Change(s); };

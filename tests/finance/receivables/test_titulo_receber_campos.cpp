@@ -145,6 +145,24 @@ TEST_F(CamposTitulo, OtherSpeciesAndOtherOriginsLeaveTheTypedValuesAlone)
     });
 }
 
+TEST_F(CamposTitulo, LeavingTheExchangeClosingValueRunsTheDiscountRule)
+{
+    // The exchange-closing value shares the discount's exit: an empty discount becomes 0
+    // and its date is cleared and shut.
+    Mostra([&](TF& d, TQuery& t) {
+        ASSERT_EQ(d.DBEditFechamentoCambio->Parent(), d.pnlFechamentoCambio);
+        EXPECT_EQ(d.DBEditFechamentoCambio->DataField(), QStringLiteral("VALOR_FECHAMENTO_CAMBIO"));
+        t.FieldValues(QStringLiteral("DESCONTO"), Null);
+        t.FieldValues(QStringLiteral("DATA_DESCONTO"), Variant(EncodeDate(2025, 3, 1)));
+        d.DBEdit7Enter(d.DBEdit7);
+        ASSERT_FALSE(d.DBDateEdit4->ReadOnly());
+        d.DBEditFechamentoCambio->DoExit();
+        EXPECT_EQ(t.FieldByName("DESCONTO").AsFloat(), 0.0);
+        EXPECT_TRUE(t.FieldByName("DATA_DESCONTO").IsNull());
+        EXPECT_TRUE(d.DBDateEdit4->ReadOnly());
+    });
+}
+
 TEST_F(CamposTitulo, ATypedAccountNumberResolvesOnlyWithinTheTitlesBank)
 {
     struct Caso {
