@@ -1732,6 +1732,13 @@ void RegisterReceivableTitleRoutines(sqlite3* db)
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO"), 1, [coluna](sqlite3* h, const std::vector<Variant>& a) {
         return coluna(h, "SELECT VALOR - NVL(VALOR_RECEBIDO, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
     });
+    // A title's current portfolio: the one of its charging species.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.CARTEIRA_ATUAL"), 1, [](sqlite3* h, const std::vector<Variant>& a) {
+        const auto rows = Q(h, QStringLiteral("SELECT EC.CARTEIRA V FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.ESPECIE_COBRANCA EC "
+                                              "WHERE T.SEQUENCIAL_TITULO_RECEBER = :T AND EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA"),
+                            {{QStringLiteral("T"), a[0]}});
+        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("V"));
+    });
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.VALOR_TITULO_LUCRO_PERDA"), 2, [coluna](sqlite3* h, const std::vector<Variant>& a) {
         return coluna(h, "SELECT VALOR + NVL(VALOR_LUCRO_PERDA, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
     });
