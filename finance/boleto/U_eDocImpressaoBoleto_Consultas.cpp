@@ -60,7 +60,7 @@ QString TextoBoletoLaser(bool viaNotas)
                "               (SELECT NVL(SUM(DECODE(IC.TIPO_MODIFICACAO, 'S', -1, 1) * I.COMPLEMENTO), 0)\n"
                "                  FROM NORVA_FIN.INSTRUCAO_TITULO I, NORVA_FIN.INSTRUCAO_COBRANCA IC\n"
                "                 WHERE I.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n"
-               "                   AND IC.CODIGO_INSTRUCAO = I.CODIGO_INSTRUCAO\n"
+               "                   AND IC.CODIGO_INSTRUCAO_COBRANCA = I.CODIGO_INSTRUCAO_COBRANCA\n"
                "                   AND IC.CAMPO_MODIFICACAO = 'A' AND IC.TIPO_COMPLEMENTO = 'N'%7) DESCONTO_ABATIMENTO,\n"
                "               NVL(EC.TIPO_IDENTIFICADOR_BOLETO, 4) TIPO_IDENTIFICADOR_BOLETO, NVL(EC.COBRANCA_REGISTRADA, 1) COBRANCA_REGISTRADA,\n"
                "               %2 PARCELA,\n"
@@ -105,7 +105,7 @@ QString TextoBoletoLaser(bool viaNotas)
              seqNota, cnpjCliente, juntaNota.isEmpty() ? QString() : QStringLiteral("       ") + juntaNota.trimmed().replace(QLatin1String("\n"), QLatin1String("\n       ")) + QStringLiteral("\n"),
              condNota.isEmpty() ? QString() : QStringLiteral("        ") + condNota.trimmed().replace(QLatin1String("\n"), QLatin1String("\n        ")) + QStringLiteral("\n"),
              viaNotas ? QString()
-                      : QStringLiteral("\n                   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.INSTRUCAO_BANCO IB WHERE IB.CODIGO_INSTRUCAO = IC.CODIGO_INSTRUCAO"
+                      : QStringLiteral("\n                   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.INSTRUCAO_BANCO IB WHERE IB.CODIGO_INSTRUCAO_COBRANCA = IC.CODIGO_INSTRUCAO_COBRANCA"
                                        "\n                                      AND IB.CODIGO_BANCO = TR.CODIGO_BANCO AND IB.NAO_ENVIAR = 1)"));
 }
 

@@ -317,9 +317,9 @@ TEST_F(GeracaoBoletoDemo, ChaveVaziaOuComSeparadorEhDivergenciaDeQuantidade)
 // not to be sent.
 TEST_F(GeracaoBoletoDemo, AbatimentoDeixaDeForaInstrucoesQueOBancoNaoEnvia)
 {
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO, DESCRICAO, CAMPO_MODIFICACAO, TIPO_COMPLEMENTO, TIPO_MODIFICACAO)"
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, CAMPO_MODIFICACAO, TIPO_COMPLEMENTO, TIPO_MODIFICACAO)"
                                 " VALUES (77, 'ABATIMENTO', 'A', 'N', 'A')"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO, COMPLEMENTO) VALUES (8000, 77, 25)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO) VALUES (8000, 77, 25)"));
     // The laser text (prepared by a run), by the titles under key 10 (the title 8000).
     ASSERT_TRUE(Gera());
     ASSERT_FALSE(tela->sql_boleto_laser.isEmpty());
@@ -334,7 +334,7 @@ TEST_F(GeracaoBoletoDemo, AbatimentoDeixaDeForaInstrucoesQueOBancoNaoEnvia)
         return q.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO")).AsFloat();
     };
     EXPECT_DOUBLE_EQ(abatimento(), 25.0);
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_BANCO (CODIGO_INSTRUCAO, CODIGO_BANCO, NAO_ENVIAR) VALUES (77, 341, 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_BANCO (CODIGO_INSTRUCAO_COBRANCA, CODIGO_BANCO, NAO_ENVIAR) VALUES (77, 341, 1)"));
     EXPECT_DOUBLE_EQ(abatimento(), 0.0) << "bank 341 does not send instruction 77";
 }
 

@@ -171,6 +171,33 @@ TEST_F(BoletoTituloDemo, UpdatedValueBaseDate)
     EXPECT_THROW(form->B_VisualizaClick(form), EAbort);
 }
 
+// The registration row: the payee's CNPJ and e-mail are the title company's, the payee's
+// postal complement the account company's; the document number falls back to the
+// title's when the bank's choice is empty; abatement complements are read with a full
+// stop as the decimal comma and blanks dropped.
+TEST_F(BoletoTituloDemo, TheRegistrationRowTakesEachValueFromWhereTheServiceExpectsIt)
+{
+    demo.Executa("UPDATE NORVA_FIS.EMPRESA SET EMAIL_FINANCEIRO = 'financeiro@frigovale.example' WHERE CODIGO_EMPRESA = 1");
+    demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    demo.Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_EMPRESA = 1, SEQUENCIAL_CONTA_CORRENTE = 1 WHERE SEQUENCIAL_TITULO_RECEBER = 8000");
+    demo.Executa("UPDATE NORVA_FIN.BANCO SET NUMERO_DOCUMENTO_BOLETO = 'P' WHERE CODIGO_BANCO = "
+                 "(SELECT CODIGO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000)");
+    demo.Executa("DELETE FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000");
+    demo.Executa("INSERT INTO NORVA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, CAMPO_MODIFICACAO, TIPO_COMPLEMENTO, "
+                 "TIPO_MODIFICACAO) VALUES (78, 'ABATIMENTO', 'A', 'N', 'A')");
+    demo.Executa("INSERT INTO NORVA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO) "
+                 "VALUES (8000, 78, '1 250.75')");
+    TQuery& q = form->Q_ParametrosPlugBoleto;
+    q.Open();
+    ASSERT_FALSE(q.IsEmpty());
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CNPJ")).AsString(), QStringLiteral("11.444.777/0001-61"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("EMAIL_FINANCEIRO")).AsString(), QStringLiteral("financeiro@frigovale.example"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("COMPLEMENTO_CEDENTE")).AsString(), QStringLiteral("30120-010 BELO HORIZONTE MG"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(),
+              demo.Valores("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000").value(0));
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO")).AsFloat(), 1250.75);
+}
+
 // A batch title that fails at the service is recorded as an inconsistency of the title
 // and the form closes, without any dialog.
 TEST_F(BoletoTituloDemo, BatchFailureBecomesAnInconsistency)
