@@ -465,6 +465,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         .Bind(QStringLiteral("DBEditLucroPerda"), DBEditLucroPerda)
         .Bind(QStringLiteral("pnlCotacaoDia"), pnlCotacaoDia).Bind(QStringLiteral("lbCifraValor"), lbCifraValor)
         .Bind(QStringLiteral("pnNotaEntrada"), pnNotaEntrada).Bind(QStringLiteral("pnlFechamentoCambio"), pnlFechamentoCambio)
+        .Bind(QStringLiteral("DBEdit21"), DBEdit21).Bind(QStringLiteral("DBEdit22"), DBEdit22).Bind(QStringLiteral("DBEdit23"), DBEdit23)
         .Bind(QStringLiteral("DBDateFechamentoCambio"), DBDateFechamentoCambio).Bind(QStringLiteral("DBEditFechamentoCambio"), DBEditFechamentoCambio)
         .Bind(QStringLiteral("pnlSituacaoAprovacao"), pnlSituacaoAprovacao)
         .Bind(QStringLiteral("pnlComissaoTransferida"), pnlComissaoTransferida).Bind(QStringLiteral("b_parcela"), b_parcela)

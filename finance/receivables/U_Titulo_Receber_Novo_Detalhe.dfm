@@ -633,6 +633,54 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
         Caption = 'G&erar Parcelas'
         Hint = 'Gera as parcelas do T'#237'tulo'
       end
+      object lbDBEdit21: TLabel
+        Left = 8
+        Top = 232
+        Width = 100
+        Height = 15
+        Caption = 'Nota Sa'#237'da'
+      end
+      object DBEdit21: TDBEdit
+        Left = 8
+        Top = 248
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'NOTA_SAIDA'
+        ReadOnly = True
+      end
+      object lbDBEdit22: TLabel
+        Left = 116
+        Top = 232
+        Width = 100
+        Height = 15
+        Caption = 'Esp'#233'cie'
+      end
+      object DBEdit22: TDBEdit
+        Left = 116
+        Top = 248
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'ESPECIE_NOTA'
+        ReadOnly = True
+      end
+      object lbDBEdit23: TLabel
+        Left = 224
+        Top = 232
+        Width = 100
+        Height = 15
+        Caption = 'S'#233'rie'
+      end
+      object DBEdit23: TDBEdit
+        Left = 224
+        Top = 248
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'SERIE_NOTA'
+        ReadOnly = True
+      end
     end
     object TabSheet5: TTabSheet
       Caption = 'Instru'#231#245'es'

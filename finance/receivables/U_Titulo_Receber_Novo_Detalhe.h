@@ -56,6 +56,10 @@ public:
     TSpeedButton* b_banco = nullptr;
     TLabel* lbContaCorrente = nullptr;
     TDBEdit* DBEdit17 = nullptr;   // NUMERO_CONTA
+    // The title's outgoing invoice, read-only; they share the account edit's handlers.
+    TDBEdit* DBEdit21 = nullptr;   // NOTA_SAIDA
+    TDBEdit* DBEdit22 = nullptr;   // ESPECIE_NOTA
+    TDBEdit* DBEdit23 = nullptr;   // SERIE_NOTA
     TSpeedButton* b_conta_corrente = nullptr;
     TDBEdit* DBEditNomeConta = nullptr; // NOME_CONTA_CORRENTE
     TPanel* Panel8 = nullptr;      // correspondent bank and account

@@ -729,6 +729,30 @@ TEST_F(AcoesBoletoDetalheDemo, SerasaFailureLeavesNoTemporaryTitle)
     EXPECT_EQ(demo.Valores("SELECT NVL(TO_CHAR(SEQUENCIAL_TITULO_GERADO), '-') FROM NORVA_FIN.SERASA_PEFIN_ITEM"), QStringList{QStringLiteral("-")});
 }
 
+// The title's outgoing invoice shows read-only on the "Documento" page; F3 there, as in the
+// account field, opens the accounts' look-up.
+TEST_F(AcoesBoletoDetalheDemo, TheOutgoingInvoiceShowsReadOnlyBesideTheTitle)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    demo.Executa("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (8502, 5000)");
+    titulos->B_PesquisaClick(nullptr);
+    VaiPara(8502);
+    const QString nota = demo.Valores("SELECT NOTA_SAIDA || '|' || ESPECIE || '|' || SERIE FROM NORVA_MAT.NOTA_SAIDA "
+                                      "WHERE SEQUENCIAL_NOTA_SAIDA = 5000").value(0);
+    ASSERT_FALSE(nota.isEmpty());
+    EXPECT_EQ(d.DBEdit21->Text() + QLatin1Char('|') + d.DBEdit22->Text() + QLatin1Char('|') + d.DBEdit23->Text(), nota);
+    for (TDBEdit* e : {d.DBEdit21, d.DBEdit22, d.DBEdit23}) EXPECT_TRUE(e->ReadOnly());
+    d.b_conta_corrente->Enabled(true);
+    bool pesquisou = false;
+    modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm&) {
+        pesquisou = true;
+        return mrCancel;
+    });
+    Word f3 = VK_F3;
+    d.DBEdit22->OnKeyDown(d.DBEdit22, f3, {});
+    EXPECT_TRUE(pesquisou);
+}
+
 // "Cedente": the customers' look-up; the chosen code becomes the title's assignor.
 TEST_F(AcoesBoletoDetalheDemo, AssignorLookUp)
 {
