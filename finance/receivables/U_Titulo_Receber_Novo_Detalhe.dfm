@@ -1556,6 +1556,16 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
             Width = 90
           end>
       end
+      object lbTotalOrigemConversao: TLabel
+        Align = alTop
+        Height = 18
+        Alignment = taRightJustify
+      end
+      object lbTotalDestinoConversao: TLabel
+        Align = alBottom
+        Height = 18
+        Alignment = taRightJustify
+      end
       object DBGridDestinoConversao: TDBGrid
         Align = alClient
         DataSource = DS_DestinoConversao

@@ -122,6 +122,8 @@ public:
     TDBText* dbtLiquidoNacional = nullptr; // national "Liquidado"
     TDBGrid* DBGridConversao = nullptr;
     TDBGrid* DBGridOrigemConversao = nullptr;
+    TLabel* lbTotalOrigemConversao = nullptr;   // the sums of the grids' "Valor"
+    TLabel* lbTotalDestinoConversao = nullptr;
     TDBGrid* DBGridDestinoConversao = nullptr;
     TDBGrid* DBGridBoletoSerasa = nullptr;
     TPageControl* PageControl1 = nullptr;

@@ -162,6 +162,9 @@ TEST(DetalheTituloEmbutido, ATitleConvertedTwiceShowsBothOriginsAndTheLastDestin
     ASSERT_EQ(d.DBGridDestinoConversao->RowCount(), 1);
     EXPECT_EQ(d.DBGridDestinoConversao->CellText(0, 2), QStringLiteral("8703")) << "Chave";
     EXPECT_EQ(d.DBGridDestinoConversao->CellText(0, 5), QStringLiteral("C-3")) << "Número Título";
+    // Under each grid the sum of its values.
+    EXPECT_EQ(d.lbTotalOrigemConversao->Caption(), QStringLiteral("1.150,00"));
+    EXPECT_EQ(d.lbTotalDestinoConversao->Caption(), QStringLiteral("300,00"));
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 50 ORDER BY NUMERO")),
               (QStringList{QStringLiteral("61"), QStringLiteral("62")}));
 }
