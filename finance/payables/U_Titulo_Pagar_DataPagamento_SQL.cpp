@@ -42,7 +42,7 @@ QString ReciboPagamentosFornecedor()
                "SELECT h.DATA, TO_NUMBER(h.COMPLEMENTO), o.DESCRICAO, '(OCOR.)'\n"
                "  FROM NORVA_FIN.HISTORICO_OCORRENCIA h\n"
                "  JOIN NORVA_FIN.TITULO_PAGAR t ON t.SEQUENCIAL_TITULO_PAGAR = h.SEQUENCIAL_TITULO_PAGAR\n"
-               "  JOIN NORVA_FIN.OCORRENCIA_PAGAR o ON o.CODIGO_OCORRENCIA = h.CODIGO_OCORRENCIA\n"
+               "  JOIN NORVA_FIN.OCORRENCIA_PAGAR o ON o.ID_OCORRENCIA_PAGAR = h.ID_OCORRENCIA_PAGAR\n"
                " WHERE o.complemento = 1 AND o.tipo_complemento = 'N' AND o.atualiza_titulo = 1 AND o.campo_modificacao = 'A'\n"
                "   AND t.CODIGO_FORNECEDOR = :codigo_fornecedor AND t.SEQUENCIAL_TITULO_PAGAR IN (%1)")
         .arg(chave);
