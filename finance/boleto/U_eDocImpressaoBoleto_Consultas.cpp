@@ -9,6 +9,22 @@ namespace {
 // with its account (the title's own, else its bank's default), correspondent account,
 // payer and payee. `viaNotas` gives the variant that reaches the titles only through
 // their invoices and requires a bank.
+// The payer's address: the whole billing address when the client has one, else the main
+// one. Through the invoices a billing street is enough; otherwise the billing street and
+// its number must both be filled.
+QString EnderecoPagador(bool viaNotas)
+{
+    const QString temCobranca = viaNotas ? QStringLiteral("C.ENDERECO_COBRANCA IS NOT NULL")
+                                         : QStringLiteral("LENGTH(TRIM(C.ENDERECO_COBRANCA)) > 0 AND LENGTH(TRIM(C.NUMERO_COBRANCA)) > 0");
+    const auto escolhe = [&](const char* coluna) {
+        const QString c = QString::fromLatin1(coluna);
+        return QStringLiteral("CASE WHEN %1 THEN C.%2_COBRANCA ELSE C.%2 END").arg(temCobranca, c);
+    };
+    return escolhe("ENDERECO") + QStringLiteral(" ENDERECO, ") + escolhe("BAIRRO") + QStringLiteral(" BAIRRO,\n               NORVA.SO_NUMERO(") +
+           escolhe("CEP") + QStringLiteral(") CEP, ") + escolhe("CIDADE") + QStringLiteral(" CIDADE,\n               ") + escolhe("UF") +
+           QStringLiteral(" UF,");
+}
+
 QString TextoBoletoLaser(bool viaNotas)
 {
     const QString juntaNota = viaNotas ? QStringLiteral("       NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RTN,\n"
@@ -60,7 +76,7 @@ QString TextoBoletoLaser(bool viaNotas)
                "               (SELECT NVL(SUM(DECODE(IC.TIPO_MODIFICACAO, 'S', -1, 1) * I.COMPLEMENTO), 0)\n"
                "                  FROM NORVA_FIN.INSTRUCAO_TITULO I, NORVA_FIN.INSTRUCAO_COBRANCA IC\n"
                "                 WHERE I.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n"
-               "                   AND IC.CODIGO_INSTRUCAO = I.CODIGO_INSTRUCAO\n"
+               "                   AND IC.CODIGO_INSTRUCAO_COBRANCA = I.CODIGO_INSTRUCAO_COBRANCA\n"
                "                   AND IC.CAMPO_MODIFICACAO = 'A' AND IC.TIPO_COMPLEMENTO = 'N'%7) DESCONTO_ABATIMENTO,\n"
                "               NVL(EC.TIPO_IDENTIFICADOR_BOLETO, 4) TIPO_IDENTIFICADOR_BOLETO, NVL(EC.COBRANCA_REGISTRADA, 1) COBRANCA_REGISTRADA,\n"
                "               %2 PARCELA,\n"
@@ -68,9 +84,8 @@ QString TextoBoletoLaser(bool viaNotas)
                "               TR.DATA_EMISSAO, %1 NOTA_SAIDA, %3 SEQUENCIAL_NOTA_SAIDA, TR.CODIGO_EMPRESA, TR.CODIGO_EMPRESA EMPRESA_LOCAL,\n"
                "               E.RAZAO_SOCIAL NOME_EMPRESA, E.EMAIL_FINANCEIRO, E.CGC CNPJ,\n"
                "               C.RAZAO_SOCIAL NOME_CLIENTE, C.TIPO_PESSOA TIPO_INSCRICAO, %4 CNPJ_CLIENTE,\n"
-               "               NVL(C.ENDERECO_COBRANCA, C.ENDERECO) ENDERECO, NVL(C.BAIRRO_COBRANCA, C.BAIRRO) BAIRRO,\n"
-               "               NORVA.SO_NUMERO(NVL(C.CEP_COBRANCA, C.CEP)) CEP, NVL(C.CIDADE_COBRANCA, C.CIDADE) CIDADE, NVL(C.UF_COBRANCA, C.UF) UF,\n"
-               "               TR.CODIGO_CLIENTE || '/' || TR.CODIGO_REPRESENTANTE CODIGO_CLIENTE_REPRESENTANTE,\n"
+               "               %8\n"
+               "               TR.CODIGO_CLIENTE || '/' || %9.CODIGO_REPRESENTANTE CODIGO_CLIENTE_REPRESENTANTE,\n"
                "               TR.SUPPLIER_CODIGO_AUTORIZACAO, NVL(TR.SITUACAO_APROVACAO, 'A') SITUACAO_APROVACAO,\n"
                "               PV.VALOR_MINIMO_BOLETO, PV.TAXA_ADICIONAL\n"
                "          FROM NORVA_FIN.TITULO_RECEBER TR,\n"
@@ -105,8 +120,9 @@ QString TextoBoletoLaser(bool viaNotas)
              seqNota, cnpjCliente, juntaNota.isEmpty() ? QString() : QStringLiteral("       ") + juntaNota.trimmed().replace(QLatin1String("\n"), QLatin1String("\n       ")) + QStringLiteral("\n"),
              condNota.isEmpty() ? QString() : QStringLiteral("        ") + condNota.trimmed().replace(QLatin1String("\n"), QLatin1String("\n        ")) + QStringLiteral("\n"),
              viaNotas ? QString()
-                      : QStringLiteral("\n                   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.INSTRUCAO_BANCO IB WHERE IB.CODIGO_INSTRUCAO = IC.CODIGO_INSTRUCAO"
-                                       "\n                                      AND IB.CODIGO_BANCO = TR.CODIGO_BANCO AND IB.NAO_ENVIAR = 1)"));
+                      : QStringLiteral("\n                   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.INSTRUCAO_BANCO IB WHERE IB.CODIGO_INSTRUCAO_COBRANCA = IC.CODIGO_INSTRUCAO_COBRANCA"
+                                       "\n                                      AND IB.CODIGO_BANCO = TR.CODIGO_BANCO AND IB.NAO_ENVIAR = 1)"))
+        .arg(EnderecoPagador(viaNotas), viaNotas ? QStringLiteral("TR") : QStringLiteral("P"));
 }
 
 void Texto(TQuery& q, const QString& sql) { q.SQL.Text(sql); }

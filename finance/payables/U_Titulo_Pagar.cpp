@@ -161,7 +161,7 @@ void TF_Titulo_Pagar::CriaConsultas()
     Q_Ocorrencias.SQL.Assign(QStringList{
         QStringLiteral("SELECT /*PRG #4043*/ SUM(to_number(h.complemento)) complemento"),
         QStringLiteral("  FROM NORVA_FIN.HISTORICO_OCORRENCIA h, NORVA_FIN.OCORRENCIA_PAGAR o"),
-        QStringLiteral(" WHERE h.codigo_ocorrencia = o.codigo_ocorrencia"),
+        QStringLiteral(" WHERE h.id_ocorrencia_pagar = o.id_ocorrencia_pagar"),
         QStringLiteral("   AND h.sequencial_titulo_pagar = :sequencial_titulo_pagar"),
         QStringLiteral("   AND o.tipo_complemento = 'N'"), QStringLiteral("   AND o.campo_modificacao = 'A'"),
         QStringLiteral("   AND o.tipo_modificacao = 'A'"), QStringLiteral("   AND o.atualiza_titulo = 1")});

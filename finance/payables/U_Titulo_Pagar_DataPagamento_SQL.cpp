@@ -15,7 +15,7 @@ QString ReciboPagamentosFornecedor()
     const QString chave = QString::fromLatin1(kReciboTitulosChave0);
     return QStringLiteral(
                "SELECT p.DATA, p.VALOR_LIQUIDO VALOR, tb.DESCRICAO,\n"
-               "       CASE WHEN mb.SEQUENCIAL_MOVIMENTO_BANCARIO IS NOT NULL THEN ('(' || mb.TIPO_MOVIMENTO || ') ' || mb.DOCUMENTO) END DOCUMENTO\n"
+               "       CASE WHEN mb.SEQUENCIAL_MOVIMENTO_BANCARIO IS NOT NULL THEN ('(' || mb.CODIGO_ESPECIE_MOVIMENTO || ') ' || mb.DOCUMENTO) END DOCUMENTO\n"
                "  FROM NORVA_FIN.PAGAMENTO_TITULO p\n"
                "  JOIN NORVA_FIN.TITULO_PAGAR t ON t.SEQUENCIAL_TITULO_PAGAR = p.SEQUENCIAL_TITULO_PAGAR\n"
                "  LEFT JOIN NORVA_FIN.TIPO_BAIXA tb ON tb.CODIGO_TIPO_BAIXA = p.CODIGO_TIPO_BAIXA\n"
@@ -30,7 +30,7 @@ QString ReciboPagamentosFornecedor()
                " WHERE t.CODIGO_FORNECEDOR = :codigo_fornecedor AND t.SEQUENCIAL_TITULO_PAGAR IN (%1)\n"
                "UNION ALL\n"
                "SELECT ep.DATA, e.VALOR_LIQUIDO, tb.DESCRICAO,\n"
-               "       CASE WHEN mb.SEQUENCIAL_MOVIMENTO_BANCARIO IS NOT NULL THEN ('(' || mb.TIPO_MOVIMENTO || ') ' || mb.DOCUMENTO) END\n"
+               "       CASE WHEN mb.SEQUENCIAL_MOVIMENTO_BANCARIO IS NOT NULL THEN ('(' || mb.CODIGO_ESPECIE_MOVIMENTO || ') ' || mb.DOCUMENTO) END\n"
                "  FROM NORVA_FIN.ESTORNO_PAGAMENTO_TITULO e\n"
                "  JOIN NORVA_FIN.TITULO_PAGAR t ON t.SEQUENCIAL_TITULO_PAGAR = e.SEQUENCIAL_TITULO_PAGAR\n"
                "  LEFT JOIN NORVA_FIN.ESTORNO_PAGAMENTO ep ON ep.ID_ESTORNO_PAGAMENTO = e.ID_ESTORNO_PAGAMENTO\n"
@@ -42,7 +42,7 @@ QString ReciboPagamentosFornecedor()
                "SELECT h.DATA, TO_NUMBER(h.COMPLEMENTO), o.DESCRICAO, '(OCOR.)'\n"
                "  FROM NORVA_FIN.HISTORICO_OCORRENCIA h\n"
                "  JOIN NORVA_FIN.TITULO_PAGAR t ON t.SEQUENCIAL_TITULO_PAGAR = h.SEQUENCIAL_TITULO_PAGAR\n"
-               "  JOIN NORVA_FIN.OCORRENCIA_PAGAR o ON o.CODIGO_OCORRENCIA = h.CODIGO_OCORRENCIA\n"
+               "  JOIN NORVA_FIN.OCORRENCIA_PAGAR o ON o.ID_OCORRENCIA_PAGAR = h.ID_OCORRENCIA_PAGAR\n"
                " WHERE o.complemento = 1 AND o.tipo_complemento = 'N' AND o.atualiza_titulo = 1 AND o.campo_modificacao = 'A'\n"
                "   AND t.CODIGO_FORNECEDOR = :codigo_fornecedor AND t.SEQUENCIAL_TITULO_PAGAR IN (%1)")
         .arg(chave);

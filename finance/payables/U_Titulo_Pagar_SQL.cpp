@@ -71,6 +71,100 @@ QString ValorGravado(const QString& c, bool inclusao)
     return p;
 }
 
+
+// The aliases a copy of the search's conditions is written on: the title, its species
+// and its supplier.
+struct TAliasesTitulo {
+    const char* titulo;
+    const char* especie;
+    const char* fornecedor;
+};
+
+// The optional stretches on the given aliases: status, user, species, company and
+// electronic-payment conditions, then the first `campos` field stretches of the field
+// choice, one condition per line (the operator replaces the "=" of that line only).
+QStringList Trechos(const TAliasesTitulo& a, size_t campos)
+{
+    const QString t = QLatin1String(a.titulo);
+    QStringList s;
+    s << QStringLiteral("/*CRITERIO-A(I)*/ AND %1.DATA_BAIXA IS NULL /*CRITERIO-A(F)*/").arg(t)
+      << QStringLiteral("/*CRITERIO-B(I)*/ AND %1.DATA_VENCIMENTO >= :HOJE /*CRITERIO-B(F)*/").arg(t)
+      << QStringLiteral("/*CRITERIO-C(I)*/ AND %1.DATA_VENCIMENTO < :HOJE /*CRITERIO-C(F)*/").arg(t)
+      << QStringLiteral("/*CRITERIO-D(I)*/ AND %1.DATA_BAIXA > TO_DATE('01/01/1500', 'DD/MM/YYYY') /*CRITERIO-D(F)*/").arg(t)
+      << QStringLiteral("/*CRITERIO-U(I)*/ AND %1.USUARIO_CRIACAO = :USUARIO /*CRITERIO-U(F)*/").arg(t)
+      << QStringLiteral("/*CRITERIO-U2(I)*/ AND EXISTS (SELECT 1 FROM NORVA_FIN.ESPECIE_TITULO_USUARIO EU WHERE "
+                        "EU.ID_ESPECIE_TITULO = %1.SEQUENCIAL_ESPECIE_TITULO AND EU.USUARIO = :USUARIO) /*CRITERIO-U2(F)*/").arg(t)
+      << QStringLiteral("/*CRITERIO-E(I)*/ AND %1.CODIGO_EMPRESA = :EMPRESA /*CRITERIO-E(F)*/").arg(t)
+      << QStringLiteral("/*CRITERIO-F(I)*/ AND (%1.DATA_VENCIMENTO >= :HOJE OR %1.DATA_BAIXA > TO_DATE('01/01/1500', 'DD/MM/YYYY')) "
+                        "/*CRITERIO-F(F)*/").arg(t)
+      << QStringLiteral("/*CRITERIO-R(I)*/ AND %1.DATA_BAIXA IS NULL AND EXISTS (SELECT 1 FROM NORVA_FIN.ITEM_PAGAMENTO_ELETRONICO IPE "
+                        "WHERE IPE.SEQUENCIAL_TITULO_PAGAR = %1.SEQUENCIAL_TITULO_PAGAR AND IPE.RETORNO IS NULL) /*CRITERIO-R(F)*/").arg(t);
+    const auto& c = CamposPesquisa();
+    for (size_t i = 0; i < campos && i < c.size(); ++i) {
+        // The field choice names its columns on the main statement's aliases.
+        QString coluna = QLatin1String(c[i].coluna);
+        const qsizetype ponto = coluna.indexOf(QLatin1Char('.'));
+        const QString alias = coluna.left(ponto);
+        const char* novo = alias == QLatin1String("T") ? a.titulo : alias == QLatin1String("E") ? a.especie
+                         : alias == QLatin1String("F") ? a.fornecedor : nullptr;
+        if (novo) coluna = QLatin1String(novo) + coluna.mid(ponto);
+        s << QStringLiteral("/*CRITERIO-%1(I)*/ AND %2 = :%3 /*CRITERIO-%1(F)*/")
+                 .arg(QString::number(qulonglong(i)).rightJustified(2, QLatin1Char('0')), coluna, QLatin1String(c[i].parametro));
+    }
+    return s;
+}
+
+// One half of the titles behind which sales orders stand: the title (TP) with its species
+// (ET) and supplier (FR), joined to its purchase invoice's export invoices by `ligacao`,
+// restricted as the search restricts the titles it lists.
+QStringList MetadeOrdensDeVenda(const QString& origens, const QString& ligacao)
+{
+    QStringList s;
+    s << QStringLiteral("        SELECT TP.SEQUENCIAL_TITULO_PAGAR, INV.ID_ORDEM_VENDA")
+      << QStringLiteral("          FROM NORVA_FIN.TITULO_PAGAR TP, NORVA_FIN.ESPECIE_TITULO ET, NORVA_MAT.FORNECEDOR FR,%1").arg(origens)
+      << QStringLiteral("               NORVA_MAT.NOTA_ENTRADA_INVOICE NEI, NORVA_VEN.INVOICE INV")
+      << QStringLiteral("         WHERE %1").arg(ligacao)
+      << QStringLiteral("           AND NEI.ID_INVOICE = INV.ID_INVOICE")
+      << QStringLiteral("           AND TP.SEQUENCIAL_ESPECIE_TITULO = ET.SEQUENCIAL_ESPECIE_TITULO")
+      << QStringLiteral("           AND TP.CODIGO_FORNECEDOR = FR.CODIGO_FORNECEDOR (+)")
+      << QStringLiteral("           AND TP.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS EP)")
+      << QStringLiteral("           AND TP.CODIGO_EMPRESA_LOCAL IN (SELECT EP.CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS EP)");
+    // Stretches 00 to 10: the sales-order stretches compare this sub-select's own result.
+    s << Trechos({"TP", "ET", "FR"}, 11);
+    return s;
+}
+
+// OV: per title, the sales orders behind it, reached through the export invoices of its
+// purchase invoice; a title whose invoice's due dates are kept in VENCIMENTOS_NOTA is
+// reached through them, any other through its own invoice. Each text lists the distinct
+// values (a reference shared by two orders once), cut to 100 characters.
+QStringList OrdensDeVenda()
+{
+    QStringList s;
+    s << QStringLiteral("   SELECT OVD.SEQUENCIAL_TITULO_PAGAR,")
+      << QStringLiteral("     SUBSTR(LISTAGG(OVD.ID_ORDEM_VENDA, ', ') WITHIN GROUP (ORDER BY OVD.ID_ORDEM_VENDA), 1, 100) NUMERO_ORDEM_VENDA,")
+      << QStringLiteral("     SUBSTR(LISTAGG(DECODE(OVD.N_FRIGORIFICO, 1, OVD.NUMERO_REFERENCIA_FRIGORIFICO), ', ') "
+                        "WITHIN GROUP (ORDER BY OVD.NUMERO_REFERENCIA_FRIGORIFICO), 1, 100) NUMERO_REFERENCIA_FRIGORIFICO,")
+      << QStringLiteral("     SUBSTR(LISTAGG(DECODE(OVD.N_CLIENTE, 1, OVD.NUMERO_REFERENCIA_CLIENTE), ', ') "
+                        "WITHIN GROUP (ORDER BY OVD.NUMERO_REFERENCIA_CLIENTE), 1, 100) NUMERO_REFERENCIA_CLIENTE")
+      << QStringLiteral("     FROM (SELECT OVU.SEQUENCIAL_TITULO_PAGAR, O.ID_ORDEM_VENDA, O.NUMERO_REFERENCIA_FRIGORIFICO, O.NUMERO_REFERENCIA_CLIENTE,")
+      << QStringLiteral("             ROW_NUMBER() OVER (PARTITION BY OVU.SEQUENCIAL_TITULO_PAGAR, O.NUMERO_REFERENCIA_FRIGORIFICO "
+                        "ORDER BY O.ID_ORDEM_VENDA) N_FRIGORIFICO,")
+      << QStringLiteral("             ROW_NUMBER() OVER (PARTITION BY OVU.SEQUENCIAL_TITULO_PAGAR, O.NUMERO_REFERENCIA_CLIENTE "
+                        "ORDER BY O.ID_ORDEM_VENDA) N_CLIENTE")
+      << QStringLiteral("        FROM (");
+    s << MetadeOrdensDeVenda(QString(), QStringLiteral("TP.SEQUENCIAL_NOTA_ENTRADA = NEI.SEQUENCIAL_NOTA_ENTRADA"))
+      << QStringLiteral("           AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.VENCIMENTOS_NOTA VN "
+                        "WHERE VN.SEQUENCIAL_TITULO_PAGAR = TP.SEQUENCIAL_TITULO_PAGAR)")
+      << QStringLiteral("        UNION");
+    s << MetadeOrdensDeVenda(QStringLiteral(" NORVA_MAT.VENCIMENTOS_NOTA VN,"),
+                             QStringLiteral("VN.SEQUENCIAL_TITULO_PAGAR = TP.SEQUENCIAL_TITULO_PAGAR "
+                                            "AND VN.SEQUENCIAL_NOTA_ENTRADA = NEI.SEQUENCIAL_NOTA_ENTRADA"))
+      << QStringLiteral("             ) OVU, NORVA_VEN.ORDEM_VENDA O")
+      << QStringLiteral("       WHERE OVU.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA) OVD")
+      << QStringLiteral("    GROUP BY OVD.SEQUENCIAL_TITULO_PAGAR");
+    return s;
+}
 } // namespace
 
 QStringList ColunasInclusao()
@@ -194,18 +288,19 @@ QStringList Pesquisa()
                         "FROM NORVA_FIN.PAGAMENTO_TITULO PT, NORVA_FIN.MOVIMENTO_BANCARIO MB, NORVA_FIN.CONTA_CORRENTE CC "
                         "WHERE PT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND PT.SEQUENCIAL_MOVIMENTO_BANCARIO = MB.SEQUENCIAL_MOVIMENTO_BANCARIO (+) "
                         "AND MB.SEQUENCIAL_CONTA_CORRENTE = CC.SEQUENCIAL_CONTA_CORRENTE (+)) NUMERO_CONTA_PAGAMENTO,")
-      << QStringLiteral("  (SELECT DECODE(COUNT(DISTINCT MB.TIPO_MOVIMENTO || MB.DOCUMENTO), 0, NULL, 1, '(' || MAX(MB.TIPO_MOVIMENTO) || ') ' || "
+      << QStringLiteral("  (SELECT DECODE(COUNT(DISTINCT MB.CODIGO_ESPECIE_MOVIMENTO || MB.DOCUMENTO), 0, NULL, 1, '(' || MAX(MB.CODIGO_ESPECIE_MOVIMENTO) || ') ' || "
                         "MAX(MB.DOCUMENTO), 'DIVERSOS') FROM NORVA_FIN.PAGAMENTO_TITULO PT, NORVA_FIN.MOVIMENTO_BANCARIO MB "
                         "WHERE PT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR "
                         "AND PT.SEQUENCIAL_MOVIMENTO_BANCARIO = MB.SEQUENCIAL_MOVIMENTO_BANCARIO (+)) DOCUMENTO_PAGAMENTO,")
-      // The favoured party of the title's entity account, else the account's favoured supplier.
-      << QStringLiteral("  NVL(CCE.CGC_CPF, F_FAV_CCE.CGC) CGC_FAVORECIDO,")
+      // The favoured party of the title's entity account, else the account's favoured supplier;
+      // the account holds no document of its own.
+      << QStringLiteral("  F_FAV_CCE.CGC CGC_FAVORECIDO,")
       << QStringLiteral("  NVL(CCE.CODIGO_BANCO, FAVORECIDO.CODIGO_BANCO) || '-' || NVL(BFAV_CCE.NOME, BFAV.NOME) BANCO_FAV,")
-      << QStringLiteral("  NVL(CCE.CODIGO_AGENCIA, FAVORECIDO.CODIGO_AGENCIA) || '-' || NVL(CCE.DIGITO_AGENCIA, FAVORECIDO.DIGITO_AGENCIA) CODIGO_AGENCIA_FAV,")
-      << QStringLiteral("  NVL(CCE.CONTA_CORRENTE, FAVORECIDO.CONTA_CORRENTE) || '-' || NVL(CCE.DIGITO_CONTA_CORRENTE, FAVORECIDO.DIGITO_CONTA_CORRENTE) CONTA_CORRENTE_FAV,")
-      << QStringLiteral("  NVL(CCE.TIPO_PESSOA, F_FAV_CCE.TIPO_PESSOA) TIPO_PESSOA_FAVORECIDO_CCE, NVL(CCE.CODIGO_BANCO, F_FAV_CCE.CODIGO_BANCO) CODIGO_BANCO_FAVORECIDO_CCE,")
-      << QStringLiteral("  NVL(CCE.CONTA_CORRENTE, F_FAV_CCE.CONTA_CORRENTE) CONTA_FAVORECIDO_CCE, NVL(CCE.DIGITO_CONTA_CORRENTE, F_FAV_CCE.DIGITO_CONTA_CORRENTE) DIGITO_CONTA_FAVORECIDO_CCE,")
-      << QStringLiteral("  NVL(CCE.CODIGO_AGENCIA, F_FAV_CCE.CODIGO_AGENCIA) AGENCIA_FAVORECIDO_CCE, NVL(CCE.DIGITO_AGENCIA, F_FAV_CCE.DIGITO_AGENCIA) DIGITO_AGENCIA_CCE,")
+      << QStringLiteral("  NVL(CCE.AGENCIA, FAVORECIDO.CODIGO_AGENCIA) || '-' || NVL(CCE.DIGITO_AGENCIA, FAVORECIDO.DIGITO_AGENCIA) CODIGO_AGENCIA_FAV,")
+      << QStringLiteral("  NVL(CCE.CONTA, FAVORECIDO.CONTA_CORRENTE) || '-' || NVL(CCE.DIGITO_CONTA, FAVORECIDO.DIGITO_CONTA_CORRENTE) CONTA_CORRENTE_FAV,")
+      << QStringLiteral("  NVL(CCE.TIPO_PESSOA_FAVORECIDO, F_FAV_CCE.TIPO_PESSOA) TIPO_PESSOA_FAVORECIDO_CCE, NVL(CCE.CODIGO_BANCO, F_FAV_CCE.CODIGO_BANCO) CODIGO_BANCO_FAVORECIDO_CCE,")
+      << QStringLiteral("  NVL(CCE.CONTA, F_FAV_CCE.CONTA_CORRENTE) CONTA_FAVORECIDO_CCE, NVL(CCE.DIGITO_CONTA, F_FAV_CCE.DIGITO_CONTA_CORRENTE) DIGITO_CONTA_FAVORECIDO_CCE,")
+      << QStringLiteral("  NVL(CCE.AGENCIA, F_FAV_CCE.CODIGO_AGENCIA) AGENCIA_FAVORECIDO_CCE, NVL(CCE.DIGITO_AGENCIA, F_FAV_CCE.DIGITO_AGENCIA) DIGITO_AGENCIA_CCE,")
       // The search parameters, echoed.
       << QStringLiteral("  :ABERTO P_ABERTO, :VENCIDO P_VENCIDO, :LIQUIDADO P_LIQUIDADO, :CHAVE P_CHAVE, :HOJE P_HOJE, "
                         ":USUARIO USUARIO, :EMPRESA P_EMPRESA, :RETORNO_PAGFOR P_RETORNO_PAGFOR,")
@@ -218,17 +313,16 @@ QStringList Pesquisa()
       << QStringLiteral("  NORVA_MAT.FORNECEDOR F, NORVA_MAT.FORNECEDOR FAVORECIDO, NORVA_FIN.CLIENTE L,")
       << QStringLiteral("  NORVA_FIN.CONTA_CORRENTE_ENTIDADE CCE, NORVA_MAT.FORNECEDOR F_FAV_CCE, NORVA_FIN.BANCO BFAV, NORVA_FIN.BANCO BFAV_CCE,")
       << QStringLiteral("  NORVA_FIS.EMPRESA P, NORVA_FIS.EMPRESA LOCAL,")
-      << QStringLiteral("  (SELECT OVT.ID_ORDEM_VENDA, SUBSTR(TO_CHAR(OVT.ID_ORDEM_VENDA), 1, 100) NUMERO_ORDEM_VENDA,")
-      << QStringLiteral("     SUBSTR(OVT.NUMERO_REFERENCIA_FRIGORIFICO, 1, 100) NUMERO_REFERENCIA_FRIGORIFICO,")
-      << QStringLiteral("     SUBSTR(OVT.NUMERO_REFERENCIA_CLIENTE, 1, 100) NUMERO_REFERENCIA_CLIENTE")
-      << QStringLiteral("   FROM NORVA_VEN.ORDEM_VENDA OVT) OV")
+      << QStringLiteral("  (");
+    s << OrdensDeVenda();
+    s << QStringLiteral("  ) OV")
       << QStringLiteral("WHERE T.CODIGO_INDICE = I.CODIGO_INDICE")
       << QStringLiteral("  AND T.SEQUENCIAL_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO")
       << QStringLiteral("  AND T.CODIGO_BANCO = B.CODIGO_BANCO (+)")
       << QStringLiteral("  AND T.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR (+)")
       << QStringLiteral("  AND T.CODIGO_FAVORECIDO = FAVORECIDO.CODIGO_FORNECEDOR (+)")
       << QStringLiteral("  AND T.CODIGO_CLIENTE = L.CODIGO_CLIENTE (+)")
-      << QStringLiteral("  AND T.ID_ORDEM_VENDA = OV.ID_ORDEM_VENDA (+)")
+      << QStringLiteral("  AND T.SEQUENCIAL_TITULO_PAGAR = OV.SEQUENCIAL_TITULO_PAGAR (+)")
       << QStringLiteral("  AND T.ID_CONTA_CORRENTE_ENTIDADE = CCE.ID_CONTA_CORRENTE_ENTIDADE (+)")
       << QStringLiteral("  AND CCE.ID_ENTIDADE_FAVORECIDO = F_FAV_CCE.ID_ENTIDADE (+)")
       << QStringLiteral("  AND FAVORECIDO.CODIGO_BANCO = BFAV.CODIGO_BANCO (+)")
@@ -236,25 +330,8 @@ QStringList Pesquisa()
       << QStringLiteral("  AND T.CODIGO_EMPRESA = P.CODIGO_EMPRESA")
       << QStringLiteral("  AND T.CODIGO_EMPRESA_LOCAL = LOCAL.CODIGO_EMPRESA")
       << QStringLiteral("  AND T.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS EP)")
-      << QStringLiteral("  AND LOCAL.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS EP)")
-      << QStringLiteral("/*CRITERIO-A(I)*/ AND T.DATA_BAIXA IS NULL /*CRITERIO-A(F)*/")
-      << QStringLiteral("/*CRITERIO-B(I)*/ AND T.DATA_VENCIMENTO >= :HOJE /*CRITERIO-B(F)*/")
-      << QStringLiteral("/*CRITERIO-C(I)*/ AND T.DATA_VENCIMENTO < :HOJE /*CRITERIO-C(F)*/")
-      << QStringLiteral("/*CRITERIO-D(I)*/ AND T.DATA_BAIXA > TO_DATE('01/01/1500', 'DD/MM/YYYY') /*CRITERIO-D(F)*/")
-      << QStringLiteral("/*CRITERIO-U(I)*/ AND T.USUARIO_CRIACAO = :USUARIO /*CRITERIO-U(F)*/")
-      << QStringLiteral("/*CRITERIO-U2(I)*/ AND EXISTS (SELECT 1 FROM NORVA_FIN.ESPECIE_TITULO_USUARIO EU WHERE "
-                        "EU.ID_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO AND EU.USUARIO = :USUARIO) /*CRITERIO-U2(F)*/")
-      << QStringLiteral("/*CRITERIO-E(I)*/ AND T.CODIGO_EMPRESA = :EMPRESA /*CRITERIO-E(F)*/")
-      << QStringLiteral("/*CRITERIO-F(I)*/ AND (T.DATA_VENCIMENTO >= :HOJE OR T.DATA_BAIXA > TO_DATE('01/01/1500', 'DD/MM/YYYY')) "
-                        "/*CRITERIO-F(F)*/")
-      << QStringLiteral("/*CRITERIO-R(I)*/ AND T.DATA_BAIXA IS NULL AND EXISTS (SELECT 1 FROM NORVA_FIN.ITEM_PAGAMENTO_ELETRONICO IPE "
-                        "WHERE IPE.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND IPE.RETORNO IS NULL) /*CRITERIO-R(F)*/");
-    // The field stretches: one condition per line, so that the operator replaces the "="
-    // of that line only.
-    for (const TCampoPesquisaTitulo& c : CamposPesquisa())
-        s << QStringLiteral("/*CRITERIO-%1(I)*/ AND %2 = :%3 /*CRITERIO-%1(F)*/")
-                 .arg(QString::number(&c - CamposPesquisa().data()).rightJustified(2, QLatin1Char('0')),
-                      QLatin1String(c.coluna), QLatin1String(c.parametro));
+      << QStringLiteral("  AND LOCAL.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS EP)");
+    s << Trechos({"T", "E", "F"}, CamposPesquisa().size());
     s << QStringLiteral("/* Clausula ORDER BY */")
       << QStringLiteral("ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR");
     return s;

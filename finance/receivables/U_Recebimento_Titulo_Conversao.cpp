@@ -6,6 +6,8 @@
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_Cheque.h"   // ValoresIguais
 #include "finance/receivables/U_Recebimento_Titulo_p.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_p.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBCtrls.h"
@@ -35,6 +37,41 @@ const char* const kColunasDestino[] = {"SEQUENCIAL_TITULO_RECEBER", "CODIGO_EMPE
 } // namespace
 
 // ---------------------------------------------------------------- the new title's form
+
+namespace {
+using TFD = TF_Recebimento_Titulo_Conversao_Detalhe;
+const char* const kSQLPesquisaEmpresasDestino =
+    "SELECT /*PRG# 8004*/ E.RAZAO_SOCIAL \"Empresa\", E.CODIGO_EMPRESA \"Código\" FROM NORVA_FIS.EMPRESA E\n"
+    " WHERE E.RAZAO_SOCIAL LIKE :wordsearch AND NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 ORDER BY 1";
+// The destination form's look-ups: button, field, column that takes the choice, result
+// column, word search, statement (null: the commitments) and the field's exit step.
+struct TPesquisaDestino {
+    TSpeedButton* TFD::*botao;
+    TDBEdit* TFD::*edicao;
+    const char* campo;
+    int coluna;
+    bool palavra;
+    const char* sql;
+    void (TFD::*saida)(TObject*);
+};
+const TPesquisaDestino kPesquisasDestino[] = {
+    {&TFD::b_Local, &TFD::DBEdit_Local, "CODIGO_EMPRESA_LOCAL", 2, true, kSQLPesquisaEmpresasDestino, &TFD::DBEdit_LocalExit},
+    {&TFD::b_Empresa, &TFD::DBEdit_Empresa, "CODIGO_EMPRESA", 2, true, kSQLPesquisaEmpresasDestino, &TFD::DBEdit_EmpresaExit},
+    {&TFD::b_Especie, &TFD::DBEdit_Especie, "CODIGO_ESPECIE", 2, false,
+     "SELECT /*PRG# 8004*/ DESCRICAO \"Descrição\", CODIGO_ESPECIE \"Código\" FROM NORVA_FIN.ESPECIE_TITULO ORDER BY DESCRICAO",
+     &TFD::DBEdit_EspecieExit},
+    {&TFD::b_Agente, &TFD::DBEdit_Agente, "CODIGO_REPRESENTANTE", 2, true,
+     "SELECT /*PRG# 8004*/ RAZAO_SOCIAL \"Razão Social\", CODIGO_REPRESENTANTE \"Código\" FROM NORVA_FIN.REPRESENTANTE\n"
+     " WHERE RAZAO_SOCIAL LIKE :wordsearch ORDER BY 1",
+     &TFD::DBEdit_AgenteExit},
+    {&TFD::b_Empenho, &TFD::DBEdit_Empenho, "CODIGO_EMPENHO", 2, true, nullptr, &TFD::DBEdit_EmpenhoExit},
+    {&TFD::b_Especie_Cobranca, &TFD::DBEdit_Especie_Cobranca, "ID_ESPECIE_COBRANCA", 1, true, titulo_receber::kSQLPesquisaEspeciesCobranca,
+     &TFD::DBEdit_Especie_CobrancaExit},
+    {&TFD::b_Banco, &TFD::DBEdit_Banco, "CODIGO_BANCO", 2, true, titulo_receber::kSQLPesquisaBancos, &TFD::DBEdit_BancoExit},
+    {&TFD::b_Moeda, &TFD::DBEdit_Moeda, "CODIGO_INDICE", 2, false,
+     "SELECT /*PRG# 8004*/ DESCRICAO \"Descricao\", CODIGO_INDICE \"Código\" FROM NORVA_FIN.INDICE ORDER BY 1", &TFD::DBEdit_MoedaExit},
+};
+} // namespace
 
 TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe(TComponent* owner, TF_Recebimento_Titulo_Conversao& prompt)
     : TF_DetailGrid2(owner), prompt_(prompt)
@@ -73,7 +110,18 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
         .Bind(QStringLiteral("DBText_Agente"), DBText_Agente)
         .Bind(QStringLiteral("DBText_Especie_Cobranca"), DBText_Especie_Cobranca)
         .Bind(QStringLiteral("Label_Banco"), Label_Banco)
-        .Bind(QStringLiteral("DBText_Moeda"), DBText_Moeda);
+        .Bind(QStringLiteral("DBText_Moeda"), DBText_Moeda)
+        .Bind(QStringLiteral("b_Local"), b_Local).Bind(QStringLiteral("b_Empresa"), b_Empresa).Bind(QStringLiteral("b_Especie"), b_Especie)
+        .Bind(QStringLiteral("b_Agente"), b_Agente).Bind(QStringLiteral("b_Empenho"), b_Empenho)
+        .Bind(QStringLiteral("b_Especie_Cobranca"), b_Especie_Cobranca).Bind(QStringLiteral("b_Banco"), b_Banco)
+        .Bind(QStringLiteral("b_Moeda"), b_Moeda).Bind(QStringLiteral("rgOrigem"), rgOrigem);
+    for (const TPesquisaDestino& p : kPesquisasDestino) {
+        TSpeedButton* botao = this->*p.botao;
+        botao->OnClick = [this, botao](TObject*) { PesquisaCampo(botao); };
+        (this->*p.edicao)->OnKeyDown = [botao](TObject*, Word& k, TShiftState) {
+            if (botao->Enabled()) PressionaBotaoPesquisaF3(k, botao);
+        };
+    }
     DBEdit_Local->OnExit = [this](TObject* s) { DBEdit_LocalExit(s); };
     DBEdit_Empresa->OnExit = [this](TObject* s) { DBEdit_EmpresaExit(s); };
     DBEdit_Agente->OnExit = [this](TObject* s) { DBEdit_AgenteExit(s); };
@@ -96,6 +144,24 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::FormShow(TObject* Sender)
     Label_Cliente->Caption(cliente.IsNullOrEmpty() ? QString() : cliente.ToString());
     plano_contas_unificado = int(Numero(LeConfiguracao(QStringLiteral("plano_contas_unificado"))));
     Label_Empenho->Caption(plano_contas_unificado != 0 ? Txt("Conta Contábil") : QStringLiteral("Empenho"));
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::PesquisaCampo(TSpeedButton* botao)
+{
+    const TPesquisaDestino* p = nullptr;
+    for (const TPesquisaDestino& c : kPesquisasDestino)
+        if (this->*c.botao == botao) p = &c;
+    if (!p) return;
+    TDBEdit* edicao = this->*p->edicao;
+    if (edicao->CanFocus()) ActiveControl(edicao);
+    std::vector<std::pair<QString, Variant>> valores;
+    QString sql = p->sql ? QString::fromUtf8(p->sql) : titulo_receber::SqlPesquisaEmpenhos(plano_contas_unificado == 1);
+    if (!p->sql && plano_contas_unificado == 1)
+        valores.emplace_back(QStringLiteral("codigo_empresa"), MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    const Variant escolhido = AbrePesquisaGlobal(sql, p->coluna, p->palavra, valores);
+    if (escolhido.IsNull()) return;
+    GravaCampo(*MainTable, QString::fromLatin1(p->campo), escolhido);
+    (this->*p->saida)(edicao);
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_EspecieExit(TObject*)

@@ -14,6 +14,8 @@ class TDBEdit;
 class TDBText;
 class TDBDateEdit;
 class TDBMemo;
+class TSpeedButton;
+class TDBRadioGroup;
 class TMenuItem;
 
 class TF_Recebimento_Titulo_Conversao;
@@ -57,6 +59,16 @@ public:
     TDBText* DBText_Especie_Cobranca = nullptr;
     TLabel* Label_Banco = nullptr;
     TDBText* DBText_Moeda = nullptr;
+    // The look-up buttons beside the coded fields (F3 in the field presses its button).
+    TSpeedButton* b_Local = nullptr;
+    TSpeedButton* b_Empresa = nullptr;
+    TSpeedButton* b_Especie = nullptr;
+    TSpeedButton* b_Agente = nullptr;
+    TSpeedButton* b_Empenho = nullptr;
+    TSpeedButton* b_Especie_Cobranca = nullptr;
+    TSpeedButton* b_Banco = nullptr;
+    TSpeedButton* b_Moeda = nullptr;
+    TDBRadioGroup* rgOrigem = nullptr;  // read-only, no items
 
     void FormShow(TObject* Sender) override;
     void DBEdit_LocalExit(TObject* Sender);
@@ -65,6 +77,9 @@ public:
     void DBEdit_Especie_CobrancaExit(TObject* Sender);
     void DBEdit_BancoExit(TObject* Sender);
     void DBEdit_MoedaExit(TObject* Sender);
+
+    // A look-up button: the chosen value goes into its column and the field's exit runs.
+    void PesquisaCampo(TSpeedButton* botao);
 
 private:
     Variant NomeDoCodigo(const char* sql, const char* coluna) const;

@@ -400,4 +400,70 @@ inherited F_Recebimento_Titulo_Conversao_Detalhe: TF_Recebimento_Titulo_Conversa
     DataSource = DS_Titulo_Destino
     DataField = 'OBSERVACAO'
   end
+  object b_Local: TSpeedButton
+    Left = 280
+    Top = 70
+    Width = 23
+    Height = 23
+    Hint = 'Pesquisa (F3)'
+  end
+  object b_Empresa: TSpeedButton
+    Left = 280
+    Top = 96
+    Width = 23
+    Height = 23
+    Hint = 'Pesquisa (F3)'
+  end
+  object b_Especie: TSpeedButton
+    Left = 280
+    Top = 122
+    Width = 23
+    Height = 23
+    Hint = 'Pesquisa (F3)'
+  end
+  object b_Agente: TSpeedButton
+    Left = 280
+    Top = 174
+    Width = 23
+    Height = 23
+    Hint = 'Pesquisa (F3)'
+  end
+  object b_Empenho: TSpeedButton
+    Left = 280
+    Top = 226
+    Width = 23
+    Height = 23
+    Hint = 'Pesquisa (F3)'
+  end
+  object b_Especie_Cobranca: TSpeedButton
+    Left = 280
+    Top = 252
+    Width = 23
+    Height = 23
+    Hint = 'Pesquisa (F3)'
+  end
+  object b_Banco: TSpeedButton
+    Left = 280
+    Top = 278
+    Width = 23
+    Height = 23
+    Hint = 'Pesquisa (F3)'
+  end
+  object b_Moeda: TSpeedButton
+    Left = 280
+    Top = 382
+    Width = 23
+    Height = 23
+    Hint = 'Pesquisa (F3)'
+  end
+  object rgOrigem: TDBRadioGroup
+    Left = 320
+    Top = 36
+    Width = 160
+    Height = 30
+    Caption = 'Origem'
+    DataSource = DS_Titulo_Destino
+    DataField = 'ORIGEM'
+    Enabled = False
+  end
 end

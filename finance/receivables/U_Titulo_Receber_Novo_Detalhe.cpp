@@ -35,7 +35,7 @@ const TConsultaDetalhe kConsultasDetalhe[] = {
      "SELECT R.DATA_RECEBIMENTO DATA, NVL(M.DATA, R.DATA_RECEBIMENTO) DATA_LIQUIDACAO, TB.CODIGO_TIPO_BAIXA TIPO_BAIXA, TB.DESCRICAO DESCRICAO_BAIXA,\n"
      "       M.CODIGO_ESPECIE_MOVIMENTO ESPECIE, NVL(M.DOCUMENTO, '0') DOCUMENTO, NVL(A.CODIGO_BANCO, 0) BANCO, NVL(A.CODIGO_AGENCIA, '0') AGENCIA,\n"
      "       NVL(C.NUMERO_CONTA, '0') CONTA, 'Aprovação' SITUACAO,\n"
-     "       (SELECT MAX(X.ID_TRANSACAO) FROM NORVA_FIN.TRANSACAO_TIPO_BAIXA X WHERE X.TIPO = TB.TIPO) ID_TRANSACAO_LIQUIDACAO,\n"
+     "       NORVA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO(R.SEQUENCIAL_TITULO_RECEBER, TB.TIPO) ID_TRANSACAO_LIQUIDACAO,\n"
      "       I.CIFRA, R.VALOR_BRUTO VALOR, NVL(R.ACRESCIMO1, 0) + NVL(R.ACRESCIMO2, 0) ACRESCIMOS, NVL(R.DESCONTO1, 0) + NVL(R.DESCONTO2, 0) DESCONTOS,\n"
      "       R.VALOR_LIQUIDO, R.VALOR_COTACAO, R.USUARIO, R.DATA_CRIACAO, ' ' NUMERO_COMPROVANTE_RETENCAO, NULL DATA_PAGAMENTO, ' ' NUMERO_FATURA,\n"
      "       ' ' OBSERVACAO, 'Receber' DESCRICAO_ORIGEM_LANCAMENTO\n"
@@ -49,8 +49,8 @@ const TConsultaDetalhe kConsultasDetalhe[] = {
      "UNION ALL\n"
      "SELECT RC.DATA_RECEBIMENTO DATA, NULL DATA_LIQUIDACAO, TB.CODIGO_TIPO_BAIXA TIPO_BAIXA, TB.DESCRICAO DESCRICAO_BAIXA, 'PRE' ESPECIE,\n"
      "       TO_CHAR(CP.NUMERO_CHEQUE) DOCUMENTO, NVL(AG.CODIGO_BANCO, 0) BANCO, AG.CODIGO_AGENCIA AGENCIA, CP.CONTA, 'Aprovação' SITUACAO,\n"
-     "       (SELECT MAX(X.ID_TRANSACAO) FROM NORVA_FIN.TRANSACAO_BAIXAS_EFETUADAS E, NORVA_FIN.TRANSACAO_TIPO_BAIXA X\n"
-     "         WHERE E.SEQUENCIAL_CHEQUE_PRE = CP.SEQUENCIAL_CHEQUE_PRE AND X.ID_TRANSACAO = E.ID_TRANSACAO) ID_TRANSACAO_LIQUIDACAO,\n"
+     "       (SELECT MAX(X.ID_TRANSACAO_LIQUIDACAO) FROM NORVA_FIN.TRANSACAO_BAIXAS_EFETUADAS E, NORVA_FIN.TRANSACAO_TIPO_BAIXA X\n"
+     "         WHERE E.SEQUENCIAL_CHEQUE_PRE = CP.SEQUENCIAL_CHEQUE_PRE AND X.ID_TRANSACAO_LIQUIDACAO = E.ID_TRANSACAO_LIQUIDACAO) ID_TRANSACAO_LIQUIDACAO,\n"
      "       I.CIFRA, RC.VALOR_BRUTO VALOR, NVL(RC.ACRESCIMO1, 0) + NVL(RC.ACRESCIMO2, 0) ACRESCIMOS,\n"
      "       NVL(RC.DESCONTO1, 0) + NVL(RC.DESCONTO2, 0) DESCONTOS, RC.VALOR_LIQUIDO, RC.VALOR_COTACAO, RC.USUARIO, RC.DATA_CRIACAO,\n"
      "       ' ' NUMERO_COMPROVANTE_RETENCAO, NULL DATA_PAGAMENTO, ' ' NUMERO_FATURA, ' ' OBSERVACAO, 'Receber' DESCRICAO_ORIGEM_LANCAMENTO\n"
@@ -64,7 +64,7 @@ const TConsultaDetalhe kConsultasDetalhe[] = {
      "UNION ALL\n"
      "SELECT RF.DATA_RECEBIMENTO DATA, NULL DATA_LIQUIDACAO, TB.CODIGO_TIPO_BAIXA TIPO_BAIXA, TB.DESCRICAO DESCRICAO_BAIXA, 'FAT' ESPECIE,\n"
      "       T.NUMERO_TITULO DOCUMENTO, 0 BANCO, NULL AGENCIA, '0' CONTA, 'Aprovação' SITUACAO,\n"
-     "       (SELECT MAX(X.ID_TRANSACAO) FROM NORVA_FIN.TRANSACAO_TIPO_BAIXA X WHERE X.TIPO = TB.TIPO) ID_TRANSACAO_LIQUIDACAO,\n"
+     "       NORVA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO(RF.SEQUENCIAL_TITULO_RECEBER, TB.TIPO) ID_TRANSACAO_LIQUIDACAO,\n"
      "       CASE WHEN T.CODIGO_INDICE IN (NVL(CFG.MOEDA_ESTRANGEIRA1, -1), NVL(CFG.MOEDA_ESTRANGEIRA2, -1)) THEN IT.CIFRA ELSE INN.CIFRA END CIFRA,\n"
      "       NVL(RF.VALOR_BRUTO, 0) VALOR, NVL(RF.ACRESCIMO1, 0) + NVL(RF.ACRESCIMO2, 0) ACRESCIMOS, NVL(RF.DESCONTO1, 0) + NVL(RF.DESCONTO2, 0) DESCONTOS,\n"
      "       RF.VALOR_LIQUIDO, RF.VALOR_COTACAO, RF.USUARIO, RF.DATA_CRIACAO, RF.NUMERO_COMPROVANTE_RETENCAO, RF.DATA_PAGAMENTO, RF.NUMERO_FATURA,\n"
@@ -80,7 +80,7 @@ const TConsultaDetalhe kConsultasDetalhe[] = {
      "UNION ALL\n"
      "SELECT W.DATA_RECEBIMENTO DATA, NULL DATA_LIQUIDACAO, TB.CODIGO_TIPO_BAIXA TIPO_BAIXA, TB.DESCRICAO DESCRICAO_BAIXA, 'FAT' ESPECIE,\n"
      "       T.NUMERO_TITULO DOCUMENTO, 0 BANCO, NULL AGENCIA, '0' CONTA, 'Aguardando Aprovação' SITUACAO,\n"
-     "       (SELECT MAX(X.ID_TRANSACAO) FROM NORVA_FIN.TRANSACAO_TIPO_BAIXA X WHERE X.TIPO = TB.TIPO) ID_TRANSACAO_LIQUIDACAO,\n"
+     "       NORVA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO(W.SEQUENCIAL_TITULO_RECEBER, TB.TIPO) ID_TRANSACAO_LIQUIDACAO,\n"
      "       CASE WHEN T.CODIGO_INDICE IN (NVL(CFG.MOEDA_ESTRANGEIRA1, -1), NVL(CFG.MOEDA_ESTRANGEIRA2, -1)) THEN IT.CIFRA ELSE INN.CIFRA END CIFRA,\n"
      "       NVL(W.VALOR_BRUTO, 0) VALOR, NVL(W.ACRESCIMO1, 0) + NVL(W.ACRESCIMO2, 0) ACRESCIMOS, NVL(W.DESCONTO1, 0) + NVL(W.DESCONTO2, 0) DESCONTOS,\n"
      "       W.VALOR_LIQUIDO, W.VALOR_COTACAO, W.USUARIO, W.DATA_CRIACAO, W.NUMERO_COMPROVANTE_RETENCAO, W.DATA_PAGAMENTO, W.NUMERO_FATURA,\n"
@@ -95,7 +95,7 @@ const TConsultaDetalhe kConsultasDetalhe[] = {
      "UNION ALL\n"
      "SELECT T.DATA_BAIXA DATA, NULL DATA_LIQUIDACAO, TB.CODIGO_TIPO_BAIXA TIPO_BAIXA, TB.DESCRICAO DESCRICAO_BAIXA, 'BAI' ESPECIE,\n"
      "       T.NUMERO_TITULO DOCUMENTO, 0 BANCO, NULL AGENCIA, '0' CONTA, 'Aprovação' SITUACAO,\n"
-     "       (SELECT MAX(X.ID_TRANSACAO) FROM NORVA_FIN.TRANSACAO_TIPO_BAIXA X WHERE X.TIPO = TB.TIPO) ID_TRANSACAO_LIQUIDACAO,\n"
+     "       NORVA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO(T.SEQUENCIAL_TITULO_RECEBER, TB.TIPO) ID_TRANSACAO_LIQUIDACAO,\n"
      "       I.CIFRA, T.VALOR, 0 ACRESCIMOS, 0 DESCONTOS, T.VALOR_RECEBIDO VALOR_LIQUIDO, 0 VALOR_COTACAO, T.USUARIO_BAIXA USUARIO,\n"
      "       T.DATA_CRIACAO, ' ' NUMERO_COMPROVANTE_RETENCAO, NULL DATA_PAGAMENTO, ' ' NUMERO_FATURA, ' ' OBSERVACAO, 'Receber' DESCRICAO_ORIGEM_LANCAMENTO\n"
      "  FROM NORVA_FIN.TITULO_RECEBER T\n"
@@ -119,8 +119,8 @@ const TConsultaDetalhe kConsultasDetalhe[] = {
      "       F.CODIGO_FACTORING || ' ' || F.RAZAO_SOCIAL FACTORING\n"
      "  FROM NORVA_FIN.BORDERO B\n"
      " INNER JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER\n"
-     "  LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
-     "  LEFT JOIN NORVA_FIN.CARTEIRA CA ON CA.CODIGO_BANCO = T.CODIGO_BANCO AND CA.CARTEIRA = EC.CARTEIRA\n"
+     "  LEFT JOIN NORVA_FIN.CARTEIRA CA ON CA.CODIGO_BANCO = T.CODIGO_BANCO\n"
+     "        AND CA.CARTEIRA = NORVA_FIN.CARTEIRA_ATUAL(T.SEQUENCIAL_TITULO_RECEBER)\n"
      "  LEFT JOIN NORVA_FIN.BANCO BA ON BA.CODIGO_BANCO = B.CODIGO_BANCO\n"
      "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE\n"
      "  LEFT JOIN NORVA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = B.SEQUENCIAL_AGENCIA\n"
@@ -398,11 +398,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                      {"ID_TITULO_RECEBER_BOLETO", "SEQUENCIAL_TITULO_RECEBER", "BOLETO_IMPRESSO", "USUARIO_CRIACAO", "DATA_CRIACAO",
                       "ORIGEM", "VALOR_BOLETO"},
                      {});
-    // The item's generated title is the one column the detail writes back.
+    // The item's row is written back whole (the boleto worker writes only its file and
+    // lines, which the query does not hold).
     MontaAtualizacao(Upd_BoletoSerasa, "Upd_BoletoSerasa", "NORVA_FIN.SERASA_PEFIN_ITEM", "ID_SERASA_PEFIN_ITEM",
                      {"ID_SERASA_PEFIN_ITEM", "CODIGO_EMPRESA", "DATA_EMISSAO", "DATA_VENCIMENTO", "VALOR_BOLETO", "ID_ESPECIE_COBRANCA",
                       "SEQUENCIAL_TITULO_GERADO", "NUMERO_TITULO", "NUMERO_TITULO_BANCO", "DATA_BASE"},
-                     {}, {QStringLiteral("SEQUENCIAL_TITULO_GERADO")});
+                     {});
     const std::pair<TQuery*, TUpdateSQL*> cacheadas[] = {{&Q_Instrucao, &Upd_Instrucao}, {&Q_Observacao, &Upd_Observacao},
                                                         {&Q_Comentario, &Upd_Comentario}, {&qryTituloReceberBoleto, &updTituloReceberBoleto},
                                                         {&Q_BoletoSerasa, &Upd_BoletoSerasa}};
@@ -464,6 +465,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         .Bind(QStringLiteral("DBEditLucroPerda"), DBEditLucroPerda)
         .Bind(QStringLiteral("pnlCotacaoDia"), pnlCotacaoDia).Bind(QStringLiteral("lbCifraValor"), lbCifraValor)
         .Bind(QStringLiteral("pnNotaEntrada"), pnNotaEntrada).Bind(QStringLiteral("pnlFechamentoCambio"), pnlFechamentoCambio)
+        .Bind(QStringLiteral("DBEdit21"), DBEdit21).Bind(QStringLiteral("DBEdit22"), DBEdit22).Bind(QStringLiteral("DBEdit23"), DBEdit23)
+        .Bind(QStringLiteral("DBDateFechamentoCambio"), DBDateFechamentoCambio).Bind(QStringLiteral("DBEditFechamentoCambio"), DBEditFechamentoCambio)
         .Bind(QStringLiteral("pnlSituacaoAprovacao"), pnlSituacaoAprovacao)
         .Bind(QStringLiteral("pnlComissaoTransferida"), pnlComissaoTransferida).Bind(QStringLiteral("b_parcela"), b_parcela)
         .Bind(QStringLiteral("btnVisualiza"), btnVisualiza).Bind(QStringLiteral("btnEnvia"), btnEnvia)
@@ -476,7 +479,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         .Bind(QStringLiteral("dbtLiquidoDolar2"), dbtLiquidoDolar2).Bind(QStringLiteral("dbtValorAberto"), dbtValorAberto)
         .Bind(QStringLiteral("dbtLiquidoNacional"), dbtLiquidoNacional)
         .Bind(QStringLiteral("DBGridConversao"), DBGridConversao).Bind(QStringLiteral("DBGridOrigemConversao"), DBGridOrigemConversao)
-        .Bind(QStringLiteral("DBGridDestinoConversao"), DBGridDestinoConversao).Bind(QStringLiteral("DBGridBoletoSerasa"), DBGridBoletoSerasa)
+        .Bind(QStringLiteral("DBGridDestinoConversao"), DBGridDestinoConversao)
+        .Bind(QStringLiteral("lbTotalOrigemConversao"), lbTotalOrigemConversao).Bind(QStringLiteral("lbTotalDestinoConversao"), lbTotalDestinoConversao).Bind(QStringLiteral("DBGridBoletoSerasa"), DBGridBoletoSerasa)
         .Bind(QStringLiteral("TabSheet1"), TabSheet1).Bind(QStringLiteral("TabSheet5"), TabSheet5).Bind(QStringLiteral("TabBoleto"), TabBoleto)
         .Bind(QStringLiteral("TabSheet4"), TabSheet4).Bind(QStringLiteral("TabSheet2"), TabSheet2)
         .Bind(QStringLiteral("TabConversao"), TabConversao).Bind(QStringLiteral("TabSerasa"), TabSerasa)
@@ -797,12 +801,16 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutPorSituacao()
         const bool pode = previsao || TextoCampo(*AbreConsulta(QStringLiteral("SELECT ALTERAR_TITULO FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = USER")),
                                                  QStringLiteral("ALTERAR_TITULO")) == QLatin1String("1");
         for (TDBEdit* e : {DBEdit1, DBEdit16, DBEdit3, DBEdit15, DBEdit13, DBEdit4, DBEdit6, DBEdit8}) Trava(e, !pode);
-        Trava(DBEdit12, !pode);
         Trava(DBEdit2, previsao || !pode);
         b_cliente->Enabled(!previsao && pode);
         DBEdit13->Enabled(pode);
         TravaDatas(!pode);
-        for (TSpeedButton* b : {B_Especie, b_Especie_Cobranca, b_representante, b_empenho, b_indice, b_objeto_custo}) b->Enabled(pode);
+        for (TSpeedButton* b : {b_Especie_Cobranca, b_representante, b_empenho, b_indice, b_objeto_custo}) b->Enabled(pode);
+        // The right opens the species; without it the species keeps the state it had.
+        if (pode) {
+            Trava(DBEdit12, false);
+            B_Especie->Enabled(true);
+        }
     }
     const bool replicacao = Numero(LeConfiguracao(QStringLiteral("UTILIZA_REPLICACAO_DADOS"))) == 1;
     Trava(DBEdit30, replicacao);

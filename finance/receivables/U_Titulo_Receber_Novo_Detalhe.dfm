@@ -572,6 +572,22 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
         Height = 40
         Caption = 'Fechamento C'#226'mbio'
         Visible = False
+        object DBDateFechamentoCambio: TDBDateEdit
+          Left = 4
+          Top = 16
+          Width = 90
+          Height = 21
+          DataSource = DS_Titulo_Receber
+          DataField = 'DATA_FECHAMENTO_CAMBIO'
+        end
+        object DBEditFechamentoCambio: TDBEdit
+          Left = 100
+          Top = 16
+          Width = 96
+          Height = 21
+          DataSource = DS_Titulo_Receber
+          DataField = 'VALOR_FECHAMENTO_CAMBIO'
+        end
       end
       object pnlSituacaoAprovacao: TPanel
         Left = 632
@@ -616,6 +632,54 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
         Height = 25
         Caption = 'G&erar Parcelas'
         Hint = 'Gera as parcelas do T'#237'tulo'
+      end
+      object lbDBEdit21: TLabel
+        Left = 8
+        Top = 232
+        Width = 100
+        Height = 15
+        Caption = 'Nota Sa'#237'da'
+      end
+      object DBEdit21: TDBEdit
+        Left = 8
+        Top = 248
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'NOTA_SAIDA'
+        ReadOnly = True
+      end
+      object lbDBEdit22: TLabel
+        Left = 116
+        Top = 232
+        Width = 100
+        Height = 15
+        Caption = 'Esp'#233'cie'
+      end
+      object DBEdit22: TDBEdit
+        Left = 116
+        Top = 248
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'ESPECIE_NOTA'
+        ReadOnly = True
+      end
+      object lbDBEdit23: TLabel
+        Left = 224
+        Top = 232
+        Width = 100
+        Height = 15
+        Caption = 'S'#233'rie'
+      end
+      object DBEdit23: TDBEdit
+        Left = 224
+        Top = 248
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'SERIE_NOTA'
+        ReadOnly = True
       end
     end
     object TabSheet5: TTabSheet
@@ -1491,6 +1555,16 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
             Title.Caption = 'Valor'
             Width = 90
           end>
+      end
+      object lbTotalOrigemConversao: TLabel
+        Align = alTop
+        Height = 18
+        Alignment = taRightJustify
+      end
+      object lbTotalDestinoConversao: TLabel
+        Align = alBottom
+        Height = 18
+        Alignment = taRightJustify
       end
       object DBGridDestinoConversao: TDBGrid
         Align = alClient

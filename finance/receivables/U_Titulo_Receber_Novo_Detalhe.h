@@ -56,6 +56,10 @@ public:
     TSpeedButton* b_banco = nullptr;
     TLabel* lbContaCorrente = nullptr;
     TDBEdit* DBEdit17 = nullptr;   // NUMERO_CONTA
+    // The title's outgoing invoice, read-only; they share the account edit's handlers.
+    TDBEdit* DBEdit21 = nullptr;   // NOTA_SAIDA
+    TDBEdit* DBEdit22 = nullptr;   // ESPECIE_NOTA
+    TDBEdit* DBEdit23 = nullptr;   // SERIE_NOTA
     TSpeedButton* b_conta_corrente = nullptr;
     TDBEdit* DBEditNomeConta = nullptr; // NOME_CONTA_CORRENTE
     TPanel* Panel8 = nullptr;      // correspondent bank and account
@@ -96,6 +100,8 @@ public:
     TLabel* lbCifraValor = nullptr;
     TPanel* pnNotaEntrada = nullptr;
     TPanel* pnlFechamentoCambio = nullptr;
+    TDBDateEdit* DBDateFechamentoCambio = nullptr; // DATA_FECHAMENTO_CAMBIO
+    TDBEdit* DBEditFechamentoCambio = nullptr;     // VALOR_FECHAMENTO_CAMBIO
     TPanel* pnlSituacaoAprovacao = nullptr;
     TPanel* pnlComissaoTransferida = nullptr;
     TButton* b_parcela = nullptr;
@@ -116,6 +122,8 @@ public:
     TDBText* dbtLiquidoNacional = nullptr; // national "Liquidado"
     TDBGrid* DBGridConversao = nullptr;
     TDBGrid* DBGridOrigemConversao = nullptr;
+    TLabel* lbTotalOrigemConversao = nullptr;   // the sums of the grids' "Valor"
+    TLabel* lbTotalDestinoConversao = nullptr;
     TDBGrid* DBGridDestinoConversao = nullptr;
     TDBGrid* DBGridBoletoSerasa = nullptr;
     TPageControl* PageControl1 = nullptr;

@@ -3,7 +3,6 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_p.h"
-#include "framework/dialogs/U_Login_Confirmacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -20,7 +19,6 @@ const QString kEnviar = QStringLiteral("Enviar Aprovação");
 const QString kRetornar = QStringLiteral("Retornar Edição");
 const QString kDicaEnviar = QStringLiteral("Enviar Título para Aprovação");
 const QString kDicaRetornar = QStringLiteral("Retornar Enviar Título Edição");
-bool EmEdicaoOuInsercaoDe(const TDataSet& t) { return t.State() == dsEdit || t.State() == dsInsert; }
 
 // The panel's colour and the users box's label by situation (empty counts as pending).
 struct TCorSituacao {
@@ -67,21 +65,11 @@ void TF::B_EnviarAprovacaoClick(TObject*)
                         mtError);
     // 4, 5. The direction and its question.
     const bool envia = B_EnviarAprovacao->Caption() == kEnviar;
-    // No situation counts as approved.
-    const bool aprovado = !envia && (situacao == QLatin1String("A") || situacao.isEmpty());
     const QString pergunta = situacao == QLatin1String("A") ? QStringLiteral("Título a Receber já Aprovado! Deseja Deseja remover a aprovação?")
                                       : QStringLiteral("Deseja ") +
                                             (envia ? QStringLiteral("Enviar para Aprovação") : QStringLiteral("Retornar para Edição")) +
                                             QStringLiteral(" o Título à Receber?");
     if (MessageDlg(pergunta, mtConfirmation, mbYesNo) != mrYes) return;
-    // Removing an approval is a change of a decided title: the user's update right and a
-    // second person's confirming login, never a read-only look.
-    if (aprovado) {
-        if (tela_.NO_Update || !EmEdicaoOuInsercaoDe(t)) MensagemEAborta(QStringLiteral("Usuário sem permissão para remover a aprovação!"), mtError);
-        auto login = std::make_unique<TF_Login_Confirmacao>(nullptr);
-        login->ShowModal();
-        if (!login->conectou) Abort();
-    }
     try {
         // 6. The situation changes at once, whatever later happens to the other edits.
         TQuery bloco(kDataBase);

@@ -744,17 +744,22 @@ void TF::LigaCampos()
     btnCedente->OnClick = [this](TObject* s) { btnCedenteClick(s); };
     b_objeto_custo->OnClick = [this](TObject* s) { b_objeto_custoClick(s); };
     b_conta_corrente->OnClick = [this](TObject* s) { b_conta_correnteClick(s); };
-    for (const auto& [edicao, botao] : std::initializer_list<std::pair<TDBEdit*, TSpeedButton*>>{{DBEdit15, b_objeto_custo},
-                                                                                               {DBEdit17, b_conta_corrente}})
+    for (const auto& [edicao, botao] : std::initializer_list<std::pair<TDBEdit*, TSpeedButton*>>{
+             {DBEdit15, b_objeto_custo}, {DBEdit17, b_conta_corrente}, {DBEdit21, b_conta_corrente}, {DBEdit22, b_conta_corrente},
+             {DBEdit23, b_conta_corrente}})
         edicao->OnKeyDown = [botao = botao](TObject*, Word& k, TShiftState) {
             if (botao->Enabled()) PressionaBotaoPesquisaF3(k, botao);
         };
     DBEdit15->OnExit = [this](TObject* s) { DBEdit15Exit(s); };
-    DBEdit17->OnChange = [this](TObject* s) { DBEdit17Change(s); };
-    DBEdit17->OnExit = [this](TObject* s) { DBEdit17Exit(s); };
+    // The invoice edits share the account edit's handlers.
+    for (TDBEdit* e : {DBEdit17, DBEdit21, DBEdit22, DBEdit23}) {
+        e->OnChange = [this](TObject* s) { DBEdit17Change(s); };
+        e->OnExit = [this](TObject* s) { DBEdit17Exit(s); };
+    }
     DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
     DBEdit7->OnEnter = [this](TObject* s) { DBEdit7Enter(s); };
     DBEdit7->OnExit = [this](TObject* s) { DBEdit7Exit(s); };
+    DBEditFechamentoCambio->OnExit = [this](TObject* s) { DBEdit7Exit(s); };
     cbIndiceLucroPerda->OnExit = [this](TObject* s) { IndiceLucroPerdaExit(s); };
     DBDateEdit2->OnExit = [this](TObject* s) { DBDateEdit2Exit(s); };
     AdrockDBRadioGroup1->OnClick = [this](TObject* s) { AdrockDBRadioGroup1Change(s); };

@@ -11,6 +11,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Forms.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -364,9 +365,28 @@ void TF::Q_ComissaoAfterOpen(TDataSet*) { Formata(Q_Comissao, {"VALOR_BASE", "VA
 
 void TF::Q_HistCancelamentoBaixaAfterOpen(TDataSet*) { Formata(Q_HistCancelamentoBaixa, {"VALOR"}, QStringLiteral(",0.00")); }
 
-void TF::Q_OrigemAfterOpen(TDataSet*) { Formata(Q_Origem, {"VALOR"}, QStringLiteral(",0.00")); }
+namespace {
+// A grid's footer: the sum of its "Valor" over the rows, the list left on its first row.
+QString SomaValorConversao(TDataSet& q)
+{
+    double soma = 0;
+    for (q.First(); !q.Eof(); q.Next()) soma += q.FieldByName(QStringLiteral("VALOR")).AsFloat();
+    q.First();
+    return FormatFloat(QStringLiteral(",0.00"), soma);
+}
+} // namespace
 
-void TF::Q_DestinoAfterOpen(TDataSet*) { Formata(Q_Destino, {"VALOR"}, QStringLiteral(",0.00")); }
+void TF::Q_OrigemAfterOpen(TDataSet*)
+{
+    Formata(Q_Origem, {"VALOR"}, QStringLiteral(",0.00"));
+    lbTotalOrigemConversao->Caption(SomaValorConversao(Q_Origem));
+}
+
+void TF::Q_DestinoAfterOpen(TDataSet*)
+{
+    Formata(Q_Destino, {"VALOR"}, QStringLiteral(",0.00"));
+    lbTotalDestinoConversao->Caption(SomaValorConversao(Q_Destino));
+}
 
 void TF::Q_CotacaoAfterOpen(TDataSet*)
 {

@@ -4,8 +4,8 @@
 
 namespace titulo_receber {
 
-// Index value of the title's currency on a date (0 when none was recorded).
-#define NF_INDICE_EM(DATA) "NVL((SELECT MAX(IV.VALOR) FROM NORVA_FIN.INDICE_VALOR IV WHERE IV.CODIGO_INDICE = T.CODIGO_INDICE AND IV.DATA = " DATA "), 0)"
+// Rate of the title's currency on a date, by the index routine (0 when it has none).
+#define NF_INDICE_EM(DATA) "NVL(NORVA_FIN.VALOR_INDICE(T.CODIGO_INDICE, " DATA "), 0)"
 
 const char* const kSQLTituloReceber =
     "SELECT /*PRG #4049*/ * FROM (\n"

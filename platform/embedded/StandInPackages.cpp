@@ -1732,8 +1732,27 @@ void RegisterReceivableTitleRoutines(sqlite3* db)
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO"), 1, [coluna](sqlite3* h, const std::vector<Variant>& a) {
         return coluna(h, "SELECT VALOR - NVL(VALOR_RECEBIDO, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
     });
+    // A title's current portfolio: the one of its charging species.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.CARTEIRA_ATUAL"), 1, [](sqlite3* h, const std::vector<Variant>& a) {
+        const auto rows = Q(h, QStringLiteral("SELECT EC.CARTEIRA V FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.ESPECIE_COBRANCA EC "
+                                              "WHERE T.SEQUENCIAL_TITULO_RECEBER = :T AND EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA"),
+                            {{QStringLiteral("T"), a[0]}});
+        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("V"));
+    });
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.VALOR_TITULO_LUCRO_PERDA"), 2, [coluna](sqlite3* h, const std::vector<Variant>& a) {
         return coluna(h, "SELECT VALOR + NVL(VALOR_LUCRO_PERDA, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
+    });
+    // The settlement transaction of a title for a kind of settlement type: the latest
+    // transaction of that kind under which one of the title's invoice receipts was settled.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO"), 2, [](sqlite3* h, const std::vector<Variant>& a) {
+        const auto rows = Q(h, QStringLiteral("SELECT MAX(TTB.ID_TRANSACAO_LIQUIDACAO) V FROM NORVA_FIN.TRANSACAO_TIPO_BAIXA TTB, NORVA_FIN.TIPO_BAIXA TB, "
+                                              "NORVA_FIN.TRANSACAO_RECEBER_PAGAR TRP, NORVA_FIN.RECEBIMENTO_FATURA RF "
+                                              "WHERE TB.CODIGO_TIPO_BAIXA = TTB.CODIGO_TIPO_BAIXA AND TB.TIPO = :K "
+                                              "AND TRP.ID_TRANSACAO_LIQUIDACAO = TTB.ID_TRANSACAO_LIQUIDACAO "
+                                              "AND RF.SEQUENCIAL_RECEBIMENTO_FATURA = TRP.SEQUENCIAL_RECEBIMENTO_FATURA "
+                                              "AND RF.SEQUENCIAL_TITULO_RECEBER = :T"),
+                            {{QStringLiteral("T"), a[0]}, {QStringLiteral("K"), a[1]}});
+        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("V"));
     });
     // The demo's banks keep no title withdrawn from them.
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO"), 1, [](sqlite3*, const std::vector<Variant>& a) {

@@ -317,9 +317,9 @@ TEST_F(GeracaoBoletoDemo, ChaveVaziaOuComSeparadorEhDivergenciaDeQuantidade)
 // not to be sent.
 TEST_F(GeracaoBoletoDemo, AbatimentoDeixaDeForaInstrucoesQueOBancoNaoEnvia)
 {
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO, DESCRICAO, CAMPO_MODIFICACAO, TIPO_COMPLEMENTO, TIPO_MODIFICACAO)"
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, CAMPO_MODIFICACAO, TIPO_COMPLEMENTO, TIPO_MODIFICACAO)"
                                 " VALUES (77, 'ABATIMENTO', 'A', 'N', 'A')"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO, COMPLEMENTO) VALUES (8000, 77, 25)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO) VALUES (8000, 77, 25)"));
     // The laser text (prepared by a run), by the titles under key 10 (the title 8000).
     ASSERT_TRUE(Gera());
     ASSERT_FALSE(tela->sql_boleto_laser.isEmpty());
@@ -334,7 +334,7 @@ TEST_F(GeracaoBoletoDemo, AbatimentoDeixaDeForaInstrucoesQueOBancoNaoEnvia)
         return q.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO")).AsFloat();
     };
     EXPECT_DOUBLE_EQ(abatimento(), 25.0);
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_BANCO (CODIGO_INSTRUCAO, CODIGO_BANCO, NAO_ENVIAR) VALUES (77, 341, 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_BANCO (CODIGO_INSTRUCAO_COBRANCA, CODIGO_BANCO, NAO_ENVIAR) VALUES (77, 341, 1)"));
     EXPECT_DOUBLE_EQ(abatimento(), 0.0) << "bank 341 does not send instruction 77";
 }
 
@@ -504,6 +504,37 @@ TEST_F(GeracaoBoletoDemo, ImpressaoLaserImprimeCadaTituloSemArmazenar)
     EXPECT_TRUE(vistos.contains(tela->gbBoleto.CodigoBarra().LinhaDigitavel()));
     EXPECT_EQ(Boletos(), 0);
     EXPECT_FALSE(Um(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")).isEmpty());
+}
+
+TEST_F(GeracaoBoletoDemo, OsDoisTextosEscolhemOEnderecoDeCobrancaEORepresentanteCadaUmASuaManeira)
+{
+    // A billing street without its number; the order's representative differs from the title's.
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET ENDERECO = 'RUA PRINCIPAL', CIDADE = 'PRINCIPAL', ENDERECO_COBRANCA = 'RUA COBRANCA', "
+                                "NUMERO_COBRANCA = ' ', CIDADE_COBRANCA = 'COBRANCA' WHERE CODIGO_CLIENTE = 101"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 7 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_REPRESENTANTE = 5 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (9, 5000)"));
+    ASSERT_TRUE(Gera()); // prepares the texts
+    const auto linha = [this](const QString& texto, const QString& trecho) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(texto);
+        HabilitaTrechosSQL(q, {trecho}, true);
+        HabilitaTrechosSQL(q, {trecho == QLatin1String("CRITERIO-00") ? QStringLiteral("CRITERIO-01") : QStringLiteral("CRITERIO-00"),
+                               QStringLiteral("TITULO")}, false);
+        q.ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(0);
+        q.ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(demo.Hoje());
+        q.Open();
+        EXPECT_FALSE(q.Eof());
+        return QStringList{q.FieldByName(QStringLiteral("ENDERECO")).AsString(), q.FieldByName(QStringLiteral("CIDADE")).AsString(),
+                           q.FieldByName(QStringLiteral("CODIGO_CLIENTE_REPRESENTANTE")).AsString()};
+    };
+    EXPECT_EQ(linha(tela->sql_boleto_laser, QStringLiteral("CRITERIO-00")),
+              (QStringList{QStringLiteral("RUA PRINCIPAL"), QStringLiteral("PRINCIPAL"), QStringLiteral("101/7")}));
+    EXPECT_EQ(linha(tela->sql_boleto_avulso, QStringLiteral("CRITERIO-01")),
+              (QStringList{QStringLiteral("RUA COBRANCA"), QStringLiteral("COBRANCA"), QStringLiteral("101/5")}));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET NUMERO_COBRANCA = '10' WHERE CODIGO_CLIENTE = 101"));
+    EXPECT_EQ(linha(tela->sql_boleto_laser, QStringLiteral("CRITERIO-00")),
+              (QStringList{QStringLiteral("RUA COBRANCA"), QStringLiteral("COBRANCA"), QStringLiteral("101/7")}));
 }
 
 TEST_F(GeracaoBoletoDemo, TextoPelasNotasPreparaEFaturamentoSemTitulosNaoRecusa)

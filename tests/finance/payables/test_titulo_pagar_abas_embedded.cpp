@@ -179,8 +179,8 @@ TEST_F(AbasTituloPagarEmbutido, AReversalIsListedTwiceAndTheTabsShowTheirRows)
                                 "ORIGEM) VALUES (1, 8400, 1110.24, 15, 'D')"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, VALOR, CODIGO_EMPENHO, "
                                 "ORIGEM) VALUES (2, 8400, 740.16, 16, 'D')"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.OCORRENCIA_PAGAR (CODIGO_OCORRENCIA, ID_OCORRENCIA_PAGAR, DESCRICAO, COMPLEMENTO) "
-                                "VALUES (3, 3, 'PRORROGACAO DE VENCIMENTO', 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, COMPLEMENTO) "
+                                "VALUES (3, 'PRORROGACAO DE VENCIMENTO', 1)"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR, SEQUENCIAL_TITULO_PAGAR, "
                                 "DATA, USUARIO, COMPLEMENTO, OBSERVACAO, DATA_CRIACAO) VALUES (1, 3, 8400, SYSDATE, 'NORVA', '15/01/2027', "
                                 "'Pedido do fornecedor', SYSDATE)"));
@@ -285,10 +285,10 @@ TEST_F(AbasTituloPagarEmbutido, AnAttachmentsBytesAreStoredOnlyWhenAFileWasChose
 
 TEST_F(AbasTituloPagarEmbutido, AnOccurrenceIsDeletedOnlyPastItsGuardsAndTheTitleIsReadAgainFromTheDatabase)
 {
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.OCORRENCIA_PAGAR (CODIGO_OCORRENCIA, ID_OCORRENCIA_PAGAR, DESCRICAO, COMPLEMENTO, ATUALIZA_TITULO) "
-                                "VALUES (3, 3, 'PRORROGACAO', 1, 1)"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.OCORRENCIA_PAGAR (CODIGO_OCORRENCIA, ID_OCORRENCIA_PAGAR, DESCRICAO, COMPLEMENTO, ATUALIZA_TITULO) "
-                                "VALUES (4, 4, 'AVISO', 0, 0)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, COMPLEMENTO, ATUALIZA_TITULO) "
+                                "VALUES (3, 'PRORROGACAO', 1, 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO, COMPLEMENTO, ATUALIZA_TITULO) "
+                                "VALUES (4, 'AVISO', 0, 0)"));
     // 1 and 2 update the title (2 is the last); 3 came from a fixed-day rule; 4 belongs to logistics.
     for (const char* v : {"(1, 3, 'X', NULL, NULL, SYSDATE - 2)", "(2, 3, 'X', NULL, NULL, SYSDATE - 1)",
                           "(3, 4, '(CVF) dia fixo', 9100, 'A', SYSDATE - 3)", "(4, 4, 'Logistica', NULL, NULL, SYSDATE - 4)"})

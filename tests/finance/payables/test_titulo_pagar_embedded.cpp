@@ -30,6 +30,7 @@ protected:
         f = std::make_unique<TF_Titulo_Pagar>(nullptr);
         F_Titulo_Pagar = f.get();
     }
+    TField& Campo(const char* c) { return f->Q_TituloPagar.FieldByName(QLatin1String(c)); }
     // What the detail fills before it saves.
     void Preenche(double fornecedor, double valor)
     {
@@ -207,5 +208,70 @@ TEST_F(TituloPagarEmbutido, WindowListsTheDemoTitlesByStatus)
         EXPECT_EQ(TF_Titulo_Pagar::CorLinha(f->Q_TituloPagar, demo.Hoje()), cor) << chave;
     }
     EXPECT_TRUE(SalvaTela(f->Widget()->grab().toImage(), QStringLiteral("titulo_pagar.png")));
+    f->Close();
+}
+
+TEST_F(TituloPagarEmbutido, TheSalesOrdersOfATitleComeThroughItsPurchaseInvoicesExportInvoices)
+{
+    // Orders 60 and 61 share their slaughterhouse reference; each stands behind an export
+    // invoice. Purchase invoice 9201 bears the expenses of orders 60 and 61, 9202 of 62.
+    for (const char* o : {"(60, 'FR-A', 'CL-1')", "(61, 'FR-A', 'CL-2')", "(62, 'FR-B', 'CL-3')"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, NUMERO_REFERENCIA_FRIGORIFICO, "
+                                    "NUMERO_REFERENCIA_CLIENTE) VALUES %1").arg(QLatin1String(o)));
+    for (const char* i : {"(70, 60)", "(71, 61)", "(72, 62)"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA) VALUES %1").arg(QLatin1String(i)));
+    for (const char* n : {"(1, 9201, 70)", "(2, 9201, 71)", "(3, 9202, 72)"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_INVOICE (ID_NOTA_ENTRADA_INVOICE, SEQUENCIAL_NOTA_ENTRADA, "
+                                    "ID_INVOICE) VALUES %1").arg(QLatin1String(n)));
+    // 8400 is the title of invoice 9201; 8401 too, but its due date is one of invoice
+    // 9202's; 8402 names order 60 itself and has no invoice.
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 9201 WHERE SEQUENCIAL_TITULO_PAGAR IN (8400, 8401)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET ID_ORDEM_VENDA = 60 WHERE SEQUENCIAL_TITULO_PAGAR = 8402"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR, "
+                                "SEQUENCIAL_NOTA_ENTRADA, VALOR) VALUES (1, 8401, 9202, 420)"));
+
+    f->Show();
+    f->CheckBox2->Checked(true);
+    f->CheckBox3->Checked(true);
+    f->B_PesquisaClick(nullptr);
+    ASSERT_EQ(f->Q_TituloPagar.RecordCount(), 4);
+    const auto ordens = [&](double chave) {
+        EXPECT_TRUE(f->Q_TituloPagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), Variant(chave), {}));
+        QStringList v;
+        for (const char* c : {"NUMERO_ORDEM_VENDA", "NUMERO_REFERENCIA_FRIGORIFICO", "NUMERO_REFERENCIA_CLIENTE"})
+            v << Campo(c).AsString();
+        return v.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(ordens(8400), QStringLiteral("60, 61|FR-A|CL-1, CL-2"));
+    EXPECT_EQ(ordens(8401), QStringLiteral("62|FR-B|CL-3"));
+    EXPECT_EQ(ordens(8402), QStringLiteral("||"));
+
+    // "No. Ordem Venda" containing 61 finds the title tied to the order through its invoice.
+    f->ComboBox1->ItemIndex(11);
+    f->ComboBox1Change(nullptr);
+    f->ComboBox2->ItemIndex(f->ComboBox2->Items().IndexOf(QStringLiteral("Contendo")));
+    f->Word_Search->Text(QStringLiteral("61"));
+    f->B_PesquisaClick(nullptr);
+    ASSERT_EQ(f->Q_TituloPagar.RecordCount(), 1);
+    EXPECT_EQ(Campo("SEQUENCIAL_TITULO_PAGAR").AsFloat(), 8400);
+    f->Close();
+}
+
+TEST_F(TituloPagarEmbutido, TheSalesOrderTextsAreCutToAHundredCharacters)
+{
+    // Thirty orders behind one purchase invoice: their numbers joined pass 100 characters.
+    for (int i = 0; i < 30; ++i) {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, NUMERO_REFERENCIA_CLIENTE) VALUES (%1, 'REFERENCIA-%1')")
+                         .arg(1000 + i));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA) VALUES (%1, %1)").arg(1000 + i));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_INVOICE (ID_NOTA_ENTRADA_INVOICE, SEQUENCIAL_NOTA_ENTRADA, "
+                                    "ID_INVOICE) VALUES (%1, 9201, %1)").arg(1000 + i));
+    }
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 9201 WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));
+    f->Show();
+    ASSERT_TRUE(f->Q_TituloPagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), Variant(8400.0), {}));
+    EXPECT_EQ(Campo("NUMERO_ORDEM_VENDA").AsString().size(), 100);
+    EXPECT_TRUE(Campo("NUMERO_ORDEM_VENDA").AsString().startsWith(QStringLiteral("1000, 1001, 1002")));
+    EXPECT_EQ(Campo("NUMERO_REFERENCIA_CLIENTE").AsString().size(), 100);
     f->Close();
 }

@@ -1084,6 +1084,67 @@ TEST_F(RecebimentoEmbutido, TheDestinationFormNamesWhatIsKeyed)
     EXPECT_TRUE(visto);
 }
 
+#include "framework/dialogs/U_PesquisaGlobal.h"
+
+// F3 in a coded field of the destination form opens its look-up; the choice goes into the
+// column and the field's exit names it. The origin shows in a read-only group.
+TEST_F(RecebimentoEmbutido, TheDestinationFormsLookUpsFillTheirFieldsAndNameThem)
+{
+    OrigensConversao(demo);
+    const QString codigoBanco = demo.Valores(QStringLiteral("SELECT CODIGO_BANCO FROM NORVA_FIN.BANCO ORDER BY CODIGO_BANCO")).value(1);
+    const QString banco = demo.Valores(QStringLiteral("SELECT NOME FROM NORVA_FIN.BANCO ORDER BY CODIGO_BANCO")).value(1);
+    const QString empresa2 = demo.Valores(QStringLiteral("SELECT RAZAO_SOCIAL FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2")).value(0);
+    ASSERT_FALSE(banco.isEmpty());
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8602"});
+    Tipo(tela, "6");
+    QStringList consultas;
+    bool visto = false;
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao"), [&](TForm& f) {
+        auto& c = static_cast<TF_Recebimento_Titulo_Conversao&>(f);
+        modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [&](TForm& g) {
+            auto& d = static_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(g);
+            TQuery& t = c.Q_Titulo_Destino;
+            visto = true;
+            EXPECT_EQ(d.rgOrigem->DataField(), QStringLiteral("ORIGEM"));
+            EXPECT_FALSE(d.rgOrigem->Enabled()) << "shown, never chosen";
+            const auto escolhe = [&](const char* coluna, const Variant& valor) {
+                modal.On(QStringLiteral("TF_PesquisaGlobal"), [&, coluna, valor](TForm& pf) {
+                    auto& p = static_cast<TF_PesquisaBase&>(pf);
+                    consultas << p.Query->SQL.Text();
+                    if (!p.Query->Active()) p.Query->Open();
+                    EXPECT_TRUE(p.Query->Locate(QString::fromUtf8(coluna), valor)) << coluna;
+                    return mrOk;
+                });
+            };
+            Word f3 = VK_F3;
+            escolhe("Código", Variant(codigoBanco.toDouble()));
+            d.DBEdit_Banco->OnKeyDown(d.DBEdit_Banco, f3, {});
+            EXPECT_EQ(t.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString(), codigoBanco);
+            EXPECT_EQ(d.Label_Banco->Caption(), banco);
+            escolhe("Código", Variant(2.0));
+            d.b_Empresa->Click();
+            EXPECT_EQ(t.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), 2);
+            EXPECT_EQ(d.Label_Empresa->Caption(), empresa2);
+            // A disabled button is not pressed by F3.
+            d.b_Moeda->Enabled(false);
+            Word outra = VK_F3;
+            d.DBEdit_Moeda->OnKeyDown(d.DBEdit_Moeda, outra, {});
+            t.Cancel();
+            return mrCancel;
+        });
+        c.b_adiciona->Click();
+        c.B_Cancela->Click();
+        return mrNone;
+    });
+    tela.b_baixar->Click();
+    EXPECT_TRUE(visto);
+    ASSERT_EQ(consultas.size(), 2) << "the disabled currency look-up stays shut";
+    EXPECT_TRUE(consultas[0].contains(QStringLiteral("NORVA_FIN.BANCO")));
+    EXPECT_TRUE(consultas[1].contains(QStringLiteral("PERMISSAO_EMPRESA")));
+}
+
 TEST_F(RecebimentoEmbutido, AFailingChequeRemovalLeavesTheWholeSettlement)
 {
     Liquidados(demo);

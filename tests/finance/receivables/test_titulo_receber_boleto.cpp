@@ -171,6 +171,33 @@ TEST_F(BoletoTituloDemo, UpdatedValueBaseDate)
     EXPECT_THROW(form->B_VisualizaClick(form), EAbort);
 }
 
+// The registration row: the payee's CNPJ and e-mail are the title company's, the payee's
+// postal complement the account company's; the document number falls back to the
+// title's when the bank's choice is empty; abatement complements are read with a full
+// stop as the decimal comma and blanks dropped.
+TEST_F(BoletoTituloDemo, TheRegistrationRowTakesEachValueFromWhereTheServiceExpectsIt)
+{
+    demo.Executa("UPDATE NORVA_FIS.EMPRESA SET EMAIL_FINANCEIRO = 'financeiro@frigovale.example' WHERE CODIGO_EMPRESA = 1");
+    demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    demo.Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_EMPRESA = 1, SEQUENCIAL_CONTA_CORRENTE = 1 WHERE SEQUENCIAL_TITULO_RECEBER = 8000");
+    demo.Executa("UPDATE NORVA_FIN.BANCO SET NUMERO_DOCUMENTO_BOLETO = 'P' WHERE CODIGO_BANCO = "
+                 "(SELECT CODIGO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000)");
+    demo.Executa("DELETE FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000");
+    demo.Executa("INSERT INTO NORVA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, CAMPO_MODIFICACAO, TIPO_COMPLEMENTO, "
+                 "TIPO_MODIFICACAO) VALUES (78, 'ABATIMENTO', 'A', 'N', 'A')");
+    demo.Executa("INSERT INTO NORVA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO) "
+                 "VALUES (8000, 78, '1 250.75')");
+    TQuery& q = form->Q_ParametrosPlugBoleto;
+    q.Open();
+    ASSERT_FALSE(q.IsEmpty());
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CNPJ")).AsString(), QStringLiteral("11.444.777/0001-61"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("EMAIL_FINANCEIRO")).AsString(), QStringLiteral("financeiro@frigovale.example"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("COMPLEMENTO_CEDENTE")).AsString(), QStringLiteral("30120-010 BELO HORIZONTE MG"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(),
+              demo.Valores("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000").value(0));
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO")).AsFloat(), 1250.75);
+}
+
 // A batch title that fails at the service is recorded as an inconsistency of the title
 // and the form closes, without any dialog.
 TEST_F(BoletoTituloDemo, BatchFailureBecomesAnInconsistency)
@@ -663,6 +690,13 @@ TEST_F(AcoesBoletoDetalheDemo, SerasaBoletoThroughATemporaryTitle)
     EXPECT_EQ(demo.Valores("SELECT NVL(TO_CHAR(SEQUENCIAL_TITULO_GERADO), '-') || '|' || NVL(NOME_ARQUIVO, '-') FROM NORVA_FIN.SERASA_PEFIN_ITEM"),
               QStringList{QStringLiteral("-|") + demo.Valores("SELECT NOME_ARQUIVO FROM NORVA_FIN.SERASA_PEFIN_ITEM").value(0)});
     EXPECT_FALSE(demo.Valores("SELECT NOME_ARQUIVO FROM NORVA_FIN.SERASA_PEFIN_ITEM").value(0).isEmpty()) << "the item keeps its boleto";
+    // The item's row goes back whole, its values as read: nothing but the generated title changed.
+    const QString alteracao = d.Upd_BoletoSerasa.ModifySQL.Text();
+    for (const char* c : {"CODIGO_EMPRESA", "DATA_EMISSAO", "DATA_VENCIMENTO", "VALOR_BOLETO", "ID_ESPECIE_COBRANCA", "NUMERO_TITULO",
+                          "NUMERO_TITULO_BANCO", "DATA_BASE", "SEQUENCIAL_TITULO_GERADO"})
+        EXPECT_TRUE(alteracao.contains(QLatin1String(c) + QStringLiteral(" = :"))) << c;
+    EXPECT_EQ(demo.Valores("SELECT VALOR_BOLETO || '|' || NUMERO_TITULO || '|' || ID_ESPECIE_COBRANCA FROM NORVA_FIN.SERASA_PEFIN_ITEM"),
+              QStringList{QStringLiteral("1000|PEFIN-44|2")});
     EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("titulo_receber_serasa_pefin.png")));
 }
 
@@ -693,6 +727,30 @@ TEST_F(AcoesBoletoDetalheDemo, SerasaFailureLeavesNoTemporaryTitle)
     EXPECT_ANY_THROW(d.btnVisualizaBoletoSerasa->Click());
     EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'PEFIN-44'"), QStringList{QStringLiteral("0")});
     EXPECT_EQ(demo.Valores("SELECT NVL(TO_CHAR(SEQUENCIAL_TITULO_GERADO), '-') FROM NORVA_FIN.SERASA_PEFIN_ITEM"), QStringList{QStringLiteral("-")});
+}
+
+// The title's outgoing invoice shows read-only on the "Documento" page; F3 there, as in the
+// account field, opens the accounts' look-up.
+TEST_F(AcoesBoletoDetalheDemo, TheOutgoingInvoiceShowsReadOnlyBesideTheTitle)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    demo.Executa("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (8502, 5000)");
+    titulos->B_PesquisaClick(nullptr);
+    VaiPara(8502);
+    const QString nota = demo.Valores("SELECT NOTA_SAIDA || '|' || ESPECIE || '|' || SERIE FROM NORVA_MAT.NOTA_SAIDA "
+                                      "WHERE SEQUENCIAL_NOTA_SAIDA = 5000").value(0);
+    ASSERT_FALSE(nota.isEmpty());
+    EXPECT_EQ(d.DBEdit21->Text() + QLatin1Char('|') + d.DBEdit22->Text() + QLatin1Char('|') + d.DBEdit23->Text(), nota);
+    for (TDBEdit* e : {d.DBEdit21, d.DBEdit22, d.DBEdit23}) EXPECT_TRUE(e->ReadOnly());
+    d.b_conta_corrente->Enabled(true);
+    bool pesquisou = false;
+    modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm&) {
+        pesquisou = true;
+        return mrCancel;
+    });
+    Word f3 = VK_F3;
+    d.DBEdit22->OnKeyDown(d.DBEdit22, f3, {});
+    EXPECT_TRUE(pesquisou);
 }
 
 // "Cedente": the customers' look-up; the chosen code becomes the title's assignor.

@@ -4,7 +4,6 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
-#include "framework/dialogs/U_Login_Confirmacao.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
@@ -48,8 +47,6 @@ protected:
             return ScriptAnswer::MakeRows(cols, {linha});
         });
         db->OnContaining(QStringLiteral("select nome from norva_fin.banco where codigo_banco = :1")).Returns({"NOME"}, {{"BANCO UM"}});
-        // The confirming login's own opening read.
-        db->OnContaining(QStringLiteral("select /*prg #4760*/ * from dual")).Returns({"DUMMY"}, {{"X"}});
     }
     // Opens the window on the title for a change and hands it to `olha`; the tests
     // discard what they changed.
@@ -145,6 +142,24 @@ TEST_F(CamposTitulo, OtherSpeciesAndOtherOriginsLeaveTheTypedValuesAlone)
         t.FieldValues(QStringLiteral("ID_ESPECIE_COBRANCA"), Null);
         d.DBEdit8Exit(d.DBEdit8);
         EXPECT_EQ(t.FieldByName("DESCRICAO_ESPECIE_COBRANCA").AsString(), QStringLiteral("< Todos >"));
+    });
+}
+
+TEST_F(CamposTitulo, LeavingTheExchangeClosingValueRunsTheDiscountRule)
+{
+    // The exchange-closing value shares the discount's exit: an empty discount becomes 0
+    // and its date is cleared and shut.
+    Mostra([&](TF& d, TQuery& t) {
+        ASSERT_EQ(d.DBEditFechamentoCambio->Parent(), d.pnlFechamentoCambio);
+        EXPECT_EQ(d.DBEditFechamentoCambio->DataField(), QStringLiteral("VALOR_FECHAMENTO_CAMBIO"));
+        t.FieldValues(QStringLiteral("DESCONTO"), Null);
+        t.FieldValues(QStringLiteral("DATA_DESCONTO"), Variant(EncodeDate(2025, 3, 1)));
+        d.DBEdit7Enter(d.DBEdit7);
+        ASSERT_FALSE(d.DBDateEdit4->ReadOnly());
+        d.DBEditFechamentoCambio->DoExit();
+        EXPECT_EQ(t.FieldByName("DESCONTO").AsFloat(), 0.0);
+        EXPECT_TRUE(t.FieldByName("DATA_DESCONTO").IsNull());
+        EXPECT_TRUE(d.DBDateEdit4->ReadOnly());
     });
 }
 
@@ -342,19 +357,18 @@ TEST_F(CamposTitulo, TheApprovalRequestMovesAHandKeyedTitleBetweenItsStates)
         Variant baixa;
         const char* mensagem;   // refusal or question
         bool pergunta;          // a question (answered Yes), not a refusal
-        bool login;             // a confirming login is asked
         const char* nova;       // situation written, "" none
         TColor cor;             // panel colour before
     };
     const Caso casos[] = {
-        {"P", Variant(Null), "Deseja Enviar para Aprovação o Título à Receber?", true, false, "N", TColor(RGB(43, 120, 228))},
-        {"R", Variant(Null), "Deseja Retornar para Edição o Título à Receber?", true, false, "P", clRed},
-        {"A", Variant(Null), "Título a Receber já Aprovado! Deseja Deseja remover a aprovação?", true, true, "P", TColor(RGB(0, 158, 15))},
+        {"P", Variant(Null), "Deseja Enviar para Aprovação o Título à Receber?", true, "N", TColor(RGB(43, 120, 228))},
+        {"R", Variant(Null), "Deseja Retornar para Edição o Título à Receber?", true, "P", clRed},
+        {"A", Variant(Null), "Título a Receber já Aprovado! Deseja Deseja remover a aprovação?", true, "P", TColor(RGB(0, 158, 15))},
         {"N", Variant(Null),
          "Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de Aprovação para Reabrir e realizar novas "
          "alterações!.",
-         false, false, "", clYellow},
-        {"P", Variant(TDateTime(46000.0)), "Operação não permitida! O Título já foi baixado.", false, false, "", TColor(RGB(43, 120, 228))},
+         false, "", clYellow},
+        {"P", Variant(TDateTime(46000.0)), "Operação não permitida! O Título já foi baixado.", false, "", TColor(RGB(43, 120, 228))},
     };
     script.parametros[QStringLiteral("OBRIG_APROV_RECEBER_MANUAIS")] = 1.0;
     titulo[QStringLiteral("MANUAL")] = 1.0;
@@ -392,11 +406,6 @@ TEST_F(CamposTitulo, TheApprovalRequestMovesAHandKeyedTitleBetweenItsStates)
             dialogs.Expect(QString::fromUtf8(c.mensagem), mrYes);
         else
             dialogs.Expect(QString::fromUtf8(c.mensagem));
-        if (c.login)
-            modal.On(QStringLiteral("TF_Login_Confirmacao"), [](TForm& f) {
-                static_cast<TF_Login_Confirmacao&>(f).conectou = true;
-                return mrOk;
-            });
         Mostra([&](TF& d, TQuery& t) {
             ASSERT_TRUE(d.B_EnviarAprovacao->Visible());
             EXPECT_EQ(d.pnlSituacaoAprovacao->Color(), c.cor);
@@ -451,15 +460,14 @@ TEST_F(CamposTitulo, AFailedSheetIsReportedAndTheCommittedSituationStays)
     EXPECT_TRUE(bloco->Committed()) << "the block committed by itself";
 }
 
-TEST_F(CamposTitulo, TakingBackAnApprovalWithoutAConfirmingLoginChangesNothing)
+TEST_F(CamposTitulo, AnApprovalKeptAtTheQuestionChangesNothing)
 {
     script.parametros[QStringLiteral("OBRIG_APROV_RECEBER_MANUAIS")] = 1.0;
     titulo[QStringLiteral("MANUAL")] = 1.0;
     titulo[QStringLiteral("SITUACAO_APROVACAO")] = QStringLiteral("A");
-    dialogs.Expect(QStringLiteral("Título a Receber já Aprovado! Deseja Deseja remover a aprovação?"), mrYes);
-    modal.On(QStringLiteral("TF_Login_Confirmacao"), [](TForm&) { return mrCancel; });
+    dialogs.Expect(QStringLiteral("Título a Receber já Aprovado! Deseja Deseja remover a aprovação?"), mrNo);
     Mostra([&](TF& d, TQuery& t) {
-        EXPECT_THROW(d.B_EnviarAprovacaoClick(d.B_EnviarAprovacao), EAbort);
+        d.B_EnviarAprovacaoClick(d.B_EnviarAprovacao);
         EXPECT_EQ(t.FieldByName("SITUACAO_APROVACAO").AsString(), QStringLiteral("A"));
     });
     EXPECT_EQ(db->Find(QStringLiteral("set t.situacao_aprovacao")), nullptr);

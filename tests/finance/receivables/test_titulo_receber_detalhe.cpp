@@ -83,16 +83,17 @@ TEST_F(DetalheTitulo, TheLayoutFollowsTheOriginAndTheUsersRight)
         {"M", "1", {false, false, false, false}, false}, // monthly fees are laid out as billed titles
         {"P", "0", {true, false, true, true}, false},    // forecast: all but the customer
         {"T", "1", {true, true, true, true}, true},      // other origins with the right
-        {"T", "0", {false, false, false, false}, false}, // and without it
+        {"T", "0", {false, false, false, false}, false}, // and without it (the species stays open)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.origem) + c.direito);
         titulo[QStringLiteral("ORIGEM")] = QString::fromLatin1(c.origem);
         script.alterarTitulo = QString::fromLatin1(c.direito);
         TLayout visto{};
-        bool botao = false, banco = false, moeda = true;
+        bool botao = false, banco = false, moeda = true, especie = false;
         Mostra([&](TF_Titulo_Receber_Novo_Detalhe& d) {
             visto = Le(d);
+            especie = !d.DBEdit12->ReadOnly() && d.B_Especie->Enabled();
             botao = d.b_cliente->Enabled();
             banco = !d.DBEdit27->ReadOnly();
             moeda = d.DBEdit13->Enabled();
@@ -102,6 +103,8 @@ TEST_F(DetalheTitulo, TheLayoutFollowsTheOriginAndTheUsersRight)
         EXPECT_EQ(visto.valor, c.esperado.valor);
         EXPECT_EQ(visto.datas, c.esperado.datas);
         EXPECT_EQ(botao, c.botaoCliente);
+        // Only the forecast and the right open the species; neither locks it.
+        if (QLatin1String(c.origem) == QLatin1String("P") || QLatin1String(c.origem) == QLatin1String("T")) EXPECT_TRUE(especie);
         if (QLatin1String(c.origem) == QLatin1String("F")) {
             EXPECT_TRUE(banco) << "a billed title's bank stays open";
             EXPECT_FALSE(moeda);

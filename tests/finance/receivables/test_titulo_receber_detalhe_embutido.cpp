@@ -75,6 +75,45 @@ TEST(DetalheTituloEmbutido, TheSettlementHistoryUnitesTheFiveSources)
     EXPECT_EQ(d.Q_Baixa.FieldByName(QStringLiteral("DESCONTOS")).AsFloat(), 1.0);
 }
 
+TEST(DetalheTituloEmbutido, EachSettlementShowsTheTransactionOfItsOwnTitle)
+{
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    // Two titles settled by invoice receipts of the same settlement type ("BANCO"); only
+    // 8602's receipt went through transaction 900. The cheque of 8602 went through 901.
+    for (const char* sql : {
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_EMISSAO,"
+             " DATA_VENCIMENTO, CODIGO_INDICE) VALUES (8601, 1, 101, 'B-1', 300, SYSDATE - 9, SYSDATE - 2, 1)",
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_EMISSAO,"
+             " DATA_VENCIMENTO, CODIGO_INDICE) VALUES (8602, 1, 101, 'B-2', 900, SYSDATE - 9, SYSDATE - 2, 1)",
+             "INSERT INTO NORVA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, DATA_RECEBIMENTO, VALOR_BRUTO,"
+             " VALOR_LIQUIDO, CODIGO_TIPO_BAIXA) VALUES (31, 8601, SYSDATE - 3, 300, 300, 1)",
+             "INSERT INTO NORVA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, DATA_RECEBIMENTO, VALOR_BRUTO,"
+             " VALOR_LIQUIDO, CODIGO_TIPO_BAIXA) VALUES (32, 8602, SYSDATE - 3, 300, 300, 1)",
+             "INSERT INTO NORVA_FIN.TRANSACAO_RECEBER_PAGAR (SEQUENCIAL_RECEBIMENTO_FATURA, ID_TRANSACAO_LIQUIDACAO) VALUES (32, 900)",
+             "INSERT INTO NORVA_FIN.TRANSACAO_TIPO_BAIXA (ID_TRANSACAO_LIQUIDACAO, CODIGO_TIPO_BAIXA) VALUES (900, 1)",
+             "INSERT INTO NORVA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, DATA_RECEBIMENTO, VALOR_BRUTO,"
+             " VALOR_LIQUIDO, CODIGO_TIPO_BAIXA) VALUES (2, 8602, SYSDATE - 4, 200, 200, 2)",
+             "INSERT INTO NORVA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, NUMERO_CHEQUE, VALOR) VALUES (77, 123456, 200)",
+             "INSERT INTO NORVA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (2, 77)",
+             "INSERT INTO NORVA_FIN.TRANSACAO_BAIXAS_EFETUADAS (ID_TRANSACAO_LIQUIDACAO, SEQUENCIAL_CHEQUE_PRE) VALUES (901, 77)",
+             "INSERT INTO NORVA_FIN.TRANSACAO_TIPO_BAIXA (ID_TRANSACAO_LIQUIDACAO, CODIGO_TIPO_BAIXA) VALUES (901, 2)",
+         })
+        demo.Executa(QString::fromLatin1(sql));
+    TF_Titulo_Receber_Novo tela(nullptr);
+    TF_Titulo_Receber_Novo_Detalhe& d = *tela.F_Titulo_Receber_Novo_Detalhe;
+    const auto transacoes = [&](double chave) {
+        Historico(demo, d, chave);
+        QStringList v;
+        for (d.Q_Baixa.First(); !d.Q_Baixa.Eof(); d.Q_Baixa.Next())
+            v << d.Q_Baixa.FieldByName(QStringLiteral("ESPECIE")).AsString() + QLatin1Char('=') +
+                     d.Q_Baixa.FieldByName(QStringLiteral("ID_TRANSACAO_LIQUIDACAO")).AsString();
+        return v;
+    };
+    EXPECT_EQ(transacoes(8602), (QStringList{QStringLiteral("PRE=901"), QStringLiteral("FAT=900")}));
+    EXPECT_EQ(transacoes(8601), QStringList{QStringLiteral("FAT=")}) << "another title's transaction is not this one's";
+}
+
 TEST(DetalheTituloEmbutido, ATitleConvertedTwiceShowsBothOriginsAndTheLastDestinations)
 {
     DemoEmbutido demo;
@@ -123,6 +162,9 @@ TEST(DetalheTituloEmbutido, ATitleConvertedTwiceShowsBothOriginsAndTheLastDestin
     ASSERT_EQ(d.DBGridDestinoConversao->RowCount(), 1);
     EXPECT_EQ(d.DBGridDestinoConversao->CellText(0, 2), QStringLiteral("8703")) << "Chave";
     EXPECT_EQ(d.DBGridDestinoConversao->CellText(0, 5), QStringLiteral("C-3")) << "Número Título";
+    // Under each grid the sum of its values.
+    EXPECT_EQ(d.lbTotalOrigemConversao->Caption(), QStringLiteral("1.150,00"));
+    EXPECT_EQ(d.lbTotalDestinoConversao->Caption(), QStringLiteral("300,00"));
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 50 ORDER BY NUMERO")),
               (QStringList{QStringLiteral("61"), QStringLiteral("62")}));
 }

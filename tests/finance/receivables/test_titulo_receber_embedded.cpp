@@ -227,6 +227,27 @@ TEST_F(TituloReceberEmbutido, ChoosingAProfitOrLossIndexValuesTheOpenAmount)
     EXPECT_TRUE(visto);
 }
 
+// A foreign-currency title takes the rate its index had on the issue day, the latest one
+// recorded up to that day.
+TEST_F(TituloReceberEmbutido, AForeignTitleIsConvertedByTheLatestRateUpToItsIssueDay)
+{
+    TitulosDemo(demo);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (20, 'DOLAR', ',0.00')"));
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET MOEDA_NACIONAL = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 20 WHERE SEQUENCIAL_TITULO_RECEBER = 8502"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) SELECT 20, TRUNC(DATA_EMISSAO) - 3, 5"
+                                " FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8502"));
+    TF_Titulo_Receber_Novo tela(nullptr);
+    TQuery& t = tela.Q_Titulo_Receber;
+    tela.cbAbertos->Checked(true);
+    tela.cbLiquidados->Checked(true);
+    tela.cbVencidos->Checked(true);
+    tela.B_PesquisaClick(nullptr);
+    ASSERT_TRUE(t.Locate(QStringLiteral("CHAVE"), 8502.0));
+    EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("VALOR_CAMBIO")).AsFloat(), 5.0);
+    EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("VALOR_CONVERTIDO")).AsFloat(), t.FieldByName(QStringLiteral("VALOR")).AsFloat() * 5);
+}
+
 // The currency summary under the receipt history shows the values beside its labels (the
 // title's open amount, what the history sums as received in national currency); a new
 // observation is typed in its grid; the instructions sort by a clicked title.
