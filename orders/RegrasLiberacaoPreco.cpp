@@ -138,10 +138,9 @@ DecisaoAlcada DecideAlcada(double anterior, double liberado, const std::vector<F
                            const std::function<bool()>& permiteFora)
 {
     DecisaoAlcada d;
-    const bool semPrecoTabela = anterior <= 0 && liberado > 0;
-    if (!semPrecoTabela && !(anterior > liberado)) return d;
-    if (semPrecoTabela || faixas.empty()) {
-        // Nothing to measure the discount by, or no band to measure it with: only the right releases it.
+    if (!(anterior > liberado)) return d;
+    if (faixas.empty()) {
+        // No band to measure the discount with: only the right releases it.
         if (permiteFora()) {
             d.resultado = DecisaoAlcada::ForaDaAlcada;
         } else {

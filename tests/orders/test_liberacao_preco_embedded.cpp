@@ -54,9 +54,8 @@ TEST(AlcadaLiberacao, TheBandsAndTheRightDecideADiscount)
         // 2.00 off 50: 4 % and 2.00, outside both: the last band (money) words the refusal.
         {"money band refuses", 50, 48, duas, false, DecisaoAlcada::Recusada, "Usuário não tem permissão de liberação de preço de R$ 48,0000",
          true},
-        // No table price to measure the discount by.
-        {"no table price, no right", 0, 9, percentual, false, DecisaoAlcada::Recusada, "Usuário não tem permissão para liberação de preço.", true},
-        {"no table price, right", 0, 9, percentual, true, DecisaoAlcada::ForaDaAlcada, "", true},
+        // Without a table price there is no discount to check.
+        {"no table price", 0, 9, percentual, false, DecisaoAlcada::SemDesconto, "", false},
     };
     for (const Caso& c : casos) {
         int perguntas = 0;
@@ -248,27 +247,29 @@ TEST_F(LiberacaoEmbutida, ADiscountOutsideTheBandsNeedsTheRightAndIsMarked)
     EXPECT_EQ(Liberacoes(), QStringList{QStringLiteral("1|101|20|2|1|1|22|16|1|NORVA|555")});
 }
 
-TEST_F(LiberacaoEmbutida, TheSaveChecksTheTableConditionAndQuantityAlsoForACoveredDiscount)
+TEST_F(LiberacaoEmbutida, ACoveredDiscountSavesAtOnceOtherwiseTheTableConditionAndQuantityAreChecked)
 {
     struct Caso {
         const char* nome;
         const char* tabela;          // "Número Tabela"
         double condicao;
         double quantidade;
-        double liberado;
+        double liberado;             // the table price keyed is 20
         const char* mensagem;        // empty: written
-        double condicaoGravada;
+        const char* gravado;         // condition | out of the bands | "Preço Anterior"
     };
     const Caso casos[] = {
-        // A 'UN' table loses the condition.
-        {"UN", "T1", 1, 0, 19.5, "", 0},
-        // 'CA' without the condition's row: refused although the band covers the discount.
-        {"CA without condition", "T2", 7, 0, 19.5, "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !", 0},
-        // A varying table needs the quantity.
-        {"varying without quantity", "T4", 1, 0, 19.5, "A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique.", 0},
-        // 23.7 from the quantity's band, 23 inside the user's band.
-        {"varying with quantity", "T4", 1, 15, 23, "", 1},
-        {"unknown table", "T9", 1, 0, 19.5, "Tabela de Preço não existente ou não permitida para a empresa selecionada! ", 0},
+        // No discount: every check runs. A 'UN' table loses the condition.
+        {"UN", "T1", 1, 0, 20, "", "0|0|20"},
+        {"CA without condition", "T2", 7, 0, 20, "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !", ""},
+        {"varying without quantity", "T4", 1, 0, 21, "A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique.", ""},
+        // The table price read again: 23.7 from the quantity's band.
+        {"varying with quantity", "T4", 1, 15, 23, "", "1|0|23.7"},
+        {"unknown table", "T9", 1, 0, 20, "Tabela de Preço não existente ou não permitida para a empresa selecionada! ", ""},
+        // 2.5 % off, inside the user's band: written as keyed, the table checks skipped and
+        // "Preço Anterior" not read again (the table would give 22).
+        {"covered, CA without condition", "T2", 7, 0, 19.5, "", "7|0|20"},
+        {"covered, varying without quantity", "T4", 1, 0, 19.5, "", "1|0|20"},
     };
     demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_PREC_FORA_FX_LIBERACAO = 1 WHERE USERNAME = 'NORVA'"));
     AbreLista();
@@ -295,8 +296,9 @@ TEST_F(LiberacaoEmbutida, TheSaveChecksTheTableConditionAndQuantityAlsoForACover
         q.Post();
         q.ApplyUpdates();
         q.CommitUpdates();
-        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(SEQUENCIAL_CONDICAO_PAGAMENTO, 0) || '|' || LIBERADO_PRECO_FORA_ALCADA FROM NORVA_VEN.LIBERACAO_PRECO")),
-                  QStringList{QStringLiteral("%1|0").arg(c.condicaoGravada)})
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(SEQUENCIAL_CONDICAO_PAGAMENTO, 0) || '|' || LIBERADO_PRECO_FORA_ALCADA || '|' || PRECO_ANTERIOR "
+                                              "FROM NORVA_VEN.LIBERACAO_PRECO")),
+                  QStringList{QString::fromLatin1(c.gravado)})
             << c.nome;
     }
 }
