@@ -38,6 +38,8 @@ struct FaixaLiberacao {
     QString tipo;
 };
 std::vector<FaixaLiberacao> FaixasDoUsuario();
+// The user's bands grouped by type: per type the lowest minimum and the highest maximum.
+std::vector<FaixaLiberacao> FaixasDoUsuarioPorTipo();
 // The user's right to release outside the bands, read again at every call.
 bool PermiteForaDasFaixas(TQuery& Q_PermissaoUsuario);
 QString SqlPermissaoUsuario();
@@ -59,6 +61,10 @@ struct DecisaoAlcada {
 // table price (none at 0 included) is no discount. The right is asked only when it decides.
 DecisaoAlcada DecideAlcada(double anterior, double liberado, const std::vector<FaixaLiberacao>& faixas,
                            const std::function<bool()>& permiteFora);
+// The release spreadsheet's decision over the bands grouped by type: only the last row
+// decides (covered, or else the right); without rows, the right.
+DecisaoAlcada DecideAlcadaPorTipo(double anterior, double liberado, const std::vector<FaixaLiberacao>& faixasPorTipo,
+                                  const std::function<bool()>& permiteFora);
 // The refusal of a band of that type: the released price in money, or the percentage.
 QString MensagemSemPermissao(const QString& tipoFaixa, double percentual, double liberado);
 QString MensagemSemFaixa();
