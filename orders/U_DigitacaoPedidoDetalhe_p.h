@@ -20,7 +20,7 @@ inline TF_PesquisaGlobal5& Pesquisa5()
 inline Variant PesquisaDetalhe(const QString& sql, int resultado, OperadorPesquisa operador, int coluna, TValores valores = {})
 {
     for (const auto& [nome, valor] : valores) Pesquisa5().Vincula(QString::fromLatin1(nome), valor);
-    return F_PesquisaGlobal5->Open(sql, resultado, coluna, operador, pgWordSearch);
+    return Pesquisa5().Open(sql, resultado, coluna, operador, pgWordSearch);
 }
 
 inline constexpr const char* kSqlClienteDetalhe = R"SQL(select /*PRG# 0263*/ E.ID_ENTIDADE, C.CGC_MATRIZ, C.TIPO_LIMITE_PEDIDO, C.CODIGO_CLIENTE, C.UF,
