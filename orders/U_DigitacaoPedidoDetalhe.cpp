@@ -502,9 +502,6 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
                           .ToString();
         Tab_Exp->TabVisible(vUf_Cliente == QStringLiteral("EX"));
     }
-    // The screen by the order's state first: the opening's own locks below refine it.
-    habilitaTelaSituacao();
-    atualizaCorSituacaoPedido();
     // 10. to 12.
     configuraAbasCategoria();
     DefineAtualizacaoItens();
@@ -645,6 +642,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     // 40. and 41. An order of a transfer order is only viewed; the user's right to release prices.
     verificaOrdemTransferencia(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
     bloqueiaPedidoTransferencia();
+    atualizaMixProduto();
     vPERMITE_LIBERAR_PRECO_VENDA = BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("NVL(PERMITE_LIBERAR_PRECO_VENDA, 0)"),
                                               QStringLiteral("USERNAME"), QString(), Variant(UsuarioAtual()))
                                        .ToString() == QStringLiteral("1");
@@ -664,7 +662,10 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
         Q_ItemDistribuicaoRede->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
         Q_ItemDistribuicaoRede->Open();
     }
-    // 46. and 47. The freight modality, its charge and the header's height.
+    // 46. and 47. The screen by the order's state, after every other enablement of the
+    // opening, the freight modality, its charge and the header's height.
+    habilitaTelaSituacao(true);
+    atualizaCorSituacaoPedido();
     buscaModalidadeFretePadrao();
     dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
     ajustaPaineis();

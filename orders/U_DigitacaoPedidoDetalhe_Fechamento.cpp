@@ -400,16 +400,16 @@ void TF_DigitacaoPedidoDetalhe::atualizaCorSituacaoPedido()
         if (situacao == QString::fromUtf8(c.situacao)) txtSituacaoPedido->Font().Color(c.cor);
 }
 
-void TF_DigitacaoPedidoDetalhe::habilitaTelaSituacao()
+void TF_DigitacaoPedidoDetalhe::habilitaTelaSituacao(bool abrindo)
 {
     try {
-        HabilitaTelaPorSituacao();
+        HabilitaTelaPorSituacao(abrindo);
     } catch (const Exception&) {
         // The screen keeps the state reached so far.
     }
 }
 
-void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
+void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao(bool abrindo)
 {
     TQuery& p = Pedido();
     const QString origem = Pedidos().origem;
@@ -429,7 +429,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
     if (editavel) {
         // 2.
         B_FecharPedido->Caption(kCaptionFechar);
-        if (!temOrigem) HabilitaControles(*this, true);
+        if (!temOrigem && !abrindo) HabilitaControles(*this, true);
         if (temOrigem) ckbDistribuicaoRede->Enabled(false);
         else if (Q_Cliente->Active()) ckbDistribuicaoRede->Enabled(!TextoCampo(*Q_Cliente, QStringLiteral("CGC_MATRIZ")).isEmpty());
         else ckbDistribuicaoRede->Enabled(true);

@@ -69,6 +69,31 @@ TEST_F(DetalhePedido, ABilledOrCopiedOrderKeepsItsCategory)
     }
 }
 
+TEST_F(DetalhePedido, AClosedOrderStaysLockedAfterTheWholeOpening)
+{
+    pedido[QStringLiteral("FECHADO")] = 1.0;
+    Credito(0, 0);
+    AbreDetalhe();
+    // The opening's own steps enable these for an open order; the state's lock comes last.
+    EXPECT_TRUE(d->DBEdit3->ReadOnly());
+    EXPECT_FALSE(d->B_Categoria->Enabled());
+    EXPECT_FALSE(d->B_Adiciona->Enabled());
+    EXPECT_FALSE(d->B_Exclui->Enabled());
+    EXPECT_EQ(d->B_FecharPedido->Caption(), QStringLiteral("&Reabrir"));
+    EXPECT_TRUE(d->B_Sair->Enabled());
+}
+
+TEST_F(DetalhePedido, TheOpeningShowsTheNegotiatedMixOfATableByProduct)
+{
+    pedido[QStringLiteral("VARIACAO_UNIDADE_VENDIDA")] = 1.0;
+    pedido[QStringLiteral("TIPO_QTDE_NEGOCIADA")] = "P";
+    pedido[QStringLiteral("QUANTIDADE_PREVISTA")] = 0.0;
+    Credito(0, 0);
+    AbreDetalhe();
+    EXPECT_TRUE(d->gbQtdeNegociadaMixProduto->Visible());
+    EXPECT_FALSE(d->QuantidadePrevista_OK) << "the planned quantity is still to be keyed";
+}
+
 TEST_F(DetalhePedido, TheItemButtonsFollowTheBillingFormAndTheOrdersState)
 {
     struct Caso {
