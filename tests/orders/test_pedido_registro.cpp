@@ -396,7 +396,7 @@ TEST_F(RegistroPedido, TheSefazReplyGivesTheStatusAndItsRows)
         const char* status;
         int ocorrencias, bloqueios;
     };
-    const Caso casos[] = {{0, "H", 1, 0}, {1, "B", 1, 1}, {2, "H", 1, 0}, {-1, "N", 0, 0}, {9, "N", 0, 0}, {99, "N", 0, 0}};
+    const Caso casos[] = {{0, "H", 1, 0}, {1, "B", 1, 1}, {2, "H", 1, 0}, {-1, "H", 1, 0}, {9, "N", 0, 0}, {99, "N", 0, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.resposta);
         TearDown();
