@@ -57,17 +57,17 @@ const char* const kBlocoExcluiRefaturado = R"SQL(BEGIN
 END;)SQL";
 
 // The order's situation as the screen shows it, from its stored items: the figures per
-// order and the three texts derived from them. "Expedido" (every item shipped) ranks before
-// "Em Expedição" (something shipped) as in the order list, so that both screens agree.
+// order and the three texts derived from them. An approved order whose items are all
+// shipped is "Em Expedição" while something shipped counts, else "Expedido".
 const char* const kBuscaSituacaoPedido = R"SQL(select /*PRG# 0263*/ X.*,
        case when X.FECHADO = 1 and X.SITUACAO = 'E' and X.QUANTIA_ITENS > 0 and (X.PEDIDO_MIX = 0 or (X.PEDIDO_MIX = 1 and X.FECHADO = 1))
                  and (X.VALOR_TOTAL >= X.PEDIDO_MINIMO or X.CORTE_AUTOMATICO_PEDIDO = 1) then 'Pendente'
             when X.SITUACAO <> 'C'
                  and (X.FECHADO = 0 or X.QUANTIA_ITENS = 0 or (X.VALOR_TOTAL < X.PEDIDO_MINIMO and X.CORTE_AUTOMATICO_PEDIDO = 0)
                       or X.SITUACAO_SINTEGRA = 'N') then 'Incompleto'
+            when X.SITUACAO = 'A' and (X.QUANTIDADE_EXPEDIDO <> 0 or X.QUANTIDADE_PESO <> 0) and X.QUANTIA_ITENS = X.COUNT_EXPEDIDO
+                 and X.VALOR_TOTAL >= X.PEDIDO_MINIMO then 'Em Expedição'
             when X.SITUACAO = 'A' and X.QUANTIA_ITENS = X.COUNT_EXPEDIDO and X.VALOR_TOTAL >= X.PEDIDO_MINIMO then 'Expedido'
-            when X.SITUACAO = 'A' and (X.QUANTIDADE_EXPEDIDO <> 0 or X.QUANTIDADE_PESO <> 0) and X.VALOR_TOTAL >= X.PEDIDO_MINIMO
-                 then 'Em Expedição'
             when X.SITUACAO = 'A' then 'Aprovado'
             when X.SITUACAO = 'C' then 'Cancelado'
             when X.SITUACAO = 'F' then 'Faturado'
