@@ -475,6 +475,10 @@ public:
     void FormActivate(TObject* Sender) override;
     double buscaEspecieCobrancaPadrao(double sequencialCondicaoPagamento, double codigoCategoria, double codigoCliente,
                                       double codigoEmpresa);
+    // The default collection kind (above) of the order's condition, the category and client
+    // fields' numbers and the order's company, with its description (and, with
+    // `comParcela`, its minimum instalment) written into the order, the field locked.
+    void AplicaEspecieCobrancaPadrao(bool comParcela);
     void dblkModalidadeFreteCloseUp(TObject* Sender);
     void cxDBCheckBox1PropertiesChange(TObject* Sender);
     void buscaModalidadeFretePadrao();

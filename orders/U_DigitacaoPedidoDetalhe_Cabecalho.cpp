@@ -390,6 +390,23 @@ double TF_DigitacaoPedidoDetalhe::buscaEspecieCobrancaPadrao(double sequencialCo
     return especie;
 }
 
+void TF_DigitacaoPedidoDetalhe::AplicaEspecieCobrancaPadrao(bool comParcela)
+{
+    TQuery& p = Pedido();
+    const double especie = buscaEspecieCobrancaPadrao(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")),
+                                                      DBEdit3->Text().trimmed().toDouble(), DBEdit4->Text().trimmed().toDouble(),
+                                                      NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")));
+    p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat(especie);
+    auto e = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ DESCRICAO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA\n"
+                                             "  from NORVA_FIN.ESPECIE_COBRANCA where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"),
+                              {{"ID_ESPECIE_COBRANCA", Variant(especie)}});
+    p.FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).Value(e->IsEmpty() ? Variant(Null) : e->FieldByName(QStringLiteral("DESCRICAO")).Value());
+    if (comParcela)
+        p.FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA")).AsString(pedido::MinimoParcela(*e));
+    DBEdit11->ReadOnly(true);
+    B_EspeciePagamento->Enabled(false);
+}
+
 // ---------------------------------------------------------------- freight
 
 void TF_DigitacaoPedidoDetalhe::dblkModalidadeFreteCloseUp(TObject*)

@@ -4,6 +4,8 @@
 #include "orders/U_DigitacaoPedido_p.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
+#include "platform/core/Format.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 namespace pedido {
 
@@ -107,5 +109,14 @@ inline constexpr const char* kSqlCreditoClienteRPL = R"SQL(select /*PRG#270*/ C.
 // A store distribution above the item's quantity.
 inline constexpr const char* kDistribuicaoAcimaDoPedido =
     "Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do pedido. Por favor verifique.";
+
+// The minimum instalment text of a payment species row ("Não há" when the species does not
+// check it).
+inline QString MinimoParcela(const TDataSet& especie)
+{
+    return NumeroCampo(especie, QStringLiteral("VALIDA_MINIMO_PARCELAS")) == 1
+               ? FormatFloat(QStringLiteral(",0.00"), NumeroCampo(especie, QStringLiteral("VALOR_MINIMO_PARCELA")))
+               : QStringLiteral("Não há");
+}
 
 } // namespace pedido
