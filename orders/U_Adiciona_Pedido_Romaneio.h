@@ -32,6 +32,7 @@ struct TPoliticaRomaneio {
     bool fechaComPedidos = true;           // closing with orders asks to send or empty the list
     bool excluiSoSemItensRomaneio = false; // an emptied list goes only when no load-list item refers to it
     bool validaObjetoCusto = false;        // a batch must match the list's cost object
+    bool listasCarregamento = false;       // the variant's own order lists, columns and weight
 };
 
 class TF_AdicionaPedidoRomaneio : public TF_Single_Form5, public TDestinoRomaneio {
