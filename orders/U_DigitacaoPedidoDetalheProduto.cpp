@@ -33,13 +33,13 @@ std::unique_ptr<TQuery> NovaQueryProduto(const char* nome, const char* texto)
 // The commercial stock of a product: the production's balance (version 1 of the stock) or
 // the commercial balance up to the shipping date (version 2).
 const char* const kEstoqueComercialProducao = R"SQL(select /*PRG#270*/ P.SEQUENCIAL_PRODUTO, S.QTDE_DISPONIVEL_PRODUCAO DISPONIVEL_CAIXA,
-       S.PESO_DISPONIVEL_PRODUCAO DISPONIVEL_PESO, NVL(P.UNIDADE_PESO, P.UNIDADE) UNIDADE_MEDIDA
+       S.PESO_DISPONIVEL_PRODUCAO DISPONIVEL_PESO, NVL(P.CODIGO_UNIDADE_PESO, P.UNIDADE) UNIDADE_MEDIDA
   from NORVA_VEN.PRODUTO P,
        TABLE(NORVA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL(:CODIGO_EMPRESA, :CODIGO_ALMOXARIFADO, :CODIGO_MATERIAL, TRUNC(SYSDATE))) S
  where P.CODIGO_PRODUTO = :CODIGO_PRODUTO
    and S.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)SQL";
 const char* const kEstoqueComercialDisponivel = R"SQL(select /*PRG#270*/ P.SEQUENCIAL_PRODUTO, S.QUANTIDADE_DISPONIVEL DISPONIVEL_CAIXA,
-       S.PESO_DISPONIVEL DISPONIVEL_PESO, NVL(P.UNIDADE_PESO, P.UNIDADE) UNIDADE_MEDIDA
+       S.PESO_DISPONIVEL DISPONIVEL_PESO, NVL(P.CODIGO_UNIDADE_PESO, P.UNIDADE) UNIDADE_MEDIDA
   from NORVA_VEN.PRODUTO P,
        TABLE(norva_mat.pkg_saldo_estoque.ppl_saldo_comercial_disponivel(:CODIGO_ALMOXARIFADO, :CODIGO_MATERIAL, TRUNC(SYSDATE),
              :DATA_EMBARQUE)) S
@@ -56,7 +56,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     TF_DigitacaoPedidoDetalhe& detalhe = Detalhe();
     Q_Estoque_venda = NovaQueryProduto("Q_Estoque_venda", kEstoqueComercialProducao);
     Q_Disponibilidade = NovaQueryProduto("Q_Disponibilidade", R"SQL(select /*PRG#270*/ X.DISPONIVEL, X.DISPONIVEL * NVL(PR.PESO_LIQUIDO, 0) DISPONIVEL_PESO,
-       NVL(PR.UNIDADE_PESO, PR.UNIDADE) UNIDADE_MEDIDA
+       NVL(PR.CODIGO_UNIDADE_PESO, PR.UNIDADE) UNIDADE_MEDIDA
   from (select norva_ven.pkg_disponibilidade_produto.estoque_disponivel_cota(:p_codigo_empresa, :p_sequencial_produto,
                :p_sequencial_regiao_venda, :p_sequencial_setor_venda, :p_data, :p_id_campanha_fifo) DISPONIVEL from dual) X,
        NORVA_VEN.PRODUTO PR

@@ -72,11 +72,11 @@ inline constexpr const char* kSqlCreditoClienteRPL = R"SQL(select /*PRG#270*/ C.
        NVL(L.VALOR_DEBITO_TOTAL, 0)
          - NVL((select sum(I.VALOR_UNITARIO *
                            case when NVL(I.EXPEDIDO, 0) = 1 then
-                                     case when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.UNIDADE_PESO = 'KG'
+                                     case when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.CODIGO_UNIDADE_PESO = 'KG'
                                                then NVL(I.QUANTIDADE_PESO, I.QUANTIDADE * PR.PESO_LIQUIDO)
                                           when I.TIPO_UNIDADE_MEDIDA = 'U' then NVL(I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE)
                                           else NVL(I.QUANTIDADE_PESO, I.QUANTIDADE) end
-                                when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.UNIDADE_PESO = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO
+                                when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.CODIGO_UNIDADE_PESO = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO
                                 else I.QUANTIDADE end)
                   from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR
                  where I.SEQUENCIAL_PEDIDO = :sequencial_pedido
