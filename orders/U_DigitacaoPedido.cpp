@@ -85,7 +85,7 @@ const char* const kListaPedidos = R"SQL(select /*PRG# 0263*/ Y.*,
  /*FILTRO*/
  /*FILTRO_SITUACAO*/
  /*FILTRO_PRODUCAO_ENCOMENDA*/
- order by Y.SEQUENCIAL_PEDIDO desc)SQL";
+ order by Y.NUMERO_PEDIDO desc)SQL";
 
 // One branch of the list; the team columns and tables are those of the branch.
 const char* const kRamoPedidos = R"SQL(select PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.DATA_EMISSAO,
@@ -907,11 +907,10 @@ void TF_DigitacaoPedido::geraRegistroNumeroReservado()
     const double numero = NumeroCampo(*MainTable, QStringLiteral("NUMERO_RESERVADO_NOTA"));
     if (numero == 0) return;
     const QString serie = TextoCampo(*MainTable, QStringLiteral("SERIE_RESERVADO_NOTA"));
-    // A number inside another order's range is taken as well as its first number.
     auto q = Consulta(QStringLiteral("select t.motivo existe\n"
                                      "  from norva_mat.inutilizacao_nfe t\n"
                                      " where t.serie   = :serie_reservada\n"
-                                     "   and :numero_reservado between t.numero_inicial and t.numero_final\n"
+                                     "   and t.numero_inicial = :numero_reservado\n"
                                      "   and t.sequencial_pedido <> :sequencial_pedido"),
                       {{"serie_reservada", serie}, {"numero_reservado", numero}, {"sequencial_pedido", chave}});
     if (!q->IsEmpty())

@@ -264,3 +264,32 @@ TEST_F(DetalheEmbutido, TheStandInsValidationRefusesAnOrderWithoutItemsAndNothin
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT FECHADO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2999")), QStringList{QStringLiteral("0")});
 }
 } // namespace
+
+// The mix's price release takes the release that expires on the order's date; one
+// expiring later is not offered.
+TEST_F(DetalheEmbutido, TheMixReleaseIsTheOneExpiringOnTheOrdersDate)
+{
+    TF_DigitacaoPedido f{nullptr};
+    F_DigitacaoPedido = &f;
+    auto d = std::make_unique<TF_DigitacaoPedidoDetalhe>(nullptr);
+    for (int dias : {0, 10})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
+                                    "SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, DATA_VENCIMENTO, PESO_MINIMO_LIBERACAO) "
+                                    "VALUES (%1, 1, 101, 1, 1, 4, TRUNC(SYSDATE) + %2, 10)")
+                         .arg(800 + dias)
+                         .arg(dias));
+    TQuery& q = *d->Q_LiberacaoPreco;
+    q.Close();
+    for (const char* p : {"CODIGO_CLIENTE", "CODIGO_REPRESENTANTE", "SEQUENCIAL_TABELA_PRECO", "CODIGO_EMPRESA"}) q.ParamByName(QString::fromLatin1(p)).AsFloat(1);
+    q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(101);
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat(4);
+    q.ParamByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime(demo.Hoje());
+    q.ParamByName(QStringLiteral("QUANTIDADE")).AsFloat(10);
+    q.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(3001);
+    q.Open();
+    QStringList ids;
+    for (q.First(); !q.Eof(); q.Next()) ids << q.FieldByName(QStringLiteral("ID_LIBERACAO_PRECO")).AsString();
+    EXPECT_EQ(ids, QStringList{QStringLiteral("800")});
+    d.reset();
+    F_DigitacaoPedido = nullptr;
+}
