@@ -278,7 +278,7 @@ TEST_F(DetalhePedido, AMinimumOrderValueRefusesTheSaveBelowItAndCancelDeletesOnl
         db->OnContaining(QStringLiteral("count(*)qtd_item_expedido")).Returns({"QTD_ITEM_EXPEDIDO"}, {{0.0}});
         db->OnContaining(QStringLiteral("select /*prg# 0263*/ pedido_minimo from norva_fin.especie_cobranca_repres"))
             .Returns({"PEDIDO_MINIMO"}, {{100.0}});
-        db->OnContaining(QStringLiteral("sum(case when nvl(i.cancelado, 0) = 1"))
+        db->OnContaining(QStringLiteral("total_produto_encomenda"))
             .Returns({"SEQUENCIAL_ITEM_PEDIDO", "EXPEDIDO", "VALOR_TOTAL_GERAL_PEDIDO"}, {{1.0, 0.0, c.total}});
         // The table the screen leaves open to change belongs to the agent (a check of the save).
         db->OnContaining(QStringLiteral("from norva_ven.tabela_preco_representante tr")).Returns({"X"}, {{7.0}});

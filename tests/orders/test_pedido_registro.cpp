@@ -476,9 +476,9 @@ TEST_F(RegistroPedido, AReservedNumberIsRewrittenAndACollisionRefused)
     EXPECT_EQ(ins->Param(QStringLiteral("numero_documento")), Variant(500.0));
     EXPECT_EQ(ins->Param(QStringLiteral("motivo")), Variant(U8("Numeração Reservada para o Pedido 1001")));
     EXPECT_LT(db->Find(QStringLiteral("delete from norva_mat.inutilizacao_nfe"))->Index, ins->Index);
-    // A number inside another order's range is taken.
+    // Taken when another order's reservation starts at the number.
     const ExecutedStatement* busca = db->Find(QStringLiteral("from norva_mat.inutilizacao_nfe t"));
-    EXPECT_TRUE(busca->Normalized.contains(QStringLiteral("between t.numero_inicial and t.numero_final"), Qt::CaseInsensitive));
+    EXPECT_TRUE(busca->Normalized.contains(QStringLiteral("t.numero_inicial = :numero_reservado"), Qt::CaseInsensitive));
     db->OnContaining(QStringLiteral("from norva_mat.inutilizacao_nfe t"))
         .Returns({"existe"}, {{U8("Numeração Reservada para o Pedido 900")}});
     f->MainTable->Edit();
