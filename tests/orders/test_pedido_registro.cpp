@@ -207,9 +207,8 @@ TEST_F(RegistroPedido, NoToTheDuplicateDeliveryIsRememberedUntilASaveSucceeds)
     // The second save asks nothing and is refused.
     EXPECT_FALSE(Grava());
     EXPECT_FALSE(detalhe.cancelou);
-    // Saved from the detail screen: the user is told, the detail's edits are discarded.
+    // Saved from the detail screen: without a word, the detail's edits are discarded.
     detalhe.gravando = true;
-    dialogs.ExpectContaining(U8("As alterações do pedido serão descartadas."));
     EXPECT_FALSE(Grava());
     EXPECT_TRUE(detalhe.cancelou);
     EXPECT_EQ(db->Count(QStringLiteral("update /*prg# 0263*/ norva_ven.pedido")), 0);
