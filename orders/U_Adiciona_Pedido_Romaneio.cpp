@@ -292,6 +292,7 @@ void TF_AdicionaPedidoRomaneio::Monta()
         .Bind(QStringLiteral("Label4"), Label4)
         .Bind(QStringLiteral("Label5"), Label5)
         .Bind(QStringLiteral("Edit1"), Edit1)
+        .Bind(QStringLiteral("Label3"), Label3)
         .Bind(QStringLiteral("pnlFiltros"), pnlFiltros)
         .Bind(QStringLiteral("chkMeusPedidos"), chkMeusPedidos)
         .Bind(QStringLiteral("CHK_FiltroData"), CHK_FiltroData)
@@ -505,6 +506,11 @@ void TF_AdicionaPedidoRomaneio::AjustaLayout()
     GroupBox2->Left(GroupBox1->Left() + largura + botoesMeio);
     GroupBox2->Width(largura - 10);
     for (TControl* b : std::initializer_list<TControl*>{b_Sobe, b_Desce}) b->Left(GroupBox2->Left() + GroupBox2->Width() + 6);
+    // The observations follow the load-list group: the label at its left edge, the field
+    // 2 pixels after the label up to the group's right edge.
+    Label3->Left(GroupBox2->Left());
+    Edit1->Left(Label3->Left() + Label3->Width() + 2);
+    Edit1->Width(GroupBox2->Left() + GroupBox2->Width() - Edit1->Left());
     pnlFiltros->Width(Width());
 }
 

@@ -55,6 +55,7 @@ public:
     TSpeedButton* b_enviar = nullptr;
     TLabel* Label4 = nullptr;   // order count
     TLabel* Label5 = nullptr;   // weight total
+    TLabel* Label3 = nullptr;   // "Observações"
     TEdit* Edit1 = nullptr;     // observations
     // The filters and the client-name switch under the grids.
     TPanel* pnlFiltros = nullptr;

@@ -228,7 +228,7 @@ void TF_DigitacaoPedidoDetalhe::carregaCliente()
                        mtInformation);
     p.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).Value(regiao);
     p.FieldByName(QStringLiteral("REGIAO_VENDA"))
-        .Value(BuscaValor(QStringLiteral("NORVA_FIN.REGIAO_VENDA"), QStringLiteral("DESCRICAO"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QString(), regiao));
+        .Value(BuscaValor(QStringLiteral("NORVA_FIN.REGIAO_VENDA"), QStringLiteral("NOME"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QString(), regiao));
     // 3. and 4. The customer's agents in that region.
     auto agentes = pedido::Consulta(
         QStringLiteral("SELECT DISTINCT /*PRG#270*/ E.CODIGO_ENTIDADE, ER.CODIGO_ENTIDADE ENTIDADE_REPRESENTANTE,\n"

@@ -301,7 +301,7 @@ TEST_F(CabecalhoPedido, ExactlyOneAgentOfTheCustomersRegionFillsTheAgentFieldAnd
         AbreCabecalho(true);
         Campo("CODIGO_ENTIDADE_CLIENTE").AsInteger(333);
         db->OnContaining(QStringLiteral("select sequencial_regiao_venda from norva_fin.cliente")).Returns({"SEQUENCIAL_REGIAO_VENDA"}, {{8.0}});
-        db->OnContaining(QStringLiteral("select descricao from norva_fin.regiao_venda")).Returns({"NOME"}, {{"OESTE"}});
+        db->OnContaining(QStringLiteral("select nome from norva_fin.regiao_venda")).Returns({"NOME"}, {{"OESTE"}});
         ScriptRows linhas;
         for (int i = 0; i < c.agentes; ++i) linhas.push_back({333.0, 900.0 + i, double(c.agentes)});
         db->OnContaining(QStringLiteral("qtde_agente")).Returns({"CODIGO_ENTIDADE", "ENTIDADE_REPRESENTANTE", "qtde_agente"}, linhas);

@@ -643,3 +643,16 @@ TEST_F(MontagemRomaneio, TheVariantListsEveryOrderButACancelledOneAndWeighsItsLi
     EXPECT_EQ(f->Q_Pedido_Romaneio->FieldByName(QStringLiteral("QDTE_EXPEDIDO")).AsInteger(), 0);
     EXPECT_EQ(f->Q_Pedido_Romaneio->FindField(QStringLiteral("ID_ENTIDADE_CLIENTE")), nullptr);
 }
+
+// The observations follow the load-list group on every resize.
+TEST_F(MontagemRomaneio, TheObservationsFollowTheLoadListGroup)
+{
+    Abre();
+    for (int largura : {1200, 1500}) {
+        f->Widget()->resize(largura, 640);
+        f->FormCanResize(nullptr);
+        EXPECT_EQ(f->Label3->Left(), f->GroupBox2->Left()) << largura;
+        EXPECT_EQ(f->Edit1->Left(), f->Label3->Left() + f->Label3->Width() + 2) << largura;
+        EXPECT_EQ(f->Edit1->Left() + f->Edit1->Width(), f->GroupBox2->Left() + f->GroupBox2->Width()) << largura;
+    }
+}
