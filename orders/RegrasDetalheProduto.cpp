@@ -141,6 +141,15 @@ std::vector<double> DistribuiReservaPallet(double faltam, const std::vector<doub
     return reservas;
 }
 
+double PesoMedioGravado(double sequencialItemPedido)
+{
+    auto q = pedido::Consulta(QStringLiteral("select /*PRG#270*/ nvl(it.peso_medio_estoque,pr.peso_liquido) PESO_MEDIO\n"
+                                             "  from norva_ven.item_pedido it, norva_ven.produto pr\n"
+                                             " where pr.sequencial_produto = it.sequencial_produto and it.sequencial_item_pedido = :sequencial_item_pedido"),
+                              {{"sequencial_item_pedido", Variant(sequencialItemPedido)}});
+    return q->IsEmpty() ? 0 : NumeroCampo(*q, SubCampo("PESO_MEDIO"));
+}
+
 double ExportadoArredondado(double sequencialItemPedido)
 {
     auto q = pedido::Consulta(QStringLiteral("select /*PRG#270*/ nvl(round(sum(ipl.quantidade_exportada),3), 0) EXPORTADO\n"
@@ -179,13 +188,7 @@ void validaQuantidadeExpIndireta(TF_DigitacaoPedidoDetalheProduto& produto)
     const double linha = NumeroCampo(i, SubCampo("SEQUENCIAL_ITEM_PEDIDO"));
     const bool quilos = SubTipoUnidade(i) == QLatin1String("P");
     double media = SubCampoLinha(i, "PESO_MEDIO");
-    if (!quilos && media == 0) {
-        auto q = pedido::Consulta(QStringLiteral("select /*PRG#270*/ nvl(it.peso_medio_estoque,pr.peso_liquido) PESO_MEDIO\n"
-                                                 "  from norva_ven.item_pedido it, norva_ven.produto pr\n"
-                                                 " where pr.sequencial_produto = it.sequencial_produto and it.sequencial_item_pedido = :sequencial_item_pedido"),
-                                  {{"sequencial_item_pedido", Variant(linha)}});
-        media = q->IsEmpty() ? 0 : NumeroCampo(*q, SubCampo("PESO_MEDIO"));
-    }
+    if (!quilos && media == 0) media = subdialogo::PesoMedioGravado(linha);
     const double quantidade = quilos ? NumeroCampo(i, SubCampo("QUANTIDADE")) : SubCampoLinha(i, "QUANTIDADE_ITEM", "QUANTIDADE") * media;
     subdialogo::VerificaQuantidadeExportada(subdialogo::ExportadoArredondado(linha), quantidade, &produto);
 }

@@ -47,6 +47,8 @@ double FaltaReservar(double quantidadeLinha, double totalReservado);
 // pallet's quantity, or what is left when less; pallets past the line's quantity get none.
 std::vector<double> DistribuiReservaPallet(double faltam, const std::vector<double>& disponiveis);
 
+// The stored line's average weight: its stock average, else the product's net weight; 0 without the line.
+double PesoMedioGravado(double sequencialItemPedido);
 // The line's stored export quantities summed, rounded to 3 places by the database.
 double ExportadoArredondado(double sequencialItemPedido);
 QString MensagemQuantidadeExportada(bool maior, double exportado, double quantidadeLinha);

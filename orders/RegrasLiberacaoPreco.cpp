@@ -96,6 +96,18 @@ PrecoTabela LePrecoTabela(double tabela, double produto, double condicao, double
     return p;
 }
 
+namespace {
+std::vector<FaixaLiberacao> LiberacaoLeFaixas(TQuery& q)
+{
+    q.Open();
+    std::vector<FaixaLiberacao> faixas;
+    for (q.First(); !q.Eof(); q.Next())
+        faixas.push_back({NumeroCampo(q, QStringLiteral("PERCENTUAL_MINIMO")), NumeroCampo(q, QStringLiteral("PERCENTUAL_MAXIMO")),
+                          TextoCampo(q, QStringLiteral("TIPO_FAIXA"))});
+    return faixas;
+}
+} // namespace
+
 std::vector<FaixaLiberacao> FaixasDoUsuario()
 {
     TQuery q(kDataBase);
@@ -105,12 +117,21 @@ std::vector<FaixaLiberacao> FaixasDoUsuario()
                               " WHERE L.ID_FAIXA_LIBERACAO_PRECO =  U.ID_FAIXA_LIBERACAO_PRECO\n"
                               "   AND TRIM(U.USUARIO)            =  TRIM(USER)\n"
                               " ORDER BY PERCENTUAL_MINIMO"));
-    q.Open();
-    std::vector<FaixaLiberacao> faixas;
-    for (q.First(); !q.Eof(); q.Next())
-        faixas.push_back({NumeroCampo(q, QStringLiteral("PERCENTUAL_MINIMO")), NumeroCampo(q, QStringLiteral("PERCENTUAL_MAXIMO")),
-                          TextoCampo(q, QStringLiteral("TIPO_FAIXA"))});
-    return faixas;
+    return LiberacaoLeFaixas(q);
+}
+
+std::vector<FaixaLiberacao> FaixasDoUsuarioPorTipo()
+{
+    TQuery q(kDataBase);
+    q.Name(QStringLiteral("Q_FaixaLiberacaoTipo"));
+    q.SQL.Text(QStringLiteral("SELECT MIN(L.PERCENTUAL_MINIMO) PERCENTUAL_MINIMO,\n"
+                              "MAX(L.PERCENTUAL_MAXIMO) PERCENTUAL_MAXIMO, L.TIPO_FAIXA\n"
+                              "  FROM NORVA_VEN.FAIXA_LIBERACAO_PRECO L, NORVA_VEN.FAIXA_LIBERACAO_PRECO_USER U\n"
+                              " WHERE L.ID_FAIXA_LIBERACAO_PRECO =  U.ID_FAIXA_LIBERACAO_PRECO\n"
+                              "   AND TRIM(U.USUARIO)            =  TRIM(USER)\n"
+                              " GROUP BY L.TIPO_FAIXA\n"
+                              " ORDER BY PERCENTUAL_MINIMO"));
+    return LiberacaoLeFaixas(q);
 }
 
 QString SqlPermissaoUsuario()
@@ -138,10 +159,9 @@ DecisaoAlcada DecideAlcada(double anterior, double liberado, const std::vector<F
                            const std::function<bool()>& permiteFora)
 {
     DecisaoAlcada d;
-    const bool semPrecoTabela = anterior <= 0 && liberado > 0;
-    if (!semPrecoTabela && !(anterior > liberado)) return d;
-    if (semPrecoTabela || faixas.empty()) {
-        // Nothing to measure the discount by, or no band to measure it with: only the right releases it.
+    if (!(anterior > liberado)) return d;
+    if (faixas.empty()) {
+        // No band to measure the discount with: only the right releases it.
         if (permiteFora()) {
             d.resultado = DecisaoAlcada::ForaDaAlcada;
         } else {
@@ -166,6 +186,14 @@ DecisaoAlcada DecideAlcada(double anterior, double liberado, const std::vector<F
     d.resultado = DecisaoAlcada::Recusada;
     d.mensagem = MensagemSemPermissao(faixas.back().tipo, percentual, liberado);
     return d;
+}
+
+DecisaoAlcada DecideAlcadaPorTipo(double anterior, double liberado, const std::vector<FaixaLiberacao>& faixasPorTipo,
+                                  const std::function<bool()>& permiteFora)
+{
+    // Only the band type that comes last decides; the others are passed over.
+    if (faixasPorTipo.empty()) return DecideAlcada(anterior, liberado, faixasPorTipo, permiteFora);
+    return DecideAlcada(anterior, liberado, {faixasPorTipo.back()}, permiteFora);
 }
 
 } // namespace liberacao

@@ -38,6 +38,8 @@ struct FaixaLiberacao {
     QString tipo;
 };
 std::vector<FaixaLiberacao> FaixasDoUsuario();
+// The user's bands grouped by type: per type the lowest minimum and the highest maximum.
+std::vector<FaixaLiberacao> FaixasDoUsuarioPorTipo();
 // The user's right to release outside the bands, read again at every call.
 bool PermiteForaDasFaixas(TQuery& Q_PermissaoUsuario);
 QString SqlPermissaoUsuario();
@@ -47,7 +49,7 @@ struct DecisaoAlcada {
     enum Resultado {
         SemDesconto,      // the released price is not below the table price: no band check
         Coberta,          // one of the user's bands covers the discount
-        ForaDaAlcada,     // outside every band (or no band, or no table price), with the right
+        ForaDaAlcada,     // outside every band (or no band), with the right
         Recusada          // outside, without the right: `mensagem` says why
     } resultado = SemDesconto;
     QString mensagem;
@@ -55,11 +57,14 @@ struct DecisaoAlcada {
 };
 // The discount of table price `anterior` to `liberado`: its percentage and its amount are
 // rounded to two places; the bands are taken in order and the first that covers it decides;
-// when none does (or there is none) the right decides. A discount with no table price to
-// measure it by (`anterior` 0) needs the right.
-// The right is asked only when it decides.
+// when none does (or there is none) the right decides. A released price not below the
+// table price (none at 0 included) is no discount. The right is asked only when it decides.
 DecisaoAlcada DecideAlcada(double anterior, double liberado, const std::vector<FaixaLiberacao>& faixas,
                            const std::function<bool()>& permiteFora);
+// The release spreadsheet's decision over the bands grouped by type: only the last row
+// decides (covered, or else the right); without rows, the right.
+DecisaoAlcada DecideAlcadaPorTipo(double anterior, double liberado, const std::vector<FaixaLiberacao>& faixasPorTipo,
+                                  const std::function<bool()>& permiteFora);
 // The refusal of a band of that type: the released price in money, or the percentage.
 QString MensagemSemPermissao(const QString& tipoFaixa, double percentual, double liberado);
 QString MensagemSemFaixa();

@@ -34,108 +34,162 @@ const char* const kEhMarchant =
     "         WHERE RM.CODIGO_REPRESENTANTE = %1.CODIGO_REPRESENTANTE AND TM.ID_TIPO_COMISSAO = RM.ID_TIPO_COMISSAO\n"
     "           AND TM.COMPOSICAO = 'R' AND CM.CODIGO_CLIENTE = %1.CODIGO_CLIENTE AND CM.ID_ENTIDADE = RM.ID_ENTIDADE)";
 
-// The closed orders of the company without load list that may still be loaded, with their
-// client, value, freight and delivery place; the mode adds its team or region condition and
-// the period its emission or delivery dates. An order below the minimum of its
+// Which of the available-orders statements: the builder's or its loading variant's, by
+// team or by region, with or without the delivery-date filter.
+struct TVarianteDisponiveis {
+    bool carregamento;
+    bool regiao;
+    bool filtroEntrega;
+};
+
+// The orders of the company without load list that may still be loaded, with their client,
+// value, freight and delivery place. The builder lists the closed orders that are neither
+// cancelled, refused nor billed, over the period when asked; its loading variant every order
+// but the cancelled ones, always over the period. An order below the minimum of its
 // representative's collection kind waits, unless its client has that one kind only.
-QString SqlDisponiveis(const QString& modo, const QString& periodo)
+QString SqlDisponiveis(const TVarianteDisponiveis& v)
 {
+    const bool carregamento = v.carregamento;
+    // An item sold by unit that weighs in kilos is valued by its weight; the builder takes the
+    // weighing unit before the sale unit and the ordered quantity while nothing is shipped.
+    const QString pesaEmQuilos = carregamento ? QStringLiteral("PR.CODIGO_UNIDADE_MEDIDA = 'KG'")
+                                              : QStringLiteral("NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'");
+    const QString expedido = carregamento
+                                 ? QStringLiteral("I.QUANTIDADE_EXPEDIDO")
+                                 : QStringLiteral("CASE WHEN NVL(I.QUANTIDADE_EXPEDIDO, 0) = 0 THEN I.QUANTIDADE ELSE I.QUANTIDADE_EXPEDIDO END");
+    // The Marchant orders counted beside a row share its company, team or region and emission
+    // date, and in the builder's region and delivery-date statements its delivery date too.
+    QString vizinhos = v.regiao ? QStringLiteral("           AND NVL(P2.SEQUENCIAL_REGIAO_VENDA, 0) = NVL(P.SEQUENCIAL_REGIAO_VENDA, 0)\n")
+                                : QStringLiteral("           AND NVL(P2.ID_EQUIPE_VENDA, 0) = NVL(P.ID_EQUIPE_VENDA, 0)\n");
+    if (!carregamento && (v.regiao || v.filtroEntrega))
+        vizinhos += QStringLiteral("           AND TRUNC(P2.DATA_ENTREGA) = TRUNC(P.DATA_ENTREGA)\n");
+    QString situacao = carregamento ? QStringLiteral("   AND P.SITUACAO <> 'C'\n")
+                                    : QStringLiteral("   AND P.SITUACAO NOT IN ('C', 'R', 'E')\n"
+                                                     "   AND P.FECHADO = 1\n");
+    QString periodo;
+    if (v.filtroEntrega)
+        periodo = QStringLiteral("   AND TRUNC(P.DATA_EMISSAO) BETWEEN TRUNC(:DATA_INICIAL) AND TRUNC(:DATA_FINAL)\n"
+                                 "   AND TRUNC(P.DATA_ENTREGA) BETWEEN TRUNC(:DATA_INICIAL_FILTRO) AND TRUNC(:DATA_FINAL_FILTRO)\n");
+    else if (carregamento)
+        periodo = QStringLiteral("   AND TRUNC(P.DATA_EMISSAO) BETWEEN TRUNC(:DATA_INICIAL) AND TRUNC(:DATA_FINAL)\n");
+    else
+        periodo = QStringLiteral("   AND (:FILTRAR_DATA = 0 OR TRUNC(P.DATA_EMISSAO) BETWEEN TRUNC(:DATA_INICIAL) AND TRUNC(:DATA_FINAL))\n");
+    // The team or region asked for; the team statements need the order's team, and the
+    // client's situation is needed there and in all the loading variant's statements.
+    QString modo = v.regiao
+                       ? QStringLiteral("   AND (:SEQUENCIAL_REGIAO_VENDA = 0 OR P.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA)\n")
+                       : QStringLiteral("   AND EXISTS (SELECT 1 FROM NORVA_VEN.EQUIPE_VENDA EV WHERE EV.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA\n"
+                                        "                AND (:CODIGO_EQUIPE_VENDA = '0' OR EV.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA))\n");
+    if (carregamento || !v.regiao)
+        modo += QStringLiteral("   AND EXISTS (SELECT 1 FROM NORVA_FIN.SITUACAO_CLIENTE SC\n"
+                               "                WHERE SC.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE)\n");
+    if (!carregamento) {
+        modo += QStringLiteral("   AND (:VISUALIZA_PEDIDOS_USUARIO = 0 OR P.USUARIO_DIGITACAO = USER)\n");
+        if (!v.filtroEntrega) modo += QStringLiteral("   /*FILTRO_PEDIDOS*/\n");
+    }
     return QStringLiteral(
                "SELECT X.* FROM (\n"
                "SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.DATA_EMISSAO, P.DATA_ENTREGA, P.CODIGO_CLIENTE,\n"
                "       P.CODIGO_MODALIDADE_FRETE, P.SEQUENCIAL_REGIAO_VENDA, P.SEQUENCIAL_CATEGORIA_PEDIDO, P.SITUACAO_PRODUCAO,\n"
                "       P.CODIGO_REPRESENTANTE, P.ID_ESPECIE_COBRANCA,\n"
-               "       E.CGC_CPF CGC_CLIENTE, E.FANTASIA, E.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, E.BAIRRO, CP.CEP, CI.DESCRICAO CIDADE, CI.UF,\n"
-               "       TC.COMPOSICAO,\n"
-               "       CASE TC.COMPOSICAO WHEN 'S' THEN 'Padrão' WHEN 'O' THEN 'Sobre Preço' WHEN 'R' THEN 'Repasse'\n"
-               "            WHEN 'M' THEN 'Margem' END DESCRICAO_COMPOSICAO,\n"
+               "       E.CPF_CNPJ CGC_CLIENTE, E.FANTASIA, E.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, E.BAIRRO, CP.CEP, CI.DESCRICAO CIDADE, CI.UF,\n"
+               "       TC.COMPOSICAO,\n") +
+           (carregamento ? QString()
+                         : QStringLiteral("       CASE TC.COMPOSICAO WHEN 'S' THEN 'Padrão' WHEN 'O' THEN 'Sobre Preço' WHEN 'R' THEN 'Repasse'\n"
+                                          "            WHEN 'M' THEN 'Margem' END DESCRICAO_COMPOSICAO,\n")) +
+           QStringLiteral(
                "       CASE P.TIPO_FRETE WHEN 'C' THEN 'CIF' WHEN 'F' THEN 'FOB' END FRETE,\n"
                "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE\n"
                "            ELSE E.ENDERECO || ' - ' || E.NUMERO || ' ,' || CI.DESCRICAO END LOCAL_ENTREGA,\n"
-               "       (SELECT SUM(ROUND(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
-               "                              THEN I.QUANTIDADE * PR.PESO_BRUTO * I.VALOR_UNITARIO\n"
-               "                              WHEN I.TIPO_UNIDADE_MEDIDA = 'U'\n"
-               "                              THEN CASE WHEN NVL(I.QUANTIDADE_EXPEDIDO, 0) = 0 THEN I.QUANTIDADE ELSE I.QUANTIDADE_EXPEDIDO END\n"
-               "                                   * I.VALOR_UNITARIO\n"
-               "                              ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 2))\n"
-               "          FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR\n"
-               "         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) VALOR_TOTAL,\n"
-               "       NVL((SELECT MAX(ECR.PEDIDO_MINIMO) FROM NORVA_FIN.ESPECIE_COBRANCA_REPRES ECR\n"
-               "             WHERE ECR.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE AND ECR.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA), 0) PEDIDO_MINIMO,\n"
-               "       (SELECT COUNT(*) FROM NORVA_FIN.ESPECIE_COBRANCA_CLIENTE ECC WHERE ECC.CODIGO_CLIENTE = P.CODIGO_CLIENTE) ESPECIES_CLIENTE,\n"
-               "       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO P2\n"
-               "         WHERE P2.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND P2.SEQUENCIAL_ROMANEIO IS NULL AND P2.SITUACAO <> 'C'\n"
-               "           AND TRUNC(P2.DATA_EMISSAO) = TRUNC(P.DATA_EMISSAO)\n"
-               "           AND NVL(P2.ID_EQUIPE_VENDA, 0) = NVL(P.ID_EQUIPE_VENDA, 0)\n"
-               "           AND NVL(P2.SEQUENCIAL_REGIAO_VENDA, 0) = NVL(P.SEQUENCIAL_REGIAO_VENDA, 0)\n"
-               "           AND ") +
-           QString::fromUtf8(kEhMarchant).arg(QStringLiteral("P2")) +
+               "       (SELECT SUM(ROUND(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND ") +
+           pesaEmQuilos +
+           QStringLiteral("\n"
+                          "                              THEN I.QUANTIDADE * PR.PESO_BRUTO * I.VALOR_UNITARIO\n"
+                          "                              WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN ") +
+           expedido +
+           QStringLiteral(" * I.VALOR_UNITARIO\n"
+                          "                              ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 2))\n"
+                          "          FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR\n"
+                          "         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) VALOR_TOTAL,\n"
+                          "       NVL((SELECT MAX(ECR.PEDIDO_MINIMO) FROM NORVA_FIN.ESPECIE_COBRANCA_REPRES ECR\n"
+                          "             WHERE ECR.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE AND ECR.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA), 0) PEDIDO_MINIMO,\n"
+                          "       (SELECT COUNT(*) FROM NORVA_FIN.ESPECIE_COBRANCA_CLIENTE ECC WHERE ECC.CODIGO_CLIENTE = P.CODIGO_CLIENTE) ESPECIES_CLIENTE,\n"
+                          "       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO P2\n"
+                          "         WHERE P2.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND P2.SEQUENCIAL_ROMANEIO IS NULL AND P2.SITUACAO <> 'C'\n"
+                          "           AND TRUNC(P2.DATA_EMISSAO) = TRUNC(P.DATA_EMISSAO)\n") +
+           vizinhos + QStringLiteral("           AND ") + QString::fromUtf8(kEhMarchant).arg(QStringLiteral("P2")) +
            QStringLiteral(") QTDE_MARCHANT,\n"
                           "       NORVA_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO\n"
                           "  FROM NORVA_VEN.PEDIDO P, NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE E, NORVA_FIN.REPRESENTANTE R,\n"
+                          "       NORVA_VEN.TABELA_PRECO T, NORVA_VEN.CONDICAO_PAGAMENTO CPG, NORVA_VEN.CATEGORIA_PEDIDO CAT,\n"
+                          "       NORVA_FIN.ESPECIE_COBRANCA EC,\n"
                           "       NORVA_FIN.TIPO_COMISSAO TC, NORVA_FIN.CEP CP, NORVA_FIN.CIDADE CI, NORVA_FIN.LOCAL_ENTREGA LE\n"
                           " WHERE P.SEQUENCIAL_PEDIDO > 0\n"
                           "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                          "   AND P.SEQUENCIAL_ROMANEIO IS NULL\n"
-                          "   AND P.SITUACAO NOT IN ('C', 'R', 'E')\n"
-                          "   AND P.FECHADO = 1\n"
-                          "   AND NVL(P.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')\n"
+                          "   AND P.SEQUENCIAL_ROMANEIO IS NULL\n") +
+           situacao +
+           QStringLiteral("   AND NVL(P.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')\n"
                           "   AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)\n"
                           "   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
                           "   AND E.ID_ENTIDADE = C.ID_ENTIDADE\n"
                           "   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
+                          "   AND T.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO\n"
+                          "   AND CPG.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+                          "   AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                          "   AND EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
                           "   AND TC.ID_TIPO_COMISSAO (+) = R.ID_TIPO_COMISSAO\n"
                           "   AND CP.CEP (+) = E.CEP\n"
                           "   AND CI.CODIGO_CIDADE (+) = CP.CODIGO_CIDADE\n"
                           "   AND LE.SEQUENCIAL_LOCAL_ENTREGA (+) = P.SEQUENCIAL_LOCAL_ENTREGA\n") +
-           periodo +
-           QStringLiteral("   AND (:VISUALIZA_PEDIDOS_USUARIO = 0 OR P.USUARIO_DIGITACAO = USER)\n") + modo +
+           periodo + modo +
            QStringLiteral(") X\n"
                           " WHERE X.VALOR_TOTAL IS NULL OR X.VALOR_TOTAL >= X.PEDIDO_MINIMO OR X.ESPECIES_CLIENTE = 1\n"
                           "/* Clausula ORDER BY */\n"
                           " ORDER BY X.SEQUENCIAL_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA\n");
 }
 
-// The plain statements take the emission period when asked and the browser's selection;
-// the delivery-date statements always the emission period and the delivery dates typed.
-const char* const kPeriodoEmissao =
-    "   AND (:FILTRAR_DATA = 0 OR TRUNC(P.DATA_EMISSAO) BETWEEN TRUNC(:DATA_INICIAL) AND TRUNC(:DATA_FINAL))\n";
-const char* const kPeriodoEntrega =
-    "   AND TRUNC(P.DATA_EMISSAO) BETWEEN TRUNC(:DATA_INICIAL) AND TRUNC(:DATA_FINAL)\n"
-    "   AND TRUNC(P.DATA_ENTREGA) BETWEEN TRUNC(:DATA_INICIAL_FILTRO) AND TRUNC(:DATA_FINAL_FILTRO)\n";
-
-const char* const kCondicaoEquipe =
-    "   AND (:CODIGO_EQUIPE_VENDA = '0' OR EXISTS (SELECT 1 FROM NORVA_VEN.EQUIPE_VENDA EV\n"
-    "        WHERE EV.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA AND EV.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA))\n";
-const char* const kCondicaoRegiao =
-    "   AND (:SEQUENCIAL_REGIAO_VENDA = 0 OR P.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA)\n";
-const char* const kFiltroPedidos = "   /*FILTRO_PEDIDOS*/\n";
-
-// The list's orders in loading order, an order without one (0) after all others.
-QString SqlPedidoRomaneio()
+// The list's orders in loading order: the builder puts an order without one (0) after all
+// others, its loading variant before them. The variant counts the shipped lots of each
+// order alone and values a unit sold by weight only by its sale unit.
+QString SqlPedidoRomaneio(bool carregamento)
 {
+    const QString pesaEmQuilos = carregamento ? QStringLiteral("PR.CODIGO_UNIDADE_MEDIDA = 'KG'")
+                                              : QStringLiteral("NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'");
+    const QString expedidos =
+        carregamento
+            ? QStringLiteral("       (SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.ITEM_PEDIDO_LOTE L\n"
+                             "         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO) QDTE_EXPEDIDO,\n")
+            : QStringLiteral("       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO X, NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.ITEM_PEDIDO_LOTE L\n"
+                             "         WHERE X.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO AND I.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO\n"
+                             "           AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO) QDTE_EXPEDIDO,\n");
+    const QString ordem = carregamento ? QStringLiteral(" ORDER BY NVL(P.ORDEM_CARREGAMENTO, 0), P.NUMERO_PEDIDO, P.DATA_EMISSAO, VALOR_TOTAL,\n"
+                                                       "          P.CODIGO_CLIENTE, E.FANTASIA, LOCAL_ENTREGA")
+                                       : QStringLiteral(" ORDER BY CASE WHEN NVL(P.ORDEM_CARREGAMENTO, 0) = 0 THEN 9999 ELSE P.ORDEM_CARREGAMENTO END,\n"
+                                                        "          P.NUMERO_PEDIDO, P.DATA_EMISSAO, VALOR_TOTAL, P.CODIGO_CLIENTE, LOCAL_ENTREGA");
     return QStringLiteral(
                "SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.SEQUENCIAL_ROMANEIO, P.ORDEM_CARREGAMENTO, P.SITUACAO,\n"
                "       P.DATA_EMISSAO, P.DATA_ENTREGA, P.CODIGO_CLIENTE, P.CODIGO_MODALIDADE_FRETE, P.CODIGO_EMPRESA, E.FANTASIA,\n"
-               "       E.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, E.BAIRRO, CI.DESCRICAO CIDADE, CI.UF, C.ID_ENTIDADE ID_ENTIDADE_CLIENTE,\n"
+               "       E.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, E.BAIRRO, CI.DESCRICAO CIDADE, CI.UF,\n") +
+           (carregamento ? QString() : QStringLiteral("       C.ID_ENTIDADE ID_ENTIDADE_CLIENTE,\n")) +
+           QStringLiteral(
                "       EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, CAT.DESCRICAO DESCRICAO_CATEGORIA,\n"
                "       CASE P.TIPO_FRETE WHEN 'C' THEN 'CIF' WHEN 'F' THEN 'FOB' END FRETE,\n"
                "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE\n"
                "            ELSE E.ENDERECO || ' - ' || E.NUMERO || ' ,' || CI.DESCRICAO END LOCAL_ENTREGA,\n"
-               "       NVL((SELECT SUM(ROUND(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
-               "                                  THEN I.QUANTIDADE * PR.PESO_BRUTO * I.VALOR_UNITARIO\n"
-               "                                  WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE_EXPEDIDO * I.VALOR_UNITARIO\n"
-               "                                  ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 2))\n"
-               "              FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR\n"
-               "             WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) VALOR_TOTAL,\n"
-               "       (SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.ITEM_PEDIDO_LOTE L\n"
-               "         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO) ITEM_EXPEDIDO,\n"
-               "       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO X, NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.ITEM_PEDIDO_LOTE L\n"
-               "         WHERE X.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO AND I.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO\n"
-               "           AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO) QDTE_EXPEDIDO,\n"
-               "       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO X WHERE X.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
-               "           AND X.CODIGO_EMPRESA = P.CODIGO_EMPRESA) QUANTIDADE_REGISTROS,\n"
-               "       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO X WHERE X.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO AND ") +
+               "       NVL((SELECT SUM(ROUND(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND ") +
+           pesaEmQuilos +
+           QStringLiteral("\n"
+                          "                                  THEN I.QUANTIDADE * PR.PESO_BRUTO * I.VALOR_UNITARIO\n"
+                          "                                  WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE_EXPEDIDO * I.VALOR_UNITARIO\n"
+                          "                                  ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 2))\n"
+                          "              FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR\n"
+                          "             WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) VALOR_TOTAL,\n"
+                          "       (SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.ITEM_PEDIDO_LOTE L\n"
+                          "         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO) ITEM_EXPEDIDO,\n") +
+           expedidos +
+           QStringLiteral("       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO X WHERE X.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+                          "           AND X.CODIGO_EMPRESA = P.CODIGO_EMPRESA) QUANTIDADE_REGISTROS,\n"
+                          "       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO X WHERE X.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO AND ") +
            QString::fromUtf8(kEhMarchant).arg(QStringLiteral("X")) +
            QStringLiteral(") MARCHANT,\n"
                           "       NORVA_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO\n"
@@ -145,14 +199,13 @@ QString SqlPedidoRomaneio()
                           "   AND P.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
                           "   AND :ROMANEIO > 0\n"
                           "   AND C.CODIGO_CLIENTE (+) = P.CODIGO_CLIENTE\n"
-                          "   AND E.ID_ENTIDADE (+) = C.ID_ENTIDADE\n"
+                          "   AND E.ID_ENTIDADE = C.ID_ENTIDADE\n"
                           "   AND CP.CEP (+) = E.CEP\n"
                           "   AND CI.CODIGO_CIDADE (+) = CP.CODIGO_CIDADE\n"
                           "   AND LE.SEQUENCIAL_LOCAL_ENTREGA (+) = P.SEQUENCIAL_LOCAL_ENTREGA\n"
-                          "   AND EC.ID_ESPECIE_COBRANCA (+) = P.ID_ESPECIE_COBRANCA\n"
-                          "   AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO (+) = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-                          " ORDER BY CASE WHEN NVL(P.ORDEM_CARREGAMENTO, 0) = 0 THEN 9999 ELSE P.ORDEM_CARREGAMENTO END,\n"
-                          "          P.NUMERO_PEDIDO, P.DATA_EMISSAO, P.SEQUENCIAL_PEDIDO");
+                          "   AND EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
+                          "   AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO (+) = P.SEQUENCIAL_CATEGORIA_PEDIDO\n") +
+           ordem;
 }
 
 // The grids' columns: field, title, width.
@@ -172,6 +225,18 @@ const TColunaGrade kColunasRomaneio[] = {
     {"VALOR_TOTAL", "Valor", 80},             {"CODIGO_CLIENTE", "Código", 55},      {"FANTASIA", "Nome Fantasia Cliente", 180},
     {"LOCAL_ENTREGA", "Local de Entrega", 200}, {"CODIGO_MODALIDADE_FRETE", "Frete", 45}, {"DATA_ENTREGA", "Previsão Embarque", 90},
     {"CIDADE", "Cidade", 120},                {"UF", "UF", 30},                      {"BAIRRO", "Bairro", 100},
+    {"PESO_TOTAL_PEDIDO", "Peso Pedido", 80}};
+const TColunaGrade kColunasDisponiveisCarregamento[] = {
+    {"NUMERO_PEDIDO", "Pedido", 60},          {"DATA_ENTREGA", "Entrega", 80},       {"DATA_EMISSAO", "Emissão", 80},
+    {"VALOR_TOTAL", "Valor", 80},             {"CODIGO_CLIENTE", "Código", 55},      {"FANTASIA", "Nome Fantasia Cliente", 180},
+    {"LOCAL_ENTREGA", "Local de Entrega", 200}, {"FRETE", "Frete", 45},              {"CEP", "CEP", 70},
+    {"CIDADE", "Cidade", 120},                {"UF", "UF", 30},                      {"BAIRRO", "Bairro", 100},
+    {"DATA_ENTREGA", "Previsão Embarque", 90}, {"PESO_TOTAL_PEDIDO", "Peso Pedido", 80}};
+const TColunaGrade kColunasRomaneioCarregamento[] = {
+    {"ORDEM_CARREGAMENTO", "Ord.", 40},       {"NUMERO_PEDIDO", "Pedido", 60},       {"DATA_EMISSAO", "Emissão", 80},
+    {"VALOR_TOTAL", "Valor", 80},             {"CODIGO_CLIENTE", "Código", 55},      {"FANTASIA", "Nome Fantasia Cliente", 180},
+    {"LOCAL_ENTREGA", "Local de Entrega", 200}, {"FRETE", "Frete", 45},              {"CIDADE", "Cidade", 120},
+    {"UF", "UF", 30},                         {"BAIRRO", "Bairro", 100},             {"DATA_ENTREGA", "Previsão Embarque", 90},
     {"PESO_TOTAL_PEDIDO", "Peso Pedido", 80}};
 
 // The client name shows in the sixth column of both grids.
@@ -227,6 +292,7 @@ void TF_AdicionaPedidoRomaneio::Monta()
         .Bind(QStringLiteral("Label4"), Label4)
         .Bind(QStringLiteral("Label5"), Label5)
         .Bind(QStringLiteral("Edit1"), Edit1)
+        .Bind(QStringLiteral("Label3"), Label3)
         .Bind(QStringLiteral("pnlFiltros"), pnlFiltros)
         .Bind(QStringLiteral("chkMeusPedidos"), chkMeusPedidos)
         .Bind(QStringLiteral("CHK_FiltroData"), CHK_FiltroData)
@@ -234,15 +300,14 @@ void TF_AdicionaPedidoRomaneio::Monta()
         .Bind(QStringLiteral("EDT_DataFinal"), EDT_DataFinal)
         .Bind(QStringLiteral("B_Filtrar"), B_Filtrar)
         .Bind(QStringLiteral("rdgNomeSocialRazaoSocial"), rdgNomeSocialRazaoSocial);
-    Q_PedidosEquipe = SqlDisponiveis(QString::fromLatin1(kCondicaoEquipe) + QString::fromLatin1(kFiltroPedidos),
-                                     QString::fromLatin1(kPeriodoEmissao));
-    Q_PedidosRegiao = SqlDisponiveis(QString::fromLatin1(kCondicaoRegiao) + QString::fromLatin1(kFiltroPedidos),
-                                     QString::fromLatin1(kPeriodoEmissao));
-    Q_PedidoEquipeFiltroData = SqlDisponiveis(QString::fromLatin1(kCondicaoEquipe), QString::fromLatin1(kPeriodoEntrega));
-    Q_PedidoRegiaoFiltroData = SqlDisponiveis(QString::fromLatin1(kCondicaoRegiao), QString::fromLatin1(kPeriodoEntrega));
+    const bool carregamento = politica_.listasCarregamento;
+    Q_PedidosEquipe = SqlDisponiveis({carregamento, false, false});
+    Q_PedidosRegiao = SqlDisponiveis({carregamento, true, false});
+    Q_PedidoEquipeFiltroData = SqlDisponiveis({carregamento, false, true});
+    Q_PedidoRegiaoFiltroData = SqlDisponiveis({carregamento, true, true});
     Q_Pedidos = Prepara(Q_PedidosRegiao, {});
     Q_Pedidos->Name(QStringLiteral("Q_Pedidos"));
-    Q_Pedido_Romaneio = Prepara(SqlPedidoRomaneio(), {});
+    Q_Pedido_Romaneio = Prepara(SqlPedidoRomaneio(carregamento), {});
     Q_Pedido_Romaneio->Name(QStringLiteral("Q_Pedido_Romaneio"));
     Q_Pedido_Romaneio->AfterScroll = [this](TDataSet*) { Q_Pedido_RomaneioAfterScroll(); };
     DS_Pedidos = std::make_unique<TDataSource>(Q_Pedidos.get());
@@ -250,8 +315,14 @@ void TF_AdicionaPedidoRomaneio::Monta()
     DBGrid1->DataSource(DS_Pedidos.get());
     DBGrid2->DataSource(DS_Pedido_Romaneio.get());
     for (TDBGrid* g : {DBGrid1, DBGrid2}) g->Options(g->Options() | dgRowSelect | dgMultiSelect);
-    PoeColunas(*DBGrid1, kColunasDisponiveis);
-    PoeColunas(*DBGrid2, kColunasRomaneio);
+    if (carregamento) {
+        PoeColunas(*DBGrid1, kColunasDisponiveisCarregamento);
+        PoeColunas(*DBGrid2, kColunasRomaneioCarregamento);
+        chkMeusPedidos->Visible(false);
+    } else {
+        PoeColunas(*DBGrid1, kColunasDisponiveis);
+        PoeColunas(*DBGrid2, kColunasRomaneio);
+    }
     b_Adiciona->OnClick = [this](TObject* s) { b_AdicionaClick(s); };
     b_Adiciona_Todos->OnClick = [this](TObject* s) { b_Adiciona_TodosClick(s); };
     b_Remove->OnClick = [this](TObject* s) { b_RemoveClick(s); };
@@ -266,6 +337,7 @@ void TF_AdicionaPedidoRomaneio::Monta()
     B_Filtrar->OnClick = [this](TObject* s) { B_FiltrarClick(s); };
     rdgNomeSocialRazaoSocial->OnClick = [this](TObject* s) { rdgNomeSocialRazaoSocialPropertiesChange(s); };
     DBGrid1->OnTitleClick = [this](TColumn* c) { CliqueTitulo(c); };
+    if (carregamento) DBGrid2->OnTitleClick = [this](TColumn* c) { CliqueTitulo(c); };
     OnResize = [this](TObject* s) { FormCanResize(s); };
     WindowState(wsMaximized);
 }
@@ -278,7 +350,7 @@ TF_AdicionaPedidoRomaneio::~TF_AdicionaPedidoRomaneio()
 }
 
 TF_AdicionaPedidoRomaneioCarregamento::TF_AdicionaPedidoRomaneioCarregamento(TComponent* owner)
-    : TF_AdicionaPedidoRomaneio(owner, TPoliticaRomaneio{true, false, true, false, true, true})
+    : TF_AdicionaPedidoRomaneio(owner, TPoliticaRomaneio{true, false, true, false, true, true, true})
 {
     Name(QStringLiteral("F_AdicionaPedidoRomaneioCarregamento"));
     Caption(QStringLiteral("-"));
@@ -294,16 +366,20 @@ void TF_AdicionaPedidoRomaneio::FormShow(TObject* Sender)
     FIsEquipe = 1 - FIsRegiao;
     FSQLRomaneio = FIsRegiao ? Q_PedidosRegiao : Q_PedidosEquipe;
     Q_Pedidos->SQL.Text(FSQLRomaneio);
-    // The orders the browser handed over are listed whatever their emission date.
-    const bool entregues = !Consulta(QStringLiteral("SELECT 1 FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2"), {})->IsEmpty();
-    vFiltrarData = entregues ? 0 : 1;
-    Q_Pedidos->ParamByName(QStringLiteral("FILTRAR_DATA")).AsInteger(vFiltrarData);
+    if (!politica_.listasCarregamento) {
+        // The orders the browser handed over are listed whatever their emission date.
+        const bool entregues = !Consulta(QStringLiteral("SELECT 1 FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2"), {})->IsEmpty();
+        vFiltrarData = entregues ? 0 : 1;
+        Q_Pedidos->ParamByName(QStringLiteral("FILTRAR_DATA")).AsInteger(vFiltrarData);
+    }
     AbrePedidos();
     HabilitaBotaoRomaneio();
-    // A user who sees only his own orders cannot see the others here either.
-    const bool soMeus = NumeroCampo(PermissoesPedidos(), QStringLiteral("VISUALIZA_PEDIDOS_USUARIO")) == 1;
-    chkMeusPedidos->Checked(soMeus);
-    chkMeusPedidos->Enabled(!soMeus);
+    if (!politica_.listasCarregamento) {
+        // A user who sees only his own orders cannot see the others here either.
+        const bool soMeus = NumeroCampo(PermissoesPedidos(), QStringLiteral("VISUALIZA_PEDIDOS_USUARIO")) == 1;
+        chkMeusPedidos->Checked(soMeus);
+        chkMeusPedidos->Enabled(!soMeus);
+    }
     for (TControl* c : std::initializer_list<TControl*>{EDT_DataInicial, EDT_DataFinal, B_Filtrar}) c->Enabled(CHK_FiltroData->Checked());
     rdgNomeSocialRazaoSocialPropertiesChange(rdgNomeSocialRazaoSocial);
     VoltaSemRomaneio();
@@ -322,6 +398,8 @@ TQuery& TF_AdicionaPedidoRomaneio::PermissoesPedidos()
 
 void TF_AdicionaPedidoRomaneio::Q_PedidosBeforeOpen()
 {
+    // The loading variant's lists know no own-orders narrowing.
+    if (politica_.listasCarregamento) return;
     PermissoesPedidos();
     Q_Pedidos->ParamByName(QStringLiteral("VISUALIZA_PEDIDOS_USUARIO")).AsInteger(chkMeusPedidos->Checked() ? 1 : 0);
 }
@@ -347,7 +425,7 @@ void TF_AdicionaPedidoRomaneio::chkMeusPedidosClick(TObject*)
 {
     Q_Pedidos->Close();
     Q_Pedidos->SQL.Text(FSQLRomaneio);
-    Q_Pedidos->ParamByName(QStringLiteral("FILTRAR_DATA")).AsInteger(vFiltrarData);
+    if (TParam* filtrar = Q_Pedidos->FindParam(QStringLiteral("FILTRAR_DATA"))) filtrar->AsInteger(vFiltrarData);
     AbrePedidos();
     HabilitaBotaoRomaneio();
 }
@@ -399,6 +477,8 @@ void TF_AdicionaPedidoRomaneio::rdgNomeSocialRazaoSocialPropertiesChange(TObject
 
 void TF_AdicionaPedidoRomaneio::CliqueTitulo(TColumn* Column)
 {
+    // A title of the load list orders the available list only by a column both lists have.
+    if (!Q_Pedidos->FindField(Column->FieldName())) return;
     TCursorGuard aguarde;
     QStringList linhas = Q_Pedidos->SQL.Text().split(QLatin1Char('\n'));
     const int marca = [&linhas] {
@@ -426,6 +506,11 @@ void TF_AdicionaPedidoRomaneio::AjustaLayout()
     GroupBox2->Left(GroupBox1->Left() + largura + botoesMeio);
     GroupBox2->Width(largura - 10);
     for (TControl* b : std::initializer_list<TControl*>{b_Sobe, b_Desce}) b->Left(GroupBox2->Left() + GroupBox2->Width() + 6);
+    // The observations follow the load-list group: the label at its left edge, the field
+    // 2 pixels after the label up to the group's right edge.
+    Label3->Left(GroupBox2->Left());
+    Edit1->Left(Label3->Left() + Label3->Width() + 2);
+    Edit1->Width(GroupBox2->Left() + GroupBox2->Width() - Edit1->Left());
     pnlFiltros->Width(Width());
 }
 
@@ -440,8 +525,20 @@ void TF_AdicionaPedidoRomaneio::AtribuiParametrosPedidos()
         Q_Pedidos->ParamByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).AsString(p.EqpVenda());
     }
     Q_Pedidos->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(p.CodigoEmpresa);
-    Q_Pedidos->ParamByName(QStringLiteral("DATA_INICIAL")).AsDateTime(p.Data->Date());
-    Q_Pedidos->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(p.DataFinal->Date());
+    // The builder lists over the period of the browser's last search, its loading variant over
+    // the dates the browser's fields show now.
+    TDateTime inicio = p.Data->Date(), fim = p.DataFinal->Date();
+    // Before any search has listed a row, the fields are all the browser has.
+    if (!politica_.listasCarregamento && p.MainTable->Active() && !p.MainTable->IsEmpty()) {
+        const Variant de = p.MainTable->FieldByName(QStringLiteral("DATA")).Value();
+        const Variant ate = p.MainTable->FieldByName(QStringLiteral("DATA_FINAL")).Value();
+        if (!de.IsNullOrEmpty() && !ate.IsNullOrEmpty()) {
+            inicio = p.MainTable->FieldByName(QStringLiteral("DATA")).AsDateTime();
+            fim = p.MainTable->FieldByName(QStringLiteral("DATA_FINAL")).AsDateTime();
+        }
+    }
+    Q_Pedidos->ParamByName(QStringLiteral("DATA_INICIAL")).AsDateTime(inicio);
+    Q_Pedidos->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(fim);
 }
 
 void TF_AdicionaPedidoRomaneio::AbrePedidos()
@@ -791,9 +888,19 @@ void TF_AdicionaPedidoRomaneio::RenumeraPorPosicao(double romaneio)
 
 void TF_AdicionaPedidoRomaneio::AtualizaPeso()
 {
-    auto q = Consulta(QStringLiteral("SELECT COUNT(*) QTDE, SUM(NORVA_VEN.CALCULA_PESO_ITENS_PEDIDO(SEQUENCIAL_PEDIDO)) PESO\n"
-                                     "  FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"),
-                      {{"ROMANEIO", sequencial_romaneio.toDouble()}});
+    // The loading variant weighs the items itself: a line sold by weight is its quantity,
+    // another its quantity times the product's gross weight.
+    const QString sql = politica_.listasCarregamento
+                            ? QStringLiteral("SELECT (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO) QTDE,\n"
+                                             "       (SELECT NVL(SUM(NVL(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN I.QUANTIDADE\n"
+                                             "                                ELSE PR.PESO_BRUTO * I.QUANTIDADE END, 0)), 0)\n"
+                                             "          FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR\n"
+                                             "         WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+                                             "           AND PR.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO) PESO\n"
+                                             "  FROM DUAL")
+                            : QStringLiteral("SELECT COUNT(*) QTDE, SUM(NORVA_VEN.CALCULA_PESO_ITENS_PEDIDO(SEQUENCIAL_PEDIDO)) PESO\n"
+                                             "  FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO");
+    auto q = Consulta(sql, {{"ROMANEIO", sequencial_romaneio.toDouble()}});
     if (Campo(*q, "QTDE") == 0) return;
     Label5->Caption(FormatFloat(QStringLiteral("###,###,##0.000"), Campo(*q, "PESO")) + QStringLiteral(" KG"));
 }

@@ -32,6 +32,7 @@ struct TPoliticaRomaneio {
     bool fechaComPedidos = true;           // closing with orders asks to send or empty the list
     bool excluiSoSemItensRomaneio = false; // an emptied list goes only when no load-list item refers to it
     bool validaObjetoCusto = false;        // a batch must match the list's cost object
+    bool listasCarregamento = false;       // the variant's own order lists, columns and weight
 };
 
 class TF_AdicionaPedidoRomaneio : public TF_Single_Form5, public TDestinoRomaneio {
@@ -54,6 +55,7 @@ public:
     TSpeedButton* b_enviar = nullptr;
     TLabel* Label4 = nullptr;   // order count
     TLabel* Label5 = nullptr;   // weight total
+    TLabel* Label3 = nullptr;   // "Observações"
     TEdit* Edit1 = nullptr;     // observations
     // The filters and the client-name switch under the grids.
     TPanel* pnlFiltros = nullptr;

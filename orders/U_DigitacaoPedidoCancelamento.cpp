@@ -92,24 +92,22 @@ bool TF_DigitacaoPedidoCancelamento::cancelaPagamentoCartao(const QString& ASequ
     Q_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(ASequencialPedido.toDouble());
     Q_Pedido->Open();
     if (TextoCampo(*Q_Pedido, QStringLiteral("TIPO")) != QStringLiteral("CT")) return true;
-    // A card kind outside the checkout cannot be voided from here: the user is told why
-    // the order stays as it is.
-    if (NumeroCampo(*Q_Pedido, QStringLiteral("TIPO_INTEGRACAO_API")) != 1) {
-        MessageDlg(Txt("Espécie de Cobrança não configurada para Checkout Cielo, o pagamento do cartão não pode ser "
-                       "cancelado e o pedido não foi cancelado. Verifique."),
-                   mtWarning, mbOK);
-        return false;
-    }
+    // A card kind outside the checkout cannot be voided from here: the order stays as it is.
+    if (NumeroCampo(*Q_Pedido, QStringLiteral("TIPO_INTEGRACAO_API")) != 1) return false;
     if (TextoCampo(*Q_Pedido, QStringLiteral("ID_LINK")).trimmed().isEmpty()) return true;
 
     QString numeroPedido = TextoCampo(*Q_Pedido, QStringLiteral("ORDER_NUMBER_LINK")).trimmed();
     QString json;
     if (numeroPedido.isEmpty()) {
-        // Without the acquirer's order number the void cannot be addressed; an answer
-        // other than "OK" stops here, so no link is deleted under a live payment.
-        const QString r = CriaCheckout()->ConsultarPagamentoIDLink(ASequencialPedido, json);
-        if (r != QStringLiteral("OK")) FalhaCielo("Erro cancelamento Cielo (ConsultarPagamentoIDLink) ", r);
-        numeroPedido = TCieloCheckout::getCamposJsonString(json, QStringLiteral("orderNumber")).trimmed();
+        // Without the acquirer's order number the void is addressed by the link's payment; an
+        // answer other than "OK" gives none, and the void is skipped.
+        QString r;
+        try {
+            r = CriaCheckout()->ConsultarPagamentoIDLink(ASequencialPedido, json);
+        } catch (const Exception& e) {
+            FalhaCielo("Erro cancelamento Cielo (ConsultarPagamentoIDLink) ", e.Message());
+        }
+        if (r == QStringLiteral("OK")) numeroPedido = TCieloCheckout::getCamposJsonString(json, QStringLiteral("orderNumber")).trimmed();
     }
     if (!numeroPedido.isEmpty()) {
         const QString r = CriaCheckout()->CancelarTransacao(ASequencialPedido, json);

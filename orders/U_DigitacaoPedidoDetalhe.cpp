@@ -28,11 +28,11 @@ const char* const kItensPedidoDetalhe = R"SQL(select /*PRG# 0263*/ I.SEQUENCIAL_
        PR.DESCRICAO, I.QUANTIDADE, I.VALOR_UNITARIO, NVL(I.EXPEDIDO, 0) EXPEDIDO, T.NUMERO_TABELA,
        T.DESCRICAO DESCRICAO_TABELA,
        NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_PESO, I.VALOR_UNITARIO,
-         I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, PR.UNIDADE_PESO, PR.UNIDADE, PR.PESO_LIQUIDO,
+         I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO, PR.UNIDADE, PR.PESO_LIQUIDO,
          0, :V_INDICE_DOLAR, 0, 2) VALOR_TOTAL,
        sum(case when NVL(I.CANCELADO, 0) = 1 then 0
                 else NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_PESO,
-                       I.VALOR_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, PR.UNIDADE_PESO,
+                       I.VALOR_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO,
                        PR.UNIDADE, PR.PESO_LIQUIDO, 0, :V_INDICE_DOLAR, 0, 2) end) over () VALOR_TOTAL_GERAL_PEDIDO
   from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR, NORVA_VEN.TABELA_PRECO T
  where I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
@@ -93,12 +93,12 @@ const char* const kAlteraItemPedidoComissao = R"SQL(update /*PRG#270*/ NORVA_VEN
 // with a network limit, those of its head office and of every branch of it.
 const char* const kPedidosDoDia = R"SQL(select /*PRG#270*/ NVL(sum(round(NVL(I.VALOR_UNITARIO, 0) *
          case when NVL(I.EXPEDIDO, 0) = 1 then
-                   case when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG'
+                   case when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.CODIGO_UNIDADE_PESO, PR.UNIDADE) = 'KG'
                              then case when NVL(I.QUANTIDADE_PESO, 0) = 0 then I.QUANTIDADE * PR.PESO_LIQUIDO else I.QUANTIDADE_PESO end
                         when I.TIPO_UNIDADE_MEDIDA = 'U'
                              then case when NVL(I.QUANTIDADE_EXPEDIDO, 0) = 0 then I.QUANTIDADE else I.QUANTIDADE_EXPEDIDO end
                         else case when NVL(I.QUANTIDADE_PESO, 0) = 0 then I.QUANTIDADE else I.QUANTIDADE_PESO end end
-              when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO
+              when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.CODIGO_UNIDADE_PESO, PR.UNIDADE) = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO
               else I.QUANTIDADE end, 2)), 0) VALOR_TOTAL
   from NORVA_VEN.PEDIDO P, NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR
  where P.SEQUENCIAL_PEDIDO <> :P_SEQUENCIAL_PEDIDO
@@ -502,9 +502,6 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
                           .ToString();
         Tab_Exp->TabVisible(vUf_Cliente == QStringLiteral("EX"));
     }
-    // The screen by the order's state first: the opening's own locks below refine it.
-    habilitaTelaSituacao();
-    atualizaCorSituacaoPedido();
     // 10. to 12.
     configuraAbasCategoria();
     DefineAtualizacaoItens();
@@ -645,6 +642,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     // 40. and 41. An order of a transfer order is only viewed; the user's right to release prices.
     verificaOrdemTransferencia(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
     bloqueiaPedidoTransferencia();
+    atualizaMixProduto();
     vPERMITE_LIBERAR_PRECO_VENDA = BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("NVL(PERMITE_LIBERAR_PRECO_VENDA, 0)"),
                                               QStringLiteral("USERNAME"), QString(), Variant(UsuarioAtual()))
                                        .ToString() == QStringLiteral("1");
@@ -664,7 +662,10 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
         Q_ItemDistribuicaoRede->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
         Q_ItemDistribuicaoRede->Open();
     }
-    // 46. and 47. The freight modality, its charge and the header's height.
+    // 46. and 47. The screen by the order's state, after every other enablement of the
+    // opening, the freight modality, its charge and the header's height.
+    habilitaTelaSituacao(true);
+    atualizaCorSituacaoPedido();
     buscaModalidadeFretePadrao();
     dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
     ajustaPaineis();

@@ -475,6 +475,10 @@ public:
     void FormActivate(TObject* Sender) override;
     double buscaEspecieCobrancaPadrao(double sequencialCondicaoPagamento, double codigoCategoria, double codigoCliente,
                                       double codigoEmpresa);
+    // The default collection kind (above) of the order's condition, the category and client
+    // fields' numbers and the order's company, with its description (and, with
+    // `comParcela`, its minimum instalment) written into the order, the field locked.
+    void AplicaEspecieCobrancaPadrao(bool comParcela);
     void dblkModalidadeFreteCloseUp(TObject* Sender);
     void cxDBCheckBox1PropertiesChange(TObject* Sender);
     void buscaModalidadeFretePadrao();
@@ -566,7 +570,9 @@ public:
     void atualizaSituacao();
     std::unique_ptr<TQuery> Q_BuscaSituacao;
     // Enables or locks the screen by the order's state; an error leaves it as reached so far.
-    void habilitaTelaSituacao();
+    // The controls by the order's state. `abrindo`: at the end of the opening, on a fresh
+    // screen, an editable order keeps the opening's own locks instead of enabling every control.
+    void habilitaTelaSituacao(bool abrindo = false);
     bool possuiPedidosDistribuidos();
     bool pedidoOrigemDistribuicao();
     void liberaObservacoesDistribuicao();
@@ -626,7 +632,7 @@ private:
     void MarcaBoletimPendenteRefaturamento();
     // "PL" for made-to-order items when that production is in use, else "ES".
     QString SituacaoProducaoFechamento() const;
-    void HabilitaTelaPorSituacao();
+    void HabilitaTelaPorSituacao(bool abrindo);
     void EditaQuantidadesDistribuicao(bool editavel);
     // "Fechar o pedido?" for an order on no load list; Yes closes it.
     void PerguntaFechamento();

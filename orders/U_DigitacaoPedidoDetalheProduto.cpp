@@ -1,6 +1,8 @@
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/RegrasDetalheProduto.h"
 #include "orders/RegrasPrecoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalheProdutoSubdialogos.h"
 #include "orders/U_DigitacaoPedidoDetalhe_p.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -31,13 +33,13 @@ std::unique_ptr<TQuery> NovaQueryProduto(const char* nome, const char* texto)
 // The commercial stock of a product: the production's balance (version 1 of the stock) or
 // the commercial balance up to the shipping date (version 2).
 const char* const kEstoqueComercialProducao = R"SQL(select /*PRG#270*/ P.SEQUENCIAL_PRODUTO, S.QTDE_DISPONIVEL_PRODUCAO DISPONIVEL_CAIXA,
-       S.PESO_DISPONIVEL_PRODUCAO DISPONIVEL_PESO, NVL(P.UNIDADE_PESO, P.UNIDADE) UNIDADE_MEDIDA
+       S.PESO_DISPONIVEL_PRODUCAO DISPONIVEL_PESO, NVL(P.CODIGO_UNIDADE_PESO, P.UNIDADE) UNIDADE_MEDIDA
   from NORVA_VEN.PRODUTO P,
        TABLE(NORVA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL(:CODIGO_EMPRESA, :CODIGO_ALMOXARIFADO, :CODIGO_MATERIAL, TRUNC(SYSDATE))) S
  where P.CODIGO_PRODUTO = :CODIGO_PRODUTO
    and S.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)SQL";
 const char* const kEstoqueComercialDisponivel = R"SQL(select /*PRG#270*/ P.SEQUENCIAL_PRODUTO, S.QUANTIDADE_DISPONIVEL DISPONIVEL_CAIXA,
-       S.PESO_DISPONIVEL DISPONIVEL_PESO, NVL(P.UNIDADE_PESO, P.UNIDADE) UNIDADE_MEDIDA
+       S.PESO_DISPONIVEL DISPONIVEL_PESO, NVL(P.CODIGO_UNIDADE_PESO, P.UNIDADE) UNIDADE_MEDIDA
   from NORVA_VEN.PRODUTO P,
        TABLE(norva_mat.pkg_saldo_estoque.ppl_saldo_comercial_disponivel(:CODIGO_ALMOXARIFADO, :CODIGO_MATERIAL, TRUNC(SYSDATE),
              :DATA_EMBARQUE)) S
@@ -54,7 +56,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     TF_DigitacaoPedidoDetalhe& detalhe = Detalhe();
     Q_Estoque_venda = NovaQueryProduto("Q_Estoque_venda", kEstoqueComercialProducao);
     Q_Disponibilidade = NovaQueryProduto("Q_Disponibilidade", R"SQL(select /*PRG#270*/ X.DISPONIVEL, X.DISPONIVEL * NVL(PR.PESO_LIQUIDO, 0) DISPONIVEL_PESO,
-       NVL(PR.UNIDADE_PESO, PR.UNIDADE) UNIDADE_MEDIDA
+       NVL(PR.CODIGO_UNIDADE_PESO, PR.UNIDADE) UNIDADE_MEDIDA
   from (select norva_ven.pkg_disponibilidade_produto.estoque_disponivel_cota(:p_codigo_empresa, :p_sequencial_produto,
                :p_sequencial_regiao_venda, :p_sequencial_setor_venda, :p_data, :p_id_campanha_fifo) DISPONIVEL from dual) X,
        NORVA_VEN.PRODUTO PR
@@ -112,9 +114,18 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
  order by E.ID_ITEM_PEDIDO_EXPORTACAO)SQL");
     DS_TabelaPreco = std::make_unique<TDataSource>();
     DS_TabelaPreco->DataSet(Q_TabelaPreco.get());
+    for (auto [ds, q] : {std::pair{&DS_CriterioExpedicao, Q_CriterioExpedicao.get()}, std::pair{&DS_ReservaCaixa, Q_ReservaCaixa.get()},
+                         std::pair{&DS_ReservaPallet, Q_ReservaPallet.get()}, std::pair{&DS_ItemPedidoExportacao, Q_ItemPedidoExportacao.get()}}) {
+        *ds = std::make_unique<TDataSource>();
+        (*ds)->DataSet(q);
+    }
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoDigitacaoPedidoDetalheProduto), QStringLiteral("orders/U_DigitacaoPedidoDetalheProduto.dfm"),
-                 {{QStringLiteral("DSQ_Item_Pedido"), detalhe.DS_Item_Pedido.get()}})
+                 {{QStringLiteral("DSQ_Item_Pedido"), detalhe.DS_Item_Pedido.get()},
+                  {QStringLiteral("DS_CriterioExpedicao"), DS_CriterioExpedicao.get()},
+                  {QStringLiteral("DS_ReservaCaixa"), DS_ReservaCaixa.get()},
+                  {QStringLiteral("DS_ReservaPallet"), DS_ReservaPallet.get()},
+                  {QStringLiteral("DS_ItemPedidoExportacao"), DS_ItemPedidoExportacao.get()}})
         .Bind(QStringLiteral("PageControl1"), PageControl1)
         .Bind(QStringLiteral("tabGeral"), tabGeral)
         .Bind(QStringLiteral("tabCriterioExpedicao"), tabCriterioExpedicao)
@@ -126,6 +137,22 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
         .Bind(QStringLiteral("lbFaltam"), lbFaltam)
         .Bind(QStringLiteral("lbTotalItem"), lbTotalItem)
         .Bind(QStringLiteral("gbNotaEntradaReferenciada"), gbNotaEntradaReferenciada)
+        .Bind(QStringLiteral("DBGrid1"), DBGrid1)
+        .Bind(QStringLiteral("b_adiciona"), b_adiciona)
+        .Bind(QStringLiteral("b_altera"), b_altera)
+        .Bind(QStringLiteral("B_Exclui"), B_Exclui)
+        .Bind(QStringLiteral("grdReservaCaixa"), grdReservaCaixa)
+        .Bind(QStringLiteral("grdReservaPallet"), grdReservaPallet)
+        .Bind(QStringLiteral("btnReservaCaixa"), btnReservaCaixa)
+        .Bind(QStringLiteral("btnReservaPallet"), btnReservaPallet)
+        .Bind(QStringLiteral("btnExcluiReservaCaixa"), btnExcluiReservaCaixa)
+        .Bind(QStringLiteral("btnExcluiReservaPallet"), btnExcluiReservaPallet)
+        .Bind(QStringLiteral("grdItemExportacao"), grdItemExportacao)
+        .Bind(QStringLiteral("btnincluiNEEXP"), btnincluiNEEXP)
+        .Bind(QStringLiteral("btnAlteraItemExp"), btnAlteraItemExp)
+        .Bind(QStringLiteral("btnexcluiItemExp"), btnexcluiItemExp)
+        .Bind(QStringLiteral("lbUnidadeExportacao"), lbUnidadeExportacao)
+        .Bind(QStringLiteral("lbQuantidadeExportacao"), lbQuantidadeExportacao)
         .Bind(QStringLiteral("Codigo_Produto"), Codigo_Produto)
         .Bind(QStringLiteral("B_Produto"), B_Produto)
         .Bind(QStringLiteral("edtNome"), edtNome)
@@ -228,6 +255,32 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     btnUnidade->OnClick = [this](TObject* s) { btnUnidadeClick(s); };
     DBEdit6->OnExit = [this](TObject* s) { DBEdit6Exit(s); };
     DBEdit6->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit6KeyDown(s, k, sh); };
+    // The criteria, reservations and export notes: their commands, the two cached queries'
+    // write statements and the queries' events.
+    subdialogos = std::make_unique<TSubdialogosProduto>(*this);
+    TSubdialogosProduto& sd = *subdialogos;
+    b_adiciona->OnClick = [&sd](TObject* s) { sd.b_adicionaClick(s); };
+    b_altera->OnClick = [&sd](TObject* s) { sd.b_alteraClick(s); };
+    B_Exclui->OnClick = [&sd](TObject* s) { sd.B_ExcluiClick(s); };
+    DBGrid1->OnDblClick = [&sd](TObject* s) { sd.DBGrid1DblClick(s); };
+    RBDataProducao->OnClick = [&sd](TObject* s) { sd.RBDataProducaoClick(s); };
+    RbDataValidade->OnClick = [&sd](TObject* s) { sd.RbDataValidadeClick(s); };
+    Q_CriterioExpedicao->AfterInsert = [&sd](TDataSet* q) { sd.Q_CriterioExpedicaoAfterInsert(q); };
+    Q_CriterioExpedicao->BeforePost = [&sd](TDataSet* q) { sd.Q_CriterioExpedicaoBeforePost(q); };
+    Q_CriterioExpedicao->AfterPost = [&sd](TDataSet* q) { sd.Q_CriterioExpedicaoAfterPost(q); };
+    Q_CriterioExpedicao->AfterDelete = [&sd](TDataSet* q) { sd.Q_CriterioExpedicaoAfterDelete(q); };
+    Q_CriterioExpedicao->AfterOpen = [this](TDataSet*) { ConfiguraTipoCriterio(); };
+    btnReservaCaixa->OnClick = [&sd](TObject* s) { sd.btnReservaCaixaClick(s); };
+    btnReservaPallet->OnClick = [&sd](TObject* s) { sd.btnReservaPalletClick(s); };
+    btnExcluiReservaCaixa->OnClick = [&sd](TObject* s) { sd.btnExcluiReservaCaixaClick(s); };
+    btnExcluiReservaPallet->OnClick = [&sd](TObject* s) { sd.btnExcluiReservaPalletClick(s); };
+    btnincluiNEEXP->OnClick = [&sd](TObject* s) { sd.btnincluiNEEXPClick(s); };
+    btnAlteraItemExp->OnClick = [&sd](TObject* s) { sd.btnAlteraItemExpClick(s); };
+    btnexcluiItemExp->OnClick = [&sd](TObject* s) { sd.btnexcluiItemExpClick(s); };
+    Q_ItemPedidoExportacao->AfterInsert = [&sd](TDataSet* q) { sd.Q_ItemPedidoExportacaoAfterInsert(q); };
+    Q_ItemPedidoExportacao->BeforePost = [&sd](TDataSet* q) { sd.Q_ItemPedidoExportacaoBeforePost(q); };
+    Q_ItemPedidoExportacao->AfterOpen = [&sd](TDataSet* q) { sd.Q_ItemPedidoExportacaoAfterOpen(q); };
+    PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
     // FormCreate: the campaign panel shows only for a product with a campaign.
     pnlCampanha->Visible(false);
     DoCreate();
@@ -236,7 +289,8 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
 TF_DigitacaoPedidoDetalheProduto::~TF_DigitacaoPedidoDetalheProduto()
 {
     BeforeDestruction();
-    DS_TabelaPreco->DataSet(nullptr);
+    for (auto* ds : {DS_TabelaPreco.get(), DS_CriterioExpedicao.get(), DS_ReservaCaixa.get(), DS_ReservaPallet.get(), DS_ItemPedidoExportacao.get()})
+        ds->DataSet(nullptr);
 }
 
 TF_DigitacaoPedidoDetalhe& TF_DigitacaoPedidoDetalheProduto::Detalhe() const
@@ -424,6 +478,30 @@ void TF_DigitacaoPedidoDetalheProduto::ConfiguraAbaExportacao()
     ReabreConsulta(*Q_ItemPedidoExportacao, {{"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(Item(), QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")))}});
     if (Editando()) Item().FieldByName(QStringLiteral("MODO_EMBARQUE")).AsString(QStringLiteral("B"));
     AdrockDBRadioGroup2->Enabled(false);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::PageControl1Change(TObject*)
+{
+    TQuery& i = Item();
+    const QString tipo = TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA"));
+    if (tipo == QStringLiteral("P") || tipo == QStringLiteral("KG")) {
+        lbUnidadeExportacao->Caption(QStringLiteral("Quilos"));
+        lbQuantidadeExportacao->Caption(FormatFloat(QStringLiteral("###,###0.000"), NumeroCampo(i, QStringLiteral("QUANTIDADE"))));
+        return;
+    }
+    lbUnidadeExportacao->Caption(QStringLiteral("Unidade"));
+    double media = NumeroCampo(i, QStringLiteral("PESO_MEDIO"));
+    if (media == 0 && (tipo == QStringLiteral("UN") || tipo == QStringLiteral("U"))) {
+        // A by-unit line without its average: the stored line's, after saving what is keyed.
+        if (Editando()) {
+            Grava();
+            i.Edit();
+            i.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(QStringLiteral("U"));
+        }
+        media = subdialogo::PesoMedioGravado(NumeroCampo(i, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")));
+    }
+    lbQuantidadeExportacao->Caption(
+        FormatFloat(QStringLiteral("###,###0.000"), NumeroCampo(i, QStringLiteral("QUANTIDADE_ITEM")) * media));
 }
 
 void TF_DigitacaoPedidoDetalheProduto::TabelaPrecoDaLinha()
@@ -892,6 +970,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TObject* Sender)
         FocaEditAposMensagem();
         Abort();
     }
+    validaQuantidadeExpIndireta(*this);
     Valor_Total();
     Gravou = true;
     try {
@@ -913,6 +992,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject* Sender)
     Valor_Total();
     if (NumeroCampo(Item(), QStringLiteral("ID_CAMPANHA_FIFO")) <= 0) pnlCampanha->Visible(false);
     try {
+        validaQuantidadeExpIndireta(*this);
         ExecutaOnExit();
         Grava();
     } catch (...) {
@@ -937,6 +1017,13 @@ void TF_DigitacaoPedidoDetalheProduto::B_SairClick(TObject* Sender)
 
 void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& Action)
 {
+    // An indirect export whose notes do not match the line keeps the dialog open.
+    try {
+        validaQuantidadeExpIndireta(*this);
+    } catch (const EAbort&) {
+        Action = caNone;
+        return;
+    }
     TF_DetailGrid5::FormClose(Sender, Action);
     if (Action == caNone) return;
     if (auto* f = dynamic_cast<TNumericField*>(Item().FindField(QStringLiteral("QUANTIDADE")))) f->DisplayFormat(QStringLiteral("###,###,##0.000"));

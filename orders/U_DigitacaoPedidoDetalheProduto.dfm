@@ -1,7 +1,7 @@
 inherited F_DigitacaoPedidoDetalheProduto: TF_DigitacaoPedidoDetalheProduto
   Caption = 'Detalhe Itens'
   Width = 780
-  Height = 470
+  Height = 560
   Position = poScreenCenter
   object PageControl1: TPageControl
     Align = alClient
@@ -465,7 +465,7 @@ inherited F_DigitacaoPedidoDetalheProduto: TF_DigitacaoPedidoDetalheProduto
         Left = 8
         Top = 150
         Width = 360
-        Height = 60
+        Height = 300
         Caption = ' FIFO / FEFO '
         object RBDataProducao: TRadioButton
           Left = 10
@@ -482,12 +482,62 @@ inherited F_DigitacaoPedidoDetalheProduto: TF_DigitacaoPedidoDetalheProduto
           Height = 17
           Caption = 'Data de Validade'
         end
+        object DBGrid1: TDBGrid
+          Left = 10
+          Top = 44
+          Width = 340
+          Height = 216
+          ReadOnly = True
+          DataSource = DS_CriterioExpedicao
+          Columns = <
+            item
+              FieldName = 'DATA_INICIAL'
+              Title.Caption = 'Data Inicial'
+              Width = 80
+            end
+            item
+              FieldName = 'DATA_FINAL'
+              Title.Caption = 'Data Final'
+              Width = 80
+            end
+            item
+              FieldName = 'NUMERO_LOTE'
+              Title.Caption = 'Lote'
+              Width = 90
+            end
+            item
+              FieldName = 'QUANTIDADE'
+              Title.Caption = 'Quantidade'
+              Width = 70
+            end>
+        end
+        object b_adiciona: TSpeedButton
+          Left = 10
+          Top = 266
+          Width = 80
+          Height = 23
+          Caption = 'Adiciona'
+        end
+        object b_altera: TSpeedButton
+          Left = 94
+          Top = 266
+          Width = 80
+          Height = 23
+          Caption = 'Altera'
+        end
+        object B_Exclui: TSpeedButton
+          Left = 178
+          Top = 266
+          Width = 80
+          Height = 23
+          Caption = 'Exclui'
+        end
       end
       object gbReservas: TGroupBox
         Left = 376
         Top = 150
-        Width = 300
-        Height = 60
+        Width = 390
+        Height = 300
         Caption = ' Reservas '
         object lbFaltamTitulo: TLabel
           Left = 10
@@ -516,6 +566,97 @@ inherited F_DigitacaoPedidoDetalheProduto: TF_DigitacaoPedidoDetalheProduto
           Width = 40
           Height = 15
           Caption = '00'
+        end
+        object grdReservaCaixa: TDBGrid
+          Left = 10
+          Top = 44
+          Width = 290
+          Height = 110
+          ReadOnly = True
+          DataSource = DS_ReservaCaixa
+          Columns = <
+            item
+              FieldName = 'NUMERO_CAIXA'
+              Title.Caption = 'Número Caixa'
+              Width = 80
+            end
+            item
+              FieldName = 'ID_PALLET'
+              Title.Caption = 'Pallet'
+              Width = 60
+            end
+            item
+              FieldName = 'CAMARA'
+              Title.Caption = 'Câmara'
+              Width = 70
+            end
+            item
+              FieldName = 'ENDERECO'
+              Title.Caption = 'Endereço'
+              Width = 70
+            end>
+        end
+        object btnReservaCaixa: TSpeedButton
+          Left = 304
+          Top = 44
+          Width = 80
+          Height = 23
+          Caption = 'Caixas'
+        end
+        object btnExcluiReservaCaixa: TSpeedButton
+          Left = 304
+          Top = 70
+          Width = 80
+          Height = 23
+          Caption = 'Excluir'
+        end
+        object grdReservaPallet: TDBGrid
+          Left = 10
+          Top = 162
+          Width = 290
+          Height = 130
+          ReadOnly = True
+          DataSource = DS_ReservaPallet
+          Columns = <
+            item
+              FieldName = 'ID_PALLET'
+              Title.Caption = 'Pallet'
+              Width = 50
+            end
+            item
+              FieldName = 'CAMARA'
+              Title.Caption = 'Câmara'
+              Width = 60
+            end
+            item
+              FieldName = 'ENDERECO'
+              Title.Caption = 'Endereço'
+              Width = 60
+            end
+            item
+              FieldName = 'QUANTIDADE'
+              Title.Caption = 'Qtde.'
+              Width = 50
+            end
+            item
+              FieldName = 'QUANTIDADE_RESERVADA'
+              Title.Caption = 'Reserva'
+              Width = 50
+            end>
+        end
+        object btnReservaPallet: TSpeedButton
+          Left = 304
+          Top = 162
+          Width = 80
+          Height = 23
+          Caption = 'Pallets'
+        end
+        object btnExcluiReservaPallet: TSpeedButton
+          Left = 304
+          Top = 188
+          Width = 80
+          Height = 23
+          Caption = 'Excluir'
         end
       end
     end
@@ -637,12 +778,102 @@ inherited F_DigitacaoPedidoDetalheProduto: TF_DigitacaoPedidoDetalheProduto
     end
     object tabExportacao: TTabSheet
       Caption = 'Exporta'#231#227'o'
+      object lbUnidadeExportacao: TLabel
+        Left = 8
+        Top = 216
+        Width = 60
+        Height = 15
+        Caption = 'Quilos'
+      end
+      object lbQuantidadeExportacao: TLabel
+        Left = 76
+        Top = 216
+        Width = 100
+        Height = 15
+        Caption = '0'
+      end
       object gbNotaEntradaReferenciada: TGroupBox
         Left = 8
         Top = 8
         Width = 600
         Height = 200
         Caption = 'Nota Entrada Referenciada (Exportação Indireta)'
+        object grdItemExportacao: TDBGrid
+          Left = 10
+          Top = 20
+          Width = 580
+          Height = 140
+          ReadOnly = True
+          DataSource = DS_ItemPedidoExportacao
+          Columns = <
+            item
+              FieldName = 'NOTA_ENTRADA'
+              Title.Caption = 'Nota'
+              Width = 70
+            end
+            item
+              FieldName = 'ESPECIE'
+              Title.Caption = 'Espécie'
+              Width = 50
+            end
+            item
+              FieldName = 'SERIE'
+              Title.Caption = 'Série'
+              Width = 40
+            end
+            item
+              FieldName = 'DATA_ENTRADA'
+              Title.Caption = 'Data Entrada'
+              Width = 80
+            end
+            item
+              FieldName = 'FORNECEDOR'
+              Title.Caption = 'Fornecedor'
+              Width = 150
+            end
+            item
+              FieldName = 'QUANTIDADE'
+              Title.Caption = 'Quantidade'
+              Width = 80
+            end
+            item
+              FieldName = 'QUANTIDADE_EXPORTADA'
+              Title.Caption = 'Qtde. Exportada'
+              Width = 80
+            end
+            item
+              FieldName = 'NUMERO_RE'
+              Title.Caption = 'R.E.'
+              Width = 80
+            end>
+        end
+        object btnincluiNEEXP: TSpeedButton
+          Left = 10
+          Top = 166
+          Width = 80
+          Height = 23
+          Caption = 'Inclui'
+          Hint = 'Inclui Nota Referenciada'
+          ShowHint = True
+        end
+        object btnAlteraItemExp: TSpeedButton
+          Left = 94
+          Top = 166
+          Width = 80
+          Height = 23
+          Caption = 'Altera'
+          Hint = 'Altera Nota Relacionada de exportação'
+          ShowHint = True
+        end
+        object btnexcluiItemExp: TSpeedButton
+          Left = 178
+          Top = 166
+          Width = 80
+          Height = 23
+          Caption = 'Exclui'
+          Hint = 'Exclui Nota Relacionada de Exportação'
+          ShowHint = True
+        end
       end
     end
   end

@@ -23,6 +23,8 @@ class TF_DigitacaoPedido;
 
 class TRadioButton;
 class TGroupBox;
+class TDBGrid;
+class TSubdialogosProduto;
 class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
     NF_CLASS(TF_DigitacaoPedidoDetalheProduto, TF_DetailGrid5)
 public:
@@ -78,15 +80,26 @@ public:
     TDBMemo* memObservacao = nullptr;
     // The shipping criteria's kind, the reservation figures and the indirect-export notes.
     TRadioButton *RBDataProducao = nullptr, *RbDataValidade = nullptr;
+    TDBGrid* DBGrid1 = nullptr;   // the line's shipping criteria
+    TSpeedButton *b_adiciona = nullptr, *b_altera = nullptr, *B_Exclui = nullptr;
     TLabel *lbFaltam = nullptr, *lbTotalItem = nullptr;
+    TDBGrid *grdReservaCaixa = nullptr, *grdReservaPallet = nullptr;
+    TSpeedButton *btnReservaCaixa = nullptr, *btnReservaPallet = nullptr, *btnExcluiReservaCaixa = nullptr, *btnExcluiReservaPallet = nullptr;
     TGroupBox* gbNotaEntradaReferenciada = nullptr;
+    TDBGrid* grdItemExportacao = nullptr;
+    TSpeedButton *btnincluiNEEXP = nullptr, *btnAlteraItemExp = nullptr, *btnexcluiItemExp = nullptr;
+    // The export tab's quantity: "Quilos" and the line's kilos, or "Unidade" and its weight.
+    TLabel *lbUnidadeExportacao = nullptr, *lbQuantidadeExportacao = nullptr;
 
+    // The commands of the criteria, reservations and export notes; declared before the
+    // queries so that their write statements outlive them.
+    std::unique_ptr<TSubdialogosProduto> subdialogos;
     // ---- queries of the dialog
     std::unique_ptr<TQuery> Q_Estoque_venda, Q_Disponibilidade, Q_Verifica, Q_Linha, Q_Comissao, Q_Parametro_Funcionario, Q_CodigoProdutoClienteAnterior,
         Q_TabelaPreco,
         // The line's shipping criteria, its box and pallet reservations with their total, its export notes.
         Q_CriterioExpedicao, Q_ReservaCaixa, Q_ReservaPallet, Q_Reserva, Q_ItemPedidoExportacao;
-    std::unique_ptr<TDataSource> DS_TabelaPreco;
+    std::unique_ptr<TDataSource> DS_TabelaPreco, DS_CriterioExpedicao, DS_ReservaCaixa, DS_ReservaPallet, DS_ItemPedidoExportacao;
 
     // ---- state kept between events
     double sequencial_produto = 0;
@@ -121,6 +134,8 @@ public:
     void AtualizaDadosReserva();
     // The export tab for export categories, the referenced invoices for indirect exports.
     void ConfiguraAbaExportacao();
+    // A change of tab shows the export tab's quantity.
+    void PageControl1Change(TObject* Sender);
     // ---- product, measure, quantity
     void Codigo_ProdutoEnter(TObject* Sender);
     void Codigo_ProdutoExit(TObject* Sender);

@@ -228,7 +228,7 @@ void TF_DigitacaoPedidoDetalhe::carregaCliente()
                        mtInformation);
     p.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).Value(regiao);
     p.FieldByName(QStringLiteral("REGIAO_VENDA"))
-        .Value(BuscaValor(QStringLiteral("NORVA_FIN.REGIAO_VENDA"), QStringLiteral("DESCRICAO"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QString(), regiao));
+        .Value(BuscaValor(QStringLiteral("NORVA_FIN.REGIAO_VENDA"), QStringLiteral("NOME"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QString(), regiao));
     // 3. and 4. The customer's agents in that region.
     auto agentes = pedido::Consulta(
         QStringLiteral("SELECT DISTINCT /*PRG#270*/ E.CODIGO_ENTIDADE, ER.CODIGO_ENTIDADE ENTIDADE_REPRESENTANTE,\n"
@@ -388,6 +388,23 @@ double TF_DigitacaoPedidoDetalhe::buscaEspecieCobrancaPadrao(double sequencialCo
     // 3. The company's default.
     if (especie == 0) especie = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("id_especie_cobranca_padrao"));
     return especie;
+}
+
+void TF_DigitacaoPedidoDetalhe::AplicaEspecieCobrancaPadrao(bool comParcela)
+{
+    TQuery& p = Pedido();
+    const double especie = buscaEspecieCobrancaPadrao(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")),
+                                                      DBEdit3->Text().trimmed().toDouble(), DBEdit4->Text().trimmed().toDouble(),
+                                                      NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")));
+    p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat(especie);
+    auto e = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ DESCRICAO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA\n"
+                                             "  from NORVA_FIN.ESPECIE_COBRANCA where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"),
+                              {{"ID_ESPECIE_COBRANCA", Variant(especie)}});
+    p.FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).Value(e->IsEmpty() ? Variant(Null) : e->FieldByName(QStringLiteral("DESCRICAO")).Value());
+    if (comParcela)
+        p.FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA")).AsString(pedido::MinimoParcela(*e));
+    DBEdit11->ReadOnly(true);
+    B_EspeciePagamento->Enabled(false);
 }
 
 // ---------------------------------------------------------------- freight

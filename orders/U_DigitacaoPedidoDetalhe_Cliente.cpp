@@ -262,7 +262,9 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
                 auto registradas = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ ID_ESPECIE_COBRANCA from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
                                                                    "where CODIGO_CLIENTE = :CODIGO_CLIENTE"),
                                                     {{"CODIGO_CLIENTE", vcodClienteNovo}});
-                if (registradas->IsEmpty() && NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 0)
+                const bool buscaPadrao = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) != 0;
+                if (registradas->IsEmpty() && buscaPadrao) AplicaEspecieCobrancaPadrao(true);
+                else if (registradas->IsEmpty())
                     registradas = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ ID_ESPECIE_COBRANCA from NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
                                                                   "where CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
                                                    {{"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")))}});
@@ -285,18 +287,29 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
                  {"SEQUENCIAL_CONDICAO_PAGAMENTO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")))}});
             especie_pagamento_cliente = int(NumeroCampo(*especies, QStringLiteral("ESPECIE_COBRANCA")));
             especie_pagamento_cliente_padrao = int(NumeroCampo(*especies, QStringLiteral("TOTAL_PADRAO")));
-            if (especie_pagamento_cliente == 1 || especie_pagamento_cliente_padrao == 1) {
-                p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value(especies->FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value());
-                p.FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).Value(especies->FieldByName(QStringLiteral("DESCRICAO")).Value());
-                p.FieldByName(QStringLiteral("TIPO_ESPECIE_COBRANCA")).Value(especies->FieldByName(QStringLiteral("TIPO")).Value());
-                p.FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA"))
-                    .AsString(NumeroCampo(*especies, QStringLiteral("VALIDA_MINIMO_PARCELAS")) == 1
-                                  ? FormatFloat(QStringLiteral(",0.00"), NumeroCampo(*especies, QStringLiteral("VALOR_MINIMO_PARCELA")))
-                                  : QStringLiteral("Não há"));
-            }
+            const auto copiaEspecie = [&p](const TDataSet& e) {
+                p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value(e.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value());
+                p.FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).Value(e.FieldByName(QStringLiteral("DESCRICAO")).Value());
+                p.FieldByName(QStringLiteral("TIPO_ESPECIE_COBRANCA")).Value(e.FieldByName(QStringLiteral("TIPO")).Value());
+                p.FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA")).AsString(pedido::MinimoParcela(e));
+            };
             if (especie_pagamento_cliente == 1) {
+                copiaEspecie(*especies);
                 HabilitaCampo(DBEdit11, B_EspeciePagamento, false);
                 EspeciePagamento_OK = true;
+            } else {
+                if (especie_pagamento_cliente_padrao == 1) copiaEspecie(*especies);
+                HabilitaCampo(DBEdit11, B_EspeciePagamento,
+                              NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 0);
+                // Several kinds and no default: the agent's only kind.
+                if (especie_pagamento_cliente > 1 && especie_pagamento_cliente_padrao == 0) {
+                    auto doAgente = pedido::Consulta(
+                        QStringLiteral("select /*PRG# 0263*/ E.ID_ESPECIE_COBRANCA, E.DESCRICAO, E.TIPO, E.VALIDA_MINIMO_PARCELAS, E.VALOR_MINIMO_PARCELA\n"
+                                       "  from NORVA_FIN.ESPECIE_COBRANCA E, NORVA_FIN.ESPECIE_COBRANCA_REPRES ER\n"
+                                       " where ER.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE and E.ID_ESPECIE_COBRANCA = ER.ID_ESPECIE_COBRANCA"),
+                        {{"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
+                    if (doAgente->RecordCount() == 1) copiaEspecie(*doAgente);
+                }
             }
             // 6.13 The client's and its entity's addresses: the record's own checks.
             if (cliente != 0) {

@@ -57,17 +57,17 @@ const char* const kBlocoExcluiRefaturado = R"SQL(BEGIN
 END;)SQL";
 
 // The order's situation as the screen shows it, from its stored items: the figures per
-// order and the three texts derived from them. "Expedido" (every item shipped) ranks before
-// "Em Expedição" (something shipped) as in the order list, so that both screens agree.
+// order and the three texts derived from them. An approved order whose items are all
+// shipped is "Em Expedição" while something shipped counts, else "Expedido".
 const char* const kBuscaSituacaoPedido = R"SQL(select /*PRG# 0263*/ X.*,
        case when X.FECHADO = 1 and X.SITUACAO = 'E' and X.QUANTIA_ITENS > 0 and (X.PEDIDO_MIX = 0 or (X.PEDIDO_MIX = 1 and X.FECHADO = 1))
                  and (X.VALOR_TOTAL >= X.PEDIDO_MINIMO or X.CORTE_AUTOMATICO_PEDIDO = 1) then 'Pendente'
             when X.SITUACAO <> 'C'
                  and (X.FECHADO = 0 or X.QUANTIA_ITENS = 0 or (X.VALOR_TOTAL < X.PEDIDO_MINIMO and X.CORTE_AUTOMATICO_PEDIDO = 0)
                       or X.SITUACAO_SINTEGRA = 'N') then 'Incompleto'
+            when X.SITUACAO = 'A' and (X.QUANTIDADE_EXPEDIDO <> 0 or X.QUANTIDADE_PESO <> 0) and X.QUANTIA_ITENS = X.COUNT_EXPEDIDO
+                 and X.VALOR_TOTAL >= X.PEDIDO_MINIMO then 'Em Expedição'
             when X.SITUACAO = 'A' and X.QUANTIA_ITENS = X.COUNT_EXPEDIDO and X.VALOR_TOTAL >= X.PEDIDO_MINIMO then 'Expedido'
-            when X.SITUACAO = 'A' and (X.QUANTIDADE_EXPEDIDO <> 0 or X.QUANTIDADE_PESO <> 0) and X.VALOR_TOTAL >= X.PEDIDO_MINIMO
-                 then 'Em Expedição'
             when X.SITUACAO = 'A' then 'Aprovado'
             when X.SITUACAO = 'C' then 'Cancelado'
             when X.SITUACAO = 'F' then 'Faturado'
@@ -87,13 +87,13 @@ const char* const kBuscaSituacaoPedido = R"SQL(select /*PRG# 0263*/ X.*,
                      where I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_EXPEDIDO,
                NVL((select sum(round(NVL(NVL(I.VALOR_UNITARIO, 0) *
                          case when NVL(I.EXPEDIDO, 0) = 1 then
-                                   case when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG'
+                                   case when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.CODIGO_UNIDADE_PESO, PR.UNIDADE) = 'KG'
                                              then case when NVL(I.QUANTIDADE_PESO, 0) <> 0 then I.QUANTIDADE_PESO
                                                        else I.QUANTIDADE * NVL(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0) end
                                         when I.TIPO_UNIDADE_MEDIDA = 'U'
                                              then case when NVL(I.QUANTIDADE_EXPEDIDO, 0) <> 0 then I.QUANTIDADE_EXPEDIDO else I.QUANTIDADE end
                                         else case when NVL(I.QUANTIDADE_PESO, 0) <> 0 then I.QUANTIDADE_PESO else I.QUANTIDADE end end
-                              when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG'
+                              when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.CODIGO_UNIDADE_PESO, PR.UNIDADE) = 'KG'
                                    then I.QUANTIDADE * NVL(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
                               when I.TIPO_UNIDADE_MEDIDA = 'U' then I.QUANTIDADE
                               else NVL(I.QUANTIDADE, 0) end, 0), 2))
@@ -400,16 +400,16 @@ void TF_DigitacaoPedidoDetalhe::atualizaCorSituacaoPedido()
         if (situacao == QString::fromUtf8(c.situacao)) txtSituacaoPedido->Font().Color(c.cor);
 }
 
-void TF_DigitacaoPedidoDetalhe::habilitaTelaSituacao()
+void TF_DigitacaoPedidoDetalhe::habilitaTelaSituacao(bool abrindo)
 {
     try {
-        HabilitaTelaPorSituacao();
+        HabilitaTelaPorSituacao(abrindo);
     } catch (const Exception&) {
         // The screen keeps the state reached so far.
     }
 }
 
-void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
+void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao(bool abrindo)
 {
     TQuery& p = Pedido();
     const QString origem = Pedidos().origem;
@@ -429,7 +429,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
     if (editavel) {
         // 2.
         B_FecharPedido->Caption(kCaptionFechar);
-        if (!temOrigem) HabilitaControles(*this, true);
+        if (!temOrigem && !abrindo) HabilitaControles(*this, true);
         if (temOrigem) ckbDistribuicaoRede->Enabled(false);
         else if (Q_Cliente->Active()) ckbDistribuicaoRede->Enabled(!TextoCampo(*Q_Cliente, QStringLiteral("CGC_MATRIZ")).isEmpty());
         else ckbDistribuicaoRede->Enabled(true);

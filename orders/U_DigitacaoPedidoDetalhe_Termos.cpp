@@ -60,18 +60,6 @@ QString TF_DigitacaoPedidoDetalhe::ListaCategorias(int filtro, bool ativasDaEmpr
     }
 }
 
-namespace {
-
-// The minimum instalment text of a payment species.
-QString MinimoParcelaPedido(const TDataSet& especie)
-{
-    return NumeroCampo(especie, QStringLiteral("VALIDA_MINIMO_PARCELAS")) == 1
-               ? FormatFloat(QStringLiteral(",0.00"), NumeroCampo(especie, QStringLiteral("VALOR_MINIMO_PARCELA")))
-               : QStringLiteral("Não há");
-}
-
-} // namespace
-
 void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*)
 {
     TQuery& p = Pedido();
@@ -118,6 +106,12 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*)
         gbConsultaSefaz->Visible(ativaConsultaSEFAZ(categoria));
         CompletaCabecalho(false);
     }
+    // 3. The reserved invoice numbers and the header's height of the category; the default
+    // collection kind where the company takes it.
+    configuraNumeroReservado();
+    ajustaPaineis();
+    if (NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 1 && RegistroAlterado(&p))
+        AplicaEspecieCobrancaPadrao(false);
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*)
@@ -223,7 +217,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject*)
         }
         p.FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).Value(q->FieldByName(QStringLiteral("DESCRICAO")).Value());
         p.FieldByName(QStringLiteral("TIPO_ESPECIE_COBRANCA")).Value(q->FieldByName(QStringLiteral("TIPO")).Value());
-        p.FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA")).AsString(MinimoParcelaPedido(*q));
+        p.FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA")).AsString(pedido::MinimoParcela(*q));
     }
     // 2.2 The client's own species, or else the agent's.
     if (NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 0) {

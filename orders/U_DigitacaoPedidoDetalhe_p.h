@@ -4,6 +4,8 @@
 #include "orders/U_DigitacaoPedido_p.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
+#include "platform/core/Format.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 namespace pedido {
 
@@ -20,7 +22,7 @@ inline TF_PesquisaGlobal5& Pesquisa5()
 inline Variant PesquisaDetalhe(const QString& sql, int resultado, OperadorPesquisa operador, int coluna, TValores valores = {})
 {
     for (const auto& [nome, valor] : valores) Pesquisa5().Vincula(QString::fromLatin1(nome), valor);
-    return F_PesquisaGlobal5->Open(sql, resultado, coluna, operador, pgWordSearch);
+    return Pesquisa5().Open(sql, resultado, coluna, operador, pgWordSearch);
 }
 
 inline constexpr const char* kSqlClienteDetalhe = R"SQL(select /*PRG# 0263*/ E.ID_ENTIDADE, C.CGC_MATRIZ, C.TIPO_LIMITE_PEDIDO, C.CODIGO_CLIENTE, C.UF,
@@ -70,11 +72,11 @@ inline constexpr const char* kSqlCreditoClienteRPL = R"SQL(select /*PRG#270*/ C.
        NVL(L.VALOR_DEBITO_TOTAL, 0)
          - NVL((select sum(I.VALOR_UNITARIO *
                            case when NVL(I.EXPEDIDO, 0) = 1 then
-                                     case when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.UNIDADE_PESO = 'KG'
+                                     case when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.CODIGO_UNIDADE_PESO = 'KG'
                                                then NVL(I.QUANTIDADE_PESO, I.QUANTIDADE * PR.PESO_LIQUIDO)
                                           when I.TIPO_UNIDADE_MEDIDA = 'U' then NVL(I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE)
                                           else NVL(I.QUANTIDADE_PESO, I.QUANTIDADE) end
-                                when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.UNIDADE_PESO = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO
+                                when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.CODIGO_UNIDADE_PESO = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO
                                 else I.QUANTIDADE end)
                   from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR
                  where I.SEQUENCIAL_PEDIDO = :sequencial_pedido
@@ -107,5 +109,14 @@ inline constexpr const char* kSqlCreditoClienteRPL = R"SQL(select /*PRG#270*/ C.
 // A store distribution above the item's quantity.
 inline constexpr const char* kDistribuicaoAcimaDoPedido =
     "Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do pedido. Por favor verifique.";
+
+// The minimum instalment text of a payment species row ("Não há" when the species does not
+// check it).
+inline QString MinimoParcela(const TDataSet& especie)
+{
+    return NumeroCampo(especie, QStringLiteral("VALIDA_MINIMO_PARCELAS")) == 1
+               ? FormatFloat(QStringLiteral(",0.00"), NumeroCampo(especie, QStringLiteral("VALOR_MINIMO_PARCELA")))
+               : QStringLiteral("Não há");
+}
 
 } // namespace pedido

@@ -62,43 +62,38 @@ QString CortesSqlDescartados()
            QString::fromUtf8(kCortesPedidos) + QStringLiteral(" ORDER BY ORDEM, I.DATA_DESCARTE DESC");
 }
 
-// The chosen cuts with stock go back to the current order: the order's item of the product
-// grows by what is reclaimed (a new item when it has none) and the cut item records it, in
-// its own unit.
+// The chosen cuts with stock go back to the current order whole: the order's item of the
+// product grows by the cut (a new item when it has none), while the cut item records as
+// reclaimed the units the stock has, so what the stock lacks stays pending.
 QString CortesSqlRecupera()
 {
     return QStringLiteral(
                "BEGIN\n"
-               "  FOR R IN (SELECT Y.*,\n"
-               "                   DECODE(Y.TIPO_UNIDADE_MEDIDA, 'P', Y.PESO_RESGATE, Y.QTDE_RESGATE) RESGATE_ITEM\n"
-               "              FROM (SELECT X.*,\n"
-               "                           CASE WHEN X.DISPONIVEL_CAIXA >= X.QTDE_CORTE THEN X.QTDE_CORTE ELSE X.DISPONIVEL_CAIXA END QTDE_RESGATE,\n"
-               "                           CASE WHEN X.DISPONIVEL_CAIXA >= X.QTDE_CORTE THEN X.PESO_CORTE\n"
-               "                                WHEN ROUND(X.DISPONIVEL_CAIXA * X.PESO_MEDIO_ESTOQUE, 3) > X.PESO_CORTE THEN X.PESO_CORTE\n"
-               "                                ELSE ROUND(X.DISPONIVEL_CAIXA * X.PESO_MEDIO_ESTOQUE, 3) END PESO_RESGATE\n"
-               "                      FROM (SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, I.TIPO_UNIDADE_MEDIDA, NVL(I.PESO_MEDIO_ESTOQUE, 0) PESO_MEDIO_ESTOQUE,\n"
-               "                                   I.VALOR_UNITARIO, I.MODO_EMBARQUE, I.VALOR_UNITARIO_TABELA,\n"
-               "                                   ") +
-           QString::fromUtf8(kCortesQuantidades) + QStringLiteral(",\n                                   ") + QString::fromUtf8(kCortesDisponivel) +
+               "  FOR R IN (SELECT X.*,\n"
+               "                   CASE WHEN X.DISPONIVEL_CAIXA >= X.QTDE_CORTE THEN X.QTDE_CORTE ELSE X.DISPONIVEL_CAIXA END QTDE_RESGATE\n"
+               "              FROM (SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_CORTE,\n"
+               "                           I.VALOR_UNITARIO, I.MODO_EMBARQUE, I.VALOR_UNITARIO_TABELA,\n"
+               "                           ") +
+           QString::fromUtf8(kCortesQuantidades) + QStringLiteral(",\n                           ") + QString::fromUtf8(kCortesDisponivel) +
            QStringLiteral("\n"
-                          "                              FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PEDIDO P, NORVA_VEN.PRODUTO PR\n"
-                          "                             WHERE I.SEQUENCIAL_ITEM_PEDIDO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 19)\n"
-                          "                               AND P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
-                          "                               AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) X) Y) LOOP\n"
+                          "                      FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PEDIDO P, NORVA_VEN.PRODUTO PR\n"
+                          "                     WHERE I.SEQUENCIAL_ITEM_PEDIDO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 19)\n"
+                          "                       AND P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
+                          "                       AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) X) LOOP\n"
                           "    UPDATE /*PRG #8959*/ NORVA_VEN.ITEM_PEDIDO\n"
-                          "       SET QUANTIDADE = NVL(QUANTIDADE, 0) + DECODE(TIPO_UNIDADE_MEDIDA, 'P', R.PESO_RESGATE, R.QTDE_RESGATE),\n"
-                          "           EXPEDIDO = DECODE(NVL(QUANTIDADE, 0) + DECODE(TIPO_UNIDADE_MEDIDA, 'P', R.PESO_RESGATE, R.QTDE_RESGATE), 0, 1, 0)\n"
+                          "       SET QUANTIDADE = NVL(QUANTIDADE, 0) + DECODE(TIPO_UNIDADE_MEDIDA, 'P', R.PESO_CORTE, R.QTDE_CORTE),\n"
+                          "           EXPEDIDO = DECODE(NVL(QUANTIDADE, 0) + DECODE(TIPO_UNIDADE_MEDIDA, 'P', R.PESO_CORTE, R.QTDE_CORTE), 0, 1, 0)\n"
                           "     WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
                           "       AND SEQUENCIAL_PRODUTO = R.SEQUENCIAL_PRODUTO;\n"
                           "    IF SQL%NOTFOUND THEN\n"
                           "      INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PEDIDO, QUANTIDADE, VALOR_UNITARIO,\n"
                           "                                         MODO_EMBARQUE, VALOR_UNITARIO_TABELA, TIPO_UNIDADE_MEDIDA)\n"
-                          "      VALUES (NORVA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, R.SEQUENCIAL_PRODUTO, :SEQUENCIAL_PEDIDO, R.RESGATE_ITEM, R.VALOR_UNITARIO,\n"
+                          "      VALUES (NORVA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, R.SEQUENCIAL_PRODUTO, :SEQUENCIAL_PEDIDO, R.QUANTIDADE_CORTE, R.VALOR_UNITARIO,\n"
                           "              R.MODO_EMBARQUE, R.VALOR_UNITARIO_TABELA, R.TIPO_UNIDADE_MEDIDA);\n"
                           "    END IF;\n"
                           "    NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
                           "    UPDATE /*PRG #8959*/ NORVA_VEN.ITEM_PEDIDO\n"
-                          "       SET QUANTIDADE_RESGATADA = R.RESGATE_ITEM\n"
+                          "       SET QUANTIDADE_RESGATADA = R.QTDE_RESGATE\n"
                           "     WHERE SEQUENCIAL_ITEM_PEDIDO = R.SEQUENCIAL_ITEM_PEDIDO;\n"
                           "    NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
                           "  END LOOP;\n"

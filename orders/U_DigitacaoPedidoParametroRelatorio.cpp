@@ -31,24 +31,24 @@ const char* const kSqlItemPedido = R"SQL(select D.*, D.VALOR_BASE + D.VALOR_IPI 
                        case when B.TIPO_FRETE = 'C' and B.TOTAL_ITEM_GERAL <> 0
                             then B.VALOR_TOTAL / B.TOTAL_ITEM_GERAL * B.VALOR_FRETE_PEDIDO else 0 end PARTE_FRETE
                   from (select A.*,
-                               case when A.EXPEDIDO = 0 and A.UNIDADE_PESO = 'KG'
+                               case when A.EXPEDIDO = 0 and A.CODIGO_UNIDADE_PESO = 'KG'
                                     then ROUND(A.PESO_LIQUIDO * A.VALOR_UNITARIO, 2) else A.VALOR_BASE end VALOR_TOTAL,
                                sum(A.VALOR_BASE) over () TOTAL_ITEM_GERAL,
                                max(A.DECIMAIS_PRECO) over () QTDE_DECIMAL
                           from (select I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO,
                                        PR.CODIGO_PRODUTO || ' ' || PR.DESCRICAO COD_NOME_PRODUTO,
-                                       I.QUANTIDADE, I.VALOR_UNITARIO, I.TIPO_UNIDADE_MEDIDA, NVL(I.EXPEDIDO, 0) EXPEDIDO, PR.UNIDADE_PESO,
+                                       I.QUANTIDADE, I.VALOR_UNITARIO, I.TIPO_UNIDADE_MEDIDA, NVL(I.EXPEDIDO, 0) EXPEDIDO, PR.CODIGO_UNIDADE_PESO,
                                        ROUND(case when NVL(I.EXPEDIDO, 0) = 1 then
-                                                       case when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.UNIDADE_PESO = 'KG'
+                                                       case when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.CODIGO_UNIDADE_PESO = 'KG'
                                                             then NVL(I.QUANTIDADE_PESO, I.QUANTIDADE * NVL(NULLIF(I.PESO_MEDIO_ESTOQUE, 0), PR.PESO_LIQUIDO))
                                                             when I.TIPO_UNIDADE_MEDIDA = 'U' then NVL(I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE)
                                                             else NVL(I.QUANTIDADE_PESO, I.QUANTIDADE) end
-                                                  when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.UNIDADE_PESO = 'KG'
+                                                  when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.CODIGO_UNIDADE_PESO = 'KG'
                                                   then I.QUANTIDADE * NVL(NULLIF(I.PESO_MEDIO_ESTOQUE, 0), PR.PESO_LIQUIDO)
                                                   else I.QUANTIDADE end * I.VALOR_UNITARIO, 2) VALOR_BASE,
                                        case when I.TIPO_UNIDADE_MEDIDA = 'P' then I.QUANTIDADE else PR.PESO_LIQUIDO * I.QUANTIDADE end PESO_LIQUIDO,
                                        case when I.TIPO_UNIDADE_MEDIDA = 'P' then I.QUANTIDADE_PESO_BRUTO else PR.PESO_BRUTO * I.QUANTIDADE end PESO_BRUTO,
-                                       case when I.TIPO_UNIDADE_MEDIDA = 'P' then PR.UNIDADE_PESO when PR.TIPO_CLASSIFICACAO = 'CCO' then 'PC'
+                                       case when I.TIPO_UNIDADE_MEDIDA = 'P' then PR.CODIGO_UNIDADE_PESO when PR.TIPO_CLASSIFICACAO = 'CCO' then 'PC'
                                             else 'CX' end TIPO_UNIDADE_MEDIDA_PRODUTO,
                                        case when INSTR(TO_CHAR(I.VALOR_UNITARIO), ',') = 0 then 0
                                             else LENGTH(TO_CHAR(I.VALOR_UNITARIO)) - INSTR(TO_CHAR(I.VALOR_UNITARIO), ',') end DECIMAIS_PRECO,

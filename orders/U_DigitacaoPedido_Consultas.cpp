@@ -19,8 +19,8 @@ QString TF_DigitacaoPedido::consultaSituacaoSEFAZCliente(double cliente, double 
     } catch (const Exception&) {
         return QStringLiteral("N");
     }
-    // No answer (-1) is not a consultation: the customer is left unconsulted.
-    if (resposta != 0 && resposta != 1 && resposta != 2) return QStringLiteral("N");
+    // A reply without an answer (-1) is recorded like any other and leaves the customer enabled.
+    if (resposta != 0 && resposta != 1 && resposta != 2 && resposta != -1) return QStringLiteral("N");
     const double ocorrencia = ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_OCORRENCIA_CLIENTE"));
     Executa(QStringLiteral("insert into NORVA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA,\n"
                            " TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO, NOME_ARQUIVO, ARQUIVO)\n"

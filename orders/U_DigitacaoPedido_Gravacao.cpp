@@ -282,13 +282,9 @@ void TF_DigitacaoPedido::ValidaDuplicidadeEntrega()
          {"DATA_ENTREGA", CampoGravacao(t, "DATA_ENTREGA").Value()}});
     if (q->IsEmpty()) return;
     if (vValidouDuplicidadePedido) {
-        // The user already said No to this delivery; a save from the detail screen
-        // discards its edits, after telling the user so.
-        if (DetalheAtual().EstaGravandoPedido()) {
-            MessageDlg(Txt("Esse cliente já possui pedido para a entrega neste dia. As alterações do pedido serão descartadas."),
-                       mtWarning, mbOK);
-            DetalheAtual().CancelaEFecha();
-        }
+        // The user already said No to this delivery: silently refused; a save from the
+        // detail screen discards its edits and closes it.
+        if (DetalheAtual().EstaGravandoPedido()) DetalheAtual().CancelaEFecha();
         Abort();
     }
     const QString texto = Txt("Esse cliente já possui pedido para a entrega no dia ") +
@@ -701,14 +697,14 @@ void TF_DigitacaoPedido::ValidaPedidoAgrupado()
     if (usa.IsNullOrEmpty() || usa.ToDouble() != 1) return;
     auto q = Consulta(QStringLiteral(
         "select count(1) TEM_DISTRIBUICAO,\n"
-        "       sum(case when NVL(NS.SITUACAO, 'X') <> 'C' and NS.SEQUENCIAL_NOTA_SAIDA is not null then 1 else 0 end) TEM_NOTA\n"
+        "       sum(case when NVL(NS.SITUACAO, 'X') <> 'C' then 1 else 0 end) TEM_NOTA\n"
         "  from NORVA_VEN.DISTRIBUICAO_PEDIDO D, NORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO ID, NORVA_MAT.NOTA_SAIDA NS\n"
         " where ID.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO\n"
         "   and ID.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
         "   and NS.SEQUENCIAL_PEDIDO(+) = D.SEQUENCIAL_PEDIDO"),
         {{"SEQUENCIAL_PEDIDO", Variant(NumGravacao(t, "SEQUENCIAL_PEDIDO"))}});
-    // Any live invoice of the grouped order stops the change, not only exactly one.
-    if (NumeroCampo(*q, QStringLiteral("TEM_DISTRIBUICAO")) != 0 && NumeroCampo(*q, QStringLiteral("TEM_NOTA")) >= 1)
+    // A grouping row whose invoice is not cancelled, or that has none yet, stops the change.
+    if (NumeroCampo(*q, QStringLiteral("TEM_DISTRIBUICAO")) != 0 && NumeroCampo(*q, QStringLiteral("TEM_NOTA")) == 1)
         Recusa(Txt("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"), mtError);
 }
 

@@ -19,8 +19,7 @@ const char* const kSqlHistoricoTransacao = R"SQL(SELECT DECODE(HTC.OPERACAO, 'A'
                             'F', 'Consulta Faturamento',
                             'V', 'Captura de Valor', NULL) OPERACAO,
        HTC.DATA, HTC.DATA_EVENTO, HTC.VIGENCIA_AUTORIZACAO, HTC.VALOR,
-       CASE WHEN HTC.STATUS IS NULL THEN NULL
-            WHEN HTC.STATUS = 1 THEN 'Pendente'
+       CASE WHEN HTC.STATUS = 1 THEN 'Pendente'
             WHEN HTC.STATUS = 2 THEN 'Pago'
             WHEN HTC.STATUS = 3 THEN 'Negado'
             WHEN HTC.STATUS = 4 THEN 'Expirado'

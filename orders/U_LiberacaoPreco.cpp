@@ -182,10 +182,10 @@ void TF_LiberacaoPreco::MainTableBeforePost(TDataSet*)
     ValidaEntidades();
     ValidaProdutoEPreco();
     MainTable->FieldByName(LiberacaoCampo("LIBERADO_PRECO_FORA_ALCADA")).AsFloat(0);
+    // A discount one of the user's bands covers is saved as keyed, without the table checks.
+    if (ValidaAlcada()) return;
     const QString tipoPreco = ValidaTabela();
-    // The bands measure the discount against the table price as it stands after it was read.
     AtualizaPrecoTabela();
-    ValidaAlcada();
     ValidaCondicao(tipoPreco);
     ValidaQuantidade();
 }
@@ -247,18 +247,22 @@ void TF_LiberacaoPreco::AtualizaPrecoTabela()
     q.FieldByName(LiberacaoCampo("PRECO_CUSTO_ANTERIOR")).AsFloat(p.precoCusto);
 }
 
-void TF_LiberacaoPreco::ValidaAlcada()
+bool TF_LiberacaoPreco::ValidaAlcada()
 {
     TQuery& q = *MainTable;
     const liberacao::DecisaoAlcada d = liberacao::DecideAlcada(
         NumeroCampo(q, LiberacaoCampo("PRECO_ANTERIOR")), NumeroCampo(q, LiberacaoCampo("PRECO_LIBERADO")), liberacao::FaixasDoUsuario(),
         [this] { return liberacao::PermiteForaDasFaixas(*Q_PermissaoUsuario); });
     switch (d.resultado) {
-    case liberacao::DecisaoAlcada::SemDesconto: return;
+    case liberacao::DecisaoAlcada::SemDesconto: return false;
     case liberacao::DecisaoAlcada::Recusada: pedido::Recusa(d.mensagem, mtWarning);
-    case liberacao::DecisaoAlcada::ForaDaAlcada: q.FieldByName(LiberacaoCampo("LIBERADO_PRECO_FORA_ALCADA")).AsFloat(1); [[fallthrough]];
-    case liberacao::DecisaoAlcada::Coberta: q.FieldByName(LiberacaoCampo("USUARIO")).AsString(UsuarioAtual()); return;
+    case liberacao::DecisaoAlcada::ForaDaAlcada:
+        q.FieldByName(LiberacaoCampo("LIBERADO_PRECO_FORA_ALCADA")).AsFloat(1);
+        q.FieldByName(LiberacaoCampo("USUARIO")).AsString(UsuarioAtual());
+        return false;
+    case liberacao::DecisaoAlcada::Coberta: q.FieldByName(LiberacaoCampo("USUARIO")).AsString(UsuarioAtual()); return true;
     }
+    return false;
 }
 
 void TF_LiberacaoPreco::ValidaCondicao(const QString&)

@@ -50,7 +50,8 @@ private:
     void ValidaProdutoEPreco();
     QString ValidaTabela();   // the table's price type
     void AtualizaPrecoTabela();
-    void ValidaAlcada();
+    // The user's authority over the discount; true when one of the user's bands covers it.
+    bool ValidaAlcada();
     void ValidaCondicao(const QString& tipoPreco);
     void ValidaQuantidade();
     void CopiaUltimaLiberacao();

@@ -73,8 +73,7 @@ const char* const kPlanilhaSqlAtualiza = R"SQL(BEGIN
            altera_comissao = :altera_comissao,
            rede = :rede,
            venda_liberada = :venda_liberada,
-           liberado_preco_fora_alcada = :liberado_preco_fora_alcada,
-           usuario = USER
+           liberado_preco_fora_alcada = :liberado_preco_fora_alcada
      WHERE sequencial_produto = :sequencial_produto
        AND codigo_empresa = :codigo_empresa
        AND codigo_representante = :codigo_representante
@@ -87,12 +86,12 @@ const char* const kPlanilhaSqlAtualiza = R"SQL(BEGIN
       INSERT /*PRG #6575*/ INTO norva_ven.liberacao_preco
         (id_liberacao_preco, codigo_cliente, codigo_empresa, codigo_representante, sequencial_tabela_preco, sequencial_condicao_pagamento,
          sequencial_produto, preco_anterior, preco_liberado, peso_minimo_liberacao, data_vencimento, data_vencimento_final, comissao,
-         altera_comissao, rede, venda_liberada, liberado_preco_fora_alcada, usuario)
+         altera_comissao, rede, venda_liberada, liberado_preco_fora_alcada)
       VALUES
         (:id_liberacao_preco, :codigo_cliente, :codigo_empresa, :codigo_representante, :sequencial_tabela_preco,
          decode(:sequencial_condicao_pagamento,0,NULL, :sequencial_condicao_pagamento),
          :sequencial_produto, :preco_anterior, :preco_liberado, decode(:rede, 1, null, :peso_minimo_liberacao), :data_vencimento,
-         :data_vencimento_final, :comissao, :altera_comissao, :rede, :venda_liberada, :liberado_preco_fora_alcada, USER);
+         :data_vencimento_final, :comissao, :altera_comissao, :rede, :venda_liberada, :liberado_preco_fora_alcada);
     END IF;
   END IF;
   COMMIT;
@@ -155,13 +154,23 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
         .Bind(QStringLiteral("DTVProdutoPESO_MINIMO"), DTVProdutoPESO_MINIMO)
         .Bind(QStringLiteral("DTVProdutoVENDA_LIBERADA"), DTVProdutoVENDA_LIBERADA)
         .Bind(QStringLiteral("DTVProdutoCOMISSAO"), DTVProdutoCOMISSAO);
+    // Lines are appended from the new-item row.
     DTVProduto->OptionsView.NewItemRow = true;
+    DTVProduto->OptionsData.Inserting = true;
     dblEmpresa->ListSource(DS_Empresa.get());
     dblEmpresa->KeyField(QStringLiteral("CODIGO_EMPRESA"));
     dblEmpresa->ListField(QStringLiteral("EMPRESA"));
     DTVProdutoVENDA_LIBERADA->Properties.ValueChecked = Variant(1);
     DTVProdutoVENDA_LIBERADA->Properties.ValueUnchecked = Variant(0);
     DTVProdutoCODIGO_PRODUTO->Properties.OnButtonClick = [this](TObject*, int) { DTVProdutoCODIGO_PRODUTOPropertiesButtonClick(); };
+    // A code typed into the line loads its product; a quantity typed prices the line by it.
+    DTVProdutoCODIGO_PRODUTO->Properties.OnValidate = [this](TObject*, Variant& codigo, QString&, bool&) {
+        if (LinhaEmEdicao()) CarregaProduto(codigo.ToString().trimmed());
+    };
+    DTVProdutoPESO_MINIMO->Properties.OnValidate = [this](TObject*, Variant& valor, QString&, bool&) {
+        DTVProdutoPESO_MINIMOPropertiesValidate(valor.ToString());
+    };
+    DTVProduto->OnDblClick = [this](TObject*) { B_Cliente->Click(); };
 
     Q_Produtos->BeforeOpen = [this](TDataSet* d) { Q_ProdutosBeforeOpen(d); };
     Q_Produtos->AfterOpen = [this](TDataSet* d) { Q_ProdutosAfterOpen(d); };
@@ -191,6 +200,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
     // The commands also in the form's menu.
     PopupMenu3->AddItem(QStringLiteral("Incluir1"), QStringLiteral("&Incluir"), QStringLiteral("Ctrl+Ins"), [this](TObject*) { B_Adiciona->Click(); });
     PopupMenu3->AddItem(QStringLiteral("Excluir1"), QStringLiteral("&Excluir"), QStringLiteral("Ctrl+Del"), [this](TObject*) { B_Exclui->Click(); });
+    PopupMenu3->AddItem(QStringLiteral("Execute1"), QStringLiteral("Execute"), QStringLiteral("F9"), [this](TObject*) { b_execute->Click(); });
     PopupMenu3->AddItem(QStringLiteral("ProdutosPadrao1"), QString::fromUtf8("&Produtos Padrão"), QString(), [this](TObject*) { b_produtos->Click(); });
     // The note under the grid while the forced-sale column has the focus.
     DTVProduto->OnFocusedItemChanged = [this](TcxCustomGridTableView*, TcxGridColumn*, TcxGridColumn* atual) {
@@ -548,7 +558,7 @@ void TF_LiberacaoPrecoProduto::CarregaProduto(const QString& codigoProduto)
                                              "  FROM NORVA_VEN.produto pr\n"
                                              " WHERE pr.codigo_produto = :codigo_produto"),
                               {{"tabela_preco", Variant(v_sequencial_tabela_preco)},
-                               {"empresa", Variant(EmpresaEscolhida())},
+                               {"empresa", Variant(v_codigo_empresa)},
                                {"cliente", Variant(v_codigo_cliente)},
                                {"condicao_pagamento", Variant(v_sequencial_condicao_pagamento)},
                                {"DATA", Variant(edtDataInicial->Date().DatePart())},
@@ -585,8 +595,8 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(TDataSet*)
         q.Cancel();
         Abort();
     }
-    const double empresa = EmpresaEscolhida();
-    if (empresa == 0) pedido::Recusa(QString::fromUtf8("Escolha a empresa das liberações!"), mtWarning);
+    // Whatever company the sheet shows ("<Todas>" too), the releases are the session's company's.
+    const double empresa = v_codigo_empresa;
     const double anterior = NumeroCampo(q, PlanilhaCampo("PRECO_ANTERIOR"));
     const double liberado = NumeroCampo(q, PlanilhaCampo("PRECO_LIBERADO"));
     if (liberado == 0) {
@@ -597,9 +607,10 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(TDataSet*)
         !liberacao::CondicaoValidaTabela(v_codigo_cliente, v_sequencial_tabela_preco, v_sequencial_condicao_pagamento))
         pedido::Recusa(liberacao::MensagemCondicaoInvalida(), mtWarning);
     double foraDaAlcada = 0;
+    // A line released at 0 writes nothing, so it grants no discount to check.
     if (liberado != 0) {
-        const liberacao::DecisaoAlcada d = liberacao::DecideAlcada(anterior, liberado, liberacao::FaixasDoUsuario(),
-                                                                   [this] { return liberacao::PermiteForaDasFaixas(*Q_PermissaoUsuario); });
+        const liberacao::DecisaoAlcada d = liberacao::DecideAlcadaPorTipo(anterior, liberado, liberacao::FaixasDoUsuarioPorTipo(),
+                                                                         [this] { return liberacao::PermiteForaDasFaixas(*Q_PermissaoUsuario); });
         if (!d.Permitida()) pedido::Recusa(d.mensagem, mtWarning);
         foraDaAlcada = d.resultado == liberacao::DecisaoAlcada::ForaDaAlcada ? 1 : 0;
     }
@@ -639,7 +650,7 @@ void TF_LiberacaoPrecoProduto::B_ExcluiClick(TObject*)
                                    "     AND sequencial_produto = :sequencial_produto\n"
                                    "     AND :data_vencimento BETWEEN data_vencimento AND NVL(data_vencimento_final, data_vencimento)\n"
                                    "     AND :data_vencimento_final BETWEEN data_vencimento AND NVL(data_vencimento_final, data_vencimento)"),
-                    {{"codigo_empresa", Variant(EmpresaEscolhida())},
+                    {{"codigo_empresa", Variant(v_codigo_empresa)},
                      {"codigo_cliente", Variant(v_codigo_cliente)},
                      {"codigo_representante", Variant(v_codigo_representante)},
                      {"sequencial_tabela_preco", Variant(v_sequencial_tabela_preco)},

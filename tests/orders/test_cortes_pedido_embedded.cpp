@@ -1,6 +1,6 @@
 // Cuts of order items on the embedded demo database: a cut recorded on the item with what is
 // left, its refusals, a second cut, the cut list's weights and units, the reclaiming of the
-// chosen cuts within the stock and the discarding of cuts.
+// chosen whole cuts with what the stock has recorded, and the discarding of cuts.
 #include "orders/U_DigitacaoPedidoCorteProduto.h"
 #include "orders/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "framework/dialogs/NumEdit.h"
@@ -172,14 +172,18 @@ TEST_F(CortesEmbutidos, TheListShowsTheCutInWeightAndUnitsAndReclaimsWhatTheStoc
     EXPECT_DOUBLE_EQ(pedido.valores.back(), 1200);
     pedido.recusaCredito = false;
     lista.btnRecuperarClick(lista.btnRecuperar);
-    // Into order 2001: its item of product 1 grows by the 2 units in stock; product 4 comes in
-    // as a new item of 20 kg. The cut items record what was reclaimed, in their own unit.
-    EXPECT_EQ(Item(3001, "QUANTIDADE"), QStringLiteral("122"));
+    // Into order 2001 the whole cuts: its unit item of product 1 grows by the 5 units cut
+    // (only 2 in stock); product 4 comes in as a new item of the 20 kg cut. The cut items
+    // record as reclaimed the units the stock has: 2 boxes of the 20 kg, 2 of the 5 units.
+    EXPECT_EQ(Item(3001, "QUANTIDADE"), QStringLiteral("125"));
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT QUANTIDADE || '|' || VALOR_UNITARIO || '|' || TIPO_UNIDADE_MEDIDA FROM NORVA_VEN.ITEM_PEDIDO "
                                           "WHERE SEQUENCIAL_PEDIDO = 2001 AND SEQUENCIAL_PRODUTO = 4")),
               QStringList{QStringLiteral("20|30|P")});
-    EXPECT_EQ(Item(3900, "QUANTIDADE_RESGATADA"), QStringLiteral("20"));
+    EXPECT_EQ(Item(3900, "QUANTIDADE_RESGATADA"), QStringLiteral("2"));
     EXPECT_EQ(Item(3901, "QUANTIDADE_RESGATADA"), QStringLiteral("2"));
+    // The unit cut stays pending with the 3 the stock lacked.
+    lista.rdgTipoFiltroClick(lista.rdgTipoFiltro);
+    ASSERT_TRUE(lista.Q_Pendentes->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3901.0)));
 }
 
 TEST_F(CortesEmbutidos, DiscardedCutsLeaveThePendingListForTheDiscardedOne)

@@ -27,7 +27,7 @@ TEST(HistoricoTransacaoEmbutido, TheOperationsAndStatusesInWordsWithTheReplysMea
         {"'X'", "6", "NULL", "", "Não Finalizado", ""},
         {"'A'", "7", "NULL", "Pré-Autorização Crédito", "Autorizado", ""},
         {"'A'", "8", "NULL", "Pré-Autorização Crédito", "Chargeback", ""},
-        {"'A'", "NULL", "NULL", "Pré-Autorização Crédito", "", ""},   // an empty status shows empty
+        {"'A'", "NULL", "NULL", "Pré-Autorização Crédito", "Chargeback", ""},   // an empty status is a chargeback too
     };
     int n = 0;
     for (const Linha& l : linhas) {

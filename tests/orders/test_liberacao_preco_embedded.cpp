@@ -10,6 +10,7 @@
 #include "framework/dialogs/NumEdit.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
@@ -54,9 +55,8 @@ TEST(AlcadaLiberacao, TheBandsAndTheRightDecideADiscount)
         // 2.00 off 50: 4 % and 2.00, outside both: the last band (money) words the refusal.
         {"money band refuses", 50, 48, duas, false, DecisaoAlcada::Recusada, "Usuário não tem permissão de liberação de preço de R$ 48,0000",
          true},
-        // No table price to measure the discount by.
-        {"no table price, no right", 0, 9, percentual, false, DecisaoAlcada::Recusada, "Usuário não tem permissão para liberação de preço.", true},
-        {"no table price, right", 0, 9, percentual, true, DecisaoAlcada::ForaDaAlcada, "", true},
+        // Without a table price there is no discount to check.
+        {"no table price", 0, 9, percentual, false, DecisaoAlcada::SemDesconto, "", false},
     };
     for (const Caso& c : casos) {
         int perguntas = 0;
@@ -211,7 +211,7 @@ TEST_F(LiberacaoEmbutida, AConditionIsValidForTheClientsSituationAndTheTablesKin
         EXPECT_EQ(liberacao::CondicaoValidaTabela(c.cliente, c.tabela, c.condicao), c.valida) << c.cliente << ' ' << c.tabela << ' ' << c.condicao;
 }
 
-TEST_F(LiberacaoEmbutida, TheOrderItemsReleaseIsPrefilledCheckedAndWrittenWithItsUser)
+TEST_F(LiberacaoEmbutida, TheOrderItemsReleaseIsPrefilledCheckedAndWrittenWithoutItsUser)
 {
     bool mostrou = false;
     LiberaDoPedido(19, false, [&](TF_LiberacaoPrecoDetalhe& d) {
@@ -232,8 +232,9 @@ TEST_F(LiberacaoEmbutida, TheOrderItemsReleaseIsPrefilledCheckedAndWrittenWithIt
         mostrou = true;
     });
     EXPECT_TRUE(mostrou);
-    // 3 off 22 is 13.64 %, inside the user's band.
-    EXPECT_EQ(Liberacoes(), QStringList{QStringLiteral("1|101|20|2|1|1|22|19|0|NORVA|555")});
+    // 3 off 22 is 13.64 %, inside the user's band. The releasing user is shown, not written
+    // by the statements (the database fills its column).
+    EXPECT_EQ(Liberacoes(), QStringList{QStringLiteral("1|101|20|2|1|1|22|19|0||555")});
 }
 
 TEST_F(LiberacaoEmbutida, ADiscountOutsideTheBandsNeedsTheRightAndIsMarked)
@@ -245,30 +246,32 @@ TEST_F(LiberacaoEmbutida, ADiscountOutsideTheBandsNeedsTheRightAndIsMarked)
     EXPECT_TRUE(Liberacoes().isEmpty());   // refused: nothing written
     demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_PREC_FORA_FX_LIBERACAO = 1 WHERE USERNAME = 'NORVA'"));
     LiberaDoPedido(16, false);
-    EXPECT_EQ(Liberacoes(), QStringList{QStringLiteral("1|101|20|2|1|1|22|16|1|NORVA|555")});
+    EXPECT_EQ(Liberacoes(), QStringList{QStringLiteral("1|101|20|2|1|1|22|16|1||555")});
 }
 
-TEST_F(LiberacaoEmbutida, TheSaveChecksTheTableConditionAndQuantityAlsoForACoveredDiscount)
+TEST_F(LiberacaoEmbutida, ACoveredDiscountSavesAtOnceOtherwiseTheTableConditionAndQuantityAreChecked)
 {
     struct Caso {
         const char* nome;
         const char* tabela;          // "Número Tabela"
         double condicao;
         double quantidade;
-        double liberado;
+        double liberado;             // the table price keyed is 20
         const char* mensagem;        // empty: written
-        double condicaoGravada;
+        const char* gravado;         // condition | out of the bands | "Preço Anterior"
     };
     const Caso casos[] = {
-        // A 'UN' table loses the condition.
-        {"UN", "T1", 1, 0, 19.5, "", 0},
-        // 'CA' without the condition's row: refused although the band covers the discount.
-        {"CA without condition", "T2", 7, 0, 19.5, "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !", 0},
-        // A varying table needs the quantity.
-        {"varying without quantity", "T4", 1, 0, 19.5, "A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique.", 0},
-        // 23.7 from the quantity's band, 23 inside the user's band.
-        {"varying with quantity", "T4", 1, 15, 23, "", 1},
-        {"unknown table", "T9", 1, 0, 19.5, "Tabela de Preço não existente ou não permitida para a empresa selecionada! ", 0},
+        // No discount: every check runs. A 'UN' table loses the condition.
+        {"UN", "T1", 1, 0, 20, "", "0|0|20"},
+        {"CA without condition", "T2", 7, 0, 20, "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !", ""},
+        {"varying without quantity", "T4", 1, 0, 21, "A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique.", ""},
+        // The table price read again: 23.7 from the quantity's band.
+        {"varying with quantity", "T4", 1, 15, 23, "", "1|0|23.7"},
+        {"unknown table", "T9", 1, 0, 20, "Tabela de Preço não existente ou não permitida para a empresa selecionada! ", ""},
+        // 2.5 % off, inside the user's band: written as keyed, the table checks skipped and
+        // "Preço Anterior" not read again (the table would give 22).
+        {"covered, CA without condition", "T2", 7, 0, 19.5, "", "7|0|20"},
+        {"covered, varying without quantity", "T4", 1, 0, 19.5, "", "1|0|20"},
     };
     demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_PREC_FORA_FX_LIBERACAO = 1 WHERE USERNAME = 'NORVA'"));
     AbreLista();
@@ -295,8 +298,9 @@ TEST_F(LiberacaoEmbutida, TheSaveChecksTheTableConditionAndQuantityAlsoForACover
         q.Post();
         q.ApplyUpdates();
         q.CommitUpdates();
-        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(SEQUENCIAL_CONDICAO_PAGAMENTO, 0) || '|' || LIBERADO_PRECO_FORA_ALCADA FROM NORVA_VEN.LIBERACAO_PRECO")),
-                  QStringList{QStringLiteral("%1|0").arg(c.condicaoGravada)})
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(SEQUENCIAL_CONDICAO_PAGAMENTO, 0) || '|' || LIBERADO_PRECO_FORA_ALCADA || '|' || PRECO_ANTERIOR "
+                                              "FROM NORVA_VEN.LIBERACAO_PRECO")),
+                  QStringList{QString::fromLatin1(c.gravado)})
             << c.nome;
     }
 }
@@ -381,14 +385,14 @@ TEST_F(PlanilhaEmbutida, TheHeaderFollowsTheClientAndTheGridListsTheDefaultProdu
     EXPECT_FALSE(p->B_Exclui->Enabled());   // a default product
 }
 
-TEST_F(PlanilhaEmbutida, ALinePostedIsWrittenForTheChosenCompanyAndUpdatedLater)
+TEST_F(PlanilhaEmbutida, ALinePostedIsWrittenForTheSessionsCompanyAndUpdatedLater)
 {
     Linha(QStringLiteral("10010"), 19);
     Linha(QStringLiteral("10020"), 0);   // a price of 0 writes nothing
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_EMPRESA || '|' || SEQUENCIAL_PRODUTO || '|' || PRECO_ANTERIOR || '|' || PRECO_LIBERADO || '|' ||"
                                           " NVL(SEQUENCIAL_CONDICAO_PAGAMENTO, 0) || '|' || LIBERADO_PRECO_FORA_ALCADA || '|' || USUARIO"
                                           " FROM NORVA_VEN.LIBERACAO_PRECO")),
-              QStringList{QStringLiteral("1|1|20|19|1|0|NORVA")});
+              QStringList{QStringLiteral("1|1|20|19|1|0|")});
     p->b_executeClick(nullptr);
     Linha(QStringLiteral("10010"), 18);   // the release that covers the dates is updated
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT PRECO_LIBERADO FROM NORVA_VEN.LIBERACAO_PRECO")), QStringList{QStringLiteral("18")});
@@ -405,20 +409,64 @@ TEST_F(PlanilhaEmbutida, ALinePostedIsWrittenForTheChosenCompanyAndUpdatedLater)
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_PRODUTO FROM NORVA_VEN.LIBERACAO_PRECO")), QStringList{QStringLiteral("1")});
 }
 
-TEST_F(PlanilhaEmbutida, ALineDecidesBandByBandAndAllCompaniesWritesNothing)
+TEST_F(PlanilhaEmbutida, OnlyTheLastBandTypeDecidesALineAndAllCompaniesWritesToTheSessionsCompany)
 {
     // 20 → 16: 20 %, outside the band up to 15, without the right.
     dialogs.Expect(QString::fromUtf8("Usuário não tem permissão de liberação de preço de 20%"), mrOk);
     EXPECT_THROW(Linha(QStringLiteral("10010"), 16), EAbort);
     p->Q_Produtos->Cancel();
     EXPECT_TRUE(Liberacoes().isEmpty());
-    // "<Todas>": nothing is written.
-    p->dblEmpresa->KeyValue(Variant(0));
-    p->b_executeClick(nullptr);
-    dialogs.Expect(QString::fromUtf8("Escolha a empresa das liberações!"), mrOk);
-    EXPECT_THROW(Linha(QStringLiteral("10020"), 39), EAbort);
+    // A money band from 0.50 to 3 after it: 20 → 19.80 is 1 % (the percentage band covers it)
+    // but 0.20 off, which the money band, the last type, does not cover.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.FAIXA_LIBERACAO_PRECO VALUES (3, 0.5, 3, 'V')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.FAIXA_LIBERACAO_PRECO_USER VALUES (3, 'NORVA')"));
+    dialogs.Expect(QString::fromUtf8("Usuário não tem permissão de liberação de preço de R$ 19,8000"), mrOk);
+    EXPECT_THROW(Linha(QStringLiteral("10010"), 19.8), EAbort);
     p->Q_Produtos->Cancel();
     EXPECT_TRUE(Liberacoes().isEmpty());
+    // Bands of one type are taken together: 0 to 5 % and 10 to 30 % make 0 to 30 %, so 15 %
+    // (20 → 17) is covered although no single band holds it.
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.FAIXA_LIBERACAO_PRECO_USER WHERE ID_FAIXA_LIBERACAO_PRECO = 3"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.FAIXA_LIBERACAO_PRECO SET PERCENTUAL_MAXIMO = 5 WHERE ID_FAIXA_LIBERACAO_PRECO = 1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.FAIXA_LIBERACAO_PRECO VALUES (2, 10, 30, 'P')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.FAIXA_LIBERACAO_PRECO_USER VALUES (2, 'NORVA')"));
+    Linha(QStringLiteral("10010"), 17);
+    EXPECT_EQ(Liberacoes(), QStringList{QStringLiteral("1|101|20|2|1|1|20|17|0||0")});
+    // "<Todas>": the sheet shows company 0, the line is written for the session's company.
+    p->dblEmpresa->KeyValue(Variant(0));
+    p->b_executeClick(nullptr);
+    Linha(QStringLiteral("10020"), 39);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_EMPRESA || '|' || PRECO_LIBERADO FROM NORVA_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_PRODUTO = 2")),
+              QStringList{QStringLiteral("1|39")});
+}
+
+TEST_F(PlanilhaEmbutida, TheGridLoadsATypedCodePricesATypedQuantityAndOpensTheClientLookup)
+{
+    TQuery& q = *p->Q_Produtos;
+    TcxGridDBTableView& v = *p->DTVProduto;
+    ASSERT_TRUE(v.ClickNewItemRow(p->DTVProdutoCODIGO_PRODUTO));
+    v.Controller.EditingEdit()->EditValue(Variant(QStringLiteral("10020")));
+    v.HideEdit(true);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat(), 2);
+    EXPECT_FALSE(q.FieldByName(QStringLiteral("DESCRICAO")).AsString().isEmpty());
+    // On a table that varies with the quantity, the quantity typed gives the table price.
+    p->v_variacao_unidade_vendida = 1;
+    p->v_sequencial_tabela_preco = 4;
+    q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat(1);
+    p->DTVProdutoPESO_MINIMO->Properties.ReadOnly = false;
+    ASSERT_TRUE(v.ClickNewItemRow(p->DTVProdutoPESO_MINIMO));
+    v.Controller.EditingEdit()->EditValue(Variant(15.0));
+    v.HideEdit(true);
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("PRECO_ANTERIOR")).AsFloat(), 23.7);
+    q.Cancel();
+    // A double click on the grid looks up the client.
+    bool pesquisou = false;
+    modais.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+        pesquisou = true;
+        return mrCancel;
+    });
+    p->DTVProduto->OnDblClick(p->DTVProduto);
+    EXPECT_TRUE(pesquisou);
 }
 
 TEST_F(PlanilhaEmbutida, TheDefaultProductsAreAddedAndRemoved)

@@ -301,7 +301,7 @@ TEST_F(CabecalhoPedido, ExactlyOneAgentOfTheCustomersRegionFillsTheAgentFieldAnd
         AbreCabecalho(true);
         Campo("CODIGO_ENTIDADE_CLIENTE").AsInteger(333);
         db->OnContaining(QStringLiteral("select sequencial_regiao_venda from norva_fin.cliente")).Returns({"SEQUENCIAL_REGIAO_VENDA"}, {{8.0}});
-        db->OnContaining(QStringLiteral("select descricao from norva_fin.regiao_venda")).Returns({"NOME"}, {{"OESTE"}});
+        db->OnContaining(QStringLiteral("select nome from norva_fin.regiao_venda")).Returns({"NOME"}, {{"OESTE"}});
         ScriptRows linhas;
         for (int i = 0; i < c.agentes; ++i) linhas.push_back({333.0, 900.0 + i, double(c.agentes)});
         db->OnContaining(QStringLiteral("qtde_agente")).Returns({"CODIGO_ENTIDADE", "ENTIDADE_REPRESENTANTE", "qtde_agente"}, linhas);
@@ -698,6 +698,38 @@ TEST_F(CabecalhoPedido, TheDefaultCollectionKindIsTheCustomersThenTheLastBilledO
             EXPECT_EQ(u->Param(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).ToDouble(), 5);
             EXPECT_EQ(u->Param(QStringLiteral("CODIGO_EMPRESA")).ToDouble(), 1);
         }
+        const auto guarda = parametros;
+        TearDown();
+        SetUp();
+        parametros = guarda;
+    }
+}
+
+TEST_F(CabecalhoPedido, TheCategoryExitTakesTheDefaultCollectionKindWhereTheCompanySearchesIt)
+{
+    parametros[QStringLiteral("id_especie_cobranca_padrao")] = 9.0;
+    for (double busca : {1.0, 0.0}) {
+        SCOPED_TRACE(busca);
+        parametros[QStringLiteral("busca_especie_cobranca_venda")] = busca;
+        AbreCabecalho();
+        db->OnContaining(QStringLiteral("c.sequencial_categoria_pedido = :sequencial_categoria_pedido and c.ativa = 1"))
+            .Returns({"SEQUENCIAL_CATEGORIA_PEDIDO", "FATURAMENTO_PRODUTO_FALTA"}, {{7.0, 0.0}});
+        db->OnContaining(QStringLiteral("from norva_fin.especie_cobranca where id_especie_cobranca"))
+            .Returns({"DESCRICAO", "VALIDA_MINIMO_PARCELAS", "VALOR_MINIMO_PARCELA"}, {{"BOLETO PADRAO", 0.0, 0.0}});
+        db->OnContaining(QStringLiteral("select consultar_sefaz_cadastro, consultar_sefaz_pedido"))
+            .Returns({"CONSULTAR_SEFAZ_CADASTRO", "CONSULTAR_SEFAZ_PEDIDO", "CONSULTAR_SEFAZ_ROMANEIO", "CONSULTAR_SEFAZ_EXPEDICAO",
+                      "CONSULTAR_SEFAZ_FAT_SAIDA", "CONSULTAR_SEFAZ_OC_ORIGINACAO", "CONSULTAR_SEFAZ_FAT_ORIGINACAO"},
+                     {{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}});
+        Campo("ID_ESPECIE_COBRANCA").AsInteger(2);
+        Campo("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(7);
+        d->DBEdit3->Text(QStringLiteral("7"));
+        d->DBEdit11->ReadOnly(false);
+        d->B_EspeciePagamento->Enabled(true);
+        d->DBEdit3Exit(d->DBEdit3);
+        EXPECT_EQ(Campo("ID_ESPECIE_COBRANCA").AsFloat(), busca == 1 ? 9 : 2);
+        EXPECT_EQ(d->DBEdit11->ReadOnly(), busca == 1);
+        EXPECT_EQ(d->B_EspeciePagamento->Enabled(), busca != 1);
+        if (busca == 1) EXPECT_EQ(Campo("DESCRICAO_ESPECIE_COBRANCA").AsString(), QStringLiteral("BOLETO PADRAO"));
         const auto guarda = parametros;
         TearDown();
         SetUp();

@@ -69,6 +69,31 @@ TEST_F(DetalhePedido, ABilledOrCopiedOrderKeepsItsCategory)
     }
 }
 
+TEST_F(DetalhePedido, AClosedOrderStaysLockedAfterTheWholeOpening)
+{
+    pedido[QStringLiteral("FECHADO")] = 1.0;
+    Credito(0, 0);
+    AbreDetalhe();
+    // The opening's own steps enable these for an open order; the state's lock comes last.
+    EXPECT_TRUE(d->DBEdit3->ReadOnly());
+    EXPECT_FALSE(d->B_Categoria->Enabled());
+    EXPECT_FALSE(d->B_Adiciona->Enabled());
+    EXPECT_FALSE(d->B_Exclui->Enabled());
+    EXPECT_EQ(d->B_FecharPedido->Caption(), QStringLiteral("&Reabrir"));
+    EXPECT_TRUE(d->B_Sair->Enabled());
+}
+
+TEST_F(DetalhePedido, TheOpeningShowsTheNegotiatedMixOfATableByProduct)
+{
+    pedido[QStringLiteral("VARIACAO_UNIDADE_VENDIDA")] = 1.0;
+    pedido[QStringLiteral("TIPO_QTDE_NEGOCIADA")] = "P";
+    pedido[QStringLiteral("QUANTIDADE_PREVISTA")] = 0.0;
+    Credito(0, 0);
+    AbreDetalhe();
+    EXPECT_TRUE(d->gbQtdeNegociadaMixProduto->Visible());
+    EXPECT_FALSE(d->QuantidadePrevista_OK) << "the planned quantity is still to be keyed";
+}
+
 TEST_F(DetalhePedido, TheItemButtonsFollowTheBillingFormAndTheOrdersState)
 {
     struct Caso {
@@ -253,7 +278,7 @@ TEST_F(DetalhePedido, AMinimumOrderValueRefusesTheSaveBelowItAndCancelDeletesOnl
         db->OnContaining(QStringLiteral("count(*)qtd_item_expedido")).Returns({"QTD_ITEM_EXPEDIDO"}, {{0.0}});
         db->OnContaining(QStringLiteral("select /*prg# 0263*/ pedido_minimo from norva_fin.especie_cobranca_repres"))
             .Returns({"PEDIDO_MINIMO"}, {{100.0}});
-        db->OnContaining(QStringLiteral("sum(case when nvl(i.cancelado, 0) = 1"))
+        db->OnContaining(QStringLiteral("total_produto_encomenda"))
             .Returns({"SEQUENCIAL_ITEM_PEDIDO", "EXPEDIDO", "VALOR_TOTAL_GERAL_PEDIDO"}, {{1.0, 0.0, c.total}});
         // The table the screen leaves open to change belongs to the agent (a check of the save).
         db->OnContaining(QStringLiteral("from norva_ven.tabela_preco_representante tr")).Returns({"X"}, {{7.0}});

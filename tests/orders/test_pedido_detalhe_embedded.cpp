@@ -3,6 +3,7 @@
 // runs its checks and defaults; a header change is saved through the record editor and
 // shown again. Every statement the detail holds prepares on the stand-in.
 #include "billing/faturamento/U_Faturamento.h"
+#include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Application.h"
 #include "platform/db/Query.h"
@@ -103,6 +104,41 @@ TEST_F(DetalheEmbutido, TheDemoOrderOpensFromTheBillingScreenAndAHeaderChangeIsS
     modal.On(QStringLiteral("TF_DigitacaoPedidoDetalhe"), abre);
     f.btnEditarPedido->Click();
     EXPECT_EQ(aberturas, 2);
+}
+
+TEST_F(DetalheEmbutido, AnApprovedOrderIsInShippingOnlyWhenEveryItemShippedSomething)
+{
+    struct Caso {
+        const char* nome;
+        int expedidoSegundo;           // the second item shipped or not (the first always is)
+        double quantidadeExpedida;     // on the first item
+        const char* situacao;
+    };
+    const Caso casos[] = {
+        {"all shipped, boxes counted", 1, 5, "Em Expedição"},
+        {"all shipped, nothing counted", 1, 0, "Expedido"},
+        {"partly shipped", 0, 5, "Aprovado"},
+    };
+    TF_DigitacaoPedido f{nullptr};
+    F_DigitacaoPedido = &f;
+    auto d = std::make_unique<TF_DigitacaoPedidoDetalhe>(nullptr);
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'A', FECHADO = 1, SITUACAO_SINTEGRA = 'H' WHERE SEQUENCIAL_PEDIDO = 2001"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, "
+                                "VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (3099, 2001, 1, 10, 5, 'P')"));
+    for (const Caso& c : casos) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = CASE WHEN SEQUENCIAL_ITEM_PEDIDO = 3001 THEN 1 ELSE %1 END, "
+                                    "QUANTIDADE_PESO = 0, QUANTIDADE_EXPEDIDO = CASE WHEN SEQUENCIAL_ITEM_PEDIDO = 3001 THEN %2 ELSE 0 END "
+                                    "WHERE SEQUENCIAL_PEDIDO = 2001")
+                         .arg(c.expedidoSegundo)
+                         .arg(c.quantidadeExpedida));
+        TQuery& q = *d->Q_BuscaSituacao;
+        q.Close();
+        q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(2001);
+        q.Open();
+        EXPECT_EQ(q.FieldByName(QStringLiteral("SITUACAO_PED")).AsString(), QString::fromUtf8(c.situacao)) << c.nome;
+    }
+    d.reset();
+    F_DigitacaoPedido = nullptr;
 }
 
 TEST_F(DetalheEmbutido, EveryStatementOfTheDetailPreparesOnTheStandIn)
@@ -228,3 +264,32 @@ TEST_F(DetalheEmbutido, TheStandInsValidationRefusesAnOrderWithoutItemsAndNothin
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT FECHADO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2999")), QStringList{QStringLiteral("0")});
 }
 } // namespace
+
+// The mix's price release takes the release that expires on the order's date; one
+// expiring later is not offered.
+TEST_F(DetalheEmbutido, TheMixReleaseIsTheOneExpiringOnTheOrdersDate)
+{
+    TF_DigitacaoPedido f{nullptr};
+    F_DigitacaoPedido = &f;
+    auto d = std::make_unique<TF_DigitacaoPedidoDetalhe>(nullptr);
+    for (int dias : {0, 10})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
+                                    "SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, DATA_VENCIMENTO, PESO_MINIMO_LIBERACAO) "
+                                    "VALUES (%1, 1, 101, 1, 1, 4, TRUNC(SYSDATE) + %2, 10)")
+                         .arg(800 + dias)
+                         .arg(dias));
+    TQuery& q = *d->Q_LiberacaoPreco;
+    q.Close();
+    for (const char* p : {"CODIGO_CLIENTE", "CODIGO_REPRESENTANTE", "SEQUENCIAL_TABELA_PRECO", "CODIGO_EMPRESA"}) q.ParamByName(QString::fromLatin1(p)).AsFloat(1);
+    q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(101);
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat(4);
+    q.ParamByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime(demo.Hoje());
+    q.ParamByName(QStringLiteral("QUANTIDADE")).AsFloat(10);
+    q.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(3001);
+    q.Open();
+    QStringList ids;
+    for (q.First(); !q.Eof(); q.Next()) ids << q.FieldByName(QStringLiteral("ID_LIBERACAO_PRECO")).AsString();
+    EXPECT_EQ(ids, QStringList{QStringLiteral("800")});
+    d.reset();
+    F_DigitacaoPedido = nullptr;
+}

@@ -28,7 +28,7 @@ protected:
         ScriptRows linhas;
         for (int n = 1; n <= itens; ++n)
             linhas.push_back({double(n), 0.0, 100.0, totalQuantidade, encomenda, n == itens ? valorUnitario : 5.0});
-        db->OnContaining(QStringLiteral("sum(case when nvl(i.cancelado, 0) = 1"))
+        db->OnContaining(QStringLiteral("total_produto_encomenda"))
             .Returns({"SEQUENCIAL_ITEM_PEDIDO", "EXPEDIDO", "VALOR_TOTAL_GERAL_PEDIDO", "TOTAL_QUANTIDADE_ITEM", "TOTAL_PRODUTO_ENCOMENDA",
                       "VALOR_UNITARIO"},
                      linhas);

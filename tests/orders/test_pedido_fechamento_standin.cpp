@@ -15,7 +15,7 @@ TEST_F(FechamentoNoStandIn, EveryStatementOfTheClosingAndReopeningPrepares)
 {
     dialogs.Allow(QString());
     Credito(0, 0);
-    db->OnContaining(QStringLiteral("sum(case when nvl(i.cancelado, 0) = 1"))
+    db->OnContaining(QStringLiteral("total_produto_encomenda"))
         .Returns({"SEQUENCIAL_ITEM_PEDIDO", "EXPEDIDO", "VALOR_TOTAL_GERAL_PEDIDO", "TOTAL_QUANTIDADE_ITEM", "TOTAL_PRODUTO_ENCOMENDA",
                   "VALOR_UNITARIO"},
                  {{1.0, 0.0, 10.0, 1.0, 0.0, 0.0}});
@@ -94,7 +94,7 @@ TEST_F(FechamentoNoStandIn, EveryStatementOfTheMixCardLinkAndReBillingPrepares)
     });
     Credito(0, 0);
     db->OnContaining(QStringLiteral("from norva_ven.tabela_preco_representante tr")).Returns({"X"}, {{7.0}});
-    db->OnContaining(QStringLiteral("sum(case when nvl(i.cancelado, 0) = 1"))
+    db->OnContaining(QStringLiteral("total_produto_encomenda"))
         .Returns({"SEQUENCIAL_ITEM_PEDIDO", "SEQUENCIAL_PRODUTO", "EXPEDIDO", "VALOR_UNITARIO", "TOTAL_QUANTIDADE_ITEM", "ID_CAMPANHA_FIFO",
                   "QUANTIDADE_ITEM_FATOR", Col("CODIGO_PRODUTO", ftString, 10), "VALOR_TOTAL_GERAL_PEDIDO", "TOTAL_PRODUTO_ENCOMENDA"},
                  {{1.0, 501.0, 0.0, 10.0, 10.0, 0.0, 5.0, QStringLiteral("8001"), 100.0, 0.0}});

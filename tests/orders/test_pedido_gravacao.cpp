@@ -145,7 +145,7 @@ TEST_F(PassosGravacao, TheFirstFailingStepRefusesAndNothingIsWritten)
          [](P& p, DB& db, D&) {
              p.pedido[QStringLiteral("PEDIDO_PLATAFORMA")] = 1.0;
              db.OnContaining(QStringLiteral("select utiliza_pedido_plataforma from norva.config_norva")).Returns({"utiliza_pedido_plataforma"}, {{1.0}});
-             db.OnContaining(QStringLiteral("tem_distribuicao")).Returns({"TEM_DISTRIBUICAO", "TEM_NOTA"}, {{3.0, 2.0}});
+             db.OnContaining(QStringLiteral("tem_distribuicao")).Returns({"TEM_DISTRIBUICAO", "TEM_NOTA"}, {{3.0, 1.0}});
          }, nullptr},
         {36, "ATENÇÃO: O campo Porto de Origem na aba Exportação", mtWarning,
          [](P& p, DB& db, D& d) {

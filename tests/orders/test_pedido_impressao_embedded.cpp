@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         // The demo product sells by the unit at a price, weighed in kilos.
-        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET UNIDADE_PESO = 'KG', PESO_LIQUIDO = 2, PESO_BRUTO = 2.5, "
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = 'KG', PESO_LIQUIDO = 2, PESO_BRUTO = 2.5, "
                                     "TIPO_CLASSIFICACAO = 'CCO' WHERE SEQUENCIAL_PRODUTO = 1"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U', VALOR_UNITARIO = 10, EXPEDIDO = 0, "
                                     "PESO_MEDIO_ESTOQUE = NULL"));

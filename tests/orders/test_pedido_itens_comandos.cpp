@@ -22,7 +22,7 @@ protected:
     // One item on the list, with lots shipped or not.
     void Item(double expedido)
     {
-        db->OnContaining(QStringLiteral("sum(case when nvl(i.cancelado, 0) = 1"))
+        db->OnContaining(QStringLiteral("total_produto_encomenda"))
             .Returns({"SEQUENCIAL_ITEM_PEDIDO", "EXPEDIDO", "VALOR_TOTAL_GERAL_PEDIDO", "TOTAL_QUANTIDADE_ITEM"},
                      {{1.0, expedido, 100.0, 10.0}});
         d->Q_Item_Pedido->Close();
@@ -102,7 +102,7 @@ TEST_F(ComandosItensPedido, EachOrderStateLeavesItsItemCommandsUsable)
 TEST_F(ComandosItensPedido, MovingToAnotherItemFollowsItsShippedLots)
 {
     db->OnContaining(QStringLiteral("select forma_faturamento from norva.config_norva")).Returns({"forma_faturamento"}, {{"N"}});
-    db->OnContaining(QStringLiteral("sum(case when nvl(i.cancelado, 0) = 1"))
+    db->OnContaining(QStringLiteral("total_produto_encomenda"))
         .Returns({"SEQUENCIAL_ITEM_PEDIDO", "EXPEDIDO", "VALOR_TOTAL_GERAL_PEDIDO", "TOTAL_QUANTIDADE_ITEM"},
                  {{1.0, 0.0, 100.0, 10.0}, {2.0, 4.0, 100.0, 10.0}});
     AbreDetalhe();

@@ -442,3 +442,25 @@ TEST_F(ItensPedidoEmbutido, EveryStatementOfTheDialogAndTheItemHandlersPreparesO
 }
 
 } // namespace
+
+// The order's grand total leaves out only the lines labelled cancelled; a line whose
+// cancelled flag is set but carries no such label still counts.
+TEST_F(ItensPedidoEmbutido, TheGrandTotalLeavesOutOnlyTheLinesLabelledCancelled)
+{
+    const double todos = Valor(QStringLiteral("SELECT SUM(VALOR_TOTAL) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")).toDouble();
+    const QString primeiro = Valor(QStringLiteral("SELECT MIN(SEQUENCIAL_ITEM_PEDIDO) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001"));
+    const double doPrimeiro = Valor(QStringLiteral("SELECT VALOR_TOTAL FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = %1").arg(primeiro)).toDouble();
+    ASSERT_GT(doPrimeiro, 0);
+    struct Caso {
+        const char* cancelado;
+        const char* rotulo;
+        double total;
+    };
+    for (const Caso& c : {Caso{"1", "NULL", todos}, Caso{"0", "'CANCELADO'", todos - doPrimeiro}}) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET CANCELADO = %1, ROTULO = %2 WHERE SEQUENCIAL_ITEM_PEDIDO = %3")
+                         .arg(QLatin1String(c.cancelado), QLatin1String(c.rotulo), primeiro));
+        PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+        p.Itens().First();
+        EXPECT_NEAR(p.Itens().FieldByName(QStringLiteral("VALOR_TOTAL_GERAL_PEDIDO")).AsFloat(), c.total, 0.005) << c.cancelado << c.rotulo;
+    }
+}

@@ -71,7 +71,7 @@ protected:
         ScriptRows linhas;
         for (int n = 1; n <= quantos; ++n)
             linhas.push_back({double(n), 500.0 + n, 0.0, 10.0 + n, total, 0.0, 4.0 + n, QString::number(8000 + n), 100.0, 0.0});
-        db->OnContaining(QStringLiteral("sum(case when nvl(i.cancelado, 0) = 1"))
+        db->OnContaining(QStringLiteral("total_produto_encomenda"))
             .Returns({"SEQUENCIAL_ITEM_PEDIDO", "SEQUENCIAL_PRODUTO", "EXPEDIDO", "VALOR_UNITARIO", "TOTAL_QUANTIDADE_ITEM",
                       "ID_CAMPANHA_FIFO", "QUANTIDADE_ITEM_FATOR", Col("CODIGO_PRODUTO", ftString, 10), "VALOR_TOTAL_GERAL_PEDIDO",
                       "TOTAL_PRODUTO_ENCOMENDA"},
@@ -314,7 +314,7 @@ TEST_F(MixPedido, ThePriceReleaseOpensTheItemsReleaseForChangeOrANewOneWithTheIt
             EXPECT_EQ(nova.CODIGO_PRODUTO, 8001);
             EXPECT_EQ(nova.DATA.value, hoje.value);
         }
-        EXPECT_NE(db->Find(QStringLiteral("sum(case when nvl(i.cancelado, 0) = 1")), nullptr) << "the items are read again";
+        EXPECT_NE(db->Find(QStringLiteral("valor_total_geral_pedido")), nullptr) << "the items are read again";
         TearDown();
         SetUp();
     }

@@ -477,7 +477,8 @@ TEST_F(CancelamentoPedidos, TheCardVoidDecidesWhetherTheCancellationGoesOn)
         {"CT", 1, "L1", "N1", ok, "", ok, ok, {v, e}, 1, {}},
         {"CT", 1, "L1", "", ok, R"({"orders":[{"orderNumber":"N9","payment":{"status":"Paid"}}]})", ok, ok, {c, v, e}, 1, {}},
         {"CT", 1, "L1", "", ok, R"({"orders":[]})", ok, ok, {c, e}, 1, {}},   // nothing paid: the link goes
-        {"CT", 1, "L1", "", "Falha 500", "", ok, ok, {c}, -1, QStringLiteral("Erro cancelamento Cielo (ConsultarPagamentoIDLink) \rFalha 500")},
+        // No payment found on the link: no void, the link goes and the cancellation runs.
+        {"CT", 1, "L1", "", "Falha 500", R"({"orders":[{"orderNumber":"N9"}]})", ok, ok, {c, e}, 1, {}},
         {"CT", 1, "L1", "N1", ok, "", "Recusado", ok, {v}, -1, QStringLiteral("Erro cancelamento Cielo (CancelarTransacao) \rRecusado")},
         {"CT", 1, "L1", "N1", ok, "", ok, "Sem link", {v, e}, -1, QStringLiteral("Erro cancelamento Cielo(ExcluirLinkPagamento) \rSem link")},
     };
@@ -486,7 +487,6 @@ TEST_F(CancelamentoPedidos, TheCardVoidDecidesWhetherTheCancellationGoesOn)
         CartaoPedido(k.tipo, k.integracao, k.link, k.numero);
         cielo = TCieloRoteiro{k.consulta, k.json, k.cancela, k.exclui, {}};
         TF_DigitacaoPedidoCancelamento d(nullptr);
-        if (k.resultado == 0) dialogs.ExpectContaining(U8N("o pedido não foi cancelado"));
         if (k.resultado < 0) {
             try {
                 d.cancelaPagamentoCartao(QStringLiteral("1001"));

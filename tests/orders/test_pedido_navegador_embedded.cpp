@@ -246,3 +246,40 @@ TEST_F(NavegadorEmbutido, TheSavedSituationBoxesComeBackOnTheNextShowing)
     // The restored boxes narrow the first search.
     EXPECT_FALSE(f->MainTable->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2000.0, {})) << "the billed demo order is left out";
 }
+
+// A reserved invoice number collides only with another order's reservation that starts at
+// it; a number inside another order's range is free.
+TEST_F(NavegadorEmbutido, AReservedNumberCollidesOnlyWithAnotherReservationStartingAtIt)
+{
+    Mostra();
+    ASSERT_TRUE(f->MainTable->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2001.0, {}));
+    auto reservas = [this] {
+        return demo.Valores(QStringLiteral("SELECT NUMERO_INICIAL FROM NORVA_MAT.INUTILIZACAO_NFE WHERE SEQUENCIAL_PEDIDO = 2001"));
+    };
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, MOTIVO, "
+                                "CODIGO_EMPRESA, SEQUENCIAL_PEDIDO) VALUES (901, '1', 100, 110, 'FAIXA', 1, 2003)"));
+    f->MainTable->Edit();
+    f->MainTable->FieldByName(QStringLiteral("SERIE_RESERVADO_NOTA")).AsString(QStringLiteral("1"));
+    f->MainTable->FieldByName(QStringLiteral("NUMERO_RESERVADO_NOTA")).AsInteger(105);
+    f->geraRegistroNumeroReservado();
+    EXPECT_EQ(reservas(), QStringList{QStringLiteral("105")});
+    f->MainTable->FieldByName(QStringLiteral("NUMERO_RESERVADO_NOTA")).AsInteger(100);
+    dialogs.Expect(QString::fromUtf8("Numeração de Nota Fiscal Reservada não permitida! FAIXA! Verifique!"));
+    EXPECT_THROW(f->geraRegistroNumeroReservado(), EAbort);
+    EXPECT_TRUE(reservas().isEmpty());
+    f->MainTable->Cancel();
+}
+
+// The list shows the orders by their number, the highest first, whatever their keys.
+TEST_F(NavegadorEmbutido, TheListIsOrderedByTheOrderNumberHighestFirst)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET NUMERO_PEDIDO = 999001 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET NUMERO_PEDIDO = 999000 WHERE SEQUENCIAL_PEDIDO = 2003"));
+    Mostra();
+    TQuery& t = *f->MainTable;
+    ASSERT_GE(t.RecordCount(), 2);
+    t.First();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger(), 2001);
+    t.Next();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger(), 2003);
+}

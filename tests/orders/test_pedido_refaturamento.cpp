@@ -211,7 +211,7 @@ TEST_F(RefaturamentoPedido, AnItemWithinTheCreditAddsItsValueToTheOrder)
 TEST_F(RefaturamentoPedido, AProductWithoutCompositionStaysAndOneWithItGivesWayToItsProducts)
 {
     db->OnContaining(QStringLiteral("select /*prg# 8339*/ c.sequencial_produto_filho")).ReturnsNothing({"SEQUENCIAL_PRODUTO_FILHO", "QUANTIDADE"});
-    db->OnContaining(QStringLiteral("sum(case when nvl(i.cancelado, 0) = 1"))
+    db->OnContaining(QStringLiteral("total_produto_encomenda"))
         .Returns({"SEQUENCIAL_ITEM_PEDIDO", "SEQUENCIAL_PRODUTO", "EXPEDIDO", "VALOR_UNITARIO", "VALOR_TOTAL", Col("CODIGO_PRODUTO", ftString, 10),
                   "VALOR_TOTAL_GERAL_PEDIDO"},
                  {{1.0, 501.0, 0.0, 10.0, 100.0, QStringLiteral("8001"), 100.0}});

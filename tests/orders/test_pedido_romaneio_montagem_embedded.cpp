@@ -6,6 +6,7 @@
 #include "framework/dialogs/NumEdit.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/embedded/PlsqlRunner.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
@@ -328,6 +329,10 @@ TEST_F(MontagemRomaneio, TheBrowserHandsItsListedOrdersToTheBuilderOfItsCompanys
     pedidos->DataFinal->Date(demo.Hoje());
     pedidos->B_LocalizaClick(nullptr);
     ASSERT_GE(pedidos->MainTable->RecordCount(), 3);
+    // The company selects by team: the listed orders belong to one.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO) VALUES (77, 'E77', 'EQUIPE')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES (77, 'NORVA')"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_EQUIPE_VENDA = 77 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002, 2003)"));
     pedidos->B_Carregamento->Enabled(true);
     // Without the right nothing is handed over.
     demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_GERAR_ROM_TELA_PEDIDO = 0"));
@@ -352,7 +357,10 @@ TEST_F(MontagemRomaneio, TheBrowserHandsItsListedOrdersToTheBuilderOfItsCompanys
         });
         pedidos->B_CarregamentoClick(nullptr);
         EXPECT_EQ(listados, (QStringList{QStringLiteral("2001"), QStringLiteral("2002"), QStringLiteral("2003")})) << c.classe;
-        EXPECT_TRUE(texto.contains(QStringLiteral("C.CHAVE = 2"))) << c.classe;
+        // The builder narrows its list to the handed orders and the user's own; its loading
+        // variant's statements carry neither.
+        EXPECT_EQ(texto.contains(QStringLiteral("C.CHAVE = 2")), c.parametro == 0) << c.classe;
+        EXPECT_EQ(texto.contains(QStringLiteral(":VISUALIZA_PEDIDOS_USUARIO")), c.parametro == 0) << c.classe;
         EXPECT_FALSE(texto.contains(QStringLiteral("/*FILTRO_PEDIDOS*/"))) << c.classe;
         EXPECT_EQ(F_AdicionaPedidoRomaneio.get(), nullptr);
         EXPECT_EQ(F_AdicionaPedidoRomaneioCarregamento.get(), nullptr);
@@ -553,4 +561,98 @@ TEST_F(MontagemRomaneio, TheAvailableListFiltersOrdersAndShowsTheClientsName)
     Abre();
     EXPECT_TRUE(f->chkMeusPedidos->Checked());
     EXPECT_FALSE(f->chkMeusPedidos->Enabled());
+}
+
+// The loading variant's lists: every order but a cancelled one, closed or not, over the
+// browser's dates; the client's situation is needed; no own-orders box; Marchant orders
+// are counted by company, region and emission date. Its load list puts an order without
+// loading order first, counts each order's own shipped lots, and its weight is the items'
+// own: a line sold by weight its quantity, another its quantity times the gross weight.
+TEST_F(MontagemRomaneio, TheVariantListsEveryOrderButACancelledOneAndWeighsItsListByTheItems)
+{
+    auto chaves = [this](TQuery& q) {
+        QStringList v;
+        for (q.First(); !q.Eof(); q.Next()) v << q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsString();
+        return v;
+    };
+    struct Caso {
+        const char* situacao;
+        int fechado;
+        bool noBuilder, naVariante;
+    };
+    // Order 2002 takes each state in turn.
+    for (const Caso& c : {Caso{"A", 1, true, true}, Caso{"A", 0, false, true}, Caso{"R", 1, false, true}, Caso{"E", 1, false, true},
+                          Caso{"C", 1, false, false}}) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = '%1', FECHADO = %2 WHERE SEQUENCIAL_PEDIDO = 2002")
+                         .arg(QLatin1String(c.situacao))
+                         .arg(c.fechado));
+        for (bool carregamento : {false, true}) {
+            Abre(carregamento);
+            EXPECT_EQ(chaves(*f->Q_Pedidos).contains(QStringLiteral("2002")), carregamento ? c.naVariante : c.noBuilder)
+                << c.situacao << c.fechado << carregamento;
+            f.reset();
+        }
+    }
+    // The browser's orders handed over widen the builder's period, never the variant's.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'A', FECHADO = 1, DATA_EMISSAO = TRUNC(SYSDATE) - 30 "
+                                "WHERE SEQUENCIAL_PEDIDO = 2002"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, 2002)"));
+    Abre();
+    EXPECT_TRUE(chaves(*f->Q_Pedidos).contains(QStringLiteral("2002")));
+    f.reset();
+    Abre(true);
+    EXPECT_EQ(chaves(*f->Q_Pedidos), (QStringList{QStringLiteral("2001"), QStringLiteral("2003")}));
+    EXPECT_FALSE(f->chkMeusPedidos->Visible());
+    EXPECT_EQ(f->Q_Pedidos->FindField(QStringLiteral("DESCRICAO_COMPOSICAO")), nullptr);
+    // Its columns: delivery before emission, the freight's text, no commission type.
+    QStringList colunas;
+    for (int i = 0; i < f->DBGrid1->Columns.Count(); ++i) colunas << f->DBGrid1->Columns[i]->FieldName();
+    EXPECT_EQ(colunas.mid(0, 3), (QStringList{QStringLiteral("NUMERO_PEDIDO"), QStringLiteral("DATA_ENTREGA"), QStringLiteral("DATA_EMISSAO")}));
+    EXPECT_EQ(colunas[7], QStringLiteral("FRETE"));
+    EXPECT_EQ(f->DBGrid2->Columns[7]->FieldName(), QStringLiteral("FRETE"));
+    f.reset();
+    // A client without a known situation keeps its orders off the variant's list.
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = 999 WHERE CODIGO_CLIENTE = "
+                                "(SELECT CODIGO_CLIENTE FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2003)"));
+    Abre(true);
+    EXPECT_FALSE(chaves(*f->Q_Pedidos).contains(QStringLiteral("2003")));
+    f.reset();
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = (SELECT MIN(SEQUENCIAL_SITUACAO_CLIENTE) "
+                                "FROM NORVA_FIN.SITUACAO_CLIENTE) WHERE CODIGO_CLIENTE = "
+                                "(SELECT CODIGO_CLIENTE FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2003)"));
+
+    // Weight: 2001 sold by weight (40), 2003 by unit, 3 units of gross weight 2.5.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P', QUANTIDADE = 40 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE = 3 WHERE SEQUENCIAL_PEDIDO = 2003"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET PESO_BRUTO = 2.5 WHERE SEQUENCIAL_PRODUTO IN "
+                                "(SELECT SEQUENCIAL_PRODUTO FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2003)"));
+    const double itens2001 = demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001"))[0].toDouble();
+    const double itens2003 = demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2003"))[0].toDouble();
+    // The load list: 2003 carries no loading order and shows first; 2001 has a shipped lot,
+    // which 2003 does not share.
+    Abre(true);
+    ASSERT_TRUE(Adiciona({2001, 2003}));
+    EXPECT_EQ(f->Label5->Caption(), FormatFloat(QStringLiteral("###,###,##0.000"), 40 * itens2001 + 7.5 * itens2003) + QStringLiteral(" KG"));
+    const QString chave = f->sequencial_romaneio;
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 0 WHERE SEQUENCIAL_PEDIDO = 2003"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE) "
+                                "SELECT 1, MIN(SEQUENCIAL_ITEM_PEDIDO), 1 FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001"));
+    f->AbreRomaneio();
+    EXPECT_EQ(chaves(*f->Q_Pedido_Romaneio), (QStringList{QStringLiteral("2003"), QStringLiteral("2001")}));
+    f->Q_Pedido_Romaneio->First();
+    EXPECT_EQ(f->Q_Pedido_Romaneio->FieldByName(QStringLiteral("QDTE_EXPEDIDO")).AsInteger(), 0);
+    EXPECT_EQ(f->Q_Pedido_Romaneio->FindField(QStringLiteral("ID_ENTIDADE_CLIENTE")), nullptr);
+}
+
+// The observations follow the load-list group on every resize.
+TEST_F(MontagemRomaneio, TheObservationsFollowTheLoadListGroup)
+{
+    Abre();
+    for (int largura : {1200, 1500}) {
+        f->Widget()->resize(largura, 640);
+        f->FormCanResize(nullptr);
+        EXPECT_EQ(f->Label3->Left(), f->GroupBox2->Left()) << largura;
+        EXPECT_EQ(f->Edit1->Left(), f->Label3->Left() + f->Label3->Width() + 2) << largura;
+        EXPECT_EQ(f->Edit1->Left() + f->Edit1->Width(), f->GroupBox2->Left() + f->GroupBox2->Width()) << largura;
+    }
 }

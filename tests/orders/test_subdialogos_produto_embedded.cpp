@@ -1,7 +1,7 @@
 // The product detail's sub-dialogs on the embedded demo database: the criteria's units check,
 // the criterion editor's dates, a batch criterion without dates, the pallet reservations up to
-// what is left of the line with a bound search, box reservations stopping at the line's
-// quantity, the export notes' R.E. check and the exact match of the exported quantity.
+// what is left of the line with a bound search, every chosen box reserved, past the line's
+// quantity too, the export notes' R.E. check and the exact match of the exported quantity.
 #include "orders/RegrasDetalheProduto.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
@@ -74,7 +74,7 @@ protected:
     TF_DigitacaoPedido f{nullptr};
     std::unique_ptr<TF_DigitacaoPedidoDetalhe> d;
     std::unique_ptr<TF_DigitacaoPedidoDetalheProduto> dp;
-    subdialogo::GravacaoDaLinha gravacao;
+    ModalScript modais;
 
     void SetUp() override
     {
@@ -84,7 +84,6 @@ protected:
     void TearDown() override
     {
         dp.reset();
-        gravacao = {};
         d.reset();
         F_DigitacaoPedido = nullptr;
     }
@@ -108,7 +107,6 @@ protected:
         d->FormShow(nullptr);
         dp = std::make_unique<TF_DigitacaoPedidoDetalheProduto>(d.get());
         dp->MainTable = d->Q_Item_Pedido.get();
-        gravacao = subdialogo::ConfiguraGravacaoDaLinha(*dp);
         ASSERT_TRUE(dp->MainTable->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
     }
     QString Um(const QString& sql)
@@ -153,7 +151,10 @@ TEST_F(SubdialogosEmbutido, ABatchCriterionKeepsNoDatesAndTheLinesUnitsLimitTheC
     dialogs.Expect(QString::fromUtf8(kCriterioMensagem110));
     EXPECT_THROW(NovoCriterio(50), EAbort);
     c.Cancel();
-    // A date criterion keeps no batch number.
+    // A date criterion keeps no batch number (chosen while the line has no criterion: one
+    // stored fixes the kind).
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.CRITERIO_EXPEDICAO"));
+    dp->AbreCriteriosExpedicao();
     dp->RbDataValidade->Checked(true);
     NovoCriterio(10);
     EXPECT_EQ(TextoCampo(c, QStringLiteral("CRITERIO")), QStringLiteral("V"));
@@ -240,7 +241,7 @@ TEST_F(SubdialogosEmbutido, PalletsAreReservedUpToWhatIsLeftOfTheLine)
     EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_RESERVA_PALLET")), QStringLiteral("3"));
 }
 
-TEST_F(SubdialogosEmbutido, BoxReservationsStopAtTheLinesQuantity)
+TEST_F(SubdialogosEmbutido, EveryChosenBoxIsReservedEvenPastTheLinesQuantity)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE = 2 WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
     Abre();
@@ -257,7 +258,7 @@ TEST_F(SubdialogosEmbutido, BoxReservationsStopAtTheLinesQuantity)
     dialogs.Expect(QStringLiteral("Deseja incluir as Caixas selecionados na reserva?"), mrYes);
     r.B_GravaClick(r.B_Grava);
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ID_LOTE_ENTRADA FROM NORVA_VEN.ITEM_RESERVA_CAIXA ORDER BY ID_ITEM_RESERVA_CAIXA")),
-              (QStringList{"71", "72"}));
+              (QStringList{"71", "72", "73"}));
     EXPECT_EQ(dp->lbFaltam->Caption(), QStringLiteral("0"));
 }
 
@@ -381,7 +382,6 @@ TEST_F(SubdialogosEmbutido, TheInvoiceLookupOffersWhatIsLeftOfTheMaterialBoughtF
     Abre();
     ReabreConsulta(*dp->Q_ItemPedidoExportacao, {{"SEQUENCIAL_ITEM_PEDIDO", Variant(3001.0)}});
     TF_DigitacaoPedidoDetalheProdutoExportacao e(*dp);
-    ModalScript modais;
     QStringList linhas;
     modais.On(QStringLiteral("TF_PesquisaGlobal5"), [&linhas](TForm& tela) {
         TQuery& q = *static_cast<TF_PesquisaFiltro&>(tela).Query;
@@ -402,6 +402,10 @@ TEST_F(SubdialogosEmbutido, TheLinesCriteriaAndNotesAreWrittenByKey)
 {
     Abre();
     dp->AbreCriteriosExpedicao();
+    // A batch criterion (no kind checked) within the line's units.
+    dp->quantidade_pedido = 100;
+    dp->RBDataProducao->Checked(false);
+    dp->RbDataValidade->Checked(false);
     TQuery& c = *dp->Q_CriterioExpedicao;
     c.Insert();
     c.FieldByName(QStringLiteral("ID_CRITERIO_EXPEDICAO")).AsFloat(41);
@@ -468,8 +472,7 @@ TEST_F(SubdialogosEmbutido, TheProductDetailsCommandsRefuseAutomaticAndCampaignC
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_RESERVA_CAIXA (SEQUENCIAL_ITEM_PEDIDO, ID_LOTE_ENTRADA) VALUES (3001, 71)"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA) VALUES (71, 9001)"));
     Abre();
-    gravacao = {};
-    TSubdialogosProduto s(*dp);
+    TSubdialogosProduto& s = *dp->subdialogos;
     dp->AbreCriteriosExpedicao();
     dialogs.Expect(QString::fromUtf8("Critério de Expedição incluido automaticamente, não será possível Alterar !"), mrYes);
     EXPECT_THROW(s.b_alteraClick(nullptr), EAbort);
@@ -502,4 +505,113 @@ TEST_F(SubdialogosEmbutido, TheProductDetailsCommandsRefuseAutomaticAndCampaignC
     dp->Q_ItemPedidoExportacao->Cancel();
 }
 
+TEST_F(SubdialogosEmbutido, TheProductDetailsButtonsWriteTheLinesCriteriaReservationsAndExportNotes)
+{
+    Abre();
+    dp->AbreCriteriosExpedicao();
+    // A criterion added from the criteria tab and saved by its editor.
+    modais.On(QStringLiteral("TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao"), [&](TForm& f) {
+        auto& e = static_cast<TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao&>(f);
+        EXPECT_EQ(dp->quantidade_pedido, 100);
+        dp->Q_CriterioExpedicao->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(40);
+        e.B_Grava->Click();
+        return mrOk;
+    });
+    dp->b_adiciona->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO || '|' || CRITERIO || '|' || QUANTIDADE || '|' || USUARIO_CRIACAO "
+                                          "FROM NORVA_VEN.CRITERIO_EXPEDICAO")),
+              QStringList{QStringLiteral("3001|P|40|NORVA")});
+    EXPECT_EQ(dp->Q_CriterioExpedicao->RecordCount(), 1);
+    EXPECT_FALSE(dp->RBDataProducao->Enabled()) << "a line with criteria fixes their kind";
+    // A second one past the line's units is refused by the query's own check.
+    modais.On(QStringLiteral("TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao"), [&](TForm& f) {
+        auto& e = static_cast<TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao&>(f);
+        dp->Q_CriterioExpedicao->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(70);
+        dialogs.Expect(subdialogo::MensagemQuantidadeCriterio(110, 100));
+        EXPECT_THROW(e.B_Grava->Click(), EAbort);
+        dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        return mrCancel;
+    });
+    dp->b_adiciona->Click();
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.CRITERIO_EXPEDICAO")), QStringLiteral("1"));
+    // Boxes reserved from the reservations group; the grid lists them.
+    modais.On(QStringLiteral("TF_DigitacaoPedidoDetalheReservaCaixa"), [&](TForm& f) {
+        auto& r = static_cast<TF_DigitacaoPedidoDetalheReservaCaixa&>(f);
+        r.Q_Selecao->SQL.Text(QStringLiteral("SELECT T.* FROM (SELECT 0 SELECIONADO, 71 ID_LOTE_ENTRADA, 9001 NUMERO_CAIXA FROM DUAL "
+                                             "WHERE :SEQUENCIAL_PRODUTO > 0) T"));
+        r.AbreSelecao(1);
+        r.b_SelecionarTodosClick(r.b_SelecionarTodos);
+        dialogs.Expect(QStringLiteral("Deseja incluir as Caixas selecionados na reserva?"), mrYes);
+        r.B_Grava->Click();
+        return mrOk;
+    });
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA) VALUES (71, 9001)"));
+    dp->btnReservaCaixa->Click();
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_RESERVA_CAIXA WHERE SEQUENCIAL_ITEM_PEDIDO = 3001")), QStringLiteral("1"));
+    EXPECT_EQ(dp->lbFaltam->Caption(), QStringLiteral("99"));
+    EXPECT_EQ(dp->grdReservaCaixa->RowCount(), 1);
+    dialogs.Expect(QStringLiteral("Deseja excluir a Caixa da reserva?"), mrYes);
+    dp->btnExcluiReservaCaixa->Click();
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_RESERVA_CAIXA")), QStringLiteral("0"));
+    // An export note included from the export tab.
+    ReabreConsulta(*dp->Q_ItemPedidoExportacao, {{"SEQUENCIAL_ITEM_PEDIDO", Variant(3001.0)}});
+    modais.On(QStringLiteral("TF_DigitacaoPedidoDetalheProdutoExportacao"), [&](TForm& f) {
+        auto& e = static_cast<TF_DigitacaoPedidoDetalheProdutoExportacao&>(f);
+        TQuery& n = *dp->Q_ItemPedidoExportacao;
+        n.FieldByName(QStringLiteral("NUMERO_RE")).AsString(QStringLiteral("RE-1"));
+        n.FieldByName(QStringLiteral("QUANTIDADE_EXPORTADA")).AsFloat(25);
+        e.B_Grava->Click();
+        return mrOk;
+    });
+    dp->btnincluiNEEXP->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO || '|' || CODIGO_MATERIAL || '|' || QUANTIDADE_EXPORTADA || '|' || NUMERO_RE "
+                                          "FROM NORVA_VEN.ITEM_PEDIDO_EXPORTACAO")),
+              QStringList{QStringLiteral("3001|1|25|RE-1")});
+    EXPECT_EQ(dp->grdItemExportacao->RowCount(), 1);
+    dp->MainTable->Edit();
+    dp->Show();
+    dp->PageControl1->ActivePage(dp->tabCriterioExpedicao);
+    EXPECT_TRUE(SalvaTela(dp->Widget()->grab().toImage(), QStringLiteral("produto_criterios_reservas.png")));
+}
+
+// The line of 1000 kg of an indirect export whose notes sum `exportado`.
+TEST_F(SubdialogosEmbutido, SavingAddingOrLeavingTheLineChecksItsExportedQuantity)
+{
+    struct Caso {
+        double exportado;
+        bool passa;
+    };
+    for (const Caso c : {Caso{999.9995, true}, Caso{999.99, false}}) {
+        SCOPED_TRACE(c.exportado);
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO_EXPORTACAO"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P', QUANTIDADE = 1000 WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA, NUMERO_RE) "
+                                    "VALUES (1, 3001, %1, 'RE')").arg(c.exportado, 0, 'f', 4));
+        Abre();
+        dp->tabExportacao->TabVisible(true);
+        dp->gbNotaEntradaReferenciada->Visible(true);
+        const QString menor = subdialogo::MensagemQuantidadeExportada(false, 999.99, 1000);
+        if (c.passa) {
+            EXPECT_NO_THROW(validaQuantidadeExpIndireta(*dp));
+        } else {
+            dialogs.Expect(menor);
+            EXPECT_THROW(dp->B_Grava->Click(), EAbort);
+            dialogs.Expect(menor);
+            dp->B_Novo->Click();
+            EXPECT_NE(dp->MainTable->State(), dsInsert) << "no new line after the refusal";
+            TCloseAction a = caHide;
+            dialogs.Expect(menor);
+            dp->FormClose(nullptr, a);
+            EXPECT_EQ(a, caNone) << "the dialog stays open";
+        }
+        // The export tab shows the line's kilos.
+        dp->PageControl1->SelectTab(dp->tabExportacao);
+        EXPECT_EQ(dp->lbUnidadeExportacao->Caption(), QStringLiteral("Quilos"));
+        EXPECT_EQ(dp->lbQuantidadeExportacao->Caption(), QStringLiteral("1.000,000"));
+        dp.reset();
+        d.reset();
+    }
+}
+
 } // namespace
+
