@@ -1,5 +1,6 @@
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/SqlTokens.h"
+#include "platform/embedded/SchemaTables.h"
 #include "platform/embedded/CachePorTexto.h"
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
@@ -1081,6 +1082,7 @@ QString TranslateUncached(const QString& oracleSql)
         if (second < tree.size() && !IsKw(tree[second], "FROM")) tree.insert(tree.begin() + static_cast<long>(second), Raw(QStringLiteral("FROM ")));
     }
     if (first < tree.size() && IsKw(tree[first], "MERGE")) Unsupported(QStringLiteral("MERGE"));
+    SchemaTables::GiveBareNames(tree);
     ProcessLevel(tree);
     // A trailing semicolon is Oracle client syntax; SQLite would see two statements.
     while (!tree.empty() && (!Sig(tree.back()) || tree.back().k == K::Semi)) tree.pop_back();

@@ -234,27 +234,54 @@ void TNotaContinuada::Observacoes()
         q.SQL.Clear();
         const bool semMarchant = NumeroCampo(e_.m.Q_VerificaMarchant, QStringLiteral("quantidade")) <= 0 &&
                                  NumeroCampo(e_.m.Q_VerificaDistribuicao, QStringLiteral("quantidade")) <= 0;
-        // The invoice's client when no load-list check applies, else the order's. Each table
-        // is named by its own name, as the conditions call it.
-        q.SQL.Add(Sql(semMarchant ? "SELECT /*PRG#%1*/ distinct(REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CHR(13),'')) OBSERVACAO"
-                                  : "SELECT /*PRG#%1*/ DISTINCT REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CHR(13),'') OBSERVACAO"));
-        for (const char* s : {"  FROM NORVA_VEN.ITEM_GRUPO_ICMS ITEM_GRUPO_ICMS,", "       NORVA_MAT.ESTADO ESTADO,",
-                              "       NORVA_VEN.ITEM_SAIDA_PRODUTO ITEM_SAIDA_PRODUTO,", "       NORVA_MAT.NOTA_SAIDA NOTA_SAIDA,",
-                              "       NORVA_VEN.PEDIDO PEDIDO,", "       NORVA_FIN.CLIENTE CLIENTE,", "       NORVA_VEN.PRODUTO PRODUTO", " WHERE ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
-                              "   AND PRODUTO.SEQUENCIAL_PRODUTO = ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO",
-                              "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA",
-                              "   AND ESTADO.UF = CLIENTE.UF",
-                              "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO",
-                              "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS"})
-            q.SQL.Add(QString::fromLatin1(s));
-        q.SQL.Add(semMarchant ? QStringLiteral("   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE")
-                              : QStringLiteral("   AND CLIENTE.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE"));
-        for (const char* s : {"   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF",
-                              "   AND NOTA_SAIDA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO",
-                              "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL",
-                              "  AND (((ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1) AND (CLIENTE.REGIME_RICMS_DECRETO_49113 = 1))",
-                              "         OR (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0))"})
-            q.SQL.Add(QString::fromLatin1(s));
+        // The invoice's client when no load-list check applies, else the order's. The
+        // tables carry no alias: the conditions call them by their own names.
+        static const char* const semCarga[] = {
+            "SELECT /*PRG#%1*/ distinct(REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CHR(13),'')) OBSERVACAO",
+            "  FROM NORVA_VEN.ITEM_GRUPO_ICMS,",
+            "       NORVA_MAT.ESTADO,",
+            "       NORVA_VEN.ITEM_SAIDA_PRODUTO,",
+            "       NORVA_MAT.NOTA_SAIDA,",
+            "       NORVA_VEN.PEDIDO,",
+            "       NORVA_FIN.CLIENTE,",
+            "       NORVA_VEN.PRODUTO",
+            " WHERE ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+            "   AND PRODUTO.SEQUENCIAL_PRODUTO = ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO",
+            "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA",
+            "   AND ESTADO.UF = CLIENTE.UF",
+            "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO",
+            "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS",
+            "   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE",
+            "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF",
+            "   AND NOTA_SAIDA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO",
+            "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL",
+            "  AND (((ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1) AND (CLIENTE.REGIME_RICMS_DECRETO_49113 = 1))",
+            "         OR (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0))"};
+        static const char* const comCarga[] = {
+            "SELECT /*PRG#%1*/ DISTINCT REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CHR(13),'') OBSERVACAO",
+            "  FROM NORVA_MAT.ESTADO,",
+            "       NORVA_VEN.PRODUTO,",
+            "       NORVA_FIN.CLIENTE,",
+            "       NORVA_VEN.PEDIDO,",
+            "       NORVA_MAT.NOTA_SAIDA,",
+            "       NORVA_VEN.ITEM_SAIDA_PRODUTO,",
+            "       NORVA_VEN.ITEM_GRUPO_ICMS",
+            " WHERE ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+            "   AND PRODUTO.SEQUENCIAL_PRODUTO = ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO",
+            "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA",
+            "   AND NOTA_SAIDA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO",
+            "   AND ESTADO.UF = CLIENTE.UF",
+            "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO",
+            "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS",
+            "   AND CLIENTE.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE",
+            "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF",
+            "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL",
+            "   AND (((ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1) AND (CLIENTE.REGIME_RICMS_DECRETO_49113 = 1))",
+            "            OR (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0))"};
+        static_assert(std::size(semCarga) == std::size(comCarga));
+        const auto& linhas = semMarchant ? semCarga : comCarga;
+        q.SQL.Add(Sql(linhas[0]));
+        for (size_t i = 1; i < std::size(linhas); ++i) q.SQL.Add(QString::fromLatin1(linhas[i]));
         q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Seq());
         q.Open();
     }
@@ -269,8 +296,8 @@ void TNotaContinuada::ObservacaoCorpo()
         TQuery q(QStringLiteral("Data_Base"));
         q.Name(QStringLiteral("Q_ObservacaoCorpoPedido"));
         q.SQL.Add(QStringLiteral("SELECT /*PRG#%1*/ SUBSTR(REPLACE(PEDIDO.OBSERVACAO_CORPO_NOTA,CHR(13),''),1,%2) OBSERVACAO   "
-                                 "FROM NORVA_VEN.PEDIDO PEDIDO                                          , "
-                                 "NORVA_MAT.NOTA_SAIDA NOTA_SAIDA                              "
+                                 "FROM NORVA_VEN.PEDIDO                                                 "
+                                 ", NORVA_MAT.NOTA_SAIDA                                         "
                                  "WHERE NOTA_SAIDA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO        "
                                  "AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = :Sequencial_Nota_Saida   ")
                       .arg(l_.etiqueta)

@@ -11,6 +11,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "printing/outgoing/ImpressaoNotaSaidaContinuada.h"
 #include "printing/outgoing/NotaSaidaContinuada.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QFile>
 #include "tests/support/DemoEmbutido.h"
 #include <gtest/gtest.h>
@@ -126,5 +127,50 @@ TEST_F(EmbeddedNotaSaidaContinuada, AForeignClientsInvoicePrintsTheExportBlock)
         EXPECT_EQ(Em(53, 2), QStringLiteral("COTACAO ") + moeda + QStringLiteral(" R$5,125"));
         EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), QStringLiteral("I"));
         EXPECT_EQ(texto(QStringLiteral("SELECT SERIE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), QStringLiteral("7"));
+    }
+}
+
+// Company 6 reads its legal remarks by the invoice's client when no load-list check
+// applies, and by the order's client when the load list is distributed; the tables of
+// both statements are named without aliases.
+TEST_F(EmbeddedNotaSaidaContinuada, Company6PrintsTheLegalRemarkOfEitherStatementAndTheOrdersBodyRemark)
+{
+    executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET OBSERVACAO_CORPO_NOTA = 'CORPO SEIS' WHERE SEQUENCIAL_PEDIDO = 2000"));
+    // A foreign client: the due-date block of domestic clients is not under test here.
+    EmbeddedSql::RegisterRoutine(demo.Conexao->Handle(), QStringLiteral("NORVA_PCP.NUMERO_CONTRATO"), 1,
+                                 [](sqlite3*, const std::vector<Variant>&) { return Variant(QStringLiteral("CT-6")); });
+    executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET UF = 'EX' WHERE CODIGO_CLIENTE = 101"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('EX', 'EXTERIOR', 'EX')"));
+    // The invoice's item as the fiscal item table holds it.
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO) "
+                           "SELECT 99001, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO FROM NORVA_MAT.ITEM_NOTA_SAIDA "
+                           " WHERE SEQUENCIAL_NOTA_SAIDA = 5000 AND ROWNUM = 1"));
+    executa(QStringLiteral(
+        "INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, OBSERVACAO, "
+        "REGIME_RICMS_DECRETO_49113) "
+        "SELECT DISTINCT PR.SEQUENCIAL_GRUPO_ICMS, P.SEQUENCIAL_CATEGORIA_PEDIDO, E.CODIGO_REGIAO_UF, 'ICMS DIFERIDO', 0 "
+        "  FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_VEN.PRODUTO PR, NORVA_MAT.NOTA_SAIDA N, NORVA_VEN.PEDIDO P, "
+        "       NORVA_FIN.CLIENTE C, NORVA_MAT.ESTADO E "
+        " WHERE I.SEQUENCIAL_NOTA_SAIDA = 5000 AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
+        "   AND N.SEQUENCIAL_NOTA_SAIDA = 5000 AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO "
+        "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND E.UF = C.UF"));
+    ASSERT_NE(texto(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_GRUPO_ICMS WHERE OBSERVACAO = 'ICMS DIFERIDO'")), QStringLiteral("0"));
+    const QString romaneio = texto(QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+    for (const char* distribuir : {"N", "C"}) {
+        SCOPED_TRACE(distribuir);
+        executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET DISTRIBUIR = '%1' WHERE SEQUENCIAL_ROMANEIO = %2")
+                    .arg(QString::fromLatin1(distribuir), romaneio));
+        tela->Q_VerificaDistribuicao.Close();
+        tela->Q_VerificaDistribuicao.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio.toDouble());
+        tela->Q_VerificaDistribuicao.Open();
+        EXPECT_EQ(NumeroCampo(tela->Q_VerificaDistribuicao, QStringLiteral("QUANTIDADE")) > 0, *distribuir == 'C');
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G', SERIE = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+        gravador->trabalhos.clear();
+        dialogs.ExpectPrint(true);
+        TF_Nota_Faturada* var = tela;
+        ASSERT_NO_THROW(ImpressaoNotaSaidaEmpresa6(var));
+        ASSERT_EQ(gravador->trabalhos.size(), 1u);
+        EXPECT_EQ(Em(36, 3), QStringLiteral("ICMS DIFERIDO"));
+        EXPECT_EQ(Em(37, 3), QStringLiteral("CORPO SEIS"));
     }
 }
