@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev
   libqpdf-dev libxlsxwriter-dev zlib1g-dev libjpeg-dev libzint-dev cups-client
-  unixodbc unixodbc-dev libsqliteodbc sqlite3 libsqlite3-dev python3
+  unixodbc unixodbc-dev libsqliteodbc sqlite3 libsqlite3-dev python3 python3-xlrd
   poppler-utils zbar-tools openssl
   fonts-dejavu-core fonts-liberation xauth xvfb
 )

@@ -8,6 +8,15 @@
 #include <vector>
 #include <xlsxwriter.h>
 
+void ValidaNomeFolha(const QString& nome, const QStringList& existentes)
+{
+    if (nome.isEmpty() || nome.size() > 31 || nome.contains(QRegularExpression(QStringLiteral("[\\[\\]:*?/\\\\]"))))
+        throw ESpreadsheetError(QStringLiteral("Nome de folha inválido: \"%1\".").arg(nome));
+    for (const QString& o : existentes)
+        if (o.compare(nome, Qt::CaseInsensitive) == 0)
+            throw ESpreadsheetError(QStringLiteral("Já existe uma folha chamada \"%1\".").arg(nome));
+}
+
 struct TPlanilhaXlsx::Impl {
     QString caminho;
     QString temporario; // the workbook is built here and renamed over caminho by Save
@@ -69,11 +78,7 @@ int TPlanilhaXlsx::AdicionaPlanilha(const QString& nome)
 {
     if (d->salvo) throw ESpreadsheetError(QStringLiteral("A planilha já foi gravada."));
     const QByteArray n = nome.toUtf8();
-    if (nome.isEmpty() || nome.size() > 31 || nome.contains(QRegularExpression(QStringLiteral("[\\[\\]:*?/\\\\]"))))
-        throw ESpreadsheetError(QStringLiteral("Nome de folha inválido: \"%1\".").arg(nome));
-    for (const QString& o : d->nomes)
-        if (o.compare(nome, Qt::CaseInsensitive) == 0)
-            throw ESpreadsheetError(QStringLiteral("Já existe uma folha chamada \"%1\".").arg(nome));
+    ValidaNomeFolha(nome, d->nomes);
     lxw_worksheet* ws = workbook_add_worksheet(d->wb, n.constData());
     if (!ws) throw ESpreadsheetError(QStringLiteral("Não foi possível criar a folha \"%1\".").arg(nome));
     d->sheets.push_back(ws);

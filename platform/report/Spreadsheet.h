@@ -5,6 +5,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <memory>
 
 class ESpreadsheetError : public Exception {
@@ -12,6 +13,10 @@ public:
     using Exception::Exception;
     const char* ClassName() const override { return "ESpreadsheetError"; }
 };
+
+// Raises on a sheet name a workbook cannot hold: empty, more than 31 characters, any of
+// []:*?/\, or the name of another sheet (letter case aside).
+void ValidaNomeFolha(const QString& nome, const QStringList& existentes);
 
 class TPlanilhaXlsx {
 public:

@@ -3,6 +3,7 @@
 #include "platform/db/Field.h"
 #include "platform/os/Files.h"
 #include "platform/report/Spreadsheet.h"
+#include "platform/report/SpreadsheetXls.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
@@ -178,6 +179,36 @@ void OrdenaBotoesBarra(TWinControl& barra)
     }
 }
 
+// The grid's visible columns and rows, in its order, with the native cell types: the
+// captions in bold on the first row, numbers and dates as such, other values as text.
+template <class Planilha>
+void PreencheExportacaoGrade(Planilha& planilha, TcxCustomGridTableView& visao)
+{
+    planilha.AdicionaPlanilha(QStringLiteral("Planilha1"));
+    const std::vector<TcxGridColumn*> colunas = visao.VisibleColumns();
+    for (int j = 0; j < int(colunas.size()); ++j) {
+        planilha.Texto(0, j, colunas[j]->Caption(), true);
+        planilha.LarguraColuna(j, std::max(10.0, colunas[j]->Caption().size() + 2.0));
+    }
+    int linha = 1;
+    for (int registro : visao.RowRecords()) {
+        for (int j = 0; j < int(colunas.size()); ++j) {
+            const Variant valor = visao.RecordValue(registro, colunas[j]);
+            const QString texto = visao.RecordText(registro, colunas[j]);
+            if (valor.IsNullOrEmpty())
+                planilha.Vazio(linha, j);
+            else if (valor.VarType() == varDate)
+                planilha.Data(linha, j, valor.ToDateTime());
+            else if (valor.IsNumeric() && valor.VarType() != varBoolean)
+                planilha.Numero(linha, j, valor.ToDouble());
+            else
+                planilha.Texto(linha, j, texto);
+        }
+        ++linha;
+    }
+    planilha.Save();
+}
+
 void ExportaGridExcel(TcxGrid& grade)
 {
     TSaveDialog dialogo(nullptr);
@@ -201,31 +232,14 @@ void ExportaGridExcel(TcxGrid& grade)
     if (!visao) throw Exception(QStringLiteral("O grid não tem dados a exportar."));
     visao->FullExpand();
 
-    // Both names get the same workbook format (the one the writer has).
-    TPlanilhaXlsx planilha(ToLocalPath(arquivo));
-    planilha.AdicionaPlanilha(QStringLiteral("Planilha1"));
-    const std::vector<TcxGridColumn*> colunas = visao->VisibleColumns();
-    for (int j = 0; j < int(colunas.size()); ++j) {
-        planilha.Texto(0, j, colunas[j]->Caption(), true);
-        planilha.LarguraColuna(j, std::max(10.0, colunas[j]->Caption().size() + 2.0));
+    // Each name gets its own format: Excel 97-2003 for ".XLS", the Open XML workbook for ".XLSX".
+    if (extensao == QLatin1String(".XLS")) {
+        TPlanilhaXls planilha(ToLocalPath(arquivo));
+        PreencheExportacaoGrade(planilha, *visao);
+    } else {
+        TPlanilhaXlsx planilha(ToLocalPath(arquivo));
+        PreencheExportacaoGrade(planilha, *visao);
     }
-    int linha = 1;
-    for (int registro : visao->RowRecords()) {
-        for (int j = 0; j < int(colunas.size()); ++j) {
-            const Variant valor = visao->RecordValue(registro, colunas[j]);
-            const QString texto = visao->RecordText(registro, colunas[j]);
-            if (valor.IsNullOrEmpty())
-                planilha.Vazio(linha, j);
-            else if (valor.VarType() == varDate)
-                planilha.Data(linha, j, valor.ToDateTime());
-            else if (valor.IsNumeric() && valor.VarType() != varBoolean)
-                planilha.Numero(linha, j, valor.ToDouble());
-            else
-                planilha.Texto(linha, j, texto);
-        }
-        ++linha;
-    }
-    planilha.Save();
     MessageDlg(QStringLiteral("Exportação do grid concluída."), mtInformation, mbOK, 0);
 }
 

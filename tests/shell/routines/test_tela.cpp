@@ -7,6 +7,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "support/LeituraXls.h"
 #include "support/ScriptedDatabase.h"
 #include "PrintQt.h"
 #include <QtCore/QDir>
@@ -245,6 +246,52 @@ TEST(TelaExportacao, ExportaOGridParaPlanilha)
     // Cancelled: nothing at all.
     dialogos.ExpectSaveFile(std::nullopt);
     ExportaGridExcel(*g.grid);
+}
+
+// ".XLS" is the Excel 97-2003 format, whatever the letter case: a compound document
+// that another reader opens with the grid's captions, numbers, texts and dates.
+TEST(TelaExportacao, XlsGetsTheExcel97FormatWithTheGridsCells)
+{
+    QTemporaryDir pasta;
+    Grade g;
+    DialogScript dialogos;
+    for (const char* nome : {"romaneios.XLS", "romaneios.xls"}) {
+        SCOPED_TRACE(nome);
+        const QString arquivo = pasta.filePath(S(nome));
+        QFile::remove(arquivo);
+        dialogos.ExpectSaveFile(arquivo);
+        dialogos.Expect(S("Exportação do grid concluída."));
+        ExportaGridExcel(*g.grid);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.read(8) == QByteArray::fromHex("D0CF11E0A1B11AE1")); // not a zip package
+        f.close();
+        const TLivroLido livro = LeLivroXls(arquivo);
+        if (!livro.falta.isEmpty()) GTEST_SKIP() << livro.falta.toStdString();
+        ASSERT_TRUE(livro.erro.isEmpty()) << livro.erro.toStdString();
+        ASSERT_EQ(livro.folhas, QStringList{S("Planilha1")});
+        const QString folha = S("Planilha1");
+        struct Esperada {
+            int linha, coluna, tipo;
+            const char* valor;
+            bool negrito;
+        } esperadas[] = {{0, 0, 1, "Romaneio", true},   {0, 1, 1, "Nome", true},       {0, 2, 1, "Data", true},
+                         {1, 0, 2, "101.0", false},     {1, 1, 1, "Carga Norte", false}, {1, 2, 3, nullptr, false},
+                         {2, 0, 2, "102.0", false},     {2, 1, 1, "00123", false}};
+        for (const Esperada& e : esperadas) {
+            const TCelulaLida* c = livro.Celula(folha, e.linha, e.coluna);
+            ASSERT_TRUE(c) << e.linha << "," << e.coluna;
+            EXPECT_EQ(c->tipo, e.tipo) << e.linha << "," << e.coluna;
+            if (e.valor) EXPECT_EQ(c->valor, S(e.valor));
+            EXPECT_EQ(c->negrito, e.negrito) << e.linha << "," << e.coluna;
+        }
+        // The date is the day's serial number (days from 1899-12-30).
+        EXPECT_DOUBLE_EQ(livro.Celula(folha, 1, 2)->valor.toDouble(), EncodeDate(2026, 12, 1).value);
+        // The null date leaves its cell without a value.
+        const TCelulaLida* vazia = livro.Celula(folha, 2, 2);
+        EXPECT_TRUE(!vazia || vazia->tipo == 0 || vazia->tipo == 6);
+        EXPECT_DOUBLE_EQ(livro.larguras.value(folha + S("!1")), 10.0);
+    }
 }
 
 TEST(TelaExportacao, ExtensaoNaoSuportada)
