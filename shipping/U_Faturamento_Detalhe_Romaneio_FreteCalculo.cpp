@@ -134,7 +134,20 @@ const char* const kSqlVerificaTipoTabelaFreteRomaneio = "SELECT I.TIPO_VALOR\n" 
 // The freight table that applies to the list, for the box "Tabela Frete": the carrier's
 // fleet prices (a weight band's highest value for 'K') with the km and weight bonuses of a
 // closed price, and, for tables calculated by distance, the km band holding the trip.
-#define NF_SETOR_TABELA_FRETE(coluna) "           AND (" coluna " = R.ID_SETOR_ENTREGA OR " coluna " IS NULL)\n"
+// The table's sector is the list's, or the sector of a client of an order of the list or
+// of its master list.
+#define NF_SETOR_TABELA_FRETE(coluna)                                                                    \
+    "           AND (" coluna " = R.ID_SETOR_ENTREGA\n"                                                  \
+    "                OR " coluna " IN (SELECT C.ID_SETOR_ENTREGA FROM NORVA_VEN.PEDIDO P\n"              \
+    "                                    JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n" \
+    "                                   WHERE P.SEQUENCIAL_ROMANEIO IN (R.SEQUENCIAL_ROMANEIO, R.SEQUENCIAL_ROMANEIO_MESTRE)))\n"
+// The carrier's calculation for a list that is not a transshipment; its transshipment
+// calculation for a list that has a transshipment list and for a transshipment load.
+#define NF_CALCULO_TABELA_FRETE                                                                         \
+    "          JOIN NORVA_VEN.CALCULO_FRETE CF\n"                                                       \
+    "            ON (CF.ID_CALCULO_FRETE = T.ID_CALCULO_FRETE AND NVL(R.TRANSBORDO_CARGA, 0) = 0)\n"     \
+    "            OR (CF.ID_CALCULO_FRETE = T.ID_CALCULO_FRETE_TRANSBORDO\n"                             \
+    "                AND (NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) = 1 OR NVL(R.TRANSBORDO_CARGA, 0) = 1))\n"
 #define NF_BONUS_KM_TABELA_FRETE                                                                                                \
     "CASE WHEN NVL(X.FAIXA_KM_INICIAL, 0) < :DISTANCIA_KM THEN NVL(X.VALOR_BONUS_KM, 0) * (:DISTANCIA_KM - NVL(X.FAIXA_KM_INICIAL, 0))" \
     " ELSE 0 END"
@@ -167,7 +180,7 @@ const char* const kSqlTabelaPrecoRomaneio =
     "          FROM NORVA_VEN.ROMANEIO R\n"
     "          JOIN NORVA_VEN.TRANSPORTADORA_FRETE_VENDA T\n"
     "            ON T.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
-    "          JOIN NORVA_VEN.CALCULO_FRETE CF ON CF.ID_CALCULO_FRETE = T.ID_CALCULO_FRETE\n"
+    NF_CALCULO_TABELA_FRETE
     "          JOIN NORVA_VEN.PRECO_FRETE_DESTINO_ITEM I ON I.ID_CALCULO_FRETE = CF.ID_CALCULO_FRETE\n"
     "          JOIN NORVA_VEN.PRECO_FRETE_DESTINO_FROTA F ON F.ID_PRECO_FRETE_DESTINO_ITEM = I.ID_PRECO_FRETE_DESTINO_ITEM\n"
     "          JOIN NORVA_FRO.TIPO_FROTA TF ON TF.ID_TIPO_FROTA = F.ID_TIPO_FROTA\n"
@@ -184,7 +197,7 @@ const char* const kSqlTabelaPrecoRomaneio =
     "          FROM NORVA_VEN.ROMANEIO R\n"
     "          JOIN NORVA_VEN.TRANSPORTADORA_FRETE_VENDA T\n"
     "            ON T.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
-    "          JOIN NORVA_VEN.CALCULO_FRETE CF ON CF.ID_CALCULO_FRETE = T.ID_CALCULO_FRETE\n"
+    NF_CALCULO_TABELA_FRETE
     "          JOIN NORVA_VEN.V_FRETE_DESTINO_FAIXA_KM FX ON FX.ID_CALCULO_FRETE = CF.ID_CALCULO_FRETE\n"
     "          JOIN NORVA_FRO.TIPO_FROTA TF ON TF.ID_TIPO_FROTA = FX.ID_TIPO_FROTA\n"
     "          LEFT JOIN NORVA_FRO.EQUIPAMENTO V ON V.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"

@@ -297,18 +297,21 @@ TEST_F(EmbeddedItensRomaneio, AnItemsFreightWeightAddsThePackingAndTareUnlessBon
     }
 }
 
-// The carrier's freight-sale table of the demo company for carrier 1: one item for any
-// sector (toll 33), priced 0.25 for the truck's fleet, with a km bonus from 100 km.
+// The carrier's freight-sale table of the demo company for carrier 1: one item for the
+// list's sector 5 (toll 33), priced 0.25 for the truck's fleet, with a km bonus from 100 km.
 void TabelaFreteVenda(DemoEmbutido& demo, const char* tipoValor)
 {
     for (const QString& sql :
          {QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET CALCULA_FRETE_AUTOMATICO = 1"),
+          QStringLiteral("DELETE FROM NORVA_VEN.SETOR_ENTREGA WHERE ID_SETOR_ENTREGA = 5"),
+          QStringLiteral("INSERT INTO NORVA_VEN.SETOR_ENTREGA (ID_SETOR_ENTREGA, CODIGO_SETOR_ENTREGA, DESCRICAO) VALUES (5, 5, 'CENTRO')"),
+          QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET ID_SETOR_ENTREGA = 5, CODIGO_SETOR_ENTREGA = 5 WHERE SEQUENCIAL_ROMANEIO = 1001"),
           QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET KM_TOTAL_VIAGEM_ROTEIRIZACAO = 300 WHERE SEQUENCIAL_ROMANEIO = 1001"),
           QStringLiteral("UPDATE NORVA_FRO.TIPO_FROTA SET CAPACIDADE_KG = 9000 WHERE ID_TIPO_FROTA = 1"),
           QStringLiteral("INSERT INTO NORVA_VEN.TRANSPORTADORA_FRETE_VENDA (CODIGO_EMPRESA, SEQUENCIAL_TRANSPORTADORA, ID_CALCULO_FRETE) VALUES (1, 1, 77)"),
           QStringLiteral("INSERT INTO NORVA_VEN.CALCULO_FRETE (ID_CALCULO_FRETE, DESCRICAO, TIPO_CALCULO_TABELA_FRETE) VALUES (77, 'VENDA SUL', 0)"),
           QStringLiteral("INSERT INTO NORVA_VEN.PRECO_FRETE_DESTINO_ITEM (ID_PRECO_FRETE_DESTINO_ITEM, ID_CALCULO_FRETE, TIPO_VALOR, "
-                         "UTILIZA_DESPESAS_PEDAGIO, VALOR_PEDAGIO, FATOR, TIPO) VALUES (78, 77, '%1', 1, 33, 1.5, 'R')")
+                         "UTILIZA_DESPESAS_PEDAGIO, VALOR_PEDAGIO, FATOR, TIPO, ID_SETOR_ENTREGA) VALUES (78, 77, '%1', 1, 33, 1.5, 'R', 5)")
               .arg(QLatin1String(tipoValor)),
           QStringLiteral("INSERT INTO NORVA_VEN.PRECO_FRETE_DESTINO_FROTA (ID_PRECO_FRETE_DESTINO_ITEM, ID_TIPO_FROTA, VALOR) VALUES (78, 1, 0.25)"),
           QStringLiteral("INSERT INTO NORVA_VEN.PRECO_FRETE_FAIXA_KM (ID_PRECO_FRETE_DESTINO_ITEM, FAIXA_KM_INICIAL, VALOR_BONUS_KM, "
@@ -378,11 +381,72 @@ TEST_F(EmbeddedItensRomaneio, TheFreightPageShowsTheTableThatAppliesByItsKind)
     }
 }
 
+// The box lists the tables of the carrier's calculation for a list that is not a
+// transshipment, and of its transshipment calculation for a list that has a transshipment
+// list or is a transshipment load; a table of another sector applies when it is the sector
+// of a client of the list's orders.
+TEST_F(EmbeddedItensRomaneio, TheFreightTablesFollowTheTransshipmentAndTheClientsSector)
+{
+    TabelaFreteVenda(demo_, "F");
+    for (const QString& sql :
+         {QStringLiteral("UPDATE NORVA_VEN.TRANSPORTADORA_FRETE_VENDA SET ID_CALCULO_FRETE_TRANSBORDO = 88"),
+          QStringLiteral("INSERT INTO NORVA_VEN.CALCULO_FRETE (ID_CALCULO_FRETE, DESCRICAO, TIPO_CALCULO_TABELA_FRETE) VALUES (88, 'TRANSBORDO', 0)"),
+          QStringLiteral("INSERT INTO NORVA_VEN.PRECO_FRETE_DESTINO_ITEM (ID_PRECO_FRETE_DESTINO_ITEM, ID_CALCULO_FRETE, TIPO_VALOR, "
+                         "ID_SETOR_ENTREGA) VALUES (89, 88, 'F', 5)"),
+          QStringLiteral("INSERT INTO NORVA_VEN.PRECO_FRETE_DESTINO_FROTA (ID_PRECO_FRETE_DESTINO_ITEM, ID_TIPO_FROTA, VALOR) VALUES (89, 1, 0.4)"),
+          QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET ID_SETOR_ENTREGA = 9 WHERE CODIGO_CLIENTE IN "
+                         "(SELECT CODIGO_CLIENTE FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1001)")})
+        demo_.Executa(sql);
+    struct Caso {
+        const char* nome;
+        int transbordoCarga, possuiTransbordo, setorItem;
+        QStringList tabelas;
+    };
+    const Caso casos[] = {
+        {"own calculation", 0, 0, 5, {QStringLiteral("77 - VENDA SUL")}},
+        {"has a transshipment list", 0, 1, 5, {QStringLiteral("77 - VENDA SUL"), QStringLiteral("88 - TRANSBORDO")}},
+        {"transshipment load", 1, 0, 5, {QStringLiteral("88 - TRANSBORDO")}},
+        {"a client's sector", 0, 0, 9, {QStringLiteral("77 - VENDA SUL")}},
+        {"another sector", 0, 0, 7, {}},
+    };
+    tela_->frete = true;
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Pedido CT-e"));
+    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET TRANSBORDO_CARGA = %1, POSSUI_ROMANEIO_TRANSBORDO = %2 "
+                                     "WHERE SEQUENCIAL_ROMANEIO = 1001")
+                          .arg(c.transbordoCarga)
+                          .arg(c.possuiTransbordo));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PRECO_FRETE_DESTINO_ITEM SET ID_SETOR_ENTREGA = %1 WHERE ID_PRECO_FRETE_DESTINO_ITEM = 78")
+                          .arg(c.setorItem));
+        ed_.reset();
+        ed_ = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela_.get(), &tela_->Contexto);
+        TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+        QStringList vistas;
+        modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+            TQuery& q = ed.Q_TabelaPreco;
+            EXPECT_TRUE(q.Active());
+            for (q.First(); !q.Eof(); q.Next()) vistas << q.FieldByName(QStringLiteral("DESCRICAO_TABELA")).AsString();
+            return mrCancel;
+        });
+        ed.AlteraRegistro(tela_->Q_Romaneio);
+        vistas.sort();
+        EXPECT_EQ(vistas, c.tabelas);
+    }
+}
+
 // Changing the carrier, the vehicle or the sector brings the table's values into the row;
 // a new vehicle spreads the freight typed by hand over its own capacity at once.
 TEST_F(EmbeddedItensRomaneio, TheTransportExitsRefreshTheFreightValues)
 {
     TabelaFreteVenda(demo_, "P");
+    // The billing screen reads the list's new sector.
+    tela_->b_executaClick(nullptr);
+    ASSERT_TRUE(tela_->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
+    ed_.reset();
+    ed_ = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela_.get(), &tela_->Contexto);
     tela_->frete = true;
     dialogs.Allow(QStringLiteral("A Pesagem informada"));
     dialogs.Allow(QStringLiteral("Pedido CT-e"));
