@@ -251,9 +251,18 @@ public:
     TSpeedButton* btnObterPeso = nullptr;               // "Obter Peso"
     TLabel* lblStatusImportacao = nullptr;
     TDBText* txtValorTotal = nullptr;                   // "Valor Total"
-    TDBText* txtCreditoTotal = nullptr;                 // the credit box's amounts
+    TDBText* txtCreditoTotal = nullptr;                 // the credit box's amounts, client column
+    TDBText* txtTolerancia = nullptr;
+    TDBText* txtDebito = nullptr;
+    TDBText* txtPendentes = nullptr;
     TDBText* txtDisponivel = nullptr;
     TDBText* txtLimitePedido = nullptr;
+    TDBText* txtRedeCreditoTotal = nullptr;             // and the network ("Rede") column
+    TDBText* txtRedeTolerancia = nullptr;
+    TDBText* txtRedeDebito = nullptr;
+    TDBText* txtRedePendentes = nullptr;
+    TDBText* txtRedeDisponivel = nullptr;
+    TDBText* txtRedeLimitePedido = nullptr;
     TcxGridDBTableView* viewCertificado = nullptr;      // "CSN"
     TSpeedButton* btn_Adiciona = nullptr;
     TSpeedButton* btn_excluir = nullptr;
@@ -293,6 +302,8 @@ public:
     bool UltrapassouLimiteDia(double pendente);
     void AtualizaCreditoCliente();
     void ExibeLimitesCliente();
+    std::vector<TDBText*> ValoresCreditoCliente() const; // the credit box's rows, in order
+    std::vector<TDBText*> ValoresCreditoRede() const;
     void AtualizaTotalItens();
     void AtualizaTotalPedido();
     void CalculaPesoBrutoItem();

@@ -96,6 +96,13 @@ const char* const kSqlTotalPedidoRomaneio =
     "  JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
     " WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO";
 
+// The client's registration data, in both credit templates: the state registration
+// without its punctuation, the state, the person type and the situation's description.
+#define NF_CADASTRO_CREDITO_CLIENTE                                                                                   \
+    "               REPLACE(REPLACE(REPLACE(C.INSCRICAO_ESTADUAL, '.', ''), '-', ''), '/', '') INSCRICAO_ESTADUAL, C.UF,\n" \
+    "               C.TIPO_PESSOA, (SELECT SC.DESCRICAO FROM NORVA_FIN.SITUACAO_CLIENTE SC\n"                            \
+    "                                WHERE SC.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE) DESCRICAO_SITUACAO_CLIENTE\n"
+
 // The live credit of the client under the item's category.
 const char* const kSqlCreditoClienteRomaneio =
     "SELECT X.*, X.VALOR_DEBITO_FINANCEIRO + X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DEBITO_TOTAL,\n"
@@ -107,7 +114,8 @@ const char* const kSqlCreditoClienteRomaneio =
     "               NVL(NORVA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0) VALOR_CREDITO_TOTAL,\n"
     "               NVL(NORVA_FIN.PKG_CLIENTE.VALOR_DEBITO(C.CODIGO_CLIENTE), 0) VALOR_DEBITO_FINANCEIRO,\n"
     "               NVL(NORVA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0) VALOR_DEBITO_PEDIDOS_PENDENTES,\n"
-    "               NVL(NORVA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0) VALOR_DEBITO_PED_EXIBICAO\n"
+    "               NVL(NORVA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0) VALOR_DEBITO_PED_EXIBICAO,\n"
+    NF_CADASTRO_CREDITO_CLIENTE
     "          FROM NORVA_FIN.CLIENTE C\n"
     "          LEFT JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO\n"
     "         WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE) X";
@@ -125,7 +133,8 @@ const char* const kSqlCreditoClienteRPLRomaneio =
     "               NVL(H.VALOR_DEBITO_PEDIDOS_PENDENTES, 0) VALOR_DEBITO_PEDIDOS_PENDENTES,\n"
     "               NVL(H.VALOR_DEBITO_PEDIDOS_PENDENTES, 0) -\n"
     "                 NVL((SELECT PV.VALOR_TOTAL FROM NORVA_VEN.PEDIDO PV WHERE PV.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO), 0) VALOR_DEBITO_PED_EXIBICAO,\n"
-    "               NVL(H.OBSERVACAO_ATUALIZACAO, 'LIMITE DESATUALIZADO!!!') OBSERVACAO_ATUALIZACAO, H.SITUACAO_ATUALIZACAO\n"
+    "               NVL(H.OBSERVACAO_ATUALIZACAO, 'LIMITE DESATUALIZADO!!!') OBSERVACAO_ATUALIZACAO, H.SITUACAO_ATUALIZACAO,\n"
+    NF_CADASTRO_CREDITO_CLIENTE
     "          FROM NORVA_FIN.CLIENTE C\n"
     "          LEFT JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO\n"
     "          LEFT JOIN NORVA_VEN.HISTORICO_LIMITE_CREDITO_RPL H\n"
@@ -307,7 +316,15 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItensEFrete()
     Q_CreditoCliente.SQL.Text(QString::fromUtf8(kSqlCreditoClienteRomaneio));
     Q_CreditoClienteRPL.SQL.Text(QString::fromUtf8(kSqlCreditoClienteRPLRomaneio));
     DS_Credito_Cliente.DataSet(&Q_Credito_Cliente);
-    for (TDBText* t : {txtCreditoTotal, txtDisponivel, txtLimitePedido}) t->DataSource(&DS_Credito_Cliente);
+    for (TDBText* t : ValoresCreditoCliente()) t->DataSource(&DS_Credito_Cliente);
+    for (TDBText* t : ValoresCreditoRede()) t->DataSource(&DS_Credito_Cliente);
+    Q_Credito_Cliente.AfterOpen = [this](TDataSet*) {
+        for (const char* campo : {"VALOR_LIMITE_PEDIDO", "VALOR_TOLERANCIA_CTG", "VALOR_LIMITE_PEDIDO_REDE", "VALOR_CREDITO_TOTAL",
+                                  "VALOR_DEBITO_FINANCEIRO", "VALOR_DEBITO_PEDIDOS_PENDENTES", "VALOR_DEBITO_PED_EXIBICAO",
+                                  "VALOR_DEBITO_TOTAL", "VALOR_DISPONIVEL", "VALOR_DISPONIVEL_EXIBICAO"})
+            if (auto* f = dynamic_cast<TNumericField*>(Q_Credito_Cliente.FindField(QString::fromLatin1(campo))))
+                f->DisplayFormat(QStringLiteral("#,###,###,##0.00"));
+    };
     Q_Pedidos_Dia.SQL.Text(QString::fromUtf8(kSqlPedidosDiaRomaneio));
 
     Q_Certificado.Name(QStringLiteral("Q_Certificado"));
@@ -560,7 +577,19 @@ void TF_Faturamento_Detalhe_Romaneio::ExibeLimitesCliente()
     // The network's limit stands for a branch of a network that does not ignore it.
     const bool rede = !TextoCampo(Q_Item_Pedido, QStringLiteral("CGC_MATRIZ")).trimmed().isEmpty() &&
                       NumeroCampo(Q_Item_Pedido, QStringLiteral("IGNORAR_LIMITE_CREDITO_MATRIZ")) != 1;
-    txtLimitePedido->DataField(rede ? QStringLiteral("VALOR_LIMITE_PEDIDO_REDE") : QStringLiteral("VALOR_LIMITE_PEDIDO"));
+    for (TDBText* t : ValoresCreditoRede()) t->Visible(rede);
+    // The client's debt stays shown beside the network's values.
+    for (TDBText* t : ValoresCreditoCliente()) t->Visible(!rede || t == txtDebito);
+}
+
+std::vector<TDBText*> TF_Faturamento_Detalhe_Romaneio::ValoresCreditoCliente() const
+{
+    return {txtCreditoTotal, txtTolerancia, txtDebito, txtPendentes, txtDisponivel, txtLimitePedido};
+}
+
+std::vector<TDBText*> TF_Faturamento_Detalhe_Romaneio::ValoresCreditoRede() const
+{
+    return {txtRedeCreditoTotal, txtRedeTolerancia, txtRedeDebito, txtRedePendentes, txtRedeDisponivel, txtRedeLimitePedido};
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AtualizaTotalItens()

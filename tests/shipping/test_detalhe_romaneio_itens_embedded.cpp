@@ -786,6 +786,59 @@ TEST_F(EmbeddedItensRomaneio, AnItemEditPastTheCreditIsRefusedAndALowerOneIsWrit
 
 namespace teste_detalhe_romaneio_itens_embedded {
 
+// The credit box shows the client's column, or for a branch of a network the network's
+// column with the client's debt, every amount as "#,###,###,##0.00"; both templates carry
+// the client's registration data.
+TEST_F(EmbeddedItensRomaneio, TheCreditBoxShowsTheClientOrTheNetworkColumnAndTheRegistrationData)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET LIMITE_CREDITO = 1234.5, LIMITE_PEDIDO = 50, CGC_MATRIZ = NULL, "
+                                 "INSCRICAO_ESTADUAL = '110.111-222/113' WHERE CODIGO_CLIENTE = 101"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET LIMITE_PEDIDO = 900, CGC = '11.222.333/0001-81' WHERE CODIGO_CLIENTE = 102"));
+    struct Caso {
+        const char* nome;
+        const char* matriz;
+        int ignorar;
+        bool rede;
+    };
+    const Caso casos[] = {{"own client", nullptr, 0, false},
+                          {"branch of a network", "11.222.333/0001-81", 0, true},
+                          {"branch that ignores the network", "11.222.333/0001-81", 1, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CGC_MATRIZ = %1, IGNORAR_LIMITE_CREDITO_MATRIZ = %2 WHERE CODIGO_CLIENTE = 101")
+                          .arg(c.matriz ? QStringLiteral("'%1'").arg(QLatin1String(c.matriz)) : QStringLiteral("NULL"))
+                          .arg(c.ignorar));
+        for (const char* vUtilizaRpl : {"0", "1"}) {
+            SCOPED_TRACE(vUtilizaRpl);
+            ed_->vUtilizaLimiteCreditoRpl = Variant(QString::fromLatin1(vUtilizaRpl).toDouble());
+            ed_->AbreItensPedido();
+            ASSERT_TRUE(ed_->Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
+            ed_->AtualizaCreditoCliente();
+            TQuery& q = ed_->Q_Credito_Cliente;
+            ASSERT_TRUE(q.Active());
+            EXPECT_EQ(q.FieldByName(QStringLiteral("INSCRICAO_ESTADUAL")).AsString(), QStringLiteral("110111222113"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("UF")).AsString(), QStringLiteral("SP"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("TIPO_PESSOA")).AsString(), QStringLiteral("J"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO_SITUACAO_CLIENTE")).AsString(), QStringLiteral("NORMAL"));
+            const std::vector<TDBText*> cliente = ed_->ValoresCreditoCliente(), rede = ed_->ValoresCreditoRede();
+            ASSERT_EQ(cliente.size(), 6u);
+            ASSERT_EQ(rede.size(), 6u);
+            for (size_t i = 0; i < cliente.size(); ++i) {
+                EXPECT_EQ(cliente[i]->Visible(), !c.rede || cliente[i] == ed_->txtDebito) << i;
+                EXPECT_EQ(rede[i]->Visible(), c.rede) << i;
+            }
+            EXPECT_EQ(ed_->txtLimitePedido->Caption(), QStringLiteral("50,00"));
+            if (c.matriz) EXPECT_EQ(ed_->txtRedeLimitePedido->Caption(), QStringLiteral("900,00")) << "the head office's limit";
+            if (QLatin1String(vUtilizaRpl) == QLatin1String("0"))
+                EXPECT_EQ(ed_->txtCreditoTotal->Caption(), QStringLiteral("1.234,50"));
+        }
+    }
+}
+
+} // namespace teste_detalhe_romaneio_itens_embedded
+
+namespace teste_detalhe_romaneio_itens_embedded {
+
 // The customer edition keys gross weight and pieces: the packaging comes off the typed
 // weight; pieces of 0 are refused; the order is shipped once all its items are.
 TEST_F(EmbeddedItensRomaneio, TheCustomerEditionTakesThePackagingOffTheTypedWeight)
