@@ -437,6 +437,64 @@ TEST_F(EmbeddedItensRomaneio, TheFreightTablesFollowTheTransshipmentAndTheClient
     }
 }
 
+// What the freight commands reopen: the buttons' routine reads the table as it now is;
+// "Calcular Frete" reopens the grid, the table, the distance and the total but does not
+// refresh the row's values from the table; entering the per-order grid writes the row and
+// keeps it in edit, leaving it reopens the grid.
+TEST_F(EmbeddedItensRomaneio, TheFreightCommandsReopenOnlyWhatTheyShow)
+{
+    TabelaFreteVenda(demo_, "F");
+    tela_->b_executaClick(nullptr);
+    ASSERT_TRUE(tela_->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
+    ed_.reset();
+    ed_ = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela_.get(), &tela_->Contexto);
+    tela_->frete = true;
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Pedido CT-e"));
+    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    const auto preco = [this](double valor) {
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PRECO_FRETE_DESTINO_FROTA SET VALOR = %1 WHERE ID_PRECO_FRETE_DESTINO_ITEM = 78").arg(valor));
+    };
+    TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+    bool visto = false;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        visto = true;
+        TQuery& r = tela_->Q_Romaneio;
+        const auto valorTabela = [&] { return ed.Q_TabelaPreco.FieldByName(QStringLiteral("VALOR")).AsFloat(); };
+        EXPECT_DOUBLE_EQ(valorTabela(), 0.25);
+        preco(0.75);
+        ed.HabilitaBotoesFrete();
+        EXPECT_DOUBLE_EQ(valorTabela(), 0.75) << "the buttons' routine reopens the table";
+        EXPECT_TRUE(ed.btnCalcularFrete->Enabled());
+        EXPECT_EQ(ed.txtCapacidadeTabela->Caption(), FormatFloat(QStringLiteral(",0.000"), 12000));
+
+        preco(0.9);
+        r.FieldByName(QStringLiteral("VALOR_FRETE_TABELA")).AsFloat(0.5);
+        r.FieldByName(QStringLiteral("VALOR_PEDAGIO")).AsFloat(0);
+        dialogs.Expect(QStringLiteral("Deseja calcular o frete ?"), mrYes);
+        dialogs.Expect(QStringLiteral("Frete Calculado !"));
+        ed.b_CalcularFreteClick(nullptr);
+        EXPECT_DOUBLE_EQ(valorTabela(), 0.9) << "the table is reopened";
+        EXPECT_DOUBLE_EQ(r.FieldByName(QStringLiteral("VALOR_PEDAGIO")).AsFloat(), 0) << "the row's values are not taken again";
+        EXPECT_TRUE(ed.Q_Distancia_km.Active());
+        EXPECT_TRUE(ed.Q_ValorFrete.Active());
+
+        r.FieldByName(QStringLiteral("VALOR_FRETE_TABELA")).AsFloat(0.6);
+        ed.cxGrid1Enter(nullptr);
+        EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT CAST(ROUND(VALOR_FRETE_TABELA * 10) AS INTEGER) FROM NORVA_VEN.ROMANEIO "
+                                               "WHERE SEQUENCIAL_ROMANEIO = 1001")).value(0),
+                  QStringLiteral("6")) << "entering the grid writes the row";
+        EXPECT_EQ(r.State(), dsEdit) << "the row stays in edit";
+        ed.Q_PedidoFrete.Close();
+        ed.cxGrid1Exit(nullptr);
+        EXPECT_TRUE(ed.Q_PedidoFrete.Active());
+        EXPECT_EQ(ed.Q_PedidoFrete.RecordCount(), 2);
+        return mrCancel;
+    });
+    ed.AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_TRUE(visto);
+}
+
 // Changing the carrier, the vehicle or the sector brings the table's values into the row;
 // a new vehicle spreads the freight typed by hand over its own capacity at once.
 TEST_F(EmbeddedItensRomaneio, TheTransportExitsRefreshTheFreightValues)
