@@ -288,8 +288,8 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO PE, NORVA_FIN.ESPECIE_COBRANCA EC,",
               "       NORVA_FIN.CREDENCIADORA_CARTAO CC, NORVA_VEN.HISTORICO_TRANSACAO_CARTAO H, NORVA_FIS.EMPRESA E,",
               "       NORVA_VEN.PARAMETROS PV, NORVA_VEN.CATEGORIA_PEDIDO CP",
-              " WHERE NF.ID_NOTA_FISCAL = :id_nota AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO",
-              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.SEQUENCIAL_CATEGORIA_PEDIDO",
+              " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO",
+              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.CATEGORIA",
               "   AND EC.ID_ESPECIE_COBRANCA = PE.ID_ESPECIE_COBRANCA AND EC.TIPO = 'CT'",
               "   AND CC.ID_CREDENCIADORA_CARTAO = EC.TIPO_INTEGRACAO_API",
               "   AND H.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO",
@@ -336,7 +336,7 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               "                   AND AG.CODIGO_BANCO = CO.CODIGO_BANCO AND AG.CODIGO_AGENCIA = CO.CODIGO_AGENCIA) UF_AGENCIA",
               "          FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P, NORVA_MAT.NOTA_SAIDA NS,",
               "               NORVA_FIN.ESPECIE_COBRANCA EC",
-              "         WHERE NF.ID_NOTA_FISCAL = :id_nota",
+              "         WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
               "           AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) <> '3'",
               "           AND NS.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL",
               "           AND EC.ID_ESPECIE_COBRANCA(+) = NS.ID_ESPECIE_COBRANCA) X"});
@@ -345,7 +345,7 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               " WHERE :ENVIOU_B25C = '1' AND :CNPJ_INTERMED IS NOT NULL"});
     consulta(Q_email, "Q_email",
              {"SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE",
-              " WHERE EE.ID_ENTIDADE = :ID_ENTIDADE AND EE.TIPO = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"});
+              " WHERE EE.ID_ENTIDADE = :ID_ENTIDADE AND EE.TIPO_MAIL = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"});
 }
 
 // ---------------------------------------------------------------- small look-ups
@@ -375,7 +375,7 @@ QString CampoCategoriaNFe(double idNota, const char* coluna)
     TQuery q(kBaseTX2NFe);
     q.SQL.Add(QStringLiteral("SELECT CP.") + QString::fromLatin1(coluna)
               + QStringLiteral(" VALOR FROM NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_NFE.NOTA_FISCAL NF"));
-    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :NOTA AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.SEQUENCIAL_CATEGORIA_PEDIDO"));
+    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :NOTA AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"));
     q.ParamByName(QStringLiteral("NOTA")).AsFloat(idNota);
     q.Open();
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("VALOR")).AsString();
@@ -431,7 +431,7 @@ void ValidaCategoriaEntradaNFe(TF_eDoc& tela, double id)
     q.SQL.Add(QStringLiteral("SELECT C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA NUMERO, C.DESCRICAO"));
     q.SQL.Add(QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.CATEGORIA_NOTA_ENTRADA C"));
     q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NF.ORIGEM = 'ES'"));
-    q.SQL.Add(QStringLiteral("   AND C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NF.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA"));
+    q.SQL.Add(QStringLiteral("   AND C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NF.CATEGORIA"));
     q.SQL.Add(QStringLiteral("   AND C.ATUALIZA_ESTOQUE_ENTRADA = 'N' AND C.TIPO_MOVIMENTACAO_CANCELAMENTO IS NULL"));
     q.ParamByName(QStringLiteral("ID_NOTA")).AsFloat(id);
     q.Open();
@@ -485,13 +485,13 @@ void TF_eDoc::enderecosEmailFaturamento(double id, QStringList& destinatario, QS
 {
     destinatario = EmailsFaturamentoNFe(
         QStringLiteral("SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_NFE.NOTA_FISCAL NF"
-                       " WHERE NF.ID_NOTA_FISCAL = :ID AND EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND EE.TIPO = 'FA'"
+                       " WHERE NF.ID_NOTA_FISCAL = :ID AND EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND EE.TIPO_MAIL = 'FA'"
                        " ORDER BY EE.ID_ENTIDADE_EMAIL"),
         id);
     transportadora = EmailsFaturamentoNFe(
         QStringLiteral("SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_VEN.TRANSPORTADORA T, NORVA_NFE.NOTA_FISCAL NF"
                        " WHERE NF.ID_NOTA_FISCAL = :ID AND T.SEQUENCIAL_TRANSPORTADORA = NF.SEQUENCIAL_TRANSPORTADORA"
-                       "   AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"),
+                       "   AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO_MAIL = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"),
         id);
 }
 
@@ -671,7 +671,7 @@ void TF_eDoc::gerarPagamentoTX2NFe(QStringList& tx2, double idNota)
 
     auto abre = [&](TQuery* q) {
         q->Close();
-        q->ParamByName(QStringLiteral("id_nota")).AsFloat(idNota);
+        q->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(idNota);
         q->ParamByName(QStringLiteral("ENVIOU_B25C")).AsString(enviou);
         q->ParamByName(QStringLiteral("CNPJ_INTERMED")).AsString(cnpjIntermed);
         q->ParamByName(QStringLiteral("EMPRESA")).Value(empresa);

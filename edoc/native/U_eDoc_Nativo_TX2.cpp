@@ -41,7 +41,7 @@ QString CampoCategoriaTX2Nativo(double idNota, const char* coluna)
     TQuery q(kBaseTX2Nativo);
     q.SQL.Add(QStringLiteral("SELECT CP.") + QString::fromLatin1(coluna)
               + QStringLiteral(" VALOR FROM NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_NFE.NOTA_FISCAL NF"));
-    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :NOTA AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.SEQUENCIAL_CATEGORIA_PEDIDO"));
+    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :NOTA AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"));
     q.ParamByName(QStringLiteral("NOTA")).AsFloat(idNota);
     q.Open();
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("VALOR")).AsString();
@@ -667,7 +667,7 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "   AND NOT EXISTS (SELECT 1 FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP",
               "                    WHERE NF.ID_NOTA_FISCAL = X.ID_NOTA_FISCAL AND NF.ORIGEM = 'A' AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
               "                      AND SUBSTR(NS.CODIGO_NATUREZA_OPERACAO, 1, 1) = '7'",
-              "                      AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.SEQUENCIAL_CATEGORIA_PEDIDO",
+              "                      AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.CATEGORIA",
               "                      AND (NVL(NF.FINALIDADE_EMISSAO, 1) = 2 OR (NVL(NF.FINALIDADE_EMISSAO, 1) = 1 AND CP.SUB_OPERACAO = 'EXP'",
               "                           AND NF.local_embarque IS NOT NULL)))",
               "UNION ALL",
@@ -675,7 +675,7 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP",
               " WHERE NF.ID_NOTA_FISCAL = :id_nota AND NF.ORIGEM = 'A' AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
               "   AND SUBSTR(NS.CODIGO_NATUREZA_OPERACAO, 1, 1) = '7'",
-              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.SEQUENCIAL_CATEGORIA_PEDIDO",
+              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.CATEGORIA",
               "   AND (NVL(NF.FINALIDADE_EMISSAO, 1) = 2 OR (NVL(NF.FINALIDADE_EMISSAO, 1) = 1 AND CP.SUB_OPERACAO = 'EXP'",
               "        AND NF.local_embarque IS NOT NULL))"});
     // The taxpayer's observations: the branch's remark of an automatic outgoing invoice's
@@ -790,8 +790,8 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO PE, NORVA_FIN.ESPECIE_COBRANCA EC,",
               "       NORVA_FIN.CREDENCIADORA_CARTAO CC, NORVA_VEN.HISTORICO_TRANSACAO_CARTAO H, NORVA_FIS.EMPRESA E,",
               "       NORVA_VEN.PARAMETROS PV, NORVA_VEN.CATEGORIA_PEDIDO CP",
-              " WHERE NF.ID_NOTA_FISCAL = :id_nota AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO",
-              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.SEQUENCIAL_CATEGORIA_PEDIDO",
+              " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO",
+              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.CATEGORIA",
               "   AND EC.ID_ESPECIE_COBRANCA = PE.ID_ESPECIE_COBRANCA AND EC.TIPO = 'CT'",
               "   AND CC.ID_CREDENCIADORA_CARTAO = EC.TIPO_INTEGRACAO_API",
               "   AND H.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO",
@@ -838,7 +838,7 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "                   AND AG.CODIGO_BANCO = CO.CODIGO_BANCO AND AG.CODIGO_AGENCIA = CO.CODIGO_AGENCIA) UF_AGENCIA",
               "          FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P, NORVA_MAT.NOTA_SAIDA NS,",
               "               NORVA_FIN.ESPECIE_COBRANCA EC",
-              "         WHERE NF.ID_NOTA_FISCAL = :id_nota",
+              "         WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
               "           AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) <> '3'",
               "           AND NS.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL",
               "           AND EC.ID_ESPECIE_COBRANCA(+) = NS.ID_ESPECIE_COBRANCA) X"});
@@ -908,12 +908,12 @@ void TF_eDoc_Nativo::buscarEmailsNota(double id_nota, QStringList& destinatario,
     TQuery q(kBaseTX2Nativo);
     q.SQL.Add(QStringLiteral("SELECT EE.EMAIL email, NF.NUMERO_DOCUMENTO numero_documento, 'D' destinatario"));
     q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_NFE.NOTA_FISCAL NF"));
-    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :id_nota AND EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND EE.TIPO = 'FA'"));
+    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :id_nota AND EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND EE.TIPO_MAIL = 'FA'"));
     q.SQL.Add(QStringLiteral("UNION ALL"));
     q.SQL.Add(QStringLiteral("SELECT EE.EMAIL email, NF.NUMERO_DOCUMENTO numero_documento, 'T' destinatario"));
     q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_VEN.TRANSPORTADORA T, NORVA_NFE.NOTA_FISCAL NF"));
     q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :id_nota AND T.SEQUENCIAL_TRANSPORTADORA = NF.SEQUENCIAL_TRANSPORTADORA"));
-    q.SQL.Add(QStringLiteral("   AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO = 'FA'"));
+    q.SQL.Add(QStringLiteral("   AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO_MAIL = 'FA'"));
     q.ParamByName(QStringLiteral("id_nota")).AsFloat(id_nota);
     q.Open();
     for (; !q.Eof(); q.Next()) {
@@ -934,7 +934,7 @@ void TF_eDoc_Nativo::validarCategoriaNotaEntrada(int tipoDocumento, double id_no
     q.SQL.Add(QStringLiteral("SELECT C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA NUMERO, C.DESCRICAO"));
     q.SQL.Add(QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.CATEGORIA_NOTA_ENTRADA C"));
     q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NF.ORIGEM = 'ES'"));
-    q.SQL.Add(QStringLiteral("   AND C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NF.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA"));
+    q.SQL.Add(QStringLiteral("   AND C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NF.CATEGORIA"));
     q.SQL.Add(QStringLiteral("   AND C.atualiza_estoque_entrada = 'N' AND C.tipo_movimentacao_cancelamento IS NULL"));
     q.ParamByName(QStringLiteral("ID_NOTA")).AsFloat(id_nota);
     q.Open();
@@ -1187,9 +1187,10 @@ void TF_eDoc_Nativo::gerarTX2Pagamento(QStringList& lista, double id_nota)
     TFechaConsultaTX2Nativo fechaParte{Q_ParteNFe};
     TFechaConsultaTX2Nativo fechaYB{Q_Parte_YB};
 
-    auto abre = [&](TQuery* q) {
+    // The card query takes the invoice as `id_nota_fiscal`, the ordinary one as `ID_NOTA_FISCAL`.
+    auto abre = [&](TQuery* q, const QString& chave) {
         q->Close();
-        q->ParamByName(QStringLiteral("id_nota")).AsFloat(id_nota);
+        q->ParamByName(chave).AsFloat(id_nota);
         q->ParamByName(QStringLiteral("ENVIOU_B25C")).AsString(enviou);
         q->ParamByName(QStringLiteral("CNPJ_INTERMED")).AsString(cnpjIntermed);
         q->ParamByName(QStringLiteral("EMPRESA")).Value(empresa);
@@ -1220,7 +1221,7 @@ void TF_eDoc_Nativo::gerarTX2Pagamento(QStringList& lista, double id_nota)
         Abort();
     };
 
-    abre(Q_TagsNFePagamentoCartao);
+    abre(Q_TagsNFePagamentoCartao, QStringLiteral("id_nota_fiscal"));
     if (!Q_TagsNFePagamentoCartao->IsEmpty()) {
         recusaCodigosNovos(Q_TagsNFePagamentoCartao);
         abreYB();
@@ -1233,7 +1234,7 @@ void TF_eDoc_Nativo::gerarTX2Pagamento(QStringList& lista, double id_nota)
         removerCampoTX2(lista, QStringLiteral("indIntermed_B25c"));
         enviou = QStringLiteral("0");
     }
-    abre(Q_ParteNFe);
+    abre(Q_ParteNFe, QStringLiteral("ID_NOTA_FISCAL"));
     recusaCodigosNovos(Q_ParteNFe);
     abreYB();
     adicionarPartesTX2(lista, QStringLiteral("YA"), *Q_ParteNFe);
