@@ -1164,7 +1164,12 @@ void TF_eDoc_Nativo::gerarTX2Pagamento(QStringList& lista, double id_nota)
     QString enviou = QStringLiteral("0");
     // The intermediary indicator as the head wrote it (names compared without case).
     if (valorCampoTX2(lista, QStringLiteral("indIntermed_B25c")).trimmed() == QStringLiteral("1")) enviou = QStringLiteral("1");
-    const QString ambiente = letraAmbienteNFe();
+    // The environment: the screen's label, else the manager's NFC-e status, else production.
+    QString textoAmbiente = lblAmbiente->Caption().trimmed();
+    if (textoAmbiente.isEmpty())
+        textoAmbiente = ValidarStatusNFeParametros(ManagerGet(QStringLiteral("/ManagerAPIWeb/nfce/status"))).Ambiente.trimmed();
+    if (textoAmbiente.isEmpty()) textoAmbiente = QStringLiteral("P");
+    const QString ambiente = textoAmbiente.left(1).toUpper();
     const QString modelo = buscarModeloDocumento(id_nota);
     const Variant empresa = buscarEmpresaNota(id_nota);
     const TDateTime vigencia = buscarVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, ambiente, 1.00, empresa);
@@ -1202,7 +1207,7 @@ void TF_eDoc_Nativo::gerarTX2Pagamento(QStringList& lista, double id_nota)
         if (codigo < 16 || codigo > 19 || hoje >= vigencia) return;
         exibirLog(QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ")
                       + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), vigencia) + QStringLiteral(" para o ambiente de ")
-                      + (ambiente == QStringLiteral("H") ? QStringLiteral("Homologação") : QStringLiteral("Produção"))
+                      + textoAmbiente
                       + QStringLiteral("."),
                   clRed);
         setarNFeEmDigitacao(id_nota);
