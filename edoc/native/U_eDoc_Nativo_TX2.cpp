@@ -3,6 +3,7 @@
 // row's key, never written), the order of the groups, the checks made while building, and
 // the storage of the text in the invoice. The line writer is the shared one (U_TX2).
 #include "edoc/common/U_TX2.h"
+#include "edoc/common/U_TX2CobrancaNFe.h"
 #include "edoc/common/U_TX2ReferenciasNFe.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Clock.h"
@@ -628,22 +629,18 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "   AND NOT (SUBSTR(P.VERSAO_XML, 1, 1) = '3')",
               " ORDER BY 1",
              });
-    consulta(Q_TagsNFeFatura, "Q_TagsNFeFatura",
-             {"SELECT MAX(F.NFAT) nFat_Y03, TO_CHAR(MAX(F.VORIG), 'FM999999999990.00') vOrig_Y04,",
-              // The discount goes whenever the environment is homologation, from the date SEFAZ asks
-              // for it always, or when there is one.
-              "       CASE WHEN NVL(:ambiente, 0) = 2 OR TRUNC(SYSDATE) >= TO_DATE('03/09/2018', 'DD/MM/YYYY')",
-              "                 OR TO_CHAR(NVL(SUM(F.VDESC), 0), 'FM999999999990.00') <> '0.00'",
-              "            THEN TRIM(TO_CHAR(NVL(SUM(F.VDESC), 0), 'FM999999999990.00')) END vDesc_Y05,",
-              "       TO_CHAR(MAX(F.VORIG) - NVL(SUM(F.VDESC), 0), 'FM999999999990.00') vLiq_Y06, F.ID_NOTA_FISCAL id_nota",
-              "  FROM NORVA_NFE.VW_FATURA2 F",
-              " WHERE F.ID_NOTA_FISCAL = :id_nota AND F.VDUP > 0",
-              " GROUP BY F.ID_NOTA_FISCAL"});
-    consulta(Q_TagsNFeDuplicatas, "Q_TagsNFeDuplicatas",
-             {"SELECT F.NDUP nDup_Y08, F.DVENC dVenc_Y09, TO_CHAR(F.VDUP, 'FM999999999990.00') vDup_Y10, F.ID_NOTA_FISCAL id_nota",
-              "  FROM NORVA_NFE.VW_FATURA2 F",
-              " WHERE F.ID_NOTA_FISCAL = :id_nota AND F.VDUP > 0",
-              " ORDER BY F.NDUP, F.DVENC, F.VDUP"});
+    {
+        TQuery* q = new TQuery(this, kBaseTX2Nativo);
+        q->Name(QStringLiteral("Q_TagsNFeFatura"));
+        q->SQL.Assign(SqlFaturaNFeTX2());
+        Q_TagsNFeFatura = q;
+    }
+    {
+        TQuery* q = new TQuery(this, kBaseTX2Nativo);
+        q->Name(QStringLiteral("Q_TagsNFeDuplicatas"));
+        q->SQL.Assign(SqlDuplicatasNFeTX2());
+        Q_TagsNFeDuplicatas = q;
+    }
     // The place of departure: the invoice's own for an automatic export invoice (nature
     // 7, purpose 2, or purpose 1 of an export category with a place given), else the
     // invoice's foreign-trade data.
@@ -1164,9 +1161,10 @@ void TF_eDoc_Nativo::gerarTX2Pagamento(QStringList& lista, double id_nota)
     QString enviou = QStringLiteral("0");
     // The intermediary indicator as the head wrote it (names compared without case).
     if (valorCampoTX2(lista, QStringLiteral("indIntermed_B25c")).trimmed() == QStringLiteral("1")) enviou = QStringLiteral("1");
-    // The environment: the screen's label, else the manager's NFC-e status, else production.
+    // The environment: the screen's label, else the manager's NFC-e status (when the screen
+    // reaches a manager at all: without one the send would fail here), else production.
     QString textoAmbiente = lblAmbiente->Caption().trimmed();
-    if (textoAmbiente.isEmpty())
+    if (textoAmbiente.isEmpty() && !ServerURL.isEmpty())
         textoAmbiente = ValidarStatusNFeParametros(ManagerGet(QStringLiteral("/ManagerAPIWeb/nfce/status"))).Ambiente.trimmed();
     if (textoAmbiente.isEmpty()) textoAmbiente = QStringLiteral("P");
     const QString ambiente = textoAmbiente.left(1).toUpper();
