@@ -5,7 +5,9 @@
 // note's total its formula; a value changed in the database changes the sent text, field
 // by field over the groups the layout fills.
 #include "edoc/common/U_TX2.h"
+#include "edoc/manager/U_eDoc.h"
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "platform/core/Application.h"
 #include "platform/edoc/nfe/NFeEsquema.h"
 #include "platform/edoc/nfe/NFeProducao.h"
 #include "platform/edoc/sefaz/SefazHomologacao.h"
@@ -81,6 +83,18 @@ protected:
         DialogScript dialogs;
         TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
         f.lblAmbiente->Caption(QStringLiteral("Homologação"));
+        TNFe nfe;
+        nfe.id_nota = 7000;
+        f.gerarTX2NFe(nfe);
+        return nfe.NFe;
+    }
+    // The same invoice's text on the manager screen.
+    static QStringList TextoGerenciador()
+    {
+        DialogScript dialogs;
+        TF_eDoc f(Application);
+        f.Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(1);
+        f.Q_Parametros->Open();
         TNFe nfe;
         nfe.id_nota = 7000;
         f.gerarTX2NFe(nfe);
@@ -247,4 +261,28 @@ TEST_F(TX2NFeNativoEmbutido, EachGroupsFieldFollowsItsColumnInTheViews)
         EXPECT_EQ(valor, QString::fromLatin1(c.esperado)) << c.grupo << ": " << c.sql;
         Executa(QStringLiteral("ROLLBACK TO caso"));
     }
+}
+
+// The manager screen's text of the same invoice: the same totals, each the sum of its
+// items, and the items' charges.
+TEST_F(TX2NFeNativoEmbutido, TheManagersTextOfTheSameInvoiceHasTheSameTotalsAndCharges)
+{
+    const QStringList nativo = Texto();
+    const QStringList l = TextoGerenciador();
+    ASSERT_EQ(l.count(QStringLiteral("INCLUIRITEM")), 3);
+    struct Total {
+        const char* total;
+        const char* item;
+    };
+    for (const Total& t : {Total{"vBC_W03", "vBC_N15"}, Total{"vICMS_W04", "vICMS_N17"}, Total{"vBCST_W05", "vBCST_N21"},
+                           Total{"vST_W06", "vICMSST_N23"}, Total{"vProd_W07", "vProd_I11"}, Total{"vFrete_W08", "vFrete_I15"},
+                           Total{"vSeg_W09", "vSeg_I16"}, Total{"vDesc_W10", "vDesc_I17"}, Total{"vIPI_W12", "vIPI_O14"},
+                           Total{"vPIS_W13", "vPIS_Q09"}, Total{"vCOFINS_W14", "vcofins_S11"}, Total{"vOutro_W15", "vOutro_I17a"}}) {
+        const QString total = Linha(l, QString::fromLatin1(t.total));
+        EXPECT_EQ(total, Linha(nativo, QString::fromLatin1(t.total))) << t.total;
+        EXPECT_DOUBLE_EQ(total.toDouble(), Soma(DosItens(l, QString::fromLatin1(t.item)))) << t.total << " against " << t.item;
+    }
+    EXPECT_EQ(Linha(l, QStringLiteral("vNF_W16")), "2160.00");
+    EXPECT_EQ(DosItens(l, QStringLiteral("vDesc_I17")), (QStringList{"20.00", "15.00", "5.00"}));
+    EXPECT_EQ(DosItens(l, QStringLiteral("vFrete_I15")), (QStringList{"10.00", "6.00", "4.00"}));
 }
