@@ -3,6 +3,8 @@
 // groups; the payment groups; the storage of the text in the invoice.
 #include "edoc/common/U_TX2.h"
 #include "edoc/common/U_TX2CobrancaNFe.h"
+#include "edoc/common/U_TX2ExportacaoNFe.h"
+#include "edoc/common/U_TX2ItemNFe.h"
 #include "edoc/common/U_TX2ReferenciasNFe.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Clock.h"
@@ -177,13 +179,18 @@ void TF_eDoc::CriaConsultasEnvioNFe()
         q->SQL.Assign(SqlDuplicatasNFeTX2());
         Q_TagsNFeDuplicatas = q;
     }
-    consulta(Q_TagsNFeExportacao, "Q_TagsNFeExportacao",
-             {"SELECT X.UF_EMBARQUE UFSaidaPais_ZA02, X.LOCAL_EMBARQUE xLocExporta_ZA03, X.LOCAL_DESPACHO xLocDespacho_ZA04,",
-              "       X.ID_NOTA_FISCAL id_nota",
-              "  FROM NORVA_NFE.NOTA_FISCAL_EXPORTACAO X WHERE X.ID_NOTA_FISCAL = :id_nota"});
-    consulta(Q_ObsCont, "Q_ObsCont",
-             {"SELECT O.CAMPO xCampo_Z05, O.TEXTO xTexto_Z06, O.ID_NOTA_FISCAL id_nota",
-              "  FROM NORVA_NFE.NOTA_FISCAL_OBS_CONTRIBUINTE O WHERE O.ID_NOTA_FISCAL = :id_nota"});
+    {
+        TQuery* q = new TQuery(this, kBaseTX2NFe);
+        q->Name(QStringLiteral("Q_TagsNFeExportacao"));
+        q->SQL.Assign(SqlExportacaoNFeTX2());
+        Q_TagsNFeExportacao = q;
+    }
+    {
+        TQuery* q = new TQuery(this, kBaseTX2NFe);
+        q->Name(QStringLiteral("Q_ObsCont"));
+        q->SQL.Assign(SqlObsContNFeTX2());
+        Q_ObsCont = q;
+    }
     consulta(Q_TagsNFeAutorizaXML, "Q_TagsNFeAutorizaXML",
              {"SELECT CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CNPJ_GA02,",
               "       CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 11 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CPF_GA03,",
@@ -252,11 +259,12 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               "       A.ID_ITEM_NOTA_DI_ADICAO id_adicao",
               "  FROM NORVA_NFE.ITEM_NOTA_DI_ADICAO A WHERE A.ID_ITEM_NOTA = :id_item_nota",
               " ORDER BY A.NUMERO_ADICAO, A.SEQUENCIA_ADICAO"});
-    consulta(Q_TagsNFeItemCredPresumido, "Q_TagsNFeItemCredPresumido",
-             {"SELECT C.CODIGO_CREDITO cCredPresumido_I05h, TO_CHAR(C.PERCENTUAL, 'FM990.0000') pCredPresumido_I05i,",
-              "       TO_CHAR(C.VALOR, 'FM999999999990.00') vCredPresumido_I05j, C.ID_ITEM_NOTA id_item_nota",
-              "  FROM NORVA_NFE.ITEM_NOTA_CRED_PRESUMIDO C",
-              " WHERE C.ID_ITEM_NOTA = :id_item_nota AND NVL(:MODELO_DOC, '55') = '55' AND :AMBIENTE IS NOT NULL"});
+    {
+        TQuery* q = new TQuery(this, kBaseTX2NFe);
+        q->Name(QStringLiteral("Q_TagsNFeItemCredPresumido"));
+        q->SQL.Assign(SqlCreditoPresumidoNFeTX2());
+        Q_TagsNFeItemCredPresumido = q;
+    }
     consulta(Q_TagsNFeItemExportacao, "Q_TagsNFeItemExportacao",
              {"SELECT X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54, TO_CHAR(X.QUANTIDADE, 'FM999999999990.0000') qExport_I55,",
               "       X.ID_ITEM_NOTA id_item_nota",
@@ -270,11 +278,12 @@ void TF_eDoc::CriaConsultasEnvioNFe()
              {"SELECT NVL(I.NUMERO_DRAWNBACK, IP.NUMERO_DRAWNBACK) NUMERO_DRAWNBACK, I.ID_ITEM_NOTA id_item_nota",
               "  FROM NORVA_NFE.ITEM_NOTA I, NORVA_VEN.ITEM_PEDIDO IP",
               " WHERE I.ID_ITEM_NOTA = :id_item_nota AND IP.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO"});
-    consulta(Q_TagsNFeItemIndicadorOrigemCombustivel, "Q_TagsNFeItemIndicadorOrigemCombustivel",
-             {"SELECT C.INDICADOR_IMPORTACAO indImport_LA19, C.CODIGO_UF_ORIGEM cUFOrig_LA20,",
-              "       TO_CHAR(C.PERCENTUAL_ORIGEM, 'FM990.0000') pOrig_LA21, C.ID_ITEM_NOTA id_item_nota",
-              "  FROM NORVA_NFE.ITEM_NOTA_ORIGEM_COMBUSTIVEL C WHERE C.ID_ITEM_NOTA = :id_item_nota",
-              " ORDER BY C.CODIGO_UF_ORIGEM"});
+    {
+        TQuery* q = new TQuery(this, kBaseTX2NFe);
+        q->Name(QStringLiteral("Q_TagsNFeItemIndicadorOrigemCombustivel"));
+        q->SQL.Assign(SqlOrigemCombustivelNFeTX2());
+        Q_TagsNFeItemIndicadorOrigemCombustivel = q;
+    }
     consulta(Q_existeCST900, "Q_existeCST900",
              {"SELECT MAX(1) existe FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota",
               "   AND SUBSTR(I.ICMS_CST, -3) = '900'"});

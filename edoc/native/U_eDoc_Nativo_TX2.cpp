@@ -4,6 +4,8 @@
 // the storage of the text in the invoice. The line writer is the shared one (U_TX2).
 #include "edoc/common/U_TX2.h"
 #include "edoc/common/U_TX2CobrancaNFe.h"
+#include "edoc/common/U_TX2ExportacaoNFe.h"
+#include "edoc/common/U_TX2ItemNFe.h"
 #include "edoc/common/U_TX2ReferenciasNFe.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Clock.h"
@@ -641,42 +643,18 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
         q->SQL.Assign(SqlDuplicatasNFeTX2());
         Q_TagsNFeDuplicatas = q;
     }
-    // The place of departure: the invoice's own for an automatic export invoice (nature
-    // 7, purpose 2, or purpose 1 of an export category with a place given), else the
-    // invoice's foreign-trade data.
-    consulta(Q_TagsNFeExportacao, "Q_TagsNFeExportacao",
-             {"SELECT NULL UFEmbarq_ZA02, NULL xLocEmbarq_ZA03, X.UF_EMBARQUE UFSaidaPais_ZA02, X.LOCAL_EMBARQUE xLocExporta_ZA03,",
-              "       X.ID_NOTA_FISCAL id_nota",
-              "  FROM NORVA_NFE.NOTA_FISCAL_EXPORTACAO X",
-              " WHERE X.ID_NOTA_FISCAL = :id_nota",
-              "   AND NOT EXISTS (SELECT 1 FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP",
-              "                    WHERE NF.ID_NOTA_FISCAL = X.ID_NOTA_FISCAL AND NF.ORIGEM = 'A' AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
-              "                      AND SUBSTR(NS.CODIGO_NATUREZA_OPERACAO, 1, 1) = '7'",
-              "                      AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.CATEGORIA",
-              "                      AND (NVL(NF.FINALIDADE_EMISSAO, 1) = 2 OR (NVL(NF.FINALIDADE_EMISSAO, 1) = 1 AND CP.SUB_OPERACAO = 'EXP'",
-              "                           AND NF.local_embarque IS NOT NULL)))",
-              "UNION ALL",
-              "SELECT NULL, NULL, NF.uf_embarque, NF.local_embarque, NF.ID_NOTA_FISCAL",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP",
-              " WHERE NF.ID_NOTA_FISCAL = :id_nota AND NF.ORIGEM = 'A' AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
-              "   AND SUBSTR(NS.CODIGO_NATUREZA_OPERACAO, 1, 1) = '7'",
-              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.CATEGORIA",
-              "   AND (NVL(NF.FINALIDADE_EMISSAO, 1) = 2 OR (NVL(NF.FINALIDADE_EMISSAO, 1) = 1 AND CP.SUB_OPERACAO = 'EXP'",
-              "        AND NF.local_embarque IS NOT NULL))"});
-    // The taxpayer's observations: the branch's remark of an automatic outgoing invoice's
-    // order and the container cover value of an export note, blank texts dropped and equal
-    // rows merged (only the first row is written).
-    consulta(Q_ObsCont, "Q_ObsCont",
-             {"SELECT 'Filial' xCampo_Z05, TRIM(PE.obs_cont) xTexto_Z06, NF.ID_NOTA_FISCAL id_nota",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO PE",
-              " WHERE NF.ID_NOTA_FISCAL = :id_nota AND NF.TIPO_DOCUMENTO = 1 AND NF.ORIGEM = 'A'",
-              "   AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO AND TRIM(PE.obs_cont) IS NOT NULL",
-              "UNION",
-              "SELECT 'ValorContainer', TRIM(TO_CHAR(NS.valor_cobertura_container, '9999999999990D99')), NF.ID_NOTA_FISCAL",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.PARAMETROS_EXPORTACAO PX",
-              " WHERE NF.ID_NOTA_FISCAL = :id_nota AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
-              "   AND PX.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND NVL(PX.inclui_valor_container_xml, 0) = 1",
-              "   AND NVL(NS.valor_cobertura_container, 0) > 0"});
+    {
+        TQuery* q = new TQuery(this, kBaseTX2Nativo);
+        q->Name(QStringLiteral("Q_TagsNFeExportacao"));
+        q->SQL.Assign(SqlExportacaoNFeTX2());
+        Q_TagsNFeExportacao = q;
+    }
+    {
+        TQuery* q = new TQuery(this, kBaseTX2Nativo);
+        q->Name(QStringLiteral("Q_ObsCont"));
+        q->SQL.Assign(SqlObsContNFeTX2());
+        Q_ObsCont = q;
+    }
     consulta(Q_TagsNFeAutorizaXML, "Q_TagsNFeAutorizaXML",
              {"SELECT CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CNPJ_GA02,",
               "       CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 11 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CPF_GA03,",
@@ -712,11 +690,12 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       A.ID_ITEM_NOTA_DI_ADICAO id_adicao",
               "  FROM NORVA_NFE.ITEM_NOTA_DI_ADICAO A WHERE A.ID_ITEM_NOTA = :id_item_nota",
               " ORDER BY A.NUMERO_ADICAO, A.SEQUENCIA_ADICAO"});
-    consulta(Q_TagsNFeItemCredPresumido, "Q_TagsNFeItemCredPresumido",
-             {"SELECT C.CODIGO_CREDITO cCredPresumido_I05h, TO_CHAR(C.PERCENTUAL, 'FM990.0000') pCredPresumido_I05i,",
-              "       TO_CHAR(C.VALOR, 'FM999999999990.00') vCredPresumido_I05j, C.ID_ITEM_NOTA id_item_nota",
-              "  FROM NORVA_NFE.ITEM_NOTA_CRED_PRESUMIDO C",
-              " WHERE C.ID_ITEM_NOTA = :id_item_nota AND NVL(:MODELO_DOC, '55') = '55' AND :AMBIENTE IS NOT NULL"});
+    {
+        TQuery* q = new TQuery(this, kBaseTX2Nativo);
+        q->Name(QStringLiteral("Q_TagsNFeItemCredPresumido"));
+        q->SQL.Assign(SqlCreditoPresumidoNFeTX2());
+        Q_TagsNFeItemCredPresumido = q;
+    }
     consulta(Q_TagsNFeItemExportacao, "Q_TagsNFeItemExportacao",
              {"SELECT X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54, TO_CHAR(X.QUANTIDADE, 'FM999999999990.0000') qExport_I55,",
               "       X.ID_ITEM_NOTA id_item_nota",
@@ -730,11 +709,12 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
              {"SELECT NVL(I.NUMERO_DRAWNBACK, IP.NUMERO_DRAWNBACK) NUMERO_DRAWNBACK, I.ID_ITEM_NOTA id_item_nota",
               "  FROM NORVA_NFE.ITEM_NOTA I, NORVA_VEN.ITEM_PEDIDO IP",
               " WHERE I.ID_ITEM_NOTA = :id_item_nota AND IP.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO"});
-    consulta(Q_TagsNFeItemIndicadorOrigemCombustivel, "Q_TagsNFeItemIndicadorOrigemCombustivel",
-             {"SELECT C.INDICADOR_IMPORTACAO indImport_LA19, C.CODIGO_UF_ORIGEM cUFOrig_LA20,",
-              "       TO_CHAR(C.PERCENTUAL_ORIGEM, 'FM990.0000') pOrig_LA21, C.ID_ITEM_NOTA id_item_nota",
-              "  FROM NORVA_NFE.ITEM_NOTA_ORIGEM_COMBUSTIVEL C WHERE C.ID_ITEM_NOTA = :id_item_nota",
-              " ORDER BY C.CODIGO_UF_ORIGEM"});
+    {
+        TQuery* q = new TQuery(this, kBaseTX2Nativo);
+        q->Name(QStringLiteral("Q_TagsNFeItemIndicadorOrigemCombustivel"));
+        q->SQL.Assign(SqlOrigemCombustivelNFeTX2());
+        Q_TagsNFeItemIndicadorOrigemCombustivel = q;
+    }
     consulta(Q_existeCST900, "Q_existeCST900",
              {"SELECT MAX(1) existe FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota",
               "   AND SUBSTR(I.ICMS_CST, -3) = '900'"});

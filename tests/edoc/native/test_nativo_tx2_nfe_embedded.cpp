@@ -93,6 +93,7 @@ protected:
     {
         DialogScript dialogs;
         TF_eDoc f(Application);
+        f.lblAmbiente->Caption(QStringLiteral("Homologação"));
         f.Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(1);
         f.Q_Parametros->Open();
         TNFe nfe;
@@ -285,4 +286,36 @@ TEST_F(TX2NFeNativoEmbutido, TheManagersTextOfTheSameInvoiceHasTheSameTotalsAndC
     EXPECT_EQ(Linha(l, QStringLiteral("vNF_W16")), "2160.00");
     EXPECT_EQ(DosItens(l, QStringLiteral("vDesc_I17")), (QStringList{"20.00", "15.00", "5.00"}));
     EXPECT_EQ(DosItens(l, QStringLiteral("vFrete_I15")), (QStringList{"10.00", "6.00", "4.00"}));
+}
+
+// The item's presumed credit (once its note is in force), the fuel origins of the item's
+// product and the invoice's place of departure, the same in both screens' texts.
+TEST_F(TX2NFeNativoEmbutido, PresumedCreditFuelOriginsAndDepartureComeFromTheirRowsOnBothScreens)
+{
+    Executa(QStringLiteral("INSERT INTO NORVA_PDV.VIGENCIA_NOTA_TECNICA (CODIGO, CODIGO_EMPRESA, MODELO, VERSAO, AMBIENTE, DATA_VIGENCIA) "
+                           "VALUES ('2019.001', 1, '55', 1.62, 'H', TO_DATE('01/04/2019', 'DD/MM/YYYY'))"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET CODIGO_CREDITO_PRESUMIDO = 'SP000201', PERC_CREDITO_PRESUMIDO = 2.5,"
+                           " VALOR_CREDITO_PRESUMIDO = 12.75 WHERE ID_ITEM_NOTA = 7101"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET CODIGO_CREDITO_PRESUMIDO = 'SP000202', VALOR_CREDITO_PRESUMIDO = 0"
+                           " WHERE ID_ITEM_NOTA = 7103"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO_ORIGEM_COMBUSTIVEL (SEQUENCIAL_PRODUTO, INDICADOR_IMPORTACAO, CODIGO_UF_ORIGEM,"
+                           " PERCENTUAL_ORIGEM) SELECT SEQUENCIAL_PRODUTO, NULL, '35', 60 FROM NORVA_NFE.ITEM_NOTA WHERE ID_ITEM_NOTA = 7101"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_COMERCIO_EXTERIOR2 (ID_NOTA_FISCAL, UF_EMBARQUE, LOCAL_EMBARQUE)"
+                           " VALUES (7000, 'SP', 'PORTO DE SANTOS')"));
+    const QStringList nativo = Texto();
+    const QStringList gerenciador = TextoGerenciador();
+    for (const QStringList* l : {&nativo, &gerenciador}) {
+        EXPECT_EQ(DosItens(*l, QStringLiteral("cCredPresumido_I05h")).value(0), "SP000201");
+        EXPECT_EQ(DosItens(*l, QStringLiteral("pCredPresumido_I05i")).value(0), "2.5000");
+        EXPECT_EQ(DosItens(*l, QStringLiteral("vCredPresumido_I05j")).value(0), "12.75");
+        EXPECT_EQ(DosItens(*l, QStringLiteral("cCredPresumido_I05h")).value(2), "<none>");
+        EXPECT_EQ(DosItens(*l, QStringLiteral("indImport_LA19")).value(0), "0");
+        EXPECT_EQ(DosItens(*l, QStringLiteral("cUFOrig_LA20")).value(0), "35");
+        EXPECT_EQ(DosItens(*l, QStringLiteral("pOrig_LA21")).value(0), "60.0000");
+        EXPECT_EQ(Linha(*l, QStringLiteral("UFSaidaPais_ZA02")), "SP");
+        EXPECT_EQ(Linha(*l, QStringLiteral("xLocExporta_ZA03")), "PORTO DE SANTOS");
+    }
+    // Before the note the group is not written.
+    Executa(QStringLiteral("DELETE FROM NORVA_PDV.VIGENCIA_NOTA_TECNICA WHERE CODIGO = '2019.001'"));
+    EXPECT_EQ(Linha(Texto(), QStringLiteral("cCredPresumido_I05h")), "<none>");
 }
