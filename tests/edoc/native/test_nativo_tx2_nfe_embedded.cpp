@@ -78,13 +78,13 @@ protected:
         Executa(QStringLiteral("DELETE FROM NORVA_NFE.ITEM_NOTA WHERE ID_ITEM_NOTA = 6999"));
     }
 
-    static QStringList Texto()
+    static QStringList Texto(double id_nota = 7000)
     {
         DialogScript dialogs;
         TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
         f.lblAmbiente->Caption(QStringLiteral("Homologação"));
         TNFe nfe;
-        nfe.id_nota = 7000;
+        nfe.id_nota = id_nota;
         f.gerarTX2NFe(nfe);
         return nfe.NFe;
     }
@@ -318,4 +318,32 @@ TEST_F(TX2NFeNativoEmbutido, PresumedCreditFuelOriginsAndDepartureComeFromTheirR
     // Before the note the group is not written.
     Executa(QStringLiteral("DELETE FROM NORVA_PDV.VIGENCIA_NOTA_TECNICA WHERE CODIGO = '2019.001'"));
     EXPECT_EQ(Linha(Texto(), QStringLiteral("cCredPresumido_I05h")), "<none>");
+}
+
+// The demo's load list billed on the stand-in: each invoice's items carry PIS and COFINS of
+// taxation 01 over the item's value, and the text's totals are their sums.
+TEST_F(TX2NFeNativoEmbutido, TheBilledLoadListsInvoicesCarryPisAndCofinsInTheirTotals)
+{
+    Executa(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1001); END;"));
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT NS.ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = 1001"
+                             " ORDER BY NS.ID_NOTA_FISCAL"));
+    q.Open();
+    std::vector<double> notas;
+    for (; !q.Eof(); q.Next()) notas.push_back(q.Fields[0].AsFloat());
+    ASSERT_EQ(notas.size(), 2u);
+    for (double id : notas) {
+        const QStringList l = Texto(id);
+        const QStringList pis = DosItens(l, QStringLiteral("vPIS_Q09"));
+        const QStringList cofins = DosItens(l, QStringLiteral("vCOFINS_S11"));
+        ASSERT_FALSE(pis.isEmpty());
+        for (const QString& cst : DosItens(l, QStringLiteral("CST_Q06"))) EXPECT_EQ(cst, "01");
+        for (const QString& cst : DosItens(l, QStringLiteral("CST_S06"))) EXPECT_EQ(cst, "01");
+        for (const QString& p : DosItens(l, QStringLiteral("pPIS_Q08"))) EXPECT_DOUBLE_EQ(p.toDouble(), 1.65);
+        for (const QString& p : DosItens(l, QStringLiteral("pCOFINS_S08"))) EXPECT_DOUBLE_EQ(p.toDouble(), 7.6);
+        EXPECT_GT(Linha(l, QStringLiteral("vPIS_W13")).toDouble(), 0);
+        EXPECT_DOUBLE_EQ(Linha(l, QStringLiteral("vPIS_W13")).toDouble(), Soma(pis));
+        EXPECT_DOUBLE_EQ(Linha(l, QStringLiteral("vCOFINS_W14")).toDouble(), Soma(cofins));
+        EXPECT_NEAR(Linha(l, QStringLiteral("vPIS_W13")).toDouble(), Linha(l, QStringLiteral("vProd_W07")).toDouble() * 0.0165, 0.02);
+    }
 }
