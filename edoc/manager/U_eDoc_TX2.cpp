@@ -30,6 +30,12 @@ void TF_eDoc::CriaConsultasEnvioNFe()
         q->Name(QString::fromLatin1(nome));
         for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
     };
+    // The queries both NF-e texts share.
+    auto comum = [this](TQuery*& q, const char* nome, const QStringList& sql) {
+        q = new TQuery(this, kBaseTX2NFe);
+        q->Name(QString::fromLatin1(nome));
+        q->SQL.Assign(sql);
+    };
     consulta(Q_NFeSelecionada, "Q_NFeSelecionada",
              {"SELECT NF.ID_NOTA_FISCAL id_nota_fiscal, NF.CODIGO_EMPRESA, NF.SERIE serie, NF.NUMERO_DOCUMENTO numero_documento,",
               "       NF.SITUACAO situacao, NF.CHAVE_ACESSO chave_acesso, NF.FORMA_EMISSAO forma_emissao,",
@@ -167,30 +173,10 @@ void TF_eDoc::CriaConsultasEnvioNFe()
         static_cast<TQuery*>(FindComponent(QStringLiteral("Q_TagsNFeRefDevolucaoExportIndireta")));
 
     // The bill and its instalments come from the invoice's instalment view.
-    {
-        TQuery* q = new TQuery(this, kBaseTX2NFe);
-        q->Name(QStringLiteral("Q_TagsNFeFatura"));
-        q->SQL.Assign(SqlFaturaNFeTX2());
-        Q_TagsNFeFatura = q;
-    }
-    {
-        TQuery* q = new TQuery(this, kBaseTX2NFe);
-        q->Name(QStringLiteral("Q_TagsNFeDuplicatas"));
-        q->SQL.Assign(SqlDuplicatasNFeTX2());
-        Q_TagsNFeDuplicatas = q;
-    }
-    {
-        TQuery* q = new TQuery(this, kBaseTX2NFe);
-        q->Name(QStringLiteral("Q_TagsNFeExportacao"));
-        q->SQL.Assign(SqlExportacaoNFeTX2());
-        Q_TagsNFeExportacao = q;
-    }
-    {
-        TQuery* q = new TQuery(this, kBaseTX2NFe);
-        q->Name(QStringLiteral("Q_ObsCont"));
-        q->SQL.Assign(SqlObsContNFeTX2());
-        Q_ObsCont = q;
-    }
+    comum(Q_TagsNFeFatura, "Q_TagsNFeFatura", SqlFaturaNFeTX2());
+    comum(Q_TagsNFeDuplicatas, "Q_TagsNFeDuplicatas", SqlDuplicatasNFeTX2());
+    comum(Q_TagsNFeExportacao, "Q_TagsNFeExportacao", SqlExportacaoNFeTX2());
+    comum(Q_ObsCont, "Q_ObsCont", SqlObsContNFeTX2());
     consulta(Q_TagsNFeAutorizaXML, "Q_TagsNFeAutorizaXML",
              {"SELECT CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CNPJ_GA02,",
               "       CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 11 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CPF_GA03,",
@@ -259,12 +245,7 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               "       A.ID_ITEM_NOTA_DI_ADICAO id_adicao",
               "  FROM NORVA_NFE.ITEM_NOTA_DI_ADICAO A WHERE A.ID_ITEM_NOTA = :id_item_nota",
               " ORDER BY A.NUMERO_ADICAO, A.SEQUENCIA_ADICAO"});
-    {
-        TQuery* q = new TQuery(this, kBaseTX2NFe);
-        q->Name(QStringLiteral("Q_TagsNFeItemCredPresumido"));
-        q->SQL.Assign(SqlCreditoPresumidoNFeTX2());
-        Q_TagsNFeItemCredPresumido = q;
-    }
+    comum(Q_TagsNFeItemCredPresumido, "Q_TagsNFeItemCredPresumido", SqlCreditoPresumidoNFeTX2());
     consulta(Q_TagsNFeItemExportacao, "Q_TagsNFeItemExportacao",
              {"SELECT X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54, TO_CHAR(X.QUANTIDADE, 'FM999999999990.0000') qExport_I55,",
               "       X.ID_ITEM_NOTA id_item_nota",
@@ -278,12 +259,7 @@ void TF_eDoc::CriaConsultasEnvioNFe()
              {"SELECT NVL(I.NUMERO_DRAWNBACK, IP.NUMERO_DRAWNBACK) NUMERO_DRAWNBACK, I.ID_ITEM_NOTA id_item_nota",
               "  FROM NORVA_NFE.ITEM_NOTA I, NORVA_VEN.ITEM_PEDIDO IP",
               " WHERE I.ID_ITEM_NOTA = :id_item_nota AND IP.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO"});
-    {
-        TQuery* q = new TQuery(this, kBaseTX2NFe);
-        q->Name(QStringLiteral("Q_TagsNFeItemIndicadorOrigemCombustivel"));
-        q->SQL.Assign(SqlOrigemCombustivelNFeTX2());
-        Q_TagsNFeItemIndicadorOrigemCombustivel = q;
-    }
+    comum(Q_TagsNFeItemIndicadorOrigemCombustivel, "Q_TagsNFeItemIndicadorOrigemCombustivel", SqlOrigemCombustivelNFeTX2());
     consulta(Q_existeCST900, "Q_existeCST900",
              {"SELECT MAX(1) existe FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota",
               "   AND SUBSTR(I.ICMS_CST, -3) = '900'"});

@@ -59,6 +59,12 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
         q->Name(QString::fromLatin1(nome));
         for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
     };
+    // The queries both NF-e texts share.
+    auto comum = [this](TQuery*& q, const char* nome, const QStringList& sql) {
+        q = new TQuery(this, kBaseTX2Nativo);
+        q->Name(QString::fromLatin1(nome));
+        q->SQL.Assign(sql);
+    };
     // One branch per layout generation: the first yields the rows of version 3.x, the
     // second those of every other (4.00); the column names are the first branch's.
     consulta(Q_TagsNFe, "Q_TagsNFe",
@@ -631,30 +637,10 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "   AND NOT (SUBSTR(P.VERSAO_XML, 1, 1) = '3')",
               " ORDER BY 1",
              });
-    {
-        TQuery* q = new TQuery(this, kBaseTX2Nativo);
-        q->Name(QStringLiteral("Q_TagsNFeFatura"));
-        q->SQL.Assign(SqlFaturaNFeTX2());
-        Q_TagsNFeFatura = q;
-    }
-    {
-        TQuery* q = new TQuery(this, kBaseTX2Nativo);
-        q->Name(QStringLiteral("Q_TagsNFeDuplicatas"));
-        q->SQL.Assign(SqlDuplicatasNFeTX2());
-        Q_TagsNFeDuplicatas = q;
-    }
-    {
-        TQuery* q = new TQuery(this, kBaseTX2Nativo);
-        q->Name(QStringLiteral("Q_TagsNFeExportacao"));
-        q->SQL.Assign(SqlExportacaoNFeTX2());
-        Q_TagsNFeExportacao = q;
-    }
-    {
-        TQuery* q = new TQuery(this, kBaseTX2Nativo);
-        q->Name(QStringLiteral("Q_ObsCont"));
-        q->SQL.Assign(SqlObsContNFeTX2());
-        Q_ObsCont = q;
-    }
+    comum(Q_TagsNFeFatura, "Q_TagsNFeFatura", SqlFaturaNFeTX2());
+    comum(Q_TagsNFeDuplicatas, "Q_TagsNFeDuplicatas", SqlDuplicatasNFeTX2());
+    comum(Q_TagsNFeExportacao, "Q_TagsNFeExportacao", SqlExportacaoNFeTX2());
+    comum(Q_ObsCont, "Q_ObsCont", SqlObsContNFeTX2());
     consulta(Q_TagsNFeAutorizaXML, "Q_TagsNFeAutorizaXML",
              {"SELECT CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CNPJ_GA02,",
               "       CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 11 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CPF_GA03,",
@@ -690,12 +676,7 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       A.ID_ITEM_NOTA_DI_ADICAO id_adicao",
               "  FROM NORVA_NFE.ITEM_NOTA_DI_ADICAO A WHERE A.ID_ITEM_NOTA = :id_item_nota",
               " ORDER BY A.NUMERO_ADICAO, A.SEQUENCIA_ADICAO"});
-    {
-        TQuery* q = new TQuery(this, kBaseTX2Nativo);
-        q->Name(QStringLiteral("Q_TagsNFeItemCredPresumido"));
-        q->SQL.Assign(SqlCreditoPresumidoNFeTX2());
-        Q_TagsNFeItemCredPresumido = q;
-    }
+    comum(Q_TagsNFeItemCredPresumido, "Q_TagsNFeItemCredPresumido", SqlCreditoPresumidoNFeTX2());
     consulta(Q_TagsNFeItemExportacao, "Q_TagsNFeItemExportacao",
              {"SELECT X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54, TO_CHAR(X.QUANTIDADE, 'FM999999999990.0000') qExport_I55,",
               "       X.ID_ITEM_NOTA id_item_nota",
@@ -709,12 +690,7 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
              {"SELECT NVL(I.NUMERO_DRAWNBACK, IP.NUMERO_DRAWNBACK) NUMERO_DRAWNBACK, I.ID_ITEM_NOTA id_item_nota",
               "  FROM NORVA_NFE.ITEM_NOTA I, NORVA_VEN.ITEM_PEDIDO IP",
               " WHERE I.ID_ITEM_NOTA = :id_item_nota AND IP.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO"});
-    {
-        TQuery* q = new TQuery(this, kBaseTX2Nativo);
-        q->Name(QStringLiteral("Q_TagsNFeItemIndicadorOrigemCombustivel"));
-        q->SQL.Assign(SqlOrigemCombustivelNFeTX2());
-        Q_TagsNFeItemIndicadorOrigemCombustivel = q;
-    }
+    comum(Q_TagsNFeItemIndicadorOrigemCombustivel, "Q_TagsNFeItemIndicadorOrigemCombustivel", SqlOrigemCombustivelNFeTX2());
     consulta(Q_existeCST900, "Q_existeCST900",
              {"SELECT MAX(1) existe FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota",
               "   AND SUBSTR(I.ICMS_CST, -3) = '900'"});
