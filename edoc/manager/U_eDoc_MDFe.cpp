@@ -124,7 +124,7 @@ void TF_eDoc::CriaConsultasMDFe()
               QStringLiteral(" WHERE F.CODIGO_FUNCIONARIO = :CODIGO AND E.ID_ENTIDADE = F.ID_ENTIDADE")});
     consulta(Q_MDFeEmail, "Q_MDFeEmail",
              {QStringLiteral("SELECT DISTINCT EE.ID_ENTIDADE, EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE"),
-              QStringLiteral(" WHERE EE.TIPO = 'FA' AND EE.ID_ENTIDADE IN ("),
+              QStringLiteral(" WHERE EE.TIPO_MAIL = 'FA' AND EE.ID_ENTIDADE IN ("),
               QStringLiteral("       SELECT C.DESTINATARIO_ID_ENTIDADE FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_FIS.CTE C"),
               QStringLiteral("        WHERE D.ID_MDFE = :ID_MDFE AND C.ID_CTE = D.ID_CTE"),
               QStringLiteral("       UNION SELECT NF.ID_ENTIDADE_DEST FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_NFE.NOTA_FISCAL NF"),

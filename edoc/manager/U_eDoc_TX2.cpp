@@ -2,6 +2,9 @@
 // field names, the last column the row's key) and the order in which their rows become
 // groups; the payment groups; the storage of the text in the invoice.
 #include "edoc/common/U_TX2.h"
+#include "edoc/common/U_TX2CobrancaNFe.h"
+#include "edoc/common/U_TX2ExportacaoNFe.h"
+#include "edoc/common/U_TX2ItemNFe.h"
 #include "edoc/common/U_TX2ReferenciasNFe.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Clock.h"
@@ -26,6 +29,12 @@ void TF_eDoc::CriaConsultasEnvioNFe()
         q = new TQuery(this, kBaseTX2NFe);
         q->Name(QString::fromLatin1(nome));
         for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
+    };
+    // The queries both NF-e texts share.
+    auto comum = [this](TQuery*& q, const char* nome, const QStringList& sql) {
+        q = new TQuery(this, kBaseTX2NFe);
+        q->Name(QString::fromLatin1(nome));
+        q->SQL.Assign(sql);
     };
     consulta(Q_NFeSelecionada, "Q_NFeSelecionada",
              {"SELECT NF.ID_NOTA_FISCAL id_nota_fiscal, NF.CODIGO_EMPRESA, NF.SERIE serie, NF.NUMERO_DOCUMENTO numero_documento,",
@@ -102,18 +111,30 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               "       REPLACE(NF.CEP_DEST, '-', '') CEP_E13, '1058' cPais_E14, 'BRASIL' xPais_E15,",
               "       NVL(NF.INDICADOR_IE_DEST, 9) indIEDest_E16a, NORVA.SO_NUMERO(NF.INSCRICAO_ESTADUAL_DEST) IE_E17,",
               "       CASE WHEN :existeCST900 = 1 OR NVL(PV.REGIME_TRIBUTARIO, 3) <> 1",
-              "            THEN TO_CHAR(NVL(NF.VALOR_BASE_ICMS, 0), 'FM999999999990.00') ELSE '0.00' END vBC_W03,",
-              "       TO_CHAR(NVL(NF.VALOR_ICMS, 0), 'FM999999999990.00') vICMS_W04,",
+              "            THEN TO_CHAR(NVL(NF.VBC_W03, 0), 'FM999999999990.00') ELSE '0.00' END vBC_W03,",
+              "       TO_CHAR(NVL(NF.VICMS_W04, 0), 'FM999999999990.00') vICMS_W04,",
               "       CASE WHEN :existeCST51 = 1 THEN TO_CHAR(NVL(NF.VALOR_ICMS_DIFERIDO, 0), 'FM999999999990.00') END vICMSDeson_W04a,",
               "       CASE WHEN :existeCSTMonofasica = 1 THEN TO_CHAR(NVL(NF.VALOR_ICMS_MONOFASICO, 0), 'FM999999999990.00') END vICMSMono_W04f,",
-              "       TO_CHAR(NVL(NF.VALOR_PRODUTOS, 0), 'FM999999999990.00') vProd_W07,",
-              "       TO_CHAR(NVL(NF.VALOR_FRETE, 0), 'FM999999999990.00') vFrete_W08,",
-              "       TO_CHAR(NVL(NF.VALOR_SEGURO, 0), 'FM999999999990.00') vSeg_W09,",
-              "       TO_CHAR(NVL(NF.VALOR_DESCONTO, 0), 'FM999999999990.00') vDesc_W10,",
-              "       TO_CHAR(NVL(NF.VALOR_IPI, 0), 'FM999999999990.00') vIPI_W12,",
-              "       TO_CHAR(NVL(NF.VALOR_OUTRAS_DESPESAS, 0), 'FM999999999990.00') vOutro_W15,",
-              "       TO_CHAR(NVL(NF.VALOR_TOTAL, 0), 'FM999999999990.00') vNF_W16,",
+              "       TO_CHAR(NVL(NF.VBCST_W05, 0), 'FM999999999990.00') vBCST_W05,",
+              "       TO_CHAR(NVL(NF.VST_W06, 0) - NVL(NF.VALOR_FCPST, 0) - NVL(NF.VALOR_FCPSTRET, 0), 'FM999999999990.00') vST_W06,",
+              "       TO_CHAR(NVL(NF.VPROD_W07, 0), 'FM999999999990.00') vProd_W07,",
+              "       TO_CHAR(NVL(NF.VFRETE_W08, 0), 'FM999999999990.00') vFrete_W08,",
+              "       TO_CHAR(NVL(NF.VSEG_W09, 0), 'FM999999999990.00') vSeg_W09,",
+              "       TO_CHAR(NVL(NF.VDESC_W10, 0), 'FM999999999990.00') vDesc_W10,",
+              "       TO_CHAR(NVL(NF.VII_W11, 0), 'FM999999999990.00') vII_W11,",
+              "       TO_CHAR(NVL(NF.VIPI_W12, 0), 'FM999999999990.00') vIPI_W12,",
+              "       TO_CHAR(NVL(NF.VIPIDEVOL_W12A, 0), 'FM999999999990.00') vIPIDevol_W12a,",
+              "       TO_CHAR(NVL(NF.VPIS_W13, 0), 'FM999999999990.00') vPIS_W13,",
+              "       TO_CHAR(NVL(NF.VCOFINS_W14, 0), 'FM999999999990.00') vCOFINS_W14,",
+              "       TO_CHAR(NVL(NF.VOUTRO_W15, 0), 'FM999999999990.00') vOutro_W15,",
+              "       TO_CHAR(NVL(NF.VNF_W16, 0), 'FM999999999990.00') vNF_W16,",
+              "       TO_CHAR(NVL(NF.VTOTTRIB_W16A, 0), 'FM999999999990.00') vTotTrib_W16a,",
               "       NVL(NF.MODALIDADE_FRETE, 9) modFrete_X02, NORVA.SO_NUMERO(T.CGC) CNPJ_X04, T.RAZAO_SOCIAL xNome_X06,",
+              "       CASE WHEN T.CGC IS NOT NULL OR NF.UF_X10 = 'EX' THEN NF.IE_X07 END IE_X07,",
+              "       CASE WHEN T.CGC IS NOT NULL OR NF.UF_X10 = 'EX' THEN NF.XENDER_X08 END xEnder_X08,",
+              "       CASE WHEN T.CGC IS NOT NULL OR NF.UF_X10 = 'EX' THEN NF.XMUN_X09 END xMun_X09,",
+              "       CASE WHEN T.CGC IS NOT NULL OR NF.UF_X10 = 'EX' THEN NF.UF_X10 END UF_X10,",
+              "       TO_CHAR(NF.QVOL_X27, 'FM999999999990') qVol_X27,",
               "       CASE WHEN NVL(:NAO_ENVIA_TRANSP, 0) = 0 OR NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE",
               "            THEN NF.PLACA END placa_X19,",
               "       CASE WHEN NVL(:NAO_ENVIA_TRANSP, 0) = 0 OR NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE",
@@ -125,9 +146,9 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               "       CASE WHEN :hashCSRT IS NOT NULL THEN :hashCSRT END hashCSRT_ZD09,",
               "       :impressora_edoc impressora,",
               "       NF.ID_NOTA_FISCAL id_nota",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_VEN.PARAMETROS PV,",
+              "  FROM NORVA_NFE.VW_NFE2 NF, NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_VEN.PARAMETROS PV,",
               "       NORVA_VEN.ENTIDADE D, NORVA_VEN.TRANSPORTADORA T, NORVA_FIS.MODELO_DOCUMENTO_EFD M, NORVA_MAT.ESTADO ES",
-              " WHERE NF.ID_NOTA_FISCAL = :id_nota",
+              " WHERE NF.id_nota = :id_nota AND NF.visualizar = 1",
               "   AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA",
               "   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA",
               "   AND PV.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA",
@@ -151,35 +172,11 @@ void TF_eDoc::CriaConsultasEnvioNFe()
     Q_TagsNFeRefDevolucaoExportIndireta =
         static_cast<TQuery*>(FindComponent(QStringLiteral("Q_TagsNFeRefDevolucaoExportIndireta")));
 
-    // The invoice and its instalments come from the receivable titles of its outgoing invoice.
-    consulta(Q_TagsNFeFatura, "Q_TagsNFeFatura",
-             {"SELECT NF.NUMERO_DOCUMENTO nFat_Y03, TO_CHAR(SUM(T.VALOR), 'FM999999999990.00') vOrig_Y04,",
-              "       '0.00' vDesc_Y05, TO_CHAR(SUM(T.VALOR), 'FM999999999990.00') vLiq_Y06, NF.ID_NOTA_FISCAL id_nota",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,",
-              "       NORVA_FIN.TITULO_RECEBER T",
-              " WHERE NF.ID_NOTA_FISCAL = :id_nota AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
-              "   AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
-              "   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER AND T.VALOR > 0",
-              "   AND NVL(:ambiente, 2) IN (1, 2)",
-              " GROUP BY NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL"});
-    consulta(Q_TagsNFeDuplicatas, "Q_TagsNFeDuplicatas",
-             {"SELECT LPAD((SELECT COUNT(*) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R2, NORVA_FIN.TITULO_RECEBER T2",
-              "              WHERE R2.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA",
-              "                AND T2.SEQUENCIAL_TITULO_RECEBER = R2.SEQUENCIAL_TITULO_RECEBER AND T2.VALOR > 0",
-              "                AND T2.SEQUENCIAL_TITULO_RECEBER <= T.SEQUENCIAL_TITULO_RECEBER), 3, '0') nDup_Y08,",
-              "       TO_CHAR(T.DATA_VENCIMENTO, 'YYYY-MM-DD') dVenc_Y09, TO_CHAR(T.VALOR, 'FM999999999990.00') vDup_Y10,",
-              "       T.SEQUENCIAL_TITULO_RECEBER id_titulo",
-              "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER T",
-              " WHERE NS.ID_NOTA_FISCAL = :id_nota AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
-              "   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER AND T.VALOR > 0",
-              " ORDER BY T.SEQUENCIAL_TITULO_RECEBER"});
-    consulta(Q_TagsNFeExportacao, "Q_TagsNFeExportacao",
-             {"SELECT X.UF_EMBARQUE UFSaidaPais_ZA02, X.LOCAL_EMBARQUE xLocExporta_ZA03, X.LOCAL_DESPACHO xLocDespacho_ZA04,",
-              "       X.ID_NOTA_FISCAL id_nota",
-              "  FROM NORVA_NFE.NOTA_FISCAL_EXPORTACAO X WHERE X.ID_NOTA_FISCAL = :id_nota"});
-    consulta(Q_ObsCont, "Q_ObsCont",
-             {"SELECT O.CAMPO xCampo_Z05, O.TEXTO xTexto_Z06, O.ID_NOTA_FISCAL id_nota",
-              "  FROM NORVA_NFE.NOTA_FISCAL_OBS_CONTRIBUINTE O WHERE O.ID_NOTA_FISCAL = :id_nota"});
+    // The bill and its instalments come from the invoice's instalment view.
+    comum(Q_TagsNFeFatura, "Q_TagsNFeFatura", SqlFaturaNFeTX2());
+    comum(Q_TagsNFeDuplicatas, "Q_TagsNFeDuplicatas", SqlDuplicatasNFeTX2());
+    comum(Q_TagsNFeExportacao, "Q_TagsNFeExportacao", SqlExportacaoNFeTX2());
+    comum(Q_ObsCont, "Q_ObsCont", SqlObsContNFeTX2());
     consulta(Q_TagsNFeAutorizaXML, "Q_TagsNFeAutorizaXML",
              {"SELECT CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CNPJ_GA02,",
               "       CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 11 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CPF_GA03,",
@@ -190,22 +187,48 @@ void TF_eDoc::CriaConsultasEnvioNFe()
              {"SELECT I.NUMERO_ITEM nItem_H02, PR.CODIGO_PRODUTO cProd_I02, NVL(PR.CODIGO_BARRA, 'SEM GTIN') cEAN_I03,",
               "       CASE WHEN :MODELO_DOC = '65' AND :AMBIENTE = 'H' AND I.NUMERO_ITEM = 1",
               "            THEN 'NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' ELSE PR.DESCRICAO END xProd_I04,",
-              "       LPAD(REPLACE(PR.CODIGO_NCM, '.', ''), 8, '0') NCM_I05, I.CFOP CFOP_I08, PR.UNIDADE uCom_I09,",
+              "       LPAD(REPLACE(PR.CODIGO_NCM, '.', ''), 8, '0') NCM_I05, I.CEST_I05C CEST_I05c,",
+              "       CASE WHEN I.CEST_I05C IS NOT NULL THEN 'S' END indEscala_I05d, I.CBENEF_I05F cBenef_I05f,",
+              "       I.CFOP CFOP_I08, PR.UNIDADE uCom_I09,",
               "       TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') qCom_I10,",
               "       TO_CHAR(I.VALOR_UNITARIO, 'FM999999999990.0000000000') vUnCom_I10a,",
-              "       TO_CHAR(I.VALOR_TOTAL, 'FM999999999990.00') vProd_I11, NVL(PR.CODIGO_BARRA, 'SEM GTIN') cEANTrib_I12,",
+              "       CASE WHEN NF.ORIGEM = 'A' AND NVL(I.VDESC_I17, 0) <> 0 THEN TO_CHAR(I.QUANTIDADE * I.VALOR_UNITARIO, 'FM999999999990.00')",
+              "            ELSE TO_CHAR(I.VALOR_TOTAL, 'FM999999999990.00') END vProd_I11, NVL(PR.CODIGO_BARRA, 'SEM GTIN') cEANTrib_I12,",
               "       PR.UNIDADE uTrib_I13, TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') qTrib_I14,",
-              "       TO_CHAR(I.VALOR_UNITARIO, 'FM999999999990.0000000000') vUnTrib_I14a, 1 indTot_I17b,",
+              "       TO_CHAR(I.VALOR_UNITARIO, 'FM999999999990.0000000000') vUnTrib_I14a,",
+              "       CASE WHEN TO_CHAR(NVL(I.VFRETE_I15, 0), 'FM999999999990.00') <> '0.00' THEN TO_CHAR(I.VFRETE_I15, 'FM999999999990.00') END vFrete_I15,",
+              "       TO_CHAR(I.VSEG_I16, 'FM999999999990.00') vSeg_I16, TO_CHAR(I.VDESC_I17, 'FM999999999990.00') vDesc_I17,",
+              "       TO_CHAR(I.VOUTRO_I17A, 'FM999999999990.00') vOutro_I17a, 1 indTot_I17b,",
+              "       CASE WHEN TO_CHAR(NVL(I.PDEVOL_UA02, 0), 'FM990.00') <> '0.00' THEN TO_CHAR(I.PDEVOL_UA02, 'FM990.00') END pDevol_UA02,",
+              "       CASE WHEN TO_CHAR(NVL(I.VIPIDEVOL_UA04, 0), 'FM999999999990.00') <> '0.00' THEN TO_CHAR(I.VIPIDEVOL_UA04, 'FM999999999990.00') END vIPIDevol_UA04,",
+              "       I.INFADPROD_V01 infAdProd_V01,",
               "       SUBSTR(I.ICMS_CST, 1, 1) orig_N11,",
               "       CASE WHEN NVL(PV.REGIME_TRIBUTARIO, 3) <> 1 THEN SUBSTR(I.ICMS_CST, 2, 2) END CST_N12,",
               "       CASE WHEN NVL(PV.REGIME_TRIBUTARIO, 3) = 1 THEN I.ICMS_CST END CSOSN_N12a,",
-              "       TO_CHAR(NVL(I.BASE_ICMS, 0), 'FM999999999990.00') vBC_N15,",
-              "       TO_CHAR(NVL(I.ALIQUOTA_ICMS, 0), 'FM990.00') pICMS_N16,",
-              "       TO_CHAR(NVL(I.VALOR_ICMS, 0), 'FM999999999990.00') vICMS_N17,",
-              "       NVL(I.PIS_CST, '07') CST_Q06, NVL(I.COFINS_CST, '07') CST_S06,",
+              // The ICMS base and value only for the taxations that carry them, ST for those with ST,
+              // IPI for the taxed tag, PIS and COFINS by their taxation: as the view's totals add them.
+              "       CASE WHEN SUBSTR(I.ICMS_CST, 2, 2) IN ('00', '10', '20', '51', '70', '90') THEN TO_CHAR(NVL(I.BASE_ICMS, 0), 'FM999999999990.00') END vBC_N15,",
+              "       CASE WHEN SUBSTR(I.ICMS_CST, 2, 2) IN ('00', '10', '20', '51', '70', '90') THEN TO_CHAR(NVL(I.ALIQUOTA_ICMS, 0), 'FM990.00') END pICMS_N16,",
+              "       CASE WHEN SUBSTR(I.ICMS_CST, 2, 2) IN ('00', '10', '20', '51', '70', '90') THEN TO_CHAR(NVL(I.VALOR_ICMS, 0), 'FM999999999990.00') END vICMS_N17,",
+              "       CASE WHEN (SUBSTR(I.ICMS_CST, 2, 2) IN ('10', '30', '70', '90') OR I.ICMS_CST IN ('203', '900')) THEN TO_CHAR(I.MODALIDADE_ICMS_ST) END modBCST_N18,",
+              "       CASE WHEN (SUBSTR(I.ICMS_CST, 2, 2) IN ('10', '30', '70', '90') OR I.ICMS_CST IN ('203', '900')) AND NVL(I.VALOR_ICMS_ST, 0) <> 0 THEN TO_CHAR(I.BASE_CALCULO_ST, 'FM999999999990.00') END vBCST_N21,",
+              "       CASE WHEN (SUBSTR(I.ICMS_CST, 2, 2) IN ('10', '30', '70', '90') OR I.ICMS_CST IN ('203', '900')) AND NVL(I.VALOR_ICMS_ST, 0) <> 0 THEN TO_CHAR(NVL(I.ALIQUOTA_ICMS_ST, 0), 'FM99990.0000') END pICMSST_N22,",
+              "       CASE WHEN (SUBSTR(I.ICMS_CST, 2, 2) IN ('10', '30', '70', '90') OR I.ICMS_CST IN ('203', '900')) THEN TO_CHAR(NVL(I.VALOR_ICMS_ST, 0) - NVL(I.VALOR_FCPST, 0), 'FM999999999990.00') END vICMSST_N23,",
+              "       LPAD(I.CODIGO_ENQUADRAMENTO_IPI, 3, '0') cEnq_O06, I.IPI_CST CST_O09,",
+              "       CASE WHEN I.TAG_IPI = '07' THEN TO_CHAR(NVL(I.BASE_IPI, 0), 'FM999999999990.00') END vBC_O10,",
+              "       CASE WHEN I.TAG_IPI = '07' THEN TO_CHAR(NVL(I.ALIQUOTA_IPI, 0), 'FM99990.0000') END pIPI_O13,",
+              "       CASE WHEN I.TAG_IPI = '07' THEN TO_CHAR(NVL(I.VALOR_IPI, 0), 'FM999999999990.00') END vIPI_O14,",
+              "       NVL(I.PIS_CST, '07') CST_Q06,",
+              "       CASE WHEN NVL(I.PIS_CST, '07') NOT IN ('03', '04', '06', '07', '08', '09') THEN TO_CHAR(NVL(I.BASE_PIS, 0), 'FM999999999990.00') END vBC_Q07,",
+              "       CASE WHEN NVL(I.PIS_CST, '07') NOT IN ('03', '04', '06', '07', '08', '09') THEN TO_CHAR(NVL(I.ALIQUOTA_PIS, 0), 'FM99990.0000') END pPis_Q08,",
+              "       CASE WHEN NVL(I.PIS_CST, '07') NOT IN ('04', '06', '07', '08', '09') THEN TO_CHAR(NVL(I.VALOR_PIS, 0), 'FM999999999990.00') END vPIS_Q09,",
+              "       NVL(I.COFINS_CST, '07') CST_S06,",
+              "       CASE WHEN NVL(I.COFINS_CST, '07') NOT IN ('03', '04', '06', '07', '08', '09') THEN TO_CHAR(NVL(I.BASE_COFINS, 0), 'FM999999999990.00') END vBC_S07,",
+              "       CASE WHEN NVL(I.COFINS_CST, '07') NOT IN ('03', '04', '06', '07', '08', '09') THEN TO_CHAR(NVL(I.ALIQUOTA_COFINS, 0), 'FM99990.0000') END pcofins_S08,",
+              "       CASE WHEN NVL(I.COFINS_CST, '07') NOT IN ('04', '06', '07', '08', '09') THEN TO_CHAR(NVL(I.VALOR_COFINS, 0), 'FM999999999990.00') END vcofins_S11,",
               "       I.ID_ITEM_NOTA id_item_nota",
-              "  FROM NORVA_NFE.ITEM_NOTA I, NORVA_VEN.PRODUTO PR, NORVA_VEN.PARAMETROS PV",
-              " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal",
+              "  FROM NORVA_NFE.VW_ITEM_NFE2 I, NORVA_VEN.PRODUTO PR, NORVA_VEN.PARAMETROS PV, NORVA_NFE.NOTA_FISCAL NF",
+              " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal AND NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL",
               "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
               "   AND PV.CODIGO_EMPRESA(+) = :EMPRESA",
               " ORDER BY I.NUMERO_ITEM"});
@@ -222,11 +245,7 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               "       A.ID_ITEM_NOTA_DI_ADICAO id_adicao",
               "  FROM NORVA_NFE.ITEM_NOTA_DI_ADICAO A WHERE A.ID_ITEM_NOTA = :id_item_nota",
               " ORDER BY A.NUMERO_ADICAO, A.SEQUENCIA_ADICAO"});
-    consulta(Q_TagsNFeItemCredPresumido, "Q_TagsNFeItemCredPresumido",
-             {"SELECT C.CODIGO_CREDITO cCredPresumido_I05h, TO_CHAR(C.PERCENTUAL, 'FM990.0000') pCredPresumido_I05i,",
-              "       TO_CHAR(C.VALOR, 'FM999999999990.00') vCredPresumido_I05j, C.ID_ITEM_NOTA id_item_nota",
-              "  FROM NORVA_NFE.ITEM_NOTA_CRED_PRESUMIDO C",
-              " WHERE C.ID_ITEM_NOTA = :id_item_nota AND NVL(:MODELO_DOC, '55') = '55' AND :AMBIENTE IS NOT NULL"});
+    comum(Q_TagsNFeItemCredPresumido, "Q_TagsNFeItemCredPresumido", SqlCreditoPresumidoNFeTX2());
     consulta(Q_TagsNFeItemExportacao, "Q_TagsNFeItemExportacao",
              {"SELECT X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54, TO_CHAR(X.QUANTIDADE, 'FM999999999990.0000') qExport_I55,",
               "       X.ID_ITEM_NOTA id_item_nota",
@@ -240,11 +259,7 @@ void TF_eDoc::CriaConsultasEnvioNFe()
              {"SELECT NVL(I.NUMERO_DRAWNBACK, IP.NUMERO_DRAWNBACK) NUMERO_DRAWNBACK, I.ID_ITEM_NOTA id_item_nota",
               "  FROM NORVA_NFE.ITEM_NOTA I, NORVA_VEN.ITEM_PEDIDO IP",
               " WHERE I.ID_ITEM_NOTA = :id_item_nota AND IP.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO"});
-    consulta(Q_TagsNFeItemIndicadorOrigemCombustivel, "Q_TagsNFeItemIndicadorOrigemCombustivel",
-             {"SELECT C.INDICADOR_IMPORTACAO indImport_LA19, C.CODIGO_UF_ORIGEM cUFOrig_LA20,",
-              "       TO_CHAR(C.PERCENTUAL_ORIGEM, 'FM990.0000') pOrig_LA21, C.ID_ITEM_NOTA id_item_nota",
-              "  FROM NORVA_NFE.ITEM_NOTA_ORIGEM_COMBUSTIVEL C WHERE C.ID_ITEM_NOTA = :id_item_nota",
-              " ORDER BY C.CODIGO_UF_ORIGEM"});
+    comum(Q_TagsNFeItemIndicadorOrigemCombustivel, "Q_TagsNFeItemIndicadorOrigemCombustivel", SqlOrigemCombustivelNFeTX2());
     consulta(Q_existeCST900, "Q_existeCST900",
              {"SELECT MAX(1) existe FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota",
               "   AND SUBSTR(I.ICMS_CST, -3) = '900'"});
@@ -288,8 +303,8 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO PE, NORVA_FIN.ESPECIE_COBRANCA EC,",
               "       NORVA_FIN.CREDENCIADORA_CARTAO CC, NORVA_VEN.HISTORICO_TRANSACAO_CARTAO H, NORVA_FIS.EMPRESA E,",
               "       NORVA_VEN.PARAMETROS PV, NORVA_VEN.CATEGORIA_PEDIDO CP",
-              " WHERE NF.ID_NOTA_FISCAL = :id_nota AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO",
-              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.SEQUENCIAL_CATEGORIA_PEDIDO",
+              " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO",
+              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.CATEGORIA",
               "   AND EC.ID_ESPECIE_COBRANCA = PE.ID_ESPECIE_COBRANCA AND EC.TIPO = 'CT'",
               "   AND CC.ID_CREDENCIADORA_CARTAO = EC.TIPO_INTEGRACAO_API",
               "   AND H.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO",
@@ -336,7 +351,7 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               "                   AND AG.CODIGO_BANCO = CO.CODIGO_BANCO AND AG.CODIGO_AGENCIA = CO.CODIGO_AGENCIA) UF_AGENCIA",
               "          FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P, NORVA_MAT.NOTA_SAIDA NS,",
               "               NORVA_FIN.ESPECIE_COBRANCA EC",
-              "         WHERE NF.ID_NOTA_FISCAL = :id_nota",
+              "         WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
               "           AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) <> '3'",
               "           AND NS.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL",
               "           AND EC.ID_ESPECIE_COBRANCA(+) = NS.ID_ESPECIE_COBRANCA) X"});
@@ -345,7 +360,7 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               " WHERE :ENVIOU_B25C = '1' AND :CNPJ_INTERMED IS NOT NULL"});
     consulta(Q_email, "Q_email",
              {"SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE",
-              " WHERE EE.ID_ENTIDADE = :ID_ENTIDADE AND EE.TIPO = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"});
+              " WHERE EE.ID_ENTIDADE = :ID_ENTIDADE AND EE.TIPO_MAIL = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"});
 }
 
 // ---------------------------------------------------------------- small look-ups
@@ -375,7 +390,7 @@ QString CampoCategoriaNFe(double idNota, const char* coluna)
     TQuery q(kBaseTX2NFe);
     q.SQL.Add(QStringLiteral("SELECT CP.") + QString::fromLatin1(coluna)
               + QStringLiteral(" VALOR FROM NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_NFE.NOTA_FISCAL NF"));
-    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :NOTA AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.SEQUENCIAL_CATEGORIA_PEDIDO"));
+    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :NOTA AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"));
     q.ParamByName(QStringLiteral("NOTA")).AsFloat(idNota);
     q.Open();
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("VALOR")).AsString();
@@ -431,7 +446,7 @@ void ValidaCategoriaEntradaNFe(TF_eDoc& tela, double id)
     q.SQL.Add(QStringLiteral("SELECT C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA NUMERO, C.DESCRICAO"));
     q.SQL.Add(QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.CATEGORIA_NOTA_ENTRADA C"));
     q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NF.ORIGEM = 'ES'"));
-    q.SQL.Add(QStringLiteral("   AND C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NF.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA"));
+    q.SQL.Add(QStringLiteral("   AND C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NF.CATEGORIA"));
     q.SQL.Add(QStringLiteral("   AND C.ATUALIZA_ESTOQUE_ENTRADA = 'N' AND C.TIPO_MOVIMENTACAO_CANCELAMENTO IS NULL"));
     q.ParamByName(QStringLiteral("ID_NOTA")).AsFloat(id);
     q.Open();
@@ -485,13 +500,13 @@ void TF_eDoc::enderecosEmailFaturamento(double id, QStringList& destinatario, QS
 {
     destinatario = EmailsFaturamentoNFe(
         QStringLiteral("SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_NFE.NOTA_FISCAL NF"
-                       " WHERE NF.ID_NOTA_FISCAL = :ID AND EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND EE.TIPO = 'FA'"
+                       " WHERE NF.ID_NOTA_FISCAL = :ID AND EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND EE.TIPO_MAIL = 'FA'"
                        " ORDER BY EE.ID_ENTIDADE_EMAIL"),
         id);
     transportadora = EmailsFaturamentoNFe(
         QStringLiteral("SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_VEN.TRANSPORTADORA T, NORVA_NFE.NOTA_FISCAL NF"
                        " WHERE NF.ID_NOTA_FISCAL = :ID AND T.SEQUENCIAL_TRANSPORTADORA = NF.SEQUENCIAL_TRANSPORTADORA"
-                       "   AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"),
+                       "   AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO_MAIL = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"),
         id);
 }
 
@@ -671,7 +686,7 @@ void TF_eDoc::gerarPagamentoTX2NFe(QStringList& tx2, double idNota)
 
     auto abre = [&](TQuery* q) {
         q->Close();
-        q->ParamByName(QStringLiteral("id_nota")).AsFloat(idNota);
+        q->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(idNota);
         q->ParamByName(QStringLiteral("ENVIOU_B25C")).AsString(enviou);
         q->ParamByName(QStringLiteral("CNPJ_INTERMED")).AsString(cnpjIntermed);
         q->ParamByName(QStringLiteral("EMPRESA")).Value(empresa);

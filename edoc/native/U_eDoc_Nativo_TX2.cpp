@@ -3,6 +3,9 @@
 // row's key, never written), the order of the groups, the checks made while building, and
 // the storage of the text in the invoice. The line writer is the shared one (U_TX2).
 #include "edoc/common/U_TX2.h"
+#include "edoc/common/U_TX2CobrancaNFe.h"
+#include "edoc/common/U_TX2ExportacaoNFe.h"
+#include "edoc/common/U_TX2ItemNFe.h"
 #include "edoc/common/U_TX2ReferenciasNFe.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Clock.h"
@@ -41,7 +44,7 @@ QString CampoCategoriaTX2Nativo(double idNota, const char* coluna)
     TQuery q(kBaseTX2Nativo);
     q.SQL.Add(QStringLiteral("SELECT CP.") + QString::fromLatin1(coluna)
               + QStringLiteral(" VALOR FROM NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_NFE.NOTA_FISCAL NF"));
-    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :NOTA AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.SEQUENCIAL_CATEGORIA_PEDIDO"));
+    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :NOTA AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"));
     q.ParamByName(QStringLiteral("NOTA")).AsFloat(idNota);
     q.Open();
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("VALOR")).AsString();
@@ -55,6 +58,12 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
         q = new TQuery(this, kBaseTX2Nativo);
         q->Name(QString::fromLatin1(nome));
         for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
+    };
+    // The queries both NF-e texts share.
+    auto comum = [this](TQuery*& q, const char* nome, const QStringList& sql) {
+        q = new TQuery(this, kBaseTX2Nativo);
+        q->Name(QString::fromLatin1(nome));
+        q->SQL.Assign(sql);
     };
     // One branch per layout generation: the first yields the rows of version 3.x, the
     // second those of every other (4.00); the column names are the first branch's.
@@ -125,11 +134,11 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       CASE WHEN NF.INSCRICAO_ESTADUAL_DEST IS NULL OR NVL(NF.INDICADOR_IE_DEST, 9) IN (9, 2) THEN NULL ELSE NORVA.SO_NUMERO(NF.INSCRICAO_ESTADUAL_DEST) END IE_E17,",
               "       NULL ISUF_E18,",
               "       SUBSTR(TRIM(C.EMAIL), 1, 60) email_E19,",
-              "       CASE WHEN NF.VALOR_BASE_ICMS IS NULL OR (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND :existeCST900 = 0) OR :existeCSTMonofasica = 1 THEN '0' ELSE TO_CHAR(NF.VALOR_BASE_ICMS, 'FM999999999999990.00') END vBC_W03,",
-              "       CASE WHEN NF.VALOR_ICMS IS NULL OR (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND :existeCST900 = 0) OR :existeCSTMonofasica = 1 THEN '0' ELSE TO_CHAR(NF.VALOR_ICMS, 'FM999999999999990.00') END vICMS_W04,",
+              "       CASE WHEN NF.VBC_W03 IS NULL OR (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND :existeCST900 = 0) OR :existeCSTMonofasica = 1 THEN '0' ELSE TO_CHAR(NF.VBC_W03, 'FM999999999999990.00') END vBC_W03,",
+              "       CASE WHEN NF.VICMS_W04 IS NULL OR (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND :existeCST900 = 0) OR :existeCSTMonofasica = 1 THEN '0' ELSE TO_CHAR(NF.VICMS_W04, 'FM999999999999990.00') END vICMS_W04,",
               "       CASE WHEN :existeCST51 = 1 THEN TO_CHAR(NVL(NF.VALOR_ICMS_DIFERIDO, 0), 'FM999999999999990.00') END vICMSDeson_W04a,",
-              "       '0' vBCST_W05,",
-              "       '0' vST_W06,",
+              "       NVL(TO_CHAR(NF.VBCST_W05, 'FM999999999999990.00'), '0') vBCST_W05,",
+              "       NVL(TO_CHAR(NF.VST_W06, 'FM999999999999990.00'), '0') vST_W06,",
               "       NULL vFCPST_W06a,",
               "       NULL vFCPSTRet_W06b,",
               "       CASE WHEN :existeCSTMonofasica = 1 THEN '0' END qBCMono_W06b1,",
@@ -138,32 +147,32 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       NULL vICMSMonoReten_W06d,",
               "       NULL qBCMonoRet_W06d1,",
               "       NULL vICMSMonoRet_W06e,",
-              "       NVL(TO_CHAR(NF.VALOR_PRODUTOS, 'FM999999999999990.00'), '0') vProd_W07,",
-              "       NVL(TO_CHAR(NF.VALOR_FRETE, 'FM999999999999990.00'), '0') vFrete_W08,",
-              "       NVL(TO_CHAR(NF.VALOR_SEGURO, 'FM999999999999990.00'), '0') vSeg_W09,",
-              "       NVL(TO_CHAR(NF.VALOR_DESCONTO, 'FM999999999999990.00'), '0') vDesc_W10,",
-              "       '0' vII_W11,",
-              "       NVL(TO_CHAR(NF.VALOR_IPI, 'FM999999999999990.00'), '0') vIPI_W12,",
-              "       '0' vIPIDevol_W12a,",
-              "       '0' vPIS_W13,",
-              "       '0' vCOFINS_W14,",
-              "       NVL(TO_CHAR(NF.VALOR_OUTRAS_DESPESAS, 'FM999999999999990.00'), '0') vOutro_W15,",
-              "       NVL(TO_CHAR(NF.VALOR_TOTAL, 'FM999999999999990.00'), '0') vNF_W16,",
-              "       '0' vTotTrib_W16a,",
+              "       NVL(TO_CHAR(NF.VPROD_W07, 'FM999999999999990.00'), '0') vProd_W07,",
+              "       NVL(TO_CHAR(NF.VFRETE_W08, 'FM999999999999990.00'), '0') vFrete_W08,",
+              "       NVL(TO_CHAR(NF.VSEG_W09, 'FM999999999999990.00'), '0') vSeg_W09,",
+              "       NVL(TO_CHAR(NF.VDESC_W10, 'FM999999999999990.00'), '0') vDesc_W10,",
+              "       NVL(TO_CHAR(NF.VII_W11, 'FM999999999999990.00'), '0') vII_W11,",
+              "       NVL(TO_CHAR(NF.VIPI_W12, 'FM999999999999990.00'), '0') vIPI_W12,",
+              "       NVL(TO_CHAR(NF.VIPIDEVOL_W12A, 'FM999999999999990.00'), '0') vIPIDevol_W12a,",
+              "       NVL(TO_CHAR(NF.VPIS_W13, 'FM999999999999990.00'), '0') vPIS_W13,",
+              "       NVL(TO_CHAR(NF.VCOFINS_W14, 'FM999999999999990.00'), '0') vCOFINS_W14,",
+              "       NVL(TO_CHAR(NF.VOUTRO_W15, 'FM999999999999990.00'), '0') vOutro_W15,",
+              "       NVL(TO_CHAR(NF.VNF_W16, 'FM999999999999990.00'), '0') vNF_W16,",
+              "       NVL(TO_CHAR(NF.VTOTTRIB_W16A, 'FM999999999999990.00'), '0') vTotTrib_W16a,",
               "       NVL(NF.MODALIDADE_FRETE, 9) modFrete_X02,",
-              "       CASE WHEN LENGTH(NORVA.SO_NUMERO(T.CGC)) = 14 THEN NORVA.SO_NUMERO(T.CGC) END CNPJ_X04,",
+              "       CASE WHEN LENGTH(NORVA.SO_NUMERO(T.CGC)) = 14 AND NVL(NF.UF_X10, ' ') <> 'EX' THEN NORVA.SO_NUMERO(T.CGC) END CNPJ_X04,",
               "       CASE WHEN LENGTH(NORVA.SO_NUMERO(T.CGC)) < 14 THEN NORVA.SO_NUMERO(T.CGC) END CPF_X05,",
-              "       CASE WHEN T.CGC IS NOT NULL THEN T.RAZAO_SOCIAL END xNome_X06,",
-              "       NULL IE_X07,",
-              "       NULL xEnder_X08,",
-              "       NULL xMun_X09,",
-              "       NULL UF_X10,",
+              "       CASE WHEN (T.CGC IS NOT NULL OR NF.UF_X10 = 'EX') THEN T.RAZAO_SOCIAL END xNome_X06,",
+              "       CASE WHEN (T.CGC IS NOT NULL OR NF.UF_X10 = 'EX') THEN NF.IE_X07 END IE_X07,",
+              "       CASE WHEN (T.CGC IS NOT NULL OR NF.UF_X10 = 'EX') THEN NF.XENDER_X08 END xEnder_X08,",
+              "       CASE WHEN (T.CGC IS NOT NULL OR NF.UF_X10 = 'EX') THEN NF.XMUN_X09 END xMun_X09,",
+              "       CASE WHEN (T.CGC IS NOT NULL OR NF.UF_X10 = 'EX') THEN NF.UF_X10 END UF_X10,",
               "       CASE WHEN NVL(:NAO_ENVIA_TRANSP, 0) = 0 OR (NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE) THEN REPLACE(NF.PLACA, '-', '') END placa_X19,",
               "       CASE WHEN (NVL(:NAO_ENVIA_TRANSP, 0) = 0 OR (NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE)) AND NF.PLACA IS NOT NULL THEN NF.UF_PLACA END UF_X20,",
-              "       NULL RNTC_X21,",
+              "       CASE WHEN NVL(:NAO_ENVIA_TRANSP, 0) = 0 OR (NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE) THEN NF.RNTC_X21 END RNTC_X21,",
               "       CASE WHEN NVL(:NAO_ENVIA_TRANSP, 0) = 0 OR (NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE) THEN (SELECT MAX(REPLACE(REPLACE(REPLACE(UPPER(NVL(R.PLACA_REBOQUE2, R.PLACA_REBOQUE)), '-', ''), ' ', ''), '.', '')) FROM NORVA_VEN.ROMANEIO R, NORVA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND R.SEQUENCIAL_ROMANEIO = NVL(DECODE(NVL(R.transbordo_carga, 0), 0, NULL, R.SEQUENCIAL_ROMANEIO_MESTRE), NS.SEQUENCIAL_ROMANEIO)) END placa_X23,",
               "       CASE WHEN NVL(:NAO_ENVIA_TRANSP, 0) = 0 OR (NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE) THEN NORVA_FRO.PKG_EQUIPAMENTO.UF_PLACA((SELECT MAX(REPLACE(REPLACE(REPLACE(UPPER(NVL(R.PLACA_REBOQUE2, R.PLACA_REBOQUE)), '-', ''), ' ', ''), '.', '')) FROM NORVA_VEN.ROMANEIO R, NORVA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND R.SEQUENCIAL_ROMANEIO = NVL(DECODE(NVL(R.transbordo_carga, 0), 0, NULL, R.SEQUENCIAL_ROMANEIO_MESTRE), NS.SEQUENCIAL_ROMANEIO))) END UF_X24,",
-              "       NULL qVol_X27,",
+              "       TO_CHAR(NF.QVOL_X27, 'FM999999999990') qVol_X27,",
               "       NULL esp_X28,",
               "       NULL marca_X29,",
               "       NULL pesoL_X31,",
@@ -177,12 +186,12 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       CASE WHEN NVL(NF.VALOR_ICMS_UF_DEST, 0) > 0 THEN TO_CHAR(NVL(NF.VALOR_ICMS_UF_DEST, 0), 'FM999999999999990.00') END vICMSUFDest_W04e,",
               "       CASE WHEN NVL(NF.VALOR_ICMS_UF_DEST, 0) > 0 THEN TO_CHAR(NVL(NF.VALOR_ICMS_UF_REMET, 0), 'FM999999999999990.00') END vICMSUFRemet_W04g,",
               "       NULL vFCP_W04h,",
-              "       NULL vServ_X12,",
-              "       NULL vBCRet_X13,",
-              "       NULL pICMSRet_X14,",
-              "       NULL vICMSRet_X15,",
-              "       NULL CFOP_X16,",
-              "       NULL cMunFG_X17,",
+              "       CASE WHEN NVL(NF.VICMSRET_X15, 0) <> 0 THEN TO_CHAR(NF.VSERV_X12, 'FM999999999999990.00') END vServ_X12,",
+              "       CASE WHEN NVL(NF.VICMSRET_X15, 0) <> 0 THEN TO_CHAR(NF.VBCRET_X13, 'FM999999999999990.00') END vBCRet_X13,",
+              "       CASE WHEN NVL(NF.VICMSRET_X15, 0) <> 0 THEN TO_CHAR(NF.PICMSRET_X14, 'FM990.0000') END pICMSRet_X14,",
+              "       CASE WHEN NVL(NF.VICMSRET_X15, 0) <> 0 THEN TO_CHAR(NF.VICMSRET_X15, 'FM999999999999990.00') END vICMSRet_X15,",
+              "       CASE WHEN NVL(NF.VICMSRET_X15, 0) <> 0 THEN NF.CFOP_X16 END CFOP_X16,",
+              "       CASE WHEN NVL(NF.VICMSRET_X15, 0) <> 0 THEN NF.CODIGO_MUNICIPIO_EMITENTE END cMunFG_X17,",
               "       NULL CNPJ_ZD02,",
               "       NULL XCONTATO_ZD04,",
               "       NULL EMAIL_ZD05,",
@@ -191,9 +200,9 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       CASE WHEN NVL(P.ENVIA_HASH_RESP_TECNICO, 0) = 1 AND :hashCSRT IS NOT NULL AND TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.005', NF.CODIGO_EMPRESA, NVL(M.CODIGO, '55'), 1.20, :AMBIENTE) THEN :hashCSRT END hashCSRT_ZD09,",
               "       -- Chave - Não gera tag - Sempre deixar na ultima coluna",
               "       NF.ID_NOTA_FISCAL id_nota",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_VEN.PARAMETROS PV,",
+              "  FROM NORVA_NFE.VW_NFE2 NF, NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_VEN.PARAMETROS PV,",
               "       NORVA_VEN.ENTIDADE D, NORVA_VEN.TRANSPORTADORA T, NORVA_FIS.MODELO_DOCUMENTO_EFD M, NORVA_MAT.ESTADO ES, NORVA_FIN.CLIENTE C",
-              " WHERE NF.ID_NOTA_FISCAL = :id_nota",
+              " WHERE NF.id_nota = :id_nota AND NF.visualizar = 1",
               "   AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA",
               "   AND PV.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA AND D.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST",
               "   AND T.SEQUENCIAL_TRANSPORTADORA(+) = NF.SEQUENCIAL_TRANSPORTADORA",
@@ -266,11 +275,11 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       CASE WHEN NF.INSCRICAO_ESTADUAL_DEST IS NULL OR NVL(NF.INDICADOR_IE_DEST, 9) IN (9, 2) THEN NULL ELSE NORVA.SO_NUMERO(NF.INSCRICAO_ESTADUAL_DEST) END,",
               "       NULL,",
               "       SUBSTR(TRIM(C.EMAIL), 1, 60),",
-              "       CASE WHEN NF.VALOR_BASE_ICMS IS NULL OR (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND :existeCST900 = 0) OR :existeCSTMonofasica = 1 THEN '0' ELSE TO_CHAR(NF.VALOR_BASE_ICMS, 'FM999999999999990.00') END,",
-              "       CASE WHEN NF.VALOR_ICMS IS NULL OR (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND :existeCST900 = 0) OR :existeCSTMonofasica = 1 THEN '0' ELSE TO_CHAR(NF.VALOR_ICMS - NVL(NF.valor_fcp, 0), 'FM999999999999990.00') END,",
+              "       CASE WHEN NF.VBC_W03 IS NULL OR (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND :existeCST900 = 0) OR :existeCSTMonofasica = 1 THEN '0' ELSE TO_CHAR(NF.VBC_W03, 'FM999999999999990.00') END,",
+              "       CASE WHEN NF.VICMS_W04 IS NULL OR (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND :existeCST900 = 0) OR :existeCSTMonofasica = 1 THEN '0' ELSE TO_CHAR(NF.VICMS_W04 - NVL(NF.valor_fcp, 0), 'FM999999999999990.00') END,",
               "       CASE WHEN :existeCST51 = 1 THEN TO_CHAR(NVL(NF.VALOR_ICMS_DIFERIDO, 0), 'FM999999999999990.00') END,",
-              "       '0',",
-              "       TO_CHAR(NVL(NF.VALOR_ICMS_ST, 0) - NVL(NF.valor_fcpst, 0) - NVL(NF.valor_fcpstret, 0), 'FM999999999999990.00'),",
+              "       NVL(TO_CHAR(NF.VBCST_W05, 'FM999999999999990.00'), '0'),",
+              "       TO_CHAR(NVL(NF.VST_W06, 0) - NVL(NF.valor_fcpst, 0) - NVL(NF.valor_fcpstret, 0), 'FM999999999999990.00'),",
               "       TO_CHAR(NVL(NF.valor_fcpst, 0), 'FM999999999999990.00'),",
               "       TO_CHAR(NVL(NF.valor_fcpstret, 0), 'FM999999999999990.00'),",
               "       CASE WHEN :existeCSTMonofasica = 1 THEN '0' END,",
@@ -279,32 +288,32 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       NULL,",
               "       NULL,",
               "       NULL,",
-              "       NVL(TO_CHAR(NF.VALOR_PRODUTOS, 'FM999999999999990.00'), '0'),",
-              "       NVL(TO_CHAR(NF.VALOR_FRETE, 'FM999999999999990.00'), '0'),",
-              "       NVL(TO_CHAR(NF.VALOR_SEGURO, 'FM999999999999990.00'), '0'),",
-              "       NVL(TO_CHAR(NF.VALOR_DESCONTO, 'FM999999999999990.00'), '0'),",
-              "       '0',",
-              "       NVL(TO_CHAR(NF.VALOR_IPI, 'FM999999999999990.00'), '0'),",
-              "       '0',",
-              "       '0',",
-              "       '0',",
-              "       NVL(TO_CHAR(NF.VALOR_OUTRAS_DESPESAS, 'FM999999999999990.00'), '0'),",
-              "       NVL(TO_CHAR(NF.VALOR_TOTAL, 'FM999999999999990.00'), '0'),",
-              "       '0',",
+              "       NVL(TO_CHAR(NF.VPROD_W07, 'FM999999999999990.00'), '0'),",
+              "       NVL(TO_CHAR(NF.VFRETE_W08, 'FM999999999999990.00'), '0'),",
+              "       NVL(TO_CHAR(NF.VSEG_W09, 'FM999999999999990.00'), '0'),",
+              "       NVL(TO_CHAR(NF.VDESC_W10, 'FM999999999999990.00'), '0'),",
+              "       NVL(TO_CHAR(NF.VII_W11, 'FM999999999999990.00'), '0'),",
+              "       NVL(TO_CHAR(NF.VIPI_W12, 'FM999999999999990.00'), '0'),",
+              "       NVL(TO_CHAR(NF.VIPIDEVOL_W12A, 'FM999999999999990.00'), '0'),",
+              "       NVL(TO_CHAR(NF.VPIS_W13, 'FM999999999999990.00'), '0'),",
+              "       NVL(TO_CHAR(NF.VCOFINS_W14, 'FM999999999999990.00'), '0'),",
+              "       NVL(TO_CHAR(NF.VOUTRO_W15, 'FM999999999999990.00'), '0'),",
+              "       NVL(TO_CHAR(NF.VNF_W16, 'FM999999999999990.00'), '0'),",
+              "       NVL(TO_CHAR(NF.VTOTTRIB_W16A, 'FM999999999999990.00'), '0'),",
               "       NVL(NF.MODALIDADE_FRETE, 9),",
-              "       CASE WHEN LENGTH(NORVA.SO_NUMERO(T.CGC)) = 14 THEN NORVA.SO_NUMERO(T.CGC) END,",
+              "       CASE WHEN LENGTH(NORVA.SO_NUMERO(T.CGC)) = 14 AND NVL(NF.UF_X10, ' ') <> 'EX' THEN NORVA.SO_NUMERO(T.CGC) END,",
               "       CASE WHEN LENGTH(NORVA.SO_NUMERO(T.CGC)) < 14 THEN NORVA.SO_NUMERO(T.CGC) END,",
-              "       CASE WHEN T.CGC IS NOT NULL THEN T.RAZAO_SOCIAL END,",
-              "       NULL,",
-              "       NULL,",
-              "       NULL,",
-              "       NULL,",
+              "       CASE WHEN (T.CGC IS NOT NULL OR NF.UF_X10 = 'EX') THEN T.RAZAO_SOCIAL END,",
+              "       CASE WHEN (T.CGC IS NOT NULL OR NF.UF_X10 = 'EX') THEN NF.IE_X07 END,",
+              "       CASE WHEN (T.CGC IS NOT NULL OR NF.UF_X10 = 'EX') THEN NF.XENDER_X08 END,",
+              "       CASE WHEN (T.CGC IS NOT NULL OR NF.UF_X10 = 'EX') THEN NF.XMUN_X09 END,",
+              "       CASE WHEN (T.CGC IS NOT NULL OR NF.UF_X10 = 'EX') THEN NF.UF_X10 END,",
               "       CASE WHEN (NVL(:NAO_ENVIA_TRANSP, 0) = 0 AND (NVL(NF.UF_DEST, ' ') = 'EX' OR NF.UF_DEST = E.UF)) OR (NVL(:NAO_ENVIA_TRANSP, 0) = 1 AND NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE) THEN REPLACE(NF.PLACA, '-', '') END,",
               "       CASE WHEN ((NVL(:NAO_ENVIA_TRANSP, 0) = 0 AND (NVL(NF.UF_DEST, ' ') = 'EX' OR NF.UF_DEST = E.UF)) OR (NVL(:NAO_ENVIA_TRANSP, 0) = 1 AND NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE)) AND NF.PLACA IS NOT NULL THEN NF.UF_PLACA END,",
-              "       NULL,",
+              "       CASE WHEN (NVL(:NAO_ENVIA_TRANSP, 0) = 0 AND (NVL(NF.UF_DEST, ' ') = 'EX' OR NF.UF_DEST = E.UF)) OR (NVL(:NAO_ENVIA_TRANSP, 0) = 1 AND NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE) THEN NF.RNTC_X21 END,",
               "       CASE WHEN (NVL(:NAO_ENVIA_TRANSP, 0) = 0 AND (NVL(NF.UF_DEST, ' ') = 'EX' OR NF.UF_DEST = E.UF)) OR (NVL(:NAO_ENVIA_TRANSP, 0) = 1 AND NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE) THEN (SELECT MAX(REPLACE(REPLACE(REPLACE(UPPER(NVL(R.PLACA_REBOQUE2, R.PLACA_REBOQUE)), '-', ''), ' ', ''), '.', '')) FROM NORVA_VEN.ROMANEIO R, NORVA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND R.SEQUENCIAL_ROMANEIO = NVL(DECODE(NVL(R.transbordo_carga, 0), 0, NULL, R.SEQUENCIAL_ROMANEIO_MESTRE), NS.SEQUENCIAL_ROMANEIO)) END,",
               "       CASE WHEN (NVL(:NAO_ENVIA_TRANSP, 0) = 0 AND (NVL(NF.UF_DEST, ' ') = 'EX' OR NF.UF_DEST = E.UF)) OR (NVL(:NAO_ENVIA_TRANSP, 0) = 1 AND NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE) THEN NORVA_FRO.PKG_EQUIPAMENTO.UF_PLACA((SELECT MAX(REPLACE(REPLACE(REPLACE(UPPER(NVL(R.PLACA_REBOQUE2, R.PLACA_REBOQUE)), '-', ''), ' ', ''), '.', '')) FROM NORVA_VEN.ROMANEIO R, NORVA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND R.SEQUENCIAL_ROMANEIO = NVL(DECODE(NVL(R.transbordo_carga, 0), 0, NULL, R.SEQUENCIAL_ROMANEIO_MESTRE), NS.SEQUENCIAL_ROMANEIO))) END,",
-              "       NULL,",
+              "       TO_CHAR(NF.QVOL_X27, 'FM999999999990'),",
               "       NULL,",
               "       NULL,",
               "       NULL,",
@@ -318,12 +327,12 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       CASE WHEN NVL(NF.VALOR_ICMS_UF_DEST, 0) > 0 AND NVL(NF.CONSUMIDOR_FINAL, 0) = 1 AND NVL(NF.INDICADOR_IE_DEST, 9) = 9 AND NF.UF_DEST <> E.UF AND NF.UF_DEST <> 'EX' THEN TO_CHAR(NVL(NF.VALOR_ICMS_UF_DEST, 0), 'FM999999999999990.00') END,",
               "       CASE WHEN NVL(NF.VALOR_ICMS_UF_DEST, 0) > 0 AND NVL(NF.CONSUMIDOR_FINAL, 0) = 1 AND NVL(NF.INDICADOR_IE_DEST, 9) = 9 AND NF.UF_DEST <> E.UF AND NF.UF_DEST <> 'EX' THEN TO_CHAR(NVL(NF.VALOR_ICMS_UF_REMET, 0), 'FM999999999999990.00') END,",
               "       CASE WHEN NVL(NF.VALOR_ICMS_UF_DEST, 0) > 0 AND NVL(NF.CONSUMIDOR_FINAL, 0) = 1 AND NVL(NF.INDICADOR_IE_DEST, 9) = 9 AND NF.UF_DEST <> E.UF AND NF.UF_DEST <> 'EX' THEN '0' ELSE TO_CHAR(NVL(NF.valor_fcp, 0), 'FM999999999999990.00') END,",
-              "       NULL,",
-              "       NULL,",
-              "       NULL,",
-              "       NULL,",
-              "       NULL,",
-              "       NULL,",
+              "       CASE WHEN NVL(NF.VICMSRET_X15, 0) <> 0 THEN TO_CHAR(NF.VSERV_X12, 'FM999999999999990.00') END,",
+              "       CASE WHEN NVL(NF.VICMSRET_X15, 0) <> 0 THEN TO_CHAR(NF.VBCRET_X13, 'FM999999999999990.00') END,",
+              "       CASE WHEN NVL(NF.VICMSRET_X15, 0) <> 0 THEN TO_CHAR(NF.PICMSRET_X14, 'FM990.0000') END,",
+              "       CASE WHEN NVL(NF.VICMSRET_X15, 0) <> 0 THEN TO_CHAR(NF.VICMSRET_X15, 'FM999999999999990.00') END,",
+              "       CASE WHEN NVL(NF.VICMSRET_X15, 0) <> 0 THEN NF.CFOP_X16 END,",
+              "       CASE WHEN NVL(NF.VICMSRET_X15, 0) <> 0 THEN NF.CODIGO_MUNICIPIO_EMITENTE END,",
               "       NF.reponsavel_tecnico_cnpj,",
               "       NF.reponsavel_tecnico_contato,",
               "       NF.reponsavel_tecnico_email,",
@@ -332,9 +341,9 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       CASE WHEN NVL(P.ENVIA_HASH_RESP_TECNICO, 0) = 1 AND :hashCSRT IS NOT NULL AND TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.005', NF.CODIGO_EMPRESA, NVL(M.CODIGO, '55'), 1.20, :AMBIENTE) THEN :hashCSRT END,",
               "       -- Chave - Não gera tag - Sempre deixar na ultima coluna",
               "       NF.ID_NOTA_FISCAL",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_VEN.PARAMETROS PV,",
+              "  FROM NORVA_NFE.VW_NFE2 NF, NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_VEN.PARAMETROS PV,",
               "       NORVA_VEN.ENTIDADE D, NORVA_VEN.TRANSPORTADORA T, NORVA_FIS.MODELO_DOCUMENTO_EFD M, NORVA_MAT.ESTADO ES, NORVA_FIN.CLIENTE C",
-              " WHERE NF.ID_NOTA_FISCAL = :id_nota",
+              " WHERE NF.id_nota = :id_nota AND NF.visualizar = 1",
               "   AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA",
               "   AND PV.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA AND D.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST",
               "   AND T.SEQUENCIAL_TRANSPORTADORA(+) = NF.SEQUENCIAL_TRANSPORTADORA",
@@ -365,7 +374,7 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       NULL cBarra_I03a,",
               "       CASE WHEN IP.CODIGO_PRODUTO_CLIENTE IS NOT NULL THEN IP.CODIGO_PRODUTO_CLIENTE || ' - ' || PR.DESCRICAO ELSE PR.DESCRICAO END xProd_I04,",
               "       LPAD(REPLACE(PR.CODIGO_NCM, '.', ''), 8, '0') NCM_I05,",
-              "       NULL CEST_I05c,",
+              "       I.CEST_I05C CEST_I05c,",
               "       NULL indEscala_I05d,",
               "       NULL CNPJFab_I05e,",
               "       NULL cBenef_I05f,",
@@ -374,20 +383,20 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       I.UNIDADE_MEDIDA uCom_I09,",
               "       CASE WHEN NF.tipo_devolucao = 'V' THEN '0' ELSE TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') END qCom_I10,",
               "       TO_CHAR(I.VALOR_UNITARIO, 'FM999999999990.0000000000') vUnCom_I10a,",
-              "       TO_CHAR(I.VALOR_TOTAL, 'FM999999999999990.00') vProd_I11,",
+              "       CASE WHEN NF.ORIGEM = 'A' AND NVL(I.VDESC_I17, 0) <> 0 THEN TO_CHAR(I.QUANTIDADE * I.VALOR_UNITARIO, 'FM999999999999990.00') ELSE I.VPROD_I11 END vProd_I11,",
               "       NVL(PR.CODIGO_BARRA, ' ') cEANTrib_I12,",
               "       NULL cBarraTrib_I71,",
               "       I.UNIDADE_MEDIDA uTrib_I13,",
               "       CASE WHEN NF.tipo_devolucao = 'V' THEN '0' ELSE TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') END qTrib_I14,",
               "       TO_CHAR(I.VALOR_UNITARIO, 'FM999999999990.0000000000') vUnTrib_I14a,",
-              "       NULL vFrete_I15,",
-              "       NULL vSeg_I16,",
-              "       NULL vDesc_I17,",
-              "       NULL vOutro_I17a,",
+              "       CASE WHEN TO_CHAR(NVL(I.VFRETE_I15, 0), 'FM999999999999990.00') <> '0.00' THEN TO_CHAR(I.VFRETE_I15, 'FM999999999999990.00') END vFrete_I15,",
+              "       TO_CHAR(I.VSEG_I16, 'FM999999999999990.00') vSeg_I16,",
+              "       TO_CHAR(I.VDESC_I17, 'FM999999999999990.00') vDesc_I17,",
+              "       TO_CHAR(I.VOUTRO_I17A, 'FM999999999999990.00') vOutro_I17a,",
               "       1 indTot_I17b,",
-              "       NULL pDevol_UA02,",
-              "       NULL vIPIDevol_UA04,",
-              "       NULL infAdProd_V01,",
+              "       CASE WHEN TO_CHAR(NVL(I.PDEVOL_UA02, 0), 'FM990.00') <> '0.00' THEN TO_CHAR(I.PDEVOL_UA02, 'FM990.00') END pDevol_UA02,",
+              "       CASE WHEN TO_CHAR(NVL(I.VIPIDEVOL_UA04, 0), 'FM999999999999990.00') <> '0.00' THEN TO_CHAR(I.VIPIDEVOL_UA04, 'FM999999999999990.00') END vIPIDevol_UA04,",
+              "       I.INFADPROD_V01 infAdProd_V01,",
               "       CASE WHEN NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND I.ICMS_CST IN ('101', '102', '103', '201', '202', '203', '300', '400', '500', '900') THEN '0' ELSE DECODE(SUBSTR(I.ICMS_CST, 1, 1), '9', '0', SUBSTR(I.ICMS_CST, 1, 1)) END orig_N11,",
               "       CASE WHEN NOT (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND I.ICMS_CST IN ('101', '102', '103', '201', '202', '203', '300', '400', '500', '900')) THEN SUBSTR(I.ICMS_CST, 2, 2) END CST_N12,",
               "       CASE WHEN I.ICMS_CST NOT IN ('002', '015', '053', '061') AND NOT (SUBSTR(I.ICMS_CST, 1, 1) BETWEEN '0' AND '8' AND SUBSTR(I.ICMS_CST, 2, 2) IN ('30', '40', '41', '50', '60')) THEN TO_CHAR(I.modalidade_icms) END modBC_N13,",
@@ -464,11 +473,11 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       CASE WHEN NVL(I.COFINS_CST, '07') = '03' THEN TO_CHAR(NVL(I.VALOR_COFINS, 0), 'FM99999999990.0000') END vAliqProd_S10,",
               "       NULL cProdANP_L102,",
               "       NULL UFCons_L120,",
-              "       NULL vTotTrib_M02,",
-              "       NULL UFCons_LA06,",
-              "       NULL cProdANP_LA02,",
-              "       NULL descANP_LA03,",
-              "       NULL pBio_LA17,",
+              "       TO_CHAR(I.VTOTTRIB_M02, 'FM999999999999990.00') vTotTrib_M02,",
+              "       CASE WHEN I.CPRODANP_LA02 IS NOT NULL THEN NVL(I.UFCONS_LA06, NF.UF_DEST) END UFCons_LA06,",
+              "       I.CPRODANP_LA02 cProdANP_LA02,",
+              "       CASE WHEN I.CPRODANP_LA02 IS NOT NULL THEN I.DESCANP_LA03 END descANP_LA03,",
+              "       CASE WHEN I.CPRODANP_LA02 IS NOT NULL THEN TO_CHAR(I.PBIO_LA17, 'FM9990.0000') END pBio_LA17,",
               "       NULL nRECOPI_LB01,",
               "       CASE WHEN NVL(I.VALOR_ICMS_UF_DEST, 0) > 0 THEN TO_CHAR(I.BASE_ICMS_UF_DEST, 'FM999999999999990.00') END vBCUFDest_NA03,",
               "       CASE WHEN NVL(I.VALOR_ICMS_UF_DEST, 0) > 0 THEN TO_CHAR(I.BASE_FCP_UF_DEST, 'FM999999999999990.00') END vBCFCPUfDest_NA04,",
@@ -485,7 +494,7 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       CASE WHEN TRIM(PE.PEDIDO_CLIENTE) IS NOT NULL THEN TO_CHAR(NVL(IP.CODIGO_ITEM_PEDIDO_CLIENTE, ROW_NUMBER() OVER (ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA)), 'FM000000') END nItemPed_I61,",
               "       -- Chave - Não gera tag - Sempre deixar na ultima coluna",
               "       I.ID_ITEM_NOTA id_item_nota",
-              "  FROM NORVA_NFE.ITEM_NOTA I, NORVA_VEN.PRODUTO PR, NORVA_VEN.PARAMETROS PV, NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P,",
+              "  FROM NORVA_NFE.VW_ITEM_NFE2 I, NORVA_VEN.PRODUTO PR, NORVA_VEN.PARAMETROS PV, NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P,",
               "       NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PEDIDO PE",
               " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal AND NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL",
               "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND PV.CODIGO_EMPRESA(+) = :EMPRESA",
@@ -495,40 +504,33 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "UNION ALL",
               "SELECT ROW_NUMBER() OVER (ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA),",
               "       PR.CODIGO_PRODUTO,",
-              "       CASE WHEN (SELECT COUNT(*) FROM NORVA.PARAMETERS PA WHERE PA.NAME = 'OSTRANE') > 0 AND NVL(PR.apuracao_quantidade_expedida, 0) > 0 AND NVL(PR.QUANTIDADE_EMBALAGEM, 0) > 1",
-              "            THEN NVL((SELECT MAX(G.CODIGO_EAN) FROM NORVA_VEN.PRODUTO_EAN G WHERE G.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO",
-              "                        AND G.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND G.PADRAO_CODIGO_BARRA = '14' AND NORVA.VALIDA_GTIN(G.CODIGO_EAN) = 1),",
-              "                     NVL(PR.CODIGO_BARRA, 'SEM GTIN'))",
-              "            ELSE NVL(PR.CODIGO_BARRA, 'SEM GTIN') END,",
+              "       CASE WHEN (SELECT COUNT(*) FROM NORVA.PARAMETERS PA WHERE PA.NAME = 'OSTRANE') > 0 AND NVL(PR.apuracao_quantidade_expedida, 0) > 0 AND NVL(PR.QUANTIDADE_EMBALAGEM, 0) > 1             THEN NVL((SELECT MAX(G.CODIGO_EAN) FROM NORVA_VEN.PRODUTO_EAN G WHERE G.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO                         AND G.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND G.PADRAO_CODIGO_BARRA = '14' AND NORVA.VALIDA_GTIN(G.CODIGO_EAN) = 1),                      NVL(PR.CODIGO_BARRA, 'SEM GTIN'))             ELSE NVL(PR.CODIGO_BARRA, 'SEM GTIN') END,",
               "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.005', :EMPRESA, NVL(:MODELO_DOC, '55'), 1.00, :AMBIENTE) THEN PR.CODIGO_BARRA END,",
               "       CASE WHEN IP.CODIGO_PRODUTO_CLIENTE IS NOT NULL THEN IP.CODIGO_PRODUTO_CLIENTE || ' - ' || PR.DESCRICAO ELSE PR.DESCRICAO END,",
               "       LPAD(REPLACE(PR.CODIGO_NCM, '.', ''), 8, '0'),",
+              "       I.CEST_I05C,",
+              "       CASE WHEN I.CEST_I05C IS NOT NULL THEN 'S' END,",
               "       NULL,",
-              "       NULL,",
-              "       NULL,",
-              "       NULL,",
+              "       I.CBENEF_I05F,",
               "       NULL,",
               "       I.CFOP,",
               "       CASE WHEN (SELECT COUNT(*) FROM NORVA.PARAMETERS PA WHERE PA.NAME = 'OSTRANE') > 0 AND NVL(PR.apuracao_quantidade_expedida, 0) > 0 AND NVL(PR.QUANTIDADE_EMBALAGEM, 0) > 1 THEN 'CX' ELSE NVL(I.UNIDADE_TRIBUTAVEL, I.UNIDADE_MEDIDA) END,",
-              "       CASE WHEN NF.tipo_devolucao = 'V' THEN '0'",
-              "            WHEN (SELECT COUNT(*) FROM NORVA.PARAMETERS PA WHERE PA.NAME = 'OSTRANE') > 0 AND NVL(PR.apuracao_quantidade_expedida, 0) > 0 AND NVL(PR.QUANTIDADE_EMBALAGEM, 0) > 1 THEN TO_CHAR(I.QUANTIDADE / PR.QUANTIDADE_EMBALAGEM, 'FM99999999990.0000')",
-              "            ELSE TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') END,",
-              "       CASE WHEN (SELECT COUNT(*) FROM NORVA.PARAMETERS PA WHERE PA.NAME = 'OSTRANE') > 0 AND NVL(PR.apuracao_quantidade_expedida, 0) > 0 AND NVL(PR.QUANTIDADE_EMBALAGEM, 0) > 1 THEN TO_CHAR(I.VALOR_UNITARIO * PR.QUANTIDADE_EMBALAGEM, 'FM99999999990.0000000000')",
-              "            ELSE TO_CHAR(I.VALOR_UNITARIO, 'FM999999999990.0000000000') END,",
-              "       TO_CHAR(I.VALOR_TOTAL, 'FM999999999999990.00'),",
+              "       CASE WHEN NF.tipo_devolucao = 'V' THEN '0'             WHEN (SELECT COUNT(*) FROM NORVA.PARAMETERS PA WHERE PA.NAME = 'OSTRANE') > 0 AND NVL(PR.apuracao_quantidade_expedida, 0) > 0 AND NVL(PR.QUANTIDADE_EMBALAGEM, 0) > 1 THEN TO_CHAR(I.QUANTIDADE / PR.QUANTIDADE_EMBALAGEM, 'FM99999999990.0000')             ELSE TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') END,",
+              "       CASE WHEN (SELECT COUNT(*) FROM NORVA.PARAMETERS PA WHERE PA.NAME = 'OSTRANE') > 0 AND NVL(PR.apuracao_quantidade_expedida, 0) > 0 AND NVL(PR.QUANTIDADE_EMBALAGEM, 0) > 1 THEN TO_CHAR(I.VALOR_UNITARIO * PR.QUANTIDADE_EMBALAGEM, 'FM99999999990.0000000000')             ELSE TO_CHAR(I.VALOR_UNITARIO, 'FM999999999990.0000000000') END,",
+              "       CASE WHEN NF.ORIGEM = 'A' AND NVL(I.VDESC_I17, 0) <> 0 THEN TO_CHAR(I.QUANTIDADE * I.VALOR_UNITARIO, 'FM999999999999990.00') ELSE I.VPROD_I11 END,",
               "       NVL(PR.CODIGO_BARRA, 'SEM GTIN'),",
               "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.005', :EMPRESA, NVL(:MODELO_DOC, '55'), 1.00, :AMBIENTE) THEN PR.CODIGO_BARRA END,",
               "       I.UNIDADE_MEDIDA,",
               "       CASE WHEN NF.tipo_devolucao = 'V' THEN '0' ELSE TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') END,",
               "       TO_CHAR(I.VALOR_UNITARIO, 'FM999999999990.0000000000'),",
-              "       NULL,",
-              "       NULL,",
-              "       NULL,",
-              "       NULL,",
+              "       CASE WHEN TO_CHAR(NVL(I.VFRETE_I15, 0), 'FM999999999999990.00') <> '0.00' THEN TO_CHAR(I.VFRETE_I15, 'FM999999999999990.00') END,",
+              "       TO_CHAR(I.VSEG_I16, 'FM999999999999990.00'),",
+              "       TO_CHAR(I.VDESC_I17, 'FM999999999999990.00'),",
+              "       TO_CHAR(I.VOUTRO_I17A, 'FM999999999999990.00'),",
               "       1,",
-              "       NULL,",
-              "       NULL,",
-              "       NULL,",
+              "       CASE WHEN TO_CHAR(NVL(I.PDEVOL_UA02, 0), 'FM990.00') <> '0.00' THEN TO_CHAR(I.PDEVOL_UA02, 'FM990.00') END,",
+              "       CASE WHEN TO_CHAR(NVL(I.VIPIDEVOL_UA04, 0), 'FM999999999999990.00') <> '0.00' THEN TO_CHAR(I.VIPIDEVOL_UA04, 'FM999999999999990.00') END,",
+              "       I.INFADPROD_V01,",
               "       CASE WHEN NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND I.ICMS_CST IN ('101', '102', '103', '201', '202', '203', '300', '400', '500', '900') THEN '0' ELSE DECODE(SUBSTR(I.ICMS_CST, 1, 1), '9', '0', SUBSTR(I.ICMS_CST, 1, 1)) END,",
               "       CASE WHEN NOT (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND I.ICMS_CST IN ('101', '102', '103', '201', '202', '203', '300', '400', '500', '900')) THEN SUBSTR(I.ICMS_CST, 2, 2) END,",
               "       CASE WHEN I.ICMS_CST NOT IN ('002', '015', '053', '061') AND NOT (SUBSTR(I.ICMS_CST, 1, 1) BETWEEN '0' AND '8' AND SUBSTR(I.ICMS_CST, 2, 2) IN ('30', '40', '41', '50', '60')) THEN TO_CHAR(I.modalidade_icms) END,",
@@ -605,11 +607,11 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       CASE WHEN NVL(I.COFINS_CST, '07') = '03' THEN TO_CHAR(NVL(I.VALOR_COFINS, 0), 'FM99999999990.0000') END,",
               "       NULL,",
               "       NULL,",
-              "       NULL,",
-              "       NULL,",
-              "       NULL,",
-              "       NULL,",
-              "       NULL,",
+              "       TO_CHAR(I.VTOTTRIB_M02, 'FM999999999999990.00'),",
+              "       CASE WHEN I.CPRODANP_LA02 IS NOT NULL THEN NVL(I.UFCONS_LA06, NF.UF_DEST) END,",
+              "       I.CPRODANP_LA02,",
+              "       CASE WHEN I.CPRODANP_LA02 IS NOT NULL THEN I.DESCANP_LA03 END,",
+              "       CASE WHEN I.CPRODANP_LA02 IS NOT NULL THEN TO_CHAR(I.PBIO_LA17, 'FM9990.0000') END,",
               "       NULL,",
               "       CASE WHEN NVL(I.VALOR_ICMS_UF_DEST, 0) > 0 AND NVL(NF.CONSUMIDOR_FINAL, 0) = 1 AND NVL(NF.INDICADOR_IE_DEST, 9) = 9 AND NF.UF_DEST <> E.UF AND NF.UF_DEST <> 'EX' THEN TO_CHAR(I.BASE_ICMS_UF_DEST, 'FM999999999999990.00') END,",
               "       CASE WHEN NVL(I.VALOR_ICMS_UF_DEST, 0) > 0 AND NVL(NF.CONSUMIDOR_FINAL, 0) = 1 AND NVL(NF.INDICADOR_IE_DEST, 9) = 9 AND NF.UF_DEST <> E.UF AND NF.UF_DEST <> 'EX' THEN TO_CHAR(I.BASE_FCP_UF_DEST, 'FM999999999999990.00') END,",
@@ -626,7 +628,7 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       CASE WHEN TRIM(PE.PEDIDO_CLIENTE) IS NOT NULL THEN TO_CHAR(NVL(IP.CODIGO_ITEM_PEDIDO_CLIENTE, ROW_NUMBER() OVER (ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA)), 'FM000000') END,",
               "       -- Chave - Não gera tag - Sempre deixar na ultima coluna",
               "       I.ID_ITEM_NOTA",
-              "  FROM NORVA_NFE.ITEM_NOTA I, NORVA_VEN.PRODUTO PR, NORVA_VEN.PARAMETROS PV, NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P,",
+              "  FROM NORVA_NFE.VW_ITEM_NFE2 I, NORVA_VEN.PRODUTO PR, NORVA_VEN.PARAMETROS PV, NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P,",
               "       NORVA_FIS.EMPRESA E, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PEDIDO PE",
               " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal AND NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL",
               "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND PV.CODIGO_EMPRESA(+) = :EMPRESA",
@@ -635,63 +637,10 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "   AND NOT (SUBSTR(P.VERSAO_XML, 1, 1) = '3')",
               " ORDER BY 1",
              });
-    consulta(Q_TagsNFeFatura, "Q_TagsNFeFatura",
-             {"SELECT NF.NUMERO_DOCUMENTO nFat_Y03, TO_CHAR(SUM(T.VALOR), 'FM999999999990.00') vOrig_Y04,",
-              "       '0.00' vDesc_Y05, TO_CHAR(SUM(T.VALOR), 'FM999999999990.00') vLiq_Y06, NF.ID_NOTA_FISCAL id_nota",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,",
-              "       NORVA_FIN.TITULO_RECEBER T",
-              " WHERE NF.ID_NOTA_FISCAL = :id_nota AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
-              "   AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
-              "   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER AND T.VALOR > 0",
-              "   AND NVL(:ambiente, 2) IN (1, 2)",
-              " GROUP BY NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL"});
-    consulta(Q_TagsNFeDuplicatas, "Q_TagsNFeDuplicatas",
-             {"SELECT LPAD((SELECT COUNT(*) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R2, NORVA_FIN.TITULO_RECEBER T2",
-              "              WHERE R2.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA",
-              "                AND T2.SEQUENCIAL_TITULO_RECEBER = R2.SEQUENCIAL_TITULO_RECEBER AND T2.VALOR > 0",
-              "                AND T2.SEQUENCIAL_TITULO_RECEBER <= T.SEQUENCIAL_TITULO_RECEBER), 3, '0') nDup_Y08,",
-              "       TO_CHAR(T.DATA_VENCIMENTO, 'YYYY-MM-DD') dVenc_Y09, TO_CHAR(T.VALOR, 'FM999999999990.00') vDup_Y10,",
-              "       T.SEQUENCIAL_TITULO_RECEBER id_titulo",
-              "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER T",
-              " WHERE NS.ID_NOTA_FISCAL = :id_nota AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
-              "   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER AND T.VALOR > 0",
-              " ORDER BY T.SEQUENCIAL_TITULO_RECEBER"});
-    // The place of departure: the invoice's own for an automatic export invoice (nature
-    // 7, purpose 2, or purpose 1 of an export category with a place given), else the
-    // invoice's foreign-trade data.
-    consulta(Q_TagsNFeExportacao, "Q_TagsNFeExportacao",
-             {"SELECT NULL UFEmbarq_ZA02, NULL xLocEmbarq_ZA03, X.UF_EMBARQUE UFSaidaPais_ZA02, X.LOCAL_EMBARQUE xLocExporta_ZA03,",
-              "       X.ID_NOTA_FISCAL id_nota",
-              "  FROM NORVA_NFE.NOTA_FISCAL_EXPORTACAO X",
-              " WHERE X.ID_NOTA_FISCAL = :id_nota",
-              "   AND NOT EXISTS (SELECT 1 FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP",
-              "                    WHERE NF.ID_NOTA_FISCAL = X.ID_NOTA_FISCAL AND NF.ORIGEM = 'A' AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
-              "                      AND SUBSTR(NS.CODIGO_NATUREZA_OPERACAO, 1, 1) = '7'",
-              "                      AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.SEQUENCIAL_CATEGORIA_PEDIDO",
-              "                      AND (NVL(NF.FINALIDADE_EMISSAO, 1) = 2 OR (NVL(NF.FINALIDADE_EMISSAO, 1) = 1 AND CP.SUB_OPERACAO = 'EXP'",
-              "                           AND NF.local_embarque IS NOT NULL)))",
-              "UNION ALL",
-              "SELECT NULL, NULL, NF.uf_embarque, NF.local_embarque, NF.ID_NOTA_FISCAL",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP",
-              " WHERE NF.ID_NOTA_FISCAL = :id_nota AND NF.ORIGEM = 'A' AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
-              "   AND SUBSTR(NS.CODIGO_NATUREZA_OPERACAO, 1, 1) = '7'",
-              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.SEQUENCIAL_CATEGORIA_PEDIDO",
-              "   AND (NVL(NF.FINALIDADE_EMISSAO, 1) = 2 OR (NVL(NF.FINALIDADE_EMISSAO, 1) = 1 AND CP.SUB_OPERACAO = 'EXP'",
-              "        AND NF.local_embarque IS NOT NULL))"});
-    // The taxpayer's observations: the branch's remark of an automatic outgoing invoice's
-    // order and the container cover value of an export note, blank texts dropped and equal
-    // rows merged (only the first row is written).
-    consulta(Q_ObsCont, "Q_ObsCont",
-             {"SELECT 'Filial' xCampo_Z05, TRIM(PE.obs_cont) xTexto_Z06, NF.ID_NOTA_FISCAL id_nota",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO PE",
-              " WHERE NF.ID_NOTA_FISCAL = :id_nota AND NF.TIPO_DOCUMENTO = 1 AND NF.ORIGEM = 'A'",
-              "   AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO AND TRIM(PE.obs_cont) IS NOT NULL",
-              "UNION",
-              "SELECT 'ValorContainer', TRIM(TO_CHAR(NS.valor_cobertura_container, '9999999999990D99')), NF.ID_NOTA_FISCAL",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.PARAMETROS_EXPORTACAO PX",
-              " WHERE NF.ID_NOTA_FISCAL = :id_nota AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
-              "   AND PX.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND NVL(PX.inclui_valor_container_xml, 0) = 1",
-              "   AND NVL(NS.valor_cobertura_container, 0) > 0"});
+    comum(Q_TagsNFeFatura, "Q_TagsNFeFatura", SqlFaturaNFeTX2());
+    comum(Q_TagsNFeDuplicatas, "Q_TagsNFeDuplicatas", SqlDuplicatasNFeTX2());
+    comum(Q_TagsNFeExportacao, "Q_TagsNFeExportacao", SqlExportacaoNFeTX2());
+    comum(Q_ObsCont, "Q_ObsCont", SqlObsContNFeTX2());
     consulta(Q_TagsNFeAutorizaXML, "Q_TagsNFeAutorizaXML",
              {"SELECT CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CNPJ_GA02,",
               "       CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 11 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CPF_GA03,",
@@ -727,11 +676,7 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "       A.ID_ITEM_NOTA_DI_ADICAO id_adicao",
               "  FROM NORVA_NFE.ITEM_NOTA_DI_ADICAO A WHERE A.ID_ITEM_NOTA = :id_item_nota",
               " ORDER BY A.NUMERO_ADICAO, A.SEQUENCIA_ADICAO"});
-    consulta(Q_TagsNFeItemCredPresumido, "Q_TagsNFeItemCredPresumido",
-             {"SELECT C.CODIGO_CREDITO cCredPresumido_I05h, TO_CHAR(C.PERCENTUAL, 'FM990.0000') pCredPresumido_I05i,",
-              "       TO_CHAR(C.VALOR, 'FM999999999990.00') vCredPresumido_I05j, C.ID_ITEM_NOTA id_item_nota",
-              "  FROM NORVA_NFE.ITEM_NOTA_CRED_PRESUMIDO C",
-              " WHERE C.ID_ITEM_NOTA = :id_item_nota AND NVL(:MODELO_DOC, '55') = '55' AND :AMBIENTE IS NOT NULL"});
+    comum(Q_TagsNFeItemCredPresumido, "Q_TagsNFeItemCredPresumido", SqlCreditoPresumidoNFeTX2());
     consulta(Q_TagsNFeItemExportacao, "Q_TagsNFeItemExportacao",
              {"SELECT X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54, TO_CHAR(X.QUANTIDADE, 'FM999999999990.0000') qExport_I55,",
               "       X.ID_ITEM_NOTA id_item_nota",
@@ -745,11 +690,7 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
              {"SELECT NVL(I.NUMERO_DRAWNBACK, IP.NUMERO_DRAWNBACK) NUMERO_DRAWNBACK, I.ID_ITEM_NOTA id_item_nota",
               "  FROM NORVA_NFE.ITEM_NOTA I, NORVA_VEN.ITEM_PEDIDO IP",
               " WHERE I.ID_ITEM_NOTA = :id_item_nota AND IP.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO"});
-    consulta(Q_TagsNFeItemIndicadorOrigemCombustivel, "Q_TagsNFeItemIndicadorOrigemCombustivel",
-             {"SELECT C.INDICADOR_IMPORTACAO indImport_LA19, C.CODIGO_UF_ORIGEM cUFOrig_LA20,",
-              "       TO_CHAR(C.PERCENTUAL_ORIGEM, 'FM990.0000') pOrig_LA21, C.ID_ITEM_NOTA id_item_nota",
-              "  FROM NORVA_NFE.ITEM_NOTA_ORIGEM_COMBUSTIVEL C WHERE C.ID_ITEM_NOTA = :id_item_nota",
-              " ORDER BY C.CODIGO_UF_ORIGEM"});
+    comum(Q_TagsNFeItemIndicadorOrigemCombustivel, "Q_TagsNFeItemIndicadorOrigemCombustivel", SqlOrigemCombustivelNFeTX2());
     consulta(Q_existeCST900, "Q_existeCST900",
              {"SELECT MAX(1) existe FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota",
               "   AND SUBSTR(I.ICMS_CST, -3) = '900'"});
@@ -790,8 +731,8 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO PE, NORVA_FIN.ESPECIE_COBRANCA EC,",
               "       NORVA_FIN.CREDENCIADORA_CARTAO CC, NORVA_VEN.HISTORICO_TRANSACAO_CARTAO H, NORVA_FIS.EMPRESA E,",
               "       NORVA_VEN.PARAMETROS PV, NORVA_VEN.CATEGORIA_PEDIDO CP",
-              " WHERE NF.ID_NOTA_FISCAL = :id_nota AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO",
-              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.SEQUENCIAL_CATEGORIA_PEDIDO",
+              " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO",
+              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.CATEGORIA",
               "   AND EC.ID_ESPECIE_COBRANCA = PE.ID_ESPECIE_COBRANCA AND EC.TIPO = 'CT'",
               "   AND CC.ID_CREDENCIADORA_CARTAO = EC.TIPO_INTEGRACAO_API",
               "   AND H.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO",
@@ -838,7 +779,7 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "                   AND AG.CODIGO_BANCO = CO.CODIGO_BANCO AND AG.CODIGO_AGENCIA = CO.CODIGO_AGENCIA) UF_AGENCIA",
               "          FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P, NORVA_MAT.NOTA_SAIDA NS,",
               "               NORVA_FIN.ESPECIE_COBRANCA EC",
-              "         WHERE NF.ID_NOTA_FISCAL = :id_nota",
+              "         WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
               "           AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) <> '3'",
               "           AND NS.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL",
               "           AND EC.ID_ESPECIE_COBRANCA(+) = NS.ID_ESPECIE_COBRANCA) X"});
@@ -908,12 +849,12 @@ void TF_eDoc_Nativo::buscarEmailsNota(double id_nota, QStringList& destinatario,
     TQuery q(kBaseTX2Nativo);
     q.SQL.Add(QStringLiteral("SELECT EE.EMAIL email, NF.NUMERO_DOCUMENTO numero_documento, 'D' destinatario"));
     q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_NFE.NOTA_FISCAL NF"));
-    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :id_nota AND EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND EE.TIPO = 'FA'"));
+    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :id_nota AND EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND EE.TIPO_MAIL = 'FA'"));
     q.SQL.Add(QStringLiteral("UNION ALL"));
     q.SQL.Add(QStringLiteral("SELECT EE.EMAIL email, NF.NUMERO_DOCUMENTO numero_documento, 'T' destinatario"));
     q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_VEN.TRANSPORTADORA T, NORVA_NFE.NOTA_FISCAL NF"));
     q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :id_nota AND T.SEQUENCIAL_TRANSPORTADORA = NF.SEQUENCIAL_TRANSPORTADORA"));
-    q.SQL.Add(QStringLiteral("   AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO = 'FA'"));
+    q.SQL.Add(QStringLiteral("   AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO_MAIL = 'FA'"));
     q.ParamByName(QStringLiteral("id_nota")).AsFloat(id_nota);
     q.Open();
     for (; !q.Eof(); q.Next()) {
@@ -934,7 +875,7 @@ void TF_eDoc_Nativo::validarCategoriaNotaEntrada(int tipoDocumento, double id_no
     q.SQL.Add(QStringLiteral("SELECT C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA NUMERO, C.DESCRICAO"));
     q.SQL.Add(QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.CATEGORIA_NOTA_ENTRADA C"));
     q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NF.ORIGEM = 'ES'"));
-    q.SQL.Add(QStringLiteral("   AND C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NF.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA"));
+    q.SQL.Add(QStringLiteral("   AND C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NF.CATEGORIA"));
     q.SQL.Add(QStringLiteral("   AND C.atualiza_estoque_entrada = 'N' AND C.tipo_movimentacao_cancelamento IS NULL"));
     q.ParamByName(QStringLiteral("ID_NOTA")).AsFloat(id_nota);
     q.Open();
@@ -1176,7 +1117,13 @@ void TF_eDoc_Nativo::gerarTX2Pagamento(QStringList& lista, double id_nota)
     QString enviou = QStringLiteral("0");
     // The intermediary indicator as the head wrote it (names compared without case).
     if (valorCampoTX2(lista, QStringLiteral("indIntermed_B25c")).trimmed() == QStringLiteral("1")) enviou = QStringLiteral("1");
-    const QString ambiente = letraAmbienteNFe();
+    // The environment: the screen's label, else the manager's NFC-e status (when the screen
+    // reaches a manager at all: without one the send would fail here), else production.
+    QString textoAmbiente = lblAmbiente->Caption().trimmed();
+    if (textoAmbiente.isEmpty() && !ServerURL.isEmpty())
+        textoAmbiente = ValidarStatusNFeParametros(ManagerGet(QStringLiteral("/ManagerAPIWeb/nfce/status"))).Ambiente.trimmed();
+    if (textoAmbiente.isEmpty()) textoAmbiente = QStringLiteral("P");
+    const QString ambiente = textoAmbiente.left(1).toUpper();
     const QString modelo = buscarModeloDocumento(id_nota);
     const Variant empresa = buscarEmpresaNota(id_nota);
     const TDateTime vigencia = buscarVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, ambiente, 1.00, empresa);
@@ -1187,9 +1134,10 @@ void TF_eDoc_Nativo::gerarTX2Pagamento(QStringList& lista, double id_nota)
     TFechaConsultaTX2Nativo fechaParte{Q_ParteNFe};
     TFechaConsultaTX2Nativo fechaYB{Q_Parte_YB};
 
-    auto abre = [&](TQuery* q) {
+    // The card query takes the invoice as `id_nota_fiscal`, the ordinary one as `ID_NOTA_FISCAL`.
+    auto abre = [&](TQuery* q, const QString& chave) {
         q->Close();
-        q->ParamByName(QStringLiteral("id_nota")).AsFloat(id_nota);
+        q->ParamByName(chave).AsFloat(id_nota);
         q->ParamByName(QStringLiteral("ENVIOU_B25C")).AsString(enviou);
         q->ParamByName(QStringLiteral("CNPJ_INTERMED")).AsString(cnpjIntermed);
         q->ParamByName(QStringLiteral("EMPRESA")).Value(empresa);
@@ -1213,14 +1161,14 @@ void TF_eDoc_Nativo::gerarTX2Pagamento(QStringList& lista, double id_nota)
         if (codigo < 16 || codigo > 19 || hoje >= vigencia) return;
         exibirLog(QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ")
                       + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), vigencia) + QStringLiteral(" para o ambiente de ")
-                      + (ambiente == QStringLiteral("H") ? QStringLiteral("Homologação") : QStringLiteral("Produção"))
+                      + textoAmbiente
                       + QStringLiteral("."),
                   clRed);
         setarNFeEmDigitacao(id_nota);
         Abort();
     };
 
-    abre(Q_TagsNFePagamentoCartao);
+    abre(Q_TagsNFePagamentoCartao, QStringLiteral("id_nota_fiscal"));
     if (!Q_TagsNFePagamentoCartao->IsEmpty()) {
         recusaCodigosNovos(Q_TagsNFePagamentoCartao);
         abreYB();
@@ -1233,7 +1181,7 @@ void TF_eDoc_Nativo::gerarTX2Pagamento(QStringList& lista, double id_nota)
         removerCampoTX2(lista, QStringLiteral("indIntermed_B25c"));
         enviou = QStringLiteral("0");
     }
-    abre(Q_ParteNFe);
+    abre(Q_ParteNFe, QStringLiteral("ID_NOTA_FISCAL"));
     recusaCodigosNovos(Q_ParteNFe);
     abreYB();
     adicionarPartesTX2(lista, QStringLiteral("YA"), *Q_ParteNFe);

@@ -170,7 +170,7 @@ void TF_eDocImpressaoBoleto::PreparaConsultas()
     Texto(Q_ParametrosFinanceiro, QStringLiteral("SELECT /*PRG# 9070*/ IMPRIME_COMPROVANTE_ENTREGA, CAMINHO_IMAGENS_COBREBEMX\n"
                                                  "  FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     Texto(qryEntidade, QStringLiteral("SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE E, NORVA_VEN.ENTIDADE_EMAIL EE\n"
-                                      " WHERE EE.ID_ENTIDADE = E.ID_ENTIDADE AND EE.TIPO = 'FI' AND E.ID_ENTIDADE = :id_entidade\n"
+                                      " WHERE EE.ID_ENTIDADE = E.ID_ENTIDADE AND EE.TIPO_MAIL = 'FI' AND E.ID_ENTIDADE = :id_entidade\n"
                                       " ORDER BY EE.ID_ENTIDADE_EMAIL"));
     Texto(qryDadosEmail, QStringLiteral(
         "SELECT P.ENVIAR_EMAIL_BOLETO, P.ID_AUTO_TEXTO, AT.DESCRICAO ASSUNTO, AT.TEXTO MENSAGEM,\n"

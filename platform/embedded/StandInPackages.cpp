@@ -154,6 +154,11 @@ struct InvoiceItem {
     double itemPedido = 0, produto = 0, quantidade = 0, unitario = 0;
 };
 
+// The billed items carry the non-cumulative PIS and COFINS of a company taxed on its real
+// profit (taxation 01, over the item's value), as the suite's billing works them out.
+constexpr double kAliquotaPisFaturamento = 1.65;
+constexpr double kAliquotaCofinsFaturamento = 7.6;
+
 // One outgoing invoice with its electronic document, items and one receivable title
 // (due in 28 days) linked to the order and to the invoice.
 double CreateInvoice(sqlite3* db, const Company& company, double romaneio, double pedido, double cliente, double categoria,
@@ -198,7 +203,7 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
     X(db, QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, EMITENTE, MODELO, SERIE, NUMERO_DOCUMENTO, "
                          "DATA_EMISSAO, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO, VALOR_TOTAL, USUARIO_CRIACAO, DATA_CRIACAO, "
                          "ESPECIE, TIPO_DOCUMENTO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DATA_SAIDA_ENTRADA, PESO_BRUTO, SENHA_CHAVE_ACESSO, "
-                         "NATUREZA_OPERACAO, CODIGO_MUNICIPIO_EMITENTE, FINALIDADE_EMISSAO, SEQUENCIAL_CATEGORIA_PEDIDO, VALOR_PRODUTOS, "
+                         "NATUREZA_OPERACAO, CODIGO_MUNICIPIO_EMITENTE, FINALIDADE_EMISSAO, CATEGORIA, VALOR_PRODUTOS, "
                          "ID_ENTIDADE_DEST, ENDERECO_DEST, NUMERO_ENDERECO_DEST, BAIRRO_DEST, CIDADE_DEST, UF_DEST, CEP_DEST, "
                          "CODIGO_MUNICIPIO_DEST, INSCRICAO_ESTADUAL_DEST, INDICADOR_IE_DEST) "
                          "VALUES (:ID, :E, 0, :MODELO, :SERIE, :NUMERO, :EMISSAO, 'D', 1, :CHAVE, :TOTAL, USER, SYSDATE, "
@@ -241,13 +246,19 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
                             {QStringLiteral("SEQ"), Variant(seq)}, {QStringLiteral("ID"), Variant(idNf)},
                             {QStringLiteral("ITEM_PEDIDO"), num(i.itemPedido)}, {QStringLiteral("PRODUTO"), Variant(i.produto)},
                             {QStringLiteral("QTD"), Variant(i.quantidade)}, {QStringLiteral("UNITARIO"), Variant(i.unitario)},
-                            {QStringLiteral("TOTAL"), Variant(Round2(i.quantidade * i.unitario))}};
+                            {QStringLiteral("TOTAL"), Variant(Round2(i.quantidade * i.unitario))},
+                            {QStringLiteral("PIS"), Variant(Round2(Round2(i.quantidade * i.unitario) * kAliquotaPisFaturamento / 100))},
+                            {QStringLiteral("COFINS"), Variant(Round2(Round2(i.quantidade * i.unitario) * kAliquotaCofinsFaturamento / 100))},
+                            {QStringLiteral("ALIQ_PIS"), Variant(kAliquotaPisFaturamento)},
+                            {QStringLiteral("ALIQ_COFINS"), Variant(kAliquotaCofinsFaturamento)}};
         X(db, QStringLiteral("INSERT INTO NORVA_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, "
                              "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) "
                              "VALUES (:ITEM, :SEQ, :ITEM_PEDIDO, :PRODUTO, :QTD, :UNITARIO, :TOTAL)"), v);
         X(db, QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_TOTAL, "
-                             "NUMERO_ITEM, CFOP, VALOR_UNITARIO, ICMS_CST, MODALIDADE_ICMS, UNIDADE_MEDIDA, SEQUENCIAL_ITEM_PEDIDO) "
-                             "VALUES (:NF_ITEM, :ID, :PRODUTO, :QTD, :TOTAL, :NITEM, :CFOP, :UNITARIO, '000', 3, :UNIDADE, :ITEM_PEDIDO)"), v);
+                             "NUMERO_ITEM, CFOP, VALOR_UNITARIO, ICMS_CST, MODALIDADE_ICMS, UNIDADE_MEDIDA, SEQUENCIAL_ITEM_PEDIDO, "
+                             "PIS_CST, BASE_PIS, ALIQUOTA_PIS, VALOR_PIS, COFINS_CST, BASE_COFINS, ALIQUOTA_COFINS, VALOR_COFINS) "
+                             "VALUES (:NF_ITEM, :ID, :PRODUTO, :QTD, :TOTAL, :NITEM, :CFOP, :UNITARIO, '000', 3, :UNIDADE, :ITEM_PEDIDO, "
+                             "'01', :TOTAL, :ALIQ_PIS, :PIS, '01', :TOTAL, :ALIQ_COFINS, :COFINS)"), v);
     }
     const qint64 titulo = NextVal(db, "NORVA_FIN.SQ_TITULO_RECEBER");
     const auto conta = Q(db, QStringLiteral("SELECT SEQUENCIAL_CONTA_CORRENTE FROM NORVA_FIN.BANCO WHERE CODIGO_BANCO = :B"),

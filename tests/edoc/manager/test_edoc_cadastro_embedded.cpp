@@ -244,14 +244,17 @@ TEST_F(CadastroEmbedded, TheOtherDocumentGridsShowTheirRows)
     EXPECT_EQ(f.cxGridNFSeDBTb->ViewData.RowCount(), 1);  // the demo's outgoing invoice under the key
     EXPECT_EQ(f.Q_NFSe->FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger(), 1500);
 
-    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_FATURA2 (ID_NOTA_FISCAL, NDUP, VDUP, DVENC) VALUES (7000, '001', 600, '2027-01-13')"));
-    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_FATURA2 (ID_NOTA_FISCAL, NDUP, VDUP, DVENC) VALUES (7000, '002', 0, '2027-02-13')"));
+    // Only the conference rows below: the demo invoice's own title and item are taken away.
+    Executa(QStringLiteral("DELETE FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+    Executa(QStringLiteral("INSERT INTO NF_VW_FATURA2 (ID_NOTA_FISCAL, NDUP, VDUP, DVENC) VALUES (7000, '001', 600, '2027-01-13')"));
+    Executa(QStringLiteral("INSERT INTO NF_VW_FATURA2 (ID_NOTA_FISCAL, NDUP, VDUP, DVENC) VALUES (7000, '002', 0, '2027-02-13')"));
     f.Q_DanfeConferenciaFatura->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(7000);
     f.Q_DanfeConferenciaFatura->Open();
     EXPECT_EQ(f.Q_DanfeConferenciaFatura->RecordCount(), 1);
     EXPECT_EQ(f.Q_DanfeConferenciaFatura->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime(), EncodeDate(2027, 1, 13));
-    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_ITEM_NFE2 (ID_NOTA_FISCAL, NITEM_H02, CPROD_I02, XPROD_I04) VALUES (7000, 2, 'B', 'COSTELA')"));
-    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_ITEM_NFE2 (ID_NOTA_FISCAL, NITEM_H02, CPROD_I02, XPROD_I04) VALUES (7000, 1, 'A', 'PICANHA')"));
+    Executa(QStringLiteral("DELETE FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("INSERT INTO NF_VW_ITEM_NFE2 (ID_NOTA_FISCAL, NITEM_H02, CPROD_I02, XPROD_I04) VALUES (7000, 2, 'B', 'COSTELA')"));
+    Executa(QStringLiteral("INSERT INTO NF_VW_ITEM_NFE2 (ID_NOTA_FISCAL, NITEM_H02, CPROD_I02, XPROD_I04) VALUES (7000, 1, 'A', 'PICANHA')"));
     f.Q_DanfeConferenciaItem->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(7000);
     f.Q_DanfeConferenciaItem->Open();
     EXPECT_EQ(f.Q_DanfeConferenciaItem->RecordCount(), 2);
@@ -313,7 +316,7 @@ TEST_F(CadastroEmbedded, PurchaseOrderFlagsHoldWhileTheScreenIsShown)
     // The invoice 7000 as the settlement's own invoice ("FE"): its order has the guide.
     Executa(QStringLiteral("UPDATE NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET INFORMAR_GUIA_RECOLHIMENTO = 1"));
     Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1"));
-    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
+    Executa(QStringLiteral("INSERT INTO NF_VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
     for (const char* origem : {"FE", "FA"}) {
         SCOPED_TRACE(origem);
         Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ORIGEM = '%1', SEQUENCIAL_NOTA = 4400 WHERE ID_NOTA_FISCAL = 7000")
@@ -339,7 +342,7 @@ TEST_F(CadastroEmbedded, TheInvoiceTabShowsTheDemoInvoice)
     ModalScript modal;
     Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET NOME_DEST = 'SUPERMERCADO BOA COMPRA LTDA' WHERE ID_NOTA_FISCAL = 7000"));
-    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
+    Executa(QStringLiteral("INSERT INTO NF_VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
     Executa(QStringLiteral("INSERT INTO NORVA_NFE.DESCRICAO_SITUACAO (SITUACAO, DESCRICAO) VALUES ('A', 'Autorizada')"));
     TF_eDoc f(Application);
     auto texto = [&f](const char* nome) {

@@ -41,7 +41,7 @@ protected:
         RegistraNotaFaturadaDocumentosCarga();
         RegistraCertificadoInspecaoDocumentosCarga();
         Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN"));
-        Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
+        Executa(QStringLiteral("INSERT INTO NF_VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
         Executa(QStringLiteral("DELETE FROM NORVA.VW_EMPRESAS_PERMITIDAS"));
         Executa(QStringLiteral("INSERT INTO NORVA.VW_EMPRESAS_PERMITIDAS (CODIGO_EMPRESA) VALUES (1)"));
         // The boleto half of the demo invoice: its own outgoing invoice, title 8001 (settled).

@@ -148,7 +148,7 @@ TEST_F(NativoEmbutido, AnInvoiceNotToBeViewedIsShownOnlyAbroad)
 {
     DialogScript dialogs;
     ModalScript modal;
-    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 0)"));
+    Executa(QStringLiteral("INSERT INTO NF_VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 0)"));
     TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
     dialogs.Expect(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
     EXPECT_EQ(f.gerenciarNFe(7000).id_nota, 0);
@@ -289,7 +289,7 @@ TEST_F(NativoEmbutido, TheSettlementInvoiceTheManifestModeAndTheCertificateDaysR
 {
     DialogScript dialogs;
     ModalScript modal;
-    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
+    Executa(QStringLiteral("INSERT INTO NF_VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ORIGEM = 'FE', SEQUENCIAL_NOTA = 610 WHERE ID_NOTA_FISCAL = 7000"));
     Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ENCERRADO) VALUES (5, 31, 1)"));
     Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (5, 610)"));
@@ -334,9 +334,9 @@ TEST_F(NativoEmbutido, TheConferenceNamesTheInvoicesPayment)
     };
     for (const Caso& c : {Caso{nullptr, "OUTROS"}, Caso{"0", "PAGAMENTO A VISTA"}, Caso{"1", "PAGAMENTO A PRAZO"}}) {
         SCOPED_TRACE(c.texto);
-        Executa(QStringLiteral("DELETE FROM NORVA_NFE.VW_NFE2 WHERE ID_NOTA_FISCAL = 7000"));
+        Executa(QStringLiteral("DELETE FROM NF_VW_NFE2 WHERE ID_NOTA_FISCAL = 7000"));
         if (c.indicador)
-            Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR, INDPAG_B05) VALUES (7000, 1, %1)")
+            Executa(QStringLiteral("INSERT INTO NF_VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR, INDPAG_B05) VALUES (7000, 1, %1)")
                         .arg(QString::fromLatin1(c.indicador)));
         f.Q_DanfeConferencia->Close();
         f.Q_DanfeConferencia->Open();

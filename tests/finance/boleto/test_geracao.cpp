@@ -439,9 +439,9 @@ TEST_F(GeracaoBoletoDemo, NotificacaoDoBoletoVaiParaAFilaComOAnexo)
              "INSERT INTO NORVA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO, REMETENTE_DEFAULT) VALUES (1, 'BOLETO', 'cobranca@frigovale.com.br')",
              "INSERT INTO NORVA.AUTO_TEXTO (ID_AUTO_TEXTO, DESCRICAO, TEXTO, ID_PROCESSO_NOTIFICACAO) VALUES (3, 'Seu boleto', 'Segue o boleto da nota <TITULO_NUMERO_NOTA>.', 1)",
              "INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, ENVIAR_EMAIL_BOLETO, ID_AUTO_TEXTO) VALUES (1, 1, 3)",
-             "INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO) VALUES (1, 101, 'fin@boacompra.com.br', 'FI')",
-             "INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO) VALUES (2, 101, 'contas@boacompra.com.br', 'FI')",
-             "INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO) VALUES (3, 101, 'vendas@boacompra.com.br', 'CO')"})
+             "INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL) VALUES (1, 101, 'fin@boacompra.com.br', 'FI')",
+             "INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL) VALUES (2, 101, 'contas@boacompra.com.br', 'FI')",
+             "INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL) VALUES (3, 101, 'vendas@boacompra.com.br', 'CO')"})
         demo.Executa(QString::fromUtf8(sql));
     EXPECT_EQ(tela->EmailsEntidade(Variant(101.0)), QStringLiteral("fin@boacompra.com.br;contas@boacompra.com.br"));
     EXPECT_TRUE(tela->EmailsEntidade(Variant(999.0)).isEmpty());
