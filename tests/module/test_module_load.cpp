@@ -12,6 +12,8 @@
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 #include "support/Paths.h"
+#include "support/SefazDemoTeste.h"
+#include <QtCore/QElapsedTimer>
 
 namespace {
 
@@ -90,6 +92,70 @@ TEST(ModuleLoad, HostProgramShowsTheBillingScreen)
     ASSERT_TRUE(host.waitForFinished(60000)) << "the host did not finish";
     EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
     EXPECT_TRUE(QFileInfo(png).size() > 0) << png.toStdString();
+}
+
+// The host walks the demo's billing road by itself (--tour), offscreen, with the SEFAZ
+// homologation stand-in of the demo's script: a picture of each step's screen, both
+// invoices authorised with their protocols, the DANFE, duplicatas and boletos shown.
+TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SefazDemoTeste sefaz(dir.path());
+    if (!sefaz.erro.isEmpty()) GTEST_SKIP() << sefaz.erro.toStdString();
+    const QString fotos = PastaTelas() + QStringLiteral("/demo_road");
+    QDir(fotos).removeRecursively();
+    QDir().mkpath(dir.filePath(QStringLiteral("tmp")));
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("NF_DEMO_NFE"), sefaz.Configuracao);
+    env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
+    env.remove(QStringLiteral("NF_PRINT_PORTS"));
+    env.remove(QStringLiteral("NF_EDOC_CONFIG_DIR"));
+    host.setProcessEnvironment(env);
+    host.start(BuildPath(QStringLiteral(NF_HOST_PATH)), {QStringLiteral("--server"), dir.filePath(QStringLiteral("demo.sqlite")),
+                                                          QStringLiteral("--module"), BuildPath(QStringLiteral(NF_MODULE_PATH)),
+                                                          QStringLiteral("--tour"), fotos});
+    // The stand-in answers from this program's event loop while the host runs.
+    QElapsedTimer t;
+    t.start();
+    while (!host.waitForFinished(20) && t.elapsed() < 120000) QCoreApplication::processEvents();
+    const bool terminou = host.state() == QProcess::NotRunning;
+    if (!terminou) {
+        host.kill();
+        host.waitForFinished(5000);
+    }
+    const std::string saida = host.readAllStandardError().toStdString();
+    ASSERT_TRUE(terminou) << "the host did not finish\n" << saida;
+    EXPECT_EQ(host.exitCode(), 0) << saida;
+    EXPECT_TRUE(sefaz.sefaz->Problemas().isEmpty()) << sefaz.sefaz->Problemas().join('\n').toStdString();
+
+    QStringList passos;
+    for (const QFileInfo& f : QDir(fotos).entryInfoList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+        EXPECT_GT(f.size(), 0) << f.fileName().toStdString();
+        passos << f.completeBaseName().mid(3);
+    }
+    EXPECT_EQ(passos.join(' ').toStdString(), "faturamento apto-marcado faturado edoc edoc-enviado danfe danfe duplicatas-faixa duplicatas "
+                                              "boletos-faixa boletos")
+        << saida;
+
+    HostOptions o;
+    o.server = dir.filePath(QStringLiteral("demo.sqlite"));
+    o.user = QStringLiteral("NORVA");
+    TDbHandle conn = OpenHostConnection(o);
+    TDatabase check(QStringLiteral("Check_Base"));
+    check.Handle(conn);
+    TQuery q(QStringLiteral("Check_Base"));
+    q.SQL.Add(QStringLiteral("SELECT NF.SITUACAO, NF.NUMERO_PROTOCOLO FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS "
+                             "WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NS.SEQUENCIAL_ROMANEIO = 1001"));
+    q.Open();
+    int autorizadas = 0;
+    for (; !q.Eof(); q.Next())
+        if (q.Fields[0].AsString() == QLatin1String("A") && q.Fields[1].AsString().size() == 15) ++autorizadas;
+    q.Close();
+    check.Handle(nullptr);
+    EXPECT_EQ(autorizadas, 2) << saida;
 }
 
 } // namespace
