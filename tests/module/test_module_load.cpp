@@ -12,8 +12,7 @@
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 #include "support/Paths.h"
-#include "support/SefazDemoTeste.h"
-#include <QtCore/QElapsedTimer>
+#include <csignal>
 
 namespace {
 
@@ -95,21 +94,35 @@ TEST(ModuleLoad, HostProgramShowsTheBillingScreen)
 }
 
 // The host walks the demo's billing road by itself (--tour), offscreen, with the SEFAZ
-// homologation stand-in of the demo's script: a picture of each step's screen, both
-// invoices authorised with their protocols, the DANFE, duplicatas and boletos shown.
+// homologation stand-in as the demo's script starts it (its certificate, the program
+// norva_sefaz on a free port): a picture of each step's screen, both invoices
+// authorised with their protocols, the DANFE, duplicatas and boletos shown.
 TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    SefazDemoTeste sefaz(dir.path());
-    if (!sefaz.erro.isEmpty()) GTEST_SKIP() << sefaz.erro.toStdString();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("BUILD_DIR"), BuildPath(QStringLiteral(".")));
+    QProcess script;
+    script.setProcessEnvironment(env);
+    script.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("source \"$1\" && demo_sefaz_start && printf '%s\\n%s\\n' \"$NF_DEMO_NFE\" \"$SEFAZ_PID\""),
+                                          QStringLiteral("bash"), SourcePath(QStringLiteral("scripts/demo_sefaz.sh"))});
+    ASSERT_TRUE(script.waitForFinished(60000));
+    const QStringList demo = QString::fromUtf8(script.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const qint64 sefaz = demo.size() > 1 ? demo[1].trimmed().toLongLong() : 0;
+    if (sefaz <= 0) GTEST_SKIP() << "the demo's SEFAZ stand-in did not start: " << script.readAllStandardError().toStdString();
+    struct Encerra {
+        qint64 pid;
+        ~Encerra() { ::kill(pid_t(pid), SIGTERM); }
+    } encerra{sefaz};
+
     const QString fotos = PastaTelas() + QStringLiteral("/demo_road");
     QDir(fotos).removeRecursively();
     QDir().mkpath(dir.filePath(QStringLiteral("tmp")));
     QProcess host;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("NF_DEMO_NFE"), sefaz.Configuracao);
+    env.insert(QStringLiteral("NF_DEMO_NFE"), demo[0].trimmed());
     env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
     env.remove(QStringLiteral("NF_PRINT_PORTS"));
     env.remove(QStringLiteral("NF_EDOC_CONFIG_DIR"));
@@ -117,11 +130,7 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     host.start(BuildPath(QStringLiteral(NF_HOST_PATH)), {QStringLiteral("--server"), dir.filePath(QStringLiteral("demo.sqlite")),
                                                           QStringLiteral("--module"), BuildPath(QStringLiteral(NF_MODULE_PATH)),
                                                           QStringLiteral("--tour"), fotos});
-    // The stand-in answers from this program's event loop while the host runs.
-    QElapsedTimer t;
-    t.start();
-    while (!host.waitForFinished(20) && t.elapsed() < 120000) QCoreApplication::processEvents();
-    const bool terminou = host.state() == QProcess::NotRunning;
+    const bool terminou = host.waitForFinished(120000);
     if (!terminou) {
         host.kill();
         host.waitForFinished(5000);
@@ -129,7 +138,6 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     const std::string saida = host.readAllStandardError().toStdString();
     ASSERT_TRUE(terminou) << "the host did not finish\n" << saida;
     EXPECT_EQ(host.exitCode(), 0) << saida;
-    EXPECT_TRUE(sefaz.sefaz->Problemas().isEmpty()) << sefaz.sefaz->Problemas().join('\n').toStdString();
 
     QStringList passos;
     for (const QFileInfo& f : QDir(fotos).entryInfoList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
