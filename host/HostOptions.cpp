@@ -90,5 +90,9 @@ HostOptions ParseHostOptions(const QStringList& arguments, const QString& defaul
     if (o.driver == QLatin1String("ORACLE")) o.driver = QStringLiteral("ODBC");
     if (o.user.isEmpty()) o.user = QStringLiteral("NORVA");
     if (o.language < 1 || o.language > 3) throw EConvertError(QStringLiteral("--language takes 1, 2 or 3"));
+    // The tour bills, sends and prints, answering yes to every question: never on a
+    // company's own database.
+    if (!o.tour.isEmpty() && o.driver.compare(QLatin1String("EMBEDDED"), Qt::CaseInsensitive) != 0)
+        throw EConvertError(QStringLiteral("--tour walks the embedded demo database only"));
     return o;
 }

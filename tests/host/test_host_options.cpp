@@ -50,6 +50,7 @@ TEST(HostOptions, BadOptionsAreRefusedWithTheirReason)
         {{"--server"}, "needs a value"},
         {{"--frobnicate"}, "Unknown option"},
         {{"--config", "/nao/existe.ini"}, "does not exist"},
+        {{"--driver", "ODBC", "--server", "NORVA", "--tour", "/tmp/fotos"}, "embedded demo database only"},
     };
     for (const auto& [args, reason] : cases) {
         try {
