@@ -21,7 +21,9 @@ QString HostUsage()
         "  --non-modal        open the billing screen without the modal flag\n"
         "  --print EXPORT     call a print export by name instead of opening the billing screen\n"
         "  --screenshot FILE  save a picture of the billing screen and close it\n"
-        "  --close-after MS   close the billing screen MS milliseconds after it shows\n\n"
+        "  --close-after MS   close the billing screen MS milliseconds after it shows\n"
+        "  --tour FOLDER      walk the demo's billing road by itself (bill, send, print),\n"
+        "                     saving a picture of each step into FOLDER, then close\n\n"
         "The password is read from the environment variable NORVA_DB_PASSWORD or from the ini file.\n");
 }
 
@@ -75,6 +77,7 @@ HostOptions ParseHostOptions(const QStringList& arguments, const QString& defaul
         else if (a == QLatin1String("--print")) o.printExport = value();
         else if (a == QLatin1String("--screenshot")) o.screenshot = value();
         else if (a == QLatin1String("--close-after")) o.closeAfterMs = ToInt(a, value());
+        else if (a == QLatin1String("--tour")) o.tour = value();
         else if (a == QLatin1String("--help") || a == QLatin1String("-h")) o.showHelp = true;
         else if (a == QLatin1String("--password"))
             throw EConvertError(QStringLiteral("The password is not taken from the command line (others could read it); "
@@ -87,5 +90,9 @@ HostOptions ParseHostOptions(const QStringList& arguments, const QString& defaul
     if (o.driver == QLatin1String("ORACLE")) o.driver = QStringLiteral("ODBC");
     if (o.user.isEmpty()) o.user = QStringLiteral("NORVA");
     if (o.language < 1 || o.language > 3) throw EConvertError(QStringLiteral("--language takes 1, 2 or 3"));
+    // The tour bills, sends and prints, answering yes to every question: never on a
+    // company's own database.
+    if (!o.tour.isEmpty() && o.driver.compare(QLatin1String("EMBEDDED"), Qt::CaseInsensitive) != 0)
+        throw EConvertError(QStringLiteral("--tour walks the embedded demo database only"));
     return o;
 }

@@ -18,6 +18,7 @@ struct HostOptions {
     QString printExport;   // call this print export instead of opening the billing screen
     QString screenshot;    // grab the billing screen to this PNG and close it (for trials and tests)
     int closeAfterMs = 0;
+    QString tour;          // walk the demo's billing road, saving a picture per step into this folder
     bool showHelp = false;
 };
 

@@ -49,17 +49,33 @@ QString PrepareDemoPrinterPorts(const QString& folder)
         if (QFileInfo::exists(beside)) return beside;
     }
     const QString file = QDir(folder).filePath(QStringLiteral("impressoras.ini"));
+    static const QByteArray kHeader = "; The demo's printer ports: every form shows in the print preview window.\n";
+    static const QByteArray kPrinters = "; The page printer that shows every report (the DANFE) in the preview window.\n"
+                                        "[Impressoras]\n"
+                                        "Previa=Visualização\n";
+    QByteArray text;
     if (!QFileInfo::exists(file)) {
+        text = kHeader + "; Map a port to a printer with queue:NAME, device:/dev/... or file:/path.\n"
+                         "[Portas]\n"
+                         "PRN=preview:\n"
+                         "LPT1=preview:\n"
+                         "LPT2=preview:\n" +
+               kPrinters;
+    } else {
+        // A file an earlier demo wrote gets the page printer it did not have yet; a file
+        // the user wrote is never touched.
+        QFile old(file);
+        if (old.open(QIODevice::ReadOnly)) {
+            const QByteArray was = old.readAll();
+            if (was.startsWith(kHeader) && !was.contains("[Impressoras]")) text = was + kPrinters;
+        }
+    }
+    if (!text.isEmpty()) {
         QDir().mkpath(folder);
         QSaveFile f(file);
         if (!f.open(QIODevice::WriteOnly))
             throw Exception(QStringLiteral("The demo's printer ports file %1 could not be written: %2").arg(file, f.errorString()));
-        f.write("; The demo's printer ports: every form shows in the print preview window.\n"
-                "; Map a port to a printer with queue:NAME, device:/dev/... or file:/path.\n"
-                "[Portas]\n"
-                "PRN=preview:\n"
-                "LPT1=preview:\n"
-                "LPT2=preview:\n");
+        f.write(text);
         if (!f.commit())
             throw Exception(QStringLiteral("The demo's printer ports file %1 could not be written: %2").arg(file, f.errorString()));
     }

@@ -10,8 +10,11 @@
 TDbHandle OpenHostConnection(const HostOptions& options);
 
 // The demo's printer ports: a file in the demo's folder, written on the first run, whose
-// ports show every form in the print preview window; the module reads it through
-// NF_PRINT_PORTS. A ports file already named by NF_PRINT_PORTS, or one beside the program, is kept. Returns the file.
+// ports show every form in the print preview window and whose preview printer
+// ("Visualização", the default page printer) shows every report, the DANFE among them;
+// the module reads it through NF_PRINT_PORTS. A file an earlier demo wrote gets the
+// preview printer; a ports file named by NF_PRINT_PORTS, or one beside the program, is
+// kept. Returns the file.
 QString PrepareDemoPrinterPorts(const QString& folder);
 
 // The demo's NF-e: the settings file NF_DEMO_NFE names (written by the demo's script:

@@ -3,6 +3,7 @@
 // billing screen (or calls a print export) and calls LibExit before unloading.
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
+#include "host/HostTour.h"
 #include "platform/core/Exceptions.h"
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
@@ -66,11 +67,16 @@ int main(int argc, char** argv)
         if (!o.printExport.isEmpty()) {
             module.CallPrintExport(o.printExport);
         } else {
-            ArrangeScreenshot(o);
+            if (!o.tour.isEmpty()) StartDemoTour(o.tour);
+            else ArrangeScreenshot(o);
             module.ExecutaFaturamento(o.modal);
             if (!o.modal) app.exec();
         }
         module.LibExit();
+        if (!o.tour.isEmpty() && !DemoTourFailure().isEmpty()) {
+            std::fprintf(stderr, "norva_host: the tour stopped: %s\n", qPrintable(DemoTourFailure()));
+            return 2;
+        }
         return 0;
     } catch (const Exception& e) {
         std::fprintf(stderr, "norva_host: %s\n", e.what());

@@ -2,6 +2,8 @@
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "platform/os/Mail.h"
+#include "platform/os/Printers.h"
+#include "platform/print/PortService.h"
 #include "shell/ModuleSettings.h"
 #include "billing/faturamento/U_Faturamento.h"
 #include "billing/U_Nota_Faturada.h"
@@ -72,6 +74,9 @@ void InicializaBiblioteca()
     // billed-invoice form and open the certificate form, both of floors above them.
     RegistraNotaFaturadaDocumentosCarga();
     RegistraCertificadoInspecaoDocumentosCarga();
+    // A printers file that names a preview printer (the demo's) makes it the default
+    // printer: a DANFE or report printed on it shows in the preview window.
+    InstallPreviewPrinter(TPortService::Instance().ImpressoraPrevia());
 }
 
 QString LeParametrosSessao()

@@ -78,6 +78,50 @@ void SetPrinterService(std::shared_ptr<IPrinterService> service)
     CurrentPrinterService() = service ? std::move(service) : std::make_shared<CupsPrinterService>();
 }
 
+namespace {
+class PreviewPrinterService : public IPrinterService {
+public:
+    PreviewPrinterService(std::shared_ptr<IPrinterService> inner, QString name) : inner_(std::move(inner)), name_(std::move(name)) {}
+    QStringList Printers() override
+    {
+        QStringList all = inner_->Printers();
+        all.removeAll(name_);
+        all.prepend(name_);
+        return all;
+    }
+    QString DefaultPrinter() override { return name_; }
+    int QueuedJobs(const QString& printer) override { return IsPreviewPrinter(printer) ? 0 : inner_->QueuedJobs(printer); }
+    void SubmitFile(const TPrintFileJob& job) override
+    {
+        if (!IsPreviewPrinter(job.Printer)) {
+            inner_->SubmitFile(job);
+            return;
+        }
+        if (!ShellOpenFile(job.FilePath))
+            throw EPrinterError(QStringLiteral("O arquivo %1 não pôde ser aberto na visualização.").arg(job.FilePath));
+    }
+    bool IsPreviewPrinter(const QString& name) override { return name.trimmed().compare(name_, Qt::CaseInsensitive) == 0; }
+
+private:
+    std::shared_ptr<IPrinterService> inner_;
+    QString name_;
+};
+} // namespace
+
+std::shared_ptr<IPrinterService> WithPreviewPrinter(std::shared_ptr<IPrinterService> inner, const QString& name)
+{
+    const QString n = name.trimmed();
+    if (!inner) inner = std::make_shared<CupsPrinterService>();
+    if (n.isEmpty()) return inner;
+    return std::make_shared<PreviewPrinterService>(std::move(inner), n);
+}
+
+void InstallPreviewPrinter(const QString& name)
+{
+    if (name.trimmed().isEmpty() || PrinterService().IsPreviewPrinter(name)) return;
+    CurrentPrinterService() = WithPreviewPrinter(CurrentPrinterService(), name);
+}
+
 // ---- choices --------------------------------------------------------------------
 
 QString IPrinterService::ResolvePrinterName(const QString& name)

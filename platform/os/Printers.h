@@ -46,6 +46,9 @@ public:
     virtual int QueuedJobs(const QString& printer) = 0;
     // Hands the file to the printer's queue; raises EPrinterError when the queue refuses it.
     virtual void SubmitFile(const TPrintFileJob& job) = 0;
+    // Whether the name stands for the preview window rather than a queue (see
+    // WithPreviewPrinter): what is printed on it is shown, never printed.
+    virtual bool IsPreviewPrinter(const QString& name) { return false; }
 
     // The installed printer a stored name stands for: the same name, else the same
     // ignoring case, else with its blanks as "_" (CUPS' form of a Windows printer name:
@@ -93,6 +96,16 @@ void CheckPrinterName(const QString& name);
 // The service in use (the CUPS programs by default). Null restores the default.
 IPrinterService& PrinterService();
 void SetPrinterService(std::shared_ptr<IPrinterService> service);
+
+// The service with a preview printer of that name added, first in the list and the
+// default printer: a report printed on it shows in the report preview window
+// (TRpReport), a finished file handed to it opens in the desktop's viewer, and no job
+// reaches a queue. Every other printer is the inner service's. The demo's printers file
+// names one, so that a DANFE shows on a machine without a printer.
+std::shared_ptr<IPrinterService> WithPreviewPrinter(std::shared_ptr<IPrinterService> inner, const QString& name);
+// Wraps the service in use with the preview printer of that name; nothing for an empty
+// name or one that already is the preview printer.
+void InstallPreviewPrinter(const QString& name);
 
 // The command lines the system service runs (for messages and tests).
 struct TShellCommand;

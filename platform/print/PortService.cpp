@@ -83,6 +83,13 @@ QString TPortService::PastaArquivos() const
     return pasta;
 }
 
+QString TPortService::ImpressoraPrevia() const
+{
+    const QString arquivo = ConfigFile();
+    if (!QFileInfo::exists(arquivo)) return QString();
+    return QSettings(arquivo, QSettings::IniFormat).value(QStringLiteral("Impressoras/Previa")).toString().trimmed();
+}
+
 TPortService::TDestino TPortService::Resolver(const QString& portaPedida) const
 {
     const QString porta = normalizaPorta(portaPedida);

@@ -13,6 +13,9 @@
 // Text-file printing writes its files into one folder, section [Arquivos]:
 //   Pasta=/var/spool/nf/arquivos
 // else the user's own data folder ("impressao" under the application's local data).
+// Page printers, section [Impressoras]:
+//   Previa=Visualização        a preview printer of that name (WithPreviewPrinter): the
+//                              default printer, whose reports show in the preview window
 #include "platform/print/RDprint.h"
 #include <QtCore/QByteArray>
 #include <QtCore/QStringList>
@@ -34,6 +37,9 @@ public:
     // The folder of the text files sent to the printer (created, private to the user).
     // Raises EPrinterError when it cannot be made.
     QString PastaArquivos() const;
+    // The name of the preview printer the settings give ([Impressoras] Previa); empty
+    // when they give none or there is no settings file.
+    QString ImpressoraPrevia() const;
 
     // Raises EPrinterError for an unknown port or a target the settings may not name.
     TDestino Resolver(const QString& porta) const;

@@ -436,7 +436,8 @@ public:
     void BindPipelines();
 
     // Printing without a dialog: on PrinterName (else PrinterIndex in the printer
-    // service's list, else its current printer), Copies times.
+    // service's list, else its current printer), Copies times. On the preview printer
+    // (WithPreviewPrinter) the report is shown in the preview window instead.
     QString PrinterName;
     int PrinterIndex = -1;
     int Copies = 1;

@@ -94,6 +94,11 @@ QString TRpReport::TargetPrinter() const
 void TRpReport::PrintWithoutDialog()
 {
     const QString impressora = TargetPrinter();
+    // The preview printer shows the pages instead of printing them.
+    if (PrinterService().IsPreviewPrinter(impressora)) {
+        Preview();
+        return;
+    }
     QTemporaryDir pasta;
     if (!pasta.isValid()) throw EReportError(QStringLiteral("Não foi possível criar uma pasta temporária para a impressão."));
     const QString pdf = pasta.filePath(QStringLiteral("relatorio.pdf"));

@@ -161,6 +161,12 @@ void RunGuarded(const std::function<void()>& fn)
 
 // ---------------------------------------------------------------- TControl
 
+void TControl::Name(const QString& n)
+{
+    TComponent::Name(n);
+    if (widget_) widget_->setObjectName(n);
+}
+
 TControl::TControl(TComponent* owner, QWidget* widget) : TComponent(owner), widget_(widget)
 {
     filter_ = new ControlFilter(this);

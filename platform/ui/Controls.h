@@ -46,6 +46,10 @@ public:
     ~TControl() override;
 
     QWidget* Widget() const { return widget_; }
+    // The widget carries the component's name as its object name, so that whatever walks
+    // the windows from outside (the host's demo tour, accessibility tools) finds it.
+    using TComponent::Name;
+    void Name(const QString& n) override;
 
     TWinControl* Parent() const { return parent_; }
     virtual void Parent(TWinControl* p);

@@ -50,6 +50,7 @@ TEST(HostOptions, BadOptionsAreRefusedWithTheirReason)
         {{"--server"}, "needs a value"},
         {{"--frobnicate"}, "Unknown option"},
         {{"--config", "/nao/existe.ini"}, "does not exist"},
+        {{"--driver", "ODBC", "--server", "NORVA", "--tour", "/tmp/fotos"}, "embedded demo database only"},
     };
     for (const auto& [args, reason] : cases) {
         try {
@@ -113,6 +114,25 @@ TEST(HostSession, TheDemoGetsItsPrinterPortsFileOnceAndKeepsTheUsersOwn)
     EXPECT_EQ(qEnvironmentVariable("NF_PRINT_PORTS"), ini);
     QSettings s(ini, QSettings::IniFormat);
     EXPECT_EQ(s.value(QStringLiteral("Portas/PRN")).toString(), QStringLiteral("preview:"));
+    EXPECT_EQ(s.value(QStringLiteral("Impressoras/Previa")).toString(), QStringLiteral("Visualização"));
+
+    // A file an earlier demo wrote, without the preview printer, gets it; once.
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("; The demo's printer ports: every form shows in the print preview window.\n[Portas]\nPRN=preview:\n");
+    }
+    qunsetenv("NF_PRINT_PORTS");
+    PrepareDemoPrinterPorts(dir.path());
+    PrepareDemoPrinterPorts(dir.path());
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray texto = f.readAll();
+        EXPECT_EQ(texto.count("[Impressoras]"), 1) << texto.toStdString();
+        EXPECT_TRUE(texto.contains("PRN=preview:"));
+        EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Impressoras/Previa")).toString(), QStringLiteral("Visualização"));
+    }
 
     {
         QFile f(ini);

@@ -12,6 +12,7 @@
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 #include "support/Paths.h"
+#include <csignal>
 
 namespace {
 
@@ -90,6 +91,79 @@ TEST(ModuleLoad, HostProgramShowsTheBillingScreen)
     ASSERT_TRUE(host.waitForFinished(60000)) << "the host did not finish";
     EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
     EXPECT_TRUE(QFileInfo(png).size() > 0) << png.toStdString();
+}
+
+// The host walks the demo's billing road by itself (--tour), offscreen, with the SEFAZ
+// homologation stand-in as the demo's script starts it (its certificate, the program
+// norva_sefaz on a free port): a picture of each step's screen, both invoices
+// authorised with their protocols, the DANFE, duplicatas and boletos shown.
+TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("BUILD_DIR"), BuildPath(QStringLiteral(".")));
+    QProcess script;
+    script.setProcessEnvironment(env);
+    script.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("source \"$1\" && demo_sefaz_start && printf '%s\\n%s\\n' \"$NF_DEMO_NFE\" \"$SEFAZ_PID\""),
+                                          QStringLiteral("bash"), SourcePath(QStringLiteral("scripts/demo_sefaz.sh"))});
+    ASSERT_TRUE(script.waitForFinished(60000));
+    const QStringList demo = QString::fromUtf8(script.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const qint64 sefaz = demo.size() > 1 ? demo[1].trimmed().toLongLong() : 0;
+    if (sefaz <= 0) GTEST_SKIP() << "the demo's SEFAZ stand-in did not start: " << script.readAllStandardError().toStdString();
+    struct Encerra {
+        qint64 pid;
+        ~Encerra() { ::kill(pid_t(pid), SIGTERM); }
+    } encerra{sefaz};
+
+    const QString fotos = PastaTelas() + QStringLiteral("/demo_road");
+    QDir(fotos).removeRecursively();
+    QDir().mkpath(dir.filePath(QStringLiteral("tmp")));
+    QProcess host;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("NF_DEMO_NFE"), demo[0].trimmed());
+    env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
+    env.remove(QStringLiteral("NF_PRINT_PORTS"));
+    env.remove(QStringLiteral("NF_EDOC_CONFIG_DIR"));
+    host.setProcessEnvironment(env);
+    host.start(BuildPath(QStringLiteral(NF_HOST_PATH)), {QStringLiteral("--server"), dir.filePath(QStringLiteral("demo.sqlite")),
+                                                          QStringLiteral("--module"), BuildPath(QStringLiteral(NF_MODULE_PATH)),
+                                                          QStringLiteral("--tour"), fotos});
+    const bool terminou = host.waitForFinished(120000);
+    if (!terminou) {
+        host.kill();
+        host.waitForFinished(5000);
+    }
+    const std::string saida = host.readAllStandardError().toStdString();
+    ASSERT_TRUE(terminou) << "the host did not finish\n" << saida;
+    EXPECT_EQ(host.exitCode(), 0) << saida;
+
+    QStringList passos;
+    for (const QFileInfo& f : QDir(fotos).entryInfoList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+        EXPECT_GT(f.size(), 0) << f.fileName().toStdString();
+        passos << f.completeBaseName().mid(3);
+    }
+    EXPECT_EQ(passos.join(' ').toStdString(), "faturamento apto-marcado faturado edoc edoc-enviado danfe danfe duplicatas-faixa duplicatas "
+                                              "boletos-faixa boletos")
+        << saida;
+
+    HostOptions o;
+    o.server = dir.filePath(QStringLiteral("demo.sqlite"));
+    o.user = QStringLiteral("NORVA");
+    TDbHandle conn = OpenHostConnection(o);
+    TDatabase check(QStringLiteral("Check_Base"));
+    check.Handle(conn);
+    TQuery q(QStringLiteral("Check_Base"));
+    q.SQL.Add(QStringLiteral("SELECT NF.SITUACAO, NF.NUMERO_PROTOCOLO FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS "
+                             "WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NS.SEQUENCIAL_ROMANEIO = 1001"));
+    q.Open();
+    int autorizadas = 0;
+    for (; !q.Eof(); q.Next())
+        if (q.Fields[0].AsString() == QLatin1String("A") && q.Fields[1].AsString().size() == 15) ++autorizadas;
+    q.Close();
+    check.Handle(nullptr);
+    EXPECT_EQ(autorizadas, 2) << saida;
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "platform/xml/sig/XmlSignature.h"
 #include "support/Paths.h"
 #include "support/SalvaTela.h"
+#include "tests/support/SefazDemoTeste.h"
 #include "tests/support/TestCerts.h"
 #include <QtCore/QFile>
 #include <QtCore/QDir>
@@ -816,30 +817,17 @@ TEST_F(EnvioNativoEmbutido, TheScreensTextOfA990ItemInvoiceBecomesASignedValidNo
 // stand-in in process, the component's ini in the test's folder and the company's
 // e-document parameters pointing at both (what the demo's script and host do).
 struct SefazDoDemo {
-    explicit SefazDoDemo(const QTemporaryDir& dir) : dir_(dir)
+    explicit SefazDoDemo(const QTemporaryDir& dir) : dir_(dir), demo_(dir.path())
     {
         const QString pasta = dir.path();
-        erro = TestCerts::MakeSelfSigned(pasta, QStringLiteral("servidor"));
-        if (erro.isEmpty())
-            erro = TestCerts::RunOpenssl(pasta, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "a1.key", "-out", "a1.crt", "-days",
-                                                 "2", "-subj", "/CN=FRIGORIFICO VALE DO CAPIM LTDA:11444777000161"});
-        if (erro.isEmpty())
-            erro = TestCerts::RunOpenssl(pasta, {"pkcs12", "-export", "-in", "a1.crt", "-inkey", "a1.key", "-out", "a1.pfx", "-passout",
-                                                 "pass:cert1234"});
+        erro = demo_.erro;
         if (!erro.isEmpty()) return;
-        sefaz = std::make_unique<TSefazHomologacao>(dir.filePath(QStringLiteral("servidor.crt")), dir.filePath(QStringLiteral("servidor.key")),
-                                                    dir.filePath(QStringLiteral("a1.crt")));
-        if (!sefaz->Abre()) {
-            erro = sefaz->ErroAbertura();
-            return;
-        }
-        QFile s(dir.filePath(QStringLiteral("servidores.ini")));
+        sefaz = demo_.sefaz.get();
         QFile c(dir.filePath(QStringLiteral("nfeConfig.ini")));
-        if (!s.open(QIODevice::WriteOnly) || !c.open(QIODevice::WriteOnly)) {
+        if (!c.open(QIODevice::WriteOnly)) {
             erro = QStringLiteral("ini files");
             return;
         }
-        s.write(sefaz->TextoServidores(dir.filePath(QStringLiteral("servidor.crt"))).toUtf8());
         c.write(QStringLiteral("[NFe]\nAmbiente=1\nArquivoServidoresHom=%1\nDiretorioXmlDestinatario=%2\n")
                     .arg(dir.filePath(QStringLiteral("servidores.ini")), dir.filePath(QStringLiteral("xml")))
                     .toUtf8());
@@ -904,8 +892,9 @@ struct SefazDoDemo {
         return r;
     }
     const QTemporaryDir& dir_;
+    SefazDemoTeste demo_;
     QString erro;
-    std::unique_ptr<TSefazHomologacao> sefaz;
+    TSefazHomologacao* sefaz = nullptr;
 };
 
 // The demo's road from billing to authorisation: the load list with two orders billed on

@@ -6,6 +6,7 @@
 #include "platform/os/Shell.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -232,4 +233,31 @@ TEST(Printers, StoredWindowsNamesFindTheirQueue)
     EXPECT_EQ(svc->Jobs[0].Job.Printer, "Epson_LX-300");
     PrinterService().SelectComponentPrinter("epson lx-300");
     EXPECT_EQ(PrinterService().ComponentPrinter(), "Epson_LX-300");
+}
+
+// A finished file printed on the preview printer opens in the desktop's viewer and
+// reaches no queue; the same file on a real printer goes to its queue.
+TEST(Printers, AFileOnThePreviewPrinterOpensInTheViewerInsteadOfAQueue)
+{
+    PrinterRunnerScope s;
+    ScopedPrinterService printers;
+    printers->Installed = {"HP_Financeiro"};
+    InstallPreviewPrinter("Visualização");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("danfe.pdf");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n");
+    }
+    EXPECT_EQ(PrinterService().QueuedJobs("Visualização"), 0);
+    PrinterService().PrintFile({pdf, QString(), 1, QString(), "DANFE"});
+    ASSERT_EQ(s.runner->Ran.size(), 1u);
+    EXPECT_EQ(s.runner->Ran[0].Program, "xdg-open");
+    EXPECT_EQ(s.runner->Ran[0].Arguments, QStringList{ToLocalPath(pdf)});
+    EXPECT_TRUE(printers->Jobs.empty());
+    PrinterService().PrintFile({pdf, "HP_Financeiro", 1, QString(), "DANFE"});
+    ASSERT_EQ(printers->Jobs.size(), 1u);
+    EXPECT_EQ(printers->Jobs[0].Job.Printer, "HP_Financeiro");
+    EXPECT_THROW(PrinterService().PrintFile({dir.filePath("nao-existe.pdf"), QString(), 1, QString(), "DANFE"}), EPrinterError);
 }

@@ -251,6 +251,39 @@ TEST(ReportPrinter, NamedOrIndexedPrinterGetsThePagesWithoutADialog)
     }
 }
 
+// The preview printer (the demo's) is listed first and is the default: a report printed
+// on it, by name or without one, shows in the preview and never reaches a queue; a real
+// printer chosen by name still prints.
+TEST(ReportPrinter, ThePreviewPrinterShowsTheReportInsteadOfPrintingIt)
+{
+    ScopedPrinterService printers;
+    printers->Installed = {"HP_Escritorio"};
+    printers->Default = "HP_Escritorio";
+    InstallPreviewPrinter("Visualização");
+    InstallPreviewPrinter("Visualização"); // once
+    EXPECT_EQ(PrinterService().Printers(), (QStringList{"Visualização", "HP_Escritorio"}));
+    EXPECT_EQ(PrinterService().CurrentPrinter(), "Visualização");
+    QStringList previstos;
+    TRpReport::SetPreviewHook([&](TRpReport& r) {
+        r.Prepare();
+        previstos << r.ReportTitle;
+    });
+    struct Restaura {
+        ~Restaura() { TRpReport::SetPreviewHook(nullptr); }
+    } restaura;
+    for (const QString& nome : {QString(), QStringLiteral("visualização"), QStringLiteral("HP_Escritorio")}) {
+        TppReport rep;
+        rep.ReportTitle = "DANFE " + nome;
+        rep.AddDetailBand()->Create<TppLabel>(0, 0, 80, 6)->Caption = "x";
+        rep.ShowPrintDialog = false;
+        rep.PrinterName = nome;
+        rep.TRpReport::Print();
+    }
+    EXPECT_EQ(previstos, (QStringList{"DANFE ", "DANFE visualização"}));
+    ASSERT_EQ(printers->Jobs.size(), 1u);
+    EXPECT_EQ(printers->Jobs[0].Job.Printer, "HP_Escritorio");
+}
+
 TEST(ReportPrinter, UnknownPrinterOrNoPrinterIsAnErrorNotASilentPrint)
 {
     ScopedPrinterService printers;
