@@ -8,7 +8,8 @@ stand-in (platform/embedded/standin/schema.sql) is one of:
   - a working object of the stand-in itself: a table named NF_*, or a table or column whose
     line in schema.sql follows a comment starting "-- stand-in working object";
   - an entry of "Names the Parts do not give" in docs/architecture.md (name, statement,
-    reason);
+    reason); an entry ending in "*" holds every column whose name starts so (a family the
+    documents name by its prefix);
   - a leftover of today's, listed in scripts/schema_drift_baseline.txt, which only shrinks.
 Anything else fails the check (exit 1), naming it and the module files that use it.
 Baseline entries that no longer need to be there are reported (--strict fails on them);
@@ -134,7 +135,8 @@ def check(root, words, prune=False, strict=False, start_baseline=False, out=sys.
             continue
         tables += kind == 'table'
         columns += kind == 'column'
-        if name.split('.')[-1] in words or name in listed:
+        if name.split('.')[-1] in words or name in listed or any(
+                e.endswith('*') and name.startswith(e[:-1]) for e in listed):
             continue
         unexplained.append(f'{kind} {name}')
     baseline_path = os.path.join(root, BASELINE)
@@ -155,7 +157,7 @@ def check(root, words, prune=False, strict=False, start_baseline=False, out=sys.
         print(f'NEW {u}: name it as the suite does, or list it in {ARCHITECTURE} ("{SECTION}") with its reason'
               + (f' (used by {" ".join(users[:3])})' if users else ' (no module file uses it: delete it)'), file=out)
     for name in sorted(listed):
-        if name not in present:
+        if name not in present and not (name.endswith('*') and any(p.startswith(name[:-1]) for p in present)):
             print(f'note: list entry {name} is no longer in the stand-in\'s schema', file=out)
     for s in stale:
         print(f'stale baseline entry (no longer needed): {s}', file=out)
@@ -212,6 +214,11 @@ def self_test():
         results.append(('and fails when strict', run(strict=True)[0] == 1))
         run(prune=True)
         results.append(('pruning drops it', read_baseline(os.path.join(root, BASELINE)) == []))
+        write(SCHEMA, schema.replace('COR VARCHAR2(1)', 'COR VARCHAR2(1), FAMILIA_A NUMBER, FAMILIA_B NUMBER')
+              .replace('ALTER TABLE "NORVA_VEN.PEDIDO" ADD COLUMN VELHO NUMBER;\n', ''))
+        write(ARCHITECTURE, arch.replace('\n\n## Next', '\n| `NORVA_VEN.PEDIDO.FAMILIA_*` | `U_X.cpp` | named by its prefix |\n\n## Next'))
+        results.append(('a prefix entry holds its family', run()[0] == 0))
+        write(SCHEMA, schema)
         write(ARCHITECTURE, arch.replace(' no name given ', ' '))
         results.append(('an entry without a reason fails', run()[0] == 1))
         write(ARCHITECTURE, '# A\n')
