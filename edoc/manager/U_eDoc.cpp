@@ -172,7 +172,7 @@ void TF_eDoc::CriaConsultas()
     consulta(Q_NotasDestinadas, "Q_NotasDestinadas",
              {"SELECT NE.* FROM NORVA_MAT.NOTA_ENTRADA NE",
               " WHERE NE.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
-              "   AND NE.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.VW_EMPRESAS_PERMITIDAS)"});
+              "   AND NORVA.PERMISSAO_EMPRESA(NE.CODIGO_EMPRESA) = 1"});
     consulta(Q_Parametros, "Q_Parametros",
              {"SELECT P.edoc_host, P.edoc_porta, P.edoc_grupo, P.edoc_usuario, P.edoc_senha, P.edoc_delimitador,",
               "       NORVA.SO_NUMERO(E.CGC) cnpj, P.edoc_serie_scan, P.versao_cte_modal, P.impressoras_edoc,",
