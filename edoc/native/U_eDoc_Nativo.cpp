@@ -248,16 +248,16 @@ void TF_eDoc_Nativo::CriaConsultas()
               "   AND NS.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL AND EN.ID_ENTIDADE(+) = NS.CODIGO_CLIENTE",
               " ORDER BY NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO"});
     consulta(Q_MDFe, "Q_MDFe",
-             {"SELECT 1 SEL, M.*, M.ID_MDFE NUMERO_MDFE,",
-              "       SUBSTR(NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO), 1, 100) DESCRICAO_SITUACAO,",
+             {"SELECT 1 SEL, M.*,",
+              "       SUBSTR(NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE), 1, 100) DESCRICAO_SITUACAO,",
               "       NVL(M.TOTAL_QUANTIDADE_CTE, 0) + NVL(M.TOTAL_QUANTIDADE_CT, 0) + NVL(M.TOTAL_QUANTIDADE_NFE, 0) + NVL(M.TOTAL_QUANTIDADE_NF, 0) TOTAL_QUANTIDADE_DOC",
               "  FROM NORVA_FIS.MDFE M",
               " WHERE M.ID_MDFE IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 16)",
               "   AND M.SITUACAO_FECHAMENTO = 'F'",
-              " ORDER BY M.ID_MDFE"});
+              " ORDER BY M.NUMERO_MDFE"});
     consulta(Q_MDFeRomaneioViagem, "Q_MDFeRomaneioViagem",
-             {"SELECT 1 SEL, M.*, M.ID_MDFE NUMERO_MDFE,",
-              "       SUBSTR(NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO), 1, 100) DESCRICAO_SITUACAO,",
+             {"SELECT 1 SEL, M.*,",
+              "       SUBSTR(NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE), 1, 100) DESCRICAO_SITUACAO,",
               "       NVL(M.TOTAL_QUANTIDADE_CTE, 0) + NVL(M.TOTAL_QUANTIDADE_CT, 0) + NVL(M.TOTAL_QUANTIDADE_NFE, 0) + NVL(M.TOTAL_QUANTIDADE_NF, 0) TOTAL_QUANTIDADE_DOC",
               "  FROM NORVA_FIS.MDFE M",
               " WHERE M.SITUACAO_FECHAMENTO = 'F'",
@@ -265,7 +265,7 @@ void TF_eDoc_Nativo::CriaConsultas()
               "        OR M.SEQUENCIAL_ROMANEIO = (SELECT R.SEQUENCIAL_ROMANEIO_MESTRE FROM NORVA_VEN.ROMANEIO R",
               "                                     WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio)",
               "        OR (M.ID_CTE_VIAGEM = :id_cte_viagem AND :id_cte_viagem > 0))",
-              " ORDER BY M.ID_MDFE"});
+              " ORDER BY M.NUMERO_MDFE"});
     consulta(Q_NotasDestinadas, "Q_NotasDestinadas",
              {"SELECT 1 SEL, NE.ID_NOTA_FISCAL, NE.ESPECIE especie, NE.NOTA_ENTRADA nota_entrada, NE.CHAVE_ACESSO_NFE chave_acesso_nfe,",
               "       NE.CODIGO_FORNECEDOR codigo_cliente_fornecedor, EN.NOME nome_cliente_fornecedor, NE.DATA_EMISSAO data_emissao,",

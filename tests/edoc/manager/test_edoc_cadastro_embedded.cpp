@@ -189,7 +189,7 @@ TEST_F(CadastroEmbedded, TheManagerScreensRemainingStatementsRunOnTheStandIn)
     };
     ManagerDaEmpresa(server.Port());
     Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5 WHERE CODIGO_EMPRESA = 1"));
-    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, FECHADO) VALUES (5, 1, 'D', 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE, SITUACAO_FECHAMENTO) VALUES (5, 1, 'D', 'F')"));
     TF_eDoc f(Application);
     PreparaTelaDemoCadastro(f);
 
