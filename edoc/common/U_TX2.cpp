@@ -1,6 +1,7 @@
 #include "edoc/common/U_TX2.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "platform/core/Compress.h"
@@ -87,4 +88,15 @@ QString hashCSRTResponsavelTecnico(const QString& chave)
     const QString csrt = ModuleSettings::Value(QStringLiteral("edoc/CSRT"), QString(), "NORVA_EDOC_CSRT");
     if (csrt.isEmpty() || chave.trimmed().isEmpty()) return QString();
     return EncodeBase64(QCryptographicHash::hash((csrt + chave.trimmed()).toUtf8(), QCryptographicHash::Sha1));
+}
+
+QString linhaImpressoraPreferidaTX2(bool impressoraEscolhidaNaTela)
+{
+    TQuery pref(QStringLiteral("Data_Base"));
+    pref.SQL.Add(QStringLiteral("SELECT UP.UTILIZA_IMPRESSAO_EDOC, UP.IMPRESSORA FROM NORVA.USUARIO_PREFERENCIAS UP, NORVA_RH.FUNCIONARIO F"));
+    pref.SQL.Add(QStringLiteral(" WHERE UP.ID_ENTIDADE = F.ID_ENTIDADE AND UPPER(F.USERNAME) = UPPER(TRIM(USER))"));
+    pref.Open();
+    const int utiliza = pref.IsEmpty() ? 0 : pref.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger();
+    if (utiliza == 0 || (utiliza == 1 && !impressoraEscolhidaNaTela)) return {};
+    return QStringLiteral("IMPRESSORA=") + pref.FieldByName(QStringLiteral("IMPRESSORA")).AsString();
 }

@@ -124,19 +124,19 @@ void TF_eDoc::CriaConsultas()
     };
     consulta(Q_NFe, "Q_NFe",
              {"SELECT NF.*, DECODE(NF.TIPO_DOCUMENTO, 1, 'Saída', 'Entrada') TIPO,",
-              "       SUBSTR(DS.DESCRICAO, 1, 100) SITUACAO_NOTA, SUBSTR(DF.DESCRICAO, 1, 100) MODO,",
-              "       NF.PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_TEXTO,",
+              "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
+              "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
+              "       NF.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_TEXTO,",
               "       NF.NUMERO_PROTOCOLO_CANCELAMENTO || ' - ' || TO_CHAR(NF.DATA_CANCELAMENTO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_CANCELAMENTO_TEXTO",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.VW_NFE2 V,",
-              "       NORVA_NFE.DESCRICAO_SITUACAO DS, NORVA_NFE.DESCRICAO_FORMA_EMISSAO DF",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.VW_NFE2 V",
               " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
               "   AND V.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
-              "   AND (V.VISUALIZAR = 1 OR :CODIGO_PAIS_EMPRESA = 5860)",
-              "   AND DS.SITUACAO(+) = NF.SITUACAO",
-              "   AND DF.FORMA_EMISSAO(+) = NF.FORMA_EMISSAO"});
+              "   AND (V.VISUALIZAR = 1 OR :CODIGO_PAIS_EMPRESA = 5860)"});
     consulta(Q_Cte, "Q_Cte",
              {"SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL, C.*,",
-              "       E.CPF_CNPJ CNPJ, E.NOME, C.ID_VIAGEM ID_CTE_VIAGEM",
+              "       E.CPF_CNPJ CNPJ, E.NOME,",
+              "       (SELECT VP.ID_CTE_VIAGEM FROM NORVA_FIS.CTE_VIAGEM_PEDIDO VP",
+              "         WHERE VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO) ID_CTE_VIAGEM",
               "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA.CLAUSULA_IN CI",
               " WHERE CI.CHAVE = 15 AND C.ID_CTE = CI.NUMERO AND C.FECHADO = 1",
               "   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
@@ -160,16 +160,19 @@ void TF_eDoc::CriaConsultas()
               " ORDER BY OCN.TIPO, NF.ID_NOTA_FISCAL"});
     consulta(Q_Viagem, "Q_Viagem",
              {"SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL, C.*,",
-              "       E.CPF_CNPJ CNPJ, E.NOME",
-              "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA.CLAUSULA_IN CI",
-              " WHERE CI.CHAVE = 14 AND C.ID_VIAGEM = CI.NUMERO",
-              "   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
-              " ORDER BY C.NUMERO_DOCUMENTO"});
+              "       E.CPF_CNPJ CNPJ, E.NOME, VP.ID_CTE_VIAGEM",
+              "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA_FIS.CTE_VIAGEM_PEDIDO VP,",
+              "       NORVA_FIS.CTE_VIAGEM V, NORVA_VEN.ENTIDADE EV, NORVA.CLAUSULA_IN CI",
+              " WHERE CI.CHAVE = 14 AND V.ID_CTE_VIAGEM = CI.NUMERO AND VP.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM",
+              "   AND (VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO OR (C.ID_CTE_VIAGEM_PEDIDO IS NULL AND VP.ID_CTE = C.ID_CTE))",
+              "   AND C.FECHADO = 1 AND E.ID_ENTIDADE = C.EMITENTE_ID_ENTIDADE AND EV.ID_ENTIDADE = V.ID_EMITENTE",
+              "   AND E.CPF_CNPJ = EV.CPF_CNPJ AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE",
+              " ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO"});
     consulta(Q_MDFe, "Q_MDFe", {});  // its text: CriaConsultasMDFe
     consulta(Q_NotasDestinadas, "Q_NotasDestinadas",
              {"SELECT NE.* FROM NORVA_MAT.NOTA_ENTRADA NE",
               " WHERE NE.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
-              "   AND NE.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.VW_EMPRESAS_PERMITIDAS)"});
+              "   AND NORVA.PERMISSAO_EMPRESA(NE.CODIGO_EMPRESA) = 1"});
     consulta(Q_Parametros, "Q_Parametros",
              {"SELECT P.edoc_host, P.edoc_porta, P.edoc_grupo, P.edoc_usuario, P.edoc_senha, P.edoc_delimitador,",
               "       NORVA.SO_NUMERO(E.CGC) cnpj, P.edoc_serie_scan, P.versao_cte_modal, P.impressoras_edoc,",

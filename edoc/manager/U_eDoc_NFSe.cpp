@@ -55,15 +55,7 @@ void TF_eDoc::gerarNFSe(TNFe& nfe)
     const QString texto = DadosImpressaoNFSe(*Q_DadosImpressaoNFSe);
     const Variant dados = texto.isEmpty() ? Variant(Null) : Variant(texto);
     // The user's printer preference, as the NF-e text writes it.
-    QString impressora;
-    {
-        TQuery pref(kBaseNFSe);
-        pref.SQL.Add(QStringLiteral("SELECT UTILIZA_IMPRESSAO_EDOC, IMPRESSORA FROM NORVA.USUARIO_PREFERENCIAS WHERE USUARIO = USER"));
-        pref.Open();
-        const int utiliza = pref.IsEmpty() ? 0 : pref.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger();
-        if (utiliza != 0 && (utiliza != 1 || ComboBoxImpressoras->ItemIndex() > 0))
-            impressora = QStringLiteral("IMPRESSORA=") + pref.FieldByName(QStringLiteral("IMPRESSORA")).AsString();
-    }
+    const QString impressora = linhaImpressoraPreferidaTX2(ComboBoxImpressoras->ItemIndex() > 0);
     const bool proprio = layoutProprioNFSe();
     TQuery* tags = proprio ? Q_TagsNFSeBirigui : Q_TagsNFSe;
     ReabreConsulta(*tags, {{"ID_NOTA_FISCAL", Variant(id)}, {"DADOS_IMPRESSAO", dados}});

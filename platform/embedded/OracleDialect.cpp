@@ -773,6 +773,115 @@ void RewriteTableFunctions(Nodes& v)
     }
 }
 
+// ---------------------------------------------------------------- forms Oracle does not have
+
+// SQLite would run these and give an answer; the suite's database refuses them. The
+// stand-in refuses them too, so that no statement works here that fails there.
+const char* const kSqliteOnlyFunctions[] = {
+    "IFNULL", "IIF", "GROUP_CONCAT", "STRING_AGG", "STRFTIME", "DATETIME", "JULIANDAY", "UNIXEPOCH", "DATE", "TIME",
+    "PRINTF", "FORMAT", "TOTAL", "RANDOM", "RANDOMBLOB", "TYPEOF", "SUBSTRING", "CHAR", "HEX", "UNHEX", "UNICODE",
+    "QUOTE", "ZEROBLOB", "LIKELY", "UNLIKELY", "LIKELIHOOD", "GLOB", "CHANGES", "TOTAL_CHANGES",
+    "LAST_INSERT_ROWID", "SQLITE_VERSION"};
+
+bool IsSqliteOnlyFunction(const Node& n)
+{
+    if (n.k != K::Ident) return false;
+    for (const char* f : kSqliteOnlyFunctions)
+        if (IsKw(n, f)) return true;
+    return n.text.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+}
+
+bool HasTopLevelComma(const Node& group)
+{
+    for (const Node& k : group.kids)
+        if (k.k == K::Comma) return true;
+    return false;
+}
+
+// An operand of "||" that is a number Oracle would turn into text by the session's
+// number format (decimal comma in Brazil): a decimal literal, arithmetic in
+// parentheses, or an aggregate whose result may carry a fraction.
+bool IsUnconvertedNumber(const Nodes& v, long at, bool before)
+{
+    if (at < 0 || static_cast<size_t>(at) >= v.size()) return false;
+    const Node& n = v[static_cast<size_t>(at)];
+    if (n.k == K::Num) return n.text.contains(QLatin1Char('.'));
+    if (n.k == K::Group && !IsSubquery(n)) {
+        const long callee = before ? PrevSig(v, at - 1) : -1;
+        if (callee >= 0 && v[static_cast<size_t>(callee)].k == K::Ident) {
+            const Node& f = v[static_cast<size_t>(callee)];
+            return IsKw(f, "SUM") || IsKw(f, "AVG");
+        }
+        if (callee >= 0 && v[static_cast<size_t>(callee)].k != K::Op && v[static_cast<size_t>(callee)].k != K::Comma)
+            return false;
+        for (const Node& k : n.kids)
+            if (IsOp(k, "+") || IsOp(k, "-") || IsOp(k, "*") || IsOp(k, "/")) return true;
+        return false;
+    }
+    if (!before && n.k == K::Ident && (IsKw(n, "SUM") || IsKw(n, "AVG"))) {
+        const size_t g = NextSig(v, static_cast<size_t>(at) + 1);
+        return g < v.size() && v[g].k == K::Group;
+    }
+    return false;
+}
+
+void RefuseSqliteForms(const Nodes& v)
+{
+    for (size_t i = 0; i < v.size(); ++i) {
+        const Node& n = v[i];
+        if (n.k == K::Group) {
+            RefuseSqliteForms(n.kids);
+            continue;
+        }
+        if (!Sig(n)) continue;
+        const long before = PrevSig(v, static_cast<long>(i) - 1);
+        const bool afterDot = before >= 0 && v[static_cast<size_t>(before)].k == K::Dot;
+        const size_t next = NextSig(v, i + 1);
+        const bool callFollows = next < v.size() && v[next].k == K::Group;
+        if (n.k == K::Ident && !afterDot) {
+            if (IsKw(n, "LIMIT") && next < v.size() && (v[next].k == K::Num || v[next].k == K::Param))
+                Unsupported(QStringLiteral("LIMIT (Oracle limits rows with ROWNUM or FETCH FIRST)"));
+            // CHAR(n) after AS is Oracle's type in a CAST, not SQLite's function.
+            const bool typeName = before >= 0 && IsKw(v[static_cast<size_t>(before)], "AS");
+            if (callFollows && !typeName && IsSqliteOnlyFunction(n))
+                Unsupported(QStringLiteral("the function %1, which Oracle does not have,").arg(n.text.toUpper()));
+            if (callFollows && (IsKw(n, "MIN") || IsKw(n, "MAX")) && HasTopLevelComma(v[next]))
+                Unsupported(QStringLiteral("%1 with two arguments (Oracle's is LEAST/GREATEST)").arg(n.text.toUpper()));
+            if ((IsKw(n, "TRUE") || IsKw(n, "FALSE")) && !callFollows)
+                Unsupported(QStringLiteral("the boolean literal %1 (Oracle's SQL has no booleans)").arg(n.text.toUpper()));
+            if (IsKw(n, "REGEXP") || IsKw(n, "GLOB") || IsKw(n, "PRAGMA") || IsKw(n, "AUTOINCREMENT"))
+                Unsupported(QStringLiteral("%1, which Oracle does not have,").arg(n.text.toUpper()));
+            if (IsKw(n, "INSERT") && next < v.size() && IsKw(v[next], "OR"))
+                Unsupported(QStringLiteral("INSERT OR ..."));
+            if (IsKw(n, "REPLACE") && next < v.size() && IsKw(v[next], "INTO"))
+                Unsupported(QStringLiteral("REPLACE INTO"));
+            if (IsKw(n, "CONFLICT") && before >= 0 && IsKw(v[static_cast<size_t>(before)], "ON"))
+                Unsupported(QStringLiteral("ON CONFLICT"));
+            if (IsKw(n, "CAST") && callFollows)
+                for (const Node& k : v[next].kids)
+                    if (IsKw(k, "TEXT") || IsKw(k, "BLOB"))
+                        Unsupported(QStringLiteral("CAST to %1, a type Oracle does not have,").arg(k.text.toUpper()));
+        }
+        if (n.k == K::Op) {
+            if (IsOp(n, "=") && next < v.size() && IsOp(v[next], "=") && next == i + 1)
+                Unsupported(QStringLiteral("the operator =="));
+            if (IsOp(n, "`") || IsOp(n, "["))
+                Unsupported(QStringLiteral("an identifier quoted with %1").arg(n.text));
+            if (IsOp(n, "||") && (IsUnconvertedNumber(v, before, true) || IsUnconvertedNumber(v, static_cast<long>(next), false)))
+                Unsupported(QStringLiteral("|| on a number without TO_CHAR"));
+        }
+        if (IsKw(n, "SELECT") && !afterDot) {
+            // Oracle's queries read a table: a value alone is read FROM DUAL.
+            bool from = false;
+            for (size_t j = i + 1; j < v.size(); ++j) {
+                if (IsKw(v[j], "FROM")) { from = true; break; }
+                if (IsKw(v[j], "UNION") || IsKw(v[j], "MINUS") || IsKw(v[j], "EXCEPT") || IsKw(v[j], "INTERSECT")) break;
+            }
+            if (!from) Unsupported(QStringLiteral("a SELECT without FROM (Oracle reads a lone value FROM DUAL)"));
+        }
+    }
+}
+
 void ProcessLevel(Nodes& v)
 {
     for (Node& n : v)
@@ -1082,6 +1191,7 @@ QString TranslateUncached(const QString& oracleSql)
         if (second < tree.size() && !IsKw(tree[second], "FROM")) tree.insert(tree.begin() + static_cast<long>(second), Raw(QStringLiteral("FROM ")));
     }
     if (first < tree.size() && IsKw(tree[first], "MERGE")) Unsupported(QStringLiteral("MERGE"));
+    RefuseSqliteForms(tree);
     SchemaTables::GiveBareNames(tree);
     ProcessLevel(tree);
     // A trailing semicolon is Oracle client syntax; SQLite would see two statements.
@@ -1099,7 +1209,12 @@ QString TranslateUncached(const QString& oracleSql)
 QString ToSqlite(const QString& oracleSql)
 {
     static TCachePorTexto<QString> feitas(4096);
-    return feitas.Obtem(oracleSql, [&] { return TranslateUncached(oracleSql); });
+    try {
+        return feitas.Obtem(oracleSql, [&] { return TranslateUncached(oracleSql); });
+    } catch (const EUnsupportedStatement& e) {
+        // The statement itself goes with the refusal, so that whoever reads it finds the text to mend.
+        throw EUnsupportedStatement(e.Message() + QStringLiteral("\nStatement: ") + oracleSql.trimmed());
+    }
 }
 
 } // namespace OracleDialect

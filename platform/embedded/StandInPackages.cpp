@@ -1538,7 +1538,7 @@ void RegisterInvoiceEntryRoutines(sqlite3* db)
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PROCURA_CONTA_EMPENHO"), 3, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         const auto rows = Q(h, QStringLiteral("SELECT C.CONTA V FROM NORVA_GER.EMPENHO_CONTA EC, NORVA_FIS.CONTA_CONTABIL C "
                                               "WHERE C.CODIGO_CONTA_CONTABIL = EC.CODIGO_CONTA_CONTABIL AND EC.CODIGO_EMPENHO = :E "
-                                              "AND EC.CODIGO_EMPRESA = :C AND IFNULL(EC.CODIGO_OBJETO_CUSTO, 0) = IFNULL(:O, 0)"),
+                                              "AND EC.CODIGO_EMPRESA = :C AND NVL(EC.CODIGO_OBJETO_CUSTO, 0) = NVL(:O, 0)"),
                             {{QStringLiteral("E"), a[0]}, {QStringLiteral("C"), a[1]}, {QStringLiteral("O"), a[2]}});
         return rows.empty() ? Variant(Null) : rows.front().value(QStringLiteral("V"));
     });
@@ -1636,19 +1636,19 @@ void RegisterPayableTitleRoutines(sqlite3* db)
     struct Lookup { const char* name; int args; const char* sql; };
     static const Lookup lookups[] = {
         {"NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", 2,
-         "SELECT CASE WHEN DATA_BAIXA IS NULL THEN VALOR - IFNULL(VALOR_PAGO, 0) ELSE 0 END V FROM NORVA_FIN.TITULO_PAGAR "
+         "SELECT CASE WHEN DATA_BAIXA IS NULL THEN VALOR - NVL(VALOR_PAGO, 0) ELSE 0 END V FROM NORVA_FIN.TITULO_PAGAR "
          "WHERE SEQUENCIAL_TITULO_PAGAR = :N"},
         {"NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", 2,
-         "SELECT CASE WHEN DATA_BAIXA IS NULL THEN VALOR - IFNULL(VALOR_PAGO, 0) ELSE 0 END V FROM NORVA_FIN.TITULO_PAGAR "
+         "SELECT CASE WHEN DATA_BAIXA IS NULL THEN VALOR - NVL(VALOR_PAGO, 0) ELSE 0 END V FROM NORVA_FIN.TITULO_PAGAR "
          "WHERE SEQUENCIAL_TITULO_PAGAR = :N"},
         {"NORVA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", 3,
-         "SELECT IFNULL(VALOR_PAGO, 0) V FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :N"},
+         "SELECT NVL(VALOR_PAGO, 0) V FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :N"},
         // The payable-title detail: what was paid of a title, and a supplier's state
         // ('B' when the demo marks it blocked).
         {"NORVA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO", 1,
-         "SELECT IFNULL(VALOR_PAGO, 0) V FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :N"},
+         "SELECT NVL(VALOR_PAGO, 0) V FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :N"},
         {"NORVA_MAT.SITUACAO_FORNECEDOR", 1,
-         "SELECT CASE WHEN IFNULL(BLOQUEADO, 0) = 1 THEN 'B' ELSE SITUACAO END V FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :N"},
+         "SELECT CASE WHEN NVL(BLOQUEADO, 0) = 1 THEN 'B' ELSE SITUACAO END V FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :N"},
         // The detail's tabs: every occurrence type may be used by every demo user; the
         // account of a commitment for a company and object is the one its link names; the
         // demo's invoices come from no purchase order.

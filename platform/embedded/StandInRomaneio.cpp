@@ -61,7 +61,7 @@ void RegisterLoadListRoutines(sqlite3* db)
     // (the product's gross less its net weight).
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PESO_BRUTO_PRODUTO"), 4, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         const auto r = EmbeddedSql::QuerySql(h,
-                                             OracleDialect::ToSqlite(QStringLiteral("SELECT MAX(NVL(PESO_BRUTO, 0) - NVL(PESO_LIQUIDO, 0), 0) T FROM NORVA_VEN.PRODUTO "
+                                             OracleDialect::ToSqlite(QStringLiteral("SELECT GREATEST(NVL(PESO_BRUTO, 0) - NVL(PESO_LIQUIDO, 0), 0) T FROM NORVA_VEN.PRODUTO "
                                                             "WHERE SEQUENCIAL_PRODUTO = :P")),
                                              {{QStringLiteral("P"), a[0]}});
         const double tara = r.empty() || r.front().value(QStringLiteral("T")).IsNullOrEmpty() ? 0 : r.front().value(QStringLiteral("T")).ToDouble();

@@ -57,8 +57,11 @@ TEST_F(EmbeddedEntradaNota, EveryStatementOfTheListsPreparesOnTheStandIn)
         for (const QString& x : conn->Check(sql)) problemas << nome + QStringLiteral(": ") + x;
     };
     for (TQuery* q : {&e.Q_Item_Saida, &e.Q_Item_Saida_MetodoC, &e.Q_Tributacao_Saida, &e.Q_Desconto_Nota, &e.Q_Total_Desconto, &e.Q_Totais,
-                      &e.Q_Totais_MetodoC, &e.Q_Titulos, &e.Q_Titulos_MetodoC, &i.Q_Item_Lote, &titulos.Q_Empresa, &titulos.Q_Titulo_Receber})
+                      &e.Q_Totais_MetodoC, &e.Q_Titulos, &e.Q_Titulos_MetodoC, &i.Q_Item_Lote, &titulos.Q_Empresa})
         confere(q->Name(), q->SQL.Text());
+    // The titles' criteria hold "==" where a search puts its operator; with "=" in each,
+    // every criterion is checked as a search sends it.
+    confere(titulos.Q_Titulo_Receber.Name(), titulos.Q_Titulo_Receber.SQL.Text().replace(QStringLiteral("=="), QStringLiteral("=")));
     for (TUpdateKind k : {ukModify, ukInsert, ukDelete}) {
         confere(QStringLiteral("Upd_Item_Saida"), e.Upd_Item_Saida.SQL(k).Text());
         confere(QStringLiteral("Upd_Desconto_Nota"), e.Upd_Desconto_Nota.SQL(k).Text());

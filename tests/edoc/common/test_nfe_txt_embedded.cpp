@@ -6,6 +6,7 @@
 #include "edoc/common/U_eDocImpressaoDocumentos.h"
 #include "edoc/common/U_NFe.h"
 #include "edoc/common/U_NFe_Consultas.h"
+#include "edoc/common/U_TX2.h"
 #include "platform/core/Codec.h"
 #include "platform/core/Format.h"
 #include "platform/ui/testing/GTest.h"
@@ -338,6 +339,13 @@ TEST_F(ModelosEmbutido, TheLayoutsInvoiceDataWritesTheTotalInWords)
     EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR_IVA")).AsFloat(), 30);
     EXPECT_EQ(q.FieldByName(QStringLiteral("PONTO_PARTIDA")).AsString(), QStringLiteral("MCAL. LOPEZ, 1500 - ASUNCION"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("RODAPE")).AsString(), QStringLiteral("EMBARQUE No.: 7 Pedido: 8 NF: 321"));
+    q.Close();
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET NUMERO_PROTOCOLO = '135260000000001', DATA_AUTORIZACAO = TO_DATE('16/12/2026 09:15:02', "
+                           "'DD/MM/YYYY HH24:MI:SS'), NUMERO_PROTOCOLO_CANCELAMENTO = '135260000000002', DATA_CANCELAMENTO = "
+                           "TO_DATE('16/12/2026 10:01:00', 'DD/MM/YYYY HH24:MI:SS') WHERE ID_NOTA_FISCAL = 860001"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("PROTOCOLO")).AsString(), QStringLiteral("135260000000001 - 16/12/2026 09:15:02"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("PROTOCOLO_CANCELAMENTO")).AsString(), QStringLiteral("135260000000002 - 16/12/2026 10:01:00"));
     TQuery i(QStringLiteral("Data_Base"));
     i.SQL.Text(SqlItemNotaLayout());
     i.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(860001);
@@ -459,3 +467,23 @@ TEST_F(ModelosEmbutido, TheReceiptsTraceabilitySumsTheShippedLotsPerSlaughter)
 }
 
 } // namespace
+
+// The printer preference is the row of the session user's entity: NORVA (the demo's
+// user) is employee 1 of entity 77; another entity's row is not the user's.
+TEST_F(NFeTxtEmbutido, ThePrinterPreferenceIsTheSessionUsersEntitysRow)
+{
+    EXPECT_EQ(linhaImpressoraPreferidaTX2(true), QString()) << "no row: no printer line";
+    Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = 77 WHERE CODIGO_FUNCIONARIO = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = 78 WHERE CODIGO_FUNCIONARIO = 2"));
+    Executa(QStringLiteral("INSERT INTO NORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE) "
+                           "VALUES (1, 2, 'Expedicao', 78)"));
+    EXPECT_EQ(linhaImpressoraPreferidaTX2(true), QString()) << "the other user's row";
+    Executa(QStringLiteral("INSERT INTO NORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE) "
+                           "VALUES (2, 1, 'Faturamento', 77)"));
+    EXPECT_EQ(linhaImpressoraPreferidaTX2(false), QString()) << "1: only with a printer chosen on the screen";
+    EXPECT_EQ(linhaImpressoraPreferidaTX2(true), QStringLiteral("IMPRESSORA=Faturamento"));
+    Executa(QStringLiteral("UPDATE NORVA.USUARIO_PREFERENCIAS SET UTILIZA_IMPRESSAO_EDOC = 2 WHERE ID_USUARIO_PREFERENCIAS = 2"));
+    EXPECT_EQ(linhaImpressoraPreferidaTX2(false), QStringLiteral("IMPRESSORA=Faturamento"));
+    Executa(QStringLiteral("UPDATE NORVA.USUARIO_PREFERENCIAS SET UTILIZA_IMPRESSAO_EDOC = 0 WHERE ID_USUARIO_PREFERENCIAS = 2"));
+    EXPECT_EQ(linhaImpressoraPreferidaTX2(true), QString());
+}

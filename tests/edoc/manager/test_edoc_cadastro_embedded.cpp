@@ -189,7 +189,7 @@ TEST_F(CadastroEmbedded, TheManagerScreensRemainingStatementsRunOnTheStandIn)
     };
     ManagerDaEmpresa(server.Port());
     Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5 WHERE CODIGO_EMPRESA = 1"));
-    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, FECHADO) VALUES (5, 1, 'D', 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE, SITUACAO_FECHAMENTO) VALUES (5, 1, 'D', 'F')"));
     TF_eDoc f(Application);
     PreparaTelaDemoCadastro(f);
 
@@ -221,10 +221,23 @@ TEST_F(CadastroEmbedded, TheOtherDocumentGridsShowTheirRows)
 {
     DialogScript dialogs;
     ModalScript modal;
-    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, MANUAL, FECHADO, ID_VIAGEM, MODELO_DOCUMENTO_FISCAL, "
-                           "ESPECIE, SERIE, NUMERO_DOCUMENTO, VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (61, 1, 'D', 0, 1, 900, '57', 'CTE', 1, 321, 850)"));
-    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, MANUAL, FECHADO, ID_VIAGEM, NUMERO_DOCUMENTO) "
-                           "VALUES (62, 1, 'D', 1, 0, 900, 322)"));  // open: not on the CT-e tab
+    // Trip 900, issued by the company's entity: CT-e 61 through its own trip order 9001,
+    // CT-e 63 (no trip order of its own) through the trip order 9002 that names it; CT-e 62
+    // is still open and CT-e 64 was issued by another entity than the trip's.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CPF_CNPJ = '11444777000161' WHERE ID_ENTIDADE = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CPF_CNPJ = '22555888000104' WHERE ID_ENTIDADE = 2"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_EMITENTE) VALUES (900, 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM) VALUES (9001, 900)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, ID_CTE) VALUES (9002, 900, 63)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, MANUAL, FECHADO, ID_CTE_VIAGEM_PEDIDO, EMITENTE_ID_ENTIDADE, "
+                           "MODELO_DOCUMENTO_FISCAL, ESPECIE, SERIE, NUMERO_DOCUMENTO, VALOR_PRESTACAO_SERVICO_TOTAL) "
+                           "VALUES (61, 1, 'D', 0, 1, 9001, 1, '57', 'CTE', 1, 321, 850)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, MANUAL, FECHADO, ID_CTE_VIAGEM_PEDIDO, EMITENTE_ID_ENTIDADE, "
+                           "NUMERO_DOCUMENTO) VALUES (62, 1, 'D', 1, 0, 9001, 1, 322)"));  // open: on neither tab
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, MANUAL, FECHADO, EMITENTE_ID_ENTIDADE, ESPECIE, SERIE, "
+                           "NUMERO_DOCUMENTO) VALUES (63, 1, 'D', 0, 1, 1, 'CTE', 1, 320)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, MANUAL, FECHADO, ID_CTE_VIAGEM_PEDIDO, EMITENTE_ID_ENTIDADE, "
+                           "NUMERO_DOCUMENTO) VALUES (64, 1, 'D', 0, 1, 9001, 2, 323)"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE, SITUACAO_FECHAMENTO, MODELO_CODIGO_DOCUMENTO, NUMERO_MDFE, "
                            "VEICULO1_PLACA, TOTAL_QUANTIDADE_NFE) VALUES (71, 1, 'D', 'F', '58', 45, 'ABC1D23', 3)"));
     for (const auto& [chave, numero] : {std::pair{15, 61}, std::pair{15, 62}, std::pair{14, 900}, std::pair{16, 71}, std::pair{17, 5000}})
@@ -238,7 +251,13 @@ TEST_F(CadastroEmbedded, TheOtherDocumentGridsShowTheirRows)
     EXPECT_EQ(f.cxGridDBTCTeAvulso->ViewData.RowCount(), 1);
     EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsInteger(), 321);
     EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("SEL")).AsInteger(), 1);
-    EXPECT_EQ(f.cxGridDBTViagem->ViewData.RowCount(), 2);  // both CT-e of the trip
+    EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsInteger(), 900);
+    ASSERT_EQ(f.cxGridDBTViagem->ViewData.RowCount(), 2);  // the trip's closed CT-e of its issuer
+    f.Q_Viagem->First();
+    EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("ID_CTE")).AsInteger(), 63);
+    EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsInteger(), 900);
+    f.Q_Viagem->Next();
+    EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("ID_CTE")).AsInteger(), 61);
     EXPECT_EQ(f.cxGridDBTVMDFe->ViewData.RowCount(), 1);
     EXPECT_EQ(f.Q_MDFe->FieldByName(QStringLiteral("VEICULO1_PLACA")).AsString(), "ABC1D23");
     EXPECT_EQ(f.cxGridNFSeDBTb->ViewData.RowCount(), 1);  // the demo's outgoing invoice under the key
@@ -343,7 +362,8 @@ TEST_F(CadastroEmbedded, TheInvoiceTabShowsTheDemoInvoice)
     Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET NOME_DEST = 'SUPERMERCADO BOA COMPRA LTDA' WHERE ID_NOTA_FISCAL = 7000"));
     Executa(QStringLiteral("INSERT INTO NF_VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
-    Executa(QStringLiteral("INSERT INTO NORVA_NFE.DESCRICAO_SITUACAO (SITUACAO, DESCRICAO) VALUES ('A', 'Autorizada')"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A', FORMA_EMISSAO = 4, NUMERO_PROTOCOLO = '135260000000003', "
+                           "DATA_AUTORIZACAO = TO_DATE('16/12/2026 09:00:05', 'DD/MM/YYYY HH24:MI:SS') WHERE ID_NOTA_FISCAL = 7000"));
     TF_eDoc f(Application);
     auto texto = [&f](const char* nome) {
         TDBText* t = f.Find<TDBText>(QString::fromLatin1(nome));
@@ -356,7 +376,9 @@ TEST_F(CadastroEmbedded, TheInvoiceTabShowsTheDemoInvoice)
         EXPECT_EQ(texto("DBTextNFeNUMERO_DOCUMENTO"), "1500");
         EXPECT_EQ(f.Q_NFe->FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayText(), "3.145,00");
         EXPECT_EQ(texto("DBTextNFeNOME_DEST"), "SUPERMERCADO BOA COMPRA LTDA");
-        EXPECT_EQ(texto("DBTextNFeSITUACAO_NOTA"), "Autorizada");
+        EXPECT_EQ(texto("DBTextNFeSITUACAO_NOTA"), "Autorizada");  // the descriptions are the database's functions
+        EXPECT_EQ(f.Q_NFe->FieldByName(QStringLiteral("MODO")).AsString(), QString::fromUtf8("Contingência EPEC"));
+        EXPECT_EQ(f.Q_NFe->FieldByName(QStringLiteral("PROTOCOLO_TEXTO")).AsString(), "135260000000003 - 16/12/2026 09:00:05");
         EXPECT_EQ(texto("DBTextNFeTIPO"), "Saída");
         EXPECT_FALSE(f.GroupBoxCancelamento->Visible());
         TDBText* chave = f.Find<TDBText>(QStringLiteral("DBTextNFeCHAVE_ACESSO"));

@@ -42,8 +42,6 @@ protected:
         RegistraCertificadoInspecaoDocumentosCarga();
         Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN"));
         Executa(QStringLiteral("INSERT INTO NF_VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
-        Executa(QStringLiteral("DELETE FROM NORVA.VW_EMPRESAS_PERMITIDAS"));
-        Executa(QStringLiteral("INSERT INTO NORVA.VW_EMPRESAS_PERMITIDAS (CODIGO_EMPRESA) VALUES (1)"));
         // The boleto half of the demo invoice: its own outgoing invoice, title 8001 (settled).
         Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO,"
                                " CODIGO_CLIENTE, ID_NOTA_FISCAL, ID_ESPECIE_COBRANCA) VALUES (5001, 1501, 1, 1, 1000, 101, 7000, 2)"));
@@ -428,4 +426,19 @@ TEST_F(DocumentosEDoc, TheLoadReportsShowTheCompanysLogoOnlyWhenItHasOne)
             EXPECT_EQ(outra->Tag, 0);
         }
     }
+}
+
+// The DFe tab's purchase document is read for a company the user may see
+// (NORVA.PERMISSAO_EMPRESA), by the invoice's id.
+TEST_F(DocumentosEDoc, TheImportedPurchaseDocumentIsReadByItsInvoice)
+{
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, ID_NOTA_FISCAL) "
+                           "VALUES (9901, 4410, 1, 7000)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, ID_NOTA_FISCAL) "
+                           "VALUES (9902, 4411, 1, 7001)"));
+    auto f = Tela();
+    f->Q_NotasDestinadas->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(7000);
+    f->Q_NotasDestinadas->Open();
+    ASSERT_EQ(f->Q_NotasDestinadas->RecordCount(), 1);
+    EXPECT_EQ(f->Q_NotasDestinadas->FieldByName(QStringLiteral("NOTA_ENTRADA")).AsInteger(), 4410);
 }

@@ -63,7 +63,7 @@ protected:
     // billing screen under key 14.
     static void DemoParaEnvio(const QString& host, int porta)
     {
-        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D', PROTOCOLO = NULL WHERE ID_NOTA_FISCAL = 7000"));
+        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_PROTOCOLO = NULL WHERE ID_NOTA_FISCAL = 7000"));
         Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET MENSAGEIRO = 'M', EDOC_HOST = '%1', EDOC_PORTA = '%2' WHERE CODIGO_EMPRESA = 1")
                     .arg(host)
                     .arg(porta));

@@ -306,7 +306,7 @@ TEST_F(NativoEmbutido, TheSettlementInvoiceTheManifestModeAndTheCertificateDaysR
     EXPECT_TRUE(guia);
     EXPECT_FALSE(f.V_ExistGuiaRecolhimento);  // cleared on return
 
-    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO) VALUES (8, 1, 'D', 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE, FORMA_EMISSAO) VALUES (8, 1, 'D', 1)"));
     f.carregarMotivosContingencia(QStringLiteral("Sem sinal; Estrada sem cobertura"));
     f.ComboBoxMotivoContingencia->ItemIndex(0);
     f.carregarModosMDFe();
@@ -454,4 +454,30 @@ TEST_F(NativoEmbutido, APrintedPaperInvoicesDataCarriesTheLoadAndTheExportOrder)
     it.Next();
     EXPECT_DOUBLE_EQ(it.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 3);
     EXPECT_DOUBLE_EQ(it.FieldByName(QStringLiteral("BASE_IVA_5")).AsFloat(), 234.5);
+}
+
+// The MDF-e tab: the closed manifests under key 16 in the order of their numbers, their
+// situation described from SITUACAO_MDFE and the count of their documents summed.
+TEST_F(NativoEmbutido, TheManifestTabListsTheClosedManifestsByNumber)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SITUACAO_MDFE, SITUACAO_FECHAMENTO, "
+                           "TOTAL_QUANTIDADE_CTE, TOTAL_QUANTIDADE_NFE, TOTAL_QUANTIDADE_NF) VALUES (91, 1, 46, 'E', 'F', 1, 2, NULL)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SITUACAO_MDFE, SITUACAO_FECHAMENTO, "
+                           "TOTAL_QUANTIDADE_NFE) VALUES (92, 1, 45, 'A', 'F', 3)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SITUACAO_MDFE, SITUACAO_FECHAMENTO) "
+                           "VALUES (93, 1, 44, 'D', 'A')"));  // still open for editing
+    Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 16"));
+    for (int id : {91, 92, 93}) Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (16, %1)").arg(id));
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.Q_MDFe->Open();
+    ASSERT_EQ(f.Q_MDFe->RecordCount(), 2);
+    EXPECT_EQ(f.Q_MDFe->FieldByName(QStringLiteral("NUMERO_MDFE")).AsInteger(), 45);
+    EXPECT_EQ(f.Q_MDFe->FieldByName(QStringLiteral("DESCRICAO_SITUACAO")).AsString(), QStringLiteral("Autorizada"));
+    EXPECT_EQ(f.Q_MDFe->FieldByName(QStringLiteral("TOTAL_QUANTIDADE_DOC")).AsInteger(), 3);
+    f.Q_MDFe->Next();
+    EXPECT_EQ(f.Q_MDFe->FieldByName(QStringLiteral("NUMERO_MDFE")).AsInteger(), 46);
+    EXPECT_EQ(f.Q_MDFe->FieldByName(QStringLiteral("DESCRICAO_SITUACAO")).AsString(), QStringLiteral("Encerrado"));
+    EXPECT_EQ(f.Q_MDFe->FieldByName(QStringLiteral("TOTAL_QUANTIDADE_DOC")).AsInteger(), 3);
 }

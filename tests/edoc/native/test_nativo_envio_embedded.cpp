@@ -58,7 +58,7 @@ protected:
         db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
         db_->Handle(conn_);
         // The demo invoice still in typing, on the billed demo load list.
-        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D', PROTOCOLO = NULL WHERE ID_NOTA_FISCAL = 7000"));
+        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_PROTOCOLO = NULL WHERE ID_NOTA_FISCAL = 7000"));
         Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1 WHERE CODIGO_EMPRESA = 1"));
     }
     void TearDown() override

@@ -76,7 +76,7 @@ TEST_F(DetalheTituloPagarEmbutido, AGoodsReturnsTitleIsKeyedAndSavedThroughTheDe
         return mrOk;
     });
     EXPECT_EQ(ChamadaTituloPagar::TituloDevolucao(*f, 1, 502, 310.5), chave);
-    EXPECT_EQ(Gravado(chave, QStringLiteral("NUMERO_TITULO || '|' || VALOR || '|' || MULTA || '|' || (DATA_VENCIMENTO - DATA_VENCIMENTO_ORIGINAL)")),
+    EXPECT_EQ(Gravado(chave, QStringLiteral("NUMERO_TITULO || '|' || VALOR || '|' || MULTA || '|' || TO_CHAR(DATA_VENCIMENTO - DATA_VENCIMENTO_ORIGINAL)")),
               QStringLiteral("DEV-A1|320|6.4|1"));
 }
 

@@ -21,6 +21,7 @@
 #include "support/SalvaTela.h"
 #include "tests/finance/payables/TituloPagarEmbutido.h"
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -352,8 +353,10 @@ TEST_F(ModalidadeEmbutido, InReturnModeARowIsWrittenOnceAndADeletedRowGoesAtOnce
 TEST_F(ModalidadeEmbutido, AFailedSupplierUpdateShowsOnlyItsWarningAndLeavesTheRowAsItWas)
 {
     Linha(1, 100);
-    demo.Executa(QStringLiteral("CREATE TRIGGER TR_FORNECEDOR_RECUSA BEFORE UPDATE ON \"NORVA_MAT.FORNECEDOR\" "
-                                "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+    // The failure is SQLite's own trigger, made on the file beneath the connection.
+    ASSERT_EQ(sqlite3_exec(demo.Conexao->Handle(), "CREATE TRIGGER TR_FORNECEDOR_RECUSA BEFORE UPDATE ON \"NORVA_MAT.FORNECEDOR\" "
+                                                   "BEGIN SELECT RAISE(ABORT, 'recusado'); END", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     NaModalidade([&] {
         Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(QStringLiteral("0042"));
         dialogs.Expect(QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"),

@@ -8,6 +8,8 @@
 #include <QtSql/QSqlRecord>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <cctype>
+#include <string>
 
 namespace {
 
@@ -152,6 +154,82 @@ protected:
     }
     QSqlDatabase db_;
 };
+
+// Per row: the form the suite's database has runs here and answers; the SQLite form
+// of the same ask, which Oracle would refuse, is refused with the statement's text.
+struct OracleAndSqliteForm {
+    const char* oracle;
+    const char* answer; // the first row of the Oracle form, columns joined by "|"
+    const char* sqlite;
+    const char* construct;
+};
+
+class FormsOracleHasNot : public EmbeddedRun, public ::testing::WithParamInterface<OracleAndSqliteForm> {};
+
+TEST_P(FormsOracleHasNot, TheOracleFormRunsAndTheSqliteFormIsRefusedWithItsText)
+{
+    const OracleAndSqliteForm& f = GetParam();
+    const auto rows = Rows(f.oracle);
+    ASSERT_FALSE(rows.empty()) << f.oracle;
+    EXPECT_EQ(rows[0].join(QLatin1Char('|')).toStdString(), f.answer) << f.oracle;
+    try {
+        Tr(f.sqlite);
+        ADD_FAILURE() << "accepted: " << f.sqlite;
+    } catch (const EUnsupportedStatement& e) {
+        EXPECT_TRUE(e.Message().contains(QLatin1String(f.construct))) << e.what();
+        EXPECT_TRUE(e.Message().contains(QString::fromUtf8(f.sqlite))) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FormsOracleHasNot, ::testing::Values(
+    OracleAndSqliteForm{"SELECT LEAST(SEQUENCIAL_PEDIDO, 0.5) X FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2", "0.5",
+                        "SELECT MIN(SEQUENCIAL_PEDIDO, 0.5) X FROM NORVA_VEN.PEDIDO", "MIN with two arguments"},
+    OracleAndSqliteForm{"SELECT GREATEST(VALOR, 50) X FROM NORVA_VEN.ITEM WHERE TIPO = 'C'", "50",
+                        "SELECT max(VALOR, 50) X FROM NORVA_VEN.ITEM", "MAX with two arguments"},
+    OracleAndSqliteForm{"SELECT VALOR FROM NORVA_VEN.ITEM WHERE ROWNUM <= 1", "10",
+                        "SELECT VALOR FROM NORVA_VEN.ITEM LIMIT 1", "LIMIT"},
+    OracleAndSqliteForm{"SELECT VALOR FROM NORVA_VEN.ITEM WHERE TIPO = 'C' AND ROWNUM = 1", "10",
+                        "SELECT VALOR FROM NORVA_VEN.ITEM WHERE TIPO = :T LIMIT :N", "LIMIT"},
+    OracleAndSqliteForm{"SELECT NVL(CLIENTE, '-') FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2", "-",
+                        "SELECT IFNULL(CLIENTE, '-') FROM NORVA_VEN.PEDIDO", "IFNULL"},
+    OracleAndSqliteForm{"SELECT DECODE(CLIENTE, NULL, 'sem', 'com') FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2", "sem",
+                        "SELECT IIF(CLIENTE IS NULL, 'sem', 'com') FROM NORVA_VEN.PEDIDO", "IIF"},
+    OracleAndSqliteForm{"SELECT 'Total ' || TO_CHAR(1.5) FROM DUAL", "Total 1,5",
+                        "SELECT 'Total ' || 1.5 FROM DUAL", "|| on a number without TO_CHAR"},
+    OracleAndSqliteForm{"SELECT 'Soma ' || TO_CHAR(VALOR / 4) FROM NORVA_VEN.ITEM WHERE TIPO = 'C'", "Soma 2,5",
+                        "SELECT 'Soma ' || (VALOR / 4) FROM NORVA_VEN.ITEM", "|| on a number without TO_CHAR"},
+    OracleAndSqliteForm{"SELECT TO_CHAR(SUM(VALOR) / 2) || ' no total' FROM NORVA_VEN.ITEM", "54,5 no total",
+                        "SELECT SUM(VALOR) || ' no total' FROM NORVA_VEN.ITEM", "|| on a number without TO_CHAR"},
+    OracleAndSqliteForm{"SELECT 'Media ' || TO_CHAR(AVG(VALOR)) FROM NORVA_VEN.ITEM", "Media 54,5",
+                        "SELECT 'Media ' || AVG(VALOR) FROM NORVA_VEN.ITEM", "|| on a number without TO_CHAR"},
+    OracleAndSqliteForm{"SELECT COUNT(*) FROM NORVA_VEN.ITEM WHERE 1 = 1", "2",
+                        "SELECT COUNT(*) FROM NORVA_VEN.ITEM WHERE TRUE", "boolean literal TRUE"},
+    OracleAndSqliteForm{"SELECT CASE WHEN VALOR > 50 THEN 1 ELSE 0 END F FROM NORVA_VEN.ITEM WHERE TIPO = 'C'", "0",
+                        "SELECT VALOR > 50 = false F FROM NORVA_VEN.ITEM", "boolean literal FALSE"},
+    OracleAndSqliteForm{"SELECT 1 FROM DUAL", "1", "SELECT 1", "SELECT without FROM"},
+    OracleAndSqliteForm{"SELECT COUNT(*) FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM NORVA_VEN.ITEM WHERE SEQUENCIAL_PEDIDO = 5)", "1", "INSERT INTO NORVA_VEN.ITEM (SEQUENCIAL_PEDIDO) SELECT 9 WHERE NOT EXISTS (SELECT 1 FROM NORVA_VEN.ITEM)", "SELECT without FROM"},
+    OracleAndSqliteForm{"SELECT VALOR FROM NORVA_VEN.ITEM WHERE TIPO = 'X'", "99", "SELECT VALOR FROM NORVA_VEN.ITEM WHERE TIPO == 'X'", "=="},
+    OracleAndSqliteForm{"SELECT LISTAGG(TIPO, ',') WITHIN GROUP (ORDER BY TIPO) FROM NORVA_VEN.ITEM", "C,X",
+                        "SELECT GROUP_CONCAT(TIPO, ',') FROM NORVA_VEN.ITEM", "GROUP_CONCAT"},
+    OracleAndSqliteForm{"SELECT SUBSTR('ABCDEF', 2, 3) FROM DUAL", "BCD", "SELECT SUBSTRING('ABCDEF', 2, 3) FROM DUAL", "SUBSTRING"},
+    OracleAndSqliteForm{"SELECT CHR(65) || CAST('B' AS CHAR(1)) FROM DUAL", "AB", "SELECT CHAR(65) FROM DUAL", "CHAR"},
+    OracleAndSqliteForm{"SELECT TO_CHAR(SYSDATE, 'YYYY') FROM DUAL", "2026", "SELECT STRFTIME('%Y', 'now') FROM DUAL", "STRFTIME"},
+    OracleAndSqliteForm{"SELECT TO_CHAR(TRUNC(SYSDATE), 'DD/MM/YYYY') FROM DUAL", "16/12/2026", "SELECT DATE('now') FROM DUAL", "DATE"},
+    OracleAndSqliteForm{"SELECT CAST(TIPO AS VARCHAR2(10)) FROM NORVA_VEN.ITEM WHERE VALOR = 10", "C",
+                        "SELECT CAST(VALOR AS TEXT) FROM NORVA_VEN.ITEM", "CAST to TEXT"},
+    OracleAndSqliteForm{"SELECT \"TIPO\" FROM NORVA_VEN.ITEM WHERE VALOR = 99", "X", "SELECT `TIPO` FROM NORVA_VEN.ITEM", "quoted with `"},
+    OracleAndSqliteForm{"SELECT COUNT(*) FROM NORVA_VEN.ITEM WHERE TIPO LIKE 'X%'", "1",
+                        "SELECT COUNT(*) FROM NORVA_VEN.ITEM WHERE TIPO GLOB 'X*'", "GLOB"},
+    OracleAndSqliteForm{"SELECT COUNT(*) FROM NORVA_VEN.ITEM WHERE VALOR = 10", "1",
+                        "INSERT OR REPLACE INTO NORVA_VEN.ITEM (SEQUENCIAL_PEDIDO) VALUES (1)", "INSERT OR"},
+    OracleAndSqliteForm{"SELECT 'x' || ROWNUM FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1", "x1",
+                        "SELECT TYPEOF(SEQUENCIAL_PEDIDO) FROM NORVA_VEN.PEDIDO", "TYPEOF"}),
+    [](const ::testing::TestParamInfo<OracleAndSqliteForm>& info) {
+        std::string name = std::to_string(info.index) + "_";
+        for (const char* c = info.param.construct; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        return name;
+    });
 
 TEST_F(EmbeddedRun, OuterJoinKeepsOrdersWithoutMatchingItems)
 {

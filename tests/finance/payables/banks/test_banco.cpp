@@ -183,7 +183,7 @@ TEST_F(BancoRegistro, OneDefaultTypePerBank)
 TEST_F(BancoRegistro, TypeDeletionTakesItsRowsTogether)
 {
     const char* const contagem = "SELECT (SELECT COUNT(*) FROM NORVA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = 5) || '|' ||"
-                                 " (SELECT COUNT(*) FROM NORVA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = 5)";
+                                 " (SELECT COUNT(*) FROM NORVA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = 5) FROM DUAL";
     AlteraBanco1([&] {
         const QString rows = QStringLiteral("Existem registros de campos para esse tipo de CodBar.\rDeseja excluir eles para poder continuar?");
         detalhe.Q_TipoCodBar.Locate(QStringLiteral("ID_TIPO_CODBAR"), Variant(5.0));
