@@ -824,38 +824,26 @@ TEST_F(EntradaNota, AddingSavesTheNewInvoiceUnlessItHasNoNumber)
     EXPECT_THROW(n->Q_Nota_Fiscal.Append(), EAbort) << "no append once the window closed";
 }
 
-// The packer number is max + 1 of the series taken without a lock: when another invoice
-// holds it by the time of the save, the save is rolled back and the window stays open.
-TEST_F(EntradaNotaFrigorifico, APackerNumberTakenMeanwhileIsRefusedInsideTheSave)
+// The packer number is max + 1 of the series; the save is the record editor's own
+// transaction and asks nothing more of the database before it commits.
+TEST_F(EntradaNotaFrigorifico, APackerInvoiceIsSavedInTheEditorsTransactionWithNoOtherCheck)
 {
     db->OnContaining(QStringLiteral("max(Nota_Saida) + 1 Nota_Saida")).Returns({Col("NOTA_SAIDA", ftFloat)}, {{125.0}});
     db->OnContaining(QStringLiteral("SELECT sequencial_transportadora FROM norva_ven.parametros"))
         .Returns({Col("SEQUENCIAL_TRANSPORTADORA", ftFloat)}, {{77.0}});
-    db->OnContaining(QStringLiteral("SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA"))
-        .Returns({Col("QUANTIDADE", ftFloat)}, {{1.0}});
     Abre();
-    QString erro;
     NaJanela([&](TF_Faturamento_Nota_Saida& j) {
         n->Q_Nota_Fiscal.FieldValues(QStringLiteral("CODIGO_EMPRESA"), 1.0);
-        try {
-            j.B_Grava->Click();
-        } catch (const Exception& e) {
-            erro = e.Message();
-        }
-        EXPECT_TRUE(EmEdicao(&n->Q_Nota_Fiscal)) << "back in edit for another number";
+        EXPECT_NO_THROW(j.B_Grava->Click());
+        EXPECT_FALSE(EmEdicao(&n->Q_Nota_Fiscal));
     });
-    // Leaving the window without saving drops the new invoice.
-    dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
     n->b_AdicionaClick(nullptr);
-    EXPECT_EQ(n->Q_Nota_Fiscal.RecordCount(), 2);
-    EXPECT_TRUE(erro.startsWith(QStringLiteral("A nota 125 da série"))) << erro.toStdString();
     const auto* ins = db->FindLast(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA"));
     ASSERT_NE(ins, nullptr);
-    EXPECT_FALSE(ins->Committed());
-    EXPECT_TRUE(db->TransactionLog().contains(QStringLiteral("ROLLBACK")));
-    const auto* confere = db->FindLast(QStringLiteral("SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA"));
-    EXPECT_EQ(confere->Param(QStringLiteral("NOTA_SAIDA")), Variant(125.0));
-    EXPECT_FALSE(n->Q_Nota_Fiscal.Database().InTransaction());
+    EXPECT_TRUE(ins->Committed());
+    EXPECT_EQ(ins->Param(QStringLiteral("NOTA_SAIDA")), Variant(125.0));
+    EXPECT_EQ(db->Count(QStringLiteral("SELECT COUNT(*) QUANTIDADE FROM NORVA_MAT.NOTA_SAIDA")), 0);
+    EXPECT_FALSE(db->TransactionLog().contains(QStringLiteral("ROLLBACK")));
 }
 
 // "&Modifica" opens the current invoice read-only where billing decided it; a company
