@@ -190,7 +190,8 @@ void TF_Faturamento::ImprimeBoletosMatricial(TF_Faturamento_Impressao_Parametros
     Q_Impressao_Boleto.First();
 
     ImprimeBoletosRotinaBanco<U_nota_faturada::ErroCarregandoDll>(
-        RotinaBoletoBanco(NumeroCampo(Q_Impressao_Boleto, QStringLiteral("CODIGO_BANCO"))), &Q_Impressao_Boleto,
+        RotinaBoletoBanco(NumeroCampo(Q_Impressao_Boleto, QStringLiteral("CODIGO_BANCO")),
+                          QStringLiteral("select /*PRG# 4405*/ PROCEDURE_IMPRIME_BOLETO   from NORVA_FIN.BANCO  where CODIGO_BANCO = :CODIGO_BANCO")), &Q_Impressao_Boleto,
         RDprint.get());
 }
 

@@ -282,9 +282,19 @@ TEST_F(EmbeddedImpressao, DotMatrixBoletosOfTheRangeGoThroughTheBanksEditionAndT
     dialogs.Expect(QStringLiteral("Não há boletos a serem impressos para este banco!"));
     EXPECT_THROW(f.b_imprime_boleto->Click(), EAbort);
 
+    // The slip goes to the client's billing address.
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET ENDERECO_COBRANCA = 'RUA DA COBRANCA 5', BAIRRO_COBRANCA = 'JARDIM COBRANCA', "
+                                 "CEP_COBRANCA = '14400000', CIDADE_COBRANCA = 'FRANCA', UF_COBRANCA = 'MG' "
+                                 "WHERE CODIGO_CLIENTE = (SELECT CODIGO_CLIENTE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000)"));
     Faixa(modal, 1000, 1000, "M", 0, 700);
     f.b_imprime_boleto->Click();
     EXPECT_FALSE(rec->Chamadas().empty()) << "the Banco do Brasil form printed";
+    f.Q_Impressao_Boleto.First();
+    EXPECT_EQ(TextoCampo(f.Q_Impressao_Boleto, QStringLiteral("ENDERECO")), "RUA DA COBRANCA 5");
+    EXPECT_EQ(TextoCampo(f.Q_Impressao_Boleto, QStringLiteral("BAIRRO")), "JARDIM COBRANCA");
+    EXPECT_EQ(TextoCampo(f.Q_Impressao_Boleto, QStringLiteral("CEP")), "14400000");
+    EXPECT_EQ(TextoCampo(f.Q_Impressao_Boleto, QStringLiteral("CIDADE")), "FRANCA");
+    EXPECT_EQ(TextoCampo(f.Q_Impressao_Boleto, QStringLiteral("UF")), "MG");
     EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")),
               QStringList{"700"});
     EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1")), QStringList{"5000"});
@@ -328,6 +338,42 @@ TEST_F(EmbeddedImpressao, LaserBoletosOfTheRangeTakeTheirNossoNumeroAndPrintOneS
     EXPECT_EQ(f.gbBoleto->Sacado.Nome, "SUPERMERCADO BOA COMPRA LTDA");
     EXPECT_EQ(f.sequencial_conta, 1.0);
     EXPECT_EQ(impressos, 1) << "one slip per title";
+}
+
+// The range's last number is taken first and the guard then tells that the range is
+// used up; the slip prints all the same. The remark's order placeholder is the order's own number.
+TEST_F(EmbeddedImpressao, AnExhaustedRangeIsToldAfterTheNumberIsTakenAndTheSlipStillPrints)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '0', 'CENTRO')"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '3345', NOME = 'COBRANCA', NOSSO_NUMERO_INI = 1, "
+                                 "NOSSO_NUMERO_FIM = 100, NUMERO_BOLETO = 99, CODIGO_CEDENTE = '1234', CODIGO_EMPRESA_BANCO = '7654321', "
+                                 "OBSERVACAO_BOLETO = 'PEDIDO <numero pedido> NF <numero nota>' WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (2, 1)"));
+    int impressos = 0;
+    TRpReport::SetPrintHook([&](TRpReport&) { ++impressos; });
+    struct TRestauraImpressao { ~TRestauraImpressao() { TRpReport::SetPrintHook(nullptr); } } restaura;
+    DialogScript dialogs;
+    ModalScript modal;
+    QString aviso;
+    modal.On(QStringLiteral("TF_MensagemNossoNumero"), [&](TForm& t) {
+        aviso = static_cast<TF_MensagemNossoNumero&>(t).lblMensagem->Caption();
+        return mrOk;
+    });
+    TF_Faturamento& f = Tela();
+    f.Show();
+    Faixa(modal, 1000, 1000, "L", 1);
+    f.b_imprime_boleto->Click();
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")),
+              QStringList{"100"})
+        << "the range's last number is taken";
+    EXPECT_TRUE(aviso.contains(QStringLiteral("acabou!"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("Atual  -> 101 Limite -> 100"))) << "the guard reads the range after the number is taken: "
+                                                                               << aviso.toStdString();
+    EXPECT_EQ(impressos, 1) << "the guard's answer does not stop the slip";
+    EXPECT_TRUE(f.gbBoleto->Instrucoes.join(QLatin1Char('|')).contains(QStringLiteral("PEDIDO 48210 NF"))) << f.gbBoleto->Instrucoes.join('|').toStdString();
 }
 
 TEST_F(EmbeddedImpressao, TheRangeGuardReadsTheDemoAccountAndTheWindowsStatementsPrepare)
