@@ -376,6 +376,27 @@ TEST_F(EmbeddedImpressao, AnExhaustedRangeIsToldAfterTheNumberIsTakenAndTheSlipS
     EXPECT_TRUE(f.gbBoleto->Instrucoes.join(QLatin1Char('|')).contains(QStringLiteral("PEDIDO 48210 NF"))) << f.gbBoleto->Instrucoes.join('|').toStdString();
 }
 
+// The guard never fails its caller: a window that cannot be shown still leaves the
+// answer decided before it, and a read that fails answers no.
+TEST_F(EmbeddedImpressao, TheRangeGuardSwallowsItsErrorsAndKeepsTheAnswerSoFar)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '0', 'CENTRO')"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '3345', NOME = 'COBRANCA', NOSSO_NUMERO_FIM = 100, "
+                                 "NUMERO_BOLETO = 100 WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
+    modal.On(QStringLiteral("TF_MensagemNossoNumero"), [&](TForm&) -> int { throw Exception(QStringLiteral("janela indisponível")); });
+    bool acabou = false;
+    EXPECT_NO_THROW(acabou = f.AcabouFaixaNN(Variant(1.0), Variant(1.0)));
+    EXPECT_TRUE(acabou) << "decided before the window failed";
+
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'B', NUMERO_BOLETO = 'XX' WHERE CODIGO_BANCO = 1"));
+    EXPECT_NO_THROW(acabou = f.AcabouFaixaNN(Variant(1.0), Variant(1.0)));
+    EXPECT_FALSE(acabou);
+}
+
 TEST_F(EmbeddedImpressao, TheRangeGuardReadsTheDemoAccountAndTheWindowsStatementsPrepare)
 {
     DialogScript dialogs;
