@@ -117,10 +117,13 @@ TEST_F(EmbeddedMontaRomaneio, ALoadListIsAssembledAndStoredLastStopFirst)
     EXPECT_EQ(f.Q_RomaneioTMP.FieldByName(QStringLiteral("ENTREGADOR_NOME")).AsString(), QStringLiteral("PEDRO ENTREGADOR"));
     EXPECT_EQ(f.Q_RomaneioTMP.FieldByName(QStringLiteral("PLACA_VEICULO")).AsString(), QStringLiteral("FRG2B45"));
     f.Q_RomaneioTMP.FieldByName(QStringLiteral("NUMERO_LACRE")).AsString(QStringLiteral("LC-7781"));
+    f.Q_RomaneioTMP.FieldByName(QStringLiteral("HORARIO_LACRE")).AsDateTime(TDateTime(10.5 / 24));
     f.Q_RomaneioTMP.Post();
     f.pgcRomaneio->ActivePage(f.tbsDadosTransporte);
     EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("faturamento_monta_romaneio.png")));
 
+    // Meanwhile another user puts 2501 on load list 99: the store takes it over.
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 99 WHERE SEQUENCIAL_PEDIDO = 2501"));
     dialogs.Expect(QStringLiteral("Deseja liberar o Romaneio para o Faturamento?"), mrYes);
     f.btnGravaRomaneio->Click();
 
@@ -134,6 +137,27 @@ TEST_F(EmbeddedMontaRomaneio, ALoadListIsAssembledAndStoredLastStopFirst)
                                            "FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = ") + chave),
               QStringList{QStringLiteral("1/LC-7781/FRG2B45/10")});
     EXPECT_EQ(f.edtRomaneio->Text(), QStringLiteral("Novo"));
+    // Editing off: every header and transport edit is cleared, the dates and the seal time too.
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{f.deDataRomaneio, f.deDataSaida})
+        EXPECT_TRUE(e->EditValue().IsNullOrEmpty()) << e->Name().toStdString();
+    EXPECT_EQ(f.teHorarioLacre->EditValue().ToDouble(), 0.0) << "a cleared time edit shows midnight";
+    EXPECT_TRUE(f.dbeLacre->Text().isEmpty());
+}
+
+// An available order's city is the one of its client's entity's postal code, and its
+// district the entity's, whatever the client's own record says.
+TEST_F(EmbeddedMontaRomaneio, AnOrdersCityAndDistrictAreThoseOfTheClientsEntity)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CEP = '14160-000', BAIRRO = 'VILA DA ENTIDADE' WHERE ID_ENTIDADE = "
+                                 "(SELECT C.ID_ENTIDADE FROM NORVA_FIN.CLIENTE C, NORVA_VEN.PEDIDO P "
+                                 "WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND P.SEQUENCIAL_PEDIDO = 2502)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CIDADE = 'CIDADE DO CLIENTE', BAIRRO = 'BAIRRO DO CLIENTE' WHERE CODIGO_CLIENTE = "
+                                 "(SELECT CODIGO_CLIENTE FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2502)"));
+    TF_Faturamento& f = Tela();
+    f.pgcPrincipal->SelectTab(f.tbsRomaneio);
+    ASSERT_TRUE(f.Q_PedidosExpedidos.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant(2502.0)));
+    EXPECT_EQ(f.Q_PedidosExpedidos.FieldByName(QStringLiteral("CIDADE")).AsString(), QStringLiteral("SERTAOZINHO"));
+    EXPECT_EQ(f.Q_PedidosExpedidos.FieldByName(QStringLiteral("BAIRRO")).AsString(), QStringLiteral("VILA DA ENTIDADE"));
 }
 
 TEST_F(EmbeddedMontaRomaneio, AnOrderIsShippedByHand)
