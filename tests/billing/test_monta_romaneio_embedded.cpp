@@ -180,6 +180,24 @@ TEST_F(EmbeddedMontaRomaneio, AnOrderIsShippedByHand)
               QStringList{QStringLiteral("1")});
 }
 
+// The usual crew is read with both employees joined: a vehicle with a usual driver and
+// no deliverer finds no crew and proposes only its plate.
+TEST_F(EmbeddedMontaRomaneio, AVehicleWithoutAUsualDelivererProposesOnlyItsPlate)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETRO_EQUIPAMENTO SET CODIGO_ENTREGADOR = NULL WHERE CODIGO_EQUIPAMENTO = 1"));
+    TF_Faturamento& f = Tela();
+    f.pgcPrincipal->SelectTab(f.tbsRomaneio);
+    Marca(f.Q_PedidosExpedidos, 2502);
+    f.btnAdicionar->Click();
+    f.Q_RomaneioTMP.Edit();
+    f.Q_RomaneioTMP.FieldByName(QStringLiteral("CODIGO_VEICULO")).AsFloat(1);
+    f.DBEdit7Exit(f.DBEdit7);
+    EXPECT_TRUE(f.Q_RomaneioTMP.FieldByName(QStringLiteral("CODIGO_MOTORISTA")).IsNull());
+    EXPECT_TRUE(f.Q_RomaneioTMP.FieldByName(QStringLiteral("MOTORISTA_NOME")).AsString().isEmpty());
+    EXPECT_EQ(f.Q_RomaneioTMP.FieldByName(QStringLiteral("PLACA_VEICULO")).AsString(), QStringLiteral("FRG2B45"));
+    f.Q_RomaneioTMP.Cancel();
+}
+
 // Each transport look-up runs its statement on the stand-in and brings back the row
 // the user picks: the code lands in the header and its exit fills the name.
 TEST_F(EmbeddedMontaRomaneio, TheTransportLookUpsRunOnTheStandInAndFillTheHeader)
