@@ -169,6 +169,11 @@ TEST_F(EmbeddedMontaRomaneio, AnOrderIsShippedByHand)
     ASSERT_TRUE(f.Q_Item_Pedido.Active());
     ASSERT_EQ(f.Q_Item_Pedido.RecordCount(), 1);
     EXPECT_EQ(f.Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE_PESO")).AsFloat(), 30.0);
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CGC_MATRIZ = '11.222.333/0001-81' WHERE CODIGO_CLIENTE = 101"));
+    f.Q_Item_Pedido.Close();
+    f.Q_Item_Pedido.Open();
+    EXPECT_EQ(f.Q_Item_Pedido.FieldByName(QStringLiteral("CGC_MATRIZ")).AsString(), QStringLiteral("11.222.333/0001-81"))
+        << "the client's head-office CNPJ comes with the items";
     f.Q_Item_Pedido.Edit();
     f.Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE_PESO")).AsFloat(29.5);
     f.Q_Item_Pedido.Post();
