@@ -7,10 +7,10 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include <memory>
 
-QString SqlOrdemCarregamento()
+QString SqlOrdemCarregamento(const QString& marca)
 {
-    return QStringLiteral(
-        "SELECT E.RAZAO_SOCIAL razao_social_empresa, E.CGC cnpj_empresa, E.INSCRICAO_ESTADUAL inscricao_empresa,\n"
+    return QStringLiteral("SELECT ") + (marca.isEmpty() ? QString() : marca + QLatin1Char(' ')) + QStringLiteral(
+        "E.RAZAO_SOCIAL razao_social_empresa, E.CGC cnpj_empresa, E.INSCRICAO_ESTADUAL inscricao_empresa,\n"
         "       E.TELEFONE fone_empresa, E.FAX fax_empresa, E.ENDERECO || ' ' || E.NUMERO endereco_empresa,\n"
         "       E.CEP cep_empresa, E.CIDADE CIDADE_EMPRESA, E.UF UF_EMPRESA,\n"
         "       R.SEQUENCIAL_ROMANEIO, R.DATA data_saida_romaneio, R.PLACA_VEICULO,\n"
@@ -87,7 +87,6 @@ void CarregaLogotipoRelatorio(TRpImage& imagem, bool& carregado)
 void ImprimeOrdemEntrega(TQuery& Q_Ordem_Carregamento, bool& logoCarregado)
 {
     Q_Ordem_Carregamento.Close();
-    if (Q_Ordem_Carregamento.SQL.Text().trimmed().isEmpty()) Q_Ordem_Carregamento.SQL.Text(SqlOrdemCarregamento());
     Q_Ordem_Carregamento.Open();
     TppReport RP_Ordem_Carregamento;
     RP_Ordem_Carregamento.Page.PaperSize = A4;

@@ -313,9 +313,6 @@ void TF_Faturamento::CriaMontaRomaneio()
         "       NVL(F.VISUALIZAR_REGIOES, 0) VISUALIZAR_REGIOES\n"
         "  FROM NORVA_RH.FUNCIONARIO F\n"
         " WHERE F.USERNAME = :USUARIO"));
-    Q_Ordem_Carregamento.Name(QStringLiteral("Q_Ordem_Carregamento"));
-    Q_Ordem_Carregamento.SQL.Text(QStringLiteral(
-        "SELECT NVL(MAX(P.ORDEM_CARREGAMENTO),0) ORDEM FROM NORVA_VEN.PEDIDO P WHERE P.Sequencial_Romaneio = :Sequencial_Romaneio"));
     Q_Inverte_Ordem.Name(QStringLiteral("Q_Inverte_Ordem"));
     Q_Inverte_Ordem.SQL.Text(QStringLiteral(
         "DECLARE\n"
@@ -636,11 +633,16 @@ void TF_Faturamento::btnAdicionarClick(TObject*)
     sequencial_romaneio = TextoCampo(Q_RomaneioTMP, QStringLiteral("SEQUENCIAL_ROMANEIO"));
     if (!Q_Pedido_RomaneioTMP.Active()) Q_Pedido_RomaneioTMP.Open();
 
-    Q_Ordem_Carregamento.Close();
-    Q_Ordem_Carregamento.ParamByName(QStringLiteral("Sequencial_Romaneio")).AsFloat(NumeroCampo(Q_RomaneioTMP, QStringLiteral("SEQUENCIAL_ROMANEIO")));
-    Q_Ordem_Carregamento.Open();
-    ordem_carregamento = Q_Ordem_Carregamento.IsEmpty() ? 0 : Q_Ordem_Carregamento.FieldByName(QStringLiteral("ORDEM")).AsInteger();
-    Q_Ordem_Carregamento.Close();
+    {
+        // The last delivery position already on the load list.
+        TQuery ordem(kDataBase);
+        ordem.Name(QStringLiteral("Q_UltimaOrdemCarregamento"));
+        ordem.SQL.Text(QStringLiteral(
+            "SELECT NVL(MAX(P.ORDEM_CARREGAMENTO),0) ORDEM FROM NORVA_VEN.PEDIDO P WHERE P.Sequencial_Romaneio = :Sequencial_Romaneio"));
+        ordem.ParamByName(QStringLiteral("Sequencial_Romaneio")).AsFloat(NumeroCampo(Q_RomaneioTMP, QStringLiteral("SEQUENCIAL_ROMANEIO")));
+        ordem.Open();
+        ordem_carregamento = ordem.IsEmpty() ? 0 : ordem.FieldByName(QStringLiteral("ORDEM")).AsInteger();
+    }
 
     // The keys are read first: moving through the available orders changes the view.
     TcxGridDataController& dc = viewPedidosExpedidos->DataController;

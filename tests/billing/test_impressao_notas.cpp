@@ -817,6 +817,10 @@ TEST_F(ImpressaoFaixa, DeliveryOrdersOfARangePreviewOneGroupPerLoadListAndAnEmpt
     Faixa(1000, 1001);
     f->b_ordem_entregaClick(nullptr);
     EXPECT_EQ(paginas, 2) << "each load list on its own page";
+    const auto ordens = db->ByDataSet(QStringLiteral("Q_Ordem_Carregamento"));
+    ASSERT_FALSE(ordens.empty());
+    EXPECT_TRUE(ordens.back()->SQL.startsWith(QStringLiteral("SELECT /*PRG# 4405*/ "))) << "the screen's own tagged copy";
+    EXPECT_FALSE(f->Q_Ordem_Carregamento.Active()) << "the screen's member, closed after the preview";
     QStringList chave;
     for (const ExecutedStatement* st : db->FindAll(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN")))
         if (st->Param(QStringLiteral("CHAVE")).ToDouble() == 0) chave << st->Param(QStringLiteral("DADOS")).ToString();

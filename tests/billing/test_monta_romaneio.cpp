@@ -63,7 +63,7 @@ public:
         db->OnContaining(QStringLiteral("P.FRETE_PADRAO FROM NORVA_VEN.PARAMETROS")).Do([this](const ExecutedStatement&) {
             return ScriptAnswer::MakeRows({Col("FRETE_PADRAO", ftString, 1)}, fretePadrao);
         });
-        db->OnDataSet(QStringLiteral("Q_Ordem_Carregamento")).Do([this](const ExecutedStatement&) {
+        db->OnDataSet(QStringLiteral("Q_UltimaOrdemCarregamento")).Do([this](const ExecutedStatement&) {
             return ScriptAnswer::MakeRows({Col("ORDEM", ftFloat)}, {{ordemExistente}});
         });
         db->OnContaining(kAtualizaPedido).Affects(1);
