@@ -378,6 +378,22 @@ TEST_F(EmbeddedImpressao, AnExhaustedRangeIsToldAfterTheNumberIsTakenAndTheSlipS
 
 // The guard never fails its caller: a window that cannot be shown still leaves the
 // answer decided before it, and a read that fails answers no.
+// The delivery order dates the load list by its departure, in words in the footer.
+TEST_F(EmbeddedImpressao, TheDeliveryOrderTakesTheLoadListsDepartureDate)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET DATA = TO_DATE('10/01/2026', 'DD/MM/YYYY'), "
+                                 "DATA_SAIDA = TO_DATE('05/03/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_ROMANEIO = 1000"));
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, Variant(5000.0));
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(SqlOrdemCarregamento(QStringLiteral("/*PRG# 4405*/")));
+    q.Open();
+    ASSERT_FALSE(q.IsEmpty());
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DATA_SAIDA_ROMANEIO")).AsDateTime().DatePart(), TDateTime(EncodeDate(2026, 3, 5)));
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("DATA_EXTENSO")).AsString().endsWith(QStringLiteral(", 05 de Março de 2026")))
+        << q.FieldByName(QStringLiteral("DATA_EXTENSO")).AsString().toStdString();
+}
+
 TEST_F(EmbeddedImpressao, TheRangeGuardSwallowsItsErrorsAndKeepsTheAnswerSoFar)
 {
     DialogScript dialogs;
