@@ -3,6 +3,7 @@
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "billing/U_Nota_Faturada_CTRC.h"
 #include "shipping/freight/U_GerarFrete.h"
+#include "shipping/U_Gera_Nota_Saida.h"
 #include "framework/bases/C_BaseTela.h"
 #include "framework/bases/C_DetailGrid2.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
@@ -536,8 +537,10 @@ void TF_Nota_Faturada::EscolheSQLDuplicata(bool frigorifico)
         const bool pode = NumeroCampo(Q_Nota_Fiscal, QStringLiteral("alterar_nota_saida")) == 1;
         b_Adiciona->Enabled(pode);
         b_excluir->Enabled(pode);
+    } else if (F_Gera_Nota_Saida) {
+        // Opened over the invoice-generation screen, distributed invoices may be deleted.
+        b_excluir->Enabled(true);
     }
-    // The invoice-generation screen of the shipping area may still delete distributed invoices.
 }
 
 void TF_Nota_Faturada::FormShow(TObject* Sender)
@@ -614,7 +617,7 @@ void TF_Nota_Faturada::FormShow(TObject* Sender)
     b_receituario->Visible(agri && TextoCampo(Q_Nota_Fiscal, QStringLiteral("Situacao")) == QLatin1String("I") &&
                            TextoCampo(Q_Nota_Fiscal, QStringLiteral("Operacao_Pedido")) != QLatin1String("R"));
     b_receituario->Top(b_Adiciona->Visible() ? 120 : 31);
-    Q_Nota_FiscalAfterScroll();
+    // The row rules ran when the rows were opened; the buttons set here stand.
 }
 
 // ---------------------------------------------------------------- row change

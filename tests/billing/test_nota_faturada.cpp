@@ -3,6 +3,7 @@
 // releasing printed invoices and the remarks of the selected invoices.
 #include "tests/billing/EntradaNotaScript.h"
 #include "billing/U_Nota_Faturada.h"
+#include "shipping/U_Gera_Nota_Saida.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "shipping/freight/U_Fretes_CTRC.h"
@@ -952,6 +953,31 @@ TEST_F(EntradaNotaMarchant, AButchersLoadListWithNothingDistributedIsEditable)
     EXPECT_TRUE(pedido);
     EXPECT_FALSE(painelItens);
     EXPECT_FALSE(painelDescontos);
+}
+
+// Over the invoice-generation screen a distributed butcher's load list may delete its
+// invoices: the show enables "&Exclui", and the row rules, which ran when the rows were
+// opened, do not take it back on the printed first invoice.
+TEST_F(EntradaNotaMarchant, ADistributedLoadListMayDeleteOverTheInvoiceGenerationScreen)
+{
+    db->OnDataSet(QStringLiteral("Q_Distribuido")).Returns({Col("QUANTIDADE", ftFloat)}, {{4.0}});
+    RoteiroDaAbertura();
+    ScriptRows linhas = {Nota(1, 123, "I"), Nota(2, 124, "G")};
+    for (auto& l : linhas) {
+        l[7] = Variant(1.0);   // the packer company
+        l.resize(ColunasEntradaNota().size());
+    }
+    db->OnDataSet(QStringLiteral("Q_Nota_Fiscal")).Returns(ColunasEntradaNota(), linhas);
+    for (const bool gerando : {false, true}) {
+        SCOPED_TRACE(gerando ? "invoice generation open" : "no invoice generation");
+        std::unique_ptr<TF_Gera_Nota_Saida> gera;
+        if (gerando) gera = std::make_unique<TF_Gera_Nota_Saida>(nullptr);
+        ASSERT_EQ(F_Gera_Nota_Saida.get() != nullptr, gerando);
+        n->Show();
+        ASSERT_EQ(TextoCampo(n->Q_Nota_Fiscal, QStringLiteral("SITUACAO")), QStringLiteral("I"));
+        EXPECT_EQ(n->b_excluir->Enabled(), gerando);
+        n->Close();
+    }
 }
 
 // ---------------------------------------------------------------- freight bills
