@@ -215,22 +215,34 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
     Caption(QStringLiteral("Notas Faturadas"));
     DBGrid1->Options(DBGrid1->Options() | dgMultiSelect);
 
-    struct ColunaGrade { const char* campo; const char* titulo; int largura; bool soLeitura; };
+    // The seal columns on light yellow, the dates on light cyan.
+    constexpr TColor kAmareloSelo = TColor(11599871);
+    constexpr TColor kCianoData = TColor(16777183);
+    struct ColunaGrade { const char* campo; const char* titulo; int largura; bool soLeitura; TColor cor; TAlignment alinhamento; };
     static const ColunaGrade colunas[] = {
-        {"NUMERO_PEDIDO", "Pedido", 51, true},     {"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria", 52, false},
-        {"NOTA_SAIDA", "Nota Fiscal", 61, true},   {"CODIGO_CLIENTE", "Cliente", 60, true},
-        {"RAZAO_SOCIAL", "Razão Social", 192, true}, {"NOME_FANTAZIA", "Fantasia", 0, true},
-        {"VALOR_TOTAL", "Valor", 79, true},        {"DESCRICAO_SITUACAO", "Situação", 57, true},
-        {"BOLETO", "Boleto", 36, true},            {"DUPLICATA", "Duplicata", 51, true},
-        {"SELO_FISCAL_NUMERO", "Selo Fiscal", 70, false}, {"SELO_FISCAL_DIGITO", "Díg.", 29, false},
-        {"SELO_FISCAL_SERIE", "Serie", 64, false}, {"DATA_EMISSAO", "Emissão", 70, false},
-        {"DATA_SAIDA", "Saída", 70, false}};
+        {"NUMERO_PEDIDO", "Pedido", 51, true, clWindow, taRightJustify},
+        {"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria", 52, false, clWindow, taLeftJustify},
+        {"NOTA_SAIDA", "Nota Fiscal", 61, true, clWindow, taLeftJustify},
+        {"CODIGO_CLIENTE", "Cliente", 60, true, clWindow, taLeftJustify},
+        {"RAZAO_SOCIAL", "Razão Social", 192, true, clWindow, taLeftJustify},
+        {"NOME_FANTAZIA", "Fantasia", 0, true, clWindow, taLeftJustify},
+        {"VALOR_TOTAL", "Valor", 79, true, clWindow, taLeftJustify},
+        {"DESCRICAO_SITUACAO", "Situação", 57, true, clWindow, taLeftJustify},
+        {"BOLETO", "Boleto", 36, true, clWindow, taCenter},
+        {"DUPLICATA", "Duplicata", 51, true, clWindow, taCenter},
+        {"SELO_FISCAL_NUMERO", "Selo Fiscal", 70, false, kAmareloSelo, taLeftJustify},
+        {"SELO_FISCAL_DIGITO", "Díg.", 29, false, kAmareloSelo, taLeftJustify},
+        {"SELO_FISCAL_SERIE", "Serie", 64, false, kAmareloSelo, taLeftJustify},
+        {"DATA_EMISSAO", "Emissão", 70, false, kCianoData, taLeftJustify},
+        {"DATA_SAIDA", "Saída", 70, false, kCianoData, taLeftJustify}};
     for (const ColunaGrade& c : colunas) {
         TColumn* col = DBGrid1->Columns.Add();
         col->FieldName(QString::fromUtf8(c.campo));
         col->Title.Caption = QString::fromUtf8(c.titulo);
         col->Width(c.largura);
         col->ReadOnly = c.soLeitura;
+        col->Color = c.cor;
+        col->Alignment = c.alinhamento;
     }
 
     MainTable = &Q_Nota_Fiscal;

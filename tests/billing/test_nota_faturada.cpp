@@ -246,6 +246,21 @@ TEST_F(NotaFaturada, ActivatingReadsTheLoadListsInvoicesAndKeepsTheCurrentOne)
     n->Close();
 }
 
+// The seal columns are light yellow and the dates light cyan; the order number is
+// right-aligned and the boleto and duplicata flags centred.
+TEST_F(NotaFaturada, TheGridMarksTheSealAndDateColumnsAndAlignsTheFlags)
+{
+    struct Caso { int coluna; TColor cor; TAlignment alinhamento; };
+    const Caso casos[] = {{0, clWindow, taRightJustify}, {7, clWindow, taLeftJustify}, {8, clWindow, taCenter},
+                          {9, clWindow, taCenter},        {10, TColor(11599871), taLeftJustify}, {11, TColor(11599871), taLeftJustify},
+                          {12, TColor(11599871), taLeftJustify}, {13, TColor(16777183), taLeftJustify}, {14, TColor(16777183), taLeftJustify}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        EXPECT_EQ(n->DBGrid1->Columns[c.coluna]->Color, c.cor);
+        EXPECT_EQ(n->DBGrid1->Columns[c.coluna]->Alignment, c.alinhamento);
+    }
+}
+
 TEST_F(NotaFaturada, InsertWithoutAddAppendsNothing)
 {
     Abre();
