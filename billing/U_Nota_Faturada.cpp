@@ -7,6 +7,7 @@
 #include "framework/bases/C_BaseTela.h"
 #include "framework/bases/C_DetailGrid2.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
+#include "billing/U_Receituarios.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
@@ -247,6 +248,10 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
 
     MainTable = &Q_Nota_Fiscal;
     F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(this, DS_Nota_Fiscal);
+    F_Receituarios = new TF_Receituarios(this);
+    Q_Receituario.Name(QStringLiteral("Q_Receituario"));
+    Q_Receituario.SQL.Text(SqlReceituarios(QString(),
+                                           QStringLiteral("   AND E.ID_EMISSAO_RECEITUARIO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)")));
     F_Faturamento_Nota_Saida = new TF_Faturamento_Nota_Saida(*this);
     Grid = DBGrid1;
     sql_impressao = Q_Imprime_Nota.SQL.Text();

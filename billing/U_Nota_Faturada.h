@@ -22,6 +22,7 @@
 
 class TApplication;
 class TF_Nota_Faturada_Volumes;
+class TF_Receituarios;
 class TF_Faturamento_Nota_Saida;
 
 // What the row-change rules read: the current row and the screen's state.
@@ -122,6 +123,7 @@ public:
     TDataSource* DS_Peso_Romaneio;
     TQuery Q_Parametros{QStringLiteral("Data_Base")};
     TQuery Q_Romaneio{QStringLiteral("Data_Base")};
+    TQuery Q_Receituario{QStringLiteral("Data_Base")}; // the prescriptions to print (key 0)
     TQuery Q_VerificaFreteCTRC{QStringLiteral("Data_Base")};
     TQuery Q_VerificaMarchant{QStringLiteral("Data_Base")};
     TQuery Q_VerificaDistribuicao{QStringLiteral("Data_Base")};
@@ -212,6 +214,7 @@ public:
     TMenuItem* Legenda1 = nullptr;
     // Owned by the screen.
     TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes = nullptr;
+    TF_Receituarios* F_Receituarios = nullptr; // the prescriptions window, owned by this screen
     // The record editor of one invoice: add, change and delete open it on Q_Nota_Fiscal.
     TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida = nullptr;
 

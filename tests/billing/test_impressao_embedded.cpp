@@ -464,10 +464,14 @@ TEST_F(EmbeddedImpressao, TheDemoInvoicesPrescriptionIsListedAndPrintedFromTheSt
              "INSERT INTO NORVA_AGR.RECEITUARIO (ID_RECEITUARIO, ID_CULTURA, ID_PRAGA, ID_FORMA_APLICACAO, UNIDADE_AREA, DOSE, UNIDADE_DOSE, "
              "NUMERO_APLICACAO, FORMULACAO, CONCENTRACAO, EPOCA_APLICACAO, INTERVALO_SEGURANCA, MANEJO, RECOMENDACAO) "
              "VALUES (1, 1, 1, 1, 'KG', 0.5, 'L', '2', 'EC', '250 G/L', 'PRE-PLANTIO', '30 DIAS', 'Aplicar cedo', 'Usar EPI')",
-             "UPDATE NORVA_VEN.PRODUTO SET SEQUENCIAL_PRODUTO_UNITARIO = SEQUENCIAL_PRODUTO, QUANTIDADE_CAIXA = 1, METODO_CONVERSAO = 'M', "
+             // Product 1 is sold in boxes of 5; product 2 of the same material and unit is its unit product.
+             "UPDATE NORVA_VEN.PRODUTO SET QUANTIDADE_CAIXA = 5, METODO_CONVERSAO = 'M', CODIGO_MATERIAL = 77, "
              "CODIGO_UNIDADE_MEDIDA = 'KG' WHERE SEQUENCIAL_PRODUTO = 1",
-             "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE) "
-             "VALUES (1, 5000, 1, 10)",
+             "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, "
+             "QUANTIDADE_CAIXA) VALUES (9077, '77', 'FUNGICIDA 1 KG', 77, 'KG', 1)",
+             "UPDATE NORVA_VEN.ITEM_PEDIDO SET ID_CULTURA = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = 3000",
+             "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, "
+             "SEQUENCIAL_ITEM_PEDIDO) VALUES (1, 5000, 1, 10, 3000)",
              "INSERT INTO NORVA_AGR.EMISSAO_RECEITUARIO (ID_EMISSAO_RECEITUARIO, NUMERO_RECEITA, ID_RECEITUARIO, ID_AGRONOMO_ART, "
              "ID_ITEM_SAIDA_PRODUTO) VALUES (41, 41, 1, 1, 1)"})
         demo_.Executa(QString::fromUtf8(sql));
@@ -477,21 +481,39 @@ TEST_F(EmbeddedImpressao, TheDemoInvoicesPrescriptionIsListedAndPrintedFromTheSt
     TF_Nota_Faturada& n = NotaDemoGravada(&TF_Nota_Faturada::RDReceituario, gravador);
     n.DBGrid1->SelectedRows.CurrentRowSelected(true);
     int listadas = -1;
+    QString produto;
+    double adquirir = 0;
     modal.On(QStringLiteral("TF_Receituarios"), [&](TForm& t) {
         auto& r = static_cast<TF_Receituarios&>(t);
+        EXPECT_EQ(&r, n.F_Receituarios) << "the screen's one window";
+        EXPECT_EQ(r.Owner(), &n);
         listadas = r.Q_ReceituarioB.RecordCount();
+        produto = TextoCampo(r.Q_ReceituarioB, QStringLiteral("PRODUTO")).trimmed();
+        adquirir = NumeroCampo(r.Q_ReceituarioB, QStringLiteral("TOTAL_ADQUIRIR"));
         r.btSelecionaTodos->Click();
         r.b_imprimir->Click();
         return mrOk;
     });
     n.b_receituario->Click();
     EXPECT_EQ(listadas, 1);
+    EXPECT_EQ(produto, QStringLiteral("77 - FUNGICIDA 1 KG")) << "the unit product of the same material and unit";
+    EXPECT_DOUBLE_EQ(adquirir, 50.0) << "10 boxes of 5";
     EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0")), QStringList{"41"});
     QStringList impresso;
     for (const TRDChamada& ch : gravador->Chamadas()) impresso << ch.texto.trimmed();
     EXPECT_TRUE(impresso.contains(QStringLiteral("41"))) << impresso.join('|').toStdString();
     EXPECT_TRUE(impresso.contains(QStringLiteral("JOSE AGRONOMO"))) << impresso.join('|').toStdString();
     EXPECT_TRUE(impresso.contains(QStringLiteral("Aplicar cedo"))) << impresso.join('|').toStdString();
+
+    // A prescription goes with the order item of its crop: another crop lists nothing.
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET ID_CULTURA = 2 WHERE SEQUENCIAL_ITEM_PEDIDO = 3000"));
+    modal.On(QStringLiteral("TF_Receituarios"), [&](TForm& t) {
+        listadas = static_cast<TF_Receituarios&>(t).Q_ReceituarioB.RecordCount();
+        return mrCancel;
+    });
+    n.b_receituario->Click();
+    EXPECT_EQ(listadas, 0);
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET ID_CULTURA = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = 3000"));
 
     // Without an emission the user is asked for an agronomist with an open ART; the
     // look-up runs on the same tables (cancelled here: nothing is emitted).
@@ -505,6 +527,7 @@ TEST_F(EmbeddedImpressao, TheDemoInvoicesPrescriptionIsListedAndPrintedFromTheSt
         return mrCancel;
     });
     modal.On(QStringLiteral("TF_Receituarios"), [&](TForm& t) {
+        EXPECT_EQ(&t, n.F_Receituarios) << "the same window again";
         listadas = static_cast<TF_Receituarios&>(t).Q_ReceituarioB.RecordCount();
         return mrCancel;
     });
