@@ -95,7 +95,8 @@ public:
     // Printing state the print editions read and write.
     QString clausula_in;              // keys of the invoices to print (non-packer branches)
     double numero_nota_inicial = 0;   // first number confirmed by the user
-    double v_numero_aux = 0, v_aux = 0;
+    double v_numero_aux = 0;
+    QString v_aux; // the number as the user typed it
     bool VerificouCondEspeciais = false;
     QString CondEspeciais;
     QString extenso, texto1, texto2, texto3;

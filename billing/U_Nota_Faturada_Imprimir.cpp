@@ -337,30 +337,29 @@ void TF_Nota_Faturada::b_imprime_notaClick(TObject*)
         numero->CurrencyEdit1->Value(v_numero_aux);
         numero->ok = false;
         numero->ShowModal();
-        // A cancelled number prints nothing: its checks would only ask in vain.
-        if (numero->ok) {
-            double digitado = 0;
-            if (!TryStrToFloat(numero->CurrencyEdit1->Text().trimmed(), digitado)) {
-                MessageDlg(QStringLiteral("Número Inválido!"), mtWarning, mbOK);
-                Abort();
-            }
-            v_aux = digitado;
-            numero_nota_inicial = digitado;
-            if (rota.chamaEdicao && numero_nota_inicial != v_numero_aux &&
-                MessageDlg(QStringLiteral("A última Nota de Saída impressa foi a ") + FormatFloat(QStringLiteral("0"), v_numero_aux) +
-                               QStringLiteral("\rConfirma a Impressão da Nota de número: ") +
-                               FormatFloat(QStringLiteral("0"), numero_nota_inicial) + QStringLiteral("?"),
-                           mtInformation, mbYesNo) != mrYes)
-                Abort();
-            if (rota.chamaEdicao && frigorificoAtual && NumeroNotaJaUsado(numero_nota_inicial, serie, especie)) {
-                MessageDlg(QStringLiteral(" Já existe uma Nota impressa com este mesmo número!"), mtError, mbOK);
-                Abort();
-            }
+        // The dialog keeps the typed number also when cancelled; its checks run either way,
+        // and only a confirmed number prints.
+        v_aux = numero->CurrencyEdit1->Text().trimmed();
+        double digitado = 0;
+        if (!TryStrToFloat(v_aux, digitado)) {
+            MessageDlg(QStringLiteral("Número Inválido!"), mtWarning, mbOK);
+            Abort();
+        }
+        numero_nota_inicial = digitado;
+        if (rota.chamaEdicao && numero_nota_inicial != v_numero_aux &&
+            MessageDlg(QStringLiteral("A última Nota de Saída impressa foi a ") + FormatFloat(QStringLiteral("0"), v_numero_aux) +
+                           QStringLiteral("\rConfirma a Impressão da Nota de número: ") +
+                           FormatFloat(QStringLiteral("0"), numero_nota_inicial) + QStringLiteral("?"),
+                       mtInformation, mbYesNo) != mrYes)
+            Abort();
+        if (rota.chamaEdicao && frigorificoAtual && NumeroNotaJaUsado(numero_nota_inicial, serie, especie)) {
+            MessageDlg(QStringLiteral(" Já existe uma Nota impressa com este mesmo número!"), mtError, mbOK);
+            Abort();
         }
     }
     if (controla_formulario <= 0 || numero->ok) {
-        if (rota.geraNFe && quantidadeNFe > 0) {
-            std::unique_ptr<TF_NFe> nfe(new TF_NFe(nullptr));
+        if (rota.geraNFe) {
+            std::unique_ptr<TF_NFe> nfe(new TF_NFe(this));
             nfe->Show();
             nfe->gerarNFe(listaNFe, quantidadeNFe, QStringLiteral("F"), controla_formulario <= 0 ? -1 : numero_nota_inicial, 1);
         }
