@@ -110,6 +110,8 @@ TF_AprovacaoTituloPagarDetalhe::TF_AprovacaoTituloPagarDetalhe(TComponent* owner
     Q_Comissao.AfterOpen = [this](TDataSet*) {
         AprovacaoFormata(Q_Comissao, {"DESCONTO", "DESCONTO_TOTAL", "DESCONTO_COMISSAO"});
         Q_Comissao.FieldByName(QStringLiteral("QUANTIDADE_DEVOLVIDA")).DisplayLabel(QStringLiteral("Qtd Devolvida"));
+        // Read with the items, not a column of the tab.
+        Q_Comissao.FieldByName(QStringLiteral("DESCONTO_COMISSAO")).DisplayLabel(QStringLiteral("Desc. Comissão"));
     };
     Q_ContaCorrente.SQL.Text(QString::fromUtf8(kAprovacaoContaCorrente));
     Q_ContaCorrente.AfterOpen = [this](TDataSet*) {

@@ -87,6 +87,7 @@ TEST_F(DetalheDaDevolucao, TheTitleItsOrderItemsAndMovementsShow)
     QStringList titulos;
     for (int c = 0; c < f->DBGrid_Itens->Columns.Count(); ++c) titulos << f->DBGrid_Itens->Columns[c]->Title.Caption;
     EXPECT_EQ(titulos, (QStringList{"Produto", "Qtde Devolvida", "Desconto", "Motivo", "Tipo"}));
+    EXPECT_EQ(f->Q_Comissao.FieldByName(QStringLiteral("DESCONTO_COMISSAO")).DisplayLabel(), QStringLiteral("Desc. Comissão"));
     EXPECT_EQ(f->Q_Comissao.FieldByName(QStringLiteral("DESCONTO")).DisplayFormat(), QStringLiteral("##,###,##0.00"));
     ASSERT_EQ(f->Q_ContaCorrente.RecordCount(), 2);
     EXPECT_DOUBLE_EQ(N(f->Q_ContaCorrente, "VALOR_PEDIDO"), 3145);
