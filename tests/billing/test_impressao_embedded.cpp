@@ -115,6 +115,23 @@ protected:
         });
     }
 
+    // The demo title collected by boleto at bank 1, through account 1 of agency 3345,
+    // whose nosso-numero range ends at fim with numero already used.
+    void ContaBoletoLaser(int fim, int numero, const char* observacao)
+    {
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000"));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+        demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '0', 'CENTRO')"));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '3345', NOME = 'COBRANCA', NOSSO_NUMERO_INI = 1, "
+                                     "NOSSO_NUMERO_FIM = %1, NUMERO_BOLETO = %2, CODIGO_CEDENTE = '1234', CODIGO_EMPRESA_BANCO = '7654321', "
+                                     "OBSERVACAO_BOLETO = %3 WHERE SEQUENCIAL_CONTA_CORRENTE = 1")
+                          .arg(fim)
+                          .arg(numero)
+                          .arg(*observacao ? QStringLiteral("'%1'").arg(QString::fromUtf8(observacao)) : QStringLiteral("NULL")));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
+        demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (2, 1)"));
+    }
+
     DemoEmbutido demo_;
     QTemporaryDir dir_;
     QString porta_;
@@ -310,15 +327,7 @@ TEST_F(EmbeddedImpressao, DotMatrixBoletosOfTheRangeGoThroughTheBanksEditionAndT
 
 TEST_F(EmbeddedImpressao, LaserBoletosOfTheRangeTakeTheirNossoNumeroAndPrintOneSlipEach)
 {
-    // The demo title collected by boleto at bank 1, through account 1 of agency 3345.
-    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
-    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '0', 'CENTRO')"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '3345', NOME = 'COBRANCA', NOSSO_NUMERO_INI = 1, "
-                                 "NOSSO_NUMERO_FIM = 1000, NUMERO_BOLETO = 10, CODIGO_CEDENTE = '1234', CODIGO_EMPRESA_BANCO = '7654321' "
-                                 "WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
-    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (2, 1)"));
+    ContaBoletoLaser(1000, 10, "");
     // Each slip sent to the printer is counted instead of printed.
     int impressos = 0;
     TRpReport::SetPrintHook([&](TRpReport&) { ++impressos; });
@@ -344,14 +353,7 @@ TEST_F(EmbeddedImpressao, LaserBoletosOfTheRangeTakeTheirNossoNumeroAndPrintOneS
 // used up; the slip prints all the same. The remark's order placeholder is the order's own number.
 TEST_F(EmbeddedImpressao, AnExhaustedRangeIsToldAfterTheNumberIsTakenAndTheSlipStillPrints)
 {
-    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
-    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '0', 'CENTRO')"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '3345', NOME = 'COBRANCA', NOSSO_NUMERO_INI = 1, "
-                                 "NOSSO_NUMERO_FIM = 100, NUMERO_BOLETO = 99, CODIGO_CEDENTE = '1234', CODIGO_EMPRESA_BANCO = '7654321', "
-                                 "OBSERVACAO_BOLETO = 'PEDIDO <numero pedido> NF <numero nota>' WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
-    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (2, 1)"));
+    ContaBoletoLaser(100, 99, "PEDIDO <numero pedido> NF <numero nota>");
     int impressos = 0;
     TRpReport::SetPrintHook([&](TRpReport&) { ++impressos; });
     struct TRestauraImpressao { ~TRestauraImpressao() { TRpReport::SetPrintHook(nullptr); } } restaura;
@@ -376,8 +378,6 @@ TEST_F(EmbeddedImpressao, AnExhaustedRangeIsToldAfterTheNumberIsTakenAndTheSlipS
     EXPECT_TRUE(f.gbBoleto->Instrucoes.join(QLatin1Char('|')).contains(QStringLiteral("PEDIDO 48210 NF"))) << f.gbBoleto->Instrucoes.join('|').toStdString();
 }
 
-// The guard never fails its caller: a window that cannot be shown still leaves the
-// answer decided before it, and a read that fails answers no.
 // The delivery order dates the load list by its departure, in words in the footer.
 TEST_F(EmbeddedImpressao, TheDeliveryOrderTakesTheLoadListsDepartureDate)
 {
@@ -394,6 +394,8 @@ TEST_F(EmbeddedImpressao, TheDeliveryOrderTakesTheLoadListsDepartureDate)
         << q.FieldByName(QStringLiteral("DATA_EXTENSO")).AsString().toStdString();
 }
 
+// The guard never fails its caller: a window that cannot be shown still leaves the
+// answer decided before it, and a read that fails answers no.
 TEST_F(EmbeddedImpressao, TheRangeGuardSwallowsItsErrorsAndKeepsTheAnswerSoFar)
 {
     DialogScript dialogs;
