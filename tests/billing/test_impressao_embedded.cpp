@@ -132,6 +132,15 @@ protected:
         demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (2, 1)"));
     }
 
+    // Account 1 of agency 3345 whose nosso-numero range is used up to its last number.
+    void FaixaEsgotada()
+    {
+        demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '0', 'CENTRO')"));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '3345', NOME = 'COBRANCA', NOSSO_NUMERO_FIM = 100, "
+                                     "NUMERO_BOLETO = 100 WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
+    }
+
     DemoEmbutido demo_;
     QTemporaryDir dir_;
     QString porta_;
@@ -401,10 +410,7 @@ TEST_F(EmbeddedImpressao, TheRangeGuardSwallowsItsErrorsAndKeepsTheAnswerSoFar)
     DialogScript dialogs;
     ModalScript modal;
     TF_Faturamento& f = Tela();
-    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '0', 'CENTRO')"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '3345', NOME = 'COBRANCA', NOSSO_NUMERO_FIM = 100, "
-                                 "NUMERO_BOLETO = 100 WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
+    FaixaEsgotada();
     modal.On(QStringLiteral("TF_MensagemNossoNumero"), [&](TForm&) -> int { throw Exception(QStringLiteral("janela indisponível")); });
     bool acabou = false;
     EXPECT_NO_THROW(acabou = f.AcabouFaixaNN(Variant(1.0), Variant(1.0)));
@@ -420,10 +426,7 @@ TEST_F(EmbeddedImpressao, TheRangeGuardReadsTheDemoAccountAndTheWindowsStatement
     DialogScript dialogs;
     ModalScript modal;
     TF_Faturamento& f = Tela();
-    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '0', 'CENTRO')"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '3345', NOME = 'COBRANCA', NOSSO_NUMERO_FIM = 100, "
-                                 "NUMERO_BOLETO = 100 WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
+    FaixaEsgotada();
     QString texto;
     modal.On(QStringLiteral("TF_MensagemNossoNumero"), [&](TForm& t) {
         texto = static_cast<TF_MensagemNossoNumero&>(t).lblMensagem->Caption();
