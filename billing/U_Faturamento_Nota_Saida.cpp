@@ -2,6 +2,7 @@
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
 #include "billing/faturamento/U_Faturamento.h"
 #include "billing/U_Nota_Faturada.h"
+#include "framework/bases/C_EntryGrid2.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -107,10 +108,8 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada& tela) : T
                                 std::pair{Valores1, TabSheet3}, std::pair{Titulos1, TabSheet4}})
         item->OnClick = [this, pagina = pagina](TObject*) { PageControl1->ActivePage(pagina); };
     LigaListas();
+    DBGrid1->OnTitleClick = [](TColumn* c) { OrdenaGridPorColuna(c); };
     F_Faturamento_Nota_Saida_Item = new TF_Faturamento_Nota_Saida_Item(*this);
-    OnCommit = [this](uint8_t operacao) {
-        if (operacao == 0) ConfereNumeroNota();
-    };
     DoCreate();
 }
 
@@ -303,37 +302,4 @@ void TF_Faturamento_Nota_Saida::DBEdit12Exit(TObject*)
                      BuscaValor(QStringLiteral("NORVA_VEN.TRANSPORTADORA"), QStringLiteral("Razao_Social"),
                                 QStringLiteral("Sequencial_Transportadora"), {},
                                 nota.FieldValues(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"))));
-}
-
-// ---------------------------------------------------------------- saving
-
-// The screen numbers a new packer invoice with max + 1 of its series when the row is
-// appended, without a lock; another invoice may have taken the number since. The check
-// runs after the row was written, inside the save's transaction, so a clash rolls the
-// save back and leaves the row in edit.
-void TF_Faturamento_Nota_Saida::Novo()
-{
-    TF_DetailGrid2::Novo();
-    sequencialNovo_ = NumeroCampo(tela_.Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
-}
-
-void TF_Faturamento_Nota_Saida::ConfereNumeroNota()
-{
-    const TQuery& nota = tela_.Q_Nota_Fiscal;
-    // Only a new invoice carries a number taken without a lock; one saved without a
-    // number was deleted again by the screen's after-post step.
-    if (tela_.novo_registro != 1 || NumeroCampo(nota, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")) != sequencialNovo_) return;
-    if (!RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(nota, QStringLiteral("CODIGO_EMPRESA"))))) return;
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT COUNT(*) QUANTIDADE FROM NORVA_MAT.NOTA_SAIDA"));
-    q.SQL.Add(QStringLiteral(" WHERE SERIE = :SERIE AND NOTA_SAIDA = :NOTA_SAIDA"));
-    q.SQL.Add(QStringLiteral("   AND SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA"));
-    q.ParamByName(QStringLiteral("SERIE")).AsString(TextoCampo(nota, QStringLiteral("SERIE")));
-    q.ParamByName(QStringLiteral("NOTA_SAIDA")).AsFloat(NumeroCampo(nota, QStringLiteral("NOTA_SAIDA")));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(NumeroCampo(nota, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
-    q.Open();
-    if (NumeroCampo(q, QStringLiteral("QUANTIDADE")) > 0)
-        throw Exception(QStringLiteral("A nota %1 da série %2 foi gravada por outro usuário: informe outro número.")
-                            .arg(FormatFloat(QStringLiteral("0"), NumeroCampo(nota, QStringLiteral("NOTA_SAIDA"))),
-                                 TextoCampo(nota, QStringLiteral("SERIE"))));
 }

@@ -184,8 +184,6 @@ public:
     // Opens the titles and enables their generation only while the invoice has none.
     void AbreTitulos();
 
-    // Appends the new invoice (the screen's after-insert step fills it) and keeps its key.
-    void Novo() override;
     void FormShow(TObject* Sender) override;
     void FormClose(TObject* Sender, TCloseAction& Action) override;
     void DBEdit4Exit(TObject* Sender);
@@ -197,7 +195,6 @@ private:
     TF_Nota_Faturada& tela_;
     // What the read-only layout disables at every show.
     std::vector<TControl*> ControlesBloqueados() const;
-    double sequencialNovo_ = 0; // the invoice appended by the last new record
     void MostraCondicaoPagamento();
     void LiberaEdicaoMarchant();
     void MostraSeloFiscal();
@@ -211,7 +208,4 @@ private:
     void LiberaLotesDoItem();
     void PosicionaNoCampo(TWinControl* campo);
     bool ChecaAgenteEspecie();
-    // Inside the save transaction: a packer invoice number that another invoice of the
-    // series took meanwhile is refused.
-    void ConfereNumeroNota();
 };

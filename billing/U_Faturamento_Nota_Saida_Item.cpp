@@ -85,7 +85,6 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TF_Faturamento_No
     };
     Q_Item_Lote.BeforePost = [this](TDataSet* d) { Q_Item_LoteBeforePost(d); };
     Q_Item_Lote.AfterPost = [this](TDataSet* d) { Q_Item_LoteAfterPost(d); };
-    Q_Item_Lote.BeforeDelete = [this](TDataSet* d) { Q_Item_LoteBeforeDelete(d); };
     Q_Item_Lote.AfterOpen = [this](TDataSet*) { Q_Item_Lote.FieldByName(QStringLiteral("PESO")).DisplayFormat(QStringLiteral(",0.000")); };
     // Method B's weights come from the items in the database: they are recomputed once
     // the item is written, inside the item's own save or delete.
@@ -242,7 +241,7 @@ void TF_Faturamento_Nota_Saida_Item::b_modifica_pesagemClick(TObject*) { Q_Item_
 void TF_Faturamento_Nota_Saida_Item::b_exclui_pesagemClick(TObject*)
 {
     if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo, 0) != mrYes) return;
-    const double peso = NumeroCampo(Q_Item_Lote, QStringLiteral("PESO"));
+    // A deleted weighing leaves the invoice's net weight as it is.
     TOwnTransaction tx(Q_Item_Lote.Database());
     try {
         Q_Item_Lote.Delete();
@@ -251,25 +250,18 @@ void TF_Faturamento_Nota_Saida_Item::b_exclui_pesagemClick(TObject*)
     } catch (...) {
         tx.Rollback();
         Q_Item_Lote.CancelUpdates();
-        SomaPesoLiquido(peso); // the weighing stays, and so does its weight
         throw;
     }
     Q_Item_Lote.CommitUpdates();
 }
 
-void TF_Faturamento_Nota_Saida_Item::SomaPesoLiquido(double diferenca)
+// Every post of a weighing, new or changed, adds its whole weight to the invoice's net
+// weight (a changed one is counted again); the invoice row is saved with the entry form.
+void TF_Faturamento_Nota_Saida_Item::Q_Item_LoteBeforePost(TDataSet*)
 {
     TQuery& nota = entrada_.tela().Q_Nota_Fiscal;
     if (!EmEdicao(&nota)) nota.Edit();
-    nota.FieldValues(QStringLiteral("PESO_LIQUIDO"), NumeroCampo(nota, QStringLiteral("PESO_LIQUIDO")) + diferenca);
-}
-
-// A changed weighing adds only its difference to the invoice's net weight.
-void TF_Faturamento_Nota_Saida_Item::Q_Item_LoteBeforePost(TDataSet*)
-{
-    const TField& peso = Q_Item_Lote.FieldByName(QStringLiteral("PESO"));
-    const double antes = Q_Item_Lote.State() == dsEdit && !peso.OldValue().IsNullOrEmpty() ? peso.OldValue().ToDouble() : 0.0;
-    SomaPesoLiquido(NumeroCampo(Q_Item_Lote, QStringLiteral("PESO")) - antes);
+    nota.FieldValues(QStringLiteral("PESO_LIQUIDO"), NumeroCampo(nota, QStringLiteral("PESO_LIQUIDO")) + NumeroCampo(Q_Item_Lote, QStringLiteral("PESO")));
 }
 
 void TF_Faturamento_Nota_Saida_Item::Q_Item_LoteAfterPost(TDataSet*)
@@ -278,9 +270,4 @@ void TF_Faturamento_Nota_Saida_Item::Q_Item_LoteAfterPost(TDataSet*)
     Q_Item_Lote.ApplyUpdates();
     tx.Commit(); // on an error the guard rolls back
     Q_Item_Lote.CommitUpdates();
-}
-
-void TF_Faturamento_Nota_Saida_Item::Q_Item_LoteBeforeDelete(TDataSet*)
-{
-    SomaPesoLiquido(-NumeroCampo(Q_Item_Lote, QStringLiteral("PESO")));
 }

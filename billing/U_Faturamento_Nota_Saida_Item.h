@@ -62,12 +62,10 @@ public:
     void b_exclui_pesagemClick(TObject* Sender);
     void Q_Item_LoteBeforePost(TDataSet* DataSet);
     void Q_Item_LoteAfterPost(TDataSet* DataSet);
-    void Q_Item_LoteBeforeDelete(TDataSet* DataSet);
 
 private:
     TF_Faturamento_Nota_Saida& entrada_;
     void AbrePesagens();
     void GravaPesagemPendente();
     // Adds `diferenca` to the invoice's net weight (the invoice row, in edit).
-    void SomaPesoLiquido(double diferenca);
 };

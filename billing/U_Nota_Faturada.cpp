@@ -3,9 +3,11 @@
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "billing/U_Nota_Faturada_CTRC.h"
 #include "shipping/freight/U_GerarFrete.h"
+#include "shipping/U_Gera_Nota_Saida.h"
 #include "framework/bases/C_BaseTela.h"
 #include "framework/bases/C_DetailGrid2.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
+#include "billing/U_Receituarios.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
@@ -214,26 +216,42 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
     Caption(QStringLiteral("Notas Faturadas"));
     DBGrid1->Options(DBGrid1->Options() | dgMultiSelect);
 
-    struct ColunaGrade { const char* campo; const char* titulo; int largura; bool soLeitura; };
+    // The seal columns on light yellow, the dates on light cyan.
+    constexpr TColor kAmareloSelo = TColor(11599871);
+    constexpr TColor kCianoData = TColor(16777183);
+    struct ColunaGrade { const char* campo; const char* titulo; int largura; bool soLeitura; TColor cor; TAlignment alinhamento; };
     static const ColunaGrade colunas[] = {
-        {"NUMERO_PEDIDO", "Pedido", 51, true},     {"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria", 52, false},
-        {"NOTA_SAIDA", "Nota Fiscal", 61, true},   {"CODIGO_CLIENTE", "Cliente", 60, true},
-        {"RAZAO_SOCIAL", "Razão Social", 192, true}, {"NOME_FANTAZIA", "Fantasia", 0, true},
-        {"VALOR_TOTAL", "Valor", 79, true},        {"DESCRICAO_SITUACAO", "Situação", 57, true},
-        {"BOLETO", "Boleto", 36, true},            {"DUPLICATA", "Duplicata", 51, true},
-        {"SELO_FISCAL_NUMERO", "Selo Fiscal", 70, false}, {"SELO_FISCAL_DIGITO", "Díg.", 29, false},
-        {"SELO_FISCAL_SERIE", "Serie", 64, false}, {"DATA_EMISSAO", "Emissão", 70, false},
-        {"DATA_SAIDA", "Saída", 70, false}};
+        {"NUMERO_PEDIDO", "Pedido", 51, true, clWindow, taRightJustify},
+        {"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria", 52, false, clWindow, taLeftJustify},
+        {"NOTA_SAIDA", "Nota Fiscal", 61, true, clWindow, taLeftJustify},
+        {"CODIGO_CLIENTE", "Cliente", 60, true, clWindow, taLeftJustify},
+        {"RAZAO_SOCIAL", "Razão Social", 192, true, clWindow, taLeftJustify},
+        {"NOME_FANTAZIA", "Fantasia", 0, true, clWindow, taLeftJustify},
+        {"VALOR_TOTAL", "Valor", 79, true, clWindow, taLeftJustify},
+        {"DESCRICAO_SITUACAO", "Situação", 57, true, clWindow, taLeftJustify},
+        {"BOLETO", "Boleto", 36, true, clWindow, taCenter},
+        {"DUPLICATA", "Duplicata", 51, true, clWindow, taCenter},
+        {"SELO_FISCAL_NUMERO", "Selo Fiscal", 70, false, kAmareloSelo, taLeftJustify},
+        {"SELO_FISCAL_DIGITO", "Díg.", 29, false, kAmareloSelo, taLeftJustify},
+        {"SELO_FISCAL_SERIE", "Serie", 64, false, kAmareloSelo, taLeftJustify},
+        {"DATA_EMISSAO", "Emissão", 70, false, kCianoData, taLeftJustify},
+        {"DATA_SAIDA", "Saída", 70, false, kCianoData, taLeftJustify}};
     for (const ColunaGrade& c : colunas) {
         TColumn* col = DBGrid1->Columns.Add();
         col->FieldName(QString::fromUtf8(c.campo));
         col->Title.Caption = QString::fromUtf8(c.titulo);
         col->Width(c.largura);
         col->ReadOnly = c.soLeitura;
+        col->Color = c.cor;
+        col->Alignment = c.alinhamento;
     }
 
     MainTable = &Q_Nota_Fiscal;
     F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(this, DS_Nota_Fiscal);
+    F_Receituarios = new TF_Receituarios(this);
+    Q_Receituario.Name(QStringLiteral("Q_Receituario"));
+    Q_Receituario.SQL.Text(SqlReceituarios(QString(),
+                                           QStringLiteral("   AND E.ID_EMISSAO_RECEITUARIO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)")));
     F_Faturamento_Nota_Saida = new TF_Faturamento_Nota_Saida(*this);
     Grid = DBGrid1;
     sql_impressao = Q_Imprime_Nota.SQL.Text();
@@ -536,8 +554,10 @@ void TF_Nota_Faturada::EscolheSQLDuplicata(bool frigorifico)
         const bool pode = NumeroCampo(Q_Nota_Fiscal, QStringLiteral("alterar_nota_saida")) == 1;
         b_Adiciona->Enabled(pode);
         b_excluir->Enabled(pode);
+    } else if (F_Gera_Nota_Saida) {
+        // Opened over the invoice-generation screen, distributed invoices may be deleted.
+        b_excluir->Enabled(true);
     }
-    // The invoice-generation screen of the shipping area may still delete distributed invoices.
 }
 
 void TF_Nota_Faturada::FormShow(TObject* Sender)
@@ -614,7 +634,7 @@ void TF_Nota_Faturada::FormShow(TObject* Sender)
     b_receituario->Visible(agri && TextoCampo(Q_Nota_Fiscal, QStringLiteral("Situacao")) == QLatin1String("I") &&
                            TextoCampo(Q_Nota_Fiscal, QStringLiteral("Operacao_Pedido")) != QLatin1String("R"));
     b_receituario->Top(b_Adiciona->Visible() ? 120 : 31);
-    Q_Nota_FiscalAfterScroll();
+    // The row rules ran when the rows were opened; the buttons set here stand.
 }
 
 // ---------------------------------------------------------------- row change

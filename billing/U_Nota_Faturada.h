@@ -22,6 +22,7 @@
 
 class TApplication;
 class TF_Nota_Faturada_Volumes;
+class TF_Receituarios;
 class TF_Faturamento_Nota_Saida;
 
 // What the row-change rules read: the current row and the screen's state.
@@ -94,7 +95,8 @@ public:
     // Printing state the print editions read and write.
     QString clausula_in;              // keys of the invoices to print (non-packer branches)
     double numero_nota_inicial = 0;   // first number confirmed by the user
-    double v_numero_aux = 0, v_aux = 0;
+    double v_numero_aux = 0;
+    QString v_aux; // the number as the user typed it
     bool VerificouCondEspeciais = false;
     QString CondEspeciais;
     QString extenso, texto1, texto2, texto3;
@@ -122,6 +124,7 @@ public:
     TDataSource* DS_Peso_Romaneio;
     TQuery Q_Parametros{QStringLiteral("Data_Base")};
     TQuery Q_Romaneio{QStringLiteral("Data_Base")};
+    TQuery Q_Receituario{QStringLiteral("Data_Base")}; // the prescriptions to print (key 0)
     TQuery Q_VerificaFreteCTRC{QStringLiteral("Data_Base")};
     TQuery Q_VerificaMarchant{QStringLiteral("Data_Base")};
     TQuery Q_VerificaDistribuicao{QStringLiteral("Data_Base")};
@@ -212,6 +215,7 @@ public:
     TMenuItem* Legenda1 = nullptr;
     // Owned by the screen.
     TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes = nullptr;
+    TF_Receituarios* F_Receituarios = nullptr; // the prescriptions window, owned by this screen
     // The record editor of one invoice: add, change and delete open it on Q_Nota_Fiscal.
     TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida = nullptr;
 

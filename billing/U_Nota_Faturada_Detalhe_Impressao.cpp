@@ -380,7 +380,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_imprimirClick(TObject*)
     Q_Impressao_Boleto.ParamByName(QStringLiteral("numero_primeiro_boleto")).AsFloat(primeiro);
     Q_Impressao_Boleto.ParamByName(QStringLiteral("banco")).AsFloat(CurrencyEdit1->Value());
     Q_Impressao_Boleto.ParamByName(QStringLiteral("data_base")).AsDateTime(AdrockDateTimeEdit1->Date());
-    ImprimeBoletosRotinaBanco<U_Nota_Faturada_Detalhe_Impressao::ErroCarregandoDll>(RotinaBoletoBanco(banco), &Q_Impressao_Boleto, &RDprint);
+    ImprimeBoletosRotinaBanco<U_Nota_Faturada_Detalhe_Impressao::ErroCarregandoDll>(RotinaBoletoBanco(banco, QStringLiteral("select    PROCEDURE_IMPRIME_BOLETO from    NORVA_FIN.BANCO where    CODIGO_BANCO = :CODIGO_BANCO")), &Q_Impressao_Boleto, &RDprint);
     Q_Nota.Close();
     Q_Nota.Open();
 }

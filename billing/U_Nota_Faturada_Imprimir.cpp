@@ -55,8 +55,10 @@ QString SqlImpressaoBoletoMatricial()
             "       titulo_receber.mora_diaria,",
             "       round(titulo_receber.valor * nvl(titulo_receber.desconto, 0) / 100, 2) valor_desconto,",
             "       titulo_receber.data_desconto, empresa.cgc cnpj, empresa.razao_social nome_empresa,",
-            "       cliente.razao_social, norva.formata_cnpj(cliente.cgc) cnpj_cliente, cliente.endereco, cliente.bairro,",
-            "       cliente.cep, cliente.cidade, cliente.uf,",
+            "       cliente.razao_social, norva.formata_cnpj(cliente.cgc) cnpj_cliente,",
+            "       nvl(cliente.endereco_cobranca, cliente.endereco) endereco, nvl(cliente.bairro_cobranca, cliente.bairro) bairro,",
+            "       nvl(cliente.cep_cobranca, cliente.cep) cep, nvl(cliente.cidade_cobranca, cliente.cidade) cidade,",
+            "       nvl(cliente.uf_cobranca, cliente.uf) uf,",
             "       cliente.razao_social || ' - ' || norva.formata_cnpj(cliente.cgc) nome_cgc_cliente,",
             "       cliente.codigo_cliente || '/' || titulo_receber.codigo_representante codigo_cliente_representante,",
             "       especie_cobranca.valor_minimo, especie_cobranca.taxa_adicional,",
@@ -335,30 +337,29 @@ void TF_Nota_Faturada::b_imprime_notaClick(TObject*)
         numero->CurrencyEdit1->Value(v_numero_aux);
         numero->ok = false;
         numero->ShowModal();
-        // A cancelled number prints nothing: its checks would only ask in vain.
-        if (numero->ok) {
-            double digitado = 0;
-            if (!TryStrToFloat(numero->CurrencyEdit1->Text().trimmed(), digitado)) {
-                MessageDlg(QStringLiteral("Número Inválido!"), mtWarning, mbOK);
-                Abort();
-            }
-            v_aux = digitado;
-            numero_nota_inicial = digitado;
-            if (rota.chamaEdicao && numero_nota_inicial != v_numero_aux &&
-                MessageDlg(QStringLiteral("A última Nota de Saída impressa foi a ") + FormatFloat(QStringLiteral("0"), v_numero_aux) +
-                               QStringLiteral("\rConfirma a Impressão da Nota de número: ") +
-                               FormatFloat(QStringLiteral("0"), numero_nota_inicial) + QStringLiteral("?"),
-                           mtInformation, mbYesNo) != mrYes)
-                Abort();
-            if (rota.chamaEdicao && frigorificoAtual && NumeroNotaJaUsado(numero_nota_inicial, serie, especie)) {
-                MessageDlg(QStringLiteral(" Já existe uma Nota impressa com este mesmo número!"), mtError, mbOK);
-                Abort();
-            }
+        // The dialog keeps the typed number also when cancelled; its checks run either way,
+        // and only a confirmed number prints.
+        v_aux = numero->CurrencyEdit1->Text().trimmed();
+        double digitado = 0;
+        if (!TryStrToFloat(v_aux, digitado)) {
+            MessageDlg(QStringLiteral("Número Inválido!"), mtWarning, mbOK);
+            Abort();
+        }
+        numero_nota_inicial = digitado;
+        if (rota.chamaEdicao && numero_nota_inicial != v_numero_aux &&
+            MessageDlg(QStringLiteral("A última Nota de Saída impressa foi a ") + FormatFloat(QStringLiteral("0"), v_numero_aux) +
+                           QStringLiteral("\rConfirma a Impressão da Nota de número: ") +
+                           FormatFloat(QStringLiteral("0"), numero_nota_inicial) + QStringLiteral("?"),
+                       mtInformation, mbYesNo) != mrYes)
+            Abort();
+        if (rota.chamaEdicao && frigorificoAtual && NumeroNotaJaUsado(numero_nota_inicial, serie, especie)) {
+            MessageDlg(QStringLiteral(" Já existe uma Nota impressa com este mesmo número!"), mtError, mbOK);
+            Abort();
         }
     }
     if (controla_formulario <= 0 || numero->ok) {
-        if (rota.geraNFe && quantidadeNFe > 0) {
-            std::unique_ptr<TF_NFe> nfe(new TF_NFe(nullptr));
+        if (rota.geraNFe) {
+            std::unique_ptr<TF_NFe> nfe(new TF_NFe(this));
             nfe->Show();
             nfe->gerarNFe(listaNFe, quantidadeNFe, QStringLiteral("F"), controla_formulario <= 0 ? -1 : numero_nota_inicial, 1);
         }

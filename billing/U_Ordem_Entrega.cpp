@@ -7,13 +7,13 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include <memory>
 
-QString SqlOrdemCarregamento()
+QString SqlOrdemCarregamento(const QString& marca)
 {
-    return QStringLiteral(
-        "SELECT E.RAZAO_SOCIAL razao_social_empresa, E.CGC cnpj_empresa, E.INSCRICAO_ESTADUAL inscricao_empresa,\n"
+    return QStringLiteral("SELECT ") + (marca.isEmpty() ? QString() : marca + QLatin1Char(' ')) + QStringLiteral(
+        "E.RAZAO_SOCIAL razao_social_empresa, E.CGC cnpj_empresa, E.INSCRICAO_ESTADUAL inscricao_empresa,\n"
         "       E.TELEFONE fone_empresa, E.FAX fax_empresa, E.ENDERECO || ' ' || E.NUMERO endereco_empresa,\n"
         "       E.CEP cep_empresa, E.CIDADE CIDADE_EMPRESA, E.UF UF_EMPRESA,\n"
-        "       R.SEQUENCIAL_ROMANEIO, R.DATA data_saida_romaneio, R.PLACA_VEICULO,\n"
+        "       R.SEQUENCIAL_ROMANEIO, R.DATA_SAIDA data_saida_romaneio, R.PLACA_VEICULO,\n"
         "       C.RAZAO_SOCIAL razao_social_cliente, C.TELEFONE fone_cliente, C.CGC CNPJ_CLIENTE, C.INSCRICAO_ESTADUAL inscricao_cliente,\n"
         "       NVL(PR.ENDERECO, C.ENDERECO || ' ' || C.NUMERO) endereco_propriedade, NVL(PR.CEP, C.CEP) cep_propriedade,\n"
         "       NVL(PR.CIDADE, C.CIDADE) cidade_propriedade, NVL(PR.UF, C.UF) uf_propriedade, PR.COMPLEMENTO itinerario,\n"
@@ -23,10 +23,10 @@ QString SqlOrdemCarregamento()
         "       NS.NOTA_SAIDA, P.DESCRICAO descricao_produto, U.DESCRICAO descricao_unidade, I.QUANTIDADE,\n"
         "       DECODE(P.METODO_CONVERSAO, 'E', I.QUANTIDADE / P.QUANTIDADE_CAIXA, I.QUANTIDADE * P.QUANTIDADE_CAIXA) quantidade_convertida,\n"
         "       P.embalagem,\n"
-        "       E.CIDADE || ', ' || TO_CHAR(R.DATA, 'DD') || ' de ' ||\n"
-        "       DECODE(TO_CHAR(R.DATA, 'MM'), '01', 'Janeiro', '02', 'Fevereiro', '03', 'Março', '04', 'Abril', '05', 'Maio',\n"
+        "       E.CIDADE || ', ' || TO_CHAR(R.DATA_SAIDA, 'DD') || ' de ' ||\n"
+        "       DECODE(TO_CHAR(R.DATA_SAIDA, 'MM'), '01', 'Janeiro', '02', 'Fevereiro', '03', 'Março', '04', 'Abril', '05', 'Maio',\n"
         "              '06', 'Junho', '07', 'Julho', '08', 'Agosto', '09', 'Setembro', '10', 'Outubro', '11', 'Novembro', 'Dezembro')\n"
-        "       || ' de ' || TO_CHAR(R.DATA, 'YYYY') data_extenso,\n"
+        "       || ' de ' || TO_CHAR(R.DATA_SAIDA, 'YYYY') data_extenso,\n"
         "       SUBSTR(NORVA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES(I.SEQUENCIAL_ITEM_PEDIDO, P.CODIGO_MATERIAL), 1, 50) VOLUMES\n"
         "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.ROMANEIO R, NORVA_FIS.EMPRESA E, NORVA_FIN.CLIENTE C,\n"
         "       NORVA_MAT.ITEM_NOTA_SAIDA I, NORVA_VEN.PRODUTO P, NORVA_VEN.UNIDADE_MEDIDA U,\n"
@@ -87,7 +87,6 @@ void CarregaLogotipoRelatorio(TRpImage& imagem, bool& carregado)
 void ImprimeOrdemEntrega(TQuery& Q_Ordem_Carregamento, bool& logoCarregado)
 {
     Q_Ordem_Carregamento.Close();
-    if (Q_Ordem_Carregamento.SQL.Text().trimmed().isEmpty()) Q_Ordem_Carregamento.SQL.Text(SqlOrdemCarregamento());
     Q_Ordem_Carregamento.Open();
     TppReport RP_Ordem_Carregamento;
     RP_Ordem_Carregamento.Page.PaperSize = A4;

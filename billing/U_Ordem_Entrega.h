@@ -12,7 +12,7 @@ class TRpImage;
 class TRpLabel;
 
 // The delivery order statement (invoices of key 0), one row per item.
-QString SqlOrdemCarregamento();
+QString SqlOrdemCarregamento(const QString& marca = QString());
 
 // The generated or printed invoices of a range of load lists under key 0 (the
 // statement's text tag differs by screen); false when there are none.

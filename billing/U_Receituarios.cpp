@@ -20,12 +20,12 @@ QString SqlReceituarios(const QString& colunasExtras, const QString& filtro)
                "       'Nota Fiscal Nr. ' || NS.NOTA_SAIDA NOTA_SAIDA,\n"
                "       PR.NOME || ' / ' || PR.ENDERECO || ' - ' || PR.CIDADE nome_propriedade, CU.DESCRICAO descricao_cultura,\n"
                "       PG.NOME_VULGAR diagnostico, P.DESCRICAO nome_comercial,\n"
-               "       ROUND(DECODE(P.METODO_CONVERSAO, 'E', I.QUANTIDADE / PU.QUANTIDADE_CAIXA, I.QUANTIDADE * PU.QUANTIDADE_CAIXA)\n"
+               "       ROUND(DECODE(P.METODO_CONVERSAO, 'E', I.QUANTIDADE / P.QUANTIDADE_CAIXA, I.QUANTIDADE * P.QUANTIDADE_CAIXA)\n"
                "             / R.DOSE, 6) AREA,\n"
                "       UA.CODIGO_UNIDADE_MEDIDA unidade_medida_area, UA.DESCRICAO descricao_unidade_area,\n"
                "       TO_CHAR(R.DOSE, '0.000') || ' ' || R.UNIDADE_DOSE || '/' || UA.CODIGO_UNIDADE_MEDIDA dosagem_aplicacao,\n"
                "       R.numero_aplicacao, R.formulacao, FA.DESCRICAO modalidade_aplicacao,\n"
-               "       DECODE(P.METODO_CONVERSAO, 'E', I.QUANTIDADE / PU.QUANTIDADE_CAIXA, I.QUANTIDADE * PU.QUANTIDADE_CAIXA) total_adquirir,\n"
+               "       DECODE(P.METODO_CONVERSAO, 'E', I.QUANTIDADE / P.QUANTIDADE_CAIXA, I.QUANTIDADE * P.QUANTIDADE_CAIXA) total_adquirir,\n"
                "       PU.CODIGO_UNIDADE_MEDIDA medida_adquirir, R.concentracao, R.epoca_aplicacao, R.intervalo_seguranca,\n"
                "       R.MANEJO, R.recomendacao, A.NOME nome_agronomo,\n"
                "       A.ENDERECO || ' ' || A.BAIRRO || ' - ' || A.CIDADE || '/' || A.UF endereco_agronomo,\n"
@@ -35,12 +35,15 @@ QString SqlReceituarios(const QString& colunasExtras, const QString& filtro)
                "\n  FROM NORVA_AGR.EMISSAO_RECEITUARIO E, NORVA_AGR.RECEITUARIO R, NORVA_AGR.AGRONOMO_ART ART, NORVA_AGR.AGRONOMO A,\n"
                "       NORVA_AGR.CULTURA CU, NORVA_AGR.PRAGA PG, NORVA_AGR.FORMA_APLICACAO FA, NORVA_VEN.UNIDADE_MEDIDA UA,\n"
                "       NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_VEN.PRODUTO P, NORVA_VEN.PRODUTO PU, NORVA_MAT.NOTA_SAIDA NS,\n"
-               "       NORVA_AGR.PROPRIEDADE_RURAL PR, NORVA_FIN.CLIENTE C\n"
+               "       NORVA_AGR.PROPRIEDADE_RURAL PR, NORVA_FIN.CLIENTE C, NORVA_VEN.ITEM_PEDIDO IP\n"
                " WHERE I.ID_ITEM_SAIDA_PRODUTO = E.ID_ITEM_SAIDA_PRODUTO\n"
                "   AND R.ID_RECEITUARIO = E.ID_RECEITUARIO AND ART.ID_AGRONOMO_ART = E.ID_AGRONOMO_ART\n"
                "   AND A.ID_AGRONOMO = ART.ID_AGRONOMO AND CU.ID_CULTURA = R.ID_CULTURA AND PG.ID_PRAGA = R.ID_PRAGA\n"
                "   AND FA.ID_FORMA_APLICACAO (+) = R.ID_FORMA_APLICACAO AND UA.CODIGO_UNIDADE_MEDIDA (+) = R.UNIDADE_AREA\n"
-               "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND PU.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO_UNITARIO\n"
+               "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+               "   AND PU.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND PU.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA\n"
+               "   AND PU.QUANTIDADE_CAIXA = 1\n"
+               "   AND IP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO AND IP.ID_CULTURA = R.ID_CULTURA\n"
                "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND PR.ID_PROPRIEDADE_RURAL (+) = NS.ID_PROPRIEDADE_RURAL\n"
                "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n") +
            filtro + QStringLiteral("\n ORDER BY NS.NOTA_SAIDA, E.numero_receita");
@@ -110,10 +113,8 @@ void ImprimePaginasReceituario(TRDprint& rd, TDataSet& q)
 
 void TF_Nota_Faturada::Imprime_Receituario()
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    q.Name(QStringLiteral("Q_Receituario"));
-    q.SQL.Text(SqlReceituarios(QString(),
-                               QStringLiteral("   AND E.ID_EMISSAO_RECEITUARIO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)")));
+    TQuery& q = Q_Receituario;
+    q.Close();
     q.Open();
     q.First();
     RDReceituario.TamanhoQteLinhas = 66;
@@ -141,8 +142,8 @@ QString ProdutosSemCultura(double nota)
     q.SQL.Add(QStringLiteral("SELECT DISTINCT P.CODIGO_PRODUTO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO P"));
     q.SQL.Add(QStringLiteral(" WHERE IP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"));
     q.SQL.Add(QStringLiteral("   AND IP.ID_CULTURA IS NULL AND I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"));
-    q.SQL.Add(QStringLiteral("   AND EXISTS (SELECT 1 FROM NORVA_VEN.PRODUTO PU WHERE PU.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO_UNITARIO"));
-    q.SQL.Add(QStringLiteral("                 AND PU.QUANTIDADE_CAIXA = 1)"));
+    q.SQL.Add(QStringLiteral("   AND EXISTS (SELECT 1 FROM NORVA_VEN.PRODUTO PU WHERE PU.CODIGO_MATERIAL = P.CODIGO_MATERIAL"));
+    q.SQL.Add(QStringLiteral("                 AND PU.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA AND PU.QUANTIDADE_CAIXA = 1)"));
     q.SQL.Add(QStringLiteral(" ORDER BY P.CODIGO_PRODUTO"));
     q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(nota);
     q.Open();
@@ -215,10 +216,11 @@ void TF_Nota_Faturada::b_receituarioClick(TObject*)
         emite.ExecSQL();
     }
     atual.Restore();
-    std::unique_ptr<TF_Receituarios> janela(new TF_Receituarios(nullptr));
-    janela->Tela = this;
-    janela->Q_ReceituarioB.Open();
-    janela->ShowModal();
+    // The screen's one prescriptions window, shown again for every press.
+    F_Receituarios->Tela = this;
+    F_Receituarios->Q_ReceituarioB.Close();
+    F_Receituarios->Q_ReceituarioB.Open();
+    F_Receituarios->ShowModal();
 }
 
 // ---------------------------------------------------------------- the window

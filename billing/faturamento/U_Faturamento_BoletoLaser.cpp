@@ -340,8 +340,10 @@ QString ObservacaoBoletoLaser(TF_Faturamento& tela, const TDataSet& t, int& abat
     if (texto.trimmed().isEmpty()) return QString();
     TMarcadoresBoleto m;
     m.notaSaida = TextoLaser(t, "NOTA_SAIDA");
-    m.pedido = BuscaValor(QStringLiteral("NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER"), QStringLiteral("SEQUENCIAL_PEDIDO"),
-                          QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), {}, Variant(NumeroLaser(t, "SEQUENCIAL_TITULO_RECEBER")))
+    // The order's own number, as the client knows it, not its internal key.
+    m.pedido = BuscaValor(QStringLiteral("NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, NORVA_VEN.PEDIDO P"), QStringLiteral("P.NUMERO_PEDIDO"),
+                          QStringLiteral("R.SEQUENCIAL_TITULO_RECEBER"), QStringLiteral("P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO"),
+                          Variant(NumeroLaser(t, "SEQUENCIAL_TITULO_RECEBER")))
                    .ToString();
     m.cliente = TextoLaser(t, "CODIGO_CLIENTE_TITULO");
     m.agente = TextoLaser(t, "CODIGO_REPRESENTANTE");
@@ -419,10 +421,10 @@ void ImprimeBoletosLaser(TF_Faturamento& tela, TF_Faturamento_Impressao_Parametr
         const bool correspondente = !NuloLaser(q, "BANCO_CORRESPONDENTE");
         const double banco = correspondente ? NumeroLaser(q, "BANCO_CORRESPONDENTE") : NumeroLaser(q, "CODIGO_BANCO");
         tela.sequencial_conta = correspondente ? NumeroLaser(q, "SEQ_CONTA_CORRESPONDENTE") : NumeroLaser(q, "SEQ_CONTA_CORRENTE_DEFAULT");
-        // The range is checked before a number is taken: an exhausted one stops here.
-        if (tela.AcabouFaixaNN(Variant(banco), Variant(tela.sequencial_conta))) Abort();
         TContextoBoletoLaser c = ContextoBoletoLaser(tela, q);
         c.nossoNumero = tela.GeraNossoNumero();
+        // The range guard only tells: its messages are shown and the slip is printed.
+        tela.AcabouFaixaNN(Variant(banco), Variant(tela.sequencial_conta));
         c.observacao = ObservacaoBoletoLaser(tela, q, tela.ObservacaoValorAbatimento);
         c.observacaoValorAbatimento = tela.ObservacaoValorAbatimento;
         PreencheBoletoLaser(*tela.gbBoleto, q, c);

@@ -67,7 +67,8 @@ void TF_Faturamento::b_eDocClick(TObject*)
                                                    static_cast<int32_t>(EmpresaSelecionada()));
         tela->gerenciarRomaneio();
     } catch (...) {
-        AposTelaEdoc(true);
+        // An error leaves only the dashboard flag reset; the load lists stay as shown.
+        exibindoNotasPaineis = 0;
         throw;
     }
     AposTelaEdoc(true);
@@ -105,9 +106,16 @@ void TF_Faturamento::AposTelaEdoc(bool recarregaRomaneios)
 
 // ---------------------------------------------------------------- MDF-e
 
+// Every record of the MDF-e grid counts, also those its filter hides.
 int TF_Faturamento::QtdMDFeSelecionados()
 {
-    return static_cast<int>(RegistrosMarcados(*grdMDFeDBTableView1, *DBTVSelecao).size());
+    TcxGridDataController& dc = grdMDFeDBTableView1->DataController;
+    int n = 0;
+    for (int rec = 0; rec < dc.RecordCount(); ++rec) {
+        const Variant v = dc.Values(rec, DBTVSelecao->Index());
+        if (!v.IsNullOrEmpty() && v.ToString().trimmed() == QLatin1String("1")) ++n;
+    }
+    return n;
 }
 
 void TF_Faturamento::b_eDocMDFeClick(TObject*)
@@ -127,7 +135,7 @@ void TF_Faturamento::b_eDocMDFeClick(TObject*)
         ObtemGerenciadorEdoc(2, tela, CodigoEmpresaLista());
         tela->gerenciarMDFe();
     } catch (...) {
-        AposTelaEdoc(false);
+        exibindoNotasPaineis = 0;
         throw;
     }
     AposTelaEdoc(false);
@@ -140,7 +148,9 @@ void TF_Faturamento::btnGerarMDFeClick(TObject* Sender)
     if (n > 1) Recusa(QStringLiteral("É permitido selecionar apenas 1 romaneio para gerar o MDFe."));
     if (!Q_MDFe.Active() || Q_MDFe.IsEmpty()) return;
 
+    // The one selected row may be hidden by the view's filter: nothing is generated then.
     const std::vector<int> marcados = RegistrosMarcados(*grdMDFeDBTableView1, *DBTVSelecao);
+    if (marcados.empty()) return;
     const Variant romaneio = grdMDFeDBTableView1->DataController.Values(marcados.front(), DBTVSequencialRomaneio->Index());
     Q_MDFe.DisableControls();
     try {

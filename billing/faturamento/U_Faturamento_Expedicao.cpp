@@ -5,6 +5,7 @@
 // order screens for changes.
 #include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -58,9 +59,11 @@ void TF_Faturamento::CriaExpedicao()
         "               CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * PR.PESO_LIQUIDO\n"
         "                    ELSE I.QUANTIDADE END QUANTIDADE_PESO_PEDIDO,\n"
         "               I.QUANTIDADE_EXPEDIDO QUANTIDADE_EXPEDIDO_GRAVADA, I.QUANTIDADE_PESO QUANTIDADE_PESO_GRAVADA,\n"
-        "               I.QUANTIDADE_PESO_BRUTO, I.NUMERO_LOTE_PRODUTO, I.VALOR_UNITARIO, I.VALOR_TOTAL, I.EXPEDIDO\n"
+        "               I.QUANTIDADE_PESO_BRUTO, I.NUMERO_LOTE_PRODUTO, I.VALOR_UNITARIO, I.VALOR_TOTAL, I.EXPEDIDO,\n"
+        "               C.CGC_MATRIZ\n"
         "          FROM NORVA_VEN.ITEM_PEDIDO I\n"
         "          JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
+        "          LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
         "          JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
         "         WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
         "           AND I.MODO_EMBARQUE = 'B'\n"
@@ -116,9 +119,8 @@ void TF_Faturamento::btnLocalizaPedidosClick(TObject*)
     };
     const QString texto = edtPedidoExpedicao->Text().trimmed();
     if (texto.isEmpty()) recusa(QStringLiteral("Informe o número do pedido!"));
-    bool numero = false;
-    const double chave = texto.toDouble(&numero);
-    if (!numero) recusa(QStringLiteral("'%1' não é um número de pedido válido!").arg(texto));
+    // A key that is not a number raises the conversion error for the exception dialog.
+    const double chave = StrToFloat(texto);
 
     Q_Pedido.Close();
     Q_Pedido.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(EmpresaSelecionada());

@@ -89,6 +89,9 @@ void TF_Faturamento::CriaImpressao()
     b_imprime_boleto->OnClick = [this](TObject* s) { b_imprime_boletoClick(s); };
     MontaConsultasBoletoLaser(*this);
     b_ordem_entrega->OnClick = [this](TObject* s) { b_ordem_entregaClick(s); };
+    // The screen's own copy of the delivery-order statement, with its change tag.
+    Q_Ordem_Carregamento.Name(QStringLiteral("Q_Ordem_Carregamento"));
+    Q_Ordem_Carregamento.SQL.Text(SqlOrdemCarregamento(QStringLiteral("/*PRG# 4405*/")));
 
     // One row per open collection title of the invoices (key 1), with the first bank
     // number echoed; account: the title's, else the bank's default one.
@@ -190,7 +193,8 @@ void TF_Faturamento::ImprimeBoletosMatricial(TF_Faturamento_Impressao_Parametros
     Q_Impressao_Boleto.First();
 
     ImprimeBoletosRotinaBanco<U_nota_faturada::ErroCarregandoDll>(
-        RotinaBoletoBanco(NumeroCampo(Q_Impressao_Boleto, QStringLiteral("CODIGO_BANCO"))), &Q_Impressao_Boleto,
+        RotinaBoletoBanco(NumeroCampo(Q_Impressao_Boleto, QStringLiteral("CODIGO_BANCO")),
+                          QStringLiteral("select /*PRG# 4405*/ PROCEDURE_IMPRIME_BOLETO   from NORVA_FIN.BANCO  where CODIGO_BANCO = :CODIGO_BANCO")), &Q_Impressao_Boleto,
         RDprint.get());
 }
 
@@ -205,12 +209,7 @@ void TF_Faturamento::b_ordem_entregaClick(TObject*)
             MessageDlg(QStringLiteral("Não há ordens de entrega a serem impressas !"), mtInformation, mbOK);
             Abort();
         }
-        // The screen's Q_Ordem_Carregamento member gives the loading order of the load-list
-        // assembly; the delivery order runs its own statement under the report's name.
-        TQuery ordem(QStringLiteral("Data_Base"));
-        ordem.Name(QStringLiteral("Q_Ordem_Carregamento"));
-        ordem.SQL.Text(SqlOrdemCarregamento());
-        ImprimeOrdemEntrega(ordem, logoOrdemEntrega);
+        ImprimeOrdemEntrega(Q_Ordem_Carregamento, logoOrdemEntrega);
     }
     pausa.Retoma();
 }

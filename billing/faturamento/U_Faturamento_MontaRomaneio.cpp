@@ -105,7 +105,8 @@ void DefineColunasCabecalho(TFieldDefs& defs)
 }
 
 // The columns of an order that the available orders and a load list's orders share; the
-// weight is the one place where they differ.
+// weight is the one place where they differ. City and district are the client's entity's,
+// the city found by the entity's postal code.
 QString ColunasPedidoRomaneio(const QString& peso)
 {
     return QStringLiteral(
@@ -116,7 +117,7 @@ QString ColunasPedidoRomaneio(const QString& peso)
                "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL\n"
                "            THEN C.ENDERECO || ' - ' || C.NUMERO || ' ,' || C.CIDADE || '/' || C.UF\n"
                "            ELSE LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE || '/' || LE.UF END LOCAL_ENTREGA,\n"
-               "       C.CIDADE, C.BAIRRO, TC.COMPOSICAO,\n"
+               "       CI.DESCRICAO CIDADE, EN.BAIRRO, TC.COMPOSICAO,\n"
                "       (SELECT COUNT(*)\n"
                "          FROM NORVA_VEN.PEDIDO P2\n"
                "          JOIN NORVA_FIN.REPRESENTANTE R2 ON R2.CODIGO_REPRESENTANTE = P2.CODIGO_REPRESENTANTE\n"
@@ -148,14 +149,17 @@ QString ColunasPedidoRomaneio(const QString& peso)
                "          JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
                "         GROUP BY I.SEQUENCIAL_PEDIDO) IT ON IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
                "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+               "  LEFT JOIN NORVA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = C.ID_ENTIDADE\n"
+               "  LEFT JOIN NORVA_FIN.CEP CP ON CP.CEP = EN.CEP\n"
+               "  LEFT JOIN NORVA_FIN.CIDADE CI ON CI.CODIGO_CIDADE = CP.CODIGO_CIDADE\n"
                "  LEFT JOIN NORVA_VEN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n"
                "  LEFT JOIN NORVA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
                "  LEFT JOIN NORVA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO\n")
         .arg(peso);
 }
 
-// The statement that places one order on a load list. Only an order on no load list, or
-// already on this one, is taken: one that another user placed meanwhile stays where it is.
+// The statement that places one order on a load list; nothing locks the order between
+// listing and storing, so one placed meanwhile by another user is taken over.
 QString SqlVinculaPedido()
 {
     return QStringLiteral(
@@ -164,13 +168,7 @@ QString SqlVinculaPedido()
         "       usuario_inclusao_romaneio = :usuario_inclusao_romaneio,\n"
         "       data_inclusao_romaneio = :data_inclusao_romaneio,\n"
         "       ordem_carregamento = :ordem_carregamento\n"
-        " where sequencial_pedido = :sequencial_pedido\n"
-        "   and (sequencial_romaneio is null or sequencial_romaneio = :sequencial_romaneio)");
-}
-
-QString AvisoPedidoEmOutroRomaneio(double pedido)
-{
-    return QStringLiteral("O pedido %1 já foi incluído em outro romaneio. Verifique!").arg(QString::number(pedido, 'f', 0));
+        " where sequencial_pedido = :sequencial_pedido");
 }
 
 } // namespace monta_romaneio
@@ -315,9 +313,6 @@ void TF_Faturamento::CriaMontaRomaneio()
         "       NVL(F.VISUALIZAR_REGIOES, 0) VISUALIZAR_REGIOES\n"
         "  FROM NORVA_RH.FUNCIONARIO F\n"
         " WHERE F.USERNAME = :USUARIO"));
-    Q_Ordem_Carregamento.Name(QStringLiteral("Q_Ordem_Carregamento"));
-    Q_Ordem_Carregamento.SQL.Text(QStringLiteral(
-        "SELECT NVL(MAX(P.ORDEM_CARREGAMENTO),0) ORDEM FROM NORVA_VEN.PEDIDO P WHERE P.Sequencial_Romaneio = :Sequencial_Romaneio"));
     Q_Inverte_Ordem.Name(QStringLiteral("Q_Inverte_Ordem"));
     Q_Inverte_Ordem.SQL.Text(QStringLiteral(
         "DECLARE\n"
@@ -638,11 +633,16 @@ void TF_Faturamento::btnAdicionarClick(TObject*)
     sequencial_romaneio = TextoCampo(Q_RomaneioTMP, QStringLiteral("SEQUENCIAL_ROMANEIO"));
     if (!Q_Pedido_RomaneioTMP.Active()) Q_Pedido_RomaneioTMP.Open();
 
-    Q_Ordem_Carregamento.Close();
-    Q_Ordem_Carregamento.ParamByName(QStringLiteral("Sequencial_Romaneio")).AsFloat(NumeroCampo(Q_RomaneioTMP, QStringLiteral("SEQUENCIAL_ROMANEIO")));
-    Q_Ordem_Carregamento.Open();
-    ordem_carregamento = Q_Ordem_Carregamento.IsEmpty() ? 0 : Q_Ordem_Carregamento.FieldByName(QStringLiteral("ORDEM")).AsInteger();
-    Q_Ordem_Carregamento.Close();
+    {
+        // The last delivery position already on the load list.
+        TQuery ordem(kDataBase);
+        ordem.Name(QStringLiteral("Q_UltimaOrdemCarregamento"));
+        ordem.SQL.Text(QStringLiteral(
+            "SELECT NVL(MAX(P.ORDEM_CARREGAMENTO),0) ORDEM FROM NORVA_VEN.PEDIDO P WHERE P.Sequencial_Romaneio = :Sequencial_Romaneio"));
+        ordem.ParamByName(QStringLiteral("Sequencial_Romaneio")).AsFloat(NumeroCampo(Q_RomaneioTMP, QStringLiteral("SEQUENCIAL_ROMANEIO")));
+        ordem.Open();
+        ordem_carregamento = ordem.IsEmpty() ? 0 : ordem.FieldByName(QStringLiteral("ORDEM")).AsInteger();
+    }
 
     // The keys are read first: moving through the available orders changes the view.
     TcxGridDataController& dc = viewPedidosExpedidos->DataController;
@@ -671,7 +671,6 @@ void TF_Faturamento::btnAdicionarClick(TObject*)
             q.ParamByName(QStringLiteral("ordem_carregamento")).AsInteger(ordem_carregamento);
             q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido.ToDouble());
             q.ExecSQL();
-            if (q.RowsAffected() == 0) throw EDatabaseError(monta_romaneio::AvisoPedidoEmOutroRomaneio(pedido.ToDouble()));
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& e) {
@@ -741,6 +740,7 @@ void TF_Faturamento::HabilitaEdicaoRomaneio(bool habilita)
     if (habilita) return;
     // Off: the controls show nothing of the load list that was there.
     for (TDBEdit* e : {dbeLacre, DBEdit1, DBEdit2, DBEdit7, DBEdit8, DBEdit9, DBE_Entregador2}) e->Clear();
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{deDataRomaneio, deDataSaida, teHorarioLacre}) e->EditValue(Variant(Null));
     mmObservacoes->Lines().Clear();
     dblkModalidadeFrete->KeyValue(Variant(Null));
     for (TDBText* t : {DBText5, DBText4, DBText6, DBText10, DBText13}) t->Caption(QString());
@@ -858,7 +858,6 @@ void TF_Faturamento::VinculaPedidosRomaneio()
         q.ParamByName(QStringLiteral("ordem_carregamento")).AsFloat(NumeroCampo(t, QStringLiteral("ORDEM_CARREGAMENTO")));
         q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
         q.ExecSQL();
-        if (q.RowsAffected() == 0) Recusa(monta_romaneio::AvisoPedidoEmOutroRomaneio(pedido));
     }
 }
 

@@ -274,13 +274,13 @@ void TF_Faturamento::PropoeTripulacaoVeiculo(double veiculo)
         "       NVL(e.placa_carreta, e.numero_placa) PLACA, e.uf_placa, e.CAPACIDADE_CARGA\n"
         "  FROM NORVA_VEN.PARAMETRO_EQUIPAMENTO pe\n"
         "  JOIN NORVA_RH.FUNCIONARIO m ON m.codigo_funcionario = pe.codigo_motorista\n"
-        "  LEFT JOIN NORVA_RH.FUNCIONARIO en ON en.codigo_funcionario = pe.codigo_entregador\n"
+        "  JOIN NORVA_RH.FUNCIONARIO en ON en.codigo_funcionario = pe.codigo_entregador\n"
         "  JOIN NORVA_FRO.EQUIPAMENTO e ON e.codigo_equipamento = pe.codigo_equipamento\n"
         " WHERE pe.codigo_equipamento = :codigo"));
     q.ParamByName(QStringLiteral("codigo")).AsFloat(veiculo);
     q.Open();
-    // The deliverer is outer-joined: a vehicle with a usual driver and no deliverer still
-    // proposes its driver.
+    // Driver and deliverer are both inner-joined: a vehicle whose usual crew lacks either
+    // finds no row and proposes only its plate.
     const double motorista = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("CODIGO_MOTORISTA")).AsFloat();
     const double entregador = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("CODIGO_ENTREGADOR")).AsFloat();
     std::unique_ptr<TQuery> placa;

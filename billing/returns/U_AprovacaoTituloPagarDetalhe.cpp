@@ -42,8 +42,8 @@ const char* const kAprovacaoInstrucao =
     " where it.sequencial_titulo_receber = :sequencial_titulo_receber\n"
     " order by it.data_criacao";
 
-// The commission discount of an item: the agent's debit movement of the order for the
-// product (a movement without a species counts as a debit).
+// The commission discount: the agent's debit movements of the order (a movement without a
+// species counts as a debit), outer-joined by the order.
 const char* const kAprovacaoComissao =
     "select /* PRG #5125 */ pr.descricao, ip.quantidade_devolvida, ip.desconto, sum(ip.desconto) over () Desconto_Total,\n"
     "       m.descricao motivo, nvl(cca.valor, 0) desconto_comissao,\n"
@@ -51,12 +51,11 @@ const char* const kAprovacaoComissao =
     "  from norva_ven.item_pedido ip\n"
     "  join norva_ven.produto pr on pr.sequencial_produto = ip.sequencial_produto\n"
     "  left join norva_ven.motivo_devolucao_venda m on m.codigo_motivo_devolucao_venda = ip.codigo_motivo_devolucao\n"
-    "  left join (select c.sequencial_pedido, c.sequencial_produto, sum(c.valor) valor\n"
+    "  left join (select c.sequencial_pedido, c.valor\n"
     "               from norva_fin.conta_corrente_agente c\n"
     "               left join norva_fin.especie_comissao e on e.id_especie_comissao = c.id_especie_comissao\n"
-    "              where nvl(e.operacao, 'D') = 'D'\n"
-    "              group by c.sequencial_pedido, c.sequencial_produto) cca\n"
-    "         on cca.sequencial_pedido = ip.sequencial_pedido and cca.sequencial_produto = ip.sequencial_produto\n"
+    "              where nvl(e.operacao, 'D') = 'D') cca\n"
+    "         on cca.sequencial_pedido = ip.sequencial_pedido\n"
     " where ip.sequencial_pedido = :sequencial_pedido\n"
     "   and ip.desconto <> 0";
 
@@ -111,6 +110,8 @@ TF_AprovacaoTituloPagarDetalhe::TF_AprovacaoTituloPagarDetalhe(TComponent* owner
     Q_Comissao.AfterOpen = [this](TDataSet*) {
         AprovacaoFormata(Q_Comissao, {"DESCONTO", "DESCONTO_TOTAL", "DESCONTO_COMISSAO"});
         Q_Comissao.FieldByName(QStringLiteral("QUANTIDADE_DEVOLVIDA")).DisplayLabel(QStringLiteral("Qtd Devolvida"));
+        // Read with the items, not a column of the tab.
+        Q_Comissao.FieldByName(QStringLiteral("DESCONTO_COMISSAO")).DisplayLabel(QStringLiteral("Desc. Comissão"));
     };
     Q_ContaCorrente.SQL.Text(QString::fromUtf8(kAprovacaoContaCorrente));
     Q_ContaCorrente.AfterOpen = [this](TDataSet*) {
@@ -157,7 +158,7 @@ TF_AprovacaoTituloPagarDetalhe::TF_AprovacaoTituloPagarDetalhe(TComponent* owner
                                        {"COMPLEMENTO", "Complemento"}, {"OBSERVACAO_MOSTRAR", "Observação"}});
     DBGrid_Itens = AprovacaoGrade(this, TabSheet_Itens, "DBGrid_Itens", &DS_Comissao,
                                   {{"DESCRICAO", "Produto"}, {"QUANTIDADE_DEVOLVIDA", "Qtde Devolvida"}, {"DESCONTO", "Desconto"},
-                                   {"MOTIVO", "Motivo"}, {"TIPO", "Tipo"}, {"DESCONTO_COMISSAO", "Desc. Comissão"}});
+                                   {"MOTIVO", "Motivo"}, {"TIPO", "Tipo"}});
     DBGrid_ContaCorrente = AprovacaoGrade(this, TabSheet_ContaCorrente, "DBGrid_ContaCorrente", &DS_ContaCorrente,
                                           {{"TIPO", "Tipo"}, {"DATA_CRIACAO", "Data Criação"}, {"USUARIO", "Usuário"},
                                            {"DATA_LIBERACAO", "Liberação"}, {"DOCUMENTO", "Documento"}, {"VALOR", "Comissão"},

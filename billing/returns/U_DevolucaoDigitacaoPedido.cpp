@@ -101,14 +101,6 @@ const QString& SQLRemovePedido()
     return s;
 }
 
-// The occurrence rows of an order being dropped, so that none outlives it.
-const QString& SQLRemoveOcorrencias()
-{
-    static const QString s =
-        QStringLiteral("delete from norva_ven.ocorrencia_pedido /* PRG #5124 */ where sequencial_pedido = :sequencial_pedido");
-    return s;
-}
-
 const QString& SQLAgenteDoUsuario()
 {
     static const QString s = QStringLiteral(
@@ -151,7 +143,6 @@ std::vector<std::pair<QString, QString>> TF_DevolucaoDigitacaoPedido::Comandos()
         {QStringLiteral("link removal"), devolucao::SQLRemoveVinculo()},
         {QStringLiteral("items removal"), devolucao::SQLRemoveItens()},
         {QStringLiteral("order removal"), devolucao::SQLRemovePedido()},
-        {QStringLiteral("occurrences removal"), devolucao::SQLRemoveOcorrencias()},
         {QStringLiteral("the user's agent"), devolucao::SQLAgenteDoUsuario()},
         {QStringLiteral("discounts"), devolucao::SQLDescontosAgente()},
     };
@@ -718,7 +709,6 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
         TOwnTransaction tx(db);
         devolucao::Executa(devolucao::SQLRemoveVinculo(), {{"sequencial_pedido", Variant(pedido)},
                                                 {"id_devolucao_pedido", Variant(a.Contexto().IdDevolucaoPedido())}});
-        devolucao::Executa(devolucao::SQLRemoveOcorrencias(), {{"sequencial_pedido", Variant(pedido)}});
         devolucao::Executa(devolucao::SQLRemovePedido(), {{"sequencial_pedido", Variant(pedido)}});
         tx.Commit();
     }
@@ -736,8 +726,7 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
             TDatabase& db = Pedido().Database();
             TOwnTransaction tx(db);
             devolucao::Executa(devolucao::SQLRemoveItens(), {{"sequencial_pedido", Variant(pedido)}});
-            devolucao::Executa(devolucao::SQLRemoveOcorrencias(), {{"sequencial_pedido", Variant(pedido)}});
-            devolucao::Executa(devolucao::SQLRemovePedido(), {{"sequencial_pedido", Variant(pedido)}});
+                devolucao::Executa(devolucao::SQLRemovePedido(), {{"sequencial_pedido", Variant(pedido)}});
             tx.Commit();
             break;
         }

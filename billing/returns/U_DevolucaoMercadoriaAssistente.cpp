@@ -225,6 +225,10 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
     Botao(QStringLiteral("SpeedButton37"))->OnClick = [this](TObject* s) { SpeedButton37Click(s); };
     Botao(QStringLiteral("SpeedButton20"))->OnClick = [this](TObject* s) { SpeedButton20Click(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
+    // The title bar offers only the minimize button, and no other close (Esc, the window
+    // system) gets past the wizard: every way out sets the context's Concluido.
+    Widget()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    OnCloseQuery = [this](TObject*, bool& podeFechar) { podeFechar = saidaPeloAssistente_; };
     F_DevolucaoMercadoriaAssistente = this;
     // The receivable-title window asks the running wizard whether its title is a return's.
     TF_Titulo_Receber_Novo_Detalhe::LeTituloDevolucao = [] {
@@ -324,6 +328,7 @@ void TF_DevolucaoMercadoriaAssistente::CriaPaginas()
 
 void TF_DevolucaoMercadoriaAssistente::FormShow(TObject*)
 {
+    saidaPeloAssistente_ = false;
     sequencial_pedido_abatimento = 0;
     atualiza_item = false;
     if (contexto_.TipoDevolucao() == tdInstrucoes) {
@@ -522,6 +527,7 @@ void TF_DevolucaoMercadoriaAssistente::Desfaz()
         while (!itens.IsEmpty()) contexto_.RemoveItemDevolvido();
     }
     contexto_.Concluido = false;
+    saidaPeloAssistente_ = true;
     Close();
 }
 
@@ -529,6 +535,7 @@ void TF_DevolucaoMercadoriaAssistente::Conclui(bool encerraAssistente)
 {
     contexto_.Concluido = true;
     if (encerraAssistente) contexto_.AssistenteAtivo = 0;
+    saidaPeloAssistente_ = true;
     Close();
 }
 

@@ -205,6 +205,8 @@ public:
 private:
     TContextoDevolucao& contexto_;
     std::map<QString, TSpeedButton*> botoes_;
+    // Set by Concluir and Cancelar: the wizard is left only through them.
+    bool saidaPeloAssistente_ = false;
     void CriaPaginas();
     void Conclui(bool encerraAssistente);
     void Desfaz();

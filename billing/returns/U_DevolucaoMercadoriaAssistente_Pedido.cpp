@@ -182,25 +182,24 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoAfterInsert(TDataSet*)
     p.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsFloat(0);
     const Variant controla = LeConfiguracao(QStringLiteral("controla_numeracao_pedido"));
     v_controla_numeracao_pedido = controla.IsNullOrEmpty() ? 0 : int(controla.ToDouble());
-}
-
-void TF_DevolucaoMercadoriaAssistente::Q_PedidoUpdateRecord(TDataSet* DataSet, TUpdateKind UpdateKind, TUpdateAction& UpdateAction)
-{
-    UPD_Pedido.Apply(UpdateKind);
-    if (UpdateKind == ukInsert && v_controla_numeracao_pedido == 1) {
-        // The order's first occurrence row goes with the header's first store, inside the
-        // transaction the caller of the apply opened: commit and rollback stay its own.
-        TDataSet& p = *DataSet;
+    // The order's first occurrence row is written when the header is created, before it
+    // is stored; it stays even when the new order is abandoned.
+    if (v_controla_numeracao_pedido == 1) {
         TQuery o;
         o.Database(&Q_Pedido.Database());
         o.Name(QStringLiteral("I_OcorrenciaPedido"));
         o.SQL.Text(BlocoOcorrenciaPedido());
         o.ParamByName(QStringLiteral("id_ocorrencia_pedido")).AsFloat(ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_OCORRENCIA_PEDIDO")));
-        o.ParamByName(QStringLiteral("sequencial_pedido")).Value(devolucao::Valor(p, "SEQUENCIAL_PEDIDO"));
-        o.ParamByName(QStringLiteral("codigo_empresa")).Value(devolucao::Valor(p, "CODIGO_EMPRESA"));
+        o.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
+        o.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(empresa);
         o.ParamByName(QStringLiteral("usuario_ult_alt_pedido")).AsString(UsuarioAtual());
         o.ExecSQL();
     }
+}
+
+void TF_DevolucaoMercadoriaAssistente::Q_PedidoUpdateRecord(TDataSet*, TUpdateKind UpdateKind, TUpdateAction& UpdateAction)
+{
+    UPD_Pedido.Apply(UpdateKind);
     UpdateAction = uaApplied;
 }
 

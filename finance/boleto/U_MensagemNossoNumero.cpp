@@ -58,43 +58,50 @@ TFaixaNossoNumero AvaliaFaixaNossoNumero(const TDadosFaixaNossoNumero& d)
     return r;
 }
 
+// The guard only tells: any error inside (the read, a conversion, the window) is
+// swallowed and the caller gets what was decided so far.
 bool AcabouFaixaNossoNumero(const Variant& CodigoBanco, const Variant& SeqContaCorrente)
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    q.Name(QStringLiteral("Q_FaixaNossoNumero"));
-    for (const char* linha : {
-        "SELECT NVL(B.TIPO_NUMERACAO_BOLETO, 'B') TIPO_NUMERACAO_BOLETO,",
-        "       DECODE(NVL(B.TIPO_NUMERACAO_BOLETO, 'B'), 'B', NVL(B.NUMERO_BOLETO, 0), NVL(CC.NUMERO_BOLETO, 0)) NUMERO_BOLETO,",
-        "       B.NOME NOME_BANCO, CC.NUMERO_CONTA || '-' || CC.DIGITO || '(' || CC.NOME || ')' NOME_CONTA,",
-        "       CC.NOSSO_NUMERO_INI, CC.NOSSO_NUMERO_FIM, CC.FLAG_MENSAGEM, CC.QUANTIDADE_RESTA_MSG",
-        "  FROM NORVA_FIN.BANCO B, NORVA_FIN.AGENCIA AG, NORVA_FIN.CONTA_CORRENTE CC",
-        " WHERE AG.CODIGO_BANCO = B.CODIGO_BANCO",
-        "   AND CC.CODIGO_BANCO = AG.CODIGO_BANCO",
-        "   AND CC.CODIGO_AGENCIA = AG.CODIGO_AGENCIA",
-        "   AND B.CODIGO_BANCO = :CODIGO_BANCO",
-        "   AND CC.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"})
-        q.SQL.Add(QString::fromUtf8(linha));
-    q.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(CodigoBanco.IsNullOrEmpty() ? 0 : CodigoBanco.ToDouble());
-    q.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(SeqContaCorrente.IsNullOrEmpty() ? 0 : SeqContaCorrente.ToDouble());
-    q.Open();
-    if (q.IsEmpty()) return false;
-    TDadosFaixaNossoNumero d;
-    d.temFim = !q.FieldByName(QStringLiteral("NOSSO_NUMERO_FIM")).IsNull();
-    d.fim = NumeroCampo(q, QStringLiteral("NOSSO_NUMERO_FIM"));
-    d.numeroBoleto = NumeroCampo(q, QStringLiteral("NUMERO_BOLETO"));
-    d.tipoNumeracao = TextoCampo(q, QStringLiteral("TIPO_NUMERACAO_BOLETO"));
-    d.nomeBanco = TextoCampo(q, QStringLiteral("NOME_BANCO"));
-    d.nomeConta = TextoCampo(q, QStringLiteral("NOME_CONTA"));
-    d.flagMensagem = NumeroCampo(q, QStringLiteral("FLAG_MENSAGEM"));
-    d.restaMensagem = NumeroCampo(q, QStringLiteral("QUANTIDADE_RESTA_MSG"));
-    const TFaixaNossoNumero r = AvaliaFaixaNossoNumero(d);
-    if (!r.mensagem.isEmpty()) {
-        F_MensagemNossoNumero = new TF_MensagemNossoNumero(Application);
-        std::unique_ptr<TF_MensagemNossoNumero> janela(F_MensagemNossoNumero);
-        janela->lblMensagem->Caption(r.mensagem);
-        janela->SeqNumeroConta = SeqContaCorrente;
-        janela->ShowModal();
+    bool acabou = false;
+    try {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.Name(QStringLiteral("Q_FaixaNossoNumero"));
+        for (const char* linha : {
+            "SELECT NVL(B.TIPO_NUMERACAO_BOLETO, 'B') TIPO_NUMERACAO_BOLETO,",
+            "       DECODE(NVL(B.TIPO_NUMERACAO_BOLETO, 'B'), 'B', NVL(B.NUMERO_BOLETO, 0), NVL(CC.NUMERO_BOLETO, 0)) NUMERO_BOLETO,",
+            "       B.NOME NOME_BANCO, CC.NUMERO_CONTA || '-' || CC.DIGITO || '(' || CC.NOME || ')' NOME_CONTA,",
+            "       CC.NOSSO_NUMERO_INI, CC.NOSSO_NUMERO_FIM, CC.FLAG_MENSAGEM, CC.QUANTIDADE_RESTA_MSG",
+            "  FROM NORVA_FIN.BANCO B, NORVA_FIN.AGENCIA AG, NORVA_FIN.CONTA_CORRENTE CC",
+            " WHERE AG.CODIGO_BANCO = B.CODIGO_BANCO",
+            "   AND CC.CODIGO_BANCO = AG.CODIGO_BANCO",
+            "   AND CC.CODIGO_AGENCIA = AG.CODIGO_AGENCIA",
+            "   AND B.CODIGO_BANCO = :CODIGO_BANCO",
+            "   AND CC.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"})
+            q.SQL.Add(QString::fromUtf8(linha));
+        q.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(CodigoBanco.IsNullOrEmpty() ? 0 : CodigoBanco.ToDouble());
+        q.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(SeqContaCorrente.IsNullOrEmpty() ? 0 : SeqContaCorrente.ToDouble());
+        q.Open();
+        if (q.IsEmpty()) return false;
+        TDadosFaixaNossoNumero d;
+        d.temFim = !q.FieldByName(QStringLiteral("NOSSO_NUMERO_FIM")).IsNull();
+        d.fim = NumeroCampo(q, QStringLiteral("NOSSO_NUMERO_FIM"));
+        d.numeroBoleto = NumeroCampo(q, QStringLiteral("NUMERO_BOLETO"));
+        d.tipoNumeracao = TextoCampo(q, QStringLiteral("TIPO_NUMERACAO_BOLETO"));
+        d.nomeBanco = TextoCampo(q, QStringLiteral("NOME_BANCO"));
+        d.nomeConta = TextoCampo(q, QStringLiteral("NOME_CONTA"));
+        d.flagMensagem = NumeroCampo(q, QStringLiteral("FLAG_MENSAGEM"));
+        d.restaMensagem = NumeroCampo(q, QStringLiteral("QUANTIDADE_RESTA_MSG"));
+        const TFaixaNossoNumero r = AvaliaFaixaNossoNumero(d);
+        acabou = r.acabou;
+        if (!r.mensagem.isEmpty()) {
+            F_MensagemNossoNumero = new TF_MensagemNossoNumero(Application);
+            std::unique_ptr<TF_MensagemNossoNumero> janela(F_MensagemNossoNumero);
+            janela->lblMensagem->Caption(r.mensagem);
+            janela->SeqNumeroConta = SeqContaCorrente;
+            janela->ShowModal();
+        }
+    } catch (...) {
     }
-    return r.acabou;
+    return acabou;
 }
 

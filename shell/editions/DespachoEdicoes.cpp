@@ -22,11 +22,11 @@ TRotaImpressaoNota RotaImpressaoNota(int utiliza_nfe, int tipo_ambiente)
     return r;
 }
 
-QString RotinaBoletoBanco(double banco)
+QString RotinaBoletoBanco(double banco, const QString& sql)
 {
     TQuery q(QStringLiteral("Data_Base"));
     q.Name(QStringLiteral("Q_ProcedureBoleto"));
-    q.SQL.Add(QStringLiteral("select    PROCEDURE_IMPRIME_BOLETO from    NORVA_FIN.BANCO where    CODIGO_BANCO = :CODIGO_BANCO"));
+    q.SQL.Add(sql);
     q.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(banco);
     q.Open();
     return q.IsEmpty() ? QString() : TextoCampo(q, QStringLiteral("PROCEDURE_IMPRIME_BOLETO")).trimmed();

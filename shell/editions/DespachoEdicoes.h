@@ -40,9 +40,10 @@ TRotaImpressaoNota RotaImpressaoNota(int utiliza_nfe, int tipo_ambiente);
 // How many invoice keys one NF-e generation takes.
 constexpr int kMaximoNotasNFe = 200;
 
-// The name of the bank's dot-matrix boleto routine (PROCEDURE_IMPRIME_BOLETO); empty when
+// The name of the bank's dot-matrix boleto routine (PROCEDURE_IMPRIME_BOLETO), read by
+// the caller's own statement text (each screen carries its own change tags); empty when
 // the bank has none.
-QString RotinaBoletoBanco(double banco);
+QString RotinaBoletoBanco(double banco, const QString& sql);
 
 void AvisaRotinaBoletoIndisponivel();
 // Calls the bank's boleto routine with the titles and the printer; a routine that cannot

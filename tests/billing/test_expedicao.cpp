@@ -72,7 +72,6 @@ TEST_F(Expedicao, TheSearchRefusesInOrderAndClosesTheOrder)
     };
     const Caso casos[] = {
         {"empty key", "  ", "A", 0, 0, "Informe o número do pedido!"},
-        {"a key that is not a number", "8l", "A", 0, 0, "'8l' não é um número de pedido válido!"},
         {"not found", "82", "A", 0, 0, "Pedido não encontrado!"},
         {"billed", "81", "F", 1, 2, "Pedido já faturado. Nenhuma alteração será permitida."},
         {"shipped, not approved", "81", "P", 1, 0, "Pedido deve estar com situação \"Aprovado\"."},
@@ -94,6 +93,15 @@ TEST_F(Expedicao, TheSearchRefusesInOrderAndClosesTheOrder)
         EXPECT_FALSE(f->Q_Pedido.Active());
         EXPECT_FALSE(f->Q_Item_Pedido.Active());
     }
+}
+
+// A key that is not a number is no refusal: the conversion error goes on to the
+// exception dialog, and no order is read.
+TEST_F(Expedicao, AKeyThatIsNotANumberRaisesTheConversionError)
+{
+    Mostra();
+    EXPECT_THROW(Procura(QStringLiteral("8l")), EConvertError);
+    EXPECT_FALSE(f->Q_Pedido.Active());
 }
 
 TEST_F(Expedicao, TheCompanyBoxOnAllFindsNoOrder)

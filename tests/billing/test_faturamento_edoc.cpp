@@ -188,7 +188,9 @@ TEST_F(FaturamentoEdoc, UnderTheBillingDateControlTheScreenGetsTheDateFirst)
     EXPECT_EQ(db->ByDataSet(QStringLiteral("Q_Painel")).size(), paineis + 1);   // the dashboard is refreshed
 }
 
-TEST_F(FaturamentoEdoc, AnErrorOfTheEdocScreenStillResetsTheBillingScreen)
+// An error of the e-document screen resets only the dashboard flag: no dashboard
+// refresh, no reload of the load lists.
+TEST_F(FaturamentoEdoc, AnErrorOfTheEdocScreenResetsOnlyTheDashboardFlag)
 {
     Mostra({LinhaRomaneio(101, "I", 1)});
     f->exibindoNotasPaineis = 1;
@@ -201,7 +203,7 @@ TEST_F(FaturamentoEdoc, AnErrorOfTheEdocScreenStillResetsTheBillingScreen)
         EXPECT_EQ(e.Message(), tela.falha);
     }
     EXPECT_EQ(f->exibindoNotasPaineis, 0);
-    EXPECT_EQ(s.ContaBuscas(FaturamentoScript::kSQLRomaneio), buscas + 1);
+    EXPECT_EQ(s.ContaBuscas(FaturamentoScript::kSQLRomaneio), buscas) << "the load lists are not reloaded";
 }
 
 // ---------------------------------------------------------------- MDF-e to the e-document screen
@@ -245,9 +247,10 @@ TEST_F(FaturamentoEdoc, MdfeHandOverRefusals)
     }
 }
 
-TEST_F(FaturamentoEdoc, OnlyRowsTheMdfeViewShowsCount)
+// The count walks every record of the MDF-e grid, also those the view's filter hides.
+TEST_F(FaturamentoEdoc, EveryRecordOfTheMdfeGridCounts)
 {
-    MostraMDFe({LinhaMDFe(201, Variant(11.0), 1), LinhaMDFe(202, Variant(12.0), 1), LinhaMDFe(203, Variant(13.0), 1)});
+    MostraMDFe({LinhaMDFe(201, Variant(11.0), 1), LinhaMDFe(202, Variant(12.0), 1), LinhaMDFe(203, Variant(13.0), 0)});
     f->grdMDFeDBTableView1->DataController.Filter.AddItem(f->DBTVSequencialRomaneio, foNotEqual, Variant(202.0));
     f->grdMDFeDBTableView1->DataController.Filter.Active(true);
     EXPECT_EQ(f->QtdMDFeSelecionados(), 2);

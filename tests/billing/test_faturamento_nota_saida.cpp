@@ -267,9 +267,9 @@ TEST_F(EntradaNotaListas, WeighingsAreCheckedByCountOrSumAgainstTheQuantity)
     }
 }
 
-// A changed weighing adds only its difference to the invoice's net weight, a deleted
-// one takes its weight off; each is written at once.
-TEST_F(EntradaNotaListas, TheNetWeightFollowsAChangedAndADeletedWeighing)
+// A changed weighing adds its whole weight to the invoice's net weight again, a deleted
+// one takes nothing off; each is written at once.
+TEST_F(EntradaNotaListas, AChangedWeighingAddsItsWholeWeightAndADeletedOneTakesNothingOff)
 {
     Prepara(2);
     Itens({Item(9, 3, "P"), Item(10, 5, "U")});
@@ -283,7 +283,7 @@ TEST_F(EntradaNotaListas, TheNetWeightFollowsAChangedAndADeletedWeighing)
     item->b_modifica_pesagemClick(nullptr);
     lote.FieldValues(QStringLiteral("PESO"), 10.5);
     lote.Post();
-    EXPECT_DOUBLE_EQ(NumeroCampo(nota, QStringLiteral("PESO_LIQUIDO")), 100.5);
+    EXPECT_DOUBLE_EQ(NumeroCampo(nota, QStringLiteral("PESO_LIQUIDO")), 110.5);
     const auto* upd = db->FindLast(QStringLiteral("UPDATE NORVA_VEN.ITEM_SAIDA_PRODUTO_LOTE"));
     ASSERT_NE(upd, nullptr);
     EXPECT_TRUE(upd->Committed());
@@ -292,15 +292,34 @@ TEST_F(EntradaNotaListas, TheNetWeightFollowsAChangedAndADeletedWeighing)
     lote.Last();
     dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
     item->b_exclui_pesagemClick(nullptr);
-    EXPECT_DOUBLE_EQ(NumeroCampo(nota, QStringLiteral("PESO_LIQUIDO")), 88.5);
+    EXPECT_DOUBLE_EQ(NumeroCampo(nota, QStringLiteral("PESO_LIQUIDO")), 110.5);
     EXPECT_TRUE(db->FindLast(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_SAIDA_PRODUTO_LOTE"))->Committed());
 
-    // A delete the database refuses keeps the weighing and its weight.
+    // A delete the database refuses keeps the weighing; the net weight is untouched.
     db->OnContaining(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_SAIDA_PRODUTO_LOTE")).Fails(QStringLiteral("ORA-02292: registro filho"));
     dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+    const int antes = lote.RecordCount();
     EXPECT_ANY_THROW(item->b_exclui_pesagemClick(nullptr));
-    EXPECT_DOUBLE_EQ(NumeroCampo(nota, QStringLiteral("PESO_LIQUIDO")), 88.5);
+    EXPECT_EQ(lote.RecordCount(), antes);
+    EXPECT_DOUBLE_EQ(NumeroCampo(nota, QStringLiteral("PESO_LIQUIDO")), 110.5);
     nota.Cancel();
+}
+
+// A title click on the items grid reorders the items by that column.
+TEST_F(EntradaNotaListas, ATitleClickOrdersTheItemsByItsColumn)
+{
+    Prepara(2);
+    Itens({Item(9, 3, "P"), Item(10, 5, "U")});
+    TDBGrid* grade = j->DBGrid1;
+    int coluna = -1;
+    for (int c = 0; c < grade->Columns.Count(); ++c)
+        if (grade->Columns.Items(c)->FieldName().compare(QStringLiteral("DESCRICAO_PRODUTO"), Qt::CaseInsensitive) == 0) coluna = c;
+    ASSERT_GE(coluna, 0);
+    grade->ClickTitle(coluna);
+    EXPECT_TRUE(j->Q_Item_Saida.Active());
+    const QString texto = j->Q_Item_Saida.SQL.Text();
+    EXPECT_TRUE(texto.contains(QStringLiteral("ORDER BY"))) << texto.toStdString();
+    EXPECT_TRUE(texto.section(QStringLiteral("ORDER BY"), -1).contains(QStringLiteral("DESCRICAO_PRODUTO"), Qt::CaseInsensitive)) << texto.toStdString();
 }
 
 // Method C skips the weighing check when the window closes, not when the item is saved

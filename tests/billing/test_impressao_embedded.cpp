@@ -115,6 +115,32 @@ protected:
         });
     }
 
+    // The demo title collected by boleto at bank 1, through account 1 of agency 3345,
+    // whose nosso-numero range ends at fim with numero already used.
+    void ContaBoletoLaser(int fim, int numero, const char* observacao)
+    {
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000"));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+        demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '0', 'CENTRO')"));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '3345', NOME = 'COBRANCA', NOSSO_NUMERO_INI = 1, "
+                                     "NOSSO_NUMERO_FIM = %1, NUMERO_BOLETO = %2, CODIGO_CEDENTE = '1234', CODIGO_EMPRESA_BANCO = '7654321', "
+                                     "OBSERVACAO_BOLETO = %3 WHERE SEQUENCIAL_CONTA_CORRENTE = 1")
+                          .arg(fim)
+                          .arg(numero)
+                          .arg(*observacao ? QStringLiteral("'%1'").arg(QString::fromUtf8(observacao)) : QStringLiteral("NULL")));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
+        demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (2, 1)"));
+    }
+
+    // Account 1 of agency 3345 whose nosso-numero range is used up to its last number.
+    void FaixaEsgotada()
+    {
+        demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '0', 'CENTRO')"));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '3345', NOME = 'COBRANCA', NOSSO_NUMERO_FIM = 100, "
+                                     "NUMERO_BOLETO = 100 WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
+    }
+
     DemoEmbutido demo_;
     QTemporaryDir dir_;
     QString porta_;
@@ -282,9 +308,19 @@ TEST_F(EmbeddedImpressao, DotMatrixBoletosOfTheRangeGoThroughTheBanksEditionAndT
     dialogs.Expect(QStringLiteral("Não há boletos a serem impressos para este banco!"));
     EXPECT_THROW(f.b_imprime_boleto->Click(), EAbort);
 
+    // The slip goes to the client's billing address.
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET ENDERECO_COBRANCA = 'RUA DA COBRANCA 5', BAIRRO_COBRANCA = 'JARDIM COBRANCA', "
+                                 "CEP_COBRANCA = '14400000', CIDADE_COBRANCA = 'FRANCA', UF_COBRANCA = 'MG' "
+                                 "WHERE CODIGO_CLIENTE = (SELECT CODIGO_CLIENTE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000)"));
     Faixa(modal, 1000, 1000, "M", 0, 700);
     f.b_imprime_boleto->Click();
     EXPECT_FALSE(rec->Chamadas().empty()) << "the Banco do Brasil form printed";
+    f.Q_Impressao_Boleto.First();
+    EXPECT_EQ(TextoCampo(f.Q_Impressao_Boleto, QStringLiteral("ENDERECO")), "RUA DA COBRANCA 5");
+    EXPECT_EQ(TextoCampo(f.Q_Impressao_Boleto, QStringLiteral("BAIRRO")), "JARDIM COBRANCA");
+    EXPECT_EQ(TextoCampo(f.Q_Impressao_Boleto, QStringLiteral("CEP")), "14400000");
+    EXPECT_EQ(TextoCampo(f.Q_Impressao_Boleto, QStringLiteral("CIDADE")), "FRANCA");
+    EXPECT_EQ(TextoCampo(f.Q_Impressao_Boleto, QStringLiteral("UF")), "MG");
     EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")),
               QStringList{"700"});
     EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1")), QStringList{"5000"});
@@ -300,15 +336,7 @@ TEST_F(EmbeddedImpressao, DotMatrixBoletosOfTheRangeGoThroughTheBanksEditionAndT
 
 TEST_F(EmbeddedImpressao, LaserBoletosOfTheRangeTakeTheirNossoNumeroAndPrintOneSlipEach)
 {
-    // The demo title collected by boleto at bank 1, through account 1 of agency 3345.
-    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
-    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '0', 'CENTRO')"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '3345', NOME = 'COBRANCA', NOSSO_NUMERO_INI = 1, "
-                                 "NOSSO_NUMERO_FIM = 1000, NUMERO_BOLETO = 10, CODIGO_CEDENTE = '1234', CODIGO_EMPRESA_BANCO = '7654321' "
-                                 "WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
-    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (2, 1)"));
+    ContaBoletoLaser(1000, 10, "");
     // Each slip sent to the printer is counted instead of printed.
     int impressos = 0;
     TRpReport::SetPrintHook([&](TRpReport&) { ++impressos; });
@@ -330,15 +358,75 @@ TEST_F(EmbeddedImpressao, LaserBoletosOfTheRangeTakeTheirNossoNumeroAndPrintOneS
     EXPECT_EQ(impressos, 1) << "one slip per title";
 }
 
+// The range's last number is taken first and the guard then tells that the range is
+// used up; the slip prints all the same. The remark's order placeholder is the order's own number.
+TEST_F(EmbeddedImpressao, AnExhaustedRangeIsToldAfterTheNumberIsTakenAndTheSlipStillPrints)
+{
+    ContaBoletoLaser(100, 99, "PEDIDO <numero pedido> NF <numero nota>");
+    int impressos = 0;
+    TRpReport::SetPrintHook([&](TRpReport&) { ++impressos; });
+    struct TRestauraImpressao { ~TRestauraImpressao() { TRpReport::SetPrintHook(nullptr); } } restaura;
+    DialogScript dialogs;
+    ModalScript modal;
+    QString aviso;
+    modal.On(QStringLiteral("TF_MensagemNossoNumero"), [&](TForm& t) {
+        aviso = static_cast<TF_MensagemNossoNumero&>(t).lblMensagem->Caption();
+        return mrOk;
+    });
+    TF_Faturamento& f = Tela();
+    f.Show();
+    Faixa(modal, 1000, 1000, "L", 1);
+    f.b_imprime_boleto->Click();
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")),
+              QStringList{"100"})
+        << "the range's last number is taken";
+    EXPECT_TRUE(aviso.contains(QStringLiteral("acabou!"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("Atual  -> 101 Limite -> 100"))) << "the guard reads the range after the number is taken: "
+                                                                               << aviso.toStdString();
+    EXPECT_EQ(impressos, 1) << "the guard's answer does not stop the slip";
+    EXPECT_TRUE(f.gbBoleto->Instrucoes.join(QLatin1Char('|')).contains(QStringLiteral("PEDIDO 48210 NF"))) << f.gbBoleto->Instrucoes.join('|').toStdString();
+}
+
+// The delivery order dates the load list by its departure, in words in the footer.
+TEST_F(EmbeddedImpressao, TheDeliveryOrderTakesTheLoadListsDepartureDate)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET DATA = TO_DATE('10/01/2026', 'DD/MM/YYYY'), "
+                                 "DATA_SAIDA = TO_DATE('05/03/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_ROMANEIO = 1000"));
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, Variant(5000.0));
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(SqlOrdemCarregamento(QStringLiteral("/*PRG# 4405*/")));
+    q.Open();
+    ASSERT_FALSE(q.IsEmpty());
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DATA_SAIDA_ROMANEIO")).AsDateTime().DatePart(), TDateTime(EncodeDate(2026, 3, 5)));
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("DATA_EXTENSO")).AsString().endsWith(QStringLiteral(", 05 de Março de 2026")))
+        << q.FieldByName(QStringLiteral("DATA_EXTENSO")).AsString().toStdString();
+}
+
+// The guard never fails its caller: a window that cannot be shown still leaves the
+// answer decided before it, and a read that fails answers no.
+TEST_F(EmbeddedImpressao, TheRangeGuardSwallowsItsErrorsAndKeepsTheAnswerSoFar)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    FaixaEsgotada();
+    modal.On(QStringLiteral("TF_MensagemNossoNumero"), [&](TForm&) -> int { throw Exception(QStringLiteral("janela indisponível")); });
+    bool acabou = false;
+    EXPECT_NO_THROW(acabou = f.AcabouFaixaNN(Variant(1.0), Variant(1.0)));
+    EXPECT_TRUE(acabou) << "decided before the window failed";
+
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'B', NUMERO_BOLETO = 'XX' WHERE CODIGO_BANCO = 1"));
+    EXPECT_NO_THROW(acabou = f.AcabouFaixaNN(Variant(1.0), Variant(1.0)));
+    EXPECT_FALSE(acabou);
+}
+
 TEST_F(EmbeddedImpressao, TheRangeGuardReadsTheDemoAccountAndTheWindowsStatementsPrepare)
 {
     DialogScript dialogs;
     ModalScript modal;
     TF_Faturamento& f = Tela();
-    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '0', 'CENTRO')"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '3345', NOME = 'COBRANCA', NOSSO_NUMERO_FIM = 100, "
-                                 "NUMERO_BOLETO = 100 WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
-    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
+    FaixaEsgotada();
     QString texto;
     modal.On(QStringLiteral("TF_MensagemNossoNumero"), [&](TForm& t) {
         texto = static_cast<TF_MensagemNossoNumero&>(t).lblMensagem->Caption();
@@ -381,10 +469,14 @@ TEST_F(EmbeddedImpressao, TheDemoInvoicesPrescriptionIsListedAndPrintedFromTheSt
              "INSERT INTO NORVA_AGR.RECEITUARIO (ID_RECEITUARIO, ID_CULTURA, ID_PRAGA, ID_FORMA_APLICACAO, UNIDADE_AREA, DOSE, UNIDADE_DOSE, "
              "NUMERO_APLICACAO, FORMULACAO, CONCENTRACAO, EPOCA_APLICACAO, INTERVALO_SEGURANCA, MANEJO, RECOMENDACAO) "
              "VALUES (1, 1, 1, 1, 'KG', 0.5, 'L', '2', 'EC', '250 G/L', 'PRE-PLANTIO', '30 DIAS', 'Aplicar cedo', 'Usar EPI')",
-             "UPDATE NORVA_VEN.PRODUTO SET SEQUENCIAL_PRODUTO_UNITARIO = SEQUENCIAL_PRODUTO, QUANTIDADE_CAIXA = 1, METODO_CONVERSAO = 'M', "
+             // Product 1 is sold in boxes of 5; product 2 of the same material and unit is its unit product.
+             "UPDATE NORVA_VEN.PRODUTO SET QUANTIDADE_CAIXA = 5, METODO_CONVERSAO = 'M', CODIGO_MATERIAL = 77, "
              "CODIGO_UNIDADE_MEDIDA = 'KG' WHERE SEQUENCIAL_PRODUTO = 1",
-             "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE) "
-             "VALUES (1, 5000, 1, 10)",
+             "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, "
+             "QUANTIDADE_CAIXA) VALUES (9077, '77', 'FUNGICIDA 1 KG', 77, 'KG', 1)",
+             "UPDATE NORVA_VEN.ITEM_PEDIDO SET ID_CULTURA = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = 3000",
+             "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, "
+             "SEQUENCIAL_ITEM_PEDIDO) VALUES (1, 5000, 1, 10, 3000)",
              "INSERT INTO NORVA_AGR.EMISSAO_RECEITUARIO (ID_EMISSAO_RECEITUARIO, NUMERO_RECEITA, ID_RECEITUARIO, ID_AGRONOMO_ART, "
              "ID_ITEM_SAIDA_PRODUTO) VALUES (41, 41, 1, 1, 1)"})
         demo_.Executa(QString::fromUtf8(sql));
@@ -394,21 +486,39 @@ TEST_F(EmbeddedImpressao, TheDemoInvoicesPrescriptionIsListedAndPrintedFromTheSt
     TF_Nota_Faturada& n = NotaDemoGravada(&TF_Nota_Faturada::RDReceituario, gravador);
     n.DBGrid1->SelectedRows.CurrentRowSelected(true);
     int listadas = -1;
+    QString produto;
+    double adquirir = 0;
     modal.On(QStringLiteral("TF_Receituarios"), [&](TForm& t) {
         auto& r = static_cast<TF_Receituarios&>(t);
+        EXPECT_EQ(&r, n.F_Receituarios) << "the screen's one window";
+        EXPECT_EQ(r.Owner(), &n);
         listadas = r.Q_ReceituarioB.RecordCount();
+        produto = TextoCampo(r.Q_ReceituarioB, QStringLiteral("PRODUTO")).trimmed();
+        adquirir = NumeroCampo(r.Q_ReceituarioB, QStringLiteral("TOTAL_ADQUIRIR"));
         r.btSelecionaTodos->Click();
         r.b_imprimir->Click();
         return mrOk;
     });
     n.b_receituario->Click();
     EXPECT_EQ(listadas, 1);
+    EXPECT_EQ(produto, QStringLiteral("77 - FUNGICIDA 1 KG")) << "the unit product of the same material and unit";
+    EXPECT_DOUBLE_EQ(adquirir, 50.0) << "10 boxes of 5";
     EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0")), QStringList{"41"});
     QStringList impresso;
     for (const TRDChamada& ch : gravador->Chamadas()) impresso << ch.texto.trimmed();
     EXPECT_TRUE(impresso.contains(QStringLiteral("41"))) << impresso.join('|').toStdString();
     EXPECT_TRUE(impresso.contains(QStringLiteral("JOSE AGRONOMO"))) << impresso.join('|').toStdString();
     EXPECT_TRUE(impresso.contains(QStringLiteral("Aplicar cedo"))) << impresso.join('|').toStdString();
+
+    // A prescription goes with the order item of its crop: another crop lists nothing.
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET ID_CULTURA = 2 WHERE SEQUENCIAL_ITEM_PEDIDO = 3000"));
+    modal.On(QStringLiteral("TF_Receituarios"), [&](TForm& t) {
+        listadas = static_cast<TF_Receituarios&>(t).Q_ReceituarioB.RecordCount();
+        return mrCancel;
+    });
+    n.b_receituario->Click();
+    EXPECT_EQ(listadas, 0);
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET ID_CULTURA = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = 3000"));
 
     // Without an emission the user is asked for an agronomist with an open ART; the
     // look-up runs on the same tables (cancelled here: nothing is emitted).
@@ -422,6 +532,7 @@ TEST_F(EmbeddedImpressao, TheDemoInvoicesPrescriptionIsListedAndPrintedFromTheSt
         return mrCancel;
     });
     modal.On(QStringLiteral("TF_Receituarios"), [&](TForm& t) {
+        EXPECT_EQ(&t, n.F_Receituarios) << "the same window again";
         listadas = static_cast<TF_Receituarios&>(t).Q_ReceituarioB.RecordCount();
         return mrCancel;
     });

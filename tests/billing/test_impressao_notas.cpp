@@ -293,7 +293,7 @@ TEST_F(ImpressaoNotas, TheRouteDecidesTheNFeListTheA4DocumentAndTheEdition)
             });
         Todas().b_imprime_notaClick(nullptr);
         EXPECT_EQ(nfe.notas, c.lista);
-        EXPECT_EQ(nfe.vezes, c.lista.empty() ? 0 : 1);
+        EXPECT_EQ(nfe.vezes, c.nfe == 1 ? 1 : 0) << "the NF-e route always runs the generation";
         if (nfe.vezes) {
             EXPECT_EQ(nfe.tipo, "F");
             EXPECT_EQ(nfe.inicial, -1) << "without form control the documents keep their numbers";
@@ -393,10 +393,13 @@ TEST_F(ImpressaoNotas, TheFormNumberIsConfirmedWhenItDiffersAndAUsedOneIsRefused
     Todas().b_imprime_notaClick(nullptr);
     EXPECT_EQ(Chamada().vezes, 2);
     EXPECT_EQ(Chamada().numeroInicial, 130);
-    // Cancel prints nothing and asks nothing.
+    // Cancel keeps the typed number and its checks still run (the question is asked), but
+    // nothing prints.
     numero(130, false);
+    dialogs.Expect(pergunta, mrYes);
     Todas().b_imprime_notaClick(nullptr);
     EXPECT_EQ(Chamada().vezes, 2);
+    EXPECT_EQ(Todas().v_aux, QStringLiteral("130"));
 
     // A packer's number already held by an invoice of the same series and species.
     Notas({Linha(1, "G", 1)});
@@ -441,6 +444,28 @@ TEST_F(ImpressaoNotas, ADivergentOrderStopsThePrintUnlessTheUserGoesOn)
     db->OnDataSet(QStringLiteral("Q_ConfereTitulo")).Returns({Col("VALOR_1", ftFloat)}, {{100.0}});
     Todas().b_imprime_notaClick(nullptr);
     EXPECT_EQ(Chamada().vezes, 2);
+}
+
+// On the NF-e route the generation form is created by this screen and run even when
+// every selected invoice goes to the fiscal-free document (an empty list).
+TEST_F(ImpressaoNotas, TheNFeRouteRunsTheGenerationOwnedByTheScreenEvenWithAnEmptyList)
+{
+    Notas({Linha(2, "G", 1, 1)});
+    Estado(1, 1);
+    const TComponent* dono = nullptr;
+    int quantas = -1;
+    TF_NFe::Geracao() = [&](TF_NFe& tela, const TF_NFe::TListaNotas&, int count, const QString&, double, int) {
+        dono = tela.Owner();
+        quantas = count;
+    };
+    // The fiscal-free document finds nothing to show here; only the generation matters.
+    db->OnDataSet(QStringLiteral("Q_Doc")).ReturnsNothing({Col("SEQUENCIAL_NOTA_SAIDA", ftFloat)});
+    db->OnContaining(QStringLiteral("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA")).ReturnsNothing({Col("LOGOTIPO", ftString, 10)});
+    db->OnContaining(QStringLiteral("set n.situacao = 'I'")).Affects(1);
+    modal.On(QStringLiteral("TF_Preview"), [](TForm&) { return mrCancel; });
+    Todas().b_imprime_notaClick(nullptr);
+    EXPECT_EQ(quantas, 0);
+    EXPECT_EQ(dono, n);
 }
 
 TEST_F(ImpressaoNotas, MoreThanTwoHundredNFeAreRefusedBeforeAnyGeneration)
@@ -817,6 +842,10 @@ TEST_F(ImpressaoFaixa, DeliveryOrdersOfARangePreviewOneGroupPerLoadListAndAnEmpt
     Faixa(1000, 1001);
     f->b_ordem_entregaClick(nullptr);
     EXPECT_EQ(paginas, 2) << "each load list on its own page";
+    const auto ordens = db->ByDataSet(QStringLiteral("Q_Ordem_Carregamento"));
+    ASSERT_FALSE(ordens.empty());
+    EXPECT_TRUE(ordens.back()->SQL.startsWith(QStringLiteral("SELECT /*PRG# 4405*/ "))) << "the screen's own tagged copy";
+    EXPECT_FALSE(f->Q_Ordem_Carregamento.Active()) << "the screen's member, closed after the preview";
     QStringList chave;
     for (const ExecutedStatement* st : db->FindAll(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN")))
         if (st->Param(QStringLiteral("CHAVE")).ToDouble() == 0) chave << st->Param(QStringLiteral("DADOS")).ToString();

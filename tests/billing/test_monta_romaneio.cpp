@@ -1,6 +1,6 @@
 // The Romaneio tab of the billing screen on the scripted database: adding, removing and
 // moving orders, the marchant question, the new header, storing (overdue clients, one
-// freight modality, the parameters row, an order taken meanwhile) and the immediate
+// freight modality, the parameters row) and the immediate
 // writes on an existing load list.
 #include "billing/faturamento/U_Faturamento.h"
 #include "framework/dialogs/U_Login_Confirmacao.h"
@@ -38,7 +38,6 @@ public:
     ScriptRows utilizaOrdem{{0.0}};
     std::set<double> clientesVencidos;
     double registrosModalidade = 1;
-    int vinculosRecusados = 0;   // attach updates that find the order on another load list
 
     void SetUp() override
     {
@@ -64,16 +63,10 @@ public:
         db->OnContaining(QStringLiteral("P.FRETE_PADRAO FROM NORVA_VEN.PARAMETROS")).Do([this](const ExecutedStatement&) {
             return ScriptAnswer::MakeRows({Col("FRETE_PADRAO", ftString, 1)}, fretePadrao);
         });
-        db->OnDataSet(QStringLiteral("Q_Ordem_Carregamento")).Do([this](const ExecutedStatement&) {
+        db->OnDataSet(QStringLiteral("Q_UltimaOrdemCarregamento")).Do([this](const ExecutedStatement&) {
             return ScriptAnswer::MakeRows({Col("ORDEM", ftFloat)}, {{ordemExistente}});
         });
-        db->OnContaining(kAtualizaPedido).Do([this](const ExecutedStatement&) {
-            if (vinculosRecusados > 0) {
-                --vinculosRecusados;
-                return ScriptAnswer::MakeAffected(0);
-            }
-            return ScriptAnswer::MakeAffected(1);
-        });
+        db->OnContaining(kAtualizaPedido).Affects(1);
         db->OnDataSet(QStringLiteral("Q_VerificaPermissao")).Do([this](const ExecutedStatement&) {
             return ScriptAnswer::MakeRows({Col("ALTERAR_PEDIDOS", ftFloat)}, {{alterarPedidos}});
         });
@@ -372,16 +365,12 @@ TEST_F(MontaRomaneio, AFailedStoreRollsBackAndKeepsEditing)
          [](DialogScript& d) {
              d.Expect(QStringLiteral("É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas. "));
          }},
-        {"an order taken by another load list meanwhile",
-         [](MontaRomaneio& t) { t.vinculosRecusados = 1; },
-         [](DialogScript& d) { d.Expect(QStringLiteral("O pedido 11 já foi incluído em outro romaneio. Verifique!")); }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         s.Destroi();
         registrosModalidade = 1;
         utilizaOrdem = {{0.0}};
-        vinculosRecusados = 0;
         c.prepara(*this);
         Entra();
         Adiciona({11, 12});

@@ -117,10 +117,13 @@ TEST_F(EmbeddedMontaRomaneio, ALoadListIsAssembledAndStoredLastStopFirst)
     EXPECT_EQ(f.Q_RomaneioTMP.FieldByName(QStringLiteral("ENTREGADOR_NOME")).AsString(), QStringLiteral("PEDRO ENTREGADOR"));
     EXPECT_EQ(f.Q_RomaneioTMP.FieldByName(QStringLiteral("PLACA_VEICULO")).AsString(), QStringLiteral("FRG2B45"));
     f.Q_RomaneioTMP.FieldByName(QStringLiteral("NUMERO_LACRE")).AsString(QStringLiteral("LC-7781"));
+    f.Q_RomaneioTMP.FieldByName(QStringLiteral("HORARIO_LACRE")).AsDateTime(TDateTime(10.5 / 24));
     f.Q_RomaneioTMP.Post();
     f.pgcRomaneio->ActivePage(f.tbsDadosTransporte);
     EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("faturamento_monta_romaneio.png")));
 
+    // Meanwhile another user puts 2501 on load list 99: the store takes it over.
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 99 WHERE SEQUENCIAL_PEDIDO = 2501"));
     dialogs.Expect(QStringLiteral("Deseja liberar o Romaneio para o Faturamento?"), mrYes);
     f.btnGravaRomaneio->Click();
 
@@ -134,6 +137,27 @@ TEST_F(EmbeddedMontaRomaneio, ALoadListIsAssembledAndStoredLastStopFirst)
                                            "FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = ") + chave),
               QStringList{QStringLiteral("1/LC-7781/FRG2B45/10")});
     EXPECT_EQ(f.edtRomaneio->Text(), QStringLiteral("Novo"));
+    // Editing off: every header and transport edit is cleared, the dates and the seal time too.
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{f.deDataRomaneio, f.deDataSaida})
+        EXPECT_TRUE(e->EditValue().IsNullOrEmpty()) << e->Name().toStdString();
+    EXPECT_EQ(f.teHorarioLacre->EditValue().ToDouble(), 0.0) << "a cleared time edit shows midnight";
+    EXPECT_TRUE(f.dbeLacre->Text().isEmpty());
+}
+
+// An available order's city is the one of its client's entity's postal code, and its
+// district the entity's, whatever the client's own record says.
+TEST_F(EmbeddedMontaRomaneio, AnOrdersCityAndDistrictAreThoseOfTheClientsEntity)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CEP = '14160-000', BAIRRO = 'VILA DA ENTIDADE' WHERE ID_ENTIDADE = "
+                                 "(SELECT C.ID_ENTIDADE FROM NORVA_FIN.CLIENTE C, NORVA_VEN.PEDIDO P "
+                                 "WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND P.SEQUENCIAL_PEDIDO = 2502)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CIDADE = 'CIDADE DO CLIENTE', BAIRRO = 'BAIRRO DO CLIENTE' WHERE CODIGO_CLIENTE = "
+                                 "(SELECT CODIGO_CLIENTE FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2502)"));
+    TF_Faturamento& f = Tela();
+    f.pgcPrincipal->SelectTab(f.tbsRomaneio);
+    ASSERT_TRUE(f.Q_PedidosExpedidos.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant(2502.0)));
+    EXPECT_EQ(f.Q_PedidosExpedidos.FieldByName(QStringLiteral("CIDADE")).AsString(), QStringLiteral("SERTAOZINHO"));
+    EXPECT_EQ(f.Q_PedidosExpedidos.FieldByName(QStringLiteral("BAIRRO")).AsString(), QStringLiteral("VILA DA ENTIDADE"));
 }
 
 TEST_F(EmbeddedMontaRomaneio, AnOrderIsShippedByHand)
@@ -145,6 +169,11 @@ TEST_F(EmbeddedMontaRomaneio, AnOrderIsShippedByHand)
     ASSERT_TRUE(f.Q_Item_Pedido.Active());
     ASSERT_EQ(f.Q_Item_Pedido.RecordCount(), 1);
     EXPECT_EQ(f.Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE_PESO")).AsFloat(), 30.0);
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CGC_MATRIZ = '11.222.333/0001-81' WHERE CODIGO_CLIENTE = 101"));
+    f.Q_Item_Pedido.Close();
+    f.Q_Item_Pedido.Open();
+    EXPECT_EQ(f.Q_Item_Pedido.FieldByName(QStringLiteral("CGC_MATRIZ")).AsString(), QStringLiteral("11.222.333/0001-81"))
+        << "the client's head-office CNPJ comes with the items";
     f.Q_Item_Pedido.Edit();
     f.Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE_PESO")).AsFloat(29.5);
     f.Q_Item_Pedido.Post();
@@ -154,6 +183,24 @@ TEST_F(EmbeddedMontaRomaneio, AnOrderIsShippedByHand)
     f.btnConcluirExpedicao->Click();
     EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT EXPEDIDO FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3501")),
               QStringList{QStringLiteral("1")});
+}
+
+// The usual crew is read with both employees joined: a vehicle with a usual driver and
+// no deliverer finds no crew and proposes only its plate.
+TEST_F(EmbeddedMontaRomaneio, AVehicleWithoutAUsualDelivererProposesOnlyItsPlate)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETRO_EQUIPAMENTO SET CODIGO_ENTREGADOR = NULL WHERE CODIGO_EQUIPAMENTO = 1"));
+    TF_Faturamento& f = Tela();
+    f.pgcPrincipal->SelectTab(f.tbsRomaneio);
+    Marca(f.Q_PedidosExpedidos, 2502);
+    f.btnAdicionar->Click();
+    f.Q_RomaneioTMP.Edit();
+    f.Q_RomaneioTMP.FieldByName(QStringLiteral("CODIGO_VEICULO")).AsFloat(1);
+    f.DBEdit7Exit(f.DBEdit7);
+    EXPECT_TRUE(f.Q_RomaneioTMP.FieldByName(QStringLiteral("CODIGO_MOTORISTA")).IsNull());
+    EXPECT_TRUE(f.Q_RomaneioTMP.FieldByName(QStringLiteral("MOTORISTA_NOME")).AsString().isEmpty());
+    EXPECT_EQ(f.Q_RomaneioTMP.FieldByName(QStringLiteral("PLACA_VEICULO")).AsString(), QStringLiteral("FRG2B45"));
+    f.Q_RomaneioTMP.Cancel();
 }
 
 // Each transport look-up runs its statement on the stand-in and brings back the row

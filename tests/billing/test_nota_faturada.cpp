@@ -3,6 +3,7 @@
 // releasing printed invoices and the remarks of the selected invoices.
 #include "tests/billing/EntradaNotaScript.h"
 #include "billing/U_Nota_Faturada.h"
+#include "shipping/U_Gera_Nota_Saida.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "shipping/freight/U_Fretes_CTRC.h"
@@ -243,6 +244,21 @@ TEST_F(NotaFaturada, ActivatingReadsTheLoadListsInvoicesAndKeepsTheCurrentOne)
     EXPECT_EQ(n->DBGrid1->CellText(1, 2), "124");
     SalvaTelaNotaFaturada(*n, QStringLiteral("nota_faturada.png"));
     n->Close();
+}
+
+// The seal columns are light yellow and the dates light cyan; the order number is
+// right-aligned and the boleto and duplicata flags centred.
+TEST_F(NotaFaturada, TheGridMarksTheSealAndDateColumnsAndAlignsTheFlags)
+{
+    struct Caso { int coluna; TColor cor; TAlignment alinhamento; };
+    const Caso casos[] = {{0, clWindow, taRightJustify}, {7, clWindow, taLeftJustify}, {8, clWindow, taCenter},
+                          {9, clWindow, taCenter},        {10, TColor(11599871), taLeftJustify}, {11, TColor(11599871), taLeftJustify},
+                          {12, TColor(11599871), taLeftJustify}, {13, TColor(16777183), taLeftJustify}, {14, TColor(16777183), taLeftJustify}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        EXPECT_EQ(n->DBGrid1->Columns[c.coluna]->Color, c.cor);
+        EXPECT_EQ(n->DBGrid1->Columns[c.coluna]->Alignment, c.alinhamento);
+    }
 }
 
 TEST_F(NotaFaturada, InsertWithoutAddAppendsNothing)
@@ -824,38 +840,26 @@ TEST_F(EntradaNota, AddingSavesTheNewInvoiceUnlessItHasNoNumber)
     EXPECT_THROW(n->Q_Nota_Fiscal.Append(), EAbort) << "no append once the window closed";
 }
 
-// The packer number is max + 1 of the series taken without a lock: when another invoice
-// holds it by the time of the save, the save is rolled back and the window stays open.
-TEST_F(EntradaNotaFrigorifico, APackerNumberTakenMeanwhileIsRefusedInsideTheSave)
+// The packer number is max + 1 of the series; the save is the record editor's own
+// transaction and asks nothing more of the database before it commits.
+TEST_F(EntradaNotaFrigorifico, APackerInvoiceIsSavedInTheEditorsTransactionWithNoOtherCheck)
 {
     db->OnContaining(QStringLiteral("max(Nota_Saida) + 1 Nota_Saida")).Returns({Col("NOTA_SAIDA", ftFloat)}, {{125.0}});
     db->OnContaining(QStringLiteral("SELECT sequencial_transportadora FROM norva_ven.parametros"))
         .Returns({Col("SEQUENCIAL_TRANSPORTADORA", ftFloat)}, {{77.0}});
-    db->OnContaining(QStringLiteral("SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA"))
-        .Returns({Col("QUANTIDADE", ftFloat)}, {{1.0}});
     Abre();
-    QString erro;
     NaJanela([&](TF_Faturamento_Nota_Saida& j) {
         n->Q_Nota_Fiscal.FieldValues(QStringLiteral("CODIGO_EMPRESA"), 1.0);
-        try {
-            j.B_Grava->Click();
-        } catch (const Exception& e) {
-            erro = e.Message();
-        }
-        EXPECT_TRUE(EmEdicao(&n->Q_Nota_Fiscal)) << "back in edit for another number";
+        EXPECT_NO_THROW(j.B_Grava->Click());
+        EXPECT_FALSE(EmEdicao(&n->Q_Nota_Fiscal));
     });
-    // Leaving the window without saving drops the new invoice.
-    dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
     n->b_AdicionaClick(nullptr);
-    EXPECT_EQ(n->Q_Nota_Fiscal.RecordCount(), 2);
-    EXPECT_TRUE(erro.startsWith(QStringLiteral("A nota 125 da série"))) << erro.toStdString();
     const auto* ins = db->FindLast(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA"));
     ASSERT_NE(ins, nullptr);
-    EXPECT_FALSE(ins->Committed());
-    EXPECT_TRUE(db->TransactionLog().contains(QStringLiteral("ROLLBACK")));
-    const auto* confere = db->FindLast(QStringLiteral("SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA"));
-    EXPECT_EQ(confere->Param(QStringLiteral("NOTA_SAIDA")), Variant(125.0));
-    EXPECT_FALSE(n->Q_Nota_Fiscal.Database().InTransaction());
+    EXPECT_TRUE(ins->Committed());
+    EXPECT_EQ(ins->Param(QStringLiteral("NOTA_SAIDA")), Variant(125.0));
+    EXPECT_EQ(db->Count(QStringLiteral("SELECT COUNT(*) QUANTIDADE FROM NORVA_MAT.NOTA_SAIDA")), 0);
+    EXPECT_FALSE(db->TransactionLog().contains(QStringLiteral("ROLLBACK")));
 }
 
 // "&Modifica" opens the current invoice read-only where billing decided it; a company
@@ -964,6 +968,31 @@ TEST_F(EntradaNotaMarchant, AButchersLoadListWithNothingDistributedIsEditable)
     EXPECT_TRUE(pedido);
     EXPECT_FALSE(painelItens);
     EXPECT_FALSE(painelDescontos);
+}
+
+// Over the invoice-generation screen a distributed butcher's load list may delete its
+// invoices: the show enables "&Exclui", and the row rules, which ran when the rows were
+// opened, do not take it back on the printed first invoice.
+TEST_F(EntradaNotaMarchant, ADistributedLoadListMayDeleteOverTheInvoiceGenerationScreen)
+{
+    db->OnDataSet(QStringLiteral("Q_Distribuido")).Returns({Col("QUANTIDADE", ftFloat)}, {{4.0}});
+    RoteiroDaAbertura();
+    ScriptRows linhas = {Nota(1, 123, "I"), Nota(2, 124, "G")};
+    for (auto& l : linhas) {
+        l[7] = Variant(1.0);   // the packer company
+        l.resize(ColunasEntradaNota().size());
+    }
+    db->OnDataSet(QStringLiteral("Q_Nota_Fiscal")).Returns(ColunasEntradaNota(), linhas);
+    for (const bool gerando : {false, true}) {
+        SCOPED_TRACE(gerando ? "invoice generation open" : "no invoice generation");
+        std::unique_ptr<TF_Gera_Nota_Saida> gera;
+        if (gerando) gera = std::make_unique<TF_Gera_Nota_Saida>(nullptr);
+        ASSERT_EQ(F_Gera_Nota_Saida.get() != nullptr, gerando);
+        n->Show();
+        ASSERT_EQ(TextoCampo(n->Q_Nota_Fiscal, QStringLiteral("SITUACAO")), QStringLiteral("I"));
+        EXPECT_EQ(n->b_excluir->Enabled(), gerando);
+        n->Close();
+    }
 }
 
 // ---------------------------------------------------------------- freight bills

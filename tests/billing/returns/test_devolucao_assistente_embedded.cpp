@@ -23,6 +23,8 @@
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QCloseEvent>
+#include <QCoreApplication>
 
 namespace {
 
@@ -203,6 +205,28 @@ TEST_F(AssistenteDevolucaoEmbutido, TheReasonPageChecksTheCode)
     a.CurrencyEdit1Exit(a.CurrencyEdit1);
     EXPECT_EQ(a.Label16->Caption(), QStringLiteral("AVARIA NO TRANSPORTE"));
     EXPECT_TRUE(SalvaTela(a.Widget()->grab().toImage(), QStringLiteral("devolucao_assistente_motivo.png")));
+}
+
+// The wizard is left only through Concluir and Cancelar: its title bar has no close
+// button, and a close asked by the window system keeps it open with the return as it is.
+TEST_F(AssistenteDevolucaoEmbutido, OnlyConcluirAndCancelarLeaveTheWizard)
+{
+    const std::vector<TItemDevolvidoTeste> itens = {{9901, 1, 10, 0}};
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao, 0, itens);
+    const Qt::WindowFlags flags = a.Widget()->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QCloseEvent fechar;
+    QCoreApplication::sendEvent(a.Widget(), &fechar);
+    a.Close();
+    EXPECT_TRUE(a.Widget()->isVisible()) << "no way out but the wizard's own";
+    EXPECT_TRUE(tela.removidos.isEmpty());
+    a.Notebook1->PageIndex(6);
+    B("SpeedButton13")->Click();
+    EXPECT_FALSE(a.Widget()->isVisible());
+    EXPECT_EQ(tela.removidos, QStringList{"9901"});
+    EXPECT_FALSE(tela.contexto.Concluido);
 }
 
 // Cancelling takes every returned item back out through the goods-return screen and

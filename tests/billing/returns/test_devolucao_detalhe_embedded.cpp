@@ -13,6 +13,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "support/DemoEmbutido.h"
 #include "support/SalvaTela.h"
+#include "platform/ui/DBGrids.h"
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -52,7 +53,7 @@ protected:
                                     "VALUES (1, 20, 2000, 1, 2, 'L', 94.35, 3145, 3)"));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CONTA_CORRENTE_AGENTE (ID_CONTA_CORRENTE_AGENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_PEDIDO, "
                                     "SEQUENCIAL_PRODUTO, ID_ESPECIE_COMISSAO, TIPO_LIBERACAO, VALOR, VALOR_BASE, ALIQUOTA) "
-                                    "VALUES (2, 20, 2000, 1, 1, 'D', 0.94, 31.45, 3)"));
+                                    "VALUES (2, 20, 2000, 5, 1, 'D', 0.94, 31.45, 3)"));
     }
     QString T(TQuery& q, const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); }
     double N(TQuery& q, const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsFloat(); }
@@ -82,7 +83,11 @@ TEST_F(DetalheDaDevolucao, TheTitleItsOrderItemsAndMovementsShow)
     ASSERT_EQ(f->Q_Comissao.RecordCount(), 1);
     EXPECT_EQ(T(f->Q_Comissao, "TIPO"), QStringLiteral("Devolução"));
     EXPECT_EQ(T(f->Q_Comissao, "MOTIVO"), QStringLiteral("AVARIA"));
-    EXPECT_DOUBLE_EQ(N(f->Q_Comissao, "DESCONTO_COMISSAO"), 0.94) << "the debit movement only";
+    EXPECT_DOUBLE_EQ(N(f->Q_Comissao, "DESCONTO_COMISSAO"), 0.94) << "the order's debit movement only, whatever its product";
+    QStringList titulos;
+    for (int c = 0; c < f->DBGrid_Itens->Columns.Count(); ++c) titulos << f->DBGrid_Itens->Columns[c]->Title.Caption;
+    EXPECT_EQ(titulos, (QStringList{"Produto", "Qtde Devolvida", "Desconto", "Motivo", "Tipo"}));
+    EXPECT_EQ(f->Q_Comissao.FieldByName(QStringLiteral("DESCONTO_COMISSAO")).DisplayLabel(), QStringLiteral("Desc. Comissão"));
     EXPECT_EQ(f->Q_Comissao.FieldByName(QStringLiteral("DESCONTO")).DisplayFormat(), QStringLiteral("##,###,##0.00"));
     ASSERT_EQ(f->Q_ContaCorrente.RecordCount(), 2);
     EXPECT_DOUBLE_EQ(N(f->Q_ContaCorrente, "VALOR_PEDIDO"), 3145);

@@ -242,14 +242,14 @@ TEST_F(DigitacaoDaDevolucao, ClosingDropsOrListsTheOrder)
     EXPECT_EQ(a, caNone);
     EXPECT_EQ(V(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")), QStringList{QStringLiteral("1")});
     EXPECT_EQ(V(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")), QStringList{QStringLiteral("1")});
-    // Yes drops items, order and its occurrence row.
+    // Yes drops items and order; the order's occurrence row stays.
     a = caHide;
     dialogs.Expect(pergunta, mrYes);
     d->FormClose(d, a);
     EXPECT_EQ(a, caHide);
     EXPECT_EQ(V(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(V(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")), QStringList{QStringLiteral("0")});
-    EXPECT_EQ(V(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(V(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")), QStringList{QStringLiteral("1")});
 }
 
 TEST_F(DigitacaoDaDevolucao, AnOrderWithoutItemsGoesWithItsLink)

@@ -100,7 +100,7 @@ TEST_F(PedidoDaDevolucao, TheHeaderReadsTheOrderWithItsDescriptionsAndTotals)
 
 // A new header: its key from the company's order sequence (the default one when none is
 // named), the defaults; when order numbers are controlled, the first occurrence row is
-// written by the header's first store, not before, and a later store writes no other.
+// written as the header is created, and no store writes another.
 TEST_F(PedidoDaDevolucao, ANewHeaderTakesItsKeyAndDefaults)
 {
     demo.Executa(QStringLiteral("INSERT INTO NF_SEQUENCES (NAME, VALUE, STEP) VALUES ('NORVA_VEN.SQ_PEDIDO_EMPRESA1', 7000, 1)"));
@@ -127,17 +127,17 @@ TEST_F(PedidoDaDevolucao, ANewHeaderTakesItsKeyAndDefaults)
         EXPECT_EQ(p.FieldByName(QStringLiteral("DATA_CHEGADA")).AsDateTime(), demo.Hoje());
         EXPECT_EQ(p.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsFloat(), 0);
         EXPECT_EQ(Texto("USUARIO_DIGITACAO"), UsuarioAtual());
-        EXPECT_EQ(Ocorrencias(chave), QStringLiteral("0")) << "nothing is written as the header is created";
+        EXPECT_EQ(Ocorrencias(chave), QString::number(c.controla)) << "written as the header is created";
+        if (c.controla)
+            EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_EMPRESA || '/' || USUARIO_ULT_ALT_PEDIDO || '/' || STATUS_PEDIDO || '/' || "
+                                                  "STATUS_FATURAMENTO FROM NORVA_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(chave)),
+                      QStringList{QStringLiteral("1/") + UsuarioAtual() + QStringLiteral("/0/0")});
 
         if (clienteJaTemPedidoHoje) dialogs.Expect(QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"), mrYes);
         Grava(p);
         clienteJaTemPedidoHoje = true;
         EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(chave)), QStringList{"1"});
-        EXPECT_EQ(Ocorrencias(chave), QString::number(c.controla)) << "the first store";
-        if (c.controla)
-            EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_EMPRESA || '/' || USUARIO_ULT_ALT_PEDIDO || '/' || STATUS_PEDIDO || '/' || "
-                                                  "STATUS_FATURAMENTO FROM NORVA_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(chave)),
-                      QStringList{QStringLiteral("1/") + UsuarioAtual() + QStringLiteral("/0/0")});
+        EXPECT_EQ(Ocorrencias(chave), QString::number(c.controla)) << "the first store writes no other";
         p.Edit();
         p.FieldByName(QStringLiteral("OBSERVACAO")).AsString(QStringLiteral("segunda gravação"));
         Grava(p);
@@ -147,45 +147,23 @@ TEST_F(PedidoDaDevolucao, ANewHeaderTakesItsKeyAndDefaults)
     }
 }
 
-// The occurrence row is written in the transaction of the header's first store: when it
-// cannot be written the header is not stored either, and stays pending for another try.
-TEST_F(PedidoDaDevolucao, TheOccurrenceRowGoesWithTheHeadersStore)
+// The occurrence row written at creation stays whatever becomes of the new order: a
+// refused post, a cancelled insert, an order stored and then left without items.
+TEST_F(PedidoDaDevolucao, TheOccurrenceRowOfANewHeaderStaysWhenTheOrderIsAbandoned)
 {
     ControlaNumeracao(1);
-    demo.Executa(QStringLiteral("UPDATE NF_SEQUENCES SET VALUE = 500 WHERE NAME = 'NORVA_VEN.SQ_OCORRENCIA_PEDIDO'"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.OCORRENCIA_PEDIDO (ID_OCORRENCIA_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (501, 2000)"));
-    TQuery& p = NovoCabecalho();
-    const double chave = f->pedido;
-    p.Post();
-    EXPECT_ANY_THROW(p.Database().ApplyUpdates({&p}));
-    EXPECT_FALSE(p.Database().InTransaction());
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(chave)), QStringList{"0"});
-    EXPECT_EQ(Ocorrencias(chave), QStringLiteral("0"));
-    EXPECT_TRUE(p.UpdatesPending());
-    demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.OCORRENCIA_PEDIDO WHERE ID_OCORRENCIA_PEDIDO = 501"));
-    p.Database().ApplyUpdates({&p});
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(chave)), QStringList{"1"});
-    EXPECT_EQ(Ocorrencias(chave), QStringLiteral("1"));
-}
-
-// A first post the storing rules refuse writes no occurrence row; an order stored and
-// then left without items goes with its link and its occurrence row, and only its own.
-TEST_F(PedidoDaDevolucao, AnAbandonedOrderLeavesNoOccurrenceRow)
-{
-    ControlaNumeracao(1);
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.OCORRENCIA_PEDIDO (ID_OCORRENCIA_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (9001, 2000)"));
     tela.contexto.IdDevolucaoPedido(777);
     TQuery& p = NovoCabecalho();
     const double chave = f->pedido;
+    ASSERT_EQ(Ocorrencias(chave), QStringLiteral("1"));
     const Variant cliente = p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).Value();
     p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).AsFloat(2);
     dialogs.Expect(QStringLiteral("Este Cliente não pertence ao Agente informado! "));
     EXPECT_THROW(p.Post(), EAbort);
     EXPECT_EQ(p.State(), dsInsert);
-    EXPECT_EQ(Ocorrencias(chave), QStringLiteral("0")) << "a refused post";
-    // A cancelled insert writes none either.
     p.Cancel();
-    EXPECT_EQ(Ocorrencias(chave), QStringLiteral("0")) << "a cancelled insert";
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(chave)), QStringList{"0"});
+    EXPECT_EQ(Ocorrencias(chave), QStringLiteral("1")) << "a refused post and a cancelled insert";
 
     TQuery& n = NovoCabecalho();
     const double nova = f->pedido;
@@ -200,8 +178,7 @@ TEST_F(PedidoDaDevolucao, AnAbandonedOrderLeavesNoOccurrenceRow)
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(nova)), QStringList{"0"});
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO WHERE SEQUENCIAL_PEDIDO = %1").arg(nova)),
               QStringList{"0"});
-    EXPECT_EQ(Ocorrencias(nova), QStringLiteral("0")) << "the abandoned order's row";
-    EXPECT_EQ(Ocorrencias(2000), QStringLiteral("1")) << "another order's row stays";
+    EXPECT_EQ(Ocorrencias(nova), QStringLiteral("1")) << "the abandoned order's row stays";
 }
 
 // The storing rules in order on demo order 2000 in edit: each case changes the data or
