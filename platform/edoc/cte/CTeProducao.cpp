@@ -5,6 +5,7 @@
 #include "platform/edoc/cte/CTeTx2.h"
 #include "platform/edoc/nfe/NFeChaveAcesso.h"
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 
 namespace {
 
@@ -34,6 +35,15 @@ const TServicoSoapEdoc& StatusCTe()
 const TServicoSoapEdoc& EventoCTe()
 {
     static const TServicoSoapEdoc s = ServicoCTe("CTeRecepcaoEventoV4", "cteRecepcaoEvento", "cteRecepcaoEventoResult");
+    return s;
+}
+
+// The national environment's distribution, its message wrapped in the operation.
+const TServicoSoapEdoc& DistribuicaoCTe()
+{
+    static const TServicoSoapEdoc s{QStringLiteral("CTeDistribuicaoDFe"), QStringLiteral("http://www.portalfiscal.inf.br/cte/wsdl/CTeDistribuicaoDFe"),
+                                    QStringLiteral("cteDistDFeInteresse"), QStringLiteral("cteDistDFeInteresse/cteDadosMsg"),
+                                    QStringLiteral("cteDistDFeInteresseResponse/cteDistDFeInteresseResult")};
     return s;
 }
 
@@ -179,9 +189,47 @@ QString TCTeProducao::EnviarDesacordo(const QString& aChaveCTe, const QString& a
                        QStringLiteral("evPrestDesacordo_v4.00.xsd"), QStringLiteral("-desacordo-%1.xml").arg(seq), autorizador);
 }
 
-QString TCTeProducao::ConsultarDistribuicaoDFe(const QString&, const QString&, const QString&, const QString&)
+// The CT-e issued to the company, by NSU: from the last NSU it has ("ultNSU", the
+// default) or one NSU ("NSU"). The NSU goes with its 15 digits; the reply is returned as
+// SEFAZ wrote it once every packed document in it unpacks.
+QString TCTeProducao::ConsultarDistribuicaoDFe(const QString& aCodigoUF, const QString& aCNPJCPF, const QString& aNSU,
+                                               const QString& aTipoNSU)
 {
-    NaoConstruido("ConsultarDistribuicaoDFe");
+    const QString tipo = aTipoNSU.trimmed().toLower();
+    const bool um = tipo == QLatin1String("nsu") || tipo == QLatin1String("consnsu");
+    if (!um && !tipo.isEmpty() && tipo != QLatin1String("ultnsu") && tipo != QLatin1String("distnsu"))
+        throw EspdComponentException(QStringLiteral("Tipo de NSU desconhecido: \"%1\" (ultNSU ou NSU).").arg(aTipoNSU));
+    const QString nsu = aNSU.trimmed().isEmpty() && !um ? QStringLiteral("0") : aNSU.trimmed();
+    if (nsu.isEmpty() || nsu.size() > 15 || Digitos(nsu) != nsu)
+        throw EspdComponentException(QStringLiteral("NSU inválido: \"%1\" (até 15 dígitos).").arg(aNSU));
+    QString cUF = Digitos(aCodigoUF);
+    if (cUF.isEmpty()) cUF = CodigoUFNFe(aCodigoUF.trimmed().isEmpty() ? c_.UF : aCodigoUF);
+    if (cUF.size() != 2) throw EspdComponentException(QStringLiteral("UF do interessado desconhecida: \"%1\"").arg(aCodigoUF));
+    const QString documento = Digitos(aCNPJCPF.trimmed().isEmpty() ? c_.CNPJ : aCNPJCPF);
+    if (documento.size() != 14 && documento.size() != 11)
+        throw EspdComponentException(QStringLiteral("CNPJ ou CPF do interessado inválido: \"%1\"").arg(aCNPJCPF.trimmed().isEmpty() ? c_.CNPJ : aCNPJCPF));
+    const QString quinze = nsu.rightJustified(15, QLatin1Char('0'));
+    const QString mensagem = QStringLiteral("<distDFeInt xmlns=\"") + QString::fromLatin1(kNamespaceProducaoCTe) + QStringLiteral("\" versao=\"1.00\">") +
+                             Tag(QStringLiteral("tpAmb"), TpAmb()) + Tag(QStringLiteral("cUFAutor"), cUF) +
+                             Tag(documento.size() == 14 ? QStringLiteral("CNPJ") : QStringLiteral("CPF"), documento) +
+                             (um ? QStringLiteral("<consNSU>") + Tag(QStringLiteral("NSU"), quinze) + QStringLiteral("</consNSU>")
+                                 : QStringLiteral("<distNSU>") + Tag(QStringLiteral("ultNSU"), quinze) + QStringLiteral("</distNSU>")) +
+                             QStringLiteral("</distDFeInt>");
+    // The CT-e package publishes no schema of the distribution: the message is built to its layout above.
+    const QString resposta = Chama(QStringLiteral("AN"), DistribuicaoCTe(), mensagem, QString(), "retDistDFeInt");
+    if (TextoXmlEdoc(resposta, "cStat").isEmpty())
+        throw EspdComponentException(QStringLiteral("Resposta inválida do serviço CTeDistribuicaoDFe (AN): sem cStat."));
+    static const QRegularExpression docZip(QStringLiteral("<docZip\\s[^>]*NSU=\"([^\"]*)\"[^>]*>([^<]*)</docZip>"));
+    for (auto it = docZip.globalMatch(resposta); it.hasNext();) {
+        const auto m = it.next();
+        try {
+            c_.DescompactarXMLZip(m.captured(2));
+        } catch (const Exception&) {
+            throw EspdComponentException(
+                QStringLiteral("Resposta inválida do serviço CTeDistribuicaoDFe (AN): o documento do NSU %1 não pôde ser descompactado.").arg(m.captured(1)));
+        }
+    }
+    return resposta;
 }
 
 // The model file and the format have no use here: the DACTE is laid out in code, portrait.

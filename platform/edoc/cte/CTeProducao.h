@@ -8,8 +8,9 @@
 // Settings come from the component (TspdCTe), as for the NF-e (NFeProducao.h): the
 // servers file of the environment names the services ("CTeRecepcaoSincV4",
 // "CTeConsultaV4", "CTeStatusServicoV4", "CTeRecepcaoEventoV4") per state, and [QRCode]
-// CTe the consultation address the QR code of the CT-e carries. The DACTE is CTeDacte.h.
-// The calls not built yet (voiding, the distribution and the mail) raise
+// CTe the consultation address the QR code of the CT-e carries; the national
+// environment's section (AN) names "CTeDistribuicaoDFe", the distribution of the CT-e
+// issued to the company by NSU. The DACTE is CTeDacte.h. The calls not built yet raise
 // EComponenteEdocIndisponivel, as before.
 #include "platform/edoc/cte/ProducaoDocumento.h"
 #include <set>

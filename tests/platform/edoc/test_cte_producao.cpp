@@ -12,6 +12,7 @@
 #include "platform/edoc/sefaz/SefazHomologacao.h"
 #include "platform/xml/sig/XmlSignature.h"
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -236,4 +237,94 @@ TEST_F(CTeProducaoTeste, TheDacteOfTheAuthorisedCTeReadsBackItsKeyQrCodeAndValue
     EXPECT_TRUE(Falha([&] { cte_.ExportarDACTEParaPDF(QStringLiteral("<retConsSitCTe/>"), QString(), pdf, 1); }).contains(QStringLiteral("não é um CT-e")));
     EXPECT_TRUE(Falha([&] { cte_.ExportarDACTEParaPDF(ArquivoXml(NomeArquivoXmlCTe(chave)), QString(), QString(), 1); })
                     .contains(QStringLiteral("O arquivo PDF do DACTE não foi informado")));
+}
+
+TEST_F(CTeProducaoTeste, TheRecipientReadsTheAuthorisedCTeFromTheDistributionByNSU)
+{
+    ASSERT_TRUE(cte_.EnviarCTSincrono(Assinado(exemplo_)).contains(QStringLiteral("<cStat>100</cStat>")));
+    const QString chave = exemplo_.Chave();
+    // The recipient of the cargo (dest) asks from the start; the issuer is not a party of it.
+    TspdCTe destinatario;
+    Configura(destinatario);
+    destinatario.CNPJ = QStringLiteral("33000167000101");
+    const QString todos = destinatario.ConsultarDistribuicaoDFe(QStringLiteral("35"), QString(), QStringLiteral("0"), QStringLiteral("ultNSU"));
+    ASSERT_TRUE(todos.contains(QStringLiteral("<cStat>138</cStat>"))) << todos.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+    const QRegularExpression docZip(QStringLiteral("<docZip NSU=\"(\\d{15})\" schema=\"([^\"]*)\">([^<]*)</docZip>"));
+    const auto m = docZip.match(todos);
+    ASSERT_TRUE(m.hasMatch()) << todos.toStdString();
+    EXPECT_EQ(m.captured(2), QStringLiteral("procCTe_v4.00.xsd"));
+    const QString proc = destinatario.DescompactarXMLZip(m.captured(3));
+    EXPECT_TRUE(proc.startsWith(QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe"))) << proc.toStdString();
+    EXPECT_TRUE(proc.contains(QStringLiteral("Id=\"CTe") + chave));
+    EXPECT_TRUE(proc.contains(QStringLiteral("<cStat>100</cStat>")));
+    EXPECT_TRUE(todos.contains(QStringLiteral("xmlns=\"http://www.portalfiscal.inf.br/cte\"")));
+    EXPECT_TRUE(todos.contains(QStringLiteral("<ultNSU>") + m.captured(1) + QStringLiteral("</ultNSU>")));
+    EXPECT_FALSE(cte_.ConsultarDistribuicaoDFe(QStringLiteral("35"), QStringLiteral("99888777000166"), QStringLiteral("0"), QStringLiteral("ultNSU"))
+                     .contains(QStringLiteral("<docZip")));
+
+    // One NSU, as the purchase side asks for a destined CT-e: sent with its 15 digits (the
+    // stand-in takes no other length).
+    const QString nsu = QString::number(m.captured(1).toLongLong());
+    const QString um = destinatario.ConsultarDistribuicaoDFe(QStringLiteral("35"), QString(), nsu, QStringLiteral("NSU"));
+    EXPECT_TRUE(um.contains(QStringLiteral("<cStat>138</cStat>"))) << um.toStdString();
+    EXPECT_TRUE(um.contains(QStringLiteral("schema=\"procCTe_v4.00.xsd\"")));
+    // Nothing after the last one; an NSU beyond the highest is refused.
+    EXPECT_TRUE(destinatario.ConsultarDistribuicaoDFe(QStringLiteral("35"), QString(), m.captured(1), QStringLiteral("ultNSU"))
+                    .contains(QStringLiteral("<cStat>137</cStat>")));
+    EXPECT_TRUE(destinatario.ConsultarDistribuicaoDFe(QStringLiteral("35"), QString(), QStringLiteral("999"), QStringLiteral("NSU"))
+                    .contains(QStringLiteral("<cStat>589</cStat>")));
+    // A summary only (the CT-e not yet available whole) comes as resCTe.
+    sefaz_->DistribuiCTe(QStringLiteral("33000167000101"), QStringLiteral("resCTe_v4.00.xsd"), QStringLiteral("<resCTe/>"));
+    const QString resumo = destinatario.ConsultarDistribuicaoDFe(QStringLiteral("35"), QString(), m.captured(1), QStringLiteral("ultNSU"));
+    EXPECT_TRUE(resumo.contains(QStringLiteral("schema=\"resCTe_v4.00.xsd\""))) << resumo.toStdString();
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+}
+
+TEST_F(CTeProducaoTeste, TheDistributionRefusesBadArgumentsAndBadRepliesClearly)
+{
+    struct Caso {
+        const char* uf;
+        const char* cnpj;
+        const char* nsu;
+        const char* tipo;
+        const char* espera;
+    };
+    const Caso casos[] = {
+        {"35", "", "1", "ultimo", "Tipo de NSU desconhecido: \"ultimo\""},
+        {"35", "", "12a", "NSU", "NSU inválido: \"12a\""},
+        {"35", "", "1234567890123456", "ultNSU", "NSU inválido"},
+        {"35", "", "", "NSU", "NSU inválido"},
+        {"35", "123", "1", "NSU", "CNPJ ou CPF do interessado inválido: \"123\""},
+        {"XX", "", "1", "NSU", "UF do interessado desconhecida: \"XX\""},
+    };
+    for (const Caso& c : casos) {
+        const QString erro = Falha([&] {
+            cte_.ConsultarDistribuicaoDFe(QString::fromLatin1(c.uf), QString::fromLatin1(c.cnpj), QString::fromLatin1(c.nsu), QString::fromLatin1(c.tipo));
+        });
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.espera))) << c.espera << ": " << erro.toStdString();
+    }
+    // The scripted server: what is sent, then replies that cannot be taken.
+    Servidores(QStringLiteral("[Transporte]\nArquivoCA=%1\n[AN]\nCTeDistribuicaoDFe=%2/AN/ws/CTeDistribuicaoDFe.asmx\n")
+                   .arg(base_.Arquivo(QStringLiteral("servidor.crt")), base_.Base()));
+    auto envelope = [](const QString& ret) {
+        return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+                               "<cteDistDFeInteresseResponse xmlns=\"http://www.portalfiscal.inf.br/cte/wsdl/CTeDistribuicaoDFe\"><cteDistDFeInteresseResult>") +
+                ret + QStringLiteral("</cteDistDFeInteresseResult></cteDistDFeInteresseResponse></soap:Body></soap:Envelope>"))
+            .toUtf8();
+    };
+    base_.RespondeBruto(200, envelope(RespostaDistribuicao({}, QStringLiteral("137"), QStringLiteral("Nenhum documento localizado"),
+                                                           TDocumentoSefaz::dsCTe).section(QStringLiteral("?>"), 1)));
+    EXPECT_TRUE(cte_.ConsultarDistribuicaoDFe(QStringLiteral("SP"), QString(), QStringLiteral("42"), QStringLiteral("NSU"))
+                    .contains(QStringLiteral("<cStat>137</cStat>")));
+    EXPECT_EQ(base_.Requisicoes().size(), 1u);
+    EXPECT_TRUE(base_.UltimoEndereco().startsWith(QStringLiteral("/AN/ws/CTeDistribuicaoDFe"))) << base_.UltimoEndereco().toStdString();
+    base_.RespondeBruto(200, envelope(QStringLiteral("<retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"1.00\"><tpAmb>2</tpAmb>"
+                                                     "<cStat>138</cStat><loteDistDFeInt><docZip NSU=\"000000000000042\" schema=\"procCTe_v4.00.xsd\">"
+                                                     "nao-e-base64</docZip></loteDistDFeInt></retDistDFeInt>")));
+    const QString corrompido = Falha([&] { cte_.ConsultarDistribuicaoDFe(QStringLiteral("35"), QString(), QStringLiteral("42"), QStringLiteral("NSU")); });
+    EXPECT_TRUE(corrompido.contains(QStringLiteral("o documento do NSU 000000000000042 não pôde ser descompactado"))) << corrompido.toStdString();
+    base_.RespondeBruto(200, "<html><body>Servico indisponivel");
+    const QString malformada = Falha([&] { cte_.ConsultarDistribuicaoDFe(QStringLiteral("35"), QString(), QStringLiteral("42"), QStringLiteral("NSU")); });
+    EXPECT_TRUE(malformada.contains(QStringLiteral("CTeDistribuicaoDFe (AN)"))) << malformada.toStdString();
 }
