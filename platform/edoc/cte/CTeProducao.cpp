@@ -38,6 +38,12 @@ const TServicoSoapEdoc& EventoCTe()
     return s;
 }
 
+const TServicoSoapEdoc& InutilizacaoCTe()
+{
+    static const TServicoSoapEdoc s = ServicoCTe("CTeInutilizacaoV4", "cteInutilizacaoCT", "cteInutilizacaoCTResult");
+    return s;
+}
+
 // The national environment's distribution, its message wrapped in the operation.
 const TServicoSoapEdoc& DistribuicaoCTe()
 {
@@ -164,10 +170,54 @@ QString TCTeProducao::EnviarCartaCorrecao(const QString& aChave, const QString& 
                        QStringLiteral("-cce-%1.xml").arg(seq));
 }
 
-QString TCTeProducao::InutilizarCT(const QString&, const QString&, const QString&, const QString&, const QString&, const QString&,
-                                   const QString&)
+// The voiding of a range of CT-e numbers never used, signed over infInut; the reply's
+// protocol is kept as <Id>-procInutCTe.xml when SEFAZ voided them (102).
+QString TCTeProducao::InutilizarCT(const QString& aAno, const QString& aCNPJ, const QString& aModelo, const QString& aSerie,
+                                   const QString& aNumeroInicial, const QString& aNumeroFinal, const QString& aJustificativa)
 {
-    NaoConstruido("InutilizarCT");
+    const QString cUF = CodigoUFNFe(Autorizador());
+    if (cUF.isEmpty()) throw EspdComponentException(QStringLiteral("UF do emitente desconhecida: \"%1\"").arg(c_.UF));
+    const QString ano = Digitos(aAno).right(2);
+    const QString cnpj = Digitos(aCNPJ.trimmed().isEmpty() ? c_.CNPJ : aCNPJ);
+    const QString modelo = Digitos(aModelo).isEmpty() ? QStringLiteral("57") : Digitos(aModelo);
+    const QString serie = QString::number(Digitos(aSerie).toInt());
+    const qint64 inicio = Digitos(aNumeroInicial).toLongLong(), fim = Digitos(aNumeroFinal).toLongLong();
+    if (inicio <= 0 || fim < inicio)
+        throw EspdComponentException(QStringLiteral("Faixa de numeração inválida: de \"%1\" a \"%2\".").arg(aNumeroInicial, aNumeroFinal));
+    const QString id = QStringLiteral("ID") + cUF + cnpj.rightJustified(14, QLatin1Char('0')) + modelo + serie.rightJustified(3, QLatin1Char('0')) +
+                       QString::number(inicio).rightJustified(9, QLatin1Char('0')) + QString::number(fim).rightJustified(9, QLatin1Char('0'));
+    const QString mensagem = QStringLiteral("<inutCTe xmlns=\"") + QString::fromLatin1(kNamespaceProducaoCTe) + QStringLiteral("\" versao=\"4.00\"><infInut Id=\"") +
+                             id + QStringLiteral("\">") + Tag(QStringLiteral("tpAmb"), TpAmb()) + Tag(QStringLiteral("xServ"), QStringLiteral("INUTILIZAR")) +
+                             Tag(QStringLiteral("cUF"), cUF) + Tag(QStringLiteral("ano"), ano) + Tag(QStringLiteral("CNPJ"), cnpj) +
+                             Tag(QStringLiteral("mod"), modelo) + Tag(QStringLiteral("serie"), serie) + Tag(QStringLiteral("nCTIni"), QString::number(inicio)) +
+                             Tag(QStringLiteral("nCTFin"), QString::number(fim)) + Tag(QStringLiteral("xJust"), aJustificativa.trimmed()) +
+                             QStringLiteral("</infInut></inutCTe>");
+    Valida(mensagem, QStringLiteral("inutCTe_v4.00.xsd"), true);
+    const QString assinado = Assina(mensagem, QStringLiteral("infInut"), QString());
+    const QString resposta = Chama(Autorizador(), InutilizacaoCTe(), assinado, QStringLiteral("inutCTe_v4.00.xsd"), "retInutCTe");
+    if (TextoXmlEdoc(resposta, "cStat") == QLatin1String("102"))
+        Grava(id.mid(2) + QStringLiteral("-procInutCTe.xml"),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><procInutCTe xmlns=\"") + QString::fromLatin1(kNamespaceProducaoCTe) +
+                  QStringLiteral("\" versao=\"4.00\">") + assinado + ElementoXmlEdoc(resposta, "retInutCTe") + QStringLiteral("</procInutCTe>"));
+    return resposta;
+}
+
+// The cancellation of the taker's disagreement, by the protocol of the disagreement
+// event, kept as <key>-canc-desacordo-<seq>.xml.
+QString TCTeProducao::CancelarDesacordo(const QString& aChaveCTe, const QString& aProtocoloDesacordo, const QString& aDataHoraEvento,
+                                        const QString& aSequenciaEvento)
+{
+    const QString chave = Digitos(aChaveCTe);
+    if (!ChaveNFeValida(chave) || chave.mid(20, 2) != QLatin1String("57"))
+        throw EspdComponentException(QStringLiteral("Chave de acesso de CT-e inválida: \"%1\"").arg(aChaveCTe));
+    const QString autorizador = SiglaUFNFe(chave.left(2));
+    if (autorizador.isEmpty()) throw EspdComponentException(QStringLiteral("UF da chave do CT-e desconhecida: \"%1\"").arg(chave.left(2)));
+    const QString detalhe = QStringLiteral("<evCancPrestDesacordo xmlns=\"") + QString::fromLatin1(kNamespaceProducaoCTe) + QStringLiteral("\">") +
+                            Tag(QStringLiteral("descEvento"), QStringLiteral("Cancelamento Prestacao do Servico em Desacordo")) +
+                            Tag(QStringLiteral("nProtEvPrestDes"), aProtocoloDesacordo.trimmed()) + QStringLiteral("</evCancPrestDesacordo>");
+    const QString seq = QString::number(qMax(1, Digitos(aSequenciaEvento).toInt()));
+    return EnviaEvento(chave, QStringLiteral("610111"), seq, ComFuso(aDataHoraEvento, QString()), detalhe,
+                       QStringLiteral("evCancPrestDesacordo_v4.00.xsd"), QStringLiteral("-canc-desacordo-%1.xml").arg(seq), autorizador);
 }
 
 // The taker's disagreement with a CT-e issued to it, sent to the CT-e's own authoriser

@@ -7,7 +7,7 @@
 //
 // Settings come from the component (TspdCTe), as for the NF-e (NFeProducao.h): the
 // servers file of the environment names the services ("CTeRecepcaoSincV4",
-// "CTeConsultaV4", "CTeStatusServicoV4", "CTeRecepcaoEventoV4") per state, and [QRCode]
+// "CTeConsultaV4", "CTeStatusServicoV4", "CTeRecepcaoEventoV4", "CTeInutilizacaoV4") per state, and [QRCode]
 // CTe the consultation address the QR code of the CT-e carries; the national
 // environment's section (AN) names "CTeDistribuicaoDFe", the distribution of the CT-e
 // issued to the company by NSU. The DACTE is CTeDacte.h. The calls not built yet raise
@@ -40,6 +40,11 @@ public:
     // repeated group, the item number) of an authorised CT-e.
     QString EnviarCartaCorrecao(const QString& aChave, const QString& aGrupo, const QString& aCampo, const QString& aValor,
                                 const QString& aNroItem, const QString& aSequenciaEvento);
+
+    // The cancellation of the service disagreement (610111), by the disagreement event's
+    // protocol; sent, like the disagreement, to the CT-e's own authoriser.
+    QString CancelarDesacordo(const QString& aChaveCTe, const QString& aProtocoloDesacordo, const QString& aDataHoraEvento,
+                              const QString& aSequenciaEvento);
 
 protected:
     QString PastaXml() const override { return cte_.GetDiretorioXmlTomadorServico(); }

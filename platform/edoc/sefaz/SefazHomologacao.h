@@ -26,7 +26,10 @@
 // of an authorised CT-e (sender, recipient, dispatcher, receiver, other taker, authorised
 // readers) its processed CT-e under a national NSU: from the last NSU a party has (distNSU,
 // up to 50 at a time) or one NSU (consNSU); 138 found, 137 none, 589 an NSU beyond the
-// highest, 252 environment, 215 a message out of the layout.
+// highest, 252 environment, 215 a message out of the layout. The CT-e voiding: schema
+// (215), environment, signature, a range with a number authorised or voided before (241),
+// else 102 with its protocol. The cancellation of a disagreement needs the protocol of the
+// one registered (222).
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <map>
@@ -81,10 +84,11 @@ private:
     int AtendeTransporte(const QByteArray& caminho, const QByteArray& tipo, const QByteArray& corpo, QByteArray& resposta);
     QString ServidoresTransporte(const QString& autorizador) const;
     QString DistribuicaoCTe(const QString& mensagem);
+    QString InutilizacaoCTe(const QString& mensagem);
     // The state of an authorised CT-e or MDF-e: its protocol, the digest it was signed
     // with, and its cancellation or closing protocol once registered.
     struct TTransporteAutorizado {
-        QString protocolo, digest, cancelamento, encerramento;
+        QString protocolo, digest, cancelamento, encerramento, desacordo;
     };
     std::map<QString, TTransporteAutorizado> transportes_;
     // The CT-e distribution: the documents in NSU order, each with the parties it is for.

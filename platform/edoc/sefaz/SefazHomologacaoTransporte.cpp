@@ -27,6 +27,7 @@ const TServicoTransporte kServicosTransporte[] = {
     {true, "SP", "CTeConsultaV4", "cteConsultaCT", "cteConsultaCTResult", nullptr},
     {true, "SP", "CTeStatusServicoV4", "cteStatusServicoCT", "cteStatusServicoCTResult", nullptr},
     {true, "SP", "CTeRecepcaoEventoV4", "cteRecepcaoEvento", "cteRecepcaoEventoResult", nullptr},
+    {true, "SP", "CTeInutilizacaoV4", "cteInutilizacaoCT", "cteInutilizacaoCTResult", nullptr},
     {true, "AN", "CTeDistribuicaoDFe", "cteDistDFeInteresse", "cteDistDFeInteresseResult", "cteDistDFeInteresseResponse"},
     {false, "SVRS", "MDFeRecepcaoSinc", "mdfeRecepcao", "mdfeRecepcaoResult", nullptr},
     {false, "SVRS", "MDFeConsulta", "mdfeConsultaMDF", "mdfeConsultaMDFResult", nullptr},
@@ -98,6 +99,36 @@ QString SemDeclaracaoTransporte(const QString& xml)
 void TSefazHomologacao::DistribuiCTe(const QString& interessado, const QString& schema, const QString& xml)
 {
     distribuidos_.push_back({qint64(distribuidos_.size()) + 1, schema, xml, {interessado}});
+}
+
+// The voiding of a range of numbers: by its schema and signature; a range with a number
+// authorised or voided before is refused.
+QString TSefazHomologacao::InutilizacaoCTe(const QString& mensagem)
+{
+    const QString cnpj = CampoTransporte(mensagem, "CNPJ"), serie = QString::number(CampoTransporte(mensagem, "serie").toInt());
+    const qint64 inicio = CampoTransporte(mensagem, "nCTIni").toLongLong(), fim = CampoTransporte(mensagem, "nCTFin").toLongLong();
+    auto resposta = [](const char* cStat, const QString& xMotivo, const QString& nProt) {
+        return RespostaInutilizacao(TDocumentoSefaz::dsCTe, nProt, QString::fromLatin1(cStat), xMotivo, AgoraTransporte());
+    };
+    if (!EsquemasTransporte(true).ValidaTexto(mensagem, QStringLiteral("inutCTe_v4.00.xsd")).empty())
+        return resposta("215", QStringLiteral("Rejeição: Falha no schema XML"), QString());
+    if (CampoTransporte(mensagem, "tpAmb") != QLatin1String("2"))
+        return resposta("252", QStringLiteral("Rejeição: Ambiente informado diverge do Ambiente de recebimento"), QString());
+    if (!VerifyXmlSignature(mensagem, {cliente_}).Valid) return resposta("297", QStringLiteral("Rejeição: Assinatura difere do calculado"), QString());
+    if (fim - inicio > 100000) return resposta("220", QStringLiteral("Rejeição: Faixa de inutilização superior a 100.000 números"), QString());
+    for (qint64 n = inicio; n <= fim; ++n) {
+        const QString numero = QStringLiteral("CTe") + cnpj + QLatin1Char('/') + serie + QLatin1Char('/') + QString::number(n);
+        const auto usado = numeros_.find(numero);
+        if (usado != numeros_.end())
+            return resposta("241", usado->second.startsWith(QLatin1String("inut"))
+                                       ? QStringLiteral("Rejeição: Um número da faixa já foi inutilizado")
+                                       : QStringLiteral("Rejeição: Um número da faixa já foi utilizado [%1]").arg(usado->second),
+                            QString());
+    }
+    const QString protocolo = Autoriza(QStringLiteral("inut/CTe/%1/%2/%3-%4").arg(cnpj, serie).arg(inicio).arg(fim), QString());
+    for (qint64 n = inicio; n <= fim; ++n)
+        numeros_[QStringLiteral("CTe") + cnpj + QLatin1Char('/') + serie + QLatin1Char('/') + QString::number(n)] = QStringLiteral("inut");
+    return resposta("102", QStringLiteral("Inutilização de número homologado"), protocolo);
 }
 
 // The distribution has no schema in the CT-e's package: its message is read field by field.
@@ -191,7 +222,7 @@ TVeredictoSefaz TSefazHomologacao::AvaliaTransporte(const QString& documento, bo
         return {QStringLiteral("539"), QStringLiteral("Rejeição: Duplicidade de %1, com diferença na Chave de Acesso [%2]")
                                            .arg(cte ? QStringLiteral("CT-e") : QStringLiteral("MDF-e"), numeros_[chaveNumero])};
     numeros_[chaveNumero] = chave;
-    transportes_[chave] = {Autoriza(chave, digest), digest, QString(), QString()};
+    transportes_[chave] = {Autoriza(chave, digest), digest, QString(), QString(), QString()};
     return {QStringLiteral("100"), cte ? QStringLiteral("Autorizado o uso do CT-e") : QStringLiteral("Autorizado o uso do MDF-e")};
 }
 
@@ -259,6 +290,8 @@ int TSefazHomologacao::AtendeTransporte(const QByteArray& caminho, const QByteAr
         }
     } else if (nome.contains(QLatin1String("Distribuicao"))) {
         resultado = DistribuicaoCTe(mensagem);
+    } else if (nome.contains(QLatin1String("Inutilizacao"))) {
+        resultado = InutilizacaoCTe(mensagem);
     } else if (nome.contains(QLatin1String("StatusServico"))) {
         const bool valida = EsquemasTransporte(cte).ValidaTexto(mensagem, cte ? QStringLiteral("consStatServCTe_v4.00.xsd") : QStringLiteral("consStatServMDFe_v3.00.xsd")).empty();
         resultado = valida ? RespostaStatusServico(tipoDoc) : RespostaStatusServico(tipoDoc, QStringLiteral("215"), QStringLiteral("Rejeição: Falha no schema XML"));
@@ -306,10 +339,15 @@ int TSefazHomologacao::AtendeTransporte(const QByteArray& caminho, const QByteAr
         else if (!it->second.encerramento.isEmpty()) recusa("609", QStringLiteral("Rejeição: MDF-e já encerrado"));
         else if ((tpEvento == QLatin1String("110111") || tpEvento == QLatin1String("110112")) && CampoTransporte(mensagem, "nProt") != it->second.protocolo)
             recusa("222", QStringLiteral("Rejeição: Protocolo de Autorização de Uso difere do cadastrado"));
+        else if (tpEvento == QLatin1String("610111") &&
+                 (it->second.desacordo.isEmpty() || CampoTransporte(mensagem, "nProtEvPrestDes") != it->second.desacordo))
+            recusa("222", QStringLiteral("Rejeição: Protocolo do evento de prestação de serviço em desacordo difere do cadastrado"));
         else {
             const QString protocolo = Autoriza(chave + QLatin1Char('/') + tpEvento, QString());
             if (tpEvento == QLatin1String("110111")) it->second.cancelamento = protocolo;
             if (tpEvento == QLatin1String("110112")) it->second.encerramento = protocolo;
+            if (tpEvento == QLatin1String("610110")) it->second.desacordo = protocolo;
+            if (tpEvento == QLatin1String("610111")) it->second.desacordo.clear();
             resultado = RespostaEvento(tipoDoc, chave, protocolo, AgoraTransporte(), tpEvento, QStringLiteral("135"),
                                        QStringLiteral("Evento registrado e vinculado ao %1").arg(docNome));
         }

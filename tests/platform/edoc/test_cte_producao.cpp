@@ -11,6 +11,7 @@
 #include "platform/edoc/cte/CTeTx2.h"
 #include "platform/edoc/sefaz/SefazHomologacao.h"
 #include "platform/xml/sig/XmlSignature.h"
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -327,4 +328,65 @@ TEST_F(CTeProducaoTeste, TheDistributionRefusesBadArgumentsAndBadRepliesClearly)
     base_.RespondeBruto(200, "<html><body>Servico indisponivel");
     const QString malformada = Falha([&] { cte_.ConsultarDistribuicaoDFe(QStringLiteral("35"), QString(), QStringLiteral("42"), QStringLiteral("NSU")); });
     EXPECT_TRUE(malformada.contains(QStringLiteral("CTeDistribuicaoDFe (AN)"))) << malformada.toStdString();
+}
+
+TEST_F(CTeProducaoTeste, ARangeOfNumbersIsVoidedOnceAndNeverOverAnAuthorisedCTe)
+{
+    ASSERT_TRUE(cte_.EnviarCTSincrono(Assinado(exemplo_)).contains(QStringLiteral("<cStat>100</cStat>")));
+    const QString justificativa = QStringLiteral("Numeracao pulada por falha do sistema");
+    const QString inutilizado = cte_.InutilizarCT(QStringLiteral("26"), QString(), QStringLiteral("57"), QStringLiteral("1"), QStringLiteral("200"),
+                                                  QStringLiteral("205"), justificativa);
+    EXPECT_TRUE(inutilizado.contains(QStringLiteral("<cStat>102</cStat>"))) << inutilizado.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+    const QString arquivo = ArquivoXml(QStringLiteral("351144477700016157001000000200000000205-procInutCTe.xml"));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("<procInutCTe"))) << arquivo.toStdString();
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("<infInut Id=\"ID351144477700016157001000000200000000205\">")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("<nProt>") + TextoXmlEdoc(inutilizado, "nProt") + QStringLiteral("</nProt>")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("<Signature")));
+    // The same range again, and a range over the authorised CT-e 123: refused, no file.
+    struct Caso {
+        const char* inicio;
+        const char* fim;
+        const char* cStat;
+    };
+    for (const Caso& c : {Caso{"203", "210", "241"}, Caso{"120", "125", "241"}}) {
+        const QString r = cte_.InutilizarCT(QStringLiteral("26"), QString(), QStringLiteral("57"), QStringLiteral("1"), QString::fromLatin1(c.inicio),
+                                            QString::fromLatin1(c.fim), justificativa);
+        EXPECT_TRUE(r.contains(QStringLiteral("<cStat>%1</cStat>").arg(QLatin1String(c.cStat)))) << c.inicio << ": " << r.toStdString();
+        EXPECT_EQ(QDir(base_.PastaXml()).entryList({QStringLiteral("*-procInutCTe.xml")}, QDir::Files).size(), 1) << c.inicio;
+    }
+    // Before anything is sent: a range backwards, a justification the schema refuses.
+    EXPECT_TRUE(Falha([&] {
+                    cte_.InutilizarCT(QStringLiteral("26"), QString(), QStringLiteral("57"), QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("3"),
+                                      justificativa);
+                }).contains(QStringLiteral("Faixa de numeração inválida")));
+    EXPECT_TRUE(Falha([&] {
+                    cte_.InutilizarCT(QStringLiteral("26"), QString(), QStringLiteral("57"), QStringLiteral("1"), QStringLiteral("300"), QStringLiteral("300"),
+                                      QStringLiteral("curta"));
+                }).contains(QStringLiteral("inutCTe_v4.00.xsd")));
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+}
+
+TEST_F(CTeProducaoTeste, TheDisagreementIsCancelledOnlyByItsOwnProtocol)
+{
+    ASSERT_TRUE(cte_.EnviarCTSincrono(Assinado(exemplo_)).contains(QStringLiteral("<cStat>100</cStat>")));
+    const QString chave = exemplo_.Chave();
+    TCTeProducao producao(cte_);
+    // Nothing to cancel before the disagreement is registered.
+    EXPECT_TRUE(producao.CancelarDesacordo(chave, QStringLiteral("135260000000001"), QString(), QStringLiteral("1"))
+                    .contains(QStringLiteral("<cStat>222</cStat>")));
+    EXPECT_TRUE(ArquivoXml(chave + QStringLiteral("-canc-desacordo-1.xml")).isEmpty());
+    const QString desacordo = cte_.EnviarDesacordo(chave, QString(), QStringLiteral("Carga entregue fora do prazo combinado"), QStringLiteral("1"));
+    const QString protocolo = TextoXmlEdoc(desacordo, "nProt");
+    ASSERT_EQ(protocolo.size(), 15) << desacordo.toStdString();
+    const QString cancelado = producao.CancelarDesacordo(chave, protocolo, QStringLiteral("2026-12-17T13:00:00"), QStringLiteral("1"));
+    EXPECT_TRUE(cancelado.contains(QStringLiteral("<cStat>135</cStat>"))) << cancelado.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+    EXPECT_TRUE(cancelado.contains(QStringLiteral("<tpEvento>610111</tpEvento>")));
+    const QString arquivo = ArquivoXml(chave + QStringLiteral("-canc-desacordo-1.xml"));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("<nProtEvPrestDes>") + protocolo + QStringLiteral("</nProtEvPrestDes>"))) << arquivo.toStdString();
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("<procEventoCTe")));
+    // Once cancelled, the same protocol cancels nothing more.
+    EXPECT_TRUE(producao.CancelarDesacordo(chave, protocolo, QString(), QStringLiteral("2")).contains(QStringLiteral("<cStat>222</cStat>")));
+    EXPECT_TRUE(Falha([&] { producao.CancelarDesacordo(QStringLiteral("123"), protocolo, QString(), QStringLiteral("1")); })
+                    .contains(QStringLiteral("Chave de acesso de CT-e inválida")));
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
 }
