@@ -120,6 +120,36 @@ QString TMDFeProducao::EncerrarMDFe(const QString& aChaveMDFe, const QString& aN
                        QStringLiteral("evEncMDFe_v3.00.xsd"), QStringLiteral("-enceve.xml"));
 }
 
+// A driver added to an authorised MDF-e still open (110114), kept as
+// <key>-inccondutor-<seq>.xml.
+QString TMDFeProducao::IncluirCondutor(const QString& aChaveMDFe, const QString& aNome, const QString& aCPF, const QString& aDHEvento,
+                                       const QString& aSequenciaEvento, const QString& aFusoHorario)
+{
+    const QString chave = Digitos(aChaveMDFe);
+    if (!ChaveNFeValida(chave)) throw EspdComponentException(QStringLiteral("Chave de acesso inválida: \"%1\"").arg(aChaveMDFe));
+    const QString detalhe = QStringLiteral("<evIncCondutorMDFe xmlns=\"") + QString::fromLatin1(kNamespaceProducaoMDFe) + QStringLiteral("\">") +
+                            Tag(QStringLiteral("descEvento"), QStringLiteral("Inclusao Condutor")) + QStringLiteral("<condutor>") +
+                            Tag(QStringLiteral("xNome"), aNome.trimmed()) + Tag(QStringLiteral("CPF"), Digitos(aCPF)) +
+                            QStringLiteral("</condutor></evIncCondutorMDFe>");
+    const QString seq = QString::number(qMax(1, Digitos(aSequenciaEvento).toInt()));
+    return EnviaEvento(chave, QStringLiteral("110114"), seq, ComFuso(aDHEvento, aFusoHorario), detalhe, QStringLiteral("evIncCondutorMDFe_v3.00.xsd"),
+                       QStringLiteral("-inccondutor-%1.xml").arg(seq));
+}
+
+// The company's MDF-e authorised and not closed yet (111 with their keys and protocols,
+// 112 none).
+QString TMDFeProducao::ConsultarNaoEncerrados(const QString& aCNPJCPF)
+{
+    static const TServicoSoapEdoc s = ServicoMDFe("MDFeConsNaoEnc", "mdfeConsNaoEnc", "mdfeConsNaoEncResult");
+    const QString documento = Digitos(aCNPJCPF.trimmed().isEmpty() ? c_.CNPJ : aCNPJCPF);
+    if (documento.size() != 14 && documento.size() != 11)
+        throw EspdComponentException(QStringLiteral("CNPJ ou CPF do emitente inválido: \"%1\"").arg(aCNPJCPF.trimmed().isEmpty() ? c_.CNPJ : aCNPJCPF));
+    const QString mensagem = QStringLiteral("<consMDFeNaoEnc xmlns=\"") + QString::fromLatin1(kNamespaceProducaoMDFe) + QStringLiteral("\" versao=\"3.00\">") +
+                             Tag(QStringLiteral("tpAmb"), TpAmb()) + Tag(QStringLiteral("xServ"), QStringLiteral("CONSULTAR NÃO ENCERRADOS")) +
+                             Tag(documento.size() == 14 ? QStringLiteral("CNPJ") : QStringLiteral("CPF"), documento) + QStringLiteral("</consMDFeNaoEnc>");
+    return Chama(QString::fromLatin1(kAutorizadorMDFe), s, mensagem, QStringLiteral("consMDFeNaoEnc_v3.00.xsd"), "retConsMDFeNaoEnc");
+}
+
 // The model file and the format have no use here: the DAMDFE is laid out in code, portrait.
 void TMDFeProducao::ExportarMDFe(const QString& aXml, const QString&, const QString& aArquivoPDF, int)
 {

@@ -29,7 +29,7 @@
 // highest, 252 environment, 215 a message out of the layout. The CT-e voiding: schema
 // (215), environment, signature, a range with a number authorised or voided before (241),
 // else 102 with its protocol. The cancellation of a disagreement needs the protocol of the
-// one registered (222).
+// one registered (222). The MDF-e not closed of an issuer: 111 with them, 112 none.
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <map>
@@ -85,6 +85,7 @@ private:
     QString ServidoresTransporte(const QString& autorizador) const;
     QString DistribuicaoCTe(const QString& mensagem);
     QString InutilizacaoCTe(const QString& mensagem);
+    QString NaoEncerradosMDFe(const QString& mensagem);
     // The state of an authorised CT-e or MDF-e: its protocol, the digest it was signed
     // with, and its cancellation or closing protocol once registered.
     struct TTransporteAutorizado {

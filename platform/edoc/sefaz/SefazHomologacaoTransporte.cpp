@@ -33,6 +33,7 @@ const TServicoTransporte kServicosTransporte[] = {
     {false, "SVRS", "MDFeConsulta", "mdfeConsultaMDF", "mdfeConsultaMDFResult", nullptr},
     {false, "SVRS", "MDFeStatusServico", "mdfeStatusServicoMDF", "mdfeStatusServicoMDFResult", nullptr},
     {false, "SVRS", "MDFeRecepcaoEvento", "mdfeRecepcaoEvento", "mdfeRecepcaoEventoResult", nullptr},
+    {false, "SVRS", "MDFeConsNaoEnc", "mdfeConsNaoEnc", "mdfeConsNaoEncResult", nullptr},
 };
 
 QString NamespaceTransporte(const TServicoTransporte& s)
@@ -129,6 +130,30 @@ QString TSefazHomologacao::InutilizacaoCTe(const QString& mensagem)
     for (qint64 n = inicio; n <= fim; ++n)
         numeros_[QStringLiteral("CTe") + cnpj + QLatin1Char('/') + serie + QLatin1Char('/') + QString::number(n)] = QStringLiteral("inut");
     return resposta("102", QStringLiteral("Inutilização de número homologado"), protocolo);
+}
+
+// The MDF-e of an issuer authorised and neither closed nor cancelled.
+QString TSefazHomologacao::NaoEncerradosMDFe(const QString& mensagem)
+{
+    const QString ns = QStringLiteral("http://www.portalfiscal.inf.br/mdfe");
+    auto resposta = [&](const char* cStat, const QString& xMotivo, const QString& lista) {
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><retConsMDFeNaoEnc versao=\"3.00\" xmlns=\"") + ns +
+               QStringLiteral("\"><tpAmb>2</tpAmb><verAplic>SVRS202612011200</verAplic><cStat>") + QString::fromLatin1(cStat) +
+               QStringLiteral("</cStat><xMotivo>") + xMotivo.toHtmlEscaped() + QStringLiteral("</xMotivo><cUF>35</cUF>") + lista +
+               QStringLiteral("</retConsMDFeNaoEnc>");
+    };
+    if (!EsquemasTransporte(false).ValidaTexto(mensagem, QStringLiteral("consMDFeNaoEnc_v3.00.xsd")).empty())
+        return resposta("215", QStringLiteral("Rejeição: Falha no schema XML"), QString());
+    if (CampoTransporte(mensagem, "tpAmb") != QLatin1String("2"))
+        return resposta("252", QStringLiteral("Rejeição: Ambiente informado diverge do Ambiente de recebimento"), QString());
+    const QString cnpj = CampoTransporte(mensagem, "CNPJ");
+    const QString emitente = (cnpj.isEmpty() ? CampoTransporte(mensagem, "CPF") : cnpj).rightJustified(14, QLatin1Char('0'));
+    QString lista;
+    for (const auto& [chave, t] : transportes_)
+        if (chave.mid(20, 2) == QLatin1String("58") && chave.mid(6, 14) == emitente && t.cancelamento.isEmpty() && t.encerramento.isEmpty())
+            lista += QStringLiteral("<infMDFe><chMDFe>") + chave + QStringLiteral("</chMDFe><nProt>") + t.protocolo + QStringLiteral("</nProt></infMDFe>");
+    if (lista.isEmpty()) return resposta("112", QStringLiteral("Consulta de MDF-e não encerrados não localizou MDF-e nessa situação"), QString());
+    return resposta("111", QStringLiteral("Consulta de MDF-e não encerrados localizou MDF-e nessa situação"), lista);
 }
 
 // The distribution has no schema in the CT-e's package: its message is read field by field.
@@ -290,6 +315,8 @@ int TSefazHomologacao::AtendeTransporte(const QByteArray& caminho, const QByteAr
         }
     } else if (nome.contains(QLatin1String("Distribuicao"))) {
         resultado = DistribuicaoCTe(mensagem);
+    } else if (nome.contains(QLatin1String("ConsNaoEnc"))) {
+        resultado = NaoEncerradosMDFe(mensagem);
     } else if (nome.contains(QLatin1String("Inutilizacao"))) {
         resultado = InutilizacaoCTe(mensagem);
     } else if (nome.contains(QLatin1String("StatusServico"))) {
