@@ -3,6 +3,7 @@
 #include "platform/core/IniFile.h"
 #include "platform/edoc/cte/CTeDacte.h"
 #include "platform/edoc/cte/CTeTx2.h"
+#include "platform/edoc/nfe/EmailEdoc.h"
 #include "platform/edoc/nfe/NFeChaveAcesso.h"
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
@@ -75,11 +76,6 @@ QString TCTeProducao::Autorizador() const
 {
     if (c_.UF.trimmed().isEmpty()) throw EspdComponentException(QStringLiteral("A UF do emitente não foi configurada no componente CT-e."));
     return c_.UF.trimmed().toUpper();
-}
-
-void TCTeProducao::NaoConstruido(const char* chamada) const
-{
-    throw EComponenteEdocIndisponivel(TComponenteEdocIndisponivel::Mensagem(QStringLiteral("TspdCTe"), QString::fromLatin1(chamada)));
 }
 
 QString TCTeProducao::GerarXMLporTX2(const QString& aTx2)
@@ -293,9 +289,27 @@ void TCTeProducao::ImprimirDACTE(const QString& aXml, const QString& aImpressora
     ImprimeDacteCTe(aXml, aImpressora, cte_.DacteSettings.LogotipoEmitente);
 }
 
-void TCTeProducao::EnviarConhecimentoTomadorAnexos(const QString&, const QString&, const QStringList&)
+// The processed CT-e, its DACTE and the other files to the taker, by mail with the
+// component's mail settings (EmailEdoc.h); without EmailDestinatario, the taker's
+// address in the CT-e (toma4, or the party toma3 names).
+void TCTeProducao::EnviarConhecimentoTomadorAnexos(const QString& aArquivoXML, const QString& aArquivoPDF, const QStringList& aAnexos)
 {
-    NaoConstruido("EnviarConhecimentoTomadorAnexos");
+    TEmailDocumentoEdoc email{QStringLiteral("CT-e"), QStringLiteral("O"), {}, {}, {aArquivoXML, aArquivoPDF}, {}, {}};
+    email.Anexos += aAnexos;
+    QString chave, numero;
+    if (!aArquivoXML.trimmed().isEmpty()) {
+        const QString xml = LeArquivoEmailEdoc(aArquivoXML, QStringLiteral("do CT-e"));
+        chave = AtributoXmlEdoc(xml, "infCte", "Id").mid(3);
+        numero = TextoXmlEdoc(xml, "nCT");
+        static const char* const kPartes[] = {"rem", "exped", "receb", "dest"};
+        const QString toma4 = ElementoXmlEdoc(xml, "toma4");
+        const int papel = TextoXmlEdoc(ElementoXmlEdoc(xml, "toma3"), "toma").toInt();
+        const QString tomador = !toma4.isEmpty() ? toma4 : papel >= 0 && papel < 4 ? ElementoXmlEdoc(xml, kPartes[papel]) : QString();
+        email.Destinatarios << TextoXmlEdoc(tomador, "email");
+    }
+    email.Assunto = QStringLiteral("Conhecimento de Transporte Eletrônico %1").arg(numero.isEmpty() ? chave : numero);
+    email.Mensagem = QStringLiteral("Segue o Conhecimento de Transporte Eletrônico %1 (chave de acesso %2).").arg(numero, chave);
+    EnviaEmailDocumentoEdoc(c_, email);
 }
 
 std::unique_ptr<ICTeComponent> CriaCTeProducao(TspdCTe& componente) { return std::make_unique<TCTeProducao>(componente); }

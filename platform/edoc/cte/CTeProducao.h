@@ -54,7 +54,6 @@ private:
     QString EnviaEvento(const QString& chave, const QString& tpEvento, const QString& seq, const QString& dhEvento,
                         const QString& detalhe, const QString& esquemaDetalhe, const QString& sufixo,
                         const QString& autorizador = QString());
-    [[noreturn]] void NaoConstruido(const char* chamada) const;
     TspdCTe& cte_;
 };
 

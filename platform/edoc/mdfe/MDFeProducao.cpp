@@ -3,6 +3,7 @@
 #include "platform/core/IniFile.h"
 #include "platform/edoc/mdfe/MDFeDamdfe.h"
 #include "platform/edoc/mdfe/MDFeTx2.h"
+#include "platform/edoc/nfe/EmailEdoc.h"
 #include "platform/edoc/nfe/NFeChaveAcesso.h"
 #include <QtCore/QFileInfo>
 
@@ -27,11 +28,6 @@ TMDFeProducao::TMDFeProducao(TspdMDFe& componente)
                          PastaEsquemasMDFe(componente.DiretorioEsquemas)),
       mdfe_(componente)
 {
-}
-
-void TMDFeProducao::NaoConstruido(const char* chamada) const
-{
-    throw EComponenteEdocIndisponivel(TComponenteEdocIndisponivel::Mensagem(QStringLiteral("TspdMDFe"), QString::fromLatin1(chamada)));
 }
 
 QString TMDFeProducao::ConverterTx2ParaXml(const QString& aTx2)
@@ -159,7 +155,22 @@ void TMDFeProducao::ImprimirMDFe(const QString& aXml, const QString& aImpressora
 {
     ImprimeDamdfeMDFe(aXml, aImpressora, mdfe_.DAMDFESettings.LogotipoEmitente);
 }
-void TMDFeProducao::EnviaEmailXMLMDFe(const QString&, const QString&, const QString&) { NaoConstruido("EnviaEmailXMLMDFe"); }
+// The processed MDF-e and its DAMDFE by mail with the component's mail settings
+// (EmailEdoc.h), to the address the screen gives, else to the settings' recipients.
+void TMDFeProducao::EnviaEmailXMLMDFe(const QString& aArquivoXML, const QString& aArquivoPDF, const QString& aEmailDestinatario)
+{
+    TEmailDocumentoEdoc email{QStringLiteral("MDF-e"), QStringLiteral("O"), {}, {}, {aArquivoXML, aArquivoPDF}, {}, {}};
+    QString chave, numero;
+    if (!aArquivoXML.trimmed().isEmpty()) {
+        const QString xml = LeArquivoEmailEdoc(aArquivoXML, QStringLiteral("do MDF-e"));
+        chave = AtributoXmlEdoc(xml, "infMDFe", "Id").mid(4);
+        numero = TextoXmlEdoc(xml, "nMDF");
+    }
+    email.Para = aEmailDestinatario;
+    email.Assunto = QStringLiteral("Manifesto Eletrônico de Documentos Fiscais %1").arg(numero.isEmpty() ? chave : numero);
+    email.Mensagem = QStringLiteral("Segue o Manifesto Eletrônico de Documentos Fiscais %1 (chave de acesso %2).").arg(numero, chave);
+    EnviaEmailDocumentoEdoc(c_, email);
+}
 
 std::unique_ptr<IMDFeComponent> CriaMDFeProducao(TspdMDFe& componente) { return std::make_unique<TMDFeProducao>(componente); }
 

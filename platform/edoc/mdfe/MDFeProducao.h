@@ -40,7 +40,6 @@ protected:
 private:
     QString EnviaEvento(const QString& chave, const QString& tpEvento, const QString& seq, const QString& dhEvento,
                         const QString& detalhe, const QString& esquemaDetalhe, const QString& sufixo);
-    [[noreturn]] void NaoConstruido(const char* chamada) const;
     TspdMDFe& mdfe_;
 };
 

@@ -8,6 +8,8 @@
 #include "Tx2CTeExemplo.h"
 #include "platform/core/Clock.h"
 #include "platform/edoc/cte/CTeProducao.h"
+#include "platform/edoc/mdfe/MDFeProducao.h"
+#include "tests/support/SmtpTestServer.h"
 #include "platform/edoc/cte/CTeTx2.h"
 #include "platform/edoc/sefaz/SefazHomologacao.h"
 #include "platform/xml/sig/XmlSignature.h"
@@ -389,4 +391,68 @@ TEST_F(CTeProducaoTeste, TheDisagreementIsCancelledOnlyByItsOwnProtocol)
     EXPECT_TRUE(Falha([&] { producao.CancelarDesacordo(QStringLiteral("123"), protocolo, QString(), QStringLiteral("1")); })
                     .contains(QStringLiteral("Chave de acesso de CT-e inválida")));
     EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+}
+
+// The mail of both transport documents: the processed XML and the auxiliary PDF to the
+// address given (the MDF-e's call) or the settings', over STARTTLS with the login; a CT-e
+// whose taker has no address and no recipient configured sends nothing.
+TEST_F(CTeProducaoTeste, TheCTeAndTheMDFeGoByMailWithTheirFilesAndNothingGoesWithoutARecipient)
+{
+    QTemporaryDir pasta;
+    const QString erro = TestCerts::MakeSelfSigned(pasta.path(), QStringLiteral("smtp"));
+    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+    SmtpTestServer smtp;
+    smtp.certPem = pasta.filePath(QStringLiteral("smtp.crt"));
+    smtp.keyPem = pasta.filePath(QStringLiteral("smtp.key"));
+    smtp.offerStartTls = true;
+    smtp.requireTlsForAuth = true;
+    ASSERT_TRUE(smtp.Listen());
+    Servidores(sefaz_->TextoServidores(base_.Arquivo(QStringLiteral("servidor.crt"))) + QStringLiteral("[Email]\nArquivoCA=%1\n").arg(smtp.certPem));
+    auto configura = [&](TspdComponenteEdoc& c) {
+        c.EmailSettings.ServidorSmtp = QStringLiteral("127.0.0.1");
+        c.EmailSettings.Porta = smtp.Port();
+        c.EmailSettings.Usuario = smtp.user;
+        c.EmailSettings.Senha = smtp.password;
+        c.EmailSettings.EmailRemetente = smtp.user;
+    };
+    configura(cte_);
+    ASSERT_TRUE(cte_.EnviarCTSincrono(Assinado(exemplo_)).contains(QStringLiteral("<cStat>100</cStat>")));
+    const QString xml = base_.PastaXml() + QLatin1Char('/') + NomeArquivoXmlCTe(exemplo_.Chave());
+    const QString pdf = pasta.filePath(QStringLiteral("dacte.pdf"));
+    cte_.ExportarDACTEParaPDF(ArquivoXml(NomeArquivoXmlCTe(exemplo_.Chave())), QString(), pdf, 1);
+    EXPECT_TRUE(Falha([&] { cte_.EnviarConhecimentoTomadorAnexos(xml, pdf); }).contains(QStringLiteral("O CT-e não tem destinatário de e-mail")));
+    EXPECT_TRUE(smtp.messages.isEmpty());
+    cte_.EmailSettings.EmailDestinatario = QStringLiteral("logistica@cliente.com.br");
+    cte_.EnviarConhecimentoTomadorAnexos(xml, pdf);
+    ASSERT_EQ(smtp.messages.size(), 1);
+    EXPECT_EQ(smtp.messages[0].recipients, QStringList{QStringLiteral("logistica@cliente.com.br")});
+    EXPECT_TRUE(smtp.messages[0].data.contains("Subject: =?UTF-8?B?" + QStringLiteral("Conhecimento de Transporte Eletrônico 123").toUtf8().toBase64() + "?="));
+    for (const QString& anexo : {NomeArquivoXmlCTe(exemplo_.Chave()), QStringLiteral("dacte.pdf")})
+        EXPECT_TRUE(smtp.messages[0].data.contains(anexo.toUtf8())) << anexo.toStdString();
+    EXPECT_TRUE(Falha([&] { cte_.EnviarConhecimentoTomadorAnexos(pasta.filePath(QStringLiteral("nao-existe.xml")), pdf); })
+                    .contains(QStringLiteral("Arquivo XML do CT-e não encontrado")));
+
+    // The MDF-e to the address the screen gives; a wrong password names the server only.
+    ScopedImplementacaoEdoc mdfeProducao{TImplementacaoEdoc{{}, CriaCTeProducao, CriaMDFeProducao}};
+    TspdMDFe componente;
+    componente.ArquivoServidoresHom = cte_.ArquivoServidoresHom;
+    componente.Ambiente = TAmbiente::akHomologacao;
+    configura(componente);
+    const QString xmlMDFe = pasta.filePath(QStringLiteral("manifesto-mdfe.xml"));
+    {
+        QFile f(xmlMDFe);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><MDFe><infMDFe Id=\"MDFe35261211444777000161580010000000451000000451\">"
+                "<ide><nMDF>45</nMDF></ide></infMDFe></MDFe></mdfeProc>");
+    }
+    componente.EmailSettings.EmailDestinatario = QStringLiteral("fiscal@transportes.com.br");
+    componente.EnviaEmailXMLMDFe(xmlMDFe, pdf, QStringLiteral("motorista@transportes.com.br"));
+    ASSERT_EQ(smtp.messages.size(), 2);
+    EXPECT_EQ(smtp.messages[1].recipients, QStringList{QStringLiteral("motorista@transportes.com.br")});
+    EXPECT_TRUE(smtp.messages[1].data.contains("Subject: =?UTF-8?B?" + QStringLiteral("Manifesto Eletrônico de Documentos Fiscais 45").toUtf8().toBase64() + "?="));
+    EXPECT_TRUE(smtp.messages[1].data.contains("manifesto-mdfe.xml"));
+    componente.EmailSettings.Senha = QStringLiteral("senha-errada-4321");
+    const QString falha = Falha([&] { componente.EnviaEmailXMLMDFe(xmlMDFe, pdf, QString()); });
+    EXPECT_TRUE(falha.contains(QStringLiteral("Falha ao enviar o e-mail do MDF-e por 127.0.0.1"))) << falha.toStdString();
+    EXPECT_FALSE(falha.contains(QStringLiteral("senha-errada-4321")));
 }
