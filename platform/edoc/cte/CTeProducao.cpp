@@ -3,8 +3,10 @@
 #include "platform/core/IniFile.h"
 #include "platform/edoc/cte/CTeDacte.h"
 #include "platform/edoc/cte/CTeTx2.h"
+#include "platform/edoc/nfe/EmailEdoc.h"
 #include "platform/edoc/nfe/NFeChaveAcesso.h"
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 
 namespace {
 
@@ -37,6 +39,21 @@ const TServicoSoapEdoc& EventoCTe()
     return s;
 }
 
+const TServicoSoapEdoc& InutilizacaoCTe()
+{
+    static const TServicoSoapEdoc s = ServicoCTe("CTeInutilizacaoV4", "cteInutilizacaoCT", "cteInutilizacaoCTResult");
+    return s;
+}
+
+// The national environment's distribution, its message wrapped in the operation.
+const TServicoSoapEdoc& DistribuicaoCTe()
+{
+    static const TServicoSoapEdoc s{QStringLiteral("CTeDistribuicaoDFe"), QStringLiteral("http://www.portalfiscal.inf.br/cte/wsdl/CTeDistribuicaoDFe"),
+                                    QStringLiteral("cteDistDFeInteresse"), QStringLiteral("cteDistDFeInteresse/cteDadosMsg"),
+                                    QStringLiteral("cteDistDFeInteresseResponse/cteDistDFeInteresseResult")};
+    return s;
+}
+
 const char* const kCondicaoUsoCCeCTe =
     "A Carta de Correcao e disciplinada pelo Art. 58-B do CONVENIO/SINIEF 06/89: Fica permitida a utilizacao de carta de correcao, para "
     "regularizacao de erro ocorrido na emissao de documentos fiscais relativos a prestacao de servico de transporte, desde que o erro nao "
@@ -59,11 +76,6 @@ QString TCTeProducao::Autorizador() const
 {
     if (c_.UF.trimmed().isEmpty()) throw EspdComponentException(QStringLiteral("A UF do emitente não foi configurada no componente CT-e."));
     return c_.UF.trimmed().toUpper();
-}
-
-void TCTeProducao::NaoConstruido(const char* chamada) const
-{
-    throw EComponenteEdocIndisponivel(TComponenteEdocIndisponivel::Mensagem(QStringLiteral("TspdCTe"), QString::fromLatin1(chamada)));
 }
 
 QString TCTeProducao::GerarXMLporTX2(const QString& aTx2)
@@ -154,10 +166,54 @@ QString TCTeProducao::EnviarCartaCorrecao(const QString& aChave, const QString& 
                        QStringLiteral("-cce-%1.xml").arg(seq));
 }
 
-QString TCTeProducao::InutilizarCT(const QString&, const QString&, const QString&, const QString&, const QString&, const QString&,
-                                   const QString&)
+// The voiding of a range of CT-e numbers never used, signed over infInut; the reply's
+// protocol is kept as <Id>-procInutCTe.xml when SEFAZ voided them (102).
+QString TCTeProducao::InutilizarCT(const QString& aAno, const QString& aCNPJ, const QString& aModelo, const QString& aSerie,
+                                   const QString& aNumeroInicial, const QString& aNumeroFinal, const QString& aJustificativa)
 {
-    NaoConstruido("InutilizarCT");
+    const QString cUF = CodigoUFNFe(Autorizador());
+    if (cUF.isEmpty()) throw EspdComponentException(QStringLiteral("UF do emitente desconhecida: \"%1\"").arg(c_.UF));
+    const QString ano = Digitos(aAno).right(2);
+    const QString cnpj = Digitos(aCNPJ.trimmed().isEmpty() ? c_.CNPJ : aCNPJ);
+    const QString modelo = Digitos(aModelo).isEmpty() ? QStringLiteral("57") : Digitos(aModelo);
+    const QString serie = QString::number(Digitos(aSerie).toInt());
+    const qint64 inicio = Digitos(aNumeroInicial).toLongLong(), fim = Digitos(aNumeroFinal).toLongLong();
+    if (inicio <= 0 || fim < inicio)
+        throw EspdComponentException(QStringLiteral("Faixa de numeração inválida: de \"%1\" a \"%2\".").arg(aNumeroInicial, aNumeroFinal));
+    const QString id = QStringLiteral("ID") + cUF + cnpj.rightJustified(14, QLatin1Char('0')) + modelo + serie.rightJustified(3, QLatin1Char('0')) +
+                       QString::number(inicio).rightJustified(9, QLatin1Char('0')) + QString::number(fim).rightJustified(9, QLatin1Char('0'));
+    const QString mensagem = QStringLiteral("<inutCTe xmlns=\"") + QString::fromLatin1(kNamespaceProducaoCTe) + QStringLiteral("\" versao=\"4.00\"><infInut Id=\"") +
+                             id + QStringLiteral("\">") + Tag(QStringLiteral("tpAmb"), TpAmb()) + Tag(QStringLiteral("xServ"), QStringLiteral("INUTILIZAR")) +
+                             Tag(QStringLiteral("cUF"), cUF) + Tag(QStringLiteral("ano"), ano) + Tag(QStringLiteral("CNPJ"), cnpj) +
+                             Tag(QStringLiteral("mod"), modelo) + Tag(QStringLiteral("serie"), serie) + Tag(QStringLiteral("nCTIni"), QString::number(inicio)) +
+                             Tag(QStringLiteral("nCTFin"), QString::number(fim)) + Tag(QStringLiteral("xJust"), aJustificativa.trimmed()) +
+                             QStringLiteral("</infInut></inutCTe>");
+    Valida(mensagem, QStringLiteral("inutCTe_v4.00.xsd"), true);
+    const QString assinado = Assina(mensagem, QStringLiteral("infInut"), QString());
+    const QString resposta = Chama(Autorizador(), InutilizacaoCTe(), assinado, QStringLiteral("inutCTe_v4.00.xsd"), "retInutCTe");
+    if (TextoXmlEdoc(resposta, "cStat") == QLatin1String("102"))
+        Grava(id.mid(2) + QStringLiteral("-procInutCTe.xml"),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><procInutCTe xmlns=\"") + QString::fromLatin1(kNamespaceProducaoCTe) +
+                  QStringLiteral("\" versao=\"4.00\">") + assinado + ElementoXmlEdoc(resposta, "retInutCTe") + QStringLiteral("</procInutCTe>"));
+    return resposta;
+}
+
+// The cancellation of the taker's disagreement, by the protocol of the disagreement
+// event, kept as <key>-canc-desacordo-<seq>.xml.
+QString TCTeProducao::CancelarDesacordo(const QString& aChaveCTe, const QString& aProtocoloDesacordo, const QString& aDataHoraEvento,
+                                        const QString& aSequenciaEvento)
+{
+    const QString chave = Digitos(aChaveCTe);
+    if (!ChaveNFeValida(chave) || chave.mid(20, 2) != QLatin1String("57"))
+        throw EspdComponentException(QStringLiteral("Chave de acesso de CT-e inválida: \"%1\"").arg(aChaveCTe));
+    const QString autorizador = SiglaUFNFe(chave.left(2));
+    if (autorizador.isEmpty()) throw EspdComponentException(QStringLiteral("UF da chave do CT-e desconhecida: \"%1\"").arg(chave.left(2)));
+    const QString detalhe = QStringLiteral("<evCancPrestDesacordo xmlns=\"") + QString::fromLatin1(kNamespaceProducaoCTe) + QStringLiteral("\">") +
+                            Tag(QStringLiteral("descEvento"), QStringLiteral("Cancelamento Prestacao do Servico em Desacordo")) +
+                            Tag(QStringLiteral("nProtEvPrestDes"), aProtocoloDesacordo.trimmed()) + QStringLiteral("</evCancPrestDesacordo>");
+    const QString seq = QString::number(qMax(1, Digitos(aSequenciaEvento).toInt()));
+    return EnviaEvento(chave, QStringLiteral("610111"), seq, ComFuso(aDataHoraEvento, QString()), detalhe,
+                       QStringLiteral("evCancPrestDesacordo_v4.00.xsd"), QStringLiteral("-canc-desacordo-%1.xml").arg(seq), autorizador);
 }
 
 // The taker's disagreement with a CT-e issued to it, sent to the CT-e's own authoriser
@@ -179,9 +235,47 @@ QString TCTeProducao::EnviarDesacordo(const QString& aChaveCTe, const QString& a
                        QStringLiteral("evPrestDesacordo_v4.00.xsd"), QStringLiteral("-desacordo-%1.xml").arg(seq), autorizador);
 }
 
-QString TCTeProducao::ConsultarDistribuicaoDFe(const QString&, const QString&, const QString&, const QString&)
+// The CT-e issued to the company, by NSU: from the last NSU it has ("ultNSU", the
+// default) or one NSU ("NSU"). The NSU goes with its 15 digits; the reply is returned as
+// SEFAZ wrote it once every packed document in it unpacks.
+QString TCTeProducao::ConsultarDistribuicaoDFe(const QString& aCodigoUF, const QString& aCNPJCPF, const QString& aNSU,
+                                               const QString& aTipoNSU)
 {
-    NaoConstruido("ConsultarDistribuicaoDFe");
+    const QString tipo = aTipoNSU.trimmed().toLower();
+    const bool um = tipo == QLatin1String("nsu") || tipo == QLatin1String("consnsu");
+    if (!um && !tipo.isEmpty() && tipo != QLatin1String("ultnsu") && tipo != QLatin1String("distnsu"))
+        throw EspdComponentException(QStringLiteral("Tipo de NSU desconhecido: \"%1\" (ultNSU ou NSU).").arg(aTipoNSU));
+    const QString nsu = aNSU.trimmed().isEmpty() && !um ? QStringLiteral("0") : aNSU.trimmed();
+    if (nsu.isEmpty() || nsu.size() > 15 || Digitos(nsu) != nsu)
+        throw EspdComponentException(QStringLiteral("NSU inválido: \"%1\" (até 15 dígitos).").arg(aNSU));
+    QString cUF = Digitos(aCodigoUF);
+    if (cUF.isEmpty()) cUF = CodigoUFNFe(aCodigoUF.trimmed().isEmpty() ? c_.UF : aCodigoUF);
+    if (cUF.size() != 2) throw EspdComponentException(QStringLiteral("UF do interessado desconhecida: \"%1\"").arg(aCodigoUF));
+    const QString documento = Digitos(aCNPJCPF.trimmed().isEmpty() ? c_.CNPJ : aCNPJCPF);
+    if (documento.size() != 14 && documento.size() != 11)
+        throw EspdComponentException(QStringLiteral("CNPJ ou CPF do interessado inválido: \"%1\"").arg(aCNPJCPF.trimmed().isEmpty() ? c_.CNPJ : aCNPJCPF));
+    const QString quinze = nsu.rightJustified(15, QLatin1Char('0'));
+    const QString mensagem = QStringLiteral("<distDFeInt xmlns=\"") + QString::fromLatin1(kNamespaceProducaoCTe) + QStringLiteral("\" versao=\"1.00\">") +
+                             Tag(QStringLiteral("tpAmb"), TpAmb()) + Tag(QStringLiteral("cUFAutor"), cUF) +
+                             Tag(documento.size() == 14 ? QStringLiteral("CNPJ") : QStringLiteral("CPF"), documento) +
+                             (um ? QStringLiteral("<consNSU>") + Tag(QStringLiteral("NSU"), quinze) + QStringLiteral("</consNSU>")
+                                 : QStringLiteral("<distNSU>") + Tag(QStringLiteral("ultNSU"), quinze) + QStringLiteral("</distNSU>")) +
+                             QStringLiteral("</distDFeInt>");
+    // The CT-e package publishes no schema of the distribution: the message is built to its layout above.
+    const QString resposta = Chama(QStringLiteral("AN"), DistribuicaoCTe(), mensagem, QString(), "retDistDFeInt");
+    if (TextoXmlEdoc(resposta, "cStat").isEmpty())
+        throw EspdComponentException(QStringLiteral("Resposta inválida do serviço CTeDistribuicaoDFe (AN): sem cStat."));
+    static const QRegularExpression docZip(QStringLiteral("<docZip\\s[^>]*NSU=\"([^\"]*)\"[^>]*>([^<]*)</docZip>"));
+    for (auto it = docZip.globalMatch(resposta); it.hasNext();) {
+        const auto m = it.next();
+        try {
+            c_.DescompactarXMLZip(m.captured(2));
+        } catch (const Exception&) {
+            throw EspdComponentException(
+                QStringLiteral("Resposta inválida do serviço CTeDistribuicaoDFe (AN): o documento do NSU %1 não pôde ser descompactado.").arg(m.captured(1)));
+        }
+    }
+    return resposta;
 }
 
 // The model file and the format have no use here: the DACTE is laid out in code, portrait.
@@ -195,9 +289,27 @@ void TCTeProducao::ImprimirDACTE(const QString& aXml, const QString& aImpressora
     ImprimeDacteCTe(aXml, aImpressora, cte_.DacteSettings.LogotipoEmitente);
 }
 
-void TCTeProducao::EnviarConhecimentoTomadorAnexos(const QString&, const QString&, const QStringList&)
+// The processed CT-e, its DACTE and the other files to the taker, by mail with the
+// component's mail settings (EmailEdoc.h); without EmailDestinatario, the taker's
+// address in the CT-e (toma4, or the party toma3 names).
+void TCTeProducao::EnviarConhecimentoTomadorAnexos(const QString& aArquivoXML, const QString& aArquivoPDF, const QStringList& aAnexos)
 {
-    NaoConstruido("EnviarConhecimentoTomadorAnexos");
+    TEmailDocumentoEdoc email{QStringLiteral("CT-e"), QStringLiteral("O"), {}, {}, {aArquivoXML, aArquivoPDF}, {}, {}};
+    email.Anexos += aAnexos;
+    QString chave, numero;
+    if (!aArquivoXML.trimmed().isEmpty()) {
+        const QString xml = LeArquivoEmailEdoc(aArquivoXML, QStringLiteral("do CT-e"));
+        chave = AtributoXmlEdoc(xml, "infCte", "Id").mid(3);
+        numero = TextoXmlEdoc(xml, "nCT");
+        static const char* const kPartes[] = {"rem", "exped", "receb", "dest"};
+        const QString toma4 = ElementoXmlEdoc(xml, "toma4");
+        const int papel = TextoXmlEdoc(ElementoXmlEdoc(xml, "toma3"), "toma").toInt();
+        const QString tomador = !toma4.isEmpty() ? toma4 : papel >= 0 && papel < 4 ? ElementoXmlEdoc(xml, kPartes[papel]) : QString();
+        email.Destinatarios << TextoXmlEdoc(tomador, "email");
+    }
+    email.Assunto = QStringLiteral("Conhecimento de Transporte Eletrônico %1").arg(numero.isEmpty() ? chave : numero);
+    email.Mensagem = QStringLiteral("Segue o Conhecimento de Transporte Eletrônico %1 (chave de acesso %2).").arg(numero, chave);
+    EnviaEmailDocumentoEdoc(c_, email);
 }
 
 std::unique_ptr<ICTeComponent> CriaCTeProducao(TspdCTe& componente) { return std::make_unique<TCTeProducao>(componente); }

@@ -7,9 +7,10 @@
 //
 // Settings come from the component (TspdCTe), as for the NF-e (NFeProducao.h): the
 // servers file of the environment names the services ("CTeRecepcaoSincV4",
-// "CTeConsultaV4", "CTeStatusServicoV4", "CTeRecepcaoEventoV4") per state, and [QRCode]
-// CTe the consultation address the QR code of the CT-e carries. The DACTE is CTeDacte.h.
-// The calls not built yet (voiding, the distribution and the mail) raise
+// "CTeConsultaV4", "CTeStatusServicoV4", "CTeRecepcaoEventoV4", "CTeInutilizacaoV4") per state, and [QRCode]
+// CTe the consultation address the QR code of the CT-e carries; the national
+// environment's section (AN) names "CTeDistribuicaoDFe", the distribution of the CT-e
+// issued to the company by NSU. The DACTE is CTeDacte.h. The calls not built yet raise
 // EComponenteEdocIndisponivel, as before.
 #include "platform/edoc/cte/ProducaoDocumento.h"
 #include <set>
@@ -40,6 +41,11 @@ public:
     QString EnviarCartaCorrecao(const QString& aChave, const QString& aGrupo, const QString& aCampo, const QString& aValor,
                                 const QString& aNroItem, const QString& aSequenciaEvento);
 
+    // The cancellation of the service disagreement (610111), by the disagreement event's
+    // protocol; sent, like the disagreement, to the CT-e's own authoriser.
+    QString CancelarDesacordo(const QString& aChaveCTe, const QString& aProtocoloDesacordo, const QString& aDataHoraEvento,
+                              const QString& aSequenciaEvento);
+
 protected:
     QString PastaXml() const override { return cte_.GetDiretorioXmlTomadorServico(); }
 
@@ -48,7 +54,6 @@ private:
     QString EnviaEvento(const QString& chave, const QString& tpEvento, const QString& seq, const QString& dhEvento,
                         const QString& detalhe, const QString& esquemaDetalhe, const QString& sufixo,
                         const QString& autorizador = QString());
-    [[noreturn]] void NaoConstruido(const char* chamada) const;
     TspdCTe& cte_;
 };
 

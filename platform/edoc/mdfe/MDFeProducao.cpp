@@ -3,6 +3,7 @@
 #include "platform/core/IniFile.h"
 #include "platform/edoc/mdfe/MDFeDamdfe.h"
 #include "platform/edoc/mdfe/MDFeTx2.h"
+#include "platform/edoc/nfe/EmailEdoc.h"
 #include "platform/edoc/nfe/NFeChaveAcesso.h"
 #include <QtCore/QFileInfo>
 
@@ -27,11 +28,6 @@ TMDFeProducao::TMDFeProducao(TspdMDFe& componente)
                          PastaEsquemasMDFe(componente.DiretorioEsquemas)),
       mdfe_(componente)
 {
-}
-
-void TMDFeProducao::NaoConstruido(const char* chamada) const
-{
-    throw EComponenteEdocIndisponivel(TComponenteEdocIndisponivel::Mensagem(QStringLiteral("TspdMDFe"), QString::fromLatin1(chamada)));
 }
 
 QString TMDFeProducao::ConverterTx2ParaXml(const QString& aTx2)
@@ -120,6 +116,36 @@ QString TMDFeProducao::EncerrarMDFe(const QString& aChaveMDFe, const QString& aN
                        QStringLiteral("evEncMDFe_v3.00.xsd"), QStringLiteral("-enceve.xml"));
 }
 
+// A driver added to an authorised MDF-e still open (110114), kept as
+// <key>-inccondutor-<seq>.xml.
+QString TMDFeProducao::IncluirCondutor(const QString& aChaveMDFe, const QString& aNome, const QString& aCPF, const QString& aDHEvento,
+                                       const QString& aSequenciaEvento, const QString& aFusoHorario)
+{
+    const QString chave = Digitos(aChaveMDFe);
+    if (!ChaveNFeValida(chave)) throw EspdComponentException(QStringLiteral("Chave de acesso inválida: \"%1\"").arg(aChaveMDFe));
+    const QString detalhe = QStringLiteral("<evIncCondutorMDFe xmlns=\"") + QString::fromLatin1(kNamespaceProducaoMDFe) + QStringLiteral("\">") +
+                            Tag(QStringLiteral("descEvento"), QStringLiteral("Inclusao Condutor")) + QStringLiteral("<condutor>") +
+                            Tag(QStringLiteral("xNome"), aNome.trimmed()) + Tag(QStringLiteral("CPF"), Digitos(aCPF)) +
+                            QStringLiteral("</condutor></evIncCondutorMDFe>");
+    const QString seq = QString::number(qMax(1, Digitos(aSequenciaEvento).toInt()));
+    return EnviaEvento(chave, QStringLiteral("110114"), seq, ComFuso(aDHEvento, aFusoHorario), detalhe, QStringLiteral("evIncCondutorMDFe_v3.00.xsd"),
+                       QStringLiteral("-inccondutor-%1.xml").arg(seq));
+}
+
+// The company's MDF-e authorised and not closed yet (111 with their keys and protocols,
+// 112 none).
+QString TMDFeProducao::ConsultarNaoEncerrados(const QString& aCNPJCPF)
+{
+    static const TServicoSoapEdoc s = ServicoMDFe("MDFeConsNaoEnc", "mdfeConsNaoEnc", "mdfeConsNaoEncResult");
+    const QString documento = Digitos(aCNPJCPF.trimmed().isEmpty() ? c_.CNPJ : aCNPJCPF);
+    if (documento.size() != 14 && documento.size() != 11)
+        throw EspdComponentException(QStringLiteral("CNPJ ou CPF do emitente inválido: \"%1\"").arg(aCNPJCPF.trimmed().isEmpty() ? c_.CNPJ : aCNPJCPF));
+    const QString mensagem = QStringLiteral("<consMDFeNaoEnc xmlns=\"") + QString::fromLatin1(kNamespaceProducaoMDFe) + QStringLiteral("\" versao=\"3.00\">") +
+                             Tag(QStringLiteral("tpAmb"), TpAmb()) + Tag(QStringLiteral("xServ"), QStringLiteral("CONSULTAR NÃO ENCERRADOS")) +
+                             Tag(documento.size() == 14 ? QStringLiteral("CNPJ") : QStringLiteral("CPF"), documento) + QStringLiteral("</consMDFeNaoEnc>");
+    return Chama(QString::fromLatin1(kAutorizadorMDFe), s, mensagem, QStringLiteral("consMDFeNaoEnc_v3.00.xsd"), "retConsMDFeNaoEnc");
+}
+
 // The model file and the format have no use here: the DAMDFE is laid out in code, portrait.
 void TMDFeProducao::ExportarMDFe(const QString& aXml, const QString&, const QString& aArquivoPDF, int)
 {
@@ -129,7 +155,22 @@ void TMDFeProducao::ImprimirMDFe(const QString& aXml, const QString& aImpressora
 {
     ImprimeDamdfeMDFe(aXml, aImpressora, mdfe_.DAMDFESettings.LogotipoEmitente);
 }
-void TMDFeProducao::EnviaEmailXMLMDFe(const QString&, const QString&, const QString&) { NaoConstruido("EnviaEmailXMLMDFe"); }
+// The processed MDF-e and its DAMDFE by mail with the component's mail settings
+// (EmailEdoc.h), to the address the screen gives, else to the settings' recipients.
+void TMDFeProducao::EnviaEmailXMLMDFe(const QString& aArquivoXML, const QString& aArquivoPDF, const QString& aEmailDestinatario)
+{
+    TEmailDocumentoEdoc email{QStringLiteral("MDF-e"), QStringLiteral("O"), {}, {}, {aArquivoXML, aArquivoPDF}, {}, {}};
+    QString chave, numero;
+    if (!aArquivoXML.trimmed().isEmpty()) {
+        const QString xml = LeArquivoEmailEdoc(aArquivoXML, QStringLiteral("do MDF-e"));
+        chave = AtributoXmlEdoc(xml, "infMDFe", "Id").mid(4);
+        numero = TextoXmlEdoc(xml, "nMDF");
+    }
+    email.Para = aEmailDestinatario;
+    email.Assunto = QStringLiteral("Manifesto Eletrônico de Documentos Fiscais %1").arg(numero.isEmpty() ? chave : numero);
+    email.Mensagem = QStringLiteral("Segue o Manifesto Eletrônico de Documentos Fiscais %1 (chave de acesso %2).").arg(numero, chave);
+    EnviaEmailDocumentoEdoc(c_, email);
+}
 
 std::unique_ptr<IMDFeComponent> CriaMDFeProducao(TspdMDFe& componente) { return std::make_unique<TMDFeProducao>(componente); }
 

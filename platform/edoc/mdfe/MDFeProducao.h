@@ -27,13 +27,19 @@ public:
     void ImprimirMDFe(const QString& aXml, const QString& aImpressora) override;
     void EnviaEmailXMLMDFe(const QString& aArquivoXML, const QString& aArquivoPDF, const QString& aEmailDestinatario) override;
 
+    // No screen calls these through the component (the native screen adds drivers through
+    // the manager): the driver's inclusion (110114) and the consultation of the company's
+    // MDF-e not closed ("MDFeConsNaoEnc").
+    QString IncluirCondutor(const QString& aChaveMDFe, const QString& aNome, const QString& aCPF, const QString& aDHEvento,
+                            const QString& aSequenciaEvento, const QString& aFusoHorario);
+    QString ConsultarNaoEncerrados(const QString& aCNPJCPF);
+
 protected:
     QString PastaXml() const override { return mdfe_.GetDiretorioXmlDestinatario(); }
 
 private:
     QString EnviaEvento(const QString& chave, const QString& tpEvento, const QString& seq, const QString& dhEvento,
                         const QString& detalhe, const QString& esquemaDetalhe, const QString& sufixo);
-    [[noreturn]] void NaoConstruido(const char* chamada) const;
     TspdMDFe& mdfe_;
 };
 

@@ -7,7 +7,7 @@
 #include "platform/edoc/nfe/NFeSefaz.h"
 #include "platform/edoc/nfe/NFeTx2.h"
 #include "platform/core/IniFile.h"
-#include "platform/os/Mail.h"
+#include "platform/edoc/nfe/EmailEdoc.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
@@ -734,26 +734,15 @@ void TNFeProducao::VisualizarDanfe(const QString&, const QString& aLoteNotas, co
 }
 
 // The processed note, its DANFE and the other files, by mail with the component's mail
-// settings. Without EmailDestinatario the note's recipient address (dest/email) is used.
-// The SMTP server is verified against [Email] ArquivoCA of the servers file when it
-// names one, else against the system's authorities; port 465 is TLS from the start,
-// any other upgrades with STARTTLS when offered (credentials only over TLS).
+// settings (EmailEdoc.h). Without EmailDestinatario the note's recipient address
+// (dest/email) is used.
 void TNFeProducao::EnviarNotaDestinatarioAnexos(const QString& aArquivoPDF, const QString& aArquivoXML, const QStringList& aAnexos)
 {
-    const TEmailSettings& e = c_.EmailSettings;
-    if (e.ServidorSmtp.trimmed().isEmpty())
-        throw EspdComponentException(QStringLiteral("O servidor de e-mail (EmailSettings.ServidorSmtp) não foi configurado no componente NF-e."));
-    TMailMessage m;
-    m.From = e.EmailRemetente.trimmed().isEmpty() ? e.Usuario.trimmed() : e.EmailRemetente.trimmed();
-    m.To = SplitMailAddresses(e.EmailDestinatario);
-    m.Cc = SplitMailAddresses(e.CC);
-    m.Bcc = SplitMailAddresses(e.CCo);
+    TEmailDocumentoEdoc email{QStringLiteral("NF-e"), QStringLiteral("A"), {}, {}, {aArquivoXML, aArquivoPDF}, {}, {}};
+    email.Anexos += aAnexos;
     QString chave, numero;
     if (!aArquivoXML.trimmed().isEmpty()) {
-        QFile f(aArquivoXML);
-        if (!f.open(QIODevice::ReadOnly))
-            throw EspdComponentException(QStringLiteral("Arquivo XML da NF-e não encontrado: \"%1\"").arg(aArquivoXML));
-        const TRespostaProducaoNFe nota(QString::fromUtf8(f.readAll()));
+        const TRespostaProducaoNFe nota(LeArquivoEmailEdoc(aArquivoXML, QStringLiteral("da NF-e")));
         const auto infs = nota.Todos("infNFe");
         if (!infs.empty()) {
             xmlChar* id = xmlGetProp(infs.front(), BAD_CAST "Id");
@@ -761,37 +750,12 @@ void TNFeProducao::EnviarNotaDestinatarioAnexos(const QString& aArquivoPDF, cons
             if (id) xmlFree(id);
             numero = TRespostaProducaoNFe::Texto(infs.front(), "nNF");
         }
-        if (m.To.isEmpty()) {
-            const auto dest = nota.Todos("dest");
-            if (!dest.empty()) m.To = SplitMailAddresses(TRespostaProducaoNFe::Texto(dest.front(), "email"));
-        }
-        m.Attachments.append(TMailAttachment{aArquivoXML, {}, {}, QStringLiteral("application/xml")});
+        const auto dest = nota.Todos("dest");
+        if (!dest.empty()) email.Destinatarios << TRespostaProducaoNFe::Texto(dest.front(), "email");
     }
-    if (m.To.isEmpty()) throw EspdComponentException(QStringLiteral("A NF-e não tem destinatário de e-mail; nada foi enviado."));
-    if (!aArquivoPDF.trimmed().isEmpty()) m.Attachments.append(TMailAttachment{aArquivoPDF, {}, {}, QStringLiteral("application/pdf")});
-    for (const QString& anexo : aAnexos)
-        if (!anexo.trimmed().isEmpty()) m.Attachments.append(TMailAttachment{anexo.trimmed(), {}, {}, {}});
-    m.Subject = e.Assunto.trimmed().isEmpty()
-                    ? QStringLiteral("Nota Fiscal Eletrônica %1").arg(numero.isEmpty() ? chave : numero)
-                    : e.Assunto;
-    m.Body = e.Mensagem.isEmpty() ? QStringLiteral("Segue a Nota Fiscal Eletrônica %1 (chave de acesso %2).").arg(numero, chave) : e.Mensagem;
-    TSmtpClient smtp;
-    smtp.Host = e.ServidorSmtp.trimmed();
-    smtp.Port = e.Porta > 0 ? e.Porta : 25;
-    smtp.Username = e.Usuario.trimmed();
-    smtp.Password = e.Senha;
-    smtp.Auth = smtp.Username.isEmpty() ? TSmtpAuth::None : TSmtpAuth::Auto;
-    smtp.Security = smtp.Port == 465 ? TSmtpSecurity::ImplicitTls : TSmtpSecurity::StartTlsIfAvailable;
-    const QString servidores = c_.Ambiente == TAmbiente::akProducao ? c_.ArquivoServidoresProd : c_.ArquivoServidoresHom;
-    if (!servidores.trimmed().isEmpty() && QFile::exists(servidores))
-        smtp.CAFile = TIniFile(servidores).ReadString(QStringLiteral("Email"), QStringLiteral("ArquivoCA"), QString()).trimmed();
-    try {
-        smtp.Send(m);
-    } catch (const EMailError& falha) {
-        // The client's messages never hold the password.
-        throw EspdComponentException(QStringLiteral("Falha ao enviar o e-mail da NF-e por %1:%2: %3")
-                                         .arg(smtp.Host).arg(smtp.Port).arg(falha.Message()));
-    }
+    email.Assunto = QStringLiteral("Nota Fiscal Eletrônica %1").arg(numero.isEmpty() ? chave : numero);
+    email.Mensagem = QStringLiteral("Segue a Nota Fiscal Eletrônica %1 (chave de acesso %2).").arg(numero, chave);
+    EnviaEmailDocumentoEdoc(c_, email);
 }
 
 QString TNFeProducao::EnviarManifestacaoDestinatario(int aTpEvento, const QString& aNotaID, const QString& aCNPJCPF,

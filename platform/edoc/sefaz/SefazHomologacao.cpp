@@ -185,7 +185,7 @@ QString TSefazHomologacao::TextoServidores(const QString& arquivoCA) const
                               TServicoNFe::snStatusServico, TServicoNFe::snRecepcaoEvento, TServicoNFe::snInutilizacao,
                               TServicoNFe::snConsultaCadastro, TServicoNFe::snDistribuicaoDFe})
             texto += QStringLiteral("%1=%2/%3/ws/%1.asmx\n").arg(NomeServicoNFe(s), Base(), QString::fromLatin1(autorizador));
-        if (QLatin1String(autorizador) == QLatin1String("SP")) texto += ServidoresTransporte();
+        texto += ServidoresTransporte(QString::fromLatin1(autorizador));
     }
     return texto;
 }

@@ -22,7 +22,14 @@
 // 253, duplicates 204 and 539) and answer the consultation, the status and the events:
 // cancellation (by the authorisation's protocol), the CT-e correction letter and the
 // MDF-e closing, each refused when its document is unknown (217), already cancelled or
-// closed, or the protocol is another (222).
+// closed, or the protocol is another (222). The CT-e distribution (AN) gives each party
+// of an authorised CT-e (sender, recipient, dispatcher, receiver, other taker, authorised
+// readers) its processed CT-e under a national NSU: from the last NSU a party has (distNSU,
+// up to 50 at a time) or one NSU (consNSU); 138 found, 137 none, 589 an NSU beyond the
+// highest, 252 environment, 215 a message out of the layout. The CT-e voiding: schema
+// (215), environment, signature, a range with a number authorised or voided before (241),
+// else 102 with its protocol. The cancellation of a disagreement needs the protocol of the
+// one registered (222). The MDF-e not closed of an issuer: 111 with them, 112 none.
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <map>
@@ -64,6 +71,10 @@ public:
     // The checks of one CT-e or MDF-e (its text, signed); authorises it when all hold.
     TVeredictoSefaz AvaliaTransporte(const QString& documento, bool cte, QString& chave, QString& digest);
 
+    // A document the distribution gives to a party (a CT-e of another carrier, a summary):
+    // it takes the next NSU.
+    void DistribuiCTe(const QString& interessado, const QString& schema, const QString& xml);
+
     // What was refused before any document was read ("envelope: ...", "ação ...").
     const QStringList& Problemas() const { return problemas_; }
 
@@ -71,13 +82,23 @@ private:
     QString Autoriza(const QString& chave, const QString& digest);
     // The CT-e and MDF-e services; the servers file's lines of their addresses.
     int AtendeTransporte(const QByteArray& caminho, const QByteArray& tipo, const QByteArray& corpo, QByteArray& resposta);
-    QString ServidoresTransporte() const;
+    QString ServidoresTransporte(const QString& autorizador) const;
+    QString DistribuicaoCTe(const QString& mensagem);
+    QString InutilizacaoCTe(const QString& mensagem);
+    QString NaoEncerradosMDFe(const QString& mensagem);
     // The state of an authorised CT-e or MDF-e: its protocol, the digest it was signed
     // with, and its cancellation or closing protocol once registered.
     struct TTransporteAutorizado {
-        QString protocolo, digest, cancelamento, encerramento;
+        QString protocolo, digest, cancelamento, encerramento, desacordo;
     };
     std::map<QString, TTransporteAutorizado> transportes_;
+    // The CT-e distribution: the documents in NSU order, each with the parties it is for.
+    struct TDistribuidoCTe {
+        qint64 nsu;
+        QString schema, xml;
+        std::set<QString> interessados;
+    };
+    std::vector<TDistribuidoCTe> distribuidos_;
     QString certificado_, chave_, cliente_;
     QString erro_;
     std::unique_ptr<TServidorHttpsLocal> servidor_;

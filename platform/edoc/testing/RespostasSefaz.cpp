@@ -30,9 +30,9 @@ QString SefazTag(const QString& nome, const QString& valor)
            QLatin1Char('>');
 }
 
-QString SefazRaiz(const QString& nome, const QString& ns, const QString& corpo)
+QString SefazRaiz(const QString& nome, const QString& ns, const QString& corpo, const QString& versao = QStringLiteral("4.00"))
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><") + nome + QStringLiteral(" versao=\"4.00\" xmlns=\"") +
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><") + nome + QStringLiteral(" versao=\"") + versao + QStringLiteral("\" xmlns=\"") +
            ns + QStringLiteral("\">") + corpo + QStringLiteral("</") + nome + QLatin1Char('>');
 }
 
@@ -173,15 +173,19 @@ QString RespostaSincrona(TDocumentoSefaz tipo, const TProtocoloSefaz& protocolo)
 }
 
 QString RespostaDistribuicao(const std::vector<TDocumentoDistribuido>& documentos, const QString& cStat,
-                             const QString& xMotivo)
+                             const QString& xMotivo, TDocumentoSefaz tipo, const QString& maxNSU)
 {
     QString lote;
     for (const TDocumentoDistribuido& d : documentos)
         lote += QStringLiteral("<docZip NSU=\"") + d.NSU + QStringLiteral("\" schema=\"") + d.schema + QStringLiteral("\">") +
                 EncodeBase64(CompressGzip(d.xml.toUtf8())) + QStringLiteral("</docZip>");
-    return SefazRaiz(QStringLiteral("retDistDFeInt"), NomesSefaz(TDocumentoSefaz::dsNFe).ns,
+    const QString ultNSU = documentos.empty() ? (maxNSU.isEmpty() ? QStringLiteral("0") : maxNSU) : documentos.back().NSU;
+    // The CT-e's distribution answers in its own namespace, layout 1.00.
+    const bool cte = tipo == TDocumentoSefaz::dsCTe;
+    return SefazRaiz(QStringLiteral("retDistDFeInt"), NomesSefaz(cte ? tipo : TDocumentoSefaz::dsNFe).ns,
                      SefazTag(QStringLiteral("tpAmb"), QStringLiteral("2")) + SefazTag(QStringLiteral("cStat"), cStat) +
-                         SefazTag(QStringLiteral("xMotivo"), xMotivo) +
-                         SefazTag(QStringLiteral("ultNSU"), documentos.empty() ? QStringLiteral("0") : documentos.back().NSU) +
-                         (documentos.empty() ? QString() : QStringLiteral("<loteDistDFeInt>") + lote + QStringLiteral("</loteDistDFeInt>")));
+                         SefazTag(QStringLiteral("xMotivo"), xMotivo) + SefazTag(QStringLiteral("ultNSU"), ultNSU) +
+                         (cte || !maxNSU.isEmpty() ? SefazTag(QStringLiteral("maxNSU"), maxNSU.isEmpty() ? ultNSU : maxNSU) : QString()) +
+                         (documentos.empty() ? QString() : QStringLiteral("<loteDistDFeInt>") + lote + QStringLiteral("</loteDistDFeInt>")),
+                     cte ? QStringLiteral("1.00") : QStringLiteral("4.00"));
 }

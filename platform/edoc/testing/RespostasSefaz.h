@@ -48,7 +48,10 @@ QString RespostaInutilizacao(TDocumentoSefaz tipo, const QString& nProt, const Q
                              const QString& dhRecbto = QStringLiteral("2026-12-17T11:00:00-03:00"));
 // The synchronous CT-e or MDF-e send: the document's protocol (authorised or rejected).
 QString RespostaSincrona(TDocumentoSefaz tipo, const TProtocoloSefaz& protocolo);
-// Distribution: "138" with each document packed (Base64 of gzip), "137" with none.
+// Distribution: "138" with each document packed (Base64 of gzip), "137" with none; the
+// CT-e's in its namespace with maxNSU (the highest NSU of the party; the last one sent
+// when empty).
 QString RespostaDistribuicao(const std::vector<TDocumentoDistribuido>& documentos,
                              const QString& cStat = QStringLiteral("138"),
-                             const QString& xMotivo = QStringLiteral("Documento localizado"));
+                             const QString& xMotivo = QStringLiteral("Documento localizado"),
+                             TDocumentoSefaz tipo = TDocumentoSefaz::dsNFe, const QString& maxNSU = QString());

@@ -14,9 +14,11 @@
 #include "platform/edoc/nfe/NFeChaveAcesso.h"
 #include "platform/edoc/sefaz/SefazHomologacao.h"
 #include "platform/os/Printers.h"
+#include "platform/os/Shell.h"
 #include "platform/report/Report.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/edoc/EdocStandInFixture.h"
+#include "tests/platform/edoc/LeituraPdfTeste.h"
 #include "tests/support/TestCerts.h"
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
@@ -24,6 +26,36 @@
 #include <sqlite3.h>
 
 namespace {
+
+// The files the screen opens ("open" of the desktop), kept instead of started.
+class TAbridorProducaoNativo : public IShellRunner {
+public:
+    QStringList abertos;
+    bool StartDetached(const TShellCommand& c) override
+    {
+        if (!c.Arguments.isEmpty()) abertos << c.Arguments.back();
+        return true;
+    }
+    int RunAndWait(const TShellCommand&, int, QString*) override { return 0; }
+};
+
+// The preview of the screen: the merged PDF it opens, read back.
+template <class F>
+QString PreviewProducaoNativo(F&& preview)
+{
+    auto abridor = std::make_shared<TAbridorProducaoNativo>();
+    SetShellRunner(abridor);
+    preview();
+    SetShellRunner(nullptr);
+    return abridor->abertos.size() == 1 ? TextoPdfTeste(abridor->abertos[0]) : QStringLiteral("aberto(s): ") + abridor->abertos.join(QLatin1Char(','));
+}
+
+QString ChaveEmGruposProducaoNativo(const QString& chave)
+{
+    QStringList grupos;
+    for (int i = 0; i < chave.size(); i += 4) grupos << chave.mid(i, 4);
+    return grupos.join(QLatin1Char(' '));
+}
 
 const int kIdCTeProducao = 9301;
 
@@ -246,6 +278,12 @@ TEST_F(ProducaoNativoEmbutido, ACTeSentFromTheScreenIsAuthorisedStoredAndThenCan
     TRpReport::SetPrintHook(nullptr);
     ASSERT_EQ(impressos.size(), 1u) << impressao->RichProgresso->Lines().Text().toStdString();
     EXPECT_EQ(impressos[0], QStringLiteral("DACTE ") + CampoCTe("CHAVE_ACESSO"));
+    // The preview opens the DACTE exported from the stored XML as one PDF.
+    if (FaltaLeituraPdfTeste().isEmpty()) {
+        const QString texto = PreviewProducaoNativo([&] { impressao->previewCTe(); });
+        EXPECT_TRUE(texto.contains(ChaveEmGruposProducaoNativo(CampoCTe("CHAVE_ACESSO")))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(protocolo)) << texto.toStdString();
+    }
 
     // The cancellation by event, with the authorisation's protocol.
     f->contextoCancelamento.justificativa = QStringLiteral("Frete contratado em duplicidade");
@@ -306,6 +344,12 @@ TEST_F(ProducaoNativoEmbutido, MDFeSentFromTheScreenAreAuthorisedThenOneClosedAn
     TRpReport::SetPrintHook(nullptr);
     ASSERT_EQ(impressos.size(), 2u) << f->RichProgresso->Lines().Text().toStdString();
     EXPECT_TRUE(impressos[0].startsWith(QStringLiteral("DAMDFE 35"))) << impressos[0].toStdString();
+    // The preview opens both DAMDFE in one PDF.
+    if (FaltaLeituraPdfTeste().isEmpty()) {
+        const QString texto = PreviewProducaoNativo([&] { f->previewMDFe(); });
+        for (int id : {9445, 9446})
+            EXPECT_TRUE(texto.contains(ChaveEmGruposProducaoNativo(CampoMDFe(id, "CHAVE_ACESSO")))) << id << texto.toStdString();
+    }
     // The closing at the issuer's place, then the consultation gives it closed.
     f = TelaMDFe({9445});
     f->encerrarMDFe(9445);

@@ -8,10 +8,14 @@
 #include "Tx2CTeExemplo.h"
 #include "platform/core/Clock.h"
 #include "platform/edoc/cte/CTeProducao.h"
+#include "platform/edoc/mdfe/MDFeProducao.h"
+#include "tests/support/SmtpTestServer.h"
 #include "platform/edoc/cte/CTeTx2.h"
 #include "platform/edoc/sefaz/SefazHomologacao.h"
 #include "platform/xml/sig/XmlSignature.h"
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -236,4 +240,219 @@ TEST_F(CTeProducaoTeste, TheDacteOfTheAuthorisedCTeReadsBackItsKeyQrCodeAndValue
     EXPECT_TRUE(Falha([&] { cte_.ExportarDACTEParaPDF(QStringLiteral("<retConsSitCTe/>"), QString(), pdf, 1); }).contains(QStringLiteral("não é um CT-e")));
     EXPECT_TRUE(Falha([&] { cte_.ExportarDACTEParaPDF(ArquivoXml(NomeArquivoXmlCTe(chave)), QString(), QString(), 1); })
                     .contains(QStringLiteral("O arquivo PDF do DACTE não foi informado")));
+}
+
+TEST_F(CTeProducaoTeste, TheRecipientReadsTheAuthorisedCTeFromTheDistributionByNSU)
+{
+    ASSERT_TRUE(cte_.EnviarCTSincrono(Assinado(exemplo_)).contains(QStringLiteral("<cStat>100</cStat>")));
+    const QString chave = exemplo_.Chave();
+    // The recipient of the cargo (dest) asks from the start; the issuer is not a party of it.
+    TspdCTe destinatario;
+    Configura(destinatario);
+    destinatario.CNPJ = QStringLiteral("33000167000101");
+    const QString todos = destinatario.ConsultarDistribuicaoDFe(QStringLiteral("35"), QString(), QStringLiteral("0"), QStringLiteral("ultNSU"));
+    ASSERT_TRUE(todos.contains(QStringLiteral("<cStat>138</cStat>"))) << todos.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+    const QRegularExpression docZip(QStringLiteral("<docZip NSU=\"(\\d{15})\" schema=\"([^\"]*)\">([^<]*)</docZip>"));
+    const auto m = docZip.match(todos);
+    ASSERT_TRUE(m.hasMatch()) << todos.toStdString();
+    EXPECT_EQ(m.captured(2), QStringLiteral("procCTe_v4.00.xsd"));
+    const QString proc = destinatario.DescompactarXMLZip(m.captured(3));
+    EXPECT_TRUE(proc.startsWith(QStringLiteral("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe"))) << proc.toStdString();
+    EXPECT_TRUE(proc.contains(QStringLiteral("Id=\"CTe") + chave));
+    EXPECT_TRUE(proc.contains(QStringLiteral("<cStat>100</cStat>")));
+    EXPECT_TRUE(todos.contains(QStringLiteral("xmlns=\"http://www.portalfiscal.inf.br/cte\"")));
+    EXPECT_TRUE(todos.contains(QStringLiteral("<ultNSU>") + m.captured(1) + QStringLiteral("</ultNSU>")));
+    EXPECT_FALSE(cte_.ConsultarDistribuicaoDFe(QStringLiteral("35"), QStringLiteral("99888777000166"), QStringLiteral("0"), QStringLiteral("ultNSU"))
+                     .contains(QStringLiteral("<docZip")));
+
+    // One NSU, as the purchase side asks for a destined CT-e: sent with its 15 digits (the
+    // stand-in takes no other length).
+    const QString nsu = QString::number(m.captured(1).toLongLong());
+    const QString um = destinatario.ConsultarDistribuicaoDFe(QStringLiteral("35"), QString(), nsu, QStringLiteral("NSU"));
+    EXPECT_TRUE(um.contains(QStringLiteral("<cStat>138</cStat>"))) << um.toStdString();
+    EXPECT_TRUE(um.contains(QStringLiteral("schema=\"procCTe_v4.00.xsd\"")));
+    // Nothing after the last one; an NSU beyond the highest is refused.
+    EXPECT_TRUE(destinatario.ConsultarDistribuicaoDFe(QStringLiteral("35"), QString(), m.captured(1), QStringLiteral("ultNSU"))
+                    .contains(QStringLiteral("<cStat>137</cStat>")));
+    EXPECT_TRUE(destinatario.ConsultarDistribuicaoDFe(QStringLiteral("35"), QString(), QStringLiteral("999"), QStringLiteral("NSU"))
+                    .contains(QStringLiteral("<cStat>589</cStat>")));
+    // A summary only (the CT-e not yet available whole) comes as resCTe.
+    sefaz_->DistribuiCTe(QStringLiteral("33000167000101"), QStringLiteral("resCTe_v4.00.xsd"), QStringLiteral("<resCTe/>"));
+    const QString resumo = destinatario.ConsultarDistribuicaoDFe(QStringLiteral("35"), QString(), m.captured(1), QStringLiteral("ultNSU"));
+    EXPECT_TRUE(resumo.contains(QStringLiteral("schema=\"resCTe_v4.00.xsd\""))) << resumo.toStdString();
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+}
+
+TEST_F(CTeProducaoTeste, TheDistributionRefusesBadArgumentsAndBadRepliesClearly)
+{
+    struct Caso {
+        const char* uf;
+        const char* cnpj;
+        const char* nsu;
+        const char* tipo;
+        const char* espera;
+    };
+    const Caso casos[] = {
+        {"35", "", "1", "ultimo", "Tipo de NSU desconhecido: \"ultimo\""},
+        {"35", "", "12a", "NSU", "NSU inválido: \"12a\""},
+        {"35", "", "1234567890123456", "ultNSU", "NSU inválido"},
+        {"35", "", "", "NSU", "NSU inválido"},
+        {"35", "123", "1", "NSU", "CNPJ ou CPF do interessado inválido: \"123\""},
+        {"XX", "", "1", "NSU", "UF do interessado desconhecida: \"XX\""},
+    };
+    for (const Caso& c : casos) {
+        const QString erro = Falha([&] {
+            cte_.ConsultarDistribuicaoDFe(QString::fromLatin1(c.uf), QString::fromLatin1(c.cnpj), QString::fromLatin1(c.nsu), QString::fromLatin1(c.tipo));
+        });
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.espera))) << c.espera << ": " << erro.toStdString();
+    }
+    // The scripted server: what is sent, then replies that cannot be taken.
+    Servidores(QStringLiteral("[Transporte]\nArquivoCA=%1\n[AN]\nCTeDistribuicaoDFe=%2/AN/ws/CTeDistribuicaoDFe.asmx\n")
+                   .arg(base_.Arquivo(QStringLiteral("servidor.crt")), base_.Base()));
+    auto envelope = [](const QString& ret) {
+        return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+                               "<cteDistDFeInteresseResponse xmlns=\"http://www.portalfiscal.inf.br/cte/wsdl/CTeDistribuicaoDFe\"><cteDistDFeInteresseResult>") +
+                ret + QStringLiteral("</cteDistDFeInteresseResult></cteDistDFeInteresseResponse></soap:Body></soap:Envelope>"))
+            .toUtf8();
+    };
+    base_.RespondeBruto(200, envelope(RespostaDistribuicao({}, QStringLiteral("137"), QStringLiteral("Nenhum documento localizado"),
+                                                           TDocumentoSefaz::dsCTe).section(QStringLiteral("?>"), 1)));
+    EXPECT_TRUE(cte_.ConsultarDistribuicaoDFe(QStringLiteral("SP"), QString(), QStringLiteral("42"), QStringLiteral("NSU"))
+                    .contains(QStringLiteral("<cStat>137</cStat>")));
+    EXPECT_EQ(base_.Requisicoes().size(), 1u);
+    EXPECT_TRUE(base_.UltimoEndereco().startsWith(QStringLiteral("/AN/ws/CTeDistribuicaoDFe"))) << base_.UltimoEndereco().toStdString();
+    base_.RespondeBruto(200, envelope(QStringLiteral("<retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"1.00\"><tpAmb>2</tpAmb>"
+                                                     "<cStat>138</cStat><loteDistDFeInt><docZip NSU=\"000000000000042\" schema=\"procCTe_v4.00.xsd\">"
+                                                     "nao-e-base64</docZip></loteDistDFeInt></retDistDFeInt>")));
+    const QString corrompido = Falha([&] { cte_.ConsultarDistribuicaoDFe(QStringLiteral("35"), QString(), QStringLiteral("42"), QStringLiteral("NSU")); });
+    EXPECT_TRUE(corrompido.contains(QStringLiteral("o documento do NSU 000000000000042 não pôde ser descompactado"))) << corrompido.toStdString();
+    base_.RespondeBruto(200, "<html><body>Servico indisponivel");
+    const QString malformada = Falha([&] { cte_.ConsultarDistribuicaoDFe(QStringLiteral("35"), QString(), QStringLiteral("42"), QStringLiteral("NSU")); });
+    EXPECT_TRUE(malformada.contains(QStringLiteral("CTeDistribuicaoDFe (AN)"))) << malformada.toStdString();
+}
+
+TEST_F(CTeProducaoTeste, ARangeOfNumbersIsVoidedOnceAndNeverOverAnAuthorisedCTe)
+{
+    ASSERT_TRUE(cte_.EnviarCTSincrono(Assinado(exemplo_)).contains(QStringLiteral("<cStat>100</cStat>")));
+    const QString justificativa = QStringLiteral("Numeracao pulada por falha do sistema");
+    const QString inutilizado = cte_.InutilizarCT(QStringLiteral("26"), QString(), QStringLiteral("57"), QStringLiteral("1"), QStringLiteral("200"),
+                                                  QStringLiteral("205"), justificativa);
+    EXPECT_TRUE(inutilizado.contains(QStringLiteral("<cStat>102</cStat>"))) << inutilizado.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+    const QString arquivo = ArquivoXml(QStringLiteral("351144477700016157001000000200000000205-procInutCTe.xml"));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("<procInutCTe"))) << arquivo.toStdString();
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("<infInut Id=\"ID351144477700016157001000000200000000205\">")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("<nProt>") + TextoXmlEdoc(inutilizado, "nProt") + QStringLiteral("</nProt>")));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("<Signature")));
+    // The same range again, and a range over the authorised CT-e 123: refused, no file.
+    struct Caso {
+        const char* inicio;
+        const char* fim;
+        const char* cStat;
+    };
+    for (const Caso& c : {Caso{"203", "210", "241"}, Caso{"120", "125", "241"}}) {
+        const QString r = cte_.InutilizarCT(QStringLiteral("26"), QString(), QStringLiteral("57"), QStringLiteral("1"), QString::fromLatin1(c.inicio),
+                                            QString::fromLatin1(c.fim), justificativa);
+        EXPECT_TRUE(r.contains(QStringLiteral("<cStat>%1</cStat>").arg(QLatin1String(c.cStat)))) << c.inicio << ": " << r.toStdString();
+        EXPECT_EQ(QDir(base_.PastaXml()).entryList({QStringLiteral("*-procInutCTe.xml")}, QDir::Files).size(), 1) << c.inicio;
+    }
+    // Before anything is sent: a range backwards, a justification the schema refuses.
+    EXPECT_TRUE(Falha([&] {
+                    cte_.InutilizarCT(QStringLiteral("26"), QString(), QStringLiteral("57"), QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("3"),
+                                      justificativa);
+                }).contains(QStringLiteral("Faixa de numeração inválida")));
+    EXPECT_TRUE(Falha([&] {
+                    cte_.InutilizarCT(QStringLiteral("26"), QString(), QStringLiteral("57"), QStringLiteral("1"), QStringLiteral("300"), QStringLiteral("300"),
+                                      QStringLiteral("curta"));
+                }).contains(QStringLiteral("inutCTe_v4.00.xsd")));
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+}
+
+TEST_F(CTeProducaoTeste, TheDisagreementIsCancelledOnlyByItsOwnProtocol)
+{
+    ASSERT_TRUE(cte_.EnviarCTSincrono(Assinado(exemplo_)).contains(QStringLiteral("<cStat>100</cStat>")));
+    const QString chave = exemplo_.Chave();
+    TCTeProducao producao(cte_);
+    // Nothing to cancel before the disagreement is registered.
+    EXPECT_TRUE(producao.CancelarDesacordo(chave, QStringLiteral("135260000000001"), QString(), QStringLiteral("1"))
+                    .contains(QStringLiteral("<cStat>222</cStat>")));
+    EXPECT_TRUE(ArquivoXml(chave + QStringLiteral("-canc-desacordo-1.xml")).isEmpty());
+    const QString desacordo = cte_.EnviarDesacordo(chave, QString(), QStringLiteral("Carga entregue fora do prazo combinado"), QStringLiteral("1"));
+    const QString protocolo = TextoXmlEdoc(desacordo, "nProt");
+    ASSERT_EQ(protocolo.size(), 15) << desacordo.toStdString();
+    const QString cancelado = producao.CancelarDesacordo(chave, protocolo, QStringLiteral("2026-12-17T13:00:00"), QStringLiteral("1"));
+    EXPECT_TRUE(cancelado.contains(QStringLiteral("<cStat>135</cStat>"))) << cancelado.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+    EXPECT_TRUE(cancelado.contains(QStringLiteral("<tpEvento>610111</tpEvento>")));
+    const QString arquivo = ArquivoXml(chave + QStringLiteral("-canc-desacordo-1.xml"));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("<nProtEvPrestDes>") + protocolo + QStringLiteral("</nProtEvPrestDes>"))) << arquivo.toStdString();
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("<procEventoCTe")));
+    // Once cancelled, the same protocol cancels nothing more.
+    EXPECT_TRUE(producao.CancelarDesacordo(chave, protocolo, QString(), QStringLiteral("2")).contains(QStringLiteral("<cStat>222</cStat>")));
+    EXPECT_TRUE(Falha([&] { producao.CancelarDesacordo(QStringLiteral("123"), protocolo, QString(), QStringLiteral("1")); })
+                    .contains(QStringLiteral("Chave de acesso de CT-e inválida")));
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+}
+
+// The mail of both transport documents: the processed XML and the auxiliary PDF to the
+// address given (the MDF-e's call) or the settings', over STARTTLS with the login; a CT-e
+// whose taker has no address and no recipient configured sends nothing.
+TEST_F(CTeProducaoTeste, TheCTeAndTheMDFeGoByMailWithTheirFilesAndNothingGoesWithoutARecipient)
+{
+    QTemporaryDir pasta;
+    const QString erro = TestCerts::MakeSelfSigned(pasta.path(), QStringLiteral("smtp"));
+    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+    SmtpTestServer smtp;
+    smtp.certPem = pasta.filePath(QStringLiteral("smtp.crt"));
+    smtp.keyPem = pasta.filePath(QStringLiteral("smtp.key"));
+    smtp.offerStartTls = true;
+    smtp.requireTlsForAuth = true;
+    ASSERT_TRUE(smtp.Listen());
+    Servidores(sefaz_->TextoServidores(base_.Arquivo(QStringLiteral("servidor.crt"))) + QStringLiteral("[Email]\nArquivoCA=%1\n").arg(smtp.certPem));
+    auto configura = [&](TspdComponenteEdoc& c) {
+        c.EmailSettings.ServidorSmtp = QStringLiteral("127.0.0.1");
+        c.EmailSettings.Porta = smtp.Port();
+        c.EmailSettings.Usuario = smtp.user;
+        c.EmailSettings.Senha = smtp.password;
+        c.EmailSettings.EmailRemetente = smtp.user;
+    };
+    configura(cte_);
+    ASSERT_TRUE(cte_.EnviarCTSincrono(Assinado(exemplo_)).contains(QStringLiteral("<cStat>100</cStat>")));
+    const QString xml = base_.PastaXml() + QLatin1Char('/') + NomeArquivoXmlCTe(exemplo_.Chave());
+    const QString pdf = pasta.filePath(QStringLiteral("dacte.pdf"));
+    cte_.ExportarDACTEParaPDF(ArquivoXml(NomeArquivoXmlCTe(exemplo_.Chave())), QString(), pdf, 1);
+    EXPECT_TRUE(Falha([&] { cte_.EnviarConhecimentoTomadorAnexos(xml, pdf); }).contains(QStringLiteral("O CT-e não tem destinatário de e-mail")));
+    EXPECT_TRUE(smtp.messages.isEmpty());
+    cte_.EmailSettings.EmailDestinatario = QStringLiteral("logistica@cliente.com.br");
+    cte_.EnviarConhecimentoTomadorAnexos(xml, pdf);
+    ASSERT_EQ(smtp.messages.size(), 1);
+    EXPECT_EQ(smtp.messages[0].recipients, QStringList{QStringLiteral("logistica@cliente.com.br")});
+    EXPECT_TRUE(smtp.messages[0].data.contains("Subject: =?UTF-8?B?" + QStringLiteral("Conhecimento de Transporte Eletrônico 123").toUtf8().toBase64() + "?="));
+    for (const QString& anexo : {NomeArquivoXmlCTe(exemplo_.Chave()), QStringLiteral("dacte.pdf")})
+        EXPECT_TRUE(smtp.messages[0].data.contains(anexo.toUtf8())) << anexo.toStdString();
+    EXPECT_TRUE(Falha([&] { cte_.EnviarConhecimentoTomadorAnexos(pasta.filePath(QStringLiteral("nao-existe.xml")), pdf); })
+                    .contains(QStringLiteral("Arquivo XML do CT-e não encontrado")));
+
+    // The MDF-e to the address the screen gives; a wrong password names the server only.
+    ScopedImplementacaoEdoc mdfeProducao{TImplementacaoEdoc{{}, CriaCTeProducao, CriaMDFeProducao}};
+    TspdMDFe componente;
+    componente.ArquivoServidoresHom = cte_.ArquivoServidoresHom;
+    componente.Ambiente = TAmbiente::akHomologacao;
+    configura(componente);
+    const QString xmlMDFe = pasta.filePath(QStringLiteral("manifesto-mdfe.xml"));
+    {
+        QFile f(xmlMDFe);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><MDFe><infMDFe Id=\"MDFe35261211444777000161580010000000451000000451\">"
+                "<ide><nMDF>45</nMDF></ide></infMDFe></MDFe></mdfeProc>");
+    }
+    componente.EmailSettings.EmailDestinatario = QStringLiteral("fiscal@transportes.com.br");
+    componente.EnviaEmailXMLMDFe(xmlMDFe, pdf, QStringLiteral("motorista@transportes.com.br"));
+    ASSERT_EQ(smtp.messages.size(), 2);
+    EXPECT_EQ(smtp.messages[1].recipients, QStringList{QStringLiteral("motorista@transportes.com.br")});
+    EXPECT_TRUE(smtp.messages[1].data.contains("Subject: =?UTF-8?B?" + QStringLiteral("Manifesto Eletrônico de Documentos Fiscais 45").toUtf8().toBase64() + "?="));
+    EXPECT_TRUE(smtp.messages[1].data.contains("manifesto-mdfe.xml"));
+    componente.EmailSettings.Senha = QStringLiteral("senha-errada-4321");
+    const QString falha = Falha([&] { componente.EnviaEmailXMLMDFe(xmlMDFe, pdf, QString()); });
+    EXPECT_TRUE(falha.contains(QStringLiteral("Falha ao enviar o e-mail do MDF-e por 127.0.0.1"))) << falha.toStdString();
+    EXPECT_FALSE(falha.contains(QStringLiteral("senha-errada-4321")));
 }

@@ -227,3 +227,36 @@ TEST_F(MDFeProducaoTeste, FailuresNameWhatFailedLeaveNothingAuthorisedAndTheMDFe
     EXPECT_TRUE(mdfe_.EnviarMDFeSincrono(assinado).contains(QStringLiteral("<cStat>100</cStat>")));
     EXPECT_TRUE(ArquivoXml(NomeArquivoXmlMDFe(chave)).contains(QStringLiteral("<cStat>100</cStat>")));
 }
+
+TEST_F(MDFeProducaoTeste, ADriverJoinsAnOpenMDFeAndTheUnclosedOnesAreListedUntilClosed)
+{
+    TMDFeProducao producao(mdfe_);
+    EXPECT_TRUE(producao.ConsultarNaoEncerrados(QString()).contains(QStringLiteral("<cStat>112</cStat>")));
+    const QString envio = mdfe_.EnviarMDFeSincrono(mdfe_.AssinarMDFe(mdfe_.ConverterTx2ParaXml(exemplo_.Texto())));
+    ASSERT_TRUE(envio.contains(QStringLiteral("<cStat>100</cStat>"))) << envio.toStdString();
+    const QString chave = exemplo_.Chave();
+    const QString protocolo = TextoXmlEdoc(envio, "nProt");
+    const QString abertos = producao.ConsultarNaoEncerrados(QString());
+    EXPECT_TRUE(abertos.contains(QStringLiteral("<cStat>111</cStat>"))) << abertos.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+    EXPECT_TRUE(abertos.contains(QStringLiteral("<infMDFe><chMDFe>") + chave + QStringLiteral("</chMDFe><nProt>") + protocolo));
+    // The driver's inclusion, registered and kept with its event.
+    const QString condutor = producao.IncluirCondutor(chave, QStringLiteral("MARIA DE SOUZA"), QStringLiteral("529.982.247-25"),
+                                                      QStringLiteral("2026-12-18T08:00:00"), QStringLiteral("1"), QStringLiteral("-03:00"));
+    EXPECT_TRUE(condutor.contains(QStringLiteral("<cStat>135</cStat>"))) << condutor.toStdString() << sefaz_->Problemas().join('\n').toStdString();
+    EXPECT_TRUE(condutor.contains(QStringLiteral("<tpEvento>110114</tpEvento>")));
+    const QString arquivo = ArquivoXml(chave + QStringLiteral("-inccondutor-1.xml"));
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("<condutor><xNome>MARIA DE SOUZA</xNome><CPF>52998224725</CPF></condutor>"))) << arquivo.toStdString();
+    // A driver without a name is refused before anything is sent.
+    EXPECT_TRUE(Falha([&] { producao.IncluirCondutor(chave, QString(), QStringLiteral("52998224725"), QString(), QStringLiteral("2"), QString()); })
+                    .contains(QStringLiteral("evIncCondutorMDFe_v3.00.xsd")));
+    // Closed, it leaves the list and takes no more drivers.
+    ASSERT_TRUE(mdfe_.EncerrarMDFe(chave, protocolo, QString(), QStringLiteral("1"), QStringLiteral("2026-12-18"), QStringLiteral("35"),
+                                   QStringLiteral("3550308"), QString(), QString())
+                    .contains(QStringLiteral("<cStat>135</cStat>")));
+    EXPECT_TRUE(producao.ConsultarNaoEncerrados(QString()).contains(QStringLiteral("<cStat>112</cStat>")));
+    EXPECT_TRUE(producao.IncluirCondutor(chave, QStringLiteral("JOSE"), QStringLiteral("52998224725"), QString(), QStringLiteral("2"), QString())
+                    .contains(QStringLiteral("<cStat>609</cStat>")));
+    EXPECT_TRUE(ArquivoXml(chave + QStringLiteral("-inccondutor-2.xml")).isEmpty());
+    EXPECT_TRUE(Falha([&] { producao.ConsultarNaoEncerrados(QStringLiteral("123")); }).contains(QStringLiteral("CNPJ ou CPF do emitente inválido")));
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+}
