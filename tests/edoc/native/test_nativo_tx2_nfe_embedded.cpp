@@ -28,7 +28,7 @@ protected:
         // in place of its own one (same product and operation).
         Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CGC_CPF) VALUES (9100, 'MERCADO BOM PRECO LTDA', 1,"
                                " '33.000.167/0001-01')"));
-        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D', PROTOCOLO = NULL, CODIGO_MUNICIPIO_EMITENTE = '3543402',"
+        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_PROTOCOLO = NULL, CODIGO_MUNICIPIO_EMITENTE = '3543402',"
                                " ID_ENTIDADE_DEST = 9100, ENDERECO_DEST = 'AV PRESIDENTE VARGAS', NUMERO_ENDERECO_DEST = '1200',"
                                " BAIRRO_DEST = 'JARDIM AMERICA', CODIGO_MUNICIPIO_DEST = '3543402', CEP_DEST = '14020-260',"
                                " VALOR_TOTAL = 2160 WHERE ID_NOTA_FISCAL = 7000"));
