@@ -191,6 +191,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
         .Bind(QStringLiteral("SpeedButton1"), SpeedButton1)
         .Bind(QStringLiteral("DBEdit9"), DBEdit9)
         .Bind(QStringLiteral("b_OrdemVenda"), b_OrdemVenda)
+        .Bind(QStringLiteral("dbtDescOrdemVenda"), dbtDescOrdemVenda)
         .Bind(QStringLiteral("DBCheckBox2"), DBCheckBox2)
         .Bind(QStringLiteral("dbedtDestinoAbate"), dbedtDestinoAbate)
         .Bind(QStringLiteral("btnDestinoAbate"), btnDestinoAbate)
@@ -1390,6 +1391,7 @@ void TF_DigitacaoPedidoDetalheProduto::DBCheckBox2Click(TObject*)
     const bool desativa = DBCheckBox2->Checked();
     DBEdit9->Enabled(!desativa);
     DBEdit9->Color(desativa ? clMenu : clWindow);
+    dbtDescOrdemVenda->Enabled(!desativa);
     b_OrdemVenda->Enabled(!desativa);
     if (desativa && Editando()) {
         Item().FieldByName(QStringLiteral("ID_ORDEM_VENDA")).Clear();

@@ -67,6 +67,7 @@ public:
     TDBCheckBox* chkPermiteCarregarProducaoDia = nullptr;
     TDBEdit* DBEdit9 = nullptr;    // sales order
     TSpeedButton* b_OrdemVenda = nullptr;
+    TDBText* dbtDescOrdemVenda = nullptr;   // the sales order's description
     TPanel* pnlDesativarContrato = nullptr;
     TDBCheckBox* DBCheckBox2 = nullptr;   // "Desativar Validação da Ordem de Venda"
     TPanel* pnlDestinoAbate = nullptr;

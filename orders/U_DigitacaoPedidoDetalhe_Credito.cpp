@@ -80,8 +80,10 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(bool atualizaItem, doub
 {
     TQuery& p = Pedido();
     if (TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT")) return false;
-    const bool replicado = !vUtilizaLimiteCreditoRpl.IsNullOrEmpty() && vUtilizaLimiteCreditoRpl.ToDouble() == 1;
-    if (!Q_Credito_Cliente->Active() || !replicado) atualizaCreditoCliente();
+    // Only the live limits are re-read on an open box; a setting that is not there
+    // (neither 0 nor 1) leaves the box as it was.
+    const bool vivo = !vUtilizaLimiteCreditoRpl.IsNullOrEmpty() && vUtilizaLimiteCreditoRpl.ToDouble() == 0;
+    if (!Q_Credito_Cliente->Active() || vivo) atualizaCreditoCliente();
     const double disponivel = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_DISPONIVEL"));
     if (atualizaItem && Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty()) {
         if (Q_Item_Pedido->State() != dsEdit && Q_Item_Pedido->State() != dsInsert) Q_Item_Pedido->Edit();

@@ -234,6 +234,25 @@ TEST_F(DetalhePedido, TheCreditIsExceededOnlyWhenCategoryAndClientBlockAndThePen
     }
 }
 
+TEST_F(DetalhePedido, AnOpenCreditBoxIsRefreshedOnlyWhenTheReplicatedLimitsAreSwitchedOff)
+{
+    struct Caso {
+        Variant replicado;
+        bool relido;
+    };
+    const Caso casos[] = {{Variant(0.0), true}, {Variant(1.0), false}, {Variant(), false}};
+    Credito(0, 0, 1000);
+    AbreDetalhe();
+    ASSERT_TRUE(d->Q_Credito_Cliente->Active());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.replicado.IsNullOrEmpty() ? QStringLiteral("vazio").toStdString() : c.replicado.ToString().toStdString());
+        d->vUtilizaLimiteCreditoRpl = c.replicado;
+        const int antes = db->Count(QStringLiteral("x.*, nvl(x.valor_debito_financeiro"));
+        d->UltrapassouLimiteCredito(false, 10);
+        EXPECT_EQ(db->Count(QStringLiteral("x.*, nvl(x.valor_debito_financeiro")) > antes, c.relido);
+    }
+}
+
 TEST_F(DetalhePedido, TheReplicatedHistoryIsTriedThreeTimesWithoutCommittingTheCallersWork)
 {
     parametros[QStringLiteral("UTILIZA_LIMITE_CREDITO_RPL")] = 1.0;

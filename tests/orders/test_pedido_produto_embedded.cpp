@@ -304,6 +304,15 @@ TEST_F(ProdutoPedidoEmbutido, SwitchingOffTheSalesOrderCheckEmptiesItsOrderUnles
         dp->DBCheckBox2Click(nullptr);
         EXPECT_EQ(i.FieldByName(QStringLiteral("ID_ORDEM_VENDA")).IsNull(), !expedido);
         EXPECT_EQ(dp->DBEdit9->Enabled(), expedido);
+        EXPECT_EQ(dp->dbtDescOrdemVenda->Enabled(), expedido) << "the description goes with its field";
+        EXPECT_EQ(dp->b_OrdemVenda->Enabled(), expedido);
+        if (!expedido) {
+            dp->DBCheckBox2->Checked(false);
+            dp->DBCheckBox2Click(nullptr);
+            EXPECT_TRUE(dp->DBEdit9->Enabled());
+            EXPECT_TRUE(dp->dbtDescOrdemVenda->Enabled());
+            EXPECT_TRUE(dp->b_OrdemVenda->Enabled());
+        }
         i.Cancel();
         TearDown();
     }
