@@ -283,3 +283,50 @@ TEST_F(NavegadorEmbutido, TheListIsOrderedByTheOrderNumberHighestFirst)
     t.Next();
     EXPECT_EQ(t.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger(), 2003);
 }
+
+// A platform order that was grouped is locked when exactly one of its groupings has an
+// invoice that is not cancelled, or none yet; two such groupings do not lock it.
+TEST_F(NavegadorEmbutido, AGroupedPlatformOrderIsLockedOnlyByExactlyOneLiveGrouping)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET UTILIZA_PEDIDO_PLATAFORMA = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET PEDIDO_PLATAFORMA = 1 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    Mostra();
+    ASSERT_TRUE(f->MainTable->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2001.0, {}));
+    struct Caso {
+        const char* nome;
+        std::vector<const char*> notas;   // one grouping each: its invoice's situation, "" for none
+        bool trava;
+    };
+    const Caso casos[] = {
+        {"one grouping not invoiced yet", {""}, true},
+        {"one grouping invoiced", {"N"}, true},
+        {"one grouping whose invoice was cancelled", {"C"}, false},
+        {"two groupings not invoiced", {"", ""}, false},
+        {"two groupings invoiced", {"N", "N"}, false},
+        {"one invoiced, one cancelled", {"N", "C"}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const char* tabela : {"NORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO", "NORVA_VEN.DISTRIBUICAO_PEDIDO"})
+            demo.Executa(QStringLiteral("DELETE FROM %1 WHERE ID_DISTRIBUICAO_PEDIDO >= 9500").arg(QString::fromLatin1(tabela)));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA >= 9500"));
+        int k = 0;
+        for (const char* nota : c.notas) {
+            const int id = 9500 + k++;
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (%1, %1)").arg(id));
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (%1, 2001)").arg(id));
+            if (*nota)
+                demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SITUACAO) VALUES (%1, %1, '%2')")
+                                 .arg(id)
+                                 .arg(QString::fromLatin1(nota)));
+        }
+        f->MainTable->Edit();
+        if (c.trava) {
+            dialogs.Expect(U8E("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"));
+            EXPECT_THROW(f->ValidaPedidoAgrupado(), EAbort);
+        } else {
+            EXPECT_NO_THROW(f->ValidaPedidoAgrupado());
+        }
+        f->MainTable->Cancel();
+    }
+}
