@@ -16,6 +16,7 @@
 #include "tests/support/DemoEmbutido.h"
 #include "tests/support/SalvaTela.h"
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 QString U8M(const char* s) { return QString::fromUtf8(s); }
@@ -98,6 +99,20 @@ protected:
                                 .arg(romaneio));
     }
     int Romaneios() { return demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ROMANEIO"))[0].toInt(); }
+    // The browser lists the last five days' orders, all of one team of the user's, and may
+    // hand them to the builder.
+    void ListaPorEquipe()
+    {
+        pedidos->ComboPeriodo->SelectItem(6);   // "Periodo Personalizado"
+        pedidos->Data->Date(TDateTime(demo.Hoje().value - 5));
+        pedidos->DataFinal->Date(demo.Hoje());
+        pedidos->B_LocalizaClick(nullptr);
+        // The company selects by team: the listed orders belong to one.
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO) VALUES (77, 'E77', 'EQUIPE')"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES (77, 'NORVA')"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_EQUIPE_VENDA = 77 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002, 2003)"));
+        pedidos->B_Carregamento->Enabled(true);
+    }
 };
 
 TEST_F(MontagemRomaneio, ANewListNumbersItsOrdersByPositionAndShowsThemWithTheirWeight)
@@ -324,16 +339,8 @@ TEST_F(MontagemRomaneio, ClosingWithOrdersAsksOrIsRefusedByTheVariant)
 
 TEST_F(MontagemRomaneio, TheBrowserHandsItsListedOrdersToTheBuilderOfItsCompanysKind)
 {
-    pedidos->ComboPeriodo->SelectItem(6);   // "Periodo Personalizado"
-    pedidos->Data->Date(TDateTime(demo.Hoje().value - 5));
-    pedidos->DataFinal->Date(demo.Hoje());
-    pedidos->B_LocalizaClick(nullptr);
+    ListaPorEquipe();
     ASSERT_GE(pedidos->MainTable->RecordCount(), 3);
-    // The company selects by team: the listed orders belong to one.
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO) VALUES (77, 'E77', 'EQUIPE')"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES (77, 'NORVA')"));
-    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_EQUIPE_VENDA = 77 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002, 2003)"));
-    pedidos->B_Carregamento->Enabled(true);
     // Without the right nothing is handed over.
     demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_GERAR_ROM_TELA_PEDIDO = 0"));
     dialogs.Expect(U8M("Atenção! Usuário sem permissão para gerar romaneio! Verifique!"));
@@ -367,6 +374,37 @@ TEST_F(MontagemRomaneio, TheBrowserHandsItsListedOrdersToTheBuilderOfItsCompanys
     }
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO IN (2000, 2001, 2002, 2003)")),
               QStringList{QStringLiteral("4")});
+}
+
+// Date fields changed after the search do not move the builder's period: it lists over the
+// last search's. The loading variant takes the fields as they show now.
+TEST_F(MontagemRomaneio, TheBuilderListsOverTheLastSearchsPeriodTheVariantOverTheFieldsShownNow)
+{
+    ListaPorEquipe();
+    ASSERT_GE(pedidos->MainTable->RecordCount(), 3);
+    const double hoje = demo.Hoje().value;
+    pedidos->Data->Date(TDateTime(hoje - 40));   // changed, not searched again
+    pedidos->DataFinal->Date(TDateTime(hoje - 30));
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_GERAR_ROM_TELA_PEDIDO = 1"));
+    struct Caso {
+        int parametro;
+        const char* classe;
+        double inicio, fim;
+    };
+    for (const Caso& c : {Caso{0, "TF_AdicionaPedidoRomaneio", hoje - 5, hoje}, Caso{1, "TF_AdicionaPedidoRomaneioCarregamento", hoje - 40, hoje - 30}}) {
+        SCOPED_TRACE(c.classe);
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = %1 WHERE CODIGO_EMPRESA = 1").arg(c.parametro));
+        double inicio = 0, fim = 0;
+        modais.On(QString::fromLatin1(c.classe), [&](TForm& tela) {
+            auto& b = static_cast<TF_AdicionaPedidoRomaneio&>(tela);
+            inicio = std::floor(b.Q_Pedidos->ParamByName(QStringLiteral("DATA_INICIAL")).AsDateTime().value);
+            fim = std::floor(b.Q_Pedidos->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime().value);
+            return mrOk;
+        });
+        pedidos->B_CarregamentoClick(nullptr);
+        EXPECT_DOUBLE_EQ(inicio, std::floor(c.inicio));
+        EXPECT_DOUBLE_EQ(fim, std::floor(c.fim));
+    }
 }
 
 TEST_F(MontagemRomaneio, TheRomaneioButtonReopensAnUnsentListOfTheUserAndLocksARoutedOne)
