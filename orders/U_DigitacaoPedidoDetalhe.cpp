@@ -610,15 +610,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     if (LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).ToString() != QStringLiteral("METODO_C")) HabilitaBotoesItens();
     RepresentanteConectado();
     TabFretes->TabVisible(true);
-    if (!novo) {
-        HabilitaCampo(DBEdit1, b_representante, false);
-        HabilitaCampo(DBEdit4, B_Cliente, false);
-    } else {
-        HabilitaCampo(DBEdit1, nullptr, true);
-        HabilitaCampo(DBEdit4, B_Cliente, true);
-        b_representante->Enabled(!(vFiltro_digitacao_pedido == QStringLiteral("E") && vRepresentanteDigitando) ||
-                          vTipoRepresentante == QStringLiteral("S") || vTipoRepresentante == QStringLiteral("G"));
-    }
+    HabilitaAgenteECliente(novo);
     B_Altera->Enabled(true);
     // 34.
     OcultaBoletimOcorrencia();
@@ -742,6 +734,16 @@ void TF_DigitacaoPedidoDetalhe::ConfiguraSomenteVisualizacao()
 {
     B_Sair->Enabled(true);
     for (TMenuItem* entrada : {Novo1, Grava1, Adiciona1, Exclui1}) entrada->Enabled(false);
+}
+
+// The agent and the client of an order that has lines stay as they are; a representative
+// typing his own orders may change the agent only as a supervisor or manager.
+void TF_DigitacaoPedidoDetalhe::HabilitaAgenteECliente(bool livres)
+{
+    HabilitaCampo(DBEdit1, nullptr, livres);
+    HabilitaCampo(DBEdit4, B_Cliente, livres);
+    b_representante->Enabled(livres && (!(vFiltro_digitacao_pedido == QStringLiteral("E") && vRepresentanteDigitando) ||
+                                        vTipoRepresentante == QStringLiteral("S") || vTipoRepresentante == QStringLiteral("G")));
 }
 
 void TF_DigitacaoPedidoDetalhe::ColunasVariacaoUnidade()

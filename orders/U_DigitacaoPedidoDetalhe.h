@@ -218,6 +218,7 @@ public:
     void ColunasTabelaPreco();
     // "Nº Itens" and "Preço Mínimo" show for tables that vary by units sold.
     void ColunasVariacaoUnidade();
+    void HabilitaAgenteECliente(bool livres);
     // The cut buttons and their pop-up entries, for companies that cut orders automatically.
     void ConfiguraCortes();
     // The occurrence-bulletin panel and its entries stay hidden on opening.

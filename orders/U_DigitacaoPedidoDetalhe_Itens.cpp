@@ -279,7 +279,14 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject*)
     }
     // 2.
     Visualiza_Descontos();
-    {
+    // 8. The agent and the client stay as they are once the order has lines, also when
+    // the dialog or the save failed.
+    const auto travaAgenteECliente = [this] {
+        const bool temItens = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty();
+        HabilitaAgenteECliente(!temItens);
+        if (temItens) realiza_consulta = false;
+    };
+    try {
         // 3. to 7.
         TDialogoItemAberto dialogo(*this, *B_Adiciona);
         struct Reabre {
@@ -295,18 +302,11 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject*)
             dialogo.Dialogo().NovoRegistro(*Q_Item_Pedido);
         }
         ReabrePesoDoPedido(*this);
+    } catch (...) {
+        travaAgenteECliente();
+        throw;
     }
-    // 8. The agent and the client stay as they are once the order has lines.
-    const bool temItens = !Q_Item_Pedido->IsEmpty();
-    HabilitaCampo(DBEdit1, nullptr, !temItens);
-    HabilitaCampo(DBEdit4, B_Cliente, !temItens);
-    if (temItens) {
-        b_representante->Enabled(false);
-        realiza_consulta = false;
-    } else {
-        b_representante->Enabled(!(vFiltro_digitacao_pedido == QStringLiteral("E") && vRepresentanteDigitando) ||
-                                 vTipoRepresentante == QStringLiteral("S") || vTipoRepresentante == QStringLiteral("G"));
-    }
+    travaAgenteECliente();
 }
 
 void TF_DigitacaoPedidoDetalhe::B_AlteraClick(TObject*)

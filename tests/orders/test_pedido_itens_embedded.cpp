@@ -393,6 +393,23 @@ TEST_F(ItensPedidoEmbutido, GravaTwiceSavesTheLineOnceAndEnterOnAnEmptyProductLe
     dialogs.VerifyAllUsed();
 }
 
+// The agent and the client of an order with lines are locked after "Adicionar" also when
+// the line's dialog fails; the failure still reaches the user.
+TEST_F(ItensPedidoEmbutido, AFailedLineDialogStillLocksTheAgentAndTheClientOfAnOrderWithLines)
+{
+    PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+    ASSERT_FALSE(p.Itens().IsEmpty());
+    TF_DigitacaoPedidoDetalhe& d = *p.d;
+    for (TControl* c : std::initializer_list<TControl*>{d.DBEdit1, d.DBEdit4, d.B_Cliente, d.b_representante}) c->Enabled(true);
+    d.realiza_consulta = true;
+    modal.On(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [](TForm&) -> TModalResult { throw Exception(QStringLiteral("falha do diálogo")); });
+    EXPECT_THROW(d.B_Adiciona->Click(), Exception);
+    for (TControl* c : std::initializer_list<TControl*>{d.DBEdit1, d.DBEdit4, d.B_Cliente, d.b_representante})
+        EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+    EXPECT_FALSE(d.realiza_consulta);
+    EXPECT_EQ(p.Itens().RecordCount(), 1) << "the list is read again";
+}
+
 TEST_F(ItensPedidoEmbutido, LeavingAnOpenOrderThatIsOnALoadListClosesIt)
 {
     struct Caso {
