@@ -1062,6 +1062,8 @@ void TF_DigitacaoPedidoDetalhe::atualizaPrecoMinimo()
 {
     TQuery& p = Pedido();
     if (NumeroCampo(p, QStringLiteral("FECHADO")) > 0) return;
+    // A table that varies by units sold prices by its own bands: no below-minimum message.
+    if (NumeroCampo(p, QStringLiteral("VARIACAO_UNIDADE_VENDIDA")) > 0) pnlMensagemGrid->Visible(false);
     TQuery& i = *Q_Item_Pedido;
     precoMinimoItens_.clear();
     if (!i.Active() || i.IsEmpty()) return;

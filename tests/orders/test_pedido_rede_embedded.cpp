@@ -397,6 +397,21 @@ TEST_F(RedePedidoEmbutido, TheItemGridPaintsCancelledItemsRedAndItemsCutToNothin
     EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::truncaValor(0, -7.9), -7);
 }
 
+// Filling the minimum-price column hides the below-minimum message of a table that varies
+// by units sold, and leaves it as it is otherwise.
+TEST_F(RedePedidoEmbutido, TheMinimumPriceColumnHidesThePriceMessageOfATableVaryingByUnits)
+{
+    for (const double variacao : {0.0, 1.0}) {
+        SCOPED_TRACE(variacao);
+        PedidoRedeAberto p(Emissao());
+        ASSERT_LE(p.d->MainTable->FieldByName(QStringLiteral("FECHADO")).AsFloat(), 0);
+        p.d->MainTable->FieldByName(QStringLiteral("VARIACAO_UNIDADE_VENDIDA")).AsFloat(variacao);
+        p.d->pnlMensagemGrid->Visible(true);
+        p.d->atualizaPrecoMinimo();
+        EXPECT_EQ(p.d->pnlMensagemGrid->Visible(), variacao == 0);
+    }
+}
+
 TEST_F(RedePedidoEmbutido, ADoubleClickOnAnEmptyItemGridOnlyAsksForALookup)
 {
     demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001"));
