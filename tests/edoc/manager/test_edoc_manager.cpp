@@ -66,7 +66,7 @@ protected:
         if (!utilizaNfe.IsNullOrEmpty() && utilizaNfe.ToInt() == 1)
             dialogs_.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"));
     }
-    void Romaneio(ScriptRows linhas) { db_->OnContaining("WHERE CI.CHAVE = 14 AND NF.SEQUENCIAL_ROMANEIO").Returns(kColunasRomaneioEDoc, std::move(linhas)); }
+    void Romaneio(ScriptRows linhas) { db_->OnContaining("CI.CHAVE = 14) AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL").Returns(kColunasRomaneioEDoc, std::move(linhas)); }
     int Selecionadas(TQuery& q)
     {
         int n = 0;
@@ -303,7 +303,7 @@ TEST_F(EdocManagerTest, LoadListShowsTheTabAndAlwaysEmptiesKey14)
 
 TEST_F(EdocManagerTest, LoadListEmptiesKey14AlsoOnError)
 {
-    db_->OnContaining("WHERE CI.CHAVE = 14 AND NF.SEQUENCIAL_ROMANEIO").Fails("ORA-01013: user requested cancel", 1013);
+    db_->OnContaining("CI.CHAVE = 14) AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL").Fails("ORA-01013: user requested cancel", 1013);
     TF_eDoc f(kSemDonoEDoc);
     db_->Table("NORVA.CLAUSULA_IN").Insert({{"CHAVE", 14}, {"NUMERO", 77}});
     EXPECT_ANY_THROW(f.gerenciarRomaneio());

@@ -19,7 +19,7 @@ class EdocProtocoloTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        db_->OnContaining("WHERE CI.CHAVE = 14 AND NF.SEQUENCIAL_ROMANEIO")
+        db_->OnContaining("CI.CHAVE = 14) AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL")
             .Returns({Col("SEL", ftInteger), Col("ID_NOTA_FISCAL", ftFloat), Col("CODIGO_EMPRESA", ftFloat)}, {{1, 10.0, 3.0}});
         db_->OnContaining("NORVA_NFE.DESCRICAO_SITUACAO(:SITUACAO)").Do([](const ExecutedStatement& st) {
             return ScriptAnswer::MakeRows({Col("DESCRICAO", ftString, 100)}, {{"Desc " + st.Param("SITUACAO").ToString()}});

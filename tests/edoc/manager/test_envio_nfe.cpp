@@ -333,7 +333,7 @@ TEST_F(EnvioNFeTeste, TheXmlExport)
 // After a failed lot the load-list grid shows the same invoices ticked again.
 TEST_F(EnvioNFeTeste, AFailedLotMarksTheSelectionAgain)
 {
-    db_->OnContaining("WHERE CI.CHAVE = 14 AND NF.SEQUENCIAL_ROMANEIO")
+    db_->OnContaining("CI.CHAVE = 14) AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL")
         .Returns({Col("SEL", ftInteger), Col("ID_NOTA_FISCAL", ftFloat), Col("CODIGO_EMPRESA", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger),
                   Col("SERIE", ftInteger), Col("CHAVE_ACESSO", ftString, 44), Col("SITUACAO", ftString, 1)},
                  {{0, 10.0, 1.0, 10, 1, kChaveA, "P"}, {0, 11.0, 1.0, 11, 1, kChaveB, "P"}, {0, 12.0, 1.0, 12, 1, kChaveB, "D"}});
