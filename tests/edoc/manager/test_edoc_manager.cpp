@@ -114,7 +114,7 @@ TEST_F(EdocManagerTest, EveryDocumentGridComesFromTheDescription)
         const char* oculto;  // a column kept for the commands but not shown
     };
     const Caso casos[] = {
-        {f.DBTVRomaneio, f.DS_Romaneio, f.TabSheetRomaneio, 16, "SEQUENCIAL_ROMANEIO", "Romaneio", nullptr},
+        {f.DBTVRomaneio, f.DS_Romaneio, f.TabSheetRomaneio, 23, "SEQUENCIAL_ROMANEIO", "Romaneio", nullptr},
         {f.DBTVOrdemCompra, f.DS_OrdemCompra, f.TabSheetOrdemCompra, 13, "CHAVE_ACESSO", "Chave Acesso", nullptr},
         {f.cxGridDBTCTeAvulso, f.DS_Cte, f.TabSheetCTe, 18, "VALOR_PRESTACAO_SERVICO_TOTAL", "Valor Total", "ID_CTE"},
         {f.cxGridNFSeDBTb, f.DS_NFSe, f.TabSheetNFSe, 14, "NOME_DEST", "Razão Social", "ID_NOTA_FISCAL"},

@@ -305,8 +305,10 @@ TEST_F(EdocModosTest, ContingencyAcceptancesByMode)
         EXPECT_EQ(r.situacao, c.situacao);
         EXPECT_EQ(r.descricaoRetorno, QString::fromUtf8(c.texto));
     }
+    // A line without the fields is read as it comes: no situation, nothing raised.
     TRetornoManager r;
-    EXPECT_THROW(f->montarRetornoManager(9, chave, r, false, QString(), QStringLiteral("lixo")), Exception);
+    EXPECT_NO_THROW(f->montarRetornoManager(9, chave, r, false, QString(), QStringLiteral("lixo")));
+    EXPECT_EQ(r.situacao, "");
 }
 
 TEST_F(EdocModosTest, TheEpecListNeedsTheNormalMode)

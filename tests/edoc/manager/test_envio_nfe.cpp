@@ -220,18 +220,21 @@ TEST_F(EnvioNFeTeste, ResolveFailuresWithAndWithoutAnUnknownHandle)
         QString resposta;
         QStringList passos;
         int descartes;
+        QString consulta = LinhaManager(kChaveA, "ENVIADA", "Lote em espera");
     };
     const Caso casos[] = {
         {"unknown handle", 200, "EXCEPTION|EspdManNFeHandleNotFoundException|handle 12 não encontrado", {"D"}, 0},
         {"expired certificate", 200, "EXCEPTION|EspdManNFeException|Certificado vencido em 01/12/2026", {"D"}, 0},
         {"server failure", 500, "erro interno", {"forma=1", "D"}, 1},
+        // The manager does not know the invoice: its empty consultation still goes on to the resolve.
+        {"unknown invoice", 200, "EXCEPTION|EspdManNFeHandleNotFoundException|handle não encontrado", {"D"}, 0, QString()},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         db_->ClearRules();
         manager_.Reinicia();
         SetUp();
-        manager_.Responde("GET", kCamposChave + kChaveA, LinhaManager(kChaveA, "ENVIADA", "Lote em espera"));
+        manager_.Responde("GET", kCamposChave + kChaveA, c.consulta);
         manager_.Responde("POST", "/ManagerAPIWeb/nfe/resolve", c.resposta, c.status);
         auto f = Tela({{10, kChaveA, QStringLiteral("P")}});
         f->resolverNFeFacade(f->Q_NFeSelecionada);
