@@ -385,9 +385,7 @@ void TF_eDoc::AbreParametros(const Variant& codigoEmpresa)
         TField* f = Q_ParametrosVendas->FindField(QString::fromLatin1(coluna));
         return f && !f->IsNull() && f->AsInteger() == 1;
     };
-    // Trips go to the monitoring service of layout 'R' only (no layout counts as 'X').
-    const TField* layout = Q_ParametrosVendas->FindField(QStringLiteral("LAYOUT_INTEGRACAO"));
-    utilizaSistemaMonitoramento = um("UTILIZA_MONITORAMENTO_VIAGEM") && layout && layout->AsString().trimmed() == QStringLiteral("R");
+    utilizaSistemaMonitoramento = um("UTILIZA_MONITORAMENTO_VIAGEM");
     utilizaIntegracaoSafeTrace = um("INTEGRA_SAFE_TRACE");
 }
 
