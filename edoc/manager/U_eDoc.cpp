@@ -12,6 +12,7 @@
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Tela.h"
 
 TFormSlot<TF_eDoc> F_eDoc;
 
@@ -105,6 +106,9 @@ void TF_eDoc::Monta()
     btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };
     btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };
     btnObservacoesRomaneio->OnClick = [this](TObject* s) { btnObservacoesRomaneioClick(s); };
+    btnExportaRomaneioExcel->OnClick = [this](TObject*) {
+        if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty() && DBTVRomaneio->Control()) ExportaGridExcel(*DBTVRomaneio->Control());
+    };
     LigaEventosViagem();
     btnEncerra->OnClick = [this](TObject* s) { btnEncerraClick(s); };
     btnInserirCondutor->OnClick = [this](TObject* s) { btnInserirCondutorClick(s); };
@@ -578,9 +582,8 @@ void TF_eDoc::exibirLog(const QString& texto, TColor cor)
     RichProgresso->Lines().Add(texto);
     if (RichProgresso->Showing() && RichProgresso->CanFocus()) RichProgresso->SetFocus();
     const Variant pais = LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA"));
-    // Abroad the errors also come as a dialog; progress and success lines stay in the log
-    // only (a dialog per progress line would stop every send at each step).
-    if (cor == clRed && !texto.isEmpty() && !pais.IsNullOrEmpty() && pais.ToInt() == kPaisComAvisoEDoc)
+    // Abroad every line of the log also comes as a dialog, progress lines included.
+    if (!texto.isEmpty() && !pais.IsNullOrEmpty() && pais.ToInt() == kPaisComAvisoEDoc)
         MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r")
                        + texto,
                    mtWarning, TMsgDlgButtons(mbOK));

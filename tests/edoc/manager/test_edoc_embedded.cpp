@@ -18,6 +18,7 @@
 #include "support/Paths.h"
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -136,6 +137,14 @@ TEST_F(EmbeddedEdoc, TheLoadListShowsARedeliveryOnlyOnceItsDeliveryIsClosed)
     ASSERT_EQ(abre(), 1);
     EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("REENTREGA")).AsString(), QStringLiteral("Sim"));
     EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("QTDE_REENTREGA")).AsInteger(), 1);
+    // "Exportar para Excel" writes the load list's grid.
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("romaneio.xlsx"));
+    dialogs.ExpectSaveFile(arquivo);
+    dialogs.Expect(QStringLiteral("Exportação do grid concluída."));
+    f.btnExportaRomaneioExcel->Click();
+    EXPECT_TRUE(QFile::exists(arquivo));
+    dialogs.VerifyAllUsed();
 }
 
 // The screen's own small reads and writes, each run on the stand-in with a result that

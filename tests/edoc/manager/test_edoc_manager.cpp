@@ -158,7 +158,7 @@ TEST_F(EdocManagerTest, TheStatusTimerFreesTheButtonOnceAndStops)
     EXPECT_FALSE(f.TimerAtualizaStatus->Enabled());
 }
 
-TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForErrorsOnly)
+TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForEveryNonEmptyLine)
 {
     struct Caso {
         int pais;
@@ -170,8 +170,9 @@ TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForErrorsOnly)
         Pais(c.pais);
         TF_eDoc f(kSemDonoEDoc);
         if (c.aviso) {
-            dialogs_.Expect(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r")
-                            + QStringLiteral("Rejeitada"));
+            for (const char* linha : {"Enviando lote", "Rejeitada"})
+                dialogs_.Expect(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r")
+                                + QString::fromLatin1(linha));
         }
         f.exibirLog(QStringLiteral("Enviando lote"), clBlack);
         f.exibirLog(QString(), clBlack);  // an empty line never warns
