@@ -408,7 +408,7 @@ TEST_F(CadastroEmbedded, ShowingTheInvoiceTabSetsItsButtonsAndTheFsdaPermission)
     };
     const Caso casos[] = {{"A", "0", true, false}, {"M", "NULL", false, true}, {"A", "1", true, true}};
     Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1, UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T'"));
-    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
+    Executa(QStringLiteral("INSERT INTO NF_VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.origem) + " FSDA " + c.fsda);
         DialogScript dialogs;
