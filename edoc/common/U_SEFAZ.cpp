@@ -403,7 +403,7 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString& CNPJ, const QStr
                 XMLCadastro = b;
                 MostraCadastro();
                 resultado = b.SituacaoCadastro == QStringLiteral("1") ? 0 : 1;
-                if (b.SituacaoCadastro == QStringLiteral("1") || (!ieCliente.isEmpty() && b.IE == ieCliente)) break;
+                if (b.SituacaoCadastro == QStringLiteral("1") || b.IE == ieCliente) break;
                 resto = resto.mid(f + fecha.size());
                 if (resto.isEmpty()) break;
             }

@@ -12,6 +12,7 @@
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Tela.h"
 
 TFormSlot<TF_eDoc> F_eDoc;
 
@@ -105,6 +106,9 @@ void TF_eDoc::Monta()
     btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };
     btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };
     btnObservacoesRomaneio->OnClick = [this](TObject* s) { btnObservacoesRomaneioClick(s); };
+    btnExportaRomaneioExcel->OnClick = [this](TObject*) {
+        if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty() && DBTVRomaneio->Control()) ExportaGridExcel(*DBTVRomaneio->Control());
+    };
     LigaEventosViagem();
     btnEncerra->OnClick = [this](TObject* s) { btnEncerraClick(s); };
     btnInserirCondutor->OnClick = [this](TObject* s) { btnInserirCondutorClick(s); };
@@ -145,13 +149,34 @@ void TF_eDoc::CriaConsultas()
              {"SELECT CASE WHEN NS.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NS.*",
               "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA.CLAUSULA_IN CI",
               " WHERE CI.CHAVE = :CHAVE AND NS.SEQUENCIAL_NOTA_SAIDA = CI.NUMERO"});
+    // A redelivery order's invoice comes only once its delivery control on this load list is
+    // closed; the order shown is the remittance order of a "conta e ordem" sale when there is one.
     consulta(Q_Romaneio, "Q_Romaneio",
              {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,",
-              "       NF.MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO, NF.SEQUENCIAL_ROMANEIO, NF.SITUACAO,",
-              "       NF.FORMA_EMISSAO, NF.SEQUENCIAL_PEDIDO, NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA, NF.VALOR_TOTAL,",
-              "       NF.USUARIO_CRIACAO, NF.CHAVE_ACESSO, NF.PESO_BRUTO",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA.CLAUSULA_IN CI",
-              " WHERE CI.CHAVE = 14 AND NF.SEQUENCIAL_ROMANEIO = CI.NUMERO",
+              "       NF.MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO, NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_NOTA_SAIDA,",
+              "       NF.SITUACAO, NF.FORMA_EMISSAO,",
+              "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
+              "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
+              "       NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) SEQUENCIAL_PEDIDO,",
+              "       DECODE(NVL(PE.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA,",
+              "       NS.CODIGO_CLIENTE CODIGO_ENTIDADE_DEST, EN.NOME NOME_DEST, NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA,",
+              "       NF.VALOR_TOTAL, EC.DESCRICAO ESPECIE_COBRANCA, PE.CODIGO_BANCO BANCO, CP.DESCRICAO CATEGORIA,",
+              "       NF.USUARIO_CRIACAO, NF.CHAVE_ACESSO, NF.PESO_BRUTO, TP.RAZAO_SOCIAL NOME_TRANSPORTADORA,",
+              "       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO PR WHERE PR.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO",
+              "           AND NVL(PR.REENTREGA, 0) = 1) QTDE_REENTREGA",
+              "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO PE, NORVA_VEN.ENTIDADE EN,",
+              "       NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIN.ESPECIE_COBRANCA EC, NORVA_VEN.TRANSPORTADORA TP",
+              " WHERE NS.SEQUENCIAL_ROMANEIO IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 14)",
+              "   AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL",
+              "   AND PE.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO",
+              "   AND (NVL(PE.REENTREGA, 0) = 0",
+              "        OR EXISTS (SELECT 1 FROM NORVA_VEN.CONTROLE_PEDIDO_ENTREGAS CE",
+              "                    WHERE CE.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO",
+              "                      AND CE.SEQUENCIAL_ROMANEIO_REENTREGA = NS.SEQUENCIAL_ROMANEIO AND CE.SITUACAO = 'F'))",
+              "   AND EN.ID_ENTIDADE(+) = NS.CODIGO_CLIENTE",
+              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO",
+              "   AND EC.ID_ESPECIE_COBRANCA(+) = PE.ID_ESPECIE_COBRANCA",
+              "   AND TP.SEQUENCIAL_TRANSPORTADORA(+) = NS.SEQUENCIAL_TRANSPORTADORA",
               " ORDER BY NF.NUMERO_DOCUMENTO"});
     consulta(Q_OrdemCompra, "Q_OrdemCompra",
              {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.*",
@@ -208,10 +233,14 @@ void TF_eDoc::CriaConsultas()
               "  FROM NORVA_NFE.VW_FATURA2 F",
               " WHERE F.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND F.VDUP > 0",
               " ORDER BY F.NDUP"});
-    for (TQuery* q : {Q_NFe, Q_OrdemCompra})
+    for (TQuery* q : {Q_NFe, Q_OrdemCompra, Q_Romaneio})
         q->AfterOpen = [](TDataSet* ds) {
             if (TField* valor = ds->FindField(QStringLiteral("VALOR_TOTAL"))) valor->DisplayFormat(QStringLiteral("#,0.00"));
         };
+    Q_Romaneio->AfterOpen = [inicial = Q_Romaneio->AfterOpen](TDataSet* ds) {
+        inicial(ds);
+        if (TField* peso = ds->FindField(QStringLiteral("PESO_BRUTO"))) peso->DisplayFormat(QStringLiteral("#,0.000"));
+    };
     // The ticks of the lists are the user's selection on the screen, never written back.
     for (TQuery* q : {Q_Cte, Q_NFSe, Q_Romaneio, Q_OrdemCompra, Q_Viagem, Q_MDFe}) q->CachedUpdates(true);
     auto fonte = [this](TDataSource*& ds, const char* nome, TQuery* q) {
@@ -360,9 +389,7 @@ void TF_eDoc::AbreParametros(const Variant& codigoEmpresa)
         TField* f = Q_ParametrosVendas->FindField(QString::fromLatin1(coluna));
         return f && !f->IsNull() && f->AsInteger() == 1;
     };
-    // Trips go to the monitoring service of layout 'R' only (no layout counts as 'X').
-    const TField* layout = Q_ParametrosVendas->FindField(QStringLiteral("LAYOUT_INTEGRACAO"));
-    utilizaSistemaMonitoramento = um("UTILIZA_MONITORAMENTO_VIAGEM") && layout && layout->AsString().trimmed() == QStringLiteral("R");
+    utilizaSistemaMonitoramento = um("UTILIZA_MONITORAMENTO_VIAGEM");
     utilizaIntegracaoSafeTrace = um("INTEGRA_SAFE_TRACE");
 }
 
@@ -555,9 +582,8 @@ void TF_eDoc::exibirLog(const QString& texto, TColor cor)
     RichProgresso->Lines().Add(texto);
     if (RichProgresso->Showing() && RichProgresso->CanFocus()) RichProgresso->SetFocus();
     const Variant pais = LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA"));
-    // Abroad the errors also come as a dialog; progress and success lines stay in the log
-    // only (a dialog per progress line would stop every send at each step).
-    if (cor == clRed && !texto.isEmpty() && !pais.IsNullOrEmpty() && pais.ToInt() == kPaisComAvisoEDoc)
+    // Abroad every line of the log also comes as a dialog, progress lines included.
+    if (!texto.isEmpty() && !pais.IsNullOrEmpty() && pais.ToInt() == kPaisComAvisoEDoc)
         MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r")
                        + texto,
                    mtWarning, TMsgDlgButtons(mbOK));

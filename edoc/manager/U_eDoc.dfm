@@ -550,22 +550,40 @@ inherited F_eDoc: TF_eDoc
             Width = 70
             Options.Editing = False
           end
-          object DBTVRomaneioSITUACAO: TcxGridDBColumn
+          object DBTVRomaneioSITUACAO_NOTA: TcxGridDBColumn
             Caption = 'Situa'#231#227'o'
-            DataBinding.FieldName = 'SITUACAO'
-            Width = 60
+            DataBinding.FieldName = 'SITUACAO_NOTA'
+            Width = 90
             Options.Editing = False
           end
-          object DBTVRomaneioFORMA_EMISSAO: TcxGridDBColumn
+          object DBTVRomaneioMODO: TcxGridDBColumn
             Caption = 'Modo'
-            DataBinding.FieldName = 'FORMA_EMISSAO'
-            Width = 45
+            DataBinding.FieldName = 'MODO'
+            Width = 70
             Options.Editing = False
           end
           object DBTVRomaneioSEQUENCIAL_PEDIDO: TcxGridDBColumn
             Caption = 'Pedido'
             DataBinding.FieldName = 'SEQUENCIAL_PEDIDO'
             Width = 65
+            Options.Editing = False
+          end
+          object DBTVRomaneioREENTREGA: TcxGridDBColumn
+            Caption = 'Reentrega'
+            DataBinding.FieldName = 'REENTREGA'
+            Width = 60
+            Options.Editing = False
+          end
+          object DBTVRomaneioCODIGO_ENTIDADE_DEST: TcxGridDBColumn
+            Caption = 'Destinat'#225'rio'
+            DataBinding.FieldName = 'CODIGO_ENTIDADE_DEST'
+            Width = 75
+            Options.Editing = False
+          end
+          object DBTVRomaneioNOME_DEST: TcxGridDBColumn
+            Caption = 'Raz'#227'o Social'
+            DataBinding.FieldName = 'NOME_DEST'
+            Width = 200
             Options.Editing = False
           end
           object DBTVRomaneioDATA_EMISSAO: TcxGridDBColumn
@@ -584,6 +602,24 @@ inherited F_eDoc: TF_eDoc
             Caption = 'Valor Total'
             DataBinding.FieldName = 'VALOR_TOTAL'
             Width = 85
+            Options.Editing = False
+          end
+          object DBTVRomaneioESPECIE_COBRANCA: TcxGridDBColumn
+            Caption = 'Esp. Cob'
+            DataBinding.FieldName = 'ESPECIE_COBRANCA'
+            Width = 80
+            Options.Editing = False
+          end
+          object DBTVRomaneioBANCO: TcxGridDBColumn
+            Caption = 'Banco'
+            DataBinding.FieldName = 'BANCO'
+            Width = 50
+            Options.Editing = False
+          end
+          object DBTVRomaneioCATEGORIA: TcxGridDBColumn
+            Caption = 'Categoria'
+            DataBinding.FieldName = 'CATEGORIA'
+            Width = 120
             Options.Editing = False
           end
           object DBTVRomaneioUSUARIO_CRIACAO: TcxGridDBColumn
@@ -608,6 +644,12 @@ inherited F_eDoc: TF_eDoc
             Caption = 'Peso Bruto'
             DataBinding.FieldName = 'PESO_BRUTO'
             Width = 75
+            Options.Editing = False
+          end
+          object DBTVRomaneioNOME_TRANSPORTADORA: TcxGridDBColumn
+            Caption = 'Transportadora'
+            DataBinding.FieldName = 'NOME_TRANSPORTADORA'
+            Width = 200
             Options.Editing = False
           end
         end

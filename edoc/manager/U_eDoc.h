@@ -216,6 +216,8 @@ public:
     void btnResolveClick(TObject* Sender);
     void btnCancelaClick(TObject* Sender);
     void FormShow(TObject* Sender) override;
+    // The imported purchase document of the purchase screen (the DFe case).
+    bool documentoImportado() const;
 
     // ---- selection buttons and timers
     void b_SelecionarTodosClick(TObject* Sender);

@@ -61,9 +61,7 @@ void TF_eDoc::verificaSelecaoFaturamento(TQuery* selecao)
     bool recusada = false;
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {
         algum = true;
-        // A redelivery row is not exempt here: its invoice may already be sent, and only a
-        // typed one may be unbilled.
-        const bool isenta = LinhaIsentaDesfazerFaturamento(*selecao, false);
+        const bool isenta = LinhaIsentaDesfazerFaturamento(*selecao, true);
         if (!isenta && selecao->FieldByName(QStringLiteral("SITUACAO")).AsString() != QStringLiteral("D")) recusada = true;
     }
     if (!algum) {

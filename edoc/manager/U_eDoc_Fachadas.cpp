@@ -120,8 +120,7 @@ void TF_eDoc::btnInutilizaClick(TObject*)
 
 void TF_eDoc::imprimeFacade()
 {
-    const bool importado = Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty()
-                           && NumeroCampo(*Q_NotasDestinadas, QStringLiteral("Importada")) == 1 && vIdentificador == kIdentificadorNotaEntrada;
+    const bool importado = documentoImportado();
     if (importado) {
         vAcaoDocumentoImportado = QStringLiteral("Imprimir");
         try {
@@ -272,8 +271,7 @@ void TF_eDoc::imprimirCTe()
 
 void TF_eDoc::previewFacade()
 {
-    const bool importado = Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty()
-                           && NumeroCampo(*Q_NotasDestinadas, QStringLiteral("Importada")) == 1 && vIdentificador == kIdentificadorNotaEntrada;
+    const bool importado = documentoImportado();
     try {
         if (importado) {
             vAcaoDocumentoImportado = QStringLiteral("Visualizar");
@@ -598,8 +596,7 @@ void TF_eDoc::gerenciaExportacao(TQuery* selecao, const QString& pasta)
 
 void TF_eDoc::exportarXmlFacade()
 {
-    const bool importado = Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty()
-                           && NumeroCampo(*Q_NotasDestinadas, QStringLiteral("Importada")) == 1 && vIdentificador == kIdentificadorNotaEntrada;
+    const bool importado = documentoImportado();
     BotoesDesabilitados botoes(*this);
     try {
         if (importado) {

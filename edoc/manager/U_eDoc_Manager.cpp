@@ -97,30 +97,29 @@ TRetornoManager TF_eDoc::lerRetornoManager(const QString& linha, double id)
 {
     try {
         if (delimitador.isEmpty()) throw Exception(QStringLiteral("Delimitador não configurado."));
+        // Field by field whatever the line holds: a field the manager left out reads empty, so
+        // a document it does not know (an empty line) and an 11-field CT-e reply still parse.
         const QStringList campos = linha.split(delimitador);
-        if (campos.size() < 12)
-            throw Exception(QStringLiteral("A resposta tem %1 campos; eram esperados ao menos 12.").arg(campos.size()));
+        auto campo = [&campos](int i) { return i < campos.size() ? campos[i] : QString(); };
         TRetornoManager r;
         r.id_documento = id;
         const bool marcaEpec = linha.contains(QStringLiteral(" EPEC "));
-        r.protocolo = campos[0];
-        r.chaveAcesso = campos[1];
-        if (r.chaveAcesso.size() != 44)
-            throw Exception(QStringLiteral("Chave de acesso inválida: \"") + r.chaveAcesso + QStringLiteral("\"."));
+        r.protocolo = campo(0);
+        r.chaveAcesso = campo(1);
         r.digitoChaveAcesso = r.chaveAcesso.right(1);
         r.formaEmissao = r.chaveAcesso.mid(34, 1);
         r.modeloDocumento = r.chaveAcesso.mid(20, 2);
         r.EPEC = r.modeloDocumento == QStringLiteral("55") && (marcaEpec || r.formaEmissao == QStringLiteral("4"));
-        r.codigoRetorno = campos[2];
-        r.descricaoRetorno = campos[3];
-        r.situacao = campos[4];
-        r.eMailEnviado = campos[5];
-        r.destinatariosEmail = campos[6];
-        r.dataCancelamento = campos[7];
-        r.dataAutorizacao = campos[8];
-        r.numero_documento = campos[9];
-        r.serie_documento = campos[10];
-        r.protocoloCancelamento = campos[11];
+        r.codigoRetorno = campo(2);
+        r.descricaoRetorno = campo(3);
+        r.situacao = campo(4);
+        r.eMailEnviado = campo(5);
+        r.destinatariosEmail = campo(6);
+        r.dataCancelamento = campo(7);
+        r.dataAutorizacao = campo(8);
+        r.numero_documento = campo(9);
+        r.serie_documento = campo(10);
+        r.protocoloCancelamento = campo(11);
         TTabSheet* aba = PageControl1->ActivePage();
         if (aba == TabSheetMDFe) {
             if (campos.size() > 12) r.dataEncerramento = campos[12];

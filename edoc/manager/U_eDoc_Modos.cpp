@@ -447,6 +447,12 @@ void TF_eDoc::btnContingenciaClick(TObject*)
     f.ShowModal();
 }
 
+bool TF_eDoc::documentoImportado() const
+{
+    return Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty()
+                           && NumeroCampo(*Q_NotasDestinadas, QStringLiteral("Importada")) == 1 && vIdentificador == kIdentificadorNotaEntrada;
+}
+
 void TF_eDoc::FormShow(TObject* Sender)
 {
     TF_Single_Form5::FormShow(Sender);
@@ -454,4 +460,22 @@ void TF_eDoc::FormShow(TObject* Sender)
     pnlAlerta->Enabled(false);
     carregaPreferenciasImpressao();
     verificarModoEmissao();
+    const bool importado = documentoImportado();
+    if (importado) {
+        GroupBoxEdoc->Visible(false);
+        return;
+    }
+    const bool nfe = TabSheetNFe->TabVisible();
+    BtnCertificados->Visible(nfe && Q_NFe->Active() && !Q_NFe->IsEmpty() && TextoCampo(*Q_NFe, QStringLiteral("ORIGEM")) == QStringLiteral("A")
+                             && TextoCampo(*Q_NFe, QStringLiteral("SITUACAO")) == QStringLiteral("A"));
+    btnDocumentos->Visible(nfe || TabSheetRomaneio->TabVisible() || TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible()
+                           || TabSheetNFSe->TabVisible());
+    btnTermoCompromisso->Visible(TabSheetRomaneio->TabVisible());
+    btnImprimeNota->Enabled(true);
+    BtnMonitoramento->Visible(utilizaSistemaMonitoramento);
+    // The company's sales parameters are already open for the documents on the screen; a
+    // null permission counts as permitted.
+    const TField* fsda = Q_ParametrosVendas->Active() ? Q_ParametrosVendas->FindField(QStringLiteral("PERMITE_CONTIGENCIA_FSDA")) : nullptr;
+    vPermiteContigenciaFSDA = !fsda || fsda->IsNull() || fsda->AsInteger() == 1;
+    desabilitaItemCombo(comboModo, 1, !vPermiteContigenciaFSDA);
 }

@@ -133,6 +133,17 @@ TEST_F(EdocSefazTest, SeveralRegistrationsStopAtTheCustomersNumber)
     EXPECT_EQ(f.L_nome->Caption(), "Segundo");
 }
 
+// A customer without a state registration matches a block without one: the walk stops there.
+TEST_F(EdocSefazTest, SeveralRegistrationsStopAtABlockWithoutNumberForACustomerWithout)
+{
+    db_->OnContaining("FROM NORVA_FIN.CLIENTE").Returns({Col("IE", ftString, 20)}, {{""}});
+    resposta_ = CadastroSefaz("112", BlocoSefaz("283000009", "2", "Primeiro") + BlocoSefaz("", "2", "Sem numero")
+                                         + BlocoSefaz("283000003", "2", "Terceiro"));
+    TF_SEFAZ f(kSemDonoSefaz);
+    EXPECT_EQ(f.ConsultaCNPJ(1, kCnpjSefaz, QStringLiteral("MS")), 1);
+    EXPECT_EQ(f.XMLCadastro.Nome, "Sem numero");
+}
+
 TEST_F(EdocSefazTest, UnusableRepliesGiveMinusOneFailuresNineAndNeverRaise)
 {
     struct Caso {

@@ -395,6 +395,46 @@ TEST_F(CadastroEmbedded, TheInvoiceTabShowsTheDemoInvoice)
     EXPECT_EQ(nfe.situacao, "A");
 }
 
+// Showing the NF-e tab: "Certificados" only for an authorised invoice of origin A,
+// "Documentos" beside it, no "Termo Compromisso", "Monitoramento" by the company's trip
+// monitoring alone, and FS-DA marked unavailable when the company does not permit it.
+TEST_F(CadastroEmbedded, ShowingTheInvoiceTabSetsItsButtonsAndTheFsdaPermission)
+{
+    struct Caso {
+        const char* origem;
+        const char* fsda;  // PERMITE_CONTIGENCIA_FSDA
+        bool certificados;
+        bool permite;
+    };
+    const Caso casos[] = {{"A", "0", true, false}, {"M", "NULL", false, true}, {"A", "1", true, true}};
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1, UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T'"));
+    Executa(QStringLiteral("INSERT INTO NF_VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.origem) + " FSDA " + c.fsda);
+        DialogScript dialogs;
+        ModalScript modal;
+        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A', ORIGEM = '%1' WHERE ID_NOTA_FISCAL = 7000")
+                    .arg(QLatin1String(c.origem)));
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET PERMITE_CONTIGENCIA_FSDA = %1").arg(QLatin1String(c.fsda)));
+        TF_eDoc f(Application);
+        dialogs.Allow(QStringLiteral("Não foi possível localizar o certificado digital."));
+        bool mostrou = false;
+        modal.On("TF_eDoc", [&](TForm&) {
+            mostrou = true;
+            EXPECT_EQ(f.BtnCertificados->Visible(), c.certificados);
+            EXPECT_TRUE(f.btnDocumentos->Visible());
+            EXPECT_FALSE(f.btnTermoCompromisso->Visible());
+            EXPECT_TRUE(f.BtnMonitoramento->Visible());
+            EXPECT_EQ(f.vPermiteContigenciaFSDA, c.permite);
+            EXPECT_EQ(f.comboModo->Items().Strings(1).endsWith(QStringLiteral(" (Desabilitado)")), !c.permite)
+                << f.comboModo->Items().Strings(1).toStdString();
+            return mrCancel;
+        });
+        f.gerenciarNFe(7000, TNFe());
+        EXPECT_TRUE(mostrou);
+    }
+}
+
 // Undoing an outgoing invoice's billing: the incoming item's balance (its quantity less what
 // the other outgoing invoices use) goes on the first of their control rows, then the
 // invoice's own control rows go; inside a caller's transaction nothing is committed.

@@ -25,7 +25,7 @@ const QString kConsultaCTe = QStringLiteral(
 
 QString LinhaCTe(const QString& chave, const char* codigo, const char* motivo, const char* situacao, const char* numero)
 {
-    return QStringLiteral("135260000099999|%1|%2|%3|%4|0||||%5|1|").arg(chave, QString::fromLatin1(codigo), QString::fromUtf8(motivo),
+    return QStringLiteral("135260000099999|%1|%2|%3|%4|0||||%5|1").arg(chave, QString::fromLatin1(codigo), QString::fromUtf8(motivo),
                                                                         QString::fromLatin1(situacao), QString::fromLatin1(numero));
 }
 

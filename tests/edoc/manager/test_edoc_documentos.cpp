@@ -304,9 +304,9 @@ TEST_F(DocumentosEDoc, AFailingWebhookRollsItsInvoicesUndoBack)
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).toInt(), 0);
 }
 
-// The undo's check on the manager: a redelivery row is exempt only while it is typed; an
-// order billed in advance stays exempt whatever its situation.
-TEST_F(DocumentosEDoc, TheUndoRefusesARedeliveryThatIsNoLongerTyped)
+// The undo's check on the manager: a redelivery row and an order billed in advance are
+// exempt whatever their situation; any other row must be typed.
+TEST_F(DocumentosEDoc, TheUndoExemptsRedeliveriesAndRefusesOtherSentRows)
 {
     const char* recusa = "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!";
     Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO_FATURADO = 77 WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
@@ -315,7 +315,9 @@ TEST_F(DocumentosEDoc, TheUndoRefusesARedeliveryThatIsNoLongerTyped)
         const char* aviso;
     } casos[] = {
         {"SELECT 7999 ID_NOTA_FISCAL, 'D' SITUACAO, 'Sim' REENTREGA FROM DUAL", nullptr},
-        {"SELECT 7999 ID_NOTA_FISCAL, 'A' SITUACAO, 'Sim' REENTREGA FROM DUAL", recusa},
+        {"SELECT 7999 ID_NOTA_FISCAL, 'A' SITUACAO, 'Sim' REENTREGA FROM DUAL", nullptr},
+        {"SELECT 7999 ID_NOTA_FISCAL, 'D' SITUACAO, 'Não' REENTREGA FROM DUAL"
+         " UNION ALL SELECT 7998, 'A', 'Não' FROM DUAL", recusa},
         {"SELECT 7000 ID_NOTA_FISCAL, 'A' SITUACAO, 'Não' REENTREGA FROM DUAL", nullptr},
         {"SELECT 7999 ID_NOTA_FISCAL, 'D' SITUACAO, 'Não' REENTREGA FROM DUAL WHERE 1 = 0", "Selecione uma nota para prosseguir!"},
     };

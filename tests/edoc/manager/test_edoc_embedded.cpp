@@ -18,6 +18,7 @@
 #include "support/Paths.h"
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -99,6 +100,51 @@ TEST_F(EmbeddedEdoc, TheBilledDemoLoadListOpensTheManagerScreenWithItsInvoices)
     resto.Open();
     EXPECT_EQ(resto.Fields[0].AsInteger(), 0);
     FreeAndNil(F_eDoc);
+}
+
+// The load list's invoice with its recipient, descriptions and redelivery columns; a
+// redelivery order's invoice shows only once its delivery control on the list is closed.
+TEST_F(EmbeddedEdoc, TheLoadListShowsARedeliveryOnlyOnceItsDeliveryIsClosed)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc f(Application);
+    auto executa = [](const QString& sql) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.ExecSQL();
+    };
+    executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
+    auto abre = [&f] {
+        f.Q_Romaneio->Close();
+        f.Q_Romaneio->Open();
+        return f.Q_Romaneio->RecordCount();
+    };
+    ASSERT_EQ(abre(), 1);
+    EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("REENTREGA")).AsString(), QStringLiteral("Não"));
+    EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("QTDE_REENTREGA")).AsInteger(), 0);
+    EXPECT_FALSE(f.Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).IsNull());
+    EXPECT_FALSE(f.Q_Romaneio->FieldByName(QStringLiteral("NOME_DEST")).AsString().isEmpty());
+    EXPECT_FALSE(f.Q_Romaneio->FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString().isEmpty());
+    EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat(), QStringLiteral("#,0.00"));
+    EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("PESO_BRUTO")).DisplayFormat(), QStringLiteral("#,0.000"));
+    const double pedido = f.Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();
+    executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET REENTREGA = 1 WHERE SEQUENCIAL_PEDIDO = %1").arg(pedido));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_PEDIDO_ENTREGAS (SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO_REENTREGA, SITUACAO)"
+                           " VALUES (%1, 1000, 'A')").arg(pedido));
+    EXPECT_EQ(abre(), 0);
+    executa(QStringLiteral("UPDATE NORVA_VEN.CONTROLE_PEDIDO_ENTREGAS SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = %1").arg(pedido));
+    ASSERT_EQ(abre(), 1);
+    EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("REENTREGA")).AsString(), QStringLiteral("Sim"));
+    EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("QTDE_REENTREGA")).AsInteger(), 1);
+    // "Exportar para Excel" writes the load list's grid.
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("romaneio.xlsx"));
+    dialogs.ExpectSaveFile(arquivo);
+    dialogs.Expect(QStringLiteral("Exportação do grid concluída."));
+    f.btnExportaRomaneioExcel->Click();
+    EXPECT_TRUE(QFile::exists(arquivo));
+    dialogs.VerifyAllUsed();
 }
 
 // The screen's own small reads and writes, each run on the stand-in with a result that

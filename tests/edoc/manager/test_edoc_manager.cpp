@@ -66,7 +66,7 @@ protected:
         if (!utilizaNfe.IsNullOrEmpty() && utilizaNfe.ToInt() == 1)
             dialogs_.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"));
     }
-    void Romaneio(ScriptRows linhas) { db_->OnContaining("WHERE CI.CHAVE = 14 AND NF.SEQUENCIAL_ROMANEIO").Returns(kColunasRomaneioEDoc, std::move(linhas)); }
+    void Romaneio(ScriptRows linhas) { db_->OnContaining("CI.CHAVE = 14) AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL").Returns(kColunasRomaneioEDoc, std::move(linhas)); }
     int Selecionadas(TQuery& q)
     {
         int n = 0;
@@ -114,7 +114,7 @@ TEST_F(EdocManagerTest, EveryDocumentGridComesFromTheDescription)
         const char* oculto;  // a column kept for the commands but not shown
     };
     const Caso casos[] = {
-        {f.DBTVRomaneio, f.DS_Romaneio, f.TabSheetRomaneio, 16, "SEQUENCIAL_ROMANEIO", "Romaneio", nullptr},
+        {f.DBTVRomaneio, f.DS_Romaneio, f.TabSheetRomaneio, 23, "SEQUENCIAL_ROMANEIO", "Romaneio", nullptr},
         {f.DBTVOrdemCompra, f.DS_OrdemCompra, f.TabSheetOrdemCompra, 13, "CHAVE_ACESSO", "Chave Acesso", nullptr},
         {f.cxGridDBTCTeAvulso, f.DS_Cte, f.TabSheetCTe, 18, "VALOR_PRESTACAO_SERVICO_TOTAL", "Valor Total", "ID_CTE"},
         {f.cxGridNFSeDBTb, f.DS_NFSe, f.TabSheetNFSe, 14, "NOME_DEST", "Razão Social", "ID_NOTA_FISCAL"},
@@ -158,7 +158,7 @@ TEST_F(EdocManagerTest, TheStatusTimerFreesTheButtonOnceAndStops)
     EXPECT_FALSE(f.TimerAtualizaStatus->Enabled());
 }
 
-TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForErrorsOnly)
+TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForEveryNonEmptyLine)
 {
     struct Caso {
         int pais;
@@ -170,8 +170,9 @@ TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForErrorsOnly)
         Pais(c.pais);
         TF_eDoc f(kSemDonoEDoc);
         if (c.aviso) {
-            dialogs_.Expect(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r")
-                            + QStringLiteral("Rejeitada"));
+            for (const char* linha : {"Enviando lote", "Rejeitada"})
+                dialogs_.Expect(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r")
+                                + QString::fromLatin1(linha));
         }
         f.exibirLog(QStringLiteral("Enviando lote"), clBlack);
         f.exibirLog(QString(), clBlack);  // an empty line never warns
@@ -303,7 +304,7 @@ TEST_F(EdocManagerTest, LoadListShowsTheTabAndAlwaysEmptiesKey14)
 
 TEST_F(EdocManagerTest, LoadListEmptiesKey14AlsoOnError)
 {
-    db_->OnContaining("WHERE CI.CHAVE = 14 AND NF.SEQUENCIAL_ROMANEIO").Fails("ORA-01013: user requested cancel", 1013);
+    db_->OnContaining("CI.CHAVE = 14) AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL").Fails("ORA-01013: user requested cancel", 1013);
     TF_eDoc f(kSemDonoEDoc);
     db_->Table("NORVA.CLAUSULA_IN").Insert({{"CHAVE", 14}, {"NUMERO", 77}});
     EXPECT_ANY_THROW(f.gerenciarRomaneio());

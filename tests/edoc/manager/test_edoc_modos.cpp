@@ -32,7 +32,7 @@ protected:
             resp.body = it->second.toUtf8();
             return resp;
         };
-        db_->OnContaining("WHERE CI.CHAVE = 14 AND NF.SEQUENCIAL_ROMANEIO")
+        db_->OnContaining("CI.CHAVE = 14) AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL")
             .Returns({Col("SEL", ftInteger), Col("ID_NOTA_FISCAL", ftFloat), Col("CODIGO_EMPRESA", ftFloat)}, {{1, 10.0, 3.0}});
         db_->OnContaining("NORVA_NFE.DESCRICAO_SITUACAO(:SITUACAO)").Returns({Col("DESCRICAO", ftString, 100)}, {{"Processamento"}});
         db_->OnContaining("SELECT CODIGO_PAIS_EMPRESA FROM NORVA.CONFIG_NORVA").Do([this](const ExecutedStatement&) {
@@ -305,8 +305,10 @@ TEST_F(EdocModosTest, ContingencyAcceptancesByMode)
         EXPECT_EQ(r.situacao, c.situacao);
         EXPECT_EQ(r.descricaoRetorno, QString::fromUtf8(c.texto));
     }
+    // A line without the fields is read as it comes: no situation, nothing raised.
     TRetornoManager r;
-    EXPECT_THROW(f->montarRetornoManager(9, chave, r, false, QString(), QStringLiteral("lixo")), Exception);
+    EXPECT_NO_THROW(f->montarRetornoManager(9, chave, r, false, QString(), QStringLiteral("lixo")));
+    EXPECT_EQ(r.situacao, "");
 }
 
 TEST_F(EdocModosTest, TheEpecListNeedsTheNormalMode)

@@ -19,7 +19,7 @@ class EdocProtocoloTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        db_->OnContaining("WHERE CI.CHAVE = 14 AND NF.SEQUENCIAL_ROMANEIO")
+        db_->OnContaining("CI.CHAVE = 14) AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL")
             .Returns({Col("SEL", ftInteger), Col("ID_NOTA_FISCAL", ftFloat), Col("CODIGO_EMPRESA", ftFloat)}, {{1, 10.0, 3.0}});
         db_->OnContaining("NORVA_NFE.DESCRICAO_SITUACAO(:SITUACAO)").Do([](const ExecutedStatement& st) {
             return ScriptAnswer::MakeRows({Col("DESCRICAO", ftString, 100)}, {{"Desc " + st.Param("SITUACAO").ToString()}});
@@ -247,19 +247,41 @@ TEST_F(EdocProtocoloTest, TheRecipientsXmlIsCutAfterItsClosingTag)
     EXPECT_EQ(r.xmlDestinatario, "<nfeProc><NFe/></nfeProc>");
 }
 
-TEST_F(EdocProtocoloTest, AMalformedLineRaisesTheManagersWarning)
+// A line is read field by field whatever it holds: the fields it lacks read empty. An empty
+// consultation (a document the manager does not know) gives an empty situation, an 11-field
+// CT-e line needs no trailing delimiter, and a short key gives short key parts.
+TEST_F(EdocProtocoloTest, AShortLineIsReadFieldByField)
 {
     auto f = Tela();
     f->delimitador = QStringLiteral("|");
-    for (const QString& linha : {QStringLiteral("1|") + kChave55 + QStringLiteral("|100"),
-                                 QStringLiteral("1|123|100|ok|AUTORIZADA|S|||d|1|1|")}) {
-        SCOPED_TRACE(linha.toStdString());
-        try {
-            f->lerRetornoManager(linha, 1);
-            ADD_FAILURE() << "no exception";
-        } catch (const Exception& e) {
-            EXPECT_TRUE(e.Message().startsWith(
-                QStringLiteral("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r")));
-        }
+    const TRetornoManager vazia = f->lerRetornoManager(QString(), 5);
+    EXPECT_EQ(vazia.id_documento, 5);
+    EXPECT_EQ(vazia.situacao, "");
+    EXPECT_EQ(vazia.chaveAcesso, "");
+    EXPECT_EQ(vazia.descricaoSituacao, "");
+    EXPECT_FALSE(vazia.EPEC);
+    const TRetornoManager onze = f->lerRetornoManager(
+        QStringLiteral("135|") + kChave55 + QStringLiteral("|100|Autorizado o uso|AUTORIZADA|S|t@x.com||10/03/2026|321|1"), 6);
+    EXPECT_EQ(onze.situacao, "A");
+    EXPECT_EQ(onze.numero_documento, "321");
+    EXPECT_EQ(onze.serie_documento, "1");
+    EXPECT_EQ(onze.protocoloCancelamento, "");
+    const TRetornoManager curta = f->lerRetornoManager(QStringLiteral("1|123|100|ok|AUTORIZADA"), 7);
+    EXPECT_EQ(curta.chaveAcesso, "123");
+    EXPECT_EQ(curta.digitoChaveAcesso, "3");
+    EXPECT_EQ(curta.modeloDocumento, "");
+    EXPECT_EQ(curta.situacao, "A");
+}
+
+TEST_F(EdocProtocoloTest, WithoutADelimiterTheLineRaisesTheManagersWarning)
+{
+    auto f = Tela();
+    f->delimitador.clear();
+    try {
+        f->lerRetornoManager(QStringLiteral("1|") + kChave55 + QStringLiteral("|100"), 1);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(
+            QStringLiteral("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r")));
     }
 }

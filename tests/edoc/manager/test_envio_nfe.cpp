@@ -220,18 +220,21 @@ TEST_F(EnvioNFeTeste, ResolveFailuresWithAndWithoutAnUnknownHandle)
         QString resposta;
         QStringList passos;
         int descartes;
+        QString consulta = LinhaManager(kChaveA, "ENVIADA", "Lote em espera");
     };
     const Caso casos[] = {
         {"unknown handle", 200, "EXCEPTION|EspdManNFeHandleNotFoundException|handle 12 não encontrado", {"D"}, 0},
         {"expired certificate", 200, "EXCEPTION|EspdManNFeException|Certificado vencido em 01/12/2026", {"D"}, 0},
         {"server failure", 500, "erro interno", {"forma=1", "D"}, 1},
+        // The manager does not know the invoice: its empty consultation still goes on to the resolve.
+        {"unknown invoice", 200, "EXCEPTION|EspdManNFeHandleNotFoundException|handle não encontrado", {"D"}, 0, QString()},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         db_->ClearRules();
         manager_.Reinicia();
         SetUp();
-        manager_.Responde("GET", kCamposChave + kChaveA, LinhaManager(kChaveA, "ENVIADA", "Lote em espera"));
+        manager_.Responde("GET", kCamposChave + kChaveA, c.consulta);
         manager_.Responde("POST", "/ManagerAPIWeb/nfe/resolve", c.resposta, c.status);
         auto f = Tela({{10, kChaveA, QStringLiteral("P")}});
         f->resolverNFeFacade(f->Q_NFeSelecionada);
@@ -333,7 +336,7 @@ TEST_F(EnvioNFeTeste, TheXmlExport)
 // After a failed lot the load-list grid shows the same invoices ticked again.
 TEST_F(EnvioNFeTeste, AFailedLotMarksTheSelectionAgain)
 {
-    db_->OnContaining("WHERE CI.CHAVE = 14 AND NF.SEQUENCIAL_ROMANEIO")
+    db_->OnContaining("CI.CHAVE = 14) AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL")
         .Returns({Col("SEL", ftInteger), Col("ID_NOTA_FISCAL", ftFloat), Col("CODIGO_EMPRESA", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger),
                   Col("SERIE", ftInteger), Col("CHAVE_ACESSO", ftString, 44), Col("SITUACAO", ftString, 1)},
                  {{0, 10.0, 1.0, 10, 1, kChaveA, "P"}, {0, 11.0, 1.0, 11, 1, kChaveB, "P"}, {0, 12.0, 1.0, 12, 1, kChaveB, "D"}});
