@@ -250,7 +250,10 @@ void TF_eDoc_Nativo::CriaConsultas()
     consulta(Q_MDFe, "Q_MDFe",
              {"SELECT 1 SEL, M.*,",
               "       SUBSTR(NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE), 1, 100) DESCRICAO_SITUACAO,",
-              "       NVL(M.TOTAL_QUANTIDADE_CTE, 0) + NVL(M.TOTAL_QUANTIDADE_CT, 0) + NVL(M.TOTAL_QUANTIDADE_NFE, 0) + NVL(M.TOTAL_QUANTIDADE_NF, 0) TOTAL_QUANTIDADE_DOC",
+              "       SUBSTR(NORVA_FIS.PKG_MDFE.DESCRICAO_FORMA_EMISSAO(M.FORMA_EMISSAO), 1, 100) MODO,",
+              "       SUBSTR(NORVA_FIS.PKG_MDFE.DESCRICAO_TIPO_EMITENTE(M.EMITENTE_TIPO), 1, 100) DESCRICAO_TIPO_EMITENTE,",
+              "       NVL(M.TOTAL_QUANTIDADE_CTE, 0) + NVL(M.TOTAL_QUANTIDADE_CT, 0) + NVL(M.TOTAL_QUANTIDADE_NFE, 0)",
+              "       + NVL(M.TOTAL_QUANTIDADE_NF, 0) TOTAL_QUANTIDADE_DOC",
               "  FROM NORVA_FIS.MDFE M",
               " WHERE M.ID_MDFE IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 16)",
               "   AND M.SITUACAO_FECHAMENTO = 'F'",
@@ -258,7 +261,10 @@ void TF_eDoc_Nativo::CriaConsultas()
     consulta(Q_MDFeRomaneioViagem, "Q_MDFeRomaneioViagem",
              {"SELECT 1 SEL, M.*,",
               "       SUBSTR(NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE), 1, 100) DESCRICAO_SITUACAO,",
-              "       NVL(M.TOTAL_QUANTIDADE_CTE, 0) + NVL(M.TOTAL_QUANTIDADE_CT, 0) + NVL(M.TOTAL_QUANTIDADE_NFE, 0) + NVL(M.TOTAL_QUANTIDADE_NF, 0) TOTAL_QUANTIDADE_DOC",
+              "       SUBSTR(NORVA_FIS.PKG_MDFE.DESCRICAO_FORMA_EMISSAO(M.FORMA_EMISSAO), 1, 100) MODO,",
+              "       SUBSTR(NORVA_FIS.PKG_MDFE.DESCRICAO_TIPO_EMITENTE(M.EMITENTE_TIPO), 1, 100) DESCRICAO_TIPO_EMITENTE,",
+              "       NVL(M.TOTAL_QUANTIDADE_CTE, 0) + NVL(M.TOTAL_QUANTIDADE_CT, 0) + NVL(M.TOTAL_QUANTIDADE_NFE, 0)",
+              "       + NVL(M.TOTAL_QUANTIDADE_NF, 0) TOTAL_QUANTIDADE_DOC",
               "  FROM NORVA_FIS.MDFE M",
               " WHERE M.SITUACAO_FECHAMENTO = 'F'",
               "   AND (M.SEQUENCIAL_ROMANEIO = :sequencial_romaneio",
@@ -331,13 +337,19 @@ void TF_eDoc_Nativo::CriaConsultas()
               "       NVL(CC.documento_manual, 0) documento_manual, NVL(CC.documento_emitido_fora_sistema, 0) documento_emitido_fora_sistema,",
               "       C.arquivo_cte, CF.sequencial_carta_frete,",
               "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO CE",
-              "                          WHERE CE.ID_CTE_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE) THEN 1 ELSE 0 END impressa",
+              "                          WHERE CE.ID_CTE_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE) THEN 1 ELSE 0 END impressa,",
+              // The cancellation dialog reads and edits these per document; a CT-e ships no
+              // reader-loaded goods, so the dialog only asks the justification.
+              "       0 qtd_itens_leitor, 0 id_recepcao_produto, 0 sequencial_pedido_destino, 0 finalizada_tranferencia_pedido,",
+              "       0 botao_tranferencia_pedido",
               "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_FIS.CTE_CARTA_FRETE CF",
               " WHERE C.ID_CTE IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)",
               "   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND CF.ID_CTE(+) = C.ID_CTE",
               " ORDER BY C.ID_CTE"});
     consulta(Q_MDFeSelecionado, "Q_MDFeSelecionado",
-             {"SELECT M.*, M.NUMERO_PROTOCOLO, TO_CHAR(M.DATA_AUTORIZACAO, 'YYYY-MM-DD\"T\"HH24:MI:SS') DATA_HORA_EVENTO, M.ARQUIVO_MDFE",
+             {"SELECT M.*, M.NUMERO_PROTOCOLO, TO_CHAR(M.DATA_AUTORIZACAO, 'YYYY-MM-DD\"T\"HH24:MI:SS') DATA_HORA_EVENTO, M.ARQUIVO_MDFE,",
+              "       0 qtd_itens_leitor, 0 id_recepcao_produto, 0 sequencial_pedido_destino, 0 finalizada_tranferencia_pedido,",
+              "       0 botao_tranferencia_pedido",
               "  FROM NORVA_FIS.MDFE M",
               " WHERE M.ID_MDFE IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)",
               " ORDER BY M.ID_MDFE"});
@@ -385,9 +397,10 @@ void TF_eDoc_Nativo::CriaConsultas()
     Q_Cancelamento_NFCe->DatabaseName(kBaseEDocNativo);
     Q_Cancelamento_NFCe->SQL.Add(QStringLiteral("SELECT CANCELAMENTO_DATA, SITUACAO, CANCELAMENTO_MOTIVO, NUMERO_CUPOM, DATA_EMISSAO, CHAVE_ACESSO, ID_CUPOM"));
     Q_Cancelamento_NFCe->SQL.Add(QStringLiteral("  FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM"));
-    // The marks of the lists are the user's selection on the screen; they are never written back.
+    // The marks of the lists are the user's selection on the screen, and the cancellation
+    // dialog's answers are kept in the selections; none is ever written back.
     for (TQuery* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_ViagemCteNfe, Q_NFSe, Q_MDFe,
-                      Q_MDFeRomaneioViagem, Q_NotasDestinadas, Q_NFeSelecionada})
+                      Q_MDFeRomaneioViagem, Q_NotasDestinadas, Q_NFeSelecionada, Q_CTeSelecionado, Q_MDFeSelecionado})
         q->CachedUpdates(true);
     FSQLViagem = Q_Viagem->SQL.Text();
     FSQLMDFe = Q_MDFe->SQL.Text();

@@ -396,5 +396,11 @@ TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const QString& aAno, const QString
 
 // ---------------------------------------------------------------- other kinds
 
-// The service invoices of the NFS-e tab: its current row, with the receivable title.
-TQuery* TF_eDoc_Nativo::selecionarNFSe() { return selecionarNFe(); }
+// The service invoices ticked on the NFS-e tab, in the grid's order.
+TQuery* TF_eDoc_Nativo::selecionarNFSe()
+{
+    LimpaClausulaIn(1);
+    GuardaSelecao(LinhasMarcadas(*cxGridNFSeDBTb, QStringLiteral("ID_NOTA_FISCAL")), 1);
+    ReabreSelecao(*Q_NFeSelecionada);
+    return Q_NFeSelecionada;
+}

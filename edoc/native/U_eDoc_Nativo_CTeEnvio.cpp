@@ -390,13 +390,11 @@ void TF_eDoc_Nativo::verificaSelecaoCancelamentoCTe(TQuery* selecao)
 
 void TF_eDoc_Nativo::gerenciaCancelamentoCTe(TQuery* selecao)
 {
-    {
-        // The dialog reports its answer into the cancellation context when it closes.
-        TF_eDocNFeCancelamento dialogo(this, selecao, Q_ParametrosVendas, TabSheetRomaneio->TabVisible(),
-                                       [this](TObject* sender) { InformacoesDoCancelamento(sender); });
-        dialogo.MemoJustificativaCancelamento->Clear();
-        dialogo.ShowModal();
-    }
+    // The dialog lives through the run: when it goes it reports once more, unconfirmed.
+    TF_eDocNFeCancelamento dialogo(this, selecao, Q_ParametrosVendas, TabSheetRomaneio->TabVisible(),
+                                   [this](TObject* sender) { InformacoesDoCancelamento(sender); });
+    dialogo.MemoJustificativaCancelamento->Clear();
+    dialogo.ShowModal();
     if (!contextoCancelamento.cancelamento_nota) return;
     for (selecao->First(); !selecao->Eof(); selecao->Next()) cancelarCTe(selecao->FieldByName(QStringLiteral("ID_CTE")).AsFloat());
     remarcarSelecaoCTe(selecao);

@@ -1,9 +1,11 @@
 // "Documentos" and "Certificados" of the native screen: the load's duplicatas, boletos,
 // return voucher, pending stubs and pallet voucher for the ticked invoices, or the
 // boleto registration service when the account's remittance kind says so; and the
-// sanitary certificate and transit guide of each ticked invoice. The rules are the ones
+// sanitary certificate and transit guide of each ticked invoice. On the CT-e and MDF-e
+// tabs it opens the transport documents of the ticked CT-e instead. The rules are the ones
 // both e-document screens share (edoc/common/U_DocumentosCarga).
 #include "edoc/common/U_DocumentosCarga.h"
+#include "edoc/common/U_eDocImpressaoDocumentos.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
@@ -35,8 +37,13 @@ void TF_eDoc_Nativo::btnDocumentosClick(TObject*)
     });
     if (abaCTeAtiva() || abaMDFeAtiva()) {
         ColocaCTeDocumentosCarga([this] { return selecionarCTe(); });
-        // The transport documents form of the CT-e under key 16 is not on this screen yet.
-        throw Exception(QStringLiteral("A impressão dos documentos do transporte ainda não está disponível nesta tela."));
+        {
+            TF_eDocImpressaoDocumentos documentos(this);
+            documentos.ShowModal();
+        }
+        // The letters printed in the form get their purchase invoices once it is closed.
+        geraNotaEntradaCartaFrete();
+        return;
     }
     TTelaDocumentosCarga tela;
     tela.dono = this;

@@ -84,11 +84,10 @@ void TF_eDoc_Nativo::verificaSelecaoCancelamentoMDFe(TQuery* selecao)
 
 void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(TQuery* selecao)
 {
-    {
-        TF_eDocNFeCancelamento dialogo(this, selecao, Q_ParametrosVendas, false, [this](TObject* sender) { InformacoesDoCancelamento(sender); });
-        dialogo.MemoJustificativaCancelamento->Clear();
-        dialogo.ShowModal();
-    }
+    // The dialog lives through the run: when it goes it reports once more, unconfirmed.
+    TF_eDocNFeCancelamento dialogo(this, selecao, Q_ParametrosVendas, false, [this](TObject* sender) { InformacoesDoCancelamento(sender); });
+    dialogo.MemoJustificativaCancelamento->Clear();
+    dialogo.ShowModal();
     if (!contextoCancelamento.cancelamento_nota) return;
     std::vector<double> ids;
     for (selecao->First(); !selecao->Eof(); selecao->Next()) ids.push_back(selecao->FieldByName(QStringLiteral("ID_MDFE")).AsFloat());

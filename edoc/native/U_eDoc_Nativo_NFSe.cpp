@@ -25,6 +25,11 @@ TQuery* ConsultaNFSeNativo(TComponent* dono, const char* nome, const QStringList
     return q;
 }
 
+// The manager takes fixed city names for the resolve after a send and for the discard,
+// whatever the company's own city.
+const QString kCidadeResolveNFSeNativo = QStringLiteral("BiriguiSP");
+const QString kCidadeDescarteNFSeNativo = QStringLiteral("Birigui");
+
 } // namespace
 
 void TF_eDoc_Nativo::criarConsultasNFSe()
@@ -153,13 +158,12 @@ QString TF_eDoc_Nativo::buscarHandleNFSe(double id)
     return resposta.trimmed();
 }
 
-// The discard names the company's own city.
 void TF_eDoc_Nativo::descartarNFSe(double id)
 {
     try {
         const QString handle = buscarHandleNFSe(id);
         validaException(ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/descarta"),
-                                    {{QStringLiteral("NomeCidade"), cidadeNFSe()}, {QStringLiteral("handle"), handle}}));
+                                    {{QStringLiteral("NomeCidade"), kCidadeDescarteNFSeNativo}, {QStringLiteral("handle"), handle}}));
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -217,7 +221,7 @@ void TF_eDoc_Nativo::enviarLoteNFSe(TQuery* selecao)
                 TF_eDocSetaChaveNFSe chave(this);
                 chave.edNFSe->Text(selecao->FieldByName(QStringLiteral("numero_documento")).AsString());
                 chave.ShowModal();
-                ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/resolve"), {{QStringLiteral("NomeCidade"), cidade}, {QStringLiteral("Handle"), handle}});
+                ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/resolve"), {{QStringLiteral("NomeCidade"), kCidadeResolveNFSeNativo}, {QStringLiteral("Handle"), handle}});
                 linha = consultarNFSePorHandle(handle);
             }
             aplicarRetornoNFSe(linha);

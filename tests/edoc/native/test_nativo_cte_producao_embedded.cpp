@@ -5,6 +5,7 @@
 // sent, stays in processing with the field named in its log line, and goes out once
 // mended and resolved; two MDF-e sent from the MDF-e tab are authorised, then one closed
 // and the other cancelled by their events.
+#include "edoc/native/U_eDocNFeCancelamento.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Application.h"
 #include "platform/db/Query.h"
@@ -240,6 +241,18 @@ protected:
         return f;
     }
 
+    // The cancellation dialog over the screen's selection, answered with the justification
+    // and "&OK", as the user confirms it.
+    static void ConfirmaCancelamento(ModalScript& modal, const QString& justificativa)
+    {
+        modal.On(QStringLiteral("TF_eDocNFeCancelamento"), [justificativa](TForm& form) {
+            auto& d = dynamic_cast<TF_eDocNFeCancelamento&>(form);
+            d.MemoJustificativaCancelamento->Text(justificativa);
+            d.SpeedButton3->Click();
+            return d.ModalResult();
+        });
+    }
+
     QTemporaryDir pasta_;
     QByteArray tmpAnterior_;
     QString original_;  // the stand-in's own view
@@ -285,9 +298,12 @@ TEST_F(ProducaoNativoEmbutido, ACTeSentFromTheScreenIsAuthorisedStoredAndThenCan
         EXPECT_TRUE(texto.contains(protocolo)) << texto.toStdString();
     }
 
-    // The cancellation by event, with the authorisation's protocol.
-    f->contextoCancelamento.justificativa = QStringLiteral("Frete contratado em duplicidade");
-    f->cancelarCTe(kIdCTeProducao);
+    // The cancellation by event, with the authorisation's protocol, through the dialog
+    // over the ticked CT-e.
+    ConfirmaCancelamento(modal, QStringLiteral("Frete contratado em duplicidade"));
+    f = TelaCTe();
+    f->marcarCTe(1);
+    f->gerenciaCancelamentoCTe(f->selecionarCTe());
     EXPECT_EQ(CampoCTe("SITUACAO"), QStringLiteral("C")) << f->RichProgresso->Lines().Text().toStdString();
     EXPECT_EQ(CampoCTe("NUMERO_PROTOCOLO_CANCELAMENTO").size(), 15);
     EXPECT_EQ(CampoCTe("JUSTIFICATIVA_CANCELAMENTO"), QStringLiteral("Frete contratado em duplicidade"));
@@ -358,9 +374,10 @@ TEST_F(ProducaoNativoEmbutido, MDFeSentFromTheScreenAreAuthorisedThenOneClosedAn
     EXPECT_EQ(CampoMDFe(9445, "NUMERO_PROTOCOLO_ENCERRAMENTO").size(), 15);
     // The cancellation of the other by its event.
     f = TelaMDFe({9446});
-    f->contextoCancelamento.justificativa = QStringLiteral("Viagem desfeita antes da saida");
-    f->cancelarMDFe(9446);
+    ConfirmaCancelamento(modal, QStringLiteral("Viagem desfeita antes da saida"));
+    f->gerenciaCancelamentoMDFe(f->Q_MDFeSelecionado);
     EXPECT_EQ(CampoMDFe(9446, "SITUACAO_MDFE"), QStringLiteral("C")) << f->RichProgresso->Lines().Text().toStdString();
     EXPECT_EQ(CampoMDFe(9446, "NUMERO_PROTOCOLO_CANCELAMENTO").size(), 15);
+    EXPECT_EQ(CampoMDFe(9446, "JUSTIFICATIVA_CANCELAMENTO"), QStringLiteral("Viagem desfeita antes da saida"));
     EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
 }

@@ -3,6 +3,7 @@
 // printed before (the reprint rule: a draft marked "Sem Valor" without the right, the
 // "Modo Rascunho." question with it), and an empty selection refused.
 #include "NativoTeste.h"
+#include "edoc/common/U_eDocImpressaoDocumentos.h"
 #include "platform/core/Exceptions.h"
 #include "platform/report/PPReport.h"
 #include "platform/ui/CxGrid.h"
@@ -287,6 +288,35 @@ TEST_F(DacteConferenciaNativo, TypedCTeShowInTheConferenceAndManualOnesInTheRece
     EXPECT_EQ(chave25, QStringList{"3"});
     EXPECT_FALSE(f->RichProgresso->Text().contains(QStringLiteral("ainda não está disponível")));
     EXPECT_TRUE(f->btnImprime->Enabled());
+}
+
+// "Documentos" on the trip tab opens the transport documents form over the ticked CT-e
+// (key 16) with this screen as its opener; a letter previewed from it gets its purchase
+// invoice once the form is closed.
+TEST_F(FreteNativo, TheDocumentsButtonOpensTheTransportFormAndBooksTheLettersInvoices)
+{
+    ctes_ = {TCTeFreteNativo{2}, TCTeFreteNativo{3, QStringLiteral("A"), 1, 0, 0}};
+    auto f = TelaViagem();
+    Previews(*f, 1);
+    dialogs_.Allow(QStringLiteral("Processo Concluído!"));
+    TComponent* dono = nullptr;
+    modal_.On(QStringLiteral("TF_eDocImpressaoDocumentos"), [&](TForm& form) {
+        auto& d = dynamic_cast<TF_eDocImpressaoDocumentos&>(form);
+        dono = d.Owner();
+        EXPECT_EQ(Chave(16), QStringList{"2"}) << "the ticked CT-e are under key 16 before the form opens";
+        d.chkCartaFrete->Checked(true);
+        d.B_VisualizaClick(d.B_Visualiza);
+        return mrCancel;
+    });
+    f->btnDocumentosClick(f->btnDocumentos);
+    EXPECT_EQ(modal_.Shown().count(QStringLiteral("TF_eDocImpressaoDocumentos")), 1);
+    EXPECT_EQ(dono, f.get());
+    ASSERT_EQ(mostrados_.size(), 1);
+    QStringList geradas;
+    for (const ExecutedStatement* st : db_->FindAll(QStringLiteral("PKG_CTE.gerar_nota_entrada_carta_frete")))
+        geradas << st->Param(QStringLiteral("id_cte")).ToString();
+    EXPECT_EQ(geradas, QStringList{"2"});
+    EXPECT_FALSE(f->RichProgresso->Text().contains(QStringLiteral("ainda não está disponível")));
 }
 
 // The CT-e documents form reaches the letters through the screen that opens it: the

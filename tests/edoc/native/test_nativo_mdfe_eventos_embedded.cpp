@@ -89,6 +89,35 @@ TEST_F(MDFeEventosEmbutido, TheEventAndRemarkQueriesPrepareOnTheStandIn)
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
 }
 
+// The MDF-e tab lists the closed manifests under key 16 by their number, with the
+// situation's and emission's texts and the four document counts summed.
+TEST_F(MDFeEventosEmbutido, TheManifestListShowsNumberSituationModeAndDocumentCount)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    MDFe(812, "A");
+    MDFe(811, "C", nullptr, 2);
+    MDFe(813, "A");
+    Executa(QStringLiteral("UPDATE NORVA_FIS.MDFE SET SITUACAO_FECHAMENTO = 'F', EMITENTE_TIPO = 2, TOTAL_QUANTIDADE_CTE = 1,"
+                           " TOTAL_QUANTIDADE_CT = NULL, TOTAL_QUANTIDADE_NFE = 3, TOTAL_QUANTIDADE_NF = 2 WHERE ID_MDFE IN (811, 812)"));
+    Executa(QStringLiteral("UPDATE NORVA_FIS.MDFE SET NUMERO_MDFE = 5 WHERE ID_MDFE = 812"));
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    LimpaClausulaIn(16);
+    for (int id : {811, 812, 813}) InsereClausulaIn(16, Variant(double(id)));
+    f.Q_MDFe->Close();
+    f.Q_MDFe->Open();
+    QStringList linhas;
+    for (f.Q_MDFe->First(); !f.Q_MDFe->Eof(); f.Q_MDFe->Next()) {
+        QStringList l;
+        for (const char* c : {"ID_MDFE", "NUMERO_MDFE", "DESCRICAO_SITUACAO", "MODO", "DESCRICAO_TIPO_EMITENTE", "TOTAL_QUANTIDADE_DOC"})
+            l << f.Q_MDFe->FieldByName(QString::fromLatin1(c)).AsString();
+        linhas << l.join(QLatin1Char('|'));
+    }
+    // 813 is not closed for editing; 812 (number 5) comes before 811 (number 11).
+    EXPECT_EQ(linhas.join(QLatin1Char('\n')).toStdString(), std::string("812|5|Autorizada|Normal|Transportador de Carga Própria|6\n"
+                                                              "811|11|Cancelada|Contingência|Transportador de Carga Própria|6"));
+}
+
 // SEFAZ's 135 writes C with the event's protocol, the justification, the user and the
 // registration time; the event carries the authorisation protocol and the state's zone.
 TEST_F(MDFeEventosEmbutido, ACancellationAnswered135IsWrittenAsCancelled)

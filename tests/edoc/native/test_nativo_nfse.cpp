@@ -99,8 +99,8 @@ TEST_F(NFSeNativo, TheSendHandlesItsLinesUntilOneWithoutHandle)
     EXPECT_TRUE(lote.contains(QStringLiteral("formato=tx2\r\npadrao=TecnoNFSe\r\nnomecidade=ARAÇATUBA"))) << lote.toStdString();
     EXPECT_TRUE(lote.contains(QStringLiteral("INCLUIRRPS")));
     EXPECT_TRUE(Log(*f).contains(QStringLiteral("NFSe 1501 adicionada ao lote.")));
-    // The resolve names the company's own city.
-    EXPECT_TRUE(QUrl::fromPercentEncoding(server_.Requests.at(1).body).contains(QStringLiteral("NomeCidade=ARAÇATUBA")));
+    // The resolve after the send names the manager's fixed city, not the company's.
+    EXPECT_EQ(QUrl::fromPercentEncoding(server_.Requests.at(1).body), QStringLiteral("NomeCidade=BiriguiSP&Handle=H1"));
 }
 
 // A company in Birigui sends no "padrao=" line; an RPS the manager has already is
@@ -133,8 +133,29 @@ TEST_F(NFSeNativo, ARegisteredNfseIsDiscardedAndGoesBackToTyping)
     auto f = TelaNFSe();
     f->processarEnvioNFSe(Selecao(*f));
     EXPECT_EQ(Pedidos().mid(3), QStringList({"GET /ManagerAPIWeb/nfse/consulta", "POST /ManagerAPIWeb/nfse/descarta"})) << Log(*f).toStdString();
+    EXPECT_EQ(QUrl::fromPercentEncoding(server_.Requests.back().body), QStringLiteral("NomeCidade=Birigui&handle=H1"));
     EXPECT_EQ(Situacoes(), (std::vector<QString>{"P", "D"}));
     EXPECT_TRUE(Log(*f).contains(QStringLiteral("REGISTRADA"))) << "an empty reason takes the state";
+}
+
+// The NFS-e actions take every ticked row of the NFS-e grid, in the grid's order, under
+// key 1; the current row alone is not the selection.
+TEST_F(NFSeNativo, TheSelectionIsEveryTickedRowOfTheGrid)
+{
+    db_->OnDataSet(QStringLiteral("Q_NFSe"))
+        .Returns({Col("SEL", ftInteger), Col("ID_NOTA_FISCAL", ftFloat), Col("NUMERO_DOCUMENTO", ftFloat), Col("SEQUENCIAL_TITULO_RECEBER", ftFloat)},
+                 {{1, 7001.0, 1501.0, 91.0}, {0, 7002.0, 1502.0, 92.0}, {1, 7003.0, 1503.0, 93.0}});
+    auto f = TelaNFSe();
+    f->Q_NFSe->Close();
+    f->Q_NFSe->ParamByName(QStringLiteral("chave")).AsInteger(1);
+    f->Q_NFSe->Open();
+    f->Q_NFSe->Last();
+    db_->ClearLog();
+    EXPECT_EQ(f->selecionarNFSe(), f->Q_NFeSelecionada);
+    QStringList chave1;
+    for (const ExecutedStatement* st : db_->FindAll(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN")))
+        if (st->Param(QStringLiteral("CHAVE")).ToInt() == 1) chave1 << st->Param(QStringLiteral("DADOS")).ToString();
+    EXPECT_EQ(chave1, (QStringList{"7001", "7003"}));
 }
 
 // Resolve: not found by integration id, found by RPS and settled from that reply; found
