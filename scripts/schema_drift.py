@@ -7,7 +7,7 @@ stand-in (platform/embedded/standin/schema.sql) is one of:
   - a name those documents use;
   - a working object of the stand-in itself: a table named NF_*, or a table or column whose
     line in schema.sql follows a comment starting "-- stand-in working object";
-  - an entry of "Names the Parts do not give" in docs/architecture.md (name, statement,
+  - an entry of "Names chosen where the suite gives none" in docs/architecture.md (name, statement,
     reason); an entry ending in "*" holds every column whose name starts so (a family the
     documents name by its prefix);
   - a leftover of today's, listed in scripts/schema_drift_baseline.txt, which only shrinks.
@@ -31,7 +31,7 @@ import tempfile
 SCHEMA = 'platform/embedded/standin/schema.sql'
 ARCHITECTURE = 'docs/architecture.md'
 BASELINE = 'scripts/schema_drift_baseline.txt'
-SECTION = 'Names the Parts do not give'
+SECTION = 'Names chosen where the suite gives none'
 WORKING_MARK = re.compile(r'--\s*stand-in working object', re.I)
 SKIP = 77
 
