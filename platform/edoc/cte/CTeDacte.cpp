@@ -2,8 +2,6 @@
 
 #include "platform/edoc/nfe/DocumentoAuxiliar.h"
 #include "platform/report/BarCode.h"
-#include <QtCore/QFile>
-#include <QtGui/QImage>
 
 namespace {
 
@@ -58,22 +56,7 @@ void CabecalhoDacte(TRpReport& r, const TCTeDacte& c, const QString& logotipo)
     TRpBand* b = r.AddBand(rbPageHeader);
     const double w = r.UsableWidth();
     const QString chave = c.Chave();
-    // Issuer
-    b->Create<TRpShape>(0, 0, 64, 36);
-    double xTexto = 2;
-    if (!logotipo.isEmpty() && QFile::exists(logotipo)) {
-        auto* logo = b->Create<TRpImage>(2, 2, 18, 18);
-        logo->Picture = QImage(logotipo);
-        logo->KeepAspect = true;
-        xTexto = 21;
-    }
-    auto* emitente = b->Create<TRpMemo>(xTexto, 2, 62 - xTexto, 33);
-    emitente->Lines << c(QStringLiteral("emit/xNome"))
-                    << c(QStringLiteral("emit/enderEmit/xLgr")) + QStringLiteral(", ") + c(QStringLiteral("emit/enderEmit/nro"))
-                    << c(QStringLiteral("emit/enderEmit/xBairro")) + QStringLiteral(" - CEP ") + c(QStringLiteral("emit/enderEmit/CEP"))
-                    << c(QStringLiteral("emit/enderEmit/xMun")) + QStringLiteral(" - ") + c(QStringLiteral("emit/enderEmit/UF"))
-                    << QStringLiteral("CNPJ ") + CnpjCpfDacte(c, QStringLiteral("emit")) << QStringLiteral("IE ") + c(QStringLiteral("emit/IE"));
-    emitente->Font.Size = 7;
+    EmitenteDocumentoAuxiliar(b, c, logotipo);
     // DACTE box
     b->Create<TRpShape>(65, 0, 34, 36);
     auto* dacte = b->Create<TRpMemo>(66, 1, 32, 34);

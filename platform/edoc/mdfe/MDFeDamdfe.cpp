@@ -2,8 +2,6 @@
 
 #include "platform/edoc/nfe/DocumentoAuxiliar.h"
 #include "platform/report/BarCode.h"
-#include <QtCore/QFile>
-#include <QtGui/QImage>
 
 namespace {
 
@@ -21,24 +19,7 @@ void CabecalhoDamdfe(TRpReport& r, const TMDFeDamdfe& m, const QString& logotipo
     TRpBand* b = r.AddBand(rbPageHeader);
     const double w = r.UsableWidth();
     const QString chave = m.Chave();
-    // Issuer
-    b->Create<TRpShape>(0, 0, 64, 36);
-    double xTexto = 2;
-    if (!logotipo.isEmpty() && QFile::exists(logotipo)) {
-        auto* logo = b->Create<TRpImage>(2, 2, 18, 18);
-        logo->Picture = QImage(logotipo);
-        logo->KeepAspect = true;
-        xTexto = 21;
-    }
-    auto* emitente = b->Create<TRpMemo>(xTexto, 2, 62 - xTexto, 33);
-    emitente->Lines << m(QStringLiteral("emit/xNome"))
-                    << m(QStringLiteral("emit/enderEmit/xLgr")) + QStringLiteral(", ") + m(QStringLiteral("emit/enderEmit/nro"))
-                    << m(QStringLiteral("emit/enderEmit/xBairro")) + QStringLiteral(" - CEP ") + m(QStringLiteral("emit/enderEmit/CEP"))
-                    << m(QStringLiteral("emit/enderEmit/xMun")) + QStringLiteral(" - ") + m(QStringLiteral("emit/enderEmit/UF"))
-                    << QStringLiteral("CNPJ ") + CnpjCpfDocumentoAuxiliar(m(QStringLiteral("emit/CNPJ")).isEmpty() ? m(QStringLiteral("emit/CPF"))
-                                                                                                             : m(QStringLiteral("emit/CNPJ")))
-                    << QStringLiteral("IE ") + m(QStringLiteral("emit/IE"));
-    emitente->Font.Size = 7;
+    EmitenteDocumentoAuxiliar(b, m, logotipo);
     // DAMDFE box
     b->Create<TRpShape>(65, 0, 34, 36);
     auto* damdfe = b->Create<TRpMemo>(66, 1, 32, 34);

@@ -4,6 +4,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtCore/QStringList>
+#include <QtGui/QImage>
 #include <libxml/parser.h>
 
 namespace {
@@ -190,4 +191,25 @@ void VisualizaDocumentoAuxiliar(TRpReport& r)
     } catch (const EReportError& e) {
         throw EspdComponentException(QStringLiteral("Falha ao visualizar %1: %2").arg(ComArtigoDocumentoAuxiliar(r.ReportTitle), e.Message()));
     }
+}
+
+void EmitenteDocumentoAuxiliar(TRpBand* b, const TLeituraDocumentoAuxiliar& d, const QString& logotipo)
+{
+    b->Create<TRpShape>(0, 0, 64, 36);
+    double xTexto = 2;
+    if (!logotipo.isEmpty() && QFile::exists(logotipo)) {
+        auto* logo = b->Create<TRpImage>(2, 2, 18, 18);
+        logo->Picture = QImage(logotipo);
+        logo->KeepAspect = true;
+        xTexto = 21;
+    }
+    const QString cnpj = d(QStringLiteral("emit/CNPJ"));
+    auto* emitente = b->Create<TRpMemo>(xTexto, 2, 62 - xTexto, 33);
+    emitente->Lines << d(QStringLiteral("emit/xNome"))
+                    << d(QStringLiteral("emit/enderEmit/xLgr")) + QStringLiteral(", ") + d(QStringLiteral("emit/enderEmit/nro"))
+                    << d(QStringLiteral("emit/enderEmit/xBairro")) + QStringLiteral(" - CEP ") + d(QStringLiteral("emit/enderEmit/CEP"))
+                    << d(QStringLiteral("emit/enderEmit/xMun")) + QStringLiteral(" - ") + d(QStringLiteral("emit/enderEmit/UF"))
+                    << QStringLiteral("CNPJ ") + CnpjCpfDocumentoAuxiliar(cnpj.isEmpty() ? d(QStringLiteral("emit/CPF")) : cnpj)
+                    << QStringLiteral("IE ") + d(QStringLiteral("emit/IE"));
+    emitente->Font.Size = 7;
 }

@@ -46,6 +46,9 @@ QString DataHoraDocumentoAuxiliar(const QString& dh, bool comHora = true);
 void CampoDocumentoAuxiliar(TRpBand* b, double x, double y, double w, double h, const QString& rotulo, const QString& valor,
                             TRpAlignment alinha = taLeftJustify, double tamanho = 8, bool negrito = false);
 void TituloDocumentoAuxiliar(TRpBand* b, double y, const QString& texto, double largura = 100);
+// The issuer's framed box at the top left of the DACTE and the DAMDFE: the logo when its
+// file exists, then name, address, CNPJ/CPF and IE.
+void EmitenteDocumentoAuxiliar(TRpBand* b, const TLeituraDocumentoAuxiliar& d, const QString& logotipo);
 // The report's title names the document in the messages ("DACTE <key>").
 void ExportaPdfDocumentoAuxiliar(TRpReport& r, const QString& arquivoPdf);
 // Printed on the installed printer the name stands for (empty: the printer chosen for
