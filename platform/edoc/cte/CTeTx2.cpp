@@ -128,28 +128,9 @@ QString PastaEsquemasCTe(const QString& pasta)
 
 const TDefinicaoTx2Leiaute& DefinicaoTx2CTe(const QString& pastaEsquemas)
 {
-    static std::map<QString, std::unique_ptr<TDefinicaoTx2Leiaute>> lidas;
-    const QString pasta = PastaEsquemasCTe(pastaEsquemas);
-    auto& lugar = lidas[pasta];
-    if (lugar) return *lugar;
-    auto d = std::make_unique<TDefinicaoTx2Leiaute>();
-    d->Documento = QStringLiteral("CT-e");
-    d->Raiz = QStringLiteral("CTe");
-    d->Informacoes = QStringLiteral("infCte");
-    d->Namespace = QString::fromLatin1(kNamespaceCTe);
-    d->Esquemas = &TEsquemasNFe::Leiaute(pasta,
-                                         {QStringLiteral("cteTiposBasico_v4.00.xsd"), QStringLiteral("tiposGeralCTe_v4.00.xsd"),
-                                          QStringLiteral("xmldsig-core-schema_v1.01.xsd")},
-                                         QStringLiteral("TCTe"), QStringLiteral("CTe"));
-    d->Modelo = &d->Esquemas->Raiz();
-    d->Abertos[QStringLiteral("rodo")] =
-        &TEsquemasNFe::Leiaute(pasta, {QStringLiteral("cteModalRodoviario_v4.00.xsd"), QStringLiteral("tiposGeralCTe_v4.00.xsd")},
-                               QStringLiteral("rodo"), QStringLiteral("rodo"))
-             .Raiz();
-    d->Grupos.assign(std::begin(kGruposTx2CTe), std::end(kGruposTx2CTe));
-    d->Campos.assign(std::begin(kCamposTx2CTe), std::end(kCamposTx2CTe));
-    lugar = std::move(d);
-    return *lugar;
+    static const TLeiauteTx2 leiaute{"CT-e", "CTe", "infCte", kNamespaceCTe, "cteTiposBasico_v4.00.xsd", "tiposGeralCTe_v4.00.xsd",
+                                     "cteModalRodoviario_v4.00.xsd", kGruposTx2CTe, kCamposTx2CTe, {}};
+    return DefinicaoTx2Leiaute(leiaute, PastaEsquemasCTe(pastaEsquemas));
 }
 
 std::unique_ptr<TDocumentoTx2Leiaute> ConverteTx2CTe(const QString& tx2, const QString& pastaEsquemas, const QString& urlQrCode)

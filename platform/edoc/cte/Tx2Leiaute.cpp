@@ -217,6 +217,31 @@ void TDocumentoTx2Leiaute::Define(const QString& caminho, const QString& valor, 
     xmlNodeSetContent(e, BAD_CAST valor.toHtmlEscaped().toUtf8().constData());
 }
 
+const TDefinicaoTx2Leiaute& DefinicaoTx2Leiaute(const TLeiauteTx2& leiaute, const QString& pasta)
+{
+    static std::map<std::pair<QString, QString>, std::unique_ptr<TDefinicaoTx2Leiaute>> lidas;
+    auto& lugar = lidas[{QString::fromLatin1(leiaute.raiz), pasta}];
+    if (lugar) return *lugar;
+    auto d = std::make_unique<TDefinicaoTx2Leiaute>();
+    d->Documento = QString::fromLatin1(leiaute.documento);
+    d->Raiz = QString::fromLatin1(leiaute.raiz);
+    d->Informacoes = QString::fromLatin1(leiaute.informacoes);
+    d->Namespace = QString::fromLatin1(leiaute.namespaceUri);
+    const QString tiposGeral = QString::fromLatin1(leiaute.tiposGeral);
+    d->Esquemas = &TEsquemasNFe::Leiaute(
+        pasta, {QString::fromLatin1(leiaute.tiposBasico), tiposGeral, QStringLiteral("xmldsig-core-schema_v1.01.xsd")},
+        QLatin1Char('T') + d->Raiz, d->Raiz);
+    d->Modelo = &d->Esquemas->Raiz();
+    d->Abertos[QStringLiteral("rodo")] =
+        &TEsquemasNFe::Leiaute(pasta, {QString::fromLatin1(leiaute.modalRodo), tiposGeral}, QStringLiteral("rodo"), QStringLiteral("rodo"))
+             .Raiz();
+    d->Grupos.assign(leiaute.grupos.begin(), leiaute.grupos.end());
+    d->Campos.assign(leiaute.campos.begin(), leiaute.campos.end());
+    d->GruposComDiretivas = leiaute.gruposComDiretivas;
+    lugar = std::move(d);
+    return *lugar;
+}
+
 std::unique_ptr<TDocumentoTx2Leiaute> LeTx2Leiaute(const QString& tx2, const TDefinicaoTx2Leiaute& definicao)
 {
     return TLeitorTx2Leiaute(definicao).Le(tx2);

@@ -18,6 +18,7 @@
 #include <QtCore/QString>
 #include <map>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -64,6 +65,24 @@ struct TDefinicaoTx2Leiaute {
     // Groups whose lines without a number are the component's own ("idLote=1").
     std::vector<QString> GruposComDiretivas;
 };
+
+// What a document's layout is made of: its names, its schema files (the basic types, the
+// general types the modal shares, the road modal the layout leaves open) and its tables.
+// The root's type is the root's name prefixed with "T".
+struct TLeiauteTx2 {
+    const char* documento;    // "CT-e"
+    const char* raiz;         // "CTe"
+    const char* informacoes;  // "infCte"
+    const char* namespaceUri;
+    const char* tiposBasico;  // "cteTiposBasico_v4.00.xsd"
+    const char* tiposGeral;   // "tiposGeralCTe_v4.00.xsd"
+    const char* modalRodo;    // "cteModalRodoviario_v4.00.xsd"
+    std::span<const TGrupoTx2Leiaute> grupos;
+    std::span<const TCampoTx2Leiaute> campos;
+    std::vector<QString> gruposComDiretivas;
+};
+// The definition of that layout over the schemas of the folder, read once per folder.
+const TDefinicaoTx2Leiaute& DefinicaoTx2Leiaute(const TLeiauteTx2& leiaute, const QString& pasta);
 
 class TDocumentoTx2Leiaute {
 public:

@@ -96,29 +96,9 @@ QString PastaEsquemasMDFe(const QString& pasta)
 
 const TDefinicaoTx2Leiaute& DefinicaoTx2MDFe(const QString& pastaEsquemas)
 {
-    static std::map<QString, std::unique_ptr<TDefinicaoTx2Leiaute>> lidas;
-    const QString pasta = PastaEsquemasMDFe(pastaEsquemas);
-    auto& lugar = lidas[pasta];
-    if (lugar) return *lugar;
-    auto d = std::make_unique<TDefinicaoTx2Leiaute>();
-    d->Documento = QStringLiteral("MDF-e");
-    d->Raiz = QStringLiteral("MDFe");
-    d->Informacoes = QStringLiteral("infMDFe");
-    d->Namespace = QString::fromLatin1(kNamespaceMDFe);
-    d->Esquemas = &TEsquemasNFe::Leiaute(pasta,
-                                         {QStringLiteral("mdfeTiposBasico_v3.00.xsd"), QStringLiteral("tiposGeralMDFe_v3.00.xsd"),
-                                          QStringLiteral("xmldsig-core-schema_v1.01.xsd")},
-                                         QStringLiteral("TMDFe"), QStringLiteral("MDFe"));
-    d->Modelo = &d->Esquemas->Raiz();
-    d->Abertos[QStringLiteral("rodo")] =
-        &TEsquemasNFe::Leiaute(pasta, {QStringLiteral("mdfeModalRodoviario_v3.00.xsd"), QStringLiteral("tiposGeralMDFe_v3.00.xsd")},
-                               QStringLiteral("rodo"), QStringLiteral("rodo"))
-             .Raiz();
-    d->Grupos.assign(std::begin(kGruposTx2MDFe), std::end(kGruposTx2MDFe));
-    d->Campos.assign(std::begin(kCamposTx2MDFe), std::end(kCamposTx2MDFe));
-    d->GruposComDiretivas = {QStringLiteral("envimdfe")};
-    lugar = std::move(d);
-    return *lugar;
+    static const TLeiauteTx2 leiaute{"MDF-e", "MDFe", "infMDFe", kNamespaceMDFe, "mdfeTiposBasico_v3.00.xsd", "tiposGeralMDFe_v3.00.xsd",
+                                     "mdfeModalRodoviario_v3.00.xsd", kGruposTx2MDFe, kCamposTx2MDFe, {QStringLiteral("envimdfe")}};
+    return DefinicaoTx2Leiaute(leiaute, PastaEsquemasMDFe(pastaEsquemas));
 }
 
 std::unique_ptr<TDocumentoTx2Leiaute> ConverteTx2MDFe(const QString& tx2, const QString& pastaEsquemas, const QString& urlQrCode)
