@@ -17,6 +17,25 @@
 #include <deque>
 #include <map>
 
+// The text of a file the component wrote into the folder ("" when it is not there).
+inline QString ArquivoPastaSefazTeste(const QString& pasta, const QString& nome)
+{
+    QFile f(pasta + QLatin1Char('/') + nome);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The message of the failure of a call, "" when it did not fail.
+template <class F>
+QString FalhaSefazTeste(F&& chamada)
+{
+    try {
+        chamada();
+    } catch (const EspdComponentException& e) {
+        return e.Message();
+    }
+    return QString();
+}
+
 struct TRequisicaoSefazTeste {
     QString raiz;       // "enviNFe"
     QString mensagem;   // the message document

@@ -48,20 +48,11 @@ protected:
         c.ArquivoServidoresHom = base_.Arquivo(QStringLiteral("servidores-cte.ini"));
         c.DiretorioXmlTomadorServico = base_.PastaXml();
     }
-    QString ArquivoXml(const QString& nome) const
-    {
-        QFile f(base_.PastaXml() + QLatin1Char('/') + nome);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
+    QString ArquivoXml(const QString& nome) const { return ArquivoPastaSefazTeste(base_.PastaXml(), nome); }
     template <class F>
     static QString Falha(F&& chamada)
     {
-        try {
-            chamada();
-        } catch (const EspdComponentException& e) {
-            return e.Message();
-        }
-        return QString();
+        return FalhaSefazTeste(std::forward<F>(chamada));
     }
     QString Assinado(const TExemploTx2CTe& exemplo) { return cte_.AssinarCT(cte_.GerarXMLporTX2(exemplo.Texto())); }
 

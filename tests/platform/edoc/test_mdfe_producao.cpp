@@ -83,20 +83,11 @@ protected:
         mdfe_.ArquivoServidoresHom = base_.Arquivo(QStringLiteral("servidores-mdfe.ini"));
         mdfe_.DiretorioXmlDestinatario = base_.PastaXml();
     }
-    QString ArquivoXml(const QString& nome) const
-    {
-        QFile f(base_.PastaXml() + QLatin1Char('/') + nome);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
+    QString ArquivoXml(const QString& nome) const { return ArquivoPastaSefazTeste(base_.PastaXml(), nome); }
     template <class F>
     static QString Falha(F&& chamada)
     {
-        try {
-            chamada();
-        } catch (const EspdComponentException& e) {
-            return e.Message();
-        }
-        return QString();
+        return FalhaSefazTeste(std::forward<F>(chamada));
     }
 
     TSefazNFeTeste base_;

@@ -38,22 +38,13 @@ protected:
         return p;
     }
 
-    QString ArquivoXml(const QString& nome) const
-    {
-        QFile f(sefaz_.PastaXml() + QLatin1Char('/') + nome);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
+    QString ArquivoXml(const QString& nome) const { return ArquivoPastaSefazTeste(sefaz_.PastaXml(), nome); }
 
     // The message of the failure of a call, "" when it did not fail.
     template <class F>
     static QString Falha(F&& chamada)
     {
-        try {
-            chamada();
-        } catch (const EspdComponentException& e) {
-            return e.Message();
-        }
-        return QString();
+        return FalhaSefazTeste(std::forward<F>(chamada));
     }
 
     TSefazNFeTeste sefaz_;
