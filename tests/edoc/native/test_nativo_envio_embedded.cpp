@@ -2,6 +2,7 @@
 // demo invoice's TX2 text line for line, and the billed demo load list sent from the
 // screen with the component this installation has (not available) and with a scripted
 // SEFAZ (authorised).
+#include "AssinaturaNFeTeste.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/common/U_TX2.h"
@@ -788,20 +789,9 @@ TEST_F(EnvioNativoEmbutido, TheScreensTextOfA990ItemInvoiceBecomesASignedValidNo
     f.gerarTX2NFe(nfe);
     ASSERT_EQ(nfe.NFe.count(QStringLiteral("INCLUIRITEM")), kItens);
 
-    ScopedImplementacaoEdoc producao(ImplementacaoEdocProducao());
-    TspdNFe componente;
-    componente.CNPJ = QStringLiteral("11444777000161");
-    componente.UF = QStringLiteral("SP");
-    componente.Ambiente = TAmbiente::akHomologacao;
-    componente.CaminhoCertificado = dir_.filePath(QStringLiteral("a1.pfx"));
-    componente.SenhaCertificado = QStringLiteral("cert1234");
-    QString xml, assinada;
-    try {
-        componente.ConverterLoteParaXml(textoTX2(nfe.NFe), TLoteKind::lkTXTDataSet, xml, true, TVersaoManual::pl_009n);
-        componente.AssinarNota(xml, assinada);
-    } catch (const EspdComponentException& e) {
-        FAIL() << e.Message().toStdString();
-    }
+    QString recusa;
+    const QString assinada = AssinaTx2NFeTeste(dir_.path(), textoTX2(nfe.NFe), recusa);
+    if (!recusa.isEmpty()) FAIL() << recusa.toStdString();
     const auto erros = TEsquemasNFe::Da(QString()).ValidaTexto(assinada, QStringLiteral("nfe_v4.00.xsd"));
     EXPECT_TRUE(erros.empty()) << TextoErrosEsquemaNFe(erros).toStdString();
     const TXmlVerifyResult assinatura = VerifyXmlSignature(assinada, {dir_.filePath(QStringLiteral("a1.crt"))});

@@ -4,6 +4,7 @@
 // the SEFAZ homologation stand-in authorises; every total is the sum of its items and the
 // note's total its formula; a value changed in the database changes the sent text, field
 // by field over the groups the layout fills.
+#include "AssinaturaNFeTeste.h"
 #include "edoc/common/U_TX2.h"
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/native/U_eDoc_Nativo.h"
@@ -170,20 +171,9 @@ TEST_F(TX2NFeNativoEmbutido, ThreeItemsWithEveryChargeAreAuthorisedWithTotalsTha
     if (erro.isEmpty())
         erro = TestCerts::RunOpenssl(pasta, {"pkcs12", "-export", "-in", "a1.crt", "-inkey", "a1.key", "-out", "a1.pfx", "-passout", "pass:cert1234"});
     if (!erro.isEmpty()) GTEST_SKIP() << erro.toStdString();
-    ScopedImplementacaoEdoc producao(ImplementacaoEdocProducao());
-    TspdNFe componente;
-    componente.CNPJ = QStringLiteral("11444777000161");
-    componente.UF = QStringLiteral("SP");
-    componente.Ambiente = TAmbiente::akHomologacao;
-    componente.CaminhoCertificado = dir_.filePath(QStringLiteral("a1.pfx"));
-    componente.SenhaCertificado = QStringLiteral("cert1234");
-    QString xml, assinada;
-    try {
-        componente.ConverterLoteParaXml(textoTX2(l), TLoteKind::lkTXTDataSet, xml, true, TVersaoManual::pl_009n);
-        componente.AssinarNota(xml, assinada);
-    } catch (const EspdComponentException& e) {
-        FAIL() << e.Message().toStdString();
-    }
+    QString recusa;
+    const QString assinada = AssinaTx2NFeTeste(dir_.path(), textoTX2(l), recusa);
+    if (!recusa.isEmpty()) FAIL() << recusa.toStdString();
     const auto erros = TEsquemasNFe::Da(QString()).ValidaTexto(assinada, QStringLiteral("nfe_v4.00.xsd"));
     EXPECT_TRUE(erros.empty()) << TextoErrosEsquemaNFe(erros).toStdString();
     TSefazHomologacao sefaz(dir_.filePath(QStringLiteral("servidor.crt")), dir_.filePath(QStringLiteral("servidor.key")), dir_.filePath(QStringLiteral("a1.crt")));
