@@ -18,8 +18,8 @@ Baseline entries that no longer need to be there are reported (--strict fails on
   python3 scripts/schema_drift.py [--names DIR] [--root DIR] [--prune-baseline] [--strict] [--start-baseline]
   python3 scripts/schema_drift.py --self-test
 
-DIR defaults to $NF_SUITE_NAMES, else the first shared/spec folder above the project. Without
-one the check cannot run and exits 77 (CTest counts that as skipped).
+DIR defaults to $NF_SUITE_NAMES, else the suite's shared documents folder nearest above the
+project. Without one the check cannot run and exits 77 (CTest counts that as skipped).
 """
 import glob
 import os
