@@ -52,22 +52,22 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TF_Faturamento_No
     DS_Item_Lote.DataSet(&Q_Item_Lote);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoFaturamentoNotaSaidaItem), QStringLiteral("billing/U_Faturamento_Nota_Saida_Item.dfm"),
                  {{QStringLiteral("DS_Item_Saida"), &entrada.DS_Item_Saida}, {QStringLiteral("DS_Item_Lote"), &DS_Item_Lote}})
-        .Bind(QStringLiteral("DBEdit1"), DBEdit1)
-        .Bind(QStringLiteral("b_produto"), b_produto)
-        .Bind(QStringLiteral("DBText1"), DBText1)
-        .Bind(QStringLiteral("DBEdit3"), DBEdit3)
-        .Bind(QStringLiteral("DBEdit2"), DBEdit2)
-        .Bind(QStringLiteral("DBEdit4"), DBEdit4)
-        .Bind(QStringLiteral("DBEdit5"), DBEdit5)
-        .Bind(QStringLiteral("Label5"), Label5)
-        .Bind(QStringLiteral("Label6"), Label6)
-        .Bind(QStringLiteral("DBText2"), DBText2)
-        .Bind(QStringLiteral("DBText3"), DBText3)
-        .Bind(QStringLiteral("AdrockDBRadioGroup1"), AdrockDBRadioGroup1)
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1)
-        .Bind(QStringLiteral("b_adiciona_pesagem"), b_adiciona_pesagem)
-        .Bind(QStringLiteral("b_modifica_pesagem"), b_modifica_pesagem)
-        .Bind(QStringLiteral("b_exclui_pesagem"), b_exclui_pesagem);
+        .BIND_MEMBER(DBEdit1)
+        .BIND_MEMBER(b_produto)
+        .BIND_MEMBER(DBText1)
+        .BIND_MEMBER(DBEdit3)
+        .BIND_MEMBER(DBEdit2)
+        .BIND_MEMBER(DBEdit4)
+        .BIND_MEMBER(DBEdit5)
+        .BIND_MEMBER(Label5)
+        .BIND_MEMBER(Label6)
+        .BIND_MEMBER(DBText2)
+        .BIND_MEMBER(DBText3)
+        .BIND_MEMBER(AdrockDBRadioGroup1)
+        .BIND_MEMBER(DBGrid1)
+        .BIND_MEMBER(b_adiciona_pesagem)
+        .BIND_MEMBER(b_modifica_pesagem)
+        .BIND_MEMBER(b_exclui_pesagem);
     Name(QStringLiteral("F_Faturamento_Nota_Saida_Item"));
     AdrockDBRadioGroup1->Values().Assign(QStringList{QStringLiteral("P"), QStringLiteral("U")});
     MainTable = &entrada.Q_Item_Saida;

@@ -23,7 +23,7 @@ TF_Nota_Faturada_CTRC::TF_Nota_Faturada_CTRC(TComponent* owner) : TFilter5(owner
                           " WHERE ns.sequencial_romaneio = :sequencial_romaneio"})
         Q_FreteCTRC.SQL.Add(QString::fromUtf8(l));
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaFaturadaCTRC), QStringLiteral("billing/U_Nota_Faturada_CTRC.dfm"))
-        .Bind(QStringLiteral("cxRadioGroup1"), cxRadioGroup1);
+        .BIND_MEMBER(cxRadioGroup1);
     DoCreate();
 }
 

@@ -118,18 +118,18 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TApplicat
 {
     if (app) app->InsertComponent(this, [this] { Free(); }, ClassName());
     TFormBuilder(*this, QString::fromUtf8(kDescricaoDetalheImpressao), QStringLiteral("billing/U_Nota_Faturada_Detalhe_Impressao.dfm"))
-        .Bind(QStringLiteral("Label1"), Label1)
-        .Bind(QStringLiteral("AdrockDateTimeEdit1"), AdrockDateTimeEdit1)
-        .Bind(QStringLiteral("b_imprimir"), b_imprimir)
-        .Bind(QStringLiteral("b_laser"), b_laser)
-        .Bind(QStringLiteral("b_sair"), b_sair)
-        .Bind(QStringLiteral("b_banco"), b_banco)
-        .Bind(QStringLiteral("CheckBox1"), CheckBox1)
-        .Bind(QStringLiteral("CurrencyEdit1"), CurrencyEdit1)
-        .Bind(QStringLiteral("Label3"), Label3)
-        .Bind(QStringLiteral("boleto_1"), boleto_1)
-        .Bind(QStringLiteral("boleto_2"), boleto_2)
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1);
+        .BIND_MEMBER(Label1)
+        .BIND_MEMBER(AdrockDateTimeEdit1)
+        .BIND_MEMBER(b_imprimir)
+        .BIND_MEMBER(b_laser)
+        .BIND_MEMBER(b_sair)
+        .BIND_MEMBER(b_banco)
+        .BIND_MEMBER(CheckBox1)
+        .BIND_MEMBER(CurrencyEdit1)
+        .BIND_MEMBER(Label3)
+        .BIND_MEMBER(boleto_1)
+        .BIND_MEMBER(boleto_2)
+        .BIND_MEMBER(DBGrid1);
     for (TCurrencyEdit* e : {CurrencyEdit1, boleto_1, boleto_2}) {
         e->DecimalPlaces(0);
         e->DisplayFormat(QStringLiteral("0"));

@@ -12,7 +12,7 @@ TF_Nota_Faturada_Volumes::TF_Nota_Faturada_Volumes(TComponent* owner, TDataSourc
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaFaturadaVolumes), QStringLiteral("billing/U_Nota_Faturada_Volumes.dfm"),
                  {{QStringLiteral("DS_Nota_Fiscal"), notas}})
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1);
+        .BIND_MEMBER(DBGrid1);
     // Only the volumes of existing invoices change here.
     B_Novo->Visible(false);
     Novo1->Visible(false);

@@ -39,9 +39,9 @@ TF_Nota_Fiscal_Cancela::TF_Nota_Fiscal_Cancela(TComponent* owner) : TFilter(owne
     Q_Nota.SQL.Add(QStringLiteral("WHERE sequencial_pedido = :sequencial_pedido"));
     Q_Nota.SQL.Add(QStringLiteral("  AND situacao <> 'C'"));
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaFiscalCancela), QStringLiteral("billing/U_Nota_Fiscal_Cancela.dfm"))
-        .Bind(QStringLiteral("Label1"), Label1)
-        .Bind(QStringLiteral("Edit1"), Edit1)
-        .Bind(QStringLiteral("CheckBox1"), CheckBox1);
+        .BIND_MEMBER(Label1)
+        .BIND_MEMBER(Edit1)
+        .BIND_MEMBER(CheckBox1);
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [](TObject*, TCloseAction&) {
         if (F_Nota_Faturada) {
@@ -129,11 +129,11 @@ TF_AtualizaObservacaoNota::TF_AtualizaObservacaoNota(TComponent* owner) : TFilte
 {
     Name(QStringLiteral("F_AtualizaObservacaoNota"));
     TFormBuilder(*this, QString::fromUtf8(kDescricaoAtualizaObservacaoNota), QStringLiteral("billing/U_AtualizaObservacaoNota.dfm"))
-        .Bind(QStringLiteral("GroupBox1"), GroupBox1)
-        .Bind(QStringLiteral("Memo1"), Memo1)
-        .Bind(QStringLiteral("Label1"), Label1)
-        .Bind(QStringLiteral("RadioButton1"), RadioButton1)
-        .Bind(QStringLiteral("RadioButton2"), RadioButton2);
+        .BIND_MEMBER(GroupBox1)
+        .BIND_MEMBER(Memo1)
+        .BIND_MEMBER(Label1)
+        .BIND_MEMBER(RadioButton1)
+        .BIND_MEMBER(RadioButton2);
     OnShow = [this](TObject* s) { FormShow(s); };
     DoCreate();
 }

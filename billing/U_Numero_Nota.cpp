@@ -10,8 +10,8 @@ const char* const kDescricaoNumeroNota =
 TF_Numero_Nota::TF_Numero_Nota(TComponent* owner) : TFilter(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNumeroNota), QStringLiteral("billing/U_Numero_Nota.dfm"))
-        .Bind(QStringLiteral("Label1"), Label1)
-        .Bind(QStringLiteral("CurrencyEdit1"), CurrencyEdit1);
+        .BIND_MEMBER(Label1)
+        .BIND_MEMBER(CurrencyEdit1);
     DoCreate();
 }
 

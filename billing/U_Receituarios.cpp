@@ -235,12 +235,12 @@ TF_Receituarios::TF_Receituarios(TComponent* owner) : TF_Single_Form(owner)
     DS_ReceituarioB->DataSet(&Q_ReceituarioB);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoReceituarios), QStringLiteral("billing/U_Receituarios.dfm"),
                  {{QStringLiteral("DS_ReceituarioB"), DS_ReceituarioB}})
-        .Bind(QStringLiteral("btSelecionaTodos"), btSelecionaTodos)
-        .Bind(QStringLiteral("b_imprimir"), b_imprimir)
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1)
-        .Bind(QStringLiteral("PopupMenu1"), PopupMenu1)
-        .Bind(QStringLiteral("SelecionarTodos1"), SelecionarTodos1)
-        .Bind(QStringLiteral("Imprimir1"), Imprimir1);
+        .BIND_MEMBER(btSelecionaTodos)
+        .BIND_MEMBER(b_imprimir)
+        .BIND_MEMBER(DBGrid1)
+        .BIND_MEMBER(PopupMenu1)
+        .BIND_MEMBER(SelecionarTodos1)
+        .BIND_MEMBER(Imprimir1);
     btSelecionaTodos->OnClick = [this](TObject* s) { btSelecionaTodosClick(s); };
     b_imprimir->OnClick = [this](TObject* s) { b_imprimirClick(s); };
     Imprimir1->OnClick = [this](TObject* s) { b_imprimirClick(s); };

@@ -63,11 +63,11 @@ TCF_LiberacaoPreco::TCF_LiberacaoPreco(TComponent* owner) : TF_EntryGrid5(owner)
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoCLiberacaoPreco), QStringLiteral("orders/C_LiberacaoPreco.dfm"),
                  {{QStringLiteral("DS_MainTable"), DS_MainTable.get()}})
-        .Bind(QStringLiteral("Panel1"), Panel1)
-        .Bind(QStringLiteral("DBLookupComboBox1"), DBLookupComboBox1)
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1)
-        .Bind(QStringLiteral("Panel2"), Panel2)
-        .Bind(QStringLiteral("SpeedButton1"), SpeedButton1);
+        .BIND_MEMBER(Panel1)
+        .BIND_MEMBER(DBLookupComboBox1)
+        .BIND_MEMBER(DBGrid1)
+        .BIND_MEMBER(Panel2)
+        .BIND_MEMBER(SpeedButton1);
     Grid = DBGrid1;
     DBLookupComboBox1->ListSource(DS_Empresa.get());
     DBLookupComboBox1->KeyField(QStringLiteral("CODIGO_EMPRESA"));

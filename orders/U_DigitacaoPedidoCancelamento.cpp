@@ -31,9 +31,9 @@ TF_DigitacaoPedidoCancelamento::TF_DigitacaoPedidoCancelamento(TComponent* owner
 {
     Name(QStringLiteral("F_DigitacaoPedidoCancelamento"));
     TFormBuilder(*this, QString::fromUtf8(kDescricaoCancelamento), QStringLiteral("orders/U_DigitacaoPedidoCancelamento.dfm"))
-        .Bind(QStringLiteral("lblMotivo"), lblMotivo)
-        .Bind(QStringLiteral("cmbMotivo"), cmbMotivo)
-        .Bind(QStringLiteral("btnConfirmar"), btnConfirmar);
+        .BIND_MEMBER(lblMotivo)
+        .BIND_MEMBER(cmbMotivo)
+        .BIND_MEMBER(btnConfirmar);
     // The reasons a user may give (reason 1 is the system's own) and a blank one.
     Q_Motivo = Prepara(QStringLiteral("select /*PRG# 0263*/ M.SEQUENCIAL_MOTIVO_CANCELAMENTO, M.DESCRICAO\n"
                                       "  from NORVA_VEN.MOTIVO_CANCELAMENTO M\n"

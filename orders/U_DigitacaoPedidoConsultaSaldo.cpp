@@ -45,8 +45,8 @@ TF_DigitacaoPedidoConsultaSaldo::TF_DigitacaoPedidoConsultaSaldo(TComponent* own
 {
     Name(QStringLiteral("F_DigitacaoPedidoConsultaSaldo"));
     TFormBuilder(*this, QString::fromUtf8(kDescricaoConsultaSaldo), QStringLiteral("orders/U_DigitacaoPedidoConsultaSaldo.dfm"))
-        .Bind(QStringLiteral("SpeedButton1"), SpeedButton1)
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1);
+        .BIND_MEMBER(SpeedButton1)
+        .BIND_MEMBER(DBGrid1);
     Q_ConsultaEstoqueR = Prepara(SqlSaldo("LPAD(RV.SEQUENCIAL_REGIAO_VENDA, 3, '0') || ' - ' || RV.NOME REGIAO_VENDA",
                                           "NORVA_VEN.DISPONIBILIDADE_REGIAO DA, NORVA_FIN.REGIAO_VENDA RV",
                                           "   AND RV.SEQUENCIAL_REGIAO_VENDA = DA.SEQUENCIAL_REGIAO_VENDA\n",

@@ -71,14 +71,14 @@ TF_DigitacaoPedidoCorteProduto::TF_DigitacaoPedidoCorteProduto(TComponent* owner
     Name(QStringLiteral("F_DigitacaoPedidoCorteProduto"));
     RegistraNumEditDescricoes();
     TFormBuilder(*this, QString::fromUtf8(kDescricaoCorteProduto), QStringLiteral("orders/U_DigitacaoPedidoCorteProduto.dfm"))
-        .Bind(QStringLiteral("lblProduto"), lblProduto)
-        .Bind(QStringLiteral("lblQuantidade"), lblQuantidade)
-        .Bind(QStringLiteral("lblValorUnitario"), lblValorUnitario)
-        .Bind(QStringLiteral("lblQuantidadeOriginal"), lblQuantidadeOriginal)
-        .Bind(QStringLiteral("lblQuantidadeCortada"), lblQuantidadeCortada)
-        .Bind(QStringLiteral("nedtQtdeCortar"), nedtQtdeCortar)
-        .Bind(QStringLiteral("mmJustificativa"), mmJustificativa)
-        .Bind(QStringLiteral("btnCortarProduto"), btnCortarProduto);
+        .BIND_MEMBER(lblProduto)
+        .BIND_MEMBER(lblQuantidade)
+        .BIND_MEMBER(lblValorUnitario)
+        .BIND_MEMBER(lblQuantidadeOriginal)
+        .BIND_MEMBER(lblQuantidadeCortada)
+        .BIND_MEMBER(nedtQtdeCortar)
+        .BIND_MEMBER(mmJustificativa)
+        .BIND_MEMBER(btnCortarProduto);
     mmJustificativa->MaxLength(100);
     nedtQtdeCortar->ShowSeparator(true);
     btnCortarProduto->OnClick = [this](TObject* s) { btnCortarProdutoClick(s); };

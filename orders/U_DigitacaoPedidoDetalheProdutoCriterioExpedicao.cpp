@@ -32,12 +32,12 @@ TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::TF_DigitacaoPedidoDetalheProd
     DS_CriterioExpedicao = std::make_unique<TDataSource>(produto.Q_CriterioExpedicao.get());
     TFormBuilder(*this, QString::fromUtf8(kDescricaoCriterioExpedicao), QStringLiteral("orders/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.dfm"),
                  {{QStringLiteral("DS_CriterioExpedicao"), DS_CriterioExpedicao.get()}})
-        .Bind(QStringLiteral("pnlData"), pnlData)
-        .Bind(QStringLiteral("pnlLote"), pnlLote)
-        .Bind(QStringLiteral("DBDateEdit1"), DBDateEdit1)
-        .Bind(QStringLiteral("DBDateEdit2"), DBDateEdit2)
-        .Bind(QStringLiteral("DBEdit1"), DBEdit1)
-        .Bind(QStringLiteral("DBEdit2"), DBEdit2);
+        .BIND_MEMBER(pnlData)
+        .BIND_MEMBER(pnlLote)
+        .BIND_MEMBER(DBDateEdit1)
+        .BIND_MEMBER(DBDateEdit2)
+        .BIND_MEMBER(DBEdit1)
+        .BIND_MEMBER(DBEdit2);
     DoCreate();
 }
 

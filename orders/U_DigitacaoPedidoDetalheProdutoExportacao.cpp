@@ -67,11 +67,11 @@ TF_DigitacaoPedidoDetalheProdutoExportacao::TF_DigitacaoPedidoDetalheProdutoExpo
     Q_NotaEntrada->SQL.Text(QString::fromUtf8(kSqlNotaEntrada));
     TFormBuilder(*this, QString::fromUtf8(kDescricaoProdutoExportacao), QStringLiteral("orders/U_DigitacaoPedidoDetalheProdutoExportacao.dfm"),
                  {{QStringLiteral("DS_ItemPedidoExportacao"), DS_ItemPedidoExportacao.get()}})
-        .Bind(QStringLiteral("DBEditnota"), DBEditnota)
-        .Bind(QStringLiteral("btnNE"), btnNE)
-        .Bind(QStringLiteral("DBEditRE"), DBEditRE)
-        .Bind(QStringLiteral("DBEditQuantidade"), DBEditQuantidade)
-        .Bind(QStringLiteral("lblNota"), lblNota);
+        .BIND_MEMBER(DBEditnota)
+        .BIND_MEMBER(btnNE)
+        .BIND_MEMBER(DBEditRE)
+        .BIND_MEMBER(DBEditQuantidade)
+        .BIND_MEMBER(lblNota);
     btnNE->OnClick = [this](TObject* s) { btnNEClick(s); };
     DBEditnota->OnExit = [this](TObject* s) { DBEditnotaExit(s); };
     DBEditnota->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEditnotaKeyDown(s, k, sh); };

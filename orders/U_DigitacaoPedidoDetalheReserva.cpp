@@ -25,12 +25,12 @@ TF_DigitacaoPedidoDetalheReservaBase::TF_DigitacaoPedidoDetalheReservaBase(TF_Di
 void TF_DigitacaoPedidoDetalheReservaBase::Constroi(const QString& descricao, const QString& arquivo)
 {
     TFormBuilder(*this, descricao, arquivo, {{QStringLiteral("DS_Selecao"), DS_Selecao.get()}})
-        .Bind(QStringLiteral("Word_Search"), Word_Search)
-        .Bind(QStringLiteral("B_Pesquisa"), B_Pesquisa)
-        .Bind(QStringLiteral("b_SelecionarTodos"), b_SelecionarTodos)
-        .Bind(QStringLiteral("b_DesmarcarTodos"), b_DesmarcarTodos)
-        .Bind(QStringLiteral("cxGridSelecao"), cxGridSelecao)
-        .Bind(QStringLiteral("cxGridSelecaoDBTV"), cxGridSelecaoDBTV);
+        .BIND_MEMBER(Word_Search)
+        .BIND_MEMBER(B_Pesquisa)
+        .BIND_MEMBER(b_SelecionarTodos)
+        .BIND_MEMBER(b_DesmarcarTodos)
+        .BIND_MEMBER(cxGridSelecao)
+        .BIND_MEMBER(cxGridSelecaoDBTV);
     TcxGridDBTableView& v = *cxGridSelecaoDBTV;
     for (int i = 0; i < v.ColumnCount(); ++i) v.Columns(i)->Options.Editing = i == 0;
     TcxGridColumn* marca = v.Columns(0);

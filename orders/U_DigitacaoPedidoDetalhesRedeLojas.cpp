@@ -85,10 +85,10 @@ TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(TCompon
     DS_RedesLojas = std::make_unique<TDataSource>(Q_RedesLojas.get());
     TFormBuilder(*this, QString::fromUtf8(kDescricaoRedeLojas), QStringLiteral("orders/U_DigitacaoPedidoDetalhesRedeLojas.dfm"),
                  {{QStringLiteral("DS_RedesLojas"), DS_RedesLojas.get()}})
-        .Bind(QStringLiteral("cxGridRedesLojas"), cxGridRedesLojas)
-        .Bind(QStringLiteral("cxGridRedesLojasDBTV"), cxGridRedesLojasDBTV)
-        .Bind(QStringLiteral("ToolButton1"), ToolButton1)
-        .Bind(QStringLiteral("B_Adicionar"), B_Adicionar);
+        .BIND_MEMBER(cxGridRedesLojas)
+        .BIND_MEMBER(cxGridRedesLojasDBTV)
+        .BIND_MEMBER(ToolButton1)
+        .BIND_MEMBER(B_Adicionar);
     TcxGridDBTableView& v = *cxGridRedesLojasDBTV;
     for (int i = 0; i < v.ColumnCount(); ++i) {
         TcxGridColumn* c = v.Columns(i);

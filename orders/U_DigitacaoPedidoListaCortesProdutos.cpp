@@ -127,20 +127,20 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TCo
     DS_Descartados = std::make_unique<TDataSource>(Q_Descartados.get());
     TFormBuilder(*this, QString::fromUtf8(kDescricaoListaCortes), QStringLiteral("orders/U_DigitacaoPedidoListaCortesProdutos.dfm"),
                  {{QStringLiteral("DS_Pendentes"), DS_Pendentes.get()}, {QStringLiteral("DS_Descartados"), DS_Descartados.get()}})
-        .Bind(QStringLiteral("btnRecuperar"), btnRecuperar)
-        .Bind(QStringLiteral("btnDescartar"), btnDescartar)
-        .Bind(QStringLiteral("rdgTipoFiltro"), rdgTipoFiltro)
-        .Bind(QStringLiteral("PageControl1"), PageControl1)
-        .Bind(QStringLiteral("tabPendentes"), tabPendentes)
-        .Bind(QStringLiteral("tabDescartados"), tabDescartados)
-        .Bind(QStringLiteral("pnlSelecao"), pnlSelecao)
-        .Bind(QStringLiteral("btnSelecionarTodos"), btnSelecionarTodos)
-        .Bind(QStringLiteral("btnDesmarcarTodos"), btnDesmarcarTodos)
-        .Bind(QStringLiteral("btnInverterSelecao"), btnInverterSelecao)
-        .Bind(QStringLiteral("cxGridPendentes"), cxGridPendentes)
-        .Bind(QStringLiteral("cxGridDescartados"), cxGridDescartados)
-        .Bind(QStringLiteral("cxGridPendentesDBBTV"), cxGridPendentesDBBTV)
-        .Bind(QStringLiteral("cxGridDescartadosDBBTV"), cxGridDescartadosDBBTV);
+        .BIND_MEMBER(btnRecuperar)
+        .BIND_MEMBER(btnDescartar)
+        .BIND_MEMBER(rdgTipoFiltro)
+        .BIND_MEMBER(PageControl1)
+        .BIND_MEMBER(tabPendentes)
+        .BIND_MEMBER(tabDescartados)
+        .BIND_MEMBER(pnlSelecao)
+        .BIND_MEMBER(btnSelecionarTodos)
+        .BIND_MEMBER(btnDesmarcarTodos)
+        .BIND_MEMBER(btnInverterSelecao)
+        .BIND_MEMBER(cxGridPendentes)
+        .BIND_MEMBER(cxGridDescartados)
+        .BIND_MEMBER(cxGridPendentesDBBTV)
+        .BIND_MEMBER(cxGridDescartadosDBBTV);
     // Bands of the pending grid: the product, the cut, unit and prices, the stock, the cut's record.
     TcxGridDBBandedTableView& v = *cxGridPendentesDBBTV;
     const int bandas[] = {v.AddBand(QStringLiteral("Produto"))->Index, v.AddBand(QStringLiteral("Corte"))->Index,

@@ -20,16 +20,16 @@ TF_DigitacaoPedidoMover::TF_DigitacaoPedidoMover(TComponent* owner) : TF_Single_
 {
     Name(QStringLiteral("F_DigitacaoPedidoMover"));
     TFormBuilder(*this, QString::fromUtf8(kDescricaoMover), QStringLiteral("orders/U_DigitacaoPedidoMover.dfm"))
-        .Bind(QStringLiteral("gbPedidoOrigem"), gbPedidoOrigem)
-        .Bind(QStringLiteral("txtEmpresa"), txtEmpresa)
-        .Bind(QStringLiteral("txtPedido"), txtPedido)
-        .Bind(QStringLiteral("txtAgente"), txtAgente)
-        .Bind(QStringLiteral("txtCliente"), txtCliente)
-        .Bind(QStringLiteral("txtCategoria"), txtCategoria)
-        .Bind(QStringLiteral("txtTotalPedido"), txtTotalPedido)
-        .Bind(QStringLiteral("gbEmpresaDestino"), gbEmpresaDestino)
-        .Bind(QStringLiteral("ComboEmpresa"), ComboEmpresa)
-        .Bind(QStringLiteral("B_Confirmar"), B_Confirmar);
+        .BIND_MEMBER(gbPedidoOrigem)
+        .BIND_MEMBER(txtEmpresa)
+        .BIND_MEMBER(txtPedido)
+        .BIND_MEMBER(txtAgente)
+        .BIND_MEMBER(txtCliente)
+        .BIND_MEMBER(txtCategoria)
+        .BIND_MEMBER(txtTotalPedido)
+        .BIND_MEMBER(gbEmpresaDestino)
+        .BIND_MEMBER(ComboEmpresa)
+        .BIND_MEMBER(B_Confirmar);
     // The group's companies the user may work in, the order's own left out.
     Q_Empresa = Prepara(QStringLiteral(
                             "select /*PRG# 0263*/ E.CODIGO_EMPRESA,\n"

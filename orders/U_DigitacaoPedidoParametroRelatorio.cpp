@@ -144,10 +144,10 @@ TF_DigitacaoPedidoParametroRelatorio::TF_DigitacaoPedidoParametroRelatorio(TComp
 {
     Name(QStringLiteral("F_DigitacaoPedidoParametroRelatorio"));
     TFormBuilder(*this, QString::fromUtf8(kDescricaoParametroRelatorio), QStringLiteral("orders/U_DigitacaoPedidoParametroRelatorio.dfm"))
-        .Bind(QStringLiteral("Label2"), Label2)
-        .Bind(QStringLiteral("RadioGroup1"), RadioGroup1)
-        .Bind(QStringLiteral("RadioGroup2"), RadioGroup2)
-        .Bind(QStringLiteral("CheckBox2"), CheckBox2);
+        .BIND_MEMBER(Label2)
+        .BIND_MEMBER(RadioGroup1)
+        .BIND_MEMBER(RadioGroup2)
+        .BIND_MEMBER(CheckBox2);
     Q_Pedidos = std::make_unique<TQuery>(this, kBase);
     Q_Pedidos->Name(QStringLiteral("Q_Pedidos"));
     Q_ItemPedido = std::make_unique<TQuery>(this, kBase);

@@ -41,9 +41,9 @@ TF_DigitacaoPedidoSelecionaRomaneio::TF_DigitacaoPedidoSelecionaRomaneio(TCompon
     Name(QStringLiteral("F_DigitacaoPedidoSelecionaRomaneio"));
     RegistraNumEditDescricoes();
     TFormBuilder(*this, QString::fromUtf8(kDescricaoSelecionaRomaneio), QStringLiteral("orders/U_DigitacaoPedidoSelecionaRomaneio.dfm"))
-        .Bind(QStringLiteral("NumEdit1"), NumEdit1)
-        .Bind(QStringLiteral("SpeedButton1"), SpeedButton1)
-        .Bind(QStringLiteral("SpeedButton3"), SpeedButton3);
+        .BIND_MEMBER(NumEdit1)
+        .BIND_MEMBER(SpeedButton1)
+        .BIND_MEMBER(SpeedButton3);
     NumEdit1->Decimals(0);
     NumEdit1->ShowSeparator(true);
     NumEdit1->Alignment(taRightJustify);

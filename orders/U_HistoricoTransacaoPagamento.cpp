@@ -43,8 +43,8 @@ TF_HistoricoTransacaoPagamento::TF_HistoricoTransacaoPagamento(TComponent* owner
     DS_HistoricoTransacaoPagamento = std::make_unique<TDataSource>(Q_HistoricoTransacaoPagamento.get());
     TFormBuilder(*this, QString::fromUtf8(kDescricaoHistoricoTransacao), QStringLiteral("orders/U_HistoricoTransacaoPagamento.dfm"),
                  {{QStringLiteral("DS_HistoricoTransacaoPagamento"), DS_HistoricoTransacaoPagamento.get()}})
-        .Bind(QStringLiteral("cxGridHistorico"), cxGridHistorico)
-        .Bind(QStringLiteral("cxGridHistoricoDBTV"), cxGridHistoricoDBTV);
+        .BIND_MEMBER(cxGridHistorico)
+        .BIND_MEMBER(cxGridHistoricoDBTV);
     TcxGridDBTableView& v = *cxGridHistoricoDBTV;
     v.OptionsData.Editing = false;
     for (int i = 0; i < v.ColumnCount(); ++i) v.Columns(i)->Options.Editing = false;

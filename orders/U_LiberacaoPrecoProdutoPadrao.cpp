@@ -26,9 +26,9 @@ TF_LiberacaoPrecoProdutoPadrao::TF_LiberacaoPrecoProdutoPadrao(TComponent* owner
     DS_ProdutosPadrao = std::make_unique<TDataSource>(Q_ProdutosPadrao.get());
     TFormBuilder(*this, QString::fromUtf8(kDescricaoLiberacaoPrecoProdutoPadrao), QStringLiteral("orders/U_LiberacaoPrecoProdutoPadrao.dfm"),
                  {{QStringLiteral("DS_ProdutosPadrao"), DS_ProdutosPadrao.get()}})
-        .Bind(QStringLiteral("B_Adiciona"), B_Adiciona)
-        .Bind(QStringLiteral("B_Exclui"), B_Exclui)
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1);
+        .BIND_MEMBER(B_Adiciona)
+        .BIND_MEMBER(B_Exclui)
+        .BIND_MEMBER(DBGrid1);
     B_Adiciona->OnClick = [this](TObject* s) { B_AdicionaClick(s); };
     B_Exclui->OnClick = [this](TObject* s) { B_ExcluiClick(s); };
     DoCreate();

@@ -13,8 +13,8 @@ TF_MotivoSintegra::TF_MotivoSintegra(TComponent* owner) : TF_Single_Form5(owner)
 {
     Name(QStringLiteral("F_MotivoSintegra"));
     TFormBuilder(*this, QString::fromUtf8(kDescricaoMotivoSintegra), QStringLiteral("orders/U_MotivoSintegra.dfm"))
-        .Bind(QStringLiteral("Memo1"), Memo1)
-        .Bind(QStringLiteral("SpeedButton1"), SpeedButton1);
+        .BIND_MEMBER(Memo1)
+        .BIND_MEMBER(SpeedButton1);
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     DoCreate();

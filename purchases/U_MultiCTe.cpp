@@ -11,7 +11,7 @@ const char* const kDescricaoMultiCTe =
 TF_MultiCTe::TF_MultiCTe(TComponent* owner) : TF_Single_Form(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoMultiCTe), QStringLiteral("purchases/U_MultiCTe.dfm"))
-        .Bind(QStringLiteral("lblRomaneio"), lblRomaneio);
+        .BIND_MEMBER(lblRomaneio);
     DoCreate();
 }
 

@@ -27,13 +27,13 @@ TF_Erro::TF_Erro(TComponent* owner) : TForm(owner)
 void TF_Erro::Build()
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoErro), QStringLiteral("shell/U_Erro.dfm"))
-        .Bind(QStringLiteral("Image1"), Image1)
-        .Bind(QStringLiteral("Image2"), Image2)
-        .Bind(QStringLiteral("PopupMenu1"), PopupMenu1)
-        .Bind(QStringLiteral("Copiarinformaestcnicas1"), Copiarinformaestcnicas1)
-        .Bind(QStringLiteral("Fechar1"), Fechar1)
-        .Bind(QStringLiteral("Memo1"), Memo1)
-        .Bind(QStringLiteral("SpeedButton1"), SpeedButton1);
+        .BIND_MEMBER(Image1)
+        .BIND_MEMBER(Image2)
+        .BIND_MEMBER(PopupMenu1)
+        .BIND_MEMBER(Copiarinformaestcnicas1)
+        .BIND_MEMBER(Fechar1)
+        .BIND_MEMBER(Memo1)
+        .BIND_MEMBER(SpeedButton1);
     Copiarinformaestcnicas1->OnClick = [this](TObject* s) { Copiarinformaestcnicas1Click(s); };
     Fechar1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };

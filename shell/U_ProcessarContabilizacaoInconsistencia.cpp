@@ -27,12 +27,12 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoInconsistenciaContabil), QStringLiteral("shell/U_ProcessarContabilizacaoInconsistencia.dfm"),
                  {{QStringLiteral("DS_Inconsistencia"), DS_Inconsistencia.get()}})
-        .Bind(QStringLiteral("B_Imprime"), B_Imprime)
-        .Bind(QStringLiteral("cxGrid1"), cxGrid1)
-        .Bind(QStringLiteral("cxGrid1DBTableView1"), cxGrid1DBTableView1)
-        .Bind(QStringLiteral("B_Sair"), B_Sair)
-        .Bind(QStringLiteral("PopupMenu3"), PopupMenu3)
-        .Bind(QStringLiteral("Sair1"), Sair1);
+        .BIND_MEMBER(B_Imprime)
+        .BIND_MEMBER(cxGrid1)
+        .BIND_MEMBER(cxGrid1DBTableView1)
+        .BIND_MEMBER(B_Sair)
+        .BIND_MEMBER(PopupMenu3)
+        .BIND_MEMBER(Sair1);
     B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
     B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
     Sair1->OnClick = [this](TObject*) { B_Sair->Click(); };

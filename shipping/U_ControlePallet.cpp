@@ -54,10 +54,10 @@ TF_ControlePallet::TF_ControlePallet(TComponent* owner) : TF_Single_Form5(owner)
     ds_pedidos = std::make_unique<TDataSource>(q_pedidos.get());
     TFormBuilder(*this, QString::fromUtf8(kDescricaoControlePallet), QStringLiteral("shipping/U_ControlePallet.dfm"),
                  {{QStringLiteral("ds_pedidos"), ds_pedidos.get()}})
-        .Bind(QStringLiteral("B_Grava"), B_Grava)
-        .Bind(QStringLiteral("cxGrid1"), cxGrid1)
-        .Bind(QStringLiteral("viewPedidos"), viewPedidos)
-        .Bind(QStringLiteral("viewPedidosQUANTIDADE_PALLET"), viewPedidosQUANTIDADE_PALLET);
+        .BIND_MEMBER(B_Grava)
+        .BIND_MEMBER(cxGrid1)
+        .BIND_MEMBER(viewPedidos)
+        .BIND_MEMBER(viewPedidosQUANTIDADE_PALLET);
     viewPedidosQUANTIDADE_PALLET->ContentColor = clInfoBk;
     viewPedidos->Styles.Selection = kSelecao;
     viewPedidos->Styles.SelectionText = clWhite;

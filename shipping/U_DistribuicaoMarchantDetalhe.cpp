@@ -45,11 +45,11 @@ TF_DistribuicaoMarchantDetalhe::TF_DistribuicaoMarchantDetalhe(TF_DistribuicaoMa
     Q_Produto.SQL.Text(sqlDisponivel);
     TFormBuilder(*this, QString::fromUtf8(descricao), QString::fromLatin1(caminho),
                  {{QStringLiteral("DS_ItemDistribuicao"), janela.DS_ItemDistribuicao.get()}})
-        .Bind(QStringLiteral("DBEdit1"), DBEdit1)
-        .Bind(QStringLiteral("b_produto"), b_produto)
-        .Bind(QStringLiteral("DBText1"), DBText1)
-        .Bind(QStringLiteral("DBEdit2"), DBEdit2)
-        .Bind(QStringLiteral("DBEdit3"), DBEdit3);
+        .BIND_MEMBER(DBEdit1)
+        .BIND_MEMBER(b_produto)
+        .BIND_MEMBER(DBText1)
+        .BIND_MEMBER(DBEdit2)
+        .BIND_MEMBER(DBEdit3);
     DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
     DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
     DBEdit3->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit3KeyDown(s, k, sh); };

@@ -102,8 +102,8 @@ TF_DocumentosInconsistentes::TF_DocumentosInconsistentes(TComponent* owner) : TF
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoDocumentosInconsistentes), QStringLiteral("shipping/U_DocumentosInconsistentes.dfm"),
                  {{QStringLiteral("DS_DocumentosInconsistentes"), DS_DocumentosInconsistentes.get()}})
-        .Bind(QStringLiteral("cxGrid1"), cxGrid1)
-        .Bind(QStringLiteral("cxGrid1DBTableView1"), cxGrid1DBTableView1);
+        .BIND_MEMBER(cxGrid1)
+        .BIND_MEMBER(cxGrid1DBTableView1);
 
     DoCreate();
 }

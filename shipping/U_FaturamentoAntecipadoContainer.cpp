@@ -38,16 +38,16 @@ bool DataPreenchida(const TMaskEdit* e, TDateTime& data) { return TryStrToDate(e
 TF_FaturamentoAntecipadoContainer::TF_FaturamentoAntecipadoContainer(TComponent* owner) : TF_Single_Form5(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoFaturamentoAntecipado), QStringLiteral("shipping/U_FaturamentoAntecipadoContainer.dfm"))
-        .Bind(QStringLiteral("B_Confirma"), B_Confirma)
-        .Bind(QStringLiteral("lblEmpresa"), lblEmpresa)
-        .Bind(QStringLiteral("txtEmpresa"), txtEmpresa)
-        .Bind(QStringLiteral("lblNotaFiscal"), lblNotaFiscal)
-        .Bind(QStringLiteral("edtNotaFiscal"), edtNotaFiscal)
-        .Bind(QStringLiteral("btnNotaFiscal"), btnNotaFiscal)
-        .Bind(QStringLiteral("txtNotaFiscal"), txtNotaFiscal)
-        .Bind(QStringLiteral("ckbPeriodo"), ckbPeriodo)
-        .Bind(QStringLiteral("edtDataInicial"), edtDataInicial)
-        .Bind(QStringLiteral("edtDataFinal"), edtDataFinal);
+        .BIND_MEMBER(B_Confirma)
+        .BIND_MEMBER(lblEmpresa)
+        .BIND_MEMBER(txtEmpresa)
+        .BIND_MEMBER(lblNotaFiscal)
+        .BIND_MEMBER(edtNotaFiscal)
+        .BIND_MEMBER(btnNotaFiscal)
+        .BIND_MEMBER(txtNotaFiscal)
+        .BIND_MEMBER(ckbPeriodo)
+        .BIND_MEMBER(edtDataInicial)
+        .BIND_MEMBER(edtDataFinal);
     // The company shown is the billing screen's.
     if (ContextoRomaneio* fat = ContextoRomaneioAtual()) {
         txtEmpresa->DataSource(&fat->DS_Empresa);

@@ -35,11 +35,11 @@ const char* const kDescricaoConsultaClienteSefaz =
 TF_FaturamentoConsultaClienteSefaz::TF_FaturamentoConsultaClienteSefaz(TComponent* owner) : TF_Single_Form5(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoConsultaClienteSefaz), QStringLiteral("shipping/U_FaturamentoConsultaClienteSefaz.dfm"))
-        .Bind(QStringLiteral("pnlTop"), pnlTop)
-        .Bind(QStringLiteral("lblConsultandoRomaneio"), lblConsultandoRomaneio)
-        .Bind(QStringLiteral("barraProgressoConsulta"), barraProgressoConsulta)
-        .Bind(QStringLiteral("pnlCenter"), pnlCenter)
-        .Bind(QStringLiteral("redtResultado"), redtResultado);
+        .BIND_MEMBER(pnlTop)
+        .BIND_MEMBER(lblConsultandoRomaneio)
+        .BIND_MEMBER(barraProgressoConsulta)
+        .BIND_MEMBER(pnlCenter)
+        .BIND_MEMBER(redtResultado);
 
     // The taxpayer query form lives as long as this window, as the unit's global instance.
     F_SEFAZ = new TF_SEFAZ(this);

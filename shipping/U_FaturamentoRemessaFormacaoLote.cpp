@@ -136,19 +136,19 @@ TF_FaturamentoRemessaFormacaoLote::TF_FaturamentoRemessaFormacaoLote(TComponent*
     DS_Itens = std::make_unique<TDataSource>(Q_Itens.get());
     TFormBuilder(*this, QString::fromUtf8(kDescricaoRemessaFormacaoLote), QStringLiteral("shipping/U_FaturamentoRemessaFormacaoLote.dfm"),
                  {{QStringLiteral("DS_Itens"), DS_Itens.get()}})
-        .Bind(QStringLiteral("B_Ok"), B_Ok)
-        .Bind(QStringLiteral("B_Cancelar"), B_Cancelar)
-        .Bind(QStringLiteral("lblRomaneio"), lblRomaneio)
-        .Bind(QStringLiteral("edtPedido"), edtPedido)
-        .Bind(QStringLiteral("btnPedido"), btnPedido)
-        .Bind(QStringLiteral("lblCliente"), lblCliente)
-        .Bind(QStringLiteral("edtNFe"), edtNFe)
-        .Bind(QStringLiteral("btnNFe"), btnNFe)
-        .Bind(QStringLiteral("lblNomeDest"), lblNomeDest)
-        .Bind(QStringLiteral("edtNumeroRE"), edtNumeroRE)
-        .Bind(QStringLiteral("pnlAguarde"), pnlAguarde)
-        .Bind(QStringLiteral("cxGrid1"), cxGrid1)
-        .Bind(QStringLiteral("viewItens"), viewItens);
+        .BIND_MEMBER(B_Ok)
+        .BIND_MEMBER(B_Cancelar)
+        .BIND_MEMBER(lblRomaneio)
+        .BIND_MEMBER(edtPedido)
+        .BIND_MEMBER(btnPedido)
+        .BIND_MEMBER(lblCliente)
+        .BIND_MEMBER(edtNFe)
+        .BIND_MEMBER(btnNFe)
+        .BIND_MEMBER(lblNomeDest)
+        .BIND_MEMBER(edtNumeroRE)
+        .BIND_MEMBER(pnlAguarde)
+        .BIND_MEMBER(cxGrid1)
+        .BIND_MEMBER(viewItens);
     for (const char* c : {"QTDE_EXPORTADA", "NUMERO_RE"}) viewItens->GetColumnByFieldName(QString::fromLatin1(c))->ContentColor = kRealce;
     B_Ok->OnClick = [this](TObject* s) { B_OkClick(s); };
     B_Cancelar->OnClick = [this](TObject* s) { B_CancelarClick(s); };

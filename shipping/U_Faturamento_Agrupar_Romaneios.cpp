@@ -21,7 +21,7 @@ TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(TComponent* o
     if (ContextoRomaneio* fat = ContextoRomaneioAtual()) DS_AgruparRomaneios.DataSet(&fat->Q_AgruparRomaneios);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoAgruparRomaneios), QStringLiteral("shipping/U_Faturamento_Agrupar_Romaneios.dfm"),
                  {{QStringLiteral("DS_AgruparRomaneios"), &DS_AgruparRomaneios}})
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1);
+        .BIND_MEMBER(DBGrid1);
     DBGrid1->ReadOnly(true);
     DoCreate();
 }

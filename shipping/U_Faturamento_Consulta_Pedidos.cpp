@@ -37,8 +37,8 @@ TF_Faturamento_Consulta_Pedidos::TF_Faturamento_Consulta_Pedidos(TComponent* own
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoConsultaPedidos), QStringLiteral("shipping/U_Faturamento_Consulta_Pedidos.dfm"),
                  {{QStringLiteral("DS_Pedidos"), DS_Pedidos.get()}})
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1)
-        .Bind(QStringLiteral("b_faturar"), b_faturar);
+        .BIND_MEMBER(DBGrid1)
+        .BIND_MEMBER(b_faturar);
     b_faturar->OnClick = [this](TObject* s) { b_faturarClick(s); };
     DoCreate();
 }

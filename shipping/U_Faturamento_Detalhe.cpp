@@ -31,8 +31,8 @@ TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(TComponent* owner) : TF_Single_Fo
     DS_Pedido.DataSet(&Q_Pedido);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoFaturamentoDetalhe), QStringLiteral("shipping/U_Faturamento_Detalhe.dfm"),
                  {{QStringLiteral("DS_Pedido"), &DS_Pedido}})
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1)
-        .Bind(QStringLiteral("b_volta_expedicao"), b_volta_expedicao);
+        .BIND_MEMBER(DBGrid1)
+        .BIND_MEMBER(b_volta_expedicao);
     DBGrid1->ReadOnly(true);
     b_volta_expedicao->OnClick = [this](TObject* s) { b_volta_expedicaoClick(s); };
     Q_Pedido.AfterScroll = [this](TDataSet* ds) { Q_PedidoAfterScroll(ds); };

@@ -20,9 +20,9 @@ TF_Faturamento_Detalhe_RomaneioCompPagFrete::TF_Faturamento_Detalhe_RomaneioComp
     : TF_DetailGrid5(owner), componentes_(componentes)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoCompPagFrete), QStringLiteral("shipping/U_Faturamento_Detalhe_RomaneioCompPagFrete.dfm"))
-        .Bind(QStringLiteral("cmbTipo"), cmbTipo)
-        .Bind(QStringLiteral("edtValor"), edtValor)
-        .Bind(QStringLiteral("edtDescricao"), edtDescricao);
+        .BIND_MEMBER(cmbTipo)
+        .BIND_MEMBER(edtValor)
+        .BIND_MEMBER(edtDescricao);
     Q_TipoComponente.SQL.Text(SqlTipoComponente());
     DS_TipoComponente.DataSet(&Q_TipoComponente);
     cmbTipo->DataSource(componentes_);

@@ -13,8 +13,8 @@ TF_Faturamento_Detalhe_RomaneioInfoPagPrazo::TF_Faturamento_Detalhe_RomaneioInfo
     : TF_DetailGrid5(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoInfoPagPrazo), QStringLiteral("shipping/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.dfm"))
-        .Bind(QStringLiteral("edtVencimento"), edtVencimento)
-        .Bind(QStringLiteral("edtValorParcela"), edtValorParcela);
+        .BIND_MEMBER(edtVencimento)
+        .BIND_MEMBER(edtValorParcela);
     edtVencimento->DataSource(parcelas);
     edtValorParcela->DataSource(parcelas);
     FirstTabField = edtVencimento;

@@ -29,12 +29,12 @@ TF_Faturamento_Detalhe_RomaneioValePedagio::TF_Faturamento_Detalhe_RomaneioValeP
     : TF_DetailGrid5(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoValePedagio), QStringLiteral("shipping/U_Faturamento_Detalhe_RomaneioValePedagio.dfm"))
-        .Bind(QStringLiteral("edtFornecedorCnpj"), edtFornecedorCnpj)
-        .Bind(QStringLiteral("edtNumComprovante"), edtNumComprovante)
-        .Bind(QStringLiteral("edtResponsavelCnpj"), edtResponsavelCnpj)
-        .Bind(QStringLiteral("edtValor"), edtValor)
-        .Bind(QStringLiteral("cmbTipo"), cmbTipo)
-        .Bind(QStringLiteral("cmbCombinacao"), cmbCombinacao);
+        .BIND_MEMBER(edtFornecedorCnpj)
+        .BIND_MEMBER(edtNumComprovante)
+        .BIND_MEMBER(edtResponsavelCnpj)
+        .BIND_MEMBER(edtValor)
+        .BIND_MEMBER(cmbTipo)
+        .BIND_MEMBER(cmbCombinacao);
     TDataSource* linha = editor ? &editor->DS_CteValePedagio : nullptr;
     for (TDBEdit* e : {edtFornecedorCnpj, edtNumComprovante, edtResponsavelCnpj, edtValor}) e->DataSource(linha);
     // Both CNPJs take the configured mask.

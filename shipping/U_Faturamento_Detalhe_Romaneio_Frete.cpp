@@ -16,14 +16,14 @@ TF_Faturamento_Detalhe_Romaneio_Frete::TF_Faturamento_Detalhe_Romaneio_Frete(TCo
     : TF_DetailGrid2(owner), Faturamento(faturamento ? faturamento : ContextoRomaneioAtual())
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoDetalheRomaneioFrete), QStringLiteral("shipping/U_Faturamento_Detalhe_Romaneio_Frete.dfm"))
-        .Bind(QStringLiteral("txtRomaneio"), txtRomaneio)
-        .Bind(QStringLiteral("lblValorFreteTabela"), lblValorFreteTabela)
-        .Bind(QStringLiteral("edtValorFreteTabela"), edtValorFreteTabela)
-        .Bind(QStringLiteral("edtValorDescarga"), edtValorDescarga)
-        .Bind(QStringLiteral("edtValorPedagio"), edtValorPedagio)
-        .Bind(QStringLiteral("edtValorSeguro"), edtValorSeguro)
-        .Bind(QStringLiteral("edtDespesaAdicional"), edtDespesaAdicional)
-        .Bind(QStringLiteral("mmJustificativa"), mmJustificativa);
+        .BIND_MEMBER(txtRomaneio)
+        .BIND_MEMBER(lblValorFreteTabela)
+        .BIND_MEMBER(edtValorFreteTabela)
+        .BIND_MEMBER(edtValorDescarga)
+        .BIND_MEMBER(edtValorPedagio)
+        .BIND_MEMBER(edtValorSeguro)
+        .BIND_MEMBER(edtDespesaAdicional)
+        .BIND_MEMBER(mmJustificativa);
     // The fields are the billing screen's current load list.
     TDataSource* ds = Faturamento ? &Faturamento->DS_Romaneio : nullptr;
     txtRomaneio->DataSource(ds);

@@ -153,14 +153,14 @@ QString TF_Faturamento_Detalhe_Romaneio_Remessa::SqlLotes() { return QString::fr
 TF_Faturamento_Detalhe_Romaneio_Remessa::TF_Faturamento_Detalhe_Romaneio_Remessa(TComponent* owner) : TF_Single_Form5(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoRomaneioRemessa), QStringLiteral("shipping/U_Faturamento_Detalhe_Romaneio_Remessa.dfm"))
-        .Bind(QStringLiteral("viewLotes"), viewLotes)
-        .Bind(QStringLiteral("viewLotesPEDIDO"), viewLotesPEDIDO)
-        .Bind(QStringLiteral("viewLotesPRODUTO"), viewLotesPRODUTO)
-        .Bind(QStringLiteral("viewLotesQUANTIDADE"), viewLotesQUANTIDADE)
-        .Bind(QStringLiteral("viewLotesPESO"), viewLotesPESO)
-        .Bind(QStringLiteral("txtPesoTotal"), txtPesoTotal)
-        .Bind(QStringLiteral("txtQuantidadeTotal"), txtQuantidadeTotal)
-        .Bind(QStringLiteral("txtPesoMedio"), txtPesoMedio);
+        .BIND_MEMBER(viewLotes)
+        .BIND_MEMBER(viewLotesPEDIDO)
+        .BIND_MEMBER(viewLotesPRODUTO)
+        .BIND_MEMBER(viewLotesQUANTIDADE)
+        .BIND_MEMBER(viewLotesPESO)
+        .BIND_MEMBER(txtPesoTotal)
+        .BIND_MEMBER(txtQuantidadeTotal)
+        .BIND_MEMBER(txtPesoMedio);
     Q_Lotes.SQL.Text(SqlLotes());
     DS_Lotes.DataSet(&Q_Lotes);
     viewLotes->DataController.DataSource(&DS_Lotes);

@@ -28,21 +28,21 @@ TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(TApplic
     // The application frees the prompt at its end unless the billing screen did first.
     if (app) app->InsertComponent(this, [this] { Free(); }, ClassName());
     TFormBuilder(*this, QString::fromUtf8(kDescricaoImpressaoParametros), QStringLiteral("shipping/U_Faturamento_Impressao_Parametros.dfm"))
-        .Bind(QStringLiteral("Label1"), Label1)
-        .Bind(QStringLiteral("Romaneio_Inicial"), Romaneio_Inicial)
-        .Bind(QStringLiteral("Label2"), Label2)
-        .Bind(QStringLiteral("Romaneio_Final"), Romaneio_Final)
-        .Bind(QStringLiteral("Label7"), Label7)
-        .Bind(QStringLiteral("AdrockDateTimeEdit1"), AdrockDateTimeEdit1)
-        .Bind(QStringLiteral("Label6"), Label6)
-        .Bind(QStringLiteral("boleto_1"), boleto_1)
-        .Bind(QStringLiteral("Label3"), Label3)
-        .Bind(QStringLiteral("boleto_2"), boleto_2)
-        .Bind(QStringLiteral("Label4"), Label4)
-        .Bind(QStringLiteral("CurrencyEdit1"), CurrencyEdit1)
-        .Bind(QStringLiteral("b_banco"), b_banco)
-        .Bind(QStringLiteral("Label5"), Label5)
-        .Bind(QStringLiteral("rgTipoImpressao"), rgTipoImpressao);
+        .BIND_MEMBER(Label1)
+        .BIND_MEMBER(Romaneio_Inicial)
+        .BIND_MEMBER(Label2)
+        .BIND_MEMBER(Romaneio_Final)
+        .BIND_MEMBER(Label7)
+        .BIND_MEMBER(AdrockDateTimeEdit1)
+        .BIND_MEMBER(Label6)
+        .BIND_MEMBER(boleto_1)
+        .BIND_MEMBER(Label3)
+        .BIND_MEMBER(boleto_2)
+        .BIND_MEMBER(Label4)
+        .BIND_MEMBER(CurrencyEdit1)
+        .BIND_MEMBER(b_banco)
+        .BIND_MEMBER(Label5)
+        .BIND_MEMBER(rgTipoImpressao);
 
     rgTipoImpressao->OnClick = [this](TObject* s) { rgTipoImpressaoClick(s); };
     b_banco->OnClick = [this](TObject* s) { b_bancoClick(s); };

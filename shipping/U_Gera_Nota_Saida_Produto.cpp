@@ -88,11 +88,11 @@ TF_Gera_Nota_Saida_Produto::TF_Gera_Nota_Saida_Produto(TF_Gera_Nota_Saida& tela)
     Q_Pauta.SQL.Text(QString::fromUtf8(kSqlPautaProduto));
     TFormBuilder(*this, QString::fromUtf8(kDescricaoGeraNotaSaidaProduto), QStringLiteral("shipping/U_Gera_Nota_Saida_Produto.dfm"),
                  {{QStringLiteral("DS_Item_Saida"), &tela.DS_Item_Saida}})
-        .Bind(QStringLiteral("DBEdit1"), DBEdit1)
-        .Bind(QStringLiteral("b_produto"), b_produto)
-        .Bind(QStringLiteral("DBText1"), DBText1)
-        .Bind(QStringLiteral("DBEdit2"), DBEdit2)
-        .Bind(QStringLiteral("DBEdit3"), DBEdit3);
+        .BIND_MEMBER(DBEdit1)
+        .BIND_MEMBER(b_produto)
+        .BIND_MEMBER(DBText1)
+        .BIND_MEMBER(DBEdit2)
+        .BIND_MEMBER(DBEdit3);
     FirstTabField = DBEdit1;
     DBEdit1->OnExit = Handler(this, &TF_Gera_Nota_Saida_Produto::DBEdit1Exit);
     DBEdit1->OnKeyDown = [this](TObject*, Word& key, TShiftState) {

@@ -37,33 +37,33 @@ TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form5(owner)
     }
 
     TFormBuilder b(*this, QString::fromUtf8(kDescricaoVerificaPeso), QStringLiteral("shipping/U_VerificaPeso.dfm"));
-    b.Bind(QStringLiteral("btnLiberarDivergencia"), btnLiberarDivergencia)
-        .Bind(QStringLiteral("gbPesagem"), gbPesagem)
-        .Bind(QStringLiteral("txtPesagem"), txtPesagem)
-        .Bind(QStringLiteral("txtPesoLiquidoPesagem"), txtPesoLiquidoPesagem)
-        .Bind(QStringLiteral("txtTaraPesagem"), txtTaraPesagem)
-        .Bind(QStringLiteral("txtPesoBrutoPesagem"), txtPesoBrutoPesagem)
-        .Bind(QStringLiteral("gbRomaneio"), gbRomaneio)
-        .Bind(QStringLiteral("txtRomaneio"), txtRomaneio)
-        .Bind(QStringLiteral("txtPesoGanchos"), txtPesoGanchos)
-        .Bind(QStringLiteral("txtPesoPallet"), txtPesoPallet)
-        .Bind(QStringLiteral("txtPesoLiquidoRomaneio"), txtPesoLiquidoRomaneio)
-        .Bind(QStringLiteral("txtQtdeCaixasRomaneio"), txtQtdeCaixasRomaneio)
-        .Bind(QStringLiteral("txtPesoBrutoRomaneio"), txtPesoBrutoRomaneio)
-        .Bind(QStringLiteral("gbMesmaPesagem"), gbMesmaPesagem)
-        .Bind(QStringLiteral("txtPesoTotalGancho"), txtPesoTotalGancho)
-        .Bind(QStringLiteral("txtPesoTotalPallet"), txtPesoTotalPallet)
-        .Bind(QStringLiteral("txtQuantidadePeso"), txtQuantidadePeso)
-        .Bind(QStringLiteral("txtQuantidadeExpedido"), txtQuantidadeExpedido)
-        .Bind(QStringLiteral("txtPesoTotalExpedido"), txtPesoTotalExpedido)
-        .Bind(QStringLiteral("txtRomaneiosPesagem"), txtRomaneiosPesagem)
-        .Bind(QStringLiteral("gbDiferenca"), gbDiferenca)
-        .Bind(QStringLiteral("lblDiferencaTexto"), lblDiferencaTexto)
-        .Bind(QStringLiteral("lbl_dif_peso_bruto"), lbl_dif_peso_bruto)
-        .Bind(QStringLiteral("gbDiferencaLocalEmbarque"), gbDiferencaLocalEmbarque)
-        .Bind(QStringLiteral("txtDiferencaCaixaria"), txtDiferencaCaixaria)
-        .Bind(QStringLiteral("txtDiferencaTendal"), txtDiferencaTendal)
-        .Bind(QStringLiteral("txtDiferencaTotal"), txtDiferencaTotal);
+    b.BIND_MEMBER(btnLiberarDivergencia)
+        .BIND_MEMBER(gbPesagem)
+        .BIND_MEMBER(txtPesagem)
+        .BIND_MEMBER(txtPesoLiquidoPesagem)
+        .BIND_MEMBER(txtTaraPesagem)
+        .BIND_MEMBER(txtPesoBrutoPesagem)
+        .BIND_MEMBER(gbRomaneio)
+        .BIND_MEMBER(txtRomaneio)
+        .BIND_MEMBER(txtPesoGanchos)
+        .BIND_MEMBER(txtPesoPallet)
+        .BIND_MEMBER(txtPesoLiquidoRomaneio)
+        .BIND_MEMBER(txtQtdeCaixasRomaneio)
+        .BIND_MEMBER(txtPesoBrutoRomaneio)
+        .BIND_MEMBER(gbMesmaPesagem)
+        .BIND_MEMBER(txtPesoTotalGancho)
+        .BIND_MEMBER(txtPesoTotalPallet)
+        .BIND_MEMBER(txtQuantidadePeso)
+        .BIND_MEMBER(txtQuantidadeExpedido)
+        .BIND_MEMBER(txtPesoTotalExpedido)
+        .BIND_MEMBER(txtRomaneiosPesagem)
+        .BIND_MEMBER(gbDiferenca)
+        .BIND_MEMBER(lblDiferencaTexto)
+        .BIND_MEMBER(lbl_dif_peso_bruto)
+        .BIND_MEMBER(gbDiferencaLocalEmbarque)
+        .BIND_MEMBER(txtDiferencaCaixaria)
+        .BIND_MEMBER(txtDiferencaTendal)
+        .BIND_MEMBER(txtDiferencaTotal);
     btnLiberarDivergencia->OnClick = [this](TObject* s) { btnLiberarDivergenciaClick(s); };
 
     OnClose = [](TObject*, TCloseAction&) {
@@ -155,13 +155,13 @@ TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenc
 {
     TFormBuilder b(*this, QString::fromUtf8(kDescricaoJustificativaPeso),
                    QStringLiteral("shipping/U_PesagemJustificativaDivergenciaCarregamento.dfm"));
-    b.Bind(QStringLiteral("btnGravar"), btnGravar)
-        .Bind(QStringLiteral("pnlMensagemSuperior"), pnlMensagemSuperior)
-        .Bind(QStringLiteral("pnlGrade"), pnlGrade)
-        .Bind(QStringLiteral("lblJustifique"), lblJustifique)
-        .Bind(QStringLiteral("lblJustificativa"), lblJustificativa)
-        .Bind(QStringLiteral("memoJustificativa"), memoJustificativa)
-        .Bind(QStringLiteral("mmNotificacaoPeso"), mmNotificacaoPeso);
+    b.BIND_MEMBER(btnGravar)
+        .BIND_MEMBER(pnlMensagemSuperior)
+        .BIND_MEMBER(pnlGrade)
+        .BIND_MEMBER(lblJustifique)
+        .BIND_MEMBER(lblJustificativa)
+        .BIND_MEMBER(memoJustificativa)
+        .BIND_MEMBER(mmNotificacaoPeso);
     mmNotificacaoPeso->Lines().Text(QStringLiteral(
         "Em :DATA o usuário :USUARIO, liberou para faturamento o romaneio :ROMANEIO que apresenta uma diferença de pesagem no "
         "Balanção de :DIFERENCA kg. \n"

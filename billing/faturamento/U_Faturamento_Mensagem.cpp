@@ -11,11 +11,11 @@ const char* const kDescricaoFaturamentoMensagem =
 TF_Faturamento_Mensagem::TF_Faturamento_Mensagem(TComponent* owner) : TForm(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoFaturamentoMensagem), QStringLiteral("billing/faturamento/U_Faturamento_Mensagem.dfm"))
-        .Bind(QStringLiteral("Panel1"), Panel1)
-        .Bind(QStringLiteral("Label1"), Label1)
-        .Bind(QStringLiteral("Label2"), Label2)
-        .Bind(QStringLiteral("BitBtn3"), BitBtn3)
-        .Bind(QStringLiteral("BitBtn2"), BitBtn2);
+        .BIND_MEMBER(Panel1)
+        .BIND_MEMBER(Label1)
+        .BIND_MEMBER(Label2)
+        .BIND_MEMBER(BitBtn3)
+        .BIND_MEMBER(BitBtn2);
     KeyPreview(true);
     BitBtn3->OnClick = [this](TObject* s) { BitBtn3Click(s); };
     BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };

@@ -53,8 +53,8 @@ TF_MotivoDevolucao::TF_MotivoDevolucao(TComponent* owner) : TF_EntryGrid2(owner)
     DS_MotivoDevolucao->Name(QStringLiteral("DS_MotivoDevolucao"));
     DS_MotivoDevolucao->DataSet(&Q_MotivoDevolucao);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoMotivoDevolucao), QStringLiteral("billing/returns/U_MotivoDevolucao.dfm"))
-        .Bind(QStringLiteral("rdgAtivos"), rdgAtivos)
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1);
+        .BIND_MEMBER(rdgAtivos)
+        .BIND_MEMBER(DBGrid1);
     Grid = DBGrid1;
     DBGrid1->OnDblClick = [this](TObject* s) { B_AlteraClick(s); };
     rdgAtivos->OnClick = [this](TObject* s) { rdgAtivosClick(s); };

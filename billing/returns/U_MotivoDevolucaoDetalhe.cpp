@@ -29,12 +29,12 @@ TF_MotivoDevolucaoDetalhe::TF_MotivoDevolucaoDetalhe(TF_MotivoDevolucao* motivos
     DS_SetorOcorrenciaDevolucao->Name(QStringLiteral("DS_SetorOcorrenciaDevolucao"));
     DS_SetorOcorrenciaDevolucao->DataSet(&qrySetorOcorrenciaDevolucao);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoMotivoDevolucaoDetalhe), QStringLiteral("billing/returns/U_MotivoDevolucaoDetalhe.dfm"))
-        .Bind(QStringLiteral("edtCodigo"), edtCodigo)
-        .Bind(QStringLiteral("edtDescricao"), edtDescricao)
-        .Bind(QStringLiteral("chkQuebraPeso"), chkQuebraPeso)
-        .Bind(QStringLiteral("chkConfirmarMotivo"), chkConfirmarMotivo)
-        .Bind(QStringLiteral("chkAtivo"), chkAtivo)
-        .Bind(QStringLiteral("dblSetorOcorrencia"), dblSetorOcorrencia);
+        .BIND_MEMBER(edtCodigo)
+        .BIND_MEMBER(edtDescricao)
+        .BIND_MEMBER(chkQuebraPeso)
+        .BIND_MEMBER(chkConfirmarMotivo)
+        .BIND_MEMBER(chkAtivo)
+        .BIND_MEMBER(dblSetorOcorrencia);
     // The flags are stored as 1 or 0.
     for (TDBCheckBox* c : {chkQuebraPeso, chkConfirmarMotivo, chkAtivo}) {
         c->ValueChecked = QStringLiteral("1");

@@ -100,16 +100,16 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* owner) : TF_DetailGrid5(own
     DS_Inutilizacoes->Name(QStringLiteral("DS_Inutilizacoes"));
     DS_Inutilizacoes->DataSet(Q_Inutilizacoes);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoInutilizacaoCTe), QStringLiteral("edoc/common/U_Inutilizacao_CTe.dfm"))
-        .Bind(QStringLiteral("edtSerie"), edtSerie)
-        .Bind(QStringLiteral("edtFaixaInicial"), edtFaixaInicial)
-        .Bind(QStringLiteral("edtFaixaFinal"), edtFaixaFinal)
-        .Bind(QStringLiteral("edtMotivo"), edtMotivo)
-        .Bind(QStringLiteral("DBLookupComboBox1"), DBLookupComboBox1)
-        .Bind(QStringLiteral("edtEmitente"), edtEmitente)
-        .Bind(QStringLiteral("sbEmitente"), sbEmitente)
-        .Bind(QStringLiteral("lblNomeEmitente"), lblNomeEmitente)
-        .Bind(QStringLiteral("cxGridInutilizacoes"), cxGridInutilizacoes)
-        .Bind(QStringLiteral("cxGridInutilizacoesDBTV"), cxGridInutilizacoesDBTV);
+        .BIND_MEMBER(edtSerie)
+        .BIND_MEMBER(edtFaixaInicial)
+        .BIND_MEMBER(edtFaixaFinal)
+        .BIND_MEMBER(edtMotivo)
+        .BIND_MEMBER(DBLookupComboBox1)
+        .BIND_MEMBER(edtEmitente)
+        .BIND_MEMBER(sbEmitente)
+        .BIND_MEMBER(lblNomeEmitente)
+        .BIND_MEMBER(cxGridInutilizacoes)
+        .BIND_MEMBER(cxGridInutilizacoesDBTV);
     B_Novo->Visible(false);
     sbEmitente->OnClick = [this](TObject* s) { sbEmitenteClick(s); };
     edtEmitente->OnExit = [this](TObject* s) { edtEmitenteExit(s); };

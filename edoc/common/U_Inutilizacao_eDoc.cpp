@@ -114,13 +114,13 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* owner, IImplementsEdoc* t
     DS_Inutilizacoes->Name(QStringLiteral("DS_Inutilizacoes"));
     DS_Inutilizacoes->DataSet(Q_Inutilizacoes);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoInutilizacaoEDoc), QStringLiteral("edoc/common/U_Inutilizacao_eDoc.dfm"))
-        .Bind(QStringLiteral("edtSerie"), edtSerie)
-        .Bind(QStringLiteral("edtFaixaInicial"), edtFaixaInicial)
-        .Bind(QStringLiteral("edtFaixaFinal"), edtFaixaFinal)
-        .Bind(QStringLiteral("edtMotivo"), edtMotivo)
-        .Bind(QStringLiteral("cmbOperacao"), cmbOperacao)
-        .Bind(QStringLiteral("cxGridInutilizacoes"), cxGridInutilizacoes)
-        .Bind(QStringLiteral("cxGridInutilizacoesDBTV"), cxGridInutilizacoesDBTV);
+        .BIND_MEMBER(edtSerie)
+        .BIND_MEMBER(edtFaixaInicial)
+        .BIND_MEMBER(edtFaixaFinal)
+        .BIND_MEMBER(edtMotivo)
+        .BIND_MEMBER(cmbOperacao)
+        .BIND_MEMBER(cxGridInutilizacoes)
+        .BIND_MEMBER(cxGridInutilizacoesDBTV);
     B_Novo->Visible(false);
     cmbOperacao->ItemIndex(1);
     cmbOperacao->OnKeyPress = [this](TObject* s, QChar& k) { cmbOperacaoKeyPress(s, k); };

@@ -55,17 +55,17 @@ QString ComHifenCep(const QString& cep) { return cep.isEmpty() ? cep : cep.left(
 TF_SEFAZ::TF_SEFAZ(TComponent* owner) : TF_Single_Form5(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoSefaz), QStringLiteral("edoc/common/U_SEFAZ.dfm"))
-        .Bind(QStringLiteral("LTipoDocumento"), LTipoDocumento)
-        .Bind(QStringLiteral("edDocumento"), edDocumento)
-        .Bind(QStringLiteral("cmbUF"), cmbUF)
-        .Bind(QStringLiteral("LProgresso"), LProgresso)
-        .Bind(QStringLiteral("cxButton1"), cxButton1)
-        .Bind(QStringLiteral("Panel1"), Panel1)
-        .Bind(QStringLiteral("L_nome"), L_nome)
-        .Bind(QStringLiteral("R_endereco1"), R_endereco1)
-        .Bind(QStringLiteral("R_endereco2"), R_endereco2)
-        .Bind(QStringLiteral("L_cep"), L_cep)
-        .Bind(QStringLiteral("b_confirmar"), b_confirmar);
+        .BIND_MEMBER(LTipoDocumento)
+        .BIND_MEMBER(edDocumento)
+        .BIND_MEMBER(cmbUF)
+        .BIND_MEMBER(LProgresso)
+        .BIND_MEMBER(cxButton1)
+        .BIND_MEMBER(Panel1)
+        .BIND_MEMBER(L_nome)
+        .BIND_MEMBER(R_endereco1)
+        .BIND_MEMBER(R_endereco2)
+        .BIND_MEMBER(L_cep)
+        .BIND_MEMBER(b_confirmar);
     Name(QStringLiteral("F_SEFAZ"));
     cxButton1->OnClick = [this](TObject* s) { cxButton1Click(s); };
     b_confirmar->OnClick = [this](TObject* s) { b_confirmarClick(s); };

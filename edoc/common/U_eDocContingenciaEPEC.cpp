@@ -93,18 +93,18 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* owner, const Varian
     DS_Nota->Name(QStringLiteral("DS_Nota"));
     DS_Nota->DataSet(Q_Nota);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoContingenciaEPEC), QStringLiteral("edoc/common/U_eDocContingenciaEPEC.dfm"))
-        .Bind(QStringLiteral("cxGridNFe"), cxGridNFe)
-        .Bind(QStringLiteral("cxGridNFeTB"), cxGridNFeTB)
-        .Bind(QStringLiteral("lblTransmQTD"), lblTransmQTD)
-        .Bind(QStringLiteral("lblAutorizadosQTD"), lblAutorizadosQTD)
-        .Bind(QStringLiteral("lblErrosQTD"), lblErrosQTD)
-        .Bind(QStringLiteral("RichProgresso"), RichProgresso)
-        .Bind(QStringLiteral("b_Resolver"), b_Resolver)
-        .Bind(QStringLiteral("b_localiza"), b_localiza)
-        .Bind(QStringLiteral("b_SelecionarTodos"), b_SelecionarTodos)
-        .Bind(QStringLiteral("b_DesmarcarTodos"), b_DesmarcarTodos)
-        .Bind(QStringLiteral("b_InverterSelecao"), b_InverterSelecao)
-        .Bind(QStringLiteral("btnExportaRomaneioExcel"), btnExportaRomaneioExcel);
+        .BIND_MEMBER(cxGridNFe)
+        .BIND_MEMBER(cxGridNFeTB)
+        .BIND_MEMBER(lblTransmQTD)
+        .BIND_MEMBER(lblAutorizadosQTD)
+        .BIND_MEMBER(lblErrosQTD)
+        .BIND_MEMBER(RichProgresso)
+        .BIND_MEMBER(b_Resolver)
+        .BIND_MEMBER(b_localiza)
+        .BIND_MEMBER(b_SelecionarTodos)
+        .BIND_MEMBER(b_DesmarcarTodos)
+        .BIND_MEMBER(b_InverterSelecao)
+        .BIND_MEMBER(btnExportaRomaneioExcel);
     Name(QStringLiteral("F_eDocContingenciaEPEC"));
     B_Novo->Visible(false);
     b_Resolver->OnClick = [this](TObject* s) { b_ResolverClick(s); };

@@ -19,8 +19,8 @@ const char* const kDescricaoEDocObservacao =
 TF_eDocObservacao::TF_eDocObservacao(TComponent* owner) : TF_DetailGrid5(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoEDocObservacao), QStringLiteral("edoc/common/U_eDocObservacao.dfm"))
-        .Bind(QStringLiteral("Label1"), Label1)
-        .Bind(QStringLiteral("DBMemo1"), DBMemo1);
+        .BIND_MEMBER(Label1)
+        .BIND_MEMBER(DBMemo1);
     B_Novo->Visible(false);
 }
 

@@ -19,9 +19,9 @@ const QString kBaseEdocNFSe = QStringLiteral("EdocNFSe");
 TF_eDocSetaChaveNFSe::TF_eDocSetaChaveNFSe(TComponent* owner) : TFilter(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoSetaChaveNFSe), QStringLiteral("edoc/common/U_eDocSetaChaveNFSe.dfm"))
-        .Bind(QStringLiteral("edChave"), edChave)
-        .Bind(QStringLiteral("edNFSe"), edNFSe)
-        .Bind(QStringLiteral("lblExplicacao"), lblExplicacao);
+        .BIND_MEMBER(edChave)
+        .BIND_MEMBER(edNFSe)
+        .BIND_MEMBER(lblExplicacao);
     DoCreate();
 }
 

@@ -27,8 +27,8 @@ TF_MensagemNossoNumero::~TF_MensagemNossoNumero()
 void TF_MensagemNossoNumero::Monta()
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoMensagemNossoNumero), QStringLiteral("finance/boleto/U_MensagemNossoNumero.dfm"))
-        .Bind(QStringLiteral("lblMensagem"), lblMensagem)
-        .Bind(QStringLiteral("btnOK"), btnOK);
+        .BIND_MEMBER(lblMensagem)
+        .BIND_MEMBER(btnOK);
     btnOK->OnClick = Handler(this, &TF_MensagemNossoNumero::btnOKClick);
     DoCreate();
 }

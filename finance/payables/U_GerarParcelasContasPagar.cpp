@@ -100,13 +100,13 @@ TF_Titulo_Pagar_Detalhe& Detalhe() { return *F_Titulo_Pagar_Detalhe; }
 TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(TComponent* owner) : TF_Single_Form(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoGerarParcelasPagar), QStringLiteral("finance/payables/U_GerarParcelasContasPagar.dfm"))
-        .Bind(QStringLiteral("Edit1"), Edit1).Bind(QStringLiteral("AdrockRadioGroup1"), AdrockRadioGroup1)
-        .Bind(QStringLiteral("cxDateEdit1"), cxDateEdit1).Bind(QStringLiteral("edtDiaFixo"), edtDiaFixo).Bind(QStringLiteral("Edit2"), Edit2)
-        .Bind(QStringLiteral("Label4"), Label4).Bind(QStringLiteral("Label7"), Label7).Bind(QStringLiteral("Label6"), Label6)
-        .Bind(QStringLiteral("DBText1"), DBText1).Bind(QStringLiteral("Label5"), Label5).Bind(QStringLiteral("Label8"), Label8)
-        .Bind(QStringLiteral("cxRadioGroup1"), cxRadioGroup1).Bind(QStringLiteral("Panel2"), Panel2)
-        .Bind(QStringLiteral("EditEmpresaLocal"), EditEmpresaLocal).Bind(QStringLiteral("B_Local"), B_Local)
-        .Bind(QStringLiteral("Label10"), Label10).Bind(QStringLiteral("cxDateEdit2"), cxDateEdit2).Bind(QStringLiteral("B_OK"), B_OK);
+        .BIND_MEMBER(Edit1).BIND_MEMBER(AdrockRadioGroup1)
+        .BIND_MEMBER(cxDateEdit1).BIND_MEMBER(edtDiaFixo).BIND_MEMBER(Edit2)
+        .BIND_MEMBER(Label4).BIND_MEMBER(Label7).BIND_MEMBER(Label6)
+        .BIND_MEMBER(DBText1).BIND_MEMBER(Label5).BIND_MEMBER(Label8)
+        .BIND_MEMBER(cxRadioGroup1).BIND_MEMBER(Panel2)
+        .BIND_MEMBER(EditEmpresaLocal).BIND_MEMBER(B_Local)
+        .BIND_MEMBER(Label10).BIND_MEMBER(cxDateEdit2).BIND_MEMBER(B_OK);
     Name(QStringLiteral("F_GerarParcelasContasPagar"));
     B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
     Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };

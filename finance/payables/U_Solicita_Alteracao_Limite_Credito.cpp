@@ -57,13 +57,13 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(TComp
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoSolicitaLimite), QStringLiteral("finance/payables/U_Solicita_Alteracao_Limite_Credito.dfm"),
                  {{QStringLiteral("DS_MainTable"), DS_MainTable.get()}})
-        .Bind(QStringLiteral("edtDataInicial"), edtDataInicial)
-        .Bind(QStringLiteral("edtDataFinal"), edtDataFinal)
-        .Bind(QStringLiteral("edtCliente"), edtCliente)
-        .Bind(QStringLiteral("B_ClienteSolicitaLimite"), B_ClienteSolicitaLimite)
-        .Bind(QStringLiteral("lblCliente"), lblCliente)
-        .Bind(QStringLiteral("gridManutencaoCredito"), gridManutencaoCredito)
-        .Bind(QStringLiteral("gridManutencaoCreditoDBBandedTableView1"), gridManutencaoCreditoDBBandedTableView1);
+        .BIND_MEMBER(edtDataInicial)
+        .BIND_MEMBER(edtDataFinal)
+        .BIND_MEMBER(edtCliente)
+        .BIND_MEMBER(B_ClienteSolicitaLimite)
+        .BIND_MEMBER(lblCliente)
+        .BIND_MEMBER(gridManutencaoCredito)
+        .BIND_MEMBER(gridManutencaoCreditoDBBandedTableView1);
     Name(QStringLiteral("F_Solicita_Alteracao_Limite_Credito"));
     Caption(QString::fromUtf8("Solicitação de Limite de Crédito"));
     TcxGridDBBandedTableView& v = *gridManutencaoCreditoDBBandedTableView1;

@@ -45,16 +45,16 @@ TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credi
     DS_Situacao_Cliente->DataSet(Q_Situacao_Cliente.get());
     TFormBuilder(*this, QString::fromUtf8(kDescricaoSolicitaLimiteDetalhe), QStringLiteral("finance/payables/U_Solicita_Alteracao_Limite_Credito_Detalhe.dfm"),
                  {{QStringLiteral("DS_MainTable"), DS_MainTable.get()}, {QStringLiteral("DS_Situacao_Cliente"), DS_Situacao_Cliente.get()}})
-        .Bind(QStringLiteral("DBE_Codigo"), DBE_Codigo)
-        .Bind(QStringLiteral("B_ProcuraCliente"), B_ProcuraCliente)
-        .Bind(QStringLiteral("lblDocumento"), lblDocumento)
-        .Bind(QStringLiteral("DBE_CGC"), DBE_CGC)
-        .Bind(QStringLiteral("lblNome"), lblNome)
-        .Bind(QStringLiteral("DBE_RazaoSocial"), DBE_RazaoSocial)
-        .Bind(QStringLiteral("DBE_ValorSolicitado"), DBE_ValorSolicitado)
-        .Bind(QStringLiteral("DBM_Motivo"), DBM_Motivo)
-        .Bind(QStringLiteral("gbSituacaoCliente"), gbSituacaoCliente)
-        .Bind(QStringLiteral("dbtInfoSituacao"), dbtInfoSituacao);
+        .BIND_MEMBER(DBE_Codigo)
+        .BIND_MEMBER(B_ProcuraCliente)
+        .BIND_MEMBER(lblDocumento)
+        .BIND_MEMBER(DBE_CGC)
+        .BIND_MEMBER(lblNome)
+        .BIND_MEMBER(DBE_RazaoSocial)
+        .BIND_MEMBER(DBE_ValorSolicitado)
+        .BIND_MEMBER(DBM_Motivo)
+        .BIND_MEMBER(gbSituacaoCliente)
+        .BIND_MEMBER(dbtInfoSituacao);
     Q_Situacao_Cliente->AfterOpen = [this](TDataSet* d) { Q_Situacao_ClienteAfterOpen(d); };
     DBM_Motivo->MaxLength(128);
     DBE_Codigo->OnExit = [this](TObject* s) { DBE_CodigoExit(s); };

@@ -81,21 +81,21 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* owner) : TF_EntryGrid2(owner)
     CriaConsultas();
     TFormBuilder(*this, QString::fromUtf8(kDescricaoTituloPagar), QStringLiteral("finance/payables/U_Titulo_Pagar.dfm"),
                  {{QStringLiteral("DS_TituloPagar"), &DS_TituloPagar}})
-        .Bind(QStringLiteral("Combo_Empresa"), Combo_Empresa)
-        .Bind(QStringLiteral("ComboBox1"), ComboBox1)
-        .Bind(QStringLiteral("ComboBox2"), ComboBox2)
-        .Bind(QStringLiteral("Word_Search"), Word_Search)
-        .Bind(QStringLiteral("RadioMaiuscula"), RadioMaiuscula)
-        .Bind(QStringLiteral("RadioMinuscula"), RadioMinuscula)
-        .Bind(QStringLiteral("RadioIdentico"), RadioIdentico)
-        .Bind(QStringLiteral("B_Pesquisa"), B_Pesquisa)
-        .Bind(QStringLiteral("CheckBox1"), CheckBox1)
-        .Bind(QStringLiteral("CheckBox2"), CheckBox2)
-        .Bind(QStringLiteral("CheckBox3"), CheckBox3)
-        .Bind(QStringLiteral("CheckBox4"), CheckBox4)
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1)
-        .Bind(QStringLiteral("B_Recibo"), B_Recibo)
-        .Bind(QStringLiteral("B_SolicitacaoCheque"), B_SolicitacaoCheque);
+        .BIND_MEMBER(Combo_Empresa)
+        .BIND_MEMBER(ComboBox1)
+        .BIND_MEMBER(ComboBox2)
+        .BIND_MEMBER(Word_Search)
+        .BIND_MEMBER(RadioMaiuscula)
+        .BIND_MEMBER(RadioMinuscula)
+        .BIND_MEMBER(RadioIdentico)
+        .BIND_MEMBER(B_Pesquisa)
+        .BIND_MEMBER(CheckBox1)
+        .BIND_MEMBER(CheckBox2)
+        .BIND_MEMBER(CheckBox3)
+        .BIND_MEMBER(CheckBox4)
+        .BIND_MEMBER(DBGrid1)
+        .BIND_MEMBER(B_Recibo)
+        .BIND_MEMBER(B_SolicitacaoCheque);
     Combo_Empresa->ListSource(&DS_Empresa);
     Combo_Empresa->KeyField(QStringLiteral("CODIGO_EMPRESA"));
     Combo_Empresa->ListField(QStringLiteral("RAZAO_SOCIAL"));

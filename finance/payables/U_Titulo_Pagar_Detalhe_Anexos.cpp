@@ -87,9 +87,9 @@ TF_Titulo_Pagar_Detalhe_Anexos::TF_Titulo_Pagar_Detalhe_Anexos(TComponent* owner
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoDetalheAnexos), QStringLiteral("finance/payables/U_Titulo_Pagar_Detalhe_Anexos.dfm"),
                  {{QStringLiteral("DS_TituloPagarAnexos"), &DS_TituloPagarAnexos}})
-        .Bind(QStringLiteral("edtArquivo"), edtArquivo)
-        .Bind(QStringLiteral("B_Anexo"), B_Anexo)
-        .Bind(QStringLiteral("edtDescricao"), edtDescricao);
+        .BIND_MEMBER(edtArquivo)
+        .BIND_MEMBER(B_Anexo)
+        .BIND_MEMBER(edtDescricao);
     Name(QStringLiteral("F_Titulo_Pagar_Detalhe_Anexos"));
     OpenDialogAnexo = new TOpenDialog(this);
     OpenDialogAnexo->Name(QStringLiteral("OpenDialogAnexo"));

@@ -97,20 +97,20 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* owner) 
     Q_ContaContabil.SQL.Text(QString::fromUtf8(kSQLContaContabil));
     TFormBuilder(*this, QString::fromUtf8(kDescricaoDetalheCusto), QStringLiteral("finance/payables/U_Titulo_Pagar_Detalhe_Custo.dfm"),
                  {{QStringLiteral("DS_Custo"), &DS_Custo}})
-        .Bind(QStringLiteral("L_Distribuido"), L_Distribuido)
-        .Bind(QStringLiteral("L_A_Distribuir"), L_A_Distribuir)
-        .Bind(QStringLiteral("Label_Empenho"), Label_Empenho)
-        .Bind(QStringLiteral("L_Conta_Contabil"), L_Conta_Contabil)
-        .Bind(QStringLiteral("DBEdit1"), DBEdit1)
-        .Bind(QStringLiteral("DBEdit2"), DBEdit2)
-        .Bind(QStringLiteral("DBEdit3"), DBEdit3)
-        .Bind(QStringLiteral("DBEdit4"), DBEdit4)
-        .Bind(QStringLiteral("b_objeto"), b_objeto)
-        .Bind(QStringLiteral("b_empenho"), b_empenho)
-        .Bind(QStringLiteral("btn_historico"), btn_historico)
-        .Bind(QStringLiteral("DBMemo1"), DBMemo1)
-        .Bind(QStringLiteral("gbDestino"), gbDestino)
-        .Bind(QStringLiteral("Panelhistorico"), Panelhistorico);
+        .BIND_MEMBER(L_Distribuido)
+        .BIND_MEMBER(L_A_Distribuir)
+        .BIND_MEMBER(Label_Empenho)
+        .BIND_MEMBER(L_Conta_Contabil)
+        .BIND_MEMBER(DBEdit1)
+        .BIND_MEMBER(DBEdit2)
+        .BIND_MEMBER(DBEdit3)
+        .BIND_MEMBER(DBEdit4)
+        .BIND_MEMBER(b_objeto)
+        .BIND_MEMBER(b_empenho)
+        .BIND_MEMBER(btn_historico)
+        .BIND_MEMBER(DBMemo1)
+        .BIND_MEMBER(gbDestino)
+        .BIND_MEMBER(Panelhistorico);
     Name(QStringLiteral("F_Titulo_Pagar_Detalhe_Custo"));
     b_objeto->OnClick = [this](TObject* s) { b_objetoClick(s); };
     b_empenho->OnClick = [this](TObject* s) { b_empenhoClick(s); };

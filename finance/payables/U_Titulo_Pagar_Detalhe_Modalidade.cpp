@@ -226,27 +226,27 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
 {
     TFormBuilder b(*this, QString::fromUtf8(kDescricaoDetalheModalidade), QStringLiteral("finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.dfm"),
                    {{QStringLiteral("DS_Modalidade"), &DS_Modalidade}});
-    b.Bind(QStringLiteral("Panel1"), Panel1)
-        .Bind(QStringLiteral("DBEdit2"), DBEdit2)
-        .Bind(QStringLiteral("SpeedButton6"), SpeedButton6)
-        .Bind(QStringLiteral("SpeedButton7"), SpeedButton7)
-        .Bind(QStringLiteral("DBText1"), DBText1)
-        .Bind(QStringLiteral("B_AtualizaCadForn"), B_AtualizaCadForn)
-        .Bind(QStringLiteral("B_Leitor"), B_Leitor)
-        .Bind(QStringLiteral("PageControl1"), PageControl1)
-        .Bind(QStringLiteral("TabBradesco"), TabBradesco)
-        .Bind(QStringLiteral("TabHSBC"), TabHSBC)
-        .Bind(QStringLiteral("TabBrasil"), TabBrasil)
-        .Bind(QStringLiteral("TabReal"), TabReal)
-        .Bind(QStringLiteral("TabUnibanco"), TabUnibanco)
-        .Bind(QStringLiteral("TabCitibank"), TabCitibank)
-        .Bind(QStringLiteral("TabItau"), TabItau)
-        .Bind(QStringLiteral("TabSantander"), TabSantander)
-        .Bind(QStringLiteral("TabBradescoCNAB240"), TabBradescoCNAB240)
-        .Bind(QStringLiteral("TbSSicoob"), TbSSicoob)
-        .Bind(QStringLiteral("tabSofisa"), tabSofisa)
-        .Bind(QStringLiteral("tabBanrisul"), tabBanrisul)
-        .Bind(QStringLiteral("tabSafra"), tabSafra);
+    b.BIND_MEMBER(Panel1)
+        .BIND_MEMBER(DBEdit2)
+        .BIND_MEMBER(SpeedButton6)
+        .BIND_MEMBER(SpeedButton7)
+        .BIND_MEMBER(DBText1)
+        .BIND_MEMBER(B_AtualizaCadForn)
+        .BIND_MEMBER(B_Leitor)
+        .BIND_MEMBER(PageControl1)
+        .BIND_MEMBER(TabBradesco)
+        .BIND_MEMBER(TabHSBC)
+        .BIND_MEMBER(TabBrasil)
+        .BIND_MEMBER(TabReal)
+        .BIND_MEMBER(TabUnibanco)
+        .BIND_MEMBER(TabCitibank)
+        .BIND_MEMBER(TabItau)
+        .BIND_MEMBER(TabSantander)
+        .BIND_MEMBER(TabBradescoCNAB240)
+        .BIND_MEMBER(TbSSicoob)
+        .BIND_MEMBER(tabSofisa)
+        .BIND_MEMBER(tabBanrisul)
+        .BIND_MEMBER(tabSafra);
     Name(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
     for (const TConsultaBancoModalidade& c : kConsultasBanco) {
         (this->*c.consulta).Name(QLatin1String(c.nome));

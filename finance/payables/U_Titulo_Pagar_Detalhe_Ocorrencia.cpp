@@ -37,11 +37,11 @@ TF_Titulo_Pagar_Detalhe_Ocorrencia::TF_Titulo_Pagar_Detalhe_Ocorrencia(TComponen
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoDetalheOcorrencia), QStringLiteral("finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.dfm"),
                  {{QStringLiteral("DS_Ocorrencia"), &DS_Ocorrencia}})
-        .Bind(QStringLiteral("cxDBDateEdit1"), cxDBDateEdit1)
-        .Bind(QStringLiteral("DBEdit1"), DBEdit1)
-        .Bind(QStringLiteral("b_ocorrencia"), b_ocorrencia)
-        .Bind(QStringLiteral("AdrockMaskEdit1"), AdrockMaskEdit1)
-        .Bind(QStringLiteral("DBMemo1"), DBMemo1);
+        .BIND_MEMBER(cxDBDateEdit1)
+        .BIND_MEMBER(DBEdit1)
+        .BIND_MEMBER(b_ocorrencia)
+        .BIND_MEMBER(AdrockMaskEdit1)
+        .BIND_MEMBER(DBMemo1);
     Name(QStringLiteral("F_Titulo_Pagar_Detalhe_Ocorrencia"));
     b_ocorrencia->OnClick = [this](TObject* s) { b_ocorrenciaClick(s); };
     DBEdit1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit1KeyDown(s, k, sh); };

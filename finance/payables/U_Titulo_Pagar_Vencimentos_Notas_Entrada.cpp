@@ -38,7 +38,7 @@ TF_Titulo_Pagar_Vencimentos_Notas_Entrada::TF_Titulo_Pagar_Vencimentos_Notas_Ent
     TFormBuilder(*this, QString::fromUtf8(kDescricaoVencimentosNotasEntrada),
                  QStringLiteral("finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.dfm"),
                  {{QStringLiteral("DS_VencimentosNotaEntrada"), &DS_VencimentosNotaEntrada}})
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1);
+        .BIND_MEMBER(DBGrid1);
     Name(QStringLiteral("F_Titulo_Pagar_Vencimentos_Notas_Entrada"));
     DoCreate();
 }

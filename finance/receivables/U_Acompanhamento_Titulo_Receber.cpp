@@ -15,10 +15,10 @@ TF_Acompanhamento_Titulo_Receber::TF_Acompanhamento_Titulo_Receber(TComponent* o
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoAcompanhamentoTituloReceber),
                  QStringLiteral("finance/receivables/U_Acompanhamento_Titulo_Receber.dfm"), {{QStringLiteral("Ds_Comentario"), &comentarios}})
-        .Bind(QStringLiteral("lbComentarios"), lbComentarios)
-        .Bind(QStringLiteral("DBRichComentario"), DBRichComentario)
-        .Bind(QStringLiteral("cbProxAcompanhamento"), cbProxAcompanhamento)
-        .Bind(QStringLiteral("DBEDATA_PROX_OCORRENCIA"), DBEDATA_PROX_OCORRENCIA);
+        .BIND_MEMBER(lbComentarios)
+        .BIND_MEMBER(DBRichComentario)
+        .BIND_MEMBER(cbProxAcompanhamento)
+        .BIND_MEMBER(DBEDATA_PROX_OCORRENCIA);
     cbProxAcompanhamento->OnClick = [this](TObject* s) { cbProxAcompanhamentoClick(s); };
 }
 

@@ -97,10 +97,10 @@ TF_GerarParcelasContasReceber::TF_GerarParcelasContasReceber(TF_Titulo_Receber_N
     : TF_Single_Form(&detalhe), detalhe_(detalhe)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoGerarParcelas), QStringLiteral("finance/receivables/U_GerarParcelasContasReceber.dfm"))
-        .Bind(QStringLiteral("Edit1"), Edit1).Bind(QStringLiteral("AdrockRadioGroup1"), AdrockRadioGroup1).Bind(QStringLiteral("Edit2"), Edit2)
-        .Bind(QStringLiteral("Label3"), Label3).Bind(QStringLiteral("Label4"), Label4).Bind(QStringLiteral("Label7"), Label7)
-        .Bind(QStringLiteral("Label6"), Label6).Bind(QStringLiteral("DBText1"), DBText1).Bind(QStringLiteral("Label5"), Label5)
-        .Bind(QStringLiteral("Label8"), Label8).Bind(QStringLiteral("B_OK"), B_OK);
+        .BIND_MEMBER(Edit1).BIND_MEMBER(AdrockRadioGroup1).BIND_MEMBER(Edit2)
+        .BIND_MEMBER(Label3).BIND_MEMBER(Label4).BIND_MEMBER(Label7)
+        .BIND_MEMBER(Label6).BIND_MEMBER(DBText1).BIND_MEMBER(Label5)
+        .BIND_MEMBER(Label8).BIND_MEMBER(B_OK);
     Name(QStringLiteral("F_GerarParcelasContasReceber"));
     B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
     Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };

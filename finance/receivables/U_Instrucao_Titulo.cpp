@@ -230,24 +230,24 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
     DS_Instrucao.DataSet(&Q_Instrucao);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoInstrucaoTitulo), QStringLiteral("finance/receivables/U_Instrucao_Titulo.dfm"),
                  {{QStringLiteral("DS_Titulo"), &DS_Titulo}, {QStringLiteral("DS_Instrucao"), &DS_Instrucao}})
-        .Bind(QStringLiteral("edInstrucao"), edInstrucao).Bind(QStringLiteral("b_instrucao"), b_instrucao)
-        .Bind(QStringLiteral("lbInstrucao"), lbInstrucao).Bind(QStringLiteral("edEspecie"), edEspecie)
-        .Bind(QStringLiteral("b_especie"), b_especie).Bind(QStringLiteral("lbEspecie"), lbEspecie)
-        .Bind(QStringLiteral("pnlConta"), pnlConta).Bind(QStringLiteral("edEmpresaLocal"), edEmpresaLocal)
-        .Bind(QStringLiteral("b_empresa_local"), b_empresa_local).Bind(QStringLiteral("lbEmpresaLocal"), lbEmpresaLocal)
-        .Bind(QStringLiteral("edConta"), edConta).Bind(QStringLiteral("b_conta"), b_conta).Bind(QStringLiteral("lbConta"), lbConta)
-        .Bind(QStringLiteral("lbBanco"), lbBanco).Bind(QStringLiteral("lbAgencia"), lbAgencia)
-        .Bind(QStringLiteral("cbEmpresa"), cbEmpresa).Bind(QStringLiteral("ckPeriodo"), ckPeriodo)
-        .Bind(QStringLiteral("dtInicial"), dtInicial).Bind(QStringLiteral("dtFinal"), dtFinal).Bind(QStringLiteral("rgData"), rgData)
-        .Bind(QStringLiteral("ckPastasFechadas"), ckPastasFechadas).Bind(QStringLiteral("ckEspecie"), ckEspecie)
-        .Bind(QStringLiteral("edEspecieTitulo"), edEspecieTitulo).Bind(QStringLiteral("b_especie_titulo"), b_especie_titulo)
-        .Bind(QStringLiteral("lbEspecieTitulo"), lbEspecieTitulo).Bind(QStringLiteral("cbCampo"), cbCampo)
-        .Bind(QStringLiteral("cbOperador"), cbOperador).Bind(QStringLiteral("Word_Search"), Word_Search)
-        .Bind(QStringLiteral("rgCaixa"), rgCaixa).Bind(QStringLiteral("B_Pesquisa"), B_Pesquisa)
-        .Bind(QStringLiteral("SpeedButton2"), SpeedButton2).Bind(QStringLiteral("b_selecionar"), b_selecionar)
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1).Bind(QStringLiteral("b_adiciona"), b_adiciona).Bind(QStringLiteral("b_remove"), b_remove)
-        .Bind(QStringLiteral("DBGrid2"), DBGrid2).Bind(QStringLiteral("lbTotal"), lbTotal).Bind(QStringLiteral("b_confirmar"), b_confirmar)
-        .Bind(QStringLiteral("Adiciona1"), Adiciona1).Bind(QStringLiteral("Remove1"), Remove1);
+        .BIND_MEMBER(edInstrucao).BIND_MEMBER(b_instrucao)
+        .BIND_MEMBER(lbInstrucao).BIND_MEMBER(edEspecie)
+        .BIND_MEMBER(b_especie).BIND_MEMBER(lbEspecie)
+        .BIND_MEMBER(pnlConta).BIND_MEMBER(edEmpresaLocal)
+        .BIND_MEMBER(b_empresa_local).BIND_MEMBER(lbEmpresaLocal)
+        .BIND_MEMBER(edConta).BIND_MEMBER(b_conta).BIND_MEMBER(lbConta)
+        .BIND_MEMBER(lbBanco).BIND_MEMBER(lbAgencia)
+        .BIND_MEMBER(cbEmpresa).BIND_MEMBER(ckPeriodo)
+        .BIND_MEMBER(dtInicial).BIND_MEMBER(dtFinal).BIND_MEMBER(rgData)
+        .BIND_MEMBER(ckPastasFechadas).BIND_MEMBER(ckEspecie)
+        .BIND_MEMBER(edEspecieTitulo).BIND_MEMBER(b_especie_titulo)
+        .BIND_MEMBER(lbEspecieTitulo).BIND_MEMBER(cbCampo)
+        .BIND_MEMBER(cbOperador).BIND_MEMBER(Word_Search)
+        .BIND_MEMBER(rgCaixa).BIND_MEMBER(B_Pesquisa)
+        .BIND_MEMBER(SpeedButton2).BIND_MEMBER(b_selecionar)
+        .BIND_MEMBER(DBGrid1).BIND_MEMBER(b_adiciona).BIND_MEMBER(b_remove)
+        .BIND_MEMBER(DBGrid2).BIND_MEMBER(lbTotal).BIND_MEMBER(b_confirmar)
+        .BIND_MEMBER(Adiciona1).BIND_MEMBER(Remove1);
     Name(QStringLiteral("F_Instrucao_Titulo"));
     DBGrid1->Options((DBGrid1->Options() | dgMultiSelect | dgRowSelect) & ~dgEditing);
     DBGrid2->Options(DBGrid2->Options() & ~dgEditing);

@@ -27,11 +27,11 @@ TF_Instrucao_Titulo_Detalhe::TF_Instrucao_Titulo_Detalhe(TComponent* owner, TF_I
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoInstrucaoTituloDetalhe), QStringLiteral("finance/receivables/U_Instrucao_Titulo_Detalhe.dfm"),
                  {{QStringLiteral("DS_Instrucao"), &tela.DS_Instrucao}})
-        .Bind(QStringLiteral("DBEdit1"), DBEdit1)
-        .Bind(QStringLiteral("DBEdit2"), DBEdit2)
-        .Bind(QStringLiteral("DBMemo1"), DBMemo1)
-        .Bind(QStringLiteral("OK1"), OK1)
-        .Bind(QStringLiteral("Cancela1"), Cancela1);
+        .BIND_MEMBER(DBEdit1)
+        .BIND_MEMBER(DBEdit2)
+        .BIND_MEMBER(DBMemo1)
+        .BIND_MEMBER(OK1)
+        .BIND_MEMBER(Cancela1);
     Name(QStringLiteral("F_Instrucao_Titulo_Detalhe"));
     OnShow = [this](TObject* s) { FormShow(s); };
     OK1->OnClick = [this](TObject*) {

@@ -25,8 +25,8 @@ TF_Titulo_Receber_Inconsistencias::TF_Titulo_Receber_Inconsistencias(TF_Titulo_R
     TFormBuilder(*this, QString::fromUtf8(kDescricaoTituloReceberInconsistencias),
                  QStringLiteral("finance/receivables/U_Titulo_Receber_Inconsistencias.dfm"),
                  {{QStringLiteral("DS_Inconsistencias"), &DS_Inconsistencias}})
-        .Bind(QStringLiteral("cxGrid1"), cxGrid1)
-        .Bind(QStringLiteral("cxGrid1DBTableView1"), cxGrid1DBTableView1);
+        .BIND_MEMBER(cxGrid1)
+        .BIND_MEMBER(cxGrid1DBTableView1);
     B_Novo->Visible(false);
     B_Grava->Visible(false);
     OnShow = [this](TObject* s) { FormShow(s); };

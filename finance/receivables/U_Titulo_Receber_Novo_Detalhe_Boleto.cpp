@@ -164,9 +164,9 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(TCo
     : TF_Print_Form5(owner), titulos_(titulos)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoDetalheBoleto), QStringLiteral("finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.dfm"))
-        .Bind(QStringLiteral("edtDataBase"), edtDataBase)
-        .Bind(QStringLiteral("mmJustificativa"), mmJustificativa)
-        .Bind(QStringLiteral("rdgValorDocumento"), rdgValorDocumento);
+        .BIND_MEMBER(edtDataBase)
+        .BIND_MEMBER(mmJustificativa)
+        .BIND_MEMBER(rdgValorDocumento);
     Name(QStringLiteral("F_Titulo_Receber_Novo_Detalhe_Boleto"));
     qryParametrosFinanceiro.Name(QStringLiteral("qryParametrosFinanceiro"));
     qryParametrosFinanceiro.SQL.Text(QString::fromLatin1(kSqlParametrosFinanceiro));

@@ -122,24 +122,24 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoBoletoComplementar),
                  QStringLiteral("finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.dfm"))
-        .Bind(QStringLiteral("txtCliente"), txtCliente)
-        .Bind(QStringLiteral("edtTitulo"), edtTitulo)
-        .Bind(QStringLiteral("edtContaContabil"), edtContaContabil)
-        .Bind(QStringLiteral("txtDescricaoContaContabil"), txtDescricaoContaContabil)
-        .Bind(QStringLiteral("edtEspecieCobranca"), edtEspecieCobranca)
-        .Bind(QStringLiteral("txtDescricaoEspecieCobranca"), txtDescricaoEspecieCobranca)
-        .Bind(QStringLiteral("edtBanco"), edtBanco)
-        .Bind(QStringLiteral("txtDescricaoBanco"), txtDescricaoBanco)
-        .Bind(QStringLiteral("edtContaCorrente"), edtContaCorrente)
-        .Bind(QStringLiteral("txtDescricaoContaCorrente"), txtDescricaoContaCorrente)
-        .Bind(QStringLiteral("edtDataVencimento"), edtDataVencimento)
-        .Bind(QStringLiteral("cxRadioGroupValor"), cxRadioGroupValor)
-        .Bind(QStringLiteral("txtValor"), txtValor)
-        .Bind(QStringLiteral("B_Gravar"), B_Gravar)
-        .Bind(QStringLiteral("btnContaContabil"), btnContaContabil)
-        .Bind(QStringLiteral("btnEspecieCobranca"), btnEspecieCobranca)
-        .Bind(QStringLiteral("btnBanco"), btnBanco)
-        .Bind(QStringLiteral("btnContaCorrente"), btnContaCorrente);
+        .BIND_MEMBER(txtCliente)
+        .BIND_MEMBER(edtTitulo)
+        .BIND_MEMBER(edtContaContabil)
+        .BIND_MEMBER(txtDescricaoContaContabil)
+        .BIND_MEMBER(edtEspecieCobranca)
+        .BIND_MEMBER(txtDescricaoEspecieCobranca)
+        .BIND_MEMBER(edtBanco)
+        .BIND_MEMBER(txtDescricaoBanco)
+        .BIND_MEMBER(edtContaCorrente)
+        .BIND_MEMBER(txtDescricaoContaCorrente)
+        .BIND_MEMBER(edtDataVencimento)
+        .BIND_MEMBER(cxRadioGroupValor)
+        .BIND_MEMBER(txtValor)
+        .BIND_MEMBER(B_Gravar)
+        .BIND_MEMBER(btnContaContabil)
+        .BIND_MEMBER(btnEspecieCobranca)
+        .BIND_MEMBER(btnBanco)
+        .BIND_MEMBER(btnContaCorrente);
     Name(QStringLiteral("F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar"));
     const auto prepara = [](TQuery& q, const char* nome, const QString& sql) {
         q.Name(QLatin1String(nome));

@@ -83,8 +83,8 @@ TF_Titulo_Receber_Novo_Detalhe_Instrucao::TF_Titulo_Receber_Novo_Detalhe_Instruc
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoDetalheInstrucao), QStringLiteral("finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.dfm"),
                  {{QStringLiteral("DSQ_Instrucao_Titulo"), &detalhe.DSQ_Instrucao_Titulo}})
-        .Bind(QStringLiteral("DBEdit3"), DBEdit3).Bind(QStringLiteral("DBEdit1"), DBEdit1).Bind(QStringLiteral("b_instrucao"), b_instrucao)
-        .Bind(QStringLiteral("DBText1"), DBText1).Bind(QStringLiteral("DBEdit2"), DBEdit2).Bind(QStringLiteral("DBMemo1"), DBMemo1);
+        .BIND_MEMBER(DBEdit3).BIND_MEMBER(DBEdit1).BIND_MEMBER(b_instrucao)
+        .BIND_MEMBER(DBText1).BIND_MEMBER(DBEdit2).BIND_MEMBER(DBMemo1);
     Name(QStringLiteral("F_Titulo_Receber_Novo_Detalhe_Instrucao"));
     DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
     DBEdit1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit1KeyDown(s, k, sh); };

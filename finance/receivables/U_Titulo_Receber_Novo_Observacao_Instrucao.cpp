@@ -19,7 +19,7 @@ TF_Titulo_Receber_Novo_Observacao_Instrucao::TF_Titulo_Receber_Novo_Observacao_I
     TFormBuilder(*this, QString::fromUtf8(kDescricaoObservacaoInstrucao),
                  QStringLiteral("finance/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.dfm"),
                  {{QStringLiteral("DSQ_Instrucao_Titulo"), &instrucoes}})
-        .Bind(QStringLiteral("DBMemo1"), DBMemo1);
+        .BIND_MEMBER(DBMemo1);
     Name(QStringLiteral("F_Titulo_Receber_Novo_Observacao_Instrucao"));
     B_OK->Caption(QStringLiteral("&Sair"));
     B_Cancela->Visible(false);

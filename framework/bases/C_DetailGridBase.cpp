@@ -28,18 +28,18 @@ TDetailGridNucleo::TDetailGridNucleo(TComponent* owner, Geracao g) : TForm(owner
     const bool g5 = g == G5;
     DescreveBase(*this, g5 ? kDescricaoDetailGrid5 : kDescricaoDetailGrid2,
                  g5 ? QStringLiteral("framework/bases/C_DetailGrid5.dfm") : QStringLiteral("framework/bases/C_DetailGrid2.dfm"))
-        .Bind(QStringLiteral("B_Novo"), B_Novo)
-        .Bind(QStringLiteral("B_Grava"), B_Grava)
-        .Bind(QStringLiteral("B_Sair"), B_Sair)
-        .Bind(QStringLiteral("PopupMenu1"), PopupMenu1)
-        .Bind(QStringLiteral("Novo1"), Novo1)
-        .Bind(QStringLiteral("Grava1"), Grava1)
-        .Bind(QStringLiteral("N1"), N1)
-        .Bind(QStringLiteral("Sair1"), Sair1)
-        .Bind(QStringLiteral("PopupMenu2"), PopupMenu2)
-        .Bind(QStringLiteral("Adiciona1"), Adiciona1)
-        .Bind(QStringLiteral("Modifica1"), Modifica1)
-        .Bind(QStringLiteral("Exclui1"), Exclui1);
+        .BIND_MEMBER(B_Novo)
+        .BIND_MEMBER(B_Grava)
+        .BIND_MEMBER(B_Sair)
+        .BIND_MEMBER(PopupMenu1)
+        .BIND_MEMBER(Novo1)
+        .BIND_MEMBER(Grava1)
+        .BIND_MEMBER(N1)
+        .BIND_MEMBER(Sair1)
+        .BIND_MEMBER(PopupMenu2)
+        .BIND_MEMBER(Adiciona1)
+        .BIND_MEMBER(Modifica1)
+        .BIND_MEMBER(Exclui1);
 
     siLang1 = new TsiLang(this);
     siLang1->Name(QStringLiteral("siLang1"));

@@ -39,21 +39,21 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TForm(owner)
     Panel_TopToolBar = b.Panel_TopToolBar;
     ToolBar1 = b.ToolBar1;
     DescreveBase(*this, kDescricaoEntryGrid5, QStringLiteral("framework/bases/C_EntryGrid5.dfm"))
-        .Bind(QStringLiteral("B_Novo"), B_Novo)
-        .Bind(QStringLiteral("B_Altera"), B_Altera)
-        .Bind(QStringLiteral("B_Exclui"), B_Exclui)
-        .Bind(QStringLiteral("B_Filtro"), B_Filtro)
-        .Bind(QStringLiteral("B_Localiza"), B_Localiza)
-        .Bind(QStringLiteral("B_Print"), B_Print)
-        .Bind(QStringLiteral("B_Pesquisa_Principal"), B_Pesquisa_Principal)
-        .Bind(QStringLiteral("B_Sair"), B_Sair)
-        .Bind(QStringLiteral("PopupMenu1"), PopupMenu1)
-        .Bind(QStringLiteral("Novo1"), Novo1)
-        .Bind(QStringLiteral("Altera1"), Altera1)
-        .Bind(QStringLiteral("Exclui1"), Exclui1)
-        .Bind(QStringLiteral("Filtro1"), Filtro1)
-        .Bind(QStringLiteral("Imprime1"), Imprime1)
-        .Bind(QStringLiteral("Sair1"), Sair1);
+        .BIND_MEMBER(B_Novo)
+        .BIND_MEMBER(B_Altera)
+        .BIND_MEMBER(B_Exclui)
+        .BIND_MEMBER(B_Filtro)
+        .BIND_MEMBER(B_Localiza)
+        .BIND_MEMBER(B_Print)
+        .BIND_MEMBER(B_Pesquisa_Principal)
+        .BIND_MEMBER(B_Sair)
+        .BIND_MEMBER(PopupMenu1)
+        .BIND_MEMBER(Novo1)
+        .BIND_MEMBER(Altera1)
+        .BIND_MEMBER(Exclui1)
+        .BIND_MEMBER(Filtro1)
+        .BIND_MEMBER(Imprime1)
+        .BIND_MEMBER(Sair1);
 
     siLang1 = new TsiLang(this);
     siLang1->Name(QStringLiteral("siLang1"));

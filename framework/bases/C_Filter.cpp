@@ -18,8 +18,8 @@ TFilter::TFilter(TComponent* owner) : TForm(owner)
     Panel_ToolBar = b.Panel_ToolBar;
     ToolBar1 = b.ToolBar1;
     DescreveBase(*this, kDescricaoFilter, QStringLiteral("framework/bases/C_Filter.dfm"))
-        .Bind(QStringLiteral("B_OK"), B_OK)
-        .Bind(QStringLiteral("B_Cancela"), B_Cancela);
+        .BIND_MEMBER(B_OK)
+        .BIND_MEMBER(B_Cancela);
     B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
     B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
     OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
@@ -39,8 +39,8 @@ TFilter5::TFilter5(TComponent* owner) : TForm(owner)
     Panel_ToolBar = b.Panel_ToolBar;
     ToolBar1 = b.ToolBar1;
     DescreveBase(*this, kDescricaoFilter5, QStringLiteral("framework/bases/C_Filter5.dfm"))
-        .Bind(QStringLiteral("SpeedButton2"), SpeedButton2)
-        .Bind(QStringLiteral("SpeedButton1"), SpeedButton1);
+        .BIND_MEMBER(SpeedButton2)
+        .BIND_MEMBER(SpeedButton1);
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };

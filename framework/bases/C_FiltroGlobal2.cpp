@@ -51,12 +51,12 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner)
     DS_Criterio = std::make_unique<TDataSource>(Q_Criterio.get());
     TFormBuilder(*this, QString::fromUtf8(kDescricaoFiltroGlobal2), QStringLiteral("framework/bases/C_FiltroGlobal2.dfm"),
                  {{QStringLiteral("DS_Criterio"), DS_Criterio.get()}})
-        .Bind(QStringLiteral("B_OK"), B_OK)
-        .Bind(QStringLiteral("B_Cancela"), B_Cancela)
-        .Bind(QStringLiteral("Grade_Criterio"), Grade_Criterio)
-        .Bind(QStringLiteral("DBNavigator1"), DBNavigator1)
-        .Bind(QStringLiteral("nbInsert"), nbInsert)
-        .Bind(QStringLiteral("nbDelete"), nbDelete);
+        .BIND_MEMBER(B_OK)
+        .BIND_MEMBER(B_Cancela)
+        .BIND_MEMBER(Grade_Criterio)
+        .BIND_MEMBER(DBNavigator1)
+        .BIND_MEMBER(nbInsert)
+        .BIND_MEMBER(nbDelete);
     Grade_Criterio->OnColEnter = [this](TObject*) { AjustaValores(); };
     nbInsert->OnClick = [this](TObject*) {
         if (EmEdicao(Q_Criterio.get())) Q_Criterio->Post();

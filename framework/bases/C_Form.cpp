@@ -17,9 +17,9 @@ void TF_Single_Form::Monta()
     BorderStyle(bsSizeable);
     KeyPreview(true);
     DescreveBase(*this, kDescricaoSingleForm, QStringLiteral("framework/bases/C_Form.dfm"))
-        .Bind(QStringLiteral("B_Sair"), B_Sair)
-        .Bind(QStringLiteral("PopupMenu3"), PopupMenu3)
-        .Bind(QStringLiteral("Sair1"), Sair1);
+        .BIND_MEMBER(B_Sair)
+        .BIND_MEMBER(PopupMenu3)
+        .BIND_MEMBER(Sair1);
 
     B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
     Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };

@@ -14,9 +14,9 @@ TF_Single_Form5::TF_Single_Form5(TComponent* owner) : TF_Global_Form5(owner)
     KeyPreview(true);
     Font().Color(clBlack);
     DescreveBase(*this, kDescricaoSingleForm5, QStringLiteral("framework/bases/C_Form5.dfm"))
-        .Bind(QStringLiteral("B_Sair"), B_Sair)
-        .Bind(QStringLiteral("PopupMenu3"), PopupMenu3)
-        .Bind(QStringLiteral("Sair1"), Sair1);
+        .BIND_MEMBER(B_Sair)
+        .BIND_MEMBER(PopupMenu3)
+        .BIND_MEMBER(Sair1);
 
     B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
     Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };

@@ -16,5 +16,5 @@ TF_Global_Form5::TF_Global_Form5(TComponent* owner) : TForm(owner)
     Panel_TopToolBar = b.Panel_TopToolBar;
     ToolBar1 = b.ToolBar1;
     DescreveBase(*this, kDescricaoGlobalForm5, QStringLiteral("framework/bases/C_Global_Form5.dfm"))
-        .Bind(QStringLiteral("Panel_Separator_1"), Panel_Separator_1);
+        .BIND_MEMBER(Panel_Separator_1);
 }

@@ -17,7 +17,7 @@ TCF_Global_Form7::TCF_Global_Form7(TComponent* owner) : TForm(owner)
     Panel_TopToolBar = b.Panel_TopToolBar;
     ToolBar1 = b.ToolBar1;
     DescreveBase(*this, kDescricaoGlobalForm7, QStringLiteral("framework/bases/C_Global_Form7.dfm"))
-        .Bind(QStringLiteral("Template_Separator1"), Template_Separator1);
+        .BIND_MEMBER(Template_Separator1);
     OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
 }
 

@@ -10,9 +10,9 @@ const char* const kDescricaoConsultForm =
 TF_Consult_Form::TF_Consult_Form(TComponent* owner) : TF_Single_Form(owner)
 {
     DescreveBase(*this, kDescricaoConsultForm, QStringLiteral("framework/dialogs/C_Consult_Form.dfm"))
-        .Bind(QStringLiteral("b_legenda"), b_legenda)
-        .Bind(QStringLiteral("b_grafico"), b_grafico)
-        .Bind(QStringLiteral("b_detalhe"), b_detalhe)
-        .Bind(QStringLiteral("b_imprime"), b_imprime)
-        .Bind(QStringLiteral("PrintDialog1"), PrintDialog1);
+        .BIND_MEMBER(b_legenda)
+        .BIND_MEMBER(b_grafico)
+        .BIND_MEMBER(b_detalhe)
+        .BIND_MEMBER(b_imprime)
+        .BIND_MEMBER(PrintDialog1);
 }

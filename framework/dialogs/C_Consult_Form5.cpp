@@ -10,11 +10,11 @@ const char* const kDescricaoConsultForm5 =
 TF_Consult_Form5::TF_Consult_Form5(TComponent* owner) : TF_Single_Form5(owner)
 {
     DescreveBase(*this, kDescricaoConsultForm5, QStringLiteral("framework/dialogs/C_Consult_Form5.dfm"))
-        .Bind(QStringLiteral("B_Localiza"), B_Localiza)
-        .Bind(QStringLiteral("b_detalhe"), b_detalhe)
-        .Bind(QStringLiteral("b_imprime"), b_imprime)
-        .Bind(QStringLiteral("b_grafico"), b_grafico)
-        .Bind(QStringLiteral("PrintDialog1"), PrintDialog1);
+        .BIND_MEMBER(B_Localiza)
+        .BIND_MEMBER(b_detalhe)
+        .BIND_MEMBER(b_imprime)
+        .BIND_MEMBER(b_grafico)
+        .BIND_MEMBER(PrintDialog1);
     B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
 }
 

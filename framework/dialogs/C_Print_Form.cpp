@@ -12,12 +12,12 @@ const char* const kDescricaoPrintForm =
 TF_Print_Form::TF_Print_Form(TComponent* owner) : TForm(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoPrintForm), QStringLiteral("framework/dialogs/C_Print_Form.dfm"))
-        .Bind(QStringLiteral("ToolBar1"), ToolBar1)
-        .Bind(QStringLiteral("B_Visualiza"), B_Visualiza)
-        .Bind(QStringLiteral("B_Imprime"), B_Imprime)
-        .Bind(QStringLiteral("B_Sair"), B_Sair)
-        .Bind(QStringLiteral("PrintDialog1"), PrintDialog1)
-        .Bind(QStringLiteral("PopupMenu1"), PopupMenu1);
+        .BIND_MEMBER(ToolBar1)
+        .BIND_MEMBER(B_Visualiza)
+        .BIND_MEMBER(B_Imprime)
+        .BIND_MEMBER(B_Sair)
+        .BIND_MEMBER(PrintDialog1)
+        .BIND_MEMBER(PopupMenu1);
     B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
     OnCreate = [this](TObject* s) { FormCreate(s); };
     B_Visualiza->OnClick = [this](TObject* s) { B_VisualizaClick(s); };

@@ -12,8 +12,8 @@ const char* const kDescricaoPrintForm5 =
 TF_Print_Form5::TF_Print_Form5(TComponent* owner) : TF_Print_Form(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoPrintForm5), QStringLiteral("framework/dialogs/C_Print_Form5.dfm"))
-        .Bind(QStringLiteral("B_Exportar"), B_Exportar)
-        .Bind(QStringLiteral("B_Envia"), B_Envia);
+        .BIND_MEMBER(B_Exportar)
+        .BIND_MEMBER(B_Envia);
     OnShow = [this](TObject* s) { FormShow(s); };
 }
 

@@ -15,11 +15,11 @@ const char* const kDescricaoLogin =
 TF_LoginBase::TF_LoginBase(TComponent* owner, const QString& name) : TFilter(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoLogin), QStringLiteral("framework/dialogs/U_Login_Confirmacao.dfm"))
-        .Bind(QStringLiteral("Label1"), Label1)
-        .Bind(QStringLiteral("LUsuario"), LUsuario)
-        .Bind(QStringLiteral("Usuario"), Usuario)
-        .Bind(QStringLiteral("LSenha"), LSenha)
-        .Bind(QStringLiteral("Senha"), Senha);
+        .BIND_MEMBER(Label1)
+        .BIND_MEMBER(LUsuario)
+        .BIND_MEMBER(Usuario)
+        .BIND_MEMBER(LSenha)
+        .BIND_MEMBER(Senha);
     // One description serves every login dialog; each keeps its own name.
     Name(name);
 

@@ -48,18 +48,18 @@ TF_PesquisaBase::TF_PesquisaBase(TApplication* app) : TForm(app)
     Query->Name(QStringLiteral("Query"));
     DataSource1 = std::make_unique<TDataSource>(Query.get());
     Descricao(kDescricaoPesquisaBase, QStringLiteral("framework/dialogs/U_PesquisaGlobalBase.dfm"))
-        .Bind(QStringLiteral("ToolBar1"), ToolBar1)
-        .Bind(QStringLiteral("B_OK"), B_OK)
-        .Bind(QStringLiteral("B_Cancela"), B_Cancela)
-        .Bind(QStringLiteral("B_Tabela"), B_Tabela)
-        .Bind(QStringLiteral("Panel1"), Panel1)
-        .Bind(QStringLiteral("Word_Search"), Word_Search)
-        .Bind(QStringLiteral("PopupMenu1"), PopupMenu1)
-        .Bind(QStringLiteral("Pesquisar1"), Pesquisar1)
-        .Bind(QStringLiteral("OK1"), OK1)
-        .Bind(QStringLiteral("Cancela1"), Cancela1)
-        .Bind(QStringLiteral("PopupMenu2"), PopupMenu2)
-        .Bind(QStringLiteral("Localizar1"), Localizar1);
+        .BIND_MEMBER(ToolBar1)
+        .BIND_MEMBER(B_OK)
+        .BIND_MEMBER(B_Cancela)
+        .BIND_MEMBER(B_Tabela)
+        .BIND_MEMBER(Panel1)
+        .BIND_MEMBER(Word_Search)
+        .BIND_MEMBER(PopupMenu1)
+        .BIND_MEMBER(Pesquisar1)
+        .BIND_MEMBER(OK1)
+        .BIND_MEMBER(Cancela1)
+        .BIND_MEMBER(PopupMenu2)
+        .BIND_MEMBER(Localizar1);
     B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
     B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
     OK1->OnClick = [this](TObject* s) { OK1Click(s); };
@@ -73,7 +73,7 @@ TFormBuilder TF_PesquisaBase::Descricao(const char* text, const QString& source)
 
 void TF_PesquisaBase::LigaDBGrid1(TFormBuilder& b)
 {
-    b.Bind(QStringLiteral("DBGrid1"), DBGrid1);
+    b.BIND_MEMBER(DBGrid1);
     DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
 }
 
@@ -93,11 +93,11 @@ Variant TF_PesquisaBase::ColumnValue(int position) const
 TF_PesquisaGlobal::TF_PesquisaGlobal(TApplication* app) : TF_PesquisaBase(app)
 {
     TFormBuilder b = Descricao(kDescricaoPesquisaGlobal, QStringLiteral("framework/dialogs/U_PesquisaGlobal.dfm"));
-    b.Bind(QStringLiteral("Label1"), Label1)
-        .Bind(QStringLiteral("RadioButton1"), RadioButton1)
-        .Bind(QStringLiteral("RadioButton2"), RadioButton2)
-        .Bind(QStringLiteral("RadioButton3"), RadioButton3)
-        .Bind(QStringLiteral("B_Pesquisa"), B_Pesquisa);
+    b.BIND_MEMBER(Label1)
+        .BIND_MEMBER(RadioButton1)
+        .BIND_MEMBER(RadioButton2)
+        .BIND_MEMBER(RadioButton3)
+        .BIND_MEMBER(B_Pesquisa);
     LigaDBGrid1(b);
     B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
     Pesquisar1->OnClick = [this](TObject*) { B_Pesquisa->Click(); };
@@ -169,11 +169,11 @@ Variant TF_PesquisaGlobal::GetResults(int index) const
 TF_PesquisaFiltro::TF_PesquisaFiltro(TApplication* app) : TF_PesquisaBase(app)
 {
     Descricao(kDescricaoPesquisaFiltro, QStringLiteral("framework/dialogs/U_PesquisaGlobalFiltro.dfm"))
-        .Bind(QStringLiteral("ComboBox1"), ComboBox1)
-        .Bind(QStringLiteral("ComboBox2"), ComboBox2)
-        .Bind(QStringLiteral("RadioMaiuscula"), RadioMaiuscula)
-        .Bind(QStringLiteral("RadioMinuscula"), RadioMinuscula)
-        .Bind(QStringLiteral("RadioIdentico"), RadioIdentico);
+        .BIND_MEMBER(ComboBox1)
+        .BIND_MEMBER(ComboBox2)
+        .BIND_MEMBER(RadioMaiuscula)
+        .BIND_MEMBER(RadioMinuscula)
+        .BIND_MEMBER(RadioIdentico);
 }
 
 void TF_PesquisaFiltro::BuildStatement(const QString& sql, const QString& orderField)
@@ -265,7 +265,7 @@ void TF_PesquisaFiltro::DBGrid1TitleClick(TColumn* Column)
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(TApplication* app) : TF_PesquisaFiltro(app)
 {
     TFormBuilder b = Descricao(kDescricaoPesquisaGlobal2, QStringLiteral("framework/dialogs/U_PesquisaGlobal2.dfm"));
-    b.Bind(QStringLiteral("B_Pesquisa"), B_Pesquisa);
+    b.BIND_MEMBER(B_Pesquisa);
     LigaDBGrid1(b);
     DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
     B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
@@ -328,7 +328,7 @@ Variant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int Defaul
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(TApplication* app) : TF_PesquisaFiltro(app)
 {
     TFormBuilder b = Descricao(kDescricaoPesquisaGlobal5, QStringLiteral("framework/dialogs/U_PesquisaGlobal5.dfm"));
-    b.Bind(QStringLiteral("B_Localiza"), B_Localiza);
+    b.BIND_MEMBER(B_Localiza);
     LigaDBGrid1(b);
     DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
     B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
@@ -431,18 +431,18 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TApplication* app) : TF_Pesqu
     Query->UpdateObject(UPD_Query.get());
 
     TFormBuilder b = Descricao(kDescricaoPesquisaGlobal5Report, QStringLiteral("framework/dialogs/U_PesquisaGlobal5Report.dfm"));
-    b.Bind(QStringLiteral("B_Localiza"), B_Localiza)
-        .Bind(QStringLiteral("pnlAtivo"), pnlAtivo)
-        .Bind(QStringLiteral("chkAtivos"), chkAtivos)
-        .Bind(QStringLiteral("chkInativos"), chkInativos)
-        .Bind(QStringLiteral("pnlMultiplasSelecao"), pnlMultiplasSelecao)
-        .Bind(QStringLiteral("b_SelecionarTodos"), b_SelecionarTodos)
-        .Bind(QStringLiteral("b_DesmarcarTodos"), b_DesmarcarTodos)
-        .Bind(QStringLiteral("b_InverterSelecao"), b_InverterSelecao)
-        .Bind(QStringLiteral("cxGrid1"), cxGrid1)
-        .Bind(QStringLiteral("cxGrid1DBTableView1"), cxGrid1DBTableView1)
-        .Bind(QStringLiteral("grdColunSelecionado"), grdColunSelecionado)
-        .Bind(QStringLiteral("grdAtivo"), grdAtivo);
+    b.BIND_MEMBER(B_Localiza)
+        .BIND_MEMBER(pnlAtivo)
+        .BIND_MEMBER(chkAtivos)
+        .BIND_MEMBER(chkInativos)
+        .BIND_MEMBER(pnlMultiplasSelecao)
+        .BIND_MEMBER(b_SelecionarTodos)
+        .BIND_MEMBER(b_DesmarcarTodos)
+        .BIND_MEMBER(b_InverterSelecao)
+        .BIND_MEMBER(cxGrid1)
+        .BIND_MEMBER(cxGrid1DBTableView1)
+        .BIND_MEMBER(grdColunSelecionado)
+        .BIND_MEMBER(grdAtivo);
     colunasDados.assign(9, nullptr);
     for (int i = 0; i < 9; ++i) b.Bind(QStringLiteral("cxGrid1DBTableView1Column%1").arg(i + 2), colunasDados[static_cast<size_t>(i)]);
 

@@ -146,12 +146,12 @@ const char* const kDescricaoRelatorioExportar =
 TF_RelatorioExportar::TF_RelatorioExportar(TComponent* owner) : TF_Consult_Form5(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoRelatorioExportar), QStringLiteral("framework/dialogs/U_RelatorioExportar.dfm"))
-        .Bind(QStringLiteral("LFormato"), LFormato)
-        .Bind(QStringLiteral("cxComboFormaExportar"), cxComboFormaExportar)
-        .Bind(QStringLiteral("LCaminho"), LCaminho)
-        .Bind(QStringLiteral("caminho"), caminho)
-        .Bind(QStringLiteral("b_arquivo"), b_arquivo)
-        .Bind(QStringLiteral("SaveDialog1"), SaveDialog1);
+        .BIND_MEMBER(LFormato)
+        .BIND_MEMBER(cxComboFormaExportar)
+        .BIND_MEMBER(LCaminho)
+        .BIND_MEMBER(caminho)
+        .BIND_MEMBER(b_arquivo)
+        .BIND_MEMBER(SaveDialog1);
     b_arquivo->OnClick = [this](TObject* s) { b_arquivoClick(s); };
 }
 

@@ -131,6 +131,9 @@ private:
     std::vector<std::pair<QString, TComponent*>> members_;
 };
 
+// Binds the member of that name: `.BIND_MEMBER(lblTitulo)` names the member once.
+#define BIND_MEMBER(member) Bind(QStringLiteral(#member), member)
+
 class TFormBuilder {
 public:
     // Reads the description into the form: its root names the form and its class.

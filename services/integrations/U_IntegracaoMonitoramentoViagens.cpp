@@ -14,11 +14,11 @@ const char* const kDescricaoMonitoramentoViagens =
 TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TApplication* app) : TF_Single_Form(app)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoMonitoramentoViagens), QStringLiteral("services/integrations/U_IntegracaoMonitoramentoViagens.dfm"))
-        .Bind(QStringLiteral("lblRomaneio"), lblRomaneio)
-        .Bind(QStringLiteral("btnCorrige"), btnCorrige)
-        .Bind(QStringLiteral("btnCancela"), btnCancela)
-        .Bind(QStringLiteral("btn_Envia"), btn_Envia)
-        .Bind(QStringLiteral("memoRetorno"), memoRetorno);
+        .BIND_MEMBER(lblRomaneio)
+        .BIND_MEMBER(btnCorrige)
+        .BIND_MEMBER(btnCancela)
+        .BIND_MEMBER(btn_Envia)
+        .BIND_MEMBER(memoRetorno);
     btnCancela->OnClick = [this](TObject*) { ModalResult(mrCancel); };
     btn_Envia->OnClick = [this](TObject* s) { btn_EnviaClick(s); };
     DoCreate();

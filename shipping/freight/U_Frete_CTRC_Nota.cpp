@@ -33,16 +33,16 @@ TF_Frete_CTRC_Nota::TF_Frete_CTRC_Nota(TF_Fretes_CTRC_Detalhe* detalhe) : TF_Det
     DS_FreteCTRCNota->Name(QStringLiteral("DS_FreteCTRCNota"));
     DS_FreteCTRCNota->DataSet(&detalhe_.Q_FreteCTRCNota);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoFreteCTRCNota), QStringLiteral("shipping/freight/U_Frete_CTRC_Nota.dfm"))
-        .Bind(QStringLiteral("rg_Especie"), rg_Especie).Bind(QStringLiteral("pnl_NFe"), pnl_NFe)
-        .Bind(QStringLiteral("cb_Propria"), cb_Propria).Bind(QStringLiteral("pnl_Propria"), pnl_Propria)
-        .Bind(QStringLiteral("ed_NumeroPropria"), ed_NumeroPropria).Bind(QStringLiteral("b_NotaPropria"), b_NotaPropria)
-        .Bind(QStringLiteral("l_Chave"), l_Chave).Bind(QStringLiteral("pnl_Terceiros"), pnl_Terceiros)
-        .Bind(QStringLiteral("ed_ChaveTerceiros"), ed_ChaveTerceiros).Bind(QStringLiteral("pnl_1A"), pnl_1A)
-        .Bind(QStringLiteral("ed_DataEmissao"), ed_DataEmissao).Bind(QStringLiteral("ed_CFOP"), ed_CFOP)
-        .Bind(QStringLiteral("ed_Serie"), ed_Serie).Bind(QStringLiteral("ed_Documento"), ed_Documento)
-        .Bind(QStringLiteral("ed_BaseIcms"), ed_BaseIcms).Bind(QStringLiteral("ed_Icms"), ed_Icms)
-        .Bind(QStringLiteral("ed_BaseIcmsSt"), ed_BaseIcmsSt).Bind(QStringLiteral("ed_IcmsSt"), ed_IcmsSt)
-        .Bind(QStringLiteral("ed_TotalProdutos"), ed_TotalProdutos).Bind(QStringLiteral("ed_TotalNF"), ed_TotalNF);
+        .BIND_MEMBER(rg_Especie).BIND_MEMBER(pnl_NFe)
+        .BIND_MEMBER(cb_Propria).BIND_MEMBER(pnl_Propria)
+        .BIND_MEMBER(ed_NumeroPropria).BIND_MEMBER(b_NotaPropria)
+        .BIND_MEMBER(l_Chave).BIND_MEMBER(pnl_Terceiros)
+        .BIND_MEMBER(ed_ChaveTerceiros).BIND_MEMBER(pnl_1A)
+        .BIND_MEMBER(ed_DataEmissao).BIND_MEMBER(ed_CFOP)
+        .BIND_MEMBER(ed_Serie).BIND_MEMBER(ed_Documento)
+        .BIND_MEMBER(ed_BaseIcms).BIND_MEMBER(ed_Icms)
+        .BIND_MEMBER(ed_BaseIcmsSt).BIND_MEMBER(ed_IcmsSt)
+        .BIND_MEMBER(ed_TotalProdutos).BIND_MEMBER(ed_TotalNF);
     rg_Especie->Values().Clear();
     rg_Especie->Values().Add(QStringLiteral("55"));
     rg_Especie->Values().Add(QStringLiteral("1A"));

@@ -31,22 +31,22 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner)
     DS_Empresa->Name(QStringLiteral("DS_Empresa"));
     DS_Empresa->DataSet(&Q_Empresa);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoFretesCTRC), QStringLiteral("shipping/freight/U_Fretes_CTRC.dfm"))
-        .Bind(QStringLiteral("Panel1"), Panel1)
-        .Bind(QStringLiteral("Label1"), Label1)
-        .Bind(QStringLiteral("Label2"), Label2)
-        .Bind(QStringLiteral("DBLookupComboBox1"), DBLookupComboBox1)
-        .Bind(QStringLiteral("AdrockDateTimeEdit1"), AdrockDateTimeEdit1)
-        .Bind(QStringLiteral("AdrockDateTimeEdit2"), AdrockDateTimeEdit2)
-        .Bind(QStringLiteral("cbPendentes"), cbPendentes)
-        .Bind(QStringLiteral("cbImpressos"), cbImpressos)
-        .Bind(QStringLiteral("cbCancelados"), cbCancelados)
-        .Bind(QStringLiteral("b_Cancelar"), b_Cancelar)
-        .Bind(QStringLiteral("b_Liberar"), b_Liberar)
-        .Bind(QStringLiteral("b_LiberaEmissao"), b_LiberaEmissao)
-        .Bind(QStringLiteral("b_Visualiza"), b_Visualiza)
-        .Bind(QStringLiteral("b_Manifesto"), b_Manifesto)
-        .Bind(QStringLiteral("b_ImprimeManifesto"), b_ImprimeManifesto)
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1);
+        .BIND_MEMBER(Panel1)
+        .BIND_MEMBER(Label1)
+        .BIND_MEMBER(Label2)
+        .BIND_MEMBER(DBLookupComboBox1)
+        .BIND_MEMBER(AdrockDateTimeEdit1)
+        .BIND_MEMBER(AdrockDateTimeEdit2)
+        .BIND_MEMBER(cbPendentes)
+        .BIND_MEMBER(cbImpressos)
+        .BIND_MEMBER(cbCancelados)
+        .BIND_MEMBER(b_Cancelar)
+        .BIND_MEMBER(b_Liberar)
+        .BIND_MEMBER(b_LiberaEmissao)
+        .BIND_MEMBER(b_Visualiza)
+        .BIND_MEMBER(b_Manifesto)
+        .BIND_MEMBER(b_ImprimeManifesto)
+        .BIND_MEMBER(DBGrid1);
     DBLookupComboBox1->ListSource(DS_Empresa);
     DBLookupComboBox1->KeyField(QStringLiteral("CODIGO_EMPRESA"));
     DBLookupComboBox1->ListField(QStringLiteral("RAZAO_SOCIAL"));

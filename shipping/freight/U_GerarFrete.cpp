@@ -123,22 +123,22 @@ TF_GerarFrete::TF_GerarFrete(TComponent* owner) : TF_Single_Form(owner)
            "  COMMIT;",
            "end;"});
     TFormBuilder(*this, QString::fromUtf8(kDescricaoGerarFrete), QStringLiteral("shipping/freight/U_GerarFrete.dfm"))
-        .Bind(QStringLiteral("gb_Remetente"), gb_Remetente).Bind(QStringLiteral("ed_Entidade"), ed_Entidade)
-        .Bind(QStringLiteral("b_Entidade"), b_Entidade).Bind(QStringLiteral("l_NomeEntidade"), l_NomeEntidade)
-        .Bind(QStringLiteral("l_UFEntidade"), l_UFEntidade).Bind(QStringLiteral("gb_Manual"), gb_Manual)
-        .Bind(QStringLiteral("ed_PrecoFrete"), ed_PrecoFrete).Bind(QStringLiteral("b_PrecoFrete"), b_PrecoFrete)
-        .Bind(QStringLiteral("l_PrecoFrete"), l_PrecoFrete).Bind(QStringLiteral("l_TipoFrete"), l_TipoFrete)
-        .Bind(QStringLiteral("ed_ValorTonelada"), ed_ValorTonelada).Bind(QStringLiteral("ed_NaturezaManual"), ed_NaturezaManual)
-        .Bind(QStringLiteral("b_NaturezaManual"), b_NaturezaManual).Bind(QStringLiteral("l_NaturezaManual"), l_NaturezaManual)
-        .Bind(QStringLiteral("ed_PesoNotas"), ed_PesoNotas).Bind(QStringLiteral("ed_ConsiderarPeso"), ed_ConsiderarPeso)
-        .Bind(QStringLiteral("ed_QtdeItens"), ed_QtdeItens).Bind(QStringLiteral("ed_Transportadora"), ed_Transportadora)
-        .Bind(QStringLiteral("b_Transportadora"), b_Transportadora).Bind(QStringLiteral("l_Transportadora"), l_Transportadora)
-        .Bind(QStringLiteral("rg_QuemPaga"), rg_QuemPaga).Bind(QStringLiteral("gb_Automatico"), gb_Automatico)
-        .Bind(QStringLiteral("rg_TipoFrete"), rg_TipoFrete).Bind(QStringLiteral("ed_NaturezaAutomatico"), ed_NaturezaAutomatico)
-        .Bind(QStringLiteral("b_NaturezaAutomatico"), b_NaturezaAutomatico).Bind(QStringLiteral("l_NaturezaAutomatico"), l_NaturezaAutomatico)
-        .Bind(QStringLiteral("gb_Observacoes"), gb_Observacoes).Bind(QStringLiteral("m_Observacao"), m_Observacao)
-        .Bind(QStringLiteral("b_ObservacaoPadrao"), b_ObservacaoPadrao).Bind(QStringLiteral("b_ObservacaoTransporte"), b_ObservacaoTransporte)
-        .Bind(QStringLiteral("b_GerarFrete"), b_GerarFrete);
+        .BIND_MEMBER(gb_Remetente).BIND_MEMBER(ed_Entidade)
+        .BIND_MEMBER(b_Entidade).BIND_MEMBER(l_NomeEntidade)
+        .BIND_MEMBER(l_UFEntidade).BIND_MEMBER(gb_Manual)
+        .BIND_MEMBER(ed_PrecoFrete).BIND_MEMBER(b_PrecoFrete)
+        .BIND_MEMBER(l_PrecoFrete).BIND_MEMBER(l_TipoFrete)
+        .BIND_MEMBER(ed_ValorTonelada).BIND_MEMBER(ed_NaturezaManual)
+        .BIND_MEMBER(b_NaturezaManual).BIND_MEMBER(l_NaturezaManual)
+        .BIND_MEMBER(ed_PesoNotas).BIND_MEMBER(ed_ConsiderarPeso)
+        .BIND_MEMBER(ed_QtdeItens).BIND_MEMBER(ed_Transportadora)
+        .BIND_MEMBER(b_Transportadora).BIND_MEMBER(l_Transportadora)
+        .BIND_MEMBER(rg_QuemPaga).BIND_MEMBER(gb_Automatico)
+        .BIND_MEMBER(rg_TipoFrete).BIND_MEMBER(ed_NaturezaAutomatico)
+        .BIND_MEMBER(b_NaturezaAutomatico).BIND_MEMBER(l_NaturezaAutomatico)
+        .BIND_MEMBER(gb_Observacoes).BIND_MEMBER(m_Observacao)
+        .BIND_MEMBER(b_ObservacaoPadrao).BIND_MEMBER(b_ObservacaoTransporte)
+        .BIND_MEMBER(b_GerarFrete);
     ed_Entidade->OnExit = [this](TObject*) { EntidadeExit(); };
     ed_PrecoFrete->OnExit = [this](TObject*) { PrecoFreteExit(); };
     ed_NaturezaManual->OnExit = [this](TObject*) { NaturezaExit(ed_NaturezaManual, l_NaturezaManual); };

@@ -69,11 +69,11 @@ TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner)
     DS_Empresa->Name(QStringLiteral("DS_Empresa"));
     DS_Empresa->DataSet(&Q_Empresa);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoManifestoCarga), QStringLiteral("shipping/freight/U_ManifestoCarga.dfm"))
-        .Bind(QStringLiteral("DBLookupComboBox1"), DBLookupComboBox1)
-        .Bind(QStringLiteral("cbGeradas"), cbGeradas)
-        .Bind(QStringLiteral("cbImpressos"), cbImpressos)
-        .Bind(QStringLiteral("cbCancelados"), cbCancelados)
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1);
+        .BIND_MEMBER(DBLookupComboBox1)
+        .BIND_MEMBER(cbGeradas)
+        .BIND_MEMBER(cbImpressos)
+        .BIND_MEMBER(cbCancelados)
+        .BIND_MEMBER(DBGrid1);
     DBLookupComboBox1->ListSource(DS_Empresa);
     DBLookupComboBox1->KeyField(QStringLiteral("CODIGO_EMPRESA"));
     DBLookupComboBox1->ListField(QStringLiteral("RAZAO_SOCIAL"));

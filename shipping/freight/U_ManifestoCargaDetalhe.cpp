@@ -72,14 +72,14 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TF_ManifestoCarga* manifestos
     DS_ManifestoCargaItem->Name(QStringLiteral("DS_ManifestoCargaItem"));
     DS_ManifestoCargaItem->DataSet(&Q_ManifestoCargaItem);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoManifestoCargaDetalhe), QStringLiteral("shipping/freight/U_ManifestoCargaDetalhe.dfm"))
-        .Bind(QStringLiteral("ed_Numero"), ed_Numero)
-        .Bind(QStringLiteral("ed_Emissao"), ed_Emissao)
-        .Bind(QStringLiteral("m_Observacao"), m_Observacao)
-        .Bind(QStringLiteral("ed_Frete"), ed_Frete)
-        .Bind(QStringLiteral("b_Frete"), b_Frete)
-        .Bind(QStringLiteral("b_CarregaNotas"), b_CarregaNotas)
-        .Bind(QStringLiteral("b_Exclui"), b_Exclui)
-        .Bind(QStringLiteral("DBGrid_Itens"), DBGrid_Itens);
+        .BIND_MEMBER(ed_Numero)
+        .BIND_MEMBER(ed_Emissao)
+        .BIND_MEMBER(m_Observacao)
+        .BIND_MEMBER(ed_Frete)
+        .BIND_MEMBER(b_Frete)
+        .BIND_MEMBER(b_CarregaNotas)
+        .BIND_MEMBER(b_Exclui)
+        .BIND_MEMBER(DBGrid_Itens);
     FirstTabField = ed_Numero;
     KeyPreview(true);
     OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };

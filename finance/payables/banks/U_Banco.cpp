@@ -46,7 +46,7 @@ TF_Banco::TF_Banco(TComponent* owner) : TF_EntryGrid2(owner)
     DS_Banco.Name(QStringLiteral("DS_Banco"));
     DS_Banco.DataSet(&Q_Banco);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoBanco), QStringLiteral("finance/payables/banks/U_Banco.dfm"), {{QStringLiteral("DS_Banco"), &DS_Banco}})
-        .Bind(QStringLiteral("DBGrid1"), DBGrid1);
+        .BIND_MEMBER(DBGrid1);
     Name(QStringLiteral("F_Banco"));
     Q_Banco.Name(QStringLiteral("Q_Banco"));
     Q_Banco.SQL.Add(QStringLiteral("SELECT * FROM ("));

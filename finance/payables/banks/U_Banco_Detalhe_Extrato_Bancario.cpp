@@ -27,15 +27,15 @@ TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(TComponent*
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoBancoExtrato), QStringLiteral("finance/payables/banks/U_Banco_Detalhe_Extrato_Bancario.dfm"),
                  {{QStringLiteral("DS_HistConcBanco"), &historicos}})
-        .Bind(QStringLiteral("rdgFormaBuscaHist"), rdgFormaBuscaHist)
-        .Bind(QStringLiteral("DBEdit1"), DBEdit1)
-        .Bind(QStringLiteral("DBEdit2"), DBEdit2)
-        .Bind(QStringLiteral("b_banco"), b_banco)
-        .Bind(QStringLiteral("txtDescCredito"), txtDescCredito)
-        .Bind(QStringLiteral("DBEdit3"), DBEdit3)
-        .Bind(QStringLiteral("b_bancoDeb"), b_bancoDeb)
-        .Bind(QStringLiteral("txtDescDebito"), txtDescDebito)
-        .Bind(QStringLiteral("chkAtualizaExtrato"), chkAtualizaExtrato);
+        .BIND_MEMBER(rdgFormaBuscaHist)
+        .BIND_MEMBER(DBEdit1)
+        .BIND_MEMBER(DBEdit2)
+        .BIND_MEMBER(b_banco)
+        .BIND_MEMBER(txtDescCredito)
+        .BIND_MEMBER(DBEdit3)
+        .BIND_MEMBER(b_bancoDeb)
+        .BIND_MEMBER(txtDescDebito)
+        .BIND_MEMBER(chkAtualizaExtrato);
     Name(QStringLiteral("F_Banco_Detalhe_Extrato_Bancario"));
     rdgFormaBuscaHist->Values().Add(QStringLiteral("0"));
     rdgFormaBuscaHist->Values().Add(QStringLiteral("1"));

@@ -14,13 +14,13 @@ const char* const kDescricaoConfigBoleto =
 TF_Config_Boleto::TF_Config_Boleto(TComponent* owner, TDataSource& linhas) : TF_DetailGrid2(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoConfigBoleto), QStringLiteral("finance/payables/banks/U_Config_Boleto.dfm"), {{QStringLiteral("DS_Linhas"), &linhas}})
-        .Bind(QStringLiteral("edtOrdem"), edtOrdem)
-        .Bind(QStringLiteral("edtNomeCampo"), edtNomeCampo)
-        .Bind(QStringLiteral("btnNomeCampo"), btnNomeCampo)
-        .Bind(QStringLiteral("edtDescricao"), edtDescricao)
-        .Bind(QStringLiteral("edtPosicao"), edtPosicao)
-        .Bind(QStringLiteral("edtTamanho"), edtTamanho)
-        .Bind(QStringLiteral("rgTipo"), rgTipo);
+        .BIND_MEMBER(edtOrdem)
+        .BIND_MEMBER(edtNomeCampo)
+        .BIND_MEMBER(btnNomeCampo)
+        .BIND_MEMBER(edtDescricao)
+        .BIND_MEMBER(edtPosicao)
+        .BIND_MEMBER(edtTamanho)
+        .BIND_MEMBER(rgTipo);
     Name(QStringLiteral("F_Config_Boleto"));
     rgTipo->Values().Assign(QStringList{QStringLiteral("0"), QStringLiteral("1")});
     edtNomeCampo->OnExit = Handler(this, &TF_Config_Boleto::edtNomeCampoExit);

@@ -88,11 +88,11 @@ bool CampoModalidadeValido(const QString& nomeCampo)
 TF_Copia_Config_Boleto::TF_Copia_Config_Boleto(TComponent* owner) : TFilter(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoCopiaConfigBoleto), QStringLiteral("finance/payables/banks/U_Copia_Config_Boleto.dfm"))
-        .Bind(QStringLiteral("L_BancoOrigem"), L_BancoOrigem)
-        .Bind(QStringLiteral("L_TipoCodBarOrigem"), L_TipoCodBarOrigem)
-        .Bind(QStringLiteral("edtBancoDestino"), edtBancoDestino)
-        .Bind(QStringLiteral("btnBancoDestino"), btnBancoDestino)
-        .Bind(QStringLiteral("lbNomeBancoDestino"), lbNomeBancoDestino);
+        .BIND_MEMBER(L_BancoOrigem)
+        .BIND_MEMBER(L_TipoCodBarOrigem)
+        .BIND_MEMBER(edtBancoDestino)
+        .BIND_MEMBER(btnBancoDestino)
+        .BIND_MEMBER(lbNomeBancoDestino);
     Name(QStringLiteral("F_Copia_Config_Boleto"));
     edtBancoDestino->OnExit = Handler(this, &TF_Copia_Config_Boleto::edtBancoDestinoExit);
     btnBancoDestino->OnClick = Handler(this, &TF_Copia_Config_Boleto::btnBancoDestinoClick);

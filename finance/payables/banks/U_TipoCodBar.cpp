@@ -21,15 +21,15 @@ TF_TipoCodBar::TF_TipoCodBar(TComponent* owner, TDataSource& tipos) : TF_DetailG
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoTipoCodBar), QStringLiteral("finance/payables/banks/U_TipoCodBar.dfm"),
                  {{QStringLiteral("DS_Tipos"), &tipos}, {QStringLiteral("DS_ConfigBoleto"), &DS_ConfigBoleto}})
-        .Bind(QStringLiteral("edtCodigo"), edtCodigo)
-        .Bind(QStringLiteral("edtDescricao"), edtDescricao)
-        .Bind(QStringLiteral("Chk_Padrao"), Chk_Padrao)
-        .Bind(QStringLiteral("gridLinhas"), gridLinhas)
-        .Bind(QStringLiteral("viewLinhas"), viewLinhas)
-        .Bind(QStringLiteral("viewLinhasDESCRICAO_TIPO"), viewLinhasDESCRICAO_TIPO)
-        .Bind(QStringLiteral("btnAdiciona"), btnAdiciona)
-        .Bind(QStringLiteral("btnModifica"), btnModifica)
-        .Bind(QStringLiteral("btnExclui"), btnExclui);
+        .BIND_MEMBER(edtCodigo)
+        .BIND_MEMBER(edtDescricao)
+        .BIND_MEMBER(Chk_Padrao)
+        .BIND_MEMBER(gridLinhas)
+        .BIND_MEMBER(viewLinhas)
+        .BIND_MEMBER(viewLinhasDESCRICAO_TIPO)
+        .BIND_MEMBER(btnAdiciona)
+        .BIND_MEMBER(btnModifica)
+        .BIND_MEMBER(btnExclui);
     Name(QStringLiteral("F_TipoCodBar"));
     Chk_Padrao->ValueChecked = QStringLiteral("1");
     Chk_Padrao->ValueUnchecked = QStringLiteral("0");

@@ -76,12 +76,12 @@ TEST(FormReader, CreatesTheTreeBindsMembersAndTakesTheTabOrder)
     TRadioGroup* rgTipo = nullptr;
     TRichEdit* redtLog = nullptr;
     TFormBuilder b(f, QString::fromLatin1(kDescricaoLeitor), QStringLiteral("teste.dfm"));
-    b.Bind(QStringLiteral("pnlTop"), pnlTop)
-        .Bind(QStringLiteral("edtA"), edtA)
-        .Bind(QStringLiteral("edtB"), edtB)
-        .Bind(QStringLiteral("edtC"), edtC)
-        .Bind(QStringLiteral("rgTipo"), rgTipo)
-        .Bind(QStringLiteral("redtLog"), redtLog);
+    b.BIND_MEMBER(pnlTop)
+        .BIND_MEMBER(edtA)
+        .BIND_MEMBER(edtB)
+        .BIND_MEMBER(edtC)
+        .BIND_MEMBER(rgTipo)
+        .BIND_MEMBER(redtLog);
     EXPECT_EQ(f.Name(), QStringLiteral("F_Descrita"));
     EXPECT_EQ(f.Caption(), QStringLiteral("Descrição lida"));
     EXPECT_EQ(b.Created().size(), 6u);
@@ -129,7 +129,7 @@ TEST(FormReader, UnknownClassPropertyValueOrMemberFailsWithTheName)
     TPanel* p = nullptr;
     TLabel* semComponente = nullptr;
     TEdit* outraClasse = nullptr;
-    b.Bind(QStringLiteral("p"), p);
+    b.BIND_MEMBER(p);
     EXPECT_THROW(b.Bind(QStringLiteral("lblTitulo"), semComponente), EFormDescriptionError);
     EXPECT_THROW(b.Bind(QStringLiteral("p"), outraClasse), EFormDescriptionError);
 }
@@ -159,7 +159,7 @@ TEST(FormReader, GridColumnsComeFromTheCollectionAndAnUnknownItemPropertyFails)
                                      "      end>\n  end\nend\n"),
                    QStringLiteral("teste.dfm"));
     TDBGrid* grd = nullptr;
-    b.Bind(QStringLiteral("grd"), grd);
+    b.BIND_MEMBER(grd);
     ASSERT_EQ(grd->Columns.Count(), 2);
     EXPECT_EQ(grd->Columns[0]->FieldName(), QStringLiteral("CODIGO"));
     EXPECT_EQ(grd->Columns[0]->Title.Caption, QStringLiteral("Código"));
@@ -174,7 +174,7 @@ TEST(FormReader, GridColumnsComeFromTheCollectionAndAnUnknownItemPropertyFails)
                                       "        Caption = 'Arquivo'\n        Width = 400\n      end\n      item\n        Caption = 'Tamanho'\n      end>\n  end\nend\n"),
                     QStringLiteral("teste.dfm"));
     TListView* lv = nullptr;
-    lb.Bind(QStringLiteral("lv"), lv);
+    lb.BIND_MEMBER(lv);
     ASSERT_EQ(lv->ColumnCount(), 2);
     EXPECT_EQ(lv->Column(0).Caption, QStringLiteral("Arquivo"));
     EXPECT_EQ(lv->Column(0).Width, 400);
@@ -238,7 +238,7 @@ end
     TcxGrid* grd = nullptr;
     TcxGridDBTableView* view = nullptr;
     TcxGridColumn* nome = nullptr;
-    b.Bind(QStringLiteral("grd"), grd).Bind(QStringLiteral("viewPedidos"), view).Bind(QStringLiteral("viewPedidosNOME"), nome);
+    b.BIND_MEMBER(grd).Bind(QStringLiteral("viewPedidos"), view).Bind(QStringLiteral("viewPedidosNOME"), nome);
     EXPECT_EQ(grd->MainView(), view);
     EXPECT_EQ(view->DataController.DataSource(), ds);
     EXPECT_TRUE(view->OptionsView.Footer);

@@ -1,0 +1,78 @@
+#include "shell/routines/U_NORVA_Consulta.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Forms.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+#include <QtWidgets/QWidget>
+
+std::unique_ptr<TQuery> Prepara(const QString& texto, TValoresSql valores)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.Text(texto);
+    for (const auto& [nome, valor] : valores) q->ParamByName(QString::fromLatin1(nome)).Value(valor);
+    return q;
+}
+
+std::unique_ptr<TQuery> Prepara(const QString& texto, const TListaValoresSql& valores)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.Text(texto);
+    for (const auto& [nome, valor] : valores) q->ParamByName(nome).Value(valor);
+    return q;
+}
+
+std::unique_ptr<TQuery> Consulta(const QString& texto, TValoresSql valores)
+{
+    auto q = Prepara(texto, valores);
+    q->Open();
+    return q;
+}
+
+std::unique_ptr<TQuery> Consulta(const QString& texto, const TListaValoresSql& valores)
+{
+    auto q = Prepara(texto, valores);
+    q->Open();
+    return q;
+}
+
+int Executa(const QString& texto, TValoresSql valores)
+{
+    auto q = Prepara(texto, valores);
+    q->ExecSQL();
+    return q->RowsAffected();
+}
+
+int Executa(const QString& texto, const TListaValoresSql& valores)
+{
+    auto q = Prepara(texto, valores);
+    q->ExecSQL();
+    return q->RowsAffected();
+}
+
+int ExecutaTransacao(const QString& texto, TValoresSql valores)
+{
+    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+    const int linhas = Executa(texto, valores);
+    tx.Commit();
+    return linhas;
+}
+
+int ExecutaTransacao(const QString& texto, const TListaValoresSql& valores)
+{
+    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+    const int linhas = Executa(texto, valores);
+    tx.Commit();
+    return linhas;
+}
+
+void Recusa(const QString& mensagem, TMsgDlgType tipo, TWinControl* foco)
+{
+    if (foco) {
+        TForm* f = foco->ParentForm();
+        if (foco->CanFocus() && f && f->Widget() && f->Widget()->isVisible()) foco->SetFocus();
+    }
+    MessageDlg(mensagem, tipo, mbOK);
+    Abort();
+}

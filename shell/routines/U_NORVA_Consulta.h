@@ -1,0 +1,38 @@
+#pragma once
+// The one way a unit runs a statement of its own on "Data_Base" and the one way it
+// refuses an input. Every value is bound by name; the statement text is a constant of
+// the calling code. Each routine's query lives as long as the returned pointer.
+#include "platform/core/Variant.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include <QtCore/QString>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class TWinControl;
+
+// Values by parameter name: a literal list at the call, or a list built as the
+// statement is assembled.
+using TValoresSql = std::initializer_list<std::pair<const char*, Variant>>;
+using TListaValoresSql = std::vector<std::pair<QString, Variant>>;
+
+// A new query on "Data_Base" holding `texto`, every value bound, not yet run.
+std::unique_ptr<TQuery> Prepara(const QString& texto, TValoresSql valores = {});
+std::unique_ptr<TQuery> Prepara(const QString& texto, const TListaValoresSql& valores);
+// The same, opened for its rows.
+std::unique_ptr<TQuery> Consulta(const QString& texto, TValoresSql valores = {});
+std::unique_ptr<TQuery> Consulta(const QString& texto, const TListaValoresSql& valores);
+// The same, run for its effect; the rows it touched.
+int Executa(const QString& texto, TValoresSql valores = {});
+int Executa(const QString& texto, const TListaValoresSql& valores);
+// Run inside a transaction of its own, committed when it ran; inside a caller's
+// transaction the caller commits (and a failure leaves the caller to roll back).
+int ExecutaTransacao(const QString& texto, TValoresSql valores = {});
+int ExecutaTransacao(const QString& texto, const TListaValoresSql& valores);
+
+// The message in a dialog of its kind, then a silent abort. With a control, the control
+// takes the focus first when its screen is on view (a screen driven unseen keeps its
+// focus where it is).
+[[noreturn]] void Recusa(const QString& mensagem, TMsgDlgType tipo = mtError, TWinControl* foco = nullptr);
