@@ -1,5 +1,7 @@
 #include "module/U_Library.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "edoc/U_ControleTipoDocumento.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "platform/os/Mail.h"
 #include "platform/os/Printers.h"
@@ -70,6 +72,15 @@ void InicializaBiblioteca()
     // The order browser's load-list builders check the list's clients at SEFAZ with the
     // shipping check (the orders library does not reach shipping).
     TF_AdicionaPedidoRomaneio::ConsultaClientesSefaz = [](TForm& owner, double romaneio) { return LiberaRomaneioClientesSefaz(&owner, romaneio); };
+    // The purchase-invoice browser opens an invoice's NF-e on its company's e-document
+    // screen (the purchases floor does not reach the e-document floor).
+    TF_Nota_Entrada_Novo::GerenciaNFe = [](double empresa, const QString& identificador, double idNota) {
+        IImplementsEdoc* tela = nullptr;
+        obterGerenciadorEdoc(0, tela, empresa);
+        if (!tela) return;
+        tela->fncSetIdentificador(identificador);
+        tela->gerenciarNFe(static_cast<int32_t>(idNota));
+    };
     // The e-document screens' load documents run the duplicata editions on the
     // billed-invoice form and open the certificate form, both of floors above them.
     RegistraNotaFaturadaDocumentosCarga();

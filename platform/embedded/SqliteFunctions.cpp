@@ -9,6 +9,10 @@
 #include <memory>
 #include <mutex>
 #include <sqlite3.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
 
 namespace EmbeddedSql {
 
@@ -437,6 +441,132 @@ double OracleTruncDate(double days, const QString& formatIn)
     throw EDatabaseError(QStringLiteral("ORA-01898: too many precision specifiers (%1)").arg(formatIn));
 }
 
+namespace {
+// ---- XMLType reads (XMLTYPE, EXTRACTVALUE) over libxml2, with Oracle's meaning ----
+
+struct TDocXmlEmbutido {
+    xmlDocPtr doc = nullptr;
+    ~TDocXmlEmbutido() { if (doc) xmlFreeDoc(doc); }
+};
+
+// Parses a stored document as XMLTYPE(text) does; a text that is no XML fails as there.
+std::unique_ptr<TDocXmlEmbutido> LeXmlEmbutido(const QString& texto)
+{
+    const QByteArray u = texto.toUtf8();
+    auto d = std::make_unique<TDocXmlEmbutido>();
+    d->doc = xmlReadMemory(u.constData(), static_cast<int>(u.size()), nullptr, "UTF-8",
+                           XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOBLANKS);
+    if (!d->doc) throw EDatabaseError(QStringLiteral("ORA-31011: XML parsing failed"));
+    return d;
+}
+
+// The namespace argument of EXTRACTVALUE: 'xmlns="uri" xmlns:p="uri2"'. The default
+// namespace comes back under the empty prefix.
+std::vector<std::pair<QString, QString>> NamespacesXPathEmbutido(const QString& mapa)
+{
+    std::vector<std::pair<QString, QString>> r;
+    static const QRegularExpression decl(QStringLiteral("xmlns(?::([A-Za-z_][\\w.-]*))?\\s*=\\s*(\"([^\"]*)\"|'([^']*)')"));
+    auto it = decl.globalMatch(mapa);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        r.emplace_back(m.captured(1), m.captured(3).isNull() ? m.captured(4) : m.captured(3));
+    }
+    if (r.empty() && !mapa.trimmed().isEmpty()) throw EDatabaseError(QStringLiteral("ORA-31013: Invalid XPATH expression"));
+    return r;
+}
+
+// Oracle reads a name test without prefix in the default namespace of the mapping; XPath
+// 1.0 reads it in none, so such names get the prefix the default namespace is bound to.
+QString PrefixaXPathEmbutido(const QString& xpath, const QString& prefixo)
+{
+    QString r;
+    const int n = xpath.size();
+    auto nomeInicio = [](QChar c) { return c.isLetter() || c == QLatin1Char('_'); };
+    auto nomeParte = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.'); };
+    QChar anterior; // the last character written that is not a blank
+    for (int i = 0; i < n;) {
+        const QChar c = xpath[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const int fim = xpath.indexOf(c, i + 1);
+            const int ate = fim < 0 ? n : fim + 1;
+            r += xpath.mid(i, ate - i);
+            anterior = c;
+            i = ate;
+            continue;
+        }
+        if (!nomeInicio(c)) {
+            r += c;
+            if (!c.isSpace()) anterior = c;
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < n && nomeParte(xpath[j])) ++j;
+        const QString nome = xpath.mid(i, j - i);
+        int k = j;
+        while (k < n && xpath[k].isSpace()) ++k;
+        const bool funcao = k < n && xpath[k] == QLatin1Char('(');
+        const bool eixo = k + 1 < n && xpath[k] == QLatin1Char(':') && xpath[k + 1] == QLatin1Char(':');
+        const bool comPrefixo = j < n && xpath[j] == QLatin1Char(':') && !eixo;
+        const bool atributoOuVariavel = anterior == QLatin1Char('@') || anterior == QLatin1Char('$');
+        static const QStringList operadores{QStringLiteral("and"), QStringLiteral("or"), QStringLiteral("div"), QStringLiteral("mod")};
+        const bool operador = operadores.contains(nome) && !anterior.isNull() && anterior != QLatin1Char('/') &&
+                              anterior != QLatin1Char('[') && anterior != QLatin1Char('(') && anterior != QLatin1Char(',') &&
+                              anterior != QLatin1Char(':');
+        if (comPrefixo) {
+            // p:name keeps its own prefix; copy both parts.
+            int m = j + 1;
+            while (m < n && nomeParte(xpath[m])) ++m;
+            r += xpath.mid(i, m - i);
+            anterior = xpath[m - 1];
+            i = m;
+            continue;
+        }
+        if (!funcao && !eixo && !atributoOuVariavel && !operador) r += prefixo + QLatin1Char(':');
+        r += nome;
+        anterior = nome.back();
+        i = j;
+    }
+    return r;
+}
+
+// EXTRACTVALUE(xml, xpath[, namespaces]): the text of the one node the path selects;
+// null when it selects none; more than one node, or an element with element children,
+// fails as Oracle's ORA-19025.
+Variant ExtraiValorXmlEmbutido(const std::vector<Variant>& a)
+{
+    if (a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty()) return Variant(Null);
+    const auto doc = LeXmlEmbutido(a[0].VarType() == varBlob ? QString::fromUtf8(a[0].ToBytes()) : Text(a[0]));
+    QString xpath = Text(a[1]);
+    std::unique_ptr<xmlXPathContext, void (*)(xmlXPathContextPtr)> ctx(xmlXPathNewContext(doc->doc), &xmlXPathFreeContext);
+    if (!ctx) throw EDatabaseError(QStringLiteral("ORA-31011: XML parsing failed"));
+    if (a.size() > 2 && !a[2].IsNullOrEmpty()) {
+        static const QString kPadrao = QStringLiteral("nfpadrao");
+        for (const auto& [prefixo, uri] : NamespacesXPathEmbutido(Text(a[2]))) {
+            const QByteArray p = (prefixo.isEmpty() ? kPadrao : prefixo).toUtf8(), u = uri.toUtf8();
+            xmlXPathRegisterNs(ctx.get(), reinterpret_cast<const xmlChar*>(p.constData()), reinterpret_cast<const xmlChar*>(u.constData()));
+            if (prefixo.isEmpty()) xpath = PrefixaXPathEmbutido(xpath, kPadrao);
+        }
+    }
+    const QByteArray expr = xpath.toUtf8();
+    std::unique_ptr<xmlXPathObject, void (*)(xmlXPathObjectPtr)> res(
+        xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expr.constData()), ctx.get()), &xmlXPathFreeObject);
+    if (!res) throw EDatabaseError(QStringLiteral("ORA-31013: Invalid XPATH expression"));
+    if (res->type != XPATH_NODESET) throw EDatabaseError(QStringLiteral("ORA-19025: EXTRACTVALUE returns value of only one node"));
+    const xmlNodeSetPtr nos = res->nodesetval;
+    if (!nos || nos->nodeNr == 0) return Variant(Null);
+    if (nos->nodeNr > 1) throw EDatabaseError(QStringLiteral("ORA-19025: EXTRACTVALUE returns value of only one node"));
+    xmlNodePtr no = nos->nodeTab[0];
+    if (no->type == XML_ELEMENT_NODE)
+        for (xmlNodePtr f = no->children; f; f = f->next)
+            if (f->type == XML_ELEMENT_NODE) throw EDatabaseError(QStringLiteral("ORA-19025: EXTRACTVALUE returns value of only one node"));
+    xmlChar* conteudo = xmlNodeGetContent(no);
+    const QString v = conteudo ? QString::fromUtf8(reinterpret_cast<const char*>(conteudo)) : QString();
+    xmlFree(conteudo);
+    return v.isEmpty() ? Variant(Null) : Variant(v);
+}
+} // namespace
+
 void RegisterOracleFunctions(sqlite3* db)
 {
     Define(db, QStringLiteral("nf_sysdate"), 0, [](sqlite3*, const std::vector<Variant>&) -> Variant {
@@ -713,6 +843,16 @@ void RegisterOracleFunctions(sqlite3* db)
     Define(db, QStringLiteral("chr"), 1, [](sqlite3*, const std::vector<Variant>& a) {
         return a[0].IsNullOrEmpty() ? Variant(Null) : Variant(QString(QChar(a[0].ToInt())));
     });
+    // XMLTYPE(text): the stored document as an XML value; here its text, once it parsed.
+    Define(db, QStringLiteral("xmltype"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const QString t = a[0].VarType() == varBlob ? QString::fromUtf8(a[0].ToBytes()) : Text(a[0]);
+        LeXmlEmbutido(t);
+        return Variant(t);
+    });
+    auto extrai = [](sqlite3*, const std::vector<Variant>& a) { return ExtraiValorXmlEmbutido(a); };
+    Define(db, QStringLiteral("extractvalue"), 2, extrai);
+    Define(db, QStringLiteral("extractvalue"), 3, extrai);
 }
 
 void RegisterRoutine(sqlite3* db, const QString& qualifiedName, int argCount, Routine routine)

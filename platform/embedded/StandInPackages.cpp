@@ -95,6 +95,15 @@ QString SituacaoDescricao(const QString& situacao, const QString& tipo)
         if (s == QLatin1String("G")) return QStringLiteral("Denegada");
         if (s == QLatin1String("I")) return QStringLiteral("Inutilizada");
         if (s == QLatin1String("R")) return QStringLiteral("Rejeitada");
+    } else if (t == QLatin1String("NE")) { // the purchase invoice
+        if (s == QLatin1String("A")) return QStringLiteral("ABERTA");
+        if (s == QLatin1String("C")) return QStringLiteral("CANCELADA");
+        if (s == QLatin1String("R")) return QStringLiteral("DENEGADA");
+        if (s == QLatin1String("D")) return QStringLiteral("DIVERGÊNCIAS");
+        if (s == QLatin1String("V")) return QStringLiteral("ADVERTÊNCIAS");
+        if (s == QLatin1String("O")) return QStringLiteral("AG. ANÁLISE");
+        if (s == QLatin1String("L")) return QStringLiteral("ANALISADO");
+        if (s == QLatin1String("F")) return QStringLiteral("FECHADA");
     } else { // the outgoing invoice
         if (s == QLatin1String("G")) return QStringLiteral("Gerada");
         if (s == QLatin1String("I")) return QStringLiteral("Impressa");
@@ -1421,6 +1430,7 @@ void RegisterPackageProcedures()
     RegisterStorageReturnProcedures();
     RegisterSettlementProcedures();
     RegisterReturnProcedures();
+    RegisterPurchaseInvoiceProcedures();
     using EmbeddedSql::RegisterProcedure;
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), Faturamento);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO"), FaturamentoAntecipado);

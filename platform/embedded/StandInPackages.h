@@ -44,6 +44,9 @@ void RegisterSettlementProcedures();
 void RegisterReturnRoutines(sqlite3* db);
 // Their procedures (process-wide): recording a return and updating its order item by item.
 void RegisterReturnProcedures();
+// The purchase-invoice browser's procedures (process-wide): the status legend of the
+// screens and the session's purchase-invoice mode.
+void RegisterPurchaseInvoiceProcedures();
 // The NF-e TXT run's functions (per connection): the access key, the state's IBGE code,
 // the state registration, the CFOP codes joined, an entry's ICMS totals and the layouts'
 // amounts in Spanish and English words.

@@ -1,4 +1,5 @@
 #include "platform/ui/FormReader.h"
+#include <limits>
 #include "platform/core/Timer.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxGrid.h"
@@ -325,6 +326,18 @@ unsigned TFormReadContext::SetOf(const TDfmValue& v, const std::map<QString, int
         r |= static_cast<unsigned>(Enum(one, names));
     }
     return r;
+}
+
+TColor StringToColor(const QString& nome)
+{
+    const QString t = nome.trimmed();
+    for (const auto& [n, value] : ColorNames())
+        if (n.compare(t, Qt::CaseInsensitive) == 0) return static_cast<TColor>(value);
+    bool ok = false;
+    const qint64 numero = t.startsWith(QLatin1Char('$')) ? t.mid(1).toLongLong(&ok, 16) : t.toLongLong(&ok, 10);
+    if (ok && numero >= std::numeric_limits<int32_t>::min() && numero <= std::numeric_limits<uint32_t>::max())
+        return static_cast<TColor>(static_cast<uint32_t>(numero));
+    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(nome));
 }
 
 TColor TFormReadContext::Color(const TDfmValue& v) const

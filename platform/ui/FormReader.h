@@ -57,6 +57,11 @@ struct TDfmObject {
 // Parses a description; raises EFormDescriptionError naming source and line.
 TDfmObject ParseFormDescription(const QString& text, const QString& source);
 
+// A colour by its name in the descriptions' table ("clRed", any letter case) or by its
+// number ("$0000FF", "255"), as a description or a database row gives it; anything else
+// raises EConvertError naming the text.
+TColor StringToColor(const QString& nome);
+
 class TFormReadContext;
 
 // The classes a description may create and the properties it may set on them.

@@ -1,0 +1,179 @@
+#pragma once
+// TF_Nota_Entrada_Novo: "Notas Entrada", the purchase-invoice browser, and above all the
+// owner of Q_Nota_Entrada, the one cached-update query through which a purchase invoice
+// is created, changed and deleted. Its creation creates the detail window
+// (F_Nota_Entrada_Detalhe_Novo), which edits the current row of Q_Nota_Entrada, and the
+// XML-source form (F_Dados_XML_Novo).
+//
+// The shipper-load screen's CT-e import drives it unseen: it creates the browser, keeps
+// it in F_Nota_Entrada_Novo, calls FormShow without showing it, works through
+// Q_Nota_Entrada and the detail window and frees it at the end. Shown as a window, its
+// three tabs list the purchase invoices, the NF-e and CT-e issued to the company
+// ("Importação XML") and the shipper platform's CT-e ("Multi CTe"), searched by company,
+// period, status and a word.
+//
+// The record rules of Q_Nota_Entrada (after insert, after post, before delete) run for
+// whoever drives the query; a search binds the typed value, never pastes it.
+#include "framework/bases/C_EntryGrid2.h"
+#include "platform/core/Component.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "purchases/invoices/RegrasPesquisaNotaEntrada.h"
+#include <QtCore/QMap>
+#include <functional>
+
+class TDBLookupComboBox;
+class TcxComboBox;
+class TcxTextEdit;
+class TcxDateEdit;
+class TcxCheckBox;
+class TcxGrid;
+class TcxGridDBTableView;
+class TcxGridDBBandedTableView;
+class TcxCustomGridTableView;
+class TcxGridTableDataCellViewInfo;
+class TCanvas;
+class TLabel;
+class TPageControl;
+class TTabSheet;
+class TRichEdit;
+class TSpeedButton;
+class TMenuItem;
+
+class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
+    NF_CLASS(TF_Nota_Entrada_Novo, TF_EntryGrid2)
+public:
+    explicit TF_Nota_Entrada_Novo(TComponent* owner);
+    ~TF_Nota_Entrada_Novo() override;
+
+    // The e-document screen of a company on one NF-e, lent by the e-document floor at the
+    // module's start-up (company, the caller's identifier, ID_NOTA_FISCAL).
+    static inline std::function<void(double, const QString&, double)> GerenciaNFe;
+
+    // ---- state (zero, false or empty at creation) ----
+    bool vAtivaCadNotaEntrada = false;   // the screen is enabled by configuration
+    QString SQLOriginalNotaEntrada, SQLOriginalImportaXML, SQLOriginalMultiCTE;
+    int utiliza_nfe = 0;
+    int tipo_ambiente = 0;               // 1 production, 2 homologation
+    int tipo_emissor = 0;
+    Variant vCalculoFaturamento;         // read by the detail window
+    Variant vFluxoEntrada;
+    bool v_AprovacaoTituloPagar = false; // read by the detail window
+    bool geraCustoMedio = false;         // set by the XML import forms
+    bool vLimpaMemo = true;              // a search clears the XML tab's result pane
+
+    // ---- data ----
+    TQuery Q_Nota_Entrada{QStringLiteral("Data_Base")};
+    TUpdateSQL UpdateNotaEntrada;
+    TDataSource DS_Nota_Entrada;
+    TQuery Q_Empresa{QStringLiteral("Data_Base")};
+    TDataSource DS_Empresa;
+    TQuery Q_ConfigNorva{QStringLiteral("Data_Base")};
+    TQuery Q_NotaEntradaParametro{QStringLiteral("Data_Base")};
+    TQuery qryFluxoEntrada{QStringLiteral("Data_Base")};
+    TQuery Q_ImportaXML{QStringLiteral("Data_Base")};
+    TDataSource DS_ImportaXML;
+    TQuery Q_MultiCTE{QStringLiteral("Data_Base")};
+    TDataSource DS_MultiCTE;
+
+    // ---- search panel, tabs, grids, tool bar ----
+    TDBLookupComboBox* Combo_Empresa = nullptr;
+    TcxComboBox* ComboCampo = nullptr;
+    TcxComboBox* ComboOperador = nullptr;
+    TcxTextEdit* Word_Search = nullptr;
+    TSpeedButton* btnPesquisaEmitente = nullptr;
+    TLabel* lbEmitente = nullptr;
+    TLabel* lbSituacao = nullptr;
+    TLabel* lbPeriodoEntrada = nullptr;
+    TLabel* lbPeriodoEmissao = nullptr;
+    TLabel* lbPeriodoEmissaoMultiCTE = nullptr;
+    TPageControl* pgPrincipal = nullptr;
+    TTabSheet* tsNotasEntrada = nullptr;
+    TTabSheet* tsImportacaoXML = nullptr;
+    TTabSheet* tsMultiCte = nullptr;
+    TcxDateEdit* DataInicialEd = nullptr;
+    TcxDateEdit* DataFinalEd = nullptr;
+    TcxCheckBox* CkbAbertas = nullptr;
+    TcxCheckBox* CkbAdvertencia = nullptr;
+    TcxCheckBox* CkbDivergentes = nullptr;
+    TcxCheckBox* CkbCanceladas = nullptr;
+    TcxCheckBox* CkbDenegadas = nullptr;
+    TcxCheckBox* ChkAgAnalise = nullptr;
+    TcxCheckBox* ChkAnalisado = nullptr;
+    TcxCheckBox* CkbFechadas = nullptr;
+    TcxGrid* grd_NotasEntrada = nullptr;
+    TcxGridDBTableView* view_NotasEntrada = nullptr;
+    TSpeedButton* btn_ExportaExcelNotaEntrada = nullptr;
+    TcxDateEdit* cxDataInicial = nullptr;
+    TcxDateEdit* cxDataFinal = nullptr;
+    TcxCheckBox* cbExibiDocumentosImportacaoXmllgnorada = nullptr;
+    TcxGrid* grd_ImportacaoXml = nullptr;
+    TcxGridDBBandedTableView* view_ImportacaoXml = nullptr;
+    TRichEdit* redtResultado = nullptr;
+    TSpeedButton* btnExportaExcel = nullptr;
+    TSpeedButton* btnIgnorarImportacao = nullptr;
+    TSpeedButton* btnDesfazerIgnorarImportacao = nullptr;
+    TcxDateEdit* cxDataInicialMultiCTE = nullptr;
+    TcxDateEdit* cxDataFinalMultiCTE = nullptr;
+    TcxGrid* grd_MultiCTE = nullptr;
+    TcxGridDBBandedTableView* view_MultiCTE = nullptr;
+    TSpeedButton* btnPosicinarInconcistencia = nullptr;
+    TSpeedButton* btnLocaliza = nullptr;
+    TSpeedButton* BtneDoc = nullptr;
+    TMenuItem* eDoc1 = nullptr;
+    TMenuItem* ImportaXML1 = nullptr;
+
+    // ---- screen ----
+    void FormCreate(TObject* Sender) override;
+    void FormShow(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormDestroy(TObject* Sender) override;
+    void B_NovoClick(TObject* Sender) override;
+    void B_AlteraClick(TObject* Sender) override;
+    void B_ExcluiClick(TObject* Sender) override;
+    void BtneDocClick(TObject* Sender);
+    // The search of the active tab. A command that passes no sender keeps the XML tab's
+    // result pane.
+    void btnLocalizaClick(TObject* Sender);
+    void pgPrincipalChange(TObject* Sender);
+    void btnPosicinarInconcistenciaClick(TObject* Sender);
+    void btnPesquisaEmitenteClick(TObject* Sender);
+    void btn_ExportaExcelNotaEntradaClick(TObject* Sender);
+    void btnExportaExcelClick(TObject* Sender);
+    void ComboCampoCloseUp(TObject* Sender);
+    void Word_SearchChange(TObject* Sender);
+    void Word_SearchExit(TObject* Sender);
+    void view_NotasEntradaCustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
+                                         bool& ADone);
+
+    // ---- the record ----
+    void Q_Nota_EntradaBeforeOpen(TDataSet* DataSet);
+    void Q_Nota_EntradaAfterOpen(TDataSet* DataSet);
+    void Q_Nota_EntradaAfterScroll(TDataSet* DataSet);
+    void Q_Nota_EntradaAfterInsert(TDataSet* DataSet);
+    void Q_Nota_EntradaAfterPost(TDataSet* DataSet);
+    void Q_Nota_EntradaBeforeDelete(TDataSet* DataSet);
+
+    // The legend's boxes by the screen-status code of NORVA_NFE.DESCRICAO_SITUACAO_TELAS
+    // ('A' → "D", 'D' → "I"...), and the box whose colour paints a row of that status.
+    static QString CodigoSituacaoTela(const QString& situacaoNota);
+    TcxCheckBox* CaixaSituacao(const QString& situacaoNota) const;
+    // The company selected in the list (0 for "<Todas>").
+    double EmpresaSelecionada() const;
+
+private:
+    void CriaConsultas();
+    void LigaEventos();
+    void LeParametrosEmpresa();
+    void AplicaLegenda();
+    void PesquisaNotas();
+    void PesquisaLista(TQuery& q, const QString& sqlOriginal, TAbaPesquisaEntrada aba, TcxDateEdit* de, TcxDateEdit* ate, TWinControl* grade);
+    bool AplicaPesquisa(TQuery& q, TAbaPesquisaEntrada aba);
+    bool EmpresaTodas();
+    void ParametroNota(const QString& nome, const Variant& valor);
+    void NotaSuprimento(int modo);
+    void DefineEnabledFiltros(bool habilita);
+    QMap<QString, Variant> vParametrosNota; // the main query's values across its rewritings
+};
+
+extern TFormSlot<TF_Nota_Entrada_Novo> F_Nota_Entrada_Novo;

@@ -1,0 +1,25 @@
+#pragma once
+// The statements of the purchase-invoice browser (U_Nota_Entrada_Novo_SQL.cpp).
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace NotaEntradaNovoSQL {
+QString Pesquisa();          // Q_Nota_Entrada, with its markers /*FILTRO*/, CHAVE and DATA
+QStringList Inclusao();      // the update object of Q_Nota_Entrada
+QStringList Alteracao();
+QStringList Exclusao();
+QString Empresas();          // Q_Empresa, "<Todas>" as company 0
+QString ParametrosNotaEntrada();
+QString ConfigNorva();
+QString FluxoEntrada();
+QString ParametrosNFe();
+QString ImportaXml();        // the destined documents of the XML tab
+QString MultiCte();          // the shipper platform's CT-e items
+QString DescricaoSituacaoTelas();
+QString NotaSuprimento();    // the session's purchase-invoice mode, committed
+QString EmpresaNovaNota();
+QString ProximaNota();
+QString BoletimRecebido();
+QString OrdemCompraEntregue();
+QString Fornecedores();
+} // namespace NotaEntradaNovoSQL
