@@ -84,12 +84,14 @@ TCondicaoPesquisaEntrada CondicaoPesquisaNotaEntrada(TAbaPesquisaEntrada aba, co
     if (c->tipo == TTipoCampoEntrada::Numero) {
         // The number as typed, read the same way on every workstation.
         bool ok = false;
-        numero = QLocale::c().toDouble(valor, &ok);
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        numero = c.toDouble(valor, &ok);
         if (!ok) return RecusaPesquisaEntrada(campo);
     } else if (c->tipo == TTipoCampoEntrada::Digitos) {
         valor = SoDigitosPesquisa(valor);
     }
-    const QString coluna = QString::fromUtf8(c->colunas[static_cast<int>(aba)]);
+    const QString coluna = QLatin1Char(' ') + QString::fromUtf8(c->colunas[static_cast<int>(aba)]).trimmed();
     const QString parametro = QLatin1Char(':') + kParametroPesquisaEntrada;
     for (const TPadraoPesquisaEntrada& p : kPadroesPesquisaEntrada) {
         if (operador != QLatin1String(p.operador)) continue;

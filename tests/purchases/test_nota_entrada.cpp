@@ -1,0 +1,594 @@
+// The purchase-invoice browser and its record on the scripted database: a screen the
+// configuration disables, the company's analysis boxes, the showing's defaults and the
+// session's purchase-invoice mode, the legend from the database and the rows' colours,
+// the key search, the tabs and their commands, the e-document command, the Multi CTe
+// inconsistency, a new invoice's defaults, a post's follow-up and the delete guard.
+#include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/FormReader.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "tests/support/ScriptedDatabase.h"
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+// The columns of the list that the tests read or the detail binds, beyond the table's.
+const QStringList kColunasCalculadas = {
+    "DESCRICAO_SITUACAO", "SITUACAO_NOTA", "CODIGO_CLIENTE_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR",
+    "DESC_SITUACAO", "DESC_FORMA_EMISSAO", "CRIACAO", "IMPORTADA_D", "MULTICTE", "MDE", "ULTIMO_EVENTO", "ENQUADRAMENTO",
+    "NOME_CATEGORIA", "OBRIGATORIO_TITULO_PAGAR", "EH_FRETE", "IMPRIME_NOTA", "DEVOLUCAO", "IMPORTACAO",
+    "RAZAO_SOCIAL_FORNECEDOR", "CGC_FORNECEDOR", "RAZAO_SOCIAL_CLIENTE", "CGC_CLIENTE", "RAZAO_SOCIAL_EMPRESA", "UF_EMPRESA",
+    "CGC_EMPRESA", "CODIGO_PAIS", "CODIGO_MODELO_DOCUMENTO", "TRANSFERENCIA", "VALOR_TITULO", "DESCRICAO_INDICE",
+    "ID_NOTA_FISCAL", "ID_MDECONSULTARETORNO"};
+const QStringList kColunasGravadas = {
+    "SEQUENCIAL_NOTA_ENTRADA", "CODIGO_FORNECEDOR", "CODIGO_EMPRESA", "NOTA_ENTRADA", "SERIE", "ESPECIE", "DATA_EMISSAO",
+    "DATA_ENTRADA", "TOTAL_PRODUTOS", "VALOR_SERVICO", "VALOR_TOTAL", "SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS",
+    "DESPESAS_ACESSORIAS", "VALOR_IPI", "SENHA", "ORIGEM", "CONFERIDA", "SITUACAO", "SEQUENCIAL_CATEGORIA_ENTRADA",
+    "CODIGO_OBJETO_CUSTO", "CODIGO_EMPENHO", "CODIGO_CLIENTE", "NOTA_COMPLEMENTO", "SERIE_COMPLEMENTO", "CHAVE_ACESSO_NFE",
+    "ID_BOLETIM_OCORRENCIA_DEV", "PLACA", "UF_PLACA", "SEQUENCIAL_TRANSPORTADORA", "TIPO_FRETE", "PESO_BRUTO", "PESO_LIQUIDO",
+    "ID_MODELO_DOCUMENTO_EFD", "QUANTIDADE_VOLUMES", "ESPECIE_VOLUMES", "MARCA_VOLUMES", "ID_CONTROLE_TIMBRADO", "IMPORTADA",
+    "TIPO_DOCUMENTOS_RELACIONADOS", "RATEIO_MANUAL", "ID_CONTRATO", "SEQUENCIAL_TITULO_PAGAR", "VENCIMENTO_PARCELA",
+    "CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO", "VOUCHER", "VOUCHER_UTILIZADO", "ORIGEM_FRETE", "DESTINO_FRETE",
+    "VALOR_RESSARCIMENTO", "CODIGO_INDICE", "ID_PROPRIEDADE_RURAL", "CODIGO_FUNCIONARIO", "ID_MODALIDADE_TRANSPORTE",
+    "OBSERVACOES", "OBSERVACOES_ADICIONAIS", "DATA_BAIXA_DIVERGENCIA", "QBCMONORETEN", "VICMSMONORETEN"};
+
+TFieldType TipoColuna(const QString& c)
+{
+    if (c.startsWith(QLatin1String("DATA_"))) return ftDateTime;
+    static const QStringList textos = {"SERIE", "ESPECIE", "ORIGEM", "CONFERIDA", "SITUACAO", "SERIE_COMPLEMENTO", "CHAVE_ACESSO_NFE",
+                                       "PLACA", "UF_PLACA", "TIPO_FRETE", "ESPECIE_VOLUMES", "MARCA_VOLUMES", "TIPO_DOCUMENTOS_RELACIONADOS",
+                                       "OBSERVACOES", "OBSERVACOES_ADICIONAIS", "CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"};
+    if (textos.contains(c)) return ftString;
+    if (kColunasCalculadas.contains(c) && !QStringList{"CODIGO_CLIENTE_FORNECEDOR", "ENQUADRAMENTO", "OBRIGATORIO_TITULO_PAGAR", "EH_FRETE",
+                                                       "IMPRIME_NOTA", "DEVOLUCAO", "IMPORTACAO", "CODIGO_PAIS", "TRANSFERENCIA",
+                                                       "VALOR_TITULO", "ID_NOTA_FISCAL", "ID_MDECONSULTARETORNO"}
+                                               .contains(c))
+        return ftString;
+    return ftFloat;
+}
+
+std::vector<Col> ColunasNota()
+{
+    std::vector<Col> c;
+    for (const QString& n : kColunasGravadas + kColunasCalculadas) c.emplace_back(n, TipoColuna(n), TipoColuna(n) == ftString ? 100 : 0);
+    return c;
+}
+
+// One invoice row: every column empty but those given.
+std::vector<Variant> Nota(const std::map<QString, Variant>& valores)
+{
+    std::vector<Variant> r;
+    for (const Col& c : ColunasNota()) {
+        const auto it = valores.find(c.Name);
+        r.push_back(it == valores.end() ? Variant(Null) : it->second);
+    }
+    return r;
+}
+
+// The legend the database gives: caption and colour name per screen-status code.
+const std::map<QString, std::pair<QString, QString>> kLegenda = {
+    {"D", {"* Abertas", "clBlue"}}, {"V", {"* Advertências", "clOlive"}}, {"I", {"* Divergentes", "clRed"}},
+    {"C", {"* Canceladas", "clGray"}}, {"R", {"* Denegadas", "clMaroon"}}, {"F", {"* Fechadas", "clGreen"}},
+    {"O", {"* Ag. Análise", "clPurple"}}, {"L", {"* Analisado", "clTeal"}}};
+
+class NotaEntradaTeste : public ::testing::Test {
+protected:
+    ScopedScriptedDatabase db;
+    DialogScript dialogs;
+    ModalScript modal;
+    TDateTime hoje = EncodeDate(2026, 3, 11);
+    std::unique_ptr<TF_Nota_Entrada_Novo> f;
+    std::map<QString, std::pair<QString, QString>> legenda = kLegenda;
+    double console = 1;
+
+    void SetUp() override
+    {
+        db->AllowUnmatched(true);
+        db->SetSysdate(hoje + 0.4);
+        db->SetUser(QStringLiteral("ANA"));
+        db->SetSequence(QStringLiteral("NORVA_MAT.SQ_NOTA_ENTRADA"), 9001);
+        db->SetSequence(QStringLiteral("NORVA_MAT.SQ_SENHA_NOTA"), 41);
+        db->OnContaining(QStringLiteral("SELECT ATIVA_NOTA_ENTRADA_UNIFICADA FROM NORVA.CONFIG_NORVA"))
+            .Returns({"ATIVA_NOTA_ENTRADA_UNIFICADA"}, {{Variant(1.0)}})
+            .Key(QStringLiteral("ativa"));
+        db->OnContaining(QStringLiteral("Get_Empresa")).Returns({"EMPRESA"}, {{Variant(1.0)}});
+        db->OnContaining(QStringLiteral("norva.pkg_norva.get_NO_INSERT"))
+            .Returns({"NO_INSERT", "NO_UPDATE", "NO_DELETE"}, {{Variant(0.0), Variant(0.0), Variant(0.0)}});
+        db->OnDataSet(QStringLiteral("Q_Empresa"))
+            .Returns({Col("CODIGO_EMPRESA", ftFloat), Col("RAZAO_SOCIAL", ftString, 60)},
+                     {{Variant(1.0), Variant("( 01) EMPRESA UM")}, {Variant(2.0), Variant("( 02) EMPRESA DOIS")},
+                      {Variant(0.0), Variant("<Todas>")}});
+        db->OnDataSet(QStringLiteral("Q_NotaEntradaParametro")).Do([this](const ExecutedStatement&) {
+            return ScriptAnswer::MakeRows({Col("MASCARA_NUMERO_DOCUMENTO", ftString, 30), Col("PERMITE_VARIAS_ORDENS_COMPRA", ftFloat),
+                                           Col("UTILIZA_CONSOLE_DIVERGENCIA", ftFloat)},
+                                          {{Variant(Null), Variant(0.0), Variant(console)}});
+        });
+        db->OnDataSet(QStringLiteral("Q_ConfigNorva"))
+            .Returns({Col("CODIGO_PAIS_EMPRESA", ftFloat), Col("CALCULO_FATURAMENTO", ftString, 1)}, {{Variant(1058.0), Variant("N")}});
+        db->OnContaining(QStringLiteral("DESCRICAO_SITUACAO_TELAS")).Do([this](const ExecutedStatement& st) {
+            ScriptAnswer a;
+            const auto it = legenda.find(st.Param(QStringLiteral("SITUACAO")).ToString());
+            if (it == legenda.end()) return ScriptAnswer::MakeError(QStringLiteral("ORA-20001: Situação não cadastrada."));
+            a.OutValues = {{QStringLiteral("SITUACAO"), Variant(it->second.first)}, {QStringLiteral("COR_LABEL"), Variant(it->second.second)}};
+            return a;
+        });
+        db->OnDataSet(QStringLiteral("qryFluxoEntrada")).Returns({Col("FLUXO_ENTRADA", ftString, 1)}, {{Variant("S")}});
+        db->OnContaining(QStringLiteral("SELECT /*PRG #1753*/ UTILIZA_NFE"))
+            .Returns({"UTILIZA_NFE", "IDENTIFICACAO_AMBIENTE_NFE", "TIPO_EMISSOR", "ATIVAR_INTEGRACAO_MULTI_CTE"},
+                     {{Variant(1.0), Variant(2.0), Variant(1.0), Variant(1.0)}});
+        db->OnContaining(QStringLiteral("E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS"))
+            .Returns({"RAZAO_SOCIAL", "UF", "CODIGO_PAIS"}, {{Variant("EMPRESA UM"), Variant("SP"), Variant(1058.0)}})
+            .Key(QStringLiteral("empresa_nova"));
+        db->OnContaining(QStringLiteral("NORVA_MAT.ORDEM_COMPRA_ENTREGUE")).Returns({"QTDE"}, {{Variant(0.0)}}).Key(QStringLiteral("ordens"));
+        db->OnDataSet(QStringLiteral("Q_ImportaXML")).Returns({"check", "ID_MDECONSULTARETORNO", "CHAVE", "CODIGO_EMPRESA"}, {});
+        db->OnDataSet(QStringLiteral("Q_MultiCTE"))
+            .Returns({Col("CTE_CHAVE_ACESSO", ftString, 44), Col("SEQUENCIAL_NOTA_ENTRADA", ftFloat), Col("SITUACAO_NOTA_ENTRADA", ftString, 1)},
+                     {});
+        db->OnDataSet(QStringLiteral("Q_Nota_Entrada")).Returns(ColunasNota(), {}).Key(QStringLiteral("notas"));
+    }
+    void TearDown() override
+    {
+        f.reset();
+        F_Nota_Entrada_Novo = nullptr;
+    }
+    void Cria()
+    {
+        f = std::make_unique<TF_Nota_Entrada_Novo>(nullptr);
+        F_Nota_Entrada_Novo = f.get();
+    }
+    void Mostra()
+    {
+        Cria();
+        f->Show();
+    }
+    // The list answers these rows from now on.
+    void Linhas(ScriptRows linhas) { db->OnDataSet(QStringLiteral("Q_Nota_Entrada")).Returns(ColunasNota(), std::move(linhas)); }
+    const ExecutedStatement& UltimaPesquisa()
+    {
+        for (auto it = db->Executed().rbegin(); it != db->Executed().rend(); ++it)
+            if (it->DataSetName == QLatin1String("Q_Nota_Entrada") && it->IsQuery) return *it;
+        ADD_FAILURE() << "no search ran";
+        return db->Executed().front();
+    }
+    int Pesquisas(const char* dataSet) { return static_cast<int>(db->ByDataSet(QLatin1String(dataSet)).size()); }
+    TField& Campo(const char* c) { return f->Q_Nota_Entrada.FieldByName(QLatin1String(c)); }
+    void Pesquisa(const QString& campo, const QString& operador, const QString& texto)
+    {
+        f->ComboCampo->ItemIndex(CamposPesquisaNotaEntrada().indexOf(campo));
+        f->ComboOperador->ItemIndex(OperadoresPesquisaNotaEntrada().indexOf(operador));
+        f->Word_Search->Caption(texto);
+    }
+};
+
+} // namespace
+
+TEST_F(NotaEntradaTeste, AScreenTheConfigurationDisablesSaysSoAndCreatesNothing)
+{
+    db->Rule(QStringLiteral("ativa")).Returns({"ATIVA_NOTA_ENTRADA_UNIFICADA"}, {{Variant(0.0)}});
+    dialogs.Expect(QStringLiteral("É necessário configurar o sistema para ativar a utilização da tela! Ative o parâmetro \"Ativa Nota de "
+                                  "Entrada Unificada\" nas Configurações do Sistema!\" "));
+    F_Nota_Entrada_Detalhe_Novo = nullptr;
+    Cria();
+    EXPECT_FALSE(f->vAtivaCadNotaEntrada);
+    EXPECT_EQ(F_Nota_Entrada_Detalhe_Novo.get(), nullptr);
+    EXPECT_TRUE(f->SQLOriginalNotaEntrada.isEmpty());
+    // Shown anyway, it searches nothing and leaves the session's mode alone.
+    f->FormShow(nullptr);
+    EXPECT_EQ(Pesquisas("Q_Nota_Entrada"), 0);
+    EXPECT_EQ(db->Count(QStringLiteral("SET_NOTA_SUPRIMENTO")), 0);
+    f.reset();
+    EXPECT_EQ(db->Count(QStringLiteral("SET_NOTA_SUPRIMENTO")), 0);
+}
+
+TEST_F(NotaEntradaTeste, TheCompanysConsoleShowsTheAnalysisBoxesAndMovesTheClosedOne)
+{
+    for (double c : {1.0, 0.0}) {
+        console = c;
+        Cria();
+        EXPECT_EQ(f->ChkAgAnalise->Visible(), c == 1);
+        EXPECT_EQ(f->ChkAnalisado->Visible(), c == 1);
+        EXPECT_EQ(f->CkbFechadas->Left(), c == 1 ? 1079 : 897);
+        f.reset();
+    }
+}
+
+TEST_F(NotaEntradaTeste, ShowingSetsThePeriodsTheFirstSearchAndThePurchaseInvoiceMode)
+{
+    Mostra();
+    EXPECT_EQ(f->pgPrincipal->ActivePage(), f->tsNotasEntrada);
+    EXPECT_FALSE(f->lbEmitente->Visible());
+    EXPECT_EQ(f->Word_Search->Width(), 280);
+    EXPECT_EQ(f->DataInicialEd->Date(), hoje - 60);
+    EXPECT_EQ(f->DataFinalEd->Date(), hoje);
+    EXPECT_EQ(f->cxDataInicial->Date(), hoje);
+    EXPECT_EQ(f->cxDataFinalMultiCTE->Date(), hoje);
+    EXPECT_EQ(f->EmpresaSelecionada(), 1);
+    // The first search: the session's company, the undecided statuses, the period.
+    const ExecutedStatement& p = UltimaPesquisa();
+    EXPECT_EQ(p.Param(QStringLiteral("CODIGO_EMPRESA")).ToDouble(), 1);
+    for (const char* s : {"ABERTA", "DIVERGENTE", "ADVERTENCIA", "AG_ANALISE", "ANALISADO"})
+        EXPECT_EQ(p.Param(QLatin1String(s)).ToString(), QStringLiteral("S")) << s;
+    for (const char* s : {"FECHADA", "CANCELADA", "DENEGADA"}) EXPECT_EQ(p.Param(QLatin1String(s)).ToString(), QStringLiteral("N")) << s;
+    EXPECT_EQ(p.Param(QStringLiteral("DATA_INICIAL")).ToDateTime(), hoje - 60);
+    EXPECT_EQ(p.Param(QStringLiteral("DATA_FINAL")).ToDateTime(), hoje);
+    EXPECT_TRUE(p.SQL.contains(QStringLiteral("/*DATA(I)*/ AND")));
+    EXPECT_FALSE(p.SQL.contains(QStringLiteral("/*CHAVE(I)*/ AND")));
+    // The configuration and the company's switches.
+    EXPECT_EQ(f->vCalculoFaturamento.ToString(), QStringLiteral("N"));
+    EXPECT_EQ(f->vFluxoEntrada.ToString(), QStringLiteral("S"));
+    EXPECT_EQ(f->utiliza_nfe, 1);
+    EXPECT_EQ(f->tipo_ambiente, 2);
+    EXPECT_TRUE(f->tsMultiCte->TabVisible());
+    // The session is in purchase-invoice mode, committed, until the screen goes.
+    const ExecutedStatement* liga = db->FindLast(QStringLiteral("SET_NOTA_SUPRIMENTO"));
+    ASSERT_NE(liga, nullptr);
+    EXPECT_EQ(liga->Param(QStringLiteral("MODO")).ToDouble(), 1);
+    EXPECT_TRUE(liga->Committed());
+    EXPECT_GT(liga->Index, p.Index) << "after the list opened";
+    f.reset();
+    const ExecutedStatement* desliga = db->FindLast(QStringLiteral("SET_NOTA_SUPRIMENTO"));
+    EXPECT_EQ(desliga->Param(QStringLiteral("MODO")).ToDouble(), 0);
+    EXPECT_TRUE(desliga->Committed());
+}
+
+TEST_F(NotaEntradaTeste, TheLegendComesFromTheDatabaseAndColoursTheRows)
+{
+    Linhas({Nota({{"SEQUENCIAL_NOTA_ENTRADA", Variant(1.0)}, {"SITUACAO", Variant("A")}, {"CODIGO_EMPRESA", Variant(1.0)}}),
+            Nota({{"SEQUENCIAL_NOTA_ENTRADA", Variant(2.0)}, {"SITUACAO", Variant("D")}, {"CODIGO_EMPRESA", Variant(1.0)}}),
+            Nota({{"SEQUENCIAL_NOTA_ENTRADA", Variant(3.0)}, {"SITUACAO", Variant("F")}, {"CODIGO_EMPRESA", Variant(1.0)}}),
+            Nota({{"SEQUENCIAL_NOTA_ENTRADA", Variant(4.0)}, {"SITUACAO", Variant("X")}, {"CODIGO_EMPRESA", Variant(1.0)}})});
+    Mostra();
+    // Each status asks for its screen code and takes caption and colour.
+    EXPECT_EQ(db->Count(QStringLiteral("DESCRICAO_SITUACAO_TELAS")), 8);
+    const std::pair<const char*, const char*> codigos[] = {{"A", "D"}, {"V", "V"}, {"D", "I"}, {"C", "C"},
+                                                           {"R", "R"}, {"F", "F"}, {"O", "O"}, {"L", "L"}};
+    for (const auto& [situacao, codigo] : codigos) {
+        EXPECT_EQ(TF_Nota_Entrada_Novo::CodigoSituacaoTela(QLatin1String(situacao)), QLatin1String(codigo));
+        TcxCheckBox* caixa = f->CaixaSituacao(QLatin1String(situacao));
+        EXPECT_EQ(caixa->Caption(), kLegenda.at(QLatin1String(codigo)).first);
+        EXPECT_EQ(caixa->Font().Color(), StringToColor(kLegenda.at(QLatin1String(codigo)).second));
+    }
+    TcxGridColumn* numero = f->view_NotasEntrada->GetColumnByFieldName(QStringLiteral("NOTA_ENTRADA"));
+    EXPECT_EQ(f->view_NotasEntrada->CellStyle(1, numero).FontColor, clRed);
+    EXPECT_EQ(f->view_NotasEntrada->CellStyle(2, numero).FontColor, clGreen);
+    EXPECT_EQ(f->view_NotasEntrada->CellStyle(3, numero).FontColor, clBlack) << "a status with no box";
+    EXPECT_EQ(f->view_NotasEntrada->CellStyle(0, numero).FontColor, clWhite) << "the selected row";
+    // A new colour in the database repaints the box and its rows at the next showing.
+    legenda["I"] = {QStringLiteral("* Divergentes"), QStringLiteral("$00FF8000")};
+    f->FormShow(nullptr);
+    EXPECT_EQ(f->CkbDivergentes->Font().Color(), TColor(0x00FF8000));
+    EXPECT_EQ(f->view_NotasEntrada->CellStyle(1, numero).FontColor, TColor(0x00FF8000));
+    // A colour name the table does not know is refused naming it.
+    legenda["I"] = {QStringLiteral("* Divergentes"), QStringLiteral("clRoxoClaro")};
+    try {
+        f->FormShow(nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("clRoxoClaro"))) << e.Message().toStdString();
+    }
+}
+
+TEST_F(NotaEntradaTeste, AKeySearchIgnoresThePeriodAndTheStatusesAndBindsTheDigits)
+{
+    Mostra();
+    for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(false);
+    Pesquisa(QStringLiteral("Chave de Acesso"), QStringLiteral("="), QStringLiteral("35-2611.22/333"));
+    f->Word_SearchChange(f->Word_Search);
+    EXPECT_FALSE(f->CkbAbertas->Enabled());
+    EXPECT_FALSE(f->DataInicialEd->Enabled());
+    f->btnLocalizaClick(f->btnLocaliza);
+    const ExecutedStatement& p = UltimaPesquisa();
+    EXPECT_TRUE(p.SQL.contains(QStringLiteral("AND N.CHAVE_ACESSO_NFE = :WORD_SEARCH"))) << p.SQL.toStdString();
+    EXPECT_EQ(p.Param(QStringLiteral("WORD_SEARCH")).ToString(), QStringLiteral("35261122333"));
+    EXPECT_EQ(p.Param(QStringLiteral("ELIMINAR_FILTRO_DATA")).ToDouble(), 1);
+    for (const char* s : {"ABERTA", "DIVERGENTE", "ADVERTENCIA", "AG_ANALISE", "ANALISADO", "FECHADA", "CANCELADA", "DENEGADA"})
+        EXPECT_EQ(p.Param(QLatin1String(s)).ToString(), QStringLiteral("S")) << s;
+    // Cleared, the boxes count again.
+    f->Word_Search->Caption(QString());
+    f->Word_SearchChange(f->Word_Search);
+    EXPECT_TRUE(f->CkbAbertas->Enabled());
+    f->btnLocalizaClick(f->btnLocaliza);
+    EXPECT_EQ(UltimaPesquisa().Param(QStringLiteral("ABERTA")).ToString(), QStringLiteral("N"));
+    EXPECT_EQ(UltimaPesquisa().Param(QStringLiteral("ELIMINAR_FILTRO_DATA")).ToDouble(), 0);
+    EXPECT_FALSE(UltimaPesquisa().SQL.contains(QStringLiteral(":WORD_SEARCH")));
+}
+
+TEST_F(NotaEntradaTeste, ATextTheFieldCannotTakeIsRefusedAndTheListStays)
+{
+    Linhas({Nota({{"SEQUENCIAL_NOTA_ENTRADA", Variant(1.0)}, {"SITUACAO", Variant("A")}})});
+    Mostra();
+    const int antes = Pesquisas("Q_Nota_Entrada");
+    Pesquisa(QStringLiteral("Documento"), QStringLiteral("="), QStringLiteral("DOZE"));
+    dialogs.Expect(QStringLiteral("Conteúdo digitado é inválido para pesquisar o campo \"Documento\"."));
+    f->btnLocalizaClick(f->btnLocaliza);
+    EXPECT_EQ(Pesquisas("Q_Nota_Entrada"), antes);
+    EXPECT_TRUE(f->Q_Nota_Entrada.Active());
+    EXPECT_EQ(f->Q_Nota_Entrada.RecordCount(), 1);
+}
+
+TEST_F(NotaEntradaTeste, ACallerAskingForOneInvoiceByKeyGetsItWhateverItsDate)
+{
+    Mostra();
+    TQuery& q = f->Q_Nota_Entrada;
+    q.Close();
+    q.ParamByName(QStringLiteral("CHAVE")).AsFloat(7106);
+    q.Open();
+    const ExecutedStatement& p = UltimaPesquisa();
+    EXPECT_TRUE(p.SQL.contains(QStringLiteral("/*CHAVE(I)*/ AND")));
+    EXPECT_FALSE(p.SQL.contains(QStringLiteral("/*DATA(I)*/ AND")));
+    EXPECT_EQ(p.Param(QStringLiteral("CHAVE")).ToDouble(), 7106);
+    EXPECT_EQ(p.Param(QStringLiteral("CODIGO_EMPRESA")).ToDouble(), 1) << "the other values stay";
+    // Back to a search: the period again.
+    f->btnLocalizaClick(f->btnLocaliza);
+    EXPECT_TRUE(UltimaPesquisa().SQL.contains(QStringLiteral("/*DATA(I)*/ AND")));
+    EXPECT_FALSE(UltimaPesquisa().SQL.contains(QStringLiteral("/*CHAVE(I)*/ AND")));
+}
+
+TEST_F(NotaEntradaTeste, TheTabsSearchAsTheyComeAndOnlyTheInvoiceTabOffersItsCommands)
+{
+    Mostra();
+    f->pgPrincipal->ActivePage(f->tsImportacaoXML);
+    f->pgPrincipalChange(f->pgPrincipal);
+    EXPECT_EQ(Pesquisas("Q_ImportaXML"), 1);
+    for (TControl* c : std::initializer_list<TControl*>{f->B_Novo, f->B_Altera, f->B_Exclui, f->B_Filtro, f->BtneDoc}) EXPECT_FALSE(c->Enabled());
+    const ExecutedStatement& x = *db->ByDataSet(QStringLiteral("Q_ImportaXML")).back();
+    EXPECT_EQ(x.Param(QStringLiteral("codigo_empresa")).ToDouble(), 1);
+    EXPECT_EQ(x.Param(QStringLiteral("ignorar_importacao")).ToDouble(), 0);
+    // An empty XML list is searched again on coming back; a full one is not.
+    f->pgPrincipal->ActivePage(f->tsImportacaoXML);
+    f->pgPrincipalChange(f->pgPrincipal);
+    EXPECT_EQ(Pesquisas("Q_ImportaXML"), 2);
+    db->OnDataSet(QStringLiteral("Q_ImportaXML")).Returns({"check", "ID_MDECONSULTARETORNO", "CHAVE", "CODIGO_EMPRESA"},
+                                                          {{Variant(0.0), Variant(301.0), Variant("3526"), Variant(1.0)}});
+    f->btnLocalizaClick(f->btnLocaliza);
+    EXPECT_EQ(Pesquisas("Q_ImportaXML"), 3);
+    f->pgPrincipal->ActivePage(f->tsImportacaoXML);
+    f->pgPrincipalChange(f->pgPrincipal);
+    EXPECT_EQ(Pesquisas("Q_ImportaXML"), 3);
+    f->pgPrincipal->ActivePage(f->tsMultiCte);
+    f->pgPrincipalChange(f->pgPrincipal);
+    EXPECT_EQ(Pesquisas("Q_MultiCTE"), 1);
+    const int notas = Pesquisas("Q_Nota_Entrada");
+    f->pgPrincipal->ActivePage(f->tsNotasEntrada);
+    f->pgPrincipalChange(f->pgPrincipal);
+    EXPECT_EQ(Pesquisas("Q_Nota_Entrada"), notas + 1);
+    for (TControl* c : std::initializer_list<TControl*>{f->B_Novo, f->B_Altera, f->B_Exclui, f->B_Filtro, f->BtneDoc}) EXPECT_TRUE(c->Enabled());
+}
+
+TEST_F(NotaEntradaTeste, AllCompaniesIsRefusedWhereOneCompanyIsNeeded)
+{
+    Mostra();
+    const QString aviso = QStringLiteral("Empresa não foi selecionada.");
+    // A new invoice.
+    f->Combo_Empresa->KeyValue(Variant(0.0));
+    dialogs.Expect(aviso);
+    f->B_NovoClick(f->B_Novo);
+    EXPECT_EQ(f->EmpresaSelecionada(), 1) << "back to the session's company";
+    EXPECT_NE(f->Q_Nota_Entrada.State(), dsInsert);
+    // The XML and Multi CTe searches.
+    for (TTabSheet* aba : {f->tsImportacaoXML, f->tsMultiCte}) {
+        f->Combo_Empresa->KeyValue(Variant(0.0));
+        f->pgPrincipal->ActivePage(aba);
+        dialogs.Expect(aviso);
+        f->btnLocalizaClick(f->btnLocaliza);
+    }
+    EXPECT_EQ(Pesquisas("Q_ImportaXML"), 0);
+    EXPECT_EQ(Pesquisas("Q_MultiCTE"), 0);
+    // The invoice list searches every company.
+    f->pgPrincipal->ActivePage(f->tsNotasEntrada);
+    f->Combo_Empresa->KeyValue(Variant(0.0));
+    f->btnLocalizaClick(f->btnLocaliza);
+    EXPECT_EQ(UltimaPesquisa().Param(QStringLiteral("CODIGO_EMPRESA")).ToDouble(), 0);
+}
+
+TEST_F(NotaEntradaTeste, ChangingAnInvoiceBindsThePartnerByItsCategory)
+{
+    Linhas({Nota({{"SEQUENCIAL_NOTA_ENTRADA", Variant(1.0)}, {"SITUACAO", Variant("A")}, {"DEVOLUCAO", Variant(1.0)}}),
+            Nota({{"SEQUENCIAL_NOTA_ENTRADA", Variant(2.0)}, {"SITUACAO", Variant("A")}, {"DEVOLUCAO", Variant(0.0)}})});
+    Mostra();
+    NotaEntradaImportada = true;
+    f->geraCustoMedio = true;
+    QStringList vistos;
+    modal.Always(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& d) {
+        auto& detalhe = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(d);
+        vistos << detalhe.DBEdit1->DataField();
+        EXPECT_EQ(f->Q_Nota_Entrada.State(), dsEdit);
+        EXPECT_FALSE(detalhe.DBEdit5->Enabled());
+        EXPECT_FALSE(detalhe.b_empresa->Enabled());
+        EXPECT_FALSE(detalhe.DBDateEdit1->Enabled());
+        EXPECT_EQ(detalhe.PageControl1->ActivePage(), detalhe.TabSheetItens);
+        EXPECT_FALSE(NotaEntradaImportada);
+        EXPECT_FALSE(f->geraCustoMedio);
+        return mrCancel;
+    });
+    f->B_AlteraClick(f->B_Altera);
+    f->Q_Nota_Entrada.Next();
+    f->B_AlteraClick(f->B_Altera);
+    EXPECT_EQ(vistos, (QStringList{"CODIGO_CLIENTE", "CODIGO_FORNECEDOR"}));
+    EXPECT_EQ(f->Q_Nota_Entrada.State(), dsBrowse);
+    // With no invoice listed there is nothing to change.
+    Linhas({});
+    f->btnLocalizaClick(f->btnLocaliza);
+    f->B_AlteraClick(f->B_Altera);
+    EXPECT_EQ(vistos.size(), 2);
+    EXPECT_EQ(f->Q_Nota_Entrada.State(), dsBrowse);
+}
+
+TEST_F(NotaEntradaTeste, TheEDocumentCommandOpensTheInvoicesNFeOrSaysThereIsNone)
+{
+    Linhas({Nota({{"SEQUENCIAL_NOTA_ENTRADA", Variant(1.0)}, {"SITUACAO", Variant("A")}, {"CODIGO_EMPRESA", Variant(2.0)}}),
+            Nota({{"SEQUENCIAL_NOTA_ENTRADA", Variant(2.0)}, {"SITUACAO", Variant("A")}, {"CODIGO_EMPRESA", Variant(2.0)},
+                  {"ID_NOTA_FISCAL", Variant(880.0)}})});
+    Mostra();
+    std::vector<std::tuple<double, QString, double>> chamadas;
+    const auto anterior = TF_Nota_Entrada_Novo::GerenciaNFe;
+    TF_Nota_Entrada_Novo::GerenciaNFe = [&](double e, const QString& id, double nota) { chamadas.emplace_back(e, id, nota); };
+    dialogs.Expect(QStringLiteral("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"));
+    f->BtneDocClick(f->BtneDoc);
+    EXPECT_TRUE(chamadas.empty());
+    f->Q_Nota_Entrada.Next();
+    const int antes = Pesquisas("Q_Nota_Entrada");
+    f->BtneDocClick(f->BtneDoc);
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_EQ(chamadas[0], std::make_tuple(2.0, QStringLiteral("Ex_F_Nota_Entrada_Novo"), 880.0));
+    EXPECT_EQ(Pesquisas("Q_Nota_Entrada"), antes + 1) << "the list is read again";
+    TF_Nota_Entrada_Novo::GerenciaNFe = anterior;
+}
+
+TEST_F(NotaEntradaTeste, TheMultiCteInconsistencyOpensTheInvoiceOrTheImportAndKeepsTheSearch)
+{
+    const QString chave = QStringLiteral("35261255666777000144570010000000771000000772");
+    db->OnDataSet(QStringLiteral("Q_MultiCTE"))
+        .Returns({Col("CTE_CHAVE_ACESSO", ftString, 44), Col("SEQUENCIAL_NOTA_ENTRADA", ftFloat), Col("SITUACAO_NOTA_ENTRADA", ftString, 1)},
+                 {{Variant(chave), Variant(7101.0), Variant("A")}});
+    Linhas({Nota({{"SEQUENCIAL_NOTA_ENTRADA", Variant(7101.0)}, {"SITUACAO", Variant("A")}, {"CHAVE_ACESSO_NFE", Variant(chave)}})});
+    Mostra();
+    f->pgPrincipal->ActivePage(f->tsMultiCte);
+    Pesquisa(QStringLiteral("Nome Emitente"), QStringLiteral("Contendo"), QString());
+    f->pgPrincipalChange(f->pgPrincipal);
+    int abertas = 0;
+    modal.Always(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm&) {
+        ++abertas;
+        return mrCancel;
+    });
+    f->btnPosicinarInconcistenciaClick(nullptr);
+    EXPECT_EQ(f->pgPrincipal->ActivePage(), f->tsNotasEntrada);
+    EXPECT_EQ(UltimaPesquisa().Param(QStringLiteral("WORD_SEARCH")).ToString(), chave);
+    EXPECT_EQ(abertas, 1) << "an open invoice is opened for change";
+    EXPECT_EQ(f->ComboCampo->Caption(), QStringLiteral("Nome Emitente"));
+    EXPECT_EQ(f->ComboOperador->Caption(), QStringLiteral("Contendo"));
+    // A closed invoice is only listed.
+    db->OnDataSet(QStringLiteral("Q_MultiCTE"))
+        .Returns({Col("CTE_CHAVE_ACESSO", ftString, 44), Col("SEQUENCIAL_NOTA_ENTRADA", ftFloat), Col("SITUACAO_NOTA_ENTRADA", ftString, 1)},
+                 {{Variant(chave), Variant(7101.0), Variant("F")}});
+    f->pgPrincipal->ActivePage(f->tsMultiCte);
+    f->pgPrincipalChange(f->pgPrincipal);
+    f->btnPosicinarInconcistenciaClick(nullptr);
+    EXPECT_EQ(abertas, 1);
+}
+
+TEST_F(NotaEntradaTeste, ANewInvoiceTakesItsDefaults)
+{
+    Mostra();
+    f->Combo_Empresa->KeyValue(Variant(2.0));
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& d) {
+        auto& detalhe = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(d);
+        EXPECT_TRUE(detalhe.DBEdit5->Enabled());
+        EXPECT_TRUE(detalhe.dbDataEmissao->Enabled());
+        EXPECT_EQ(detalhe.DBEdit1->DataField(), QStringLiteral("CODIGO_FORNECEDOR"));
+        EXPECT_EQ(f->Q_Nota_Entrada.State(), dsInsert);
+        return mrCancel;
+    });
+    dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    f->B_NovoClick(f->B_Novo);
+    // The browser's rule ran on the new row; the detail's cancel dropped it afterwards.
+    EXPECT_EQ(db->Rule(QStringLiteral("empresa_nova")).Calls(), 1);
+    EXPECT_EQ(db->FindLast(QStringLiteral("E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS"))->Param(QStringLiteral("CODIGO_EMPRESA")).ToDouble(), 2);
+    EXPECT_EQ(db->SequenceCurrent(QStringLiteral("NORVA_MAT.SQ_NOTA_ENTRADA")), 9001);
+    EXPECT_EQ(db->SequenceCurrent(QStringLiteral("NORVA_MAT.SQ_SENHA_NOTA")), 41);
+    // The values, read while the row stands.
+    TQuery& n = f->Q_Nota_Entrada;
+    n.Insert();
+    const std::pair<const char*, Variant> esperados[] = {
+        {"TIPO_FRETE", Variant("C")},      {"TOTAL_PRODUTOS", Variant(0.0)},      {"VALOR_TOTAL", Variant(0.0)},
+        {"SEQUENCIAL_NOTA_ENTRADA", Variant(9002.0)}, {"CODIGO_EMPRESA", Variant(2.0)}, {"RAZAO_SOCIAL_EMPRESA", Variant("EMPRESA UM")},
+        {"UF_EMPRESA", Variant("SP")},     {"CODIGO_PAIS", Variant(1058.0)},      {"CONFERIDA", Variant("N")},
+        {"DATA_ENTRADA", Variant(hoje)},   {"SENHA", Variant(42.0)},              {"FRETE", Variant(0.0)},
+        {"VALOR_IPI", Variant(0.0)},       {"SITUACAO", Variant("A")},            {"DESCRICAO_SITUACAO", Variant("ABERTA")},
+        {"ORIGEM", Variant("M")},          {"TRANSFERENCIA", Variant(0.0)},       {"CODIGO_INDICE", Variant(1.0)},
+        {"IMPORTADA", Variant(0.0)},       {"TIPO_DOCUMENTOS_RELACIONADOS", Variant("NE")}, {"RATEIO_MANUAL", Variant(0.0)},
+        {"VOUCHER", Variant(0.0)},         {"VOUCHER_UTILIZADO", Variant(0.0)},   {"VALOR_RESSARCIMENTO", Variant(0.0)}};
+    for (const auto& [c, v] : esperados) EXPECT_EQ(Campo(c).Value().ToString(), v.ToString()) << c;
+    EXPECT_TRUE(Campo("SERIE").IsNull());
+    n.Cancel();
+    // A company of Uruguay (598) takes series "A".
+    db->Rule(QStringLiteral("empresa_nova")).Returns({"RAZAO_SOCIAL", "UF", "CODIGO_PAIS"}, {{Variant("EMPRESA UY"), Variant("MO"), Variant(598.0)}});
+    n.Insert();
+    EXPECT_EQ(Campo("SERIE").AsString(), QStringLiteral("A"));
+    n.Cancel();
+}
+
+TEST_F(NotaEntradaTeste, ANewInvoiceWithoutItsSequenceFailsNamingIt)
+{
+    Mostra();
+    db->DropSequence(QStringLiteral("NORVA_MAT.SQ_SENHA_NOTA"));
+    try {
+        f->Q_Nota_Entrada.Insert();
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("SQ_SENHA_NOTA"))) << e.Message().toStdString();
+    }
+}
+
+TEST_F(NotaEntradaTeste, AClosedReturnOfAnotherIssuerMarksItsBulletinReceivedInTheSave)
+{
+    Linhas({Nota({{"SEQUENCIAL_NOTA_ENTRADA", Variant(5.0)}, {"SITUACAO", Variant("F")}, {"DESCRICAO_SITUACAO", Variant("FECHADA")},
+                  {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(72.0)}, {"CODIGO_EMPRESA", Variant(1.0)}, {"IMPRIME_NOTA", Variant(0.0)},
+                  {"ID_BOLETIM_OCORRENCIA_DEV", Variant(61.0)}})});
+    db->OnContaining(QStringLiteral("UPDATE /*PRG #1753*/ NORVA_MAT.NOTA_ENTRADA")).Affects(1);
+    Mostra();
+    struct Caso {
+        const char* descricao;
+        Variant imprime, boletim;
+        bool marca;
+    };
+    const Caso casos[] = {{"FECHADA", Variant(0.0), Variant(61.0), true},
+                          {"ABERTA", Variant(0.0), Variant(61.0), false},
+                          {"FECHADA", Variant(1.0), Variant(61.0), false},
+                          {"FECHADA", Variant(Null), Variant(61.0), false},
+                          {"FECHADA", Variant(0.0), Variant(Null), false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        db->ClearLog();
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& d) {
+            Campo("DESCRICAO_SITUACAO").AsString(QLatin1String(c.descricao));
+            Campo("IMPRIME_NOTA").Value(c.imprime);
+            Campo("ID_BOLETIM_OCORRENCIA_DEV").Value(c.boletim);
+            static_cast<TF_Nota_Entrada_Detalhe_Novo&>(d).B_Grava->Click();
+            auto& detalhe = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(d);
+            EXPECT_FALSE(detalhe.DBEdit28->Enabled());
+            EXPECT_FALSE(detalhe.DBEdit5->Enabled());
+            return mrOk;
+        });
+        f->B_AlteraClick(f->B_Altera);
+        const ExecutedStatement* b = db->Find(QStringLiteral("update /*PRG #1753*/ norva_ven.boletim_ocorrencia_dev"));
+        EXPECT_EQ(b != nullptr, c.marca);
+        if (b) {
+            EXPECT_EQ(b->Param(QStringLiteral("id_boletim_ocorrencia_dev")).ToDouble(), 61);
+            EXPECT_TRUE(b->InTransaction) << "inside the detail's save";
+            const ExecutedStatement* u = db->Find(QStringLiteral("UPDATE /*PRG #1753*/ NORVA_MAT.NOTA_ENTRADA"));
+            ASSERT_NE(u, nullptr);
+            EXPECT_TRUE(b->Committed() && u->Committed());
+        }
+    }
+}
+
+TEST_F(NotaEntradaTeste, AnInvoiceWithAPurchaseOrderIsNotDeleted)
+{
+    Linhas({Nota({{"SEQUENCIAL_NOTA_ENTRADA", Variant(5.0)}, {"SITUACAO", Variant("A")}})});
+    Mostra();
+    db->Rule(QStringLiteral("ordens")).Returns({"QTDE"}, {{Variant(2.0)}});
+    dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+    dialogs.Expect(QStringLiteral("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE EXCLUIR A NOTA"));
+    EXPECT_THROW(f->B_ExcluiClick(f->B_Exclui), EAbort);
+    EXPECT_EQ(db->FindLast(QStringLiteral("NORVA_MAT.ORDEM_COMPRA_ENTREGUE"))->Param(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).ToDouble(), 5);
+    EXPECT_EQ(db->Count(QStringLiteral("DELETE /*PRG #1753*/ FROM NORVA_MAT.NOTA_ENTRADA")), 0);
+    EXPECT_EQ(f->Q_Nota_Entrada.RecordCount(), 1);
+    // Without one it goes.
+    db->Rule(QStringLiteral("ordens")).Returns({"QTDE"}, {{Variant(0.0)}});
+    db->OnContaining(QStringLiteral("DELETE /*PRG #1753*/ FROM NORVA_MAT.NOTA_ENTRADA")).Affects(1);
+    dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+    f->B_ExcluiClick(f->B_Exclui);
+    const ExecutedStatement* d = db->Find(QStringLiteral("DELETE /*PRG #1753*/ FROM NORVA_MAT.NOTA_ENTRADA"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Param(QStringLiteral("OLD_SEQUENCIAL_NOTA_ENTRADA")).ToDouble(), 5);
+    EXPECT_TRUE(d->Committed());
+}
