@@ -1,0 +1,145 @@
+// The purchase-invoice browser on the host's road: the host's demo database and hand-over
+// rows, the module's start-up and DBSync, then the shipper-load CT-e import's use of the
+// browser as that caller drives it: created by a screen, shown unseen, a new invoice saved
+// through the detail window, opened again for change, an invoice with a purchase order
+// kept, the browser released.
+#include "host/HostSession.h"
+#include "module/U_Library.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Db.h"
+#include "platform/embedded/SqliteFunctions.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include <QtCore/QDateTime>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+QStringList Valores(const QString& sql)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(sql);
+    q.Open();
+    QStringList v;
+    for (q.First(); !q.Eof(); q.Next()) v << q.Fields[0].AsString();
+    return v;
+}
+
+void Executa(const QString& sql)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(sql);
+    q.ExecSQL();
+}
+
+} // namespace
+
+TEST(NotaEntradaRoad, TheCteImportDrivesTheBrowserUnseenThroughTheModule)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const TDateTime hoje(std::floor(TDateTime::FromQDateTime(QDateTime::currentDateTime()).value));
+    ScopedClock relogio(std::make_shared<FakeClock>(TDateTime(hoje.value + 0.5)));
+    EmbeddedSql::Session().sysdate = [t = hoje.value + 10.5 / 24] { return t; };
+    struct Restaura {
+        ~Restaura() { EmbeddedSql::Session().sysdate = nullptr; }
+    } restaura;
+
+    // The host: the demo database, the hand-over; the module: its main block and DBSync.
+    HostOptions o;
+    o.server = dir.filePath(QStringLiteral("norva-demo.sqlite"));
+    o.user = QStringLiteral("NORVA");
+    TDbHandle conexao = OpenHostConnection(o);
+    WriteHandOverRows(conexao, o);
+    InicializaBiblioteca();
+    DBSync(nullptr, &conexao, nullptr);
+    // The module's start-up lent the browser the e-document screen.
+    EXPECT_TRUE(static_cast<bool>(TF_Nota_Entrada_Novo::GerenciaNFe));
+    // A new invoice takes index 1 (the currency of the demo rows is 9).
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (1, 'REAL', '0.00')"));
+
+    DialogScript dialogs;
+    ModalScript modal;
+    // The import's screen owns the browser; the browser is the unit-wide form.
+    auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
+    F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(tela.get());
+    TF_Nota_Entrada_Novo& f = *F_Nota_Entrada_Novo;
+    f.FormShow(nullptr);
+    EXPECT_FALSE(f.Widget() && f.Widget()->isVisible());
+    EXPECT_EQ(f.EmpresaSelecionada(), 1);
+    EXPECT_EQ(f.Q_Nota_Entrada.RecordCount(), 7) << "the open invoices of the demo";
+    ASSERT_NE(F_Nota_Entrada_Detalhe_Novo.get(), nullptr);
+
+    // A new invoice of the CT-e's carrier, saved through the detail window.
+    const QString chave = QStringLiteral("35261255666777000144570010000000771000000772");
+    double nova = 0;
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& d) {
+        TQuery& n = f.Q_Nota_Entrada;
+        EXPECT_EQ(n.State(), dsInsert);
+        nova = n.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat();
+        n.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).AsFloat(73);
+        n.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(501);
+        n.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsFloat(77);
+        n.FieldByName(QStringLiteral("SERIE")).AsString(QStringLiteral("1"));
+        n.FieldByName(QStringLiteral("ESPECIE")).AsString(QStringLiteral("CTE"));
+        n.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(hoje);
+        n.FieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).AsString(chave);
+        n.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(1830.55);
+        n.FieldByName(QStringLiteral("IMPORTADA")).AsFloat(1);
+        static_cast<TF_Nota_Entrada_Detalhe_Novo&>(d).B_Grava->Click();
+        return mrOk;
+    });
+    f.B_NovoClick(f.B_Novo);
+    EXPECT_GE(nova, 7200);
+    EXPECT_EQ(Valores(QStringLiteral("SELECT CHAVE_ACESSO_NFE || '|' || SITUACAO || '|' || IMPORTADA || '|' || SEQUENCIAL_CATEGORIA_ENTRADA "
+                                     "FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                          .arg(nova)),
+              QStringList{chave + QStringLiteral("|A|1|73")});
+
+    // Opened again by its key, changed: the imported key stays as stored.
+    TQuery& n = f.Q_Nota_Entrada;
+    n.Close();
+    n.ParamByName(QStringLiteral("CHAVE")).AsFloat(nova);
+    n.Open();
+    ASSERT_EQ(n.RecordCount(), 1);
+    EXPECT_EQ(n.FieldByName(QStringLiteral("MULTICTE")).AsString(), QStringLiteral("Sim"));
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& d) {
+        auto& detalhe = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(d);
+        EXPECT_EQ(detalhe.DBEdit1->DataField(), QStringLiteral("CODIGO_FORNECEDOR"));
+        EXPECT_FALSE(detalhe.DBEdit5->Enabled());
+        n.FieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).AsString(QStringLiteral("1"));
+        n.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(1900);
+        detalhe.B_Grava->Click();
+        return mrOk;
+    });
+    f.B_AlteraClick(f.B_Altera);
+    EXPECT_EQ(Valores(QStringLiteral("SELECT VALOR_TOTAL || '|' || CHAVE_ACESSO_NFE FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                          .arg(nova)),
+              QStringList{QStringLiteral("1900|") + chave});
+
+    // The closed invoice with its purchase order is kept (the key lifts the period, not the
+    // statuses).
+    n.Close();
+    n.ParamByName(QStringLiteral("CHAVE")).AsFloat(7106);
+    n.Open();
+    EXPECT_EQ(n.RecordCount(), 0);
+    n.Close();
+    n.ParamByName(QStringLiteral("FECHADA")).AsString(QStringLiteral("S"));
+    n.Open();
+    ASSERT_EQ(n.RecordCount(), 1);
+    dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+    dialogs.Expect(QStringLiteral("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE EXCLUIR A NOTA"));
+    EXPECT_THROW(f.B_ExcluiClick(f.B_Exclui), EAbort);
+    EXPECT_EQ(Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7106")), QStringList{"1"});
+
+    // Released with its screen: the detail window goes with it.
+    tela.reset();
+    EXPECT_EQ(F_Nota_Entrada_Novo.get(), nullptr);
+    EXPECT_EQ(F_Nota_Entrada_Detalhe_Novo.get(), nullptr);
+}
