@@ -605,8 +605,8 @@ void TF_Nota_Entrada_Novo::btnPosicinarInconcistenciaClick(TObject*)
         }
     } devolve{*this, campo, operador, texto};
     const QString chave = Q_MultiCTE.FieldByName(QStringLiteral("CTE_CHAVE_ACESSO")).AsString();
-    const bool semNota = Q_MultiCTE.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull();
-    const QString situacao = Q_MultiCTE.FieldByName(QStringLiteral("SITUACAO_NOTA_ENTRADA")).AsString();
+    const bool semNota = Q_MultiCTE.FieldByName(QStringLiteral("sequencial_nota_entrada")).IsNull();
+    const QString situacao = Q_MultiCTE.FieldByName(QStringLiteral("situacao_nota_entrada")).AsString();
     ComboCampo->ItemIndex(CamposPesquisaNotaEntrada().indexOf(kCampoChave));
     ComboOperador->ItemIndex(OperadoresPesquisaNotaEntrada().indexOf(QStringLiteral("=")));
     Word_Search->Caption(chave);

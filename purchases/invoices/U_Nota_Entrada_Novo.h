@@ -1,6 +1,7 @@
 #pragma once
-// TF_Nota_Entrada_Novo: "Notas Entrada", the purchase-invoice browser, and above all the
-// owner of Q_Nota_Entrada, the one cached-update query through which a purchase invoice
+// TF_Nota_Entrada_Novo (form resource TF_NOTA_ENTRADA_NOVO): "Notas Entrada", the
+// purchase-invoice browser, and above all the owner of Q_Nota_Entrada, the one
+// cached-update query through which a purchase invoice
 // is created, changed and deleted. Its creation creates the detail window
 // (F_Nota_Entrada_Detalhe_Novo), which edits the current row of Q_Nota_Entrada, and the
 // XML-source form (F_Dados_XML_Novo).
