@@ -526,6 +526,11 @@ TEST_F(NotaEntradaTeste, ANewInvoiceWithoutItsSequenceFailsNamingIt)
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("SQ_SENHA_NOTA"))) << e.Message().toStdString();
     }
+    // Nothing was written, and the list can still be searched.
+    if (f->Q_Nota_Entrada.State() == dsInsert) f->Q_Nota_Entrada.Cancel();
+    EXPECT_EQ(db->Count(QStringLiteral("INSERT /*PRG #1753*/ INTO NORVA_MAT.NOTA_ENTRADA")), 0);
+    f->btnLocalizaClick(f->btnLocaliza);
+    EXPECT_TRUE(f->Q_Nota_Entrada.Active());
 }
 
 TEST_F(NotaEntradaTeste, AClosedReturnOfAnotherIssuerMarksItsBulletinReceivedInTheSave)
