@@ -39,7 +39,7 @@ QString PlacaRefaturamento(const QString& placa)
 
 double BuscaRomaneioRefaturamento(TComponent*, double idBoletimOcorrenciaDev)
 {
-    auto q = pedido::Consulta(QStringLiteral(" SELECT bpr.sequencial_romaneio\n"
+    auto q = Consulta(QStringLiteral(" SELECT bpr.sequencial_romaneio\n"
                                              "   FROM norva_ven.boletim_pedido_refaturado bpr\n"
                                              "  WHERE bpr.id_boletim_ocorrencia_dev = :id_boletim_ocorrencia_dev\n"
                                              "    AND NOT EXISTS (SELECT 1 FROM norva_ven.pedido pd\n"
@@ -55,7 +55,7 @@ double BuscaRomaneioRefaturamento(TComponent*, double idBoletimOcorrenciaDev)
 void GravaPedidoRefaturado(TComponent*, double idBoletimOcorrenciaDev, double sequencialPedido, double sequencialRomaneio)
 {
     RefatEnvolve("Problemas ao Relacionar o Pedido Refaturado ao Boletim de Ocorrência! \r", [&] {
-        pedido::Executa(QStringLiteral("BEGIN\n"
+        Executa(QStringLiteral("BEGIN\n"
                                        "  UPDATE /*PRG# 8339*/ norva_ven.boletim_pedido_refaturado \n"
                                        "     SET sequencial_pedido = :sequencial_pedido\n"
                                        "   WHERE id_boletim_ocorrencia_dev = :id_boletim_ocorrencia_dev\n"
@@ -86,7 +86,7 @@ void GeraRomaneioRefaturamento(IOcorrenciaRefaturamento& ocorrencia, double idBo
                 const QString texto = TextoCampo(t, RefatCampo(campo));
                 return texto.trimmed().isEmpty() ? Variant(Null) : Variant(PlacaRefaturamento(texto));
             };
-            pedido::Executa(QStringLiteral("INSERT INTO /*PRG# 8339*/ NORVA_VEN.ROMANEIO\n"
+            Executa(QStringLiteral("INSERT INTO /*PRG# 8339*/ NORVA_VEN.ROMANEIO\n"
                                            "  (Sequencial_Romaneio, Codigo_Empresa, Data, Data_Saida, Sequencial_Regiao_Venda, Usuario_visto,\n"
                                            "   placa_veiculo, numero_lacre, sequencial_transportadora, liberado, uf_placa, placa_carreta,\n"
                                            "   placa_carreta2, codigo_veiculo, expedido)\n"
@@ -111,7 +111,7 @@ void GeraRomaneioRefaturamento(IOcorrenciaRefaturamento& ocorrencia, double idBo
     if (romaneio > 0) {
         GravaPedidoRefaturado(nullptr, idBoletimOcorrenciaDev, sequencialPedido, romaneio);
         RefatEnvolve("Problemas ao Relacionar o Pedido com o Romaneio! \r", [&] {
-            pedido::Executa(QStringLiteral("BEGIN\n"
+            Executa(QStringLiteral("BEGIN\n"
                                            "  update /*PRG# 8339*/ norva_ven.pedido \n"
                                            "   set fechado = 1 ,\n"
                                            "       ordem_carregamento = 0,\n"
@@ -142,7 +142,7 @@ void DesfazPedidoRefaturado(IOcorrenciaRefaturamento& ocorrencia, double sequenc
                                 "  delete from norva_ven.item_pedido where sequencial_pedido = :sequencial_pedido;\n"
                                 "  delete from norva_ven.pedido where sequencial_pedido = :sequencial_pedido;\n");
     bloco += QStringLiteral("  commit;\nEND;");
-    auto q = pedido::Prepara(bloco, {{"sequencial_pedido", Variant(sequencialPedido)}});
+    auto q = Prepara(bloco, {{"sequencial_pedido", Variant(sequencialPedido)}});
     if (q->Params.FindParam(QStringLiteral("id_boletim_ocorrencia_dev")))
         q->ParamByName(QStringLiteral("id_boletim_ocorrencia_dev")).Value(ocorrencia.Ocorrencia().FieldByName(RefatCampo("ID_BOLETIM_OCORRENCIA_DEV")).Value());
     q->ExecSQL();
@@ -152,7 +152,7 @@ void DesfazPedidoRefaturado(IOcorrenciaRefaturamento& ocorrencia, double sequenc
 void AtualizaSituacaoRefaturamento(IOcorrenciaRefaturamento& ocorrencia)
 {
     TDataSet& o = ocorrencia.Ocorrencia();
-    auto q = pedido::Consulta(QString::fromUtf8("Select bo.pendente_refaturamento ,\n"
+    auto q = Consulta(QString::fromUtf8("Select bo.pendente_refaturamento ,\n"
                                                 "       case bO.refaturamento when 1 then decode(bO.pendente_refaturamento, 0, 'SIM', 'NÃO') \n"
                                                 "                             when 0 then 'NÃO' \n"
                                                 "       end desc_rafaturamento\n"

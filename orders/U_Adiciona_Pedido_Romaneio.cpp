@@ -978,7 +978,7 @@ void TF_AdicionaPedidoRomaneio::b_Remove_TodosClick(TObject*)
 void TF_AdicionaPedidoRomaneio::MoveOrdemCarregamento(const char* procedimento)
 {
     if (!RomaneioNaTela() || Q_Pedido_Romaneio->IsEmpty()) return;
-    ExecutaBloco(QStringLiteral("BEGIN\n  ") + QString::fromLatin1(procedimento) +
+    ExecutaTransacao(QStringLiteral("BEGIN\n  ") + QString::fromLatin1(procedimento) +
                      QStringLiteral("(:SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO);\n  COMMIT;\nEND;"),
                  {{"SEQUENCIAL_ROMANEIO", Campo(*Q_Pedido_Romaneio, "SEQUENCIAL_ROMANEIO")},
                   {"SEQUENCIAL_PEDIDO", Campo(*Q_Pedido_Romaneio, "SEQUENCIAL_PEDIDO")}});

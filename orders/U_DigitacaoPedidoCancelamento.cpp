@@ -79,7 +79,7 @@ void TF_DigitacaoPedidoCancelamento::btnConfirmarClick(TObject*)
     if (motivo.IsNullOrEmpty() || motivo.ToDouble() == 0)
         Recusa(Txt("É Necessário Informar o Motivo de Cancelamento!"), mtWarning);
     if (cancelaPagamentoCartao(QString::number(pedido, 'f', 0)))
-        ExecutaBloco(QStringLiteral("begin /*PRG# 0263*/\n"
+        ExecutaTransacao(QStringLiteral("begin /*PRG# 0263*/\n"
                                     "  NORVA_VEN.pkg_pedido.cancelar(:SEQUENCIAL_PEDIDO, :DATA, :SEQUENCIAL_MOTIVO_CANCELAMENTO);\n"
                                     "end;"),
                      {{"SEQUENCIAL_PEDIDO", pedido}, {"DATA", DataServidor()}, {"SEQUENCIAL_MOTIVO_CANCELAMENTO", motivo.ToDouble()}});

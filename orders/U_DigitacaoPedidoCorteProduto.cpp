@@ -119,7 +119,7 @@ void TF_DigitacaoPedidoCorteProduto::FormKeyDown(TObject*, Word& Key, TShiftStat
 
 void TF_DigitacaoPedidoCorteProduto::ValidaCorte(double quantidade) const
 {
-    if (quantidade <= 0) pedido::Recusa(QString::fromUtf8("A quantidade à cortar deve ser maior que zero!"), mtInformation);
+    if (quantidade <= 0) Recusa(QString::fromUtf8("A quantidade à cortar deve ser maior que zero!"), mtInformation);
     if (mmJustificativa->Lines().Text().trimmed().isEmpty()) {
         MessageDlg(QStringLiteral("A Justificativa deve ser preenchida!"), mtInformation, mbOK);
         pedido::Foca(mmJustificativa);
@@ -127,7 +127,7 @@ void TF_DigitacaoPedidoCorteProduto::ValidaCorte(double quantidade) const
     }
     TQuery& i = pedido_.ItemPedido();
     if (quantidade > NumeroCampo(i, CorteCampo("QUANTIDADE_ORIGINAL")) - NumeroCampo(i, CorteCampo("QUANTIDADE_CORTE")))
-        pedido::Recusa(QString::fromUtf8("Operação não permitida! A Quantidade de Corte não pode ser maior que a Quantidade Original do item do pedido!"),
+        Recusa(QString::fromUtf8("Operação não permitida! A Quantidade de Corte não pode ser maior que a Quantidade Original do item do pedido!"),
                        mtWarning);
 }
 
@@ -135,7 +135,7 @@ void TF_DigitacaoPedidoCorteProduto::GravaCorte(double quantidade)
 {
     TQuery& i = pedido_.ItemPedido();
     const double restante = std::max(0.0, NumeroCampo(i, CorteCampo("QUANTIDADE")) - quantidade);
-    pedido::Executa(QString::fromUtf8(kSqlCorteItem), {{"QUANTIDADE", Variant(restante)},
+    Executa(QString::fromUtf8(kSqlCorteItem), {{"QUANTIDADE", Variant(restante)},
                                                        {"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(i, CorteCampo("SEQUENCIAL_ITEM_PEDIDO")))},
                                                        {"QUANTIDADE_CORTE", Variant(quantidade)},
                                                        {"JUSTIFICATIVA_CORTE", Variant(mmJustificativa->Lines().Text().trimmed().left(100))},

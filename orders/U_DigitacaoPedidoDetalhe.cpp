@@ -584,7 +584,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     sair = false;
     // 26. The client's payment species for the order's condition.
     if (!novo) {
-        auto q = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE E\n"
+        auto q = Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE E\n"
                                          "where E.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
                                          "and NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1"),
                           {{"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))},
@@ -806,7 +806,7 @@ void TF_DigitacaoPedidoDetalhe::LarguraObservacoes()
 void TF_DigitacaoPedidoDetalhe::RepresentanteConectado()
 {
     TQuery& p = Pedido();
-    auto r = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ E.CODIGO_ENTIDADE, R.CODIGO_REPRESENTANTE, R.TIPO_AGENTE, E.FANTASIA, R.VENDA_PADRAO\n"
+    auto r = Consulta(QStringLiteral("select /*PRG# 0263*/ E.CODIGO_ENTIDADE, R.CODIGO_REPRESENTANTE, R.TIPO_AGENTE, E.FANTASIA, R.VENDA_PADRAO\n"
                                      "  from NORVA_FIN.REPRESENTANTE R, NORVA_VEN.ENTIDADE E, NORVA_RH.FUNCIONARIO F\n"
                                      " where E.ID_ENTIDADE = R.ID_ENTIDADE and F.ID_ENTIDADE = E.ID_ENTIDADE and F.USERNAME = USER"),
                       {});
@@ -956,7 +956,7 @@ bool TF_DigitacaoPedidoDetalhe::DistribuicaoUltrapassaQuantidade(int coluna, con
 
 void TF_DigitacaoPedidoDetalhe::ValidaQuantidadeDistribuida(int coluna, const Variant& novoValor)
 {
-    if (DistribuicaoUltrapassaQuantidade(coluna, novoValor)) pedido::Recusa(QString::fromUtf8(pedido::kDistribuicaoAcimaDoPedido), mtError);
+    if (DistribuicaoUltrapassaQuantidade(coluna, novoValor)) Recusa(QString::fromUtf8(pedido::kDistribuicaoAcimaDoPedido), mtError);
 }
 
 // ---------------------------------------------------------------- the rest of the screen this one calls
@@ -975,7 +975,7 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject*)
     const Variant direito = BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("NVL(LIBERA_PEDIDO_SEM_SINTEGRA, 0)"),
                                        QStringLiteral("USERNAME"), QString(), Variant(UsuarioAtual().trimmed()));
     if (direito.IsNullOrEmpty() || direito.ToDouble() != 1)
-        pedido::Recusa(QStringLiteral("Usuário sem permissão para Habilitar o Pedido"), mtWarning);
+        Recusa(QStringLiteral("Usuário sem permissão para Habilitar o Pedido"), mtWarning);
     try {
         // 3. A confirming login.
         auto login = std::make_unique<TF_Login_Confirmacao>(this);
@@ -1008,7 +1008,7 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject*)
 
 void TF_DigitacaoPedidoDetalhe::gravaOcorrenciaCliente(const QString& historico, double codigoCliente)
 {
-    pedido::Executa(QStringLiteral("INSERT INTO NORVA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA,\n"
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA,\n"
                                    "  TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO)\n"
                                    "VALUES (NORVA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, 'O', 0, :HISTORICO, SYSDATE, USER)"),
                     {{"CODIGO_CLIENTE", codigoCliente}, {"HISTORICO", historico}});

@@ -325,7 +325,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     TabelaPrecoDaLinha();
     // 3. The default warehouse, when it is one of the order's company.
     {
-        auto q = pedido::Consulta(QStringLiteral("select /*PRG#270*/ P.ALMOXARIFADO_PADRAO from NORVA_VEN.PARAMETROS P\n"
+        auto q = Consulta(QStringLiteral("select /*PRG#270*/ P.ALMOXARIFADO_PADRAO from NORVA_VEN.PARAMETROS P\n"
                                                  " where P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
                                                  "   and exists (select 1 from NORVA_MAT.V_ALMOXARIFADO A\n"
                                                  "                where A.CODIGO_ALMOXARIFADO = P.ALMOXARIFADO_PADRAO and A.CODIGO_EMPRESA = P.CODIGO_EMPRESA)"),
@@ -352,7 +352,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
         for (TControl* c : std::initializer_list<TControl*>{Codigo_Produto, B_Produto, dbRgTipoUnidadeMedida, AdrockDBRadioGroup2, DBEdit2, DBEdit3})
             c->Enabled(false);
     } else {
-        auto refat = pedido::Consulta(QStringLiteral("select /*PRG#270*/ r.sequencial_pedido from norva_ven.devolucao_pedido_refaturado r,\n"
+        auto refat = Consulta(QStringLiteral("select /*PRG#270*/ r.sequencial_pedido from norva_ven.devolucao_pedido_refaturado r,\n"
                                                      "       norva_ven.devolucao_pedido d\n"
                                                      " where d.id_devolucao_pedido = r.id_devolucao_pedido and r.sequencial_pedido = :sequencial_pedido"),
                                       {{"sequencial_pedido", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
@@ -468,7 +468,7 @@ void TF_DigitacaoPedidoDetalheProduto::ConfiguraAbaExportacao()
     tabExportacao->TabVisible(false);
     gbNotaEntradaReferenciada->Visible(false);
     if (pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("utiliza_exportacao"))) != 0) return;
-    auto categoria = pedido::Consulta(QStringLiteral("select /*PRG#270*/ NVL(C.VENDA_EXPORTACAO_INDIRETA, 0) VENDA_EXPORTACAO_INDIRETA, C.SUB_OPERACAO\n"
+    auto categoria = Consulta(QStringLiteral("select /*PRG#270*/ NVL(C.VENDA_EXPORTACAO_INDIRETA, 0) VENDA_EXPORTACAO_INDIRETA, C.SUB_OPERACAO\n"
                                                      "  from NORVA_VEN.CATEGORIA_PEDIDO C where C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO"),
                                       {{"SEQUENCIAL_CATEGORIA_PEDIDO", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")))}});
     if (TextoCampo(*categoria, QStringLiteral("SUB_OPERACAO")) != QStringLiteral("EXP")) return;
@@ -550,7 +550,7 @@ void TF_DigitacaoPedidoDetalheProduto::AplicaFormaExpedicao()
     bool pode;
     if (pedido::NumeroOuZero(BuscaValor(QStringLiteral("NORVA_VEN.PARAMETROS"), QStringLiteral("BLOQUEIA_FORMA_EXPEDICAO"),
                                         QStringLiteral("CODIGO_EMPRESA"), QString(), empresa)) == 1) {
-        auto q = pedido::Consulta(QStringLiteral("select /*PRG#270*/ 1 from NORVA_VEN.USUARIO_FORMA_EXPEDICAO\n"
+        auto q = Consulta(QStringLiteral("select /*PRG#270*/ 1 from NORVA_VEN.USUARIO_FORMA_EXPEDICAO\n"
                                                  " WHERE UPPER(USUARIO) = UPPER(USER) and CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                                   {{"CODIGO_EMPRESA", empresa}});
         pode = !q->IsEmpty();
@@ -569,7 +569,7 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia()
     // 1. What the line shipped.
     xPeso = MediaPeso = 0;
     MediaQuantidade = 0;
-    auto exp = pedido::Consulta(QStringLiteral("select /*PRG#270*/ NVL(sum(QUANTIDADE_PESO), 0) PESO, NVL(sum(QUANTIDADE_EXPEDIDO), 0) UNIDADES\n"
+    auto exp = Consulta(QStringLiteral("select /*PRG#270*/ NVL(sum(QUANTIDADE_PESO), 0) PESO, NVL(sum(QUANTIDADE_EXPEDIDO), 0) UNIDADES\n"
                                                "  from NORVA_VEN.ITEM_PEDIDO where SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO"),
                                 {{"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(i, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")))}});
     const double pesoExpedido = NumeroCampo(*exp, QStringLiteral("PESO")), unidadesExpedidas = NumeroCampo(*exp, QStringLiteral("UNIDADES"));
@@ -596,13 +596,13 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia()
     // 3. Any other line: the product's weight per unit, or its stock's average.
     const double quantidade = NumeroCampo(i, QStringLiteral("QUANTIDADE"));
     const Variant produto(NumeroCampo(i, QStringLiteral("SEQUENCIAL_PRODUTO")));
-    auto pl = pedido::Consulta(QStringLiteral("select /*PRG#270*/ p.peso_liquido from norva_ven.produto p where p.sequencial_produto = :sequencial_produto"),
+    auto pl = Consulta(QStringLiteral("select /*PRG#270*/ p.peso_liquido from norva_ven.produto p where p.sequencial_produto = :sequencial_produto"),
                                {{"sequencial_produto", produto}});
     const double pesoLiquido = NumeroCampo(*pl, QStringLiteral("peso_liquido"));
     double peso = pesoLiquido;
     MediaPeso = peso;
     if (NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("utiliza_estoque_reservado")) == 1) {
-        auto pm = pedido::Consulta(QStringLiteral("select /*PRG#270*/ norva_ven.pkg_item_pedido.peso_medio(p.sequencial_produto, :codigo_empresa, "
+        auto pm = Consulta(QStringLiteral("select /*PRG#270*/ norva_ven.pkg_item_pedido.peso_medio(p.sequencial_produto, :codigo_empresa, "
                                                   ":data_emissao, :codigo_almoxarifado) peso from norva_ven.produto p\n"
                                                   " where p.sequencial_produto = :sequencial_produto"),
                                    {{"codigo_empresa", Variant(NumeroCampo(Pedido(), QStringLiteral("CODIGO_EMPRESA")))},
@@ -645,7 +645,7 @@ void TF_DigitacaoPedidoDetalheProduto::VerificaExpedicao()
     TQuery& i = Item();
     const bool porUnidade = TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA")) == QStringLiteral("U") ||
                             TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA")) == QStringLiteral("UN");
-    auto q = pedido::Consulta(QStringLiteral("select /*PRG#270*/ NVL(sum(") +
+    auto q = Consulta(QStringLiteral("select /*PRG#270*/ NVL(sum(") +
                                   (porUnidade ? QStringLiteral("QUANTIDADE_EXPEDIDO") : QStringLiteral("QUANTIDADE_PESO")) +
                                   QStringLiteral("), 0) EXPEDIDO from NORVA_VEN.ITEM_PEDIDO where SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO"),
                               {{"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(i, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")))}});
@@ -753,11 +753,11 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*)
             campo("CODIGO_PRODUTO").Clear();
             campo("NOME").Clear();
             pedido::Foca(Codigo_Produto);
-            pedido::Recusa(QStringLiteral("Este produto não pertence à tabela de preço selecionada ! "), mtWarning);
+            Recusa(QStringLiteral("Este produto não pertence à tabela de preço selecionada ! "), mtWarning);
         }
         // 3. A new product's shipping defaults.
         if (Inserindo() && New_produto != Old_produto && p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).IsNull()) {
-            auto pr = pedido::Consulta(QStringLiteral("select /*PRG#270*/ p.tipo_unidade_expedicao, u.descricao desc_unidade_produto,\n"
+            auto pr = Consulta(QStringLiteral("select /*PRG#270*/ p.tipo_unidade_expedicao, u.descricao desc_unidade_produto,\n"
                                                       "       p.forma_expedicao_padrao, NVL(p.unidade_peso, p.unidade) codigo_unidade_medida,\n"
                                                       "       m.tipo_material, NVL(p.permite_producao_encomenda, 0) permite_producao_encomenda\n"
                                                       "  from norva_ven.produto p, norva_mat.unidade_medida u, norva_mat.material m\n"
@@ -781,7 +781,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*)
             campo("CODIGO_UNIDADE_MEDIDA").AsString(TextoCampo(*pr, QStringLiteral("codigo_unidade_medida")));
         }
         // 4. The product's line must be released to the order's agent; a refusal ends here.
-        auto linha = pedido::Consulta(QStringLiteral("select /*PRG#270*/ l.desconto from norva_ven.produto p, norva_ven.linha_representante l\n"
+        auto linha = Consulta(QStringLiteral("select /*PRG#270*/ l.desconto from norva_ven.produto p, norva_ven.linha_representante l\n"
                                                      " where l.sequencial_linha = p.sequencial_linha and p.codigo_produto = :codigo_produto\n"
                                                      "   and l.codigo_representante = :codigo_representante"),
                                       {{"codigo_produto", Variant(codigo)},
@@ -796,7 +796,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*)
         }
         // 5. and 6.
         if (codigo != Old_produto) {
-            auto pr = pedido::Consulta(QStringLiteral("select /*PRG#270*/ permite_carregar_producao_dia, tipo_classificacao from norva_ven.produto\n"
+            auto pr = Consulta(QStringLiteral("select /*PRG#270*/ permite_carregar_producao_dia, tipo_classificacao from norva_ven.produto\n"
                                                       " where codigo_produto = :codigo_produto"),
                                        {{"codigo_produto", Variant(codigo)}});
             campo("PERMITE_CARREGAR_PRODUCAO_DIA").Value(pr->FieldByName(QStringLiteral("permite_carregar_producao_dia")).Value());
@@ -829,7 +829,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*)
     if (!Q_Linha->IsEmpty()) d.sequencial_linha = int(NumeroCampo(*Q_Linha, QStringLiteral("SEQUENCIAL_LINHA")));
     QString unidade;
     if (!codigo.isEmpty()) {
-        auto pr = pedido::Consulta(QStringLiteral("select /*PRG#270*/ sequencial_produto, NVL(unidade_peso, unidade) unidade from norva_ven.produto\n"
+        auto pr = Consulta(QStringLiteral("select /*PRG#270*/ sequencial_produto, NVL(unidade_peso, unidade) unidade from norva_ven.produto\n"
                                                   " where codigo_produto = :codigo_produto"),
                                    {{"codigo_produto", Variant(codigo)}});
         sequencial_produto = NumeroCampo(*pr, QStringLiteral("sequencial_produto"));
@@ -864,7 +864,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*)
 void TF_DigitacaoPedidoDetalheProduto::OfereceCampanhas()
 {
     TQuery& p = Pedido();
-    auto q = pedido::Consulta(QStringLiteral("select /*PRG#270*/ cf.id_campanha_fifo from norva_ven.campanha_fifo cf\n"
+    auto q = Consulta(QStringLiteral("select /*PRG#270*/ cf.id_campanha_fifo from norva_ven.campanha_fifo cf\n"
                                              " where cf.codigo_empresa = :codigo_empresa\n"
                                              "   and :data_emissao between cf.data_vigencia_inicial and cf.data_vigencia_final\n"
                                              "   and exists (select 1 from norva_ven.campanha_fifo_representante cr, norva_fin.representante r, norva_ven.entidade e\n"
@@ -1089,7 +1089,7 @@ double TF_DigitacaoPedidoDetalheProduto::BuscaPrecoProduto()
 
 bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarPreco(double tabela)
 {
-    auto q = pedido::Consulta(QStringLiteral("select /*PRG#270*/ nvl(tp.permitir_alterar_preco,1) permitir_alterar_preco\n"
+    auto q = Consulta(QStringLiteral("select /*PRG#270*/ nvl(tp.permitir_alterar_preco,1) permitir_alterar_preco\n"
                                              "  from norva_ven.tabela_preco t, norva_ven.tipo_tabela tp\n"
                                              " where t.sequencial_tabela_preco = :sequencial_tabela_preco\n"
                                              "   and tp.Id_Tipo_Tabela(+) = t.Id_Tipo_Tabela"),
@@ -1105,16 +1105,16 @@ bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem()
                                                                                : TextoCampo(p, QStringLiteral("NUMERO_TABELA"));
     // 1. The order's condition suits the table.
     if (!d.TabelaValidaParaCondicao(numero, NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))))
-        pedido::Recusa(QStringLiteral("Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"),
+        Recusa(QStringLiteral("Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"),
                        mtWarning);
     // 2. Not blocked.
-    auto bloqueio = pedido::Consulta(QStringLiteral("select /*PRG#270*/ o.situacao from norva_ven.ocorrencia_tabela_preco o, norva_ven.tabela_preco t\n"
+    auto bloqueio = Consulta(QStringLiteral("select /*PRG#270*/ o.situacao from norva_ven.ocorrencia_tabela_preco o, norva_ven.tabela_preco t\n"
                                                     " where t.numero_tabela = :numero_tabela and o.sequencial_tabela_preco = t.sequencial_tabela_preco\n"
                                                     "   and o.data = (select max(o2.data) from norva_ven.ocorrencia_tabela_preco o2\n"
                                                     "                  where o2.sequencial_tabela_preco = t.sequencial_tabela_preco)"),
                                      {{"numero_tabela", Variant(numero)}});
     if (TextoCampo(*bloqueio, QStringLiteral("situacao")) == QStringLiteral("B"))
-        pedido::Recusa(QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"), mtWarning);
+        Recusa(QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"), mtWarning);
     // 3. The client's or the agent's.
     const bool descentralizada = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("tabela_preco_descentralizada")) == 1;
     const QString empresa = descentralizada ? QStringLiteral(" and t.codigo_empresa = :codigo_empresa") : QString();
@@ -1132,14 +1132,14 @@ bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem()
     if (descentralizada) q.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")));
     q.Open();
     if (NumeroCampo(q, QStringLiteral("QTD")) <= 0)
-        pedido::Recusa(QStringLiteral("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"), mtWarning);
+        Recusa(QStringLiteral("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"), mtWarning);
     return true;
 }
 
 bool TF_DigitacaoPedidoDetalheProduto::CampanhaVigente(const QString& codigoProduto)
 {
     TQuery& p = Pedido();
-    auto q = pedido::Consulta(QStringLiteral("select /*PRG#270*/ 1 from norva_ven.campanha_fifo cf\n"
+    auto q = Consulta(QStringLiteral("select /*PRG#270*/ 1 from norva_ven.campanha_fifo cf\n"
                                              " where cf.id_campanha_fifo = :id_campanha_fifo and cf.codigo_empresa = :codigo_empresa\n"
                                              "   and :data_emissao between cf.data_vigencia_inicial and cf.data_vigencia_final\n"
                                              "   and exists (select 1 from norva_ven.campanha_fifo_item ci, norva_ven.produto pr\n"
@@ -1174,7 +1174,7 @@ void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit(TObject*)
     }
     if (!CampanhaVigente(TextoCampo(i, QStringLiteral("CODIGO_PRODUTO")))) {
         pedido::Foca(edtI_CamanhaFIFO);
-        pedido::Recusa(QStringLiteral("Data de vigência da campanha ") + FloatToStr(campanha) +
+        Recusa(QStringLiteral("Data de vigência da campanha ") + FloatToStr(campanha) +
                            QStringLiteral(" está fora da data de emissão deste pedido!"),
                        mtWarning);
     }
@@ -1206,7 +1206,7 @@ void TF_DigitacaoPedidoDetalheProduto::Comissao()
         NumeroCampo(*Q_Parametro_Funcionario, QStringLiteral("PERMITE_VISUALIZAR_COMISSAO")) != 1)
         return;
     // 1. and 2.
-    auto c = pedido::Consulta(QStringLiteral("select /*PRG#270*/ norva_ven.pkg_pedido.comissao(:sequencial_pedido,p.sequencial_produto, "
+    auto c = Consulta(QStringLiteral("select /*PRG#270*/ norva_ven.pkg_pedido.comissao(:sequencial_pedido,p.sequencial_produto, "
                                              ":sequencial_tabela_preco) Comissao from norva_ven.produto p where p.codigo_produto = :codigo_produto"),
                               {{"sequencial_pedido", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))},
                                {"sequencial_tabela_preco", Variant(NumeroCampo(i, QStringLiteral("SEQUENCIAL_TABELA_PRECO")))},
@@ -1215,7 +1215,7 @@ void TF_DigitacaoPedidoDetalheProduto::Comissao()
     if (comissao.IsNullOrEmpty() && NumeroCampo(*Q_Comissao, QStringLiteral("UTILIZA_COMISSAO_PEDIDO")) == 0 &&
         !Q_Comissao->FieldByName(QStringLiteral("ID_TIPO_COMISSAO")).IsNull() &&
         TextoCampo(*Q_Comissao, QStringLiteral("COMPOSICAO")) != QStringLiteral("R"))
-        pedido::Recusa(QStringLiteral("Verifique a configuração do Tipo de Comissão do Agente: !"), mtWarning);
+        Recusa(QStringLiteral("Verifique a configuração do Tipo de Comissão do Agente: !"), mtWarning);
     // 3. and 4.
     if (!Editando()) i.Edit();
     if (Inserindo() || i.FieldByName(QStringLiteral("COMISSAO")).IsNull()) i.FieldByName(QStringLiteral("COMISSAO")).Value(comissao);
@@ -1425,7 +1425,7 @@ void TF_DigitacaoPedidoDetalheProduto::dbedtDestinoAbateExit(TObject*)
     if (descricao.IsNull()) {
         i.FieldByName(QStringLiteral("ID_DESTINO_ABATE")).Clear();
         i.FieldByName(QStringLiteral("DESCRICAO_DESTINO_ABATE")).Clear();
-        pedido::Recusa(QStringLiteral("Destino Abate não cadastrado ou inativo!"), mtWarning);
+        Recusa(QStringLiteral("Destino Abate não cadastrado ou inativo!"), mtWarning);
     }
     i.FieldByName(QStringLiteral("DESCRICAO_DESTINO_ABATE")).Value(descricao);
 }
@@ -1487,12 +1487,12 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit6Exit(TObject*)
     i.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).AsString(unidade);
     QString produto = TextoCampo(i, QStringLiteral("CODIGO_PRODUTO_FATURAMENTO")).trimmed();
     if (produto.isEmpty()) produto = TextoCampo(i, QStringLiteral("CODIGO_PRODUTO")).trimmed();
-    auto q = pedido::Consulta(QStringLiteral("select /*PRG#270*/ U.DESCRICAO ") + QString::fromUtf8(kConversoesUnidadeProduto) +
+    auto q = Consulta(QStringLiteral("select /*PRG#270*/ U.DESCRICAO ") + QString::fromUtf8(kConversoesUnidadeProduto) +
                                   QStringLiteral("\n   and U.CODIGO_UNIDADE_MEDIDA = :UNIDADE"),
                               {{"CODIGO_PRODUTO", Variant(produto)}, {"UNIDADE", Variant(unidade)}});
     if (q->IsEmpty()) {
         i.FieldByName(QStringLiteral("DESC_UNIDADE_MEDIDA_FAT")).Clear();
-        pedido::Recusa(QStringLiteral("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de "
+        Recusa(QStringLiteral("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de "
                                       "unidade do cadastro de produto."),
                        mtWarning);
     }

@@ -56,7 +56,7 @@ void TF_DigitacaoPedidoDetalheReservaCaixa::B_GravaClick(TObject*)
     try {
         for (q.First(); !q.Eof(); q.Next()) {
             if (NumeroCampo(q, QStringLiteral("SELECIONADO")) != 1) continue;
-            pedido::Executa(QStringLiteral("insert into norva_ven.item_reserva_caixa (sequencial_item_pedido,id_lote_Entrada,data_reserva, usuario_reserva) "
+            Executa(QStringLiteral("insert into norva_ven.item_reserva_caixa (sequencial_item_pedido,id_lote_Entrada,data_reserva, usuario_reserva) "
                                            "values  (:sequencial_item_pedido,:id_lote_Entrada,sysdate,user) "),
                             {{"sequencial_item_pedido", Variant(ItemPedido())}, {"id_lote_Entrada", q.FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).Value()}});
         }

@@ -61,7 +61,7 @@ void TF_DigitacaoPedidoDetalheReservaPallet::B_GravaClick(TObject*)
             if (NumeroCampo(q, QStringLiteral("SELECIONADO")) != 1) continue;
             const double disponivel = NumeroCampo(q, QStringLiteral("DISPONIVEL"));
             const double reserva = subdialogo::DistribuiReservaPallet(faltam, {disponivel}).front();
-            pedido::Executa(QStringLiteral("insert into norva_ven.item_reserva_pallet (sequencial_item_pedido,id_pallet,data_reserva, usuario_reserva, "
+            Executa(QStringLiteral("insert into norva_ven.item_reserva_pallet (sequencial_item_pedido,id_pallet,data_reserva, usuario_reserva, "
                                            "quantidade_reservada) values  (:sequencial_item_pedido,:id_pallet,sysdate,user,:quantidade_reservada) "),
                             {{"sequencial_item_pedido", Variant(ItemPedido())},
                              {"id_pallet", q.FieldByName(QStringLiteral("ID_PALLET")).Value()},

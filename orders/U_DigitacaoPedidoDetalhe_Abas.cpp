@@ -94,7 +94,7 @@ void TF_DigitacaoPedidoDetalhe::B_Local_EntregaClick(TObject*)
     TQuery& p = Pedido();
     if (p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).IsNull()) {
         FocaClienteOuPainel();
-        pedido::Recusa(pedido::Txt("É necessário informar o Cliente!"), mtWarning);
+        Recusa(pedido::Txt("É necessário informar o Cliente!"), mtWarning);
     }
     pedido::Foca(DBLookupComboBox2);
     const Variant local = pedido::PesquisaDetalhe(
@@ -140,7 +140,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit9Exit(TObject*)
 {
     TQuery& p = Pedido();
     if (p.FieldByName(QStringLiteral("ID_SECAO_COMERCIAL")).IsNull() || !RegistroAlterado(&p)) return;
-    auto q = pedido::Consulta(QStringLiteral("SELECT /*PRG#270*/ SC.DESCRICAO, T.NUMERO_TABELA, T.DESCRICAO DESCRICAO_TABELA\n"
+    auto q = Consulta(QStringLiteral("SELECT /*PRG#270*/ SC.DESCRICAO, T.NUMERO_TABELA, T.DESCRICAO DESCRICAO_TABELA\n"
                                              "  FROM NORVA_VEN.SECAO_COMERCIAL SC, NORVA_VEN.SECAO_COMERCIAL_CLIENTE SCC, NORVA_VEN.TABELA_PRECO T\n"
                                              " WHERE SCC.ID_SECAO_COMERCIAL = SC.ID_SECAO_COMERCIAL\n"
                                              "   AND SCC.CODIGO_CLIENTE = :codigo_cliente\n"
@@ -218,7 +218,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit15Exit(TObject*)
         tabRemessaContaOrdemPanelSituacaoSEFAZ->Visible(false);
         return;
     }
-    auto q = pedido::Consulta(QStringLiteral("SELECT /*PRG#270*/ E.NOME\n"
+    auto q = Consulta(QStringLiteral("SELECT /*PRG#270*/ E.NOME\n"
                                              "  FROM NORVA_FIN.CLIENTE C, NORVA_FIN.CLIENTE_REPRESENTANTE CR, NORVA_VEN.ENTIDADE E\n"
                                              " WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE\n"
                                              "   AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL\n"
@@ -268,7 +268,7 @@ void TF_DigitacaoPedidoDetalhe::configuraAbasCategoria()
         }
         return;
     }
-    auto bloqueio = pedido::Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"
+    auto bloqueio = Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"
                                                     " WHERE H.tipo_motivo = 7 AND H.CODIGO_CLIENTE = :CODIGO_CLIENTE"),
                                      {{"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE_REMESSA")))}});
     tabRemessaContaOrdemPanelSituacaoSEFAZ->Visible(NumeroCampo(*bloqueio, QStringLiteral("QTD")) > 0);
@@ -288,7 +288,7 @@ void TF_DigitacaoPedidoDetalhe::configuraNumeroReservado()
 
 void TF_DigitacaoPedidoDetalhe::verificaOrdemTransferencia(double sequencialPedido)
 {
-    auto q = pedido::Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_PCP.ORDEM_TRANSFERENCIA OT\n"
+    auto q = Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_PCP.ORDEM_TRANSFERENCIA OT\n"
                                              " WHERE OT.transf_sequencial_pedido = :SEQUENCIAL_PEDIDO"),
                               {{"SEQUENCIAL_PEDIDO", sequencialPedido}});
     v_gerado_automatico_ordem_transferencia = NumeroCampo(*q, QStringLiteral("QTD")) > 0;
@@ -342,7 +342,7 @@ void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos()
         << QStringLiteral(" WHERE r.codigo_representante = :codigo_representante")
         << QStringLiteral("   AND c.codigo_cliente = :codigo_cliente")
         << QStringLiteral("   AND c.uf = e.uf");
-    auto q = pedido::Consulta(sql.join(QLatin1Char('\n')),
+    auto q = Consulta(sql.join(QLatin1Char('\n')),
                               {{"codigo_empresa", Variant(NumeroCampo(p, QStringLiteral("codigo_empresa")))},
                                {"codigo_representante", Variant(NumeroCampo(p, QStringLiteral("codigo_representante")))},
                                {"codigo_cliente", Variant(NumeroCampo(p, QStringLiteral("codigo_cliente")))},
@@ -443,7 +443,7 @@ void TF_DigitacaoPedidoDetalhe::validaPrecoMaximo(double precoUnitario, double, 
         MessageDlg(mensagem + pedido::Txt(". O Pedido será enviado para Aprovação!"), mtWarning, mbOK);
         return;
     }
-    pedido::Recusa(mensagem, mtWarning);
+    Recusa(mensagem, mtWarning);
 }
 
 double TF_DigitacaoPedidoDetalhe::arredondaValor(int n, double valor)

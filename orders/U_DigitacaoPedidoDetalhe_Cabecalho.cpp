@@ -111,7 +111,7 @@ void TF_DigitacaoPedidoDetalhe::VerificaAgenteRegiao()
                                  "   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE_REPRESENTANTE\n");
     if (!veTodas) sql += QStringLiteral("AND RU.USUARIO = USER\n");
     if (regiao != 0) sql += QStringLiteral("AND RU.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA\n");
-    auto q = pedido::Prepara(sql, {{"CODIGO_ENTIDADE_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")))}});
+    auto q = Prepara(sql, {{"CODIGO_ENTIDADE_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")))}});
     if (regiao != 0) q->ParamByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).AsFloat(regiao);
     q->Open();
     if (!q->IsEmpty()) return;
@@ -127,7 +127,7 @@ void TF_DigitacaoPedidoDetalhe::VerificaAgenteRegiao()
         mensagem = Linhas({pedido::Txt("Este representante não está relacionado com pelo menos uma região de venda ou "),
                            pedido::Txt("não há permissões nas regiões de venda para o usuário ! ")});
     if (regiao != 0) Foco(QStringLiteral("DBEdit1"));
-    pedido::Recusa(mensagem, mtWarning);
+    Recusa(mensagem, mtWarning);
 }
 
 void TF_DigitacaoPedidoDetalhe::VerificaAgenteEquipe()
@@ -137,12 +137,12 @@ void TF_DigitacaoPedidoDetalhe::VerificaAgenteEquipe()
     QString sql = QStringLiteral("SELECT DISTINCT /*PRG#270*/ r.codigo_representante, r.razao_social, r.nome_fantasia\n") +
                   QString::fromLatin1(kAgentesDaEquipe) + QStringLiteral("   AND e.codigo_entidade = :codigo_entidade_representante\n");
     if (RestringeEquipe(equipe)) sql += QStringLiteral(" AND eqp.codigo_equipe_venda    = :CODIGO_EQUIPE_VENDA\n");
-    auto q = pedido::Prepara(sql, {{"codigo_entidade_representante", Variant(NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")))}});
+    auto q = Prepara(sql, {{"codigo_entidade_representante", Variant(NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")))}});
     if (RestringeEquipe(equipe)) q->ParamByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).AsString(equipe.trimmed());
     q->Open();
     if (!q->IsEmpty()) return;
     if (!vRepresentanteDigitando) Foco(QStringLiteral("DBEdit1"));
-    pedido::Recusa(Linhas({pedido::Txt("Este representante não existe ou não está relacionado"),
+    Recusa(Linhas({pedido::Txt("Este representante não existe ou não está relacionado"),
                            pedido::Txt("com a Equipe de Venda informada !")}),
                    mtWarning);
 }
@@ -189,7 +189,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TObject*)
     Visualiza_Descontos();
     Agente_OK = Q_Entidade->Active() && !Q_Entidade->IsEmpty();
     if (Agente_OK && EntidadeAtiva(NumeroCampo(*Q_Entidade, QStringLiteral("ID_ENTIDADE"))) != 1)
-        pedido::Recusa(pedido::Txt("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
+        Recusa(pedido::Txt("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
 }
 
 // ---------------------------------------------------------------- the customer
@@ -222,7 +222,7 @@ void TF_DigitacaoPedidoDetalhe::carregaCliente()
     const Variant regiao = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QStringLiteral("CODIGO_CLIENTE"),
                                       QString(), p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value());
     if (regiao.IsNullOrEmpty())
-        pedido::Recusa(Linhas({pedido::Txt(" Este cliente não tem uma região de venda cadastrada."),
+        Recusa(Linhas({pedido::Txt(" Este cliente não tem uma região de venda cadastrada."),
                                pedido::Txt(" Cadastre uma região para o cliente ou informe uma região "),
                                pedido::Txt(" na tela de seleção de pedidos.")}),
                        mtInformation);
@@ -230,7 +230,7 @@ void TF_DigitacaoPedidoDetalhe::carregaCliente()
     p.FieldByName(QStringLiteral("REGIAO_VENDA"))
         .Value(BuscaValor(QStringLiteral("NORVA_FIN.REGIAO_VENDA"), QStringLiteral("NOME"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QString(), regiao));
     // 3. and 4. The customer's agents in that region.
-    auto agentes = pedido::Consulta(
+    auto agentes = Consulta(
         QStringLiteral("SELECT DISTINCT /*PRG#270*/ E.CODIGO_ENTIDADE, ER.CODIGO_ENTIDADE ENTIDADE_REPRESENTANTE,\n"
                        "       COUNT(*) OVER (PARTITION BY E.CODIGO_ENTIDADE) qtde_agente\n"
                        "  FROM (SELECT DISTINCT E.CODIGO_ENTIDADE, ER.CODIGO_ENTIDADE ENTIDADE_REPRESENTANTE\n"
@@ -251,7 +251,7 @@ void TF_DigitacaoPedidoDetalhe::carregaCliente()
         {{"codigo_entidade", codigo}, {"regiao_venda", regiao}});
     if (agentes->IsEmpty()) {
         FocaClienteOuPainel();
-        pedido::Recusa(pedido::Txt("Não existe Representante relacionado com este cliente!"), mtWarning);
+        Recusa(pedido::Txt("Não existe Representante relacionado com este cliente!"), mtWarning);
     }
     // 5. Exactly one agent fills the agent field (the customer's exit calls this only while the
     // field is empty, so the fill does not wait for a text there).
@@ -295,7 +295,7 @@ void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(TObject*)
 {
     TQuery& p = Pedido();
     if (p.FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).IsNull() || !RegistroAlterado(&p)) return;
-    auto q = pedido::Consulta(QStringLiteral("SELECT DISTINCT /*PRG#270*/ EQP.ID_EQUIPE_VENDA, EQP.DESCRICAO\n"
+    auto q = Consulta(QStringLiteral("SELECT DISTINCT /*PRG#270*/ EQP.ID_EQUIPE_VENDA, EQP.DESCRICAO\n"
                                              "  FROM NORVA_VEN.EQUIPE_VENDA EQP, NORVA_VEN.EQUIPE_VENDA_USUARIO USU\n"
                                              " WHERE USU.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA AND USU.USERNAME = USER\n"
                                              "   AND EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA"),
@@ -307,7 +307,7 @@ void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(TObject*)
 
 QString TF_DigitacaoPedidoDetalhe::buscaEquipeVenda(double codigoRepresentante)
 {
-    auto q = pedido::Consulta(QStringLiteral("SELECT /*PRG#270*/ X.CODIGO_EQUIPE_VENDA, COUNT(*) OVER () QTDE\n"
+    auto q = Consulta(QStringLiteral("SELECT /*PRG#270*/ X.CODIGO_EQUIPE_VENDA, COUNT(*) OVER () QTDE\n"
                                              "  FROM (SELECT DISTINCT EQP.CODIGO_EQUIPE_VENDA\n"
                                              "          FROM NORVA_VEN.EQUIPE_VENDA EQP, NORVA_VEN.EQUIPE_VENDA_USUARIO USU,\n"
                                              "               NORVA_VEN.EQUIPE_VENDA_MEMBRO MEM\n"
@@ -335,21 +335,21 @@ void TF_DigitacaoPedidoDetalhe::FormActivate(TObject* Sender)
         HabilitaEspecieCobranca();
         B_EspeciePagamento->Enabled(true);
         Foco(QStringLiteral("DBEdit11"));
-        pedido::Recusa(pedido::Txt("Atenção! Informe o Cliente, o Agente e a Espécie Cobrança com códigos numéricos!"), mtError);
+        Recusa(pedido::Txt("Atenção! Informe o Cliente, o Agente e a Espécie Cobrança com códigos numéricos!"), mtError);
     }
     // 1. to 3. The registrations hold the customer's and the agent's own codes, not the
     // entity codes the fields show: the pair is looked up by the order's codes.
     const double cliente = NumeroCampo(Pedido(), QStringLiteral("CODIGO_CLIENTE"));
     const double representante = NumeroCampo(Pedido(), QStringLiteral("CODIGO_REPRESENTANTE"));
-    auto proprias = pedido::Consulta(QStringLiteral("SELECT * FROM NORVA_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"),
+    auto proprias = Consulta(QStringLiteral("SELECT * FROM NORVA_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"),
                                      {{"CODIGO_CLIENTE", cliente}});
     std::unique_ptr<TQuery> autorizada;
     if (proprias->IsEmpty())
-        autorizada = pedido::Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
+        autorizada = Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
                                                      " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
                                       {{"ID_ESPECIE_COBRANCA", especie}, {"CODIGO_REPRESENTANTE", representante}});
     else
-        autorizada = pedido::Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
+        autorizada = Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
                                                      " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA AND CODIGO_CLIENTE = :CODIGO_CLIENTE"),
                                       {{"ID_ESPECIE_COBRANCA", especie}, {"CODIGO_CLIENTE", cliente}});
     if (NumeroCampo(*autorizada, QStringLiteral("QTD")) > 0) return;
@@ -357,14 +357,14 @@ void TF_DigitacaoPedidoDetalhe::FormActivate(TObject* Sender)
     HabilitaEspecieCobranca();
     B_EspeciePagamento->Enabled(true);
     Foco(QStringLiteral("DBEdit11"));
-    pedido::Recusa(pedido::Txt("Essa Espécie Cobrança não é autorizada para este Cliente!"), mtError);
+    Recusa(pedido::Txt("Essa Espécie Cobrança não é autorizada para este Cliente!"), mtError);
 }
 
 double TF_DigitacaoPedidoDetalhe::buscaEspecieCobrancaPadrao(double sequencialCondicaoPagamento, double codigoCategoria, double codigoCliente,
                                                              double codigoEmpresa)
 {
     // 1. The customer's own kinds allowed for the condition, its default first.
-    auto proprias = pedido::Consulta(
+    auto proprias = Consulta(
         QStringLiteral("SELECT /*PRG#270*/ EC.ID_ESPECIE_COBRANCA\n"
                        "  FROM NORVA_FIN.ESPECIE_COBRANCA E, NORVA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
                        " WHERE EC.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA AND EC.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
@@ -374,7 +374,7 @@ double TF_DigitacaoPedidoDetalhe::buscaEspecieCobrancaPadrao(double sequencialCo
     double especie = NumeroCampo(*proprias, QStringLiteral("ID_ESPECIE_COBRANCA"));
     // 2. The kind of the customer's latest billed order of that category and company.
     if (proprias->IsEmpty()) {
-        auto ultimo = pedido::Consulta(
+        auto ultimo = Consulta(
             QStringLiteral("SELECT /*PRG#270*/ P.ID_ESPECIE_COBRANCA FROM NORVA_VEN.PEDIDO P\n"
                            " WHERE P.CODIGO_CLIENTE = :CODIGO_CLIENTE AND P.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO\n"
                            "   AND P.SITUACAO = 'F' AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
@@ -397,7 +397,7 @@ void TF_DigitacaoPedidoDetalhe::AplicaEspecieCobrancaPadrao(bool comParcela)
                                                       DBEdit3->Text().trimmed().toDouble(), DBEdit4->Text().trimmed().toDouble(),
                                                       NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")));
     p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat(especie);
-    auto e = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ DESCRICAO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA\n"
+    auto e = Consulta(QStringLiteral("select /*PRG# 0263*/ DESCRICAO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA\n"
                                              "  from NORVA_FIN.ESPECIE_COBRANCA where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"),
                               {{"ID_ESPECIE_COBRANCA", Variant(especie)}});
     p.FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).Value(e->IsEmpty() ? Variant(Null) : e->FieldByName(QStringLiteral("DESCRICAO")).Value());
@@ -464,7 +464,7 @@ bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoriaPedido)
                                  NumeroCampo(Pedido(), QStringLiteral("ID_ENTIDADE_CLIENTE"))))
         return false;
     if (categoriaPedido == 0) return true;
-    auto q = pedido::Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_VEN.CATEGORIA_PEDIDO C\n"
+    auto q = Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_VEN.CATEGORIA_PEDIDO C\n"
                                              " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO\n"
                                              "   AND NVL(C.CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1"),
                               {{"SEQUENCIAL_CATEGORIA_PEDIDO", categoriaPedido}});
@@ -476,7 +476,7 @@ void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick(TObject*)
     TQuery& p = Pedido();
     if (p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).IsNull()) {
         Foco(QStringLiteral("DBEdit4"));
-        pedido::Recusa(pedido::Txt("É Necessário Selecionar um Cliente Para Solicitar Crédito"), mtInformation);
+        Recusa(pedido::Txt("É Necessário Selecionar um Cliente Para Solicitar Crédito"), mtInformation);
     }
     // The request browser is never shown on this road; it goes also when the request fails.
     auto solicitacao = std::make_unique<TF_Solicita_Alteracao_Limite_Credito>(nullptr);
@@ -503,14 +503,14 @@ bool TF_DigitacaoPedidoDetalhe::validaPedidoCliente()
         return true;
     }
     GravandoPedido = sair = permiteFechar = false;
-    pedido::Recusa(pedido::Txt("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!"), mtError);
+    Recusa(pedido::Txt("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!"), mtError);
 }
 
 bool TF_DigitacaoPedidoDetalhe::permiteAlterarPedidoCliente()
 {
     TQuery& p = Pedido();
     if (p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull()) return false;
-    auto q = pedido::Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_NFE.NOTA_FISCAL NF\n"
+    auto q = Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_NFE.NOTA_FISCAL NF\n"
                                              " WHERE NF.SEQUENCIAL_NOTA = :SEQUENCIAL_NOTA AND NF.TIPO_DOCUMENTO = 1 AND NF.SITUACAO = 'A'"),
                               {{"SEQUENCIAL_NOTA", Variant(NumeroCampo(p, QStringLiteral("NOTA_SAIDA")))}});
     return NumeroCampo(*q, QStringLiteral("QTD")) == 0;

@@ -32,7 +32,7 @@ QString LinhasPedido(std::initializer_list<QString> linhas) { return QStringList
 void TF_DigitacaoPedidoDetalhe::RegioesDoRepresentante(double representante)
 {
     LimpaClausulaIn(2);
-    auto regioes = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ SEQUENCIAL_REGIAO_VENDA from NORVA_FIN.REGIAO_REPRESENTANTE\n"
+    auto regioes = Consulta(QStringLiteral("select /*PRG# 0263*/ SEQUENCIAL_REGIAO_VENDA from NORVA_FIN.REGIAO_REPRESENTANTE\n"
                                                    "where CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
                                     {{"CODIGO_REPRESENTANTE", representante}});
     if (regioes->IsEmpty()) InsereClausulaIn(2, Variant(0.0));
@@ -77,7 +77,7 @@ void TF_DigitacaoPedidoDetalhe::CategoriaPadraoCliente(bool alterado)
     TQuery& p = Pedido();
     const bool semCategoria = NumeroCampo(p, QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")) == 0;
     if (semCategoria || alterado) {
-        auto candidatas = pedido::Prepara(ListaCategorias(vFiltroCategoriaVenda, false), {});
+        auto candidatas = Prepara(ListaCategorias(vFiltroCategoriaVenda, false), {});
         for (const char* c : {"CODIGO_REPRESENTANTE", "CODIGO_CLIENTE"})
             if (TParam* par = candidatas->Params.FindParam(QString::fromLatin1(c))) par->AsFloat(NumeroCampo(p, QString::fromLatin1(c)));
         candidatas->Open();
@@ -135,7 +135,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
                 sql += QStringLiteral("   and C.SEQUENCIAL_REGIAO_VENDA in (select NUMERO from NORVA.CLAUSULA_IN where CHAVE = 2)");
             }
         }
-        auto q = pedido::Prepara(sql, {{"CODIGO_ENTIDADE", vcodClienteNovo}, {"CODIGO_REPRESENTANTE", representante}});
+        auto q = Prepara(sql, {{"CODIGO_ENTIDADE", vcodClienteNovo}, {"CODIGO_REPRESENTANTE", representante}});
         if (q->Params.FindParam(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")))
             q->ParamByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).AsFloat(regiao);
         q->Open();
@@ -143,7 +143,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
             const bool porRegiao = vFiltro_digitacao_pedido == QStringLiteral("R");
             if (porRegiao) entidade.Clear();
             Foco(QStringLiteral("DBEdit4"));
-            pedido::Recusa(porRegiao ? QStringLiteral("Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!")
+            Recusa(porRegiao ? QStringLiteral("Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!")
                                      : QStringLiteral("Este Cliente não é deste Representante!"),
                            mtWarning);
         }
@@ -176,7 +176,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
                 const Variant r = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"),
                                              QStringLiteral("CODIGO_CLIENTE"), QString(), Variant(cliente));
                 if (r.IsNullOrEmpty())
-                    pedido::Recusa(LinhasPedido({QStringLiteral(" Este cliente não tem uma região de venda cadastrada."),
+                    Recusa(LinhasPedido({QStringLiteral(" Este cliente não tem uma região de venda cadastrada."),
                                                  QStringLiteral(" Cadastre uma região para o cliente ou informe uma região "),
                                                  QStringLiteral(" na tela de seleção de pedidos.")}),
                                    mtInformation);
@@ -191,7 +191,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
             if (NumeroCampo(*Q_Cliente, QStringLiteral("TEM_SECAO")) == 0) {
                 Secao_OK = true;
                 if (p.FieldByName(QStringLiteral("NUMERO_TABELA")).IsNull() || alterado) {
-                    auto tabelas = pedido::Consulta(
+                    auto tabelas = Consulta(
                         QStringLiteral("select /*PRG# 0263*/ T.NUMERO_TABELA, T.DESCRICAO, T.TIPO_QTDE_NEGOCIADA, T.VARIACAO_UNIDADE_VENDIDA\n"
                                        "  from NORVA_FIN.CLIENTE_TABELA_PRECO CT, NORVA_VEN.TABELA_PRECO T\n"
                                        " where CT.CODIGO_CLIENTE = :CODIGO_CLIENTE and T.SEQUENCIAL_TABELA_PRECO = CT.SEQUENCIAL_TABELA_PRECO\n"
@@ -200,7 +200,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
                         {{"CODIGO_CLIENTE", cliente}});
                     int linhas = tabelas->RecordCount();
                     if (linhas == 0) {
-                        tabelas = pedido::Consulta(
+                        tabelas = Consulta(
                             QStringLiteral("select /*PRG# 0263*/ T.NUMERO_TABELA, T.DESCRICAO, T.TIPO_QTDE_NEGOCIADA, T.VARIACAO_UNIDADE_VENDIDA\n"
                                            "  from NORVA_VEN.TABELA_PRECO_REPRESENTANTE TR, NORVA_VEN.TABELA_PRECO T\n"
                                            " where TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
@@ -229,7 +229,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
             }
             // 6.10 The payment condition allowed to the client's situation and valid for the table.
             if (p.FieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).IsNull() || alterado) {
-                auto condicoes = pedido::Consulta(
+                auto condicoes = Consulta(
                     QStringLiteral("select /*PRG# 0263*/ CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO, CP.SEQUENCIAL_CONDICAO_PAGAMENTO, NVL(CS.PRINCIPAL, 0) PRINCIPAL\n"
                                    "  from NORVA_VEN.CONDICAO_PAGAMENTO CP, NORVA_FIN.CONDICAO_SITUACAO CS, NORVA_FIN.CLIENTE C\n"
                                    " where C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
@@ -259,13 +259,13 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
             }
             // 6.11 The one payment species of the client's (else the agent's) registration.
             if (Editando()) {
-                auto registradas = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ ID_ESPECIE_COBRANCA from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
+                auto registradas = Consulta(QStringLiteral("select /*PRG# 0263*/ ID_ESPECIE_COBRANCA from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
                                                                    "where CODIGO_CLIENTE = :CODIGO_CLIENTE"),
                                                     {{"CODIGO_CLIENTE", vcodClienteNovo}});
                 const bool buscaPadrao = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) != 0;
                 if (registradas->IsEmpty() && buscaPadrao) AplicaEspecieCobrancaPadrao(true);
                 else if (registradas->IsEmpty())
-                    registradas = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ ID_ESPECIE_COBRANCA from NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
+                    registradas = Consulta(QStringLiteral("select /*PRG# 0263*/ ID_ESPECIE_COBRANCA from NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
                                                                   "where CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
                                                    {{"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")))}});
                 if (registradas->RecordCount() == 1) {
@@ -276,7 +276,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
                 }
             }
             // 6.12 The payment species the client has for the condition.
-            auto especies = pedido::Consulta(
+            auto especies = Consulta(
                 QStringLiteral("select /*PRG# 0263*/ E.ID_ESPECIE_COBRANCA, E.DESCRICAO, E.TIPO, E.VALIDA_MINIMO_PARCELAS, E.VALOR_MINIMO_PARCELA,\n"
                                "       count(1) over () ESPECIE_COBRANCA, sum(NVL(EC.PADRAO, 0)) over () TOTAL_PADRAO\n"
                                "  from NORVA_FIN.ESPECIE_COBRANCA E, NORVA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
@@ -303,7 +303,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
                               NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 0);
                 // Several kinds and no default: the agent's only kind.
                 if (especie_pagamento_cliente > 1 && especie_pagamento_cliente_padrao == 0) {
-                    auto doAgente = pedido::Consulta(
+                    auto doAgente = Consulta(
                         QStringLiteral("select /*PRG# 0263*/ E.ID_ESPECIE_COBRANCA, E.DESCRICAO, E.TIPO, E.VALIDA_MINIMO_PARCELAS, E.VALOR_MINIMO_PARCELA\n"
                                        "  from NORVA_FIN.ESPECIE_COBRANCA E, NORVA_FIN.ESPECIE_COBRANCA_REPRES ER\n"
                                        " where ER.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE and E.ID_ESPECIE_COBRANCA = ER.ID_ESPECIE_COBRANCA"),
@@ -340,13 +340,13 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
         const Variant id = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("ID_ENTIDADE"), QStringLiteral("CODIGO_CLIENTE"),
                                       QString(), Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE"))));
         if (id.IsNullOrEmpty() || EntidadeAtiva(id.ToDouble()) != 1)
-            pedido::Recusa(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
+            Recusa(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
     }
 }
 
 bool TF_DigitacaoPedidoDetalhe::TabelaValidaParaCondicao(const QString& numeroTabela, double sequencialCondicao) const
 {
-    auto q = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_VEN.TABELA_PRECO T\n"
+    auto q = Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_VEN.TABELA_PRECO T\n"
                                              " where T.NUMERO_TABELA = :NUMERO_TABELA\n"
                                              "   and (T.TIPO_PRECO = 'UN'\n"
                                              "        or (T.TIPO_PRECO = 'CA' and exists (select 1 from NORVA_VEN.TABELA_PRECO_CONDICAO TC\n"
@@ -371,7 +371,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(TObject*)
         }
         return;
     }
-    auto condicao = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ DESCRICAO, SEQUENCIAL_CONDICAO_PAGAMENTO from NORVA_VEN.CONDICAO_PAGAMENTO\n"
+    auto condicao = Consulta(QStringLiteral("select /*PRG# 0263*/ DESCRICAO, SEQUENCIAL_CONDICAO_PAGAMENTO from NORVA_VEN.CONDICAO_PAGAMENTO\n"
                                                     "where CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO"),
                                      {{"CODIGO_CONDICAO_PAGAMENTO", codigo}});
     // An unregistered "0" is left without any check.
@@ -381,7 +381,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(TObject*)
     p.FieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).Value(condicao->IsEmpty() ? Variant(Null) : condicao->Fields[1].Value());
     const double sequencial = NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
     // 2.2 Allowed to the client's situation, with instalments, of the company or of none.
-    auto permitida = pedido::Consulta(
+    auto permitida = Consulta(
         QStringLiteral("select /*PRG# 270*/ count(1) QTD from NORVA_FIN.CONDICAO_SITUACAO CS, NORVA_FIN.CLIENTE C\n"
                        " where C.CODIGO_CLIENTE = :CODIGO_CLIENTE and CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
                        "   and CS.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO\n"
@@ -391,17 +391,17 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(TObject*)
          {"SEQUENCIAL_CONDICAO_PAGAMENTO", sequencial},
          {"CODIGO_EMPRESA", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))}});
     if (NumeroCampo(*permitida, QStringLiteral("QTD")) == 0)
-        pedido::Recusa(QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), mtError);
+        Recusa(QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), mtError);
     // 2.3
-    auto parcelas = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_VEN.PARCELA_CONDICAO PC, NORVA_VEN.CONDICAO_PAGAMENTO CP\n"
+    auto parcelas = Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_VEN.PARCELA_CONDICAO PC, NORVA_VEN.CONDICAO_PAGAMENTO CP\n"
                                                     " where CP.CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO\n"
                                                     "   and PC.CODIGO_CONDICAO_PAGAMENTO = CP.CODIGO_CONDICAO_PAGAMENTO"),
                                      {{"CODIGO_CONDICAO_PAGAMENTO", codigo}});
     if (NumeroCampo(*parcelas, QStringLiteral("QTD")) == 0)
-        pedido::Recusa(QStringLiteral("Esta Condição de Pagamento não possui parcelas cadastradas !"), mtWarning);
+        Recusa(QStringLiteral("Esta Condição de Pagamento não possui parcelas cadastradas !"), mtWarning);
     // 2.4
     if (!TabelaValidaParaCondicao(TextoCampo(p, QStringLiteral("NUMERO_TABELA")), sequencial))
-        pedido::Recusa(QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"), mtWarning);
+        Recusa(QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"), mtWarning);
     // 2.5 and 2.6
     CondicaoPagamento_OK = true;
     CompletaCabecalho(false);
@@ -415,13 +415,13 @@ void TF_DigitacaoPedidoDetalhe::DBEdit12Exit(TObject*)
     if (p.FieldByName(QStringLiteral("PEDIDO_CLIENTE")).IsNull()) return;
     // Only a copied order whose own invoice is not an authorised NF-e.
     if (p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull()) return;
-    auto nfe = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF\n"
+    auto nfe = Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF\n"
                                                " where NS.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO and NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
                                                "   and NF.TIPO_DOCUMENTO = 1 and NF.SITUACAO = 'A'"),
                                 {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
     if (NumeroCampo(*nfe, QStringLiteral("QTD")) > 0) return;
     // The client's reference is a text of up to 15 characters.
-    pedido::Executa(QStringLiteral("update norva_ven.pedido set PEDIDO_CLIENTE = :PEDIDO_CLIENTE\n"
+    Executa(QStringLiteral("update norva_ven.pedido set PEDIDO_CLIENTE = :PEDIDO_CLIENTE\n"
                                    "where sequencial_pedido = :sequencial_pedido"),
                     {{"PEDIDO_CLIENTE", TextoCampo(p, QStringLiteral("PEDIDO_CLIENTE")).left(15)},
                      {"sequencial_pedido", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});

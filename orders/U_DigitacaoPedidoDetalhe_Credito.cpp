@@ -145,11 +145,11 @@ bool TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido()
     // 2. A client with payment species of its own has no minimum.
     if (especie_pagamento_cliente != 0) return false;
     const double chave = NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO"));
-    auto expedidos = pedido::Consulta(QStringLiteral("SELECT COUNT(*)QTD_ITEM_EXPEDIDO FROM NORVA_VEN.ITEM_PEDIDO\n"
+    auto expedidos = Consulta(QStringLiteral("SELECT COUNT(*)QTD_ITEM_EXPEDIDO FROM NORVA_VEN.ITEM_PEDIDO\n"
                                                      "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND EXPEDIDO = 1 AND QUANTIDADE_EXPEDIDO = 0"),
                                       {{"SEQUENCIAL_PEDIDO", chave}});
     qtd_item_expedido = int(NumeroCampo(*expedidos, QStringLiteral("QTD_ITEM_EXPEDIDO")));
-    auto minimo = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ PEDIDO_MINIMO from NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
+    auto minimo = Consulta(QStringLiteral("select /*PRG# 0263*/ PEDIDO_MINIMO from NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
                                                   "where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA and CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
                                    {{"ID_ESPECIE_COBRANCA", Variant(NumeroCampo(p, QStringLiteral("ID_ESPECIE_COBRANCA")))},
                                     {"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
@@ -165,7 +165,7 @@ bool TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido()
                               QStringLiteral(" )!");
         if (!sair) {
             GravandoPedido = permiteFechar = FechandoPedido = false;
-            pedido::Recusa(texto, mtError);
+            Recusa(texto, mtError);
         }
         if (MessageDlg(texto + QStringLiteral("\rDeseja continuar digitando o pedido?"), mtError, mbOKCancel) == mrOk) {
             GravandoPedido = sair = permiteFechar = FechandoPedido = false;
@@ -196,7 +196,7 @@ bool TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido()
 
 double TF_DigitacaoPedidoDetalhe::QuantidadeItensPedido(double seqPedido)
 {
-    auto q = pedido::Consulta(QStringLiteral("select /*PRG#4189*/ count(1) QTD_ITENS from NORVA_VEN.ITEM_PEDIDO\n"
+    auto q = Consulta(QStringLiteral("select /*PRG#4189*/ count(1) QTD_ITENS from NORVA_VEN.ITEM_PEDIDO\n"
                                              "where SEQUENCIAL_PEDIDO = :PEDIDO"),
                               {{"PEDIDO", seqPedido}});
     return q->IsEmpty() ? 0 : NumeroCampo(*q, QStringLiteral("QTD_ITENS"));

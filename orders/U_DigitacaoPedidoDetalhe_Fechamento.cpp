@@ -148,7 +148,7 @@ bool TF_DigitacaoPedidoDetalhe::possuiPedidosDistribuidos()
     TQuery& p = Pedido();
     if (!p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull()) return false;
     if (NumeroCampo(p, QStringLiteral("DISTRIBUICAO_REDE")) != 1) return false;
-    auto q = pedido::Consulta(QStringLiteral("SELECT 1 FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :SEQUENCIAL_PEDIDO"),
+    auto q = Consulta(QStringLiteral("SELECT 1 FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :SEQUENCIAL_PEDIDO"),
                               {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
     return !q->IsEmpty();
 }
@@ -157,7 +157,7 @@ bool TF_DigitacaoPedidoDetalhe::pedidoOrigemDistribuicao()
 {
     const TField& origem = Pedido().FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM"));
     if (origem.IsNull()) return false;
-    auto q = pedido::Consulta(QStringLiteral("SELECT /*PRG# 0263*/ NVL(DISTRIBUICAO_REDE, 0) DISTRIBUICAO_REDE FROM NORVA_VEN.PEDIDO\n"
+    auto q = Consulta(QStringLiteral("SELECT /*PRG# 0263*/ NVL(DISTRIBUICAO_REDE, 0) DISTRIBUICAO_REDE FROM NORVA_VEN.PEDIDO\n"
                                              " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO_ORIGEM"),
                               {{"SEQUENCIAL_PEDIDO_ORIGEM", origem.Value()}});
     return NumeroCampo(*q, QStringLiteral("DISTRIBUICAO_REDE")) == 1;
@@ -251,7 +251,7 @@ void TF_DigitacaoPedidoDetalhe::CriaSituacaoPedido()
 // A closed re-billed order puts its occurrence report back among those to re-bill.
 void TF_DigitacaoPedidoDetalhe::MarcaBoletimPendenteRefaturamento()
 {
-    pedido::ExecutaBloco(QStringLiteral("UPDATE /*PRG# 8339*/ NORVA_VEN.BOLETIM_OCORRENCIA_DEV SET pendente_refaturamento = 1\n"
+    ExecutaTransacao(QStringLiteral("UPDATE /*PRG# 8339*/ NORVA_VEN.BOLETIM_OCORRENCIA_DEV SET pendente_refaturamento = 1\n"
                                         " WHERE id_boletim_ocorrencia_Dev = (SELECT MAX(B.id_boletim_ocorrencia_Dev)\n"
                                         "   FROM NORVA_VEN.BOLETIM_PEDIDO_REFATURADO B\n"
                                         "  WHERE B.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
@@ -296,21 +296,21 @@ void TF_DigitacaoPedidoDetalhe::fechaPedido()
         if (!CheckBox1->Checked()) p.FieldByName(QStringLiteral("DATA_ENTREGA")).Clear();
         GravaEVoltaEdicao();
         if (tabRemessaContaOrdem->TabVisible() && NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE_REMESSA")) <= 0)
-            pedido::Recusa(pedido::Txt("Atenção! É necessário informar o Cliente na aba Remessa por Conta e Ordem. Por favor verifique."),
+            Recusa(pedido::Txt("Atenção! É necessário informar o Cliente na aba Remessa por Conta e Ordem. Por favor verifique."),
                            mtWarning);
         if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) {
             Q_Item_Pedido->Close();
             Q_Item_Pedido->Open();
-            if (Q_Item_Pedido->IsEmpty()) pedido::Recusa(pedido::Txt("Atenção! É Necessário informar os itens do pedido."), mtWarning);
+            if (Q_Item_Pedido->IsEmpty()) Recusa(pedido::Txt("Atenção! É Necessário informar os itens do pedido."), mtWarning);
         }
         const bool mix = Pedidos().vExibirQtdeNegociadaMixProduto;
         if (mix) edtQuantidadePrevistaExit(edtQuantidadePrevista);
         const double totalItens = NumeroCampo(*Q_Item_Pedido, QStringLiteral("TOTAL_QUANTIDADE_ITEM"));
         if (mix && NumeroCampo(p, QStringLiteral("QUANTIDADE_PREVISTA")) > totalItens)
-            pedido::Recusa(pedido::Txt("Atenção! O Total de itens do Pedido não atingiu a quantidade Prevista! Ajuste a Quantidade "
+            Recusa(pedido::Txt("Atenção! O Total de itens do Pedido não atingiu a quantidade Prevista! Ajuste a Quantidade "
                                        "Prevista para realizar o Fechamento do Pedido!"),
                            mtError);
-        pedido::ExecutaBloco(QString::fromLatin1(kBlocoFechaPedido),
+        ExecutaTransacao(QString::fromLatin1(kBlocoFechaPedido),
                              {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))},
                               {"SITUACAO_PRODUCAO", Variant(SituacaoProducaoFechamento())}});
         if (mix) p.FieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).AsFloat(std::nearbyint(totalItens));
@@ -331,41 +331,41 @@ void TF_DigitacaoPedidoDetalhe::reabrePedido()
         const Variant chave(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
         const QString numero = TextoCampo(p, QStringLiteral("NUMERO_PEDIDO"));
         // 1. The user's right.
-        auto direito = pedido::Consulta(QStringLiteral("SELECT PERMITE_REABRIR_PEDIDO FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = USER"), {});
+        auto direito = Consulta(QStringLiteral("SELECT PERMITE_REABRIR_PEDIDO FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = USER"), {});
         if (NumeroCampo(*direito, QStringLiteral("PERMITE_REABRIR_PEDIDO")) != 1)
-            pedido::Recusa(pedido::Txt("Atenção! Usuário sem permissão para Reabrir pedido. Verifique!"), mtWarning);
+            Recusa(pedido::Txt("Atenção! Usuário sem permissão para Reabrir pedido. Verifique!"), mtWarning);
         // 2. A card payment already sent to the acquirer.
         AbreEspecieCobrancaPedido();
         if (TextoCampo(*Q_EspecieCobranca, QStringLiteral("TIPO")) == QStringLiteral("CT") && !TextoCampo(p, QStringLiteral("CARTAO_SITUACAO")).isEmpty())
-            pedido::Recusa(pedido::Txt("Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por "
+            Recusa(pedido::Txt("Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por "
                                        "meio de Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do Cartão!"),
                            mtError);
         // 3. An order of a transfer.
-        auto transferencia = pedido::Consulta(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(*) QTD FROM NORVA_PCP.ORDEM_TRANSFERENCIA\n"
+        auto transferencia = Consulta(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(*) QTD FROM NORVA_PCP.ORDEM_TRANSFERENCIA\n"
                                                              " WHERE TRANSF_SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
                                               {{"SEQUENCIAL_PEDIDO", chave}});
         if (NumeroCampo(*transferencia, QStringLiteral("QTD")) > 0)
-            pedido::Recusa(pedido::Txt("Operação não permitida! O Pedido ") + numero +
+            Recusa(pedido::Txt("Operação não permitida! O Pedido ") + numero +
                                pedido::Txt(" é proveniente de uma transferência e não pode ser alterado nesta tela."),
                            mtError);
         // 4. A load list sealed on its vehicle.
         if (!gbAdicionaItensBO->Visible()) {
-            auto lacre = pedido::Consulta(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(*) QTD FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO R\n"
+            auto lacre = Consulta(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(*) QTD FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO R\n"
                                                          " WHERE R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
                                                          "   AND R.PLACA_VEICULO IS NOT NULL AND R.NUMERO_LACRE IS NOT NULL"),
                                           {{"SEQUENCIAL_PEDIDO", chave}});
             if (NumeroCampo(*lacre, QStringLiteral("QTD")) > 0)
-                pedido::Recusa(pedido::Txt("Operação não permitida! O Pedido ") + numero +
+                Recusa(pedido::Txt("Operação não permitida! O Pedido ") + numero +
                                    pedido::Txt(" já teve seu romaneio encerrado ao receber o lacre."),
                                mtError);
         }
         if (possuiPedidosDistribuidos()) {
             // 5.
-            pedido::ExecutaBloco(QString::fromLatin1(kBlocoReabreDistribuido), {{"SEQUENCIAL_PEDIDO", chave}});
+            ExecutaTransacao(QString::fromLatin1(kBlocoReabreDistribuido), {{"SEQUENCIAL_PEDIDO", chave}});
             p.FieldByName(QStringLiteral("FECHADO")).AsFloat(0);
         } else {
             // 6.
-            pedido::ExecutaBloco(QString::fromLatin1(kBlocoReabre), {{"SEQUENCIAL_PEDIDO", chave}});
+            ExecutaTransacao(QString::fromLatin1(kBlocoReabre), {{"SEQUENCIAL_PEDIDO", chave}});
             p.FieldByName(QStringLiteral("FECHADO")).AsFloat(0);
             if (p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull()) {
                 HabilitaControles(*this, true);
@@ -374,7 +374,7 @@ void TF_DigitacaoPedidoDetalhe::reabrePedido()
             } else {
                 pnlDataEntrega->Enabled(true);
             }
-            pedido::ExecutaBloco(QStringLiteral("UPDATE /*PRG# 0263*/ NORVA_VEN.PEDIDO SET REVALIDAR_PEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+            ExecutaTransacao(QStringLiteral("UPDATE /*PRG# 0263*/ NORVA_VEN.PEDIDO SET REVALIDAR_PEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
                                  {{"SEQUENCIAL_PEDIDO", chave}});
             if (!Editando()) p.Edit();
         }
@@ -449,7 +449,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao(bool abrindo)
         B_Sair->Enabled(true);
         B_FecharPedido->Enabled(!((condicao == QStringLiteral("CANCELADO") && !rede) || condicao == QStringLiteral("FATURADO")));
         exibeMensagem = false;
-        auto denegada = pedido::Consulta(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF\n"
+        auto denegada = Consulta(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF\n"
                                                         " WHERE NS.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA\n"
                                                         "   AND NF.SITUACAO = 'D'"),
                                          {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
@@ -463,7 +463,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao(bool abrindo)
     }
     // 4. The collection kind.
     if (!p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).IsNull() && NumeroCampo(p, QStringLiteral("FECHADO")) == 0) {
-        auto especies = pedido::Consulta(
+        auto especies = Consulta(
             QStringLiteral("SELECT /*PRG# 0263*/ COUNT(DISTINCT EC.ID_ESPECIE_COBRANCA) QTD FROM NORVA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
                            " WHERE EC.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
                            "   AND NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(EC.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1"),
@@ -578,7 +578,7 @@ bool TF_DigitacaoPedidoDetalhe::SaiSemItemSemPreco()
         if (MessageDlg(pedido::Txt("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?"),
                        mtConfirmation, mbYesNo) != mrYes)
             return false;
-        pedido::ExecutaBloco(QString::fromLatin1(kBlocoExcluiRefaturado),
+        ExecutaTransacao(QString::fromLatin1(kBlocoExcluiRefaturado),
                              {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")))}});
         return true;
     }

@@ -357,7 +357,7 @@ void TF_DigitacaoPedidoDetalhe::B_ExcluiClick(TObject*)
 void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar()
 {
     if (LeConfiguracao(QStringLiteral("codigo_pais_empresa")).ToString() != QStringLiteral("5860")) return;
-    auto q = pedido::Consulta(QStringLiteral("SELECT /*PRG#270*/ I.CODIGO_INDICE FROM NORVA_VEN.TABELA_PRECO P, NORVA_FIN.INDICE I\n"
+    auto q = Consulta(QStringLiteral("SELECT /*PRG#270*/ I.CODIGO_INDICE FROM NORVA_VEN.TABELA_PRECO P, NORVA_FIN.INDICE I\n"
                                              " WHERE P.CODIGO_INDICE = I.CODIGO_INDICE AND P.NUMERO_TABELA = :NUMERO_TABELA\n"
                                              "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                               {{"NUMERO_TABELA", Variant(TextoCampo(Pedido(), QStringLiteral("NUMERO_TABELA")))},
@@ -548,7 +548,7 @@ private:
 
     void LinhaDoAgente()
     {
-        auto q = pedido::Consulta(QStringLiteral(" select /*PRG#270*/ l.* from norva_ven.produto p, norva_ven.linha_representante l\n"
+        auto q = Consulta(QStringLiteral(" select /*PRG#270*/ l.* from norva_ven.produto p, norva_ven.linha_representante l\n"
                                                  "  where l.sequencial_linha = p.sequencial_linha\n"
                                                  "    and l.codigo_representante = :codigo_representante\n"
                                                  "    and p.codigo_produto = :codigo_produto"),
@@ -577,7 +577,7 @@ private:
 
     void PesoLiquidoDoProduto()
     {
-        auto q = pedido::Consulta(QStringLiteral("SELECT /*PRG#270*/ P.sequencial_produto SEQUENCIAL, P.PESO_LIQUIDO , M.TIPO_MATERIAL\n"
+        auto q = Consulta(QStringLiteral("SELECT /*PRG#270*/ P.sequencial_produto SEQUENCIAL, P.PESO_LIQUIDO , M.TIPO_MATERIAL\n"
                                                  "  FROM NORVA_VEN.PRODUTO P, NORVA_MAT.MATERIAL M\n"
                                                  " WHERE M.codigo_material = P.codigo_material AND P.Codigo_Produto = :CODIGO_PRODUTO"),
                                   {{"CODIGO_PRODUTO", Variant(Txt("CODIGO_PRODUTO"))}});
@@ -642,7 +642,7 @@ private:
         }
         if (r.checaMaximo) t_.validaPrecoMaximo(r.maximoUnitario, 0, r.maximoLiberado, r.maximo);
         if (r.buscaValorTabelaComissao) {
-            auto v = pedido::Consulta(QStringLiteral("SELECT /*PRG#270*/ NORVA_VEN.PKG_TABELA_PRECO.valor_unitario_tabela(:SEQUENCIAL_TABELA_PRECO,\n"
+            auto v = Consulta(QStringLiteral("SELECT /*PRG#270*/ NORVA_VEN.PKG_TABELA_PRECO.valor_unitario_tabela(:SEQUENCIAL_TABELA_PRECO,\n"
                                                      "  :SEQUENCIAL_PRODUTO, :SEQUENCIAL_LINHA, :SEQUENCIAL_CONDICAO_PAGAMENTO, :CODIGO_CLIENTE,\n"
                                                      "  :SEQUENCIAL_REGIAO_VENDA) valor_tabela FROM DUAL"),
                                       {{"SEQUENCIAL_TABELA_PRECO", Variant(tabela_)}, {"SEQUENCIAL_PRODUTO", Variant(Num("SEQUENCIAL_PRODUTO"))},
@@ -687,7 +687,7 @@ private:
 
     void TabelaDoProduto()
     {
-        auto q = pedido::Consulta(QStringLiteral(" select /*PRG#270*/ * from norva_ven.item_preco \n"
+        auto q = Consulta(QStringLiteral(" select /*PRG#270*/ * from norva_ven.item_preco \n"
                                                  "  where sequencial_produto = :sequencial_produto and sequencial_tabela_preco = :sequencial_tabela_preco"),
                                   {{"sequencial_produto", Variant(Num("SEQUENCIAL_PRODUTO"))}, {"sequencial_tabela_preco", Variant(tabela_)}});
         if (q->IsEmpty()) RecusaItem(QStringLiteral("Este produto não pertence à esta tabela! "));
@@ -696,7 +696,7 @@ private:
     void QuantidadesExpedidas()
     {
         // 17. What the line shipped stays as stored while it has boxes.
-        auto q = pedido::Consulta(QStringLiteral("select /*PRG#270*/ ip.expedido, ip.quantidade_expedido, ip.quantidade_peso,\n"
+        auto q = Consulta(QStringLiteral("select /*PRG#270*/ ip.expedido, ip.quantidade_expedido, ip.quantidade_peso,\n"
                                                  "       count(ipl.id_item_pedido_lote) tem_item_lote\n"
                                                  "  from NORVA_VEN.ITEM_PEDIDO ip, NORVA_VEN.ITEM_PEDIDO_LOTE ipl, NORVA_VEN.PRODUTO p\n"
                                                  " where ip.sequencial_item_pedido = :sequencial_item_pedido\n"
@@ -751,7 +751,7 @@ private:
         if (unidade.isEmpty()) return;
         QString produto = Txt("CODIGO_PRODUTO_FATURAMENTO").trimmed();
         if (produto.isEmpty()) produto = Txt("CODIGO_PRODUTO").trimmed();
-        auto q = pedido::Consulta(QStringLiteral(" SELECT /*PRG #271 */ U.DESCRICAO\n"
+        auto q = Consulta(QStringLiteral(" SELECT /*PRG #271 */ U.DESCRICAO\n"
                                                  "   FROM NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C, NORVA_VEN.PRODUTO P\n"
                                                  "  WHERE U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO\n"
                                                  "    AND C.UNIDADE_MEDIDA_CONVERSAO = :UNIDADE\n"
@@ -788,7 +788,7 @@ private:
         if (!mudou || LeConfiguracao(QStringLiteral("utiliza_pedido_plataforma")).ToString() != QStringLiteral("1")) return;
         const Variant pedidoKey(NumPedido("SEQUENCIAL_PEDIDO"));
         if (NumPedido("PEDIDO_PLATAFORMA") == 1) {
-            auto q = pedido::Consulta(QStringLiteral("SELECT /*PRG #270*/ X.* FROM (\n"
+            auto q = Consulta(QStringLiteral("SELECT /*PRG #270*/ X.* FROM (\n"
                                                      "SELECT COUNT(1) TEM_DISTRIBUICAO,\n"
                                                      "       MAX(CASE WHEN NVL(N.SITUACAO, 'X') <> 'C' AND N.SEQUENCIAL_PEDIDO IS NOT NULL THEN 1 ELSE 0 END) TEM_NOTA\n"
                                                      "  FROM NORVA_VEN.DISTRIBUICAO_PEDIDO D, NORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO I, NORVA_MAT.NOTA_SAIDA N\n"
@@ -801,7 +801,7 @@ private:
                 RecusaItem(QStringLiteral("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"), mtError, false);
             return;
         }
-        auto q = pedido::Consulta(QStringLiteral("SELECT /*PRG #270*/ D.SEQUENCIAL_PEDIDO FROM NORVA_VEN.DISTRIBUICAO_PEDIDO D\n"
+        auto q = Consulta(QStringLiteral("SELECT /*PRG #270*/ D.SEQUENCIAL_PEDIDO FROM NORVA_VEN.DISTRIBUICAO_PEDIDO D\n"
                                                  " WHERE D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
                                   {{"SEQUENCIAL_PEDIDO", pedidoKey}});
         if (!q->IsEmpty())
@@ -812,7 +812,7 @@ private:
 
     void PedidoFaturado()
     {
-        auto q = pedido::Consulta(QStringLiteral("SELECT P.SITUACAO FROM NORVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+        auto q = Consulta(QStringLiteral("SELECT P.SITUACAO FROM NORVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
                                   {{"SEQUENCIAL_PEDIDO", Variant(NumPedido("SEQUENCIAL_PEDIDO"))}});
         if (TextoCampo(*q, QStringLiteral("SITUACAO")) == QStringLiteral("F"))
             RecusaItem(QStringLiteral("Alteração não permitida! O Pedido já foi faturado!"), mtError);
@@ -821,7 +821,7 @@ private:
     void ItensPorNota()
     {
         if (pedido::NumeroOuZero(t_.v_codigo_pais_empresa) != 5860 || t_.v_total_itens_nota <= 0) return;
-        auto q = pedido::Consulta(QStringLiteral(" select /*PRG#270*/ count(1) + 1 quantidade_itens from NORVA_VEN.ITEM_PEDIDO\n"
+        auto q = Consulta(QStringLiteral(" select /*PRG#270*/ count(1) + 1 quantidade_itens from NORVA_VEN.ITEM_PEDIDO\n"
                                                  "  where sequencial_pedido = :sequencial_pedido and sequencial_item_pedido <> :sequencial_item_pedido"),
                                   {{"sequencial_pedido", Variant(NumPedido("SEQUENCIAL_PEDIDO"))},
                                    {"sequencial_item_pedido", Variant(Num("SEQUENCIAL_ITEM_PEDIDO"))}});
@@ -930,7 +930,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet*)
             nulos << QStringLiteral("NULL");
             somas << QStringLiteral("SUM(X.CODIGO_CLIENTE_%1)").arg(n);
         }
-        pedido::ExecutaBloco(
+        ExecutaTransacao(
             QStringLiteral("BEGIN\n"
                            "  UPDATE NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE SET SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO\n"
                            "   WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO;\n"
@@ -963,9 +963,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete(TDataSet*)
     // 3. The order is stored before its line goes.
     if (PedidoEmEdicao(*this)) GravaEVoltaEdicao();
     // 4. and 5.
-    pedido::Executa(QStringLiteral("delete /*PRG#270*/ from norva_ven.item_pedido_exportacao where sequencial_item_pedido = :sequencial_item_pedido"),
+    Executa(QStringLiteral("delete /*PRG#270*/ from norva_ven.item_pedido_exportacao where sequencial_item_pedido = :sequencial_item_pedido"),
                     {{"sequencial_item_pedido", Variant(item)}});
-    pedido::Executa(QStringLiteral("BEGIN\n  DELETE FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO;\nEND;"),
+    Executa(QStringLiteral("BEGIN\n  DELETE FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO;\nEND;"),
                     {{"SEQUENCIAL_ITEM_PEDIDO", Variant(item)}});
 }
 
@@ -1050,7 +1050,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaFecharAutomatico()
 {
     // A re-billing in progress closes its order itself.
     if (gbAdicionaItensBO->Visible()) return;
-    auto gravado = pedido::Consulta(QStringLiteral("select /*PRG#270*/ fechado, sequencial_romaneio from NORVA_VEN.PEDIDO where sequencial_pedido = :sequencial_pedido"),
+    auto gravado = Consulta(QStringLiteral("select /*PRG#270*/ fechado, sequencial_romaneio from NORVA_VEN.PEDIDO where sequencial_pedido = :sequencial_pedido"),
                                     {{"sequencial_pedido", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")))}});
     // An open order already on a load list is closed as the user leaves it.
     if (B_FecharPedido->Caption() != QStringLiteral("&Fechar") || NumeroCampo(*gravado, QStringLiteral("SEQUENCIAL_ROMANEIO")) <= 0) return;
@@ -1174,7 +1174,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(TDataSet*)
 
 bool TF_DigitacaoPedidoDetalhe::permiteCortarItem(const QString&, double sequencialItemPedido)
 {
-    auto q = pedido::Consulta(QStringLiteral("SELECT ip.expedido, p.codigo_produto || ' - ' || p.descricao descricao,\n"
+    auto q = Consulta(QStringLiteral("SELECT ip.expedido, p.codigo_produto || ' - ' || p.descricao descricao,\n"
                                              "       COUNT(ipl.id_item_pedido_lote) tem_item_lote\n"
                                              "  FROM NORVA_VEN.ITEM_PEDIDO ip, NORVA_VEN.PRODUTO p, NORVA_VEN.ITEM_PEDIDO_LOTE ipl\n"
                                              " WHERE ip.sequencial_item_pedido = :sequencial_item_pedido\n"

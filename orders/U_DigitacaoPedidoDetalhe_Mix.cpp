@@ -210,7 +210,7 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TObject*)
                             NumeroCampo(i, QStringLiteral("ID_CAMPANHA_FIFO")), p.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
         const TQuery& faixa = *Q_PPL_TABELA_PRECO;
         if (NumeroCampo(faixa, QStringLiteral("PRECO_MINIMO")) > 0)
-            pedido::Executa(QString::fromUtf8(kPrecoMinimoDoItem),
+            Executa(QString::fromUtf8(kPrecoMinimoDoItem),
                             {{"PRECO_MINIMO", Variant(NumeroCampo(faixa, QStringLiteral("PRECO_MINIMO")))},
                              {"PESO_MINIMO_NEGOCIADO", faixa.FieldByName(QStringLiteral("PESO_MINIMO_NEGOCIADO")).Value()},
                              {"PRECO_MINIMO_TABELA", faixa.FieldByName(QStringLiteral("PRECO_MINIMO_TABELA")).Value()},

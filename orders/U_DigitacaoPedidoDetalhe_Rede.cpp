@@ -163,7 +163,7 @@ void TF_DigitacaoPedidoDetalhe::preparaDistribuicaoRede()
     };
     escreve(QString::fromUtf8(kNovasLinhasDistribuicaoRede), {{QStringLiteral("SEQUENCIAL_PEDIDO"), sequencial}});
     if (TextoCampo(p, QStringLiteral("SITUACAO")) != QStringLiteral("C")) {
-        auto colunas = pedido::Prepara(TextoLocalizaColunaRede(), {{"SEQUENCIAL_PEDIDO", sequencial}});
+        auto colunas = Prepara(TextoLocalizaColunaRede(), {{"SEQUENCIAL_PEDIDO", sequencial}});
         colunas->Name(QStringLiteral("Q_LocalizaColuna"));
         try {
             colunas->Open();

@@ -165,7 +165,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(TObject*)
     // 2. and 3. The customer's state at SEFAZ.
     const QString sefaz = TextoCampo(p, QStringLiteral("SITUACAO_SINTEGRA"));
     if (sefaz == QStringLiteral("B"))
-        pedido::Recusa(QStringLiteral("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz."), mtError);
+        Recusa(QStringLiteral("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz."), mtError);
     if (sefaz == QStringLiteral("N")) {
         if (MessageBox(QStringLiteral("Não foi possível consultar o Cliente na Sefaz.") + QStringLiteral("\r\n") +
                            QStringLiteral("Deseja continuar a digitação do pedido?") + QStringLiteral("\r\n") +
@@ -194,7 +194,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(TObject*)
                                                QStringLiteral("SEQUENCIAL_PRODUTO"), QString(), Variant(produto));
         bool existente = false;
         try {
-            existente = !pedido::Consulta(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO FROM NORVA_VEN.ITEM_PEDIDO\n"
+            existente = !Consulta(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO FROM NORVA_VEN.ITEM_PEDIDO\n"
                                                          " WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO AND SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
                                           {{"SEQUENCIAL_PRODUTO", produto}, {"SEQUENCIAL_PEDIDO", sequencial}})
                              ->IsEmpty();
@@ -255,7 +255,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(TObject*)
     // 5. An untraced re-billing ships the order.
     b.First();
     if (!b.IsEmpty() && NumeroCampo(b, QStringLiteral("rastreabilidade_refaturamento")) == 0)
-        pedido::Executa(QStringLiteral("UPDATE /*PRG #270*/ NORVA_VEN.PEDIDO SET EXPEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+        Executa(QStringLiteral("UPDATE /*PRG #270*/ NORVA_VEN.PEDIDO SET EXPEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
                         {{"SEQUENCIAL_PEDIDO", sequencial}});
 }
 
@@ -319,7 +319,7 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick(TObject*)
     Q_Composicao->Close();
     Q_Composicao->ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat(NumeroCampo(i, QStringLiteral("SEQUENCIAL_PRODUTO")));
     Q_Composicao->Open();
-    if (Q_Composicao->IsEmpty()) pedido::Recusa(QStringLiteral("Este produto não possui composição!"), mtInformation);
+    if (Q_Composicao->IsEmpty()) Recusa(QStringLiteral("Este produto não possui composição!"), mtInformation);
     // 3. and 4. The item gives way to its composition's products, without quantity or price;
     // they take the unit of the bulletin's current product, by weight when no bulletin was read.
     const QString tipo = Q_boletim_ocorrencia_dev_item->Active() && !Q_boletim_ocorrencia_dev_item->IsEmpty()
@@ -329,10 +329,10 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick(TObject*)
     const double sequencial = NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO"));
     for (Q_Composicao->First(); !Q_Composicao->Eof(); Q_Composicao->Next()) {
         const double filho = NumeroCampo(*Q_Composicao, QStringLiteral("SEQUENCIAL_PRODUTO_FILHO"));
-        const auto producaoDia = pedido::Consulta(
+        const auto producaoDia = Consulta(
             QStringLiteral("SELECT /*PRG# 8339*/ PERMITE_CARREGAR_PRODUCAO_DIA FROM NORVA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"),
             {{"SEQUENCIAL_PRODUTO", filho}});
-        pedido::Executa(QStringLiteral(" INSERT INTO /*PRG# 8339*/ NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,\n"
+        Executa(QStringLiteral(" INSERT INTO /*PRG# 8339*/ NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,\n"
                                        "  QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE, PERMITE_CARREGAR_PRODUCAO_DIA)\n"
                                        "VALUES (NORVA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :SEQUENCIAL_PEDIDO, :SEQUENCIAL_PRODUTO, 0, 0, :TIPO_UNIDADE_MEDIDA, 'B',\n"
                                        "  :PERMITE_CARREGAR_PRODUCAO_DIA)"),
@@ -361,12 +361,12 @@ void TF_DigitacaoPedidoDetalhe::DBNotaDevolucaoExit(TObject*)
 {
     TQuery& p = Pedido();
     if (NumeroCampo(p, QStringLiteral("NOTA_DEVOLUCAO")) == 0 || !Editando()) return;
-    const auto nota = pedido::Consulta(QString::fromUtf8(kNotaDevolucaoDoPedido),
+    const auto nota = Consulta(QString::fromUtf8(kNotaDevolucaoDoPedido),
                                        {{"sequencial_nota_entrada", Variant(NumeroCampo(p, QStringLiteral("NOTA_DEVOLUCAO")))},
                                         {"codigo_cliente", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))}});
     if (nota->IsEmpty()) {
         NotaDevolucao_Ok = false;
-        pedido::Recusa(QStringLiteral("Atenção! Nota de Devolução não está aberta ou não pertence ao cliente informado neste pedido! Por favor Verifique!"),
+        Recusa(QStringLiteral("Atenção! Nota de Devolução não está aberta ou não pertence ao cliente informado neste pedido! Por favor Verifique!"),
                        mtError);
     }
     p.FieldByName(QStringLiteral("DESC_ENTRADA_DEV"))

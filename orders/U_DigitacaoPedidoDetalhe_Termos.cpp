@@ -76,7 +76,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*)
             .Value(BuscaValor(QStringLiteral("NORVA_VEN.CATEGORIA_PEDIDO"), QStringLiteral("DESCRICAO"),
                               QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), QStringLiteral("ativa = 1"), Variant(categoria)));
         // 2.3 The category among the client's or the agent's active ones.
-        auto q = pedido::Prepara(QStringLiteral("select /*PRG# 0263*/ C.SEQUENCIAL_CATEGORIA_PEDIDO, NVL(C.FATURAMENTO_PRODUTO_FALTA, 0) FATURAMENTO_PRODUTO_FALTA\n"
+        auto q = Prepara(QStringLiteral("select /*PRG# 0263*/ C.SEQUENCIAL_CATEGORIA_PEDIDO, NVL(C.FATURAMENTO_PRODUTO_FALTA, 0) FATURAMENTO_PRODUTO_FALTA\n"
                                                 "  from NORVA_VEN.CATEGORIA_PEDIDO C\n"
                                                 " where C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO and C.ATIVA = 1\n   and ") +
                                      VinculoCategoria(vFiltroCategoriaVenda),
@@ -95,7 +95,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*)
         // 2.6
         if (!Categoria_OK) {
             Foco(QStringLiteral("DBEdit3"));
-            pedido::Recusa(QStringLiteral("Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, "
+            Recusa(QStringLiteral("Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, "
                                           "ou se está ativa!"),
                            mtWarning);
         }
@@ -126,18 +126,18 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*)
     }
     if (numero == QStringLiteral("0") || !RegistroAlterado(&p)) return;
     // 2.1 A table whose latest occurrence blocks it.
-    auto bloqueio = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ O.SITUACAO from NORVA_VEN.OCORRENCIA_TABELA_PRECO O, NORVA_VEN.TABELA_PRECO T\n"
+    auto bloqueio = Consulta(QStringLiteral("select /*PRG# 0263*/ O.SITUACAO from NORVA_VEN.OCORRENCIA_TABELA_PRECO O, NORVA_VEN.TABELA_PRECO T\n"
                                                     " where T.NUMERO_TABELA = :NUMERO_TABELA and O.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
                                                     " order by O.DATA desc"),
                                      {{"NUMERO_TABELA", numero}});
     if (TextoCampo(*bloqueio, QStringLiteral("SITUACAO")) == QStringLiteral("B")) {
         Foco(QStringLiteral("DBEdit5"));
-        pedido::Recusa(QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"), mtWarning);
+        Recusa(QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"), mtWarning);
     }
     // 2.2 The agent's tables count only for a client without tables of its own.
     const bool porEmpresa = NumeroCampo(*b.Q_Parametros, QStringLiteral("tabela_preco_descentralizada")) == 1;
     const QString empresa = porEmpresa ? QStringLiteral(" and T.CODIGO_EMPRESA = :CODIGO_EMPRESA") : QString();
-    auto tabelas = pedido::Prepara(
+    auto tabelas = Prepara(
         QStringLiteral("select /*PRG# 0263*/ T.NUMERO_TABELA, T.TIPO_PRECO, NVL(T.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,\n"
                        "       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
                        "  from NORVA_VEN.TABELA_PRECO T, NORVA_VEN.TABELA_PRECO_REPRESENTANTE TR\n"
@@ -159,7 +159,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*)
     tabelas->Open();
     if (tabelas->IsEmpty()) {
         Foco(QStringLiteral("DBEdit5"));
-        pedido::Recusa(QStringLiteral("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"), mtWarning);
+        Recusa(QStringLiteral("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"), mtWarning);
     }
     // 2.3 The table's kind and the mix flags.
     const bool mix = NumeroCampo(*tabelas, QStringLiteral("VARIACAO_UNIDADE_VENDIDA")) == 1;
@@ -174,7 +174,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*)
                           porEmpresa ? QStringLiteral("CODIGO_EMPRESA = ") + QString::number(b.CodigoEmpresa, 'f', 0) : QString(),
                           Variant(numero)));
     if (LeConfiguracao(QStringLiteral("codigo_pais_empresa")).ToString() == QStringLiteral("5860")) {
-        auto indice = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ I.DESCRICAO, I.CODIGO_INDICE\n"
+        auto indice = Consulta(QStringLiteral("select /*PRG# 0263*/ I.DESCRICAO, I.CODIGO_INDICE\n"
                                                       "  from NORVA_VEN.TABELA_PRECO T, NORVA_FIN.INDICE I\n"
                                                       " where T.NUMERO_TABELA = :NUMERO_TABELA and T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
                                                       "   and I.CODIGO_INDICE = T.CODIGO_INDICE"),
@@ -205,7 +205,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject*)
     // 2.1 The species allowed with the order's payment condition.
     const double condicao = NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
     if (condicao > 0) {
-        auto q = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ DESCRICAO, TIPO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA\n"
+        auto q = Consulta(QStringLiteral("select /*PRG# 0263*/ DESCRICAO, TIPO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA\n"
                                                  "  from NORVA_FIN.ESPECIE_COBRANCA\n"
                                                  " where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA\n"
                                                  "   and NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1"),
@@ -213,7 +213,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject*)
         if (q->IsEmpty()) {
             p.FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).Clear();
             p.FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA")).Clear();
-            pedido::Recusa(QStringLiteral("Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!"), mtWarning);
+            Recusa(QStringLiteral("Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!"), mtWarning);
         }
         p.FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).Value(q->FieldByName(QStringLiteral("DESCRICAO")).Value());
         p.FieldByName(QStringLiteral("TIPO_ESPECIE_COBRANCA")).Value(q->FieldByName(QStringLiteral("TIPO")).Value());
@@ -222,14 +222,14 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject*)
     // 2.2 The client's own species, or else the agent's.
     if (NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 0) {
         const bool doCliente = especie_pagamento_cliente != 0;
-        auto q = pedido::Consulta(doCliente ? QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
+        auto q = Consulta(doCliente ? QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
                                                              "where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA and CODIGO_CLIENTE = :CODIGO")
                                             : QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
                                                              "where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA and CODIGO_REPRESENTANTE = :CODIGO"),
                                   {{"ID_ESPECIE_COBRANCA", especie},
                                    {"CODIGO", Variant(NumeroCampo(p, doCliente ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_REPRESENTANTE")))}});
         if (NumeroCampo(*q, QStringLiteral("QTD")) == 0)
-            pedido::Recusa(doCliente ? QStringLiteral("Essa Espécie Cobrança não é autorizada para este Cliente!")
+            Recusa(doCliente ? QStringLiteral("Essa Espécie Cobrança não é autorizada para este Cliente!")
                                      : QStringLiteral("Essa Espécie Cobrança não é deste Representante!"),
                            mtWarning);
     }
@@ -342,10 +342,10 @@ void TF_DigitacaoPedidoDetalhe::B_EspeciePagamentoClick(TObject*)
     const Variant codigo = Variant(NumeroCampo(p, doCliente ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_REPRESENTANTE")));
     const Variant condicao = Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")));
     // An empty list is told before the lookup opens.
-    auto existe = pedido::Consulta(QStringLiteral("select count(1) QTD from (") + sql + QLatin1Char(')'),
+    auto existe = Consulta(QStringLiteral("select count(1) QTD from (") + sql + QLatin1Char(')'),
                                    {{"CODIGO", codigo}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}});
     if (NumeroCampo(*existe, QStringLiteral("QTD")) == 0)
-        pedido::Recusa(doCliente ? QStringLiteral("As Espécies de Cobrança permitidas neste Cliente não estão cadastradas na Condição, verifique!")
+        Recusa(doCliente ? QStringLiteral("As Espécies de Cobrança permitidas neste Cliente não estão cadastradas na Condição, verifique!")
                                  : QStringLiteral("As Espécies de Cobrança permitidas neste Representante não estão cadastradas na Condição, verifique!"),
                        mtWarning);
     const Variant escolhida = PesquisaTermoPedido(sql, 2, {{"CODIGO", codigo}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}});

@@ -19,7 +19,7 @@ inline TF_PesquisaGlobal5& Pesquisa5()
     if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
     return *F_PesquisaGlobal5;
 }
-inline Variant PesquisaDetalhe(const QString& sql, int resultado, OperadorPesquisa operador, int coluna, TValores valores = {})
+inline Variant PesquisaDetalhe(const QString& sql, int resultado, OperadorPesquisa operador, int coluna, TValoresSql valores = {})
 {
     for (const auto& [nome, valor] : valores) Pesquisa5().Vincula(QString::fromLatin1(nome), valor);
     return Pesquisa5().Open(sql, resultado, coluna, operador, pgWordSearch);

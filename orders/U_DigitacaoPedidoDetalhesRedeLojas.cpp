@@ -173,7 +173,7 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::GravaLojasSelecionadas()
 {
     const double pedido = SequencialPedido();
     if (qtdeAdicionada <= 0) {
-        pedido::Executa(QStringLiteral("BEGIN\n  DELETE FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE") + QString::fromLatin1(kLojasItensDoPedido) +
+        Executa(QStringLiteral("BEGIN\n  DELETE FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE") + QString::fromLatin1(kLojasItensDoPedido) +
                             QStringLiteral(";\n  COMMIT; \nEND;"),
                         {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
         return;

@@ -248,11 +248,11 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnDescartarClick(TObject*)
         ++selecionados;
     }
     q.Locate(CortesCampo("SEQUENCIAL_ITEM_PEDIDO"), posicao);
-    if (selecionados == 0) pedido::Recusa(QString::fromUtf8("Não há itens selecionados para realizar o descarte!"), mtWarning);
+    if (selecionados == 0) Recusa(QString::fromUtf8("Não há itens selecionados para realizar o descarte!"), mtWarning);
     if (MessageDlg(QString::fromUtf8("Os itens selecionados serão descartados e não aparecerão mais como corte a ser resgatado. Confirma Operação?"),
                    mtConfirmation, mbYes | mbNo) != mrYes)
         return;
-    pedido::Executa(QStringLiteral("BEGIN\n"
+    Executa(QStringLiteral("BEGIN\n"
                                    "  UPDATE /*PRG #8959*/ NORVA_VEN.ITEM_PEDIDO SET DATA_DESCARTE = SYSDATE, USUARIO_DESCARTE = USER\n"
                                    "   WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 19);\n"
                                    "  COMMIT;\n"
@@ -300,8 +300,8 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TObject*)
     const bool recusado = LimitesRecusam(valor);
     q.EnableControls();
     if (recusado) Abort();
-    if (selecionados == 0) pedido::Recusa(QString::fromUtf8("Não há itens selecionados para recuperar!"), mtWarning);
-    pedido::Executa(CortesSqlRecupera(), {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(pedido_.Pedido(), CortesCampo("SEQUENCIAL_PEDIDO")))}});
+    if (selecionados == 0) Recusa(QString::fromUtf8("Não há itens selecionados para recuperar!"), mtWarning);
+    Executa(CortesSqlRecupera(), {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(pedido_.Pedido(), CortesCampo("SEQUENCIAL_PEDIDO")))}});
     AbreListas();
     Close();
 }

@@ -93,7 +93,7 @@ void TF_DigitacaoPedidoMover::B_ConfirmarClick(TObject*)
                              Txt(" será cancelado na Empresa ") + Codigo(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA"))) +
                              Txt(" e será movido para a Empresa ") + Codigo(destino.ToDouble()) + Txt(". Confirma a operação?");
     if (MessageDlg(pergunta, mtConfirmation, mbYes | mbNo) != mrYes) return;
-    ExecutaBloco(QStringLiteral("begin /*PRG# 0263*/\n"
+    ExecutaTransacao(QStringLiteral("begin /*PRG# 0263*/\n"
                                 "  NORVA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA(:SEQUENCIAL_PEDIDO_ORIGEM, :CODIGO_EMPRESA_DESTINO);\n"
                                 "end;"),
                  {{"SEQUENCIAL_PEDIDO_ORIGEM", NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO"))},

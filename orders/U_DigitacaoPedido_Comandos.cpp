@@ -618,24 +618,24 @@ void TF_DigitacaoPedido::B_MoverPedidoClick(TObject*)
 
 void TF_DigitacaoPedido::excluiPedido(int empresa, int pedidoChave)
 {
-    ExecutaBloco(QStringLiteral("delete /*PRG# 0263*/ from NORVA_VEN.ITEM_PEDIDO where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+    ExecutaTransacao(QStringLiteral("delete /*PRG# 0263*/ from NORVA_VEN.ITEM_PEDIDO where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
                  {{"SEQUENCIAL_PEDIDO", double(pedidoChave)}});
     excluiIntegracao(empresa, pedidoChave);
-    ExecutaBloco(QStringLiteral("delete /*PRG# 0263*/ from NORVA_VEN.PEDIDO\n"
+    ExecutaTransacao(QStringLiteral("delete /*PRG# 0263*/ from NORVA_VEN.PEDIDO\n"
                                 " where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO and CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                  {{"SEQUENCIAL_PEDIDO", double(pedidoChave)}, {"CODIGO_EMPRESA", double(empresa)}});
 }
 
 void TF_DigitacaoPedido::excluiPedidoRoteirizador(int empresa, int idRoteirizadorPedido)
 {
-    ExecutaBloco(QStringLiteral("delete /*PRG# 0263*/ from NORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\n"
+    ExecutaTransacao(QStringLiteral("delete /*PRG# 0263*/ from NORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO\n"
                                 " where ID_RETORNO_ROTEIRIZADOR_PEDIDO = :ID_RETORNO_ROTEIRIZADOR_PEDIDO and CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                  {{"ID_RETORNO_ROTEIRIZADOR_PEDIDO", double(idRoteirizadorPedido)}, {"CODIGO_EMPRESA", double(empresa)}});
 }
 
 void TF_DigitacaoPedido::excluiIntegracao(int, int pedidoChave)
 {
-    ExecutaBloco(QStringLiteral("delete /*PRG# 0263*/ from NORVA_VEN.PEDIDO_INTEGRACAO where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+    ExecutaTransacao(QStringLiteral("delete /*PRG# 0263*/ from NORVA_VEN.PEDIDO_INTEGRACAO where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
                  {{"SEQUENCIAL_PEDIDO", double(pedidoChave)}});
 }
 

@@ -132,12 +132,12 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender)
         if (condicao.isEmpty()) {
             static const QStringList comparacoes{QStringLiteral("="),  QStringLiteral("<"), QStringLiteral("<="),
                                                  QStringLiteral(">"),  QStringLiteral(">="), QStringLiteral("<>")};
-            if (!comparacoes.contains(operador)) pedido::Recusa(QStringLiteral("Operador inválido!"), mtWarning);
+            if (!comparacoes.contains(operador)) Recusa(QStringLiteral("Operador inválido!"), mtWarning);
             condicao = QStringLiteral(" AND %1 %2 :VALOR_PESQUISA ").arg(QLatin1String(c.coluna), operador);
             double numero = 0;
             if (c.texto) valorPesquisa = valor;
             else if (TryStrToFloat(valor, numero)) valorPesquisa = numero;
-            else pedido::Recusa(QStringLiteral("Informe um valor numérico para o campo ") + ComboCampo->Caption() + QStringLiteral("!"), mtWarning);
+            else Recusa(QStringLiteral("Informe um valor numérico para o campo ") + ComboCampo->Caption() + QStringLiteral("!"), mtWarning);
         }
         SubstituiTextoSQL(*MainTable, QString::fromLatin1(c.marcador), condicao);
     }

@@ -154,7 +154,7 @@ void TF_LiberacaoPreco::MainTableAfterInsert(TDataSet*)
 // The company's latest release on a table still in use gives the new one its keys.
 void TF_LiberacaoPreco::CopiaUltimaLiberacao()
 {
-    auto ultima = pedido::Consulta(QStringLiteral("SELECT L.CODIGO_REPRESENTANTE, L.CODIGO_CLIENTE, L.SEQUENCIAL_TABELA_PRECO, L.SEQUENCIAL_CONDICAO_PAGAMENTO,\n"
+    auto ultima = Consulta(QStringLiteral("SELECT L.CODIGO_REPRESENTANTE, L.CODIGO_CLIENTE, L.SEQUENCIAL_TABELA_PRECO, L.SEQUENCIAL_CONDICAO_PAGAMENTO,\n"
                                                   "       ER.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE, ER.FANTASIA REPRESENTANTE,\n"
                                                   "       EC.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE, EC.FANTASIA CLIENTE,\n"
                                                   "       T.NUMERO_TABELA, T.DESCRICAO TABELA_PRECO, CP.DESCRICAO CONDICAO_PAGAMENTO, CP.CODIGO_CONDICAO_PAGAMENTO\n"
@@ -200,7 +200,7 @@ void TF_LiberacaoPreco::ValidaEntidades()
         if (codigo == 0) continue;
         const Variant id = BuscaValor(QStringLiteral("norva_ven.entidade"), QStringLiteral("id_entidade"), QStringLiteral("codigo_entidade"),
                                       QString(), Variant(codigo));
-        if (id.IsNullOrEmpty() || EntidadeAtiva(id.ToDouble()) != 1) pedido::Recusa(QString::fromUtf8(mensagem), mtError);
+        if (id.IsNullOrEmpty() || EntidadeAtiva(id.ToDouble()) != 1) Recusa(QString::fromUtf8(mensagem), mtError);
     }
 }
 
@@ -222,14 +222,14 @@ void TF_LiberacaoPreco::ValidaProdutoEPreco()
 QString TF_LiberacaoPreco::ValidaTabela()
 {
     const bool porEmpresa = TabelaDescentralizada();
-    auto t = pedido::Prepara(QStringLiteral("SELECT /*PRG#295*/ SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_PRECO\n"
+    auto t = Prepara(QStringLiteral("SELECT /*PRG#295*/ SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_PRECO\n"
                                             "  FROM NORVA_VEN.TABELA_PRECO\n"
                                             " WHERE NUMERO_TABELA = :NUMERO_TABELA") +
                                  (porEmpresa ? QStringLiteral(" AND CODIGO_EMPRESA = :CODIGO_EMPRESA ") : QString()),
                              {{"NUMERO_TABELA", Variant(TextoCampo(*MainTable, LiberacaoCampo("NUMERO_TABELA")))}});
     if (porEmpresa) t->ParamByName(LiberacaoCampo("CODIGO_EMPRESA")).AsFloat(NumeroCampo(*MainTable, LiberacaoCampo("CODIGO_EMPRESA")));
     t->Open();
-    if (t->IsEmpty()) pedido::Recusa(QString::fromUtf8("Tabela de Preço não existente ou não permitida para a empresa selecionada! "), mtError);
+    if (t->IsEmpty()) Recusa(QString::fromUtf8("Tabela de Preço não existente ou não permitida para a empresa selecionada! "), mtError);
     return TextoCampo(*t, LiberacaoCampo("TIPO_PRECO"));
 }
 
@@ -255,7 +255,7 @@ bool TF_LiberacaoPreco::ValidaAlcada()
         [this] { return liberacao::PermiteForaDasFaixas(*Q_PermissaoUsuario); });
     switch (d.resultado) {
     case liberacao::DecisaoAlcada::SemDesconto: return false;
-    case liberacao::DecisaoAlcada::Recusada: pedido::Recusa(d.mensagem, mtWarning);
+    case liberacao::DecisaoAlcada::Recusada: Recusa(d.mensagem, mtWarning);
     case liberacao::DecisaoAlcada::ForaDaAlcada:
         q.FieldByName(LiberacaoCampo("LIBERADO_PRECO_FORA_ALCADA")).AsFloat(1);
         q.FieldByName(LiberacaoCampo("USUARIO")).AsString(UsuarioAtual());
@@ -268,7 +268,7 @@ bool TF_LiberacaoPreco::ValidaAlcada()
 void TF_LiberacaoPreco::ValidaCondicao(const QString&)
 {
     TQuery& q = *MainTable;
-    auto un = pedido::Consulta(QStringLiteral("SELECT /*PRG#295*/ 1 FROM NORVA_VEN.TABELA_PRECO TP\n"
+    auto un = Consulta(QStringLiteral("SELECT /*PRG#295*/ 1 FROM NORVA_VEN.TABELA_PRECO TP\n"
                                               " WHERE TP.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO AND TP.TIPO_PRECO = 'UN'"),
                                {{"SEQUENCIAL_TABELA_PRECO", Variant(NumeroCampo(q, LiberacaoCampo("SEQUENCIAL_TABELA_PRECO")))}});
     if (!un->IsEmpty()) {
@@ -277,12 +277,12 @@ void TF_LiberacaoPreco::ValidaCondicao(const QString&)
     }
     if (!liberacao::CondicaoValidaTabela(NumeroCampo(q, LiberacaoCampo("CODIGO_CLIENTE")), NumeroCampo(q, LiberacaoCampo("SEQUENCIAL_TABELA_PRECO")),
                                          NumeroCampo(q, LiberacaoCampo("SEQUENCIAL_CONDICAO_PAGAMENTO"))))
-        pedido::Recusa(liberacao::MensagemCondicaoInvalida(), mtWarning);
+        Recusa(liberacao::MensagemCondicaoInvalida(), mtWarning);
 }
 
 void TF_LiberacaoPreco::ValidaQuantidade()
 {
     TQuery& q = *MainTable;
     if (NumeroCampo(q, LiberacaoCampo("VARIACAO_UNIDADE_VENDIDA")) == 1 && !(NumeroCampo(q, LiberacaoCampo("PESO_MINIMO_LIBERACAO")) > 0))
-        pedido::Recusa(QString::fromUtf8("A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique."), mtError);
+        Recusa(QString::fromUtf8("A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique."), mtError);
 }

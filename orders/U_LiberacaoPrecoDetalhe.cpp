@@ -206,7 +206,7 @@ void TF_LiberacaoPrecoDetalhe::ExitEntidade(TDBEdit* edit, const QString& campoE
         }
         q.FieldByName(campoChave).AsFloat(chave);
         q.FieldByName(campoNome).AsString(fantasia);
-        if (EntidadeAtiva(id) != 1) pedido::Recusa(inativo, mtError);
+        if (EntidadeAtiva(id) != 1) Recusa(inativo, mtError);
     }
     SugereTabelaCondicao();
     CarregaAcordoComercial();
@@ -245,7 +245,7 @@ void TF_LiberacaoPrecoDetalhe::SugereTabelaPreco()
     TQuery& q = Linha();
     const bool porEmpresa = Lista->TabelaDescentralizada();
     const QString empresa = porEmpresa ? QStringLiteral("   AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n") : QString();
-    auto tabelas = pedido::Prepara(QStringLiteral("SELECT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO\n"
+    auto tabelas = Prepara(QStringLiteral("SELECT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO\n"
                                                   "  FROM NORVA_FIN.CLIENTE_TABELA_PRECO C, NORVA_VEN.TABELA_PRECO T\n"
                                                   " WHERE T.SEQUENCIAL_TABELA_PRECO = C.SEQUENCIAL_TABELA_PRECO\n"
                                                   "   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
@@ -264,7 +264,7 @@ void TF_LiberacaoPrecoDetalhe::SugereTabelaPreco()
     if (!TextoCampo(q, LiberacaoDetalheCampo("NUMERO_TABELA")).isEmpty() || NumeroCampo(q, LiberacaoDetalheCampo("CODIGO_REPRESENTANTE")) == 0)
         return;
     // Without a table of the client's own, the agent's only table.
-    auto doAgente = pedido::Prepara(QStringLiteral("SELECT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO, COUNT(1) over() qtde_tabela\n"
+    auto doAgente = Prepara(QStringLiteral("SELECT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO, COUNT(1) over() qtde_tabela\n"
                                                    "  FROM NORVA_VEN.TABELA_PRECO_REPRESENTANTE R, NORVA_VEN.TABELA_PRECO T\n"
                                                    " WHERE T.SEQUENCIAL_TABELA_PRECO = R.SEQUENCIAL_TABELA_PRECO\n"
                                                    "   AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
@@ -309,7 +309,7 @@ void TF_LiberacaoPrecoDetalhe::DBEdit5Exit(TObject*)
         }
     } else if (numero != QLatin1String("0") && RegistroAlterado(&q)) {
         const bool porEmpresa = Lista->TabelaDescentralizada();
-        auto t = pedido::Prepara(QStringLiteral("SELECT SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_PRECO, NVL(VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
+        auto t = Prepara(QStringLiteral("SELECT SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_PRECO, NVL(VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
                                                 "  FROM NORVA_VEN.TABELA_PRECO\n"
                                                 " WHERE NUMERO_TABELA = :NUMERO_TABELA") +
                                      (porEmpresa ? QStringLiteral(" AND CODIGO_EMPRESA = :CODIGO_EMPRESA ") : QString()),
@@ -364,7 +364,7 @@ void TF_LiberacaoPrecoDetalhe::DBEdit6Exit(TObject*)
         if (EmEdicao()) limpa();
     } else {
         if (codigo != QLatin1String("0") && RegistroAlterado(&q)) {
-            auto c = pedido::Consulta(QStringLiteral("SELECT SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO FROM NORVA_VEN.CONDICAO_PAGAMENTO\n"
+            auto c = Consulta(QStringLiteral("SELECT SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO FROM NORVA_VEN.CONDICAO_PAGAMENTO\n"
                                                      " WHERE CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO"),
                                       {{"CODIGO_CONDICAO_PAGAMENTO", Variant(codigo)}});
             q.FieldByName(LiberacaoDetalheCampo("SEQUENCIAL_CONDICAO_PAGAMENTO"))
@@ -394,7 +394,7 @@ void TF_LiberacaoPrecoDetalhe::DBEdit2Exit(TObject*)
             q.FieldByName(LiberacaoDetalheCampo("PRODUTO")).Clear();
         }
     } else {
-        auto p = pedido::Consulta(QStringLiteral("SELECT SEQUENCIAL_PRODUTO, DESCRICAO FROM NORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO"),
+        auto p = Consulta(QStringLiteral("SELECT SEQUENCIAL_PRODUTO, DESCRICAO FROM NORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO"),
                                   {{"CODIGO_PRODUTO", Variant(codigo)}});
         if (p->IsEmpty()) {
             MessageDlg(QString::fromUtf8("Produto não cadastrado!"), mtWarning, mbOK);

@@ -270,7 +270,7 @@ void TF_LiberacaoPrecoProduto::NumEdit1Exit(TObject*)
     lblRepresentante->Caption(TextoCampo(*Q_Entidade, PlanilhaCampo("FANTASIA")));
     if (entidade != 0 && !Q_Entidade->IsEmpty() && EntidadeAtiva(id) != 1) {
         v_codigo_representante = 0;
-        pedido::Recusa(QString::fromUtf8("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
+        Recusa(QString::fromUtf8("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
     }
 }
 
@@ -285,9 +285,9 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit(TObject*)
     lblCliente->Caption(TextoCampo(*Q_Entidade, PlanilhaCampo("FANTASIA")));
     if (entidade != 0 && !Q_Entidade->IsEmpty() && EntidadeAtiva(id) != 1) {
         v_codigo_cliente = 0;
-        pedido::Recusa(QString::fromUtf8("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
+        Recusa(QString::fromUtf8("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
     }
-    auto agentes = pedido::Consulta(QStringLiteral(" SELECT /*PRG #6575*/ distinct E.CODIGO_ENTIDADE \n"
+    auto agentes = Consulta(QStringLiteral(" SELECT /*PRG #6575*/ distinct E.CODIGO_ENTIDADE \n"
                                                    "   FROM NORVA_FIN.REPRESENTANTE R, NORVA_FIN.CLIENTE_REPRESENTANTE CR, NORVA_VEN.ENTIDADE E\n"
                                                    "  WHERE CR.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
                                                    "    AND R.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE\n"
@@ -297,10 +297,10 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit(TObject*)
                                                    "  ORDER BY 1 DESC "),
                                     {{"CODIGO_CLIENTE", Variant(v_codigo_cliente)}});
     if (agentes->IsEmpty())
-        pedido::Recusa(QString::fromUtf8("Atenção! O cliente informado não está parametrizado em nenhum Representante. Por favor, verifique!"), mtError);
+        Recusa(QString::fromUtf8("Atenção! O cliente informado não está parametrizado em nenhum Representante. Por favor, verifique!"), mtError);
     NumEdit1->Value(NumeroCampo(*agentes, PlanilhaCampo("CODIGO_ENTIDADE")));
     NumEdit1Exit(NumEdit1);
-    auto tabela = pedido::Consulta(QStringLiteral("SELECT /*PRG #6575*/ T.Numero_Tabela,\n"
+    auto tabela = Consulta(QStringLiteral("SELECT /*PRG #6575*/ T.Numero_Tabela,\n"
                                                   "       T.DESCRICAO\n"
                                                   "  FROM NORVA_VEN.TABELA_PRECO T, NORVA_VEN.TABELA_PRECO_REPRESENTANTE TR\n"
                                                   " WHERE T.CODIGO_EMPRESA          = :CODIGO_EMPRESA            \n"
@@ -316,7 +316,7 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit(TObject*)
 void TF_LiberacaoPrecoProduto::NumEdit3Exit(TObject*)
 {
     v_sequencial_tabela_preco = 0;
-    auto t = pedido::Consulta(QStringLiteral("SELECT /*PRG #6575*/ SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_PRECO, NVL(VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
+    auto t = Consulta(QStringLiteral("SELECT /*PRG #6575*/ SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_PRECO, NVL(VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
                                              "  FROM NORVA_VEN.TABELA_PRECO\n"
                                              " WHERE NUMERO_TABELA = :NUMERO_TABELA AND CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                               {{"NUMERO_TABELA", Variant(NumEdit3->Text().trimmed())}, {"CODIGO_EMPRESA", Variant(EmpresaEscolhida())}});
@@ -328,7 +328,7 @@ void TF_LiberacaoPrecoProduto::NumEdit3Exit(TObject*)
         NumEdit4->Enabled(comCondicao);
         B_Condicao->Enabled(comCondicao);
         if (comCondicao) {
-            auto c = pedido::Consulta(QStringLiteral("SELECT /*PRG #6575*/ P.CODIGO_CONDICAO_PAGAMENTO \n"
+            auto c = Consulta(QStringLiteral("SELECT /*PRG #6575*/ P.CODIGO_CONDICAO_PAGAMENTO \n"
                                                      "  FROM NORVA_FIN.CLIENTE C, NORVA_FIN.CONDICAO_SITUACAO S, NORVA_VEN.CONDICAO_PAGAMENTO P\n"
                                                      " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
                                                      "   AND S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
@@ -345,7 +345,7 @@ void TF_LiberacaoPrecoProduto::NumEdit3Exit(TObject*)
         return;
     }
     // No table of that number: the client's own table.
-    auto propria = pedido::Consulta(QStringLiteral("SELECT /*PRG #6575*/ T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO\n"
+    auto propria = Consulta(QStringLiteral("SELECT /*PRG #6575*/ T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO\n"
                                                    "  FROM NORVA_FIN.CLIENTE C, NORVA_VEN.TABELA_PRECO T\n"
                                                    " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
                                                    "   AND T.SEQUENCIAL_TABELA_PRECO = C.SEQUENCIAL_TABELA_PRECO\n"
@@ -361,7 +361,7 @@ void TF_LiberacaoPrecoProduto::NumEdit4Exit(TObject*)
     v_sequencial_condicao_pagamento = 0;
     const QString codigo = NumEdit4->Text().trimmed();
     if (codigo.isEmpty()) return;
-    auto c = pedido::Consulta(QStringLiteral("SELECT /*PRG #6575*/ SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO FROM NORVA_VEN.CONDICAO_PAGAMENTO\n"
+    auto c = Consulta(QStringLiteral("SELECT /*PRG #6575*/ SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO FROM NORVA_VEN.CONDICAO_PAGAMENTO\n"
                                              " WHERE CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO"),
                               {{"CODIGO_CONDICAO_PAGAMENTO", Variant(codigo)}});
     if (c->IsEmpty()) {
@@ -550,7 +550,7 @@ void TF_LiberacaoPrecoProduto::CarregaProduto(const QString& codigoProduto)
 {
     TQuery& q = *Q_Produtos;
     if (!LinhaEmEdicao()) q.Edit();
-    auto p = pedido::Consulta(QStringLiteral("SELECT sequencial_produto,\n"
+    auto p = Consulta(QStringLiteral("SELECT sequencial_produto,\n"
                                              "       descricao,\n"
                                              "       norva_ven.pkg_tabela_preco.preco_minimo( :tabela_preco, pr.sequencial_produto, :empresa, :cliente,\n"
                                              "           :condicao_pagamento, :DATA, pr.sequencial_linha,\n"
@@ -605,13 +605,13 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(TDataSet*)
     }
     if (v_sequencial_condicao_pagamento != 0 &&
         !liberacao::CondicaoValidaTabela(v_codigo_cliente, v_sequencial_tabela_preco, v_sequencial_condicao_pagamento))
-        pedido::Recusa(liberacao::MensagemCondicaoInvalida(), mtWarning);
+        Recusa(liberacao::MensagemCondicaoInvalida(), mtWarning);
     double foraDaAlcada = 0;
     // A line released at 0 writes nothing, so it grants no discount to check.
     if (liberado != 0) {
         const liberacao::DecisaoAlcada d = liberacao::DecideAlcadaPorTipo(anterior, liberado, liberacao::FaixasDoUsuarioPorTipo(),
                                                                          [this] { return liberacao::PermiteForaDasFaixas(*Q_PermissaoUsuario); });
-        if (!d.Permitida()) pedido::Recusa(d.mensagem, mtWarning);
+        if (!d.Permitida()) Recusa(d.mensagem, mtWarning);
         foraDaAlcada = d.resultado == liberacao::DecisaoAlcada::ForaDaAlcada ? 1 : 0;
     }
     TQuery& a = *Q_Atualiza;
@@ -641,7 +641,7 @@ void TF_LiberacaoPrecoProduto::B_ExcluiClick(TObject*)
     if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYes | mbNo) != mrYes) return;
     if (Q_Produtos->State() == dsInsert) Q_Produtos->Cancel();
     else if (Q_Produtos->State() == dsEdit) Q_Produtos->Post();
-    pedido::Executa(QStringLiteral(" DELETE norva_ven.liberacao_preco \n"
+    Executa(QStringLiteral(" DELETE norva_ven.liberacao_preco \n"
                                    "   WHERE codigo_empresa = :codigo_empresa \n"
                                    "     AND codigo_cliente = :codigo_cliente\n"
                                    "     AND codigo_representante = :codigo_representante\n"

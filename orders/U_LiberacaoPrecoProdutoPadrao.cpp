@@ -60,7 +60,7 @@ void TF_LiberacaoPrecoProdutoPadrao::B_AdicionaClick(TObject*)
 
 void TF_LiberacaoPrecoProdutoPadrao::IncluiProduto(const QString& codigoProduto)
 {
-    pedido::Executa(QStringLiteral("INSERT INTO norva_ven.liberacao_preco_produto(id_liberacao_preco_produto, sequencial_produto)\n"
+    Executa(QStringLiteral("INSERT INTO norva_ven.liberacao_preco_produto(id_liberacao_preco_produto, sequencial_produto)\n"
                                    "SELECT norva_ven.sq_liberacao_preco_produto.nextval, sequencial_produto\n"
                                    "  FROM norva_ven.produto\n"
                                    " WHERE codigo_produto = :codigo_produto"),
@@ -73,7 +73,7 @@ void TF_LiberacaoPrecoProdutoPadrao::B_ExcluiClick(TObject*)
 {
     if (Q_ProdutosPadrao->IsEmpty()) return;
     if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYes | mbNo) != mrYes) return;
-    pedido::Executa(QStringLiteral("DELETE norva_ven.liberacao_preco_produto\n WHERE sequencial_produto = :sequencial_produto"),
+    Executa(QStringLiteral("DELETE norva_ven.liberacao_preco_produto\n WHERE sequencial_produto = :sequencial_produto"),
                     {{"sequencial_produto", Variant(NumeroCampo(*Q_ProdutosPadrao, QStringLiteral("SEQUENCIAL_PRODUTO")))}});
     Q_ProdutosPadrao->Close();
     Q_ProdutosPadrao->Open();
