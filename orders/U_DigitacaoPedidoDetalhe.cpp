@@ -1001,8 +1001,7 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject*)
     } catch (const std::exception& e) {
         // A database error of the save reaches the user before the abort; a refused check
         // has shown its own message.
-        MessageDlg(QString::fromUtf8(e.what()), mtError, mbOK);
-        Abort();
+        Recusa(QString::fromUtf8(e.what()));
     }
 }
 

@@ -1165,10 +1165,8 @@ void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit(TObject*)
                                          QString(), Variant(campanha));
     if (descricao.IsNull()) {
         if (edtI_CamanhaFIFO->CanFocus()) {
-            MessageDlg(QStringLiteral("Não foi localizado Campanha. Por favor verifique."), mtWarning, mbOK);
             i.FieldByName(QStringLiteral("DESCRICAO_CAMPANHA")).Clear();
-            pedido::Foca(edtI_CamanhaFIFO);
-            Abort();
+            Recusa(QStringLiteral("Não foi localizado Campanha. Por favor verifique."), mtWarning, edtI_CamanhaFIFO);
         }
         return;
     }

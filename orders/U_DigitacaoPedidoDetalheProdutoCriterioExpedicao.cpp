@@ -16,13 +16,6 @@ const char* const kDescricaoCriterioExpedicao =
 #include "orders/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.dfm.inc"
     ;
 inline QString CriterioCampo(const char* c) { return QString::fromLatin1(c); }
-// An information message, the field focused, the save stopped.
-[[noreturn]] void CriterioRecusa(const char* texto, TWinControl* campo)
-{
-    MessageDlg(QString::fromUtf8(texto), mtInformation, mbOK);
-    pedido::Foca(campo);
-    Abort();
-}
 } // namespace
 
 TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao(TF_DigitacaoPedidoDetalheProduto& produto)
@@ -63,11 +56,11 @@ void TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::B_GravaClick(TObject* Se
     if (pnlData->Visible()) {
         const TField& inicio = c.FieldByName(CriterioCampo("DATA_INICIAL"));
         const TField& fim = c.FieldByName(CriterioCampo("DATA_FINAL"));
-        if (inicio.IsNull()) CriterioRecusa("Data Inicial Deve Ser Preenchida.", DBDateEdit1);
-        if (fim.IsNull()) CriterioRecusa("Data Final Deve Ser Preenchida.", DBDateEdit2);
-        if (fim.AsDateTime().value < inicio.AsDateTime().value) CriterioRecusa("Data Inicial Deve Ser Menor Que a Data Final", DBDateEdit1);
+        if (inicio.IsNull()) Recusa(QString::fromUtf8("Data Inicial Deve Ser Preenchida."), mtInformation, DBDateEdit1);
+        if (fim.IsNull()) Recusa(QString::fromUtf8("Data Final Deve Ser Preenchida."), mtInformation, DBDateEdit2);
+        if (fim.AsDateTime().value < inicio.AsDateTime().value) Recusa(QString::fromUtf8("Data Inicial Deve Ser Menor Que a Data Final"), mtInformation, DBDateEdit1);
     } else if (pnlLote->Visible() && TextoCampo(c, CriterioCampo("NUMERO_LOTE")).trimmed().isEmpty()) {
-        CriterioRecusa("Número do Lote dev ser Preenchido.", DBEdit1);
+        Recusa(QString::fromUtf8("Número do Lote dev ser Preenchido."), mtInformation, DBEdit1);
     }
     TF_DetailGrid5::B_GravaClick(Sender);
 }

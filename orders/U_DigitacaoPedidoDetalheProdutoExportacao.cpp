@@ -49,12 +49,6 @@ const char* const kSqlNotaEntrada = R"SQL(SELECT N.NOTA_ENTRADA, N.DATA_ENTRADA,
    AND EXISTS (SELECT 1 FROM NORVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
                   AND trunc(i.codigo_natureza_operacao) IN (1501, 2501)))SQL";
 
-[[noreturn]] void ExportRecusa(const char* texto, TMsgDlgType tipo, TWinControl* campo)
-{
-    MessageDlg(QString::fromUtf8(texto), tipo, mbOK);
-    pedido::Foca(campo);
-    Abort();
-}
 } // namespace
 
 TF_DigitacaoPedidoDetalheProdutoExportacao::TF_DigitacaoPedidoDetalheProdutoExportacao(TF_DigitacaoPedidoDetalheProduto& produto)
@@ -102,9 +96,7 @@ void TF_DigitacaoPedidoDetalheProdutoExportacao::DBEditnotaExit(TObject*)
     if (n.FieldByName(ExportCampo("SEQUENCIAL_NOTA_ENTRADA")).IsNull()) return;
     ReabreConsulta(*Q_NotaEntrada, {{"SEQUENCIAL_NOTA_ENTRADA", n.FieldByName(ExportCampo("SEQUENCIAL_NOTA_ENTRADA")).Value()}});
     if (Q_NotaEntrada->IsEmpty()) {
-        MessageDlg(QString::fromUtf8("Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor verifique!"), mtWarning,
-                   mbOK);
-        Abort();
+        Recusa(QString::fromUtf8("Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor verifique!"), mtWarning);
     }
     QStringList texto;
     for (const char* c : {"NOTA_ENTRADA", "DATA_ENTRADA", "SERIE", "FORNECEDOR"}) {
@@ -123,7 +115,7 @@ void TF_DigitacaoPedidoDetalheProdutoExportacao::VerificaNota()
 {
     TQuery& n = Nota();
     if (TextoCampo(n, ExportCampo("NUMERO_RE")).trimmed().isEmpty())
-        ExportRecusa("Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!", mtError, DBEditRE);
+        Recusa(QString::fromUtf8("Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!"), mtError, DBEditRE);
     if (NumeroCampo(n, ExportCampo("QUANTIDADE_EXPORTADA")) <= 0)
-        ExportRecusa("Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!", mtError, DBEditQuantidade);
+        Recusa(QString::fromUtf8("Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!"), mtError, DBEditQuantidade);
 }

@@ -254,12 +254,19 @@ void FocaDialogoItem()
     Abort();
 }
 
+// A control of the product dialog while the dialog is on view (the one to take the focus),
+// else none.
+template <class C> TWinControl* ControleDialogo(C* TF_DigitacaoPedidoDetalheProduto::*controle)
+{
+    TF_DigitacaoPedidoDetalheProduto* d = F_DigitacaoPedidoDetalheProduto.get();
+    if (!d || !d->Widget() || !d->Widget()->isVisible()) return nullptr;
+    return d->*controle;
+}
+
 // A control of the product dialog takes the focus when it can.
 template <class C> void FocaControleDialogo(C* TF_DigitacaoPedidoDetalheProduto::*controle)
 {
-    TF_DigitacaoPedidoDetalheProduto* d = F_DigitacaoPedidoDetalheProduto.get();
-    if (!d || !d->Widget() || !d->Widget()->isVisible()) return;
-    if (TWinControl* c = d->*controle) pedido::Foca(c);
+    if (TWinControl* c = ControleDialogo(controle)) pedido::Foca(c);
 }
 
 } // namespace
@@ -273,8 +280,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject*)
     if (b.vExibirQtdeNegociadaMixProduto) {
         const QString texto = edtQuantidadePrevista->Text().trimmed();
         if (texto.isEmpty() || texto == QStringLiteral("0")) {
-            MessageDlg(QStringLiteral("Por favor Informe a Quantidade Prevista, não pode ser 0"), mtInformation, mbOK);
-            Abort();
+            Recusa(QStringLiteral("Por favor Informe a Quantidade Prevista, não pode ser 0"), mtInformation);
         }
     }
     // 2.
@@ -729,9 +735,8 @@ private:
             Campo("VALOR_UNITARIO").AsFloat(NumeroCampo(*t_.Q_Valor, QStringLiteral("valor")));
         }
         if (Num("VALOR_UNITARIO") != 0) return;
-        MessageDlg(QStringLiteral("O item está com o valor unitário zerado. Verifique!"), mtError, mbOK);
-        FocaControleDialogo(&TF_DigitacaoPedidoDetalheProduto::DBEdit3);
-        Abort();
+        Recusa(QStringLiteral("O item está com o valor unitário zerado. Verifique!"), mtError,
+               ControleDialogo(&TF_DigitacaoPedidoDetalheProduto::DBEdit3));
     }
 
     void ProdutoFaturamento()
@@ -835,9 +840,7 @@ private:
     {
         if (t_.vExigeInfPedidoCompraXML != 1) return;
         const auto recusa = [](const char* texto, TDBEdit* TF_DigitacaoPedidoDetalheProduto::*controle) {
-            MessageDlg(TxtItens(texto), mtWarning, mbOK);
-            FocaControleDialogo(controle);
-            Abort();
+            Recusa(TxtItens(texto), mtWarning, ControleDialogo(controle));
         };
         if (Num("CODIGO_ITEM_PEDIDO_CLIENTE") <= 0)
             recusa("ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!",
@@ -850,9 +853,8 @@ private:
     void QuantidadeAuxiliar()
     {
         if (t_.vExigeInfQtdeAuxiliar != 1 || Txt("MODO_EMBARQUE") != QStringLiteral("B") || Num("QUANTIDADE_AUXILIAR") > 0) return;
-        MessageDlg(QStringLiteral("ATENÇÃO! É obrigatório informar a Quantidade Auxiliar. Por favor verifique!"), mtWarning, mbOK);
-        FocaControleDialogo(&TF_DigitacaoPedidoDetalheProduto::DBEdit10);
-        Abort();
+        Recusa(QStringLiteral("ATENÇÃO! É obrigatório informar a Quantidade Auxiliar. Por favor verifique!"), mtWarning,
+               ControleDialogo(&TF_DigitacaoPedidoDetalheProduto::DBEdit10));
     }
 
     void ContagemPesoEUnidade()

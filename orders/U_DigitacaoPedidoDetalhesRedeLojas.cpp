@@ -135,8 +135,7 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::cxGridRedesLojasDBTVSELECIONADOPropert
         q.Edit();
         q.FieldByName(LojasCampo("SELECIONADO")).AsFloat(0);
         q.Post();
-        MessageDlg(QString::fromUtf8(texto), mtError, mbOK);
-        Abort();
+        Recusa(QString::fromUtf8(texto));
     };
     if (TextoCampo(q, LojasCampo("SITUACAO_CLIENTE")) == QLatin1String("B"))
         recusa("ATENÇÃO! O Cliente está Bloqueado. Por favor verifique.");

@@ -9,6 +9,7 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_DigitacaoPedidoParametroRelatorio> F_DigitacaoPedidoParametroRelatorio;
 
@@ -17,7 +18,6 @@ const char* const kDescricaoParametroRelatorio =
 #include "orders/U_DigitacaoPedidoParametroRelatorio.dfm.inc"
     ;
 
-const QString kBase = QStringLiteral("Data_Base");
 const QString kDivergencia = QStringLiteral("* Divergência: Favor Verificar ! Produto com problemas cadastrais (Ex: Grupo de ICMS)");
 
 // The items of one order with their values, weights, taxes and freight share. The base
@@ -148,9 +148,9 @@ TF_DigitacaoPedidoParametroRelatorio::TF_DigitacaoPedidoParametroRelatorio(TComp
         .BIND_MEMBER(RadioGroup1)
         .BIND_MEMBER(RadioGroup2)
         .BIND_MEMBER(CheckBox2);
-    Q_Pedidos = std::make_unique<TQuery>(this, kBase);
+    Q_Pedidos = std::make_unique<TQuery>(this, kDataBase);
     Q_Pedidos->Name(QStringLiteral("Q_Pedidos"));
-    Q_ItemPedido = std::make_unique<TQuery>(this, kBase);
+    Q_ItemPedido = std::make_unique<TQuery>(this, kDataBase);
     Q_ItemPedido->Name(QStringLiteral("Q_ItemPedido"));
     Q_ItemPedido->SQL.Text(QString::fromUtf8(kSqlItemPedido));
     Report1 = MontaRelatorio(trVenda);
@@ -262,11 +262,7 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimeRelatorio(TppReport& r, bool i
 // next time.
 void TF_DigitacaoPedidoParametroRelatorio::MarcaImpressos()
 {
-    TOwnTransaction tx(*TDatabase::FindDatabase(kBase));
-    TQuery q(kBase);
-    q.SQL.Add(QString::fromLatin1(kSqlMarcaImpressos));
-    q.ExecSQL();
-    tx.Commit();
+    ExecutaTransacao(QString::fromLatin1(kSqlMarcaImpressos));
 }
 
 std::unique_ptr<TppReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelatorio(int tipo)

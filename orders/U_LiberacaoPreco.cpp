@@ -208,14 +208,10 @@ void TF_LiberacaoPreco::ValidaProdutoEPreco()
 {
     TQuery& q = *MainTable;
     if (q.FieldByName(LiberacaoCampo("SEQUENCIAL_PRODUTO")).IsNull()) {
-        MessageDlg(QString::fromUtf8("Não foi informado o produto. Por favor, verifique!"), mtError, mbOK);
-        pedido::Foca(Detalhe->DBEdit2);
-        Abort();
+        Recusa(QString::fromUtf8("Não foi informado o produto. Por favor, verifique!"), mtError, Detalhe->DBEdit2);
     }
     if (q.FieldByName(LiberacaoCampo("PRECO_LIBERADO")).IsNull()) {
-        MessageDlg(QString::fromUtf8("Não foi informado o Preço Liberado. Por favor, verifique!"), mtError, mbOK);
-        pedido::Foca(Detalhe->DBEdit4);
-        Abort();
+        Recusa(QString::fromUtf8("Não foi informado o Preço Liberado. Por favor, verifique!"), mtError, Detalhe->DBEdit4);
     }
 }
 

@@ -200,9 +200,7 @@ void TF_LiberacaoPrecoDetalhe::ExitEntidade(TDBEdit* edit, const QString& campoE
         double chave = 0, id = 0;
         QString fantasia;
         if (!LeEntidade(NumeroCampo(q, campoEntidade), tabelaPapel, colunaPapel, chave, fantasia, id)) {
-            MessageDlg(naoCadastrado, mtWarning, mbOK);
-            pedido::Foca(edit);
-            Abort();
+            Recusa(naoCadastrado, mtWarning, edit);
         }
         q.FieldByName(campoChave).AsFloat(chave);
         q.FieldByName(campoNome).AsString(fantasia);
