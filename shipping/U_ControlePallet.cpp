@@ -47,7 +47,7 @@ constexpr TColor kSelecao = static_cast<TColor>(6956042);
 TF_ControlePallet::TF_ControlePallet(TComponent* owner) : TF_Single_Form5(owner)
 {
     Name(QStringLiteral("F_ControlePallet"));
-    q_pedidos = std::make_unique<TQuery>(QStringLiteral("data_base"));
+    q_pedidos = std::make_unique<TQuery>(kDataBase);
     q_pedidos->Name(QStringLiteral("q_pedidos"));
     q_pedidos->SQL.Text(QString::fromUtf8(kSqlPedidos));
     q_pedidos->CachedUpdates(true);
@@ -76,7 +76,7 @@ TF_ControlePallet::~TF_ControlePallet()
 
 bool TF_ControlePallet::SoCarneComOsso(double pedido)
 {
-    TQuery q(QStringLiteral("data_base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSqlClassificacaoItens));
     q.ParamByName(QStringLiteral("PEDIDO")).AsFloat(pedido);
     q.Open();
@@ -105,7 +105,7 @@ void TF_ControlePallet::B_GravaClick(TObject*)
     int total = 0;
     {
         TOwnTransaction tx(pedidos.Database());
-        TQuery grava(QStringLiteral("data_base"));
+        TQuery grava(kDataBase);
         grava.SQL.Text(QString::fromUtf8(kSqlGravaPedido));
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
             const int quantidade = static_cast<int>(NumeroCampo(pedidos, QStringLiteral("QUANTIDADE_PALLET")));
@@ -114,7 +114,7 @@ void TF_ControlePallet::B_GravaClick(TObject*)
             grava.ParamByName(QStringLiteral("pedido")).AsInteger(static_cast<int>(NumeroCampo(pedidos, QStringLiteral("SEQUENCIAL_PEDIDO"))));
             grava.ExecSQL();
         }
-        TQuery romaneio(QStringLiteral("data_base"));
+        TQuery romaneio(kDataBase);
         romaneio.SQL.Text(QString::fromUtf8(kSqlGravaRomaneio));
         romaneio.ParamByName(QStringLiteral("quantidade")).AsInteger(total);
         romaneio.ParamByName(QStringLiteral("romaneio")).AsInteger(pedidos.ParamByName(QStringLiteral("p_romaneio")).AsInteger());

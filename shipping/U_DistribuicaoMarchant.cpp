@@ -12,6 +12,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shipping/U_DistribuicaoMarchantDetalhe.h"
 #include "shipping/U_DistribuicaoMarchantDetalhePeso.h"
@@ -181,15 +182,6 @@ const char* const kSqlEspecieConfigurada =
     "   AND (NVL(E.TIPO, ' ') <> 'CO'\n"
     "        OR EXISTS (SELECT 1 FROM NORVA_FIN.CONTA_CORRENTE_ESPECIE CE WHERE CE.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA))";
 
-void Executa(const char* sql, std::initializer_list<std::pair<const char*, Variant>> valores)
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Text(QString::fromUtf8(sql));
-    for (const auto& [nome, valor] : valores) q.ParamByName(QString::fromLatin1(nome)).Value(valor);
-    TOwnTransaction tx(q.Database());
-    q.ExecSQL();
-    tx.Commit();
-}
 
 // The statement of one of the window's look-ups, with the window's values bound.
 Variant Pesquisa(const QString& sql, std::initializer_list<std::pair<const char*, Variant>> valores)
@@ -402,7 +394,7 @@ double TF_DistribuicaoMarchant::SequencialCondicao(const QString& codigo)
 
 bool TF_DistribuicaoMarchant::ClienteDoAgente(double codigo) const
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSqlClientesAgente) + SqlClienteNaoBloqueado(QStringLiteral("C.CODIGO_CLIENTE"))
                + QStringLiteral("\n   AND E.CODIGO_ENTIDADE = :CODIGO"));
     ReabreConsulta(q, {{"CODIGO_REPRESENTANTE", Q_Pedido.FieldValues(QStringLiteral("CODIGO_REPRESENTANTE"))}, {"CODIGO", Variant(codigo)}});
@@ -465,14 +457,14 @@ void TF_DistribuicaoMarchant::B_SairClick(TObject* Sender)
         if (Edit_Cliente->CanFocus()) Edit_Cliente->SetFocus();
         return;
     }
-    TQuery semItens(QStringLiteral("Data_Base"));
+    TQuery semItens(kDataBase);
     semItens.SQL.Text(QString::fromUtf8(kSqlSemItens));
     ReabreConsulta(semItens, {{"SEQUENCIAL_PEDIDO", Variant(Pedido())}});
     bool vazia = false;
     for (semItens.First(); !semItens.Eof() && !vazia; semItens.Next()) vazia = NumeroCampo(semItens, QStringLiteral("ITENS")) == 0;
     if (vazia) {
         MessageDlg(QStringLiteral("Não é permitido distribuição sem itens. As distribuições sem itens serão excluídas."), mtInformation, mbOK);
-        Executa(kSqlApagaSemItens, {{"SEQUENCIAL_PEDIDO", Variant(Pedido())}});
+        ExecutaTransacao(QString::fromUtf8(kSqlApagaSemItens), {{"SEQUENCIAL_PEDIDO", Variant(Pedido())}});
     }
     TF_Single_Form::B_SairClick(Sender);
 }
@@ -490,7 +482,7 @@ void TF_DistribuicaoMarchant::FormClose(TObject*, TCloseAction&)
 
 bool TF_DistribuicaoMarchant::localizarDistribuicaoCliente(double cliente, double pedido)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSqlDistribuicaoCliente));
     ReabreConsulta(q, {{"CODIGO_CLIENTE", Variant(cliente)}, {"SEQUENCIAL_PEDIDO", Variant(pedido)}});
     if (q.IsEmpty()) return false;
@@ -566,7 +558,7 @@ void TF_DistribuicaoMarchant::Edit_CondicaoExit(TObject*)
 
 bool TF_DistribuicaoMarchant::CondicaoPermitida(QString* descricao) const
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSqlCondicoesCliente) + QStringLiteral("\n   AND CP.CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO"));
     ReabreConsulta(q, {{"CODIGO_CLIENTE", Variant(Cliente())}, {"CODIGO_CONDICAO", Variant(Edit_Condicao->Text().trimmed())}});
     if (q.IsEmpty()) return false;
@@ -594,7 +586,7 @@ void TF_DistribuicaoMarchant::Edit_DistribuicaoExit(TObject*)
 {
     const double numero = ValorEdit(Edit_Distribuicao);
     if (numero == 0) return;
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSqlDistribuicaoNumero));
     ReabreConsulta(q, {{"SEQUENCIAL_PEDIDO", Variant(Pedido())}, {"ID_DISTRIBUICAO_MARCHANT", Variant(numero)}});
     if (q.IsEmpty()) {
@@ -670,7 +662,7 @@ void TF_DistribuicaoMarchant::Cancela()
 
 void TF_DistribuicaoMarchant::validarDistribuicaoSemItens(double distribuicao)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QStringLiteral("SELECT 1 FROM NORVA_VEN.DISTRIBUICAO_MARCHANT_ITEM WHERE ID_DISTRIBUICAO_MARCHANT = :ID_DISTRIBUICAO_MARCHANT"));
     ReabreConsulta(q, {{"ID_DISTRIBUICAO_MARCHANT", Variant(distribuicao)}});
     if (!q.IsEmpty()) return;
@@ -726,7 +718,7 @@ void TF_DistribuicaoMarchant::b_desfazClick(TObject*)
     if (MessageDlg(QStringLiteral("Deseja desfazer a Distribuição ") + FormatFloat(QStringLiteral("0"), numero) + QStringLiteral(" ?"), mtConfirmation,
                    mbYesNo) != mrYes)
         return;
-    Executa(kSqlDesfaz, {{"ID_DISTRIBUICAO_MARCHANT", Variant(numero)}});
+    ExecutaTransacao(QString::fromUtf8(kSqlDesfaz), {{"ID_DISTRIBUICAO_MARCHANT", Variant(numero)}});
     Edit_Distribuicao->Text(QStringLiteral("0"));
     b_executaClick(b_executa);
 }
@@ -784,7 +776,7 @@ void TF_DistribuicaoMarchantPeso::FormShow(TObject* Sender)
 
 bool TF_DistribuicaoMarchantPeso::ClienteDoAgente(double codigo) const
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSqlClientesAgentesDoCliente) + SqlClienteNaoBloqueado(QStringLiteral("C.CODIGO_CLIENTE"))
                + QStringLiteral("\n   AND E.CODIGO_ENTIDADE = :CODIGO"));
     ReabreConsulta(q, {{"CODIGO_CLIENTE_PEDIDO", Q_Pedido.FieldValues(QStringLiteral("CODIGO_CLIENTE"))}, {"CODIGO", Variant(codigo)}});
@@ -811,7 +803,7 @@ void TF_DistribuicaoMarchantPeso::Edit_ClienteExit(TObject*)
     Label_Cliente->Caption(
         BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_CLIENTE"), {}, Variant(codigo)).ToString());
     Atualiza();
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSqlDistribuicaoCliente));
     ReabreConsulta(q, {{"CODIGO_CLIENTE", Variant(codigo)}, {"SEQUENCIAL_PEDIDO", Variant(Pedido())}});
     if (!q.IsEmpty()) {
@@ -913,7 +905,7 @@ void TF_DistribuicaoMarchantPeso::ValidaDistribuicao()
 {
     const Variant especie = Q_Distribuicao.FieldValues(QStringLiteral("ID_ESPECIE_COBRANCA"));
     if (especie.IsNullOrEmpty()) return;
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSqlEspecieConfigurada));
     ReabreConsulta(q, {{"ID_ESPECIE_COBRANCA", especie}});
     if (!q.IsEmpty()) return;

@@ -12,6 +12,7 @@
 // when the window is left.
 #include "framework/bases/C_Form.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <memory>
 
 class TLabel;
@@ -38,11 +39,11 @@ public:
     double sequencial_condicao = 0;    // key of the payment condition keyed
     double sequencial_distribuicao = 0; // key of the current distribution
 
-    TQuery Q_Pedido{QStringLiteral("Data_Base")};
-    TQuery Q_Produto{QStringLiteral("Data_Base")};
-    TQuery Q_Distribuicao{QStringLiteral("Data_Base")};
+    TQuery Q_Pedido{kDataBase};
+    TQuery Q_Produto{kDataBase};
+    TQuery Q_Distribuicao{kDataBase};
     TUpdateSQL Upd_Distribuicao;
-    TQuery Q_ItemDistribuicao{QStringLiteral("Data_Base")};
+    TQuery Q_ItemDistribuicao{kDataBase};
     TUpdateSQL Upd_ItemDistribuicao;
     std::unique_ptr<TDataSource> DS_Produto;
     std::unique_ptr<TDataSource> DS_ItemDistribuicao;

@@ -123,7 +123,7 @@ void TF_DistribuicaoMarchantDetalhe::DBEdit1Exit(TObject*)
     }
     if (restante - quantidadeDigitada < 0) DBEdit2Exit(DBEdit2);
     if (!item.FieldValues(QStringLiteral("SEQUENCIAL_PRODUTO")).IsNullOrEmpty()) {
-        TQuery preco(QStringLiteral("Data_Base"));
+        TQuery preco(kDataBase);
         preco.SQL.Text(QString::fromUtf8(kSqlValorUnitario));
         preco.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(janela_.Pedido());
         preco.ParamByName(QStringLiteral("CODIGO_PRODUTO")).AsString(codigo);

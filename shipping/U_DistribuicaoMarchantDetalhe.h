@@ -4,6 +4,7 @@
 // capped by what is still to distribute, and the order's unit price.
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_DistribuicaoMarchant;
 class TDBEdit;
@@ -23,7 +24,7 @@ public:
     TDBEdit* DBEdit3 = nullptr; // VALOR_UNITARIO
 
     // What is still to distribute of one product code of the order.
-    TQuery Q_Produto{QStringLiteral("Data_Base")};
+    TQuery Q_Produto{kDataBase};
 
     void FormShow(TObject* Sender) override;
     virtual void DBEdit1Exit(TObject* Sender);

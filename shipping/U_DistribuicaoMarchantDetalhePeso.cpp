@@ -66,7 +66,7 @@ void TF_DistribuicaoMarchantDetalhePeso::DBEdit1Exit(TObject*)
     }
     // A unit price already keyed is kept.
     if (NumeroCampo(item, QStringLiteral("VALOR_UNITARIO")) != 0) return;
-    TQuery preco(QStringLiteral("Data_Base"));
+    TQuery preco(kDataBase);
     preco.SQL.Text(QString::fromUtf8(kSqlPrimeiroValorUnitario));
     preco.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(janela_.Pedido());
     preco.ParamByName(QStringLiteral("CODIGO_PRODUTO")).AsString(codigo);

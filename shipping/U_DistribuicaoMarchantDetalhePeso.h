@@ -3,6 +3,7 @@
 // weight: the quantity dialog with the unit price editable and the item's weight, which
 // is worked out from the window's chosen average once the product has weight distributed.
 #include "shipping/U_DistribuicaoMarchantDetalhe.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_DistribuicaoMarchantPeso;
 
@@ -15,7 +16,7 @@ public:
     TDBEdit* DBEdit4 = nullptr; // PESO_MARCHANT
 
     // The order's distributed items of one product, with the weight distributed of it.
-    TQuery Q_valida_distribuicao{QStringLiteral("Data_Base")};
+    TQuery Q_valida_distribuicao{kDataBase};
 
     void DBEdit1Exit(TObject* Sender) override;
     void DBEdit2Exit(TObject* Sender) override;

@@ -95,7 +95,7 @@ QStringList TF_DocumentosInconsistentes::Criterios()
 
 TF_DocumentosInconsistentes::TF_DocumentosInconsistentes(TComponent* owner) : TF_Consult_Form5(owner)
 {
-    Q_DocumentosInconsistentes = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
+    Q_DocumentosInconsistentes = std::make_unique<TQuery>(kDataBase);
     Q_DocumentosInconsistentes->Name(QStringLiteral("Q_DocumentosInconsistentes"));
     for (const char* linha : kSQL) Q_DocumentosInconsistentes->SQL.Add(QString::fromUtf8(linha));
     DS_DocumentosInconsistentes = std::make_unique<TDataSource>(Q_DocumentosInconsistentes.get());

@@ -221,9 +221,9 @@ QStringList TF_ExportacaoProdutosExpedidos::SqlLocais()
 TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* owner) : TF_Single_Form(owner)
 {
     Name(QStringLiteral("F_ExportacaoProdutosExpedidos"));
-    Q_Origem = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
+    Q_Origem = std::make_unique<TQuery>(kDataBase);
     Q_Origem->Name(QStringLiteral("Q_Origem"));
-    Q_Destino = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
+    Q_Destino = std::make_unique<TQuery>(kDataBase);
     Q_Destino->Name(QStringLiteral("Q_Destino"));
     DS_Origem = std::make_unique<TDataSource>(Q_Origem.get());
     DS_Destino = std::make_unique<TDataSource>(Q_Destino.get());
@@ -305,7 +305,7 @@ void TF_ExportacaoProdutosExpedidos::SetarPedidoOrigemDestino(double AOrigem, do
     nedtPedDestino->Text(FormatFloat(QStringLiteral("0"), ADestino));
     Edt_ItemOrigem->Text(QStringLiteral("0"));
     Edt_ItemDestino->Text(QStringLiteral("0"));
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     Nomeia(q, "Q_Verifica_Composto");
     ReabreConsulta(q, Texto(kSqlVerificaComposto), {{"sequencial_pedido", Variant(AOrigem)}});
     vSimilarComposicao = !q.IsEmpty() && (NumeroCampo(q, QStringLiteral("ROMANEIO_COMPOSICAO")) == 1 || NumeroCampo(q, QStringLiteral("COMPOSICAO_VIRTUAL")) == 1);
@@ -329,7 +329,7 @@ bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(do
     Edt_ItemDestino->Text(QStringLiteral("0"));
     FormShow(this);
     if (vSimilarComposicao) {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         ReabreConsulta(q, Texto(kSqlDestinoTemCaixas), {{"sequencial_pedido", Variant(ADestino)}});
         if (q.IsEmpty()) return true;
         MessageDlg(QStringLiteral("Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem transferidos para o "
@@ -382,7 +382,7 @@ void TF_ExportacaoProdutosExpedidos::FormClose(TObject*, TCloseAction&)
     const double origem = ValorEdit(nedtPedOrigem);
     if (!executandoCancelamentoNFe || origem == 0) return;
     if (vSimilarComposicao) {
-        TQuery produtos(QStringLiteral("Data_Base"));
+        TQuery produtos(kDataBase);
         ReabreConsulta(produtos, Texto(kSqlProdutosOrigem), {{"sequencial_pedido", Variant(origem)}});
         vFinalizadaTransferencia = !produtos.IsEmpty();
         for (produtos.First(); !produtos.Eof() && vFinalizadaTransferencia; produtos.Next()) {
@@ -404,7 +404,7 @@ bool TF_ExportacaoProdutosExpedidos::LocalizaPedido(Lado lado, double pedido, co
     if (lado == Lado::Destino) sql += QStringLiteral("\n   AND p.situacao NOT IN ('F', 'C')");
     else if (!executandoCancelamentoNFe) sql += QStringLiteral("\n   AND p.situacao <> 'F'");
     if (link == kRemoto) sql = NoMaster(sql);
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     ReabreConsulta(q, sql, {{"sequencial_pedido", Variant(pedido)}});
     if (q.IsEmpty()) return false;
     (lado == Lado::Origem ? lblPedidoOrigem : lblPedidoDestino)->Caption(TextoCampo(q, QStringLiteral("RAZAO_SOCIAL")));
@@ -469,7 +469,7 @@ void TF_ExportacaoProdutosExpedidos::btnPsqPedDestinoClick(TObject*)
 
 bool TF_ExportacaoProdutosExpedidos::OrigemComComposto(const QString& link, QString* mensagem) const
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     Nomeia(q, "Q_Verifica_Composto", link);
     ReabreConsulta(q, ParaLado(kSqlVerificaComposto, link), {{"sequencial_pedido", Variant(ValorEdit(nedtPedOrigem))}});
     if (!q.IsEmpty() && (NumeroCampo(q, QStringLiteral("ROMANEIO_COMPOSICAO")) == 1 || NumeroCampo(q, QStringLiteral("COMPOSICAO_VIRTUAL")) == 1)) {
@@ -506,7 +506,7 @@ void TF_ExportacaoProdutosExpedidos::SaidaItem(Lado lado)
     const double codigo = ValorEdit(edit);
     if (codigo != 0) {
         const char* sql = origem ? kSqlItemOrigem : kSqlItemDestinoProduto;
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         const auto procura = [&](const QString& onde) {
             ReabreConsulta(q, ParaLado(sql, onde), {{"sequencial_pedido", Variant(pedido)}, {"codigo_produto", Variant(edit->Text().trimmed())}});
             return !q.IsEmpty();
@@ -608,7 +608,7 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridDBTableView* de, Tcx
     if (pedidoDe == 0) MensagemEAborta(QStringLiteral("É necessário selecionar o pedido onde se encontram as etiquetas !"), mtError);
     if (pedidoPara == 0) MensagemEAborta(QStringLiteral("É necessário selecionar o pedido para onde serão movidas as etiquetas !"), mtError);
     if (!executandoDevolucao && !executandoCancelamentoNFe) {
-        TQuery f(QStringLiteral("Data_Base"));
+        TQuery f(kDataBase);
         ReabreConsulta(f, Texto(kSqlPedidoFaturado), {{"SEQUENCIAL_PEDIDO_ORIGEM", Variant(pedidoDe)}});
         if (!f.IsEmpty()) MensagemEAborta(QStringLiteral("Não é permitido exportar caixas de Pedidos já Faturados!"), mtError);
     }
@@ -635,7 +635,7 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridDBTableView* de, Tcx
 
     TOwnTransaction tx(origem.Database());
     try {
-        TQuery move(QStringLiteral("Data_Base"));
+        TQuery move(kDataBase);
         if (linkDe == linkPara) move.SQL.Text(ParaLado(kSqlMoveMesmaBase, linkDe));
         else {
             QString sql = Texto(kSqlMoveEntreBases);
@@ -643,7 +643,7 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridDBTableView* de, Tcx
             sql.replace(QStringLiteral("{DE}"), linkDe == kRemoto ? QStringLiteral("@MASTER") : QString());
             move.SQL.Text(sql);
         }
-        TQuery destino(QStringLiteral("Data_Base"));
+        TQuery destino(kDataBase);
         Nomeia(destino, linkPara == kRemoto ? "Q_Item_Pedido_DestinoRemoto" : "Q_Item_Pedido_DestinoLocal");
         QString naoMovidos, ultimoNaoMovido;
         std::vector<double> caixasMovidas;
@@ -669,10 +669,10 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridDBTableView* de, Tcx
             caixasMovidas.push_back(NumeroCampo(origem, QStringLiteral("NUMERO_CAIXA")));
             InsereClausulaIn(1, origem.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).Value());
             InsereClausulaIn(2, Variant(itemRecebe));
-            TQuery consistencia(QStringLiteral("Data_Base"));
+            TQuery consistencia(kDataBase);
             ReabreConsulta(consistencia, Texto(kSqlConsistenciaEntrada),
                          {{"numero_caixa", origem.FieldByName(QStringLiteral("NUMERO_CAIXA")).Value()}, {"PedidoOrigem", Variant(pedidoDe)}});
-            TQuery apaga(QStringLiteral("Data_Base"));
+            TQuery apaga(kDataBase);
             apaga.SQL.Text(Texto(kSqlApagaConsistencia));
             for (consistencia.First(); !consistencia.Eof(); consistencia.Next()) {
                 apaga.ParamByName(QStringLiteral("id_consistencia_item_recepcao")).Value(consistencia.Fields[0].Value());
@@ -690,7 +690,7 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridDBTableView* de, Tcx
                   << QStringLiteral("    UPDATE norva_ven.item_pedido%1 SET expedido = 1 WHERE sequencial_item_pedido = r.NUMERO;").arg(sufixo)
                   << QStringLiteral("    norva_ven.pkg_item_pedido_lote.atualiza_item_pedido%1(r.NUMERO);").arg(sufixo) << QStringLiteral("  END LOOP;")
                   << QStringLiteral("END;  ");
-            TQuery atualiza(QStringLiteral("Data_Base"));
+            TQuery atualiza(kDataBase);
             atualiza.SQL = bloco;
             atualiza.ExecSQL();
         }
@@ -708,19 +708,19 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridDBTableView* de, Tcx
 
 void TF_ExportacaoProdutosExpedidos::RemoveControleEtiqueta(double numeroCaixa, double pedidoDe, double pedidoPara)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     ReabreConsulta(q, Texto(kSqlControleEtiqueta), {{"numero_caixa", Variant(numeroCaixa)}});
     if (!q.IsEmpty()) {
         const double o = NumeroCampo(q, QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")), d = NumeroCampo(q, QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO"));
         if ((o == pedidoDe && d == pedidoPara) || (o == pedidoPara && d == pedidoDe)) {
-            TQuery apaga(QStringLiteral("Data_Base"));
+            TQuery apaga(kDataBase);
             apaga.SQL.Text(Texto(kSqlApagaControle));
             apaga.ParamByName(QStringLiteral("id_controle_etiqueta")).Value(q.Fields[0].Value());
             apaga.ExecSQL();
             return;
         }
     }
-    TQuery insere(QStringLiteral("Data_Base"));
+    TQuery insere(kDataBase);
     Nomeia(insere, "Q_Controle");
     insere.SQL.Text(Texto(kSqlInsereControle));
     insere.ParamByName(QStringLiteral("numero_caixa")).AsFloat(numeroCaixa);

@@ -129,7 +129,7 @@ QString TF_FaturamentoRemessaFormacaoLote::SqlPesquisaNFe() { return QString::fr
 TF_FaturamentoRemessaFormacaoLote::TF_FaturamentoRemessaFormacaoLote(TComponent* owner) : TF_Single_Form5(owner)
 {
     Name(QStringLiteral("F_FaturamentoRemessaFormacaoLote"));
-    Q_Itens = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
+    Q_Itens = std::make_unique<TQuery>(kDataBase);
     Q_Itens->Name(QStringLiteral("Q_Itens"));
     Q_Itens->SQL.Text(SqlItens());
     Q_Itens->CachedUpdates(true);
@@ -191,7 +191,7 @@ void TF_FaturamentoRemessaFormacaoLote::FormShow(TObject* Sender)
     lblNomeDest->Caption(QString());
     edtNumeroRE->Text(QString());
     edtNumeroRE->Enabled(false);
-    TQuery pedidos(QStringLiteral("Data_Base"));
+    TQuery pedidos(kDataBase);
     pedidos.SQL.Text(QStringLiteral("select sequencial_pedido from norva_ven.pedido where sequencial_romaneio = :sequencial_romaneio"));
     pedidos.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(FSequencialRomaneio);
     pedidos.Open();
@@ -216,7 +216,7 @@ void TF_FaturamentoRemessaFormacaoLote::edtPedidoExit(TObject*)
         LimpaNFe();
         return;
     }
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(SqlPesquisaPedidos() + QStringLiteral("\n   AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(FSequencialRomaneio);
     q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(FSequencialPedido);
@@ -345,7 +345,7 @@ void TF_FaturamentoRemessaFormacaoLote::GravaItens()
     TQuery& itens = *Q_Itens;
     TOwnTransaction tx(itens.Database());
     try {
-        TQuery apaga(QStringLiteral("Data_Base")), insere(QStringLiteral("Data_Base"));
+        TQuery apaga(kDataBase), insere(kDataBase);
         apaga.SQL.Text(QString::fromUtf8(kSqlGravaItem[0]));
         insere.SQL.Text(QString::fromUtf8(kSqlGravaItem[1]));
         for (itens.First(); !itens.Eof(); itens.Next()) {

@@ -5,6 +5,7 @@
 // (forma_faturamento 'P') a shipped, unbilled order can be sent back to shipping.
 #include "framework/bases/C_Form.h"
 #include "platform/db/Db.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TDBGrid;
 
@@ -14,7 +15,7 @@ public:
     explicit TF_Faturamento_Detalhe(TComponent* owner);
     ~TF_Faturamento_Detalhe() override;
 
-    TQuery Q_Pedido{QStringLiteral("Data_Base")};
+    TQuery Q_Pedido{kDataBase};
     TDataSource DS_Pedido;
     TDBGrid* DBGrid1 = nullptr;
     TSpeedButton* b_volta_expedicao = nullptr; // "&Voltar para Expedição"

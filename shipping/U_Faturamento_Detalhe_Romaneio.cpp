@@ -29,22 +29,19 @@ constexpr TColor kCorBloqueadoDetalheRomaneio = static_cast<TColor>(0xFF000004);
 // The tag the seal lock stamps on what it disables, so that unlocking restores only those.
 constexpr int kMarcaRomaneioEncerrado = 99;
 
-// A statement of the editor, with its parameters bound by name, opened on `q`.
-void AbreDetalheRomaneio(TQuery& q, std::initializer_list<const char*> linhas,
-                         std::initializer_list<std::pair<const char*, Variant>> params = {})
+// A statement of the editor written line by line, reopened on `q` with its values bound.
+void AbreDetalheRomaneio(TQuery& q, std::initializer_list<const char*> linhas, TValoresConsulta params = {})
 {
-    q.Close();
-    q.SQL.Clear();
-    for (const char* l : linhas) q.SQL.Add(QString::fromUtf8(l));
-    for (const auto& [nome, valor] : params) q.ParamByName(QString::fromUtf8(nome)).Value(valor);
-    q.Open();
+    QStringList texto;
+    for (const char* l : linhas) texto << QString::fromUtf8(l);
+    ReabreConsulta(q, texto.join(QLatin1Char('\n')), params);
 }
 
 // The right of a confirmed user to change the freight of a sales load list; a user
 // without an employee row, or with the column empty, has no right.
 bool PermiteFechamentoFreteVenda(const QString& usuario)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT NVL(F.PERMITE_FECHAMENTO_FRETE_VENDA, 0) PERMITE_FECHAMENTO_FRETE_VENDA"));
     q.SQL.Add(QStringLiteral("  FROM NORVA_RH.FUNCIONARIO F"));
     q.SQL.Add(QStringLiteral(" WHERE F.USERNAME = :USUARIO"));
@@ -730,7 +727,7 @@ void TF_Faturamento_Detalhe_Romaneio::ExibePedidoCTe(bool exibe)
 
 bool TF_Faturamento_Detalhe_Romaneio::TransportadoraGeraMDFe(double empresa, double transportadora)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     const auto gera = [&q] {
         return !q.IsEmpty() && CampoNumeroDetalhe(q, "MDFE_GERAR") == 1 && CampoNumeroDetalhe(q, "GERA_MDFE_AUTOMATICO") == 1;
     };
@@ -754,7 +751,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*)
     const double transportadora = NumeroRomaneio("SEQUENCIAL_TRANSPORTADORA");
     bool encontrada = false;
     if (transportadora > 0) {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         AbreDetalheRomaneio(q,
                             {"select t.razao_social, t.gerar_conhecimento_transporte, t.id_entidade",
                              "  from norva_ven.transportadora t", " where t.sequencial_transportadora = :sequencial_transportadora"},
@@ -792,7 +789,7 @@ void TF_Faturamento_Detalhe_Romaneio::edtPedidoCTeExit(TObject*)
 {
     const double pedido = NumeroRomaneio("ID_CTE_PEDIDO");
     if (pedido <= 0) return;
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     AbreDetalheRomaneio(q,
                         {"SELECT CP.SITUACAO, T.SEQUENCIAL_TRANSPORTADORA,",
                          "       NORVA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(CP.ID_CTE_PEDIDO) SALDO",
@@ -824,7 +821,7 @@ void TF_Faturamento_Detalhe_Romaneio::VeiculoInformado()
 {
     const double veiculo = NumeroRomaneio("CODIGO_VEICULO");
     if (veiculo != vCodigoVeiculoOld) {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         AbreDetalheRomaneio(q,
                             {"SELECT SUBSTR(NORVA_FRO.DESCRICAO_EQUIPAMENTO(E.CODIGO_EQUIPAMENTO), 1, 30) DESCRICAO,",
                              "       E.CAPACIDADE_CARGA, E.ATIVO_INATIVO", "  FROM NORVA_FRO.EQUIPAMENTO E",
@@ -843,7 +840,7 @@ void TF_Faturamento_Detalhe_Romaneio::VeiculoInformado()
     }
     // The vehicle's usual crew, only when none was keyed yet.
     if (!DBEdit8->Text().trimmed().isEmpty() || !DBEdit9->Text().trimmed().isEmpty()) return;
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     AbreDetalheRomaneio(q,
                         {"SELECT NVL(PE.CODIGO_MOTORISTA, 0) CODIGO_MOTORISTA, NVL(PE.CODIGO_ENTREGADOR, 0) CODIGO_ENTREGADOR,",
                          "       M.NOME NOME_MOTORISTA, EN.NOME NOME_ENTREGADOR, nvl(e.placa_carreta,e.numero_placa) PLACA",
@@ -875,7 +872,7 @@ void TF_Faturamento_Detalhe_Romaneio::VeiculoInformado()
 void TF_Faturamento_Detalhe_Romaneio::FuncionarioExit(TDBEdit* edit, const char* nomeCampo, const QString& inativo)
 {
     const double codigo = NumeroCampo(Romaneio(), edit->DataField());
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     AbreDetalheRomaneio(q,
                         {"SELECT F.NOME, F.ID_ENTIDADE", "  FROM NORVA_RH.FUNCIONARIO F",
                          " WHERE F.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"},
@@ -907,7 +904,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit15Exit(TObject*)
 {
     TQuery& r = Romaneio();
     if (r.State() != dsEdit && r.State() != dsInsert) return;
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     AbreDetalheRomaneio(q,
                         {"SELECT S.ID_SETOR_ENTREGA, S.DESCRICAO", "  FROM NORVA_VEN.SETOR_ENTREGA S",
                          " WHERE S.CODIGO_SETOR_ENTREGA = :CODIGO_SETOR_ENTREGA"},
@@ -933,7 +930,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(TObject*)
         if (DBEdit13->CanFocus()) ActiveControl(DBEdit13);
         return;
     }
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     AbreDetalheRomaneio(q,
                         {"SELECT PS.PLACA, PS.UF_PLACA", "  FROM NORVA_PEC.PESAGEM PS", " WHERE PS.ID_PESAGEM = :ID_PESAGEM",
                          "   AND  nvl(cancelado,0)  = 0 "},
@@ -951,7 +948,7 @@ void TF_Faturamento_Detalhe_Romaneio::cmbUFExit(TObject*) { DBEdit1->EditMask(Ma
 
 QString TF_Faturamento_Detalhe_Romaneio::BuscaNCMProduto(const QString& produto)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     AbreDetalheRomaneio(q,
                         {"SELECT CF.CODIGO_NCM", "  FROM NORVA_VEN.PRODUTO P",
                          "  JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL",
@@ -965,7 +962,7 @@ QString TF_Faturamento_Detalhe_Romaneio::BuscaGTINProduto(const QString& produto
     // The first of: the material's own bar code; the lowest of the company's EAN codes
     // that lies inside a homologated range and has its standard's length, for the
     // finished product of that code; the same for the raw-material product.
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     AbreDetalheRomaneio(
         q,
         {"SELECT /*DB# 9944*/ COALESCE(",
@@ -1008,7 +1005,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEProdPredominanteExit(TObject*)
     if (DBEProdPredominante->Text().trimmed().isEmpty()) return;
     // The product code is text in the product table; it is bound as it was keyed.
     const QString produto = TextoRomaneio("CODIGO_PRODUTO").trimmed();
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     AbreDetalheRomaneio(q,
                         {"SELECT P.DESCRICAO, P.SEQUENCIAL_PRODUTO", "  FROM NORVA_VEN.PRODUTO P",
                          " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO"},
@@ -1032,7 +1029,7 @@ void ValidaCEPDetalheRomaneio(TDBEdit& edit, const std::function<void()>& limpa)
 {
     const QString cep = edit.Text().trimmed();
     if (cep.isEmpty()) return;
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     AbreDetalheRomaneio(q, {"SELECT C.CEP", "  FROM NORVA_FIN.CEP C", " WHERE C.CEP = :CEP"}, {{"CEP", Variant(cep)}});
     if (!q.IsEmpty()) return;
     limpa();
@@ -1056,7 +1053,7 @@ void TF_Faturamento_Detalhe_Romaneio::PreencheDadosTransporte()
     if (!tipoCarga.isEmpty() && TextoRomaneio("TIPO_CARGA").trimmed().isEmpty()) GravaCampo("TIPO_CARGA", Variant(tipoCarga));
     const double produto = Faturamento->ParametroNumero(QStringLiteral("SEQ_PRODUTO_PREDOMINANTE"));
     if (produto > 0 && TextoRomaneio("CODIGO_PRODUTO").trimmed().isEmpty()) {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         AbreDetalheRomaneio(q, {"SELECT P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO", "  FROM NORVA_VEN.PRODUTO P",
                                 " WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"},
                             {{"SEQUENCIAL_PRODUTO", Variant(produto)}});
@@ -1070,7 +1067,7 @@ void TF_Faturamento_Detalhe_Romaneio::PreencheDadosTransporte()
     if (TextoRomaneio("CEP_INICIAL").trimmed().isEmpty() && !TextoRomaneio("PRODUTO_PREDOMINANTE_CEP").trimmed().isEmpty())
         GravaCampo("CEP_INICIAL", Variant(TextoRomaneio("PRODUTO_PREDOMINANTE_CEP")));
     if (TextoRomaneio("CEP_FINAL").trimmed().isEmpty()) {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         AbreDetalheRomaneio(q,
                             {"SELECT C.CEP", "  FROM NORVA_VEN.PEDIDO P", "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE",
                              " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO", " ORDER BY P.ORDEM_CARREGAMENTO"},

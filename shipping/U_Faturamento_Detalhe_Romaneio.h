@@ -13,6 +13,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Types.h"
 #include "shipping/U_PedidoFrete.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <memory>
 #include <vector>
 
@@ -144,18 +145,18 @@ public:
     TcxButton* b_AlterarFrete = nullptr;        // "Alterar &Frete"
 
     // The editor's own queries.
-    TQuery Q_Parametros{QStringLiteral("Data_Base")};
-    TQuery Q_ParametrosExportacao{QStringLiteral("Data_Base")};
-    TQuery Q_Funcionario{QStringLiteral("Data_Base")};
-    TQuery Q_PermissaoFuncionario{QStringLiteral("Data_Base")};
-    TQuery Q_Cliente{QStringLiteral("Data_Base")};
-    TQuery Q_Container{QStringLiteral("Data_Base")};
-    TQuery Q_Pesagem{QStringLiteral("Data_Base")};
-    TQuery Q_UF{QStringLiteral("Data_Base")};
-    TQuery Q_ModalidadePadrao{QStringLiteral("Data_Base")};
-    TQuery Q_TIpoOperacaoTransportadora{QStringLiteral("Data_Base")};
-    TQuery Q_TipoCarga{QStringLiteral("Data_Base")};
-    TQuery Q_ItemPedidoExportacao{QStringLiteral("Data_Base")};
+    TQuery Q_Parametros{kDataBase};
+    TQuery Q_ParametrosExportacao{kDataBase};
+    TQuery Q_Funcionario{kDataBase};
+    TQuery Q_PermissaoFuncionario{kDataBase};
+    TQuery Q_Cliente{kDataBase};
+    TQuery Q_Container{kDataBase};
+    TQuery Q_Pesagem{kDataBase};
+    TQuery Q_UF{kDataBase};
+    TQuery Q_ModalidadePadrao{kDataBase};
+    TQuery Q_TIpoOperacaoTransportadora{kDataBase};
+    TQuery Q_TipoCarga{kDataBase};
+    TQuery Q_ItemPedidoExportacao{kDataBase};
     TDataSource DS_ItemPedidoExportacao;
 
     // Fields.
@@ -267,17 +268,17 @@ public:
     TSpeedButton* btn_Adiciona = nullptr;
     TSpeedButton* btn_excluir = nullptr;
 
-    TQuery Q_Item_Pedido{QStringLiteral("Data_Base")};
+    TQuery Q_Item_Pedido{kDataBase};
     TUpdateSQL Upd_Item_Pedido;
     TDataSource DS_Item_Pedido;
-    TQuery Q_TotalItem{QStringLiteral("Data_Base")};
+    TQuery Q_TotalItem{kDataBase};
     TDataSource DS_TotalItem;
-    TQuery Q_CreditoCliente{QStringLiteral("Data_Base")};     // template: live credit
-    TQuery Q_CreditoClienteRPL{QStringLiteral("Data_Base")};  // template: replicated credit
-    TQuery Q_Credito_Cliente{QStringLiteral("Data_Base")};    // the box, from one template
+    TQuery Q_CreditoCliente{kDataBase};     // template: live credit
+    TQuery Q_CreditoClienteRPL{kDataBase};  // template: replicated credit
+    TQuery Q_Credito_Cliente{kDataBase};    // the box, from one template
     TDataSource DS_Credito_Cliente;
-    TQuery Q_Pedidos_Dia{QStringLiteral("Data_Base")};
-    TQuery Q_Certificado{QStringLiteral("Data_Base")};
+    TQuery Q_Pedidos_Dia{kDataBase};
+    TQuery Q_Certificado{kDataBase};
     TUpdateSQL UpdateSQLCertificado;
     TDataSource DS_Certificado;
 
@@ -323,13 +324,13 @@ public:
     TDBText* txtTotalPedidoPeso = nullptr;       // "Total Pedido Peso"
     TDBText* txtTotalExpedidoUnidade = nullptr;  // "Total Expedido Unidade"
     TDBText* txtTotalExpedidoPeso = nullptr;     // "Total Expedido Peso"
-    TQuery Q_ItensSemLeitorRudelva{QStringLiteral("Data_Base")};
+    TQuery Q_ItensSemLeitorRudelva{kDataBase};
     TUpdateSQL Upd_ItensSemLeitorRudelva;
     TDataSource DS_ItensSemLeitorRudelva;
-    TQuery Q_TotalItensRudelva{QStringLiteral("Data_Base")};
+    TQuery Q_TotalItensRudelva{kDataBase};
     TDataSource DS_TotalItensRudelva;
-    TQuery Q_VerificaItensSemLeitorRudelva{QStringLiteral("Data_Base")};
-    TQuery Q_Pedido{QStringLiteral("Data_Base")};
+    TQuery Q_VerificaItensSemLeitorRudelva{kDataBase};
+    TQuery Q_Pedido{kDataBase};
     TUpdateSQL Upd_Pedido;
     void CriaItensSemLeitor();
     void MontaVerificaItensSemLeitor();
@@ -397,19 +398,19 @@ public:
     TcxGridDBColumn* viewFretePedidoAutomaticoVALOR_FRETE = nullptr;
     TcxGridDBColumn* viewFretePedidoAutomaticoVALOR_FRETE_PAGAR = nullptr;
     TcxGridDBColumn* viewFretePedidoAutomaticoRATEIO_FRETE = nullptr;
-    TQuery Q_PedidoFrete{QStringLiteral("Data_Base")};
+    TQuery Q_PedidoFrete{kDataBase};
     TUpdateSQL Upd_PedidoFrete;
     TDataSource DS_PedidoFrete;
-    TQuery Q_FretePedidoAutomatico{QStringLiteral("Data_Base")};
+    TQuery Q_FretePedidoAutomatico{kDataBase};
     TUpdateSQL UPD_FretePedidoAutomatico;
     TDataSource DS_FretePedidoAutomatico;
-    TQuery Qr_TipoTabelaFrete{QStringLiteral("Data_Base")};
-    TQuery Q_Distancia_km{QStringLiteral("Data_Base")};
-    TQuery Q_ValorFrete{QStringLiteral("Data_Base")};
-    TQuery Q_PesoBruto{QStringLiteral("Data_Base")};
-    TQuery Q_ValoresTelaAutomatico{QStringLiteral("Data_Base")};
-    TQuery Q_VerificaTipoTabelaFrete{QStringLiteral("Data_Base")};
-    TQuery Q_TabelaPreco{QStringLiteral("Data_Base")};
+    TQuery Qr_TipoTabelaFrete{kDataBase};
+    TQuery Q_Distancia_km{kDataBase};
+    TQuery Q_ValorFrete{kDataBase};
+    TQuery Q_PesoBruto{kDataBase};
+    TQuery Q_ValoresTelaAutomatico{kDataBase};
+    TQuery Q_VerificaTipoTabelaFrete{kDataBase};
+    TQuery Q_TabelaPreco{kDataBase};
     TDataSource DS_TabelaPreco, DS_Distancia_km, DS_ValorFrete, DS_PesoBruto, DS_PesagemFrete;
 
     void AbreFrete();
@@ -451,10 +452,10 @@ public:
     TSpeedButton* btnInserirValePedagio = nullptr;
     TSpeedButton* btnAlterarValePedagio = nullptr;
     TSpeedButton* btnExcluirValePedagio = nullptr;
-    TQuery Q_PagamentoFrete{QStringLiteral("Data_Base")};
+    TQuery Q_PagamentoFrete{kDataBase};
     TUpdateSQL Upd_PagamentoFrete;
     TDataSource DS_PagamentoFrete;
-    TQuery Q_CteValePedagio{QStringLiteral("Data_Base")};
+    TQuery Q_CteValePedagio{kDataBase};
     TUpdateSQL Upd_CteValePedagio;
     TDataSource DS_CteValePedagio;
     void AbrePagamentosFrete();
@@ -482,13 +483,13 @@ public:
     TSpeedButton* B_importar = nullptr;                 // "&Importar" / "Desfazer &Importar"
     TSpeedButton* B_Detalhes = nullptr;                 // "&Detalhes"
     TDBGrid* grdInconsistencias = nullptr;
-    TQuery Q_LayoutRetornoArmazenagem{QStringLiteral("Data_Base")};
-    TQuery Q_TempRemessaArmazem{QStringLiteral("Data_Base")};
-    TQuery Q_Inconsistencias{QStringLiteral("Data_Base")};
-    TQuery Q_InconsistenciasObrigatorias{QStringLiteral("Data_Base")};
-    TQuery Q_ArquivoImportado{QStringLiteral("Data_Base")};
-    TQuery Q_ValidaLinhaRetorno{QStringLiteral("Data_Base")};
-    TQuery Q_InsereLinhaRetorno{QStringLiteral("Data_Base")};
+    TQuery Q_LayoutRetornoArmazenagem{kDataBase};
+    TQuery Q_TempRemessaArmazem{kDataBase};
+    TQuery Q_Inconsistencias{kDataBase};
+    TQuery Q_InconsistenciasObrigatorias{kDataBase};
+    TQuery Q_ArquivoImportado{kDataBase};
+    TQuery Q_ValidaLinhaRetorno{kDataBase};
+    TQuery Q_InsereLinhaRetorno{kDataBase};
     TDataSource DS_Inconsistencias;
 
     // One field of the warehouse's layout: found by its name, read from its start position

@@ -4,6 +4,7 @@
 // Only type "99" (others) takes a description of its own.
 #include "framework/bases/C_DetailGrid5.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TDBEdit;
 class TDBLookupComboBox;
@@ -16,7 +17,7 @@ public:
     TDBLookupComboBox* cmbTipo = nullptr;    // TIPO_COMPONENTE
     TDBEdit* edtValor = nullptr;             // VALOR_COMPONENTE
     TDBEdit* edtDescricao = nullptr;         // DESCRICAO
-    TQuery Q_TipoComponente{QStringLiteral("Data_Base")};
+    TQuery Q_TipoComponente{kDataBase};
     TDataSource DS_TipoComponente;
 
     void FormShow(TObject* Sender) override;

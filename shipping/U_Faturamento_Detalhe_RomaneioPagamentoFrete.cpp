@@ -410,7 +410,7 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Q_PrazoBeforePost(TDataSet*)
     TField& vencimento = Q_Prazo.FieldByName(QStringLiteral("DATA_VENCIMENTO"));
     bool posterior = false;
     if (!vencimento.IsNull() && VarToStr(vencimento.Value()) != VarToStr(vencimento.OldValue()) && Pagamento() > 0) {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.SQL.Text(QString::fromUtf8(kSqlParcelaPosteriorPagamentoFrete));
         q.ParamByName(QStringLiteral("id_romaneio_pagamento_frete")).AsFloat(Pagamento());
         q.ParamByName(QStringLiteral("id_romaneio_pagamento_prazo")).AsFloat(NumeroCampo(Q_Prazo, QStringLiteral("ID_ROMANEIO_PAGAMENTO_PRAZO")));
@@ -487,7 +487,7 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::btnExcParcelaClick(TObject*)
 void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::FormCloseQuery(TObject*, bool& CanClose)
 {
     TQuery& p = Linha();
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSqlSomasPagamentoFrete));
     q.ParamByName(QStringLiteral("ID_ROMANEIO_PAGAMENTO_FRETE")).AsFloat(Pagamento());
     q.Open();

@@ -5,6 +5,7 @@
 // components, the instalments and the advance disagree with the contract value.
 #include "framework/bases/C_DetailGrid5.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Faturamento_Detalhe_Romaneio;
 class TDBEdit;
@@ -51,14 +52,14 @@ public:
     TSpeedButton* btnModParcela = nullptr;
     TSpeedButton* btnExcParcela = nullptr;
 
-    TQuery Q_TipoPagamento{QStringLiteral("Data_Base")};
+    TQuery Q_TipoPagamento{kDataBase};
     TDataSource DS_TipoPagamento;
-    TQuery Q_Antecipacao{QStringLiteral("Data_Base")};
+    TQuery Q_Antecipacao{kDataBase};
     TDataSource DS_Antecipacao;
-    TQuery Q_Componentes{QStringLiteral("Data_Base")};
+    TQuery Q_Componentes{kDataBase};
     TUpdateSQL Upd_Componentes;
     TDataSource DS_Componentes;
-    TQuery Q_Prazo{QStringLiteral("Data_Base")};
+    TQuery Q_Prazo{kDataBase};
     TUpdateSQL Upd_Prazo;
     TDataSource DS_Prazo;
 

@@ -4,6 +4,7 @@
 // judge it).
 #include "framework/bases/C_DetailGrid5.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Faturamento_Detalhe_Romaneio;
 class TDBEdit;
@@ -20,9 +21,9 @@ public:
     TDBEdit* edtValor = nullptr;             // VALOR
     TDBLookupComboBox* cmbTipo = nullptr;    // TIPO
     TDBLookupComboBox* cmbCombinacao = nullptr; // COMBINACAO_VEICULAR
-    TQuery Q_TipoValePedagio{QStringLiteral("Data_Base")};
+    TQuery Q_TipoValePedagio{kDataBase};
     TDataSource DS_TipoValePedagio;
-    TQuery Q_CombinacaoVeicular{QStringLiteral("Data_Base")};
+    TQuery Q_CombinacaoVeicular{kDataBase};
     TDataSource DS_CombinacaoVeicular;
 
     void FormShow(TObject* Sender) override;

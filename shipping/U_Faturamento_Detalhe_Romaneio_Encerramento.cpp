@@ -49,7 +49,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*)
 
     if (reabrir) {
         if (MessageDlg(QStringLiteral("Deseja reabrir o romaneio? "), mtConfirmation, mbYesNo) != mrYes) return;
-        TQuery faturados(QStringLiteral("Data_Base"));
+        TQuery faturados(kDataBase);
         faturados.SQL.Text(QString::fromUtf8(kSqlPedidoFaturadoEncerramento));
         faturados.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
         faturados.Open();

@@ -230,7 +230,7 @@ void AbreFreteRomaneio(TQuery& q, const char* sql, std::initializer_list<std::pa
 
 void ExecutaFreteRomaneio(const char* sql, double romaneio)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(sql));
     q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
     q.ExecSQL();
@@ -429,7 +429,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela()
 
 void TF_Faturamento_Detalhe_Romaneio::validarFreteContainer(bool recalcularTotal)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     AbreFreteRomaneio(q, kSqlContainerFreteRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
     const double container = NumeroCampo(q, QStringLiteral("VALOR_FRETE"));
     const double lista = NumeroRomaneio("VALOR_FRETE");

@@ -17,6 +17,7 @@
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Regras.h"
 #include <QtCore/QDir>
@@ -240,14 +241,6 @@ const char* const kSqlExcluiCertificadoRomaneio =
 
 const char* const kAdvertenciaItensRomaneio = ".:: Advertência ::.";
 
-// A query of this unit, its statement and parameters set, opened.
-void AbreItensRomaneio(TQuery& q, const char* sql, std::initializer_list<std::pair<const char*, Variant>> params = {})
-{
-    q.Close();
-    q.SQL.Text(QString::fromUtf8(sql));
-    for (const auto& [nome, valor] : params) q.ParamByName(QString::fromUtf8(nome)).Value(valor);
-    q.Open();
-}
 
 void ExecutaItensRomaneio(TQuery& q, const char* sql, std::initializer_list<std::pair<const char*, Variant>> params = {})
 {
@@ -371,7 +364,7 @@ void TF_Faturamento_Detalhe_Romaneio::AbreItensPedido()
     CheckBox1Click(cbImportarPesos);
     ConfiguraColunasItens();
     if (ParametroEditor("UTILIZA_CONTROLE_CSN") == 1 && !vModoFrete())
-        AbreItensRomaneio(Q_Certificado, kSqlCertificadoRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
+        ReabreConsulta(Q_Certificado, QString::fromUtf8(kSqlCertificadoRomaneio), {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraColunasItens()
@@ -465,8 +458,8 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(TDataSet*)
     const double pendente = Arredonda(novoTotal - totalAntes);
     // 5. An edit that lowers the order's total is not checked; an insert always is.
     if (i.State() != dsInsert && pendente <= 0) return;
-    TQuery cliente(QStringLiteral("Data_Base"));
-    AbreItensRomaneio(cliente, kSqlClienteExisteRomaneio, {{"CODIGO_CLIENTE", Variant(NumeroCampo(i, QStringLiteral("CODIGO_CLIENTE")))}});
+    TQuery cliente(kDataBase);
+    ReabreConsulta(cliente, QString::fromUtf8(kSqlClienteExisteRomaneio), {{"CODIGO_CLIENTE", Variant(NumeroCampo(i, QStringLiteral("CODIGO_CLIENTE")))}});
     const bool porDia = TextoCampo(cliente, QStringLiteral("TIPO_LIMITE_PEDIDO")) == QLatin1String("D");
     lblLimite->Caption(porDia ? QStringLiteral("Limite p/ Dia") : QStringLiteral("Limite p/ Pedido"));
     if (UltrapassouLimiteCredito(pendente)) Advertencia(QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"));
@@ -489,8 +482,8 @@ bool TF_Faturamento_Detalhe_Romaneio::UltrapassouLimiteCredito(double pendente)
 {
     if (!Q_Credito_Cliente.Active() || vUtilizaLimiteCreditoRpl.IsNullOrEmpty() || vUtilizaLimiteCreditoRpl.ToDouble() == 0)
         AtualizaCreditoCliente();
-    TQuery categoria(QStringLiteral("Data_Base"));
-    AbreItensRomaneio(categoria, kSqlCategoriaBloqueioRomaneio,
+    TQuery categoria(kDataBase);
+    ReabreConsulta(categoria, QString::fromUtf8(kSqlCategoriaBloqueioRomaneio),
                       {{"SEQUENCIAL_CATEGORIA_PEDIDO", Variant(NumeroCampo(Q_Item_Pedido, QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")))}});
     return LimiteCreditoExcedido(NumeroCampo(categoria, QStringLiteral("BLOQUEIO_POR_LIMITE")),
                                  NumeroCampo(Q_Credito_Cliente, QStringLiteral("BLOQUEIO_LIMITE_CLIENTE")), pendente,
@@ -518,7 +511,7 @@ bool TF_Faturamento_Detalhe_Romaneio::UltrapassouLimitePedido(double)
 bool TF_Faturamento_Detalhe_Romaneio::UltrapassouLimiteDia(double pendente)
 {
     const double limite = LimitePedidoCreditoRomaneio(*this);
-    AbreItensRomaneio(Q_Pedidos_Dia, kSqlPedidosDiaRomaneio,
+    ReabreConsulta(Q_Pedidos_Dia, QString::fromUtf8(kSqlPedidosDiaRomaneio),
                       {{"CODIGO_CLIENTE", Variant(NumeroCampo(Q_Item_Pedido, QStringLiteral("CODIGO_CLIENTE")))},
                        {"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Q_Item_Pedido, QStringLiteral("SEQUENCIAL_PEDIDO")))},
                        {"DATA_EMISSAO", Q_Item_Pedido.FieldByName(QStringLiteral("DATA_EMISSAO")).Value()}});
@@ -530,14 +523,14 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaCreditoCliente()
 {
     Q_Credito_Cliente.Close();
     const double cliente = NumeroCampo(Q_Item_Pedido, QStringLiteral("CODIGO_CLIENTE"));
-    TQuery existe(QStringLiteral("Data_Base"));
-    AbreItensRomaneio(existe, kSqlClienteExisteRomaneio, {{"CODIGO_CLIENTE", Variant(cliente)}});
+    TQuery existe(kDataBase);
+    ReabreConsulta(existe, QString::fromUtf8(kSqlClienteExisteRomaneio), {{"CODIGO_CLIENTE", Variant(cliente)}});
     if (existe.IsEmpty()) return;  // an unknown client leaves the box closed
     const bool replicado = !vUtilizaLimiteCreditoRpl.IsNullOrEmpty() && vUtilizaLimiteCreditoRpl.ToDouble() == 1;
     Q_Credito_Cliente.SQL.Text(replicado ? Q_CreditoClienteRPL.SQL.Text() : Q_CreditoCliente.SQL.Text());
     if (replicado && !vExecutouAtualizacaoLimiteCredCliente && cliente != 0) {
         TDatabase& banco = Q_Credito_Cliente.Database();
-        TStoredProc proc(QStringLiteral("Data_Base"));
+        TStoredProc proc(kDataBase);
         proc.StoredProcName(QStringLiteral("NORVA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE"));
         proc.Params.CreateParam(ftFloat, QStringLiteral("P_CODIGO_CLIENTE"), ptInput);
         proc.Params.CreateParam(ftFloat, QStringLiteral("P_EMPRESA_LOCAL"), ptInput);
@@ -594,20 +587,20 @@ std::vector<TDBText*> TF_Faturamento_Detalhe_Romaneio::ValoresCreditoRede() cons
 
 void TF_Faturamento_Detalhe_Romaneio::AtualizaTotalItens()
 {
-    AbreItensRomaneio(Q_TotalItem, kSqlTotalItemRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
+    ReabreConsulta(Q_TotalItem, QString::fromUtf8(kSqlTotalItemRomaneio), {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AtualizaTotalPedido()
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    AbreItensRomaneio(q, kSqlTotalPedidoRomaneio, {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Q_Item_Pedido, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+    TQuery q(kDataBase);
+    ReabreConsulta(q, QString::fromUtf8(kSqlTotalPedidoRomaneio), {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Q_Item_Pedido, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
     Q_Item_Pedido.FieldByName(QStringLiteral("VALOR_TOTAL_PEDIDO_FECHAMENTO")).AsFloat(NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PEDIDO_FECHAMENTO")));
 }
 
 void TF_Faturamento_Detalhe_Romaneio::CalculaPesoBrutoItem()
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    AbreItensRomaneio(q, kSqlPesoBrutoProdutoRomaneio,
+    TQuery q(kDataBase);
+    ReabreConsulta(q, QString::fromUtf8(kSqlPesoBrutoProdutoRomaneio),
                       {{"SEQUENCIAL_PRODUTO", Variant(NumeroCampo(Q_Item_Pedido, QStringLiteral("SEQUENCIAL_PRODUTO")))},
                        {"PESO", Variant(NumeroCampo(Q_Item_Pedido, QStringLiteral("QUANTIDADE_PESO")))},
                        {"QUANTIDADE", Variant(NumeroCampo(Q_Item_Pedido, QStringLiteral("QUANTIDADE_EXPEDIDO")))}});
@@ -631,8 +624,8 @@ void TF_Faturamento_Detalhe_Romaneio::ObterPesoPesagem()
         if (DBEdit13->CanFocus()) ActiveControl(DBEdit13);
         Abort();
     }
-    TQuery q(QStringLiteral("Data_Base"));
-    AbreItensRomaneio(q, kSqlPesoPesagemRomaneio, {{"ID_PESAGEM", Variant(pesagem)}});
+    TQuery q(kDataBase);
+    ReabreConsulta(q, QString::fromUtf8(kSqlPesoPesagemRomaneio), {{"ID_PESAGEM", Variant(pesagem)}});
     if (q.IsEmpty() || q.FieldByName(QStringLiteral("PESO_LIQUIDO")).IsNull())
         MensagemEAborta(QStringLiteral("Atenção: A Pesagem informada não foi localizada. Por favor verifique!"), mtError);
     if (Q_Item_Pedido.State() == dsBrowse) Q_Item_Pedido.Edit();
@@ -642,10 +635,10 @@ void TF_Faturamento_Detalhe_Romaneio::ObterPesoPesagem()
 
 void TF_Faturamento_Detalhe_Romaneio::PreencheItensPedido()
 {
-    TQuery itens(QStringLiteral("Data_Base"));
-    AbreItensRomaneio(itens, kSqlItensPreenchimentoRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
-    TQuery grava(QStringLiteral("Data_Base"));
-    TQuery pedido(QStringLiteral("Data_Base"));
+    TQuery itens(kDataBase);
+    ReabreConsulta(itens, QString::fromUtf8(kSqlItensPreenchimentoRomaneio), {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
+    TQuery grava(kDataBase);
+    TQuery pedido(kDataBase);
     TOwnTransaction tx(grava.Database());
     try {
         for (itens.First(); !itens.Eof(); itens.Next()) {
@@ -672,8 +665,8 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*)
 {
     vLotesImportados = 0;
     // 1. Every order's file must be there before anything is read.
-    TQuery pedidos(QStringLiteral("Data_Base"));
-    AbreItensRomaneio(pedidos, kSqlPedidosImportacaoRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
+    TQuery pedidos(kDataBase);
+    ReabreConsulta(pedidos, QString::fromUtf8(kSqlPedidosImportacaoRomaneio), {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
     lblStatusImportacao->Caption(QStringLiteral("Buscando arquivos..."));
     std::vector<std::pair<double, QString>> arquivos;
     for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
@@ -714,12 +707,12 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*)
         linhas.emplace_back(pedido, std::move(doArquivo));
     }
     // 3. One unit of work for the whole import.
-    TQuery item(QStringLiteral("Data_Base"));
+    TQuery item(kDataBase);
     item.SQL.Text(QString::fromUtf8(kSqlItemLoteRomaneio));
-    TQuery insere(QStringLiteral("Data_Base"));
+    TQuery insere(kDataBase);
     insere.SQL.Text(QString::fromUtf8(kSqlInsereLoteRomaneio));
     insere.Prepare();
-    TQuery atualiza(QStringLiteral("Data_Base"));
+    TQuery atualiza(kDataBase);
     atualiza.SQL.Text(QString::fromUtf8(kSqlAtualizaPedidoLoteRomaneio));
     TOwnTransaction tx(insere.Database());
     int gravados = 0;
@@ -730,7 +723,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*)
             for (const LinhaPesoBalanca& l : doArquivo) {
                 auto it = itens.find(l.Produto);
                 if (it == itens.end()) {
-                    AbreItensRomaneio(item, kSqlItemLoteRomaneio, {{"SEQUENCIAL_PEDIDO", Variant(pedido)}, {"CODIGO_PRODUTO", Variant(l.Produto)}});
+                    ReabreConsulta(item, QString::fromUtf8(kSqlItemLoteRomaneio), {{"SEQUENCIAL_PEDIDO", Variant(pedido)}, {"CODIGO_PRODUTO", Variant(l.Produto)}});
                     // A batch is never written without its item.
                     if (item.IsEmpty())
                         throw EConvertError(QStringLiteral("O pedido %1 não tem item do produto %2 do arquivo de pesos.")
@@ -777,7 +770,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*)
 void TF_Faturamento_Detalhe_Romaneio::btn_AdicionaClick(TObject*)
 {
     if (!Q_Certificado.Active())
-        AbreItensRomaneio(Q_Certificado, kSqlCertificadoRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
+        ReabreConsulta(Q_Certificado, QString::fromUtf8(kSqlCertificadoRomaneio), {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
     Q_Certificado.Append();
     viewCertificado->Controller.FocusedColumn(viewCertificado->Columns(0));
 }

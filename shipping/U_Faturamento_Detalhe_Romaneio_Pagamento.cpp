@@ -72,7 +72,7 @@ const char* const kSqlExcluiValePedagioRomaneio =
 
 void ExecutaPagamentoRomaneio(const char* sql, const Variant& pagamento)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(sql));
     q.ParamByName(QStringLiteral("ID_ROMANEIO_PAGAMENTO_FRETE")).Value(pagamento);
     q.ExecSQL();

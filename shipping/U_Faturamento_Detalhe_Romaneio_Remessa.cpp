@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 namespace {
 // The export rows of the list's items: the order and the remittance invoice they group
@@ -85,7 +86,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnControlePalletClick(TObject*)
 
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraRemessaFormacaoLote()
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(SqlVendaExportacaoLote());
     q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
     q.Open();
@@ -111,9 +112,9 @@ void TF_Faturamento_Detalhe_Romaneio::btnExcluirRemessaFormacaoLoteClick(TObject
 {
     if (!Q_ItemPedidoExportacao.Active() || Q_ItemPedidoExportacao.IsEmpty()) return;
     if (MessageDlg(QStringLiteral("Deseja excluir o registro?"), mtConfirmation, mbYesNo) != mrYes) return;
-    TDatabase& db = *TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    TDatabase& db = *TDatabase::FindDatabase(kDataBase);
     TOwnTransaction tx(db);
-    TQuery d(QStringLiteral("Data_Base"));
+    TQuery d(kDataBase);
     d.SQL.Add(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO_EXPORTACAO"));
     d.SQL.Add(QStringLiteral(" WHERE ID_ITEM_PEDIDO_EXPORTACAO = :ID_ITEM_PEDIDO_EXPORTACAO"));
     d.ParamByName(QStringLiteral("ID_ITEM_PEDIDO_EXPORTACAO"))

@@ -5,6 +5,7 @@
 // shows the dialog modally.
 #include "framework/bases/C_Form5.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TcxGridDBTableView;
 class TcxGridDBColumn;
@@ -23,7 +24,7 @@ public:
     TDBText* txtPesoTotal = nullptr;
     TDBText* txtQuantidadeTotal = nullptr;
     TDBText* txtPesoMedio = nullptr;
-    TQuery Q_Lotes{QStringLiteral("Data_Base")};
+    TQuery Q_Lotes{kDataBase};
     TDataSource DS_Lotes;
 
     void FormShow(TObject* Sender) override;

@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Tela.h"
 
 namespace {
@@ -60,13 +61,6 @@ const char* const kSqlModificaPedidoRudelva =
     "UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO, NUMERO_PEDIDO = :NUMERO_PEDIDO,\n"
     "       ORDEM_CARREGAMENTO = :ORDEM_CARREGAMENTO, OBSERVACAO = :OBSERVACAO, EXPEDIDO = :EXPEDIDO\n"
     " WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO";
-
-void AbreSemLeitor(TQuery& q, std::initializer_list<std::pair<const char*, Variant>> params)
-{
-    q.Close();
-    for (const auto& [nome, valor] : params) q.ParamByName(QString::fromUtf8(nome)).Value(valor);
-    q.Open();
-}
 } // namespace
 
 void TF_Faturamento_Detalhe_Romaneio::CriaItensSemLeitor()
@@ -117,8 +111,8 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaItensSemLeitor()
 {
     if (PageControl1->ActivePage() != TabPedidoSemLeitorOUTR) return;
     const Variant romaneio(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
-    AbreSemLeitor(Q_ItensSemLeitorRudelva, {{"SEQUENCIAL_ROMANEIO", romaneio}});
-    AbreSemLeitor(Q_TotalItensRudelva, {{"SEQUENCIAL_ROMANEIO", romaneio}});
+    ReabreConsulta(Q_ItensSemLeitorRudelva, {{"SEQUENCIAL_ROMANEIO", romaneio}});
+    ReabreConsulta(Q_TotalItensRudelva, {{"SEQUENCIAL_ROMANEIO", romaneio}});
     // Every row through its own rules once more (weights and the order's shipped mark).
     for (Q_ItensSemLeitorRudelva.First(); !Q_ItensSemLeitorRudelva.Eof(); Q_ItensSemLeitorRudelva.Next()) {
         Q_ItensSemLeitorRudelva.Edit();
@@ -145,12 +139,12 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorRudelvaBeforePost(TDataSet
     const double quantidade = NumeroCampo(i, QStringLiteral("QUANTIDADE_EXPEDIDA"));
     if (quantidade <= 0)
         MensagemEAborta(QStringLiteral("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!"), mtWarning);
-    TQuery embalagem(QStringLiteral("Data_Base"));
+    TQuery embalagem(kDataBase);
     embalagem.SQL.Text(QString::fromUtf8(kSqlPesoEmbalagemRudelva));
-    AbreSemLeitor(embalagem, {{"SEQUENCIAL_PRODUTO", i.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value()}});
+    ReabreConsulta(embalagem, {{"SEQUENCIAL_PRODUTO", i.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value()}});
     const double pesoEmbalagem = quantidade * NumeroCampo(embalagem, QStringLiteral("PESO"));
     i.FieldByName(QStringLiteral("PESO_EMBALAGEM")).AsFloat(pesoEmbalagem);
-    TQuery grava(QStringLiteral("Data_Base"));
+    TQuery grava(kDataBase);
     grava.SQL.Text(QString::fromUtf8(kSqlGravaItemRudelva));
     grava.ParamByName(QStringLiteral("PESO_BRUTO")).AsFloat(NumeroCampo(i, QStringLiteral("PESO_BRUTO")));
     grava.ParamByName(QStringLiteral("PESO_EMBALAGEM")).AsFloat(pesoEmbalagem);
@@ -164,7 +158,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorRudelvaBeforePost(TDataSet
         tx.Rollback();
         throw;
     }
-    AbreSemLeitor(Q_TotalItensRudelva, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
+    ReabreConsulta(Q_TotalItensRudelva, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorRudelvaAfterPost(TDataSet*)
@@ -173,11 +167,11 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorRudelvaAfterPost(TDataSet*
     i.CommitUpdates();
     const Variant pedido = i.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();
     const Variant item = i.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).Value();
-    AbreSemLeitor(Q_VerificaItensSemLeitorRudelva,
+    ReabreConsulta(Q_VerificaItensSemLeitorRudelva,
                   {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}, {"sequencial_pedido", pedido}});
     const bool faltam = NumeroCampo(Q_VerificaItensSemLeitorRudelva, QStringLiteral("TOTAL")) >
                         NumeroCampo(Q_VerificaItensSemLeitorRudelva, QStringLiteral("TOTAL_EXPEDIDO"));
-    AbreSemLeitor(Q_Pedido, {{"SEQUENCIAL_PEDIDO", pedido}});
+    ReabreConsulta(Q_Pedido, {{"SEQUENCIAL_PEDIDO", pedido}});
     if (!Q_Pedido.IsEmpty()) {
         Q_Pedido.Edit();
         Q_Pedido.FieldByName(QStringLiteral("EXPEDIDO")).AsFloat(faltam ? 0 : 1);
@@ -195,7 +189,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorRudelvaAfterPost(TDataSet*
     // Back on the same item, now as the database holds it (the caller's loop keeps its place).
     const int registro = i.RecNo();
     Q_ItensSemLeitorRudelva.DisableControls();
-    AbreSemLeitor(Q_ItensSemLeitorRudelva, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
+    ReabreConsulta(Q_ItensSemLeitorRudelva, {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
     if (!i.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item)) i.RecNo(registro);
     Q_ItensSemLeitorRudelva.EnableControls();
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_Faturamento_Impressao_Parametros> F_Faturamento_Impressao_Parametros;
 
@@ -13,13 +14,6 @@ namespace {
 const char* const kDescricaoImpressaoParametros =
 #include "shipping/U_Faturamento_Impressao_Parametros.dfm.inc"
     ;
-
-void Recusa(const QString& mensagem, TWinControl* foco, TMsgDlgType tipo = mtError)
-{
-    MessageDlg(mensagem, tipo, mbOK);
-    if (foco && foco->CanFocus()) foco->SetFocus();
-    Abort();
-}
 } // namespace
 
 TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(TApplication* app) : TFilter(nullptr)
@@ -100,21 +94,21 @@ void TF_Faturamento_Impressao_Parametros::B_OKClick(TObject*)
     // A value being typed reaches its edit before the checks read it.
     ActiveControl(nullptr);
     if (Romaneio_Inicial->Value() == 0 || Romaneio_Final->Value() == 0)
-        Recusa(QStringLiteral("Romaneio inicial e/ou final deve ser maior que ZERO !"), Romaneio_Inicial);
+        Recusa(QStringLiteral("Romaneio inicial e/ou final deve ser maior que ZERO !"), mtError, Romaneio_Inicial);
     if (Romaneio_Inicial->Value() > Romaneio_Final->Value())
-        Recusa(QStringLiteral("Romaneio inicial não pode ser maior que o final !"), Romaneio_Inicial);
+        Recusa(QStringLiteral("Romaneio inicial não pode ser maior que o final !"), mtError, Romaneio_Inicial);
     // The boleto rules apply only while the boleto fields are on screen: a duplicata
     // print never sees them, whatever print type the last boleto print left behind.
     if (CamposBoletoVisiveis()) {
         if (Metodo_Impressao == QLatin1String("M")) {
-            if (boleto_1->Value() == 0) Recusa(QStringLiteral("Digite o número do primeiro boleto!"), boleto_1);
+            if (boleto_1->Value() == 0) Recusa(QStringLiteral("Digite o número do primeiro boleto!"), mtError, boleto_1);
             if (boleto_1->Value() != boleto_2->Value()) {
                 boleto_1->Value(0);
                 boleto_2->Value(0);
-                Recusa(QStringLiteral("Número do boleto não confere! Digite novamente!"), boleto_1, mtWarning);
+                Recusa(QStringLiteral("Número do boleto não confere! Digite novamente!"), mtWarning, boleto_1);
             }
         } else if (CurrencyEdit1->Value() == 0) {
-            Recusa(QStringLiteral("Na Impressão a Laser não é permitido o banco 0!"), CurrencyEdit1);
+            Recusa(QStringLiteral("Na Impressão a Laser não é permitido o banco 0!"), mtError, CurrencyEdit1);
         }
     }
     Banco = CurrencyEdit1->Value();

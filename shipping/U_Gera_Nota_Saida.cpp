@@ -13,6 +13,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shipping/U_Gera_Nota_Saida_Produto.h"
 #include <memory>
@@ -245,32 +246,6 @@ const char* const kSqlDesfazFaturamento =
     "  NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:SEQUENCIAL_ROMANEIO);\n"
     "END;";
 
-// A statement on "Data_Base" with its values bound.
-void Liga(TQuery& q, std::initializer_list<std::pair<const char*, Variant>> valores)
-{
-    for (const auto& [nome, valor] : valores) q.ParamByName(QString::fromLatin1(nome)).Value(valor);
-}
-
-// A statement run as one unit of work of its own.
-void ExecutaUnidade(const char* sql, std::initializer_list<std::pair<const char*, Variant>> valores)
-{
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(sql));
-    Liga(q, valores);
-    TOwnTransaction tx(q.Database());
-    q.ExecSQL();
-    tx.Commit();
-}
-
-std::unique_ptr<TQuery> Consulta(const char* sql, std::initializer_list<std::pair<const char*, Variant>> valores)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(QString::fromUtf8(sql));
-    Liga(*q, valores);
-    q->Open();
-    return q;
-}
-
 // The display formats of the columns a statement returns.
 void FormataCampos(TDataSet& d, std::initializer_list<std::pair<const char*, const char*>> formatos)
 {
@@ -406,7 +381,7 @@ double TF_Gera_Nota_Saida::Cliente() const
 {
     const QString texto = Edit2->Text().trimmed();
     if (texto.isEmpty() || texto == QLatin1String("0")) return 0;
-    auto q = Consulta(kSqlClienteDaEntidade, {{"CODIGO_ENTIDADE", Variant(NumeroDe(texto))}});
+    auto q = Consulta(QString::fromUtf8(kSqlClienteDaEntidade), {{"CODIGO_ENTIDADE", Variant(NumeroDe(texto))}});
     return NumeroCampo(*q, QStringLiteral("CODIGO_CLIENTE"));
 }
 
@@ -418,7 +393,7 @@ void TF_Gera_Nota_Saida::FormShow(TObject* Sender)
 {
     TF_Single_Form::FormShow(Sender);
     {
-        auto p = Consulta(kSqlParametrosNfe, {{"CODIGO_EMPRESA", EmpresaAtual()}});
+        auto p = Consulta(QString::fromUtf8(kSqlParametrosNfe), {{"CODIGO_EMPRESA", EmpresaAtual()}});
         utiliza_nfe = static_cast<int>(NumeroCampo(*p, QStringLiteral("UTILIZA_NFE")));
         tipo_ambiente = static_cast<int>(NumeroCampo(*p, QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE")));
     }
@@ -450,7 +425,7 @@ void TF_Gera_Nota_Saida::FormShow(TObject* Sender)
 // The order's client as the entity code the edit takes, with its trade name.
 void TF_Gera_Nota_Saida::MostraCliente()
 {
-    auto q = Consulta(kSqlEntidadeDoCliente, {{"CODIGO_CLIENTE", Variant(NumeroCampo(Q_Pedido, QStringLiteral("CODIGO_CLIENTE")))}});
+    auto q = Consulta(QString::fromUtf8(kSqlEntidadeDoCliente), {{"CODIGO_CLIENTE", Variant(NumeroCampo(Q_Pedido, QStringLiteral("CODIGO_CLIENTE")))}});
     Edit2->Text(q->IsEmpty() ? QString() : TextoCampo(*q, QStringLiteral("CODIGO_ENTIDADE")));
     lblCliente->Caption(TextoCampo(*q, QStringLiteral("FANTASIA")));
 }
@@ -513,14 +488,14 @@ bool TF_Gera_Nota_Saida::ClienteBloqueado(double cliente) const
 
 bool TF_Gera_Nota_Saida::ConsultaSintegraExigida() const
 {
-    auto p = Consulta(kSqlParametros, {{"CODIGO_EMPRESA", Variant(NumeroCampo(ContextoRomaneioAtual()->Q_Empresa, QStringLiteral("CODIGO_EMPRESA")))}});
+    auto p = Consulta(QString::fromUtf8(kSqlParametros), {{"CODIGO_EMPRESA", Variant(NumeroCampo(ContextoRomaneioAtual()->Q_Empresa, QStringLiteral("CODIGO_EMPRESA")))}});
     return NumeroCampo(*p, QStringLiteral("consulta_sintegra_marchant")) == 1;
 }
 
 bool TF_Gera_Nota_Saida::ClienteComConsultaSintegra(double cliente) const
 {
     const QString pedido = QString::number(static_cast<qint64>(NumeroCampo(Q_Pedido, QStringLiteral("SEQUENCIAL_PEDIDO"))));
-    auto q = Consulta(kSqlAnexoSintegra, {{"SEQUENCIAL_PEDIDO", Variant(pedido)}, {"CODIGO_CLIENTE", Variant(cliente)}});
+    auto q = Consulta(QString::fromUtf8(kSqlAnexoSintegra), {{"SEQUENCIAL_PEDIDO", Variant(pedido)}, {"CODIGO_CLIENTE", Variant(cliente)}});
     return NumeroCampo(*q, QStringLiteral("QUANTIDADE")) > 0;
 }
 
@@ -576,21 +551,21 @@ TF_Gera_Nota_Saida::Numeracao TF_Gera_Nota_Saida::NumeraNota()
         TQuery trava(kDataBase);
         trava.SQL.Text(QString::fromUtf8(kSqlTravaNotas));
         trava.ExecSQL();
-        auto q = Consulta(kSqlNumeroProvisorio, {{"CODIGO_EMPRESA", Variant(empresa)}});
+        auto q = Consulta(QString::fromUtf8(kSqlNumeroProvisorio), {{"CODIGO_EMPRESA", Variant(empresa)}});
         n.numero = NumeroCampo(*q, QStringLiteral("nota_saida"));
     }
     if (utiliza_nfe == 1 && tipo_ambiente == 1) {
-        auto cat = Consulta(kSqlCategoriaRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(Romaneio())}});
+        auto cat = Consulta(QString::fromUtf8(kSqlCategoriaRomaneio), {{"SEQUENCIAL_ROMANEIO", Variant(Romaneio())}});
         if (NumeroCampo(*cat, QStringLiteral("gera_doc_sem_validade_fiscal")) != 1) {
-            auto nfe = Consulta(kSqlNumeroNfe, {{"CODIGO_EMPRESA", Variant(empresa)}});
-            auto p = Consulta(kSqlParametros, {{"CODIGO_EMPRESA", Variant(empresa)}});
+            auto nfe = Consulta(QString::fromUtf8(kSqlNumeroNfe), {{"CODIGO_EMPRESA", Variant(empresa)}});
+            auto p = Consulta(QString::fromUtf8(kSqlParametros), {{"CODIGO_EMPRESA", Variant(empresa)}});
             n.numero = NumeroCampo(*nfe, QStringLiteral("NUMERO_NOTA"));
             n.especie = TextoCampo(*p, QStringLiteral("especie"));
             n.serie = TextoCampo(*p, QStringLiteral("serie"));
         } else {
             n.especie = TextoCampo(*cat, QStringLiteral("especie"));
             n.serie = TextoCampo(*cat, QStringLiteral("serie"));
-            auto q = Consulta(kSqlNumeroCategoria, {{"CODIGO_EMPRESA", Variant(empresa)}, {"ESPECIE", Variant(n.especie)}, {"SERIE", Variant(n.serie)}});
+            auto q = Consulta(QString::fromUtf8(kSqlNumeroCategoria), {{"CODIGO_EMPRESA", Variant(empresa)}, {"ESPECIE", Variant(n.especie)}, {"SERIE", Variant(n.serie)}});
             n.numero = NumeroCampo(*q, QStringLiteral("NUMERO_NOTA"));
         }
         return n;
@@ -603,9 +578,7 @@ TF_Gera_Nota_Saida::Numeracao TF_Gera_Nota_Saida::NumeraNota()
 void TF_Gera_Nota_Saida::InsereNota(const Numeracao& n)
 {
     nota_saida = ProximoSequencial(QStringLiteral("norva_mat.sq_nota_saida"));
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSqlInsereNota));
-    Liga(q, {{"SEQUENCIAL_NOTA_SAIDA", Variant(nota_saida)},
+    auto q = Prepara(QString::fromUtf8(kSqlInsereNota), {{"SEQUENCIAL_NOTA_SAIDA", Variant(nota_saida)},
              {"NOTA_SAIDA", Variant(n.numero)},
              {"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Q_Pedido, QStringLiteral("SEQUENCIAL_PEDIDO")))},
              {"CODIGO_EMPRESA", Variant(NumeroCampo(ContextoRomaneioAtual()->Q_Romaneio, QStringLiteral("CODIGO_EMPRESA")))},
@@ -617,9 +590,9 @@ void TF_Gera_Nota_Saida::InsereNota(const Numeracao& n)
              {"CODIGO_CLIENTE", Variant(Cliente())},
              {"SEQUENCIAL_TRANSPORTADORA", ContextoRomaneioAtual()->Q_Romaneio.FieldValues(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"))},
              {"SEQUENCIAL_CATEGORIA_PEDIDO", Variant(Categoria())}});
-    q.ParamByName(QStringLiteral("DATA_SAIDA")).AsDateTime(DataSaida->Date());
-    q.ParamByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(DataEmissao->Date());
-    q.ExecSQL();
+    q->ParamByName(QStringLiteral("DATA_SAIDA")).AsDateTime(DataSaida->Date());
+    q->ParamByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(DataEmissao->Date());
+    q->ExecSQL();
 }
 
 // ---------------------------------------------------------------- items
@@ -664,10 +637,7 @@ void TF_Gera_Nota_Saida::Marca_Lotes(uint8_t operacao)
 {
     if (operacao != 0) return;
     for (const Variant& lote : lotes_) {
-        TQuery q(kDataBase);
-        q.SQL.Text(QString::fromUtf8(kSqlMarcaLote));
-        Liga(q, {{"id_item_saida_produto", Variant(item_saida_produto)}, {"id_item_pedido_lote", lote}});
-        q.ExecSQL();
+        Executa(QString::fromUtf8(kSqlMarcaLote), {{"id_item_saida_produto", Variant(item_saida_produto)}, {"id_item_pedido_lote", lote}});
     }
     lotes_.clear();
 }
@@ -695,7 +665,7 @@ void TF_Gera_Nota_Saida::SelecionaLotes(double sequencialProduto, double itemPed
     lotes_.clear();
     bruto = embalagem = 0;
     const QString porRomaneio = QString::fromUtf8(kSqlLotesRomaneio);
-    auto componentes = Consulta(kSqlComposicao, {{"SEQUENCIAL_PRODUTO", Variant(sequencialProduto)}});
+    auto componentes = Consulta(QString::fromUtf8(kSqlComposicao), {{"SEQUENCIAL_PRODUTO", Variant(sequencialProduto)}});
     if (!componentes->IsEmpty()) {
         for (componentes->First(); !componentes->Eof(); componentes->Next())
             SomaSelecao(porRomaneio,
@@ -714,7 +684,7 @@ void TF_Gera_Nota_Saida::SelecionaLotes(double sequencialProduto, double itemPed
                     bruto, embalagem);
     }
     if (bruto != 0) return;
-    auto substitutos = Consulta(kSqlSubstitutos, {{"SEQUENCIAL_PRODUTO", Variant(sequencialProduto)}});
+    auto substitutos = Consulta(QString::fromUtf8(kSqlSubstitutos), {{"SEQUENCIAL_PRODUTO", Variant(sequencialProduto)}});
     for (substitutos->First(); !substitutos->Eof(); substitutos->Next())
         SomaSelecao(porRomaneio,
                     {{"SEQUENCIAL_ROMANEIO", Variant(Romaneio())},
@@ -726,7 +696,7 @@ void TF_Gera_Nota_Saida::SelecionaLotes(double sequencialProduto, double itemPed
 void TF_Gera_Nota_Saida::RecalculaPesos()
 {
     if (nota_saida == 0) return;
-    auto q = Consulta(kSqlPesosNota, {{"SEQUENCIAL_NOTA_SAIDA", Variant(nota_saida)}});
+    auto q = Consulta(QString::fromUtf8(kSqlPesosNota), {{"SEQUENCIAL_NOTA_SAIDA", Variant(nota_saida)}});
     peso_liquido = NumeroCampo(*q, QStringLiteral("PESO_LIQUIDO"));
     peso_bruto = NumeroCampo(*q, QStringLiteral("PESO_BRUTO"));
 }
@@ -736,8 +706,8 @@ void TF_Gera_Nota_Saida::Atualiza_Totais()
     if (nota_saida == 0) return;
     ReabreConsulta(Q_Total, {{"SEQUENCIAL_NOTA_SAIDA", Variant(nota_saida)},
                              {"valor_frete", Variant(NumeroCampo(Q_Pedido, QStringLiteral("VALOR_FRETE")))}});
-    ExecutaUnidade("UPDATE NORVA_MAT.NOTA_SAIDA SET valor_total = :TOTAL_NOTA, total_produtos = :TOTAL_PRODUTOS\n"
-                   " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+    ExecutaTransacao(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET valor_total = :TOTAL_NOTA, total_produtos = :TOTAL_PRODUTOS\n"
+                   " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
                    {{"TOTAL_NOTA", Q_Total.FieldValues(QStringLiteral("TOTAL_NOTA"))},
                     {"TOTAL_PRODUTOS", Q_Total.FieldValues(QStringLiteral("TOTAL_PRODUTOS"))},
                     {"SEQUENCIAL_NOTA_SAIDA", Variant(nota_saida)}});
@@ -746,8 +716,8 @@ void TF_Gera_Nota_Saida::Atualiza_Totais()
 void TF_Gera_Nota_Saida::Atualiza_Pesos()
 {
     if (nota_saida == 0) return;
-    ExecutaUnidade("UPDATE NORVA_MAT.NOTA_SAIDA SET peso_liquido = :PESO_LIQUIDO, peso_bruto = :PESO_BRUTO\n"
-                   " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+    ExecutaTransacao(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET peso_liquido = :PESO_LIQUIDO, peso_bruto = :PESO_BRUTO\n"
+                   " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
                    {{"PESO_LIQUIDO", Variant(peso_liquido)}, {"PESO_BRUTO", Variant(peso_bruto)}, {"SEQUENCIAL_NOTA_SAIDA", Variant(nota_saida)}});
 }
 
@@ -768,7 +738,7 @@ void TF_Gera_Nota_Saida::Tributacao()
 {
     // Before the first invoice there is nothing to tax.
     if (nota_saida == 0) return;
-    ExecutaUnidade(kSqlTributacao, {{"sequencial_nota_saida", Variant(nota_saida)}});
+    ExecutaTransacao(QString::fromUtf8(kSqlTributacao), {{"sequencial_nota_saida", Variant(nota_saida)}});
 }
 
 void TF_Gera_Nota_Saida::b_nova_notaClick(TObject*)
@@ -802,9 +772,9 @@ void TF_Gera_Nota_Saida::b_detalhesClick(TObject*)
 
 void TF_Gera_Nota_Saida::ApagaNotasVazias()
 {
-    auto vazias = Consulta(kSqlNotasVazias, {{"SEQUENCIAL_ROMANEIO", Variant(Romaneio())}});
+    auto vazias = Consulta(QString::fromUtf8(kSqlNotasVazias), {{"SEQUENCIAL_ROMANEIO", Variant(Romaneio())}});
     for (vazias->First(); !vazias->Eof(); vazias->Next())
-        ExecutaUnidade(kSqlApagaNota, {{"SEQUENCIAL_NOTA_SAIDA", vazias->FieldValues(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))}});
+        ExecutaTransacao(QString::fromUtf8(kSqlApagaNota), {{"SEQUENCIAL_NOTA_SAIDA", vazias->FieldValues(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))}});
 }
 
 void TF_Gera_Nota_Saida::FormCloseQuery(TObject*, bool& CanClose)
@@ -814,10 +784,10 @@ void TF_Gera_Nota_Saida::FormCloseQuery(TObject*, bool& CanClose)
         return;
     Tributacao();
     ApagaNotasVazias();
-    auto q = Consulta(kSqlQuantidades, {{"SEQUENCIAL_ROMANEIO", Variant(Romaneio())}});
+    auto q = Consulta(QString::fromUtf8(kSqlQuantidades), {{"SEQUENCIAL_ROMANEIO", Variant(Romaneio())}});
     const double notas = NumeroCampo(*q, QStringLiteral("QUANTIDADE_NOTAS"));
     if (notas == 0) {
-        ExecutaUnidade(kSqlDesfazFaturamento, {{"SEQUENCIAL_ROMANEIO", Variant(Romaneio())}});
+        ExecutaTransacao(QString::fromUtf8(kSqlDesfazFaturamento), {{"SEQUENCIAL_ROMANEIO", Variant(Romaneio())}});
         CanClose = true;
         return;
     }

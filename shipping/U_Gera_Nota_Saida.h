@@ -9,6 +9,7 @@
 // products are pooled over all orders of the list.
 #include "framework/bases/C_Form.h"
 #include "platform/db/Db.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <vector>
 
 class TDBGrid;
@@ -32,13 +33,13 @@ public:
     double peso_bruto = 0, peso_liquido = 0; // weights of the current invoice's items
     int utiliza_nfe = 0, tipo_ambiente = 0;  // the company's NF-e use and environment
 
-    TQuery Q_Pedido{QStringLiteral("Data_Base")};           // the orders of the load list
-    TQuery Q_Produto{QStringLiteral("Data_Base")};          // what is still to invoice
-    TQuery Q_Item_Saida{QStringLiteral("Data_Base")};       // items of the current invoice (cached)
+    TQuery Q_Pedido{kDataBase};           // the orders of the load list
+    TQuery Q_Produto{kDataBase};          // what is still to invoice
+    TQuery Q_Item_Saida{kDataBase};       // items of the current invoice (cached)
     TUpdateSQL Upd_Item_Saida;
-    TQuery Q_Peso_Distribuido{QStringLiteral("Data_Base")}; // weight on the list's invoices
-    TQuery Q_Total{QStringLiteral("Data_Base")};            // totals of the current invoice
-    TQuery Q_Lote{QStringLiteral("Data_Base")};             // the last batch selection
+    TQuery Q_Peso_Distribuido{kDataBase}; // weight on the list's invoices
+    TQuery Q_Total{kDataBase};            // totals of the current invoice
+    TQuery Q_Lote{kDataBase};             // the last batch selection
     TDataSource DS_Pedido, DS_Produto, DS_Item_Saida, DS_Peso_Distribuido;
 
     TEdit* Edit2 = nullptr; // client (its entity's code)

@@ -6,6 +6,7 @@
 // price and the ICMS group; the batches are marked in the same transaction.
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Gera_Nota_Saida;
 class TDBEdit;
@@ -28,8 +29,8 @@ public:
 
     // The product's order items on the load list (pooled in distribution mode) and its
     // fiscal list price.
-    TQuery Q_Produto{QStringLiteral("Data_Base")};
-    TQuery Q_Pauta{QStringLiteral("Data_Base")};
+    TQuery Q_Produto{kDataBase};
+    TQuery Q_Pauta{kDataBase};
 
     void B_SairClick(TObject* Sender) override;
     void DBEdit1Exit(TObject* Sender);

@@ -1,12 +1,13 @@
 #include "shipping/U_PedidoFrete.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 Variant TPedidoFrete::CalcularManualRetencaoICMSFrete(bool pGravar)
 {
     const double valor = RoundTo(FAliquota / 100 * FBase, -2);
     if (pGravar) {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.SQL.Add(QStringLiteral("UPDATE NORVA_VEN.PEDIDO"));
         q.SQL.Add(QStringLiteral("   SET FRETE_BASE_ICMS_RETENCAO = :FRETE_BASE_ICMS_RETENCAO,"));
         q.SQL.Add(QStringLiteral("       FRETE_ALIQUOTA_ICMS_RETENCAO = :FRETE_ALIQUOTA_ICMS_RETENCAO,"));

@@ -6,6 +6,7 @@
 // species.
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Fretes_CTRC_Detalhe;
 class TDataSource;
@@ -23,8 +24,8 @@ public:
     explicit TF_Frete_CTRC_Nota(TF_Fretes_CTRC_Detalhe* detalhe);
     ~TF_Frete_CTRC_Nota() override;
 
-    TQuery Q_EspecieNota{QStringLiteral("Data_Base")};  // :ID_FRETE_CTRC, :ID_FRETE_CTRC_NOTA
-    TQuery Q_ChaveAcesso{QStringLiteral("Data_Base")};  // :numero_documento
+    TQuery Q_EspecieNota{kDataBase};  // :ID_FRETE_CTRC, :ID_FRETE_CTRC_NOTA
+    TQuery Q_ChaveAcesso{kDataBase};  // :numero_documento
     TDataSource* DS_FreteCTRCNota = nullptr;
 
     TDBRadioGroup* rg_Especie = nullptr;    // "  Espécie  ": "NFe" '55', "NF Modelo 1A" '1A'

@@ -16,6 +16,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 // Raised by the print dispatch when the configured edition cannot be called.
 class ErroCarregandoDll : public Exception {
@@ -38,22 +39,22 @@ public:
     QString objeto_custo_receber, especie_cobranca_receber, observacao_receber, empenho_receber;
     TDateTime vencimento_receber;
 
-    TQuery Q_Fretes{QStringLiteral("Data_Base")};
+    TQuery Q_Fretes{kDataBase};
     TUpdateSQL Upd_Fretes;
-    TQuery Q_Empresa{QStringLiteral("Data_Base")};
-    TQuery Q_Parametros{QStringLiteral("Data_Base")};        // :CODIGO_EMPRESA
-    TQuery Q_PropriedadeRural{QStringLiteral("Data_Base")};  // :Propriedade
-    TQuery Q_LiberaCTRC{QStringLiteral("Data_Base")};        // :id_frete_ctrc
-    TQuery Q_Verifica_Coligada{QStringLiteral("Data_Base")}; // :id_frete_ctrc
-    TQuery Q_Terceiros{QStringLiteral("Data_Base")};         // :id_frete_ctrc
-    TQuery Q_SituacaoCTe{QStringLiteral("Data_Base")};       // :id_frete_ctrc
-    TQuery Q_LiberaEmissao{QStringLiteral("Data_Base")};     // :id_frete_ctrc
-    TQuery Q_LiberaAlteracao{QStringLiteral("Data_Base")};   // :id_frete_ctrc
-    TQuery Q_Impresso{QStringLiteral("Data_Base")};          // :id_frete_ctrc
-    TQuery Q_NotasTransportadas{QStringLiteral("Data_Base")}; // :id_frete_ctrc
-    TQuery Q_CancelaFrete{QStringLiteral("Data_Base")};
-    TQuery Q_DesfazerNota{QStringLiteral("Data_Base")};
-    TQuery Q_GeraNota{QStringLiteral("Data_Base")};
+    TQuery Q_Empresa{kDataBase};
+    TQuery Q_Parametros{kDataBase};        // :CODIGO_EMPRESA
+    TQuery Q_PropriedadeRural{kDataBase};  // :Propriedade
+    TQuery Q_LiberaCTRC{kDataBase};        // :id_frete_ctrc
+    TQuery Q_Verifica_Coligada{kDataBase}; // :id_frete_ctrc
+    TQuery Q_Terceiros{kDataBase};         // :id_frete_ctrc
+    TQuery Q_SituacaoCTe{kDataBase};       // :id_frete_ctrc
+    TQuery Q_LiberaEmissao{kDataBase};     // :id_frete_ctrc
+    TQuery Q_LiberaAlteracao{kDataBase};   // :id_frete_ctrc
+    TQuery Q_Impresso{kDataBase};          // :id_frete_ctrc
+    TQuery Q_NotasTransportadas{kDataBase}; // :id_frete_ctrc
+    TQuery Q_CancelaFrete{kDataBase};
+    TQuery Q_DesfazerNota{kDataBase};
+    TQuery Q_GeraNota{kDataBase};
     TDataSource* DS_Fretes = nullptr;
     TDataSource* DS_Empresa = nullptr;
     TPanel* Panel1 = nullptr;
@@ -117,8 +118,8 @@ public:
     // Cattle load manifests of the bill under the cursor: "&Manifesto" creates one,
     // "&Imprime Manifesto" prints them on RDprint and marks them printed.
     TRDprint RDprint;
-    TQuery Q_Relatorio{QStringLiteral("Data_Base")};       // :ID_FRETE_CTRC
-    TQuery Q_MarcaManifestos{QStringLiteral("Data_Base")}; // :ID_FRETE_CTRC
+    TQuery Q_Relatorio{kDataBase};       // :ID_FRETE_CTRC
+    TQuery Q_MarcaManifestos{kDataBase}; // :ID_FRETE_CTRC
     void b_ManifestoClick(TObject* Sender);
     void b_ImprimeManifestoClick(TObject* Sender);
 

@@ -6,6 +6,7 @@
 // browser query's post event.
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QString>
 
 class TF_Fretes_CTRC;
@@ -38,18 +39,18 @@ public:
     double v_old_natureza_carga = 0, v_new_natureza_carga = 0;
 
     // ---- queries
-    TQuery Q_FreteCTRCNota{QStringLiteral("Data_Base")}; // :ID_FRETE_CTRC
+    TQuery Q_FreteCTRCNota{kDataBase}; // :ID_FRETE_CTRC
     TUpdateSQL Upd_FreteCTRCNota;
-    TQuery Q_NumeroCTRC{QStringLiteral("Data_Base")};
-    TQuery Q_CategoriaFrete{QStringLiteral("Data_Base")};   // :codigo_empresa
-    TQuery Q_PrecoFrete{QStringLiteral("Data_Base")};       // :id_preco_frete, :codigo_empresa
-    TQuery Q_Entidade{QStringLiteral("Data_Base")};         // :id_entidade
-    TQuery Q_NaturezaOperacaoFrete{QStringLiteral("Data_Base")}; // :uf_origem, :uf_destino
-    TQuery Q_SituacaoTributaria{QStringLiteral("Data_Base")};    // :codigo
-    TQuery Q_NaturezaOperacao{QStringLiteral("Data_Base")};      // :codigo
-    TQuery Q_Viagem{QStringLiteral("Data_Base")};
-    TQuery Q_Equipamento{QStringLiteral("Data_Base")};      // :codigo
-    TQuery Q_Conservacao{QStringLiteral("Data_Base")};      // :nota_saida
+    TQuery Q_NumeroCTRC{kDataBase};
+    TQuery Q_CategoriaFrete{kDataBase};   // :codigo_empresa
+    TQuery Q_PrecoFrete{kDataBase};       // :id_preco_frete, :codigo_empresa
+    TQuery Q_Entidade{kDataBase};         // :id_entidade
+    TQuery Q_NaturezaOperacaoFrete{kDataBase}; // :uf_origem, :uf_destino
+    TQuery Q_SituacaoTributaria{kDataBase};    // :codigo
+    TQuery Q_NaturezaOperacao{kDataBase};      // :codigo
+    TQuery Q_Viagem{kDataBase};
+    TQuery Q_Equipamento{kDataBase};      // :codigo
+    TQuery Q_Conservacao{kDataBase};      // :nota_saida
     TDataSource* DS_Fretes = nullptr;
     TDataSource* DS_FreteCTRCNota = nullptr;
 

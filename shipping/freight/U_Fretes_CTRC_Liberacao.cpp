@@ -6,15 +6,10 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const QString kNaoSeraImpresso = QStringLiteral("\rO frete não será impresso.");
-
-[[noreturn]] void Recusa(const QString& texto, TMsgDlgType tipo)
-{
-    MessageDlg(texto, tipo, mbOK, 0);
-    Abort();
-}
 
 // A code typed in the title dialog that the package takes as a number: empty is no
 // code; anything but a number is refused before the package is called.

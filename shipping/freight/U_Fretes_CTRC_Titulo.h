@@ -9,6 +9,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Fretes_CTRC;
 
@@ -20,12 +21,12 @@ public:
 
     int plano_contas_unificado = 0;
 
-    TQuery Q_Parametro_Receber{QStringLiteral("Data_Base")}; // :codigo_empresa
-    TQuery Q_FreteCTRC{QStringLiteral("Data_Base")};         // :id_frete_ctrc
-    TQuery Q_NaturezaCarga{QStringLiteral("Data_Base")};     // :id_natureza_carga
-    TQuery Q_ContaContabil{QStringLiteral("Data_Base")};     // :codigo_empenho, :codigo_empresa
-    TQuery Q_Empenho{QStringLiteral("Data_Base")};           // :codigo_empenho
-    TQuery Q_EmpenhoUnificado{QStringLiteral("Data_Base")};  // :codigo_empenho, :codigo_empresa
+    TQuery Q_Parametro_Receber{kDataBase}; // :codigo_empresa
+    TQuery Q_FreteCTRC{kDataBase};         // :id_frete_ctrc
+    TQuery Q_NaturezaCarga{kDataBase};     // :id_natureza_carga
+    TQuery Q_ContaContabil{kDataBase};     // :codigo_empenho, :codigo_empresa
+    TQuery Q_Empenho{kDataBase};           // :codigo_empenho
+    TQuery Q_EmpenhoUnificado{kDataBase};  // :codigo_empenho, :codigo_empresa
 
     TGroupBox* gb_Pagar = nullptr;          // "Título a Pagar" / "Nota de Entrada"
     TEdit* ed_ObjetoCustoPagar = nullptr;

@@ -9,6 +9,7 @@
 #include "framework/bases/C_Form.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_GerarFrete : public TF_Single_Form {
     NF_CLASS(TF_GerarFrete, TF_Single_Form)
@@ -21,16 +22,16 @@ public:
 
     bool automatico = false; // calcula_frete_automatico not 0
 
-    TQuery Q_Parametros{QStringLiteral("Data_Base")};            // :codigo_empresa
-    TQuery Q_Peso{QStringLiteral("Data_Base")};                  // :sequencial_nota_saida
-    TQuery Q_FretePedidoAutomatico{QStringLiteral("Data_Base")}; // :sequencial_romaneio
-    TQuery Q_Transportadora{QStringLiteral("Data_Base")};        // :sequencial_transportadora
-    TQuery Q_Observacao{QStringLiteral("Data_Base")};            // :sequencial_romaneio
-    TQuery Q_Observacao_CTRC{QStringLiteral("Data_Base")};       // :codigo_empresa
-    TQuery Q_Remetente{QStringLiteral("Data_Base")};             // :codigo_empresa
-    TQuery Q_Entidade{QStringLiteral("Data_Base")};              // :id_entidade
-    TQuery Q_PrecoFrete{QStringLiteral("Data_Base")};            // :id_preco_frete, :codigo_empresa
-    TQuery Q_GeraFrete{QStringLiteral("Data_Base")};
+    TQuery Q_Parametros{kDataBase};            // :codigo_empresa
+    TQuery Q_Peso{kDataBase};                  // :sequencial_nota_saida
+    TQuery Q_FretePedidoAutomatico{kDataBase}; // :sequencial_romaneio
+    TQuery Q_Transportadora{kDataBase};        // :sequencial_transportadora
+    TQuery Q_Observacao{kDataBase};            // :sequencial_romaneio
+    TQuery Q_Observacao_CTRC{kDataBase};       // :codigo_empresa
+    TQuery Q_Remetente{kDataBase};             // :codigo_empresa
+    TQuery Q_Entidade{kDataBase};              // :id_entidade
+    TQuery Q_PrecoFrete{kDataBase};            // :id_preco_frete, :codigo_empresa
+    TQuery Q_GeraFrete{kDataBase};
 
     TGroupBox* gb_Remetente = nullptr;
     TEdit* ed_Entidade = nullptr;

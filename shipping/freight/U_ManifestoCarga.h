@@ -7,6 +7,7 @@
 #include "framework/bases/C_EntryGrid2.h"
 #include "platform/db/Query.h"
 #include "platform/print/RDprint.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QString>
 
 class TDataSet;
@@ -22,9 +23,9 @@ public:
     ~TF_ManifestoCarga() override;
 
     bool frete = false;  // the new manifest takes the freight browser's current bill
-    TQuery Q_ManifestoCarga{QStringLiteral("Data_Base")};  // :CODIGO_EMPRESA, :Geradas, :Impressos, :Cancelados
+    TQuery Q_ManifestoCarga{kDataBase};  // :CODIGO_EMPRESA, :Geradas, :Impressos, :Cancelados
     TUpdateSQL Upd_ManifestoCarga;
-    TQuery Q_Empresa{QStringLiteral("Data_Base")};
+    TQuery Q_Empresa{kDataBase};
     TDataSource* DS_ManifestoCarga = nullptr;
     TDataSource* DS_Empresa = nullptr;
     TDBLookupComboBox* DBLookupComboBox1 = nullptr;  // the company

@@ -105,7 +105,7 @@ void TF_ManifestoCargaDetalhe::FormShow(TObject* Sender)
     TF_DetailGrid2::FormShow(Sender);
     TQuery& m = Manifesto();
     if (m.State() == dsInsert) {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.SQL.Add(QStringLiteral("SELECT NVL(MAX(NUMERO_MANIFESTO), 0) + 1 NUMERO FROM NORVA_PEC.MANIFESTO_CARGA"));
         q.Open();
         m.FieldValues(QStringLiteral("NUMERO_MANIFESTO"), q.FieldValues(QStringLiteral("NUMERO")));
@@ -221,7 +221,7 @@ void TF_ManifestoCargaDetalhe::b_CarregaNotasClick(TObject*)
         std::set<double> listadas;
         for (Q_ManifestoCargaItem.First(); !Q_ManifestoCargaItem.Eof(); Q_ManifestoCargaItem.Next())
             listadas.insert(NumeroCampo(Q_ManifestoCargaItem, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
-        TQuery insere(QStringLiteral("Data_Base"));
+        TQuery insere(kDataBase);
         insere.SQL.Add(QStringLiteral("insert into NORVA_PEC.ITEM_MANIFESTO_CARGA (ID_ITEM_MANIFESTO_CARGA, SEQUENCIAL_NOTA_SAIDA, VALOR_NOTA, "
                                       "ID_MANIFESTO_CARGA)"));
         insere.SQL.Add(QStringLiteral("values (:ID_ITEM_MANIFESTO_CARGA, :SEQUENCIAL_NOTA_SAIDA, :VALOR_NOTA, :ID_MANIFESTO_CARGA)"));
@@ -256,10 +256,10 @@ void TF_ManifestoCargaDetalhe::Grava()
     // transaction: a number another manifest took meanwhile gives way to the next one.
     TOwnTransaction tx(m.Database());
     try {
-        TQuery trava(QStringLiteral("Data_Base"));
+        TQuery trava(kDataBase);
         trava.SQL.Add(QStringLiteral("LOCK TABLE NORVA_PEC.MANIFESTO_CARGA IN EXCLUSIVE MODE"));
         trava.ExecSQL();
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.SQL.Add(QStringLiteral("SELECT COUNT(*) USADO, (SELECT NVL(MAX(X.NUMERO_MANIFESTO), 0) + 1 FROM NORVA_PEC.MANIFESTO_CARGA X) PROXIMO"));
         q.SQL.Add(QStringLiteral("  FROM NORVA_PEC.MANIFESTO_CARGA M WHERE M.NUMERO_MANIFESTO = :NUMERO_MANIFESTO"));
         q.ParamByName(QStringLiteral("NUMERO_MANIFESTO")).AsFloat(NumeroCampo(m, QStringLiteral("NUMERO_MANIFESTO")));

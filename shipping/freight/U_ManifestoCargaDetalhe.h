@@ -4,6 +4,7 @@
 // freight bill, and the invoices it lists, loaded from the bill's invoice list.
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QString>
 #include <vector>
 
@@ -22,10 +23,10 @@ public:
     ~TF_ManifestoCargaDetalhe() override;
 
     QString notas;  // the bill's NOTAS_MANIFESTO last read
-    TQuery Q_ManifestoCargaItem{QStringLiteral("Data_Base")};  // :ID_MANIFESTO_CARGA
+    TQuery Q_ManifestoCargaItem{kDataBase};  // :ID_MANIFESTO_CARGA
     TUpdateSQL Upd_ManifestoCargaItem;
-    TQuery Q_Pesquisa{QStringLiteral("Data_Base")};            // "/*FILTRO*/" takes the bill's invoices
-    TQuery Q_Frete{QStringLiteral("Data_Base")};               // :NUMERO_CTRC, :CODIGO_EMPRESA
+    TQuery Q_Pesquisa{kDataBase};            // "/*FILTRO*/" takes the bill's invoices
+    TQuery Q_Frete{kDataBase};               // :NUMERO_CTRC, :CODIGO_EMPRESA
     TDataSource* DS_ManifestoCarga = nullptr;
     TDataSource* DS_ManifestoCargaItem = nullptr;
     TDBEdit* ed_Numero = nullptr;         // "Número Manifesto"
