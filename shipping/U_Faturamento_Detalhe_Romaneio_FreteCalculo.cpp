@@ -14,6 +14,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Regras.h"
 
@@ -220,20 +221,18 @@ constexpr TColor kCorBloqueadoFrete = static_cast<TColor>(0xFF000004);
 
 bool EmEdicaoFrete(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
 
-void AbreFreteRomaneio(TQuery& q, const char* sql, std::initializer_list<std::pair<const char*, Variant>> params)
+void AbreFreteRomaneio(TQuery& q, const char* sql, TValoresConsulta params)
 {
+    // The statement is kept when it is the same, so values bound before and not named
+    // again keep theirs.
     q.Close();
     if (q.SQL.Text() != QString::fromUtf8(sql)) q.SQL.Text(QString::fromUtf8(sql));
-    for (const auto& [nome, valor] : params) q.ParamByName(QString::fromUtf8(nome)).Value(valor);
-    q.Open();
+    ReabreConsulta(q, params);
 }
 
 void ExecutaFreteRomaneio(const char* sql, double romaneio)
 {
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(sql));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
-    q.ExecSQL();
+    Executa(QString::fromUtf8(sql), {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
 }
 
 void FormataCamposFrete(TQuery& q, std::initializer_list<const char*> campos, const char* formato)

@@ -15,7 +15,6 @@ const char* const kDescricaoFretesCTRC =
 } // namespace
 
 using FreteCTRCColunas::MontaConsulta;
-using FreteCTRCColunas::Reabre;
 
 TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner)
 {

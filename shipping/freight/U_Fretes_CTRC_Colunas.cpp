@@ -139,13 +139,6 @@ void MontaConsulta(TQuery& q, const char* nome, std::initializer_list<const char
     q.Name(QString::fromUtf8(nome));
     for (const char* l : linhas) q.SQL.Add(QString::fromUtf8(l));
 }
-
-void Reabre(TQuery& q, std::initializer_list<std::pair<const char*, Variant>> valores)
-{
-    q.Close();
-    for (const auto& [nome, valor] : valores) q.ParamByName(QString::fromUtf8(nome)).Value(valor);
-    q.Open();
-}
 } // namespace FreteCTRCColunas
 
 #include "platform/ui/Forms.h"

@@ -21,8 +21,6 @@ class TQuery;
 namespace FreteCTRCColunas {
 // Names the query and gives it its statement, one line per text.
 void MontaConsulta(TQuery& q, const char* nome, std::initializer_list<const char*> linhas);
-// Closes the query, binds the values by name and opens it.
-void Reabre(TQuery& q, std::initializer_list<std::pair<const char*, Variant>> valores);
 } // namespace FreteCTRCColunas
 
 class TWinControl;

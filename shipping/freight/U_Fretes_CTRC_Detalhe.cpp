@@ -12,6 +12,7 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shipping/freight/U_Fretes_CTRC_Colunas.h"
 
 TFormSlot<TF_Fretes_CTRC_Detalhe> F_Fretes_CTRC_Detalhe;
@@ -73,7 +74,6 @@ const char* const kPesquisaSituacao =
 } // namespace
 
 using FreteCTRCColunas::MontaConsulta;
-using FreteCTRCColunas::Reabre;
 
 TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_DetailGrid2(fretes), fretes_(*fretes)
 {
@@ -383,10 +383,11 @@ bool TF_Fretes_CTRC_Detalhe::Novo() const { return fretes_.Q_Fretes.State() == d
 
 void TF_Fretes_CTRC_Detalhe::Recusa(const QString& mensagem, TWinControl* campo, int tipo)
 {
-    if (tipo >= 0) MessageDlg(mensagem, static_cast<TMsgDlgType>(tipo), mbOK, 0);
+    // The field's page comes to the front so that the field can take the focus; a window
+    // still opening has nothing to focus yet. A negative kind refuses without a message.
     for (TTabSheet* p : {TabSheet1, TabSheet2, TabSheet3})
         if (campo && p->ContainsControl(campo)) PageControl1->ActivePage(p);
-    // A window still opening has nothing to focus yet.
+    if (tipo >= 0) ::Recusa(mensagem, static_cast<TMsgDlgType>(tipo), campo);
     FreteCTRCColunas::FocaSePuder(campo);
     Abort();
 }
@@ -422,7 +423,7 @@ void TF_Fretes_CTRC_Detalhe::NumeraFrete()
 {
     const int utiliza = fretes_.ParametroEmpresa("UTILIZA_CTE");
     const int ambiente = fretes_.ParametroEmpresa("IDENTIFICACAO_AMBIENTE_CTE");
-    Reabre(Q_NumeroCTRC, {{"CODIGO_EMPRESA", Variant(fretes_.EmpresaEscolhida())},
+    ReabreConsulta(Q_NumeroCTRC, {{"CODIGO_EMPRESA", Variant(fretes_.EmpresaEscolhida())},
                           {"CONTROLA_CTRC_EMPRESA", Variant(static_cast<double>(fretes_.ParametroEmpresa("CONTROLA_CTRC_EMPRESA")))},
                           {"UTILIZA_CTE", Variant(static_cast<double>(utiliza))},
                           {"IDENTIFICACAO_AMBIENTE_CTE", Variant(static_cast<double>(ambiente))}});
@@ -434,7 +435,7 @@ QString TF_Fretes_CTRC_Detalhe::SerieFrete()
 {
     if (fretes_.ParametroEmpresa("UTILIZA_CTE") == 1 && fretes_.ParametroEmpresa("IDENTIFICACAO_AMBIENTE_CTE") == 1)
         return TextoCampo(fretes_.Q_Parametros, QStringLiteral("SERIE_CTE"));
-    Reabre(Q_CategoriaFrete, {{"codigo_empresa", Variant(fretes_.EmpresaEscolhida())}});
+    ReabreConsulta(Q_CategoriaFrete, {{"codigo_empresa", Variant(fretes_.EmpresaEscolhida())}});
     return Q_CategoriaFrete.IsEmpty() ? QStringLiteral("U") : TextoCampo(Q_CategoriaFrete, QStringLiteral("SERIE"));
 }
 
@@ -465,7 +466,7 @@ void TF_Fretes_CTRC_Detalhe::AplicaTrava()
 
 void TF_Fretes_CTRC_Detalhe::LeEntidade(double id)
 {
-    Reabre(Q_Entidade, {{"id_entidade", Variant(id)}});
+    ReabreConsulta(Q_Entidade, {{"id_entidade", Variant(id)}});
 }
 
 void TF_Fretes_CTRC_Detalhe::RemetenteExit()
@@ -529,7 +530,7 @@ void TF_Fretes_CTRC_Detalhe::PropriedadeExit(bool remetente)
     TQuery& f = fretes_.Q_Fretes;
     const char* coluna = remetente ? "ID_PROPRIEDADE_REMETENTE" : "ID_PROPRIEDADE_DESTINATARIO";
     TQuery& p = fretes_.Q_PropriedadeRural;
-    Reabre(p, {{"Propriedade", Variant(Campo(coluna))}});
+    ReabreConsulta(p, {{"Propriedade", Variant(Campo(coluna))}});
     if (p.IsEmpty()) return;
     const auto valor = [&p](const char* c) { return TextoCampo(p, QString::fromUtf8(c)); };
     if (remetente) {
@@ -598,7 +599,7 @@ void TF_Fretes_CTRC_Detalhe::DerivaCFOP()
         ShowMessage(QStringLiteral("Tipo de Frete(Pago/A Pagar) não Informado!"));
         Abort();
     }
-    Reabre(Q_NaturezaOperacaoFrete, {{"uf_origem", Variant(origem)}, {"uf_destino", Variant(destino)}});
+    ReabreConsulta(Q_NaturezaOperacaoFrete, {{"uf_origem", Variant(origem)}, {"uf_destino", Variant(destino)}});
     if (!Q_NaturezaOperacaoFrete.IsEmpty())
         fretes_.Q_Fretes.FieldValues(QStringLiteral("CODIGO_NATUREZA_OPERACAO"),
                                       Q_NaturezaOperacaoFrete.FieldValues(QStringLiteral("CODIGO_NATUREZA_OPERACAO")));
@@ -606,7 +607,7 @@ void TF_Fretes_CTRC_Detalhe::DerivaCFOP()
 
 void TF_Fretes_CTRC_Detalhe::SituacaoTributariaExit()
 {
-    Reabre(Q_SituacaoTributaria, {{"codigo", fretes_.Q_Fretes.FieldValues(QStringLiteral("SITUACAO_TRIBUTACAO_ICMS"))}});
+    ReabreConsulta(Q_SituacaoTributaria, {{"codigo", fretes_.Q_Fretes.FieldValues(QStringLiteral("SITUACAO_TRIBUTACAO_ICMS"))}});
     const bool reducao = NumeroCampo(Q_SituacaoTributaria, QStringLiteral("CODIGO_TIPO_REDUCAO")) != 0;
     ed_AliquotaReducao->Enabled(reducao);
     ed_AliquotaReducao->Color(reducao ? clWindow : clInactiveBorder);
@@ -621,7 +622,7 @@ void TF_Fretes_CTRC_Detalhe::PrecoFreteExit()
     TQuery& f = fretes_.Q_Fretes;
     const double preco = Campo("ID_PRECO_FRETE");
     if (preco != 0) {
-        Reabre(Q_PrecoFrete, {{"id_preco_frete", Variant(preco)}, {"codigo_empresa", Variant(fretes_.EmpresaEscolhida())}});
+        ReabreConsulta(Q_PrecoFrete, {{"id_preco_frete", Variant(preco)}, {"codigo_empresa", Variant(fretes_.EmpresaEscolhida())}});
         if (Q_PrecoFrete.IsEmpty()) {
             if (EmEdicao(&f)) f.FieldByName(QStringLiteral("ID_PRECO_FRETE")).Clear();
             InicForm = false;
@@ -693,7 +694,7 @@ void TF_Fretes_CTRC_Detalhe::VeiculoExit()
         HabilitaVeiculoManual(true);
         return;
     }
-    Reabre(Q_Equipamento, {{"codigo", f.FieldValues(QStringLiteral("CODIGO_VEICULO"))}});
+    ReabreConsulta(Q_Equipamento, {{"codigo", f.FieldValues(QStringLiteral("CODIGO_VEICULO"))}});
     if (TextoCampo(Q_Equipamento, QStringLiteral("DESCRICAO_VEICULO")).isEmpty()) {
         MessageDlg(QStringLiteral("O veículo informado não existe cadastrado no módulo patrimonial!"), mtError, mbOK, 0);
         ed_Veiculo->SetFocus();
@@ -759,7 +760,7 @@ void TF_Fretes_CTRC_Detalhe::InsereObservacaoPadrao()
 
 void TF_Fretes_CTRC_Detalhe::b_ConservacaoClick()
 {
-    Reabre(Q_Conservacao, {{"nota_saida", fretes_.Q_Fretes.FieldValues(QStringLiteral("NOTA_SAIDA_TRANSPORTADA"))}});
+    ReabreConsulta(Q_Conservacao, {{"nota_saida", fretes_.Q_Fretes.FieldValues(QStringLiteral("NOTA_SAIDA_TRANSPORTADA"))}});
     m_Observacao->Lines().Add(FreteCTRC::LinhaConservacao(static_cast<int>(Campo("NOTA_PROPRIA")),
                                                           TextoCampo(Q_Conservacao, QStringLiteral("DESCRICAO"))));
 }
@@ -768,7 +769,7 @@ void TF_Fretes_CTRC_Detalhe::b_ConservacaoClick()
 
 void TF_Fretes_CTRC_Detalhe::AbreNotas()
 {
-    Reabre(Q_FreteCTRCNota, {{"ID_FRETE_CTRC", Variant(Campo("ID_FRETE_CTRC"))}});
+    ReabreConsulta(Q_FreteCTRCNota, {{"ID_FRETE_CTRC", Variant(Campo("ID_FRETE_CTRC"))}});
 }
 
 void TF_Fretes_CTRC_Detalhe::b_IncluiNotaClick()

@@ -45,7 +45,7 @@ void TF_Fretes_CTRC_Detalhe::ValidaGravacao()
                {"ID_ENTIDADE_REMETENTE", "É necessário Informar dados do Remetente!", ed_Remetente, false},
                {"ID_ENTIDADE_DESTINATARIO", "É necessário Informar dados do Destinatário!", ed_Destinatario, false},
                {"SITUACAO_TRIBUTACAO_ICMS", "É necessário Informar a Situação Tributária do ICMS!", ed_SituacaoTributaria, false}});
-        FreteCTRCColunas::Reabre(Q_SituacaoTributaria, {{"codigo", f.FieldValues(QStringLiteral("SITUACAO_TRIBUTACAO_ICMS"))}});
+        ReabreConsulta(Q_SituacaoTributaria, {{"codigo", f.FieldValues(QStringLiteral("SITUACAO_TRIBUTACAO_ICMS"))}});
         if (NumeroCampo(Q_SituacaoTributaria, QStringLiteral("CODIGO_TIPO_REDUCAO")) != 0 && Campo("ALIQUOTA_REDUCAO") == 0)
             Recusa(QStringLiteral("É necessário informar o campo Alíquota de Redução!"), ed_AliquotaReducao, mtInformation);
         exige({{"CODIGO_NATUREZA_OPERACAO", "É necessário Informar o CFOP.", ed_CFOP, false},
@@ -68,11 +68,11 @@ void TF_Fretes_CTRC_Detalhe::ValidaGravacao()
            {"ID_CIDADE_ENTREGA", "O campo Local de Entrega não foi informado!", ed_CidadeEntrega, true},
            {"CODIGO_NATUREZA_OPERACAO", "O campo CFOP não foi informado!", ed_CFOP, true}});
     // 6: an outgoing nature of operation.
-    FreteCTRCColunas::Reabre(Q_NaturezaOperacao, {{"codigo", Variant(Campo("CODIGO_NATUREZA_OPERACAO"))}});
+    ReabreConsulta(Q_NaturezaOperacao, {{"codigo", Variant(Campo("CODIGO_NATUREZA_OPERACAO"))}});
     if (Q_NaturezaOperacao.IsEmpty()) Recusa(QStringLiteral("Natureza de Operação inexistente !"), ed_CFOP, mtError);
     // 7: the carrier trip of the same plate and driver.
     if (!f.FieldByName(QStringLiteral("ID_VIAGEM_TRANSPORTADORA")).IsNull()) {
-        FreteCTRCColunas::Reabre(Q_Viagem, {{"viagem", f.FieldValues(QStringLiteral("ID_VIAGEM_TRANSPORTADORA"))},
+        ReabreConsulta(Q_Viagem, {{"viagem", f.FieldValues(QStringLiteral("ID_VIAGEM_TRANSPORTADORA"))},
                                             {"motorista", f.FieldValues(QStringLiteral("CODIGO_MOTORISTA"))},
                                             {"placa", f.FieldValues(QStringLiteral("PLACA"))}});
         if (Q_Viagem.IsEmpty() &&
@@ -82,12 +82,12 @@ void TF_Fretes_CTRC_Detalhe::ValidaGravacao()
     }
     // 8: the RNTRC of the vehicle for a CT-e.
     if (cte && !f.FieldByName(QStringLiteral("CODIGO_VEICULO")).IsNull()) {
-        FreteCTRCColunas::Reabre(Q_Equipamento, {{"codigo", f.FieldValues(QStringLiteral("CODIGO_VEICULO"))}});
+        ReabreConsulta(Q_Equipamento, {{"codigo", f.FieldValues(QStringLiteral("CODIGO_VEICULO"))}});
         if (!Q_Equipamento.IsEmpty() && Q_Equipamento.FieldByName(QStringLiteral("RNTRC")).IsNull())
             Recusa(QStringLiteral("É necessário cadastrar Registro Nacional de Transportadores(RNTRC) no cadastro de Bens!"), ed_Veiculo, mtError);
     }
     // 9: the carried invoice the Sintegra file needs.
-    FreteCTRCColunas::Reabre(Q_CategoriaFrete, {{"codigo_empresa", Variant(fretes_.EmpresaEscolhida())}});
+    ReabreConsulta(Q_CategoriaFrete, {{"codigo_empresa", Variant(fretes_.EmpresaEscolhida())}});
     const bool faltaNota = TextoDe("SERIE_NF_TRANSPORTADA").isEmpty() ||
                            f.FieldByName(QStringLiteral("EMISSAO_NF_TRANSPORTADA")).IsNull() ||
                            f.FieldByName(QStringLiteral("TOTAL_NF_TRANSPORTADA")).IsNull() ||

@@ -29,7 +29,6 @@ void Habilita(TEdit* campo, TSpeedButton* botao, bool sim)
 } // namespace
 
 using FreteCTRCColunas::MontaConsulta;
-using FreteCTRCColunas::Reabre;
 
 TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TF_Fretes_CTRC& fretes, const FreteCTRC::CasoTitulo& caso)
     : TFilter(&fretes), fretes_(fretes), caso_(caso)

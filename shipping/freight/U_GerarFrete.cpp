@@ -64,7 +64,6 @@ using FreteCTRCColunas::MontaConsulta;
 using FreteCTRCColunas::PesquisaEntidadeFrete;
 using FreteCTRCColunas::PesquisaNaturezaCarga;
 using FreteCTRCColunas::PesquisaPrecoFrete;
-using FreteCTRCColunas::Reabre;
 
 TF_GerarFrete::TF_GerarFrete(TComponent* owner) : TF_Single_Form(owner)
 {
@@ -229,7 +228,7 @@ double TF_GerarFrete::NumeroDe(TEdit* campo) const
 void TF_GerarFrete::FormShow(TObject* Sender)
 {
     TF_Single_Form::FormShow(Sender);
-    Reabre(Q_Parametros, {{"codigo_empresa", Variant(Empresa())}});
+    ReabreConsulta(Q_Parametros, {{"codigo_empresa", Variant(Empresa())}});
     rg_TipoFrete->ItemIndex(0);
     automatico = NumeroCampo(Q_Parametros, QStringLiteral("CALCULA_FRETE_AUTOMATICO")) != 0;
     if (automatico) AbreAutomatico();
@@ -243,12 +242,12 @@ void TF_GerarFrete::AbreAutomatico()
     LimpaClausulaIn(0);
     double itens = 0;
     PercorreSelecionadasGerarFrete([&](TQuery& nota) {
-        Reabre(Q_Peso, {{"sequencial_nota_saida", nota.FieldValues(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))}});
+        ReabreConsulta(Q_Peso, {{"sequencial_nota_saida", nota.FieldValues(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))}});
         itens += NumeroCampo(Q_Peso, QStringLiteral("QTDE_ITENS"));
         InsereClausulaIn(0, nota.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO")));
     });
     ed_QtdeItens->Text(ValorTexto(itens, 0));
-    Reabre(Q_FretePedidoAutomatico, {{"sequencial_romaneio", Variant(Romaneio())}});
+    ReabreConsulta(Q_FretePedidoAutomatico, {{"sequencial_romaneio", Variant(Romaneio())}});
     const double peso = NumeroCampo(Q_FretePedidoAutomatico, QStringLiteral("PESO_BRUTO_TOTAL"));
     ed_PesoNotas->Text(ValorTexto(peso, 3));
     ed_ConsiderarPeso->Text(ValorTexto(peso, 3));
@@ -265,7 +264,7 @@ void TF_GerarFrete::AbreManual()
 {
     double peso = 0, itens = 0;
     PercorreSelecionadasGerarFrete([&](TQuery& nota) {
-        Reabre(Q_Peso, {{"sequencial_nota_saida", nota.FieldValues(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))}});
+        ReabreConsulta(Q_Peso, {{"sequencial_nota_saida", nota.FieldValues(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))}});
         peso += NumeroCampo(Q_Peso, QStringLiteral("PESO_NOTA"));
         itens += NumeroCampo(Q_Peso, QStringLiteral("QTDE_ITENS"));
     });
@@ -279,7 +278,7 @@ void TF_GerarFrete::AbreManual()
 
 void TF_GerarFrete::FixaRemetente()
 {
-    Reabre(Q_Remetente, {{"codigo_empresa", Variant(Empresa())}});
+    ReabreConsulta(Q_Remetente, {{"codigo_empresa", Variant(Empresa())}});
     if (Q_Remetente.IsEmpty()) return;
     ed_Entidade->Text(TextoCampo(Q_Remetente, QStringLiteral("ID_ENTIDADE")));
     EntidadeExit();
@@ -296,7 +295,7 @@ void TF_GerarFrete::EntidadeExit()
         l_UFEntidade->Caption(QString());
         return;
     }
-    Reabre(Q_Entidade, {{"id_entidade", Variant(t)}});
+    ReabreConsulta(Q_Entidade, {{"id_entidade", Variant(t)}});
     l_NomeEntidade->Caption(TextoCampo(Q_Entidade, QStringLiteral("NOME")));
     l_UFEntidade->Caption(TextoCampo(Q_Entidade, QStringLiteral("UF")));
 }
@@ -310,7 +309,7 @@ void TF_GerarFrete::PrecoFreteExit()
         ed_ValorTonelada->Text(QString());
         return;
     }
-    Reabre(Q_PrecoFrete, {{"id_preco_frete", Variant(t)}, {"codigo_empresa", Variant(Empresa())}});
+    ReabreConsulta(Q_PrecoFrete, {{"id_preco_frete", Variant(t)}, {"codigo_empresa", Variant(Empresa())}});
     if (TextoCampo(Q_PrecoFrete, QStringLiteral("COMPLEMENTO_CIDADE")).isEmpty()) {
         MessageDlg(QStringLiteral("Código preço frete inválido!"), mtError, mbOK, 0);
         ed_PrecoFrete->SetFocus();
@@ -338,13 +337,13 @@ void TF_GerarFrete::TransportadoraExit()
         l_Transportadora->Caption(QString());
         return;
     }
-    Reabre(Q_Transportadora, {{"sequencial_transportadora", Variant(t)}});
+    ReabreConsulta(Q_Transportadora, {{"sequencial_transportadora", Variant(t)}});
     l_Transportadora->Caption(TextoCampo(Q_Transportadora, QStringLiteral("RAZAO_SOCIAL")));
 }
 
 void TF_GerarFrete::b_ObservacaoPadraoClick()
 {
-    Reabre(Q_Observacao_CTRC, {{"codigo_empresa", Variant(Empresa())}});
+    ReabreConsulta(Q_Observacao_CTRC, {{"codigo_empresa", Variant(Empresa())}});
     const QString texto = TextoCampo(Q_Observacao_CTRC, QStringLiteral("OBSERVACAO_CTRC"));
     if (texto.isEmpty()) {
         MessageDlg(QStringLiteral("Observação não cadastrada"), mtError, mbOK, 0);
@@ -366,7 +365,7 @@ void TF_GerarFrete::b_ObservacaoTransporteClick()
         ed_Transportadora->SetFocus();
         return;
     }
-    Reabre(Q_Observacao, {{"sequencial_romaneio", Variant(Romaneio())}});
+    ReabreConsulta(Q_Observacao, {{"sequencial_romaneio", Variant(Romaneio())}});
     m_Observacao->Text(m_Observacao->Text() + QStringLiteral("TRANSPORTE SUBCONTRATADO COM ") +
                        TextoCampo(Q_Transportadora, QStringLiteral("RAZAO_SOCIAL")) + QStringLiteral(", PROPRIETARIA DO VEICULO MARCA ") +
                        TextoCampo(Q_Observacao, QStringLiteral("MARCA_VEICULO")) + QStringLiteral(", PLACA ") +
