@@ -334,8 +334,7 @@ TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TApplication* app, const Varian
     if (!porPeso)
         Q_ItemDistribuicao.BeforePost = [this](TDataSet*) {
             if (NumeroCampo(Q_ItemDistribuicao, QStringLiteral("QUANTIDADE")) <= 0) {
-                MessageDlg(QStringLiteral("Quantidade Informada deve ser maior que zero!"), mtWarning, mbOK);
-                Abort();
+                Recusa(QStringLiteral("Quantidade Informada deve ser maior que zero!"), mtWarning);
             }
         };
     Q_ItemDistribuicao.AfterPost = [this, porPeso](TDataSet*) {
@@ -548,8 +547,7 @@ void TF_DistribuicaoMarchant::Edit_CondicaoExit(TObject*)
     if (Edit_Condicao->Text().trimmed() == QLatin1String("0") || itensGravados_ != 0) return;
     sequencial_condicao = SequencialCondicao(Edit_Condicao->Text());
     if (Cliente() <= 0) {
-        MessageDlg(QStringLiteral("Por favor Informe um cliente!"), mtWarning, mbOK);
-        Abort();
+        Recusa(QStringLiteral("Por favor Informe um cliente!"), mtWarning);
     }
     QString descricao;
     if (CondicaoPermitida(&descricao)) Label_Condicao->Caption(descricao);

@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shipping/U_ExpedicaoLogin.h"
 #include <QtCore/QRegularExpression>
 #include <memory>
@@ -345,8 +346,7 @@ bool PodeLiberarSemConsulta(const QString& usuario)
 
 void RecusaLiberacaoSemConsulta()
 {
-    MessageDlg(QStringLiteral("Usuário sem permissão para Liberar Romaneio"), mtWarning, mbOK);
-    Abort();
+    Recusa(QStringLiteral("Usuário sem permissão para Liberar Romaneio"), mtWarning);
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Tela.h"
 
 namespace {
@@ -363,8 +364,7 @@ void TF_FaturamentoRemessaFormacaoLote::GravaItens()
     } catch (const std::exception& e) {
         tx.Rollback();
         const auto* ex = dynamic_cast<const Exception*>(&e);
-        MessageDlg(QStringLiteral("Falha ao inserir a Remessa Formação Lote. Erro: ") + (ex ? ex->Message() : QString::fromUtf8(e.what())), mtError, mbOK);
-        Abort();
+        Recusa(QStringLiteral("Falha ao inserir a Remessa Formação Lote. Erro: ") + (ex ? ex->Message() : QString::fromUtf8(e.what())), mtError);
     }
 }
 

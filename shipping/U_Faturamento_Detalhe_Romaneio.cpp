@@ -11,6 +11,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Frete.h"
@@ -1091,8 +1092,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(TObject*)
     const QString usuario = login->current_user;
     login.reset();
     if (!PermiteFechamentoFreteVenda(usuario)) {
-        MessageDlg(QStringLiteral("Usuário sem permissão para alterar o frete !"), mtError, mbOK);
-        Abort();
+        Recusa(QStringLiteral("Usuário sem permissão para alterar o frete !"), mtError);
     }
 
     vAlterandoFrete() = true;

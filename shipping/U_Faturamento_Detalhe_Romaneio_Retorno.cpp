@@ -16,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include <QtCore/QFile>
@@ -364,8 +365,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_importarClick(TObject*)
 {
     GravaRomaneioEMantemEdicao();
     if (NumeroRomaneio("SEQUENCIAL_NOTA_ENTRADA") == 0) {
-        MessageDlg(QStringLiteral("É necessário informar a Nota de Retorno! "), mtError, mbOK);
-        Abort();
+        Recusa(QStringLiteral("É necessário informar a Nota de Retorno! "), mtError);
     }
     const double romaneio = NumeroRomaneio("SEQUENCIAL_ROMANEIO");
     if (B_importar->Caption() == kDesfazer) {
@@ -375,8 +375,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_importarClick(TObject*)
         MostraImportacaoRetorno();
     } else {
         if (LeLayoutRetorno().empty()) {
-            MessageDlg(QStringLiteral("É necessário Configurar o Layout Arquivo Retorno Recepção Física no Cadastro do Armazém ! "), mtError, mbOK);
-            Abort();
+            Recusa(QStringLiteral("É necessário Configurar o Layout Arquivo Retorno Recepção Física no Cadastro do Armazém ! "), mtError);
         }
         TOpenDialog escolha(this);
         escolha.Filter(QStringLiteral("Arquivos texto (*.txt)|*.txt|Todos os arquivos (*.*)|*.*"));

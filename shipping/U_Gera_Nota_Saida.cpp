@@ -508,12 +508,10 @@ void TF_Gera_Nota_Saida::b_gerarClick(TObject*)
         Abort();
     }
     if (ClienteBloqueado(cliente)) {
-        MessageDlg(QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!"), mtError, mbOK);
-        Abort();
+        Recusa(QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!"), mtError);
     }
     if (ConsultaSintegraExigida() && !ClienteComConsultaSintegra(cliente)) {
-        MessageDlg(QStringLiteral("Cliente sem consulta no Sintegra para este Pedido!"), mtError, mbOK);
-        Abort();
+        Recusa(QStringLiteral("Cliente sem consulta no Sintegra para este Pedido!"), mtError);
     }
     {
         TQuery q(kDataBase);

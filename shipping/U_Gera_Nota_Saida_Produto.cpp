@@ -10,6 +10,7 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shipping/U_Gera_Nota_Saida.h"
 
 namespace {
@@ -226,8 +227,7 @@ void TF_Gera_Nota_Saida_Produto::Q_Item_SaidaBeforePost(TDataSet*)
     icms.ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(tela_.Cliente());
     icms.Open();
     if (icms.IsEmpty()) {
-        MessageDlg(QStringLiteral("Não existe Item Grupo ICMS cadastrado para o produto e categoria informada ! "), mtError, mbOK);
-        Abort();
+        Recusa(QStringLiteral("Não existe Item Grupo ICMS cadastrado para o produto e categoria informada ! "), mtError);
     }
     item.FieldValues(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), icms.FieldValues(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")));
     item.FieldValues(QStringLiteral("CODIGO_NATUREZA_OPERACAO"), icms.FieldValues(QStringLiteral("CODIGO_NATUREZA_OPERACAO")));

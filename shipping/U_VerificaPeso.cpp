@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QRegularExpression>
 #include <cmath>
 
@@ -114,8 +115,7 @@ void TF_VerificaPeso::btnLiberarDivergenciaClick(TObject*)
     Q_Funcionario.ParamByName(QStringLiteral("USERNAME")).AsString(usuario);
     Q_Funcionario.Open();
     if (NumeroCampo(Q_Funcionario, QStringLiteral("LIBERA_CARREGAMENTO_DIVERGENTE")) != 1) {
-        MessageDlg(QStringLiteral("Usuário sem permissão para Liberar Divergência de Peso!"), mtWarning, mbOK);
-        Abort();
+        Recusa(QStringLiteral("Usuário sem permissão para Liberar Divergência de Peso!"), mtWarning);
     }
 
     ContextoRomaneio& fat = *ContextoRomaneioAtual();
