@@ -479,14 +479,109 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     vProducaoSobEncomenda = b.Q_Empresa->Active() && NumeroCampo(*b.Q_Empresa, QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")) == 1;
     ColunasTabelaPreco();
     Q_Credito_Cliente->SQL.Text(Q_CreditoCliente->SQL.Text());
-    // 5. The order's observations, in edit.
-    b.Q_Observacoes->Close();
-    b.Q_Observacoes->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
-    b.Q_Observacoes->Open();
-    if (b.Q_Observacoes->State() != dsEdit) b.Q_Observacoes->Edit();
-    // 6. The order's currency index.
+    // 5. and 6.
+    AbreObservacoesPedido();
     ValidaIndiceDolar();
     // 7. and 8.
+    IniciaIndicadoresAbertura();
+    // 9. to 13.
+    if (!novo) ExibeAbaExportacao();
+    configuraAbasCategoria();
+    DefineAtualizacaoItens();
+    ConfiguraCortes();
+    LarguraObservacoes();
+    // 14. to 18.
+    LeParametrosAbertura();
+    vcodClienteAntigo = NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_CLIENTE"));
+    v_UF_Cliente = TextoCampo(p, QStringLiteral("UF"));
+    pnlOrdem->Visible(b.vGerarRomaneioPedido == 0);
+    // 19. and 20.
+    IniciaIndicadoresEntrada();
+    // 21. and 22.
+    Panel_Secao->Visible(false);
+    ExibePedidoAberto(novo);
+    // 23. to 26.
+    ExibeLocalEntregaPedido();
+    vExecutouAtualizacaoLimiteCredCliente = false;
+    atualizaCreditoCliente();
+    AbreItensPedido();
+    sair = false;
+    if (!novo) LeEspeciePagamentoCliente();
+    // 27. and 28.
+    CheckBox1->Checked(!p.FieldByName(QStringLiteral("DATA_ENTREGA")).IsNull());
+    AtualizaDataEntrega();
+    btnHabilitaPedido->Enabled(TextoCampo(p, QStringLiteral("SITUACAO_SINTEGRA")) == QStringLiteral("N"));
+    txtSituacaoConsultaSefaz->Caption(TextoCampo(p, QStringLiteral("DESCRICAO_SITUACAO_SINTEGRA")));
+    // 29.
+    ExibeFretePedido();
+    // 30. to 33. Item buttons, the user as representative, the header fields.
+    if (LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).ToString() != QStringLiteral("METODO_C")) HabilitaBotoesItens();
+    RepresentanteConectado();
+    TabFretes->TabVisible(true);
+    HabilitaAgenteECliente(novo);
+    B_Altera->Enabled(true);
+    // 34.
+    OcultaBoletimOcorrencia();
+    // 35. and 36.
+    ExibeConsultaSefaz();
+    AjustaPainelSituacaoCliente();
+    Q_Item_Pedido->First();
+    // 37. and 38.
+    LeLimitesItens();
+    ExibeNotaDevolucao(novo);
+    // 39.
+    if (TF_DigitacaoPedido::PedidoSomenteVisualizacao()) ConfiguraSomenteVisualizacao();
+    // 40. to 44. An order of a transfer order is only viewed; the user's right to release
+    // prices, the columns of tables varying by units sold, the minimum prices.
+    verificaOrdemTransferencia(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
+    bloqueiaPedidoTransferencia();
+    atualizaMixProduto();
+    ExibeLiberacaoPrecoVenda();
+    atualizaPrecoMinimo();
+    // 45.
+    ExibeDistribuicaoRede();
+    // 46. and 47. The screen by the order's state, after every other enablement of the
+    // opening, the freight modality, its charge and the header's height.
+    habilitaTelaSituacao(true);
+    atualizaCorSituacaoPedido();
+    buscaModalidadeFretePadrao();
+    dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
+    ajustaPaineis();
+    // 48.
+    ExibeSolicitacaoCredito();
+    // 49.
+    if (NumeroCampo(*b.Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 1) HabilitaCampo(DBEdit11, B_EspeciePagamento, false);
+    // 50. The customer's order number of a copied order whose invoice is not authorised.
+    if (permiteAlterarPedidoCliente()) {
+        DBEdit12->ReadOnly(false);
+        DBEdit12->Enabled(true);
+    }
+    // 51. to 53.
+    PageControl1->ActivePage(Tab_Produto);
+    pnlCartao->Visible(TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));
+    AjustaPainelSituacaoCliente();
+    vValidarCotaEstoqueComercial = NumeroCampo(p, QStringLiteral("UTILIZA_COTA_ESTOQUE")) == 1;
+    B_Novo->Enabled(FEdicaoDoRomaneio != 1);
+    // 54. and 55.
+    ExibeHistoricoReentrega();
+    HabilitaObservacoes();
+}
+
+// 5. The order's observations, in edit.
+void TF_DigitacaoPedidoDetalhe::AbreObservacoesPedido()
+{
+    TF_DigitacaoPedido& b = Pedidos();
+    b.Q_Observacoes->Close();
+    b.Q_Observacoes->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")));
+    b.Q_Observacoes->Open();
+    if (b.Q_Observacoes->State() != dsEdit) b.Q_Observacoes->Edit();
+}
+
+// 7. and 8. The opening's flags and the browser's negotiated-mix flags.
+void TF_DigitacaoPedidoDetalhe::IniciaIndicadoresAbertura()
+{
+    TF_DigitacaoPedido& b = Pedidos();
+    TQuery& p = Pedido();
     vExigeInfPedidoCompraXML = 0;
     vExigeInfQtdeAuxiliar = 0;
     GravandoPedido = false;
@@ -495,21 +590,21 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     const bool mix = NumeroCampo(p, QStringLiteral("VARIACAO_UNIDADE_VENDIDA")) == 1;
     b.vExibirQtdeNegociadaMixProduto = mix && TextoCampo(p, QStringLiteral("TIPO_QTDE_NEGOCIADA")) == QStringLiteral("P");
     b.vQtdeNegociadaPorItem = mix && TextoCampo(p, QStringLiteral("TIPO_QTDE_NEGOCIADA")) == QStringLiteral("I");
-    // 9. The client's state on a change: a foreign client shows the export tab.
-    if (!novo) {
-        vUf_Cliente = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("UF"), QStringLiteral("CODIGO_CLIENTE"), QString(),
-                                 Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE"))))
-                          .ToString();
-        Tab_Exp->TabVisible(vUf_Cliente == QStringLiteral("EX"));
-    }
-    // 10. to 12.
-    configuraAbasCategoria();
-    DefineAtualizacaoItens();
-    ConfiguraCortes();
-    // 13. The observation boxes.
-    LarguraObservacoes();
-    // 14. to 16. Company parameters and configuration.
-    const Variant empresa = Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")));
+}
+
+// 9. The client's state on a change: a foreign client shows the export tab.
+void TF_DigitacaoPedidoDetalhe::ExibeAbaExportacao()
+{
+    vUf_Cliente = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("UF"), QStringLiteral("CODIGO_CLIENTE"), QString(),
+                             Variant(NumeroCampo(Pedido(), QStringLiteral("CODIGO_CLIENTE"))))
+                      .ToString();
+    Tab_Exp->TabVisible(vUf_Cliente == QStringLiteral("EX"));
+}
+
+// 14. to 16. Company parameters and configuration.
+void TF_DigitacaoPedidoDetalhe::LeParametrosAbertura()
+{
+    const Variant empresa = Variant(NumeroCampo(Pedido(), QStringLiteral("CODIGO_EMPRESA")));
     const auto parametro = [&](const char* coluna) {
         return BuscaValor(QStringLiteral("NORVA_VEN.PARAMETROS"), QString::fromLatin1(coluna), QStringLiteral("CODIGO_EMPRESA"),
                           QString(), empresa);
@@ -524,56 +619,66 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     vUtilizaReplicacaoDados = LeConfiguracao(QStringLiteral("utiliza_replicacao_dados"));
     if (vUtilizaReplicacaoDados.IsNull()) vUtilizaReplicacaoDados = 0.0;
     vUtilizaLimiteCreditoRpl = parametro("UTILIZA_LIMITE_CREDITO_RPL");
-    // 17. and 18.
-    vcodClienteAntigo = NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_CLIENTE"));
-    v_UF_Cliente = TextoCampo(p, QStringLiteral("UF"));
-    pnlOrdem->Visible(b.vGerarRomaneioPedido == 0);
-    // 19. Entry flags.
+}
+
+// 19. and 20. Entry flags; a billed or copied order keeps its category.
+void TF_DigitacaoPedidoDetalhe::IniciaIndicadoresEntrada()
+{
+    TQuery& p = Pedido();
     modifica_item = inseriu = Agente_OK = Cliente_OK = Categoria_OK = TabelaPreco_OK = CondicaoPagamento_OK =
         EspeciePagamento_OK = Secao_OK = false;
     NotaDevolucao_Ok = QuantidadePrevista_OK = true;
-    DataEntrega_OK = NumeroCampo(*b.Q_Parametros, QStringLiteral("LAYOUT_EXPORTACAO_DADOS")) != 3;
-    // 20. A billed or copied order keeps its category.
+    DataEntrega_OK = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("LAYOUT_EXPORTACAO_DADOS")) != 3;
     HabilitaCampo(DBEdit3, B_Categoria,
                   TextoCampo(p, QStringLiteral("SITUACAO")) != QStringLiteral("F") &&
                       p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull());
-    // 21. and 22.
-    Panel_Secao->Visible(false);
-    if (!novo) {
-        vExigeInfQtdeAuxiliar = int(NumeroCampo(p, QStringLiteral("INFORMAR_QTDE_AUX_MOV_ESTOQUE")));
-        Q_Cliente->Close();
-        Q_Cliente->ParamByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_CLIENTE")));
-        Q_Cliente->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")));
-        Q_Cliente->Open();
-        Label20->Caption(TextoCampo(*Q_Cliente, QStringLiteral("TIPO_LIMITE_PEDIDO")) == QStringLiteral("D")
-                             ? QStringLiteral("Limite p/ Dia")
-                             : QStringLiteral("Limite p/ Pedido"));
-        ExibeLimitesRede();
-        Visualiza_Descontos();
-        configuraNumeroReservado();
-    } else {
+}
+
+// 22. A changed order shows its client's limits, discounts and reserved number; a new one
+// hides the discount and remittance tabs.
+void TF_DigitacaoPedidoDetalhe::ExibePedidoAberto(bool novo)
+{
+    if (novo) {
         TabSheet1->TabVisible(false);
         tabRemessaContaOrdem->TabVisible(false);
+        return;
     }
-    // 23. The delivery place: the main address unless the order names another.
-    {
-        const bool outro = NumeroCampo(p, QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")) != 0;
-        QScopedValueRollback<bool> semCliques(trocandoEndereco_, true);
-        check_enderecoprincipal->Checked(!outro);
-        check_outro->Checked(outro);
-        check_outro->Enabled(outro);
-        B_Local_Entrega->Enabled(outro);
-        DBLookupComboBox2->Enabled(outro);
-        AbreLocalEntrega(0, outro ? 1 : 0);
-        const std::pair<TLabel*, const char*> rotulos[] = {{lb_bairro_local_entrega, "BAIRRO_LOCAL_ENTREGA"},
-                                                            {lb_cidade_local_entrega, "CIDADE_LOCAL_ENTREGA"},
-                                                            {lb_cep_local_entrega, "CEP_LOCAL_ENTREGA"},
-                                                            {lb_uf_local_entrega, "UF_LOCAL_ENTREGA"}};
-        for (const auto& [rotulo, coluna] : rotulos) rotulo->Caption(TextoCampo(*Q_LocalEntrega, QString::fromLatin1(coluna)));
-    }
-    // 24. and 25. The credit situation and the items.
-    vExecutouAtualizacaoLimiteCredCliente = false;
-    atualizaCreditoCliente();
+    TQuery& p = Pedido();
+    vExigeInfQtdeAuxiliar = int(NumeroCampo(p, QStringLiteral("INFORMAR_QTDE_AUX_MOV_ESTOQUE")));
+    Q_Cliente->Close();
+    Q_Cliente->ParamByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_CLIENTE")));
+    Q_Cliente->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")));
+    Q_Cliente->Open();
+    Label20->Caption(TextoCampo(*Q_Cliente, QStringLiteral("TIPO_LIMITE_PEDIDO")) == QStringLiteral("D")
+                         ? QStringLiteral("Limite p/ Dia")
+                         : QStringLiteral("Limite p/ Pedido"));
+    ExibeLimitesRede();
+    Visualiza_Descontos();
+    configuraNumeroReservado();
+}
+
+// 23. The delivery place: the main address unless the order names another.
+void TF_DigitacaoPedidoDetalhe::ExibeLocalEntregaPedido()
+{
+    const bool outro = NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")) != 0;
+    QScopedValueRollback<bool> semCliques(trocandoEndereco_, true);
+    check_enderecoprincipal->Checked(!outro);
+    check_outro->Checked(outro);
+    check_outro->Enabled(outro);
+    B_Local_Entrega->Enabled(outro);
+    DBLookupComboBox2->Enabled(outro);
+    AbreLocalEntrega(0, outro ? 1 : 0);
+    const std::pair<TLabel*, const char*> rotulos[] = {{lb_bairro_local_entrega, "BAIRRO_LOCAL_ENTREGA"},
+                                                        {lb_cidade_local_entrega, "CIDADE_LOCAL_ENTREGA"},
+                                                        {lb_cep_local_entrega, "CEP_LOCAL_ENTREGA"},
+                                                        {lb_uf_local_entrega, "UF_LOCAL_ENTREGA"}};
+    for (const auto& [rotulo, coluna] : rotulos) rotulo->Caption(TextoCampo(*Q_LocalEntrega, QString::fromLatin1(coluna)));
+}
+
+// 25. The order's items and their weight.
+void TF_DigitacaoPedidoDetalhe::AbreItensPedido()
+{
+    TQuery& p = Pedido();
     Q_Item_Pedido->Close();
     Q_Item_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
     Q_Item_Pedido->ParamByName(QStringLiteral("V_INDICE_DOLAR")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_INDICE")));
@@ -581,87 +686,89 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     Q_Peso->Close();
     Q_Peso->ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
     Q_Peso->Open();
-    sair = false;
-    // 26. The client's payment species for the order's condition.
-    if (!novo) {
-        auto q = Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE E\n"
-                                         "where E.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-                                         "and NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1"),
-                          {{"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))},
-                           {"SEQUENCIAL_CONDICAO_PAGAMENTO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")))}});
-        especie_pagamento_cliente = NumeroCampo(*q, QStringLiteral("QTD")) > 0 ? 1 : 0;
-    }
-    // 27. and 28.
-    CheckBox1->Checked(!p.FieldByName(QStringLiteral("DATA_ENTREGA")).IsNull());
-    AtualizaDataEntrega();
-    btnHabilitaPedido->Enabled(TextoCampo(p, QStringLiteral("SITUACAO_SINTEGRA")) == QStringLiteral("N"));
-    txtSituacaoConsultaSefaz->Caption(TextoCampo(p, QStringLiteral("DESCRICAO_SITUACAO_SINTEGRA")));
-    // 29. The freight value and its charge, for companies and users that see freight.
-    {
-        const bool frete = NumeroCampo(*b.Q_Parametros, QStringLiteral("utiliza_frete_pedido")) == 1 &&
-                           BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("NVL(VISUALIZA_FRETE_PEDIDO, 0)"),
-                                      QStringLiteral("USERNAME"), QString(), Variant(UsuarioAtual()))
-                                   .ToString() == QStringLiteral("1");
-        for (TControl* c : {static_cast<TControl*>(chkCobrarFrete), static_cast<TControl*>(edtValorFrete),
-                            static_cast<TControl*>(Find<TControl>(QStringLiteral("lblValorFrete")))})
-            c->Visible(frete);
-    }
-    // 30. to 33. Item buttons, the user as representative, the header fields.
-    if (LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).ToString() != QStringLiteral("METODO_C")) HabilitaBotoesItens();
-    RepresentanteConectado();
-    TabFretes->TabVisible(true);
-    HabilitaAgenteECliente(novo);
-    B_Altera->Enabled(true);
-    // 34.
-    OcultaBoletimOcorrencia();
-    // 35. and 36. The SEFAZ group; an error only hides it.
+}
+
+// 26. The client's payment species for the order's condition.
+void TF_DigitacaoPedidoDetalhe::LeEspeciePagamentoCliente()
+{
+    TQuery& p = Pedido();
+    auto q = Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE E\n"
+                                     "where E.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+                                     "and NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1"),
+                      {{"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))},
+                       {"SEQUENCIAL_CONDICAO_PAGAMENTO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")))}});
+    especie_pagamento_cliente = NumeroCampo(*q, QStringLiteral("QTD")) > 0 ? 1 : 0;
+}
+
+// 29. The freight value and its charge, for companies and users that see freight.
+void TF_DigitacaoPedidoDetalhe::ExibeFretePedido()
+{
+    const bool frete = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("utiliza_frete_pedido")) == 1 &&
+                       BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("NVL(VISUALIZA_FRETE_PEDIDO, 0)"),
+                                  QStringLiteral("USERNAME"), QString(), Variant(UsuarioAtual()))
+                               .ToString() == QStringLiteral("1");
+    for (TControl* c : {static_cast<TControl*>(chkCobrarFrete), static_cast<TControl*>(edtValorFrete),
+                        static_cast<TControl*>(Find<TControl>(QStringLiteral("lblValorFrete")))})
+        c->Visible(frete);
+}
+
+// 35. The SEFAZ group; an error only hides it.
+void TF_DigitacaoPedidoDetalhe::ExibeConsultaSefaz()
+{
     try {
-        gbConsultaSefaz->Visible(ativaConsultaSEFAZ(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))));
+        gbConsultaSefaz->Visible(ativaConsultaSEFAZ(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))));
     } catch (const Exception&) {
         gbConsultaSefaz->Visible(false);
     }
-    AjustaPainelSituacaoCliente();
-    Q_Item_Pedido->First();
-    // 37. and 38.
+}
+
+// 37. The company's country and the limits of items per order and per invoice.
+void TF_DigitacaoPedidoDetalhe::LeLimitesItens()
+{
     v_codigo_pais_empresa = LeConfiguracao(QStringLiteral("codigo_pais_empresa"));
     limite_itens_pedido = int(pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("limite_itens_pedido"))));
     v_total_itens_nota = pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("total_itens_nota")));
-    const bool notaDevolucao = !novo && !p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).IsNull();
+}
+
+// 38. A changed order with a return note shows it and waits for it to be checked.
+void TF_DigitacaoPedidoDetalhe::ExibeNotaDevolucao(bool novo)
+{
+    const bool notaDevolucao = !novo && !Pedido().FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).IsNull();
     pnlNotaDevolucao->Visible(notaDevolucao);
     NotaDevolucao_Ok = !notaDevolucao;
-    // 39.
-    if (TF_DigitacaoPedido::PedidoSomenteVisualizacao()) ConfiguraSomenteVisualizacao();
-    // 40. and 41. An order of a transfer order is only viewed; the user's right to release prices.
-    verificaOrdemTransferencia(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
-    bloqueiaPedidoTransferencia();
-    atualizaMixProduto();
+}
+
+// 41. to 43. The user's right to release prices, the columns of tables varying by units
+// sold and the release button.
+void TF_DigitacaoPedidoDetalhe::ExibeLiberacaoPrecoVenda()
+{
+    TQuery& p = Pedido();
     vPERMITE_LIBERAR_PRECO_VENDA = BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("NVL(PERMITE_LIBERAR_PRECO_VENDA, 0)"),
                                               QStringLiteral("USERNAME"), QString(), Variant(UsuarioAtual()))
                                        .ToString() == QStringLiteral("1");
-    // 42. to 44. The columns of tables varying by units sold, the price release, the minimum prices.
     ColunasVariacaoUnidade();
     B_FecharPedido->Caption(NumeroCampo(p, QStringLiteral("FECHADO")) == 1 ? QStringLiteral("&Reabrir") : QStringLiteral("&Fechar"));
     btnLiberarPrecoVenda->Enabled(B_FecharPedido->Caption() == QStringLiteral("&Fechar") &&
                                   p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull());
     btnLiberarPrecoVenda->Visible(vPERMITE_LIBERAR_PRECO_VENDA);
-    atualizaPrecoMinimo();
-    // 45. Store-network distribution.
+}
+
+// 45. Store-network distribution.
+void TF_DigitacaoPedidoDetalhe::ExibeDistribuicaoRede()
+{
+    TQuery& p = Pedido();
     const bool rede = NumeroCampo(p, QStringLiteral("DISTRIBUICAO_REDE")) == 1;
     ckbDistribuicaoRede->Checked(rede);
     tabDistribuicaoRede->TabVisible(rede);
-    if (rede) {
-        Q_ItemDistribuicaoRede->Close();
-        Q_ItemDistribuicaoRede->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
-        Q_ItemDistribuicaoRede->Open();
-    }
-    // 46. and 47. The screen by the order's state, after every other enablement of the
-    // opening, the freight modality, its charge and the header's height.
-    habilitaTelaSituacao(true);
-    atualizaCorSituacaoPedido();
-    buscaModalidadeFretePadrao();
-    dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
-    ajustaPaineis();
-    // 48. The credit request button.
+    if (!rede) return;
+    Q_ItemDistribuicaoRede->Close();
+    Q_ItemDistribuicaoRede->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
+    Q_ItemDistribuicaoRede->Open();
+}
+
+// 48. The credit request button.
+void TF_DigitacaoPedidoDetalhe::ExibeSolicitacaoCredito()
+{
     Q_ValidaBotaoSolicitaCredito->Close();
     Q_ValidaBotaoSolicitaCredito->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(EmpresaAtual());
     Q_ValidaBotaoSolicitaCredito->Open();
@@ -669,30 +776,19 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     B_SolicitaCredito->Enabled(NumeroCampo(*Q_ValidaBotaoSolicitaCredito, QStringLiteral("SOLICITAR_CREDITO")) == 1);
     B_SolicitaCredito->Hint(B_SolicitaCredito->Enabled() ? QStringLiteral("Criar Solicitação de Crédito")
                                                            : QStringLiteral("Você não possui permissão para Solicitar Crédito!"));
-    // 49.
-    if (NumeroCampo(*b.Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 1) HabilitaCampo(DBEdit11, B_EspeciePagamento, false);
-    // 50. The customer's order number of a copied order whose invoice is not authorised.
-    if (permiteAlterarPedidoCliente()) {
-        DBEdit12->ReadOnly(false);
-        DBEdit12->Enabled(true);
-    }
-    // 51. to 53.
-    PageControl1->ActivePage(Tab_Produto);
-    pnlCartao->Visible(TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));
-    AjustaPainelSituacaoCliente();
-    vValidarCotaEstoqueComercial = NumeroCampo(p, QStringLiteral("UTILIZA_COTA_ESTOQUE")) == 1;
-    B_Novo->Enabled(FEdicaoDoRomaneio != 1);
-    // 54. The re-delivery history shows only when the order was re-delivered.
+}
+
+// 54. The re-delivery history shows only when the order was re-delivered.
+void TF_DigitacaoPedidoDetalhe::ExibeHistoricoReentrega()
+{
     Q_HistoricoReentrega->Close();
     bool reentregue = false;
-    if (NumeroCampo(p, QStringLiteral("REENTREGA")) == 1) {
+    if (NumeroCampo(Pedido(), QStringLiteral("REENTREGA")) == 1) {
         Q_HistoricoReentrega->Open();
         reentregue = !Q_HistoricoReentrega->IsEmpty();
     }
     Find<TTabSheet>(QStringLiteral("TabHistoricoReentrega"))->TabVisible(reentregue);
     Find<TPageControl>(QStringLiteral("PageControl2"))->ActivePageIndex(0);
-    // 55.
-    HabilitaObservacoes();
 }
 
 void TF_DigitacaoPedidoDetalhe::ColunasTabelaPreco()

@@ -618,6 +618,24 @@ public:
 
 private:
     TQuery& Pedido() const { return *MainTable; }
+    // The opening's steps (FormShow runs them in order).
+    void AbreObservacoesPedido();
+    void IniciaIndicadoresAbertura();
+    void ExibeAbaExportacao();
+    void LeParametrosAbertura();
+    void IniciaIndicadoresEntrada();
+    void ExibePedidoAberto(bool novo);
+    void ExibeLocalEntregaPedido();
+    void AbreItensPedido();
+    void LeEspeciePagamentoCliente();
+    void ExibeFretePedido();
+    void ExibeConsultaSefaz();
+    void LeLimitesItens();
+    void ExibeNotaDevolucao(bool novo);
+    void ExibeLiberacaoPrecoVenda();
+    void ExibeDistribuicaoRede();
+    void ExibeSolicitacaoCredito();
+    void ExibeHistoricoReentrega();
     void AtualizaTelaAposFechamento();
     void AvisaDistribuicaoRede();
     void AbreSituacaoPedido();
