@@ -394,6 +394,16 @@ public:
     static QString ListaCategorias(int filtro, bool ativasDaEmpresa);
     // The client's default category: the only candidate, or the first when it is a default.
     void CategoriaPadraoCliente(bool alterado);
+    // The client exit's steps (DBEdit4Exit runs them in order).
+    void ConfereClienteDoRepresentante(double representante, double regiao);
+    void PreencheClienteDoPedido();
+    void RegiaoVendaPadraoCliente(double cliente, double regiao);
+    void TabelaPrecoPadraoCliente(double cliente, double representante, bool alterado);
+    void CondicaoPagamentoPadraoCliente(double cliente, bool alterado);
+    void EspecieCobrancaDoCadastro();
+    void EspecieCobrancaDaCondicao(double cliente);
+    void ConcluiCabecalhoCliente();
+    void ConfereClienteAtivo();
     // Key 2 of the hand-over table holds the agent's sales regions (0 when it has none).
     static void RegioesDoRepresentante(double representante);
     void B_TabelaPrecoClick(TObject* Sender);

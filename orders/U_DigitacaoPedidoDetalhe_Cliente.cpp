@@ -123,216 +123,272 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
     // 2. A customer keyed before its agent brings its data, its region and its only agent.
     if (!comRepresentante && alterado) carregaCliente();
     if (comRepresentante && alterado) {
-        // 5. The client belongs to the agent (and, by region, to the agent's regions).
         const double representante = NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE"));
         const double regiao = NumeroCampo(p, QStringLiteral("SEQUENCIAL_REGIAO_VENDA"));
-        QString sql = QString::fromLatin1(kClienteDoRepresentante);
-        if (vFiltro_digitacao_pedido == QStringLiteral("R")) {
-            if (regiao != 0 && vcodClienteAntigo == vcodClienteNovo) {
-                sql += QStringLiteral("   and C.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA");
-            } else {
-                RegioesDoRepresentante(representante);
-                sql += QStringLiteral("   and C.SEQUENCIAL_REGIAO_VENDA in (select NUMERO from NORVA.CLAUSULA_IN where CHAVE = 2)");
-            }
-        }
-        auto q = Prepara(sql, {{"CODIGO_ENTIDADE", vcodClienteNovo}, {"CODIGO_REPRESENTANTE", representante}});
-        if (q->Params.FindParam(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")))
-            q->ParamByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).AsFloat(regiao);
-        q->Open();
-        if (q->IsEmpty()) {
-            const bool porRegiao = vFiltro_digitacao_pedido == QStringLiteral("R");
-            if (porRegiao) entidade.Clear();
-            Foco(QStringLiteral("DBEdit4"));
-            Recusa(porRegiao ? QStringLiteral("Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!")
-                                     : QStringLiteral("Este Cliente não é deste Representante!"),
-                           mtWarning);
-        }
+        // 5. The client belongs to the agent (and, by region, to the agent's regions).
+        ConfereClienteDoRepresentante(representante, regiao);
         // 6. The client's defaults.
         if (!sair) {
-            p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Clear();
-            Q_Entidade->Close();
-            Q_Entidade->ParamByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat(vcodClienteNovo);
-            Q_Entidade->Open();
-            Q_Cliente->Close();
-            Q_Cliente->ParamByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat(vcodClienteNovo);
-            Q_Cliente->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")));
-            Q_Cliente->Open();
-            p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value(Q_Cliente->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value());
-            p.FieldByName(QStringLiteral("NOME_CLIENTE")).Value(Q_Cliente->FieldByName(QStringLiteral("NOME")).Value());
-            v_UF_Cliente = TextoCampo(*Q_Cliente, QStringLiteral("UF"));
-            p.FieldByName(QStringLiteral("ID_ENTIDADE_CLIENTE")).Value(Q_Cliente->FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
-            Tab_Exp->TabVisible(vUf_Cliente == QStringLiteral("EX"));
-            if (!Q_Cliente->IsEmpty()) {
-                ExibeLimitesRede();
-                Label20->Caption(TextoCampo(*Q_Cliente, QStringLiteral("TIPO_LIMITE_PEDIDO")) == QStringLiteral("D")
-                                     ? QStringLiteral("Limite p/ Dia")
-                                     : QStringLiteral("Limite p/ Pedido"));
-            }
-            Visualiza_Descontos();
-            Cliente_OK = true;
+            PreencheClienteDoPedido();
             const double cliente = NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE"));
-            // 6.7 The sales region: the order's own for the opening's client, else the client's.
-            if (!(regiao != 0 && vcodClienteAntigo == vcodClienteNovo)) {
-                const Variant r = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"),
-                                             QStringLiteral("CODIGO_CLIENTE"), QString(), Variant(cliente));
-                if (r.IsNullOrEmpty())
-                    Recusa(LinhasPedido({QStringLiteral(" Este cliente não tem uma região de venda cadastrada."),
-                                                 QStringLiteral(" Cadastre uma região para o cliente ou informe uma região "),
-                                                 QStringLiteral(" na tela de seleção de pedidos.")}),
-                                   mtInformation);
-                p.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).Value(r);
-                p.FieldByName(QStringLiteral("REGIAO_VENDA"))
-                    .Value(BuscaValor(QStringLiteral("NORVA_FIN.REGIAO_VENDA"), QStringLiteral("NOME"),
-                                      QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QString(), r));
-            }
-            // 6.8
+            RegiaoVendaPadraoCliente(cliente, regiao);
             CategoriaPadraoCliente(alterado);
-            // 6.9 The price table: the client's own (default first), else the agent's only one.
-            if (NumeroCampo(*Q_Cliente, QStringLiteral("TEM_SECAO")) == 0) {
-                Secao_OK = true;
-                if (p.FieldByName(QStringLiteral("NUMERO_TABELA")).IsNull() || alterado) {
-                    auto tabelas = Consulta(
-                        QStringLiteral("select /*PRG# 0263*/ T.NUMERO_TABELA, T.DESCRICAO, T.TIPO_QTDE_NEGOCIADA, T.VARIACAO_UNIDADE_VENDIDA\n"
-                                       "  from NORVA_FIN.CLIENTE_TABELA_PRECO CT, NORVA_VEN.TABELA_PRECO T\n"
-                                       " where CT.CODIGO_CLIENTE = :CODIGO_CLIENTE and T.SEQUENCIAL_TABELA_PRECO = CT.SEQUENCIAL_TABELA_PRECO\n"
-                                       "   and NVL(T.CANCELADO, 0) <> 1\n"
-                                       " order by NVL(CT.PADRAO, 0) desc"),
-                        {{"CODIGO_CLIENTE", cliente}});
-                    int linhas = tabelas->RecordCount();
-                    if (linhas == 0) {
-                        tabelas = Consulta(
-                            QStringLiteral("select /*PRG# 0263*/ T.NUMERO_TABELA, T.DESCRICAO, T.TIPO_QTDE_NEGOCIADA, T.VARIACAO_UNIDADE_VENDIDA\n"
-                                           "  from NORVA_VEN.TABELA_PRECO_REPRESENTANTE TR, NORVA_VEN.TABELA_PRECO T\n"
-                                           " where TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
-                                           "   and T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO and NVL(T.CANCELADO, 0) <> 1"),
-                            {{"CODIGO_REPRESENTANTE", representante}});
-                        // Only one table of the agent is taken for the client.
-                        linhas = tabelas->RecordCount() == 1 ? 1 : -tabelas->RecordCount();
-                    }
-                    if (linhas > 0) {
-                        p.FieldByName(QStringLiteral("NUMERO_TABELA")).Value(tabelas->FieldByName(QStringLiteral("NUMERO_TABELA")).Value());
-                        p.FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO")).Value(tabelas->FieldByName(QStringLiteral("DESCRICAO")).Value());
-                        p.FieldByName(QStringLiteral("TIPO_QTDE_NEGOCIADA")).Value(tabelas->FieldByName(QStringLiteral("TIPO_QTDE_NEGOCIADA")).Value());
-                        p.FieldByName(QStringLiteral("VARIACAO_UNIDADE_VENDIDA"))
-                            .Value(tabelas->FieldByName(QStringLiteral("VARIACAO_UNIDADE_VENDIDA")).Value());
-                        HabilitaCampo(DBEdit5, B_TabelaPreco, linhas >= 2);
-                        TabelaPreco_OK = true;
-                        const bool variacao = NumeroCampo(p, QStringLiteral("VARIACAO_UNIDADE_VENDIDA")) == 1;
-                        const QString negociada = TextoCampo(p, QStringLiteral("TIPO_QTDE_NEGOCIADA"));
-                        Pedidos().vExibirQtdeNegociadaMixProduto = variacao && negociada == QStringLiteral("P");
-                        Pedidos().vQtdeNegociadaPorItem = variacao && negociada == QStringLiteral("I");
-                        ColunasVariacaoUnidade();
-                    } else if (linhas == 0) {
-                        HabilitaCampo(DBEdit5, B_TabelaPreco, true);
-                    }
-                }
-            }
-            // 6.10 The payment condition allowed to the client's situation and valid for the table.
-            if (p.FieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).IsNull() || alterado) {
-                auto condicoes = Consulta(
-                    QStringLiteral("select /*PRG# 0263*/ CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO, CP.SEQUENCIAL_CONDICAO_PAGAMENTO, NVL(CS.PRINCIPAL, 0) PRINCIPAL\n"
-                                   "  from NORVA_VEN.CONDICAO_PAGAMENTO CP, NORVA_FIN.CONDICAO_SITUACAO CS, NORVA_FIN.CLIENTE C\n"
-                                   " where C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-                                   "   and CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
-                                   "   and CP.SEQUENCIAL_CONDICAO_PAGAMENTO = CS.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-                                   "   and (exists (select 1 from NORVA_VEN.TABELA_PRECO T, NORVA_VEN.TABELA_PRECO_CONDICAO TC\n"
-                                   "                 where T.NUMERO_TABELA = :NUMERO_TABELA and T.TIPO_PRECO = 'CA'\n"
-                                   "                   and TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-                                   "                   and TC.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO)\n"
-                                   "        or exists (select 1 from NORVA_VEN.TABELA_PRECO T, NORVA_VEN.ITEM_PRECO IP\n"
-                                   "                    where T.NUMERO_TABELA = :NUMERO_TABELA and T.TIPO_PRECO = 'CO'\n"
-                                   "                      and IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-                                   "                      and IP.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO)\n"
-                                   "        or exists (select 1 from NORVA_VEN.TABELA_PRECO T\n"
-                                   "                    where T.NUMERO_TABELA = :NUMERO_TABELA and T.TIPO_PRECO = 'UN'))\n"
-                                   " order by NVL(CS.PRINCIPAL, 0) desc"),
-                    {{"CODIGO_CLIENTE", cliente}, {"NUMERO_TABELA", TextoCampo(p, QStringLiteral("NUMERO_TABELA"))}});
-                const bool unica = condicoes->RecordCount() == 1;
-                const bool principal = !condicoes->IsEmpty() && NumeroCampo(*condicoes, QStringLiteral("PRINCIPAL")) == 1;
-                if (unica || principal) {
-                    for (const char* c : {"CODIGO_CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO"})
-                        p.FieldByName(QString::fromLatin1(c)).Value(condicoes->FieldByName(QString::fromLatin1(c)).Value());
-                    p.FieldByName(QStringLiteral("DESCRICAO_CONDICAO_PAGAMENTO")).Value(condicoes->FieldByName(QStringLiteral("DESCRICAO")).Value());
-                }
-                HabilitaCampo(DBEdit6, B_CondicaoPagamento, !unica);
-                if (unica) CondicaoPagamento_OK = true;
-            }
-            // 6.11 The one payment species of the client's (else the agent's) registration.
-            if (Editando()) {
-                auto registradas = Consulta(QStringLiteral("select /*PRG# 0263*/ ID_ESPECIE_COBRANCA from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
-                                                                   "where CODIGO_CLIENTE = :CODIGO_CLIENTE"),
-                                                    {{"CODIGO_CLIENTE", vcodClienteNovo}});
-                const bool buscaPadrao = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) != 0;
-                if (registradas->IsEmpty() && buscaPadrao) AplicaEspecieCobrancaPadrao(true);
-                else if (registradas->IsEmpty())
-                    registradas = Consulta(QStringLiteral("select /*PRG# 0263*/ ID_ESPECIE_COBRANCA from NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
-                                                                  "where CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
-                                                   {{"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")))}});
-                if (registradas->RecordCount() == 1) {
-                    p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value(registradas->Fields[0].Value());
-                    DBEdit11Exit(DBEdit11);
-                    DBEdit11->ReadOnly(true);
-                    B_EspeciePagamento->Enabled(false);
-                }
-            }
-            // 6.12 The payment species the client has for the condition.
-            auto especies = Consulta(
-                QStringLiteral("select /*PRG# 0263*/ E.ID_ESPECIE_COBRANCA, E.DESCRICAO, E.TIPO, E.VALIDA_MINIMO_PARCELAS, E.VALOR_MINIMO_PARCELA,\n"
-                               "       count(1) over () ESPECIE_COBRANCA, sum(NVL(EC.PADRAO, 0)) over () TOTAL_PADRAO\n"
-                               "  from NORVA_FIN.ESPECIE_COBRANCA E, NORVA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
-                               " where EC.CODIGO_CLIENTE = :CODIGO_CLIENTE and E.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA\n"
-                               "   and NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1\n"
-                               " order by NVL(EC.PADRAO, 0) desc"),
-                {{"CODIGO_CLIENTE", cliente},
-                 {"SEQUENCIAL_CONDICAO_PAGAMENTO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")))}});
-            especie_pagamento_cliente = int(NumeroCampo(*especies, QStringLiteral("ESPECIE_COBRANCA")));
-            especie_pagamento_cliente_padrao = int(NumeroCampo(*especies, QStringLiteral("TOTAL_PADRAO")));
-            const auto copiaEspecie = [&p](const TDataSet& e) {
-                p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value(e.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value());
-                p.FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).Value(e.FieldByName(QStringLiteral("DESCRICAO")).Value());
-                p.FieldByName(QStringLiteral("TIPO_ESPECIE_COBRANCA")).Value(e.FieldByName(QStringLiteral("TIPO")).Value());
-                p.FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA")).AsString(pedido::MinimoParcela(e));
-            };
-            if (especie_pagamento_cliente == 1) {
-                copiaEspecie(*especies);
-                HabilitaCampo(DBEdit11, B_EspeciePagamento, false);
-                EspeciePagamento_OK = true;
-            } else {
-                if (especie_pagamento_cliente_padrao == 1) copiaEspecie(*especies);
-                HabilitaCampo(DBEdit11, B_EspeciePagamento,
-                              NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 0);
-                // Several kinds and no default: the agent's only kind.
-                if (especie_pagamento_cliente > 1 && especie_pagamento_cliente_padrao == 0) {
-                    auto doAgente = Consulta(
-                        QStringLiteral("select /*PRG# 0263*/ E.ID_ESPECIE_COBRANCA, E.DESCRICAO, E.TIPO, E.VALIDA_MINIMO_PARCELAS, E.VALOR_MINIMO_PARCELA\n"
-                                       "  from NORVA_FIN.ESPECIE_COBRANCA E, NORVA_FIN.ESPECIE_COBRANCA_REPRES ER\n"
-                                       " where ER.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE and E.ID_ESPECIE_COBRANCA = ER.ID_ESPECIE_COBRANCA"),
-                        {{"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
-                    if (doAgente->RecordCount() == 1) copiaEspecie(*doAgente);
-                }
-            }
+            TabelaPrecoPadraoCliente(cliente, representante, alterado);
+            CondicaoPagamentoPadraoCliente(cliente, alterado);
+            EspecieCobrancaDoCadastro();
+            EspecieCobrancaDaCondicao(cliente);
             // 6.13 The client's and its entity's addresses: the record's own checks.
             if (cliente != 0) {
                 Pedidos().ValidaEnderecoEntidade();
                 Pedidos().ValidaEnderecoCliente();
             }
-            // 6.14 and 6.15
-            pnlCartao->Visible(TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));
-            AjustaPainelSituacaoCliente();
-            if (Inserindo()) {
-                if (CabecalhoCompleto(true)) {
-                    B_Adiciona->Click();
-                } else if (Agente_OK) {
-                    try {
-                        Foco(ControleDoPrimeiroIncompleto());
-                    } catch (const Exception&) {
-                        // a control that cannot take the focus is left alone
-                    }
-                }
-            }
+            ConcluiCabecalhoCliente();
         }
     }
     // 8. The credit of the client, and an inactive client last.
+    ConfereClienteAtivo();
+}
+
+// 5. The client belongs to the agent (and, by region, to the agent's regions).
+void TF_DigitacaoPedidoDetalhe::ConfereClienteDoRepresentante(double representante, double regiao)
+{
+    TQuery& p = Pedido();
+    TField& entidade = p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE"));
+    QString sql = QString::fromLatin1(kClienteDoRepresentante);
+    if (vFiltro_digitacao_pedido == QStringLiteral("R")) {
+        if (regiao != 0 && vcodClienteAntigo == vcodClienteNovo) {
+            sql += QStringLiteral("   and C.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA");
+        } else {
+            RegioesDoRepresentante(representante);
+            sql += QStringLiteral("   and C.SEQUENCIAL_REGIAO_VENDA in (select NUMERO from NORVA.CLAUSULA_IN where CHAVE = 2)");
+        }
+    }
+    auto q = Prepara(sql, {{"CODIGO_ENTIDADE", vcodClienteNovo}, {"CODIGO_REPRESENTANTE", representante}});
+    if (q->Params.FindParam(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")))
+        q->ParamByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).AsFloat(regiao);
+    q->Open();
+    if (q->IsEmpty()) {
+        const bool porRegiao = vFiltro_digitacao_pedido == QStringLiteral("R");
+        if (porRegiao) entidade.Clear();
+        Foco(QStringLiteral("DBEdit4"));
+        Recusa(porRegiao ? QStringLiteral("Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!")
+                                 : QStringLiteral("Este Cliente não é deste Representante!"),
+                       mtWarning);
+    }
+}
+
+// 6.1 to 6.6 The client's columns, its limits and discounts.
+void TF_DigitacaoPedidoDetalhe::PreencheClienteDoPedido()
+{
+    TQuery& p = Pedido();
+    p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Clear();
+    Q_Entidade->Close();
+    Q_Entidade->ParamByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat(vcodClienteNovo);
+    Q_Entidade->Open();
+    Q_Cliente->Close();
+    Q_Cliente->ParamByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat(vcodClienteNovo);
+    Q_Cliente->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")));
+    Q_Cliente->Open();
+    p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value(Q_Cliente->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value());
+    p.FieldByName(QStringLiteral("NOME_CLIENTE")).Value(Q_Cliente->FieldByName(QStringLiteral("NOME")).Value());
+    v_UF_Cliente = TextoCampo(*Q_Cliente, QStringLiteral("UF"));
+    p.FieldByName(QStringLiteral("ID_ENTIDADE_CLIENTE")).Value(Q_Cliente->FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
+    Tab_Exp->TabVisible(vUf_Cliente == QStringLiteral("EX"));
+    if (!Q_Cliente->IsEmpty()) {
+        ExibeLimitesRede();
+        Label20->Caption(TextoCampo(*Q_Cliente, QStringLiteral("TIPO_LIMITE_PEDIDO")) == QStringLiteral("D")
+                             ? QStringLiteral("Limite p/ Dia")
+                             : QStringLiteral("Limite p/ Pedido"));
+    }
+    Visualiza_Descontos();
+    Cliente_OK = true;
+}
+
+void TF_DigitacaoPedidoDetalhe::RegiaoVendaPadraoCliente(double cliente, double regiao)
+{
+    TQuery& p = Pedido();
+    // 6.7 The sales region: the order's own for the opening's client, else the client's.
+    if (!(regiao != 0 && vcodClienteAntigo == vcodClienteNovo)) {
+        const Variant r = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"),
+                                     QStringLiteral("CODIGO_CLIENTE"), QString(), Variant(cliente));
+        if (r.IsNullOrEmpty())
+            Recusa(LinhasPedido({QStringLiteral(" Este cliente não tem uma região de venda cadastrada."),
+                                         QStringLiteral(" Cadastre uma região para o cliente ou informe uma região "),
+                                         QStringLiteral(" na tela de seleção de pedidos.")}),
+                           mtInformation);
+        p.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).Value(r);
+        p.FieldByName(QStringLiteral("REGIAO_VENDA"))
+            .Value(BuscaValor(QStringLiteral("NORVA_FIN.REGIAO_VENDA"), QStringLiteral("NOME"),
+                              QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QString(), r));
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::TabelaPrecoPadraoCliente(double cliente, double representante, bool alterado)
+{
+    TQuery& p = Pedido();
+    // 6.9 The price table: the client's own (default first), else the agent's only one.
+    if (NumeroCampo(*Q_Cliente, QStringLiteral("TEM_SECAO")) == 0) {
+        Secao_OK = true;
+        if (p.FieldByName(QStringLiteral("NUMERO_TABELA")).IsNull() || alterado) {
+            auto tabelas = Consulta(
+                QStringLiteral("select /*PRG# 0263*/ T.NUMERO_TABELA, T.DESCRICAO, T.TIPO_QTDE_NEGOCIADA, T.VARIACAO_UNIDADE_VENDIDA\n"
+                               "  from NORVA_FIN.CLIENTE_TABELA_PRECO CT, NORVA_VEN.TABELA_PRECO T\n"
+                               " where CT.CODIGO_CLIENTE = :CODIGO_CLIENTE and T.SEQUENCIAL_TABELA_PRECO = CT.SEQUENCIAL_TABELA_PRECO\n"
+                               "   and NVL(T.CANCELADO, 0) <> 1\n"
+                               " order by NVL(CT.PADRAO, 0) desc"),
+                {{"CODIGO_CLIENTE", cliente}});
+            int linhas = tabelas->RecordCount();
+            if (linhas == 0) {
+                tabelas = Consulta(
+                    QStringLiteral("select /*PRG# 0263*/ T.NUMERO_TABELA, T.DESCRICAO, T.TIPO_QTDE_NEGOCIADA, T.VARIACAO_UNIDADE_VENDIDA\n"
+                                   "  from NORVA_VEN.TABELA_PRECO_REPRESENTANTE TR, NORVA_VEN.TABELA_PRECO T\n"
+                                   " where TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+                                   "   and T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO and NVL(T.CANCELADO, 0) <> 1"),
+                    {{"CODIGO_REPRESENTANTE", representante}});
+                // Only one table of the agent is taken for the client.
+                linhas = tabelas->RecordCount() == 1 ? 1 : -tabelas->RecordCount();
+            }
+            if (linhas > 0) {
+                p.FieldByName(QStringLiteral("NUMERO_TABELA")).Value(tabelas->FieldByName(QStringLiteral("NUMERO_TABELA")).Value());
+                p.FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO")).Value(tabelas->FieldByName(QStringLiteral("DESCRICAO")).Value());
+                p.FieldByName(QStringLiteral("TIPO_QTDE_NEGOCIADA")).Value(tabelas->FieldByName(QStringLiteral("TIPO_QTDE_NEGOCIADA")).Value());
+                p.FieldByName(QStringLiteral("VARIACAO_UNIDADE_VENDIDA"))
+                    .Value(tabelas->FieldByName(QStringLiteral("VARIACAO_UNIDADE_VENDIDA")).Value());
+                HabilitaCampo(DBEdit5, B_TabelaPreco, linhas >= 2);
+                TabelaPreco_OK = true;
+                const bool variacao = NumeroCampo(p, QStringLiteral("VARIACAO_UNIDADE_VENDIDA")) == 1;
+                const QString negociada = TextoCampo(p, QStringLiteral("TIPO_QTDE_NEGOCIADA"));
+                Pedidos().vExibirQtdeNegociadaMixProduto = variacao && negociada == QStringLiteral("P");
+                Pedidos().vQtdeNegociadaPorItem = variacao && negociada == QStringLiteral("I");
+                ColunasVariacaoUnidade();
+            } else if (linhas == 0) {
+                HabilitaCampo(DBEdit5, B_TabelaPreco, true);
+            }
+        }
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::CondicaoPagamentoPadraoCliente(double cliente, bool alterado)
+{
+    TQuery& p = Pedido();
+    // 6.10 The payment condition allowed to the client's situation and valid for the table.
+    if (p.FieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).IsNull() || alterado) {
+        auto condicoes = Consulta(
+            QStringLiteral("select /*PRG# 0263*/ CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO, CP.SEQUENCIAL_CONDICAO_PAGAMENTO, NVL(CS.PRINCIPAL, 0) PRINCIPAL\n"
+                           "  from NORVA_VEN.CONDICAO_PAGAMENTO CP, NORVA_FIN.CONDICAO_SITUACAO CS, NORVA_FIN.CLIENTE C\n"
+                           " where C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+                           "   and CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
+                           "   and CP.SEQUENCIAL_CONDICAO_PAGAMENTO = CS.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+                           "   and (exists (select 1 from NORVA_VEN.TABELA_PRECO T, NORVA_VEN.TABELA_PRECO_CONDICAO TC\n"
+                           "                 where T.NUMERO_TABELA = :NUMERO_TABELA and T.TIPO_PRECO = 'CA'\n"
+                           "                   and TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+                           "                   and TC.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO)\n"
+                           "        or exists (select 1 from NORVA_VEN.TABELA_PRECO T, NORVA_VEN.ITEM_PRECO IP\n"
+                           "                    where T.NUMERO_TABELA = :NUMERO_TABELA and T.TIPO_PRECO = 'CO'\n"
+                           "                      and IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+                           "                      and IP.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO)\n"
+                           "        or exists (select 1 from NORVA_VEN.TABELA_PRECO T\n"
+                           "                    where T.NUMERO_TABELA = :NUMERO_TABELA and T.TIPO_PRECO = 'UN'))\n"
+                           " order by NVL(CS.PRINCIPAL, 0) desc"),
+            {{"CODIGO_CLIENTE", cliente}, {"NUMERO_TABELA", TextoCampo(p, QStringLiteral("NUMERO_TABELA"))}});
+        const bool unica = condicoes->RecordCount() == 1;
+        const bool principal = !condicoes->IsEmpty() && NumeroCampo(*condicoes, QStringLiteral("PRINCIPAL")) == 1;
+        if (unica || principal) {
+            for (const char* c : {"CODIGO_CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO"})
+                p.FieldByName(QString::fromLatin1(c)).Value(condicoes->FieldByName(QString::fromLatin1(c)).Value());
+            p.FieldByName(QStringLiteral("DESCRICAO_CONDICAO_PAGAMENTO")).Value(condicoes->FieldByName(QStringLiteral("DESCRICAO")).Value());
+        }
+        HabilitaCampo(DBEdit6, B_CondicaoPagamento, !unica);
+        if (unica) CondicaoPagamento_OK = true;
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::EspecieCobrancaDoCadastro()
+{
+    TQuery& p = Pedido();
+    // 6.11 The one payment species of the client's (else the agent's) registration.
+    if (Editando()) {
+        auto registradas = Consulta(QStringLiteral("select /*PRG# 0263*/ ID_ESPECIE_COBRANCA from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
+                                                           "where CODIGO_CLIENTE = :CODIGO_CLIENTE"),
+                                            {{"CODIGO_CLIENTE", vcodClienteNovo}});
+        const bool buscaPadrao = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) != 0;
+        if (registradas->IsEmpty() && buscaPadrao) AplicaEspecieCobrancaPadrao(true);
+        else if (registradas->IsEmpty())
+            registradas = Consulta(QStringLiteral("select /*PRG# 0263*/ ID_ESPECIE_COBRANCA from NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
+                                                          "where CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
+                                           {{"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")))}});
+        if (registradas->RecordCount() == 1) {
+            p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value(registradas->Fields[0].Value());
+            DBEdit11Exit(DBEdit11);
+            DBEdit11->ReadOnly(true);
+            B_EspeciePagamento->Enabled(false);
+        }
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::EspecieCobrancaDaCondicao(double cliente)
+{
+    TQuery& p = Pedido();
+    // 6.12 The payment species the client has for the condition.
+    auto especies = Consulta(
+        QStringLiteral("select /*PRG# 0263*/ E.ID_ESPECIE_COBRANCA, E.DESCRICAO, E.TIPO, E.VALIDA_MINIMO_PARCELAS, E.VALOR_MINIMO_PARCELA,\n"
+                       "       count(1) over () ESPECIE_COBRANCA, sum(NVL(EC.PADRAO, 0)) over () TOTAL_PADRAO\n"
+                       "  from NORVA_FIN.ESPECIE_COBRANCA E, NORVA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
+                       " where EC.CODIGO_CLIENTE = :CODIGO_CLIENTE and E.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA\n"
+                       "   and NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1\n"
+                       " order by NVL(EC.PADRAO, 0) desc"),
+        {{"CODIGO_CLIENTE", cliente},
+         {"SEQUENCIAL_CONDICAO_PAGAMENTO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")))}});
+    especie_pagamento_cliente = int(NumeroCampo(*especies, QStringLiteral("ESPECIE_COBRANCA")));
+    especie_pagamento_cliente_padrao = int(NumeroCampo(*especies, QStringLiteral("TOTAL_PADRAO")));
+    const auto copiaEspecie = [&p](const TDataSet& e) {
+        p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value(e.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value());
+        p.FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).Value(e.FieldByName(QStringLiteral("DESCRICAO")).Value());
+        p.FieldByName(QStringLiteral("TIPO_ESPECIE_COBRANCA")).Value(e.FieldByName(QStringLiteral("TIPO")).Value());
+        p.FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA")).AsString(pedido::MinimoParcela(e));
+    };
+    if (especie_pagamento_cliente == 1) {
+        copiaEspecie(*especies);
+        HabilitaCampo(DBEdit11, B_EspeciePagamento, false);
+        EspeciePagamento_OK = true;
+    } else {
+        if (especie_pagamento_cliente_padrao == 1) copiaEspecie(*especies);
+        HabilitaCampo(DBEdit11, B_EspeciePagamento,
+                      NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 0);
+        // Several kinds and no default: the agent's only kind.
+        if (especie_pagamento_cliente > 1 && especie_pagamento_cliente_padrao == 0) {
+            auto doAgente = Consulta(
+                QStringLiteral("select /*PRG# 0263*/ E.ID_ESPECIE_COBRANCA, E.DESCRICAO, E.TIPO, E.VALIDA_MINIMO_PARCELAS, E.VALOR_MINIMO_PARCELA\n"
+                               "  from NORVA_FIN.ESPECIE_COBRANCA E, NORVA_FIN.ESPECIE_COBRANCA_REPRES ER\n"
+                               " where ER.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE and E.ID_ESPECIE_COBRANCA = ER.ID_ESPECIE_COBRANCA"),
+                {{"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
+            if (doAgente->RecordCount() == 1) copiaEspecie(*doAgente);
+        }
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::ConcluiCabecalhoCliente()
+{
+    TQuery& p = Pedido();
+    // 6.14 and 6.15
+    pnlCartao->Visible(TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));
+    AjustaPainelSituacaoCliente();
+    if (Inserindo()) {
+        if (CabecalhoCompleto(true)) {
+            B_Adiciona->Click();
+        } else if (Agente_OK) {
+            try {
+                Foco(ControleDoPrimeiroIncompleto());
+            } catch (const Exception&) {
+                // a control that cannot take the focus is left alone
+            }
+        }
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::ConfereClienteAtivo()
+{
+    TQuery& p = Pedido();
     Visualiza_Descontos();
     if (vcodClienteAntigo != vcodClienteNovo) vExecutouAtualizacaoLimiteCredCliente = false;
     atualizaCreditoCliente();
