@@ -1,4 +1,5 @@
 #include "orders/C_LiberacaoPrecoDetalhe.h"
+#include "orders/U_DigitacaoPedido_p.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -42,12 +43,8 @@ select d.codigo_empresa, d.codigo_cliente, d.codigo_representante, d.sequencial_
 TCF_LiberacaoPrecoDetalhe::TCF_LiberacaoPrecoDetalhe(TComponent* owner, TDataSource* lista) : TF_DetailGrid5(owner)
 {
     Name(QStringLiteral("F_LiberacaoPrecoDetalhe"));
-    Q_Entidade = std::make_unique<TQuery>(kDataBase);
-    Q_Entidade->Name(QStringLiteral("Q_Entidade"));
-    Q_Entidade->SQL.Text(QStringLiteral("SELECT ID_ENTIDADE\n  FROM NORVA_VEN.ENTIDADE\n WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
-    qryAcordoComercial = std::make_unique<TQuery>(kDataBase);
-    qryAcordoComercial->Name(QStringLiteral("qryAcordoComercial"));
-    qryAcordoComercial->SQL.Text(QString::fromUtf8(kSqlAcordoComercial));
+    Q_Entidade = pedido::ConsultaNomeada("Q_Entidade", QStringLiteral("SELECT ID_ENTIDADE\n  FROM NORVA_VEN.ENTIDADE\n WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
+    qryAcordoComercial = pedido::ConsultaNomeada("qryAcordoComercial", QString::fromUtf8(kSqlAcordoComercial));
     TFormBuilder(*this, QString::fromUtf8(kDescricaoCLiberacaoPrecoDetalhe), QStringLiteral("orders/C_LiberacaoPrecoDetalhe.dfm"),
                  {{QStringLiteral("DS_MainTable"), lista}})
         .BIND_MEMBER(Panel1)

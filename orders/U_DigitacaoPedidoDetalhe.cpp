@@ -678,13 +678,18 @@ void TF_DigitacaoPedidoDetalhe::ExibeLocalEntregaPedido()
 // 25. The order's items and their weight.
 void TF_DigitacaoPedidoDetalhe::AbreItensPedido()
 {
-    TQuery& p = Pedido();
+    Q_Item_Pedido->ParamByName(QStringLiteral("V_INDICE_DOLAR")).AsFloat(NumeroCampo(Pedido(), QStringLiteral("CODIGO_INDICE")));
+    ReabreItensEPeso();
+}
+
+void TF_DigitacaoPedidoDetalhe::ReabreItensEPeso()
+{
+    const double pedido = NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO"));
     Q_Item_Pedido->Close();
-    Q_Item_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
-    Q_Item_Pedido->ParamByName(QStringLiteral("V_INDICE_DOLAR")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_INDICE")));
+    Q_Item_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(pedido);
     Q_Item_Pedido->Open();
     Q_Peso->Close();
-    Q_Peso->ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
+    Q_Peso->ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
     Q_Peso->Open();
 }
 

@@ -625,6 +625,9 @@ public:
 
     // The browser whose MainTable this screen edits.
     TF_DigitacaoPedido& Pedidos() const;
+    // The order's items, then its weight, from the database again (the items' currency index
+    // as bound before).
+    void ReabreItensEPeso();
 
 private:
     TQuery& Pedido() const { return *MainTable; }

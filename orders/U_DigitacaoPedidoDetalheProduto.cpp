@@ -1304,10 +1304,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_CampanhaClick(TObject*)
         throw;
     }
     pesquisa.Caption(QStringLiteral("Pesquisa"));
-    if (escolha.IsNullOrEmpty()) return;
-    if (!Editando()) Item().Edit();
-    Item().FieldByName(QStringLiteral("ID_CAMPANHA_FIFO")).Value(escolha);
-    edtI_CamanhaFIFOExit(edtI_CamanhaFIFO);
+    AplicaEscolha(escolha, "ID_CAMPANHA_FIFO", &TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit, edtI_CamanhaFIFO);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOKeyDown(TObject*, Word& Key, TShiftState)
@@ -1366,10 +1363,7 @@ void TF_DigitacaoPedidoDetalheProduto::b_OrdemVendaClick(TObject*)
                        " where exists (select 1 from norva_ven.ordem_venda_item i where i.id_ordem_venda = o.id_ordem_venda\n"
                        "                  and i.sequencial_produto = :SEQUENCIAL_PRODUTO)"),
         1, pedido::opContendo, 2, {{"SEQUENCIAL_PRODUTO", Variant(sequencial_produto)}});
-    if (escolha.IsNullOrEmpty()) return;
-    if (!Editando()) Item().Edit();
-    Item().FieldByName(QStringLiteral("ID_ORDEM_VENDA")).Value(escolha);
-    DBEdit9Exit(DBEdit9);
+    AplicaEscolha(escolha, "ID_ORDEM_VENDA", &TF_DigitacaoPedidoDetalheProduto::DBEdit9Exit, DBEdit9);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit9Exit(TObject*)
@@ -1397,6 +1391,15 @@ void TF_DigitacaoPedidoDetalheProduto::DBCheckBox2Click(TObject*)
     }
 }
 
+void TF_DigitacaoPedidoDetalheProduto::AplicaEscolha(const Variant& escolha, const char* coluna,
+                                                     void (TF_DigitacaoPedidoDetalheProduto::*saida)(TObject*), TObject* campo)
+{
+    if (escolha.IsNullOrEmpty()) return;
+    if (!Editando()) Item().Edit();
+    Item().FieldByName(QString::fromLatin1(coluna)).Value(escolha);
+    (this->*saida)(campo);
+}
+
 void TF_DigitacaoPedidoDetalheProduto::btnDestinoAbateClick(TObject*)
 {
     if (!btnDestinoAbate->Enabled()) return;
@@ -1404,10 +1407,7 @@ void TF_DigitacaoPedidoDetalheProduto::btnDestinoAbateClick(TObject*)
         QStringLiteral("select /*PRG#270*/ d.id_destino_abate \"Código\", d.descricao \"Descrição\", d.sigla \"Sigla\"\n"
                        "  from NORVA_PEC.destino_abate d where NVL(d.ATIVO,1) = 1"),
         1, pedido::opContendo, 2);
-    if (escolha.IsNullOrEmpty()) return;
-    if (!Editando()) Item().Edit();
-    Item().FieldByName(QStringLiteral("ID_DESTINO_ABATE")).Value(escolha);
-    dbedtDestinoAbateExit(dbedtDestinoAbate);
+    AplicaEscolha(escolha, "ID_DESTINO_ABATE", &TF_DigitacaoPedidoDetalheProduto::dbedtDestinoAbateExit, dbedtDestinoAbate);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::dbedtDestinoAbateExit(TObject*)
@@ -1435,10 +1435,7 @@ void TF_DigitacaoPedidoDetalheProduto::b_DescFaturamentoClick(TObject*)
     const Variant escolha = pedido::PesquisaDetalhe(
         QStringLiteral("select /*PRG#270*/ p.descricao \"Descrição\", p.codigo_produto \"Cod. Produto\" from norva_ven.produto p order by 1"), 2,
         pedido::opContendo, 1);
-    if (escolha.IsNullOrEmpty()) return;
-    if (!Editando()) Item().Edit();
-    Item().FieldByName(QStringLiteral("CODIGO_PRODUTO_FATURAMENTO")).Value(escolha);
-    DBEdit4Exit(DBEdit4);
+    AplicaEscolha(escolha, "CODIGO_PRODUTO_FATURAMENTO", &TF_DigitacaoPedidoDetalheProduto::DBEdit4Exit, DBEdit4);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit4Exit(TObject*)
@@ -1467,10 +1464,7 @@ void TF_DigitacaoPedidoDetalheProduto::btnUnidadeClick(TObject*)
     const Variant escolha = pedido::PesquisaDetalhe(QStringLiteral("select /*PRG#270*/ U.DESCRICAO \"Descrição\", U.CODIGO_UNIDADE_MEDIDA \"Código\"\n") +
                                                         QString::fromUtf8(kConversoesUnidadeProduto),
                                                     2, pedido::opContendo, 1, {{"CODIGO_PRODUTO", Variant(produto)}});
-    if (escolha.IsNullOrEmpty()) return;
-    if (!Editando()) Item().Edit();
-    Item().FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).Value(escolha);
-    DBEdit6Exit(DBEdit6);
+    AplicaEscolha(escolha, "UNIDADE_MEDIDA_FATURAMENTO", &TF_DigitacaoPedidoDetalheProduto::DBEdit6Exit, DBEdit6);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit6Exit(TObject*)

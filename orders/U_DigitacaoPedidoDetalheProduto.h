@@ -207,6 +207,10 @@ private:
     TQuery& Pedido() const;
     bool Inserindo() const;
     bool Editando() const;
+    // A value chosen in a lookup goes into the line's column and the field's exit runs; a
+    // cancelled lookup changes nothing.
+    void AplicaEscolha(const Variant& escolha, const char* coluna, void (TF_DigitacaoPedidoDetalheProduto::*saida)(TObject*),
+                       TObject* campo);
     void MostraComissao(bool visivel);
     void OfereceCampanhas();
     void AplicaFormaExpedicao();

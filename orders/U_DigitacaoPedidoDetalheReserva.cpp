@@ -15,9 +15,7 @@ TF_DigitacaoPedidoDetalheReservaBase::TF_DigitacaoPedidoDetalheReservaBase(TF_Di
     : TF_DetailGrid5(&produto), produto_(produto), filtro_(filtro)
 {
     Name(QString::fromLatin1(nome));
-    Q_Selecao = std::make_unique<TQuery>(kDataBase);
-    Q_Selecao->Name(QStringLiteral("Q_Selecao"));
-    Q_Selecao->SQL.Text(selecao);
+    Q_Selecao = pedido::ConsultaNomeada("Q_Selecao", selecao);
     Q_Selecao->CachedUpdates(true);
     DS_Selecao = std::make_unique<TDataSource>(Q_Selecao.get());
 }
@@ -99,4 +97,24 @@ double TF_DigitacaoPedidoDetalheReservaBase::Faltam() const
     ReabreConsulta(*produto_.Q_Reserva, {{"SEQUENCIAL_ITEM_PEDIDO", Variant(ItemPedido())}});
     return subdialogo::FaltaReservar(NumeroCampo((*produto_.MainTable), QStringLiteral("QUANTIDADE")),
                                      NumeroCampo(*produto_.Q_Reserva, QStringLiteral("TOTAL_RESERVA")));
+}
+
+void TF_DigitacaoPedidoDetalheReservaBase::ReservaMarcados(const QString& pergunta, const std::function<void(TQuery&)>& reserva,
+                                                           const std::function<bool()>& continua)
+{
+    if (MessageDlg(pergunta, mtConfirmation, mbYes | mbNo) != mrYes) return;
+    TQuery& q = *Q_Selecao;
+    q.DisableControls();
+    try {
+        for (q.First(); !q.Eof() && (!continua || continua()); q.Next())
+            if (NumeroCampo(q, QStringLiteral("SELECIONADO")) == 1) reserva(q);
+    } catch (...) {
+        q.EnableControls();
+        produto_.AtualizaDadosReserva();
+        Close();
+        throw;
+    }
+    q.EnableControls();
+    produto_.AtualizaDadosReserva();
+    Close();
 }

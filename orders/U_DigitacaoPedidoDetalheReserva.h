@@ -8,6 +8,7 @@
 //   r.AbreSelecao(sequencial_produto);
 //   r.ShowModal();                                       // it refreshes AtualizaDadosReserva itself
 #include "framework/bases/C_DetailGrid5.h"
+#include <functional>
 #include <memory>
 
 class TDataSource;
@@ -47,6 +48,11 @@ protected:
     // The line's key and what is left to reserve of it.
     double ItemPedido() const;
     double Faltam() const;
+    // "Reservar": after the question, each marked row while `continua` holds (always without
+    // it) is written by `reserva`; then the line's reservation data is refreshed and the
+    // dialog closes, also when a write fails.
+    void ReservaMarcados(const QString& pergunta, const std::function<void(TQuery&)>& reserva,
+                         const std::function<bool()>& continua = {});
     TF_DigitacaoPedidoDetalheProduto& produto_;
 
 private:

@@ -49,24 +49,10 @@ TF_DigitacaoPedidoDetalheReservaCaixa::~TF_DigitacaoPedidoDetalheReservaCaixa() 
 
 void TF_DigitacaoPedidoDetalheReservaCaixa::B_GravaClick(TObject*)
 {
-    if (MessageDlg(QStringLiteral("Deseja incluir as Caixas selecionados na reserva?"), mtConfirmation, mbYes | mbNo) != mrYes) return;
-    TQuery& q = *Q_Selecao;
     // Every chosen box is reserved, also past the line's quantity.
-    q.DisableControls();
-    try {
-        for (q.First(); !q.Eof(); q.Next()) {
-            if (NumeroCampo(q, QStringLiteral("SELECIONADO")) != 1) continue;
-            Executa(QStringLiteral("insert into norva_ven.item_reserva_caixa (sequencial_item_pedido,id_lote_Entrada,data_reserva, usuario_reserva) "
-                                           "values  (:sequencial_item_pedido,:id_lote_Entrada,sysdate,user) "),
-                            {{"sequencial_item_pedido", Variant(ItemPedido())}, {"id_lote_Entrada", q.FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).Value()}});
-        }
-    } catch (...) {
-        q.EnableControls();
-        produto_.AtualizaDadosReserva();
-        Close();
-        throw;
-    }
-    q.EnableControls();
-    produto_.AtualizaDadosReserva();
-    Close();
+    ReservaMarcados(QStringLiteral("Deseja incluir as Caixas selecionados na reserva?"), [this](TQuery& q) {
+        Executa(QStringLiteral("insert into norva_ven.item_reserva_caixa (sequencial_item_pedido,id_lote_Entrada,data_reserva, usuario_reserva) "
+                               "values  (:sequencial_item_pedido,:id_lote_Entrada,sysdate,user) "),
+                {{"sequencial_item_pedido", Variant(ItemPedido())}, {"id_lote_Entrada", q.FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).Value()}});
+    });
 }

@@ -52,29 +52,19 @@ TF_DigitacaoPedidoDetalheReservaPallet::~TF_DigitacaoPedidoDetalheReservaPallet(
 
 void TF_DigitacaoPedidoDetalheReservaPallet::B_GravaClick(TObject*)
 {
-    if (MessageDlg(QStringLiteral("Deseja incluir os Pallet's selecionados na reserva?"), mtConfirmation, mbYes | mbNo) != mrYes) return;
-    TQuery& q = *Q_Selecao;
+    // The chosen pallets are reserved until the line's quantity is covered.
     double faltam = Faltam();
-    q.DisableControls();
-    try {
-        for (q.First(); !q.Eof() && faltam > 0; q.Next()) {
-            if (NumeroCampo(q, QStringLiteral("SELECIONADO")) != 1) continue;
+    ReservaMarcados(
+        QStringLiteral("Deseja incluir os Pallet's selecionados na reserva?"),
+        [this, &faltam](TQuery& q) {
             const double disponivel = NumeroCampo(q, QStringLiteral("DISPONIVEL"));
             const double reserva = subdialogo::DistribuiReservaPallet(faltam, {disponivel}).front();
             Executa(QStringLiteral("insert into norva_ven.item_reserva_pallet (sequencial_item_pedido,id_pallet,data_reserva, usuario_reserva, "
-                                           "quantidade_reservada) values  (:sequencial_item_pedido,:id_pallet,sysdate,user,:quantidade_reservada) "),
-                            {{"sequencial_item_pedido", Variant(ItemPedido())},
-                             {"id_pallet", q.FieldByName(QStringLiteral("ID_PALLET")).Value()},
-                             {"quantidade_reservada", Variant(reserva)}});
+                                   "quantidade_reservada) values  (:sequencial_item_pedido,:id_pallet,sysdate,user,:quantidade_reservada) "),
+                    {{"sequencial_item_pedido", Variant(ItemPedido())},
+                     {"id_pallet", q.FieldByName(QStringLiteral("ID_PALLET")).Value()},
+                     {"quantidade_reservada", Variant(reserva)}});
             faltam -= std::round(disponivel);
-        }
-    } catch (...) {
-        q.EnableControls();
-        produto_.AtualizaDadosReserva();
-        Close();
-        throw;
-    }
-    q.EnableControls();
-    produto_.AtualizaDadosReserva();
-    Close();
+        },
+        [&faltam] { return faltam > 0; });
 }

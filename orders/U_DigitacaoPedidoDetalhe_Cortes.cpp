@@ -29,13 +29,7 @@ namespace {
 // After a cut: the items, the order's weight and the customer's credit from the database again.
 void ReabreAposCorteProduto(TF_DigitacaoPedidoDetalhe& t)
 {
-    const double pedido = NumeroCampo(*t.MainTable, QStringLiteral("SEQUENCIAL_PEDIDO"));
-    t.Q_Item_Pedido->Close();
-    t.Q_Item_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(pedido);
-    t.Q_Item_Pedido->Open();
-    t.Q_Peso->Close();
-    t.Q_Peso->ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
-    t.Q_Peso->Open();
+    t.ReabreItensEPeso();
     t.atualizaCreditoCliente();
 }
 

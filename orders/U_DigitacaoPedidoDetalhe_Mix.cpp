@@ -98,9 +98,7 @@ struct TReabreItensMix {
 
 void TF_DigitacaoPedidoDetalhe::CriaMixProduto()
 {
-    Q_LiberacaoPreco = std::make_unique<TQuery>(kDataBase);
-    Q_LiberacaoPreco->Name(QStringLiteral("Q_LiberacaoPreco"));
-    Q_LiberacaoPreco->SQL.Text(QString::fromUtf8(kLiberacaoPrecoItem));
+    Q_LiberacaoPreco = pedido::ConsultaNomeada("Q_LiberacaoPreco", QString::fromUtf8(kLiberacaoPrecoItem));
     btnCalcular->OnClick = [this](TObject* s) { btnCalcularClick(s); };
     edtQuantidadePrevista->OnExit = [this](TObject* s) { edtQuantidadePrevistaExit(s); };
     btnLiberarPrecoVenda->OnClick = [this](TObject* s) { btnLiberarPrecoVendaClick(s); };

@@ -80,25 +80,12 @@ const char* const kNotaDevolucaoDoPedido = R"SQL(SELECT /*PRG#270*/ T.NOTA_ENTRA
    AND CT.SOLICITAR_BOLETIM_OCORRENCIA = 1
    AND T.CODIGO_CLIENTE = :codigo_cliente)SQL";
 
-// The items, then the order's weight, from the database again.
-void ReabreItensRefaturamento(TF_DigitacaoPedidoDetalhe& t)
-{
-    const double pedido = NumeroCampo(*t.MainTable, QStringLiteral("SEQUENCIAL_PEDIDO"));
-    t.Q_Item_Pedido->Close();
-    t.Q_Item_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(pedido);
-    t.Q_Item_Pedido->Open();
-    t.Q_Peso->Close();
-    t.Q_Peso->ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
-    t.Q_Peso->Open();
-}
 
 } // namespace
 
 void TF_DigitacaoPedidoDetalhe::CriaRefaturamento()
 {
-    Q_boletim_ocorrencia_dev_item = std::make_unique<TQuery>(kDataBase);
-    Q_boletim_ocorrencia_dev_item->Name(QStringLiteral("Q_boletim_ocorrencia_dev_item"));
-    Q_boletim_ocorrencia_dev_item->SQL.Text(QString::fromUtf8(kItensBoletimRefaturamento));
+    Q_boletim_ocorrencia_dev_item = pedido::ConsultaNomeada("Q_boletim_ocorrencia_dev_item", QString::fromUtf8(kItensBoletimRefaturamento));
     spQuantidadeRefaturar = std::make_unique<TStoredProc>(kDataBase);
     spQuantidadeRefaturar->Name(QStringLiteral("spQuantidadeRefaturar"));
     spQuantidadeRefaturar->StoredProcName(QStringLiteral("NORVA_VEN.PKG_BOLETIM_PEDIDO_REFATURADO.QUANTIDADEREFATURAMENTO"));
@@ -106,9 +93,7 @@ void TF_DigitacaoPedidoDetalhe::CriaRefaturamento()
         spQuantidadeRefaturar->Params.CreateParam(ftFloat, QString::fromLatin1(p), ptInput);
     for (const char* p : {"p_quantidade_refaturar", "p_peso_refaturar", "p_qtde_peso_bruto_refatura"})
         spQuantidadeRefaturar->Params.CreateParam(ftFloat, QString::fromLatin1(p), ptOutput);
-    Q_IncluirItemRefaturamento = std::make_unique<TQuery>(kDataBase);
-    Q_IncluirItemRefaturamento->Name(QStringLiteral("Q_IncluirItemRefaturamento"));
-    Q_IncluirItemRefaturamento->SQL.Text(QStringLiteral("SELECT /*PRG# 8339*/ ") + QString::fromLatin1(kColunasItemRefaturado) +
+    Q_IncluirItemRefaturamento = pedido::ConsultaNomeada("Q_IncluirItemRefaturamento", QStringLiteral("SELECT /*PRG# 8339*/ ") + QString::fromLatin1(kColunasItemRefaturado) +
                                          QStringLiteral("\n  FROM NORVA_VEN.ITEM_PEDIDO\n WHERE SEQUENCIAL_PEDIDO = :P_SEQUENCIAL_PEDIDO"));
     UpdQ_Item_Refaturado = std::make_unique<TUpdateSQL>();
     UpdQ_Item_Refaturado->Name(QStringLiteral("UpdQ_Item_Refaturado"));
@@ -117,9 +102,7 @@ void TF_DigitacaoPedidoDetalhe::CriaRefaturamento()
     Q_IncluirItemRefaturamento->UpdateObject(UpdQ_Item_Refaturado.get());
     Q_IncluirItemRefaturamento->BeforePost = [this](TDataSet* d) { Q_IncluirItemRefaturamentoBeforePost(d); };
     Q_IncluirItemRefaturamento->AfterPost = [this](TDataSet* d) { Q_IncluirItemRefaturamentoAfterPost(d); };
-    Q_Composicao = std::make_unique<TQuery>(kDataBase);
-    Q_Composicao->Name(QStringLiteral("Q_Composicao"));
-    Q_Composicao->SQL.Text(QStringLiteral("SELECT /*PRG# 8339*/ C.SEQUENCIAL_PRODUTO_FILHO, C.QUANTIDADE\n"
+    Q_Composicao = pedido::ConsultaNomeada("Q_Composicao", QStringLiteral("SELECT /*PRG# 8339*/ C.SEQUENCIAL_PRODUTO_FILHO, C.QUANTIDADE\n"
                                           "  FROM NORVA_VEN.COMPOSICAO C\n WHERE C.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
     B_AdicionaItens->OnClick = [this](TObject* s) { B_AdicionaItensClick(s); };
     b_Composicao->OnClick = [this](TObject* s) { b_ComposicaoClick(s); };
@@ -177,7 +160,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(TObject*)
     }
     struct TReabreAoFim {
         TF_DigitacaoPedidoDetalhe& t;
-        ~TReabreAoFim() { ReabreItensRefaturamento(t); }
+        ~TReabreAoFim() { t.ReabreItensEPeso(); }
     } reabre{*this};
     // 4. The bulletin's products still to re-bill, one item each.
     if (!B_AdicionaItens->Enabled() || !ok) return;
@@ -343,7 +326,7 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick(TObject*)
                           producaoDia->IsEmpty() ? Variant() : producaoDia->FieldByName(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA")).Value()}});
     }
     // 5.
-    ReabreItensRefaturamento(*this);
+    ReabreItensEPeso();
 }
 
 void TF_DigitacaoPedidoDetalhe::b_nota_devClick(TObject*)

@@ -116,13 +116,9 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TCo
     : TF_Single_Form5(owner), pedido_(pedido)
 {
     Name(QStringLiteral("F_DigitacaoPedidoListaCortesProdutos"));
-    Q_Pendentes = std::make_unique<TQuery>(kDataBase);
-    Q_Pendentes->Name(QStringLiteral("Q_Pendentes"));
-    Q_Pendentes->SQL.Text(CortesSqlPendentes());
+    Q_Pendentes = pedido::ConsultaNomeada("Q_Pendentes", CortesSqlPendentes());
     Q_Pendentes->CachedUpdates(true);
-    Q_Descartados = std::make_unique<TQuery>(kDataBase);
-    Q_Descartados->Name(QStringLiteral("Q_Descartados"));
-    Q_Descartados->SQL.Text(CortesSqlDescartados());
+    Q_Descartados = pedido::ConsultaNomeada("Q_Descartados", CortesSqlDescartados());
     DS_Pendentes = std::make_unique<TDataSource>(Q_Pendentes.get());
     DS_Descartados = std::make_unique<TDataSource>(Q_Descartados.get());
     TFormBuilder(*this, QString::fromUtf8(kDescricaoListaCortes), QStringLiteral("orders/U_DigitacaoPedidoListaCortesProdutos.dfm"),

@@ -24,6 +24,14 @@ inline void Foca(TWinControl* c)
     if (c->CanFocus() && f && f->Widget() && f->Widget()->isVisible()) c->SetFocus();
 }
 
+// A query of a screen under its component name, holding its statement, not yet open.
+inline std::unique_ptr<TQuery> ConsultaNomeada(const char* nome, const QString& texto)
+{
+    auto q = Prepara(texto);
+    q->Name(QString::fromLatin1(nome));
+    return q;
+}
+
 // A number read from the configuration or a lookup; no row or no value is 0.
 inline double NumeroOuZero(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
 } // namespace pedido

@@ -537,11 +537,7 @@ void TF_LiberacaoPrecoProduto::FormKeyUp(TObject*, Word& Key, TShiftState)
 
 void TF_LiberacaoPrecoProduto::DTVProdutoCODIGO_PRODUTOPropertiesButtonClick()
 {
-    const Variant v = pedido::PesquisaDetalhe(QStringLiteral("SELECT P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\"\n"
-                                                             "  FROM NORVA_VEN.PRODUTO P\n"
-                                                             " WHERE NOT EXISTS (SELECT 1 FROM NORVA_VEN.LIBERACAO_PRECO_PRODUTO PP\n"
-                                                             "                    WHERE PP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)"),
-                                              1, pedido::opContendo, 2);
+    const Variant v = PesquisaProdutoForaDoPadrao();
     if (v.IsNullOrEmpty()) return;
     CarregaProduto(v.ToString());
 }

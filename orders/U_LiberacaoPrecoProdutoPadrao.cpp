@@ -13,12 +13,19 @@ const char* const kDescricaoLiberacaoPrecoProdutoPadrao =
     ;
 } // namespace
 
+Variant PesquisaProdutoForaDoPadrao()
+{
+    return pedido::PesquisaDetalhe(QStringLiteral("SELECT P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\"\n"
+                                   "  FROM NORVA_VEN.PRODUTO P\n"
+                                   " WHERE NOT EXISTS (SELECT 1 FROM NORVA_VEN.LIBERACAO_PRECO_PRODUTO PP\n"
+                                   "                    WHERE PP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)"),
+                                   1, pedido::opContendo, 2);
+}
+
 TF_LiberacaoPrecoProdutoPadrao::TF_LiberacaoPrecoProdutoPadrao(TComponent* owner) : TF_Single_Form5(owner)
 {
     Name(QStringLiteral("F_LiberacaoPrecoProdutoPadrao"));
-    Q_ProdutosPadrao = std::make_unique<TQuery>(kDataBase);
-    Q_ProdutosPadrao->Name(QStringLiteral("Q_ProdutosPadrao"));
-    Q_ProdutosPadrao->SQL.Text(QStringLiteral("SELECT /*PRG #6575*/ pr.sequencial_produto, pr.codigo_produto, pr.descricao,\n"
+    Q_ProdutosPadrao = pedido::ConsultaNomeada("Q_ProdutosPadrao", QStringLiteral("SELECT /*PRG #6575*/ pr.sequencial_produto, pr.codigo_produto, pr.descricao,\n"
                                               "       to_number(substr(norva.so_numero(pr.codigo_produto), 1, 50)) ordem\n"
                                               "  FROM norva_ven.liberacao_preco_produto pp, norva_ven.produto pr\n"
                                               " WHERE pr.sequencial_produto = pp.sequencial_produto\n"
@@ -49,11 +56,7 @@ void TF_LiberacaoPrecoProdutoPadrao::FormShow(TObject* Sender)
 
 void TF_LiberacaoPrecoProdutoPadrao::B_AdicionaClick(TObject*)
 {
-    const Variant v = pedido::PesquisaDetalhe(QStringLiteral("SELECT P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\"\n"
-                                                             "  FROM NORVA_VEN.PRODUTO P\n"
-                                                             " WHERE NOT EXISTS (SELECT 1 FROM NORVA_VEN.LIBERACAO_PRECO_PRODUTO PP\n"
-                                                             "                    WHERE PP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)"),
-                                              1, pedido::opContendo, 2);
+    const Variant v = PesquisaProdutoForaDoPadrao();
     if (v.IsNullOrEmpty()) return;
     IncluiProduto(v.ToString());
 }
