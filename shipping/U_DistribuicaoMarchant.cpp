@@ -685,29 +685,31 @@ void TF_DistribuicaoMarchant::b_adicionaClick(TObject*)
     validarDistribuicaoSemItens(sequencial_distribuicao);
 }
 
-void TF_DistribuicaoMarchant::b_modificaClick(TObject*)
+// The current item, after the header is saved and the items reread, goes to the detail
+// (`edita`); then the totals and the empty-distribution check.
+void TF_DistribuicaoMarchant::EditaItemAtual(const std::function<void()>& edita)
 {
     if (!Q_ItemDistribuicao.Active() || Q_ItemDistribuicao.IsEmpty()) return;
     const Variant item = Q_ItemDistribuicao.FieldValues(QStringLiteral("ID_DISTRIBUICAO_MARCHANT_ITEM"));
     Grava();
     abrirItensDistribuicao(sequencial_distribuicao);
     Q_ItemDistribuicao.Locate(QStringLiteral("ID_DISTRIBUICAO_MARCHANT_ITEM"), item);
-    quantidade = NumeroCampo(Q_ItemDistribuicao, QStringLiteral("QUANTIDADE"));
-    F_DistribuicaoMarchantDetalhe->AlteraRegistro(Q_ItemDistribuicao);
+    edita();
     Atualiza();
     validarDistribuicaoSemItens(sequencial_distribuicao);
 }
 
+void TF_DistribuicaoMarchant::b_modificaClick(TObject*)
+{
+    EditaItemAtual([this] {
+        quantidade = NumeroCampo(Q_ItemDistribuicao, QStringLiteral("QUANTIDADE"));
+        F_DistribuicaoMarchantDetalhe->AlteraRegistro(Q_ItemDistribuicao);
+    });
+}
+
 void TF_DistribuicaoMarchant::b_excluiClick(TObject*)
 {
-    if (!Q_ItemDistribuicao.Active() || Q_ItemDistribuicao.IsEmpty()) return;
-    const Variant item = Q_ItemDistribuicao.FieldValues(QStringLiteral("ID_DISTRIBUICAO_MARCHANT_ITEM"));
-    Grava();
-    abrirItensDistribuicao(sequencial_distribuicao);
-    Q_ItemDistribuicao.Locate(QStringLiteral("ID_DISTRIBUICAO_MARCHANT_ITEM"), item);
-    F_DistribuicaoMarchantDetalhe->ExcluiRegistro(Q_ItemDistribuicao);
-    Atualiza();
-    validarDistribuicaoSemItens(sequencial_distribuicao);
+    EditaItemAtual([this] { F_DistribuicaoMarchantDetalhe->ExcluiRegistro(Q_ItemDistribuicao); });
 }
 
 void TF_DistribuicaoMarchant::b_desfazClick(TObject*)

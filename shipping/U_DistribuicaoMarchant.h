@@ -13,6 +13,7 @@
 #include "framework/bases/C_Form.h"
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include <functional>
 #include <memory>
 
 class TLabel;
@@ -117,6 +118,8 @@ protected:
         bool porPeso;
     };
     TF_DistribuicaoMarchant(TApplication* app, const Variante& v);
+    // "Altera" and "Exclui" on the current item (see the unit).
+    void EditaItemAtual(const std::function<void()>& edita);
 
     // Puts the distribution row in edit or insert, filled from the fields.
     virtual void PreparaDistribuicao();

@@ -14,6 +14,7 @@
 #include "shipping/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
 #include "shipping/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Regras.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio_p.h"
 #include <memory>
 
 namespace {
@@ -93,18 +94,6 @@ void HabilitaCampoPagamento(TWinControl* c, bool habilita)
     if (auto* e = dynamic_cast<TDBEdit*>(c)) e->Color(habilita ? clWindow : kCorDesabilitadoPagamento);
 }
 
-void LigaFilhoPagamento(TQuery& q, TUpdateSQL& u, TDataSource& ds, TcxGridDBTableView* view, const char* sql, const char* insere,
-                        const char* modifica, const char* exclui)
-{
-    q.SQL.Text(QString::fromUtf8(sql));
-    q.CachedUpdates(true);
-    u.InsertSQL.Text(QString::fromUtf8(insere));
-    u.ModifySQL.Text(QString::fromUtf8(modifica));
-    u.DeleteSQL.Text(QString::fromUtf8(exclui));
-    q.UpdateObject(&u);
-    ds.DataSet(&q);
-    view->DataController.DataSource(&ds);
-}
 } // namespace
 
 TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPagamentoFrete(TComponent* owner,
@@ -164,10 +153,10 @@ TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPa
     };
     lista(cmbTipoPagamento, "TIPO_PAGAMENTO", &DS_TipoPagamento);
     lista(cmbAntecipacao, "ANTECIPACAO_PARCELA", &DS_Antecipacao);
-    LigaFilhoPagamento(Q_Componentes, Upd_Componentes, DS_Componentes, viewComponentes, kSqlComponentesPagamentoFrete,
-                       kSqlInsereComponentePagamentoFrete, kSqlModificaComponentePagamentoFrete, kSqlExcluiComponentePagamentoFrete);
-    LigaFilhoPagamento(Q_Prazo, Upd_Prazo, DS_Prazo, viewPrazo, kSqlPrazoPagamentoFrete, kSqlInserePrazoPagamentoFrete,
-                       kSqlModificaPrazoPagamentoFrete, kSqlExcluiPrazoPagamentoFrete);
+    romaneio::LigaGradeEditavel(Q_Componentes, Upd_Componentes, DS_Componentes, viewComponentes, nullptr, kSqlComponentesPagamentoFrete,
+                                kSqlInsereComponentePagamentoFrete, kSqlModificaComponentePagamentoFrete, kSqlExcluiComponentePagamentoFrete);
+    romaneio::LigaGradeEditavel(Q_Prazo, Upd_Prazo, DS_Prazo, viewPrazo, nullptr, kSqlPrazoPagamentoFrete, kSqlInserePrazoPagamentoFrete,
+                                kSqlModificaPrazoPagamentoFrete, kSqlExcluiPrazoPagamentoFrete);
     Q_Componentes.AfterInsert = [this](TDataSet* d) { Q_ComponentesAfterInsert(d); };
     Q_Componentes.BeforePost = [this](TDataSet* d) { Q_ComponentesBeforePost(d); };
     Q_Prazo.AfterInsert = [this](TDataSet* d) { Q_PrazoAfterInsert(d); };

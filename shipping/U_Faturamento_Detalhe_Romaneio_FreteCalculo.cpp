@@ -17,6 +17,7 @@
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Regras.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio_p.h"
 
 namespace {
 // The gross weight of an item: the one keyed or derived, else what is billed plus, per
@@ -241,18 +242,6 @@ void FormataCamposFrete(TQuery& q, std::initializer_list<const char*> campos, co
         if (TField* f = q.FindField(QString::fromUtf8(c))) f->DisplayFormat(QString::fromUtf8(formato));
 }
 
-void GravaImediatoFrete(TQuery& q)
-{
-    TOwnTransaction tx(q.Database());
-    try {
-        q.ApplyUpdates();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
-    q.CommitUpdates();
-}
 } // namespace
 
 bool TF_Faturamento_Detalhe_Romaneio::FreteAutomatico() const { return ParametroEditor("CALCULA_FRETE_AUTOMATICO") == 1; }
@@ -619,7 +608,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteBeforePost(TDataSet*)
 
 void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterPost(TDataSet*)
 {
-    GravaImediatoFrete(Q_PedidoFrete);
+    romaneio::GravaImediato(Q_PedidoFrete);
     const Variant rateio = Q_PedidoFrete.FieldByName(QStringLiteral("RATEIO_FRETE")).Value();
     const Variant romaneio(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
     AbreFreteRomaneio(Q_PedidoFrete, kSqlPedidoFreteRomaneio, {{"SEQUENCIAL_ROMANEIO", romaneio}});
@@ -646,7 +635,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterOpen(TDataSet*
         GravaCampo("VALOR_FRETE", Q_FretePedidoAutomatico.FieldByName(QStringLiteral("VALOR_FRETE_PAGAR_TOTAL")).Value());
 }
 
-void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterPost(TDataSet*) { GravaImediatoFrete(Q_FretePedidoAutomatico); }
+void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterPost(TDataSet*) { romaneio::GravaImediato(Q_FretePedidoAutomatico); }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterScroll(TDataSet*)
 {
@@ -657,17 +646,11 @@ void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterScroll(TDataSe
 // ---- set-up of the freight queries (called from the items' set-up) ----------------------------
 
 namespace {
+// The orders' freight grids: only modified here, never inserted nor deleted.
 void LigaGradeFrete(TQuery& q, TUpdateSQL& u, TDataSource& ds, TcxGridDBTableView* view, const char* nome, const char* sql, const char* modifica)
 {
-    q.Name(QString::fromUtf8(nome));
-    q.SQL.Text(QString::fromUtf8(sql));
-    q.CachedUpdates(true);
-    u.ModifySQL.Text(QString::fromUtf8(modifica));
-    u.InsertSQL.Text(QStringLiteral("/* orders are not inserted here */"));
-    u.DeleteSQL.Text(QStringLiteral("/* orders are not deleted here */"));
-    q.UpdateObject(&u);
-    ds.DataSet(&q);
-    view->DataController.DataSource(&ds);
+    romaneio::LigaGradeEditavel(q, u, ds, view, nome, sql, QStringLiteral("/* orders are not inserted here */"), QString::fromUtf8(modifica),
+                                QStringLiteral("/* orders are not deleted here */"));
 }
 } // namespace
 

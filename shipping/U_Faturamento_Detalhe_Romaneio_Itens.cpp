@@ -20,6 +20,7 @@
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Regras.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio_p.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -249,20 +250,6 @@ void ExecutaItensRomaneio(TQuery& q, const char* sql, std::initializer_list<std:
     q.ExecSQL();
 }
 
-// Applies a child query's cached change at once, in a unit of work of its own unless
-// the caller has one open.
-void GravaImediatoItensRomaneio(TQuery& q)
-{
-    TOwnTransaction tx(q.Database());
-    try {
-        q.ApplyUpdates();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
-    q.CommitUpdates();
-}
 
 // The folder the scale leaves its weight files in: the workstation setting
 // "\Software\Norva\Expedicao\PastaArquivosPeso", else the temporary folder.
@@ -470,7 +457,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(TDataSet*)
 
 void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterPost(TDataSet*)
 {
-    GravaImediatoItensRomaneio(Q_Item_Pedido);
+    romaneio::GravaImediato(Q_Item_Pedido);
     AtualizaTotalItens();
     vExecutouAtualizacaoLimiteCredCliente = false;
     AtualizaCreditoCliente();
@@ -792,7 +779,7 @@ void TF_Faturamento_Detalhe_Romaneio::btn_excluirClick(TObject*)
         return;
     }
     Q_Certificado.Delete();
-    GravaImediatoItensRomaneio(Q_Certificado);
+    romaneio::GravaImediato(Q_Certificado);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_CertificadoAfterInsert(TDataSet*)
@@ -810,7 +797,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_CertificadoBeforePost(TDataSet*)
     }
 }
 
-void TF_Faturamento_Detalhe_Romaneio::Q_CertificadoAfterPost(TDataSet*) { GravaImediatoItensRomaneio(Q_Certificado); }
+void TF_Faturamento_Detalhe_Romaneio::Q_CertificadoAfterPost(TDataSet*) { romaneio::GravaImediato(Q_Certificado); }
 
 QStringList TF_Faturamento_Detalhe_Romaneio::ComandosItens()
 {

@@ -15,6 +15,7 @@
 #include "shipping/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "shipping/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Regras.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio_p.h"
 #include <memory>
 
 namespace {
@@ -78,34 +79,21 @@ void ExecutaPagamentoRomaneio(const char* sql, const Variant& pagamento)
     q.ExecSQL();
 }
 
-void LigaConsultaPagamento(TQuery& q, TUpdateSQL& u, TDataSource& ds, TcxGridDBTableView* view, const char* nome, const char* sql,
-                           const char* insere, const char* modifica, const char* exclui)
-{
-    q.Name(QString::fromUtf8(nome));
-    q.SQL.Text(QString::fromUtf8(sql));
-    q.CachedUpdates(true);
-    u.InsertSQL.Text(QString::fromUtf8(insere));
-    u.ModifySQL.Text(QString::fromUtf8(modifica));
-    u.DeleteSQL.Text(QString::fromUtf8(exclui));
-    q.UpdateObject(&u);
-    ds.DataSet(&q);
-    view->DataController.DataSource(&ds);
-}
 
 bool VaziaPagamento(const TQuery& q) { return !q.Active() || q.IsEmpty(); }
 } // namespace
 
 void TF_Faturamento_Detalhe_Romaneio::CriaPagamentos()
 {
-    LigaConsultaPagamento(Q_PagamentoFrete, Upd_PagamentoFrete, DS_PagamentoFrete, viewPagamentoFrete, "Q_PagamentoFrete",
-                          kSqlPagamentoFreteRomaneio, kSqlInserePagamentoFreteRomaneio, kSqlModificaPagamentoFreteRomaneio,
-                          kSqlExcluiPagamentoFreteRomaneio);
+    romaneio::LigaGradeEditavel(Q_PagamentoFrete, Upd_PagamentoFrete, DS_PagamentoFrete, viewPagamentoFrete, "Q_PagamentoFrete",
+                                kSqlPagamentoFreteRomaneio, kSqlInserePagamentoFreteRomaneio, kSqlModificaPagamentoFreteRomaneio,
+                                kSqlExcluiPagamentoFreteRomaneio);
     Q_PagamentoFrete.AfterInsert = [this](TDataSet* d) { Q_PagamentoFreteAfterInsert(d); };
     Q_PagamentoFrete.BeforePost = [this](TDataSet* d) { Q_PagamentoFreteBeforePost(d); };
     Q_PagamentoFrete.BeforeDelete = [this](TDataSet* d) { Q_PagamentoFreteBeforeDelete(d); };
-    LigaConsultaPagamento(Q_CteValePedagio, Upd_CteValePedagio, DS_CteValePedagio, viewValePedagio, "Q_CteValePedagio",
-                          kSqlValePedagioRomaneio, kSqlInsereValePedagioRomaneio, kSqlModificaValePedagioRomaneio,
-                          kSqlExcluiValePedagioRomaneio);
+    romaneio::LigaGradeEditavel(Q_CteValePedagio, Upd_CteValePedagio, DS_CteValePedagio, viewValePedagio, "Q_CteValePedagio",
+                                kSqlValePedagioRomaneio, kSqlInsereValePedagioRomaneio, kSqlModificaValePedagioRomaneio,
+                                kSqlExcluiValePedagioRomaneio);
     Q_CteValePedagio.AfterInsert = [this](TDataSet* d) { Q_CteValePedagioAfterInsert(d); };
     Q_CteValePedagio.BeforePost = [this](TDataSet* d) { Q_CteValePedagioBeforePost(d); };
     B_AddPagFrete->OnClick = [this](TObject* s) { B_AddPagFreteClick(s); };
