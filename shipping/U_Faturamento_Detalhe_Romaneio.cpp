@@ -228,7 +228,16 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
         .BIND_MEMBER(txtTotalPedidoUnidade)
         .BIND_MEMBER(txtTotalPedidoPeso)
         .BIND_MEMBER(txtTotalExpedidoUnidade)
-        .BIND_MEMBER(txtTotalExpedidoPeso);
+        .BIND_MEMBER(txtTotalExpedidoPeso)
+        .BIND_MEMBER(txtArmazem)
+        .BIND_MEMBER(lblNotaRetorno)
+        .BIND_MEMBER(DBEditNotaRetorno)
+        .BIND_MEMBER(SpeedButton1)
+        .BIND_MEMBER(txtNotaRetornoNumero)
+        .BIND_MEMBER(txtNotaRetornoEmissao)
+        .BIND_MEMBER(B_importar)
+        .BIND_MEMBER(B_Detalhes)
+        .BIND_MEMBER(grdInconsistencias);
     // Every field is the billing screen's current load list. The freight is changed only
     // through the freight editor, after a confirmed login (its fields are read-only here).
     TDataSource* ds = Faturamento ? &Faturamento->DS_Romaneio : nullptr;

@@ -1108,9 +1108,101 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
             Height = 260
             object TabArmazemPedidos: TTabSheet
               Caption = 'Pedidos'
+              object lblArmazem: TLabel
+                Left = 8
+                Top = 12
+                Width = 90
+                Height = 15
+                Caption = 'Armazém'
+              end
+              object txtArmazem: TDBText
+                Left = 100
+                Top = 12
+                Width = 300
+                Height = 15
+                DataField = 'DESC_ARMAZEM'
+              end
+              object lblNotaRetorno: TLabel
+                Left = 8
+                Top = 40
+                Width = 90
+                Height = 15
+                Caption = 'Nota Retorno'
+              end
+              object DBEditNotaRetorno: TDBEdit
+                Left = 100
+                Top = 36
+                Width = 90
+                Height = 21
+                DataField = 'SEQUENCIAL_NOTA_ENTRADA'
+              end
+              object SpeedButton1: TSpeedButton
+                Left = 192
+                Top = 36
+                Width = 24
+                Height = 21
+                Caption = '...'
+              end
+              object lblNotaRetornoNumero: TLabel
+                Left = 230
+                Top = 40
+                Width = 90
+                Height = 15
+                Caption = 'Número'
+              end
+              object txtNotaRetornoNumero: TDBText
+                Left = 290
+                Top = 40
+                Width = 80
+                Height = 15
+                DataField = 'NOTA_ENTRADA'
+              end
+              object lblNotaRetornoEmissao: TLabel
+                Left = 380
+                Top = 40
+                Width = 90
+                Height = 15
+                Caption = 'Data Emissão'
+              end
+              object txtNotaRetornoEmissao: TDBText
+                Left = 470
+                Top = 40
+                Width = 90
+                Height = 15
+                DataField = 'DATA_EMISSAO'
+              end
+              object B_importar: TSpeedButton
+                Left = 8
+                Top = 68
+                Width = 130
+                Height = 26
+                Caption = '&Importar'
+              end
+              object B_Detalhes: TSpeedButton
+                Left = 144
+                Top = 68
+                Width = 90
+                Height = 26
+                Caption = '&Detalhes'
+              end
             end
             object TabArmazemInconsistencias: TTabSheet
               Caption = 'Inconsistências'
+              object grdInconsistencias: TDBGrid
+                Align = alClient
+                ReadOnly = True
+                Columns = <
+                  item
+                    FieldName = 'TIPO'
+                    Title.Caption = 'Tipo'
+                    Width = 60
+                  end
+                  item
+                    FieldName = 'DESCRICAO'
+                    Title.Caption = 'Descrição'
+                    Width = 700
+                  end>
+              end
             end
           end
         end

@@ -127,54 +127,8 @@ void ExecutaRetorno(const char* sql, double romaneio)
 
 void TF_Faturamento_Detalhe_Romaneio::CriaRetornoArmazem()
 {
-    auto rotulo = [this](TWinControl* pai, const QString& texto, int x, int y) {
-        auto* l = new TLabel(this);
-        l->Parent(pai);
-        l->SetBounds(x, y + 4, 90, 15);
-        l->Caption(texto);
-        return l;
-    };
-    // Bound to the billing screen's load-list row, as the editor's other fields.
-    TDataSource* romaneio = Faturamento ? &Faturamento->DS_Romaneio : nullptr;
-    auto texto = [this, romaneio](const char* nome, const char* campo, TWinControl* pai, int x, int y, int largura) {
-        auto* t = new TDBText(this);
-        t->Name(QString::fromLatin1(nome));
-        t->Parent(pai);
-        t->SetBounds(x, y + 4, largura, 15);
-        t->DataSource(romaneio);
-        t->DataField(QString::fromLatin1(campo));
-        return t;
-    };
-    TWinControl* pagina = TabArmazemPedidos;
-    rotulo(pagina, QStringLiteral("Armazém"), 8, 8);
-    txtArmazem = texto("txtArmazem", "DESC_ARMAZEM", pagina, 100, 8, 300);
-    lblNotaRetorno = rotulo(pagina, QStringLiteral("Nota Retorno"), 8, 36);
-    DBEditNotaRetorno = new TDBEdit(this);
-    DBEditNotaRetorno->Name(QStringLiteral("DBEditNotaRetorno"));
-    DBEditNotaRetorno->Parent(pagina);
-    DBEditNotaRetorno->SetBounds(100, 36, 90, 21);
-    DBEditNotaRetorno->DataSource(romaneio);
-    DBEditNotaRetorno->DataField(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
-    SpeedButton1 = new TSpeedButton(this);
-    SpeedButton1->Name(QStringLiteral("SpeedButton1"));
-    SpeedButton1->Parent(pagina);
-    SpeedButton1->SetBounds(192, 36, 24, 21);
-    SpeedButton1->Caption(QStringLiteral("..."));
-    rotulo(pagina, QStringLiteral("Número"), 230, 36);
-    txtNotaRetornoNumero = texto("txtNotaRetornoNumero", "NOTA_ENTRADA", pagina, 290, 36, 80);
-    rotulo(pagina, QStringLiteral("Data Emissão"), 380, 36);
-    txtNotaRetornoEmissao = texto("txtNotaRetornoEmissao", "DATA_EMISSAO", pagina, 470, 36, 90);
-    B_importar = new TSpeedButton(this);
-    B_importar->Name(QStringLiteral("B_importar"));
-    B_importar->Parent(pagina);
-    B_importar->SetBounds(8, 68, 130, 26);
-    B_importar->Caption(kImportar);
-    B_Detalhes = new TSpeedButton(this);
-    B_Detalhes->Name(QStringLiteral("B_Detalhes"));
-    B_Detalhes->Parent(pagina);
-    B_Detalhes->SetBounds(144, 68, 90, 26);
-    B_Detalhes->Caption(QStringLiteral("&Detalhes"));
-
+    // The page's controls come from the editor's description; their fields are the billing
+    // screen's load-list row, as the editor's other fields.
     Q_LayoutRetornoArmazenagem.Name(QStringLiteral("Q_LayoutRetornoArmazenagem"));
     Q_LayoutRetornoArmazenagem.SQL.Text(QString::fromUtf8(kSqlLayoutRetorno));
     Q_TempRemessaArmazem.Name(QStringLiteral("Q_TempRemessaArmazem"));
@@ -186,14 +140,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaRetornoArmazem()
     Q_ArquivoImportado.Name(QStringLiteral("Q_ArquivoImportado"));
     Q_ArquivoImportado.SQL.Text(QString::fromUtf8(kSqlArquivoImportado));
     DS_Inconsistencias.DataSet(&Q_Inconsistencias);
-    grdInconsistencias = new TDBGrid(this);
-    grdInconsistencias->Name(QStringLiteral("grdInconsistencias"));
-    grdInconsistencias->Parent(TabArmazemInconsistencias);
-    grdInconsistencias->Align(alClient);
-    grdInconsistencias->ReadOnly(true);
     grdInconsistencias->DataSource(&DS_Inconsistencias);
-    grdInconsistencias->Columns.Add(QStringLiteral("TIPO"), QStringLiteral("Tipo"), 60);
-    grdInconsistencias->Columns.Add(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 700);
 
     B_importar->OnClick = [this](TObject* s) { B_importarClick(s); };
     B_Detalhes->OnClick = [this](TObject* s) { B_DetalhesClick(s); };
