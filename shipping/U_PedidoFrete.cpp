@@ -2,26 +2,25 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 Variant TPedidoFrete::CalcularManualRetencaoICMSFrete(bool pGravar)
 {
     const double valor = RoundTo(FAliquota / 100 * FBase, -2);
     if (pGravar) {
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral("UPDATE NORVA_VEN.PEDIDO"));
-        q.SQL.Add(QStringLiteral("   SET FRETE_BASE_ICMS_RETENCAO = :FRETE_BASE_ICMS_RETENCAO,"));
-        q.SQL.Add(QStringLiteral("       FRETE_ALIQUOTA_ICMS_RETENCAO = :FRETE_ALIQUOTA_ICMS_RETENCAO,"));
-        q.SQL.Add(QStringLiteral("       FRETE_VALOR_ICMS_RETENCAO = :FRETE_VALOR_ICMS_RETENCAO,"));
-        q.SQL.Add(QStringLiteral("       FRETE_CFOP_RETENCAO = :FRETE_CFOP_RETENCAO,"));
-        q.SQL.Add(QStringLiteral("       FRETE_VALOR_SERVICO_RETENCAO = :FRETE_VALOR_SERVICO_RETENCAO"));
-        q.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
-        q.ParamByName(QStringLiteral("FRETE_BASE_ICMS_RETENCAO")).AsFloat(FBase);
-        q.ParamByName(QStringLiteral("FRETE_ALIQUOTA_ICMS_RETENCAO")).AsFloat(FAliquota);
-        q.ParamByName(QStringLiteral("FRETE_VALOR_ICMS_RETENCAO")).AsFloat(valor);
-        q.ParamByName(QStringLiteral("FRETE_CFOP_RETENCAO")).AsFloat(FCFOP);
-        q.ParamByName(QStringLiteral("FRETE_VALOR_SERVICO_RETENCAO")).AsFloat(FBase);
-        q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(FSeqPedido);
-        q.ExecSQL();
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO\n"
+                               "   SET FRETE_BASE_ICMS_RETENCAO = :FRETE_BASE_ICMS_RETENCAO,\n"
+                               "       FRETE_ALIQUOTA_ICMS_RETENCAO = :FRETE_ALIQUOTA_ICMS_RETENCAO,\n"
+                               "       FRETE_VALOR_ICMS_RETENCAO = :FRETE_VALOR_ICMS_RETENCAO,\n"
+                               "       FRETE_CFOP_RETENCAO = :FRETE_CFOP_RETENCAO,\n"
+                               "       FRETE_VALOR_SERVICO_RETENCAO = :FRETE_VALOR_SERVICO_RETENCAO\n"
+                               " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                {{"FRETE_BASE_ICMS_RETENCAO", Variant(FBase)},
+                 {"FRETE_ALIQUOTA_ICMS_RETENCAO", Variant(FAliquota)},
+                 {"FRETE_VALOR_ICMS_RETENCAO", Variant(valor)},
+                 {"FRETE_CFOP_RETENCAO", Variant(FCFOP)},
+                 {"FRETE_VALOR_SERVICO_RETENCAO", Variant(FBase)},
+                 {"SEQUENCIAL_PEDIDO", Variant(FSeqPedido)}});
     }
     return Variant(valor);
 }
