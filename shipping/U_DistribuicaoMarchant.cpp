@@ -479,19 +479,25 @@ void TF_DistribuicaoMarchant::FormClose(TObject*, TCloseAction&)
 
 // ---------------------------------------------------------------- client, condition, distribution
 
+// The client's distribution of the order, when there is one, with its payment condition,
+// goes into the fields; false when there is none.
+bool TF_DistribuicaoMarchant::MostraDistribuicaoCliente(double cliente, double pedido)
+{
+    auto q = Consulta(QString::fromUtf8(kSqlDistribuicaoCliente), {{"CODIGO_CLIENTE", Variant(cliente)}, {"SEQUENCIAL_PEDIDO", Variant(pedido)}});
+    if (q->IsEmpty()) return false;
+    if (!q->FieldValues(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).IsNullOrEmpty()) {
+        Edit_Condicao->Text(TextoCampo(*q, QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")));
+        Label_Condicao->Caption(TextoCampo(*q, QStringLiteral("DESCRICAO")));
+        sequencial_condicao = NumeroCampo(*q, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
+    }
+    sequencial_distribuicao = NumeroCampo(*q, QStringLiteral("ID_DISTRIBUICAO_MARCHANT"));
+    Edit_Distribuicao->Text(FormatFloat(QStringLiteral("0"), sequencial_distribuicao));
+    return true;
+}
+
 bool TF_DistribuicaoMarchant::localizarDistribuicaoCliente(double cliente, double pedido)
 {
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSqlDistribuicaoCliente));
-    ReabreConsulta(q, {{"CODIGO_CLIENTE", Variant(cliente)}, {"SEQUENCIAL_PEDIDO", Variant(pedido)}});
-    if (q.IsEmpty()) return false;
-    if (!q.FieldValues(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).IsNullOrEmpty()) {
-        Edit_Condicao->Text(TextoCampo(q, QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")));
-        Label_Condicao->Caption(TextoCampo(q, QStringLiteral("DESCRICAO")));
-        sequencial_condicao = NumeroCampo(q, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
-    }
-    sequencial_distribuicao = NumeroCampo(q, QStringLiteral("ID_DISTRIBUICAO_MARCHANT"));
-    Edit_Distribuicao->Text(FormatFloat(QStringLiteral("0"), sequencial_distribuicao));
+    if (!MostraDistribuicaoCliente(cliente, pedido)) return false;
     b_executaClick(b_executa);
     return true;
 }
@@ -803,17 +809,7 @@ void TF_DistribuicaoMarchantPeso::Edit_ClienteExit(TObject*)
     Label_Cliente->Caption(
         BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_CLIENTE"), {}, Variant(codigo)).ToString());
     Atualiza();
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSqlDistribuicaoCliente));
-    ReabreConsulta(q, {{"CODIGO_CLIENTE", Variant(codigo)}, {"SEQUENCIAL_PEDIDO", Variant(Pedido())}});
-    if (!q.IsEmpty()) {
-        if (!q.FieldValues(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).IsNullOrEmpty()) {
-            Edit_Condicao->Text(TextoCampo(q, QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")));
-            Label_Condicao->Caption(TextoCampo(q, QStringLiteral("DESCRICAO")));
-            sequencial_condicao = NumeroCampo(q, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
-        }
-        sequencial_distribuicao = NumeroCampo(q, QStringLiteral("ID_DISTRIBUICAO_MARCHANT"));
-        Edit_Distribuicao->Text(FormatFloat(QStringLiteral("0"), sequencial_distribuicao));
+    if (MostraDistribuicaoCliente(codigo, Pedido())) {
         MostraDistribuicao(true);
         b_desfaz->Enabled(true);
     } else {

@@ -118,6 +118,7 @@ protected:
         bool porPeso;
     };
     TF_DistribuicaoMarchant(TApplication* app, const Variante& v);
+    bool MostraDistribuicaoCliente(double cliente, double pedido);
     // "Altera" and "Exclui" on the current item (see the unit).
     void EditaItemAtual(const std::function<void()>& edita);
 

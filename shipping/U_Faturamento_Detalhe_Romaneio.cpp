@@ -42,15 +42,11 @@ void AbreDetalheRomaneio(TQuery& q, std::initializer_list<const char*> linhas, T
 // without an employee row, or with the column empty, has no right.
 bool PermiteFechamentoFreteVenda(const QString& usuario)
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT NVL(F.PERMITE_FECHAMENTO_FRETE_VENDA, 0) PERMITE_FECHAMENTO_FRETE_VENDA"));
-    q.SQL.Add(QStringLiteral("  FROM NORVA_RH.FUNCIONARIO F"));
-    q.SQL.Add(QStringLiteral(" WHERE F.USERNAME = :USUARIO"));
-    q.ParamByName(QStringLiteral("USUARIO")).AsString(usuario);
-    q.Open();
-    const bool permite = !q.IsEmpty() && q.FieldByName(QStringLiteral("PERMITE_FECHAMENTO_FRETE_VENDA")).AsFloat() != 0;
-    q.Close();
-    return permite;
+    auto q = Consulta(QStringLiteral("SELECT NVL(F.PERMITE_FECHAMENTO_FRETE_VENDA, 0) PERMITE_FECHAMENTO_FRETE_VENDA\n"
+                                     "  FROM NORVA_RH.FUNCIONARIO F\n"
+                                     " WHERE F.USERNAME = :USUARIO"),
+                      {{"USUARIO", Variant(usuario)}});
+    return !q->IsEmpty() && q->FieldByName(QStringLiteral("PERMITE_FECHAMENTO_FRETE_VENDA")).AsFloat() != 0;
 }
 
 double CampoNumeroDetalhe(const TQuery& q, const char* campo) { return NumeroCampo(q, QString::fromUtf8(campo)); }

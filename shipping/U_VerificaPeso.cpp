@@ -108,13 +108,11 @@ void TF_VerificaPeso::btnLiberarDivergenciaClick(TObject*)
     if (!login->Conectou) return;
     const QString usuario = login->Usuario->Text().trimmed();
 
-    TQuery Q_Funcionario(kDataBase);
-    Q_Funcionario.SQL.Add(QStringLiteral("SELECT F.LIBERA_CARREGAMENTO_DIVERGENTE"));
-    Q_Funcionario.SQL.Add(QStringLiteral("  FROM NORVA_RH.FUNCIONARIO F"));
-    Q_Funcionario.SQL.Add(QStringLiteral(" WHERE F.USERNAME = :USERNAME"));
-    Q_Funcionario.ParamByName(QStringLiteral("USERNAME")).AsString(usuario);
-    Q_Funcionario.Open();
-    if (NumeroCampo(Q_Funcionario, QStringLiteral("LIBERA_CARREGAMENTO_DIVERGENTE")) != 1) {
+    auto Q_Funcionario = Consulta(QStringLiteral("SELECT F.LIBERA_CARREGAMENTO_DIVERGENTE\n"
+                                                 "  FROM NORVA_RH.FUNCIONARIO F\n"
+                                                 " WHERE F.USERNAME = :USERNAME"),
+                                  {{"USERNAME", Variant(usuario)}});
+    if (NumeroCampo(*Q_Funcionario, QStringLiteral("LIBERA_CARREGAMENTO_DIVERGENTE")) != 1) {
         Recusa(QStringLiteral("Usuário sem permissão para Liberar Divergência de Peso!"), mtWarning);
     }
 
