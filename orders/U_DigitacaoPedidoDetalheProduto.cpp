@@ -1181,14 +1181,22 @@ void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit(TObject*)
     if (sequencial_produto > 0) AbreDisponibilidade();
 }
 
-void TF_DigitacaoPedidoDetalheProduto::cmbTabelaPrecoCloseUp(TObject*)
+// Another price table chosen in the list: the line's product is cleared; true when the
+// table changed.
+bool TF_DigitacaoPedidoDetalheProduto::TrocaTabelaPreco()
 {
-    if (!Q_TabelaPreco->Active() || Q_TabelaPreco->IsEmpty()) return;
+    if (!Q_TabelaPreco->Active() || Q_TabelaPreco->IsEmpty()) return false;
     const double escolhida = NumeroCampo(*Q_TabelaPreco, QStringLiteral("SEQUENCIAL_TABELA_PRECO"));
-    if (escolhida == vSequencialTabelaPreco) return;
+    if (escolhida == vSequencialTabelaPreco) return false;
     vSequencialTabelaPreco = escolhida;
     Item().FieldByName(QStringLiteral("CODIGO_PRODUTO")).Clear();
     Item().FieldByName(QStringLiteral("NOME")).Clear();
+    return true;
+}
+
+void TF_DigitacaoPedidoDetalheProduto::cmbTabelaPrecoCloseUp(TObject*)
+{
+    if (!TrocaTabelaPreco()) return;
     Codigo_ProdutoExit(Codigo_Produto);
     validaTabelaPrecoItem();
 }
@@ -1314,13 +1322,7 @@ void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOKeyDown(TObject*, Word& K
 
 void TF_DigitacaoPedidoDetalheProduto::cmbTabelaPrecoExit(TObject*)
 {
-    if (!Q_TabelaPreco->Active() || Q_TabelaPreco->IsEmpty()) return;
-    const double escolhida = NumeroCampo(*Q_TabelaPreco, QStringLiteral("SEQUENCIAL_TABELA_PRECO"));
-    if (escolhida == vSequencialTabelaPreco) return;
-    vSequencialTabelaPreco = escolhida;
-    Item().FieldByName(QStringLiteral("CODIGO_PRODUTO")).Clear();
-    Item().FieldByName(QStringLiteral("NOME")).Clear();
-    validaTabelaPrecoItem();
+    if (TrocaTabelaPreco()) validaTabelaPrecoItem();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::AbreDisponibilidade()

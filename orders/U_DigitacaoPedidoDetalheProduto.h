@@ -209,6 +209,7 @@ private:
     bool Editando() const;
     // A value chosen in a lookup goes into the line's column and the field's exit runs; a
     // cancelled lookup changes nothing.
+    bool TrocaTabelaPreco();
     void AplicaEscolha(const Variant& escolha, const char* coluna, void (TF_DigitacaoPedidoDetalheProduto::*saida)(TObject*),
                        TObject* campo);
     void MostraComissao(bool visivel);
