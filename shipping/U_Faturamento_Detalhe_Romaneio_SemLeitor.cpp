@@ -3,6 +3,7 @@
 // order is marked shipped once all its items are.
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 #include "shipping/ContextoRomaneio.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio_p.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ComCtrls.h"
@@ -176,15 +177,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorRudelvaAfterPost(TDataSet*
         Q_Pedido.Edit();
         Q_Pedido.FieldByName(QStringLiteral("EXPEDIDO")).AsFloat(faltam ? 0 : 1);
         Q_Pedido.Post();
-        TOwnTransaction tx(Q_Pedido.Database());
-        try {
-            Q_Pedido.ApplyUpdates();
-            tx.Commit();
-        } catch (...) {
-            tx.Rollback();
-            throw;
-        }
-        Q_Pedido.CommitUpdates();
+        romaneio::GravaImediato(Q_Pedido);
     }
     // Back on the same item, now as the database holds it (the caller's loop keeps its place).
     const int registro = i.RecNo();
