@@ -40,15 +40,15 @@ QString PlacaRefaturamento(const QString& placa)
 double BuscaRomaneioRefaturamento(TComponent*, double idBoletimOcorrenciaDev)
 {
     auto q = Consulta(QStringLiteral(" SELECT bpr.sequencial_romaneio\n"
-                                             "   FROM norva_ven.boletim_pedido_refaturado bpr\n"
-                                             "  WHERE bpr.id_boletim_ocorrencia_dev = :id_boletim_ocorrencia_dev\n"
-                                             "    AND NOT EXISTS (SELECT 1 FROM norva_ven.pedido pd\n"
-                                             "                     WHERE pd.sequencial_pedido = bpr.sequencial_pedido\n"
-                                             "                       and pd.situacao = 'F')\n"
-                                             "    AND NOT EXISTS (SELECT 1 FROM norva_mat.nota_saida ns\n"
-                                             "                     WHERE ns.sequencial_pedido = bpr.sequencial_pedido\n"
-                                             "                       and ns.situacao = 'C')"),
-                              {{"id_boletim_ocorrencia_dev", Variant(idBoletimOcorrenciaDev)}});
+                                     "   FROM norva_ven.boletim_pedido_refaturado bpr\n"
+                                     "  WHERE bpr.id_boletim_ocorrencia_dev = :id_boletim_ocorrencia_dev\n"
+                                     "    AND NOT EXISTS (SELECT 1 FROM norva_ven.pedido pd\n"
+                                     "                     WHERE pd.sequencial_pedido = bpr.sequencial_pedido\n"
+                                     "                       and pd.situacao = 'F')\n"
+                                     "    AND NOT EXISTS (SELECT 1 FROM norva_mat.nota_saida ns\n"
+                                     "                     WHERE ns.sequencial_pedido = bpr.sequencial_pedido\n"
+                                     "                       and ns.situacao = 'C')"),
+                      {{"id_boletim_ocorrencia_dev", Variant(idBoletimOcorrenciaDev)}});
     return q->IsEmpty() ? 0 : NumeroCampo(*q, RefatCampo("SEQUENCIAL_ROMANEIO"));
 }
 
@@ -56,21 +56,21 @@ void GravaPedidoRefaturado(TComponent*, double idBoletimOcorrenciaDev, double se
 {
     RefatEnvolve("Problemas ao Relacionar o Pedido Refaturado ao Boletim de Ocorrência! \r", [&] {
         Executa(QStringLiteral("BEGIN\n"
-                                       "  UPDATE /*PRG# 8339*/ norva_ven.boletim_pedido_refaturado \n"
-                                       "     SET sequencial_pedido = :sequencial_pedido\n"
-                                       "   WHERE id_boletim_ocorrencia_dev = :id_boletim_ocorrencia_dev\n"
-                                       "     AND sequencial_romaneio = :sequencial_romaneio\n"
-                                       "     AND sequencial_pedido = :sequencial_pedido;\n"
-                                       "  IF NOT SQL%FOUND THEN \n"
-                                       "    INSERT INTO /*PRG# 8339*/ norva_ven.boletim_pedido_refaturado \n"
-                                       "      (id_boletim_pedido_refaturado, id_boletim_ocorrencia_dev, sequencial_romaneio, sequencial_pedido)\n"
-                                       "    VALUES (norva_ven.sq_boletim_pedido_refaturado.NEXTVAL, :id_boletim_ocorrencia_dev, :sequencial_romaneio, :sequencial_pedido);\n"
-                                       "  END IF;\n"
-                                       "  COMMIT; \n"
-                                       "END;"),
-                        {{"sequencial_pedido", Variant(sequencialPedido)},
-                         {"id_boletim_ocorrencia_dev", Variant(idBoletimOcorrenciaDev)},
-                         {"sequencial_romaneio", Variant(sequencialRomaneio)}});
+                               "  UPDATE /*PRG# 8339*/ norva_ven.boletim_pedido_refaturado \n"
+                               "     SET sequencial_pedido = :sequencial_pedido\n"
+                               "   WHERE id_boletim_ocorrencia_dev = :id_boletim_ocorrencia_dev\n"
+                               "     AND sequencial_romaneio = :sequencial_romaneio\n"
+                               "     AND sequencial_pedido = :sequencial_pedido;\n"
+                               "  IF NOT SQL%FOUND THEN \n"
+                               "    INSERT INTO /*PRG# 8339*/ norva_ven.boletim_pedido_refaturado \n"
+                               "      (id_boletim_pedido_refaturado, id_boletim_ocorrencia_dev, sequencial_romaneio, sequencial_pedido)\n"
+                               "    VALUES (norva_ven.sq_boletim_pedido_refaturado.NEXTVAL, :id_boletim_ocorrencia_dev, :sequencial_romaneio, :sequencial_pedido);\n"
+                               "  END IF;\n"
+                               "  COMMIT; \n"
+                               "END;"),
+                {{"sequencial_pedido", Variant(sequencialPedido)},
+                 {"id_boletim_ocorrencia_dev", Variant(idBoletimOcorrenciaDev)},
+                 {"sequencial_romaneio", Variant(sequencialRomaneio)}});
     });
 }
 
@@ -87,24 +87,24 @@ void GeraRomaneioRefaturamento(IOcorrenciaRefaturamento& ocorrencia, double idBo
                 return texto.trimmed().isEmpty() ? Variant(Null) : Variant(PlacaRefaturamento(texto));
             };
             Executa(QStringLiteral("INSERT INTO /*PRG# 8339*/ NORVA_VEN.ROMANEIO\n"
-                                           "  (Sequencial_Romaneio, Codigo_Empresa, Data, Data_Saida, Sequencial_Regiao_Venda, Usuario_visto,\n"
-                                           "   placa_veiculo, numero_lacre, sequencial_transportadora, liberado, uf_placa, placa_carreta,\n"
-                                           "   placa_carreta2, codigo_veiculo, expedido)\n"
-                                           "VALUES (:Sequencial_Romaneio, :Codigo_Empresa, SYSDATE, :Data_Saida, :Sequencial_Regiao_Venda, :Usuario_visto,\n"
-                                           "   :placa_veiculo, :numero_lacre, :sequencial_transportadora, 1, :uf_placa, :placa_carreta,\n"
-                                           "   :placa_carreta2, :codigo_veiculo, 1)"),
-                            {{"Sequencial_Romaneio", Variant(novo)},
-                             {"Codigo_Empresa", p.FieldByName(RefatCampo("Codigo_Empresa")).Value()},
-                             {"Data_Saida", p.FieldByName(RefatCampo("Data_Emissao")).Value()},
-                             {"Sequencial_Regiao_Venda", p.FieldByName(RefatCampo("Sequencial_regiao_venda")).Value()},
-                             {"Usuario_visto", Variant(UsuarioAtual())},
-                             {"placa_veiculo", placa("PLACA_VEICULO")},
-                             {"numero_lacre", RefatValor(t, "NUMERO_LACRE")},
-                             {"sequencial_transportadora", RefatValor(t, "SEQUENCIAL_TRANSPORTADORA")},
-                             {"uf_placa", RefatValor(t, "UF_PLACA")},
-                             {"placa_carreta", placa("PLACA_CARRETA")},
-                             {"placa_carreta2", placa("PLACA_CARRETA2")},
-                             {"codigo_veiculo", RefatValor(t, "CODIGO_VEICULO")}});
+                                   "  (Sequencial_Romaneio, Codigo_Empresa, Data, Data_Saida, Sequencial_Regiao_Venda, Usuario_visto,\n"
+                                   "   placa_veiculo, numero_lacre, sequencial_transportadora, liberado, uf_placa, placa_carreta,\n"
+                                   "   placa_carreta2, codigo_veiculo, expedido)\n"
+                                   "VALUES (:Sequencial_Romaneio, :Codigo_Empresa, SYSDATE, :Data_Saida, :Sequencial_Regiao_Venda, :Usuario_visto,\n"
+                                   "   :placa_veiculo, :numero_lacre, :sequencial_transportadora, 1, :uf_placa, :placa_carreta,\n"
+                                   "   :placa_carreta2, :codigo_veiculo, 1)"),
+                    {{"Sequencial_Romaneio", Variant(novo)},
+                     {"Codigo_Empresa", p.FieldByName(RefatCampo("Codigo_Empresa")).Value()},
+                     {"Data_Saida", p.FieldByName(RefatCampo("Data_Emissao")).Value()},
+                     {"Sequencial_Regiao_Venda", p.FieldByName(RefatCampo("Sequencial_regiao_venda")).Value()},
+                     {"Usuario_visto", Variant(UsuarioAtual())},
+                     {"placa_veiculo", placa("PLACA_VEICULO")},
+                     {"numero_lacre", RefatValor(t, "NUMERO_LACRE")},
+                     {"sequencial_transportadora", RefatValor(t, "SEQUENCIAL_TRANSPORTADORA")},
+                     {"uf_placa", RefatValor(t, "UF_PLACA")},
+                     {"placa_carreta", placa("PLACA_CARRETA")},
+                     {"placa_carreta2", placa("PLACA_CARRETA2")},
+                     {"codigo_veiculo", RefatValor(t, "CODIGO_VEICULO")}});
             romaneio = novo;
         });
     }
@@ -112,14 +112,14 @@ void GeraRomaneioRefaturamento(IOcorrenciaRefaturamento& ocorrencia, double idBo
         GravaPedidoRefaturado(nullptr, idBoletimOcorrenciaDev, sequencialPedido, romaneio);
         RefatEnvolve("Problemas ao Relacionar o Pedido com o Romaneio! \r", [&] {
             Executa(QStringLiteral("BEGIN\n"
-                                           "  update /*PRG# 8339*/ norva_ven.pedido \n"
-                                           "   set fechado = 1 ,\n"
-                                           "       ordem_carregamento = 0,\n"
-                                           "       sequencial_romaneio = :sequencial_romaneio\n"
-                                           "   where sequencial_pedido = :sequencial_pedido;\n"
-                                           "  COMMIT;\n"
-                                           "END;"),
-                            {{"sequencial_romaneio", Variant(romaneio)}, {"sequencial_pedido", Variant(sequencialPedido)}});
+                                   "  update /*PRG# 8339*/ norva_ven.pedido \n"
+                                   "   set fechado = 1 ,\n"
+                                   "       ordem_carregamento = 0,\n"
+                                   "       sequencial_romaneio = :sequencial_romaneio\n"
+                                   "   where sequencial_pedido = :sequencial_pedido;\n"
+                                   "  COMMIT;\n"
+                                   "END;"),
+                    {{"sequencial_romaneio", Variant(romaneio)}, {"sequencial_pedido", Variant(sequencialPedido)}});
         });
     }
 }
@@ -153,12 +153,12 @@ void AtualizaSituacaoRefaturamento(IOcorrenciaRefaturamento& ocorrencia)
 {
     TDataSet& o = ocorrencia.Ocorrencia();
     auto q = Consulta(QString::fromUtf8("Select bo.pendente_refaturamento ,\n"
-                                                "       case bO.refaturamento when 1 then decode(bO.pendente_refaturamento, 0, 'SIM', 'NÃO') \n"
-                                                "                             when 0 then 'NÃO' \n"
-                                                "       end desc_rafaturamento\n"
-                                                "  from norva_ven.boletim_ocorrencia_dev bo\n"
-                                                " where bo.id_boletim_ocorrencia_dev = :id_boletim_ocorrencia_dev"),
-                              {{"id_boletim_ocorrencia_dev", o.FieldByName(RefatCampo("ID_BOLETIM_OCORRENCIA_DEV")).Value()}});
+                                        "       case bO.refaturamento when 1 then decode(bO.pendente_refaturamento, 0, 'SIM', 'NÃO') \n"
+                                        "                             when 0 then 'NÃO' \n"
+                                        "       end desc_rafaturamento\n"
+                                        "  from norva_ven.boletim_ocorrencia_dev bo\n"
+                                        " where bo.id_boletim_ocorrencia_dev = :id_boletim_ocorrencia_dev"),
+                      {{"id_boletim_ocorrencia_dev", o.FieldByName(RefatCampo("ID_BOLETIM_OCORRENCIA_DEV")).Value()}});
     if (q->IsEmpty() || (o.State() != dsEdit && o.State() != dsInsert)) return;
     o.FieldByName(RefatCampo("PENDENTE_REFATURAMENTO")).Value(q->FieldByName(RefatCampo("PENDENTE_REFATURAMENTO")).Value());
     o.FieldByName(RefatCampo("DESC_RAFATURAMENTO")).Value(q->FieldByName(RefatCampo("DESC_RAFATURAMENTO")).Value());

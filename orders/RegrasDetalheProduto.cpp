@@ -30,7 +30,7 @@ QString SubTipoUnidade(TQuery& linha)
         if (!t.isEmpty()) return t;
     }
     auto q = Consulta(QStringLiteral("select tipo_unidade_medida from norva_ven.item_pedido where sequencial_item_pedido = :sequencial_item_pedido"),
-                              {{"sequencial_item_pedido", Variant(NumeroCampo(linha, SubCampo("SEQUENCIAL_ITEM_PEDIDO")))}});
+                      {{"sequencial_item_pedido", Variant(NumeroCampo(linha, SubCampo("SEQUENCIAL_ITEM_PEDIDO")))}});
     return q->IsEmpty() ? QString() : TextoCampo(*q, SubCampo("TIPO_UNIDADE_MEDIDA"));
 }
 } // namespace
@@ -80,20 +80,20 @@ GravacaoDaLinha ConfiguraGravacaoDaLinha(TF_DigitacaoPedidoDetalheProduto& produ
 double QuantidadePedidoCriterio(double sequencialItemPedido)
 {
     auto q = Consulta(QStringLiteral("select /*PRG#270*/ decode(i.tipo_unidade_medida, 'U', i.quantidade, 0)\n"
-                                             "     + nvl((select sum(decode(i.tipo_unidade_medida, 'U', i.quantidade, 0) * c.quantidade)\n"
-                                             "              from norva_ven.composicao c where c.sequencial_produto = i.sequencial_produto), 0) QUANTIDADE\n"
-                                             "  from norva_ven.item_pedido i where i.sequencial_item_pedido = :sequencial_item_pedido"),
-                              {{"sequencial_item_pedido", Variant(sequencialItemPedido)}});
+                                     "     + nvl((select sum(decode(i.tipo_unidade_medida, 'U', i.quantidade, 0) * c.quantidade)\n"
+                                     "              from norva_ven.composicao c where c.sequencial_produto = i.sequencial_produto), 0) QUANTIDADE\n"
+                                     "  from norva_ven.item_pedido i where i.sequencial_item_pedido = :sequencial_item_pedido"),
+                      {{"sequencial_item_pedido", Variant(sequencialItemPedido)}});
     return q->IsEmpty() ? 0 : NumeroCampo(*q, SubCampo("QUANTIDADE"));
 }
 
 double TotalCriteriosGravados(double sequencialItemPedido)
 {
     auto q = Consulta(QStringLiteral("select /*PRG#270*/ nvl(sum(decode(i.tipo_unidade_medida, 'U', c.quantidade)), 0) TOTAL\n"
-                                             "  from norva_ven.criterio_expedicao c, norva_ven.item_pedido i\n"
-                                             " where c.sequencial_item_pedido = i.sequencial_item_pedido\n"
-                                             "   and i.sequencial_item_pedido = :sequencial_item_pedido"),
-                              {{"sequencial_item_pedido", Variant(sequencialItemPedido)}});
+                                     "  from norva_ven.criterio_expedicao c, norva_ven.item_pedido i\n"
+                                     " where c.sequencial_item_pedido = i.sequencial_item_pedido\n"
+                                     "   and i.sequencial_item_pedido = :sequencial_item_pedido"),
+                      {{"sequencial_item_pedido", Variant(sequencialItemPedido)}});
     return NumeroCampo(*q, SubCampo("TOTAL"));
 }
 
@@ -144,17 +144,17 @@ std::vector<double> DistribuiReservaPallet(double faltam, const std::vector<doub
 double PesoMedioGravado(double sequencialItemPedido)
 {
     auto q = Consulta(QStringLiteral("select /*PRG#270*/ nvl(it.peso_medio_estoque,pr.peso_liquido) PESO_MEDIO\n"
-                                             "  from norva_ven.item_pedido it, norva_ven.produto pr\n"
-                                             " where pr.sequencial_produto = it.sequencial_produto and it.sequencial_item_pedido = :sequencial_item_pedido"),
-                              {{"sequencial_item_pedido", Variant(sequencialItemPedido)}});
+                                     "  from norva_ven.item_pedido it, norva_ven.produto pr\n"
+                                     " where pr.sequencial_produto = it.sequencial_produto and it.sequencial_item_pedido = :sequencial_item_pedido"),
+                      {{"sequencial_item_pedido", Variant(sequencialItemPedido)}});
     return q->IsEmpty() ? 0 : NumeroCampo(*q, SubCampo("PESO_MEDIO"));
 }
 
 double ExportadoArredondado(double sequencialItemPedido)
 {
     auto q = Consulta(QStringLiteral("select /*PRG#270*/ nvl(round(sum(ipl.quantidade_exportada),3), 0) EXPORTADO\n"
-                                             "  from norva_ven.item_pedido_exportacao ipl where ipl.sequencial_item_pedido = :sequencial_item_pedido"),
-                              {{"sequencial_item_pedido", Variant(sequencialItemPedido)}});
+                                     "  from norva_ven.item_pedido_exportacao ipl where ipl.sequencial_item_pedido = :sequencial_item_pedido"),
+                      {{"sequencial_item_pedido", Variant(sequencialItemPedido)}});
     return NumeroCampo(*q, SubCampo("EXPORTADO"));
 }
 

@@ -128,7 +128,7 @@ void TF_DigitacaoPedidoCorteProduto::ValidaCorte(double quantidade) const
     TQuery& i = pedido_.ItemPedido();
     if (quantidade > NumeroCampo(i, CorteCampo("QUANTIDADE_ORIGINAL")) - NumeroCampo(i, CorteCampo("QUANTIDADE_CORTE")))
         Recusa(QString::fromUtf8("Operação não permitida! A Quantidade de Corte não pode ser maior que a Quantidade Original do item do pedido!"),
-                       mtWarning);
+               mtWarning);
 }
 
 void TF_DigitacaoPedidoCorteProduto::GravaCorte(double quantidade)
@@ -136,10 +136,10 @@ void TF_DigitacaoPedidoCorteProduto::GravaCorte(double quantidade)
     TQuery& i = pedido_.ItemPedido();
     const double restante = std::max(0.0, NumeroCampo(i, CorteCampo("QUANTIDADE")) - quantidade);
     Executa(QString::fromUtf8(kSqlCorteItem), {{"QUANTIDADE", Variant(restante)},
-                                                       {"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(i, CorteCampo("SEQUENCIAL_ITEM_PEDIDO")))},
-                                                       {"QUANTIDADE_CORTE", Variant(quantidade)},
-                                                       {"JUSTIFICATIVA_CORTE", Variant(mmJustificativa->Lines().Text().trimmed().left(100))},
-                                                       {"EXPEDIDO", Variant(restante == 0 ? 1.0 : 0.0)}});
+                                               {"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(i, CorteCampo("SEQUENCIAL_ITEM_PEDIDO")))},
+                                               {"QUANTIDADE_CORTE", Variant(quantidade)},
+                                               {"JUSTIFICATIVA_CORTE", Variant(mmJustificativa->Lines().Text().trimmed().left(100))},
+                                               {"EXPEDIDO", Variant(restante == 0 ? 1.0 : 0.0)}});
 }
 
 void TF_DigitacaoPedidoCorteProduto::btnCortarProdutoClick(TObject*)

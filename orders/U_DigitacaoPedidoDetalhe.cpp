@@ -908,8 +908,8 @@ void TF_DigitacaoPedidoDetalhe::RepresentanteConectado()
 {
     TQuery& p = Pedido();
     auto r = Consulta(QStringLiteral("select /*PRG# 0263*/ E.CODIGO_ENTIDADE, R.CODIGO_REPRESENTANTE, R.TIPO_AGENTE, E.FANTASIA, R.VENDA_PADRAO\n"
-                                     "  from NORVA_FIN.REPRESENTANTE R, NORVA_VEN.ENTIDADE E, NORVA_RH.FUNCIONARIO F\n"
-                                     " where E.ID_ENTIDADE = R.ID_ENTIDADE and F.ID_ENTIDADE = E.ID_ENTIDADE and F.USERNAME = USER"),
+                             "  from NORVA_FIN.REPRESENTANTE R, NORVA_VEN.ENTIDADE E, NORVA_RH.FUNCIONARIO F\n"
+                             " where E.ID_ENTIDADE = R.ID_ENTIDADE and F.ID_ENTIDADE = E.ID_ENTIDADE and F.USERNAME = USER"),
                       {});
     vRepresentanteDigitando = !r->IsEmpty();
     vCodigoRepresentanteConectado = 0;
@@ -1109,9 +1109,9 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject*)
 void TF_DigitacaoPedidoDetalhe::gravaOcorrenciaCliente(const QString& historico, double codigoCliente)
 {
     Executa(QStringLiteral("INSERT INTO NORVA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA,\n"
-                                   "  TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO)\n"
-                                   "VALUES (NORVA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, 'O', 0, :HISTORICO, SYSDATE, USER)"),
-                    {{"CODIGO_CLIENTE", codigoCliente}, {"HISTORICO", historico}});
+                           "  TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO)\n"
+                           "VALUES (NORVA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, 'O', 0, :HISTORICO, SYSDATE, USER)"),
+            {{"CODIGO_CLIENTE", codigoCliente}, {"HISTORICO", historico}});
 }
 
 // ---------------------------------------------------------------- what the record's rules read

@@ -326,10 +326,10 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     // 3. The default warehouse, when it is one of the order's company.
     {
         auto q = Consulta(QStringLiteral("select /*PRG#270*/ P.ALMOXARIFADO_PADRAO from NORVA_VEN.PARAMETROS P\n"
-                                                 " where P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                                                 "   and exists (select 1 from NORVA_MAT.V_ALMOXARIFADO A\n"
-                                                 "                where A.CODIGO_ALMOXARIFADO = P.ALMOXARIFADO_PADRAO and A.CODIGO_EMPRESA = P.CODIGO_EMPRESA)"),
-                                  {{"CODIGO_EMPRESA", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))}});
+                                         " where P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+                                         "   and exists (select 1 from NORVA_MAT.V_ALMOXARIFADO A\n"
+                                         "                where A.CODIGO_ALMOXARIFADO = P.ALMOXARIFADO_PADRAO and A.CODIGO_EMPRESA = P.CODIGO_EMPRESA)"),
+                          {{"CODIGO_EMPRESA", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))}});
         Codigo_Almoxarifado = NumeroCampo(*q, QStringLiteral("ALMOXARIFADO_PADRAO"));
     }
     // 4. and 5.
@@ -353,9 +353,9 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
             c->Enabled(false);
     } else {
         auto refat = Consulta(QStringLiteral("select /*PRG#270*/ r.sequencial_pedido from norva_ven.devolucao_pedido_refaturado r,\n"
-                                                     "       norva_ven.devolucao_pedido d\n"
-                                                     " where d.id_devolucao_pedido = r.id_devolucao_pedido and r.sequencial_pedido = :sequencial_pedido"),
-                                      {{"sequencial_pedido", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+                                             "       norva_ven.devolucao_pedido d\n"
+                                             " where d.id_devolucao_pedido = r.id_devolucao_pedido and r.sequencial_pedido = :sequencial_pedido"),
+                              {{"sequencial_pedido", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
         const bool refaturamento = !refat->IsEmpty();
         for (TControl* c : std::initializer_list<TControl*>{Codigo_Produto, B_Produto, dbRgTipoUnidadeMedida}) c->Enabled(!refaturamento);
         AdrockDBRadioGroup2->Enabled(!refaturamento && b.ProcessoSimplificadoExpedicaoManual == 0);
@@ -469,8 +469,8 @@ void TF_DigitacaoPedidoDetalheProduto::ConfiguraAbaExportacao()
     gbNotaEntradaReferenciada->Visible(false);
     if (pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("utiliza_exportacao"))) != 0) return;
     auto categoria = Consulta(QStringLiteral("select /*PRG#270*/ NVL(C.VENDA_EXPORTACAO_INDIRETA, 0) VENDA_EXPORTACAO_INDIRETA, C.SUB_OPERACAO\n"
-                                                     "  from NORVA_VEN.CATEGORIA_PEDIDO C where C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO"),
-                                      {{"SEQUENCIAL_CATEGORIA_PEDIDO", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")))}});
+                                             "  from NORVA_VEN.CATEGORIA_PEDIDO C where C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO"),
+                              {{"SEQUENCIAL_CATEGORIA_PEDIDO", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")))}});
     if (TextoCampo(*categoria, QStringLiteral("SUB_OPERACAO")) != QStringLiteral("EXP")) return;
     tabExportacao->TabVisible(true);
     if (NumeroCampo(*categoria, QStringLiteral("VENDA_EXPORTACAO_INDIRETA")) != 1) return;
@@ -551,8 +551,8 @@ void TF_DigitacaoPedidoDetalheProduto::AplicaFormaExpedicao()
     if (pedido::NumeroOuZero(BuscaValor(QStringLiteral("NORVA_VEN.PARAMETROS"), QStringLiteral("BLOQUEIA_FORMA_EXPEDICAO"),
                                         QStringLiteral("CODIGO_EMPRESA"), QString(), empresa)) == 1) {
         auto q = Consulta(QStringLiteral("select /*PRG#270*/ 1 from NORVA_VEN.USUARIO_FORMA_EXPEDICAO\n"
-                                                 " WHERE UPPER(USUARIO) = UPPER(USER) and CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-                                  {{"CODIGO_EMPRESA", empresa}});
+                                         " WHERE UPPER(USUARIO) = UPPER(USER) and CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                          {{"CODIGO_EMPRESA", empresa}});
         pode = !q->IsEmpty();
     } else {
         pode = NumeroCampo(p, QStringLiteral("BLOQUEIA_FORMA_EXPEDICAO")) == 0;
@@ -570,8 +570,8 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia()
     xPeso = MediaPeso = 0;
     MediaQuantidade = 0;
     auto exp = Consulta(QStringLiteral("select /*PRG#270*/ NVL(sum(QUANTIDADE_PESO), 0) PESO, NVL(sum(QUANTIDADE_EXPEDIDO), 0) UNIDADES\n"
-                                               "  from NORVA_VEN.ITEM_PEDIDO where SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO"),
-                                {{"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(i, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")))}});
+                                       "  from NORVA_VEN.ITEM_PEDIDO where SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO"),
+                        {{"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(i, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")))}});
     const double pesoExpedido = NumeroCampo(*exp, QStringLiteral("PESO")), unidadesExpedidas = NumeroCampo(*exp, QStringLiteral("UNIDADES"));
     xPeso = MediaPeso = pesoExpedido;
     const bool porUnidade = TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA")) == QStringLiteral("U");
@@ -597,18 +597,18 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia()
     const double quantidade = NumeroCampo(i, QStringLiteral("QUANTIDADE"));
     const Variant produto(NumeroCampo(i, QStringLiteral("SEQUENCIAL_PRODUTO")));
     auto pl = Consulta(QStringLiteral("select /*PRG#270*/ p.peso_liquido from norva_ven.produto p where p.sequencial_produto = :sequencial_produto"),
-                               {{"sequencial_produto", produto}});
+                       {{"sequencial_produto", produto}});
     const double pesoLiquido = NumeroCampo(*pl, QStringLiteral("peso_liquido"));
     double peso = pesoLiquido;
     MediaPeso = peso;
     if (NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("utiliza_estoque_reservado")) == 1) {
         auto pm = Consulta(QStringLiteral("select /*PRG#270*/ norva_ven.pkg_item_pedido.peso_medio(p.sequencial_produto, :codigo_empresa, "
-                                                  ":data_emissao, :codigo_almoxarifado) peso from norva_ven.produto p\n"
-                                                  " where p.sequencial_produto = :sequencial_produto"),
-                                   {{"codigo_empresa", Variant(NumeroCampo(Pedido(), QStringLiteral("CODIGO_EMPRESA")))},
-                                    {"data_emissao", Variant(DataServidor())},
-                                    {"codigo_almoxarifado", Variant(Codigo_Almoxarifado)},
-                                    {"sequencial_produto", produto}});
+                                          ":data_emissao, :codigo_almoxarifado) peso from norva_ven.produto p\n"
+                                          " where p.sequencial_produto = :sequencial_produto"),
+                           {{"codigo_empresa", Variant(NumeroCampo(Pedido(), QStringLiteral("CODIGO_EMPRESA")))},
+                            {"data_emissao", Variant(DataServidor())},
+                            {"codigo_almoxarifado", Variant(Codigo_Almoxarifado)},
+                            {"sequencial_produto", produto}});
         peso = NumeroCampo(*pm, QStringLiteral("peso"));
         if (peso == 0) {
             peso = pesoLiquido;
@@ -646,9 +646,9 @@ void TF_DigitacaoPedidoDetalheProduto::VerificaExpedicao()
     const bool porUnidade = TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA")) == QStringLiteral("U") ||
                             TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA")) == QStringLiteral("UN");
     auto q = Consulta(QStringLiteral("select /*PRG#270*/ NVL(sum(") +
-                                  (porUnidade ? QStringLiteral("QUANTIDADE_EXPEDIDO") : QStringLiteral("QUANTIDADE_PESO")) +
-                                  QStringLiteral("), 0) EXPEDIDO from NORVA_VEN.ITEM_PEDIDO where SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO"),
-                              {{"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(i, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")))}});
+                          (porUnidade ? QStringLiteral("QUANTIDADE_EXPEDIDO") : QStringLiteral("QUANTIDADE_PESO")) +
+                          QStringLiteral("), 0) EXPEDIDO from NORVA_VEN.ITEM_PEDIDO where SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO"),
+                      {{"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(i, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")))}});
     const double expedido = NumeroCampo(*q, QStringLiteral("EXPEDIDO"));
     if (expedido > 0 && NumeroCampo(i, QStringLiteral("QUANTIDADE")) < expedido)
         throw Exception(QStringLiteral("Este Item está Expedido. Somente quantidades maiores do que a expedida (") +
@@ -758,13 +758,13 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*)
         // 3. A new product's shipping defaults.
         if (Inserindo() && New_produto != Old_produto && p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).IsNull()) {
             auto pr = Consulta(QStringLiteral("select /*PRG#270*/ p.tipo_unidade_expedicao, u.descricao desc_unidade_produto,\n"
-                                                      "       p.forma_expedicao_padrao, NVL(p.unidade_peso, p.unidade) codigo_unidade_medida,\n"
-                                                      "       m.tipo_material, NVL(p.permite_producao_encomenda, 0) permite_producao_encomenda\n"
-                                                      "  from norva_ven.produto p, norva_mat.unidade_medida u, norva_mat.material m\n"
-                                                      " where p.codigo_produto = :codigo_produto\n"
-                                                      "   and u.codigo_unidade_medida(+) = p.codigo_unidade_medida\n"
-                                                      "   and m.codigo_material = p.codigo_material"),
-                                       {{"codigo_produto", Variant(codigo)}});
+                                              "       p.forma_expedicao_padrao, NVL(p.unidade_peso, p.unidade) codigo_unidade_medida,\n"
+                                              "       m.tipo_material, NVL(p.permite_producao_encomenda, 0) permite_producao_encomenda\n"
+                                              "  from norva_ven.produto p, norva_mat.unidade_medida u, norva_mat.material m\n"
+                                              " where p.codigo_produto = :codigo_produto\n"
+                                              "   and u.codigo_unidade_medida(+) = p.codigo_unidade_medida\n"
+                                              "   and m.codigo_material = p.codigo_material"),
+                               {{"codigo_produto", Variant(codigo)}});
             if (TextoCampo(*pr, QStringLiteral("tipo_material")) == QStringLiteral("S") || b.ProcessoSimplificadoExpedicaoManual != 0) {
                 AdrockDBRadioGroup2->Enabled(false);
                 campo("MODO_EMBARQUE").AsString(QStringLiteral("B"));
@@ -782,10 +782,10 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*)
         }
         // 4. The product's line must be released to the order's agent; a refusal ends here.
         auto linha = Consulta(QStringLiteral("select /*PRG#270*/ l.desconto from norva_ven.produto p, norva_ven.linha_representante l\n"
-                                                     " where l.sequencial_linha = p.sequencial_linha and p.codigo_produto = :codigo_produto\n"
-                                                     "   and l.codigo_representante = :codigo_representante"),
-                                      {{"codigo_produto", Variant(codigo)},
-                                       {"codigo_representante", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
+                                             " where l.sequencial_linha = p.sequencial_linha and p.codigo_produto = :codigo_produto\n"
+                                             "   and l.codigo_representante = :codigo_representante"),
+                              {{"codigo_produto", Variant(codigo)},
+                               {"codigo_representante", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
         if (linha->IsEmpty()) {
             MessageDlg(QStringLiteral("Este produto pertence a uma linha que não está liberada para o agente.\n"
                                       "Verifique as preferências do cadastro do agente."),
@@ -797,8 +797,8 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*)
         // 5. and 6.
         if (codigo != Old_produto) {
             auto pr = Consulta(QStringLiteral("select /*PRG#270*/ permite_carregar_producao_dia, tipo_classificacao from norva_ven.produto\n"
-                                                      " where codigo_produto = :codigo_produto"),
-                                       {{"codigo_produto", Variant(codigo)}});
+                                              " where codigo_produto = :codigo_produto"),
+                               {{"codigo_produto", Variant(codigo)}});
             campo("PERMITE_CARREGAR_PRODUCAO_DIA").Value(pr->FieldByName(QStringLiteral("permite_carregar_producao_dia")).Value());
             const bool cco = TextoCampo(*pr, QStringLiteral("tipo_classificacao")) == QStringLiteral("CCO");
             pnlDestinoAbate->Visible(cco);
@@ -830,8 +830,8 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*)
     QString unidade;
     if (!codigo.isEmpty()) {
         auto pr = Consulta(QStringLiteral("select /*PRG#270*/ sequencial_produto, NVL(unidade_peso, unidade) unidade from norva_ven.produto\n"
-                                                  " where codigo_produto = :codigo_produto"),
-                                   {{"codigo_produto", Variant(codigo)}});
+                                          " where codigo_produto = :codigo_produto"),
+                           {{"codigo_produto", Variant(codigo)}});
         sequencial_produto = NumeroCampo(*pr, QStringLiteral("sequencial_produto"));
         if (!pr->IsEmpty()) {
             unidade = TextoCampo(*pr, QStringLiteral("unidade"));
@@ -865,21 +865,21 @@ void TF_DigitacaoPedidoDetalheProduto::OfereceCampanhas()
 {
     TQuery& p = Pedido();
     auto q = Consulta(QStringLiteral("select /*PRG#270*/ cf.id_campanha_fifo from norva_ven.campanha_fifo cf\n"
-                                             " where cf.codigo_empresa = :codigo_empresa\n"
-                                             "   and :data_emissao between cf.data_vigencia_inicial and cf.data_vigencia_final\n"
-                                             "   and exists (select 1 from norva_ven.campanha_fifo_representante cr, norva_fin.representante r, norva_ven.entidade e\n"
-                                             "                where cr.id_campanha_fifo = cf.id_campanha_fifo and r.codigo_representante = cr.codigo_representante\n"
-                                             "                  and e.id_entidade = r.id_entidade and e.codigo_entidade = :codigo_entidade_representante)\n"
-                                             "   and exists (select 1 from norva_ven.campanha_fifo_tabela_preco ct, norva_ven.tabela_preco t\n"
-                                             "                where ct.id_campanha_fifo = cf.id_campanha_fifo and t.sequencial_tabela_preco = ct.sequencial_tabela_preco\n"
-                                             "                  and t.numero_tabela = :numero_tabela)\n"
-                                             "   and exists (select 1 from norva_ven.campanha_fifo_item ci\n"
-                                             "                where ci.id_campanha_fifo = cf.id_campanha_fifo and ci.sequencial_produto = :sequencial_produto)"),
-                              {{"codigo_empresa", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))},
-                               {"data_emissao", p.FieldByName(QStringLiteral("DATA_EMISSAO")).Value()},
-                               {"codigo_entidade_representante", Variant(NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")))},
-                               {"numero_tabela", Variant(TextoCampo(p, QStringLiteral("NUMERO_TABELA")))},
-                               {"sequencial_produto", Variant(sequencial_produto)}});
+                                     " where cf.codigo_empresa = :codigo_empresa\n"
+                                     "   and :data_emissao between cf.data_vigencia_inicial and cf.data_vigencia_final\n"
+                                     "   and exists (select 1 from norva_ven.campanha_fifo_representante cr, norva_fin.representante r, norva_ven.entidade e\n"
+                                     "                where cr.id_campanha_fifo = cf.id_campanha_fifo and r.codigo_representante = cr.codigo_representante\n"
+                                     "                  and e.id_entidade = r.id_entidade and e.codigo_entidade = :codigo_entidade_representante)\n"
+                                     "   and exists (select 1 from norva_ven.campanha_fifo_tabela_preco ct, norva_ven.tabela_preco t\n"
+                                     "                where ct.id_campanha_fifo = cf.id_campanha_fifo and t.sequencial_tabela_preco = ct.sequencial_tabela_preco\n"
+                                     "                  and t.numero_tabela = :numero_tabela)\n"
+                                     "   and exists (select 1 from norva_ven.campanha_fifo_item ci\n"
+                                     "                where ci.id_campanha_fifo = cf.id_campanha_fifo and ci.sequencial_produto = :sequencial_produto)"),
+                      {{"codigo_empresa", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))},
+                       {"data_emissao", p.FieldByName(QStringLiteral("DATA_EMISSAO")).Value()},
+                       {"codigo_entidade_representante", Variant(NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")))},
+                       {"numero_tabela", Variant(TextoCampo(p, QStringLiteral("NUMERO_TABELA")))},
+                       {"sequencial_produto", Variant(sequencial_produto)}});
     pnlCampanha->Visible(!q->IsEmpty());
     if (q->IsEmpty()) Item().FieldByName(QStringLiteral("ID_CAMPANHA_FIFO")).Clear();
     else pedido::Foca(edtI_CamanhaFIFO);
@@ -1090,10 +1090,10 @@ double TF_DigitacaoPedidoDetalheProduto::BuscaPrecoProduto()
 bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarPreco(double tabela)
 {
     auto q = Consulta(QStringLiteral("select /*PRG#270*/ nvl(tp.permitir_alterar_preco,1) permitir_alterar_preco\n"
-                                             "  from norva_ven.tabela_preco t, norva_ven.tipo_tabela tp\n"
-                                             " where t.sequencial_tabela_preco = :sequencial_tabela_preco\n"
-                                             "   and tp.Id_Tipo_Tabela(+) = t.Id_Tipo_Tabela"),
-                              {{"sequencial_tabela_preco", Variant(tabela)}});
+                                     "  from norva_ven.tabela_preco t, norva_ven.tipo_tabela tp\n"
+                                     " where t.sequencial_tabela_preco = :sequencial_tabela_preco\n"
+                                     "   and tp.Id_Tipo_Tabela(+) = t.Id_Tipo_Tabela"),
+                      {{"sequencial_tabela_preco", Variant(tabela)}});
     return q->IsEmpty() || NumeroCampo(*q, QStringLiteral("permitir_alterar_preco")) == 1;
 }
 
@@ -1106,13 +1106,13 @@ bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem()
     // 1. The order's condition suits the table.
     if (!d.TabelaValidaParaCondicao(numero, NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))))
         Recusa(QStringLiteral("Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"),
-                       mtWarning);
+               mtWarning);
     // 2. Not blocked.
     auto bloqueio = Consulta(QStringLiteral("select /*PRG#270*/ o.situacao from norva_ven.ocorrencia_tabela_preco o, norva_ven.tabela_preco t\n"
-                                                    " where t.numero_tabela = :numero_tabela and o.sequencial_tabela_preco = t.sequencial_tabela_preco\n"
-                                                    "   and o.data = (select max(o2.data) from norva_ven.ocorrencia_tabela_preco o2\n"
-                                                    "                  where o2.sequencial_tabela_preco = t.sequencial_tabela_preco)"),
-                                     {{"numero_tabela", Variant(numero)}});
+                                            " where t.numero_tabela = :numero_tabela and o.sequencial_tabela_preco = t.sequencial_tabela_preco\n"
+                                            "   and o.data = (select max(o2.data) from norva_ven.ocorrencia_tabela_preco o2\n"
+                                            "                  where o2.sequencial_tabela_preco = t.sequencial_tabela_preco)"),
+                             {{"numero_tabela", Variant(numero)}});
     if (TextoCampo(*bloqueio, QStringLiteral("situacao")) == QStringLiteral("B"))
         Recusa(QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"), mtWarning);
     // 3. The client's or the agent's.
@@ -1140,15 +1140,15 @@ bool TF_DigitacaoPedidoDetalheProduto::CampanhaVigente(const QString& codigoProd
 {
     TQuery& p = Pedido();
     auto q = Consulta(QStringLiteral("select /*PRG#270*/ 1 from norva_ven.campanha_fifo cf\n"
-                                             " where cf.id_campanha_fifo = :id_campanha_fifo and cf.codigo_empresa = :codigo_empresa\n"
-                                             "   and :data_emissao between cf.data_vigencia_inicial and cf.data_vigencia_final\n"
-                                             "   and exists (select 1 from norva_ven.campanha_fifo_item ci, norva_ven.produto pr\n"
-                                             "                where ci.id_campanha_fifo = cf.id_campanha_fifo and pr.sequencial_produto = ci.sequencial_produto\n"
-                                             "                  and pr.codigo_produto = :codigo_produto)"),
-                              {{"id_campanha_fifo", Variant(NumeroCampo(Item(), QStringLiteral("ID_CAMPANHA_FIFO")))},
-                               {"codigo_empresa", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))},
-                               {"data_emissao", p.FieldByName(QStringLiteral("DATA_EMISSAO")).Value()},
-                               {"codigo_produto", Variant(codigoProduto)}});
+                                     " where cf.id_campanha_fifo = :id_campanha_fifo and cf.codigo_empresa = :codigo_empresa\n"
+                                     "   and :data_emissao between cf.data_vigencia_inicial and cf.data_vigencia_final\n"
+                                     "   and exists (select 1 from norva_ven.campanha_fifo_item ci, norva_ven.produto pr\n"
+                                     "                where ci.id_campanha_fifo = cf.id_campanha_fifo and pr.sequencial_produto = ci.sequencial_produto\n"
+                                     "                  and pr.codigo_produto = :codigo_produto)"),
+                      {{"id_campanha_fifo", Variant(NumeroCampo(Item(), QStringLiteral("ID_CAMPANHA_FIFO")))},
+                       {"codigo_empresa", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))},
+                       {"data_emissao", p.FieldByName(QStringLiteral("DATA_EMISSAO")).Value()},
+                       {"codigo_produto", Variant(codigoProduto)}});
     return !q->IsEmpty();
 }
 
@@ -1173,8 +1173,8 @@ void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit(TObject*)
     if (!CampanhaVigente(TextoCampo(i, QStringLiteral("CODIGO_PRODUTO")))) {
         pedido::Foca(edtI_CamanhaFIFO);
         Recusa(QStringLiteral("Data de vigência da campanha ") + FloatToStr(campanha) +
-                           QStringLiteral(" está fora da data de emissão deste pedido!"),
-                       mtWarning);
+                   QStringLiteral(" está fora da data de emissão deste pedido!"),
+               mtWarning);
     }
     i.FieldByName(QStringLiteral("DESCRICAO_CAMPANHA")).Value(descricao);
     i.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat(BuscaPrecoProduto());
@@ -1213,10 +1213,10 @@ void TF_DigitacaoPedidoDetalheProduto::Comissao()
         return;
     // 1. and 2.
     auto c = Consulta(QStringLiteral("select /*PRG#270*/ norva_ven.pkg_pedido.comissao(:sequencial_pedido,p.sequencial_produto, "
-                                             ":sequencial_tabela_preco) Comissao from norva_ven.produto p where p.codigo_produto = :codigo_produto"),
-                              {{"sequencial_pedido", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))},
-                               {"sequencial_tabela_preco", Variant(NumeroCampo(i, QStringLiteral("SEQUENCIAL_TABELA_PRECO")))},
-                               {"codigo_produto", Variant(TextoCampo(i, QStringLiteral("CODIGO_PRODUTO")))}});
+                                     ":sequencial_tabela_preco) Comissao from norva_ven.produto p where p.codigo_produto = :codigo_produto"),
+                      {{"sequencial_pedido", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))},
+                       {"sequencial_tabela_preco", Variant(NumeroCampo(i, QStringLiteral("SEQUENCIAL_TABELA_PRECO")))},
+                       {"codigo_produto", Variant(TextoCampo(i, QStringLiteral("CODIGO_PRODUTO")))}});
     const Variant comissao = c->IsEmpty() ? Variant(Null) : c->FieldByName(QStringLiteral("Comissao")).Value();
     if (comissao.IsNullOrEmpty() && NumeroCampo(*Q_Comissao, QStringLiteral("UTILIZA_COMISSAO_PEDIDO")) == 0 &&
         !Q_Comissao->FieldByName(QStringLiteral("ID_TIPO_COMISSAO")).IsNull() &&
@@ -1482,13 +1482,13 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit6Exit(TObject*)
     QString produto = TextoCampo(i, QStringLiteral("CODIGO_PRODUTO_FATURAMENTO")).trimmed();
     if (produto.isEmpty()) produto = TextoCampo(i, QStringLiteral("CODIGO_PRODUTO")).trimmed();
     auto q = Consulta(QStringLiteral("select /*PRG#270*/ U.DESCRICAO ") + QString::fromUtf8(kConversoesUnidadeProduto) +
-                                  QStringLiteral("\n   and U.CODIGO_UNIDADE_MEDIDA = :UNIDADE"),
-                              {{"CODIGO_PRODUTO", Variant(produto)}, {"UNIDADE", Variant(unidade)}});
+                          QStringLiteral("\n   and U.CODIGO_UNIDADE_MEDIDA = :UNIDADE"),
+                      {{"CODIGO_PRODUTO", Variant(produto)}, {"UNIDADE", Variant(unidade)}});
     if (q->IsEmpty()) {
         i.FieldByName(QStringLiteral("DESC_UNIDADE_MEDIDA_FAT")).Clear();
         Recusa(QStringLiteral("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de "
-                                      "unidade do cadastro de produto."),
-                       mtWarning);
+                              "unidade do cadastro de produto."),
+               mtWarning);
     }
     i.FieldByName(QStringLiteral("DESC_UNIDADE_MEDIDA_FAT")).AsString(TextoCampo(*q, QStringLiteral("DESCRICAO")));
 }

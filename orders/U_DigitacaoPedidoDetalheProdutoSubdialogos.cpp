@@ -120,7 +120,7 @@ void TSubdialogosProduto::btnExcluiReservaCaixaClick(TObject*)
     if (!q.Active() || q.IsEmpty()) return;
     if (MessageDlg(QStringLiteral("Deseja excluir a Caixa da reserva?"), mtConfirmation, mbYes | mbNo) != mrYes) return;
     Executa(QStringLiteral("delete norva_ven.item_reserva_caixa where id_item_reserva_caixa = :id_item_reserva_caixa"),
-                    {{"id_item_reserva_caixa", q.FieldByName(SubdCampo("ID_ITEM_RESERVA_CAIXA")).Value()}});
+            {{"id_item_reserva_caixa", q.FieldByName(SubdCampo("ID_ITEM_RESERVA_CAIXA")).Value()}});
     produto_.AtualizaDadosReserva();
 }
 
@@ -130,7 +130,7 @@ void TSubdialogosProduto::btnExcluiReservaPalletClick(TObject*)
     if (!q.Active() || q.IsEmpty()) return;
     if (MessageDlg(QStringLiteral("Deseja excluir o Pallet da reserva?"), mtConfirmation, mbYes | mbNo) != mrYes) return;
     Executa(QStringLiteral("delete norva_ven.item_reserva_pallet where id_item_reserva_pallet = :id_item_reserva_pallet"),
-                    {{"id_item_reserva_pallet", q.FieldByName(SubdCampo("ID_ITEM_RESERVA_PALLET")).Value()}});
+            {{"id_item_reserva_pallet", q.FieldByName(SubdCampo("ID_ITEM_RESERVA_PALLET")).Value()}});
     produto_.AtualizaDadosReserva();
 }
 
@@ -177,7 +177,7 @@ void TSubdialogosProduto::Q_ItemPedidoExportacaoAfterInsert(TDataSet*)
     n.FieldByName(SubdCampo("ID_ITEM_PEDIDO_EXPORTACAO")).AsFloat(ProximoSequencial(QStringLiteral("norva_Ven.sq_item_pedido_exportacao")));
     n.FieldByName(SubdCampo("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(NumeroCampo(i, SubdCampo("SEQUENCIAL_ITEM_PEDIDO")));
     auto material = Consulta(QStringLiteral("select codigo_material from norva_ven.produto where sequencial_produto = :sequencial_produto"),
-                                     {{"sequencial_produto", Variant(NumeroCampo(i, SubdCampo("SEQUENCIAL_PRODUTO")))}});
+                             {{"sequencial_produto", Variant(NumeroCampo(i, SubdCampo("SEQUENCIAL_PRODUTO")))}});
     if (!material->IsEmpty()) n.FieldByName(SubdCampo("CODIGO_MATERIAL")).Value(material->FieldByName(SubdCampo("CODIGO_MATERIAL")).Value());
 }
 

@@ -141,13 +141,13 @@ void TF_DigitacaoPedidoDetalhe::DBEdit9Exit(TObject*)
     TQuery& p = Pedido();
     if (p.FieldByName(QStringLiteral("ID_SECAO_COMERCIAL")).IsNull() || !RegistroAlterado(&p)) return;
     auto q = Consulta(QStringLiteral("SELECT /*PRG#270*/ SC.DESCRICAO, T.NUMERO_TABELA, T.DESCRICAO DESCRICAO_TABELA\n"
-                                             "  FROM NORVA_VEN.SECAO_COMERCIAL SC, NORVA_VEN.SECAO_COMERCIAL_CLIENTE SCC, NORVA_VEN.TABELA_PRECO T\n"
-                                             " WHERE SCC.ID_SECAO_COMERCIAL = SC.ID_SECAO_COMERCIAL\n"
-                                             "   AND SCC.CODIGO_CLIENTE = :codigo_cliente\n"
-                                             "   AND T.SEQUENCIAL_TABELA_PRECO = SCC.sequencial_tabela_preco\n"
-                                             "   AND SC.id_secao_comercial = :id_secao_comercial"),
-                              {{"codigo_cliente", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))},
-                               {"id_secao_comercial", Variant(NumeroCampo(p, QStringLiteral("ID_SECAO_COMERCIAL")))}});
+                                     "  FROM NORVA_VEN.SECAO_COMERCIAL SC, NORVA_VEN.SECAO_COMERCIAL_CLIENTE SCC, NORVA_VEN.TABELA_PRECO T\n"
+                                     " WHERE SCC.ID_SECAO_COMERCIAL = SC.ID_SECAO_COMERCIAL\n"
+                                     "   AND SCC.CODIGO_CLIENTE = :codigo_cliente\n"
+                                     "   AND T.SEQUENCIAL_TABELA_PRECO = SCC.sequencial_tabela_preco\n"
+                                     "   AND SC.id_secao_comercial = :id_secao_comercial"),
+                      {{"codigo_cliente", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))},
+                       {"id_secao_comercial", Variant(NumeroCampo(p, QStringLiteral("ID_SECAO_COMERCIAL")))}});
     // A section without its price table for the customer changes nothing.
     if (q->IsEmpty()) return;
     p.FieldByName(QStringLiteral("descricao_secao_comercial")).Value(q->FieldByName(QStringLiteral("DESCRICAO")).Value());
@@ -219,13 +219,13 @@ void TF_DigitacaoPedidoDetalhe::DBEdit15Exit(TObject*)
         return;
     }
     auto q = Consulta(QStringLiteral("SELECT /*PRG#270*/ E.NOME\n"
-                                             "  FROM NORVA_FIN.CLIENTE C, NORVA_FIN.CLIENTE_REPRESENTANTE CR, NORVA_VEN.ENTIDADE E\n"
-                                             " WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE\n"
-                                             "   AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL\n"
-                                             "   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
-                                             "   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE"),
-                              {{"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))},
-                               {"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE_REMESSA")))}});
+                                     "  FROM NORVA_FIN.CLIENTE C, NORVA_FIN.CLIENTE_REPRESENTANTE CR, NORVA_VEN.ENTIDADE E\n"
+                                     " WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+                                     "   AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL\n"
+                                     "   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+                                     "   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE"),
+                      {{"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))},
+                       {"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE_REMESSA")))}});
     if (!Editando()) p.Edit();
     if (!q->IsEmpty()) {
         p.FieldByName(QStringLiteral("RAZAO_CLIENTE_REMESSA")).Value(q->FieldByName(QStringLiteral("NOME")).Value());
@@ -269,8 +269,8 @@ void TF_DigitacaoPedidoDetalhe::configuraAbasCategoria()
         return;
     }
     auto bloqueio = Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"
-                                                    " WHERE H.tipo_motivo = 7 AND H.CODIGO_CLIENTE = :CODIGO_CLIENTE"),
-                                     {{"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE_REMESSA")))}});
+                                            " WHERE H.tipo_motivo = 7 AND H.CODIGO_CLIENTE = :CODIGO_CLIENTE"),
+                             {{"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE_REMESSA")))}});
     tabRemessaContaOrdemPanelSituacaoSEFAZ->Visible(NumeroCampo(*bloqueio, QStringLiteral("QTD")) > 0);
 }
 
@@ -289,8 +289,8 @@ void TF_DigitacaoPedidoDetalhe::configuraNumeroReservado()
 void TF_DigitacaoPedidoDetalhe::verificaOrdemTransferencia(double sequencialPedido)
 {
     auto q = Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_PCP.ORDEM_TRANSFERENCIA OT\n"
-                                             " WHERE OT.transf_sequencial_pedido = :SEQUENCIAL_PEDIDO"),
-                              {{"SEQUENCIAL_PEDIDO", sequencialPedido}});
+                                     " WHERE OT.transf_sequencial_pedido = :SEQUENCIAL_PEDIDO"),
+                      {{"SEQUENCIAL_PEDIDO", sequencialPedido}});
     v_gerado_automatico_ordem_transferencia = NumeroCampo(*q, QStringLiteral("QTD")) > 0;
 }
 
@@ -343,12 +343,12 @@ void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos()
         << QStringLiteral("   AND c.codigo_cliente = :codigo_cliente")
         << QStringLiteral("   AND c.uf = e.uf");
     auto q = Consulta(sql.join(QLatin1Char('\n')),
-                              {{"codigo_empresa", Variant(NumeroCampo(p, QStringLiteral("codigo_empresa")))},
-                               {"codigo_representante", Variant(NumeroCampo(p, QStringLiteral("codigo_representante")))},
-                               {"codigo_cliente", Variant(NumeroCampo(p, QStringLiteral("codigo_cliente")))},
-                               {"especie_cobranca", Variant(NumeroCampo(p, QStringLiteral("id_especie_cobranca")))},
-                               {"condicao_pagamento", Variant(NumeroCampo(p, QStringLiteral("sequencial_condicao_pagamento")))},
-                               {"sequencial_categoria_Pedido", Variant(NumeroCampo(p, QStringLiteral("sequencial_categoria_pedido")))}});
+                      {{"codigo_empresa", Variant(NumeroCampo(p, QStringLiteral("codigo_empresa")))},
+                       {"codigo_representante", Variant(NumeroCampo(p, QStringLiteral("codigo_representante")))},
+                       {"codigo_cliente", Variant(NumeroCampo(p, QStringLiteral("codigo_cliente")))},
+                       {"especie_cobranca", Variant(NumeroCampo(p, QStringLiteral("id_especie_cobranca")))},
+                       {"condicao_pagamento", Variant(NumeroCampo(p, QStringLiteral("sequencial_condicao_pagamento")))},
+                       {"sequencial_categoria_Pedido", Variant(NumeroCampo(p, QStringLiteral("sequencial_categoria_pedido")))}});
     const auto valor = [&](const char* coluna) { return NumeroCampo(*q, QString::fromLatin1(coluna)); };
     promocional_ate = valor("desconto_promocional_ate");
     especial_ate = valor("desconto_especial_ate");

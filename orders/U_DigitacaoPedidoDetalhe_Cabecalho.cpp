@@ -143,8 +143,8 @@ void TF_DigitacaoPedidoDetalhe::VerificaAgenteEquipe()
     if (!q->IsEmpty()) return;
     if (!vRepresentanteDigitando) Foco(QStringLiteral("DBEdit1"));
     Recusa(Linhas({pedido::Txt("Este representante não existe ou não está relacionado"),
-                           pedido::Txt("com a Equipe de Venda informada !")}),
-                   mtWarning);
+                   pedido::Txt("com a Equipe de Venda informada !")}),
+           mtWarning);
 }
 
 void TF_DigitacaoPedidoDetalhe::PreencheAgente()
@@ -223,9 +223,9 @@ void TF_DigitacaoPedidoDetalhe::carregaCliente()
                                       QString(), p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value());
     if (regiao.IsNullOrEmpty())
         Recusa(Linhas({pedido::Txt(" Este cliente não tem uma região de venda cadastrada."),
-                               pedido::Txt(" Cadastre uma região para o cliente ou informe uma região "),
-                               pedido::Txt(" na tela de seleção de pedidos.")}),
-                       mtInformation);
+                       pedido::Txt(" Cadastre uma região para o cliente ou informe uma região "),
+                       pedido::Txt(" na tela de seleção de pedidos.")}),
+               mtInformation);
     p.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).Value(regiao);
     p.FieldByName(QStringLiteral("REGIAO_VENDA"))
         .Value(BuscaValor(QStringLiteral("NORVA_FIN.REGIAO_VENDA"), QStringLiteral("NOME"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QString(), regiao));
@@ -296,10 +296,10 @@ void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(TObject*)
     TQuery& p = Pedido();
     if (p.FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).IsNull() || !RegistroAlterado(&p)) return;
     auto q = Consulta(QStringLiteral("SELECT DISTINCT /*PRG#270*/ EQP.ID_EQUIPE_VENDA, EQP.DESCRICAO\n"
-                                             "  FROM NORVA_VEN.EQUIPE_VENDA EQP, NORVA_VEN.EQUIPE_VENDA_USUARIO USU\n"
-                                             " WHERE USU.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA AND USU.USERNAME = USER\n"
-                                             "   AND EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA"),
-                              {{"CODIGO_EQUIPE_VENDA", TextoCampo(p, QStringLiteral("CODIGO_EQUIPE_VENDA"))}});
+                                     "  FROM NORVA_VEN.EQUIPE_VENDA EQP, NORVA_VEN.EQUIPE_VENDA_USUARIO USU\n"
+                                     " WHERE USU.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA AND USU.USERNAME = USER\n"
+                                     "   AND EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA"),
+                      {{"CODIGO_EQUIPE_VENDA", TextoCampo(p, QStringLiteral("CODIGO_EQUIPE_VENDA"))}});
     // An unknown team is cleared silently: the save rules check the team again.
     p.FieldByName(QStringLiteral("DESCRICAO_EQUIPE_VENDA")).Value(q->IsEmpty() ? Variant(Null) : q->FieldByName(QStringLiteral("DESCRICAO")).Value());
     p.FieldByName(QStringLiteral("ID_EQUIPE_VENDA")).Value(q->IsEmpty() ? Variant(Null) : q->FieldByName(QStringLiteral("ID_EQUIPE_VENDA")).Value());
@@ -308,13 +308,13 @@ void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(TObject*)
 QString TF_DigitacaoPedidoDetalhe::buscaEquipeVenda(double codigoRepresentante)
 {
     auto q = Consulta(QStringLiteral("SELECT /*PRG#270*/ X.CODIGO_EQUIPE_VENDA, COUNT(*) OVER () QTDE\n"
-                                             "  FROM (SELECT DISTINCT EQP.CODIGO_EQUIPE_VENDA\n"
-                                             "          FROM NORVA_VEN.EQUIPE_VENDA EQP, NORVA_VEN.EQUIPE_VENDA_USUARIO USU,\n"
-                                             "               NORVA_VEN.EQUIPE_VENDA_MEMBRO MEM\n"
-                                             "         WHERE USU.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA AND USU.USERNAME = USER\n"
-                                             "           AND MEM.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA\n"
-                                             "           AND (:CODIGO_REPRESENTANTE = 0 OR MEM.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)) X"),
-                              {{"CODIGO_REPRESENTANTE", codigoRepresentante}});
+                                     "  FROM (SELECT DISTINCT EQP.CODIGO_EQUIPE_VENDA\n"
+                                     "          FROM NORVA_VEN.EQUIPE_VENDA EQP, NORVA_VEN.EQUIPE_VENDA_USUARIO USU,\n"
+                                     "               NORVA_VEN.EQUIPE_VENDA_MEMBRO MEM\n"
+                                     "         WHERE USU.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA AND USU.USERNAME = USER\n"
+                                     "           AND MEM.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA\n"
+                                     "           AND (:CODIGO_REPRESENTANTE = 0 OR MEM.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)) X"),
+                      {{"CODIGO_REPRESENTANTE", codigoRepresentante}});
     if (q->IsEmpty() || NumeroCampo(*q, QStringLiteral("QTDE")) != 1) return QString();
     return TextoCampo(*q, QStringLiteral("CODIGO_EQUIPE_VENDA"));
 }
@@ -342,16 +342,16 @@ void TF_DigitacaoPedidoDetalhe::FormActivate(TObject* Sender)
     const double cliente = NumeroCampo(Pedido(), QStringLiteral("CODIGO_CLIENTE"));
     const double representante = NumeroCampo(Pedido(), QStringLiteral("CODIGO_REPRESENTANTE"));
     auto proprias = Consulta(QStringLiteral("SELECT * FROM NORVA_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"),
-                                     {{"CODIGO_CLIENTE", cliente}});
+                             {{"CODIGO_CLIENTE", cliente}});
     std::unique_ptr<TQuery> autorizada;
     if (proprias->IsEmpty())
         autorizada = Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
-                                                     " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
-                                      {{"ID_ESPECIE_COBRANCA", especie}, {"CODIGO_REPRESENTANTE", representante}});
+                                             " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
+                              {{"ID_ESPECIE_COBRANCA", especie}, {"CODIGO_REPRESENTANTE", representante}});
     else
         autorizada = Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
-                                                     " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA AND CODIGO_CLIENTE = :CODIGO_CLIENTE"),
-                                      {{"ID_ESPECIE_COBRANCA", especie}, {"CODIGO_CLIENTE", cliente}});
+                                             " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA AND CODIGO_CLIENTE = :CODIGO_CLIENTE"),
+                              {{"ID_ESPECIE_COBRANCA", especie}, {"CODIGO_CLIENTE", cliente}});
     if (NumeroCampo(*autorizada, QStringLiteral("QTD")) > 0) return;
     // 4. Reopened for correction.
     HabilitaEspecieCobranca();
@@ -398,8 +398,8 @@ void TF_DigitacaoPedidoDetalhe::AplicaEspecieCobrancaPadrao(bool comParcela)
                                                       NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")));
     p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat(especie);
     auto e = Consulta(QStringLiteral("select /*PRG# 0263*/ DESCRICAO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA\n"
-                                             "  from NORVA_FIN.ESPECIE_COBRANCA where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"),
-                              {{"ID_ESPECIE_COBRANCA", Variant(especie)}});
+                                     "  from NORVA_FIN.ESPECIE_COBRANCA where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"),
+                      {{"ID_ESPECIE_COBRANCA", Variant(especie)}});
     p.FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).Value(e->IsEmpty() ? Variant(Null) : e->FieldByName(QStringLiteral("DESCRICAO")).Value());
     if (comParcela)
         p.FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA")).AsString(pedido::MinimoParcela(*e));
@@ -465,9 +465,9 @@ bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoriaPedido)
         return false;
     if (categoriaPedido == 0) return true;
     auto q = Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_VEN.CATEGORIA_PEDIDO C\n"
-                                             " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO\n"
-                                             "   AND NVL(C.CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1"),
-                              {{"SEQUENCIAL_CATEGORIA_PEDIDO", categoriaPedido}});
+                                     " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                                     "   AND NVL(C.CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1"),
+                      {{"SEQUENCIAL_CATEGORIA_PEDIDO", categoriaPedido}});
     return NumeroCampo(*q, QStringLiteral("QTD")) > 0;
 }
 
@@ -511,8 +511,8 @@ bool TF_DigitacaoPedidoDetalhe::permiteAlterarPedidoCliente()
     TQuery& p = Pedido();
     if (p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull()) return false;
     auto q = Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_NFE.NOTA_FISCAL NF\n"
-                                             " WHERE NF.SEQUENCIAL_NOTA = :SEQUENCIAL_NOTA AND NF.TIPO_DOCUMENTO = 1 AND NF.SITUACAO = 'A'"),
-                              {{"SEQUENCIAL_NOTA", Variant(NumeroCampo(p, QStringLiteral("NOTA_SAIDA")))}});
+                                     " WHERE NF.SEQUENCIAL_NOTA = :SEQUENCIAL_NOTA AND NF.TIPO_DOCUMENTO = 1 AND NF.SITUACAO = 'A'"),
+                      {{"SEQUENCIAL_NOTA", Variant(NumeroCampo(p, QStringLiteral("NOTA_SAIDA")))}});
     return NumeroCampo(*q, QStringLiteral("QTD")) == 0;
 }
 

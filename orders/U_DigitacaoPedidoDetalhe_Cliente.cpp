@@ -33,8 +33,8 @@ void TF_DigitacaoPedidoDetalhe::RegioesDoRepresentante(double representante)
 {
     LimpaClausulaIn(2);
     auto regioes = Consulta(QStringLiteral("select /*PRG# 0263*/ SEQUENCIAL_REGIAO_VENDA from NORVA_FIN.REGIAO_REPRESENTANTE\n"
-                                                   "where CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
-                                    {{"CODIGO_REPRESENTANTE", representante}});
+                                           "where CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
+                            {{"CODIGO_REPRESENTANTE", representante}});
     if (regioes->IsEmpty()) InsereClausulaIn(2, Variant(0.0));
     for (regioes->First(); !regioes->Eof(); regioes->Next()) InsereClausulaIn(2, regioes->Fields[0].Value());
 }
@@ -403,15 +403,15 @@ void TF_DigitacaoPedidoDetalhe::ConfereClienteAtivo()
 bool TF_DigitacaoPedidoDetalhe::TabelaValidaParaCondicao(const QString& numeroTabela, double sequencialCondicao) const
 {
     auto q = Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_VEN.TABELA_PRECO T\n"
-                                             " where T.NUMERO_TABELA = :NUMERO_TABELA\n"
-                                             "   and (T.TIPO_PRECO = 'UN'\n"
-                                             "        or (T.TIPO_PRECO = 'CA' and exists (select 1 from NORVA_VEN.TABELA_PRECO_CONDICAO TC\n"
-                                             "              where TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-                                             "                and TC.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO))\n"
-                                             "        or (T.TIPO_PRECO = 'CO' and exists (select 1 from NORVA_VEN.ITEM_PRECO IP\n"
-                                             "              where IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-                                             "                and IP.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO)))"),
-                              {{"NUMERO_TABELA", numeroTabela}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", sequencialCondicao}});
+                                     " where T.NUMERO_TABELA = :NUMERO_TABELA\n"
+                                     "   and (T.TIPO_PRECO = 'UN'\n"
+                                     "        or (T.TIPO_PRECO = 'CA' and exists (select 1 from NORVA_VEN.TABELA_PRECO_CONDICAO TC\n"
+                                     "              where TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+                                     "                and TC.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO))\n"
+                                     "        or (T.TIPO_PRECO = 'CO' and exists (select 1 from NORVA_VEN.ITEM_PRECO IP\n"
+                                     "              where IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+                                     "                and IP.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO)))"),
+                      {{"NUMERO_TABELA", numeroTabela}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", sequencialCondicao}});
     return NumeroCampo(*q, QStringLiteral("QTD")) > 0;
 }
 
@@ -428,8 +428,8 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(TObject*)
         return;
     }
     auto condicao = Consulta(QStringLiteral("select /*PRG# 0263*/ DESCRICAO, SEQUENCIAL_CONDICAO_PAGAMENTO from NORVA_VEN.CONDICAO_PAGAMENTO\n"
-                                                    "where CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO"),
-                                     {{"CODIGO_CONDICAO_PAGAMENTO", codigo}});
+                                            "where CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO"),
+                             {{"CODIGO_CONDICAO_PAGAMENTO", codigo}});
     // An unregistered "0" is left without any check.
     if ((condicao->IsEmpty() && codigo == QStringLiteral("0")) || !RegistroAlterado(&p)) return;
     // 2.1
@@ -450,9 +450,9 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(TObject*)
         Recusa(QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), mtError);
     // 2.3
     auto parcelas = Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_VEN.PARCELA_CONDICAO PC, NORVA_VEN.CONDICAO_PAGAMENTO CP\n"
-                                                    " where CP.CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO\n"
-                                                    "   and PC.CODIGO_CONDICAO_PAGAMENTO = CP.CODIGO_CONDICAO_PAGAMENTO"),
-                                     {{"CODIGO_CONDICAO_PAGAMENTO", codigo}});
+                                            " where CP.CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO\n"
+                                            "   and PC.CODIGO_CONDICAO_PAGAMENTO = CP.CODIGO_CONDICAO_PAGAMENTO"),
+                             {{"CODIGO_CONDICAO_PAGAMENTO", codigo}});
     if (NumeroCampo(*parcelas, QStringLiteral("QTD")) == 0)
         Recusa(QStringLiteral("Esta Condição de Pagamento não possui parcelas cadastradas !"), mtWarning);
     // 2.4
@@ -472,13 +472,13 @@ void TF_DigitacaoPedidoDetalhe::DBEdit12Exit(TObject*)
     // Only a copied order whose own invoice is not an authorised NF-e.
     if (p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull()) return;
     auto nfe = Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF\n"
-                                               " where NS.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO and NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
-                                               "   and NF.TIPO_DOCUMENTO = 1 and NF.SITUACAO = 'A'"),
-                                {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+                                       " where NS.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO and NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+                                       "   and NF.TIPO_DOCUMENTO = 1 and NF.SITUACAO = 'A'"),
+                        {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
     if (NumeroCampo(*nfe, QStringLiteral("QTD")) > 0) return;
     // The client's reference is a text of up to 15 characters.
     Executa(QStringLiteral("update norva_ven.pedido set PEDIDO_CLIENTE = :PEDIDO_CLIENTE\n"
-                                   "where sequencial_pedido = :sequencial_pedido"),
-                    {{"PEDIDO_CLIENTE", TextoCampo(p, QStringLiteral("PEDIDO_CLIENTE")).left(15)},
-                     {"sequencial_pedido", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+                           "where sequencial_pedido = :sequencial_pedido"),
+            {{"PEDIDO_CLIENTE", TextoCampo(p, QStringLiteral("PEDIDO_CLIENTE")).left(15)},
+             {"sequencial_pedido", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
 }

@@ -146,13 +146,13 @@ bool TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido()
     if (especie_pagamento_cliente != 0) return false;
     const double chave = NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO"));
     auto expedidos = Consulta(QStringLiteral("SELECT COUNT(*)QTD_ITEM_EXPEDIDO FROM NORVA_VEN.ITEM_PEDIDO\n"
-                                                     "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND EXPEDIDO = 1 AND QUANTIDADE_EXPEDIDO = 0"),
-                                      {{"SEQUENCIAL_PEDIDO", chave}});
+                                             "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND EXPEDIDO = 1 AND QUANTIDADE_EXPEDIDO = 0"),
+                              {{"SEQUENCIAL_PEDIDO", chave}});
     qtd_item_expedido = int(NumeroCampo(*expedidos, QStringLiteral("QTD_ITEM_EXPEDIDO")));
     auto minimo = Consulta(QStringLiteral("select /*PRG# 0263*/ PEDIDO_MINIMO from NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
-                                                  "where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA and CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
-                                   {{"ID_ESPECIE_COBRANCA", Variant(NumeroCampo(p, QStringLiteral("ID_ESPECIE_COBRANCA")))},
-                                    {"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
+                                          "where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA and CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
+                           {{"ID_ESPECIE_COBRANCA", Variant(NumeroCampo(p, QStringLiteral("ID_ESPECIE_COBRANCA")))},
+                            {"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
     const bool temItens = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty();
     // 3. The minimum applies to an order with items of an agent's species, or with shipped items.
     if (!((!minimo->IsEmpty() && temItens) || qtd_item_expedido > 0)) return false;
@@ -197,8 +197,8 @@ bool TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido()
 double TF_DigitacaoPedidoDetalhe::QuantidadeItensPedido(double seqPedido)
 {
     auto q = Consulta(QStringLiteral("select /*PRG#4189*/ count(1) QTD_ITENS from NORVA_VEN.ITEM_PEDIDO\n"
-                                             "where SEQUENCIAL_PEDIDO = :PEDIDO"),
-                              {{"PEDIDO", seqPedido}});
+                                     "where SEQUENCIAL_PEDIDO = :PEDIDO"),
+                      {{"PEDIDO", seqPedido}});
     return q->IsEmpty() ? 0 : NumeroCampo(*q, QStringLiteral("QTD_ITENS"));
 }
 

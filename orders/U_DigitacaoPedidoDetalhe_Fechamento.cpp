@@ -149,7 +149,7 @@ bool TF_DigitacaoPedidoDetalhe::possuiPedidosDistribuidos()
     if (!p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull()) return false;
     if (NumeroCampo(p, QStringLiteral("DISTRIBUICAO_REDE")) != 1) return false;
     auto q = Consulta(QStringLiteral("SELECT 1 FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :SEQUENCIAL_PEDIDO"),
-                              {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+                      {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
     return !q->IsEmpty();
 }
 
@@ -158,8 +158,8 @@ bool TF_DigitacaoPedidoDetalhe::pedidoOrigemDistribuicao()
     const TField& origem = Pedido().FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM"));
     if (origem.IsNull()) return false;
     auto q = Consulta(QStringLiteral("SELECT /*PRG# 0263*/ NVL(DISTRIBUICAO_REDE, 0) DISTRIBUICAO_REDE FROM NORVA_VEN.PEDIDO\n"
-                                             " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO_ORIGEM"),
-                              {{"SEQUENCIAL_PEDIDO_ORIGEM", origem.Value()}});
+                                     " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO_ORIGEM"),
+                      {{"SEQUENCIAL_PEDIDO_ORIGEM", origem.Value()}});
     return NumeroCampo(*q, QStringLiteral("DISTRIBUICAO_REDE")) == 1;
 }
 
@@ -250,12 +250,12 @@ void TF_DigitacaoPedidoDetalhe::CriaSituacaoPedido()
 void TF_DigitacaoPedidoDetalhe::MarcaBoletimPendenteRefaturamento()
 {
     ExecutaTransacao(QStringLiteral("UPDATE /*PRG# 8339*/ NORVA_VEN.BOLETIM_OCORRENCIA_DEV SET pendente_refaturamento = 1\n"
-                                        " WHERE id_boletim_ocorrencia_Dev = (SELECT MAX(B.id_boletim_ocorrencia_Dev)\n"
-                                        "   FROM NORVA_VEN.BOLETIM_PEDIDO_REFATURADO B\n"
-                                        "  WHERE B.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                                        "    AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO I\n"
-                                        "                 WHERE I.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO AND I.MODO_EMBARQUE = 'B'))"),
-                         {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+                                    " WHERE id_boletim_ocorrencia_Dev = (SELECT MAX(B.id_boletim_ocorrencia_Dev)\n"
+                                    "   FROM NORVA_VEN.BOLETIM_PEDIDO_REFATURADO B\n"
+                                    "  WHERE B.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                                    "    AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO I\n"
+                                    "                 WHERE I.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO AND I.MODO_EMBARQUE = 'B'))"),
+                     {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")))}});
 }
 
 void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1PropertiesChange(TObject*)
@@ -295,7 +295,7 @@ void TF_DigitacaoPedidoDetalhe::fechaPedido()
         GravaEVoltaEdicao();
         if (tabRemessaContaOrdem->TabVisible() && NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE_REMESSA")) <= 0)
             Recusa(pedido::Txt("Atenção! É necessário informar o Cliente na aba Remessa por Conta e Ordem. Por favor verifique."),
-                           mtWarning);
+                   mtWarning);
         if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) {
             Q_Item_Pedido->Close();
             Q_Item_Pedido->Open();
@@ -306,11 +306,11 @@ void TF_DigitacaoPedidoDetalhe::fechaPedido()
         const double totalItens = NumeroCampo(*Q_Item_Pedido, QStringLiteral("TOTAL_QUANTIDADE_ITEM"));
         if (mix && NumeroCampo(p, QStringLiteral("QUANTIDADE_PREVISTA")) > totalItens)
             Recusa(pedido::Txt("Atenção! O Total de itens do Pedido não atingiu a quantidade Prevista! Ajuste a Quantidade "
-                                       "Prevista para realizar o Fechamento do Pedido!"),
-                           mtError);
+                               "Prevista para realizar o Fechamento do Pedido!"),
+                   mtError);
         ExecutaTransacao(QString::fromLatin1(kBlocoFechaPedido),
-                             {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))},
-                              {"SITUACAO_PRODUCAO", Variant(SituacaoProducaoFechamento())}});
+                         {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))},
+                          {"SITUACAO_PRODUCAO", Variant(SituacaoProducaoFechamento())}});
         if (mix) p.FieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).AsFloat(std::nearbyint(totalItens));
         GravaEVoltaEdicao();
         p.FieldByName(QStringLiteral("FECHADO")).AsFloat(1);
@@ -336,26 +336,26 @@ void TF_DigitacaoPedidoDetalhe::reabrePedido()
         AbreEspecieCobrancaPedido();
         if (TextoCampo(*Q_EspecieCobranca, QStringLiteral("TIPO")) == QStringLiteral("CT") && !TextoCampo(p, QStringLiteral("CARTAO_SITUACAO")).isEmpty())
             Recusa(pedido::Txt("Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por "
-                                       "meio de Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do Cartão!"),
-                           mtError);
+                               "meio de Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do Cartão!"),
+                   mtError);
         // 3. An order of a transfer.
         auto transferencia = Consulta(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(*) QTD FROM NORVA_PCP.ORDEM_TRANSFERENCIA\n"
-                                                             " WHERE TRANSF_SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                                              {{"SEQUENCIAL_PEDIDO", chave}});
+                                                     " WHERE TRANSF_SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                                      {{"SEQUENCIAL_PEDIDO", chave}});
         if (NumeroCampo(*transferencia, QStringLiteral("QTD")) > 0)
             Recusa(pedido::Txt("Operação não permitida! O Pedido ") + numero +
-                               pedido::Txt(" é proveniente de uma transferência e não pode ser alterado nesta tela."),
-                           mtError);
+                       pedido::Txt(" é proveniente de uma transferência e não pode ser alterado nesta tela."),
+                   mtError);
         // 4. A load list sealed on its vehicle.
         if (!gbAdicionaItensBO->Visible()) {
             auto lacre = Consulta(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(*) QTD FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO R\n"
-                                                         " WHERE R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                                                         "   AND R.PLACA_VEICULO IS NOT NULL AND R.NUMERO_LACRE IS NOT NULL"),
-                                          {{"SEQUENCIAL_PEDIDO", chave}});
+                                                 " WHERE R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                                                 "   AND R.PLACA_VEICULO IS NOT NULL AND R.NUMERO_LACRE IS NOT NULL"),
+                                  {{"SEQUENCIAL_PEDIDO", chave}});
             if (NumeroCampo(*lacre, QStringLiteral("QTD")) > 0)
                 Recusa(pedido::Txt("Operação não permitida! O Pedido ") + numero +
-                                   pedido::Txt(" já teve seu romaneio encerrado ao receber o lacre."),
-                               mtError);
+                           pedido::Txt(" já teve seu romaneio encerrado ao receber o lacre."),
+                       mtError);
         }
         if (possuiPedidosDistribuidos()) {
             // 5.
@@ -373,7 +373,7 @@ void TF_DigitacaoPedidoDetalhe::reabrePedido()
                 pnlDataEntrega->Enabled(true);
             }
             ExecutaTransacao(QStringLiteral("UPDATE /*PRG# 0263*/ NORVA_VEN.PEDIDO SET REVALIDAR_PEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                                 {{"SEQUENCIAL_PEDIDO", chave}});
+                             {{"SEQUENCIAL_PEDIDO", chave}});
             if (!Editando()) p.Edit();
         }
         // 7.
@@ -448,9 +448,9 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao(bool abrindo)
         B_FecharPedido->Enabled(!((condicao == QStringLiteral("CANCELADO") && !rede) || condicao == QStringLiteral("FATURADO")));
         exibeMensagem = false;
         auto denegada = Consulta(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF\n"
-                                                        " WHERE NS.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-                                                        "   AND NF.SITUACAO = 'D'"),
-                                         {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+                                                " WHERE NS.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+                                                "   AND NF.SITUACAO = 'D'"),
+                                 {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
         if (NumeroCampo(*denegada, QStringLiteral("QTD")) > 0) {
             Find<TControl>(QStringLiteral("DBMemo5"))->Enabled(true);
             B_Grava->Enabled(true);
@@ -577,7 +577,7 @@ bool TF_DigitacaoPedidoDetalhe::SaiSemItemSemPreco()
                        mtConfirmation, mbYesNo) != mrYes)
             return false;
         ExecutaTransacao(QString::fromLatin1(kBlocoExcluiRefaturado),
-                             {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+                         {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")))}});
         return true;
     }
     return true;

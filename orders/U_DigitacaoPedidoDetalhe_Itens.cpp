@@ -364,10 +364,10 @@ void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar()
 {
     if (LeConfiguracao(QStringLiteral("codigo_pais_empresa")).ToString() != QStringLiteral("5860")) return;
     auto q = Consulta(QStringLiteral("SELECT /*PRG#270*/ I.CODIGO_INDICE FROM NORVA_VEN.TABELA_PRECO P, NORVA_FIN.INDICE I\n"
-                                             " WHERE P.CODIGO_INDICE = I.CODIGO_INDICE AND P.NUMERO_TABELA = :NUMERO_TABELA\n"
-                                             "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-                              {{"NUMERO_TABELA", Variant(TextoCampo(Pedido(), QStringLiteral("NUMERO_TABELA")))},
-                               {"CODIGO_EMPRESA", Variant(NumeroCampo(*Pedidos().Q_Empresa, QStringLiteral("CODIGO_EMPRESA")))}});
+                                     " WHERE P.CODIGO_INDICE = I.CODIGO_INDICE AND P.NUMERO_TABELA = :NUMERO_TABELA\n"
+                                     "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                      {{"NUMERO_TABELA", Variant(TextoCampo(Pedido(), QStringLiteral("NUMERO_TABELA")))},
+                       {"CODIGO_EMPRESA", Variant(NumeroCampo(*Pedidos().Q_Empresa, QStringLiteral("CODIGO_EMPRESA")))}});
     vIndiceDolar = NumeroCampo(*q, QStringLiteral("CODIGO_INDICE"));
 }
 
@@ -555,11 +555,11 @@ private:
     void LinhaDoAgente()
     {
         auto q = Consulta(QStringLiteral(" select /*PRG#270*/ l.* from norva_ven.produto p, norva_ven.linha_representante l\n"
-                                                 "  where l.sequencial_linha = p.sequencial_linha\n"
-                                                 "    and l.codigo_representante = :codigo_representante\n"
-                                                 "    and p.codigo_produto = :codigo_produto"),
-                                  {{"codigo_representante", Variant(NumPedido("CODIGO_REPRESENTANTE"))},
-                                   {"codigo_produto", Variant(Txt("CODIGO_PRODUTO"))}});
+                                         "  where l.sequencial_linha = p.sequencial_linha\n"
+                                         "    and l.codigo_representante = :codigo_representante\n"
+                                         "    and p.codigo_produto = :codigo_produto"),
+                          {{"codigo_representante", Variant(NumPedido("CODIGO_REPRESENTANTE"))},
+                           {"codigo_produto", Variant(Txt("CODIGO_PRODUTO"))}});
         if (q->IsEmpty())
             RecusaItem(QStringLiteral("Este produto pertence a uma linha que não está liberada para o agente.\r"
                                       "Verifique as preferências do cadastro do agente."));
@@ -584,9 +584,9 @@ private:
     void PesoLiquidoDoProduto()
     {
         auto q = Consulta(QStringLiteral("SELECT /*PRG#270*/ P.sequencial_produto SEQUENCIAL, P.PESO_LIQUIDO , M.TIPO_MATERIAL\n"
-                                                 "  FROM NORVA_VEN.PRODUTO P, NORVA_MAT.MATERIAL M\n"
-                                                 " WHERE M.codigo_material = P.codigo_material AND P.Codigo_Produto = :CODIGO_PRODUTO"),
-                                  {{"CODIGO_PRODUTO", Variant(Txt("CODIGO_PRODUTO"))}});
+                                         "  FROM NORVA_VEN.PRODUTO P, NORVA_MAT.MATERIAL M\n"
+                                         " WHERE M.codigo_material = P.codigo_material AND P.Codigo_Produto = :CODIGO_PRODUTO"),
+                          {{"CODIGO_PRODUTO", Variant(Txt("CODIGO_PRODUTO"))}});
         Campo("SEQUENCIAL_PRODUTO").AsFloat(NumeroCampo(*q, QStringLiteral("SEQUENCIAL")));
         if (NumeroCampo(*q, QStringLiteral("PESO_LIQUIDO")) <= 0 && TextoCampo(*q, QStringLiteral("TIPO_MATERIAL")) != QStringLiteral("S"))
             RecusaItem(QStringLiteral("Produto sem Peso Líquido Cadastrado!"));
@@ -649,13 +649,13 @@ private:
         if (r.checaMaximo) t_.validaPrecoMaximo(r.maximoUnitario, 0, r.maximoLiberado, r.maximo);
         if (r.buscaValorTabelaComissao) {
             auto v = Consulta(QStringLiteral("SELECT /*PRG#270*/ NORVA_VEN.PKG_TABELA_PRECO.valor_unitario_tabela(:SEQUENCIAL_TABELA_PRECO,\n"
-                                                     "  :SEQUENCIAL_PRODUTO, :SEQUENCIAL_LINHA, :SEQUENCIAL_CONDICAO_PAGAMENTO, :CODIGO_CLIENTE,\n"
-                                                     "  :SEQUENCIAL_REGIAO_VENDA) valor_tabela FROM DUAL"),
-                                      {{"SEQUENCIAL_TABELA_PRECO", Variant(tabela_)}, {"SEQUENCIAL_PRODUTO", Variant(Num("SEQUENCIAL_PRODUTO"))},
-                                       {"SEQUENCIAL_LINHA", Variant(double(t_.sequencial_linha))},
-                                       {"SEQUENCIAL_CONDICAO_PAGAMENTO", Variant(NumPedido("SEQUENCIAL_CONDICAO_PAGAMENTO"))},
-                                       {"CODIGO_CLIENTE", Variant(NumPedido("CODIGO_CLIENTE"))},
-                                       {"SEQUENCIAL_REGIAO_VENDA", Variant(NumPedido("SEQUENCIAL_REGIAO_VENDA"))}});
+                                             "  :SEQUENCIAL_PRODUTO, :SEQUENCIAL_LINHA, :SEQUENCIAL_CONDICAO_PAGAMENTO, :CODIGO_CLIENTE,\n"
+                                             "  :SEQUENCIAL_REGIAO_VENDA) valor_tabela FROM DUAL"),
+                              {{"SEQUENCIAL_TABELA_PRECO", Variant(tabela_)}, {"SEQUENCIAL_PRODUTO", Variant(Num("SEQUENCIAL_PRODUTO"))},
+                               {"SEQUENCIAL_LINHA", Variant(double(t_.sequencial_linha))},
+                               {"SEQUENCIAL_CONDICAO_PAGAMENTO", Variant(NumPedido("SEQUENCIAL_CONDICAO_PAGAMENTO"))},
+                               {"CODIGO_CLIENTE", Variant(NumPedido("CODIGO_CLIENTE"))},
+                               {"SEQUENCIAL_REGIAO_VENDA", Variant(NumPedido("SEQUENCIAL_REGIAO_VENDA"))}});
             Campo("VALOR_UNITARIO_TABELA").AsFloat(NumeroCampo(*v, QStringLiteral("valor_tabela")));
         }
     }
@@ -694,8 +694,8 @@ private:
     void TabelaDoProduto()
     {
         auto q = Consulta(QStringLiteral(" select /*PRG#270*/ * from norva_ven.item_preco \n"
-                                                 "  where sequencial_produto = :sequencial_produto and sequencial_tabela_preco = :sequencial_tabela_preco"),
-                                  {{"sequencial_produto", Variant(Num("SEQUENCIAL_PRODUTO"))}, {"sequencial_tabela_preco", Variant(tabela_)}});
+                                         "  where sequencial_produto = :sequencial_produto and sequencial_tabela_preco = :sequencial_tabela_preco"),
+                          {{"sequencial_produto", Variant(Num("SEQUENCIAL_PRODUTO"))}, {"sequencial_tabela_preco", Variant(tabela_)}});
         if (q->IsEmpty()) RecusaItem(QStringLiteral("Este produto não pertence à esta tabela! "));
     }
 
@@ -703,13 +703,13 @@ private:
     {
         // 17. What the line shipped stays as stored while it has boxes.
         auto q = Consulta(QStringLiteral("select /*PRG#270*/ ip.expedido, ip.quantidade_expedido, ip.quantidade_peso,\n"
-                                                 "       count(ipl.id_item_pedido_lote) tem_item_lote\n"
-                                                 "  from NORVA_VEN.ITEM_PEDIDO ip, NORVA_VEN.ITEM_PEDIDO_LOTE ipl, NORVA_VEN.PRODUTO p\n"
-                                                 " where ip.sequencial_item_pedido = :sequencial_item_pedido\n"
-                                                 "   and ipl.sequencial_item_pedido(+) = ip.sequencial_item_pedido\n"
-                                                 "   and p.sequencial_produto = ip.sequencial_produto\n"
-                                                 " group by ip.expedido, ip.quantidade_expedido, ip.quantidade_peso"),
-                                  {{"sequencial_item_pedido", Variant(Num("SEQUENCIAL_ITEM_PEDIDO"))}});
+                                         "       count(ipl.id_item_pedido_lote) tem_item_lote\n"
+                                         "  from NORVA_VEN.ITEM_PEDIDO ip, NORVA_VEN.ITEM_PEDIDO_LOTE ipl, NORVA_VEN.PRODUTO p\n"
+                                         " where ip.sequencial_item_pedido = :sequencial_item_pedido\n"
+                                         "   and ipl.sequencial_item_pedido(+) = ip.sequencial_item_pedido\n"
+                                         "   and p.sequencial_produto = ip.sequencial_produto\n"
+                                         " group by ip.expedido, ip.quantidade_expedido, ip.quantidade_peso"),
+                          {{"sequencial_item_pedido", Variant(Num("SEQUENCIAL_ITEM_PEDIDO"))}});
         if (!q->IsEmpty() && NumeroCampo(*q, QStringLiteral("tem_item_lote")) > 0) {
             Campo("QUANTIDADE_EXPEDIDO").Value(q->FieldByName(QStringLiteral("quantidade_expedido")).Value());
             Campo("QUANTIDADE_PESO").Value(q->FieldByName(QStringLiteral("quantidade_peso")).Value());
@@ -757,12 +757,12 @@ private:
         QString produto = Txt("CODIGO_PRODUTO_FATURAMENTO").trimmed();
         if (produto.isEmpty()) produto = Txt("CODIGO_PRODUTO").trimmed();
         auto q = Consulta(QStringLiteral(" SELECT /*PRG #271 */ U.DESCRICAO\n"
-                                                 "   FROM NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C, NORVA_VEN.PRODUTO P\n"
-                                                 "  WHERE U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO\n"
-                                                 "    AND C.UNIDADE_MEDIDA_CONVERSAO = :UNIDADE\n"
-                                                 "    AND C.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
-                                                 "    AND P.CODIGO_PRODUTO = :PRODUTO"),
-                                  {{"UNIDADE", Variant(unidade)}, {"PRODUTO", Variant(produto)}});
+                                         "   FROM NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C, NORVA_VEN.PRODUTO P\n"
+                                         "  WHERE U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO\n"
+                                         "    AND C.UNIDADE_MEDIDA_CONVERSAO = :UNIDADE\n"
+                                         "    AND C.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+                                         "    AND P.CODIGO_PRODUTO = :PRODUTO"),
+                          {{"UNIDADE", Variant(unidade)}, {"PRODUTO", Variant(produto)}});
         if (q->IsEmpty())
             RecusaItem(QStringLiteral("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões "
                                       "de unidade do cadastro de produto."));
@@ -794,21 +794,21 @@ private:
         const Variant pedidoKey(NumPedido("SEQUENCIAL_PEDIDO"));
         if (NumPedido("PEDIDO_PLATAFORMA") == 1) {
             auto q = Consulta(QStringLiteral("SELECT /*PRG #270*/ X.* FROM (\n"
-                                                     "SELECT COUNT(1) TEM_DISTRIBUICAO,\n"
-                                                     "       MAX(CASE WHEN NVL(N.SITUACAO, 'X') <> 'C' AND N.SEQUENCIAL_PEDIDO IS NOT NULL THEN 1 ELSE 0 END) TEM_NOTA\n"
-                                                     "  FROM NORVA_VEN.DISTRIBUICAO_PEDIDO D, NORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO I, NORVA_MAT.NOTA_SAIDA N\n"
-                                                     " WHERE I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO\n"
-                                                     "   AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                                                     "   AND N.SEQUENCIAL_PEDIDO(+) = D.SEQUENCIAL_PEDIDO) X\n"
-                                                     " WHERE X.TEM_DISTRIBUICAO <> 0 AND X.TEM_NOTA = 1"),
-                                      {{"SEQUENCIAL_PEDIDO", pedidoKey}});
+                                             "SELECT COUNT(1) TEM_DISTRIBUICAO,\n"
+                                             "       MAX(CASE WHEN NVL(N.SITUACAO, 'X') <> 'C' AND N.SEQUENCIAL_PEDIDO IS NOT NULL THEN 1 ELSE 0 END) TEM_NOTA\n"
+                                             "  FROM NORVA_VEN.DISTRIBUICAO_PEDIDO D, NORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO I, NORVA_MAT.NOTA_SAIDA N\n"
+                                             " WHERE I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO\n"
+                                             "   AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                                             "   AND N.SEQUENCIAL_PEDIDO(+) = D.SEQUENCIAL_PEDIDO) X\n"
+                                             " WHERE X.TEM_DISTRIBUICAO <> 0 AND X.TEM_NOTA = 1"),
+                              {{"SEQUENCIAL_PEDIDO", pedidoKey}});
             if (!q->IsEmpty())
                 RecusaItem(QStringLiteral("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"), mtError, false);
             return;
         }
         auto q = Consulta(QStringLiteral("SELECT /*PRG #270*/ D.SEQUENCIAL_PEDIDO FROM NORVA_VEN.DISTRIBUICAO_PEDIDO D\n"
-                                                 " WHERE D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                                  {{"SEQUENCIAL_PEDIDO", pedidoKey}});
+                                         " WHERE D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                          {{"SEQUENCIAL_PEDIDO", pedidoKey}});
         if (!q->IsEmpty())
             RecusaItem(QStringLiteral("Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos. É necessário "
                                       "Desfazer o Agrupamento para efetuar a alteração!"),
@@ -818,7 +818,7 @@ private:
     void PedidoFaturado()
     {
         auto q = Consulta(QStringLiteral("SELECT P.SITUACAO FROM NORVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                                  {{"SEQUENCIAL_PEDIDO", Variant(NumPedido("SEQUENCIAL_PEDIDO"))}});
+                          {{"SEQUENCIAL_PEDIDO", Variant(NumPedido("SEQUENCIAL_PEDIDO"))}});
         if (TextoCampo(*q, QStringLiteral("SITUACAO")) == QStringLiteral("F"))
             RecusaItem(QStringLiteral("Alteração não permitida! O Pedido já foi faturado!"), mtError);
     }
@@ -827,9 +827,9 @@ private:
     {
         if (pedido::NumeroOuZero(t_.v_codigo_pais_empresa) != 5860 || t_.v_total_itens_nota <= 0) return;
         auto q = Consulta(QStringLiteral(" select /*PRG#270*/ count(1) + 1 quantidade_itens from NORVA_VEN.ITEM_PEDIDO\n"
-                                                 "  where sequencial_pedido = :sequencial_pedido and sequencial_item_pedido <> :sequencial_item_pedido"),
-                                  {{"sequencial_pedido", Variant(NumPedido("SEQUENCIAL_PEDIDO"))},
-                                   {"sequencial_item_pedido", Variant(Num("SEQUENCIAL_ITEM_PEDIDO"))}});
+                                         "  where sequencial_pedido = :sequencial_pedido and sequencial_item_pedido <> :sequencial_item_pedido"),
+                          {{"sequencial_pedido", Variant(NumPedido("SEQUENCIAL_PEDIDO"))},
+                           {"sequencial_item_pedido", Variant(Num("SEQUENCIAL_ITEM_PEDIDO"))}});
         if (NumeroCampo(*q, QStringLiteral("quantidade_itens")) > t_.v_total_itens_nota)
             RecusaItem(QStringLiteral("Este pedido excedeu o total de ") + FloatToStr(t_.v_total_itens_nota) +
                            QStringLiteral(" itens! Por favor, gere um novo pedido! "),
@@ -943,10 +943,10 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet*)
                 QStringLiteral("\n      FROM (SELECT ") + copias.join(QStringLiteral(", ")) +
                 // The order's first row is the one of the lowest key, so that every new line copies the same stores.
                 QStringLiteral(" FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE R\n"
-                               "             WHERE R.ID_PEDIDO_DISTRIBUICAO_REDE = (SELECT MIN(R2.ID_PEDIDO_DISTRIBUICAO_REDE)\n"
-                               "                 FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE R2, NORVA_VEN.ITEM_PEDIDO I\n"
-                               "                WHERE I.SEQUENCIAL_ITEM_PEDIDO = R2.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)\n"
-                               "            UNION ALL SELECT ") +
+                           "             WHERE R.ID_PEDIDO_DISTRIBUICAO_REDE = (SELECT MIN(R2.ID_PEDIDO_DISTRIBUICAO_REDE)\n"
+                           "                 FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE R2, NORVA_VEN.ITEM_PEDIDO I\n"
+                           "                WHERE I.SEQUENCIAL_ITEM_PEDIDO = R2.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)\n"
+                           "            UNION ALL SELECT ") +
                 nulos.join(QStringLiteral(", ")) + QStringLiteral(" FROM DUAL) X;\n  END IF;\nEND;"),
             {{"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(i, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")))},
              {"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")))}});
@@ -966,9 +966,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete(TDataSet*)
     if (PedidoEmEdicao(*this)) GravaEVoltaEdicao();
     // 4. and 5.
     Executa(QStringLiteral("delete /*PRG#270*/ from norva_ven.item_pedido_exportacao where sequencial_item_pedido = :sequencial_item_pedido"),
-                    {{"sequencial_item_pedido", Variant(item)}});
+            {{"sequencial_item_pedido", Variant(item)}});
     Executa(QStringLiteral("BEGIN\n  DELETE FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO;\nEND;"),
-                    {{"SEQUENCIAL_ITEM_PEDIDO", Variant(item)}});
+            {{"SEQUENCIAL_ITEM_PEDIDO", Variant(item)}});
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeInsert(TDataSet*)
@@ -1053,7 +1053,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaFecharAutomatico()
     // A re-billing in progress closes its order itself.
     if (gbAdicionaItensBO->Visible()) return;
     auto gravado = Consulta(QStringLiteral("select /*PRG#270*/ fechado, sequencial_romaneio from NORVA_VEN.PEDIDO where sequencial_pedido = :sequencial_pedido"),
-                                    {{"sequencial_pedido", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+                            {{"sequencial_pedido", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")))}});
     // An open order already on a load list is closed as the user leaves it.
     if (B_FecharPedido->Caption() != QStringLiteral("&Fechar") || NumeroCampo(*gravado, QStringLiteral("SEQUENCIAL_ROMANEIO")) <= 0) return;
     if (!Editando()) Pedido().Edit();
@@ -1177,13 +1177,13 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(TDataSet*)
 bool TF_DigitacaoPedidoDetalhe::permiteCortarItem(const QString&, double sequencialItemPedido)
 {
     auto q = Consulta(QStringLiteral("SELECT ip.expedido, p.codigo_produto || ' - ' || p.descricao descricao,\n"
-                                             "       COUNT(ipl.id_item_pedido_lote) tem_item_lote\n"
-                                             "  FROM NORVA_VEN.ITEM_PEDIDO ip, NORVA_VEN.PRODUTO p, NORVA_VEN.ITEM_PEDIDO_LOTE ipl\n"
-                                             " WHERE ip.sequencial_item_pedido = :sequencial_item_pedido\n"
-                                             "   AND p.sequencial_produto = ip.sequencial_produto\n"
-                                             "   AND ipl.sequencial_item_pedido(+) = ip.sequencial_item_pedido\n"
-                                             " GROUP BY p.codigo_produto || ' - ' || p.descricao, ip.expedido"),
-                              {{"sequencial_item_pedido", Variant(sequencialItemPedido)}});
+                                     "       COUNT(ipl.id_item_pedido_lote) tem_item_lote\n"
+                                     "  FROM NORVA_VEN.ITEM_PEDIDO ip, NORVA_VEN.PRODUTO p, NORVA_VEN.ITEM_PEDIDO_LOTE ipl\n"
+                                     " WHERE ip.sequencial_item_pedido = :sequencial_item_pedido\n"
+                                     "   AND p.sequencial_produto = ip.sequencial_produto\n"
+                                     "   AND ipl.sequencial_item_pedido(+) = ip.sequencial_item_pedido\n"
+                                     " GROUP BY p.codigo_produto || ' - ' || p.descricao, ip.expedido"),
+                      {{"sequencial_item_pedido", Variant(sequencialItemPedido)}});
     if (q->IsEmpty() || NumeroCampo(*q, QStringLiteral("tem_item_lote")) <= 0) return true;
     MessageDlg(QStringLiteral("ATENÇÃO: O produto ") + TextoCampo(*q, QStringLiteral("descricao")) +
                    QStringLiteral(" encontra-se em expedição! Não será possível realizar o corte de produtos."),

@@ -209,10 +209,10 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TObject*)
         const TQuery& faixa = *Q_PPL_TABELA_PRECO;
         if (NumeroCampo(faixa, QStringLiteral("PRECO_MINIMO")) > 0)
             Executa(QString::fromUtf8(kPrecoMinimoDoItem),
-                            {{"PRECO_MINIMO", Variant(NumeroCampo(faixa, QStringLiteral("PRECO_MINIMO")))},
-                             {"PESO_MINIMO_NEGOCIADO", faixa.FieldByName(QStringLiteral("PESO_MINIMO_NEGOCIADO")).Value()},
-                             {"PRECO_MINIMO_TABELA", faixa.FieldByName(QStringLiteral("PRECO_MINIMO_TABELA")).Value()},
-                             {"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(i, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")))}});
+                    {{"PRECO_MINIMO", Variant(NumeroCampo(faixa, QStringLiteral("PRECO_MINIMO")))},
+                     {"PESO_MINIMO_NEGOCIADO", faixa.FieldByName(QStringLiteral("PESO_MINIMO_NEGOCIADO")).Value()},
+                     {"PRECO_MINIMO_TABELA", faixa.FieldByName(QStringLiteral("PRECO_MINIMO_TABELA")).Value()},
+                     {"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(i, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")))}});
         if (i.UpdatesPending()) i.CancelUpdates();
     }
     tx.Commit();

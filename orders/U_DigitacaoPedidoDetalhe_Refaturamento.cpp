@@ -178,8 +178,8 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(TObject*)
         bool existente = false;
         try {
             existente = !Consulta(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO FROM NORVA_VEN.ITEM_PEDIDO\n"
-                                                         " WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO AND SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                                          {{"SEQUENCIAL_PRODUTO", produto}, {"SEQUENCIAL_PEDIDO", sequencial}})
+                                                 " WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO AND SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                                  {{"SEQUENCIAL_PRODUTO", produto}, {"SEQUENCIAL_PEDIDO", sequencial}})
                              ->IsEmpty();
         } catch (const std::exception&) {
             existente = false;
@@ -239,7 +239,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(TObject*)
     b.First();
     if (!b.IsEmpty() && NumeroCampo(b, QStringLiteral("rastreabilidade_refaturamento")) == 0)
         Executa(QStringLiteral("UPDATE /*PRG #270*/ NORVA_VEN.PEDIDO SET EXPEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                        {{"SEQUENCIAL_PEDIDO", sequencial}});
+                {{"SEQUENCIAL_PEDIDO", sequencial}});
 }
 
 void TF_DigitacaoPedidoDetalhe::ReabreItensDoPedidoRefaturado()
@@ -316,14 +316,14 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick(TObject*)
             QStringLiteral("SELECT /*PRG# 8339*/ PERMITE_CARREGAR_PRODUCAO_DIA FROM NORVA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"),
             {{"SEQUENCIAL_PRODUTO", filho}});
         Executa(QStringLiteral(" INSERT INTO /*PRG# 8339*/ NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,\n"
-                                       "  QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE, PERMITE_CARREGAR_PRODUCAO_DIA)\n"
-                                       "VALUES (NORVA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :SEQUENCIAL_PEDIDO, :SEQUENCIAL_PRODUTO, 0, 0, :TIPO_UNIDADE_MEDIDA, 'B',\n"
-                                       "  :PERMITE_CARREGAR_PRODUCAO_DIA)"),
-                        {{"SEQUENCIAL_PEDIDO", sequencial},
-                         {"SEQUENCIAL_PRODUTO", filho},
-                         {"TIPO_UNIDADE_MEDIDA", tipo},
-                         {"PERMITE_CARREGAR_PRODUCAO_DIA",
-                          producaoDia->IsEmpty() ? Variant() : producaoDia->FieldByName(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA")).Value()}});
+                               "  QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE, PERMITE_CARREGAR_PRODUCAO_DIA)\n"
+                               "VALUES (NORVA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :SEQUENCIAL_PEDIDO, :SEQUENCIAL_PRODUTO, 0, 0, :TIPO_UNIDADE_MEDIDA, 'B',\n"
+                               "  :PERMITE_CARREGAR_PRODUCAO_DIA)"),
+                {{"SEQUENCIAL_PEDIDO", sequencial},
+                 {"SEQUENCIAL_PRODUTO", filho},
+                 {"TIPO_UNIDADE_MEDIDA", tipo},
+                 {"PERMITE_CARREGAR_PRODUCAO_DIA",
+                  producaoDia->IsEmpty() ? Variant() : producaoDia->FieldByName(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA")).Value()}});
     }
     // 5.
     ReabreItensEPeso();
@@ -345,12 +345,12 @@ void TF_DigitacaoPedidoDetalhe::DBNotaDevolucaoExit(TObject*)
     TQuery& p = Pedido();
     if (NumeroCampo(p, QStringLiteral("NOTA_DEVOLUCAO")) == 0 || !Editando()) return;
     const auto nota = Consulta(QString::fromUtf8(kNotaDevolucaoDoPedido),
-                                       {{"sequencial_nota_entrada", Variant(NumeroCampo(p, QStringLiteral("NOTA_DEVOLUCAO")))},
-                                        {"codigo_cliente", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))}});
+                               {{"sequencial_nota_entrada", Variant(NumeroCampo(p, QStringLiteral("NOTA_DEVOLUCAO")))},
+                                {"codigo_cliente", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))}});
     if (nota->IsEmpty()) {
         NotaDevolucao_Ok = false;
         Recusa(QStringLiteral("Atenção! Nota de Devolução não está aberta ou não pertence ao cliente informado neste pedido! Por favor Verifique!"),
-                       mtError);
+               mtError);
     }
     p.FieldByName(QStringLiteral("DESC_ENTRADA_DEV"))
         .AsString(QStringLiteral("Nota: ") + TextoCampo(*nota, QStringLiteral("NOTA_ENTRADA")) + QStringLiteral(" Série: ") +

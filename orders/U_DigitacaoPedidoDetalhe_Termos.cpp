@@ -77,10 +77,10 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*)
                               QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), QStringLiteral("ativa = 1"), Variant(categoria)));
         // 2.3 The category among the client's or the agent's active ones.
         auto q = Prepara(QStringLiteral("select /*PRG# 0263*/ C.SEQUENCIAL_CATEGORIA_PEDIDO, NVL(C.FATURAMENTO_PRODUTO_FALTA, 0) FATURAMENTO_PRODUTO_FALTA\n"
-                                                "  from NORVA_VEN.CATEGORIA_PEDIDO C\n"
-                                                " where C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO and C.ATIVA = 1\n   and ") +
-                                     VinculoCategoria(vFiltroCategoriaVenda),
-                                 {{"SEQUENCIAL_CATEGORIA_PEDIDO", categoria}});
+                                        "  from NORVA_VEN.CATEGORIA_PEDIDO C\n"
+                                        " where C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO and C.ATIVA = 1\n   and ") +
+                             VinculoCategoria(vFiltroCategoriaVenda),
+                         {{"SEQUENCIAL_CATEGORIA_PEDIDO", categoria}});
         // The filter names the agent, the client or both.
         for (const char* c : {"CODIGO_REPRESENTANTE", "CODIGO_CLIENTE"})
             if (TParam* par = q->Params.FindParam(QString::fromLatin1(c))) par->AsFloat(NumeroCampo(p, QString::fromLatin1(c)));
@@ -96,8 +96,8 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*)
         if (!Categoria_OK) {
             Foco(QStringLiteral("DBEdit3"));
             Recusa(QStringLiteral("Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, "
-                                          "ou se está ativa!"),
-                           mtWarning);
+                                  "ou se está ativa!"),
+                   mtWarning);
         }
         // 2.7 to 2.9
         Q_Categoria->Close();
@@ -127,9 +127,9 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*)
     if (numero == QStringLiteral("0") || !RegistroAlterado(&p)) return;
     // 2.1 A table whose latest occurrence blocks it.
     auto bloqueio = Consulta(QStringLiteral("select /*PRG# 0263*/ O.SITUACAO from NORVA_VEN.OCORRENCIA_TABELA_PRECO O, NORVA_VEN.TABELA_PRECO T\n"
-                                                    " where T.NUMERO_TABELA = :NUMERO_TABELA and O.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-                                                    " order by O.DATA desc"),
-                                     {{"NUMERO_TABELA", numero}});
+                                            " where T.NUMERO_TABELA = :NUMERO_TABELA and O.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+                                            " order by O.DATA desc"),
+                             {{"NUMERO_TABELA", numero}});
     if (TextoCampo(*bloqueio, QStringLiteral("SITUACAO")) == QStringLiteral("B")) {
         Foco(QStringLiteral("DBEdit5"));
         Recusa(QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"), mtWarning);
@@ -175,10 +175,10 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*)
                           Variant(numero)));
     if (LeConfiguracao(QStringLiteral("codigo_pais_empresa")).ToString() == QStringLiteral("5860")) {
         auto indice = Consulta(QStringLiteral("select /*PRG# 0263*/ I.DESCRICAO, I.CODIGO_INDICE\n"
-                                                      "  from NORVA_VEN.TABELA_PRECO T, NORVA_FIN.INDICE I\n"
-                                                      " where T.NUMERO_TABELA = :NUMERO_TABELA and T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                                                      "   and I.CODIGO_INDICE = T.CODIGO_INDICE"),
-                                       {{"NUMERO_TABELA", numero}, {"CODIGO_EMPRESA", b.CodigoEmpresa}});
+                                              "  from NORVA_VEN.TABELA_PRECO T, NORVA_FIN.INDICE I\n"
+                                              " where T.NUMERO_TABELA = :NUMERO_TABELA and T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+                                              "   and I.CODIGO_INDICE = T.CODIGO_INDICE"),
+                               {{"NUMERO_TABELA", numero}, {"CODIGO_EMPRESA", b.CodigoEmpresa}});
         b.CodigoIndicePreco = NumeroCampo(*indice, QStringLiteral("CODIGO_INDICE"));
         if (!indice->IsEmpty())
             p.FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO"))
@@ -206,10 +206,10 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject*)
     const double condicao = NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
     if (condicao > 0) {
         auto q = Consulta(QStringLiteral("select /*PRG# 0263*/ DESCRICAO, TIPO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA\n"
-                                                 "  from NORVA_FIN.ESPECIE_COBRANCA\n"
-                                                 " where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA\n"
-                                                 "   and NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1"),
-                                  {{"ID_ESPECIE_COBRANCA", especie}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}});
+                                         "  from NORVA_FIN.ESPECIE_COBRANCA\n"
+                                         " where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA\n"
+                                         "   and NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1"),
+                          {{"ID_ESPECIE_COBRANCA", especie}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}});
         if (q->IsEmpty()) {
             p.FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).Clear();
             p.FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA")).Clear();
@@ -223,15 +223,15 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject*)
     if (NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 0) {
         const bool doCliente = especie_pagamento_cliente != 0;
         auto q = Consulta(doCliente ? QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
-                                                             "where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA and CODIGO_CLIENTE = :CODIGO")
-                                            : QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
-                                                             "where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA and CODIGO_REPRESENTANTE = :CODIGO"),
-                                  {{"ID_ESPECIE_COBRANCA", especie},
-                                   {"CODIGO", Variant(NumeroCampo(p, doCliente ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_REPRESENTANTE")))}});
+                                                     "where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA and CODIGO_CLIENTE = :CODIGO")
+                                    : QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
+                                                     "where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA and CODIGO_REPRESENTANTE = :CODIGO"),
+                          {{"ID_ESPECIE_COBRANCA", especie},
+                           {"CODIGO", Variant(NumeroCampo(p, doCliente ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_REPRESENTANTE")))}});
         if (NumeroCampo(*q, QStringLiteral("QTD")) == 0)
             Recusa(doCliente ? QStringLiteral("Essa Espécie Cobrança não é autorizada para este Cliente!")
-                                     : QStringLiteral("Essa Espécie Cobrança não é deste Representante!"),
-                           mtWarning);
+                             : QStringLiteral("Essa Espécie Cobrança não é deste Representante!"),
+                   mtWarning);
     }
     // 2.3 to 2.5
     EspeciePagamento_OK = true;
@@ -343,11 +343,11 @@ void TF_DigitacaoPedidoDetalhe::B_EspeciePagamentoClick(TObject*)
     const Variant condicao = Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")));
     // An empty list is told before the lookup opens.
     auto existe = Consulta(QStringLiteral("select count(1) QTD from (") + sql + QLatin1Char(')'),
-                                   {{"CODIGO", codigo}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}});
+                           {{"CODIGO", codigo}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}});
     if (NumeroCampo(*existe, QStringLiteral("QTD")) == 0)
         Recusa(doCliente ? QStringLiteral("As Espécies de Cobrança permitidas neste Cliente não estão cadastradas na Condição, verifique!")
-                                 : QStringLiteral("As Espécies de Cobrança permitidas neste Representante não estão cadastradas na Condição, verifique!"),
-                       mtWarning);
+                         : QStringLiteral("As Espécies de Cobrança permitidas neste Representante não estão cadastradas na Condição, verifique!"),
+               mtWarning);
     const Variant escolhida = PesquisaTermoPedido(sql, 2, {{"CODIGO", codigo}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}});
     if (escolhida.IsNullOrEmpty()) return;
     if (!Editando()) p.Edit();

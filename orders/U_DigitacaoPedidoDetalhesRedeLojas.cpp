@@ -169,8 +169,8 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::GravaLojasSelecionadas()
     const double pedido = SequencialPedido();
     if (qtdeAdicionada <= 0) {
         Executa(QStringLiteral("BEGIN\n  DELETE FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE") + QString::fromLatin1(kLojasItensDoPedido) +
-                            QStringLiteral(";\n  COMMIT; \nEND;"),
-                        {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
+                    QStringLiteral(";\n  COMMIT; \nEND;"),
+                {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
         return;
     }
     TQuery& q = *Q_RedesLojas;

@@ -249,11 +249,11 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnDescartarClick(TObject*)
                    mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     Executa(QStringLiteral("BEGIN\n"
-                                   "  UPDATE /*PRG #8959*/ NORVA_VEN.ITEM_PEDIDO SET DATA_DESCARTE = SYSDATE, USUARIO_DESCARTE = USER\n"
-                                   "   WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 19);\n"
-                                   "  COMMIT;\n"
-                                   "END;"),
-                    {});
+                           "  UPDATE /*PRG #8959*/ NORVA_VEN.ITEM_PEDIDO SET DATA_DESCARTE = SYSDATE, USUARIO_DESCARTE = USER\n"
+                           "   WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 19);\n"
+                           "  COMMIT;\n"
+                           "END;"),
+            {});
     AbreListas();
 }
 

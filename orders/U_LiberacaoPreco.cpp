@@ -155,19 +155,19 @@ void TF_LiberacaoPreco::MainTableAfterInsert(TDataSet*)
 void TF_LiberacaoPreco::CopiaUltimaLiberacao()
 {
     auto ultima = Consulta(QStringLiteral("SELECT L.CODIGO_REPRESENTANTE, L.CODIGO_CLIENTE, L.SEQUENCIAL_TABELA_PRECO, L.SEQUENCIAL_CONDICAO_PAGAMENTO,\n"
-                                                  "       ER.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE, ER.FANTASIA REPRESENTANTE,\n"
-                                                  "       EC.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE, EC.FANTASIA CLIENTE,\n"
-                                                  "       T.NUMERO_TABELA, T.DESCRICAO TABELA_PRECO, CP.DESCRICAO CONDICAO_PAGAMENTO, CP.CODIGO_CONDICAO_PAGAMENTO\n"
-                                                  "  FROM NORVA_VEN.LIBERACAO_PRECO L, NORVA_VEN.TABELA_PRECO T, NORVA_FIN.REPRESENTANTE R, NORVA_VEN.ENTIDADE ER,\n"
-                                                  "       NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE EC, NORVA_VEN.CONDICAO_PAGAMENTO CP\n"
-                                                  " WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                                                  "   AND T.SEQUENCIAL_TABELA_PRECO = L.SEQUENCIAL_TABELA_PRECO\n"
-                                                  "   AND T.CANCELADO <> 1\n"
-                                                  "   AND R.CODIGO_REPRESENTANTE = L.CODIGO_REPRESENTANTE AND ER.ID_ENTIDADE = R.ID_ENTIDADE\n"
-                                                  "   AND C.CODIGO_CLIENTE = L.CODIGO_CLIENTE AND EC.ID_ENTIDADE = C.ID_ENTIDADE\n"
-                                                  "   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO(+) = L.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-                                                  " ORDER BY L.DATA_VENCIMENTO DESC, L.ID_LIBERACAO_PRECO DESC"),
-                                   {{"CODIGO_EMPRESA", Variant(CodigoEmpresa())}});
+                                          "       ER.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE, ER.FANTASIA REPRESENTANTE,\n"
+                                          "       EC.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE, EC.FANTASIA CLIENTE,\n"
+                                          "       T.NUMERO_TABELA, T.DESCRICAO TABELA_PRECO, CP.DESCRICAO CONDICAO_PAGAMENTO, CP.CODIGO_CONDICAO_PAGAMENTO\n"
+                                          "  FROM NORVA_VEN.LIBERACAO_PRECO L, NORVA_VEN.TABELA_PRECO T, NORVA_FIN.REPRESENTANTE R, NORVA_VEN.ENTIDADE ER,\n"
+                                          "       NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE EC, NORVA_VEN.CONDICAO_PAGAMENTO CP\n"
+                                          " WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+                                          "   AND T.SEQUENCIAL_TABELA_PRECO = L.SEQUENCIAL_TABELA_PRECO\n"
+                                          "   AND T.CANCELADO <> 1\n"
+                                          "   AND R.CODIGO_REPRESENTANTE = L.CODIGO_REPRESENTANTE AND ER.ID_ENTIDADE = R.ID_ENTIDADE\n"
+                                          "   AND C.CODIGO_CLIENTE = L.CODIGO_CLIENTE AND EC.ID_ENTIDADE = C.ID_ENTIDADE\n"
+                                          "   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO(+) = L.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+                                          " ORDER BY L.DATA_VENCIMENTO DESC, L.ID_LIBERACAO_PRECO DESC"),
+                           {{"CODIGO_EMPRESA", Variant(CodigoEmpresa())}});
     if (ultima->IsEmpty()) return;
     for (const char* c : {"CODIGO_REPRESENTANTE", "CODIGO_CLIENTE", "SEQUENCIAL_TABELA_PRECO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
                           "CODIGO_ENTIDADE_REPRESENTANTE", "REPRESENTANTE", "CODIGO_ENTIDADE_CLIENTE", "CLIENTE", "NUMERO_TABELA",
@@ -219,10 +219,10 @@ QString TF_LiberacaoPreco::ValidaTabela()
 {
     const bool porEmpresa = TabelaDescentralizada();
     auto t = Prepara(QStringLiteral("SELECT /*PRG#295*/ SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_PRECO\n"
-                                            "  FROM NORVA_VEN.TABELA_PRECO\n"
-                                            " WHERE NUMERO_TABELA = :NUMERO_TABELA") +
-                                 (porEmpresa ? QStringLiteral(" AND CODIGO_EMPRESA = :CODIGO_EMPRESA ") : QString()),
-                             {{"NUMERO_TABELA", Variant(TextoCampo(*MainTable, LiberacaoCampo("NUMERO_TABELA")))}});
+                                    "  FROM NORVA_VEN.TABELA_PRECO\n"
+                                    " WHERE NUMERO_TABELA = :NUMERO_TABELA") +
+                         (porEmpresa ? QStringLiteral(" AND CODIGO_EMPRESA = :CODIGO_EMPRESA ") : QString()),
+                     {{"NUMERO_TABELA", Variant(TextoCampo(*MainTable, LiberacaoCampo("NUMERO_TABELA")))}});
     if (porEmpresa) t->ParamByName(LiberacaoCampo("CODIGO_EMPRESA")).AsFloat(NumeroCampo(*MainTable, LiberacaoCampo("CODIGO_EMPRESA")));
     t->Open();
     if (t->IsEmpty()) Recusa(QString::fromUtf8("Tabela de Preço não existente ou não permitida para a empresa selecionada! "), mtError);
@@ -265,8 +265,8 @@ void TF_LiberacaoPreco::ValidaCondicao(const QString&)
 {
     TQuery& q = *MainTable;
     auto un = Consulta(QStringLiteral("SELECT /*PRG#295*/ 1 FROM NORVA_VEN.TABELA_PRECO TP\n"
-                                              " WHERE TP.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO AND TP.TIPO_PRECO = 'UN'"),
-                               {{"SEQUENCIAL_TABELA_PRECO", Variant(NumeroCampo(q, LiberacaoCampo("SEQUENCIAL_TABELA_PRECO")))}});
+                                      " WHERE TP.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO AND TP.TIPO_PRECO = 'UN'"),
+                       {{"SEQUENCIAL_TABELA_PRECO", Variant(NumeroCampo(q, LiberacaoCampo("SEQUENCIAL_TABELA_PRECO")))}});
     if (!un->IsEmpty()) {
         q.FieldByName(LiberacaoCampo("SEQUENCIAL_CONDICAO_PAGAMENTO")).Clear();
         return;

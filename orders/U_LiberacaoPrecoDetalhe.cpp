@@ -244,12 +244,12 @@ void TF_LiberacaoPrecoDetalhe::SugereTabelaPreco()
     const bool porEmpresa = Lista->TabelaDescentralizada();
     const QString empresa = porEmpresa ? QStringLiteral("   AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n") : QString();
     auto tabelas = Prepara(QStringLiteral("SELECT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO\n"
-                                                  "  FROM NORVA_FIN.CLIENTE_TABELA_PRECO C, NORVA_VEN.TABELA_PRECO T\n"
-                                                  " WHERE T.SEQUENCIAL_TABELA_PRECO = C.SEQUENCIAL_TABELA_PRECO\n"
-                                                  "   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-                                                  "   AND NVL(T.CANCELADO, 0) <> 1\n") +
-                                       empresa + QStringLiteral(" ORDER BY NVL(C.PADRAO,0) DESC"),
-                                   {{"CODIGO_CLIENTE", Variant(NumeroCampo(q, LiberacaoDetalheCampo("CODIGO_CLIENTE")))}});
+                                          "  FROM NORVA_FIN.CLIENTE_TABELA_PRECO C, NORVA_VEN.TABELA_PRECO T\n"
+                                          " WHERE T.SEQUENCIAL_TABELA_PRECO = C.SEQUENCIAL_TABELA_PRECO\n"
+                                          "   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+                                          "   AND NVL(T.CANCELADO, 0) <> 1\n") +
+                               empresa + QStringLiteral(" ORDER BY NVL(C.PADRAO,0) DESC"),
+                           {{"CODIGO_CLIENTE", Variant(NumeroCampo(q, LiberacaoDetalheCampo("CODIGO_CLIENTE")))}});
     if (porEmpresa) tabelas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(NumeroCampo(q, LiberacaoDetalheCampo("CODIGO_EMPRESA")));
     tabelas->Open();
     auto aplica = [this, &q](TQuery& t) {
@@ -263,12 +263,12 @@ void TF_LiberacaoPrecoDetalhe::SugereTabelaPreco()
         return;
     // Without a table of the client's own, the agent's only table.
     auto doAgente = Prepara(QStringLiteral("SELECT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO, COUNT(1) over() qtde_tabela\n"
-                                                   "  FROM NORVA_VEN.TABELA_PRECO_REPRESENTANTE R, NORVA_VEN.TABELA_PRECO T\n"
-                                                   " WHERE T.SEQUENCIAL_TABELA_PRECO = R.SEQUENCIAL_TABELA_PRECO\n"
-                                                   "   AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
-                                                   "   AND NVL(T.CANCELADO, 0) <> 1\n") +
-                                        empresa,
-                                    {{"CODIGO_REPRESENTANTE", Variant(NumeroCampo(q, LiberacaoDetalheCampo("CODIGO_REPRESENTANTE")))}});
+                                           "  FROM NORVA_VEN.TABELA_PRECO_REPRESENTANTE R, NORVA_VEN.TABELA_PRECO T\n"
+                                           " WHERE T.SEQUENCIAL_TABELA_PRECO = R.SEQUENCIAL_TABELA_PRECO\n"
+                                           "   AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+                                           "   AND NVL(T.CANCELADO, 0) <> 1\n") +
+                                empresa,
+                            {{"CODIGO_REPRESENTANTE", Variant(NumeroCampo(q, LiberacaoDetalheCampo("CODIGO_REPRESENTANTE")))}});
     if (porEmpresa) doAgente->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(NumeroCampo(q, LiberacaoDetalheCampo("CODIGO_EMPRESA")));
     doAgente->Open();
     if (!doAgente->IsEmpty() && NumeroCampo(*doAgente, LiberacaoDetalheCampo("QTDE_TABELA")) == 1) aplica(*doAgente);
@@ -308,10 +308,10 @@ void TF_LiberacaoPrecoDetalhe::DBEdit5Exit(TObject*)
     } else if (numero != QLatin1String("0") && RegistroAlterado(&q)) {
         const bool porEmpresa = Lista->TabelaDescentralizada();
         auto t = Prepara(QStringLiteral("SELECT SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_PRECO, NVL(VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
-                                                "  FROM NORVA_VEN.TABELA_PRECO\n"
-                                                " WHERE NUMERO_TABELA = :NUMERO_TABELA") +
-                                     (porEmpresa ? QStringLiteral(" AND CODIGO_EMPRESA = :CODIGO_EMPRESA ") : QString()),
-                                 {{"NUMERO_TABELA", Variant(numero)}});
+                                        "  FROM NORVA_VEN.TABELA_PRECO\n"
+                                        " WHERE NUMERO_TABELA = :NUMERO_TABELA") +
+                             (porEmpresa ? QStringLiteral(" AND CODIGO_EMPRESA = :CODIGO_EMPRESA ") : QString()),
+                         {{"NUMERO_TABELA", Variant(numero)}});
         if (porEmpresa) t->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(NumeroCampo(q, LiberacaoDetalheCampo("CODIGO_EMPRESA")));
         t->Open();
         if (t->IsEmpty()) {
@@ -363,8 +363,8 @@ void TF_LiberacaoPrecoDetalhe::DBEdit6Exit(TObject*)
     } else {
         if (codigo != QLatin1String("0") && RegistroAlterado(&q)) {
             auto c = Consulta(QStringLiteral("SELECT SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO FROM NORVA_VEN.CONDICAO_PAGAMENTO\n"
-                                                     " WHERE CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO"),
-                                      {{"CODIGO_CONDICAO_PAGAMENTO", Variant(codigo)}});
+                                             " WHERE CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO"),
+                              {{"CODIGO_CONDICAO_PAGAMENTO", Variant(codigo)}});
             q.FieldByName(LiberacaoDetalheCampo("SEQUENCIAL_CONDICAO_PAGAMENTO"))
                 .Value(c->IsEmpty() ? Variant() : c->FieldByName(LiberacaoDetalheCampo("SEQUENCIAL_CONDICAO_PAGAMENTO")).Value());
             q.FieldByName(LiberacaoDetalheCampo("CONDICAO_PAGAMENTO")).AsString(TextoCampo(*c, LiberacaoDetalheCampo("DESCRICAO")));
@@ -393,7 +393,7 @@ void TF_LiberacaoPrecoDetalhe::DBEdit2Exit(TObject*)
         }
     } else {
         auto p = Consulta(QStringLiteral("SELECT SEQUENCIAL_PRODUTO, DESCRICAO FROM NORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO"),
-                                  {{"CODIGO_PRODUTO", Variant(codigo)}});
+                          {{"CODIGO_PRODUTO", Variant(codigo)}});
         if (p->IsEmpty()) {
             MessageDlg(QString::fromUtf8("Produto não cadastrado!"), mtWarning, mbOK);
             pedido::Foca(DBEdit2);

@@ -288,27 +288,27 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit(TObject*)
         Recusa(QString::fromUtf8("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
     }
     auto agentes = Consulta(QStringLiteral(" SELECT /*PRG #6575*/ distinct E.CODIGO_ENTIDADE \n"
-                                                   "   FROM NORVA_FIN.REPRESENTANTE R, NORVA_FIN.CLIENTE_REPRESENTANTE CR, NORVA_VEN.ENTIDADE E\n"
-                                                   "  WHERE CR.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-                                                   "    AND R.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE\n"
-                                                   "    AND E.ID_ENTIDADE = R.ID_ENTIDADE\n"
-                                                   "    AND CR.DATA_EXCLUSAO IS NULL \n"
-                                                   "    AND CR.USUARIO_EXCLUSAO IS NULL \n"
-                                                   "  ORDER BY 1 DESC "),
-                                    {{"CODIGO_CLIENTE", Variant(v_codigo_cliente)}});
+                                           "   FROM NORVA_FIN.REPRESENTANTE R, NORVA_FIN.CLIENTE_REPRESENTANTE CR, NORVA_VEN.ENTIDADE E\n"
+                                           "  WHERE CR.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+                                           "    AND R.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE\n"
+                                           "    AND E.ID_ENTIDADE = R.ID_ENTIDADE\n"
+                                           "    AND CR.DATA_EXCLUSAO IS NULL \n"
+                                           "    AND CR.USUARIO_EXCLUSAO IS NULL \n"
+                                           "  ORDER BY 1 DESC "),
+                            {{"CODIGO_CLIENTE", Variant(v_codigo_cliente)}});
     if (agentes->IsEmpty())
         Recusa(QString::fromUtf8("Atenção! O cliente informado não está parametrizado em nenhum Representante. Por favor, verifique!"), mtError);
     NumEdit1->Value(NumeroCampo(*agentes, PlanilhaCampo("CODIGO_ENTIDADE")));
     NumEdit1Exit(NumEdit1);
     auto tabela = Consulta(QStringLiteral("SELECT /*PRG #6575*/ T.Numero_Tabela,\n"
-                                                  "       T.DESCRICAO\n"
-                                                  "  FROM NORVA_VEN.TABELA_PRECO T, NORVA_VEN.TABELA_PRECO_REPRESENTANTE TR\n"
-                                                  " WHERE T.CODIGO_EMPRESA          = :CODIGO_EMPRESA            \n"
-                                                  "   AND TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-                                                  "   AND TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
-                                                  "   AND NVL(T.CANCELADO, 0) <> 1\n"
-                                                  " ORDER BY T.NUMERO_TABELA"),
-                                   {{"CODIGO_EMPRESA", Variant(EmpresaEscolhida())}, {"CODIGO_REPRESENTANTE", Variant(v_codigo_representante)}});
+                                          "       T.DESCRICAO\n"
+                                          "  FROM NORVA_VEN.TABELA_PRECO T, NORVA_VEN.TABELA_PRECO_REPRESENTANTE TR\n"
+                                          " WHERE T.CODIGO_EMPRESA          = :CODIGO_EMPRESA            \n"
+                                          "   AND TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+                                          "   AND TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+                                          "   AND NVL(T.CANCELADO, 0) <> 1\n"
+                                          " ORDER BY T.NUMERO_TABELA"),
+                           {{"CODIGO_EMPRESA", Variant(EmpresaEscolhida())}, {"CODIGO_REPRESENTANTE", Variant(v_codigo_representante)}});
     NumEdit3->Text(TextoCampo(*tabela, PlanilhaCampo("NUMERO_TABELA")));
     NumEdit3Exit(NumEdit3);
 }
@@ -317,9 +317,9 @@ void TF_LiberacaoPrecoProduto::NumEdit3Exit(TObject*)
 {
     v_sequencial_tabela_preco = 0;
     auto t = Consulta(QStringLiteral("SELECT /*PRG #6575*/ SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_PRECO, NVL(VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
-                                             "  FROM NORVA_VEN.TABELA_PRECO\n"
-                                             " WHERE NUMERO_TABELA = :NUMERO_TABELA AND CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-                              {{"NUMERO_TABELA", Variant(NumEdit3->Text().trimmed())}, {"CODIGO_EMPRESA", Variant(EmpresaEscolhida())}});
+                                     "  FROM NORVA_VEN.TABELA_PRECO\n"
+                                     " WHERE NUMERO_TABELA = :NUMERO_TABELA AND CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                      {{"NUMERO_TABELA", Variant(NumEdit3->Text().trimmed())}, {"CODIGO_EMPRESA", Variant(EmpresaEscolhida())}});
     if (!t->IsEmpty()) {
         v_sequencial_tabela_preco = NumeroCampo(*t, PlanilhaCampo("SEQUENCIAL_TABELA_PRECO"));
         lblTabela->Caption(TextoCampo(*t, PlanilhaCampo("DESCRICAO")));
@@ -329,12 +329,12 @@ void TF_LiberacaoPrecoProduto::NumEdit3Exit(TObject*)
         B_Condicao->Enabled(comCondicao);
         if (comCondicao) {
             auto c = Consulta(QStringLiteral("SELECT /*PRG #6575*/ P.CODIGO_CONDICAO_PAGAMENTO \n"
-                                                     "  FROM NORVA_FIN.CLIENTE C, NORVA_FIN.CONDICAO_SITUACAO S, NORVA_VEN.CONDICAO_PAGAMENTO P\n"
-                                                     " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-                                                     "   AND S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
-                                                     "   AND P.SEQUENCIAL_CONDICAO_PAGAMENTO = S.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-                                                     " ORDER BY NVL(S.PRINCIPAL, 0) DESC, P.CODIGO_CONDICAO_PAGAMENTO"),
-                                      {{"CODIGO_CLIENTE", Variant(v_codigo_cliente)}});
+                                             "  FROM NORVA_FIN.CLIENTE C, NORVA_FIN.CONDICAO_SITUACAO S, NORVA_VEN.CONDICAO_PAGAMENTO P\n"
+                                             " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+                                             "   AND S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
+                                             "   AND P.SEQUENCIAL_CONDICAO_PAGAMENTO = S.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+                                             " ORDER BY NVL(S.PRINCIPAL, 0) DESC, P.CODIGO_CONDICAO_PAGAMENTO"),
+                              {{"CODIGO_CLIENTE", Variant(v_codigo_cliente)}});
             NumEdit4->Text(TextoCampo(*c, PlanilhaCampo("CODIGO_CONDICAO_PAGAMENTO")));
             NumEdit4Exit(NumEdit4);
         } else {
@@ -346,11 +346,11 @@ void TF_LiberacaoPrecoProduto::NumEdit3Exit(TObject*)
     }
     // No table of that number: the client's own table.
     auto propria = Consulta(QStringLiteral("SELECT /*PRG #6575*/ T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO\n"
-                                                   "  FROM NORVA_FIN.CLIENTE C, NORVA_VEN.TABELA_PRECO T\n"
-                                                   " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-                                                   "   AND T.SEQUENCIAL_TABELA_PRECO = C.SEQUENCIAL_TABELA_PRECO\n"
-                                                   "   AND NVL(T.CANCELADO, 0) <> 1"),
-                                    {{"CODIGO_CLIENTE", Variant(v_codigo_cliente)}});
+                                           "  FROM NORVA_FIN.CLIENTE C, NORVA_VEN.TABELA_PRECO T\n"
+                                           " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+                                           "   AND T.SEQUENCIAL_TABELA_PRECO = C.SEQUENCIAL_TABELA_PRECO\n"
+                                           "   AND NVL(T.CANCELADO, 0) <> 1"),
+                            {{"CODIGO_CLIENTE", Variant(v_codigo_cliente)}});
     v_sequencial_tabela_preco = NumeroCampo(*propria, PlanilhaCampo("SEQUENCIAL_TABELA_PRECO"));
     NumEdit3->Text(TextoCampo(*propria, PlanilhaCampo("NUMERO_TABELA")));
     lblTabela->Caption(TextoCampo(*propria, PlanilhaCampo("DESCRICAO")));
@@ -362,8 +362,8 @@ void TF_LiberacaoPrecoProduto::NumEdit4Exit(TObject*)
     const QString codigo = NumEdit4->Text().trimmed();
     if (codigo.isEmpty()) return;
     auto c = Consulta(QStringLiteral("SELECT /*PRG #6575*/ SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO FROM NORVA_VEN.CONDICAO_PAGAMENTO\n"
-                                             " WHERE CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO"),
-                              {{"CODIGO_CONDICAO_PAGAMENTO", Variant(codigo)}});
+                                     " WHERE CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO"),
+                      {{"CODIGO_CONDICAO_PAGAMENTO", Variant(codigo)}});
     if (c->IsEmpty()) {
         MessageBox(QString::fromUtf8("Condição não informada ou não cadastrada!"), QString::fromUtf8("Atenção"), MB_ICONWARNING | MB_OK);
         pedido::Foca(NumEdit4);
@@ -547,18 +547,18 @@ void TF_LiberacaoPrecoProduto::CarregaProduto(const QString& codigoProduto)
     TQuery& q = *Q_Produtos;
     if (!LinhaEmEdicao()) q.Edit();
     auto p = Consulta(QStringLiteral("SELECT sequencial_produto,\n"
-                                             "       descricao,\n"
-                                             "       norva_ven.pkg_tabela_preco.preco_minimo( :tabela_preco, pr.sequencial_produto, :empresa, :cliente,\n"
-                                             "           :condicao_pagamento, :DATA, pr.sequencial_linha,\n"
-                                             "           (select c.sequencial_regiao_venda from norva_fin.cliente c where c.codigo_cliente = :cliente)) preco_anterior\n"
-                                             "  FROM NORVA_VEN.produto pr\n"
-                                             " WHERE pr.codigo_produto = :codigo_produto"),
-                              {{"tabela_preco", Variant(v_sequencial_tabela_preco)},
-                               {"empresa", Variant(v_codigo_empresa)},
-                               {"cliente", Variant(v_codigo_cliente)},
-                               {"condicao_pagamento", Variant(v_sequencial_condicao_pagamento)},
-                               {"DATA", Variant(edtDataInicial->Date().DatePart())},
-                               {"codigo_produto", Variant(codigoProduto)}});
+                                     "       descricao,\n"
+                                     "       norva_ven.pkg_tabela_preco.preco_minimo( :tabela_preco, pr.sequencial_produto, :empresa, :cliente,\n"
+                                     "           :condicao_pagamento, :DATA, pr.sequencial_linha,\n"
+                                     "           (select c.sequencial_regiao_venda from norva_fin.cliente c where c.codigo_cliente = :cliente)) preco_anterior\n"
+                                     "  FROM NORVA_VEN.produto pr\n"
+                                     " WHERE pr.codigo_produto = :codigo_produto"),
+                      {{"tabela_preco", Variant(v_sequencial_tabela_preco)},
+                       {"empresa", Variant(v_codigo_empresa)},
+                       {"cliente", Variant(v_codigo_cliente)},
+                       {"condicao_pagamento", Variant(v_sequencial_condicao_pagamento)},
+                       {"DATA", Variant(edtDataInicial->Date().DatePart())},
+                       {"codigo_produto", Variant(codigoProduto)}});
     if (p->IsEmpty()) {
         MessageDlg(QString::fromUtf8("Produto não encontrado!"), mtError, mbOK);
         q.FieldByName(PlanilhaCampo("CODIGO_PRODUTO")).Clear();
@@ -638,22 +638,22 @@ void TF_LiberacaoPrecoProduto::B_ExcluiClick(TObject*)
     if (Q_Produtos->State() == dsInsert) Q_Produtos->Cancel();
     else if (Q_Produtos->State() == dsEdit) Q_Produtos->Post();
     Executa(QStringLiteral(" DELETE norva_ven.liberacao_preco \n"
-                                   "   WHERE codigo_empresa = :codigo_empresa \n"
-                                   "     AND codigo_cliente = :codigo_cliente\n"
-                                   "     AND codigo_representante = :codigo_representante\n"
-                                   "     AND sequencial_tabela_preco = :sequencial_tabela_preco\n"
-                                   "     AND NVL(sequencial_condicao_pagamento, 0) = :sequencial_condicao_pagamento\n"
-                                   "     AND sequencial_produto = :sequencial_produto\n"
-                                   "     AND :data_vencimento BETWEEN data_vencimento AND NVL(data_vencimento_final, data_vencimento)\n"
-                                   "     AND :data_vencimento_final BETWEEN data_vencimento AND NVL(data_vencimento_final, data_vencimento)"),
-                    {{"codigo_empresa", Variant(v_codigo_empresa)},
-                     {"codigo_cliente", Variant(v_codigo_cliente)},
-                     {"codigo_representante", Variant(v_codigo_representante)},
-                     {"sequencial_tabela_preco", Variant(v_sequencial_tabela_preco)},
-                     {"sequencial_condicao_pagamento", Variant(v_sequencial_condicao_pagamento)},
-                     {"sequencial_produto", Variant(NumeroCampo(*Q_Produtos, PlanilhaCampo("SEQUENCIAL_PRODUTO")))},
-                     {"data_vencimento", Variant(edtDataInicial->Date().DatePart())},
-                     {"data_vencimento_final", Variant(edtDataFinal->Date().DatePart())}});
+                           "   WHERE codigo_empresa = :codigo_empresa \n"
+                           "     AND codigo_cliente = :codigo_cliente\n"
+                           "     AND codigo_representante = :codigo_representante\n"
+                           "     AND sequencial_tabela_preco = :sequencial_tabela_preco\n"
+                           "     AND NVL(sequencial_condicao_pagamento, 0) = :sequencial_condicao_pagamento\n"
+                           "     AND sequencial_produto = :sequencial_produto\n"
+                           "     AND :data_vencimento BETWEEN data_vencimento AND NVL(data_vencimento_final, data_vencimento)\n"
+                           "     AND :data_vencimento_final BETWEEN data_vencimento AND NVL(data_vencimento_final, data_vencimento)"),
+            {{"codigo_empresa", Variant(v_codigo_empresa)},
+             {"codigo_cliente", Variant(v_codigo_cliente)},
+             {"codigo_representante", Variant(v_codigo_representante)},
+             {"sequencial_tabela_preco", Variant(v_sequencial_tabela_preco)},
+             {"sequencial_condicao_pagamento", Variant(v_sequencial_condicao_pagamento)},
+             {"sequencial_produto", Variant(NumeroCampo(*Q_Produtos, PlanilhaCampo("SEQUENCIAL_PRODUTO")))},
+             {"data_vencimento", Variant(edtDataInicial->Date().DatePart())},
+             {"data_vencimento_final", Variant(edtDataFinal->Date().DatePart())}});
     Q_Produtos->Close();
     Q_Produtos->Open();
 }

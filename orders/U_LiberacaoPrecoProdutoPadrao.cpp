@@ -64,10 +64,10 @@ void TF_LiberacaoPrecoProdutoPadrao::B_AdicionaClick(TObject*)
 void TF_LiberacaoPrecoProdutoPadrao::IncluiProduto(const QString& codigoProduto)
 {
     Executa(QStringLiteral("INSERT INTO norva_ven.liberacao_preco_produto(id_liberacao_preco_produto, sequencial_produto)\n"
-                                   "SELECT norva_ven.sq_liberacao_preco_produto.nextval, sequencial_produto\n"
-                                   "  FROM norva_ven.produto\n"
-                                   " WHERE codigo_produto = :codigo_produto"),
-                    {{"codigo_produto", Variant(codigoProduto)}});
+                           "SELECT norva_ven.sq_liberacao_preco_produto.nextval, sequencial_produto\n"
+                           "  FROM norva_ven.produto\n"
+                           " WHERE codigo_produto = :codigo_produto"),
+            {{"codigo_produto", Variant(codigoProduto)}});
     Q_ProdutosPadrao->Close();
     Q_ProdutosPadrao->Open();
 }
@@ -77,7 +77,7 @@ void TF_LiberacaoPrecoProdutoPadrao::B_ExcluiClick(TObject*)
     if (Q_ProdutosPadrao->IsEmpty()) return;
     if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYes | mbNo) != mrYes) return;
     Executa(QStringLiteral("DELETE norva_ven.liberacao_preco_produto\n WHERE sequencial_produto = :sequencial_produto"),
-                    {{"sequencial_produto", Variant(NumeroCampo(*Q_ProdutosPadrao, QStringLiteral("SEQUENCIAL_PRODUTO")))}});
+            {{"sequencial_produto", Variant(NumeroCampo(*Q_ProdutosPadrao, QStringLiteral("SEQUENCIAL_PRODUTO")))}});
     Q_ProdutosPadrao->Close();
     Q_ProdutosPadrao->Open();
 }

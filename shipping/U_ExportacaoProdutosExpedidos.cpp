@@ -13,6 +13,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include <QtCore/QRegularExpression>
 
@@ -428,14 +429,14 @@ void TF_ExportacaoProdutosExpedidos::SaidaPedido(Lado lado)
             rotulo->Caption(QString());
             antigo = 0;
             if (edit->CanFocus()) edit->SetFocus();
-            MensagemEAborta(origem ? QStringLiteral("Pedido Inexistente ou já Faturado!") : QStringLiteral("Pedido Inexistente, Cancelado ou já Faturado!"), mtError);
+            Recusa(origem ? QStringLiteral("Pedido Inexistente ou já Faturado!") : QStringLiteral("Pedido Inexistente, Cancelado ou já Faturado!"), mtError);
         }
     }
     if (pedido == 0) rotulo->Caption(QStringLiteral("-"));
     antigo = pedido;
     if (!origem && ValorEdit(nedtPedDestino) == ValorEdit(nedtPedOrigem)) {
         if (edit->CanFocus()) edit->SetFocus();
-        MensagemEAborta(QStringLiteral("Pedido de Origem e Destino iguais, verifique!"), mtError);
+        Recusa(QStringLiteral("Pedido de Origem e Destino iguais, verifique!"), mtError);
     }
 }
 
@@ -515,7 +516,7 @@ void TF_ExportacaoProdutosExpedidos::SaidaItem(Lado lado)
         else if (procura(kRemoto)) link = kRemoto;
         else {
             if (edit->CanFocus()) edit->SetFocus();
-            MensagemEAborta(QStringLiteral("Item Pedido inexistente!"), mtError);
+            Recusa(QStringLiteral("Item Pedido inexistente!"), mtError);
         }
         rotulo->Caption(TextoCampo(q, QStringLiteral("DESCRICAO")));
         item = NumeroCampo(q, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"));
@@ -524,7 +525,7 @@ void TF_ExportacaoProdutosExpedidos::SaidaItem(Lado lado)
         if (origem && OrigemComComposto(link, &mensagem)) {
             rotulo->Caption(QString());
             if (edit->CanFocus()) edit->SetFocus();
-            MensagemEAborta(mensagem, mtError);
+            Recusa(mensagem, mtError);
         }
         rotulo->Caption(QStringLiteral("<Todos>"));
         item = 0;
@@ -599,18 +600,18 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridDBTableView* de, Tcx
     TQuery& origem = de == cxGridOrigemDBTableView1 ? *Q_Origem : *Q_Destino;
     if (!origem.Active() || origem.IsEmpty()) {
         if (vDesfazerTransferenciaPedido) return;
-        MensagemEAborta(QStringLiteral("Nenhum Registro encontrado para transferir !"), mtError);
+        Recusa(QStringLiteral("Nenhum Registro encontrado para transferir !"), mtError);
     }
-    if (ValorEdit(Edt_ItemOrigem) != 0 && ValorEdit(Edt_ItemDestino) == 0) MensagemEAborta(QStringLiteral("Selecione o item de destino!"), mtError);
+    if (ValorEdit(Edt_ItemOrigem) != 0 && ValorEdit(Edt_ItemDestino) == 0) Recusa(QStringLiteral("Selecione o item de destino!"), mtError);
     if (todos) de->Controller.SelectAll();
     if (de->Controller.SelectedRecordCount() == 0)
-        MensagemEAborta(QStringLiteral("Selecione a(s) etiqueta(s) mantendo a tecla CTRL pressionada e clicando na linha desejada !"), mtError);
-    if (pedidoDe == 0) MensagemEAborta(QStringLiteral("É necessário selecionar o pedido onde se encontram as etiquetas !"), mtError);
-    if (pedidoPara == 0) MensagemEAborta(QStringLiteral("É necessário selecionar o pedido para onde serão movidas as etiquetas !"), mtError);
+        Recusa(QStringLiteral("Selecione a(s) etiqueta(s) mantendo a tecla CTRL pressionada e clicando na linha desejada !"), mtError);
+    if (pedidoDe == 0) Recusa(QStringLiteral("É necessário selecionar o pedido onde se encontram as etiquetas !"), mtError);
+    if (pedidoPara == 0) Recusa(QStringLiteral("É necessário selecionar o pedido para onde serão movidas as etiquetas !"), mtError);
     if (!executandoDevolucao && !executandoCancelamentoNFe) {
         TQuery f(kDataBase);
         ReabreConsulta(f, Texto(kSqlPedidoFaturado), {{"SEQUENCIAL_PEDIDO_ORIGEM", Variant(pedidoDe)}});
-        if (!f.IsEmpty()) MensagemEAborta(QStringLiteral("Não é permitido exportar caixas de Pedidos já Faturados!"), mtError);
+        if (!f.IsEmpty()) Recusa(QStringLiteral("Não é permitido exportar caixas de Pedidos já Faturados!"), mtError);
     }
     // The boxes to move, read before the grid changes under them. An undo takes back every
     // box of the destination, whatever its origin: a cancellation goes on only once the

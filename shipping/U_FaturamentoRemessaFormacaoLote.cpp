@@ -290,7 +290,7 @@ void TF_FaturamentoRemessaFormacaoLote::edtNFeExit(TObject*)
     }
     edtNumeroRE->Enabled(!Q_Itens->IsEmpty());
     if (Q_Itens->IsEmpty())
-        MensagemEAborta(QStringLiteral("Atenção! NFe Lote não localizada ou não possuem Qtde a Serem Exportada. Por favor verifique! "), mtError);
+        Recusa(QStringLiteral("Atenção! NFe Lote não localizada ou não possuem Qtde a Serem Exportada. Por favor verifique! "), mtError);
     lblNomeDest->Caption(TextoCampo(*Q_Itens, QStringLiteral("NOME_DEST")));
     FIDNotaFiscal = FIDNotaFiscalOld = NumeroCampo(*Q_Itens, QStringLiteral("ID_NOTA_FISCAL"));
     FNumeroNFe = FNumeroNFeOld = FIDNotaFiscal;
@@ -314,11 +314,11 @@ void TF_FaturamentoRemessaFormacaoLote::Q_ItensBeforePost(TDataSet* DataSet)
 {
     if (NumeroCampo(*DataSet, QStringLiteral("QTDE_EXPORTADA")) > NumeroCampo(*DataSet, QStringLiteral("SALDO_REMESSA"))) {
         DataSet->Cancel();
-        MensagemEAborta(QStringLiteral("Atenção! A Qtde Exportada deve ser menor ou igual a Qtde Lote. Por favor verifique! "), mtError);
+        Recusa(QStringLiteral("Atenção! A Qtde Exportada deve ser menor ou igual a Qtde Lote. Por favor verifique! "), mtError);
     }
     if (DataSet->FieldByName(QStringLiteral("NUMERO_RE")).AsString().isEmpty()) {
         DataSet->Cancel();
-        MensagemEAborta(QStringLiteral("Atenção! É obrigatório informar o Número RE. Por favor verifique! "), mtError);
+        Recusa(QStringLiteral("Atenção! É obrigatório informar o Número RE. Por favor verifique! "), mtError);
     }
 }
 

@@ -651,13 +651,13 @@ void TF_Faturamento_Detalhe_Romaneio::ConsisteMonitoramentoViagem()
     if (ParametroEditorTexto("LAYOUT_INTEGRACAO").trimmed() == QLatin1String("T") &&
         !TextoRomaneio("POLYLINE_ROTEIRIZADOR").trimmed().isEmpty()) {
         if (DBEdit2->Text().trimmed().isEmpty())
-            MensagemEAborta(QStringLiteral("Atenção! É Necessário selecionar a Transportadora para a utilização do Monitoramento de "
-                                           "Viagens Trafegus!"),
-                            mtWarning);
+            Recusa(QStringLiteral("Atenção! É Necessário selecionar a Transportadora para a utilização do Monitoramento de "
+                                  "Viagens Trafegus!"),
+                   mtWarning);
         if (DBEdit8->Text().trimmed().isEmpty())
-            MensagemEAborta(QStringLiteral("Atenção! É Necessário selecionar o Motorista para a utilização do Monitoramento de "
-                                           "Viagens Trafegus!"),
-                            mtWarning);
+            Recusa(QStringLiteral("Atenção! É Necessário selecionar o Motorista para a utilização do Monitoramento de "
+                                  "Viagens Trafegus!"),
+                   mtWarning);
     }
 }
 
@@ -767,9 +767,9 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*)
             if (TextoRomaneio("RAZAO_SOCIAL") != CampoTextoDetalhe(q, "RAZAO_SOCIAL"))
                 GravaCampo("RAZAO_SOCIAL", Variant(CampoTextoDetalhe(q, "RAZAO_SOCIAL")));
             if (EntidadeAtiva(CampoNumeroDetalhe(q, "ID_ENTIDADE")) != 1)
-                MensagemEAborta(QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro "
-                                               "de Entidades! "),
-                                mtError);
+                Recusa(QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro "
+                                      "de Entidades! "),
+                       mtError);
             ExibePedidoCTe(CampoNumeroDetalhe(q, "GERAR_CONHECIMENTO_TRANSPORTE") == 1);
         }
     }
@@ -802,14 +802,14 @@ void TF_Faturamento_Detalhe_Romaneio::edtPedidoCTeExit(TObject*)
                          "  FROM NORVA_FIS.CTE_PEDIDO CP", "  JOIN NORVA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = CP.ID_EMITENTE",
                          " WHERE CP.ID_CTE_PEDIDO = :ID_CTE_PEDIDO"},
                         {{"ID_CTE_PEDIDO", Variant(pedido)}});
-    if (q.IsEmpty()) MensagemEAborta(QStringLiteral("Atenção! Pedido CT-e não cadastrado."), mtWarning);
+    if (q.IsEmpty()) Recusa(QStringLiteral("Atenção! Pedido CT-e não cadastrado."), mtWarning);
     if (CampoNumeroDetalhe(q, "SEQUENCIAL_TRANSPORTADORA") != NumeroRomaneio("SEQUENCIAL_TRANSPORTADORA"))
-        MensagemEAborta(QStringLiteral("Atenção! O emitente do Pedido CT-e é diferente da transportadora informada."), mtWarning);
+        Recusa(QStringLiteral("Atenção! O emitente do Pedido CT-e é diferente da transportadora informada."), mtWarning);
     const QString situacao = CampoTextoDetalhe(q, "SITUACAO").trimmed();
-    if (situacao == QLatin1String("F")) MensagemEAborta(QStringLiteral("Atenção! O Pedido CT-e informado já está Fechado."), mtWarning);
-    if (situacao == QLatin1String("C")) MensagemEAborta(QStringLiteral("Atenção! O Pedido CT-e informado foi Cancelado."), mtWarning);
+    if (situacao == QLatin1String("F")) Recusa(QStringLiteral("Atenção! O Pedido CT-e informado já está Fechado."), mtWarning);
+    if (situacao == QLatin1String("C")) Recusa(QStringLiteral("Atenção! O Pedido CT-e informado foi Cancelado."), mtWarning);
     if (CampoNumeroDetalhe(q, "SALDO") <= 0)
-        MensagemEAborta(QStringLiteral("Atenção! O Saldo do Pedido CT-e deve ser maior que zero."), mtWarning);
+        Recusa(QStringLiteral("Atenção! O Saldo do Pedido CT-e deve ser maior que zero."), mtWarning);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TObject*)
@@ -833,9 +833,9 @@ void TF_Faturamento_Detalhe_Romaneio::VeiculoInformado()
                              "       E.CAPACIDADE_CARGA, E.ATIVO_INATIVO", "  FROM NORVA_FRO.EQUIPAMENTO E",
                              " WHERE E.CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO"},
                             {{"CODIGO_EQUIPAMENTO", Variant(veiculo)}});
-        if (q.IsEmpty()) MensagemEAborta(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), mtWarning);
+        if (q.IsEmpty()) Recusa(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), mtWarning);
         if (CampoTextoDetalhe(q, "ATIVO_INATIVO").trimmed() != QLatin1String("A"))
-            MensagemEAborta(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), mtWarning);
+            Recusa(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), mtWarning);
         vCodigoVeiculoOld = veiculo;
         GravaCampo("VEICULO_DESCRICAO", Variant(CampoTextoDetalhe(q, "DESCRICAO")));
         GravaCampo("CAPACIDADE_CARGA", q.FieldByName(QStringLiteral("CAPACIDADE_CARGA")).Value());
@@ -885,7 +885,7 @@ void TF_Faturamento_Detalhe_Romaneio::FuncionarioExit(TDBEdit* edit, const char*
                         {{"CODIGO_FUNCIONARIO", Variant(codigo)}});
     const QString nome = CampoTextoDetalhe(q, "NOME");
     if (TextoRomaneio(nomeCampo) != nome) GravaCampo(nomeCampo, nome.isEmpty() ? Variant(Null) : Variant(nome));
-    if (!nome.isEmpty() && EntidadeAtiva(CampoNumeroDetalhe(q, "ID_ENTIDADE")) != 1) MensagemEAborta(inativo, mtError);
+    if (!nome.isEmpty() && EntidadeAtiva(CampoNumeroDetalhe(q, "ID_ENTIDADE")) != 1) Recusa(inativo, mtError);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::DBEdit8Exit(TObject*)
@@ -942,7 +942,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(TObject*)
                          "   AND  nvl(cancelado,0)  = 0 "},
                         {{"ID_PESAGEM", Variant(pesagem)}});
     if (CampoTextoDetalhe(q, "PLACA").trimmed().isEmpty())
-        MensagemEAborta(QStringLiteral("Id da Pesagem não localizado! Verifique as Pesagens efetuadas no Balanção!"), mtWarning);
+        Recusa(QStringLiteral("Id da Pesagem não localizado! Verifique as Pesagens efetuadas no Balanção!"), mtWarning);
     GravaCampo("PLACA_VEICULO", Variant(CampoTextoDetalhe(q, "PLACA")));
     GravaCampo("UF_PLACA", Variant(CampoTextoDetalhe(q, "UF_PLACA")));
     DBEdit1->ReadOnly(!TextoRomaneio("PLACA_VEICULO").trimmed().isEmpty());
@@ -1021,7 +1021,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEProdPredominanteExit(TObject*)
         GravaCampo("DESC_PRODUTO", Variant(Null));
         lblNCM->Caption(QStringLiteral("-"));
         lblGTIN->Caption(QString());
-        MensagemEAborta(QStringLiteral("Produto não encontrado. Por favor, verifique!"), mtError);
+        Recusa(QStringLiteral("Produto não encontrado. Por favor, verifique!"), mtError);
     }
     GravaCampo("DESC_PRODUTO", q.FieldByName(QStringLiteral("DESCRICAO")).Value());
     GravaCampo("SQ_PRODUTO_PREDOMINANTE", q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value());
@@ -1039,7 +1039,7 @@ void ValidaCEPDetalheRomaneio(TDBEdit& edit, const std::function<void()>& limpa)
     AbreDetalheRomaneio(q, {"SELECT C.CEP", "  FROM NORVA_FIN.CEP C", " WHERE C.CEP = :CEP"}, {{"CEP", Variant(cep)}});
     if (!q.IsEmpty()) return;
     limpa();
-    MensagemEAborta(QStringLiteral("CEP Inexistente. Por Favor, verifique!"), mtError);
+    Recusa(QStringLiteral("CEP Inexistente. Por Favor, verifique!"), mtError);
 }
 } // namespace
 

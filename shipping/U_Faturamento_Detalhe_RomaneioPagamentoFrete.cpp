@@ -9,6 +9,7 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 #include "shipping/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
@@ -385,7 +386,7 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Q_ComponentesBeforePost(TDat
     const QString erro = ConsisteComponentePagamentoFrete(TextoPagamento(Q_Componentes, "TIPO_COMPONENTE"),
                                                           Q_Componentes.FieldByName(QStringLiteral("VALOR_COMPONENTE")).Value(),
                                                           TextoPagamento(Q_Componentes, "DESCRICAO"));
-    if (!erro.isEmpty()) MensagemEAborta(erro, mtError);
+    if (!erro.isEmpty()) Recusa(erro, mtError);
 }
 
 void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Q_PrazoAfterInsert(TDataSet*)
@@ -408,7 +409,7 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Q_PrazoBeforePost(TDataSet*)
         posterior = NumeroCampo(q, QStringLiteral("POSTERIORES")) > 0;
     }
     const QString erro = ConsisteParcelaPagamentoFrete(vencimento.Value(), Q_Prazo.FieldByName(QStringLiteral("VALOR_PARCELA")).Value(), posterior);
-    if (!erro.isEmpty()) MensagemEAborta(erro, mtError);
+    if (!erro.isEmpty()) Recusa(erro, mtError);
 }
 
 void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::btnAddComponenteClick(TObject*)

@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Regras.h"
 
@@ -54,7 +55,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*)
         faturados.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
         faturados.Open();
         if (NumeroCampo(faturados, QStringLiteral("FATURADOS")) > 0)
-            MensagemEAborta(QStringLiteral("Atenção romaneio já faturado! Não é permitido desfazer o encerramento!"), mtError);
+            Recusa(QStringLiteral("Atenção romaneio já faturado! Não é permitido desfazer o encerramento!"), mtError);
         if (itens.Active() && EmEdicaoEncerramento(itens)) itens.Post();
         TOwnTransaction tx(r.Database());
         try {
@@ -88,7 +89,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*)
     if (ActiveControl() == DBEdit6 && DBEdit11->CanFocus()) ActiveControl(DBEdit11);
     // 2. The seal marks the list as closed.
     if (TextoRomaneio("NUMERO_LACRE").trimmed().isEmpty())
-        MensagemEAborta(QStringLiteral("Atenção! É necessário informar o número do lacre!"), mtError);
+        Recusa(QStringLiteral("Atenção! É necessário informar o número do lacre!"), mtError);
     // 3. Trip monitoring.
     ConsisteMonitoramentoViagem();
     // 4. The freight mode as the list now stands.
@@ -100,7 +101,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*)
     HabilitaBotoesFrete();
     // 5. A freight to be closed must be closed first.
     if (vGravandoRomaneio() && vModoFrete() && TextoRomaneio("DATA_FECHAMENTO_FRETE").trimmed().isEmpty())
-        MensagemEAborta(QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"), mtWarning);
+        Recusa(QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"), mtWarning);
     // 6. Every item is checked before anything is written.
     if (itens.Active() && EmEdicaoEncerramento(itens)) itens.Post();
     const bool consistePesoLiquido = Faturamento->ParametroNumero(QStringLiteral("CONSISTE_EXPED_PESO_LIQUIDO")) == 1;
@@ -115,7 +116,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*)
             item.PesoLiquidoProduto = NumeroCampo(itens, QStringLiteral("PESO_LIQUIDO"));
             item.Cancelado = NumeroCampo(itens, QStringLiteral("CANCELADO")) == 1;
             const QString erro = ConsisteItemEncerramento(item, consistePesoLiquido);
-            if (!erro.isEmpty()) MensagemEAborta(erro, mtError);
+            if (!erro.isEmpty()) Recusa(erro, mtError);
         }
     }
     // 7, 8 and the cancelled items: one unit of work.

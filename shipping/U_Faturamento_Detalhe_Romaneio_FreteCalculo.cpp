@@ -440,17 +440,17 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*)
                        {"SEQUENCIAL_TRANSPORTADORA", Variant(NumeroRomaneio("SEQUENCIAL_TRANSPORTADORA"))},
                        {"ID_SETOR_ENTREGA", Variant(NumeroRomaneio("ID_SETOR_ENTREGA"))}});
     if (TextoCampo(Q_VerificaTipoTabelaFrete, QStringLiteral("TIPO_VALOR")) == QLatin1String("K"))
-        MensagemEAborta(QStringLiteral("ATENÇÃO: Tabela Preço Frete configurada como \"Faixa Kg\". O Frete poderá ser calculado somente no "
-                                       "programa de Fechamento Frete Venda."),
-                        mtError);
+        Recusa(QStringLiteral("ATENÇÃO: Tabela Preço Frete configurada como \"Faixa Kg\". O Frete poderá ser calculado somente no "
+                              "programa de Fechamento Frete Venda."),
+               mtError);
     if (FreteFechado())
-        MensagemEAborta(QStringLiteral("ATENÇÃO: Este romaneio já foi fechado e não poderá ser recalculado. Para realizar esta operação deverá "
-                                       "ser desfeito o fechamento do mesmo !"),
-                        mtError);
+        Recusa(QStringLiteral("ATENÇÃO: Este romaneio já foi fechado e não poderá ser recalculado. Para realizar esta operação deverá "
+                              "ser desfeito o fechamento do mesmo !"),
+               mtError);
     if (NumeroRomaneio("VALOR_FRETE_TABELA") == 0)
-        MensagemEAborta(QStringLiteral("ATENÇÃO: Para calcular o frete é necessário informar o ") + lblValorFreteTabela->Caption() +
-                            QStringLiteral(", existente no quadro \"Fretes\" !"),
-                        mtError);
+        Recusa(QStringLiteral("ATENÇÃO: Para calcular o frete é necessário informar o ") + lblValorFreteTabela->Caption() +
+                   QStringLiteral(", existente no quadro \"Fretes\" !"),
+               mtError);
     validarFreteContainer(false);
     if (Q_FretePedidoAutomatico.Active() && EmEdicaoFrete(Q_FretePedidoAutomatico)) Q_FretePedidoAutomatico.Post();
     const Variant romaneio(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
@@ -466,9 +466,9 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*)
 void TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick(TObject*)
 {
     if (NumeroRomaneio("SEQUENCIAL_TRANSPORTADORA") <= 0)
-        MensagemEAborta(QStringLiteral("Atenção! É necessário informar a Transportadora. Por favor verifique."), mtWarning);
+        Recusa(QStringLiteral("Atenção! É necessário informar a Transportadora. Por favor verifique."), mtWarning);
     if (NumeroRomaneio("CODIGO_VEICULO") <= 0)
-        MensagemEAborta(QStringLiteral("Atenção! É necessário informar o Veículo. Por favor verifique."), mtWarning);
+        Recusa(QStringLiteral("Atenção! É necessário informar o Veículo. Por favor verifique."), mtWarning);
     const bool fechado = FreteFechado();
     const QString pergunta = fechado ? QStringLiteral("Deseja desfazer o fechamento do cálculo do frete ?")
                                      : QStringLiteral("Deseja fechar o cálculo do frete ?");
@@ -486,7 +486,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit101Exit(TObject*)
 {
     vGravandoRomaneio() = false;
     if (!FreteAutomatico()) {
-        if (NumeroRomaneio("CODIGO_VEICULO") <= 0) MensagemEAborta(QStringLiteral("ATENÇÃO! É necessário informar o veículo."), mtWarning);
+        if (NumeroRomaneio("CODIGO_VEICULO") <= 0) Recusa(QStringLiteral("ATENÇÃO! É necessário informar o veículo."), mtWarning);
         validarFreteContainer(false);
         RecalculaFretePedidos();
         if (vReterICMSFrete) {

@@ -614,7 +614,7 @@ void TF_Faturamento_Detalhe_Romaneio::ObterPesoPesagem()
     TQuery q(kDataBase);
     ReabreConsulta(q, QString::fromUtf8(kSqlPesoPesagemRomaneio), {{"ID_PESAGEM", Variant(pesagem)}});
     if (q.IsEmpty() || q.FieldByName(QStringLiteral("PESO_LIQUIDO")).IsNull())
-        MensagemEAborta(QStringLiteral("Atenção: A Pesagem informada não foi localizada. Por favor verifique!"), mtError);
+        Recusa(QStringLiteral("Atenção: A Pesagem informada não foi localizada. Por favor verifique!"), mtError);
     if (Q_Item_Pedido.State() == dsBrowse) Q_Item_Pedido.Edit();
     Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE_PESO")).Value(q.FieldByName(QStringLiteral("PESO_LIQUIDO")).Value());
     CalculaPesoBrutoItem();
@@ -675,7 +675,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*)
         QFile f(caminho);
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
             lblStatusImportacao->Caption(QString());
-            MensagemEAborta(QStringLiteral("Arquivo: (") + caminho + QStringLiteral(") não pôde ser lido!"), mtError);
+            Recusa(QStringLiteral("Arquivo: (") + caminho + QStringLiteral(") não pôde ser lido!"), mtError);
         }
         QTextStream in(&f);
         std::vector<LinhaPesoBalanca> doArquivo;
@@ -689,7 +689,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*)
             }
         } catch (const EConvertError& e) {
             lblStatusImportacao->Caption(QString());
-            MensagemEAborta(QFileInfo(caminho).fileName() + QStringLiteral(": ") + e.Message(), mtError);
+            Recusa(QFileInfo(caminho).fileName() + QStringLiteral(": ") + e.Message(), mtError);
         }
         linhas.emplace_back(pedido, std::move(doArquivo));
     }
@@ -739,7 +739,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*)
     } catch (const EConvertError& e) {
         tx.Rollback();
         lblStatusImportacao->Caption(QString());
-        MensagemEAborta(e.Message(), mtError);
+        Recusa(e.Message(), mtError);
     } catch (...) {
         tx.Rollback();
         lblStatusImportacao->Caption(QString());

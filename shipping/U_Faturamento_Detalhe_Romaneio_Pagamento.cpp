@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Fiscal.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include "shipping/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
@@ -145,7 +146,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PagamentoFreteBeforePost(TDataSet*)
     d.CnpjIpef = TextoCampo(p, QStringLiteral("CNPJ_EPEF"));
     d.ChavePix = TextoCampo(p, QStringLiteral("CHAVE_PIX"));
     const QString erro = ConsistePagamentoFrete(d, &ValidaCNPJ);
-    if (!erro.isEmpty()) MensagemEAborta(erro, mtError);
+    if (!erro.isEmpty()) Recusa(erro, mtError);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_PagamentoFreteBeforeDelete(TDataSet*)
@@ -167,7 +168,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_CteValePedagioBeforePost(TDataSet*)
     TQuery& v = Q_CteValePedagio;
     const QString erro = ConsisteValePedagio(TextoCampo(v, QStringLiteral("FORNECEDOR_CNPJ")), TextoCampo(v, QStringLiteral("NUM_COMPROVANTE")),
                                              TextoCampo(v, QStringLiteral("RESPONSAVEL_CNPJ")), v.FieldByName(QStringLiteral("VALOR")).Value());
-    if (!erro.isEmpty()) MensagemEAborta(erro, mtError);
+    if (!erro.isEmpty()) Recusa(erro, mtError);
 }
 
 // ---- buttons -----------------------------------------------------------------------------------

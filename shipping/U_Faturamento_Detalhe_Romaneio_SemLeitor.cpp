@@ -139,7 +139,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorRudelvaBeforePost(TDataSet
     i.FieldByName(QStringLiteral("PESO_EXPEDIDO")).Value(i.FieldByName(QStringLiteral("PESO_BRUTO")).Value());
     const double quantidade = NumeroCampo(i, QStringLiteral("QUANTIDADE_EXPEDIDA"));
     if (quantidade <= 0)
-        MensagemEAborta(QStringLiteral("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!"), mtWarning);
+        Recusa(QStringLiteral("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!"), mtWarning);
     TQuery embalagem(kDataBase);
     embalagem.SQL.Text(QString::fromUtf8(kSqlPesoEmbalagemRudelva));
     ReabreConsulta(embalagem, {{"SEQUENCIAL_PRODUTO", i.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value()}});
