@@ -1,5 +1,5 @@
 #include "finance/boleto/U_BoletoObservacao.h"
-#include "finance/boleto/U_BoletoConsulta_p.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include <QtCore/QDate>
@@ -9,7 +9,7 @@ namespace {
 // The first value of a one-column statement about the title ("" when no row).
 QString PrimeiroValorTitulo(const QString& sql, const TLinhaBoleto& linha, const char* coluna)
 {
-    auto q = ConsultaBoleto({sql});
+    auto q = Prepara(sql);
     q->ParamByName(QStringLiteral("sequencial_titulo_receber")).AsFloat(linha.Num(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")));
     q->Open();
     return q->IsEmpty() ? QString() : q->FieldByName(QString::fromLatin1(coluna)).AsString().trimmed();
@@ -70,8 +70,8 @@ QString SubstituiVariaveisObservacao(const QString& texto, const TLinhaBoleto& l
     });
     PassoObservacao(r, [&](QString& t) {
         if (!t.contains(QLatin1String("<codigo cliente>")) && !t.contains(QLatin1String("<codigo agente>"))) return;
-        auto q = ConsultaBoleto({QStringLiteral("SELECT /*PRG# 9070*/ CODIGO_CLIENTE, CODIGO_REPRESENTANTE FROM NORVA_FIN.TITULO_RECEBER "
-                                                "WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber")});
+        auto q = Prepara(QStringLiteral("SELECT /*PRG# 9070*/ CODIGO_CLIENTE, CODIGO_REPRESENTANTE FROM NORVA_FIN.TITULO_RECEBER "
+                                        "WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"));
         q->ParamByName(QStringLiteral("sequencial_titulo_receber")).AsFloat(l.Num(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")));
         q->Open();
         const bool tem = !q->IsEmpty();

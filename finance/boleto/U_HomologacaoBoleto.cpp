@@ -1,5 +1,5 @@
 #include "finance/boleto/U_HomologacaoBoleto.h"
-#include "finance/boleto/U_BoletoConsulta_p.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
@@ -79,13 +79,13 @@ void LimpaHomologacao() { gHomologacaoAtual = THomologacaoBoleto(); }
 
 void LimpaDivergenciasHomologacao()
 {
-    auto q = ConsultaBoleto({QStringLiteral("DELETE FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")});
+    auto q = Prepara(QStringLiteral("DELETE FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO"));
     q->ExecSQL();
 }
 
 bool ExisteDivergenciaHomologacao()
 {
-    auto q = ConsultaBoleto({QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")});
+    auto q = Prepara(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO"));
     q->Open();
     return q->FieldByName(QStringLiteral("QTDE")).AsFloat() > 0;
 }
@@ -93,11 +93,11 @@ bool ExisteDivergenciaHomologacao()
 void CarregaHomologacao(THomologacaoBoleto& h, double conta, double especie)
 {
     LimpaHomologacao();
-    auto q = ConsultaBoleto({QStringLiteral("SELECT ID_HOMOLOGACAO_BOLETO, HOMOLOGADO, CHAVE_BOLETO, DATA_CHAVE_BOLETO, USUARIO_CHAVE_BOLETO,"),
-                             QStringLiteral("       VERSAO_CHAVE_BOLETO"),
-                             QStringLiteral("  FROM NORVA_FIN.HOMOLOGACAO_BOLETO"),
-                             QStringLiteral(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"),
-                             QStringLiteral("   AND ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA")});
+    auto q = Prepara(QStringLiteral("SELECT ID_HOMOLOGACAO_BOLETO, HOMOLOGADO, CHAVE_BOLETO, DATA_CHAVE_BOLETO, USUARIO_CHAVE_BOLETO,\n"
+                                    "       VERSAO_CHAVE_BOLETO\n"
+                                    "  FROM NORVA_FIN.HOMOLOGACAO_BOLETO\n"
+                                    " WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE\n"
+                                    "   AND ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"));
     q->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(conta);
     q->ParamByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat(especie);
     q->Open();
@@ -116,11 +116,11 @@ void CarregaHomologacao(THomologacaoBoleto& h, double conta, double especie)
 
 void GravaDivergenciaHomologacao(const QString& rotulo, const QString& antigo, const QString& novo)
 {
-    auto q = ConsultaBoleto({QStringLiteral("INSERT INTO NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO"),
-                             QStringLiteral("  (SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, SEQUENCIAL_TITULO_RECEBER, CAMPO_ALTERADO,"),
-                             QStringLiteral("   VALOR_ANTIGO, VALOR_NOVO)"),
-                             QStringLiteral("VALUES (:SEQUENCIAL_CONTA_CORRENTE, :ID_ESPECIE_COBRANCA, :SEQUENCIAL_TITULO_RECEBER, :CAMPO_ALTERADO,"),
-                             QStringLiteral("   :VALOR_ANTIGO, :VALOR_NOVO)")});
+    auto q = Prepara(QStringLiteral("INSERT INTO NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO\n"
+                                    "  (SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, SEQUENCIAL_TITULO_RECEBER, CAMPO_ALTERADO,\n"
+                                    "   VALOR_ANTIGO, VALOR_NOVO)\n"
+                                    "VALUES (:SEQUENCIAL_CONTA_CORRENTE, :ID_ESPECIE_COBRANCA, :SEQUENCIAL_TITULO_RECEBER, :CAMPO_ALTERADO,\n"
+                                    "   :VALOR_ANTIGO, :VALOR_NOVO)"));
     q->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(gHomologacaoAtual.Sequencial_conta_corrente);
     q->ParamByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat(gHomologacaoAtual.Id_especie_cobranca);
     q->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(gHomologacaoAtual.Sequencial_titulo_receber);
@@ -159,23 +159,23 @@ void GravaChaveHomologacao(const QString& chaveCifrada)
     bool ok = false;
     const int versao = gHomologacaoAtual.Versao_chave_boleto.toInt(&ok);
     const bool semSituacao = gHomologacaoAtual.Homologado.ToString().isEmpty();
-    auto q = ConsultaBoleto({QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO"),
-                             QStringLiteral("   SET CHAVE_BOLETO = :CHAVE_BOLETO, DATA_CHAVE_BOLETO = :DATA_CHAVE_BOLETO,"),
-                             QStringLiteral("       USUARIO_CHAVE_BOLETO = USER, VERSAO_CHAVE_BOLETO = :VERSAO_CHAVE_BOLETO"),
-                             semSituacao ? QStringLiteral("     , HOMOLOGADO = 0") : QString(),
-                             QStringLiteral(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"),
-                             QStringLiteral("   AND ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA")});
+    auto q = Prepara(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO\n"
+                                    "   SET CHAVE_BOLETO = :CHAVE_BOLETO, DATA_CHAVE_BOLETO = :DATA_CHAVE_BOLETO,\n"
+                                    "       USUARIO_CHAVE_BOLETO = USER, VERSAO_CHAVE_BOLETO = :VERSAO_CHAVE_BOLETO\n")
+                     + (semSituacao ? QStringLiteral("     , HOMOLOGADO = 0\n") : QStringLiteral("\n"))
+                     + QStringLiteral(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE\n"
+                                      "   AND ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"));
     q->ParamByName(QStringLiteral("CHAVE_BOLETO")).AsString(chaveCifrada);
     q->ParamByName(QStringLiteral("DATA_CHAVE_BOLETO")).AsDateTime(agora);
     q->ParamByName(QStringLiteral("VERSAO_CHAVE_BOLETO")).AsInteger(ok ? versao : 1);
     q->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(gHomologacaoAtual.Sequencial_conta_corrente);
     q->ParamByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat(gHomologacaoAtual.Id_especie_cobranca);
     q->ExecSQL();
-    auto h = ConsultaBoleto({QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_HOMOLOGACAO"),
-                             QStringLiteral("  (ID_HISTORICO_HOMOLOGACAO, SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, SEQUENCIAL_TITULO_RECEBER,"),
-                             QStringLiteral("   TIPO, USUARIO, DATA)"),
-                             QStringLiteral("VALUES (NORVA_FIN.SQ_HISTORICO_HOMOLOGACAO.NEXTVAL, :SEQUENCIAL_CONTA_CORRENTE, :ID_ESPECIE_COBRANCA,"),
-                             QStringLiteral("   :SEQUENCIAL_TITULO_RECEBER, 'B', USER, :DATA)")});
+    auto h = Prepara(QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_HOMOLOGACAO\n"
+                                    "  (ID_HISTORICO_HOMOLOGACAO, SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, SEQUENCIAL_TITULO_RECEBER,\n"
+                                    "   TIPO, USUARIO, DATA)\n"
+                                    "VALUES (NORVA_FIN.SQ_HISTORICO_HOMOLOGACAO.NEXTVAL, :SEQUENCIAL_CONTA_CORRENTE, :ID_ESPECIE_COBRANCA,\n"
+                                    "   :SEQUENCIAL_TITULO_RECEBER, 'B', USER, :DATA)"));
     h->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(gHomologacaoAtual.Sequencial_conta_corrente);
     h->ParamByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat(gHomologacaoAtual.Id_especie_cobranca);
     h->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(gHomologacaoAtual.Sequencial_titulo_receber);

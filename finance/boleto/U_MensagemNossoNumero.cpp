@@ -64,7 +64,7 @@ bool AcabouFaixaNossoNumero(const Variant& CodigoBanco, const Variant& SeqContaC
 {
     bool acabou = false;
     try {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_FaixaNossoNumero"));
         for (const char* linha : {
             "SELECT NVL(B.TIPO_NUMERACAO_BOLETO, 'B') TIPO_NUMERACAO_BOLETO,",

@@ -1,6 +1,6 @@
 // Stored boletos of the worker (written with their title, written back to disk, opened,
 // merged and printed) and the e-mail notification that carries a boleto to its client.
-#include "finance/boleto/U_BoletoConsulta_p.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "finance/boleto/U_BoletoTelasEdoc.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "framework/dialogs/U_Notify.h"
@@ -42,13 +42,13 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& Caminho, const QSt
     const QByteArray conteudo = ConteudoArquivoBoleto(Caminho);
     const QString nome = QFileInfo(Caminho).fileName();
     if (ID_SERASA_PEFIN_ITEM != 0) {
-        auto q = ConsultaBoleto({QStringLiteral("UPDATE NORVA_FIN.SERASA_PEFIN_ITEM"),
-                                 QStringLiteral("   SET BOLETO_IMPRESSO = :BOLETO_IMPRESSO, NOME_ARQUIVO = :NOME_ARQUIVO,"),
-                                 QStringLiteral("       LINHA_DIGITAVEL = :LINHA_DIGITAVEL,"),
-                                 QStringLiteral("       LINHA_INSTRUCAO_1 = :L1, LINHA_INSTRUCAO_2 = :L2, LINHA_INSTRUCAO_3 = :L3, LINHA_INSTRUCAO_4 = :L4,"),
-                                 QStringLiteral("       LINHA_INSTRUCAO_5 = :L5, LINHA_INSTRUCAO_6 = :L6, LINHA_INSTRUCAO_7 = :L7, LINHA_INSTRUCAO_8 = :L8,"),
-                                 QStringLiteral("       LOCAL_PAGAMENTO = :LOCAL_PAGAMENTO"),
-                                 QStringLiteral(" WHERE ID_SERASA_PEFIN_ITEM = :ID_SERASA_PEFIN_ITEM")});
+        auto q = Prepara(QStringLiteral("UPDATE NORVA_FIN.SERASA_PEFIN_ITEM\n"
+                                        "   SET BOLETO_IMPRESSO = :BOLETO_IMPRESSO, NOME_ARQUIVO = :NOME_ARQUIVO,\n"
+                                        "       LINHA_DIGITAVEL = :LINHA_DIGITAVEL,\n"
+                                        "       LINHA_INSTRUCAO_1 = :L1, LINHA_INSTRUCAO_2 = :L2, LINHA_INSTRUCAO_3 = :L3, LINHA_INSTRUCAO_4 = :L4,\n"
+                                        "       LINHA_INSTRUCAO_5 = :L5, LINHA_INSTRUCAO_6 = :L6, LINHA_INSTRUCAO_7 = :L7, LINHA_INSTRUCAO_8 = :L8,\n"
+                                        "       LOCAL_PAGAMENTO = :LOCAL_PAGAMENTO\n"
+                                        " WHERE ID_SERASA_PEFIN_ITEM = :ID_SERASA_PEFIN_ITEM"));
         q->ParamByName(QStringLiteral("BOLETO_IMPRESSO")).AsBlob(conteudo);
         q->ParamByName(QStringLiteral("NOME_ARQUIVO")).AsString(nome);
         q->ParamByName(QStringLiteral("LINHA_DIGITAVEL")).AsString(LinhaDigitavel);
@@ -58,13 +58,12 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& Caminho, const QSt
         q->ExecSQL();
         return true;
     }
-    auto insere = ConsultaBoleto({
-        QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER_BOLETO"),
-        QStringLiteral("  (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, BOLETO_IMPRESSO, USUARIO_CRIACAO, DATA_CRIACAO,"),
-        QStringLiteral("   ORIGEM, VALOR_BOLETO, LINHA_INSTRUCAO_1, LINHA_INSTRUCAO_2, LINHA_INSTRUCAO_3, LINHA_INSTRUCAO_4,"),
-        QStringLiteral("   LINHA_INSTRUCAO_5, LINHA_INSTRUCAO_6, LINHA_INSTRUCAO_7, LINHA_INSTRUCAO_8, MENSAGEM_COMPLETA, JUSTIFICATIVA)"),
-        QStringLiteral("VALUES (NORVA_FIN.SQ_TITULO_RECEBER_BOLETO.NEXTVAL, :SEQUENCIAL_TITULO_RECEBER, :NOME_ARQUIVO, :BOLETO_IMPRESSO, USER, SYSDATE,"),
-        QStringLiteral("   :ORIGEM, :VALOR_BOLETO, :L1, :L2, :L3, :L4, :L5, :L6, :L7, :L8, :MENSAGEM_COMPLETA, :JUSTIFICATIVA)")});
+    auto insere = Prepara(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER_BOLETO\n"
+                                         "  (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, BOLETO_IMPRESSO, USUARIO_CRIACAO, DATA_CRIACAO,\n"
+                                         "   ORIGEM, VALOR_BOLETO, LINHA_INSTRUCAO_1, LINHA_INSTRUCAO_2, LINHA_INSTRUCAO_3, LINHA_INSTRUCAO_4,\n"
+                                         "   LINHA_INSTRUCAO_5, LINHA_INSTRUCAO_6, LINHA_INSTRUCAO_7, LINHA_INSTRUCAO_8, MENSAGEM_COMPLETA, JUSTIFICATIVA)\n"
+                                         "VALUES (NORVA_FIN.SQ_TITULO_RECEBER_BOLETO.NEXTVAL, :SEQUENCIAL_TITULO_RECEBER, :NOME_ARQUIVO, :BOLETO_IMPRESSO, USER, SYSDATE,\n"
+                                         "   :ORIGEM, :VALOR_BOLETO, :L1, :L2, :L3, :L4, :L5, :L6, :L7, :L8, :MENSAGEM_COMPLETA, :JUSTIFICATIVA)"));
     insere->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(SequencialTitulo);
     insere->ParamByName(QStringLiteral("NOME_ARQUIVO")).AsString(nome);
     insere->ParamByName(QStringLiteral("BOLETO_IMPRESSO")).AsBlob(conteudo);
@@ -73,8 +72,8 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& Caminho, const QSt
     for (int i = 0; i < 8; ++i) insere->ParamByName(QStringLiteral("L%1").arg(i + 1)).AsString(Linhas[static_cast<size_t>(i)]);
     insere->ParamByName(QStringLiteral("MENSAGEM_COMPLETA")).AsString(Mensagem.join(QLatin1Char('\n')));
     insere->ParamByName(QStringLiteral("JUSTIFICATIVA")).AsString(Justificativa);
-    auto titulo = ConsultaBoleto({QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET LINHA_DIGITAVEL_BOLETO = :LINHA_DIGITAVEL_BOLETO"),
-                                  QStringLiteral(" WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER")});
+    auto titulo = Prepara(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET LINHA_DIGITAVEL_BOLETO = :LINHA_DIGITAVEL_BOLETO\n"
+                                         " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"));
     titulo->ParamByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).AsString(LinhaDigitavel);
     titulo->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(SequencialTitulo);
     // The stored boleto and the title's line go together: one without the other would
@@ -93,7 +92,7 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& Caminho, const QSt
 
 bool TF_eDocImpressaoBoleto::ExisteBoletoGerado(double SequencialTitulo)
 {
-    auto q = ConsultaBoleto({QStringLiteral("SELECT 1 FROM NORVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :SEQ_BOLETO")});
+    auto q = Prepara(QStringLiteral("SELECT 1 FROM NORVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :SEQ_BOLETO"));
     q->ParamByName(QStringLiteral("SEQ_BOLETO")).AsFloat(SequencialTitulo);
     q->Open();
     return !q->IsEmpty();
@@ -109,10 +108,10 @@ QString TF_eDocImpressaoBoleto::NomeArquivoBoleto(double SequencialTitulo)
 QString TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo)
 {
     try {
-        auto q = ConsultaBoleto({QStringLiteral("SELECT /*PRG# 0000*/ BOLETO_IMPRESSO, NOME_ARQUIVO"),
-                                 QStringLiteral("  FROM NORVA_FIN.TITULO_RECEBER_BOLETO"),
-                                 QStringLiteral(" WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"),
-                                 QStringLiteral(" ORDER BY DATA_CRIACAO DESC, ID_TITULO_RECEBER_BOLETO DESC")});
+        auto q = Prepara(QStringLiteral("SELECT /*PRG# 0000*/ BOLETO_IMPRESSO, NOME_ARQUIVO\n"
+                                        "  FROM NORVA_FIN.TITULO_RECEBER_BOLETO\n"
+                                        " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER\n"
+                                        " ORDER BY DATA_CRIACAO DESC, ID_TITULO_RECEBER_BOLETO DESC"));
         q->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(SequencialTitulo);
         q->Open();
         if (q->IsEmpty()) return QString();
@@ -147,8 +146,8 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletoGerado(double SequencialTitulo, bool V
 bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& Boletos)
 {
     try {
-        auto q = ConsultaBoleto({QStringLiteral("SELECT MODO_EMISSAO_DOCUMENTO_EDOC FROM NORVA_RH.FUNCIONARIO"),
-                                 QStringLiteral(" WHERE TRIM(USERNAME) = TRIM(USER)")});
+        auto q = Prepara(QStringLiteral("SELECT MODO_EMISSAO_DOCUMENTO_EDOC FROM NORVA_RH.FUNCIONARIO\n"
+                                        " WHERE TRIM(USERNAME) = TRIM(USER)"));
         q->Open();
         const bool visualiza = !q->IsEmpty() && q->FieldByName(QStringLiteral("MODO_EMISSAO_DOCUMENTO_EDOC")).AsString().trimmed() == QLatin1String("V");
         if (Boletos.isEmpty()) {
@@ -237,11 +236,11 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
         return notifica.notificar(TListaNotificacoes{n.get()});
     }
     if (!gAvisoNotificacaoRegistrado && TelaEdocBoletoExiste()) {
-        auto nf = ConsultaBoleto({QStringLiteral("SELECT NF.NUMERO_DOCUMENTO, NF.SERIE"),
-                                  QStringLiteral("  FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF"),
-                                  QStringLiteral(" WHERE RT.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"),
-                                  QStringLiteral("   AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND NS.SITUACAO = 'I'"),
-                                  QStringLiteral("   AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND NF.SITUACAO = 'A'")});
+        auto nf = Prepara(QStringLiteral("SELECT NF.NUMERO_DOCUMENTO, NF.SERIE\n"
+                                         "  FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF\n"
+                                         " WHERE RT.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER\n"
+                                         "   AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND NS.SITUACAO = 'I'\n"
+                                         "   AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND NF.SITUACAO = 'A'"));
         nf->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(SequencialTitulo);
         nf->Open();
         const QString numero = nf->IsEmpty() ? QString() : nf->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString().trimmed();

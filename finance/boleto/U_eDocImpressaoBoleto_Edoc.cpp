@@ -2,7 +2,7 @@
 // (generate and send, with the outcome in the screen's log) and when printing the
 // selected documents (settled titles only warn). Each creates the worker into its
 // global instance and releases it, with the hand-over keys cleared, whatever happens.
-#include "finance/boleto/U_BoletoConsulta_p.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "finance/boleto/U_BoletoTelasEdoc.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "platform/core/Application.h"
@@ -42,11 +42,11 @@ private:
 // True when no receivable title of the invoices under key 9 is still open.
 bool TitulosDasNotasBaixados()
 {
-    auto q = ConsultaBoleto({QStringLiteral("SELECT /*PRG# 9070*/ T.SEQUENCIAL_TITULO_RECEBER"),
-                             QStringLiteral("  FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
-                             QStringLiteral(" WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"),
-                             QStringLiteral("   AND R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9)"),
-                             QStringLiteral("   AND T.DATA_BAIXA IS NULL")});
+    auto q = Prepara(QStringLiteral("SELECT /*PRG# 9070*/ T.SEQUENCIAL_TITULO_RECEBER\n"
+                                    "  FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+                                    " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+                                    "   AND R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9)\n"
+                                    "   AND T.DATA_BAIXA IS NULL"));
     q->Open();
     return q->IsEmpty();
 }

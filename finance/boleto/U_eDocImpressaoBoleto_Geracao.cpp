@@ -1,6 +1,6 @@
 // The boleto generation of the worker: the run over the selected titles, the our-number
 // of each title, the filling, the homologation check, the PDF and its storing.
-#include "finance/boleto/U_BoletoConsulta_p.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "finance/boleto/U_BoletoObservacao.h"
 #include "finance/boleto/U_BoletoTelasEdoc.h"
 #include "finance/boleto/U_HomologacaoBoleto.h"
@@ -103,9 +103,9 @@ void TF_eDocImpressaoBoleto::AbreParametrosDaExecucao()
 
 QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo()
 {
-    auto gera = ConsultaBoleto({QStringLiteral("begin"),
-                                QStringLiteral("  NORVA_FIN.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber);"),
-                                QStringLiteral("end;")});
+    auto gera = Prepara(QStringLiteral("begin\n"
+                                       "  NORVA_FIN.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber);\n"
+                                       "end;"));
     gera->ParamByName(QStringLiteral("p_sequencial_titulo_receber")).AsFloat(Seq_Titulo);
     // The number is taken inside the caller's transaction when there is one (billing's
     // run stays whole); otherwise in one of its own, committed here.

@@ -1,7 +1,7 @@
 // The laser print of the worker and the print through an account's optional boleto
 // component: both hand a filled title to a printer without storing it.
 #include "finance/boleto/ComponenteBoleto.h"
-#include "finance/boleto/U_BoletoConsulta_p.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "finance/boleto/U_BoletoObservacao.h"
 #include "finance/boleto/U_BoletoTelasEdoc.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"

@@ -22,6 +22,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_GerarParcelasContasPagar> F_GerarParcelasContasPagar;
 
@@ -136,7 +137,7 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TObject*)
     // 1.
     if (DBEdit7->Text().trimmed().isEmpty()) {
         Foca(DBEdit4);
-        MensagemEAborta(QStringLiteral("Valor deve ser digitado !"), mtError);
+        Recusa(QStringLiteral("Valor deve ser digitado !"), mtError);
     }
     // 2-3.
     GeraCustoTituloPagar();
@@ -229,7 +230,7 @@ void TF_GerarParcelasContasPagar::Edit1Exit(TObject*)
 {
     if (!Edit1->Text().trimmed().isEmpty()) return;
     FocaControle(*Edit1);
-    MensagemEAborta(kDigiteQuantidadeParcelas, mtError);
+    Recusa(kDigiteQuantidadeParcelas, mtError);
 }
 
 // ---- the run -------------------------------------------------------------------------------------------
@@ -262,7 +263,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*)
     // 3. A text that is no whole number is a conversion error; nothing is created.
     if (Edit1->Text().trimmed().isEmpty()) {
         FocaControle(*Edit1);
-        MensagemEAborta(kDigiteQuantidadeParcelas, mtError);
+        Recusa(kDigiteQuantidadeParcelas, mtError);
     }
     const int quantidade = StrToInt(Edit1->Text().trimmed());
     // 4-5.
@@ -284,8 +285,8 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*)
         // d.
         if (origem == QLatin1String("P")) {
             if (EditEmpresaLocal->Text().trimmed().isEmpty())
-                MensagemEAborta(QString::fromUtf8("É necessário informar a Empresa Local!  "), mtError);
-            if (cxDateEdit2->IsBlank()) MensagemEAborta(QString::fromUtf8("É necessário informar data de Emissão!  "), mtError);
+                Recusa(QString::fromUtf8("É necessário informar a Empresa Local!  "), mtError);
+            if (cxDateEdit2->IsBlank()) Recusa(QString::fromUtf8("É necessário informar data de Emissão!  "), mtError);
         }
         // e.
         v_new_sequencial = TituloPagarSQL::PrimeiroValor(QString::fromUtf8(kSQLNovaChaveTitulo), {}).ToDouble();
@@ -313,7 +314,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*)
                                                     {"CODIGO_FORNECEDOR", stored.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()}});
         if (repetidos.ToDouble() > 0) {
             v_new_sequencial = ultima;
-            MensagemEAborta(QString::fromUtf8("Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!"),
+            Recusa(QString::fromUtf8("Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!"),
                             mtWarning);
         }
         // i-k.

@@ -6,6 +6,7 @@
 #include "platform/report/PPReport.h"
 #include "platform/ui/Forms.h"
 #include <memory>
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Relatorio_Solicitacao_Cheque : public TForm {
     NF_CLASS(TF_Relatorio_Solicitacao_Cheque, TForm)
@@ -14,7 +15,7 @@ public:
     ~TF_Relatorio_Solicitacao_Cheque() override;
 
     // Parameter CHAVES: the titles' keys as a bound list.
-    TQuery Q_Relatorio{QStringLiteral("Data_Base")};
+    TQuery Q_Relatorio{kDataBase};
     TppReport ppRelatorio;
 
     // Opens the titles of `chaves` and prints them; a failure propagates.

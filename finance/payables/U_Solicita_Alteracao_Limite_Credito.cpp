@@ -9,6 +9,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 // The requests of one customer (0: every customer) made within the period.
@@ -230,7 +231,7 @@ void TF_Solicita_Alteracao_Limite_Credito::edtClienteExit(TObject*)
         edtCliente->Text(QString());
         lblCliente->Caption(QStringLiteral("< Todos >"));
         ActiveControl(edtCliente);
-        MensagemEAborta(QString::fromUtf8("Cliente não Cadastrado no Sistema!"), mtWarning);
+        Recusa(QString::fromUtf8("Cliente não Cadastrado no Sistema!"), mtWarning);
     }
     lblCliente->Caption(nome.ToString());
 }

@@ -9,6 +9,7 @@
 #include "framework/bases/C_EntryGrid5.h"
 #include "platform/db/Query.h"
 #include "platform/ui/CxGrid.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TDateEdit;
 class TEdit;
@@ -31,7 +32,7 @@ public:
     TcxGridDBBandedTableView* gridManutencaoCreditoDBBandedTableView1 = nullptr;
     TMenuItem* Localiza1 = nullptr;       // "&Localiza", F9
     // The company's credit-analysis switch and the user's right to ask for credit.
-    TQuery Q_ValidaUsuario{QStringLiteral("Data_Base")};
+    TQuery Q_ValidaUsuario{kDataBase};
 
     void FormCreate(TObject* Sender) override;
     void FormShow(TObject* Sender) override;

@@ -25,6 +25,7 @@
 #include "platform/report/PPReport.h"
 #include "platform/ui/DBGrids.h"
 #include <memory>
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Titulo_Pagar_Detalhe;
 class TDBLookupComboBox;
@@ -51,11 +52,11 @@ public:
     QString sql_titulo_pagar;        // the search as the form holds it
 
     // ---- data ----
-    TQuery Q_TituloPagar{QStringLiteral("Data_Base")};
-    TQuery Q_Empresa{QStringLiteral("Data_Base")};
-    TQuery Q_BloqueiaAlteracaoTitulo{QStringLiteral("Data_Base")};
-    TQuery Q_Ocorrencias{QStringLiteral("Data_Base")};
-    TQuery Q_ValidaEmpresa{QStringLiteral("Data_Base")};
+    TQuery Q_TituloPagar{kDataBase};
+    TQuery Q_Empresa{kDataBase};
+    TQuery Q_BloqueiaAlteracaoTitulo{kDataBase};
+    TQuery Q_Ocorrencias{kDataBase};
+    TQuery Q_ValidaEmpresa{kDataBase};
     TUpdateSQL UpdateSQL1;
     TDataSource DS_TituloPagar;
     TDataSource DS_Empresa;

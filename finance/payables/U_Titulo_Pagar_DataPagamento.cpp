@@ -106,7 +106,7 @@ bool TF_Titulo_Pagar_DataPagamento::SelecionaTitulos(TF_Titulo_Pagar& titulos)
 
 bool TF_Titulo_Pagar_DataPagamento::PropoeDataPagamento(double sequencialTituloPagar)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT /*PRG #4043*/ MAX(x.data) data FROM ("));
     q.SQL.Add(QStringLiteral("  SELECT p.data FROM NORVA_FIN.pagamento_titulo p, NORVA_FIN.tipo_baixa t"));
     q.SQL.Add(QStringLiteral("   WHERE t.codigo_tipo_baixa = p.codigo_tipo_baixa AND t.pagar = 1 AND t.tipo IN ('B', 'C', 'D')"));

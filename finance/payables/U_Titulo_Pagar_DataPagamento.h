@@ -13,6 +13,7 @@
 #include "platform/print/Extenso.h"
 #include "platform/report/PPReport.h"
 #include <set>
+#include "shell/routines/U_NORVA_BD.h"
 
 class TDateEdit;
 class TLabel;
@@ -74,13 +75,13 @@ public:
     bool PropoeDataPagamento(double sequencialTituloPagar);
 
     // ---- the receipts ----
-    TQuery Q_Empresa_Report{QStringLiteral("Data_Base")};
-    TQuery Q_Firma{QStringLiteral("Data_Base")};
-    TQuery Q_Recibo{QStringLiteral("Data_Base")};
-    TQuery Q_Pagamento{QStringLiteral("Data_Base")};
-    TQuery Q_FormaPagamento{QStringLiteral("Data_Base")};
-    TQuery Q_HistoricoPagamento{QStringLiteral("Data_Base")};
-    TQuery Q_Recibo_layoutA{QStringLiteral("Data_Base")};
+    TQuery Q_Empresa_Report{kDataBase};
+    TQuery Q_Firma{kDataBase};
+    TQuery Q_Recibo{kDataBase};
+    TQuery Q_Pagamento{kDataBase};
+    TQuery Q_FormaPagamento{kDataBase};
+    TQuery Q_HistoricoPagamento{kDataBase};
+    TQuery Q_Recibo_layoutA{kDataBase};
     TppReport ppReport1;   // "LAYOUT_B"
     TppReport ppReport2;   // "LAYOUT_C"
     TppReport ppReport3;   // "LAYOUT_D"

@@ -20,6 +20,7 @@
 #include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
 
@@ -409,9 +410,9 @@ void TF_Titulo_Pagar_Detalhe::Gravar(TQuery& titulo)
 void TF_Titulo_Pagar_Detalhe::B_GravaClick(TObject* Sender)
 {
     if (TextoCampo(*MainTable, QStringLiteral("NUMERO_TITULO")).isEmpty())
-        MensagemEAborta(QStringLiteral("Numero do Titulo Precisa Ser Preenchido !"), mtError);
+        Recusa(QStringLiteral("Numero do Titulo Precisa Ser Preenchido !"), mtError);
     if (TextoCampo(*MainTable, QStringLiteral("CODIGO_ESPECIE")).isEmpty())
-        MensagemEAborta(QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"), mtError);
+        Recusa(QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"), mtError);
     if (!EmEdicaoTitulo()) MainTable->Edit();
     if (ModoDevolucao()) {
         Gravar(*MainTable);
@@ -596,7 +597,7 @@ bool TF_Titulo_Pagar_Detalhe::Verifica_Permissao_Distribuicao(int operacao)
     // The column is named for deleting; it gates adding and changing as well.
     auto exclui = AbreConsulta(QStringLiteral("SELECT /*PRG #4050*/ PERMITE_EXCLUIR_DISTRIB_FIN FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = USER"));
     if (NumeroCampo(*exclui, QStringLiteral("PERMITE_EXCLUIR_DISTRIB_FIN")) == 0)
-        MensagemEAborta(QStringLiteral("Usuário não possui permissão para ") + w + QStringLiteral(" a Distribuição Financeira !"), mtInformation);
+        Recusa(QStringLiteral("Usuário não possui permissão para ") + w + QStringLiteral(" a Distribuição Financeira !"), mtInformation);
     const QString situacao = TextoCampo(*MainTable, QStringLiteral("situacao_aprovacao"));
     if (LeConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).ToString() != QLatin1String("1") ||
         (situacao != QLatin1String("A") && situacao != QLatin1String("V")))
@@ -604,7 +605,7 @@ bool TF_Titulo_Pagar_Detalhe::Verifica_Permissao_Distribuicao(int operacao)
     if (TextoCampo(*MainTable, QStringLiteral("Origem")) != QLatin1String("P")) {
         auto altera = AbreConsulta(QStringLiteral("SELECT /*PRG #4044*/ ALTERAR_DISTRIBUICAO FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = USER"));
         if (!altera->IsEmpty() && NumeroCampo(*altera, QStringLiteral("ALTERAR_DISTRIBUICAO")) == 0)
-            MensagemEAborta(QStringLiteral("Usuário não possui permissão para ") + w +
+            Recusa(QStringLiteral("Usuário não possui permissão para ") + w +
                                 QStringLiteral(" a Distribuição Financeira de Títulos Aprovados ou Vistados !"),
                             mtInformation);
     }

@@ -13,6 +13,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include <vector>
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Titulo_Pagar;
 class TDBEdit;
@@ -52,29 +53,29 @@ public:
     int oldOrigem = -1;                          // origin item when the choice took the focus
 
     // ---- statements ----
-    TQuery Q_Total{QStringLiteral("Data_Base")};
-    TQuery Q_Custo_Titulo_Pagar{QStringLiteral("Data_Base")};
-    TQuery Q_Baixa{QStringLiteral("Data_Base")};
-    TQuery Q_ConfigNorva{QStringLiteral("Data_Base")};
-    TQuery Q_Resumo{QStringLiteral("Data_Base")};
-    TQuery Q_Cotacao{QStringLiteral("Data_Base")};
-    TQuery Q_Titulo_Modalidade{QStringLiteral("Data_Base")};
-    TQuery Q_Total_Modalidade{QStringLiteral("Data_Base")};
-    TQuery Q_HistoricoOcorrencia{QStringLiteral("Data_Base")};
-    TQuery Q_TituloPagarAnexos{QStringLiteral("Data_Base")};
-    TQuery Q_HistoricoCancelamentoPagFor{QStringLiteral("Data_Base")};
-    TQuery Q_Parametros{QStringLiteral("Data_Base")};
-    TQuery Q_HistoricoAprovacao{QStringLiteral("Data_Base")};
-    TQuery Q_NotaEntrada{QStringLiteral("Data_Base")};
-    TQuery Q_TipoBaixa{QStringLiteral("Data_Base")};
-    TQuery Q_ConversaoOrigem{QStringLiteral("Data_Base")};
-    TQuery Q_ConversaoDestino{QStringLiteral("Data_Base")};
-    TQuery Q_Conversao{QStringLiteral("Data_Base")};
-    TQuery Q_TitulosAdiantamento{QStringLiteral("Data_Base")};
-    TQuery Q_HistoricoCancelamento{QStringLiteral("Data_Base")};
-    TQuery Q_ValorAtualizado{QStringLiteral("Data_Base")};
-    TQuery Q_Aux{QStringLiteral("Data_Base")};
-    TQuery Q_Total_Custo{QStringLiteral("Data_Base")};
+    TQuery Q_Total{kDataBase};
+    TQuery Q_Custo_Titulo_Pagar{kDataBase};
+    TQuery Q_Baixa{kDataBase};
+    TQuery Q_ConfigNorva{kDataBase};
+    TQuery Q_Resumo{kDataBase};
+    TQuery Q_Cotacao{kDataBase};
+    TQuery Q_Titulo_Modalidade{kDataBase};
+    TQuery Q_Total_Modalidade{kDataBase};
+    TQuery Q_HistoricoOcorrencia{kDataBase};
+    TQuery Q_TituloPagarAnexos{kDataBase};
+    TQuery Q_HistoricoCancelamentoPagFor{kDataBase};
+    TQuery Q_Parametros{kDataBase};
+    TQuery Q_HistoricoAprovacao{kDataBase};
+    TQuery Q_NotaEntrada{kDataBase};
+    TQuery Q_TipoBaixa{kDataBase};
+    TQuery Q_ConversaoOrigem{kDataBase};
+    TQuery Q_ConversaoDestino{kDataBase};
+    TQuery Q_Conversao{kDataBase};
+    TQuery Q_TitulosAdiantamento{kDataBase};
+    TQuery Q_HistoricoCancelamento{kDataBase};
+    TQuery Q_ValorAtualizado{kDataBase};
+    TQuery Q_Aux{kDataBase};
+    TQuery Q_Total_Custo{kDataBase};
     TUpdateSQL Upd_Custo_Titulo_Pagar, Upd_Titulo_Modalidade, Upd_HistoricoOcorrencia, UPD_TituloPagarAnexos;
     TDataSource DS_Custo, DS_Modalidade, DS_Ocorrencia, DS_Anexos, DS_Baixa, DS_NotaEntrada, DS_ConversaoOrigem,
         DS_ConversaoDestino, DS_Total, DS_TitulosAdiantamento, DS_HistoricoCancelamentoPagFor, DS_HistoricoCancelamento,

@@ -9,6 +9,7 @@
 #include "framework/bases/C_Form.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TDBEdit;
 class TDBMemo;
@@ -41,7 +42,7 @@ public:
     explicit TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada(TComponent* owner);
     ~TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada() override;
 
-    TQuery Q_NotaEntradaAnexos{QStringLiteral("Data_Base")};
+    TQuery Q_NotaEntradaAnexos{kDataBase};
     TDataSource DS_NotaEntradaAnexos;
     TDBGrid* cxGridAnexos = nullptr;
     void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(TObject* Sender);

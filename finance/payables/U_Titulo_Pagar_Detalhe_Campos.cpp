@@ -15,15 +15,16 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 
-// A refusal that keeps the focus in the field concerned.
+// A refusal that keeps the focus in the field concerned, by the screen's own focus rule
+// (an unseen screen still gets the field as its active control).
 [[noreturn]] void RecusaCampo(const QString& texto, TMsgDlgType tipo, TWinControl* foco)
 {
-    MessageDlg(texto, tipo, mbOK);
     TF_Titulo_Pagar_Detalhe::Foca(foco);
-    Abort();
+    Recusa(texto, tipo);
 }
 
 bool Vazio(const TField& f) { return f.IsNull() || f.AsString().isEmpty(); }

@@ -18,6 +18,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_Titulo_Pagar_Detalhe_Custo> F_Titulo_Pagar_Detalhe_Custo;
 
@@ -222,7 +223,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick(TObject* Sender)
     ExecutaOnExit();
     if (TextoCampo(*MainTable, QStringLiteral("CODIGO_EMPENHO")).isEmpty()) {
         if (DBEdit3->CanFocus()) FocaControle(*DBEdit3);
-        MensagemEAborta(QString::fromUtf8("Cadastre um empenho válido!"), mtInformation);
+        Recusa(QString::fromUtf8("Cadastre um empenho válido!"), mtInformation);
     }
     // 2. In return mode the row is written at once, in a unit of work of its own when
     // none is open.
@@ -356,7 +357,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit(TObject*)
     const QString sql = QString::fromUtf8(Unificado() ? kSQLContasUnificado : kSQLEmpenhos) + QString::fromUtf8(kUmEmpenho);
     if (PrimeiroValor(sql, {{"CODIGO_EMPRESA", EmpresaTitulo()}, {"CODIGO_DIGITADO", empenho}}).IsNull()) {
         FocaControle(*DBEdit3);
-        MensagemEAborta(Unificado() ? QString::fromUtf8("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "
+        Recusa(Unificado() ? QString::fromUtf8("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "
                                                         "marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!")
                                     : QString::fromUtf8("Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não "
                                                         "estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!"),
@@ -402,7 +403,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit(TObject*)
               {"CODIGO_CONTA_CONTABIL", Q_ContaContabil.Active() ? Q_ContaContabil.FieldByName(QStringLiteral("codigo_conta_contabil")).Value() : Variant(Null)}});
     if (descricao.IsNull()) {
         FocaControle(*DBEdit2);
-        MensagemEAborta(Unificado() ? QString::fromUtf8("Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, "
+        Recusa(Unificado() ? QString::fromUtf8("Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, "
                                                         "pode não estar ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!")
                                     : QString::fromUtf8("Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, "
                                                         "pode não estar ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!"),

@@ -7,6 +7,7 @@
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TDBEdit;
 class TDBMemo;
@@ -22,7 +23,7 @@ public:
     ~TF_Titulo_Pagar_Detalhe_Custo() override;
 
     int plano_contas_unificado = 0;
-    TQuery Q_ContaContabil{QStringLiteral("Data_Base")};
+    TQuery Q_ContaContabil{kDataBase};
     TDataSource DS_Custo;
 
     TLabel *L_Distribuido = nullptr, *L_A_Distribuir = nullptr, *Label_Empenho = nullptr, *L_Conta_Contabil = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 // Five sources of settlement rows; the first one's key condition is followed by the
@@ -489,7 +490,7 @@ struct TLinhaResumoImpressa {
 void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TObject*)
 {
     // 1.
-    if (Q_Baixa.IsEmpty()) MensagemEAborta(QString::fromUtf8("Não há Dados para Imprimir! "), mtInformation);
+    if (Q_Baixa.IsEmpty()) Recusa(QString::fromUtf8("Não há Dados para Imprimir! "), mtInformation);
     // 2. A4, the settlement list as detail, the title in the header, the summary lines.
     TppReport RB_Relatorio(nullptr);
     RB_Relatorio.DeviceType = QStringLiteral("Screen");

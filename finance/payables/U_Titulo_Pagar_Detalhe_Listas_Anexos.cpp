@@ -13,6 +13,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kSQLTituloPagarAnexos =
@@ -139,9 +140,9 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterInsert(TDataSet*)
 void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosBeforePost(TDataSet*)
 {
     if (TextoCampo(Q_TituloPagarAnexos, QStringLiteral("NOME_ARQUIVO")).trimmed().isEmpty())
-        MensagemEAborta(QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique."), mtError);
+        Recusa(QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique."), mtError);
     if (TextoCampo(Q_TituloPagarAnexos, QStringLiteral("DESCRICAO")).trimmed().isEmpty())
-        MensagemEAborta(QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique."), mtError);
+        Recusa(QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique."), mtError);
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterPost(TDataSet*)

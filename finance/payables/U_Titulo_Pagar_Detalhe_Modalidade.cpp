@@ -18,6 +18,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_Titulo_Pagar_Detalhe_Modalidade> F_Titulo_Pagar_Detalhe_Modalidade;
 
@@ -473,7 +474,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TObject*)
     if (leiaute_pagfor.trimmed().isEmpty()) {
         EscondeAbasBanco();
         FocaControle(*DBEdit2);
-        MensagemEAborta(QString::fromUtf8("Banco não Localizado! Por favor, verifique!"), mtError);
+        Recusa(QString::fromUtf8("Banco não Localizado! Por favor, verifique!"), mtError);
     }
     // 6.
     MostraTabBanco();
@@ -603,7 +604,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(TObject*)
         AtualizaContaFornecedor();
     } catch (const Exception&) {
         // 4.
-        MensagemEAborta(QString::fromUtf8("Não foi possível atualizar os dados no cad. do forncedor!"), mtWarning);
+        Recusa(QString::fromUtf8("Não foi possível atualizar os dados no cad. do forncedor!"), mtWarning);
     }
 }
 

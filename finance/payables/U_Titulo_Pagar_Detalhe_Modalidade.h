@@ -17,6 +17,7 @@
 #include "platform/db/Query.h"
 #include "platform/os/Serial.h"
 #include <optional>
+#include "shell/routines/U_NORVA_BD.h"
 
 class TDBEdit;
 class TDBText;
@@ -65,10 +66,10 @@ public:
     QString SQL_FilialCitiBank;
     // The GPS payment codes of the Unibanco tax page.
     QString SQL_TipoDocUnb;
-    TQuery Q_EmpresaLocal{QStringLiteral("Data_Base")};
+    TQuery Q_EmpresaLocal{kDataBase};
     // The per-bank look-up lists of the Banrisul, Safra, Sofisa and Sicoob tabs.
-    TQuery Q_ModalidadePagFor{QStringLiteral("Data_Base")}, Q_FinalidadeDocPagto{QStringLiteral("Data_Base")},
-        Q_CompTipoServicoPagto{QStringLiteral("Data_Base")}, Q_FinalidadeTedPagto{QStringLiteral("Data_Base")};
+    TQuery Q_ModalidadePagFor{kDataBase}, Q_FinalidadeDocPagto{kDataBase},
+        Q_CompTipoServicoPagto{kDataBase}, Q_FinalidadeTedPagto{kDataBase};
     TDataSource DS_ModalidadePagFor, DS_FinalidadeDocPagto, DS_CompTipoServicoPagto, DS_FinalidadeTedPagto;
     TPanel* Panel1 = nullptr;
     TDBEdit* DBEdit2 = nullptr;        // paying bank
@@ -98,7 +99,7 @@ public:
     // One line of the reader, ended by carriage return and line feed.
     TComDataPacket ComDataPacketLeitor;
     // The reader's row of NORVA_PCP.PARAMETRO_BALANCA for the company and workstation.
-    TQuery Q_ParametroPerifericos{QStringLiteral("Data_Base")};
+    TQuery Q_ParametroPerifericos{kDataBase};
     // The connection lights of the bar-code pages; each sets the label beside it.
     TComLed ComLed1, ComLed2, ComLed3, ComLed4, ComLed5, ComLed6, ComLed7, ComLed8, ComLed9, ComLed10, ComLed11, ComLed12,
         ComLed13, ComLed14, ComLedSicoob, ComLedCtoSicoob;

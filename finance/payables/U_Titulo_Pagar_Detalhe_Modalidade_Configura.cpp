@@ -23,6 +23,7 @@
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 // The bar-code controls of one paying bank's settlement page.
 struct TMembroBoletoModalidade {
@@ -466,7 +467,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBarraExit(const TMembroBoletoModa
     if (verifica) {
         const auto recusa = [&](const QString& mensagem) {
             FocaControle(campo);
-            MensagemEAborta(mensagem, mtError);
+            Recusa(mensagem, mtError);
         };
         if (linha) {
             if (texto.length() > 47) recusa(QString::fromUtf8("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!"));
@@ -537,7 +538,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
     for (const TLeiauteBoleto& l : leiaute) ConfereColunaLeiauteModalidade(r, l.NomeCampo);
     // 3.
     const int maior = MaiorPosicaoLeiaute(leiaute);
-    if (texto.length() < maior) MensagemEAborta(MensagemCodigoInsuficiente(maior, static_cast<int>(texto.length())), mtError);
+    if (texto.length() < maior) Recusa(MensagemCodigoInsuficiente(maior, static_cast<int>(texto.length())), mtError);
     // 4. and 5.
     TColunasBoleto colunas;
     for (const TLeiauteBoleto& l : leiaute) {

@@ -61,7 +61,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoExit()
     if (codigo.IsNullOrEmpty() || codigo.ToInt() == 0) return;
     // 2. to 5.
     try {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.SQL.Text(QString::fromUtf8(kSQLCodigoPagamentoTributo));
         q.ParamByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).AsInteger(codigo.ToInt());
         q.Open();

@@ -17,6 +17,7 @@
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kSQLTotalModalidade =
@@ -200,7 +201,7 @@ void TF_Titulo_Pagar_Detalhe::RecusaModalidade(const QString& mensagem, bool err
             }
         }
     }
-    MensagemEAborta(mensagem, erro ? mtError : mtWarning);
+    Recusa(mensagem, erro ? mtError : mtWarning);
 }
 
 void TF_Titulo_Pagar_Detalhe::Valida_Favorecido()

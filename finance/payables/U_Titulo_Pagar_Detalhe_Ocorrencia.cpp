@@ -14,6 +14,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_Titulo_Pagar_Detalhe_Ocorrencia> F_Titulo_Pagar_Detalhe_Ocorrencia;
 
@@ -113,7 +114,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(TObject*)
         AdrockMaskEdit1->EditMask(QString());
         if (NumeroCampo(*tipo, QStringLiteral("PERMISSAO_USUARIO")) == 0) {
             FocaControle(*DBEdit1);
-            MensagemEAborta(MensagemSemPermissao(TextoCampo(*tipo, QStringLiteral("DESCRICAO"))), mtError);
+            Recusa(MensagemSemPermissao(TextoCampo(*tipo, QStringLiteral("DESCRICAO"))), mtError);
         }
         if (NumeroCampo(*tipo, QStringLiteral("TEM_COMPLEMENTO")) == 1) {
             // 2.

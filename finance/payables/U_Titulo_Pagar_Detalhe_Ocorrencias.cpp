@@ -17,6 +17,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kSQLHistoricoOcorrencia =
@@ -141,16 +142,16 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(TObject*)
     direito.SQL.Text(QString::fromUtf8(kSQLDireitoExcluir));
     ReabreConsulta(direito, {{"ID_OCORRENCIA_PAGAR", h.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).Value()}});
     if (NumeroCampo(direito, QStringLiteral("PERMITE_EXCLUIR_OCORRENCIA")) == 0)
-        MensagemEAborta(QString::fromUtf8("Usuário não possui permissão para excluir a Ocorrência !"), mtInformation);
+        Recusa(QString::fromUtf8("Usuário não possui permissão para excluir a Ocorrência !"), mtInformation);
     if (NumeroCampo(direito, QStringLiteral("PERMISSAO_USUARIO")) == 0)
-        MensagemEAborta(QString::fromUtf8("Operação não permitida! Usuário: \"") + UsuarioAtual() +
+        Recusa(QString::fromUtf8("Operação não permitida! Usuário: \"") + UsuarioAtual() +
                             QString::fromUtf8("\", não tem permissão na Ocorrência à pagar.  Por favor, verifique!"),
                         mtError);
     // 2.
     if (MainTable->FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()) GravaAntesDaLista(false);
     // 3.
     if (NumeroCampo(h, QStringLiteral("ID_OCORRENCIA_LOGISTICA")) > 0)
-        MensagemEAborta(QString::fromUtf8("Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (") +
+        Recusa(QString::fromUtf8("Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (") +
                             TextoCampo(h, QStringLiteral("ID_OCORRENCIA_LOGISTICA")) +
                             QString::fromUtf8("). Por favor, efetue a exclusão pela tela de Ocorrência de Logística."),
                         mtInformation);
@@ -186,12 +187,12 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforePost(TDataSet*)
     auto tipo = TF_Titulo_Pagar_Detalhe_Ocorrencia::TipoOcorrencia(h.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).Value());
     if (!tipo->IsEmpty() && NumeroCampo(*tipo, QStringLiteral("PERMISSAO_USUARIO")) == 0) {
         foca();
-        MensagemEAborta(TF_Titulo_Pagar_Detalhe_Ocorrencia::MensagemSemPermissao(TextoCampo(*tipo, QStringLiteral("DESCRICAO"))), mtError);
+        Recusa(TF_Titulo_Pagar_Detalhe_Ocorrencia::MensagemSemPermissao(TextoCampo(*tipo, QStringLiteral("DESCRICAO"))), mtError);
     }
     // 2.
     if (TextoCampo(h, QStringLiteral("COMPLEMENTO")).isEmpty()) {
         foca();
-        MensagemEAborta(QStringLiteral("Por Favor informe o Complemento!"), mtWarning);
+        Recusa(QStringLiteral("Por Favor informe o Complemento!"), mtWarning);
     }
 }
 
@@ -213,14 +214,14 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(TDataSet*)
     // 1.
     if (!h.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull() && TextoCampo(h, QStringLiteral("ORIGEM")) == QLatin1String("A") &&
         TextoCampo(h, QStringLiteral("OBSERVACAO")).startsWith(QLatin1String("(CVF)")))
-        MensagemEAborta(QString::fromUtf8("Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias "
+        Recusa(QString::fromUtf8("Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias "
                                           "Fixo. Por favor verifique."),
                         mtError);
     // 2. Title-updating occurrences go last created first.
     if (NumeroCampo(h, QStringLiteral("ATUALIZA_TITULO")) != 1) return;
     const Variant ultima = TituloPagarSQL::PrimeiroValor(QString::fromUtf8(kSQLUltimaAtualizacao), {{"SEQUENCIAL_TITULO_PAGAR", Variant(Chave())}});
     if (!ultima.IsNullOrEmpty() && ultima.ToDateTime() != h.FieldByName(QStringLiteral("DATA_CRIACAO")).AsDateTime())
-        MensagemEAborta(QString::fromUtf8("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser "
+        Recusa(QString::fromUtf8("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser "
                                           "excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser "
                                           "excluída."),
                         mtError);

@@ -11,6 +11,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ void TF_Titulo_Pagar_Detalhe::Pesquisa(TSpeedButton* botao)
         if (this->*c.botao == botao) p = &c;
     if (!p) return;
     if (botao == btnFavorecido && TextoCampo(*MainTable, QStringLiteral("CODIGO_FORNECEDOR")).isEmpty())
-        MensagemEAborta(QStringLiteral("Informe o Fornecedor!"), mtError);
+        Recusa(QStringLiteral("Informe o Fornecedor!"), mtError);
     TWinControl* campo = CampoDaPesquisa(botao);
     Foca(campo);
     const QString sql = QString::fromUtf8(p->sql);

@@ -15,6 +15,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kSQLCustoTituloPagar =
@@ -274,17 +275,17 @@ void TF_Titulo_Pagar_Detalhe::ValidaPermissaoEmpenho(TQuery& c, bool unificado, 
     const Variant empresa = MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
     if (!unificado) {
         if (!TemLinha(kSQLEmpenhoUsuario, {{"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", empresa}}))
-            MensagemEAborta(QString::fromUtf8("Empenho Inexistente ou não permitido para o usuário!"), mtWarning);
+            Recusa(QString::fromUtf8("Empenho Inexistente ou não permitido para o usuário!"), mtWarning);
         if (!objeto.IsNullOrEmpty() &&
             !TemLinha(kSQLObjetoUsuario, {{"CODIGO_OBJETO_CUSTO", objeto}, {"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", empresa}}))
-            MensagemEAborta(QString::fromUtf8("Objeto Custo Inexistente ou não permitido para o usuário!"), mtWarning);
+            Recusa(QString::fromUtf8("Objeto Custo Inexistente ou não permitido para o usuário!"), mtWarning);
         return;
     }
     if (variosObjetos && !TemLinha(kSQLContaUsuario, {{"CODIGO_EMPENHO", empenho}}))
-        MensagemEAborta(QString::fromUtf8("Conta Contábil Inexistente ou não permitida para o usuário!"), mtWarning);
+        Recusa(QString::fromUtf8("Conta Contábil Inexistente ou não permitida para o usuário!"), mtWarning);
     if (!objeto.IsNullOrEmpty() && variosObjetos &&
         !TemLinha(kSQLObjetoContaUsuario, {{"CODIGO_OBJETO_CUSTO", objeto}, {"CODIGO_EMPENHO", empenho}}))
-        MensagemEAborta(QString::fromUtf8("Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, "
+        Recusa(QString::fromUtf8("Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, "
                                           "verifique no Plano de Contas Unificado, aba Objeto Custo!"),
                         mtWarning);
 }
@@ -310,7 +311,7 @@ void TF_Titulo_Pagar_Detalhe::ValidaPrazoEmpenho(TQuery& c)
         VerificaLiberacaoVencimento(TextoCampo(t, QStringLiteral("NUMERO_TITULO")), UsuarioAtual().trimmed().toUpper(),
                                     NumeroCampo(t, QStringLiteral("CODIGO_EMPRESA")), NumeroCampo(t, QStringLiteral("CODIGO_FORNECEDOR")),
                                     t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime()) == 0)
-        MensagemEAborta(QStringLiteral("O prazo de vencimento deve ser maior que ") + QString::number(static_cast<int>(minimo)) +
+        Recusa(QStringLiteral("O prazo de vencimento deve ser maior que ") + QString::number(static_cast<int>(minimo)) +
                             QStringLiteral(" dias!"),
                         mtInformation);
 }
@@ -324,12 +325,12 @@ void TF_Titulo_Pagar_Detalhe::ValidaContaUnificada(TQuery& c)
     if (NumeroCampo(conta, QStringLiteral("possui_objeto_custo")) >= 1 &&
         !TemLinha(kSQLObjetoDaConta, {{"CODIGO_CONTA_CONTABIL", conta.FieldByName(QStringLiteral("codigo_conta_contabil")).Value()},
                                       {"CODIGO_OBJETO_CUSTO", c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value()}}))
-        MensagemEAborta(QString::fromUtf8("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "), mtError);
+        Recusa(QString::fromUtf8("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "), mtError);
     if (!conta.IsEmpty() && NumeroCampo(conta, QStringLiteral("possui_centro_custo")) == 0)
         c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
     if (!empenho.IsNullOrEmpty() &&
         !TemLinha(kSQLContaVisivel, {{"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()}}))
-        MensagemEAborta(QString::fromUtf8("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro "
+        Recusa(QString::fromUtf8("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro "
                                           "de Plano de Contas! "),
                         mtError);
 }
@@ -358,7 +359,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
     const Variant objeto = c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
     const Variant empresa = MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
     // Every check below is of the commitment: a row without one is refused as its dialog does.
-    if (empenho.IsNullOrEmpty()) MensagemEAborta(QString::fromUtf8("Cadastre um empenho válido!"), mtInformation);
+    if (empenho.IsNullOrEmpty()) Recusa(QString::fromUtf8("Cadastre um empenho válido!"), mtInformation);
     bool variosObjetos = false;
     if (unificado) {
         F_Titulo_Pagar_Detalhe_Custo->verifica_conta_contabil(empenho.ToDouble());
@@ -370,15 +371,15 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
     // 2.
     if (!unificado) {
         if (!TemLinha(kSQLEmpenhoObjeto, {{"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", empresa}, {"CODIGO_OBJETO_CUSTO", objeto}}))
-            MensagemEAborta(QString::fromUtf8("Empenho não cadastrado ou não permitido para o objeto de custo!"), mtWarning);
+            Recusa(QString::fromUtf8("Empenho não cadastrado ou não permitido para o objeto de custo!"), mtWarning);
     } else if (variosObjetos && !TemLinha(kSQLContaObjeto, {{"CODIGO_OBJETO_CUSTO", objeto}, {"CODIGO_EMPENHO", empenho}})) {
-        MensagemEAborta(QString::fromUtf8("Conta Contábil não cadastrada ou não permitida para o objeto de custo!"), mtWarning);
+        Recusa(QString::fromUtf8("Conta Contábil não cadastrada ou não permitida para o objeto de custo!"), mtWarning);
     }
     // 3.
     if (!objeto.IsNullOrEmpty()) {
         const bool passa = unificado ? (!variosObjetos || TemLinha(kSQLObjetoContaUsuario, {{"CODIGO_OBJETO_CUSTO", objeto}, {"CODIGO_EMPENHO", empenho}}))
                                      : TemLinha(kSQLObjetoUsuario, {{"CODIGO_OBJETO_CUSTO", objeto}, {"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", empresa}});
-        if (!passa) MensagemEAborta(QString::fromUtf8("Objeto Custo não cadastrado ou não permitido para o usuário!"), mtWarning);
+        if (!passa) Recusa(QString::fromUtf8("Objeto Custo não cadastrado ou não permitido para o usuário!"), mtWarning);
     }
     // 4.
     {
@@ -387,7 +388,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
         ReabreConsulta(g, {{"CODIGO_EMPENHO", empenho}});
         const QString tipo = TextoCampo(g, QStringLiteral("TIPO"));
         if (tipo != QLatin1String("D") && tipo != QLatin1String("I"))
-            MensagemEAborta(QString::fromUtf8("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"), mtError);
+            Recusa(QString::fromUtf8("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"), mtError);
     }
     // 5.
     ValidaPrazoEmpenho(c);
@@ -399,20 +400,20 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
             const TField& f = c.FieldByName(QLatin1String(coluna));
             return f.Value().ToString() != f.OldValue().ToString();
         };
-        if (c.State() == dsInsert || mudou("CODIGO_EMPENHO") || mudou("CODIGO_OBJETO_CUSTO")) MensagemEAborta(kTravaNota, mtError);
+        if (c.State() == dsInsert || mudou("CODIGO_EMPENHO") || mudou("CODIGO_OBJETO_CUSTO")) Recusa(kTravaNota, mtError);
     }
     // 8. A typed history code must exist: an unknown one would be stored as no history.
     const Variant historico = c.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value();
     const Variant idHistorico = BuscaValor(QStringLiteral("NORVA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"), QStringLiteral("Codigo_Historico"),
                                            QString(), historico);
     if (!historico.IsNullOrEmpty() && idHistorico.IsNullOrEmpty())
-        MensagemEAborta(QString::fromUtf8("Histórico ") + historico.ToString() + QString::fromUtf8(" não cadastrado!"), mtError);
+        Recusa(QString::fromUtf8("Histórico ") + historico.ToString() + QString::fromUtf8(" não cadastrado!"), mtError);
     c.FieldByName(QStringLiteral("ID_HISTORICO")).Value(idHistorico);
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete(TDataSet*)
 {
-    if (CustoTravadoPelaNota()) MensagemEAborta(kTravaNota, mtError);
+    if (CustoTravadoPelaNota()) Recusa(kTravaNota, mtError);
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterPost(TDataSet*) { GeraCustoTituloPagar(); }
@@ -475,7 +476,7 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
     // 3.
     if (F_GerarParcelasContasPagar) F_GerarParcelasContasPagar->v_new_sequencial = 0;
     if (!EmEdicaoTitulo()) t.Edit();
-    MensagemEAborta(QStringLiteral("O total do rateio custo ( ") + s + QString::fromUtf8(" ) não confere com o ") + QStringLiteral("\n") +
+    Recusa(QStringLiteral("O total do rateio custo ( ") + s + QString::fromUtf8(" ) não confere com o ") + QStringLiteral("\n") +
                         QString::fromUtf8("valor do título ( ") + v + QStringLiteral(" ) !"),
                     mtError);
 }

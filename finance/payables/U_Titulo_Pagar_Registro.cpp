@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 
 namespace {
@@ -31,13 +32,6 @@ QString TextoSituacao(const QString& s)
     if (s == QLatin1String("A")) return QStringLiteral("Aprovado");
     if (s == QLatin1String("R")) return QStringLiteral("Não Aprovado");
     return {};
-}
-
-[[noreturn]] void Recusa(const QString& texto, TMsgDlgType tipo, TWinControl* foco = nullptr)
-{
-    MessageDlg(texto, tipo, mbOK);
-    if (foco && foco->Showing() && foco->CanFocus()) foco->SetFocus();
-    Abort();
 }
 
 bool Vazio(const Variant& v) { return v.IsNullOrEmpty() || v.ToString().isEmpty(); }

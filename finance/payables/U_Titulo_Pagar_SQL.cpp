@@ -3,6 +3,8 @@
 // of the record rules. Every value is a bound parameter.
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_p.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace TituloPagarSQL {
 
@@ -361,10 +363,11 @@ const std::vector<TCampoPesquisaTitulo>& CamposPesquisa()
 
 Variant TituloPagarSQL::PrimeiroValor(const QString& sql, TValoresConsulta valores)
 {
-    TQuery q(kDataBase);
-    q.SQL.Text(sql);
+    // Only the values the statement names are bound: one list serves statements that
+    // name some of them.
+    auto q = Prepara(sql);
     for (const auto& [nome, valor] : valores)
-        if (q.HasParam(QLatin1String(nome))) q.ParamByName(QLatin1String(nome)).Value(valor);
-    q.Open();
-    return q.IsEmpty() ? Variant(Null) : q.Fields[0].Value();
+        if (q->HasParam(QLatin1String(nome))) q->ParamByName(QLatin1String(nome)).Value(valor);
+    q->Open();
+    return q->IsEmpty() ? Variant(Null) : q->Fields[0].Value();
 }

@@ -5,6 +5,7 @@
 #include "framework/bases/C_Form5.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TDBGrid;
 
@@ -15,7 +16,7 @@ public:
     ~TF_Titulo_Pagar_Vencimentos_Notas_Entrada() override;
 
     int pb_Sequencial_Nota_Entrada = 0;
-    TQuery Q_VencimentosNotaEntrada{QStringLiteral("Data_Base")};
+    TQuery Q_VencimentosNotaEntrada{kDataBase};
     TDataSource DS_VencimentosNotaEntrada;
     TDBGrid* DBGrid1 = nullptr;
 

@@ -16,6 +16,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 using namespace titulo_receber;
 
@@ -140,7 +141,7 @@ int TF_GerarParcelasContasReceber::QuantidadeDigitada()
     const int n = Edit1->Text().trimmed().toInt(&inteiro);
     if (!inteiro || n < 0) {
         if (Edit1->CanFocus()) ActiveControl(Edit1);
-        MensagemEAborta(kDigiteParcelas, mtError);
+        Recusa(kDigiteParcelas, mtError);
     }
     return n;
 }
@@ -149,7 +150,7 @@ void TF_GerarParcelasContasReceber::Edit1Exit(TObject*)
 {
     if (Edit1->Text().trimmed().isEmpty()) {
         if (Edit1->CanFocus()) ActiveControl(Edit1);
-        MensagemEAborta(kDigiteParcelas, mtError);
+        Recusa(kDigiteParcelas, mtError);
     }
     Label4->Visible(true);
     double quantidade = 0;
@@ -158,7 +159,7 @@ void TF_GerarParcelasContasReceber::Edit1Exit(TObject*)
     if (Label8->Visible()) Label8->Caption(FormatFloat(QStringLiteral("##,###,##0.00"), total));
     if (ModoContrato() && FormatFloat(QStringLiteral(",##0.00"), total) != FormatFloat(QStringLiteral(",##0.00"), valor_contrato)) {
         if (Edit1->CanFocus()) ActiveControl(Edit1);
-        MensagemEAborta(kTotalDiferente, mtError);
+        Recusa(kTotalDiferente, mtError);
     }
 }
 
@@ -168,7 +169,7 @@ void TF_GerarParcelasContasReceber::B_OKClick(TObject*)
     // 1. The count.
     if (Edit1->Text().trimmed().isEmpty()) {
         if (Edit1->CanFocus()) ActiveControl(Edit1);
-        MensagemEAborta(kDigiteParcelas, mtError);
+        Recusa(kDigiteParcelas, mtError);
     }
     const int n = QuantidadeDigitada();
     // 2. The user's word.
@@ -180,7 +181,7 @@ void TF_GerarParcelasContasReceber::B_OKClick(TObject*)
     const double total = n * valor;
     if (ModoContrato() && FormatFloat(QStringLiteral(",##0.00"), total) != FormatFloat(QStringLiteral(",##0.00"), valor_contrato)) {
         if (Edit1->CanFocus()) ActiveControl(Edit1);
-        MensagemEAborta(kTotalDiferente, mtError);
+        Recusa(kTotalDiferente, mtError);
     }
     const int novas = ModoContrato() ? n - 1 : n;
     // 6. The due dates start at the original due date.
@@ -228,7 +229,7 @@ void TF_GerarParcelasContasReceber::CriaParcela(TQuery& origem, int contador, co
         {QStringLiteral("DATA_EMISSAO"), origem.FieldValues(QStringLiteral("DATA_EMISSAO"))},
         {QStringLiteral("CODIGO_CLIENTE"), origem.FieldValues(QStringLiteral("CODIGO_CLIENTE"))}};
     if (Numero(ValorSQL(QString::fromUtf8(kSQLDuplicado), chaveNegocio)) > 0)
-        MensagemEAborta(QStringLiteral("Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data emissão, "
+        Recusa(QStringLiteral("Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data emissão, "
                                        "espécie e empresa!"),
                         mtWarning);
     InsereClausulaIn(33, Variant(chave));

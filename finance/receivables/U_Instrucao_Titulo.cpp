@@ -21,6 +21,7 @@
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_Instrucao_Titulo> F_Instrucao_Titulo;
 
@@ -184,7 +185,7 @@ double NumeroTexto(const QString& t)
 
 void TContaCorrente::carregaDados(double sequencial)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLContaCorrente));
     q.ParamByName(QStringLiteral("sequencial")).AsFloat(sequencial);
     q.Open();
@@ -383,7 +384,7 @@ void TF_Instrucao_Titulo::FormShow(TObject* Sender)
 
 TF_Instrucao_Titulo::TInstrucaoLida TF_Instrucao_Titulo::LeInstrucao(const Variant& codigo)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLInstrucaoCobranca));
     q.ParamByName(QStringLiteral("codigo")).AsFloat(titulo_receber::Numero(codigo));
     q.Open();
@@ -403,16 +404,13 @@ TF_Instrucao_Titulo::TInstrucaoLida TF_Instrucao_Titulo::LeInstrucao(const Varia
 void TF_Instrucao_Titulo::RecusaInstrucao(const TInstrucaoLida& lida)
 {
     if (!lida.existe) {
-        MessageDlg(QStringLiteral("Instrução cobrança inválida !"), mtError, mbOK, 0);
-        if (edInstrucao->CanFocus()) edInstrucao->SetFocus();
-        Abort();
+        Recusa(QStringLiteral("Instrução cobrança inválida !"), mtError, edInstrucao);
     }
     if (lida.permissao == 0) {
-        MessageDlg(QStringLiteral("Operação não permitida! Usuário: \"") + UsuarioAtual() +
-                       QStringLiteral("\", não tem permissão na instrução de cobrança: \"") + lida.descricao +
-                       QStringLiteral("\".  Por favor, verifique"),
-                   mtInformation, mbOK, 0);
-        Abort();
+        Recusa(QStringLiteral("Operação não permitida! Usuário: \"") + UsuarioAtual() +
+                   QStringLiteral("\", não tem permissão na instrução de cobrança: \"") + lida.descricao +
+                   QStringLiteral("\".  Por favor, verifique"),
+               mtInformation);
     }
 }
 
@@ -456,7 +454,7 @@ void TF_Instrucao_Titulo::edEspecieExit(TObject*)
         MessageDlg(QStringLiteral("É necessário selecionar uma Espécie Cobrança!"), mtWarning, mbOK, 0);
         Abort();
     }
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLEspecieCobranca));
     q.ParamByName(QStringLiteral("especie")).AsFloat(NumeroTexto(edEspecie->Text()));
     q.Open();
@@ -520,7 +518,7 @@ bool TF_Instrucao_Titulo::VerificaContaCorrente(bool botao)
         if (edEspecie->CanFocus()) edEspecie->SetFocus();
         return false;
     }
-    TQuery especie(QStringLiteral("Data_Base"));
+    TQuery especie(kDataBase);
     especie.SQL.Text(QString::fromUtf8(kSQLEspecieCobranca));
     especie.ParamByName(QStringLiteral("especie")).AsFloat(NumeroTexto(edEspecie->Text()));
     especie.Open();
@@ -552,7 +550,7 @@ bool TF_Instrucao_Titulo::VerificaContaCorrente(bool botao)
         if (edConta->CanFocus()) edConta->SetFocus();
         return false;
     }
-    TQuery contas(QStringLiteral("Data_Base"));
+    TQuery contas(kDataBase);
     contas.SQL.Text(QString::fromUtf8(kSQLContasCandidatas) + QString::fromUtf8(kFiltroContas) + QString::fromUtf8(kOrdemContas));
     for (const auto& [nome, valor] : valores) contas.ParamByName(nome).Value(valor);
     contas.ParamByName(QStringLiteral("numero")).AsFloat(botao ? 0 : NumeroTexto(edConta->Text()));
@@ -862,7 +860,7 @@ void TF_Instrucao_Titulo::GravaInstrucao()
 {
     const double sequencial = ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_INSTRUCAO_TITULO"));
     const auto linha = [this](const char* c) { return Q_Instrucao.FieldByName(QString::fromLatin1(c)).Value(); };
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLInsereInstrucao));
     q.ParamByName(QStringLiteral("sequencial")).AsFloat(sequencial);
     q.ParamByName(QStringLiteral("codigo")).Value(linha("CODIGO_INSTRUCAO_COBRANCA"));
@@ -878,7 +876,7 @@ void TF_Instrucao_Titulo::GravaInstrucao()
     }
     q.ExecSQL();
     if (devolucao) {
-        TQuery r(QStringLiteral("Data_Base"));
+        TQuery r(kDataBase);
         r.SQL.Text(QString::fromUtf8(kSQLRelacionaInstrucao));
         r.ParamByName(QStringLiteral("id_devolucao_pedido")).AsFloat(dadosDevolucao->IdDevolucaoPedido());
         r.ParamByName(QStringLiteral("sequencial_instrucao_receber")).AsFloat(sequencial);
@@ -895,12 +893,12 @@ void TF_Instrucao_Titulo::GravaInstrucao()
 void TF_Instrucao_Titulo::AjustaMultaMora()
 {
     if (Q_Instrucao.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).IsNull()) return;
-    TQuery especie(QStringLiteral("Data_Base"));
+    TQuery especie(kDataBase);
     especie.SQL.Text(QString::fromUtf8(kSQLEspecieCobranca));
     especie.ParamByName(QStringLiteral("especie")).AsFloat(NumeroCampo(Q_Instrucao, QStringLiteral("ID_ESPECIE_COBRANCA")));
     especie.Open();
     if (especie.Eof()) return;
-    TQuery titulo(QStringLiteral("Data_Base"));
+    TQuery titulo(kDataBase);
     titulo.SQL.Text(QString::fromUtf8(kSQLTituloInstruido));
     titulo.ParamByName(QStringLiteral("titulo")).AsFloat(NumeroCampo(Q_Instrucao, QStringLiteral("SEQUENCIAL_TITULO_RECEBER")));
     titulo.Open();
@@ -920,7 +918,7 @@ void TF_Instrucao_Titulo::AjustaMultaMora()
     const double multaEspecie = NumeroCampo(especie, QStringLiteral("MULTA"));
     const bool moraC = metodo("CALCULO_MORA") == QLatin1String("METODO_C");
     const bool multaC = metodo("CALCULO_MULTA") == QLatin1String("METODO_C");
-    TQuery u(QStringLiteral("Data_Base"));
+    TQuery u(kDataBase);
     u.SQL.Text(QString::fromUtf8(kSQLAtualizaMultaMora));
     u.ParamByName(QStringLiteral("mora")).AsFloat(moraC ? percentualMora : valor * percentualMora / 100);
     u.ParamByName(QStringLiteral("multa")).AsFloat(multaC ? valor * multaEspecie / 100 : multaEspecie);
@@ -1019,7 +1017,7 @@ bool TF_Instrucao_Titulo::ConfereTotalDevolucao()
     if (d.IndicadorDistribuicao() != 0 || (tipo != tdDevolucao && tipo != tdRefaturamento) || d.OpcaoRestituicao() != orIntegral ||
         d.COMPOSICAO() == QLatin1String("O"))
         return true;
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLSomaIntegral));
     q.ParamByName(QStringLiteral("codigo")).Value(d.CODIGO_INSTRUCAO_INTEGRAL());
     q.ParamByName(QStringLiteral("pedido")).AsFloat(d.SequencialPedido());
@@ -1034,7 +1032,7 @@ bool TF_Instrucao_Titulo::ConfereTotalDevolucao()
     if (resposta == mrYes) return true;
     // Only what this screen wrote since it was shown goes; earlier instructions stay.
     for (double sequencial : instrucoesGravadas) {
-        TQuery x(QStringLiteral("Data_Base"));
+        TQuery x(kDataBase);
         x.SQL.Text(QString::fromUtf8(kSQLExcluiInstrucao));
         x.ParamByName(QStringLiteral("sequencial")).AsFloat(sequencial);
         x.ExecSQL();

@@ -19,6 +19,7 @@
 #include "platform/db/Query.h"
 #include <memory>
 #include <vector>
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Instrucao_Titulo_Detalhe;
 class TEdit;
@@ -69,13 +70,13 @@ public:
     std::vector<double> instrucoesGravadas;
 
     // ---- data ----
-    TQuery Q_Titulo{QStringLiteral("Data_Base")};     // the title list
+    TQuery Q_Titulo{kDataBase};     // the title list
     TDataSource DS_Titulo;
-    TQuery Q_Auxiliar{QStringLiteral("Data_Base")};   // search and include
-    TQuery Q_Empresa{QStringLiteral("Data_Base")};
+    TQuery Q_Auxiliar{kDataBase};   // search and include
+    TQuery Q_Empresa{kDataBase};
     TDataSource DS_Empresa;
-    TQuery Q_Parametros{QStringLiteral("Data_Base")}; // NORVA_FIN.PARAMETROS of the current company
-    TQuery Q_ParametrosDevolucao{QStringLiteral("Data_Base")}; // return mode: the return instruction codes
+    TQuery Q_Parametros{kDataBase}; // NORVA_FIN.PARAMETROS of the current company
+    TQuery Q_ParametrosDevolucao{kDataBase}; // return mode: the return instruction codes
     TMemTable Q_Instrucao;                              // the instruction list
     TDataSource DS_Instrucao;
 

@@ -13,6 +13,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kDescricaoInstrucaoTituloDetalhe =
@@ -58,15 +59,13 @@ void TF_Instrucao_Titulo_Detalhe::FormShow(TObject*)
 
 void TF_Instrucao_Titulo_Detalhe::RecusaComplemento(const QString& mensagem)
 {
-    MessageDlg(mensagem, mtError, mbOK, 0);
-    if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
-    Abort();
+    Recusa(mensagem, mtError, DBEdit2);
 }
 
 void TF_Instrucao_Titulo_Detalhe::B_OKClick(TObject*)
 {
     TField& complemento = tela_.Q_Instrucao.FieldByName(QStringLiteral("COMPLEMENTO"));
-    TQuery tipo(QStringLiteral("Data_Base"));
+    TQuery tipo(kDataBase);
     tipo.SQL.Text(QString::fromUtf8(kSQLTipoComplementoDetalhe));
     tipo.ParamByName(QStringLiteral("codigo")).AsFloat(tela_.edInstrucao->Text().trimmed().toDouble());
     tipo.Open();
@@ -77,7 +76,7 @@ void TF_Instrucao_Titulo_Detalhe::B_OKClick(TObject*)
         if (StrToFloat(texto) < 0) RecusaComplemento(QStringLiteral("Não são permitidos valores negativos!"));
     } else if (tipoComplemento == QLatin1String("D")) {
         try {
-            TQuery data(QStringLiteral("Data_Base"));
+            TQuery data(kDataBase);
             data.SQL.Text(QString::fromUtf8(kSQLDataDual));
             data.ParamByName(QStringLiteral("data")).AsDateTime(StrToDate(texto));
             data.Open();

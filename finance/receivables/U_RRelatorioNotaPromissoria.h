@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/print/Extenso.h"
 #include <functional>
+#include "shell/routines/U_NORVA_BD.h"
 
 // The lines a text takes at a font and width (the invisible word-wrapping box).
 using TQuebraTexto = std::function<QStringList(const TRpFont& font, const QString& text, double widthMm)>;
@@ -24,8 +25,8 @@ class TF_RRelatorioNotaPromissoria : public TF_Relatorio_Default {
 public:
     TF_RRelatorioNotaPromissoria();
 
-    TQuery Q_Relatorio{QStringLiteral("Data_Base")};
-    TQuery Q_Titulos{QStringLiteral("Data_Base")};
+    TQuery Q_Relatorio{kDataBase};
+    TQuery Q_Titulos{kDataBase};
     TExtenso Extenso1;   // amounts: reais and centavos
     TExtenso Extenso2;   // bare numbers: the day and the year
     TRpBand* DetailBand1 = nullptr;

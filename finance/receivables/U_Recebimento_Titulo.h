@@ -21,6 +21,7 @@
 #include "platform/db/Query.h"
 #include <functional>
 #include <vector>
+#include "shell/routines/U_NORVA_BD.h"
 
 class TPageControl;
 class TTabSheet;
@@ -80,26 +81,26 @@ public:
     bool pesquisou = false;        // a search opened the open-titles list at least once
 
     // ---- data ----
-    TQuery Q_Local{QStringLiteral("Data_Base")};
-    TQuery Q_Empresa{QStringLiteral("Data_Base")};
-    TQuery Q_Titulo_Aberto{QStringLiteral("Data_Base")};
-    TQuery Q_Recebimento_Titulo{QStringLiteral("Data_Base")};
+    TQuery Q_Local{kDataBase};
+    TQuery Q_Empresa{kDataBase};
+    TQuery Q_Titulo_Aberto{kDataBase};
+    TQuery Q_Recebimento_Titulo{kDataBase};
     TUpdateSQL Upd_Recebimento_Titulo;
     // The work query pointed at a settled row to change its accounts (bank, cheque, direct).
     TUpdateSQL Upd_Recebimento_Titulo2, Upd_Recebimento_Titulo3, Upd_Recebimento_Titulo4;
-    TQuery Q_Movimento{QStringLiteral("Data_Base")};
+    TQuery Q_Movimento{kDataBase};
     TUpdateSQL Upd_Movimento;
-    TQuery Q_Cheque_Pre{QStringLiteral("Data_Base")};
+    TQuery Q_Cheque_Pre{kDataBase};
     TUpdateSQL UpdateSQL3;
     TDataSource DS_Local, DS_Empresa, DS_Titulo_Aberto, DS_Recebimento_Titulo, DS_Cheque_Pre;
     // The settled tab.
-    TQuery Q_Tipo_Baixa{QStringLiteral("Data_Base")};
-    TQuery Q_Baixa{QStringLiteral("Data_Base")};
-    TQuery Q_Recebimento{QStringLiteral("Data_Base")};
-    TQuery Q_Recebimento_Titulo_Cheque{QStringLiteral("Data_Base")};
-    TQuery Q_Recebimento_Fatura{QStringLiteral("Data_Base")};
-    TQuery Q_Recebimento_Conversao{QStringLiteral("Data_Base")};
-    TQuery Q_Soma_Liquido{QStringLiteral("Data_Base")};
+    TQuery Q_Tipo_Baixa{kDataBase};
+    TQuery Q_Baixa{kDataBase};
+    TQuery Q_Recebimento{kDataBase};
+    TQuery Q_Recebimento_Titulo_Cheque{kDataBase};
+    TQuery Q_Recebimento_Fatura{kDataBase};
+    TQuery Q_Recebimento_Conversao{kDataBase};
+    TQuery Q_Soma_Liquido{kDataBase};
     TDataSource DS_Tipo_Baixa, DS_Baixa, DS_Detalhe;
     // While the cheque prompt is open: the key of the bank account it accepted (it
     // raises its own refusal when the account is not valid). Empty otherwise.

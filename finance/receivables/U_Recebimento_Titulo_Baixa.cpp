@@ -90,7 +90,7 @@ bool TF_Recebimento_Titulo::VerificaTipoBaixa()
         b_baixar->Enabled(false);
         return false;
     }
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLTipoBaixaLetra));
     q.ParamByName(QStringLiteral("codigo")).AsFloat(codigo);
     q.Open();
@@ -179,7 +179,7 @@ void TF_Recebimento_Titulo::MarcaSelecionadosChave1()
 
 void TF_Recebimento_Titulo::VerificaEspecieCobranca()
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLEspecieProibida));
     q.ParamByName(QStringLiteral("TIPO_BAIXA")).AsFloat(Edit3->Text().trimmed().toDouble());
     q.Open();
@@ -194,7 +194,7 @@ void TF_Recebimento_Titulo::VerificaEspecieCobranca()
 
 TParametrosBaixa TF_Recebimento_Titulo::LeParametrosBaixa()
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLParametrosBaixa));
     q.ParamByName(QStringLiteral("EMPRESA")).AsFloat(EmpresaLocal());
     q.Open();
@@ -350,7 +350,7 @@ void TF_Recebimento_Titulo::EntregaBaixaBanco(const std::vector<double>& titulos
     banco->DateEdit1->Date(DataBase->Date());
     banco->Label9->Caption(FormatFloat(QStringLiteral("#,###,###,##0.00"), total));
     banco->Edit7->Text(titulos.size() <= 1 ? TextoCampo(Q_Recebimento_Titulo, QStringLiteral("NUMERO_TITULO")) : QStringLiteral("DIVERSOS"));
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLHistoricoEmpresa));
     q.ParamByName(QStringLiteral("empresa")).AsFloat(EmpresaLocal());
     q.Open();
@@ -386,7 +386,7 @@ void TF_Recebimento_Titulo::EntregaBaixaCheque()
 
 void TF_Recebimento_Titulo::EntregaBaixaConversao()
 {
-    TQuery clientes(QStringLiteral("Data_Base"));
+    TQuery clientes(kDataBase);
     clientes.SQL.Text(QString::fromUtf8(kSQLClientesTrabalho));
     clientes.Open();
     if (clientes.RecordCount() > 1) {

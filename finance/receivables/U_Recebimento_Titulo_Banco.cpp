@@ -109,7 +109,7 @@ void TF_Recebimento_Titulo_Banco::FormShow(TObject*)
     const bool novo = operacao == QLatin1String("N");
     if (novo)
         for (TControl* c : std::initializer_list<TControl*>{Edit3, Edit6, DateEdit1, b_especie, b_exclui}) c->Enabled(true);
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLPadraoTipoBaixa));
     q.ParamByName(QStringLiteral("tipo")).AsFloat(Numero(tela_.Edit3->Text().trimmed().toDouble()));
     q.Open();
@@ -136,7 +136,7 @@ void TF_Recebimento_Titulo_Banco::Edit5Exit(bool usuario)
         ActiveControl(Edit5);
         return;
     }
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLHistoricoBancario));
     q.ParamByName(QStringLiteral("codigo")).AsFloat(codigo.toDouble());
     q.Open();

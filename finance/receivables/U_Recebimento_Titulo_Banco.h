@@ -7,6 +7,7 @@
 // which it then leaves to the wizard).
 #include "framework/bases/C_Filter.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Recebimento_Titulo;
 class TF_Recebimento_Titulo_Banco_Detalhe;
@@ -44,7 +45,7 @@ public:
     TSpeedButton* b_exclui = nullptr;
     TMenuItem* Modifica1 = nullptr;
     TMenuItem* Exclui1 = nullptr;
-    TQuery Q_Work_Recebimento{QStringLiteral("Data_Base")};
+    TQuery Q_Work_Recebimento{kDataBase};
     TF_Recebimento_Titulo_Banco_Detalhe* F_Recebimento_Titulo_Banco_Detalhe = nullptr;
 
     void FormShow(TObject* Sender);

@@ -13,6 +13,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include <cmath>
+#include "shell/routines/U_NORVA_BD.h"
 
 using namespace recebimento_titulo;
 
@@ -141,7 +142,7 @@ void TF_Recebimento_Titulo_Banco_Detalhe::FormShow(TObject* Sender)
 // The company's eight switches; no parameters row disables every field they govern.
 void TF_Recebimento_Titulo_Banco_Detalhe::HabilitaSwitches()
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLPermissoesEntrada));
     q.ParamByName(QStringLiteral("EMPRESA")).AsFloat(tela_.EmpresaLocal());
     q.Open();

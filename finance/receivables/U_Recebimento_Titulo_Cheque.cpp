@@ -110,7 +110,7 @@ void TF_Recebimento_Titulo_Cheque::FormShow(TObject*)
 {
     for (TControl* c : std::initializer_list<TControl*>{SpeedButton1, SpeedButton3, b_exclui}) c->Enabled(true);
     MostraTotais();
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLPadraoTipoBaixa));
     q.ParamByName(QStringLiteral("tipo")).AsFloat(tela_.Edit3->Text().trimmed().toDouble());
     q.Open();

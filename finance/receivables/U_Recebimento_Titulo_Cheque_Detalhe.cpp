@@ -193,7 +193,7 @@ bool TF_Recebimento_Titulo_Cheque_Detalhe::RegraUmCheque()
 void TF_Recebimento_Titulo_Cheque_Detalhe::ConfiguraLeitor()
 {
     try {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.SQL.Text(QString::fromUtf8(kSQLParametroLeitor));
         q.ParamByName(QStringLiteral("empresa")).AsFloat(Numero(EmpresaAtual()));
         q.ParamByName(QStringLiteral("estacao")).AsString(NomeEstacao().toUpper());

@@ -220,7 +220,7 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_BancoExit(TObject*)
 // The currency's description while editing; its mask always becomes the amounts' format.
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_MoedaExit(TObject*)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLConversaoIndice));
     q.ParamByName(QStringLiteral("codigo")).Value(MainTable->FieldByName(QStringLiteral("CODIGO_INDICE")).Value());
     q.Open();

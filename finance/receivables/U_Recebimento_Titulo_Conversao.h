@@ -7,6 +7,7 @@
 #include "framework/bases/C_DetailGrid2.h"
 #include "framework/bases/C_Filter.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Recebimento_Titulo;
 class TDBGrid;
@@ -116,7 +117,7 @@ public:
     TMenuItem* Adiciona1 = nullptr;
     TMenuItem* Modifica1 = nullptr;
     TMenuItem* Exclui2 = nullptr;
-    TQuery Q_Titulo_Destino{QStringLiteral("Data_Base")};
+    TQuery Q_Titulo_Destino{kDataBase};
     TUpdateSQL Upd_Titulo_Destino;
     TDataSource DS_Titulo_Destino;
     TF_Recebimento_Titulo_Conversao_Detalhe* F_Recebimento_Titulo_Conversao_Detalhe = nullptr;

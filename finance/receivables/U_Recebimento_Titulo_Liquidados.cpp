@@ -164,7 +164,7 @@ void TF_Recebimento_Titulo::B_ImprimeClick(TObject*)
 {
     if (TipoLiquidadoAtual() != TTipoLiquidado::Conversao) return;
     LimpaClausulaIn(0);
-    TQuery destinos(QStringLiteral("Data_Base"));
+    TQuery destinos(kDataBase);
     destinos.SQL.Text(QString::fromUtf8(kSQLDestinosConversao));
     destinos.ParamByName(QStringLiteral("sequencial_conversao")).AsFloat(NumeroCampo(Q_Baixa, QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA")));
     destinos.Open();

@@ -97,7 +97,7 @@ void TF_Recebimento_Titulo::Q_Cheque_PreNewRecord(TDataSet* ds)
     // The account the open cheque prompt accepted; its refusal abandons the new row
     // (the prompt then drops every pending change of the cheques).
     if (ContaChequeAtual) poe("sequencial_conta_corrente", ContaChequeAtual());
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLEspecieCheque));
     q.ParamByName(QStringLiteral("empresa")).AsFloat(EmpresaLocal());
     q.Open();

@@ -6,6 +6,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QStringList>
 
 namespace recebimento_titulo {
@@ -537,7 +538,7 @@ void Liga(TQuery& q, const TValores& parametros)
 
 TContaBaixa BuscaContaBaixa(const QString& numero, double empresa, double tipo_baixa)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLContaCorrenteBaixa));
     q.ParamByName(QStringLiteral("conta")).AsString(numero.trimmed());
     q.ParamByName(QStringLiteral("utiliza_empresa_local")).AsFloat(Numero(LeConfiguracao(QStringLiteral("utiliza_empresa_local"))));
@@ -555,12 +556,13 @@ TContaBaixa BuscaContaBaixa(const QString& numero, double empresa, double tipo_b
     return c;
 }
 
+// Over the shared statement, with the settlement's own binding: a null value goes as a
+// typed (numeric) null, as the settlement's keys and amounts are.
 void ExecutaSQL(const QString& sql, const TValores& parametros)
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Text(sql);
-    Liga(q, parametros);
-    q.ExecSQL();
+    auto q = Prepara(sql);
+    Liga(*q, parametros);
+    q->ExecSQL();
 }
 
 Variant PesquisaContaBaixa(const char* sql, double empresaLocal, double tipoBaixa)

@@ -5,6 +5,7 @@
 #include "framework/bases/C_DetailGrid7.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Titulo_Receber_Novo;
 class TcxGrid;
@@ -15,7 +16,7 @@ class TF_Titulo_Receber_Inconsistencias : public TCF_DetailGrid7 {
 public:
     explicit TF_Titulo_Receber_Inconsistencias(TF_Titulo_Receber_Novo& tela);
 
-    TQuery Q_Inconsistencias{QStringLiteral("Data_Base")};
+    TQuery Q_Inconsistencias{kDataBase};
     TDataSource DS_Inconsistencias;
     TcxGrid* cxGrid1 = nullptr;
     TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Titulo_Receber_Novo_Detalhe;
 class TF_Titulo_Receber_Inconsistencias;
@@ -94,9 +95,9 @@ public:
     int ImpressaoBoletoValorDocumento = 0;
 
     // ---- data ----
-    TQuery Q_Empresa{QStringLiteral("Data_Base")};
+    TQuery Q_Empresa{kDataBase};
     TDataSource DS_Empresa;
-    TQuery Q_Titulo_Receber{QStringLiteral("Data_Base")};
+    TQuery Q_Titulo_Receber{kDataBase};
     TUpdateSQL Upd_Titulo_Receber;
     TDataSource DS_Titulo_Receber;
 
@@ -127,7 +128,7 @@ public:
     // ---- export, reports and reopening (U_Titulo_Receber_Novo_Relatorios.cpp) ----
     TButton* b_exportar = nullptr;     // "E&xportar" (and the pop-up's "Exportar")
     TButton* b_reabertura = nullptr;   // "&Reabertura": kept hidden and disabled
-    TQuery Q_RelatorioTituloReceber{QStringLiteral("Data_Base")}; // one title by :chave, at :hoje
+    TQuery Q_RelatorioTituloReceber{kDataBase}; // one title by :chave, at :hoje
     std::unique_ptr<TppReport> ppRelatorio;         // the listing of the titles shown
     std::unique_ptr<TppReport> ppReport_Ocorrencia; // the one-title sheet
     bool logoRelatorioCarregado = false;

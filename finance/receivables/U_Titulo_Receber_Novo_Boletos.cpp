@@ -14,7 +14,7 @@
 
 void TF_Titulo_Receber_Novo::InsereInconsistencia(double sequencialTitulo, const QString& mensagem)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEB_INCONSISTENCIA (ID_TITULO_RECEB_INCONSISTENCIA, SEQUENCIAL_TITULO_RECEBER, MENSAGEM)\n"
                               "VALUES (NORVA_FIN.SQ_TITULO_RECEB_INCONSISTENCIA.NEXTVAL, :SEQUENCIAL_TITULO_RECEBER, :MENSAGEM)"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(sequencialTitulo);
@@ -42,7 +42,7 @@ std::vector<TTituloMarcado> TitulosMarcados(TDataSet& t)
 
 void ApagaInconsistencias(double chave)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(chave);
     q.ExecSQL();

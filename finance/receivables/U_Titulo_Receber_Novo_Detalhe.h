@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 #include <vector>
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Titulo_Receber_Novo;
 class TF_Acompanhamento_Titulo_Receber;
@@ -141,39 +142,39 @@ public:
     TTabSheet* TabSheet9 = nullptr;  // "Hist. Cancelamento Baixa"
 
     // ---- the form's own data ----
-    TQuery Q_Baixa{QStringLiteral("Data_Base")};
-    TQuery Q_Bordero{QStringLiteral("Data_Base")};
-    TQuery Q_Instrucao{QStringLiteral("Data_Base")};
+    TQuery Q_Baixa{kDataBase};
+    TQuery Q_Bordero{kDataBase};
+    TQuery Q_Instrucao{kDataBase};
     TUpdateSQL Upd_Instrucao;
-    TQuery Q_Observacao{QStringLiteral("Data_Base")};
+    TQuery Q_Observacao{kDataBase};
     TUpdateSQL Upd_Observacao;
-    TQuery Q_Comentario{QStringLiteral("Data_Base")};
+    TQuery Q_Comentario{kDataBase};
     TUpdateSQL Upd_Comentario;
     TDataSource Ds_Comentario;
-    TQuery Q_Parametros{QStringLiteral("Data_Base")};
-    TQuery Q_Parametro{QStringLiteral("Data_Base")};
-    TQuery Q_ParametrosVenda{QStringLiteral("Data_Base")};
-    TQuery Q_Documento{QStringLiteral("Data_Base")};
-    TQuery Q_ConfigNorva{QStringLiteral("Data_Base")};
-    TQuery Q_Resumo{QStringLiteral("Data_Base")};
-    TQuery Q_ContaContabil{QStringLiteral("Data_Base")};
-    TQuery Q_Comissao{QStringLiteral("Data_Base")};
-    TQuery Q_HistCancelamentoBaixa{QStringLiteral("Data_Base")};
-    TQuery qryTituloReceberBoleto{QStringLiteral("Data_Base")};
+    TQuery Q_Parametros{kDataBase};
+    TQuery Q_Parametro{kDataBase};
+    TQuery Q_ParametrosVenda{kDataBase};
+    TQuery Q_Documento{kDataBase};
+    TQuery Q_ConfigNorva{kDataBase};
+    TQuery Q_Resumo{kDataBase};
+    TQuery Q_ContaContabil{kDataBase};
+    TQuery Q_Comissao{kDataBase};
+    TQuery Q_HistCancelamentoBaixa{kDataBase};
+    TQuery qryTituloReceberBoleto{kDataBase};
     TUpdateSQL updTituloReceberBoleto;
-    TQuery QParametroVenda{QStringLiteral("Data_Base")};
-    TQuery Q_Comissao_Transferida{QStringLiteral("Data_Base")};
-    TQuery Q_RetiradaBanco{QStringLiteral("Data_Base")};
-    TQuery Q_Conversao{QStringLiteral("Data_Base")};
-    TQuery Q_Origem{QStringLiteral("Data_Base")};
-    TQuery Q_Destino{QStringLiteral("Data_Base")};
-    TQuery Q_VerficaConversao{QStringLiteral("Data_Base")};
-    TQuery Q_InstrucaoValor{QStringLiteral("Data_Base")};
-    TQuery Q_OrigemSerasa{QStringLiteral("Data_Base")};
-    TQuery Q_BoletoSerasa{QStringLiteral("Data_Base")};
+    TQuery QParametroVenda{kDataBase};
+    TQuery Q_Comissao_Transferida{kDataBase};
+    TQuery Q_RetiradaBanco{kDataBase};
+    TQuery Q_Conversao{kDataBase};
+    TQuery Q_Origem{kDataBase};
+    TQuery Q_Destino{kDataBase};
+    TQuery Q_VerficaConversao{kDataBase};
+    TQuery Q_InstrucaoValor{kDataBase};
+    TQuery Q_OrigemSerasa{kDataBase};
+    TQuery Q_BoletoSerasa{kDataBase};
     TUpdateSQL Upd_BoletoSerasa;
-    TQuery Q_Cotacao{QStringLiteral("Data_Base")};
-    TQuery Q_IndiceLucroPerda{QStringLiteral("Data_Base")}; // the indices of the profit/loss list
+    TQuery Q_Cotacao{kDataBase};
+    TQuery Q_IndiceLucroPerda{kDataBase}; // the indices of the profit/loss list
     // Every statement of the form, for the checks on the stand-in.
     std::vector<TQuery*> Consultas();
     std::vector<TUpdateSQL*> Atualizacoes();

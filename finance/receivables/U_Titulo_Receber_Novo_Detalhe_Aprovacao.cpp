@@ -10,6 +10,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include <cmath>
+#include "shell/routines/U_NORVA_Consulta.h"
 
 using namespace titulo_receber;
 using TF = TF_Titulo_Receber_Novo_Detalhe;
@@ -57,10 +58,10 @@ void TF::B_EnviarAprovacaoClick(TObject*)
     }
     // 2, 3. Settled titles and titles waiting for the approvers are refused.
     if (!Vazio(t.FieldValues(QStringLiteral("DATA_BAIXA"))))
-        MensagemEAborta(QStringLiteral("Operação não permitida! O Título já foi baixado."), mtError);
+        Recusa(QStringLiteral("Operação não permitida! O Título já foi baixado."), mtError);
     const QString situacao = TextoCampo(t, QStringLiteral("SITUACAO_APROVACAO"));
     if (situacao == QLatin1String("N"))
-        MensagemEAborta(QStringLiteral("Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de "
+        Recusa(QStringLiteral("Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de "
                                        "Aprovação para Reabrir e realizar novas alterações!."),
                         mtError);
     // 4, 5. The direction and its question.

@@ -9,6 +9,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_Titulo_Receber_Novo_Detalhe_Boleto> F_Titulo_Receber_Novo_Detalhe_Boleto;
 
@@ -248,7 +249,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::HabilitaDesabilitaComponentes(bool h
 
 QString TF_Titulo_Receber_Novo_Detalhe_Boleto::tipoRemessaTitulo()
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromLatin1(kSqlTipoRemessa));
     q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(SequencialTitulo);
     q.Open();
@@ -296,9 +297,9 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::VerificaDataBase()
     const TDateTime original = VencimentoOriginalBoleto(titulos_, SequencialTitulo);
     const TDateTime base = edtDataBase->Date().DatePart();
     if (original >= hoje) {
-        if (base < original) MensagemEAborta(QStringLiteral("A Data Base não pode ser menor que a data de vencimento!"), mtInformation);
+        if (base < original) Recusa(QStringLiteral("A Data Base não pode ser menor que a data de vencimento!"), mtInformation);
     } else if (base < hoje) {
-        MensagemEAborta(QStringLiteral("A Data Base não pode ser menor que a data corrente!"), mtInformation);
+        Recusa(QStringLiteral("A Data Base não pode ser menor que a data corrente!"), mtInformation);
     }
 }
 
@@ -311,7 +312,7 @@ bool TF_Titulo_Receber_Novo_Detalhe_Boleto::EntradasValidas(const QString& aviso
     if (aviso.isEmpty()) return true;
     // A batch skips the title without telling anyone: the list reports what it produced.
     if (ImpressaoBoletoPelaTelaTituloReceber) return false;
-    MensagemEAborta(aviso, mtWarning);
+    Recusa(aviso, mtWarning);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::GuardaEscolhas(bool visualiza)
@@ -344,7 +345,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::ImprimeVisualizaBoleto(bool visualiz
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
-        if (!ImpressaoBoletoPelaTelaTituloReceber) MensagemEAborta(e.Message(), mtError);
+        if (!ImpressaoBoletoPelaTelaTituloReceber) Recusa(e.Message(), mtError);
         if (titulos_) titulos_->InsereInconsistencia(SequencialTitulo, e.Message());
         TerminaLote(visualiza);
     }
@@ -395,7 +396,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::RegistraPeloServico(bool visualiza)
 // A failure stops the registration: a title without its number must not be sent.
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::gerarNossoNumero()
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QStringLiteral("BEGIN\n  NORVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(:p_sequencial_titulo_receber);\nEND;"));
     q.ParamByName(QStringLiteral("p_sequencial_titulo_receber"))
         .AsInteger(static_cast<int>(NumeroCampo(Q_ParametrosPlugBoleto, QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))));
@@ -439,8 +440,8 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick(TObject*)
                        mtError, mbOK);
         return;
     }
-    if (edtDataBase->IsBlank()) MensagemEAborta(kAvisoDataBase, mtWarning);
-    if (mmJustificativa->Caption().trimmed().size() < 10) MensagemEAborta(kAvisoJustificativaEnvio, mtWarning);
+    if (edtDataBase->IsBlank()) Recusa(kAvisoDataBase, mtWarning);
+    if (mmJustificativa->Caption().trimmed().size() < 10) Recusa(kAvisoJustificativaEnvio, mtWarning);
     NovoBoletoGerado = F_eDocImpressaoBoleto->GerarBoleto(QStringLiteral("M"), QStringLiteral("N"), rdgValorDocumento->ItemIndex(), edtDataBase->Date(),
                                                           mmJustificativa->Caption(), true, true, false);
     if (!NovoBoletoGerado) return;

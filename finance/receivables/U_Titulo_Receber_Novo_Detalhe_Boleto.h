@@ -13,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/db/Query.h"
 #include <vector>
+#include "shell/routines/U_NORVA_BD.h"
 
 class TDateEdit;
 class TMemo;
@@ -38,10 +39,10 @@ public:
     bool ImpressaoBoletoPelaTelaTituloReceber = false;
     QString FSQLPlugBoleto;
 
-    TQuery qryParametrosFinanceiro{QStringLiteral("Data_Base")};
-    TQuery Q_ParametrosPlugBoleto{QStringLiteral("Data_Base")};
-    TQuery Q_Obs_Banco{QStringLiteral("Data_Base")};
-    TQuery Q_SolicitaPlugBoleto{QStringLiteral("Data_Base")};
+    TQuery qryParametrosFinanceiro{kDataBase};
+    TQuery Q_ParametrosPlugBoleto{kDataBase};
+    TQuery Q_Obs_Banco{kDataBase};
+    TQuery Q_SolicitaPlugBoleto{kDataBase};
     TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto = nullptr;  // owned by the form
     std::vector<TQuery*> Consultas();
 

@@ -18,6 +18,7 @@
 #include "platform/db/Field.h"
 #include "platform/ui/DBCtrls.h"
 #include <memory>
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kDescricaoBoletoComplementar =
@@ -281,7 +282,7 @@ QString TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::proximoNumeroTitulo(
 
 QString TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TipoParametrizacao(double ATituloReceber)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QStringLiteral("SELECT CC.TIPO_REMESSA FROM NORVA_FIN.TITULO_RECEBER TR, NORVA_FIN.CONTA_CORRENTE CC\n"
                               " WHERE CC.SEQUENCIAL_CONTA_CORRENTE = TR.SEQUENCIAL_CONTA_CORRENTE AND TR.SEQUENCIAL_TITULO_RECEBER = :TITULO"));
     q.ParamByName(QStringLiteral("TITULO")).AsFloat(ATituloReceber);
@@ -301,12 +302,12 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoExit(TObject*)
         Abort();
     }
     const Variant nome = BuscaValor(QStringLiteral("NORVA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(), Variant(NewCodBanco));
-    if (nome.IsNullOrEmpty()) MensagemEAborta(QStringLiteral("Banco inválido! Verifique!"), mtWarning);
+    if (nome.IsNullOrEmpty()) Recusa(QStringLiteral("Banco inválido! Verifique!"), mtWarning);
     txtDescricaoBanco->Caption(nome.ToString());
     // Another bank brings its default account when the installation asks for it.
     if (titulo_receber::Numero(LeConfiguracao(QStringLiteral("conta_corrente_titulo_receber"))) != 1 || NewCodBanco == OldCodBanco) return;
     const bool empresaLocal = detalhe_.nUtilizaEmpresaLocal == 1;
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QString::fromLatin1(kSqlContaPadraoBanco) + (empresaLocal ? QString::fromLatin1(kSqlContaPadraoDaEmpresa) : QString()));
     q.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(NewCodBanco);
     if (empresaLocal) q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(titulos_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_EMPRESA")));
@@ -392,7 +393,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtEspecieCobrancaExit(
         txtDescricaoEspecieCobranca->Caption(QStringLiteral("< Todos >"));
         return;
     }
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QStringLiteral("SELECT DESCRICAO, TIPO, CODIGO_BANCO FROM NORVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"));
     q.ParamByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat(NumeroEdit(*edtEspecieCobranca));
     q.Open();
@@ -496,19 +497,19 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Grava()
     const double banco = NumeroEdit(*edtBanco);
     if (BuscaValor(QStringLiteral("NORVA_FIN.BANCO"), QStringLiteral("CODIGO_BANCO"), QStringLiteral("CODIGO_BANCO"), QString(), Variant(banco)).IsNullOrEmpty()) {
         if (edtBanco->CanFocus()) edtBanco->SetFocus();
-        MensagemEAborta(QStringLiteral("Banco inválido! Verifique!"), mtWarning);
+        Recusa(QStringLiteral("Banco inválido! Verifique!"), mtWarning);
     }
     const bool empresaLocal = detalhe_.nUtilizaEmpresaLocal == 1;
-    TQuery conta(QStringLiteral("Data_Base"));
+    TQuery conta(kDataBase);
     conta.SQL.Text(titulo_receber::SqlContasPorNumero(empresaLocal));
     conta.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(banco);
     conta.ParamByName(QStringLiteral("NUMERO_CONTA")).AsString(edtContaCorrente->Text().trimmed());
     if (empresaLocal) conta.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value(titulos_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_EMPRESA_LOCAL")));
     conta.Open();
-    if (conta.IsEmpty()) MensagemEAborta(QStringLiteral("Número da conta inválido ou não pertence ao Banco! Verifique!"), mtWarning);
+    if (conta.IsEmpty()) Recusa(QStringLiteral("Número da conta inválido ou não pertence ao Banco! Verifique!"), mtWarning);
     if (v_sequencial_conta_corrente <= 0 || !conta.Locate(QStringLiteral("ID"), Variant(v_sequencial_conta_corrente)))
         v_sequencial_conta_corrente = conta.FieldByName(QStringLiteral("ID")).AsFloat();
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QStringLiteral("BEGIN\n"
                               "  NORVA_FIN.PKG_TITULO_RECEBER.GERA_TITULO_COMPLEMENTAR(:p_sequencial_titulo_receber, :p_numero_titulo,\n"
                               "    :p_conta_contabil, :p_especie_cobranca, :p_banco, :p_conta_corrente, :p_data_vencimento,\n"
@@ -543,7 +544,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Desfaz()
         MessageDlg(QStringLiteral("Operação não permitida o boleto já foi impresso!"), mtError, mbOK);
         return;
     }
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QStringLiteral("BEGIN\n  NORVA_FIN.PKG_TITULO_RECEBER.EXCLUI_TITULO_COMPLEMENTAR(:p_sequencial_titulo_receber);\n  COMMIT;\nEND;"));
     q.ParamByName(QStringLiteral("p_sequencial_titulo_receber")).AsFloat(TituloOrigem());
     q.ExecSQL();

@@ -8,6 +8,7 @@
 #include "framework/dialogs/C_Consult_Form5.h"
 #include "platform/db/Query.h"
 #include <vector>
+#include "shell/routines/U_NORVA_BD.h"
 
 class TDateEdit;
 class TDBText;
@@ -47,14 +48,14 @@ public:
     QString FSQLPlugBoleto;
     QString v_origem_processo;  // "C" or "S", set by the caller
 
-    TQuery Q_NumeroTitulo{QStringLiteral("Data_Base")};
-    TQuery Q_LocalizaTitulo{QStringLiteral("Data_Base")};
-    TQuery Q_TituloReceberGerado{QStringLiteral("Data_Base")};
+    TQuery Q_NumeroTitulo{kDataBase};
+    TQuery Q_LocalizaTitulo{kDataBase};
+    TQuery Q_TituloReceberGerado{kDataBase};
     TDataSource DS_TituloReceberGerado;
-    TQuery Q_VerificaBoleto{QStringLiteral("Data_Base")};
-    TQuery Q_ParametrosPlugBoleto{QStringLiteral("Data_Base")};
-    TQuery Q_Obs_Banco{QStringLiteral("Data_Base")};
-    TQuery Q_SolicitaPlugBoleto{QStringLiteral("Data_Base")};
+    TQuery Q_VerificaBoleto{kDataBase};
+    TQuery Q_ParametrosPlugBoleto{kDataBase};
+    TQuery Q_Obs_Banco{kDataBase};
+    TQuery Q_SolicitaPlugBoleto{kDataBase};
     std::vector<TQuery*> Consultas();
 
     // The number of the new title: the source's next instalment, and the next again

@@ -19,6 +19,7 @@
 #include "shell/routines/U_NORVA_Boleto.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include <memory>
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 
@@ -39,11 +40,7 @@ double ContaBoletoTitulo(const TDataSet& t)
 
 bool TemLinhasBoleto(const QString& sql, const char* parametro, const Variant& chave)
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Text(sql);
-    q.ParamByName(QLatin1String(parametro)).Value(chave);
-    q.Open();
-    return !q.IsEmpty();
+    return !Consulta(sql, {{parametro, chave}})->IsEmpty();
 }
 
 // Keeps the list's controls still while a batch walks its rows, and gives them back.
@@ -72,7 +69,7 @@ void LigaAcoesBoletoDetalhe(TF_Titulo_Receber_Novo_Detalhe& d)
 
 void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double p_sequencial_titulo_receber)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QStringLiteral("SELECT NF.SITUACAO, NF.NUMERO_DOCUMENTO\n"
                               "  FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF\n"
                               " WHERE RT.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER\n"
@@ -84,7 +81,7 @@ void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double p_sequencial_ti
     const QString texto = QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal %1 estiver Autorizada!")
                               .arg(q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString());
     if (ImpressaoBoletoPelaTelaTituloReceber) throw Exception(texto);
-    MensagemEAborta(texto + QStringLiteral(" Por favor, verifique!"), mtError);
+    Recusa(texto + QStringLiteral(" Por favor, verifique!"), mtError);
 }
 
 namespace {
@@ -192,7 +189,7 @@ void AtualizaBoletoDoTitulo(TF_Titulo_Receber_Novo_Detalhe& d)
     const Variant convenio = BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA"), QStringLiteral("id_convenio_plugboleto"),
                                         QStringLiteral("ID_ESPECIE_COBRANCA"), QString(), t.FieldValues(QStringLiteral("ID_ESPECIE_COBRANCA")));
     if (!convenio.IsNullOrEmpty())
-        MensagemEAborta(QStringLiteral("Atenção! Não é permitido atualizar boletos para Espécie de Cobrança que utiliza PlugBoleto! "
+        Recusa(QStringLiteral("Atenção! Não é permitido atualizar boletos para Espécie de Cobrança que utiliza PlugBoleto! "
                                        "Utilize as opções substituir ou complementar"),
                         mtWarning);
     const double chave = NumeroTituloBoleto(t, "CHAVE");
@@ -293,7 +290,7 @@ void AtualizaBoletosDoLote(TF_Titulo_Receber_Novo_Detalhe& d)
         for (t.First(); !t.Eof(); t.Next()) {
             if (NumeroTituloBoleto(t, "check") != 1 || NumeroTituloBoleto(t, "QTDE_BOLETOS") != 0) continue;
             const double chave = NumeroTituloBoleto(t, "CHAVE");
-            TQuery apaga(QStringLiteral("Data_Base"));
+            TQuery apaga(kDataBase);
             apaga.SQL.Text(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"));
             apaga.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(chave);
             apaga.ExecSQL();
@@ -351,11 +348,11 @@ void ReabreConsultaTitulo(TQuery& q, double chave)
 void VerificaConversaoBoleto(TF_Titulo_Receber_Novo_Detalhe& d, double chave, TTipoConversaoBoleto tipo)
 {
     if (!d.qryTituloReceberBoleto.Active() || d.qryTituloReceberBoleto.IsEmpty())
-        MensagemEAborta(QStringLiteral("Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!"), mtInformation);
+        Recusa(QStringLiteral("Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!"), mtInformation);
     d.VerificaSituacaoNota(chave);
     ReabreConsultaTitulo(d.Q_VerficaConversao, chave);
     if (!d.Q_VerficaConversao.IsEmpty())
-        MensagemEAborta(QStringLiteral("Não é permitido gerar um Boleto %1 de um Título que foi originado de um Boleto Substituto ou Complementar! ")
+        Recusa(QStringLiteral("Não é permitido gerar um Boleto %1 de um Título que foi originado de um Boleto Substituto ou Complementar! ")
                             .arg(tipo == TTipoConversaoBoleto::Complementar ? QStringLiteral("Complementar") : QStringLiteral("Substituto")),
                         mtError);
     ReabreConsultaTitulo(d.Q_RetiradaBanco, chave);
@@ -451,7 +448,7 @@ namespace {
 // commit to the caller, so that a failure further on takes the temporary title away too.
 void GeraTituloPefin(double item)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(QStringLiteral("DECLARE\n"
                               "  sequencial_titulo_gerado NUMBER;\n"
                               "BEGIN\n"
@@ -470,7 +467,7 @@ void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(TObject*)
     if (!btnVisualizaBoletoSerasa->Enabled() || !Q_BoletoSerasa.Active() || Q_BoletoSerasa.IsEmpty()) return;
     if (Q_BoletoSerasa.FieldValues(QStringLiteral("DATA_FECHAMENTO")).IsNullOrEmpty() &&
         Q_BoletoSerasa.FieldValues(QStringLiteral("USUARIO_FECHAMENTO")).IsNullOrEmpty())
-        MensagemEAborta(QStringLiteral("Atenção! Não é possivel visualizar o boleto pois a remessa ") + TextoCampo(Q_BoletoSerasa, QStringLiteral("NUMERO_REMESSA")) +
+        Recusa(QStringLiteral("Atenção! Não é possivel visualizar o boleto pois a remessa ") + TextoCampo(Q_BoletoSerasa, QStringLiteral("NUMERO_REMESSA")) +
                             QStringLiteral(" ainda não foi fechada. Por favor, verifique!"),
                         mtError);
     const double item = NumeroCampo(Q_BoletoSerasa, QStringLiteral("ID_SERASA_PEFIN_ITEM"));
@@ -493,7 +490,7 @@ void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(TObject*)
             tela.GerarBoleto(QStringLiteral("M"), QStringLiteral("N"), 0, Q_BoletoSerasa.FieldByName(QStringLiteral("DATA_BASE")).AsDateTime(),
                              QString(), true, true, false);
         }
-        TQuery apaga(QStringLiteral("Data_Base"));
+        TQuery apaga(kDataBase);
         apaga.SQL.Text(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"));
         apaga.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(gerado);
         apaga.ExecSQL();

@@ -17,6 +17,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 using namespace titulo_receber;
 using TF = TF_Titulo_Receber_Novo_Detalhe;
@@ -162,11 +163,11 @@ void RecusaEmpenhoInativo(const Variant& codigo, const Variant& empresa, bool un
     if (unificado) q.ParamByName(QStringLiteral("codigo_empresa")).Value(empresa);
     q.Open();
     if (unificado && ultimoNivel && !q.Eof() && NumeroCampo(q, QStringLiteral("possui_filho")) == 1)
-        MensagemEAborta(QStringLiteral("Não pode haver lançamentos para conta ") + texto + QStringLiteral(" porque ela não é do Ultimo Nível"), mtWarning);
+        Recusa(QStringLiteral("Não pode haver lançamentos para conta ") + texto + QStringLiteral(" porque ela não é do Ultimo Nível"), mtWarning);
     if (q.Eof() || NumeroCampo(q, QStringLiteral("ATIVO")) == 0)
-        MensagemEAborta(unificado ? QStringLiteral("Conta Contábil Desativada!!") : QStringLiteral("Empenho Desativado!!"), mtWarning);
+        Recusa(unificado ? QStringLiteral("Conta Contábil Desativada!!") : QStringLiteral("Empenho Desativado!!"), mtWarning);
     if (NumeroCampo(q, QStringLiteral("TIPO_EMPENHO_FINANCEIRO")) == 0)
-        MensagemEAborta(unificado ? QStringLiteral("Conta Contábil não ativada para Financeiro!!") : QStringLiteral("Empenho não ativado para Financeiro!!"),
+        Recusa(unificado ? QStringLiteral("Conta Contábil não ativada para Financeiro!!") : QStringLiteral("Empenho não ativado para Financeiro!!"),
                         mtWarning);
 }
 
@@ -211,7 +212,7 @@ void RecusaEntidadeInativa(const QString& tabela, const QString& colunaChave, co
 {
     const Variant entidade = BuscaValor(tabela, QStringLiteral("ID_ENTIDADE"), colunaChave, {}, codigo);
     if (EntidadeAtiva(Numero(entidade)) != 0) return;
-    MensagemEAborta(QStringLiteral("Atenção! Esse ") + quem +
+    Recusa(QStringLiteral("Atenção! Esse ") + quem +
                         QStringLiteral(" encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
                     mtError);
 }
@@ -585,7 +586,7 @@ void TF::DBEdit15Exit(TObject*)
     const Variant ativo = BuscaValor(QStringLiteral("NORVA_GER.OBJETO_CUSTO"), QStringLiteral("ativo"), QStringLiteral("codigo_objeto_custo"), {}, codigo);
     if (Numero(ativo) != 0) return;
     if (DBEdit15->CanFocus()) ActiveControl(DBEdit15);
-    MensagemEAborta(QStringLiteral("Objeto de Custo Desativado!!"), mtWarning);
+    Recusa(QStringLiteral("Objeto de Custo Desativado!!"), mtWarning);
 }
 
 // ---------------------------------------------------------------- the account number

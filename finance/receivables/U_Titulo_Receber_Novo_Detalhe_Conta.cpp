@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 using namespace titulo_receber;
 
@@ -37,10 +38,11 @@ const QStringList kCamposConta{QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QStr
 // on the number (when the window is up) and the save aborted.
 void TF_Titulo_Receber_Novo_Detalhe::RecusaConta(const QString& mensagem)
 {
-    MessageDlg(mensagem, mtError, mbOK);
+    // The account search opens again on the next exit, and the screen's active control
+    // is set even while the screen is driven unseen.
     PesquisarConta = true;
     if (DBEdit17->CanFocus()) ActiveControl(DBEdit17);
-    Abort();
+    Recusa(mensagem);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente()

@@ -17,6 +17,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 using namespace titulo_receber;
 
@@ -65,15 +66,6 @@ const QString kInstrucaoDevolucaoFinanceira = QStringLiteral(
     "Esta instrução foi gerada através da uma devolução financeira, utilize este programa (Devolução Financeira) para efetuar a "
     "manutenção da instrução.");
 
-// One row of a statement with bound values, as its own open query.
-std::unique_ptr<TQuery> AbreInstrucao(const char* sql, const std::vector<std::pair<QString, Variant>>& valores)
-{
-    auto q = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
-    q->SQL.Text(QString::fromUtf8(sql));
-    for (const auto& [nome, valor] : valores) q->ParamByName(nome).Value(valor);
-    q->Open();
-    return q;
-}
 } // namespace
 
 // ---- the editor ---------------------------------------------------------------------------
@@ -115,7 +107,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEdit1Exit(TObject*)
         if (q.State() == dsInsert || q.State() == dsEdit) q.FieldByName(QStringLiteral("COMPLEMENTO")).Clear();
         return;
     }
-    const auto lida = AbreInstrucao(kSQLInstrucaoVisivel, {{QStringLiteral("codigo"), DBEdit1->Text().trimmed().toDouble()}});
+    const auto lida = Consulta(QString::fromUtf8(kSQLInstrucaoVisivel), {{QStringLiteral("codigo"), DBEdit1->Text().trimmed().toDouble()}});
     if (lida->Eof()) {
         MessageDlg(QStringLiteral("A instrução de cobrança informada não é válida."), mtError, mbOK, 0);
         if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
@@ -247,11 +239,10 @@ void TF::Q_InstrucaoAfterInsert(TDataSet*)
 void TF::RecusaPermissaoInstrucao(const QString& descricao, bool nomeiaInstrucao)
 {
     const QString usuario = QStringLiteral("Operação não permitida! Usuário: \"") + UsuarioAtual() + QLatin1Char('"');
-    MessageDlg(nomeiaInstrucao ? usuario + QStringLiteral(", não tem permissão na instrução de cobrança: \"") + descricao +
-                                     QStringLiteral("\".  Por favor, verifique")
-                               : usuario + QStringLiteral(", não tem permissão na instrução de cobrança.  Por favor, verifique!"),
-               mtInformation, mbOK, 0);
-    Abort();
+    Recusa(nomeiaInstrucao ? usuario + QStringLiteral(", não tem permissão na instrução de cobrança: \"") + descricao +
+                                 QStringLiteral("\".  Por favor, verifique")
+                           : usuario + QStringLiteral(", não tem permissão na instrução de cobrança.  Por favor, verifique!"),
+           mtInformation);
 }
 
 void TF::Q_InstrucaoBeforePost(TDataSet*)
@@ -263,7 +254,7 @@ void TF::Q_InstrucaoBeforePost(TDataSet*)
         if (editor.DBEdit1->CanFocus()) editor.DBEdit1->SetFocus();
         Abort();
     }
-    const auto catalogo = AbreInstrucao(kSQLCatalogoInstrucao, {{QStringLiteral("codigo"), codigo}});
+    const auto catalogo = Consulta(QString::fromUtf8(kSQLCatalogoInstrucao), {{QStringLiteral("codigo"), codigo}});
     if (NumeroCampo(*catalogo, QStringLiteral("PERMISSAO_USUARIO")) == 0)
         RecusaPermissaoInstrucao(TextoCampo(*catalogo, QStringLiteral("DESCRICAO")), true);
     if (TextoCampo(*catalogo, QStringLiteral("CAMPO_MODIFICACAO")) == QLatin1String("I")) {
@@ -292,10 +283,10 @@ void TF::Q_InstrucaoAfterPost(TDataSet*)
 void TF::Q_InstrucaoBeforeDelete(TDataSet*)
 {
     const auto catalogo =
-        AbreInstrucao(kSQLCatalogoInstrucao, {{QStringLiteral("codigo"), Q_Instrucao.FieldValues(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"))}});
+        Consulta(QString::fromUtf8(kSQLCatalogoInstrucao), {{QStringLiteral("codigo"), Q_Instrucao.FieldValues(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"))}});
     if (NumeroCampo(*catalogo, QStringLiteral("ATUALIZA_TITULO")) == 1) {
-        const auto ultima = AbreInstrucao(
-            kSQLUltimaAtualizaTitulo, {{QStringLiteral("titulo"), Q_Instrucao.FieldValues(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))}});
+        const auto ultima = Consulta(
+            QString::fromUtf8(kSQLUltimaAtualizaTitulo), {{QStringLiteral("titulo"), Q_Instrucao.FieldValues(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))}});
         const TField& maior = ultima->FieldByName(QStringLiteral("ULTIMA"));
         if (!maior.IsNull() && maior.AsDateTime().Days() != Q_Instrucao.FieldByName(QStringLiteral("DATA_CRIACAO")).AsDateTime().Days()) {
             MessageDlg(QStringLiteral("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser "
@@ -352,13 +343,13 @@ void TF::b_mod_InstrucaoClick(TObject*)
 
 void TF::b_del_instrucaoClick(TObject*)
 {
-    const auto permite = AbreInstrucao(kSQLPermiteExcluirInstrucoes, {{QStringLiteral("usuario"), UsuarioAtual().trimmed()}});
+    const auto permite = Consulta(QString::fromUtf8(kSQLPermiteExcluirInstrucoes), {{QStringLiteral("usuario"), UsuarioAtual().trimmed()}});
     if (NumeroCampo(*permite, QStringLiteral("PERMITE_EXCLUIR_INSTRUCOES")) == 0) {
         MessageDlg(QStringLiteral("Usuário não possui permissão para excluir a Instrução !"), mtInformation, mbOK, 0);
         Abort();
     }
     const auto catalogo =
-        AbreInstrucao(kSQLCatalogoInstrucao, {{QStringLiteral("codigo"), Q_Instrucao.FieldValues(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"))}});
+        Consulta(QString::fromUtf8(kSQLCatalogoInstrucao), {{QStringLiteral("codigo"), Q_Instrucao.FieldValues(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"))}});
     if (NumeroCampo(*catalogo, QStringLiteral("PERMISSAO_USUARIO")) == 0) RecusaPermissaoInstrucao(QString(), false);
     F_Titulo_Receber_Novo_Detalhe_Instrucao->OnCommit = [this](uint8_t) { RecarregaLinhaTitulo(); };
     F_Titulo_Receber_Novo_Detalhe_Instrucao->ExcluiRegistro(Q_Instrucao);
@@ -380,7 +371,7 @@ void TF::RecarregaLinhaTitulo()
     TSQLStrings& altera = tela_.Upd_Titulo_Receber.ModifySQL;
     const QString mantido = altera.Text();
     try {
-        const auto fresca = AbreInstrucao(kSQLTituloRecarregado, {{QStringLiteral("chave"), lista.FieldValues(QStringLiteral("CHAVE"))}});
+        const auto fresca = Consulta(QString::fromUtf8(kSQLTituloRecarregado), {{QStringLiteral("chave"), lista.FieldValues(QStringLiteral("CHAVE"))}});
         if (!fresca->Eof()) {
             LimpaClausulaIn(43);
             if (lista.State() == dsBrowse) lista.Edit();

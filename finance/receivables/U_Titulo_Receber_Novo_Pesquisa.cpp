@@ -16,6 +16,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace titulo_receber {
 
@@ -215,7 +216,7 @@ void TF_Titulo_Receber_Novo::CompletaCriterioDigitado()
     const QString trecho = NomeTrecho(posicao);
     const QString operador = cbOperador->Text();
     // The operator is pasted into the statement: only the field's own operators pass.
-    if (!OperadoresDoCampo(campo).contains(operador)) MensagemEAborta(QStringLiteral("Operador inválido!"), mtWarning);
+    if (!OperadoresDoCampo(campo).contains(operador)) Recusa(QStringLiteral("Operador inválido!"), mtWarning);
     HabilitaTrechosSQL(q, {trecho}, true);
     q.SQL.Text(AplicaOperadorCriterio(q.SQL.Text(), trecho, operador));
     const QString texto = TextoCriterio(campo, Word_Search->Text(), rgCaixa->ItemIndex(), operador);

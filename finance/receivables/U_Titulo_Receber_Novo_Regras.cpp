@@ -15,6 +15,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_Tela.h"
 
@@ -34,19 +35,11 @@ double Numero(const Variant& v) { return Vazio(v) ? 0 : v.ToDouble(); }
 
 Variant ValorSQL(const QString& sql, const std::vector<std::pair<QString, Variant>>& parametros)
 {
-    TQuery q(kDataBase);
-    q.SQL.Text(sql);
-    for (const auto& [nome, valor] : parametros) q.ParamByName(nome).Value(valor);
-    q.Open();
-    return q.Eof() ? Variant(Null) : q.Fields[0].Value();
+    auto q = Consulta(sql, parametros);
+    return q->Eof() ? Variant(Null) : q->Fields[0].Value();
 }
 
 } // namespace titulo_receber
-
-namespace {
-// A refusal of the post: its message, then the silent abort.
-[[noreturn]] void Recusa(const QString& mensagem, TMsgDlgType tipo) { MensagemEAborta(mensagem, tipo); }
-} // namespace
 
 // ---------------------------------------------------------------- a new row
 

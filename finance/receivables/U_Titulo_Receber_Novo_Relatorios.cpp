@@ -20,6 +20,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryFile>
+#include "shell/routines/U_NORVA_Consulta.h"
 
 using namespace titulo_receber;
 
@@ -148,10 +149,10 @@ void TF_Titulo_Receber_Novo::b_exportarClick(TObject*)
     // 1. The file.
     TOpenDialog dialogo(this);
     if (!dialogo.Execute()) return;
-    if (dialogo.FileName().trimmed().isEmpty()) MensagemEAborta(QStringLiteral("ATENÇÃO: Escolha um arquivo de saída válido !"), mtError);
+    if (dialogo.FileName().trimmed().isEmpty()) Recusa(QStringLiteral("ATENÇÃO: Escolha um arquivo de saída válido !"), mtError);
     // 2. Something to write.
     TQuery& q = Q_Titulo_Receber;
-    if (!q.Active() || q.IsEmpty()) MensagemEAborta(QStringLiteral("Não há dados para serem gerados !"), mtInformation);
+    if (!q.Active() || q.IsEmpty()) Recusa(QStringLiteral("Não há dados para serem gerados !"), mtInformation);
     // 3 to 5. Every row in the query's order, in the system's code page.
     QString texto = CabecalhoCsv() + QStringLiteral("\r\n");
     q.DisableControls();

@@ -5,6 +5,7 @@
 #include "framework/bases/C_EntryGrid2.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TDBGrid;
 class TF_Banco_Detalhe;
@@ -15,7 +16,7 @@ public:
     explicit TF_Banco(TComponent* owner = nullptr);
     ~TF_Banco() override;
 
-    TQuery Q_Banco{QStringLiteral("Data_Base")};
+    TQuery Q_Banco{kDataBase};
     TUpdateSQL Upd_Banco;
     TDataSource DS_Banco;
     TDBGrid* DBGrid1 = nullptr;

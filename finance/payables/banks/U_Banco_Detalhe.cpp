@@ -209,7 +209,7 @@ void TF_Banco_Detalhe::FormShow(TObject* Sender)
 
 bool TF_Banco_Detalhe::BancoHomologado(double codigoBanco)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("select /*PRG# 3467*/ 1"));
     q.SQL.Add(QStringLiteral("  from NORVA_FIN.HOMOLOGACAO_BOLETO hb, NORVA_FIN.CONTA_CORRENTE cc, NORVA_FIN.AGENCIA ag"));
     q.SQL.Add(QStringLiteral(" where hb.sequencial_conta_corrente = cc.sequencial_conta_corrente"));
@@ -283,7 +283,7 @@ void TF_Banco_Detalhe::EditaBanco()
 
 bool TF_Banco_Detalhe::ExisteTipoCodBarPadrao(double codigoBanco, double idTipoCodBar)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT /*PRG# 3467*/ 1 FROM NORVA_FIN.TIPO_CODBAR"));
     q.SQL.Add(QStringLiteral(" WHERE CODIGO_BARRA_PADRAO = 1 AND CODIGO_BANCO = :CODIGO_BANCO AND ID_TIPO_CODBAR <> :ID_TIPO_CODBAR"));
     q.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(codigoBanco);
@@ -326,7 +326,7 @@ void TF_Banco_Detalhe::bt_ExcluirTpCodBarClick(TObject*)
     const TOnCommit anterior = F_TipoCodBar->OnCommit;
     F_TipoCodBar->OnCommit = [&](uint8_t) {
         if (!temLinhas) return;
-        TQuery campos(QStringLiteral("Data_Base"));
+        TQuery campos(kDataBase);
         campos.SQL.Add(QStringLiteral(" DELETE NORVA_FIN.CONFIG_BOLETO"));
         campos.SQL.Add(QStringLiteral("  WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR"));
         campos.ParamByName(QStringLiteral("ID_TIPO_CODBAR")).Value(tipo);

@@ -10,6 +10,7 @@
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TButton;
 class TDBCheckBox;
@@ -53,7 +54,7 @@ public:
     TMenuItem* Modifica2 = nullptr;
     TMenuItem* Exclui2 = nullptr;
     TMenuItem* Cpia1 = nullptr;
-    TQuery Q_TipoCodBar{QStringLiteral("Data_Base")};
+    TQuery Q_TipoCodBar{kDataBase};
     TUpdateSQL Upd_TipoCodBar;
     TDataSource DS_TipoCodBar;
     TF_TipoCodBar* F_TipoCodBar = nullptr;
@@ -62,7 +63,7 @@ public:
     TDBGrid* DBGrid2 = nullptr;
     TSpeedButton* SpeedButton2 = nullptr;  // adds a product
     TSpeedButton* SpeedButton4 = nullptr;  // removes one
-    TQuery Q_ProdutoFinanceiro{QStringLiteral("Data_Base")};
+    TQuery Q_ProdutoFinanceiro{kDataBase};
     TUpdateSQL Upd_ProdutoFinanceiro;
     TDataSource DS_ProdutoFinanceiro;
 
@@ -74,7 +75,7 @@ public:
     TMenuItem* MenuItem1 = nullptr;
     TMenuItem* MenuItem2 = nullptr;
     TMenuItem* MenuItem3 = nullptr;
-    TQuery Q_HistConcBanco{QStringLiteral("Data_Base")};
+    TQuery Q_HistConcBanco{kDataBase};
     TUpdateSQL Upd_HistConcBanco;
     TDataSource DS_HistConcBanco;
     TF_Banco_Detalhe_Extrato_Bancario* F_Banco_Detalhe_Extrato_Bancario = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kDescricaoBancoExtrato =
@@ -96,9 +97,9 @@ void TF_Banco_Detalhe_Extrato_Bancario::ConfereHistorico(const LadoHistorico& la
                                      QStringLiteral("CODIGO_HISTORICO_BANCARIO"), QString(), Variant(codigo));
     if (texto.IsNull()) {
         ActiveControl(lado.campo);
-        MensagemEAborta(QString::fromUtf8("Histórico Bancário Inexistente."), mtInformation);
+        Recusa(QString::fromUtf8("Histórico Bancário Inexistente."), mtInformation);
     }
-    TQuery tipo(QStringLiteral("Data_Base"));
+    TQuery tipo(kDataBase);
     tipo.SQL.Add(QStringLiteral("SELECT hb.CODIGO_HISTORICO_BANCARIO"));
     tipo.SQL.Add(QStringLiteral("FROM norva_fin.historico_bancario hb , norva_fin.especie_movimento esp "));
     tipo.SQL.Add(QStringLiteral("WHERE hb.codigo_especie_movimento = esp.codigo_especie_movimento "));
@@ -108,7 +109,7 @@ void TF_Banco_Detalhe_Extrato_Bancario::ConfereHistorico(const LadoHistorico& la
     tipo.Open();
     if (tipo.IsEmpty()) {
         ActiveControl(lado.campo);
-        MensagemEAborta(QString::fromUtf8(lado.mensagemTipo), mtInformation);
+        Recusa(QString::fromUtf8(lado.mensagemTipo), mtInformation);
     }
     descricao.Value(texto);
 }

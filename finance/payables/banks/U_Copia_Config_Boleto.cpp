@@ -8,41 +8,35 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kDescricaoCopiaConfigBoleto =
 #include "finance/payables/banks/U_Copia_Config_Boleto.dfm.inc"
     ;
 const QString kAdvertenciaCodBar = QStringLiteral(".:: Advertência ::.");
-
-std::unique_ptr<TQuery> ConsultaCodBar(const QString& sql)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(sql);
-    return q;
-}
 } // namespace
 
 double CopiaTipoCodBar(double idTipoCodBarOrigem, double codigoBancoDestino)
 {
-    auto origem = ConsultaCodBar(QStringLiteral("SELECT DESCRICAO FROM NORVA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR"));
+    auto origem = Prepara(QStringLiteral("SELECT DESCRICAO FROM NORVA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR"));
     origem->ParamByName(QStringLiteral("ID_TIPO_CODBAR")).AsFloat(idTipoCodBarOrigem);
     origem->Open();
     if (origem->IsEmpty()) return 0;
     TOwnTransaction tx(origem->Database());
     try {
         const double novo = ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_TIPO_CODBAR"));
-        auto tipo = ConsultaCodBar(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO)\n"
+        auto tipo = Prepara(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO)\n"
                                                   "VALUES (:ID_TIPO_CODBAR, :CODIGO_BANCO, :DESCRICAO)"));
         tipo->ParamByName(QStringLiteral("ID_TIPO_CODBAR")).AsFloat(novo);
         tipo->ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(codigoBancoDestino);
         tipo->ParamByName(QStringLiteral("DESCRICAO")).AsString(origem->Fields[0].AsString());
         tipo->ExecSQL();
-        auto linhas = ConsultaCodBar(QStringLiteral("SELECT ORDEM, DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO FROM NORVA_FIN.CONFIG_BOLETO\n"
+        auto linhas = Prepara(QStringLiteral("SELECT ORDEM, DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO FROM NORVA_FIN.CONFIG_BOLETO\n"
                                                     " WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR ORDER BY SEQUENCIAL_CONFIG_BOLETO"));
         linhas->ParamByName(QStringLiteral("ID_TIPO_CODBAR")).AsFloat(idTipoCodBarOrigem);
         linhas->Open();
-        auto insere = ConsultaCodBar(QStringLiteral(
+        auto insere = Prepara(QStringLiteral(
             "INSERT INTO NORVA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, CODIGO_BANCO, ORDEM, DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO)\n"
             "VALUES (:SEQUENCIAL_CONFIG_BOLETO, :ID_TIPO_CODBAR, :CODIGO_BANCO, :ORDEM, :DESCRICAO, :NOME_CAMPO, :POSICAO, :TAMANHO, :TIPO)"));
         for (linhas->First(); !linhas->Eof(); linhas->Next()) {
@@ -63,7 +57,7 @@ double CopiaTipoCodBar(double idTipoCodBarOrigem, double codigoBancoDestino)
 
 int ProximaOrdemConfigBoleto(double idTipoCodBar)
 {
-    auto q = ConsultaCodBar(QStringLiteral("SELECT NVL(MAX(ORDEM), 0) + 1 ORDEM FROM NORVA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR AND TIPO = 0"));
+    auto q = Prepara(QStringLiteral("SELECT NVL(MAX(ORDEM), 0) + 1 ORDEM FROM NORVA_FIN.CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR AND TIPO = 0"));
     q->ParamByName(QStringLiteral("ID_TIPO_CODBAR")).AsFloat(idTipoCodBar);
     q->Open();
     return q->Fields[0].AsInteger();
@@ -78,7 +72,7 @@ QString SqlCamposModalidade()
 
 bool CampoModalidadeValido(const QString& nomeCampo)
 {
-    auto q = ConsultaCodBar(QStringLiteral("SELECT COLUMN_NAME FROM ALL_TAB_COLUMNS WHERE OWNER = 'NORVA_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE'\n"
+    auto q = Prepara(QStringLiteral("SELECT COLUMN_NAME FROM ALL_TAB_COLUMNS WHERE OWNER = 'NORVA_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE'\n"
                                            "   AND UPPER(COLUMN_NAME) = UPPER(:NOME_CAMPO)"));
     q->ParamByName(QStringLiteral("NOME_CAMPO")).AsString(nomeCampo.trimmed());
     q->Open();

@@ -6,6 +6,7 @@
 #include "framework/bases/C_Form.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TcxDBSpinEdit;
 class TDBEdit;
@@ -64,7 +65,7 @@ class TF_Detalhe_Banco_Cheque_Ano : public TDetalheBancoChequeItem {
     NF_CLASS(TF_Detalhe_Banco_Cheque_Ano, TDetalheBancoChequeItem)
 public:
     TF_Detalhe_Banco_Cheque_Ano(TComponent* owner, TDataSource& banco);
-    TQuery Q_Ano{QStringLiteral("Data_Base")};
+    TQuery Q_Ano{kDataBase};
     TDataSource DS_Ano;
     TDBLookupComboBox* cbQtdCaracteres = nullptr;
     void FormShow(TObject* Sender) override;

@@ -7,6 +7,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kDescricaoTipoCodBar =
@@ -116,5 +117,5 @@ void TF_TipoCodBar::Q_ConfigBoletoAfterInsert(TDataSet* DataSet)
 void TF_TipoCodBar::Q_ConfigBoletoBeforePost(TDataSet* DataSet)
 {
     if (!CampoModalidadeValido(DataSet->FieldByName(QStringLiteral("NOME_CAMPO")).AsString()))
-        MensagemEAborta(QStringLiteral("Nome de Campo Inválido!"), mtError);
+        Recusa(QStringLiteral("Nome de Campo Inválido!"), mtError);
 }

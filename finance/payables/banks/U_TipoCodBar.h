@@ -5,6 +5,7 @@
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TButton;
 class TDBCheckBox;
@@ -31,7 +32,7 @@ public:
     TButton* btnModifica = nullptr;
     TButton* btnExclui = nullptr;
 
-    TQuery Q_ConfigBoleto{QStringLiteral("Data_Base")};
+    TQuery Q_ConfigBoleto{kDataBase};
     TUpdateSQL Upd_ConfigBoleto;
     TDataSource DS_ConfigBoleto;
     TF_Config_Boleto* F_Config_Boleto = nullptr;
