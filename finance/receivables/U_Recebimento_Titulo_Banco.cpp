@@ -149,16 +149,8 @@ void TF_Recebimento_Titulo_Banco::Edit5Exit(bool usuario)
 
 void TF_Recebimento_Titulo_Banco::Edit3Exit(bool usuario)
 {
-    const TContaBaixa c = BuscaContaBaixa(Edit3->Text(), tela_.EmpresaLocal(), tela_.Edit3->Text().trimmed().toDouble());
-    if (!c.achou) {
-        if (usuario) MessageDlg(Txt("Número de Conta Corrente Inválido !"), mtError, mbOK);
-        ActiveControl(Edit3);
-        Abort();
-    }
-    seq_conta = c.sequencial;
-    Label_Conta->Caption(c.nome);
-    Label_Banco->Caption(c.banco);
-    Label_Agencia->Caption(c.agencia);
+    seq_conta = AceitaContaBaixa({*this, *Edit3, *Label_Conta, *Label_Banco, *Label_Agencia}, tela_.EmpresaLocal(),
+                                 tela_.Edit3->Text().trimmed().toDouble(), usuario);
 }
 
 void TF_Recebimento_Titulo_Banco::Edit7Exit(bool)
@@ -207,12 +199,7 @@ void TF_Recebimento_Titulo_Banco::b_especieClick(TObject*)
 
 double TF_Recebimento_Titulo_Banco::TotalLiquido()
 {
-    TQuery& w = tela_.Q_Recebimento_Titulo;
-    double total = 0;
-    const TBookmark atual = w.GetBookmark();
-    for (w.First(); !w.Eof(); w.Next()) total += Numero(w.FieldByName(QStringLiteral("VALOR_LIQUIDO")).Value());
-    if (w.BookmarkValid(atual)) w.GotoBookmark(atual);
-    return total;
+    return SomaColuna(tela_.Q_Recebimento_Titulo, QStringLiteral("VALOR_LIQUIDO"));
 }
 
 void TF_Recebimento_Titulo_Banco::MostraTotal() { Label9->Caption(FormatFloat(QStringLiteral("#,###,###,##0.00"), TotalLiquido())); }

@@ -128,16 +128,8 @@ void TF_Recebimento_Titulo_Cheque::FormShow(TObject*)
 
 void TF_Recebimento_Titulo_Cheque::Edit3Exit(bool usuario)
 {
-    const TContaBaixa c = BuscaContaBaixa(Edit3->Text(), tela_.EmpresaLocal(), tela_.Edit3->Text().trimmed().toDouble());
-    if (!c.achou) {
-        if (usuario) MessageDlg(Txt("Número de Conta Corrente Inválido !"), mtError, mbOK);
-        ActiveControl(Edit3);
-        Abort();
-    }
-    seq_conta = c.sequencial;
-    Label_Conta->Caption(c.nome);
-    Label_Banco->Caption(c.banco);
-    Label_Agencia->Caption(c.agencia);
+    seq_conta = AceitaContaBaixa({*this, *Edit3, *Label_Conta, *Label_Banco, *Label_Agencia}, tela_.EmpresaLocal(),
+                                 tela_.Edit3->Text().trimmed().toDouble(), usuario);
 }
 
 void TF_Recebimento_Titulo_Cheque::b_contaClick(TObject*)
@@ -158,12 +150,7 @@ int TF_Recebimento_Titulo_Cheque::QuantidadeTitulos() const { return tela_.Q_Rec
 double TF_Recebimento_Titulo_Cheque::TotalCheques() const
 {
     TQuery& c = tela_.Q_Cheque_Pre;
-    if (!c.Active()) return 0;
-    double total = 0;
-    const TBookmark atual = c.GetBookmark();
-    for (c.First(); !c.Eof(); c.Next()) total += Numero(c.FieldByName(QStringLiteral("VALOR")).Value());
-    if (c.BookmarkValid(atual)) c.GotoBookmark(atual);
-    return total;
+    return c.Active() ? SomaColuna(c, QStringLiteral("VALOR")) : 0;
 }
 
 void TF_Recebimento_Titulo_Cheque::Valor_Total_Cheque() { Label_Total_Cheque->Caption(FormatFloat(QStringLiteral(",0.00"), TotalCheques())); }

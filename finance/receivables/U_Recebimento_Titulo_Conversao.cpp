@@ -350,12 +350,7 @@ double TF_Recebimento_Titulo_Conversao::TotalOrigem() const
 double TF_Recebimento_Titulo_Conversao::TotalDestino() const
 {
     TQuery& d = const_cast<TQuery&>(Q_Titulo_Destino);
-    if (!d.Active()) return 0;
-    double total = 0;
-    const TBookmark atual = d.GetBookmark();
-    for (d.First(); !d.Eof(); d.Next()) total += Numero(d.FieldByName(QStringLiteral("VALOR")).Value());
-    if (d.BookmarkValid(atual)) d.GotoBookmark(atual);
-    return total;
+    return d.Active() ? SomaColuna(d, QStringLiteral("VALOR")) : 0;
 }
 
 void TF_Recebimento_Titulo_Conversao::Total_Titulo() { Label_Total_Destino->Caption(FormatFloat(QStringLiteral(",0.00"), TotalDestino())); }

@@ -558,6 +558,29 @@ TContaBaixa BuscaContaBaixa(const QString& numero, double empresa, double tipo_b
 
 // Over the shared statement, with the settlement's own binding: a null value goes as a
 // typed (numeric) null, as the settlement's keys and amounts are.
+double AceitaContaBaixa(const TCamposContaBaixa& campos, double empresa, double tipo_baixa, bool usuario)
+{
+    const TContaBaixa c = BuscaContaBaixa(campos.numero.Text(), empresa, tipo_baixa);
+    if (!c.achou) {
+        if (usuario) MessageDlg(Txt("Número de Conta Corrente Inválido !"), mtError, mbOK);
+        campos.prompt.ActiveControl(&campos.numero);
+        Abort();
+    }
+    campos.conta.Caption(c.nome);
+    campos.banco.Caption(c.banco);
+    campos.agencia.Caption(c.agencia);
+    return c.sequencial;
+}
+
+double SomaColuna(TDataSet& ds, const QString& coluna)
+{
+    double total = 0;
+    const TBookmark atual = ds.GetBookmark();
+    for (ds.First(); !ds.Eof(); ds.Next()) total += Numero(ds.FieldByName(coluna).Value());
+    if (ds.BookmarkValid(atual)) ds.GotoBookmark(atual);
+    return total;
+}
+
 void ExecutaSQL(const QString& sql, const TValores& parametros)
 {
     auto q = Prepara(sql);

@@ -8,6 +8,9 @@
 #include <vector>
 
 class TDataSet;
+class TEdit;
+class TForm;
+class TLabel;
 
 namespace recebimento_titulo {
 
@@ -108,6 +111,20 @@ struct TContaBaixa {
     QString nome, banco, agencia;   // "code - name" for the bank and the agency
 };
 TContaBaixa BuscaContaBaixa(const QString& numero, double empresa, double tipo_baixa);
+// The account typed in a settlement prompt's "Conta" field, accepted: its name, bank and
+// agency go to the labels and its key is returned. One that is no account of the
+// settlement takes the focus back to the field and aborts silently, after the message
+// when the user typed it.
+struct TCamposContaBaixa {
+    TForm& prompt;
+    TEdit& numero;
+    TLabel& conta;
+    TLabel& banco;
+    TLabel& agencia;
+};
+double AceitaContaBaixa(const TCamposContaBaixa& campos, double empresa, double tipo_baixa, bool usuario);
+// The total of a numeric column over every row of the dataset; the current row stays.
+double SomaColuna(TDataSet& ds, const QString& coluna);
 
 // One value of a statement with bound parameters (Null when it returns no row), and a
 // number of a value that may be null or empty (0 then): the receivable titles' own.

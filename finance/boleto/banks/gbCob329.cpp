@@ -1,27 +1,13 @@
-// QI SCD: the "P" digit over portfolio and nosso número.
+// QI SCD: the "P" digit over portfolio and nosso número (the family of bank 329).
 #include "finance/boleto/banks/gbCobComum.h"
 
 using namespace gbcob;
 
 namespace {
 
-class TgbBanco329 final : public TgbBancoBase {
+class TgbBanco329 final : public TgbBancoFamilia329 {
 public:
-    TgbBanco329() : TgbBancoBase("329", Arquivos::Falso) {}
-
-    QString GetNomeBanco() const override { return QStringLiteral("QI SCD"); }
-
-    QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override
-    {
-        return RegraP(N(t.Carteira, 2) + N(t.NossoNumero, 11));
-    }
-
-    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
-    {
-        const Valores v(t);
-        return Num(v.Ag, 4, "Agência") + Num(v.Cart, 2, "Carteira") + Num(v.NN, 11, "Nosso número")
-             + Num(v.Conta, 7, "Conta") + QStringLiteral("0");
-    }
+    TgbBanco329() : TgbBancoFamilia329("329", Arquivos::Falso, QStringLiteral("QI SCD")) {}
 
     void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,
                         QString& especie, QString& uso) const override

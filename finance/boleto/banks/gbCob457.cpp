@@ -1,27 +1,13 @@
-// UY3: the "P" digit over portfolio and nosso número.
+// UY3: the "P" digit over portfolio and nosso número (the family of bank 329).
 #include "finance/boleto/banks/gbCobComum.h"
 
 using namespace gbcob;
 
 namespace {
 
-class TgbBanco457 final : public TgbBancoBase {
+class TgbBanco457 final : public TgbBancoFamilia329 {
 public:
-    TgbBanco457() : TgbBancoBase("457", Arquivos::Falso) {}
-
-    QString GetNomeBanco() const override { return QStringLiteral("UY3"); }
-
-    QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override
-    {
-        return RegraP(N(t.Carteira, 2) + N(t.NossoNumero, 11));
-    }
-
-    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
-    {
-        const Valores v(t);
-        return Num(v.Ag, 4, "Agência") + Num(v.Cart, 2, "Carteira") + Num(v.NN, 11, "Nosso número")
-             + Num(v.Conta, 7, "Conta") + QStringLiteral("0");
-    }
+    TgbBanco457() : TgbBancoFamilia329("457", Arquivos::Falso, QStringLiteral("UY3")) {}
 
     void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,
                         QString& especie, QString& uso) const override

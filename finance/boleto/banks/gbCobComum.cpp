@@ -80,6 +80,18 @@ bool TgbBancoBase::LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) cons
     throw Exception(texto.arg(codigo_, GetNomeBanco()));
 }
 
+QString TgbBancoFamilia329::CalcularDigitoNossoNumero(const TgbTitulo& t) const
+{
+    return RegraP(N(t.Carteira, 2) + N(t.NossoNumero, 11));
+}
+
+QString TgbBancoFamilia329::GetCampoLivreCodigoBarra(const TgbTitulo& t) const
+{
+    const Valores v(t);
+    return Num(v.Ag, 4, "Agência") + Num(v.Cart, 2, "Carteira") + Num(v.NN, 11, "Nosso número") + Num(v.Conta, 7, "Conta")
+         + QStringLiteral("0");
+}
+
 QString DigitoFamilia246(const Valores& v)
 {
     return M10(N(v.Ag, 4) + N(v.Cart, 3) + N(v.NN, 10));

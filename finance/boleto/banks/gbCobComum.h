@@ -250,6 +250,22 @@ private:
     QString nome_;
 };
 
+// Banks 329 and 457 share the "P" digit over portfolio and nosso número (11 places) and
+// the free field (agency, portfolio, nosso número, account, a closing zero); each prints
+// its fields its own way.
+class TgbBancoFamilia329 : public TgbBancoBase {
+public:
+    QString GetNomeBanco() const override { return nome_; }
+    QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override;
+    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override;
+
+protected:
+    TgbBancoFamilia329(const char* codigo, Arquivos arquivos, const QString& nome) : TgbBancoBase(codigo, arquivos), nome_(nome) {}
+
+private:
+    QString nome_;
+};
+
 // The species text of the banks that map every document species (104).
 QString EspecieCaixa(TEspecieDocumento e);
 
