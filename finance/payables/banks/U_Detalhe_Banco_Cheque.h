@@ -6,6 +6,7 @@
 #include "framework/bases/C_Form.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 
 class TcxDBSpinEdit;
@@ -25,8 +26,10 @@ public:
     void B_SairClick(TObject* Sender) override;
 
 protected:
-    TDetalheBancoChequeItem(TComponent* owner, TDataSource& banco, const QString& nome, const QString& titulo,
-                            const QString& campoLinha, const QString& campoColuna);
+    TDetalheBancoChequeItem(TComponent* owner, TDataSource& banco);
+    // Reads the dialog's description ("U_Detalhe_Banco_Cheque_<item>.dfm") with the bank
+    // row as DS_Banco and `outros` beside it, and binds the two spin edits.
+    TFormBuilder LeDescricao(const char* descricao, const QString& item, TFormBuilder::Members outros = {});
     TDataSource& banco_;
 };
 

@@ -1,0 +1,35 @@
+inherited F_Detalhe_Banco_Cheque_Data: TF_Detalhe_Banco_Cheque_Data
+  Caption = 'Detalhes da Cidade e Data...'
+  Width = 300
+  Height = 190
+  object lbLinha: TLabel
+    Left = 12
+    Top = 48
+    Width = 100
+    Height = 15
+    Caption = 'Linha'
+  end
+  object edtLinha: TcxDBSpinEdit
+    Left = 12
+    Top = 64
+    Width = 80
+    Height = 21
+    DataSource = DS_Banco
+    DataField = 'LINHA_DATA'
+  end
+  object lbColuna: TLabel
+    Left = 110
+    Top = 48
+    Width = 100
+    Height = 15
+    Caption = 'Coluna'
+  end
+  object edtColuna: TcxDBSpinEdit
+    Left = 110
+    Top = 64
+    Width = 80
+    Height = 21
+    DataSource = DS_Banco
+    DataField = 'COLUNA_DATA'
+  end
+end
