@@ -6,10 +6,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <cmath>
+
+namespace {
+const char* const kDescricaoDataPagamento =
+#include "finance/payables/U_Titulo_Pagar_DataPagamento.dfm.inc"
+    ;
+} // namespace
 
 TFormSlot<TF_Titulo_Pagar_DataPagamento> F_Titulo_Pagar_DataPagamento;
 
@@ -51,19 +58,9 @@ QString ValorExtensoRecibo(double valor) { return QLatin1Char('(') + ValorPorExt
 
 TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(TComponent* owner) : TFilter(owner)
 {
-    Name(QStringLiteral("F_Titulo_Pagar_DataPagamento"));
-    Caption(QStringLiteral("Informe a data"));
-    Width(240);
-    Height(130);
-    Label1 = new TLabel(this);
-    Label1->Name(QStringLiteral("Label1"));
-    Label1->Parent(this);
-    Label1->SetBounds(12, 48, 120, 15);
-    Label1->Caption(QStringLiteral("Data Pagamento"));
-    data_pagamento = new TDateEdit(this);
-    data_pagamento->Name(QStringLiteral("data_pagamento"));
-    data_pagamento->Parent(this);
-    data_pagamento->SetBounds(12, 66, 110, 23);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoDataPagamento), QStringLiteral("finance/payables/U_Titulo_Pagar_DataPagamento.dfm"))
+        .BIND_MEMBER(Label1)
+        .BIND_MEMBER(data_pagamento);
     CriaConsultas();
     MontaRelatorios();
     DoCreate();
