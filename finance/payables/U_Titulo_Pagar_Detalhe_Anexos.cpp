@@ -22,6 +22,9 @@ namespace {
 const char* const kDescricaoDetalheAnexos =
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.dfm.inc"
     ;
+const char* const kDescricaoAnexosNotaEntrada =
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.dfm.inc"
+    ;
 
 const char* const kSQLAnexosNotaEntrada =
     "SELECT /*PRG #4044*/ 'N' TIPO, 'Nota Entrada' ORIGEM, A.DESCRICAO, A.NOME_ARQUIVO, A.ID_NOTA_ENTRADA_ANEXOS, A.SEQUENCIAL_NOTA_ENTRADA,\n"
@@ -133,22 +136,12 @@ void TF_Titulo_Pagar_Detalhe_Anexos::B_NovoClick(TObject* Sender)
 
 TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada(TComponent* owner) : TF_Single_Form(owner)
 {
-    Name(QStringLiteral("F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada"));
-    Caption(QStringLiteral("Titulo Pagar Detalhe Anexos Nota Entrada"));
-    Width(720);
-    Height(360);
-    B_Sair->Hint(QStringLiteral("Sair da Tela"));
     Q_NotaEntradaAnexos.Name(QStringLiteral("Q_NotaEntradaAnexos"));
     Q_NotaEntradaAnexos.SQL.Text(QString::fromUtf8(kSQLAnexosNotaEntrada));
     DS_NotaEntradaAnexos.DataSet(&Q_NotaEntradaAnexos);
-    cxGridAnexos = new TDBGrid(this);
-    cxGridAnexos->Name(QStringLiteral("cxGridAnexos"));
-    cxGridAnexos->Parent(this);
-    cxGridAnexos->Align(alClient);
-    cxGridAnexos->DataSource(&DS_NotaEntradaAnexos);
-    cxGridAnexos->ReadOnly(true);
-    const std::pair<const char*, const char*> colunas[] = {{"ORIGEM", "Origem"}, {"DESCRICAO", "Descrição"}, {"NOME_ARQUIVO", "Arquivo"}};
-    for (const auto& [campo, titulo] : colunas) cxGridAnexos->Columns.Add(QLatin1String(campo), QString::fromUtf8(titulo), 220);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoAnexosNotaEntrada), QStringLiteral("finance/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.dfm"),
+                 {{QStringLiteral("DS_NotaEntradaAnexos"), &DS_NotaEntradaAnexos}})
+        .BIND_MEMBER(cxGridAnexos);
     cxGridAnexos->OnDblClick = [this](TObject* s) { cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(s); };
     DoCreate();
 }
