@@ -96,21 +96,20 @@ bool BlocoLinhaDigitavelConfere(const QString& bloco, int modulo);
 // ---- CPF and CNPJ (published check-digit rules) ----------------------------------------
 // The checks that the favoured party's document goes through. Punctuation is ignored;
 // an empty document, one of another length or one of repeated digits is not valid.
-class TCheckCPF {
+class TCheckDocumento {
 public:
     void Input(const QString& texto) { texto_ = texto; }
     QString Input() const { return texto_; }
-    bool Result() const;
-private:
+protected:
     QString texto_;
 };
-class TCheckCGC {
+class TCheckCPF : public TCheckDocumento {
 public:
-    void Input(const QString& texto) { texto_ = texto; }
-    QString Input() const { return texto_; }
     bool Result() const;
-private:
-    QString texto_;
+};
+class TCheckCGC : public TCheckDocumento {
+public:
+    bool Result() const;
 };
 
 // ---- PIX keys ---------------------------------------------------------------------------

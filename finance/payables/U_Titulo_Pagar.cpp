@@ -223,17 +223,23 @@ void TF_Titulo_Pagar::FormKeyDown(TObject*, int& Key)
     if (Key == Qt::Key_F9) B_PesquisaClick(B_Pesquisa);
 }
 
-void TF_Titulo_Pagar::B_PesquisaClick(TObject*)
+// The company, the user and the three situations of the filter panel.
+void TF_Titulo_Pagar::VinculaFiltros()
 {
-    TCursorGuard ampulheta;
-    Q_TituloPagar.Close();
-    Q_TituloPagar.SQL.Text(sql_titulo_pagar);
     Q_TituloPagar.ParamByName(QStringLiteral("empresa")).AsFloat(Combo_Empresa->KeyValue().IsNullOrEmpty() ? 0 : Combo_Empresa->KeyValue().ToDouble());
     Q_TituloPagar.ParamByName(QStringLiteral("Usuario")).AsString(UsuarioAtual());
     Q_TituloPagar.ParamByName(QStringLiteral("Chave")).AsFloat(0);
     Q_TituloPagar.ParamByName(QStringLiteral("aberto")).AsString(Sim(CheckBox1->Checked()));
     Q_TituloPagar.ParamByName(QStringLiteral("liquidado")).AsString(Sim(CheckBox2->Checked()));
     Q_TituloPagar.ParamByName(QStringLiteral("vencido")).AsString(Sim(CheckBox3->Checked()));
+}
+
+void TF_Titulo_Pagar::B_PesquisaClick(TObject*)
+{
+    TCursorGuard ampulheta;
+    Q_TituloPagar.Close();
+    Q_TituloPagar.SQL.Text(sql_titulo_pagar);
+    VinculaFiltros();
     Q_TituloPagar.ParamByName(QStringLiteral("RETORNO_PAGFOR")).AsFloat(CheckBox4->Checked() ? 1 : 0);
     Q_TituloPagar.Open();
 }
@@ -241,12 +247,7 @@ void TF_Titulo_Pagar::B_PesquisaClick(TObject*)
 void TF_Titulo_Pagar::Combo_EmpresaCloseUp(TObject*)
 {
     Q_TituloPagar.Close();
-    Q_TituloPagar.ParamByName(QStringLiteral("empresa")).AsFloat(Combo_Empresa->KeyValue().IsNullOrEmpty() ? 0 : Combo_Empresa->KeyValue().ToDouble());
-    Q_TituloPagar.ParamByName(QStringLiteral("Usuario")).AsString(UsuarioAtual());
-    Q_TituloPagar.ParamByName(QStringLiteral("Chave")).AsFloat(0);
-    Q_TituloPagar.ParamByName(QStringLiteral("aberto")).AsString(Sim(CheckBox1->Checked()));
-    Q_TituloPagar.ParamByName(QStringLiteral("liquidado")).AsString(Sim(CheckBox2->Checked()));
-    Q_TituloPagar.ParamByName(QStringLiteral("vencido")).AsString(Sim(CheckBox3->Checked()));
+    VinculaFiltros();
     Q_TituloPagar.Open();
 }
 

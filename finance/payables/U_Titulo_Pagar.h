@@ -130,6 +130,7 @@ public:
 
 private:
     void CriaConsultas();
+    void VinculaFiltros();
     void LigaEventos();
     void DefaultsNotaEntrada();
     void AjustaOrigens();

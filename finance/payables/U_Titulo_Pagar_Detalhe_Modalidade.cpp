@@ -488,12 +488,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2KeyDown(TObject*, Word& Key, TSh
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(TObject*)
 {
     FocaControle(*DBEdit2);
-    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.Text(QString::fromUtf8(kSQLPesquisaBanco));
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const Variant escolhido = F_PesquisaGlobal->Open();
+    const Variant escolhido = AbrePesquisaGlobal(QString::fromUtf8(kSQLPesquisaBanco), 2, true);
     if (escolhido.IsNullOrEmpty()) return;
     if (!EmEdicao(MainTable)) MainTable->Edit();
     Registro().FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).AsFloat(escolhido.ToDouble());

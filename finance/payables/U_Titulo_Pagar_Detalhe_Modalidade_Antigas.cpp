@@ -156,12 +156,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit11Exit(TObject*)
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton9Click(TObject*)
 {
     FocaControle(Controle<TControl>(QStringLiteral("DBEdit11")));
-    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.Text(QString::fromUtf8(kSQLPesquisaInssModalidade));
-    F_PesquisaGlobal->ResultField = 1;
-    F_PesquisaGlobal->WordSearch = true;
-    const Variant escolhido = F_PesquisaGlobal->Open();
+    const Variant escolhido = AbrePesquisaGlobal(QString::fromUtf8(kSQLPesquisaInssModalidade), 1, true);
     if (escolhido.IsNullOrEmpty()) return;
     TQuery& r = Registro();
     if (!EmEdicao(&r)) r.Edit();

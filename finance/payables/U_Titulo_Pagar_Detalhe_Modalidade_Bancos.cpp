@@ -112,12 +112,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedor(TControl& campo
     // 1.
     FocaControle(campo);
     // 2.
-    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.Text(SQLPesquisaBancoFornecedorModalidade());
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const Variant escolhido = F_PesquisaGlobal->Open();
+    const Variant escolhido = AbrePesquisaGlobal(SQLPesquisaBancoFornecedorModalidade(), 2, true);
     // 3.
     if (escolhido.IsNullOrEmpty()) return;
     TQuery& r = Registro();

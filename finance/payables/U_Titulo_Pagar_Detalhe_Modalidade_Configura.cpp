@@ -673,13 +673,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarPesquisa(const TMembroBoletoM
         FocaControle(Controle<TControl>(QLatin1String(m.bancoFornecedor)));
         return;
     }
-    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.Text(QString::fromUtf8(kSQLPesquisaTipoCodBarModalidade));
-    F_PesquisaGlobal->Query->ParamByName(QStringLiteral("CODIGO_BANCO")).Value(banco);
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const Variant escolhido = F_PesquisaGlobal->Open();
+    const Variant escolhido = AbrePesquisaGlobal(QString::fromUtf8(kSQLPesquisaTipoCodBarModalidade), 2, true, {{QStringLiteral("CODIGO_BANCO"), banco}});
     if (escolhido.IsNullOrEmpty()) return;
     if (!EmEdicao(&r)) r.Edit();
     r.FieldByName(QStringLiteral("ID_TIPO_CODBAR")).Value(escolhido);
@@ -702,13 +696,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutBoletoClick(const TMembroBoletoMo
 void TF_Titulo_Pagar_Detalhe_Modalidade::psqFilialCitiBankClick(TObject*)
 {
     FocaControle(Controle<TControl>(QStringLiteral("dbeFilialCitiBank")));
-    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.Clear();
-    F_PesquisaGlobal->Query->SQL.Text(SQL_FilialCitiBank);
-    F_PesquisaGlobal->ResultField = 1;
-    F_PesquisaGlobal->WordSearch = false;
-    const Variant escolhido = F_PesquisaGlobal->Open();
+    const Variant escolhido = AbrePesquisaGlobal(SQL_FilialCitiBank, 1, false);
     if (escolhido.IsNullOrEmpty()) return;
     TQuery& r = Registro();
     if (!EmEdicao(&r)) r.Edit();

@@ -81,13 +81,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoExit()
 void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoPesquisa(TControl& campo)
 {
     FocaControle(campo);
-    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.Clear();
-    for (const char* l : kSQLPesquisaCodigoPagamentoTributo) F_PesquisaGlobal->Query->SQL.Add(QString::fromUtf8(l));
-    F_PesquisaGlobal->ResultField = 1;
-    F_PesquisaGlobal->WordSearch = true;
-    const Variant escolhido = F_PesquisaGlobal->Open();
+    QStringList linhas;
+    for (const char* l : kSQLPesquisaCodigoPagamentoTributo) linhas.append(QString::fromUtf8(l));
+    const Variant escolhido = AbrePesquisaGlobal(linhas.join(QLatin1Char('\n')), 1, true);
     if (escolhido.IsNullOrEmpty()) return;
     TQuery& r = Registro();
     if (!EmEdicao(&r)) r.Edit();
@@ -98,13 +94,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoPesquisa(TControl& campo
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaGPSUnb(const QString& campo, int coluna, const char* destino)
 {
     FocaControle(Controle<TControl>(campo));
-    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.Clear();
-    F_PesquisaGlobal->Query->SQL.Text(SQL_TipoDocUnb);
-    F_PesquisaGlobal->ResultField = coluna;
-    F_PesquisaGlobal->WordSearch = false;
-    const Variant escolhido = F_PesquisaGlobal->Open();
+    const Variant escolhido = AbrePesquisaGlobal(SQL_TipoDocUnb, coluna, false);
     if (escolhido.IsNullOrEmpty()) return;
     TQuery& r = Registro();
     if (!EmEdicao(&r)) r.Edit();

@@ -88,12 +88,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::FormShow(TObject* Sender)
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::b_ocorrenciaClick(TObject*)
 {
     FocaControle(*DBEdit1);
-    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL.Text(QString::fromUtf8(kSQLPesquisaOcorrencia));
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    const Variant escolhido = F_PesquisaGlobal->Open();
+    const Variant escolhido = AbrePesquisaGlobal(QString::fromUtf8(kSQLPesquisaOcorrencia), 2, true);
     if (escolhido.IsNullOrEmpty()) return;
     if (!EmEdicao(MainTable)) MainTable->Edit();
     MainTable->FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).AsFloat(escolhido.ToDouble());

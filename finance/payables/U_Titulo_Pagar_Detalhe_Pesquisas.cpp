@@ -126,13 +126,7 @@ void TF_Titulo_Pagar_Detalhe::Pesquisa(TSpeedButton* botao)
         for (const auto& [nome, valor] : Vinculos(sql, *MainTable)) F_PesquisaGlobal5->Vincula(nome, valor);
         escolhido = F_PesquisaGlobal5->Open(sql, p->resultado, p->colunaPadrao, p->operador, pgWordSearch);
     } else {
-        if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
-        F_PesquisaGlobal->Query->Close();
-        F_PesquisaGlobal->Query->SQL.Text(sql);
-        for (const auto& [nome, valor] : Vinculos(sql, *MainTable)) F_PesquisaGlobal->Query->ParamByName(nome).Value(valor);
-        F_PesquisaGlobal->ResultField = p->resultado;
-        F_PesquisaGlobal->WordSearch = p->palavra;
-        escolhido = F_PesquisaGlobal->Open();
+        escolhido = AbrePesquisaGlobal(sql, p->resultado, p->palavra, Vinculos(sql, *MainTable));
     }
     if (escolhido.IsNullOrEmpty()) return;
     if (!*p->coluna) {

@@ -117,12 +117,7 @@ bool TF_Recebimento_Titulo::VerificaTipoBaixa()
 
 void TF_Recebimento_Titulo::b_tipobaixaClick(TObject*)
 {
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    p.Query->Close();
-    p.Query->SQL.Text(QString::fromUtf8(kSQLPesquisaTipoBaixa));
-    p.ResultField = 2;
-    p.WordSearch = true;
-    const Variant codigo = p.Open();
+    const Variant codigo = AbrePesquisaGlobal(QString::fromUtf8(kSQLPesquisaTipoBaixa), 2, true);
     if (codigo.IsNullOrEmpty()) return;
     Edit3->Text(codigo.ToString());
     VerificaTipoBaixa();

@@ -175,12 +175,7 @@ void TF_Recebimento_Titulo_Banco::b_contaClick(TObject*)
 
 void TF_Recebimento_Titulo_Banco::b_historicoClick(TObject*)
 {
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    p.Query->Close();
-    p.Query->SQL.Text(QString::fromUtf8(kSQLPesquisaHistorico));
-    p.ResultField = 2;
-    p.WordSearch = true;
-    const Variant codigo = p.Open();
+    const Variant codigo = AbrePesquisaGlobal(QString::fromUtf8(kSQLPesquisaHistorico), 2, true);
     if (codigo.IsNullOrEmpty()) return;
     Edit5->Text(codigo.ToString());
     Edit5Exit(true);
@@ -188,12 +183,7 @@ void TF_Recebimento_Titulo_Banco::b_historicoClick(TObject*)
 
 void TF_Recebimento_Titulo_Banco::b_especieClick(TObject*)
 {
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    p.Query->Close();
-    p.Query->SQL.Text(QString::fromUtf8(kSQLPesquisaEspecieMovimento));
-    p.ResultField = 1;
-    p.WordSearch = false;
-    const Variant especie = p.Open();
+    const Variant especie = AbrePesquisaGlobal(QString::fromUtf8(kSQLPesquisaEspecieMovimento), 1, false);
     if (!especie.IsNullOrEmpty()) Edit6->Text(especie.ToString());
 }
 

@@ -169,13 +169,7 @@ void TF_Recebimento_Titulo_Banco_Detalhe::ContaExit(int i)
 void TF_Recebimento_Titulo_Banco_Detalhe::ContaClick(int i)
 {
     Par(i).edit->SetFocus();
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    p.Query->Close();
-    p.Query->SQL.Text(QString::fromUtf8(kSQLPesquisaConta));
-    p.Query->ParamByName(QStringLiteral("EMPRESA")).AsFloat(tela_.EmpresaLocal());
-    p.ResultField = 2;
-    p.WordSearch = true;
-    const Variant conta = p.Open();
+    const Variant conta = AbrePesquisaGlobal(QString::fromUtf8(kSQLPesquisaConta), 2, true, {{QStringLiteral("EMPRESA"), tela_.EmpresaLocal()}});
     if (conta.IsNullOrEmpty()) return;
     GravaCampo(*MainTable, QLatin1String(kPares[i].conta), conta);
     ContaExit(i);

@@ -291,12 +291,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit1Exit(TObject*)
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::b_bancoClick(TObject*)
 {
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    p.Query->Close();
-    p.Query->SQL.Text(QString::fromUtf8(kSQLPesquisaBanco));
-    p.ResultField = 2;
-    p.WordSearch = true;
-    const Variant banco = p.Open();
+    const Variant banco = AbrePesquisaGlobal(QString::fromUtf8(kSQLPesquisaBanco), 2, true);
     if (banco.IsNullOrEmpty()) return;
     GravaCampo(*MainTable, QStringLiteral("CODIGO_BANCO"), banco);
     DBEdit1Exit(DBEdit1);
@@ -311,12 +306,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit12Exit(TObject*)
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::B_EspecieClick(TObject*)
 {
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    p.Query->Close();
-    p.Query->SQL.Text(QString::fromUtf8(kSQLPesquisaEspecieTitulo));
-    p.ResultField = 2;
-    p.WordSearch = false;
-    const Variant especie = p.Open();
+    const Variant especie = AbrePesquisaGlobal(QString::fromUtf8(kSQLPesquisaEspecieTitulo), 2, false);
     if (especie.IsNullOrEmpty()) return;
     GravaCampo(*MainTable, QStringLiteral("CODIGO_ESPECIE"), especie);
     DBEdit12Exit(DBEdit12);

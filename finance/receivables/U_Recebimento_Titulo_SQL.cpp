@@ -590,15 +590,7 @@ void ExecutaSQL(const QString& sql, const TValores& parametros)
 
 Variant PesquisaContaBaixa(const char* sql, double empresaLocal, double tipoBaixa)
 {
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    p.Query->Close();
-    p.Query->SQL.Text(QString::fromUtf8(sql));
-    p.Query->ParamByName(QStringLiteral("utiliza_empresa_local")).AsFloat(Numero(LeConfiguracao(QStringLiteral("utiliza_empresa_local"))));
-    p.Query->ParamByName(QStringLiteral("empresa")).AsFloat(empresaLocal);
-    p.Query->ParamByName(QStringLiteral("tipo")).AsFloat(tipoBaixa);
-    p.ResultField = 1;
-    p.WordSearch = true;
-    return p.Open();
+    return AbrePesquisaGlobal(QString::fromUtf8(sql), 1, true, {{QStringLiteral("utiliza_empresa_local"), Numero(LeConfiguracao(QStringLiteral("utiliza_empresa_local")))}, {QStringLiteral("empresa"), empresaLocal}, {QStringLiteral("tipo"), tipoBaixa}});
 }
 
 void GravaCampo(TDataSet& ds, const QString& campo, const Variant& valor)
