@@ -104,22 +104,40 @@ void ReciboValorRecebido(TRpBand* b, double left, double top, double width, TRec
     }
 }
 
-// Blocks 1 to 5 of the receipt of layouts B to E from `top`; the next free height.
-double ReciboCabecalho(TRpBand* b, TReciboValor valor)
+// The company's logo at the receipt's top left (filled when the report prints).
+void ReciboLogo(TRpBand* b)
 {
-    const QString empresa = QStringLiteral("Q_Empresa_Report");
     auto* logo = b->Create<TRpImage>(0, 0, 28, 12);
     logo->Name = QStringLiteral("ppImageLogo");
     logo->KeepAspect = true;
+}
+
+// The receipt's title and the frame of the amount received, up to its "R$".
+void ReciboTitulo(TRpBand* b)
+{
     ReciboRotulo(b, QString(), QStringLiteral("  Recibo"), 32, 2, 60, 16, true)->Height = 8;
     b->Create<TRpShape>(138, 0, 52, 13);
     ReciboRotulo(b, QString(), QStringLiteral("Valor Recebido"), 140, 1, 46, 7);
     ReciboLegenda(b, "R$", 140, 6, 8);
-    ReciboValorRecebido(b, 148, 6, 40, valor, QStringLiteral("ppLabelValorRecebido"));
+}
+
+// The company's fax and name on the line below the title.
+void ReciboFoneEmpresa(TRpBand* b, const QString& empresa)
+{
     ReciboLegenda(b, "Fone/Fax", 0, 15, 18);
     ReciboCampo(b, empresa, "FAX", 18, 15, 42);
     ReciboLegenda(b, "Empresa", 62, 15, 16);
     ReciboCampo(b, empresa, "RAZAO_SOCIAL", 78, 15, 112);
+}
+
+// Blocks 1 to 5 of the receipt of layouts B to E from `top`; the next free height.
+double ReciboCabecalho(TRpBand* b, TReciboValor valor)
+{
+    const QString empresa = QStringLiteral("Q_Empresa_Report");
+    ReciboLogo(b);
+    ReciboTitulo(b);
+    ReciboValorRecebido(b, 148, 6, 40, valor, QStringLiteral("ppLabelValorRecebido"));
+    ReciboFoneEmpresa(b, empresa);
     ReciboLegenda(b, "Filial", 0, 20, 18);
     ReciboCampo(b, empresa, "Filial", 18, 20, 120);
     ReciboCampo(b, empresa, "Endereço", 18, 25, 120);
@@ -246,18 +264,10 @@ void TF_Titulo_Pagar_DataPagamento::MontaRelatorios()
         TRpBand* d = ppRLayout_F.AddDetailBand();
         d->BandsPerRecord = 2;
         const QString empresa = QStringLiteral("Q_Empresa_Report");
-        auto* logo = d->Create<TRpImage>(0, 0, 28, 12);
-        logo->Name = QStringLiteral("ppImageLogo");
-        logo->KeepAspect = true;
-        ReciboRotulo(d, QString(), QStringLiteral("  Recibo"), 32, 2, 60, 16, true)->Height = 8;
-        d->Create<TRpShape>(138, 0, 52, 13);
-        ReciboRotulo(d, QString(), QStringLiteral("Valor Recebido"), 140, 1, 46, 7);
-        ReciboLegenda(d, "R$", 140, 6, 8);
+        ReciboLogo(d);
+        ReciboTitulo(d);
         ReciboCampo(d, QStringLiteral("Q_Pagamento"), "valor_pago", 148, 6, 40, kReciboValor, true);
-        ReciboLegenda(d, "Fone/Fax", 0, 15, 18);
-        ReciboCampo(d, empresa, "FAX", 18, 15, 42);
-        ReciboLegenda(d, "Empresa", 62, 15, 16);
-        ReciboCampo(d, empresa, "RAZAO_SOCIAL", 78, 15, 112);
+        ReciboFoneEmpresa(d, empresa);
         ReciboLegenda(d, "Endereço", 0, 20, 18);
         ReciboCampo(d, empresa, "Filial", 18, 20, 120);
         ReciboCampo(d, empresa, "Endereço", 18, 25, 120);
@@ -297,9 +307,7 @@ void TF_Titulo_Pagar_DataPagamento::MontaRelatorios()
         grupo->Height = 0;
         grupo->FooterBand->Height = 0;
         TRpBand* d = ppReport4.AddDetailBand();
-        auto* logo = d->Create<TRpImage>(0, 0, 28, 12);
-        logo->Name = QStringLiteral("ppImageLogo");
-        logo->KeepAspect = true;
+        ReciboLogo(d);
         TRpLabel* titulo = ReciboRotulo(d, QString(), QStringLiteral("R E C I B O"), 0, 2, 190, 16, true);
         titulo->Height = 8;
         titulo->Alignment = taCenter;

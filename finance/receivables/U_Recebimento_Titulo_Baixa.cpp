@@ -255,15 +255,7 @@ void TF_Recebimento_Titulo::InsereLinhaTrabalho(const TParametrosBaixa& parametr
     poe("CODIGO_TIPO_BAIXA", Edit3->Text().trimmed().toDouble());
     poe("DATA", DataBase->Date());
     w.Post();
-    TOwnTransaction tx(w.Database());
-    try {
-        w.ApplyUpdates();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
-    w.CommitUpdates();
+    w.Database().ApplyUpdates({&w});
 }
 
 std::vector<double> TF_Recebimento_Titulo::ConstroiLinhasTrabalho(const TParametrosBaixa& parametros)

@@ -369,16 +369,8 @@ void TF_Recebimento_Titulo_Conversao::b_exclui_origemClick(TObject*)
     TQuery& w = tela_.Q_Recebimento_Titulo;
     if (w.IsEmpty()) Abort();
     if (MessageDlg(Txt("Deseja excluir registro?"), mtConfirmation, mbYesNo) != mrYes) return;
-    TOwnTransaction tx(w.Database());
-    try {
-        w.Delete();
-        w.ApplyUpdates();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
-    w.CommitUpdates();
+    w.Delete();
+    w.Database().ApplyUpdates({&w});
     Label_Total_Origem->Caption(FormatFloat(QStringLiteral(",0.00"), TotalOrigem()));
 }
 

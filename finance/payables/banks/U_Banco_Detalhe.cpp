@@ -418,15 +418,7 @@ void TF_Banco_Detalhe::Q_TipoCodBarBeforePost(TDataSet* DataSet)
 
 void TF_Banco_Detalhe::GravaProdutos()
 {
-    TOwnTransaction tx(Q_ProdutoFinanceiro.Database());
-    try {
-        Q_ProdutoFinanceiro.ApplyUpdates();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
-    Q_ProdutoFinanceiro.CommitUpdates();
+    Q_ProdutoFinanceiro.Database().ApplyUpdates({&Q_ProdutoFinanceiro});
 }
 
 void TF_Banco_Detalhe::SpeedButton2Click(TObject*)
