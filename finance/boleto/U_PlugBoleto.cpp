@@ -16,6 +16,7 @@
 #include "shell/ModuleSettings.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QFile>
 
 // ---- settings and addresses ---------------------------------------------------------
@@ -629,8 +630,7 @@ void solicitarPdfPlugBoleto(TComponent* Sender, TDataSet& dados, const QString& 
     } catch (const EIdHTTPProtocolException& e) {
         const int c = e.ErrorCode();
         if (c == 400 || c == 401 || c == 403 || c == 404) {
-            MessageDlg(QStringLiteral("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. "), mtWarning, mbOK);
-            Abort();
+            Recusa(QStringLiteral("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. "), mtWarning);
         }
         return;
     }

@@ -24,8 +24,7 @@ QString NumeroTexto(double v) { return FloatToStr(v); }
 void TF_eDocImpressaoBoleto::Reporta(const QString& mensagem)
 {
     if (ImpressaoBoletoPelaTelaTituloReceber) throw Exception(mensagem);
-    MessageDlg(mensagem, mtError, mbOK);
-    Abort();
+    Recusa(mensagem);
 }
 
 bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel)

@@ -5,8 +5,8 @@
 #include "platform/db/Query.h"
 #include "platform/report/PPReport.h"
 #include "platform/ui/Forms.h"
-#include <memory>
 #include "shell/routines/U_NORVA_BD.h"
+#include <memory>
 
 class TF_Relatorio_Solicitacao_Cheque : public TForm {
     NF_CLASS(TF_Relatorio_Solicitacao_Cheque, TForm)

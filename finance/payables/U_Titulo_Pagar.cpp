@@ -7,13 +7,13 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <QtGui/QPainter>
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
-#include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
 
 TFormSlot<TF_Titulo_Pagar> F_Titulo_Pagar;

@@ -24,8 +24,8 @@
 #include "platform/db/Query.h"
 #include "platform/report/PPReport.h"
 #include "platform/ui/DBGrids.h"
-#include <memory>
 #include "shell/routines/U_NORVA_BD.h"
+#include <memory>
 
 class TF_Titulo_Pagar_Detalhe;
 class TDBLookupComboBox;

@@ -12,8 +12,8 @@
 #include "platform/db/Query.h"
 #include "platform/print/Extenso.h"
 #include "platform/report/PPReport.h"
-#include <set>
 #include "shell/routines/U_NORVA_BD.h"
+#include <set>
 
 class TDateEdit;
 class TLabel;

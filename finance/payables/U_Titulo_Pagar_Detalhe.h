@@ -12,8 +12,8 @@
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
-#include <vector>
 #include "shell/routines/U_NORVA_BD.h"
+#include <vector>
 
 class TF_Titulo_Pagar;
 class TDBEdit;

@@ -3,6 +3,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/db/Field.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <optional>
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
-#include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
 
 namespace {

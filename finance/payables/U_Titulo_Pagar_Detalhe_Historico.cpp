@@ -4,6 +4,8 @@
 // what was paid outside the modalities, the settlement grid's colours and the printout.
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QScopeGuard>
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -15,9 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
-#include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
-#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 // Five sources of settlement rows; the first one's key condition is followed by the

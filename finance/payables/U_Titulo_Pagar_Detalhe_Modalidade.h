@@ -16,8 +16,8 @@
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/os/Serial.h"
-#include <optional>
 #include "shell/routines/U_NORVA_BD.h"
+#include <optional>
 
 class TDBEdit;
 class TDBText;

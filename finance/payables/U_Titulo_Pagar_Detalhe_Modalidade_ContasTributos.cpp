@@ -12,6 +12,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TDateTime TF_Titulo_Pagar_Detalhe_Modalidade::EmissaoTituloModalidade() const
 {
@@ -63,8 +64,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBarraContasTributosExit(const TCo
     TCodBarFEBRABAN c;
     const QString erro = LeCodBarFEBRABAN(texto, EmissaoTituloModalidade(), c);
     if (!erro.isEmpty()) {
-        MessageDlg(erro, mtError, mbOK);
-        Abort();
+        Recusa(erro);
     }
     TQuery& r = Registro();
     if (!EmEdicao(&r)) r.Edit();

@@ -12,6 +12,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LigaEventosChavePix()
 {
@@ -57,8 +58,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixExit(const TChavePixModalidade&
     // 1. and 2.
     const QString erro = ConfereChavePixSaidaModalidade(item, chave.Text());
     if (!erro.isEmpty()) {
-        MessageDlg(erro, mtError, mbOK);
-        Abort();
+        Recusa(erro);
     }
     // 3. The key goes to the payment file in capitals, whatever its type.
     const QString normal = NormalizaChavePix(chave.Text());
@@ -85,8 +85,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereChavePixRegistro()
     const QString chave = TextoCampo(r, QStringLiteral("CHAVE_PIX"));
     const QString erro = ConfereChavePixSaidaModalidade(item, chave);
     if (!erro.isEmpty()) {
-        MessageDlg(erro, mtError, mbOK);
-        Abort();
+        Recusa(erro);
     }
     const QString normal = NormalizaChavePix(chave);
     if (normal != chave && EmEdicao(&r)) r.FieldByName(QStringLiteral("CHAVE_PIX")).AsString(normal);

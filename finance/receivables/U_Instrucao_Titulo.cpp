@@ -451,8 +451,7 @@ void TF_Instrucao_Titulo::b_instrucaoClick(TObject*)
 void TF_Instrucao_Titulo::edEspecieExit(TObject*)
 {
     if (edEspecie->Text().trimmed().isEmpty()) {
-        MessageDlg(QStringLiteral("É necessário selecionar uma Espécie Cobrança!"), mtWarning, mbOK, 0);
-        Abort();
+        Recusa(QStringLiteral("É necessário selecionar uma Espécie Cobrança!"), mtWarning);
     }
     TQuery q(kDataBase);
     q.SQL.Text(QString::fromUtf8(kSQLEspecieCobranca));

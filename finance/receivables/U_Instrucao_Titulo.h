@@ -17,9 +17,9 @@
 #include "platform/core/Component.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <memory>
 #include <vector>
-#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Instrucao_Titulo_Detalhe;
 class TEdit;

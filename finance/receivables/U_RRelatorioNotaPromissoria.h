@@ -7,8 +7,8 @@
 #include "framework/dialogs/U_Relatorio_Default.h"
 #include "platform/db/Query.h"
 #include "platform/print/Extenso.h"
-#include <functional>
 #include "shell/routines/U_NORVA_BD.h"
+#include <functional>
 
 // The lines a text takes at a font and width (the invisible word-wrapping box).
 using TQuebraTexto = std::function<QStringList(const TRpFont& font, const QString& text, double widthMm)>;

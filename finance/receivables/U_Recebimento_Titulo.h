@@ -19,9 +19,9 @@
 #include "platform/core/Component.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <functional>
 #include <vector>
-#include "shell/routines/U_NORVA_BD.h"
 
 class TPageControl;
 class TTabSheet;

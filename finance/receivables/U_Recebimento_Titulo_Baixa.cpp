@@ -15,6 +15,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <memory>
 
 using namespace recebimento_titulo;
@@ -194,8 +195,7 @@ TParametrosBaixa TF_Recebimento_Titulo::LeParametrosBaixa()
     q.ParamByName(QStringLiteral("EMPRESA")).AsFloat(EmpresaLocal());
     q.Open();
     if (q.Eof()) {
-        MessageDlg(Txt("Atenção! É preciso configurar a tabela de parâmetros financeiros!"), mtWarning, mbOK);
-        Abort();
+        Recusa(Txt("Atenção! É preciso configurar a tabela de parâmetros financeiros!"), mtWarning);
     }
     // A switch is on only when it is 1 (null included, anything else is off).
     const auto ligado = [&q](const char* c) { return Numero(q.FieldByName(QLatin1String(c)).Value()) == 1; };
@@ -377,8 +377,7 @@ void TF_Recebimento_Titulo::EntregaBaixaConversao()
     clientes.SQL.Text(QString::fromUtf8(kSQLClientesTrabalho));
     clientes.Open();
     if (clientes.RecordCount() > 1) {
-        MessageDlg(Txt("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), mtError, mbOK);
-        Abort();
+        Recusa(Txt("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
     }
     std::unique_ptr<TF_Recebimento_Titulo_Conversao> conversao(new TF_Recebimento_Titulo_Conversao(this, *this));
     conversao->Q_Titulo_Destino.Close();

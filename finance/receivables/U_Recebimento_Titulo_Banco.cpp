@@ -16,6 +16,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 using namespace recebimento_titulo;
 
@@ -213,8 +214,7 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(TObject*)
     Edit3Exit(true);
     Edit7Exit(true);
     if (Edit3->Text().trimmed().isEmpty() || Edit6->Text().trimmed().isEmpty() || DateEdit1->IsBlank() || Edit5->Text().trimmed().isEmpty()) {
-        MessageDlg(Txt("Falta Dados !"), mtError, mbOK);
-        Abort();
+        Recusa(Txt("Falta Dados !"));
     }
     const double total = TotalLiquido();
     TOwnTransaction tx(tela_.Q_Movimento.Database());

@@ -12,8 +12,9 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
-#include <cmath>
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include <cmath>
 
 using namespace recebimento_titulo;
 
@@ -182,8 +183,7 @@ void TF_Recebimento_Titulo_Banco_Detalhe::VerificaContas()
         const double valor = Numero(MainTable->FieldByName(QLatin1String(p.valor)).Value());
         const Variant conta = MainTable->FieldByName(QLatin1String(p.conta)).Value();
         if (valor > 0 && (conta.IsNullOrEmpty() || Numero(conta) == 0)) {
-            MessageDlg(QString::fromUtf8(p.falta), mtError, mbOK);
-            Abort();
+            Recusa(QString::fromUtf8(p.falta));
         }
     }
 }

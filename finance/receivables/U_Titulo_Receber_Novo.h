@@ -13,10 +13,10 @@
 #include "platform/core/Component.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <functional>
 #include <memory>
 #include <vector>
-#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Titulo_Receber_Novo_Detalhe;
 class TF_Titulo_Receber_Inconsistencias;

@@ -7,10 +7,10 @@
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <functional>
 #include <utility>
 #include <vector>
-#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Titulo_Receber_Novo;
 class TF_Acompanhamento_Titulo_Receber;

@@ -8,9 +8,9 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include <cmath>
-#include "shell/routines/U_NORVA_Consulta.h"
 
 using namespace titulo_receber;
 using TF = TF_Titulo_Receber_Novo_Detalhe;

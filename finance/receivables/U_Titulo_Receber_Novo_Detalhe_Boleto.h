@@ -12,8 +12,8 @@
 #include "framework/dialogs/C_Print_Form5.h"
 #include "platform/core/Component.h"
 #include "platform/db/Query.h"
-#include <vector>
 #include "shell/routines/U_NORVA_BD.h"
+#include <vector>
 
 class TDateEdit;
 class TMemo;

@@ -17,8 +17,8 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DBCtrls.h"
-#include <memory>
 #include "shell/routines/U_NORVA_Consulta.h"
+#include <memory>
 
 namespace {
 const char* const kDescricaoBoletoComplementar =

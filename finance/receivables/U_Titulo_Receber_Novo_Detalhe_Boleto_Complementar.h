@@ -7,8 +7,8 @@
 // v_origem_processo and shows it modally.
 #include "framework/dialogs/C_Consult_Form5.h"
 #include "platform/db/Query.h"
-#include <vector>
 #include "shell/routines/U_NORVA_BD.h"
+#include <vector>
 
 class TDateEdit;
 class TDBText;

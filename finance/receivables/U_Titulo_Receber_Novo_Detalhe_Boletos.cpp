@@ -10,16 +10,16 @@
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include "platform/db/Query.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
-#include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Boleto.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include <memory>
-#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 

@@ -265,12 +265,10 @@ void TF::Q_InstrucaoBeforePost(TDataSet*)
     }
     Q_Instrucao.FieldByName(QStringLiteral("OBSERVACAO_MOSTRAR")).AsString(TextoCampo(Q_Instrucao, QStringLiteral("OBSERVACAO")).left(250));
     if (!Q_Instrucao.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).IsNull()) {
-        MessageDlg(kInstrucaoDevolucaoFinanceira, mtError, mbOK, 0);
-        Abort();
+        Recusa(kInstrucaoDevolucaoFinanceira);
     }
     if (editor.DBEdit2->CanFocus() && TextoCampo(Q_Instrucao, QStringLiteral("COMPLEMENTO")).trimmed().isEmpty()) {
-        MessageDlg(QStringLiteral("É necessário preencher o complemento para esta instrução! Por Favor verifique! ."), mtError, mbOK, 0);
-        Abort();
+        Recusa(QStringLiteral("É necessário preencher o complemento para esta instrução! Por Favor verifique! ."));
     }
 }
 
@@ -297,8 +295,7 @@ void TF::Q_InstrucaoBeforeDelete(TDataSet*)
         }
     }
     if (!Q_Instrucao.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).IsNull()) {
-        MessageDlg(kInstrucaoDevolucaoFinanceira, mtError, mbOK, 0);
-        Abort();
+        Recusa(kInstrucaoDevolucaoFinanceira);
     }
 }
 
@@ -345,8 +342,7 @@ void TF::b_del_instrucaoClick(TObject*)
 {
     const auto permite = Consulta(QString::fromUtf8(kSQLPermiteExcluirInstrucoes), {{QStringLiteral("usuario"), UsuarioAtual().trimmed()}});
     if (NumeroCampo(*permite, QStringLiteral("PERMITE_EXCLUIR_INSTRUCOES")) == 0) {
-        MessageDlg(QStringLiteral("Usuário não possui permissão para excluir a Instrução !"), mtInformation, mbOK, 0);
-        Abort();
+        Recusa(QStringLiteral("Usuário não possui permissão para excluir a Instrução !"), mtInformation);
     }
     const auto catalogo =
         Consulta(QString::fromUtf8(kSQLCatalogoInstrucao), {{QStringLiteral("codigo"), Q_Instrucao.FieldValues(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"))}});

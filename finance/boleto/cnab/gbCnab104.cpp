@@ -353,12 +353,6 @@ const CampoRemessa kDetalhe400Remessa104[] = {
     {395, 6, T::N, "número do registro", fonte::NumeroRegistro400},
 };
 
-const CampoRemessa kTrailer400Remessa104[] = {
-    {1, 1, T::Literal, "9", nullptr},
-    {2, 393, T::Brancos, "", nullptr},
-    {395, 6, T::N, "número do registro", fonte::NumeroTrailer400},
-};
-
 // ---- return files --------------------------------------------------------------------
 
 const CampoRetorno kCabecalhoArquivoRetorno240[] = {
@@ -481,16 +475,8 @@ bool TgbBanco104::GerarRemessaCNAB240(TgbCobranca& ACobranca, QStringList& Remes
 
 bool TgbBanco104::GerarRemessaCNAB400(TgbCobranca& ACobranca, QStringList& Remessa) const
 {
-    Remessa.clear();
-    const TgbTitulo& primeiro = ACobranca.Titulos.Items(0);
-    Remessa.append(MontarRegistro(kCabecalho400Remessa104, 400, {ACobranca, primeiro, 0}));
-    for (int i = 0; i < ACobranca.Titulos.Count(); ++i) {
-        const TgbTitulo& t = ACobranca.Titulos.Items(i);
-        ConferirBanco104(t, false);
-        ConferirContaDoCabecalho(primeiro, t);
-        Remessa.append(MontarRegistro(kDetalhe400Remessa104, 400, {ACobranca, t, i}));
-    }
-    Remessa.append(MontarRegistro(kTrailer400Remessa104, 400, {ACobranca, primeiro, 0}));
+    GerarRemessa400(ACobranca, Remessa, kCabecalho400Remessa104, kDetalhe400Remessa104, kTrailerRemessa400,
+                    [](const TgbTitulo& t) { ConferirBanco104(t, false); });
     return true;
 }
 

@@ -118,12 +118,6 @@ const CampoRemessa kDetalhe341[] = {
     {395, 6, T::N, "número do registro", fonte::NumeroRegistro400},
 };
 
-const CampoRemessa kTrailer341[] = {
-    {1, 1, T::Literal, "9", nullptr},
-    {2, 393, T::Brancos, "", nullptr},
-    {395, 6, T::N, "número do registro", fonte::NumeroTrailer400},
-};
-
 const CampoRetorno kCabecalhoRetorno341[] = {
     {47, 30, L::Texto, "nome do cedente", destino::NomeCedente},
     {77, 3, L::Texto, "banco", destino::Banco},
@@ -167,17 +161,10 @@ const CampoRetorno kDetalheRetorno341[] = {
 
 bool TgbBanco341::GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const
 {
-    Remessa.clear();
-    const TgbTitulo& primeiro = ACobranca.Titulos.Items(0);
-    Remessa.append(MontarRegistro(kCabecalho341, 400, {ACobranca, primeiro, 0}));
-    for (int i = 0; i < ACobranca.Titulos.Count(); ++i) {
-        const TgbTitulo& t = ACobranca.Titulos.Items(i);
+    GerarRemessa400(ACobranca, Remessa, kCabecalho341, kDetalhe341, kTrailerRemessa400, [this](const TgbTitulo& t) {
         if (N3(t.Cedente.ContaBancaria.Banco.Codigo()) != codigo_)
             throw Exception(Format(QStringLiteral("Titulo não pertence ao banco %s - %s"), {codigo_, nome_}));
-        ConferirContaDoCabecalho(primeiro, t);
-        Remessa.append(MontarRegistro(kDetalhe341, 400, {ACobranca, t, i}));
-    }
-    Remessa.append(MontarRegistro(kTrailer341, 400, {ACobranca, primeiro, 0}));
+    });
     return true;
 }
 

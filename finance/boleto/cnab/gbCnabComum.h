@@ -66,6 +66,13 @@ inline Dado NumeroRegistro400(const ContextoRemessa& c) { return c.indice + 2; }
 inline Dado NumeroTrailer400(const ContextoRemessa& c) { return c.cobranca.Titulos.Count() + 2; }
 } // namespace fonte
 
+// The CNAB400 remittance trailer the layouts share: "9", blanks, the record number.
+inline const CampoRemessa kTrailerRemessa400[] = {
+    {1, 1, TipoCampo::Literal, "9", nullptr},
+    {2, 393, TipoCampo::Brancos, "", nullptr},
+    {395, 6, TipoCampo::N, "número do registro", fonte::NumeroTrailer400},
+};
+
 namespace destino {
 inline void ValorDocumento(ContextoRetorno& c, const Lido& v) { c.titulo.ValorDocumento = v.valor; }
 inline void DespesaCobranca(ContextoRetorno& c, const Lido& v) { c.titulo.ValorDespesaCobranca = v.valor; }

@@ -194,6 +194,22 @@ void ConferirComprimentos(const QStringList& Linhas, int Comprimento)
             RecusarLinha(i + 1, QStringLiteral("o registro tem %1 caracteres, e não %2").arg(Linhas.at(i).size()).arg(Comprimento));
 }
 
+void GerarRemessa400(TgbCobranca& ACobranca, QStringList& Remessa, std::span<const CampoRemessa> Cabecalho,
+                     std::span<const CampoRemessa> Detalhe, std::span<const CampoRemessa> Trailer,
+                     const std::function<void(const TgbTitulo&)>& Conferir)
+{
+    Remessa.clear();
+    const TgbTitulo& primeiro = ACobranca.Titulos.Items(0);
+    Remessa.append(MontarRegistro(Cabecalho, 400, {ACobranca, primeiro, 0}));
+    for (int i = 0; i < ACobranca.Titulos.Count(); ++i) {
+        const TgbTitulo& t = ACobranca.Titulos.Items(i);
+        Conferir(t);
+        ConferirContaDoCabecalho(primeiro, t);
+        Remessa.append(MontarRegistro(Detalhe, 400, {ACobranca, t, i}));
+    }
+    Remessa.append(MontarRegistro(Trailer, 400, {ACobranca, primeiro, 0}));
+}
+
 void LerRetorno400(TgbCobranca& ACobranca, const QStringList& Retorno, std::span<const CampoRetorno> Cabecalho,
                    std::span<const CampoRetorno> Detalhe, TgbTitulo Modelo)
 {

@@ -6,6 +6,7 @@
 #include "finance/boleto/gbCobranca.h"
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
 #include <span>
 
 namespace gbcnab {
@@ -96,6 +97,13 @@ void ConferirComprimentos(const QStringList& Linhas, int Comprimento);
 // Modelo, and adds one title per detail, each a fresh copy of Modelo.
 void LerRetorno400(TgbCobranca& ACobranca, const QStringList& Retorno, std::span<const CampoRetorno> Cabecalho,
                    std::span<const CampoRetorno> Detalhe, TgbTitulo Modelo);
+
+// A CNAB400 remittance: the header from the first title, one detail per title (each
+// passed to `Conferir`, which raises for a title of another bank, then checked against
+// the header's account) and the trailer.
+void GerarRemessa400(TgbCobranca& ACobranca, QStringList& Remessa, std::span<const CampoRemessa> Cabecalho,
+                     std::span<const CampoRemessa> Detalhe, std::span<const CampoRemessa> Trailer,
+                     const std::function<void(const TgbTitulo&)>& Conferir);
 
 // The amount in whole cents, half cents away from zero (as in the bar code).
 int64_t Centavos(Currency Valor);

@@ -14,6 +14,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include <memory>
 
@@ -493,8 +494,7 @@ void TF_Banco_Detalhe::Q_HistConcBancoBeforePost(TDataSet* DataSet)
 {
     TField& descricao = DataSet->FieldByName(QStringLiteral("HISTORICO_CORRESPONDENTE"));
     if (descricao.AsString().trimmed().isEmpty()) {
-        MessageDlg(QStringLiteral("Campo descrição precisa ser preenchido."), mtInformation, mbOK);
-        Abort();
+        Recusa(QStringLiteral("Campo descrição precisa ser preenchido."), mtInformation);
     }
     descricao.AsString(descricao.AsString().toUpper());
 }
