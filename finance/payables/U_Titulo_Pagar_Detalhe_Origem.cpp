@@ -11,6 +11,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 // Purchase invoices, contracts and advances show the purchase-invoice tab.
@@ -66,10 +67,7 @@ void TF_Titulo_Pagar_Detalhe::DesvinculaNotas()
     try {
         for (const char* sql : {"UPDATE NORVA_FIN.TITULO_PAGAR\n   SET SEQUENCIAL_NOTA_ENTRADA = NULL\n WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR",
                                 "DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA\nWHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"}) {
-            TQuery q(kDataBase);
-            q.SQL.Text(QString::fromLatin1(sql));
-            q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value(chave);
-            q.ExecSQL();
+            Executa(QString::fromLatin1(sql), {{"SEQUENCIAL_TITULO_PAGAR", chave}});
         }
         tx.Commit();
     } catch (...) {

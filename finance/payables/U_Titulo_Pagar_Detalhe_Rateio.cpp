@@ -436,19 +436,10 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
     TOwnTransaction tx(t.Database());
     try {
         if (t.State() == dsEdit) {
-            TQuery u(kDataBase);
-            u.SQL.Text(QString::fromUtf8(kSQLAtualizaValor));
-            u.ParamByName(QStringLiteral("VALOR")).AsFloat(valor.AsFloat());
-            u.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat(Chave());
-            u.ExecSQL();
+            Executa(QString::fromUtf8(kSQLAtualizaValor), {{"VALOR", valor.AsFloat()}, {"SEQUENCIAL_TITULO_PAGAR", static_cast<double>(Chave())}});
             Gravar(t);
         }
-        TQuery bloco(kDataBase);
-        bloco.SQL.Text(QString::fromUtf8(kSQLGeraCusto));
-        bloco.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
-        bloco.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat(Chave());
-        bloco.ParamByName(QStringLiteral("DATA_VENCIMENTO")).Value(t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Value());
-        bloco.ExecSQL();
+        Executa(QString::fromUtf8(kSQLGeraCusto), {{"SEQUENCIAL_NOTA_ENTRADA", t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()}, {"SEQUENCIAL_TITULO_PAGAR", static_cast<double>(Chave())}, {"DATA_VENCIMENTO", t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).Value()}});
         tx.Commit();
     } catch (...) {
         tx.Rollback();

@@ -189,19 +189,16 @@ void TF_GerarParcelasContasReceber::B_OKClick(TObject*)
     const bool projecao = AdrockRadioGroup1->ItemIndex() == 1;
     const int dias = projecao ? StrToInt(Edit2->Text().trimmed()) : 0;
     // 7. Every instalment in one transaction: a clash or a failure leaves none.
-    TQuery origem(kDataBase);
-    origem.SQL.Text(QString::fromUtf8(kSQLOrigem));
-    origem.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(titulo.FieldValues(QStringLiteral("CHAVE")));
-    origem.Open();
+    const auto origem = Consulta(QString::fromUtf8(kSQLOrigem), {{"SEQUENCIAL_TITULO_RECEBER", titulo.FieldValues(QStringLiteral("CHAVE"))}});
     const TNumeroParcela numero =
-        DivideNumeroParcela(TextoCampo(origem, QStringLiteral("NUMERO_TITULO")), TextoCampo(origem, QStringLiteral("SEPARADOR_SUFIXO_PARCELA")));
+        DivideNumeroParcela(TextoCampo(*origem, QStringLiteral("NUMERO_TITULO")), TextoCampo(*origem, QStringLiteral("SEPARADOR_SUFIXO_PARCELA")));
     int contador = numero.ProximoContador();
     double ultima = 0;
-    TOwnTransaction tx(origem.Database());
+    TOwnTransaction tx(origem->Database());
     try {
         for (int i = 1; i <= novas; ++i, ++contador) {
             if (projecao) vencimento = IncDay(vencimento, dias);
-            CriaParcela(origem, contador, numero.prefixo, FormatDateTime(QStringLiteral("dd/mm/yyyy"), vencimento));
+            CriaParcela(*origem, contador, numero.prefixo, FormatDateTime(QStringLiteral("dd/mm/yyyy"), vencimento));
             ultima = v_new_sequencial;
         }
         tx.Commit();
@@ -233,12 +230,6 @@ void TF_GerarParcelasContasReceber::CriaParcela(TQuery& origem, int contador, co
                                        "espécie e empresa!"),
                         mtWarning);
     InsereClausulaIn(33, Variant(chave));
-    TQuery bloco(kDataBase);
-    bloco.SQL.Text(SQLInsereParcela());
-    bloco.ParamByName(QStringLiteral("SEQUENCIAL_NOVO")).AsFloat(chave);
-    bloco.ParamByName(QStringLiteral("NUMERO_TITULO")).AsString(v_numero_titulo);
-    bloco.ParamByName(QStringLiteral("VENCIMENTO")).AsString(vencimento);
-    bloco.ParamByName(QStringLiteral("SEQUENCIAL_ORIGEM")).Value(detalhe_.MainTable->FieldValues(QStringLiteral("CHAVE")));
-    bloco.ExecSQL();
+    Executa(SQLInsereParcela(), {{"SEQUENCIAL_NOVO", chave}, {"NUMERO_TITULO", QString(v_numero_titulo)}, {"VENCIMENTO", vencimento}, {"SEQUENCIAL_ORIGEM", detalhe_.MainTable->FieldValues(QStringLiteral("CHAVE"))}});
     v_new_sequencial = chave;
 }

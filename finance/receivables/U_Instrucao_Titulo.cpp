@@ -185,21 +185,18 @@ double NumeroTexto(const QString& t)
 
 void TContaCorrente::carregaDados(double sequencial)
 {
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLContaCorrente));
-    q.ParamByName(QStringLiteral("sequencial")).AsFloat(sequencial);
-    q.Open();
-    if (q.Eof()) {
+    const auto q = Consulta(QString::fromUtf8(kSQLContaCorrente), {{"sequencial", sequencial}});
+    if (q->Eof()) {
         limpaDados();
         return;
     }
-    sequencialContaCorrente = NumeroCampo(q, QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"));
-    numeroConta = NumeroCampo(q, QStringLiteral("NUMERO_CONTA"));
-    codigoBanco = NumeroCampo(q, QStringLiteral("CODIGO_BANCO"));
-    descricaoConta = TextoCampo(q, QStringLiteral("NOME"));
-    nomeBanco = TextoCampo(q, QStringLiteral("NOME_BANCO"));
-    codigoAgencia = TextoCampo(q, QStringLiteral("CODIGO_AGENCIA"));
-    nomeAgencia = TextoCampo(q, QStringLiteral("NOME_AGENCIA"));
+    sequencialContaCorrente = NumeroCampo(*q, QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"));
+    numeroConta = NumeroCampo(*q, QStringLiteral("NUMERO_CONTA"));
+    codigoBanco = NumeroCampo(*q, QStringLiteral("CODIGO_BANCO"));
+    descricaoConta = TextoCampo(*q, QStringLiteral("NOME"));
+    nomeBanco = TextoCampo(*q, QStringLiteral("NOME_BANCO"));
+    codigoAgencia = TextoCampo(*q, QStringLiteral("CODIGO_AGENCIA"));
+    nomeAgencia = TextoCampo(*q, QStringLiteral("NOME_AGENCIA"));
 }
 
 void TContaCorrente::limpaDados()
@@ -384,19 +381,16 @@ void TF_Instrucao_Titulo::FormShow(TObject* Sender)
 
 TF_Instrucao_Titulo::TInstrucaoLida TF_Instrucao_Titulo::LeInstrucao(const Variant& codigo)
 {
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLInstrucaoCobranca));
-    q.ParamByName(QStringLiteral("codigo")).AsFloat(titulo_receber::Numero(codigo));
-    q.Open();
+    const auto q = Consulta(QString::fromUtf8(kSQLInstrucaoCobranca), {{"codigo", titulo_receber::Numero(codigo)}});
     TInstrucaoLida r;
-    if (q.Eof()) return r;
+    if (q->Eof()) return r;
     r.existe = true;
-    r.descricao = TextoCampo(q, QStringLiteral("DESCRICAO"));
-    r.campo_modificacao = TextoCampo(q, QStringLiteral("CAMPO_MODIFICACAO"));
-    r.tipo_complemento = TextoCampo(q, QStringLiteral("TIPO_COMPLEMENTO"));
-    r.gera_remessa = NumeroCampo(q, QStringLiteral("GERA_REMESSA"));
-    r.complemento = NumeroCampo(q, QStringLiteral("COMPLEMENTO"));
-    r.permissao = NumeroCampo(q, QStringLiteral("PERMISSAO_USUARIO"));
+    r.descricao = TextoCampo(*q, QStringLiteral("DESCRICAO"));
+    r.campo_modificacao = TextoCampo(*q, QStringLiteral("CAMPO_MODIFICACAO"));
+    r.tipo_complemento = TextoCampo(*q, QStringLiteral("TIPO_COMPLEMENTO"));
+    r.gera_remessa = NumeroCampo(*q, QStringLiteral("GERA_REMESSA"));
+    r.complemento = NumeroCampo(*q, QStringLiteral("COMPLEMENTO"));
+    r.permissao = NumeroCampo(*q, QStringLiteral("PERMISSAO_USUARIO"));
     return r;
 }
 
@@ -453,18 +447,15 @@ void TF_Instrucao_Titulo::edEspecieExit(TObject*)
     if (edEspecie->Text().trimmed().isEmpty()) {
         Recusa(QStringLiteral("É necessário selecionar uma Espécie Cobrança!"), mtWarning);
     }
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLEspecieCobranca));
-    q.ParamByName(QStringLiteral("especie")).AsFloat(NumeroTexto(edEspecie->Text()));
-    q.Open();
+    const auto q = Consulta(QString::fromUtf8(kSQLEspecieCobranca), {{"especie", static_cast<double>(NumeroTexto(edEspecie->Text()))}});
     pnlConta->Visible(false);
-    if (!q.Eof()) {
-        lbEspecie->Caption(TextoCampo(q, QStringLiteral("DESCRICAO")));
-        pnlConta->Visible(TextoCampo(q, QStringLiteral("TIPO")) == QLatin1String("CO"));
+    if (!q->Eof()) {
+        lbEspecie->Caption(TextoCampo(*q, QStringLiteral("DESCRICAO")));
+        pnlConta->Visible(TextoCampo(*q, QStringLiteral("TIPO")) == QLatin1String("CO"));
     } else {
         lbEspecie->Caption(QString());
     }
-    if (devolucao && !q.Eof()) EscolheInstrucaoDevolucao(NumeroCampo(q, QStringLiteral("COBRANCA_ELETRONICA")));
+    if (devolucao && !q->Eof()) EscolheInstrucaoDevolucao(NumeroCampo(*q, QStringLiteral("COBRANCA_ELETRONICA")));
 }
 
 void TF_Instrucao_Titulo::b_especieClick(TObject*)
@@ -517,15 +508,12 @@ bool TF_Instrucao_Titulo::VerificaContaCorrente(bool botao)
         if (edEspecie->CanFocus()) edEspecie->SetFocus();
         return false;
     }
-    TQuery especie(kDataBase);
-    especie.SQL.Text(QString::fromUtf8(kSQLEspecieCobranca));
-    especie.ParamByName(QStringLiteral("especie")).AsFloat(NumeroTexto(edEspecie->Text()));
-    especie.Open();
-    if (especie.Eof()) {
+    const auto especie = Consulta(QString::fromUtf8(kSQLEspecieCobranca), {{"especie", static_cast<double>(NumeroTexto(edEspecie->Text()))}});
+    if (especie->Eof()) {
         MessageBox(QStringLiteral("Espécie de Cobrança não cadastrada!"), atencao, MB_ICONWARNING | MB_OK);
         return false;
     }
-    if (especie.FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull()) {
+    if (especie->FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull()) {
         MessageBox(QStringLiteral("Banco não informado na Epécie de Cobrança!"), atencao, MB_ICONWARNING | MB_OK);
         return false;
     }
@@ -533,7 +521,7 @@ bool TF_Instrucao_Titulo::VerificaContaCorrente(bool botao)
         MessageBox(QStringLiteral("Informe a Empresa Local!"), atencao, MB_ICONINFORMATION | MB_OK);
         return false;
     }
-    const double banco = NumeroCampo(especie, QStringLiteral("CODIGO_BANCO"));
+    const double banco = NumeroCampo(*especie, QStringLiteral("CODIGO_BANCO"));
     const double local = NumeroTexto(edEmpresaLocal->Text());
     const std::vector<std::pair<QString, Variant>> valores{{QStringLiteral("codigo_banco"), banco}, {QStringLiteral("empresa_local"), local}};
     const QString candidatas = QString::fromUtf8(kSQLContasCandidatas) + QString::fromUtf8(kOrdemContas);
@@ -875,11 +863,7 @@ void TF_Instrucao_Titulo::GravaInstrucao()
     }
     q.ExecSQL();
     if (devolucao) {
-        TQuery r(kDataBase);
-        r.SQL.Text(QString::fromUtf8(kSQLRelacionaInstrucao));
-        r.ParamByName(QStringLiteral("id_devolucao_pedido")).AsFloat(dadosDevolucao->IdDevolucaoPedido());
-        r.ParamByName(QStringLiteral("sequencial_instrucao_receber")).AsFloat(sequencial);
-        r.ExecSQL();
+        Executa(QString::fromUtf8(kSQLRelacionaInstrucao), {{"id_devolucao_pedido", static_cast<double>(dadosDevolucao->IdDevolucaoPedido())}, {"sequencial_instrucao_receber", sequencial}});
         InsereClausulaIn(5, linha("SEQUENCIAL_TITULO_RECEBER"));
         instrucoesGravadas.push_back(sequencial);
     } else {
@@ -892,18 +876,12 @@ void TF_Instrucao_Titulo::GravaInstrucao()
 void TF_Instrucao_Titulo::AjustaMultaMora()
 {
     if (Q_Instrucao.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).IsNull()) return;
-    TQuery especie(kDataBase);
-    especie.SQL.Text(QString::fromUtf8(kSQLEspecieCobranca));
-    especie.ParamByName(QStringLiteral("especie")).AsFloat(NumeroCampo(Q_Instrucao, QStringLiteral("ID_ESPECIE_COBRANCA")));
-    especie.Open();
-    if (especie.Eof()) return;
-    TQuery titulo(kDataBase);
-    titulo.SQL.Text(QString::fromUtf8(kSQLTituloInstruido));
-    titulo.ParamByName(QStringLiteral("titulo")).AsFloat(NumeroCampo(Q_Instrucao, QStringLiteral("SEQUENCIAL_TITULO_RECEBER")));
-    titulo.Open();
-    if (titulo.Eof() || TextoCampo(titulo, QStringLiteral("ORIGEM")) != QLatin1String("D") ||
-        TextoCampo(especie, QStringLiteral("TIPO")) != QLatin1String("CO") ||
-        NumeroCampo(titulo, QStringLiteral("CODIGO_BANCO")) == NumeroCampo(especie, QStringLiteral("CODIGO_BANCO")))
+    const auto especie = Consulta(QString::fromUtf8(kSQLEspecieCobranca), {{"especie", NumeroCampo(Q_Instrucao, QStringLiteral("ID_ESPECIE_COBRANCA"))}});
+    if (especie->Eof()) return;
+    const auto titulo = Consulta(QString::fromUtf8(kSQLTituloInstruido), {{"titulo", NumeroCampo(Q_Instrucao, QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))}});
+    if (titulo->Eof() || TextoCampo(*titulo, QStringLiteral("ORIGEM")) != QLatin1String("D") ||
+        TextoCampo(*especie, QStringLiteral("TIPO")) != QLatin1String("CO") ||
+        NumeroCampo(*titulo, QStringLiteral("CODIGO_BANCO")) == NumeroCampo(*especie, QStringLiteral("CODIGO_BANCO")))
         return;
     const auto metodo = [](const char* coluna) {
         try {
@@ -912,17 +890,12 @@ void TF_Instrucao_Titulo::AjustaMultaMora()
             return QString();
         }
     };
-    const double valor = NumeroCampo(titulo, QStringLiteral("VALOR"));
-    const double percentualMora = NumeroCampo(especie, QStringLiteral("PERCENTUAL_MORA_DIARIA"));
-    const double multaEspecie = NumeroCampo(especie, QStringLiteral("MULTA"));
+    const double valor = NumeroCampo(*titulo, QStringLiteral("VALOR"));
+    const double percentualMora = NumeroCampo(*especie, QStringLiteral("PERCENTUAL_MORA_DIARIA"));
+    const double multaEspecie = NumeroCampo(*especie, QStringLiteral("MULTA"));
     const bool moraC = metodo("CALCULO_MORA") == QLatin1String("METODO_C");
     const bool multaC = metodo("CALCULO_MULTA") == QLatin1String("METODO_C");
-    TQuery u(kDataBase);
-    u.SQL.Text(QString::fromUtf8(kSQLAtualizaMultaMora));
-    u.ParamByName(QStringLiteral("mora")).AsFloat(moraC ? percentualMora : valor * percentualMora / 100);
-    u.ParamByName(QStringLiteral("multa")).AsFloat(multaC ? valor * multaEspecie / 100 : multaEspecie);
-    u.ParamByName(QStringLiteral("titulo")).AsFloat(NumeroCampo(Q_Instrucao, QStringLiteral("SEQUENCIAL_TITULO_RECEBER")));
-    u.ExecSQL();
+    Executa(QString::fromUtf8(kSQLAtualizaMultaMora), {{"mora", static_cast<double>(moraC ? percentualMora : valor * percentualMora / 100)}, {"multa", static_cast<double>(multaC ? valor * multaEspecie / 100 : multaEspecie)}, {"titulo", NumeroCampo(Q_Instrucao, QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))}});
 }
 
 void TF_Instrucao_Titulo::b_confirmarClick(TObject*)
@@ -1016,12 +989,8 @@ bool TF_Instrucao_Titulo::ConfereTotalDevolucao()
     if (d.IndicadorDistribuicao() != 0 || (tipo != tdDevolucao && tipo != tdRefaturamento) || d.OpcaoRestituicao() != orIntegral ||
         d.COMPOSICAO() == QLatin1String("O"))
         return true;
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLSomaIntegral));
-    q.ParamByName(QStringLiteral("codigo")).Value(d.CODIGO_INSTRUCAO_INTEGRAL());
-    q.ParamByName(QStringLiteral("pedido")).AsFloat(d.SequencialPedido());
-    q.Open();
-    const double soma = NumeroCampo(q, QStringLiteral("TOTAL"));
+    const auto q = Consulta(QString::fromUtf8(kSQLSomaIntegral), {{"codigo", d.CODIGO_INSTRUCAO_INTEGRAL()}, {"pedido", static_cast<double>(d.SequencialPedido())}});
+    const double soma = NumeroCampo(*q, QStringLiteral("TOTAL"));
     const QString formato = QStringLiteral("###,###,##0.00");
     if (FormatFloat(formato, soma) == FormatFloat(formato, d.TOTAL_DESCONTO())) return true;
     const int resposta = MessageDlg(QStringLiteral("Valor da Instrução (R$ ") + FormatFloat(formato, soma) +
@@ -1031,10 +1000,7 @@ bool TF_Instrucao_Titulo::ConfereTotalDevolucao()
     if (resposta == mrYes) return true;
     // Only what this screen wrote since it was shown goes; earlier instructions stay.
     for (double sequencial : instrucoesGravadas) {
-        TQuery x(kDataBase);
-        x.SQL.Text(QString::fromUtf8(kSQLExcluiInstrucao));
-        x.ParamByName(QStringLiteral("sequencial")).AsFloat(sequencial);
-        x.ExecSQL();
+        Executa(QString::fromUtf8(kSQLExcluiInstrucao), {{"sequencial", sequencial}});
     }
     instrucoesGravadas.clear();
     return false;

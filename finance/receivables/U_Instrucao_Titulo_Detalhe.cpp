@@ -65,11 +65,8 @@ void TF_Instrucao_Titulo_Detalhe::RecusaComplemento(const QString& mensagem)
 void TF_Instrucao_Titulo_Detalhe::B_OKClick(TObject*)
 {
     TField& complemento = tela_.Q_Instrucao.FieldByName(QStringLiteral("COMPLEMENTO"));
-    TQuery tipo(kDataBase);
-    tipo.SQL.Text(QString::fromUtf8(kSQLTipoComplementoDetalhe));
-    tipo.ParamByName(QStringLiteral("codigo")).AsFloat(tela_.edInstrucao->Text().trimmed().toDouble());
-    tipo.Open();
-    const QString tipoComplemento = tipo.Eof() ? QString() : tipo.FieldByName(QStringLiteral("TIPO_COMPLEMENTO")).AsString();
+    const auto tipo = Consulta(QString::fromUtf8(kSQLTipoComplementoDetalhe), {{"codigo", tela_.edInstrucao->Text().trimmed().toDouble()}});
+    const QString tipoComplemento = tipo->Eof() ? QString() : tipo->FieldByName(QStringLiteral("TIPO_COMPLEMENTO")).AsString();
     const QString texto = DBEdit2->Text().trimmed();
     if (tipoComplemento == QLatin1String("N")) {
         // Text that is no number stops here with the conversion's own error.

@@ -60,8 +60,8 @@ TPropostaBaixa PropoeBaixa(const TTituloBaixa& t, const TParametrosBaixa& p, TDa
     // The discount date is the last day of the early-payment discount.
     if (t.data_desconto.value != 0 && data_base.DatePart() <= t.data_desconto.DatePart()) {
         const long double desconto = static_cast<long double>(r.valor_bruto) * t.desconto / 100;
-        if (p.desconto1_desconto_ate) r.desconto1 += static_cast<double>(desconto);
-        if (p.desconto2_desconto_ate) r.desconto2 += static_cast<double>(desconto);
+        if (p.desconto1_desconto_ate) r.desconto1 += desconto;
+        if (p.desconto2_desconto_ate) r.desconto2 += desconto;
     }
     if (p.desconto1_abatimento) r.desconto1 += t.abatimento;
     if (p.desconto2_abatimento) r.desconto2 += t.abatimento;
@@ -91,12 +91,9 @@ bool TF_Recebimento_Titulo::VerificaTipoBaixa()
         b_baixar->Enabled(false);
         return false;
     }
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLTipoBaixaLetra));
-    q.ParamByName(QStringLiteral("codigo")).AsFloat(codigo);
-    q.Open();
-    Label4->Caption(q.Eof() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
-    v_tipo_baixa = q.Eof() ? QString() : q.FieldByName(QStringLiteral("TIPO")).AsString().trimmed();
+    const auto q = Consulta(QString::fromUtf8(kSQLTipoBaixaLetra), {{"codigo", codigo}});
+    Label4->Caption(q->Eof() ? QString() : q->FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    v_tipo_baixa = q->Eof() ? QString() : q->FieldByName(QStringLiteral("TIPO")).AsString().trimmed();
     if (v_tipo_baixa.isEmpty()) {
         b_baixar->Enabled(false);
         return false;
@@ -175,13 +172,10 @@ void TF_Recebimento_Titulo::MarcaSelecionadosChave1()
 
 void TF_Recebimento_Titulo::VerificaEspecieCobranca()
 {
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLEspecieProibida));
-    q.ParamByName(QStringLiteral("TIPO_BAIXA")).AsFloat(Edit3->Text().trimmed().toDouble());
-    q.Open();
-    if (q.Eof()) return;
+    const auto q = Consulta(QString::fromUtf8(kSQLEspecieProibida), {{"TIPO_BAIXA", Edit3->Text().trimmed().toDouble()}});
+    if (q->Eof()) return;
     QStringList numeros;
-    for (; !q.Eof(); q.Next()) numeros << q.Fields[0].AsString();
+    for (; !q->Eof(); q->Next()) numeros << q->Fields[0].AsString();
     MessageDlg(Txt("O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): ") + numeros.join(QStringLiteral(", ")) +
                    QStringLiteral("!"),
                mtInformation, mbOK);
@@ -190,20 +184,17 @@ void TF_Recebimento_Titulo::VerificaEspecieCobranca()
 
 TParametrosBaixa TF_Recebimento_Titulo::LeParametrosBaixa()
 {
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLParametrosBaixa));
-    q.ParamByName(QStringLiteral("EMPRESA")).AsFloat(EmpresaLocal());
-    q.Open();
-    if (q.Eof()) {
+    const auto q = Consulta(QString::fromUtf8(kSQLParametrosBaixa), {{"EMPRESA", EmpresaLocal()}});
+    if (q->Eof()) {
         Recusa(Txt("Atenção! É preciso configurar a tabela de parâmetros financeiros!"), mtWarning);
     }
     // A switch is on only when it is 1 (null included, anything else is off).
-    const auto ligado = [&q](const char* c) { return Numero(q.FieldByName(QLatin1String(c)).Value()) == 1; };
+    const auto ligado = [&q](const char* c) { return Numero(q->FieldByName(QLatin1String(c)).Value()) == 1; };
     TParametrosBaixa p;
-    p.conta_acrescimo1 = q.FieldByName(QStringLiteral("CONTA_ACRESCIMO1")).Value();
-    p.conta_acrescimo2 = q.FieldByName(QStringLiteral("CONTA_ACRESCIMO2")).Value();
-    p.conta_desconto1 = q.FieldByName(QStringLiteral("CONTA_DESCONTO1")).Value();
-    p.conta_desconto2 = q.FieldByName(QStringLiteral("CONTA_DESCONTO2")).Value();
+    p.conta_acrescimo1 = q->FieldByName(QStringLiteral("CONTA_ACRESCIMO1")).Value();
+    p.conta_acrescimo2 = q->FieldByName(QStringLiteral("CONTA_ACRESCIMO2")).Value();
+    p.conta_desconto1 = q->FieldByName(QStringLiteral("CONTA_DESCONTO1")).Value();
+    p.conta_desconto2 = q->FieldByName(QStringLiteral("CONTA_DESCONTO2")).Value();
     p.acrescimo1_multa = ligado("Rec_Acrescimo1_Multa");
     p.acrescimo1_mora = ligado("Rec_Acrescimo1_Mora");
     p.acrescimo2_multa = ligado("Rec_Acrescimo2_Multa");
@@ -337,15 +328,12 @@ void TF_Recebimento_Titulo::EntregaBaixaBanco(const std::vector<double>& titulos
     banco->DateEdit1->Date(DataBase->Date());
     banco->Label9->Caption(FormatFloat(QStringLiteral("#,###,###,##0.00"), total));
     banco->Edit7->Text(titulos.size() <= 1 ? TextoCampo(Q_Recebimento_Titulo, QStringLiteral("NUMERO_TITULO")) : QStringLiteral("DIVERSOS"));
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLHistoricoEmpresa));
-    q.ParamByName(QStringLiteral("empresa")).AsFloat(EmpresaLocal());
-    q.Open();
-    banco->Edit5->Text(q.Eof() || q.FieldByName(QStringLiteral("CODIGO_HISTORICO")).IsNull()
+    const auto q = Consulta(QString::fromUtf8(kSQLHistoricoEmpresa), {{"empresa", EmpresaLocal()}});
+    banco->Edit5->Text(q->Eof() || q->FieldByName(QStringLiteral("CODIGO_HISTORICO")).IsNull()
                            ? QString()
-                           : FormatFloat(QStringLiteral("0"), q.FieldByName(QStringLiteral("CODIGO_HISTORICO")).AsFloat()));
+                           : FormatFloat(QStringLiteral("0"), q->FieldByName(QStringLiteral("CODIGO_HISTORICO")).AsFloat()));
     banco->Edit5Exit(false);
-    banco->Label14->Caption(q.Eof() ? QString() : q.FieldByName(QStringLiteral("descricao")).AsString());
+    banco->Label14->Caption(q->Eof() ? QString() : q->FieldByName(QStringLiteral("descricao")).AsString());
     Q_Movimento.Close();
     Q_Movimento.ParamByName(QStringLiteral("sequencial_movimento_bancario")).AsFloat(-1);
     Q_Movimento.Open();
@@ -373,10 +361,8 @@ void TF_Recebimento_Titulo::EntregaBaixaCheque()
 
 void TF_Recebimento_Titulo::EntregaBaixaConversao()
 {
-    TQuery clientes(kDataBase);
-    clientes.SQL.Text(QString::fromUtf8(kSQLClientesTrabalho));
-    clientes.Open();
-    if (clientes.RecordCount() > 1) {
+    const auto clientes = Consulta(QString::fromUtf8(kSQLClientesTrabalho));
+    if (clientes->RecordCount() > 1) {
         Recusa(Txt("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
     }
     std::unique_ptr<TF_Recebimento_Titulo_Conversao> conversao(new TF_Recebimento_Titulo_Conversao(this, *this));

@@ -110,11 +110,8 @@ void TF_Recebimento_Titulo_Banco::FormShow(TObject*)
     const bool novo = operacao == QLatin1String("N");
     if (novo)
         for (TControl* c : std::initializer_list<TControl*>{Edit3, Edit6, DateEdit1, b_especie, b_exclui}) c->Enabled(true);
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLPadraoTipoBaixa));
-    q.ParamByName(QStringLiteral("tipo")).AsFloat(Numero(tela_.Edit3->Text().trimmed().toDouble()));
-    q.Open();
-    const auto v = [&q](const char* c) { return q.Eof() ? Variant(Null) : q.FieldByName(QLatin1String(c)).Value(); };
+    const auto q = Consulta(QString::fromUtf8(kSQLPadraoTipoBaixa), {{"tipo", Numero(tela_.Edit3->Text().trimmed().toDouble())}});
+    const auto v = [&q](const char* c) { return q->Eof() ? Variant(Null) : q->FieldByName(QLatin1String(c)).Value(); };
     const bool alteraConta = Numero(v("permite_alterar_conta")) != 0;
     Edit3->Text(v("numero_conta").IsNullOrEmpty() ? QString() : v("numero_conta").ToString());
     Escreve(*Edit3, alteraConta);
@@ -137,13 +134,10 @@ void TF_Recebimento_Titulo_Banco::Edit5Exit(bool usuario)
         ActiveControl(Edit5);
         return;
     }
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLHistoricoBancario));
-    q.ParamByName(QStringLiteral("codigo")).AsFloat(codigo.toDouble());
-    q.Open();
-    Label_Historico->Caption(q.Eof() ? QString() : q.FieldByName(QStringLiteral("descricao")).AsString());
-    Edit6->Text(q.Eof() ? QString() : q.FieldByName(QStringLiteral("codigo_especie_movimento")).AsString());
-    const bool alteraEspecie = !q.Eof() && Numero(q.FieldByName(QStringLiteral("permite_alterar_especie")).Value()) != 0;
+    const auto q = Consulta(QString::fromUtf8(kSQLHistoricoBancario), {{"codigo", codigo.toDouble()}});
+    Label_Historico->Caption(q->Eof() ? QString() : q->FieldByName(QStringLiteral("descricao")).AsString());
+    Edit6->Text(q->Eof() ? QString() : q->FieldByName(QStringLiteral("codigo_especie_movimento")).AsString());
+    const bool alteraEspecie = !q->Eof() && Numero(q->FieldByName(QStringLiteral("permite_alterar_especie")).Value()) != 0;
     Escreve(*Edit6, alteraEspecie);
     b_especie->Enabled(alteraEspecie);
 }

@@ -143,13 +143,10 @@ void TF_Recebimento_Titulo_Banco_Detalhe::FormShow(TObject* Sender)
 // The company's eight switches; no parameters row disables every field they govern.
 void TF_Recebimento_Titulo_Banco_Detalhe::HabilitaSwitches()
 {
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLPermissoesEntrada));
-    q.ParamByName(QStringLiteral("EMPRESA")).AsFloat(tela_.EmpresaLocal());
-    q.Open();
+    const auto q = Consulta(QString::fromUtf8(kSQLPermissoesEntrada), {{"EMPRESA", tela_.EmpresaLocal()}});
     TDBEdit* const valores[] = {DBEdit_Acrescimo1, DBEdit_Acrescimo2, DBEdit_Desconto1, DBEdit_Desconto2};
     for (int i = 0; i < 4; ++i) {
-        const auto ligado = [&q](const char* c) { return !q.Eof() && Numero(q.FieldByName(QLatin1String(c)).Value()) == 1; };
+        const auto ligado = [&q](const char* c) { return !q->Eof() && Numero(q->FieldByName(QLatin1String(c)).Value()) == 1; };
         const bool conta = ligado(kPares[i].permiteConta);
         Liga(*Par(i).edit, conta);
         Par(i).botao->Enabled(conta);

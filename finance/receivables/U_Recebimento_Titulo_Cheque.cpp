@@ -15,6 +15,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 using namespace recebimento_titulo;
 
@@ -110,12 +111,9 @@ void TF_Recebimento_Titulo_Cheque::FormShow(TObject*)
 {
     for (TControl* c : std::initializer_list<TControl*>{SpeedButton1, SpeedButton3, b_exclui}) c->Enabled(true);
     MostraTotais();
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLPadraoTipoBaixa));
-    q.ParamByName(QStringLiteral("tipo")).AsFloat(tela_.Edit3->Text().trimmed().toDouble());
-    q.Open();
-    Edit3->Text(q.Eof() || q.FieldByName(QStringLiteral("numero_conta")).IsNull() ? QString() : q.FieldByName(QStringLiteral("numero_conta")).AsString());
-    const bool altera = !q.Eof() && Numero(q.FieldByName(QStringLiteral("permite_alterar_conta")).Value()) != 0;
+    const auto q = Consulta(QString::fromUtf8(kSQLPadraoTipoBaixa), {{"tipo", tela_.Edit3->Text().trimmed().toDouble()}});
+    Edit3->Text(q->Eof() || q->FieldByName(QStringLiteral("numero_conta")).IsNull() ? QString() : q->FieldByName(QStringLiteral("numero_conta")).AsString());
+    const bool altera = !q->Eof() && Numero(q->FieldByName(QStringLiteral("permite_alterar_conta")).Value()) != 0;
     Edit3->ReadOnly(!altera);
     Edit3->Color(altera ? clWindow : clBtnFace);
     b_conta->Enabled(altera);

@@ -15,6 +15,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 using namespace recebimento_titulo;
 
@@ -193,15 +194,11 @@ bool TF_Recebimento_Titulo_Cheque_Detalhe::RegraUmCheque()
 void TF_Recebimento_Titulo_Cheque_Detalhe::ConfiguraLeitor()
 {
     try {
-        TQuery q(kDataBase);
-        q.SQL.Text(QString::fromUtf8(kSQLParametroLeitor));
-        q.ParamByName(QStringLiteral("empresa")).AsFloat(Numero(EmpresaAtual()));
-        q.ParamByName(QStringLiteral("estacao")).AsString(NomeEstacao().toUpper());
-        q.Open();
-        Tipo_Leitor = q.Eof() ? QString() : q.FieldByName(QStringLiteral("TIPO_LEITOR")).AsString().trimmed();
-        if (q.Eof() || Tipo_Leitor != QLatin1String("S")) return;
+        const auto q = Consulta(QString::fromUtf8(kSQLParametroLeitor), {{"empresa", Numero(EmpresaAtual())}, {"estacao", QString(NomeEstacao().toUpper())}});
+        Tipo_Leitor = q->Eof() ? QString() : q->FieldByName(QStringLiteral("TIPO_LEITOR")).AsString().trimmed();
+        if (q->Eof() || Tipo_Leitor != QLatin1String("S")) return;
         if (ComPort.Connected()) ComPort.Close();
-        const auto v = [&q](const char* c) { return q.FieldByName(QLatin1String(c)).Value(); };
+        const auto v = [&q](const char* c) { return q->FieldByName(QLatin1String(c)).Value(); };
         AplicaParametrosLeitor(ComPort, {v("porta_leitor"), v("bits_segundos_leitor"), v("bits_dados_leitor"), v("Bits_Parada_leitor"),
                                          v("Paridade_leitor"), v("Controle_Fluxo_leitor")});
         ComDataPacket1.StartString = QString(QChar(2)) + QLatin1Char('<');

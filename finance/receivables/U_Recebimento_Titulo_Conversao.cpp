@@ -17,6 +17,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QStringList>
 
 using namespace recebimento_titulo;
@@ -220,13 +221,10 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_BancoExit(TObject*)
 // The currency's description while editing; its mask always becomes the amounts' format.
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_MoedaExit(TObject*)
 {
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLConversaoIndice));
-    q.ParamByName(QStringLiteral("codigo")).Value(MainTable->FieldByName(QStringLiteral("CODIGO_INDICE")).Value());
-    q.Open();
+    const auto q = Consulta(QString::fromUtf8(kSQLConversaoIndice), {{"codigo", MainTable->FieldByName(QStringLiteral("CODIGO_INDICE")).Value()}});
     if (MainTable->State() != dsBrowse)
-        GravaCampo(*MainTable, QStringLiteral("DESCRICAO_INDICE"), q.Eof() ? Variant(Null) : q.FieldValues(QStringLiteral("Descricao")));
-    const QString mascara = q.Eof() ? QString() : TextoDe(q.FieldValues(QStringLiteral("mascara")));
+        GravaCampo(*MainTable, QStringLiteral("DESCRICAO_INDICE"), q->Eof() ? Variant(Null) : q->FieldValues(QStringLiteral("Descricao")));
+    const QString mascara = q->Eof() ? QString() : TextoDe(q->FieldValues(QStringLiteral("mascara")));
     for (const char* c : {"VALOR", "MULTA", "DESPESAS"}) MainTable->FieldByName(QLatin1String(c)).DisplayFormat(mascara);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 using namespace recebimento_titulo;
 
@@ -164,11 +165,8 @@ void TF_Recebimento_Titulo::B_ImprimeClick(TObject*)
 {
     if (TipoLiquidadoAtual() != TTipoLiquidado::Conversao) return;
     LimpaClausulaIn(0);
-    TQuery destinos(kDataBase);
-    destinos.SQL.Text(QString::fromUtf8(kSQLDestinosConversao));
-    destinos.ParamByName(QStringLiteral("sequencial_conversao")).AsFloat(NumeroCampo(Q_Baixa, QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA")));
-    destinos.Open();
-    for (; !destinos.Eof(); destinos.Next()) InsereClausulaIn(0, destinos.Fields[0].Value());
+    const auto destinos = Consulta(QString::fromUtf8(kSQLDestinosConversao), {{"sequencial_conversao", NumeroCampo(Q_Baixa, QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA"))}});
+    for (; !destinos->Eof(); destinos->Next()) InsereClausulaIn(0, destinos->Fields[0].Value());
     TF_RRelatorioNotaPromissoria nota;
     nota.Q_Relatorio.Close();
     nota.Q_Relatorio.Open();

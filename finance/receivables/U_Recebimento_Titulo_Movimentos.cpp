@@ -6,6 +6,7 @@
 #include "finance/receivables/U_Recebimento_Titulo_p.h"
 #include "platform/ui/Editors.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QStringList>
 
 using namespace recebimento_titulo;
@@ -97,12 +98,9 @@ void TF_Recebimento_Titulo::Q_Cheque_PreNewRecord(TDataSet* ds)
     // The account the open cheque prompt accepted; its refusal abandons the new row
     // (the prompt then drops every pending change of the cheques).
     if (ContaChequeAtual) poe("sequencial_conta_corrente", ContaChequeAtual());
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLEspecieCheque));
-    q.ParamByName(QStringLiteral("empresa")).AsFloat(EmpresaLocal());
-    q.Open();
-    poe("CODIGO_ESPECIE", q.Eof() ? Variant(QString()) : q.FieldByName(QStringLiteral("codigo_especie")).Value());
-    poe("descricao_especie", q.Eof() ? Variant(QString()) : q.FieldByName(QStringLiteral("descricao")).Value());
+    const auto q = Consulta(QString::fromUtf8(kSQLEspecieCheque), {{"empresa", EmpresaLocal()}});
+    poe("CODIGO_ESPECIE", q->Eof() ? Variant(QString()) : q->FieldByName(QStringLiteral("codigo_especie")).Value());
+    poe("descricao_especie", q->Eof() ? Variant(QString()) : q->FieldByName(QStringLiteral("descricao")).Value());
 }
 
 void TF_Recebimento_Titulo::Q_Cheque_PreBeforePost(TDataSet* ds)

@@ -538,18 +538,12 @@ void Liga(TQuery& q, const TValores& parametros)
 
 TContaBaixa BuscaContaBaixa(const QString& numero, double empresa, double tipo_baixa)
 {
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLContaCorrenteBaixa));
-    q.ParamByName(QStringLiteral("conta")).AsString(numero.trimmed());
-    q.ParamByName(QStringLiteral("utiliza_empresa_local")).AsFloat(Numero(LeConfiguracao(QStringLiteral("utiliza_empresa_local"))));
-    q.ParamByName(QStringLiteral("empresa")).AsFloat(empresa);
-    q.ParamByName(QStringLiteral("tipo")).AsFloat(tipo_baixa);
-    q.Open();
+    const auto q = Consulta(QString::fromUtf8(kSQLContaCorrenteBaixa), {{"conta", numero.trimmed()}, {"utiliza_empresa_local", static_cast<double>(Numero(LeConfiguracao(QStringLiteral("utiliza_empresa_local"))))}, {"empresa", empresa}, {"tipo", tipo_baixa}});
     TContaBaixa c;
-    if (q.Eof()) return c;
-    const auto t = [&q](const char* n) { return q.FieldByName(QLatin1String(n)).AsString(); };
+    if (q->Eof()) return c;
+    const auto t = [&q](const char* n) { return q->FieldByName(QLatin1String(n)).AsString(); };
     c.achou = true;
-    c.sequencial = q.FieldByName(QStringLiteral("sequencial_conta_corrente")).AsFloat();
+    c.sequencial = q->FieldByName(QStringLiteral("sequencial_conta_corrente")).AsFloat();
     c.nome = t("nome");
     c.banco = t("codigo_banco") + QStringLiteral(" - ") + t("nome_banco");
     c.agencia = t("codigo_agencia") + QStringLiteral(" - ") + t("nome_agencia");

@@ -10,6 +10,7 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <memory>
 
 void TF_Titulo_Receber_Novo::InsereInconsistencia(double sequencialTitulo, const QString& mensagem)
@@ -42,10 +43,7 @@ std::vector<TTituloMarcado> TitulosMarcados(TDataSet& t)
 
 void ApagaInconsistencias(double chave)
 {
-    TQuery q(kDataBase);
-    q.SQL.Text(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(chave);
-    q.ExecSQL();
+    Executa(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"), {{"SEQUENCIAL_TITULO_RECEBER", chave}});
 }
 
 // "Confirma a geração dos boletos dos Títulos selecionados?" for two or more.

@@ -16,6 +16,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 using namespace titulo_receber;
 
@@ -839,12 +840,9 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutEspecieCobranca()
 void TF_Titulo_Receber_Novo_Detalhe::LayoutIntegrado()
 {
     if (tela_.CALCULO_FATURAMENTO != QLatin1String("METODO_C")) return;
-    TQuery q(kDataBase);
-    q.SQL.Text(QStringLiteral("SELECT NUMERO_RECNO_DATAFLEX, DATA_INTEGRACAO, ORIGEM FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"));
-    q.ParamByName(QStringLiteral("CHAVE")).Value(tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("CHAVE")));
-    q.Open();
-    const bool integrado = !Vazio(q.FieldValues(QStringLiteral("NUMERO_RECNO_DATAFLEX"))) ||
-                           (!Vazio(q.FieldValues(QStringLiteral("DATA_INTEGRACAO"))) && TextoCampo(q, QStringLiteral("ORIGEM")) == QLatin1String("F"));
+    const auto q = Consulta(QStringLiteral("SELECT NUMERO_RECNO_DATAFLEX, DATA_INTEGRACAO, ORIGEM FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"), {{"CHAVE", tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("CHAVE"))}});
+    const bool integrado = !Vazio(q->FieldValues(QStringLiteral("NUMERO_RECNO_DATAFLEX"))) ||
+                           (!Vazio(q->FieldValues(QStringLiteral("DATA_INTEGRACAO"))) && TextoCampo(*q, QStringLiteral("ORIGEM")) == QLatin1String("F"));
     if (integrado && !tela_.consulta) {
         DBEdit1->Enabled(true);
         Trava(DBEdit1, false);

@@ -249,11 +249,8 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::HabilitaDesabilitaComponentes(bool h
 
 QString TF_Titulo_Receber_Novo_Detalhe_Boleto::tipoRemessaTitulo()
 {
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromLatin1(kSqlTipoRemessa));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(SequencialTitulo);
-    q.Open();
-    return q.IsEmpty() ? QString() : q.Fields[0].AsString().trimmed();
+    const auto q = Consulta(QString::fromLatin1(kSqlTipoRemessa), {{"SEQUENCIAL_TITULO_RECEBER", static_cast<double>(SequencialTitulo)}});
+    return q->IsEmpty() ? QString() : q->Fields[0].AsString().trimmed();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::FormShow(TObject* Sender)

@@ -393,17 +393,14 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtEspecieCobrancaExit(
         txtDescricaoEspecieCobranca->Caption(QStringLiteral("< Todos >"));
         return;
     }
-    TQuery q(kDataBase);
-    q.SQL.Text(QStringLiteral("SELECT DESCRICAO, TIPO, CODIGO_BANCO FROM NORVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"));
-    q.ParamByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat(NumeroEdit(*edtEspecieCobranca));
-    q.Open();
-    txtDescricaoEspecieCobranca->Caption(TextoCampo(q, QStringLiteral("DESCRICAO")));
+    const auto q = Consulta(QStringLiteral("SELECT DESCRICAO, TIPO, CODIGO_BANCO FROM NORVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"), {{"ID_ESPECIE_COBRANCA", static_cast<double>(NumeroEdit(*edtEspecieCobranca))}});
+    txtDescricaoEspecieCobranca->Caption(TextoCampo(*q, QStringLiteral("DESCRICAO")));
     LimpaConta();
-    const bool trava = TextoCampo(q, QStringLiteral("TIPO")) == QLatin1String("CO") &&
+    const bool trava = TextoCampo(*q, QStringLiteral("TIPO")) == QLatin1String("CO") &&
                        NumeroCampo(titulos_.Q_Titulo_Receber, QStringLiteral("BANCO_CORRESPONDENTE")) == 0;
     if (trava) {
         edtBancoEnter(edtBanco);
-        edtBanco->Text(TextoCampo(q, QStringLiteral("CODIGO_BANCO")));
+        edtBanco->Text(TextoCampo(*q, QStringLiteral("CODIGO_BANCO")));
         edtBancoExit(edtBanco);
     }
     edtBanco->Enabled(!trava);
@@ -544,10 +541,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Desfaz()
         MessageDlg(QStringLiteral("Operação não permitida o boleto já foi impresso!"), mtError, mbOK);
         return;
     }
-    TQuery q(kDataBase);
-    q.SQL.Text(QStringLiteral("BEGIN\n  NORVA_FIN.PKG_TITULO_RECEBER.EXCLUI_TITULO_COMPLEMENTAR(:p_sequencial_titulo_receber);\n  COMMIT;\nEND;"));
-    q.ParamByName(QStringLiteral("p_sequencial_titulo_receber")).AsFloat(TituloOrigem());
-    q.ExecSQL();
+    Executa(QStringLiteral("BEGIN\n  NORVA_FIN.PKG_TITULO_RECEBER.EXCLUI_TITULO_COMPLEMENTAR(:p_sequencial_titulo_receber);\n  COMMIT;\nEND;"), {{"p_sequencial_titulo_receber", static_cast<double>(TituloOrigem())}});
     Q_TituloReceberGerado.Close();
     Q_TituloReceberGerado.Open();
     if (!Q_TituloReceberGerado.IsEmpty()) return;

@@ -290,10 +290,7 @@ void AtualizaBoletosDoLote(TF_Titulo_Receber_Novo_Detalhe& d)
         for (t.First(); !t.Eof(); t.Next()) {
             if (NumeroTituloBoleto(t, "check") != 1 || NumeroTituloBoleto(t, "QTDE_BOLETOS") != 0) continue;
             const double chave = NumeroTituloBoleto(t, "CHAVE");
-            TQuery apaga(kDataBase);
-            apaga.SQL.Text(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"));
-            apaga.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(chave);
-            apaga.ExecSQL();
+            Executa(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"), {{"SEQUENCIAL_TITULO_RECEBER", chave}});
             const QString recusa = RecusaTituloLote(d, t);
             if (!recusa.isEmpty()) {
                 titulos.InsereInconsistencia(chave, recusa);
@@ -490,10 +487,7 @@ void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(TObject*)
             tela.GerarBoleto(QStringLiteral("M"), QStringLiteral("N"), 0, Q_BoletoSerasa.FieldByName(QStringLiteral("DATA_BASE")).AsDateTime(),
                              QString(), true, true, false);
         }
-        TQuery apaga(kDataBase);
-        apaga.SQL.Text(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"));
-        apaga.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(gerado);
-        apaga.ExecSQL();
+        Executa(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"), {{"SEQUENCIAL_TITULO_RECEBER", gerado}});
         Q_BoletoSerasa.Edit();
         Q_BoletoSerasa.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_GERADO")).Clear();
         Q_BoletoSerasa.Post();

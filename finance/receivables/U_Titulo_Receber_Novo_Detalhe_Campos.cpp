@@ -386,23 +386,20 @@ void TF::DBEdit8Exit(TObject*)
     } else {
         // 3. A "Diversos" title follows its species: a "CO" species fixes the bank and
         //    brings its own daily interest and fine.
-        TQuery q(kDataBase);
-        q.SQL.Text(QString::fromUtf8(kSQLEspecieCobranca));
-        q.ParamByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value(especie);
-        q.Open();
+        const auto q = Consulta(QString::fromUtf8(kSQLEspecieCobranca), {{"ID_ESPECIE_COBRANCA", especie}});
         LimpaContaCorrente();
-        if (TextoCampo(q, QStringLiteral("TIPO")) != QLatin1String("CO")) {
+        if (TextoCampo(*q, QStringLiteral("TIPO")) != QLatin1String("CO")) {
             abreBancoEJuros(true);
             mora = 0;
             multa = 0;
         } else {
-            t.FieldValues(QStringLiteral("CODIGO_BANCO"), q.FieldValues(QStringLiteral("CODIGO_BANCO")));
+            t.FieldValues(QStringLiteral("CODIGO_BANCO"), q->FieldValues(QStringLiteral("CODIGO_BANCO")));
             DBEdit27Exit(DBEdit27);
             DBEdit27Enter(DBEdit27);
             DBEdit27->Enabled(false);
             b_banco->Enabled(false);
-            mora = NumeroCampo(q, QStringLiteral("PERCENTUAL_MORA_DIARIA"));
-            multa = NumeroCampo(q, QStringLiteral("MULTA"));
+            mora = NumeroCampo(*q, QStringLiteral("PERCENTUAL_MORA_DIARIA"));
+            multa = NumeroCampo(*q, QStringLiteral("MULTA"));
         }
     }
     // 4. The page's own refresh.
@@ -533,12 +530,8 @@ void TF::AdrockDBRadioGroup1Change(TObject*)
 void TF::IndiceLucroPerdaExit(TObject*)
 {
     TQuery& t = tela_.Q_Titulo_Receber;
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLLucroPerda));
-    q.ParamByName(QStringLiteral("codigo_indice")).Value(t.FieldValues(QStringLiteral("CODIGO_INDICE_LUCRO_PERDA")));
-    q.ParamByName(QStringLiteral("sequencial_titulo_receber")).Value(t.FieldValues(QStringLiteral("CHAVE")));
-    q.Open();
-    if (!q.Eof()) GravaCampo(t, QStringLiteral("VALOR_LUCRO_PERDA"), q.FieldValues(QStringLiteral("VALOR_LUCRO_PERDA")));
+    const auto q = Consulta(QString::fromUtf8(kSQLLucroPerda), {{"codigo_indice", t.FieldValues(QStringLiteral("CODIGO_INDICE_LUCRO_PERDA"))}, {"sequencial_titulo_receber", t.FieldValues(QStringLiteral("CHAVE"))}});
+    if (!q->Eof()) GravaCampo(t, QStringLiteral("VALOR_LUCRO_PERDA"), q->FieldValues(QStringLiteral("VALOR_LUCRO_PERDA")));
 }
 
 // ---------------------------------------------------------------- emitter and cost object
@@ -614,12 +607,9 @@ void TF::b_conta_correnteClick(TObject*)
     pesquisaContaCorrente(5, chave);
     if (chave.IsNullOrEmpty()) return;
     GravaCampo(t, QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), chave);
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLContaPorChave));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).Value(chave);
-    q.Open();
-    t.FieldValues(QStringLiteral("NUMERO_CONTA"), q.FieldValues(QStringLiteral("NUMERO_CONTA")));
-    t.FieldValues(QStringLiteral("NOME_CONTA_CORRENTE"), q.FieldValues(QStringLiteral("NOME")));
+    const auto q = Consulta(QString::fromUtf8(kSQLContaPorChave), {{"SEQUENCIAL_CONTA_CORRENTE", chave}});
+    t.FieldValues(QStringLiteral("NUMERO_CONTA"), q->FieldValues(QStringLiteral("NUMERO_CONTA")));
+    t.FieldValues(QStringLiteral("NOME_CONTA_CORRENTE"), q->FieldValues(QStringLiteral("NOME")));
     PesquisarConta = false;
 }
 

@@ -81,23 +81,19 @@ void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente()
     }
     if (!mudou) return;
     // 3. The account, its bank and its correspondent.
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLContaDoTitulo));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(new_conta);
-    q.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(new_banco);
-    q.Open();
+    const auto q = Consulta(QString::fromUtf8(kSQLContaDoTitulo), {{"SEQUENCIAL_CONTA_CORRENTE", static_cast<double>(new_conta)}, {"CODIGO_BANCO", static_cast<double>(new_banco)}});
     const auto recusa = [&](const QString& mensagem) {
         GravaCampo(t, QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), Null);
         t.FieldValues(QStringLiteral("NOME_CONTA_CORRENTE"), Null);
         RecusaConta(mensagem);
     };
-    if (q.Eof()) recusa(QStringLiteral("Conta corrente inválida ou não pertence ao banco informado!"));
-    if (nUtilizaEmpresaLocal == 1 && NumeroCampo(q, QStringLiteral("CODIGO_EMPRESA")) != NumeroCampo(t, QStringLiteral("CODIGO_EMPRESA_LOCAL")))
+    if (q->Eof()) recusa(QStringLiteral("Conta corrente inválida ou não pertence ao banco informado!"));
+    if (nUtilizaEmpresaLocal == 1 && NumeroCampo(*q, QStringLiteral("CODIGO_EMPRESA")) != NumeroCampo(t, QStringLiteral("CODIGO_EMPRESA_LOCAL")))
         recusa(QStringLiteral("A Conta Corrente informada pertence a outra empresa. Por favor verifique!"));
-    GravaCampo(t, QStringLiteral("NOME_CONTA_CORRENTE"), q.FieldValues(QStringLiteral("NOME")));
-    const double correspondente = NumeroCampo(q, QStringLiteral("SEQ_CONTA_CORRESPONDENTE"));
-    if (NumeroCampo(q, QStringLiteral("correspondente")) != 1 || correspondente == 0) {
-        t.FieldValues(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), q.FieldValues(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
+    GravaCampo(t, QStringLiteral("NOME_CONTA_CORRENTE"), q->FieldValues(QStringLiteral("NOME")));
+    const double correspondente = NumeroCampo(*q, QStringLiteral("SEQ_CONTA_CORRESPONDENTE"));
+    if (NumeroCampo(*q, QStringLiteral("correspondente")) != 1 || correspondente == 0) {
+        t.FieldValues(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), q->FieldValues(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
         t.FieldValues(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"), Null);
         t.FieldValues(QStringLiteral("BANCO_CORRESPONDENTE"), Null);
         return;
@@ -105,16 +101,16 @@ void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente()
     // The correspondent account collects; the chosen one goes to the correspondent
     // fields. Names are read by the accounts' keys, which are unique (numbers are not).
     t.FieldValues(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), correspondente);
-    t.FieldValues(QStringLiteral("CODIGO_BANCO"), q.FieldValues(QStringLiteral("banco_correspondente")));
-    t.FieldValues(QStringLiteral("NUMERO_CONTA"), q.FieldValues(QStringLiteral("nro_correspondente")));
-    t.FieldValues(QStringLiteral("NOME_CONTA_CORRENTE"), q.FieldValues(QStringLiteral("NOME_CORRESPONDENTE")));
-    t.FieldValues(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"), q.FieldValues(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
-    t.FieldValues(QStringLiteral("BANCO_CORRESPONDENTE"), q.FieldValues(QStringLiteral("CODIGO_BANCO")));
-    t.FieldValues(QStringLiteral("NUMERO_CONTA_CORRES"), q.FieldValues(QStringLiteral("NUMERO_CONTA")));
-    t.FieldValues(QStringLiteral("NOME_CONTA_CORRES"), q.FieldValues(QStringLiteral("NOME")));
+    t.FieldValues(QStringLiteral("CODIGO_BANCO"), q->FieldValues(QStringLiteral("banco_correspondente")));
+    t.FieldValues(QStringLiteral("NUMERO_CONTA"), q->FieldValues(QStringLiteral("nro_correspondente")));
+    t.FieldValues(QStringLiteral("NOME_CONTA_CORRENTE"), q->FieldValues(QStringLiteral("NOME_CORRESPONDENTE")));
+    t.FieldValues(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"), q->FieldValues(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
+    t.FieldValues(QStringLiteral("BANCO_CORRESPONDENTE"), q->FieldValues(QStringLiteral("CODIGO_BANCO")));
+    t.FieldValues(QStringLiteral("NUMERO_CONTA_CORRES"), q->FieldValues(QStringLiteral("NUMERO_CONTA")));
+    t.FieldValues(QStringLiteral("NOME_CONTA_CORRES"), q->FieldValues(QStringLiteral("NOME")));
     t.FieldValues(QStringLiteral("NOME_BANCO_CORRESPONDENTE"),
                   BuscaValor(QStringLiteral("NORVA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), {},
-                             q.FieldValues(QStringLiteral("CODIGO_BANCO"))));
+                             q->FieldValues(QStringLiteral("CODIGO_BANCO"))));
 }
 
 bool TF_Titulo_Receber_Novo_Detalhe::BuscarDadosConta(double sequencial_conta_corrente)

@@ -16,6 +16,7 @@
 #include "platform/ui/Forms.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 using namespace titulo_receber;
 using TF = TF_Titulo_Receber_Novo_Detalhe;
@@ -159,28 +160,24 @@ void TF::RotulaResumo()
 {
     TQuery& t = tela_.Q_Titulo_Receber;
     // 1. The symbols of the currencies involved.
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSQLCifrasResumo));
-    q.ParamByName(QStringLiteral("moeda_internacional1")).Value(Q_ConfigNorva.FieldValues(QStringLiteral("MOEDA_INTERNACIONAL1")));
-    q.ParamByName(QStringLiteral("moeda_internacional2")).Value(Q_ConfigNorva.FieldValues(QStringLiteral("MOEDA_INTERNACIONAL2")));
-    q.Open();
+    const auto q = Consulta(QString::fromUtf8(kSQLCifrasResumo), {{"moeda_internacional1", Q_ConfigNorva.FieldValues(QStringLiteral("MOEDA_INTERNACIONAL1"))}, {"moeda_internacional2", Q_ConfigNorva.FieldValues(QStringLiteral("MOEDA_INTERNACIONAL2"))}});
     const auto mostra = [&](bool e1, bool e2) {
         // Each foreign "Liquidado" row is its label and its values.
         for (TControl* c : std::initializer_list<TControl*>{lbLiquidadoEstrangeira1, dbtLiquidoEstrangeira1, dbtLiquidoDolar1}) c->Visible(e1);
         for (TControl* c : std::initializer_list<TControl*>{lbLiquidadoEstrangeira2, dbtLiquidoEstrangeira2, dbtLiquidoDolar2}) c->Visible(e2);
     };
     // 2. Without configuration only the national rows.
-    if (q.Eof()) {
+    if (q->Eof()) {
         mostra(false, false);
         return;
     }
     // 3. The headers and the columns by the title's currency.
-    lbMoedaNacional->Caption(QStringLiteral("Moeda Nacional (") + TextoCampo(q, QStringLiteral("cifra_nacional")) + QStringLiteral(") "));
+    lbMoedaNacional->Caption(QStringLiteral("Moeda Nacional (") + TextoCampo(*q, QStringLiteral("cifra_nacional")) + QStringLiteral(") "));
     lbMoedaEstrangeira->Caption(TextoCampo(t, QStringLiteral("CIFRA")));
     ExibePaineisMoeda(NumeroCampo(t, QStringLiteral("CODIGO_INDICE")) != Numero(LeConfiguracao(QStringLiteral("MOEDA_NACIONAL"))));
-    const QString e1 = TextoCampo(q, QStringLiteral("cifra_estrangeira1")), e2 = TextoCampo(q, QStringLiteral("cifra_estrangeira2"));
-    const QString i1 = TextoCampo(q, QStringLiteral("cifra_internacional1")), i2 = TextoCampo(q, QStringLiteral("cifra_internacional2"));
-    const double conta = NumeroCampo(q, QStringLiteral("CONTA_MOEDA_INTERNACIONAL"));
+    const QString e1 = TextoCampo(*q, QStringLiteral("cifra_estrangeira1")), e2 = TextoCampo(*q, QStringLiteral("cifra_estrangeira2"));
+    const QString i1 = TextoCampo(*q, QStringLiteral("cifra_internacional1")), i2 = TextoCampo(*q, QStringLiteral("cifra_internacional2"));
+    const double conta = NumeroCampo(*q, QStringLiteral("CONTA_MOEDA_INTERNACIONAL"));
     if (e1.isEmpty() && conta == 0 && i1.isEmpty() && i2.isEmpty()) {
         // 4. No foreign currency anywhere.
         mostra(false, false);

@@ -369,14 +369,12 @@ void TF_Titulo_Receber_Novo::AjustaVencimentoUtil(TDataSet& t)
 
 void TF_Titulo_Receber_Novo::VinculaTitulosNotaSaida()
 {
-    TQuery titulos(kDataBase);
-    titulos.SQL.Text(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 33"));
-    titulos.Open();
+    const auto titulos = Consulta(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 33"));
     const Variant pedido = vSeqPedido == 0 ? Variant(Null) : Variant(vSeqPedido);
-    for (; !titulos.Eof(); titulos.Next()) {
+    for (; !titulos->Eof(); titulos->Next()) {
         TQuery bloco(kDataBase);
         bloco.SQL.Text(QString::fromUtf8(kSQLVinculaTituloNota));
-        bloco.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(NumeroCampo(titulos, QStringLiteral("NUMERO")));
+        bloco.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(NumeroCampo(*titulos, QStringLiteral("NUMERO")));
         bloco.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(vSeqNotaSaida);
         bloco.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).DataType(ftFloat);
         bloco.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value(pedido);

@@ -351,24 +351,20 @@ void TF_Titulo_Receber_Novo::b_reaberturaClick(TObject*)
     // 1. Who reopens.
     const Variant usuario = ValorSQL(QString::fromUtf8(kSQLUsuarioId), {});
     // 2. The current title as stored.
-    TQuery antigo(kDataBase);
-    antigo.SQL.Text(QString::fromUtf8(kSQLTituloReabertura));
-    antigo.ParamByName(QStringLiteral("chave")).Value(t.FieldValues(QStringLiteral("CHAVE")));
-    antigo.ParamByName(QStringLiteral("codigo_especie")).AsString(TextoCampo(t, QStringLiteral("CODIGO_ESPECIE")));
-    antigo.Open();
-    if (antigo.IsEmpty()) return; // a title that no longer exists: nothing to reopen
+    const auto antigo = Consulta(QString::fromUtf8(kSQLTituloReabertura), {{"chave", t.FieldValues(QStringLiteral("CHAVE"))}, {"codigo_especie", QString(TextoCampo(t, QStringLiteral("CODIGO_ESPECIE")))}});
+    if (antigo->IsEmpty()) return; // a title that no longer exists: nothing to reopen
     const Variant chaveAntiga = t.FieldValues(QStringLiteral("CHAVE"));
     // 3. A new row with the list's defaults, then the old title's data.
     t.Insert();
     const auto copia = [&](const char* destino, const char* origem) {
-        t.FieldValues(QString::fromLatin1(destino), antigo.FieldValues(QString::fromLatin1(origem)));
+        t.FieldValues(QString::fromLatin1(destino), antigo->FieldValues(QString::fromLatin1(origem)));
     };
-    t.FieldValues(QStringLiteral("NUMERO_TITULO"), TextoCampo(antigo, QStringLiteral("numero_titulo")) + QStringLiteral("-1"));
+    t.FieldValues(QStringLiteral("NUMERO_TITULO"), TextoCampo(*antigo, QStringLiteral("numero_titulo")) + QStringLiteral("-1"));
     for (const char* c : {"SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE", "CODIGO_CLIENTE", "CODIGO_EMPENHO", "DATA_VENCIMENTO",
                           "DATA_VENCIMENTO_ORIGINAL", "VALOR", "MULTA", "MORA_DIARIA", "DESCONTO", "ABATIMENTO", "DESPESAS",
                           "CODIGO_EMPRESA_ORIGEM", "CODIGO_REPRESENTANTE", "COMISSAO", "TERMO_RESPONSABILIDADE"})
         copia(c, c);
-    if (!Vazio(antigo.FieldValues(QStringLiteral("data_desconto")))) copia("DATA_DESCONTO", "data_desconto");
+    if (!Vazio(antigo->FieldValues(QStringLiteral("data_desconto")))) copia("DATA_DESCONTO", "data_desconto");
     // A reopened title is a new one at the bank too.
     t.FieldValues(QStringLiteral("NUMERO_TITULO_BANCO"), QStringLiteral("."));
     t.FieldValues(QStringLiteral("SEQUENCIAL_TITULO_ANTERIOR"), chaveAntiga);
