@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString kBaseExpedicao = QStringLiteral("Data_Base");
-
 const QString kSqlFormatoLayoutExpedicao =
     QStringLiteral("SELECT FORMATO FROM NORVA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :PARAMETRO");
 const QString kSqlMascaraNumeroExpedicao =
@@ -45,7 +43,7 @@ const QStringList kSqlInsereAnexoExpedicao{
 
 QString expedicaoValorDual(const QString& texto, const std::vector<std::pair<QString, Variant>>& valores)
 {
-    TQuery q(kBaseExpedicao);
+    TQuery q(kDataBase);
     q.SQL.Text(texto);
     for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
     q.Open();
@@ -294,7 +292,7 @@ const QStringList& sqlLayoutArquivoCampos()
 
 QStringList colunasDadosExpedicao()
 {
-    TQuery q(kBaseExpedicao);
+    TQuery q(kDataBase);
     q.SQL.Text(kSqlColunasDadosExpedicao);
     q.Open();
     QStringList colunas;
@@ -333,7 +331,7 @@ bool gravarArquivoExpedicao(TDataSet& dados, const QString& formato, const std::
 
 TAutoTextoExpedicao lerAutoTextoExpedicao(const Variant& codigoEmpresa)
 {
-    TQuery q(kBaseExpedicao);
+    TQuery q(kDataBase);
     q.SQL.Assign(kSqlAutoTextoExpedicao);
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(codigoEmpresa);
     q.Open();
@@ -353,11 +351,11 @@ void gravarNotificacaoExpedicao(const TNotificacaoExpedicao& n, const TAutoTexto
     const QByteArray anexo = arquivo.readAll();
     auto pedido = [&n](QString t) { return t.replace(QStringLiteral("<NUMERO_PEDIDO>"), n.numeroPedido, Qt::CaseInsensitive); };
 
-    TDatabase* db = TDatabase::FindDatabase(kBaseExpedicao);
-    if (!db) throw Exception(QStringLiteral("Banco de dados %1 não encontrado").arg(kBaseExpedicao));
+    TDatabase* db = TDatabase::FindDatabase(kDataBase);
+    if (!db) throw Exception(QStringLiteral("Banco de dados %1 não encontrado").arg(kDataBase));
     TOwnTransaction tx(*db);
     const double id = ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO"));
-    TQuery q(kBaseExpedicao);
+    TQuery q(kDataBase);
     q.SQL.Assign(kSqlInsereNotificacaoExpedicao);
     q.ParamByName(QStringLiteral("ID_NOTIFICACAO")).AsFloat(id);
     q.ParamByName(QStringLiteral("USUARIO_CRIACAO")).AsString(UsuarioAtual().trimmed());
@@ -368,7 +366,7 @@ void gravarNotificacaoExpedicao(const TNotificacaoExpedicao& n, const TAutoTexto
     q.ParamByName(QStringLiteral("CHAVE")).AsString(n.idNotaFiscal);
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(n.codigoEmpresa);
     q.ExecSQL();
-    TQuery a(kBaseExpedicao);
+    TQuery a(kDataBase);
     a.SQL.Assign(kSqlInsereAnexoExpedicao);
     a.ParamByName(QStringLiteral("ID_NOTIFICACAO_ANEXO")).AsFloat(ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO_ANEXO")));
     a.ParamByName(QStringLiteral("ID_NOTIFICACAO")).AsFloat(id);

@@ -5,8 +5,6 @@
 
 namespace {
 
-const QString kBaseAverbacaoCTe = QStringLiteral("Data_Base");
-
 const QString kSqlAverbacaoCTePendente = QStringLiteral("UPDATE NORVA_FIS.CTE_SEGURO SET SITUACAO_AVERBACAO = 'P' WHERE ID_CTE = :ID_CTE");
 
 const QStringList kSqlAverbacaoCTeAverbada{
@@ -44,7 +42,7 @@ const QStringList kSqlAverbacaoCTeMdfeComNumero{
 
 void AverbacaoCTeExecuta(const QStringList& texto, const std::vector<std::pair<QString, Variant>>& valores, const QString& xml = QString())
 {
-    TQuery q(kBaseAverbacaoCTe);
+    TQuery q(kDataBase);
     q.SQL.Assign(texto);
     for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
     if (!xml.isNull()) q.ParamByName(QStringLiteral("XML_RETORNO")).AsMemo(xml);
@@ -54,7 +52,7 @@ void AverbacaoCTeExecuta(const QStringList& texto, const std::vector<std::pair<Q
 // The first row's key of a look-up; an empty variant when there is no row.
 Variant AverbacaoCTePrimeiro(const QStringList& texto, double idCte, const QString& protocolo, const QString& coluna)
 {
-    TQuery q(kBaseAverbacaoCTe);
+    TQuery q(kDataBase);
     q.SQL.Assign(texto);
     q.ParamByName(QStringLiteral("ID_CTE")).AsFloat(idCte);
     q.ParamByName(QStringLiteral("NUMERO_AVERBACAO")).AsString(protocolo);
@@ -120,7 +118,7 @@ void GravaRetornoAverbacaoCTe(const TXMLAverbacao& retorno, QChar situacao, doub
                             {{QStringLiteral("NUMERO_AVERBACAO"), protocolo}, {QStringLiteral("ID_CTE"), id}, {QStringLiteral("ID_CTE_SEGURO"), id}});
         const Variant seguro = AverbacaoCTePrimeiro(kSqlAverbacaoCTeMdfeSemNumero, id_cte, retorno.ProtocoloAverbacao, QStringLiteral("ID_MDFE_SEGURO"));
         if (seguro.IsNullOrEmpty()) return;
-        TQuery q(kBaseAverbacaoCTe);
+        TQuery q(kDataBase);
         q.SQL.Assign(SqlInsereAverbacaoMDFe());
         q.ParamByName(QStringLiteral("id_mdfe_seguro")).Value(seguro);
         q.ParamByName(QStringLiteral("numero_averbacao")).AsString(retorno.ProtocoloAverbacao);
@@ -131,7 +129,7 @@ void GravaRetornoAverbacaoCTe(const TXMLAverbacao& retorno, QChar situacao, doub
     const Variant averbacao =
         AverbacaoCTePrimeiro(kSqlAverbacaoCTeMdfeComNumero, id_cte, retorno.ProtocoloAverbacao, QStringLiteral("ID_MDFE_SEGURO_AVERBACAO"));
     if (averbacao.IsNullOrEmpty()) return;
-    TQuery q(kBaseAverbacaoCTe);
+    TQuery q(kDataBase);
     q.SQL.Text(SqlExcluiAverbacaoMDFe());
     q.ParamByName(QStringLiteral("id_mdfe_seguro_averbacao")).Value(averbacao);
     ExecSQLOwnTransaction(q);

@@ -23,7 +23,7 @@ Variant ValorCancelamentoPorDocumento(bool porLinha, int doDialogo, const Varian
 void ExecutaCancelamentoNFeBanco(double id_nota_fiscal, const TDateTime& dataCancelamento, const QString& justificativa,
                                  const TDadosCancelamento& dados, const Variant& recepcaoDaLinha, const Variant& destinoDaLinha)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_CancelarNFeBanco"));
     q.SQL.Add(QStringLiteral("BEGIN NORVA.PKG_NORVA.SET_USUARIO(USER);"));
     q.SQL.Add(QStringLiteral("  NORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:id_nota_fiscal, :reimprime_nota, :justificativa, :data_cancelamento,"));

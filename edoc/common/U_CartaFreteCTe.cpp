@@ -14,8 +14,6 @@
 #include <QtCore/QSet>
 
 namespace {
-
-const QString kBaseCartaFreteCTe = QStringLiteral("Data_Base");
 const QString kPipelineCartaFreteCTe = QStringLiteral("ppBDECartaFrete");
 
 // The vehicles of the trip, one to four: brand (the asset's brand, else the first 30
@@ -159,7 +157,7 @@ void CadaCartaFreteCTe(TQuery& cartas, const std::function<void()>& faz)
 void TCartaFreteCTe::CriaConsultas()
 {
     auto consulta = [this](TQuery*& q, const char* nome, const QStringList& linhas) {
-        q = new TQuery(dono_, kBaseCartaFreteCTe);
+        q = new TQuery(dono_, kDataBase);
         q->Name(QString::fromLatin1(nome));
         q->SQL.Assign(linhas);
     };
@@ -427,7 +425,7 @@ void TCartaFreteCTe::registrarImpressaoCartaFrete(const Variant& cartaFrete)
 
 void TCartaFreteCTe::reimprimeCartaFrete(bool imprimir)
 {
-    TQuery direito(kBaseCartaFreteCTe);
+    TQuery direito(kDataBase);
     direito.Name(QStringLiteral("Q_UsuarioSegundaVia"));
     direito.SQL.Add(QStringLiteral("SELECT USUARIO FROM NORVA_FIS.Parametros_Usuario_2via WHERE USUARIO = :USUARIO"));
     direito.ParamByName(QStringLiteral("USUARIO")).AsString(UsuarioAtual().trimmed());
@@ -490,7 +488,7 @@ void TCartaFreteCTe::ppCartaFreteBeforePrint()
 
 void TCartaFreteCTe::verificarCabecalhoCartaFrete()
 {
-    TQuery q(kBaseCartaFreteCTe);
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_RetirarCabecalhoCartaFrete"));
     q.SQL.Add(QStringLiteral("SELECT 1 FROM NORVA_VEN.PARAMETROS WHERE SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA"
                              " AND retirar_cabecalho_carta_frete = 1"));
@@ -526,7 +524,7 @@ void TCartaFreteCTe::ppDetailBand7BeforePrint()
 void TCartaFreteCTe::geraNotaEntradaCartaFrete()
 {
     auto gera = [](const Variant& idCte) {
-        TQuery q(kBaseCartaFreteCTe);
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_GeraNotaEntradaCartaFrete"));
         q.SQL.Add(QStringLiteral("BEGIN NORVA_FIS.PKG_CTE.gerar_nota_entrada_carta_frete(:id_cte); END;"));
         q.ParamByName(QStringLiteral("id_cte")).Value(idCte);

@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kBaseConferencia = QStringLiteral("Data_Base");
-
 // The CT-e under key 5 (manual 0) or key 25 (manual 1): the whole CT-e row with its
 // issuer, sender, consignee and taker, start and end cities, CFOP, ICMS situation and
 // company, its first insurance row (the responsible party as text) and its first cargo row.
@@ -107,7 +105,7 @@ TRpSubDetail* SecaoDacte(TppReport& r, TQuery* dados, const char* nome, const QS
 
 TQuery* ConsultaDacte(TComponent* dono, const char* nome, const QStringList& sql)
 {
-    auto* q = new TQuery(dono, kBaseConferencia);
+    auto* q = new TQuery(dono, kDataBase);
     q->Name(QString::fromLatin1(nome));
     q->SQL.Assign(sql);
     return q;

@@ -27,15 +27,13 @@ const QString kAvisoTitulosBaixadosDocumentos =
 
 namespace {
 
-const QString kBaseDocumentosCarga = QStringLiteral("Data_Base");
-
 // What the floors above lent (nothing until they do).
 TAbreFormDuplicataEdicaoCarga gAbreFormDuplicataEdicaoCarga;
 TMostraCertificadoCarga gMostraCertificadoCarga;
 
 std::unique_ptr<TQuery> ConsultaDocumentosCarga(const QStringList& sql)
 {
-    auto q = std::make_unique<TQuery>(kBaseDocumentosCarga);
+    auto q = std::make_unique<TQuery>(kDataBase);
     q->SQL.Assign(sql);
     return q;
 }
@@ -577,7 +575,7 @@ void DesfazerFaturamentoLinhaRomaneio(TQuery& romaneio, TQuery& verificaControle
 {
     const QString carga = romaneio.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsString();
     std::vector<TRegistroIntegracao> registros;
-    TQuery pacote(kBaseDocumentosCarga);
+    TQuery pacote(kDataBase);
     pacote.SQL.Add(QStringLiteral("BEGIN "));
     pacote.SQL.Add(QStringLiteral(" NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); "));
     pacote.SQL.Add(QStringLiteral("END;"));

@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString kBaseEmailTransp = QStringLiteral("Data_Base");
-
 // Every invoice of the load lists that hold one of the run's authorised invoices (key 15),
 // for carriers that take e-mails; each row carries its own invoice and company.
 const QStringList kSqlTransportadora{
@@ -112,7 +110,7 @@ void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log, const 
     for (argumento.First(); !argumento.Eof(); argumento.Next())
         if (argumento.FieldByName(QStringLiteral("situacao")).AsString() == QStringLiteral("A"))
             InsereClausulaIn(15, argumento.FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant());
-    TQuery q(kBaseEmailTransp);
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_Transportadora"));
     q.SQL.Assign(kSqlTransportadora);
     q.Open();
@@ -122,13 +120,13 @@ void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log, const 
     for (const TGrupoNotas& g : agruparNotas(notas)) {
         const TNotaCarga& primeira = notas[g.inicio];
         const QString transportadora = QString::number(primeira.transportadora, 'f', 0);
-        TQuery texto(kBaseEmailTransp);
+        TQuery texto(kDataBase);
         texto.Name(QStringLiteral("qryAutoTexto"));
         texto.SQL.Text(kSqlAutoTextoTransp);
         texto.ParamByName(QStringLiteral("ID_AUTO_TEXTO")).Value(primeira.idAutoTexto);
         texto.Open();
         // The company's mail-server columns are the notification sender's: they are not read here.
-        TQuery dados(kBaseEmailTransp);
+        TQuery dados(kDataBase);
         dados.Name(QStringLiteral("Q_DadosEmailTransp"));
         dados.SQL.Assign(kSqlDadosEmailTransp);
         dados.ParamByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).AsFloat(primeira.transportadora);
@@ -149,7 +147,7 @@ void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log, const 
         bool enviado = false;
         for (dados.First(); !dados.Eof(); dados.Next()) {
             try {
-                TQuery ins(kBaseEmailTransp);
+                TQuery ins(kDataBase);
                 ins.Name(QStringLiteral("Q_InserirNotificacao"));
                 ins.SQL.Assign(kSqlInserirNotificacaoTransp);
                 const double idNotificacao = ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO"));
@@ -166,7 +164,7 @@ void enviarEmailTransportadora(TDataSet& argumento, const TLogEmail& log, const 
                 enviado = true;
                 for (size_t i = g.inicio; anexos && i < g.fim; ++i) {
                     for (const TAnexoEmail& anexo : anexos(notas[i].chave)) {
-                        TQuery a(kBaseEmailTransp);
+                        TQuery a(kDataBase);
                         a.SQL.Assign(kSqlInserirAnexoTransp);
                         a.ParamByName(QStringLiteral("ID_NOTIFICACAO_ANEXO")).AsFloat(ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO_ANEXO")));
                         a.ParamByName(QStringLiteral("ID_NOTIFICACAO")).AsFloat(idNotificacao);

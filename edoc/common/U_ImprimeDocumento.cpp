@@ -134,10 +134,10 @@ TF_ImprimeDocumento::TF_ImprimeDocumento(TComponent* owner) : TF_Print_Form5(own
     gbParametros->Parent(this);
     gbParametros->SetBounds(4, 76, 504, 25);
     gbParametros->Caption(QStringLiteral("Parâmetros"));
-    qryParametros = new TQuery(this, QStringLiteral("Data_Base"));
+    qryParametros = new TQuery(this, kDataBase);
     qryParametros->Name(QStringLiteral("qryParametros"));
     qryParametros->SQL.Text(QString::fromUtf8(kSqlParametrosModelo));
-    Q_Reports = new TQuery(this, QStringLiteral("Data_Base"));
+    Q_Reports = new TQuery(this, kDataBase);
     Q_Reports->Name(QStringLiteral("Q_Reports"));
     Q_Reports->SQL.Text(QString::fromUtf8(kSqlModeloDocumento));
     btnDocumento->OnClick = [this](TObject* s) { btnDocumentoClick(s); };
@@ -212,7 +212,7 @@ void TF_ImprimeDocumento::edtDocumentoExit(TObject*)
         return;  // the same model: its controls and the values typed stay
     }
     if (NovoDocumento.trimmed().isEmpty()) return;
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_ModeloVisivel"));
     q.SQL.Text(QString::fromUtf8(kSqlModeloVisivel));
     q.ParamByName(QStringLiteral("ID_MODELO_DOCUMENTO")).AsString(NovoDocumento.trimmed());
@@ -331,7 +331,7 @@ TWinControl* TF_ImprimeDocumento::ControleParametro(const QString& nome) const
 
 QString TF_ImprimeDocumento::obterConsultaPesquisa(double modelo, const QString& parametro)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_ConsultaPesquisa"));
     q.SQL.Text(QString::fromUtf8(kSqlConsultaPesquisaModelo));
     q.ParamByName(QStringLiteral("ID_MODELO_DOCUMENTO")).AsFloat(modelo);
@@ -383,7 +383,7 @@ void TF_ImprimeDocumento::validarParametro(TObject* Sender)
     if (edit->Text().isEmpty()) return;
     const QString sql = obterConsultaPesquisa(ChaveDigitada(), edit->Name());
     ConfereConsultaModelo(edit->Name(), sql);
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_ValidaParametro"));
     q.SQL.Text(sql);
     q.Open();
@@ -403,7 +403,7 @@ void TF_ImprimeDocumento::pesquisarListaParametro(TObject* Sender)
     ConfereConsultaModelo(nome, sql);
     PublicaListas();
     // Placeholders naming parameter controls take their current values, bound.
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(sql);
     for (int i = 0; i < q.Params.Count(); ++i) {
         TParam& par = q.Params[i];
@@ -435,7 +435,7 @@ void TF_ImprimeDocumento::PublicaListas()
 
 std::vector<TF_ImprimeDocumento::TConsultaModelo> TF_ImprimeDocumento::ConsultasModelo(double modelo)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_ConsultasModelo"));
     q.SQL.Text(QString::fromUtf8(kSqlConsultasModelo));
     q.ParamByName(QStringLiteral("ID_MODELO_DOCUMENTO")).AsFloat(modelo);
@@ -454,14 +454,14 @@ TQuery* TF_ImprimeDocumento::ConsultaModelo(const QString& nome) const
 
 void TF_ImprimeDocumento::criarConsultasModelo(const QString& tipo, double modelo)
 {
-    TQuery parametros(QStringLiteral("Data_Base"));
+    TQuery parametros(kDataBase);
     parametros.Name(QStringLiteral("Q_TodosParametrosModelo"));
     parametros.SQL.Text(QString::fromUtf8(kSqlTodosParametrosModelo));
     parametros.ParamByName(QStringLiteral("ID_MODELO_DOCUMENTO")).AsFloat(modelo);
     parametros.Open();
     for (const TConsultaModelo& c : ConsultasModelo(modelo)) {
         ConfereConsultaModelo(c.nome, c.sql);
-        auto* q = new TQuery(this, QStringLiteral("Data_Base"));
+        auto* q = new TQuery(this, kDataBase);
         q->Name(QStringLiteral("RBqry_") + c.nome);
         q->SQL.Text(c.sql);
         for (parametros.First(); !parametros.Eof(); parametros.Next()) {
@@ -512,7 +512,7 @@ void TF_ImprimeDocumento::atribuirParametrosConsultas(const QString&, double mod
 void TF_ImprimeDocumento::destruirConsultasModelo(double modelo)
 {
     if (modelo <= 0) return;
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_DestroiConsultasModelo"));
     q.SQL.Text(QString::fromUtf8(kSqlConsultasModelo));
     q.ParamByName(QStringLiteral("ID_MODELO_DOCUMENTO")).AsFloat(modelo);

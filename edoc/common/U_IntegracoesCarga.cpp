@@ -12,10 +12,9 @@
 #include "services/integrations/U_IntegracaoMonitoramentoViagens.h"
 
 #include <memory>
+#include "shell/routines/U_NORVA_BD.h"
 
 namespace {
-
-const QString kBaseIntegracoesCarga = QStringLiteral("Data_Base");
 
 // The load lists of the selected invoices (key 1), a transhipped one under its master,
 // with the carrier's monitoring flag, the counts of pending ('G' or none) and issued ('I')
@@ -111,7 +110,7 @@ void integracoesFalhaViagem(const TQuery& q, const std::exception& e, const Inte
 
 std::unique_ptr<TQuery> integracoesAbre(const char* nome, const QStringList& sql)
 {
-    auto q = std::make_unique<TQuery>(kBaseIntegracoesCarga);
+    auto q = std::make_unique<TQuery>(kDataBase);
     q->Name(QString::fromLatin1(nome));
     q->SQL.Assign(sql);
     q->Open();
@@ -121,7 +120,7 @@ std::unique_ptr<TQuery> integracoesAbre(const char* nome, const QStringList& sql
 // One call of the Supplier Pay package for an invoice.
 void integracoesSupplierPay(const char* procedimento, double id_nota_fiscal)
 {
-    TQuery q(kBaseIntegracoesCarga);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("BEGIN NORVA_VEN.pkg_supplier_pay.") + QString::fromLatin1(procedimento) + QStringLiteral("(:p_id_nota_fiscal); END;"));
     q.ParamByName(QStringLiteral("p_id_nota_fiscal")).AsFloat(id_nota_fiscal);
     q.ExecSQL();
@@ -129,7 +128,7 @@ void integracoesSupplierPay(const char* procedimento, double id_nota_fiscal)
 
 std::unique_ptr<TQuery> integracoesNotasSupplier(int filtrarAutorizada)
 {
-    auto q = std::make_unique<TQuery>(kBaseIntegracoesCarga);
+    auto q = std::make_unique<TQuery>(kDataBase);
     q->Name(QStringLiteral("Q_SupplierPayClientes"));
     q->SQL.Assign(kSqlSupplierPayClientes);
     q->ParamByName(QStringLiteral("filtrarAutorizada")).AsInteger(filtrarAutorizada);
@@ -309,7 +308,7 @@ void solicitarBoletosSupplier(const TLogCarga& log)
 
 void cancelarFaturamentoSupplier(double id_nota_fiscal, const TLogCarga& log, const TVoltaProcessamento& voltaProcessamento)
 {
-    TQuery q(kBaseIntegracoesCarga);
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_SupplierNotaCancelamento"));
     q.SQL.Assign(kSqlSupplierNotaCancelamento);
     q.ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id_nota_fiscal);

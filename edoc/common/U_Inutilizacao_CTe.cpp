@@ -20,7 +20,6 @@ namespace {
 const char* const kDescricaoInutilizacaoCTe =
 #include "edoc/common/U_Inutilizacao_CTe.dfm.inc"
     ;
-const QString kBaseInutilizacaoCTe = QStringLiteral("Data_Base");
 
 const char* const kSqlRegistroCTe =
     "SELECT C.ID_CTE_INUTILIZACAO, C.SERIE, C.NUMERO_INICIAL, C.NUMERO_FINAL, SUBSTR(C.MOTIVO, 1, 60) MOTIVO, C.CODIGO_EMPRESA,\n"
@@ -78,7 +77,7 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* owner) : TF_DetailGrid5(own
 {
     IdHTTP1 = std::make_unique<TIdHTTP>();
     auto consulta = [this](TQuery*& q, const char* nome, const QString& sql) {
-        q = new TQuery(this, kBaseInutilizacaoCTe);
+        q = new TQuery(this, kDataBase);
         q->Name(QString::fromLatin1(nome));
         q->SQL.Add(sql);
     };
@@ -163,7 +162,7 @@ void TF_Inutilizacao_CTe::atualizaGrid()
 void TF_Inutilizacao_CTe::setarEmitenteDefault()
 {
     vEmitenteDefault = 0;
-    TQuery q(kBaseInutilizacaoCTe);
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_EmitenteEmpresa"));
     ReabreConsulta(q, SqlEmitenteDaEmpresa(), {{"codigo_empresa", EmpresaEscolhida()}});
     if (q.IsEmpty()) return;
@@ -178,7 +177,7 @@ void TF_Inutilizacao_CTe::setarEmitenteDefault()
 void TF_Inutilizacao_CTe::edtEmitenteExit(TObject*)
 {
     const double codigo = TextoParaValor(edtEmitente->Text(), 0);
-    TQuery q(kBaseInutilizacaoCTe);
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_EmitentePorCodigo"));
     ReabreConsulta(q, SqlEmitentePorCodigo(), {{"codigo_entidade", Variant(codigo)}});
     lblNomeEmitente->Caption(codigo != 0 ? TextoCampo(q, QStringLiteral("NOME")) : QString());
@@ -238,7 +237,7 @@ void TF_Inutilizacao_CTe::enviarInutilizacaoCTe(const QString& faixaInicial, con
 {
     try {
         const Variant emitente = Q_inutilizacaoCTe->FieldByName(QStringLiteral("ID_ENTIDADE_EMIT")).AsVariant();
-        TQuery p(kBaseInutilizacaoCTe);
+        TQuery p(kDataBase);
         p.Name(QStringLiteral("Q_ParametrosInutilizacaoCTe"));
         ReabreConsulta(p, QString::fromUtf8(kSqlParametrosCTe), {{"codigo_empresa", empresa}, {"id_entidade_emit", emitente}});
         if (p.IsEmpty())

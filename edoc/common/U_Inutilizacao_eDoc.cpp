@@ -15,12 +15,12 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kDescricaoInutilizacaoEDoc =
 #include "edoc/common/U_Inutilizacao_eDoc.dfm.inc"
     ;
-const QString kBaseInutilizacao = QStringLiteral("Data_Base");
 
 const char* const kSqlRegistro =
     "SELECT /*9037*/ NUMERO_INICIAL, NUMERO_FINAL, SUBSTR(MOTIVO, 1, 60) MOTIVO, SERIE, DATA_CRIACAO, NUMERO_PROTOCOLO, USUARIO_CRIACAO,\n"
@@ -58,12 +58,6 @@ double gTipoInutilizacao = 0;
 QString gProtocoloInutilizacao;
 QString gRetornoInutilizacao;
 
-[[noreturn]] void RecusaInutilizacao(const QString& texto, TMsgDlgType tipo = mtError)
-{
-    MessageDlg(texto, tipo, mbOK);
-    Abort();
-}
-
 // Everything up to and including the first comma removed.
 QString AposVirgula(const QString& texto)
 {
@@ -96,7 +90,7 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* owner, IImplementsEdoc* t
 {
     IdHTTP1 = std::make_unique<TIdHTTP>();
     IdHTTP1->AllowCookies = true;
-    Q_inutilizacaoEdoc = new TQuery(this, kBaseInutilizacao);
+    Q_inutilizacaoEdoc = new TQuery(this, kDataBase);
     Q_inutilizacaoEdoc->Name(QStringLiteral("Q_inutilizacaoEdoc"));
     Q_inutilizacaoEdoc->SQL.Add(QString::fromUtf8(kSqlRegistro));
     Q_inutilizacaoEdoc->CachedUpdates(true);
@@ -105,7 +99,7 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* owner, IImplementsEdoc* t
     upd_inutilizacaoEdoc->InsertSQL.Add(QString::fromUtf8(kSqlInsercao));
     Q_inutilizacaoEdoc->UpdateObject(upd_inutilizacaoEdoc.get());
     Q_inutilizacaoEdoc->AfterInsert = [this](TDataSet* ds) { Q_inutilizacaoEdocAfterInsert(ds); };
-    Q_Inutilizacoes = new TQuery(this, kBaseInutilizacao);
+    Q_Inutilizacoes = new TQuery(this, kDataBase);
     Q_Inutilizacoes->Name(QStringLiteral("Q_Inutilizacoes"));
     DS_inutilizacaoEdoc = new TDataSource(this);
     DS_inutilizacaoEdoc->Name(QStringLiteral("DS_inutilizacaoEdoc"));
@@ -181,7 +175,7 @@ void TF_Inutilizacao_eDoc::enviarInutilizacao(const QString& faixaInicial, const
                                               const QString& serie, const QString& motivo)
 {
     try {
-        TQuery p(kBaseInutilizacao);
+        TQuery p(kDataBase);
         p.Name(QStringLiteral("Q_ParametrosInutilizacao"));
         ReabreConsulta(p, QString::fromUtf8(kSqlParametrosInutilizacao), {{"codigo_empresa", empresa}});
         if (p.IsEmpty())
@@ -228,14 +222,14 @@ void TF_Inutilizacao_eDoc::enviarInutilizacao(const QString& faixaInicial, const
 void ConfereFaixaInutilizacao(TQuery& r, bool exigeEmitente)
 {
     auto texto = [&r](const char* campo) { return TextoCampo(r, QString::fromLatin1(campo)).trimmed(); };
-    if (texto("NUMERO_INICIAL").isEmpty()) RecusaInutilizacao(QStringLiteral("O Campo faixa inicial deve ser preenchido!"));
-    if (texto("NUMERO_FINAL").isEmpty()) RecusaInutilizacao(QStringLiteral("O Campo faixa final deve ser preenchido!"));
-    if (texto("SERIE").isEmpty()) RecusaInutilizacao(QStringLiteral("O Campo Série deve ser preenchido!"));
+    if (texto("NUMERO_INICIAL").isEmpty()) Recusa(QStringLiteral("O Campo faixa inicial deve ser preenchido!"));
+    if (texto("NUMERO_FINAL").isEmpty()) Recusa(QStringLiteral("O Campo faixa final deve ser preenchido!"));
+    if (texto("SERIE").isEmpty()) Recusa(QStringLiteral("O Campo Série deve ser preenchido!"));
     if (exigeEmitente && NumeroCampo(r, QStringLiteral("ID_ENTIDADE_EMIT")) <= 0)
-        RecusaInutilizacao(QStringLiteral("O Emitente deve ser preenchido!"));
+        Recusa(QStringLiteral("O Emitente deve ser preenchido!"));
     if (NumeroCampo(r, QStringLiteral("NUMERO_FINAL")) < NumeroCampo(r, QStringLiteral("NUMERO_INICIAL")))
-        RecusaInutilizacao(QStringLiteral("O campo faixa inicial não pode ser maior que o campo faixa final!"), mtWarning);
-    if (texto("MOTIVO").size() < 15) RecusaInutilizacao(QStringLiteral("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"));
+        Recusa(QStringLiteral("O campo faixa inicial não pode ser maior que o campo faixa final!"), mtWarning);
+    if (texto("MOTIVO").size() < 15) Recusa(QStringLiteral("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"));
 }
 
 void GravaProtocoloInutilizacao(TQuery& r, const QString& protocolo)
@@ -272,7 +266,7 @@ void TF_Inutilizacao_eDoc::validaRetornoInutilizacao(const QString& retorno)
 
 void TF_Inutilizacao_eDoc::gravarXMLInutilizacao(double idInutilizacao, const QString& xml)
 {
-    TQuery q(kBaseInutilizacao);
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_XMLInutilizacao"));
     q.SQL.Add(QStringLiteral("UPDATE NORVA_MAT.INUTILIZACAO_NFE SET XML = :XML WHERE ID_INUTILIZACAO_NFE = :ID_INUTILIZACAO_NFE"));
     q.ParamByName(QStringLiteral("XML")).AsMemo(xml);

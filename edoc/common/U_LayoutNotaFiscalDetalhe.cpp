@@ -67,15 +67,15 @@ TF_LayoutNotaFiscalDetalhe::TF_LayoutNotaFiscalDetalhe(TComponent* owner) : TF_D
     B_AbrirArquivo->SetBounds(12, 18, 120, 25);
     B_AbrirArquivo->Caption(QStringLiteral("Abrir Arquivo"));
     B_AbrirArquivo->OnClick = [this](TObject* s) { B_AbrirArquivoClick(s); };
-    ppQ_Reports = new TQuery(this, QStringLiteral("Data_Base"));
+    ppQ_Reports = new TQuery(this, kDataBase);
     ppQ_Reports->Name(QStringLiteral("ppQ_Reports"));
     ppQ_Reports->SQL.Text(QString::fromUtf8(kSqlLayoutPorNome));
     ppQ_Reports->AfterPost = [this](TDataSet* d) { ppQ_ReportsAfterPost(d); };
-    Q_NotaFiscal = new TQuery(this, QStringLiteral("Data_Base"));
+    Q_NotaFiscal = new TQuery(this, kDataBase);
     Q_NotaFiscal->Name(QStringLiteral("Q_NotaFiscal"));
-    Q_ItemNota = new TQuery(this, QStringLiteral("Data_Base"));
+    Q_ItemNota = new TQuery(this, kDataBase);
     Q_ItemNota->Name(QStringLiteral("Q_ItemNota"));
-    Q_Imprime_Comprovante_Retencao = new TQuery(this, QStringLiteral("Data_Base"));
+    Q_Imprime_Comprovante_Retencao = new TQuery(this, kDataBase);
     Q_Imprime_Comprovante_Retencao->Name(QStringLiteral("Q_Imprime_Comprovante_Retencao"));
     Q_Imprime_Comprovante_Retencao->SQL.Text(QString::fromUtf8(kSqlComprovanteRetencaoLayout));
     DoCreate();
@@ -144,7 +144,7 @@ void TF_LayoutNotaFiscalDetalhe::DesignReport()
         const int r = MessageDlg(pergunta, mtConfirmation, mbYesNoCancel);
         return r == mrYes ? rcaYes : r == mrNo ? rcaNo : rcaCancel;
     };
-    TDatabase* base = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    TDatabase* base = TDatabase::FindDatabase(kDataBase);
     // The designer's saves run in a transaction of this screen, committed when it closes.
     transacaoPropria_ = base && !base->InTransaction();
     if (transacaoPropria_) base->StartTransaction();
@@ -168,7 +168,7 @@ bool TF_LayoutNotaFiscalDetalhe::DesignerClose()
 
 void TF_LayoutNotaFiscalDetalhe::ppQ_ReportsAfterPost(TDataSet*)
 {
-    TDatabase* base = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    TDatabase* base = TDatabase::FindDatabase(kDataBase);
     if (!transacaoPropria_ || !base || !base->InTransaction()) return;
     base->Commit();
     base->StartTransaction();

@@ -55,7 +55,7 @@ bool NFeTxtEntrada(const QString& tpnf)
 
 TQuery* NFeTxtConsulta(TComponent* dono, const char* nome, const QString& sql = QString())
 {
-    auto* q = new TQuery(dono, QStringLiteral("Data_Base"));
+    auto* q = new TQuery(dono, kDataBase);
     q->Name(QString::fromLatin1(nome));
     if (!sql.isEmpty()) q->SQL.Text(sql);
     return q;
@@ -165,7 +165,7 @@ void TF_NFe::Negrito(TLabel* label, bool negrito)
 
 void TF_NFe::LeParametros()
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_ParametrosNFe"));
     q.SQL.Text(QString::fromUtf8(kSqlParametrosNFeTxt));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(EmpresaAtual());
@@ -193,7 +193,7 @@ void TF_NFe::LeParametros()
 int TF_NFe::LocalizaNotas(const TNronf& nronf, int count, const QString& tpnf, TMnota& encontradas)
 {
     LimpaClausulaIn(1);
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_LocalizaNota"));
     q.SQL.Text(ConsultasOrigemNFe(tpnf)->localiza);
     int linha = 0;
@@ -289,7 +289,7 @@ QString TF_NFe::TextoAdicional(const QString& tpnf)
 void TF_NFe::GravaTextoNota(const QString& tpnf, const Variant& chave, const QString& texto)
 {
     NFeTxtPasso(QStringLiteral(" - Erro ao registro de log: "), [&] {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_ArquivoTextoNFe"));
         q.SQL.Text(QString::fromUtf8(NFeTxtEntrada(tpnf) ? kSqlGravaTextoEntradaNFeTxt : kSqlGravaTextoSaidaNFeTxt));
         q.ParamByName(QStringLiteral("NFE")).AsMemo(texto);

@@ -219,7 +219,7 @@ void RegistraBoletosPlugBoletoCarga(const TConsultasPlugBoletoCarga& c)
 
 void GeraNossoNumeroPlugBoletoCarga(double titulo)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("BEGIN NORVA_FIN.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); END;"));
     q.ParamByName(QStringLiteral("p_sequencial_titulo_receber")).AsFloat(titulo);
     TOwnTransaction tx(q.Database());

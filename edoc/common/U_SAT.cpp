@@ -18,12 +18,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
+#include "shell/routines/U_NORVA_BD.h"
 
 TFormSlot<TF_SAT> F_SAT;
 
 namespace {
-
-const QString kBaseSAT = QStringLiteral("Data_Base");
 
 // The coupon with its PDV, the PDV parameters and the buyer's address (the rural
 // property's when the coupon has one, else the customer's).
@@ -220,7 +219,7 @@ TFDConnection& ConexaoFireDACCupom()
     // Without the host's connection (a program of its own, the tests) the coupon
     // operations share the session of "Data_Base".
     static TFDConnection propria;
-    TDatabase* base = TDatabase::FindDatabase(kBaseSAT);
+    TDatabase* base = TDatabase::FindDatabase(kDataBase);
     propria.Handle(base ? base->Handle() : TDbHandle());
     return propria;
 }
@@ -244,7 +243,7 @@ void ExecutaBlocoCupom(const QString& bloco, const std::vector<std::pair<QString
                        TTipoConexao tipo)
 {
     TFDQuery fd;
-    TQuery bde(kBaseSAT);
+    TQuery bde(kDataBase);
     if (tipo == tcDBE) fd.Connection(&ConexaoFireDACCupom());
     TQuery& q = tipo == tcDBE ? static_cast<TQuery&>(fd) : bde;
     // Commits at once, unless the caller holds a transaction: then it is the caller's.
@@ -280,7 +279,7 @@ TF_SAT::TF_SAT(TComponent* owner) : TForm(owner)
     Caption(QStringLiteral("SAT"));
     Q_PDV_CUPOM = NovaConsultaCupom(this, "Q_PDV_CUPOM");
     LinhasSAT(Q_PDV_CUPOM, kSqlPdvCupom);
-    Q_PDV_CUPOM_DBE = new TQuery(this, kBaseSAT);
+    Q_PDV_CUPOM_DBE = new TQuery(this, kDataBase);
     Q_PDV_CUPOM_DBE->Name(QStringLiteral("Q_PDV_CUPOM_DBE"));
     LinhasSAT(Q_PDV_CUPOM_DBE, kSqlPdvCupom);
     Q_PARAMETRO_PDV = NovaConsultaCupom(this, "Q_PARAMETRO_PDV");

@@ -19,9 +19,8 @@ namespace {
 
 const char* const kDescricaoSefaz =
 #include "edoc/common/U_SEFAZ.dfm.inc"
+#include "shell/routines/U_NORVA_BD.h"
     ;
-
-const QString kBaseSefazCadastro = QStringLiteral("Data_Base");
 constexpr int kTamanhoCacheCadastro = 4000;
 
 QString DecodificaEntidadesCadastro(QString t)
@@ -227,7 +226,7 @@ void TF_SEFAZ::LeBlocoCadastro(const QString& bloco, TXMLCadastro& c)
     c.Cidade = bloco.contains(QStringLiteral("<xMun>")) ? DecodificaEntidadesCadastro(GetValueTag(QStringLiteral("xMun"), infCad)) : QString();
     if ((c.Cidade.isEmpty() || c.Cidade == QStringLiteral("-")) && bloco.contains(QStringLiteral("<cMun>"))) {
         // The state is bound like the code, never pasted into the statement.
-        TQuery q(kBaseSefazCadastro);
+        TQuery q(kDataBase);
         q.SQL.Add(QStringLiteral("SELECT DESCRICAO FROM NORVA_FIN.CIDADE WHERE CODIGO_MUNICIPIO_IBGE = :1 AND UF = :UF"));
         q.ParamByName(QStringLiteral("1")).AsString(GetValueTag(QStringLiteral("cMun"), infCad));
         q.ParamByName(QStringLiteral("UF")).AsString(c.UF);
@@ -256,7 +255,7 @@ void TF_SEFAZ::ConfiguraNFeConsulta(TspdNFe& nfe, TDataSet& parametros)
 
 void TF_SEFAZ::ConsultaCadastroContribuinte(const QString& CNPJ, const QString& UF, TXMLCadastro& c)
 {
-    TQuery p(kBaseSefazCadastro);
+    TQuery p(kDataBase);
     p.SQL.Add(QStringLiteral("SELECT E.CGC, E.UF, E.CODIGO_EMPRESA, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO,"));
     p.SQL.Add(QStringLiteral("       P.EDOC_SENHA, P.MENSAGEIRO, P.CAMINHO_CERTIFICADO, P.SENHA_CERTIFICADO"));
     p.SQL.Add(QStringLiteral("  FROM NORVA_FIS.EMPRESA E, NORVA_NFE.PARAMETROS P"));
@@ -271,7 +270,7 @@ void TF_SEFAZ::ConsultaCadastroContribuinte(const QString& CNPJ, const QString& 
     auto col = [&p](const char* n) { return p.FieldByName(QString::fromLatin1(n)).AsString(); };
     const QString host = col("EDOC_HOST").trimmed();
     const QString base = (host.left(4) != QStringLiteral("http") ? QStringLiteral("http://") + host : host) + QStringLiteral(":") + col("EDOC_PORTA");
-    TQuery cache(kBaseSefazCadastro);
+    TQuery cache(kDataBase);
     cache.SQL.Add(QStringLiteral("SELECT XML FROM NORVA.CACHE_CADASTRO WHERE CNPJ = :CNPJ AND UF = :UF AND DATA >= SYSDATE - 1"));
     cache.ParamByName(QStringLiteral("CNPJ")).AsString(CNPJ);
     cache.ParamByName(QStringLiteral("UF")).AsString(UF);
@@ -304,7 +303,7 @@ void TF_SEFAZ::ConsultaCadastroContribuinte(const QString& CNPJ, const QString& 
                 resposta = nfe.ConsultarCadastro(CNPJ, QStringLiteral("CNPJ"), UF);
             }
             if (resposta.size() <= kTamanhoCacheCadastro && !GetValueTag(QStringLiteral("cStat"), resposta).isEmpty()) {
-                TQuery grava(kBaseSefazCadastro);
+                TQuery grava(kDataBase);
                 grava.SQL.Add(QStringLiteral("BEGIN"));
                 grava.SQL.Add(QStringLiteral("  DELETE NORVA.CACHE_CADASTRO WHERE DATA <= TRUNC(SYSDATE - 2);"));
                 grava.SQL.Add(QStringLiteral("  DELETE NORVA.CACHE_CADASTRO WHERE CNPJ = :CNPJ AND UF = :UF;"));
@@ -375,7 +374,7 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString& CNPJ, const QStr
             MostraCadastro();
             resultado = XMLCadastro.SituacaoCadastro == QStringLiteral("1") ? 0 : 1;
         } else if (c.SituacaoRetorno == QStringLiteral("112")) {
-            TQuery q(kBaseSefazCadastro);
+            TQuery q(kDataBase);
             q.SQL.Add(QStringLiteral("SELECT NORVA.SO_NUMERO(INSCRICAO_ESTADUAL) IE FROM NORVA_FIN.CLIENTE"));
             q.SQL.Add(QStringLiteral(" WHERE NORVA.SO_NUMERO(CGC) = NORVA.SO_NUMERO(:CNPJ)"));
             q.ParamByName(QStringLiteral("CNPJ")).AsString(CNPJ);

@@ -92,7 +92,7 @@ QString hashCSRTResponsavelTecnico(const QString& chave)
 
 QString linhaImpressoraPreferidaTX2(bool impressoraEscolhidaNaTela)
 {
-    TQuery pref(QStringLiteral("Data_Base"));
+    TQuery pref(kDataBase);
     pref.SQL.Add(QStringLiteral("SELECT UP.UTILIZA_IMPRESSAO_EDOC, UP.IMPRESSORA FROM NORVA.USUARIO_PREFERENCIAS UP, NORVA_RH.FUNCIONARIO F"));
     pref.SQL.Add(QStringLiteral(" WHERE UP.ID_ENTIDADE = F.ID_ENTIDADE AND UPPER(F.USERNAME) = UPPER(TRIM(USER))"));
     pref.Open();

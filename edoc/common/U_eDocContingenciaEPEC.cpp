@@ -14,7 +14,6 @@ namespace {
 const char* const kDescricaoContingenciaEPEC =
 #include "edoc/common/U_eDocContingenciaEPEC.dfm.inc"
     ;
-const QString kBaseEPEC = QStringLiteral("Data_Base");
 
 // The company's EPEC invoices waiting for authorisation, and those handled since the list
 // opened (key 2), with the counters over all of them.
@@ -78,7 +77,7 @@ const char* const kSqlRegerar =
 TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* owner, const Variant& codigoEmpresa, TTelaContingenciaEPEC tela)
     : TF_DetailGrid5(owner), vCodigoEmpresa(codigoEmpresa), vTela(std::move(tela))
 {
-    Q_Nota = new TQuery(this, kBaseEPEC);
+    Q_Nota = new TQuery(this, kDataBase);
     Q_Nota->Name(QStringLiteral("Q_Nota"));
     Q_Nota->SQL.Add(SqlNota());
     Q_Nota->CachedUpdates(true);
@@ -188,7 +187,7 @@ void TF_eDocContingenciaEPEC::copiarLogGerenciador()
 
 void TF_eDocContingenciaEPEC::regerarNotaFiscal(double idNotaFiscal)
 {
-    TQuery q(kBaseEPEC);
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_RegerarNotaFiscal"));
     q.SQL.Add(QString::fromUtf8(kSqlRegerar));
     q.ParamByName(QStringLiteral("p_id_nota_fiscal")).AsFloat(idNotaFiscal);

@@ -113,7 +113,7 @@ TF_eDocImpressaoDocumentos::TF_eDocImpressaoDocumentos(TComponent* owner) : TF_P
     caixa(chkDeclaracao, "chkDeclaracao", QStringLiteral("Declaração"), 76);
     caixa(chkCartaFrete, "chkCartaFrete", QStringLiteral("Carta Frete"), 100);
     caixa(chkAbastecimento, "chkAbastecimento", QStringLiteral("Abastecimento Viagem"), 124);
-    ppQ_Reports = new TQuery(this, QStringLiteral("Data_Base"));
+    ppQ_Reports = new TQuery(this, kDataBase);
     ppQ_Reports->Name(QStringLiteral("ppQ_Reports"));
     ppQ_Reports->SQL.Text(QString::fromUtf8(kSqlDocumentosCTeImpressao));
     ppDS_Reports = new TDataSource(this);
@@ -339,7 +339,7 @@ QString TF_eDocImpressaoDocumentos::ArquivoModelo() const
 // follows its records.
 void TF_eDocImpressaoDocumentos::CriaConsultas(bool relatorio)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_ConsultasDocumentoCTe"));
     q.SQL.Text(TF_ImprimeDocumento::SqlConsultasModelo());
     q.ParamByName(QStringLiteral("ID_MODELO_DOCUMENTO")).Value(ppQ_Reports->FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO")).AsVariant());
@@ -351,7 +351,7 @@ void TF_eDocImpressaoDocumentos::CriaConsultas(bool relatorio)
                                    : q.FieldByName(QStringLiteral("NOME_MASTER")).AsString().trimmed();
         const QString sql = q.FieldByName(QStringLiteral("COMANDO_SQL")).AsString();
         TF_ImprimeDocumento::VerificaConsultaModelo(nome, sql);
-        auto* consulta = new TQuery(this, QStringLiteral("Data_Base"));
+        auto* consulta = new TQuery(this, kDataBase);
         consulta->Name(QStringLiteral("RBspd_") + nome);
         consulta->SQL.Text(sql);
         if (!master.isEmpty())

@@ -1,3 +1,4 @@
+#include "edoc/common/U_eDocTelaNFe.h"
 #include "edoc/manager/U_eDoc.h"
 #include "finance/boleto/U_BoletoTelasEdoc.h"
 #include "platform/ui/CxGrid.h"
@@ -20,28 +21,15 @@ namespace {
 const char* const kDescricaoEDoc =
 #include "edoc/manager/U_eDoc.dfm.inc"
     ;
-const QString kBaseEDoc = QStringLiteral("Data_Base");
 const QString kSemDocumentoEDoc = QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado");
 constexpr int kPaisComAvisoEDoc = 5860;
 
 // The manager screens alive: the boleto worker reads the shared one while any lives.
 int gTelasGestorVivas = 0;
 
-void EmprestaGestorAoBoleto()
-{
-    if (gTelasGestorVivas++ > 0) return;
-    RegistraTelaEdocBoleto(TTelaEdocBoleto::Gestor,
-                           {[] { return F_eDoc.get() != nullptr; }, [] { return F_eDoc->Showing(); },
-                            [](TAbaEdocBoleto aba) {
-                                return F_eDoc->PageControl1->ActivePage() == (aba == TAbaEdocBoleto::NFe ? F_eDoc->TabSheetNFe : F_eDoc->TabSheetNFSe);
-                            },
-                            [](const QString& texto, TColor cor) { F_eDoc->exibirLog(texto, cor); }});
-}
+void EmprestaGestorAoBoleto() { EmprestaTelaAoBoleto(F_eDoc, TTelaEdocBoleto::Gestor, gTelasGestorVivas); }
 
-void RetomaGestorDoBoleto()
-{
-    if (--gTelasGestorVivas == 0) LimpaTelaEdocBoleto(TTelaEdocBoleto::Gestor);
-}
+void RetomaGestorDoBoleto() { RetomaTelaDoBoleto(TTelaEdocBoleto::Gestor, gTelasGestorVivas); }
 } // namespace
 
 TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) { Monta(); }
@@ -122,9 +110,7 @@ void TF_eDoc::Monta()
 void TF_eDoc::CriaConsultas()
 {
     auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
-        q = new TQuery(this, kBaseEDoc);
-        q->Name(QString::fromLatin1(nome));
-        for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
+        q = NovaConsultaEdoc(this, nome, linhas);
     };
     consulta(Q_NFe, "Q_NFe",
              {"SELECT NF.*, DECODE(NF.TIPO_DOCUMENTO, 1, 'Saída', 'Entrada') TIPO,",
@@ -243,19 +229,7 @@ void TF_eDoc::CriaConsultas()
     };
     // The ticks of the lists are the user's selection on the screen, never written back.
     for (TQuery* q : {Q_Cte, Q_NFSe, Q_Romaneio, Q_OrdemCompra, Q_Viagem, Q_MDFe}) q->CachedUpdates(true);
-    auto fonte = [this](TDataSource*& ds, const char* nome, TQuery* q) {
-        ds = new TDataSource(this);
-        ds->Name(QString::fromLatin1(nome));
-        ds->DataSet(q);
-    };
-    fonte(DS_NFe, "DS_NFe", Q_NFe);
-    fonte(DS_NotasDestinadas, "DS_NotasDestinadas", Q_NotasDestinadas);
-    fonte(DS_Romaneio, "DS_Romaneio", Q_Romaneio);
-    fonte(DS_OrdemCompra, "DS_OrdemCompra", Q_OrdemCompra);
-    fonte(DS_Cte, "DS_Cte", Q_Cte);
-    fonte(DS_NFSe, "DS_NFSe", Q_NFSe);
-    fonte(DS_Viagem, "DS_Viagem", Q_Viagem);
-    fonte(DS_MDFe, "DS_MDFe", Q_MDFe);
+    CriaFontesTelaEdoc(*this);
 }
 
 void TF_eDoc::LeDescricao()

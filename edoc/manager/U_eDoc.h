@@ -6,6 +6,7 @@
 // operations through F_eDoc. Besides the dispatcher, the billing screen's boleto step
 // creates it into F_eDoc, without showing it, for the duration of a boleto generation.
 #include "edoc/common/U_DadosCancelamento.h"
+#include "edoc/common/U_eDocConsultasNFe.h"
 #include "edoc/common/U_RegistrosCupom.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "services/atm/U_AverbacaoSeguro.h"
@@ -95,7 +96,7 @@ struct TEmailDocumento {
     bool rotuloComEndereco = false;
 };
 
-class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc, public IDocumentosTransporteEdoc {
+class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc, public IDocumentosTransporteEdoc, public TConsultasTX2NFe {
     NF_CLASS(TF_eDoc, TF_Single_Form5)
 public:
     explicit TF_eDoc(TComponent* owner = nullptr);
@@ -406,35 +407,6 @@ public:
     TQuery* Q_NFeSelecionada;
     TQuery* Q_Observacoes;
     TDataSource* DS_Observacoes;
-    TQuery* Q_TagsNFe;
-    TQuery* Q_TagsNFeRefComplementoEntrada;
-    TQuery* Q_nfRef_Exportacao_indireta;
-    TQuery* Q_TagsNFeRefDevolucao;
-    TQuery* Q_TagsNFeRefEntradaDocumentos;
-    TQuery* Q_TagsNFeRefSaidaDocumentos;
-    TQuery* Q_TagsNFeRefECF;
-    TQuery* Q_TagsNFeRefCupom;
-    TQuery* Q_TagsNFeRefNotasProdutor;
-    TQuery* Q_TagsNFeRefDevolucaoExportIndireta;
-    TQuery* Q_TagsNFeFatura;
-    TQuery* Q_TagsNFeDuplicatas;
-    TQuery* Q_TagsNFeExportacao;
-    TQuery* Q_ObsCont;
-    TQuery* Q_TagsNFeAutorizaXML;
-    TQuery* Q_TagsNFeItem;
-    TQuery* Q_TagsNFeItemDI;
-    TQuery* Q_TagsNFeItemDIAdicoes;
-    TQuery* Q_TagsNFeItemCredPresumido;
-    TQuery* Q_TagsNFeItemExportacao;
-    TQuery* Q_DetExportIndireta;
-    TQuery* Q_buscaDrawBack;
-    TQuery* Q_TagsNFeItemIndicadorOrigemCombustivel;
-    TQuery* Q_existeCST900;
-    TQuery* Q_ExisteCST51;
-    TQuery* Q_ExisteCSTMonofasica;
-    TQuery* Q_TagsNFePagamentoCartao;
-    TQuery* Q_ParteNFe;
-    TQuery* Q_Parte_YB;
     TQuery* Q_email;
 
     // ---- cancelling NF-e and NFS-e, and the cancel command across kinds

@@ -10,6 +10,7 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/Rotinas.h"
 #include "shipping/U_ExportacaoProdutosExpedidos.h"
 
@@ -17,7 +18,6 @@ namespace {
 const char* const kDescricaoEDocCancelamento =
 #include "edoc/manager/U_eDocCancelamento.dfm.inc"
     ;
-const QString kBaseCancelamento = QStringLiteral("Data_Base");
 const QString kFiltroLeitor = QStringLiteral("qtd_itens_leitor >= 1");
 
 // The closed normal receptions of the current document's outgoing invoice whose order was
@@ -95,12 +95,6 @@ QString SqlPesquisaRecepcao()
 void Avisa(const QString& texto)
 {
     MessageDlg(texto, mtWarning, mbOK);
-}
-
-[[noreturn]] void Recusa(const QString& texto)
-{
-    Avisa(texto);
-    Abort();
 }
 
 const QString kRestaramItens = QStringLiteral(
@@ -250,7 +244,7 @@ void TF_eDocCancelamento::configuraParametrosCancelamento()
         AjustaAltura();
         return;
     }
-    TQuery parametros(kBaseCancelamento);
+    TQuery parametros(kDataBase);
     parametros.Name(QStringLiteral("Q_ParametrosCancelamento"));
     ReabreConsulta(parametros, QString::fromUtf8(kSqlParametrosCancelamento), {{"CODIGO_EMPRESA", Empresa()}});
     vExigeRecepcaoFisicaDesistencia = NumeroCampo(parametros, QStringLiteral("EXIGE_RECEPCAO_CANCELAMENTO")) == 1;
@@ -374,7 +368,7 @@ void TF_eDocCancelamento::ValidarRecepcaoFisica()
                                 ? ValorCampo(edtRecepcaoFisica)
                                 : ValorLinha("id_recepcao_produto");
     if (recepcao == 0) return;
-    TQuery q(kBaseCancelamento);
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_ValidaRecepcaoFisica"));
     ReabreConsulta(q, SqlContaRecepcao(),
                    {{"CODIGO_EMPRESA", Empresa()},
@@ -383,8 +377,8 @@ void TF_eDocCancelamento::ValidarRecepcaoFisica()
     if (NumeroCampo(q, QStringLiteral("QTDE")) > 0) return;
     if (vVariosDocumentosComLeitor)
         Recusa(QStringLiteral("Documento Nº ") + Documentos()->FieldByName(QStringLiteral("numero_documento")).AsString()
-               + QStringLiteral(", não será possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por favor, verifique!"));
-    Recusa(QStringLiteral("Não é possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por favor, verifique!"));
+               + QStringLiteral(", não será possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por favor, verifique!"), mtWarning);
+    Recusa(QStringLiteral("Não é possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por favor, verifique!"), mtWarning);
 }
 
 // A refused destination leaves the field or the row it came from.
@@ -412,12 +406,12 @@ void TF_eDocCancelamento::ValidaPedidoDestino()
                            || (pnlDocumentosItensLeitor->Visible() && docs->Active()
                                && ValorLinha("finalizada_tranferencia_pedido") > 0));
     if (destino == 0 || feita) return;
-    TQuery q(kBaseCancelamento);
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_SituacaoPedido"));
     ReabreConsulta(q, QString::fromUtf8(kSqlSituacaoPedido), {{"SEQUENCIAL_PEDIDO", Variant(destino)}, {"CODIGO_EMPRESA", Empresa()}});
     if (NumeroCampo(q, QStringLiteral("TOTAL")) == 0)
         Recusa(QStringLiteral("Não é possível cancelar a Nota porque o Pedido informado não é valido, não possui Romaneio ou não está na "
-                              "situação de Aprovado! Por favor, verifique!"));
+                              "situação de Aprovado! Por favor, verifique!"), mtWarning);
     const bool expedido = NumeroCampo(q, QStringLiteral("EXPEDIDO")) == 1;
     if (expedido && NumeroCampo(q, QStringLiteral("EXPEDIDO_PEDIDO")) > 0) {
         Avisa(QStringLiteral("Não é possível cancelar a Nota porque o Pedido informado possui Romaneio Expedido! Por favor, verifique!"));
@@ -429,18 +423,18 @@ void TF_eDocCancelamento::ValidaPedidoDestino()
         RemovePedidoRecusado();
         Abort();
     }
-    TQuery similares(kBaseCancelamento);
+    TQuery similares(kDataBase);
     similares.Name(QStringLiteral("Q_PedidoSimilares"));
     ReabreConsulta(similares, QString::fromUtf8(kSqlPedidoSimilares), {{"SEQUENCIAL_PEDIDO", Variant(destino)}});
     if (NumeroCampo(similares, QStringLiteral("QTDE")) > 0)
         Recusa(QStringLiteral("O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a "
-                              "transferência de produtos Expedidos manualmente! "));
-    TQuery composicao(kBaseCancelamento);
+                              "transferência de produtos Expedidos manualmente! "), mtWarning);
+    TQuery composicao(kDataBase);
     composicao.Name(QStringLiteral("Q_PedidoComposicao"));
     ReabreConsulta(composicao, QString::fromUtf8(kSqlPedidoComposicao), {{"SEQUENCIAL_PEDIDO", Variant(destino)}});
     if (NumeroCampo(composicao, QStringLiteral("ROMANEIO_COMPOSICAO")) == 1 || NumeroCampo(composicao, QStringLiteral("COMPOSICAO_VIRTUAL")) == 1)
         Recusa(QStringLiteral("O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a "
-                              "transferência de produtos Expedidos manualmente!"));
+                              "transferência de produtos Expedidos manualmente!"), mtWarning);
 }
 
 bool TF_eDocCancelamento::ValidaPedido(double vOrigem, double vDestino, double vOldDestino)
@@ -450,7 +444,7 @@ bool TF_eDocCancelamento::ValidaPedido(double vOrigem, double vDestino, double v
         return false;
     }
     if (vDestino == vOldDestino) return true;
-    TQuery q(kBaseCancelamento);
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_SituacaoPedido"));
     ReabreConsulta(q, QString::fromUtf8(kSqlSituacaoPedido), {{"SEQUENCIAL_PEDIDO", Variant(vDestino)}, {"CODIGO_EMPRESA", Empresa()}});
     if (NumeroCampo(q, QStringLiteral("EXPEDIDO_PEDIDO_ATUAL")) > 0) {
@@ -666,18 +660,18 @@ void TF_eDocCancelamento::SpeedButton3Click(TObject*)
     if (vNotaFaturamento) {
         const bool desistencia = rdbDesistenciaVenda->Checked();
         if (!desistencia && !rdbNovoFaturamento->Checked())
-            Recusa(QStringLiteral("ATENÇÃO! Informe o Motivo do Cancelamento. Por favor verifique!"));
+            Recusa(QStringLiteral("ATENÇÃO! Informe o Motivo do Cancelamento. Por favor verifique!"), mtWarning);
         if (pnlDocumentosItensLeitor->Visible()) {
             for (q->First(); !q->Eof(); q->Next()) {
                 const QString numero = q->FieldByName(QStringLiteral("numero_documento")).AsString();
                 if (desistencia && vExigeRecepcaoFisicaDesistencia && q->FieldByName(QStringLiteral("id_recepcao_produto")).IsNull())
                     Recusa(QStringLiteral("ATENÇÃO!\rPara o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física "
                                           "encerrada para Documento Nº ")
-                           + numero + QStringLiteral(",\r e a mesma se encontra sem preenchimento! Por favor, verifique!"));
+                           + numero + QStringLiteral(",\r e a mesma se encontra sem preenchimento! Por favor, verifique!"), mtWarning);
                 if (!desistencia && q->FieldByName(QStringLiteral("sequencial_pedido_destino")).IsNull())
                     Recusa(QStringLiteral("ATENÇÃO!\rPara o motivo \"Novo Faturamento\" é obrigatório informar um Pedido de Destino "
                                           "para Documento Nº ")
-                           + numero + QStringLiteral(",\r e o mesmo se encontra sem preenchimento! Por favor, verifique!"));
+                           + numero + QStringLiteral(",\r e o mesmo se encontra sem preenchimento! Por favor, verifique!"), mtWarning);
             }
         } else if (desistencia) {
             if (vExistePedidoItensLeitor && vExigeRecepcaoFisicaDesistencia && edtRecepcaoFisica->Text().trimmed().isEmpty()) {

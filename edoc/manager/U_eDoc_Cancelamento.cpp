@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString kBaseCancelamentoNFe = QStringLiteral("Data_Base");
-
 void AvisaCancelamento(const QString& texto)
 {
     MessageDlg(texto, mtWarning, mbOK);
@@ -29,14 +27,14 @@ void AvisaCancelamento(const QString& texto)
 
 void TF_eDoc::CriaConsultasCancelamento()
 {
-    Q_cancelamento = new TQuery(this, kBaseCancelamentoNFe);
+    Q_cancelamento = new TQuery(this, kDataBase);
     Q_cancelamento->Name(QStringLiteral("Q_cancelamento"));
     for (const char* l : {"SELECT NF.CHAVE_ACESSO, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.SITUACAO,",
                           "       NF.JUSTIFICATIVA_CANCELAMENTO, NF.DATA_EMISSAO, NVL(NF.DATA_CANCELAMENTO, SYSDATE) data_cancelamento_nfe",
                           "  FROM NORVA_NFE.NOTA_FISCAL NF",
                           " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"})
         Q_cancelamento->SQL.Add(QString::fromLatin1(l));
-    Q_MDFeDocumentos = new TQuery(this, kBaseCancelamentoNFe);
+    Q_MDFeDocumentos = new TQuery(this, kDataBase);
     Q_MDFeDocumentos->Name(QStringLiteral("Q_MDFeDocumentos"));
     PreparaConsultaMDFeVinculado(*Q_MDFeDocumentos);
 }
@@ -123,7 +121,7 @@ void TF_eDoc::cancelarNFe(const QString& chave, double id)
         throw;
     } catch (const std::exception& e) {
         const QString causa = ExceptionText(e);
-        TQuery vendas(kBaseCancelamentoNFe);
+        TQuery vendas(kDataBase);
         vendas.Name(QStringLiteral("Q_UtilizaNFe"));
         ReabreConsulta(vendas, QStringLiteral("SELECT NVL(UTILIZA_NFE, 0) UTILIZA_NFE FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                        {{"CODIGO_EMPRESA", Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant()}});
@@ -175,7 +173,7 @@ void TF_eDoc::setarSituacaoNFeCancelada(double id, const QString& chave, const Q
         || Q_cancelamento->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat() != id)
         ReabreConsulta(*Q_cancelamento, {{"ID_NOTA_FISCAL", Variant(id)}});
     const QString xml = obterXmlCancelamentoDestinatario(chave);
-    TQuery q(kBaseCancelamentoNFe);
+    TQuery q(kDataBase);
     PreparaMarcacaoNFeCancelada(q, id, protocolo, data, xml);
     TOwnTransaction tx(q.Database());
     try {

@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString kBaseCartao = QStringLiteral("Data_Base");
-
 // The card-paid invoices of the selection (key 1) in one situation: typed ones before a
 // send, authorised ones for the capture.
 const QStringList kSqlVendasCartao{
@@ -67,10 +65,10 @@ QString cartaoRecusaPreAutorizacao(const TQuery& historico, const QString& pedid
 
 void TF_eDoc::CriaConsultasCartao()
 {
-    Q_VendasCartao = new TQuery(this, kBaseCartao);
+    Q_VendasCartao = new TQuery(this, kDataBase);
     Q_VendasCartao->Name(QStringLiteral("Q_VendasCartao"));
     Q_VendasCartao->SQL.Assign(kSqlVendasCartao);
-    Q_HistoricoTransacaoCartao = new TQuery(this, kBaseCartao);
+    Q_HistoricoTransacaoCartao = new TQuery(this, kDataBase);
     Q_HistoricoTransacaoCartao->Name(QStringLiteral("Q_HistoricoTransacaoCartao"));
     Q_HistoricoTransacaoCartao->SQL.Assign(kSqlHistoricoTransacaoCartao);
     CriaCheckoutCartao = [](TComponent* owner) { return std::make_unique<TCieloCheckout>(owner); };
@@ -107,7 +105,7 @@ void TF_eDoc::validarPagamentosCartao()
     }
     // A typed invoice whose card payment does not hold stays typed and out of this lot.
     for (double id : recusadas) {
-        TQuery q(kBaseCartao);
+        TQuery q(kDataBase);
         q.SQL.Text(kSqlTiraDaSelecaoCartao);
         q.ParamByName(QStringLiteral("NUMERO")).AsFloat(id);
         ExecSQLOwnTransaction(q);

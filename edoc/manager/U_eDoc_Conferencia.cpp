@@ -2,6 +2,7 @@
 // the NF-e that the manager does not print (typed, or cancelled with the company's
 // stripe), and its NFS-e twin (`RelatorioNFSe`). Both read the documents under key 5 of
 // NORVA.CLAUSULA_IN, one page group per document, with its instalments and items.
+#include "edoc/common/U_eDocConferenciaNFe.h"
 #include "edoc/manager/U_eDoc.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/db/Query.h"
@@ -9,8 +10,6 @@
 #include "shell/routines/U_NORVA_BD.h"
 
 namespace {
-
-const QString kBaseConferencia = QStringLiteral("Data_Base");
 
 // The documents under key 5 with the header of the conference form.
 const QStringList kSqlConferenciaDocumentos{
@@ -94,10 +93,10 @@ void FaturasConferencia(TppReport& r, TQuery* faturas)
 
 void TF_eDoc::CriaRelatoriosConferencia()
 {
-    Q_DanfeConferencia = new TQuery(this, kBaseConferencia);
+    Q_DanfeConferencia = new TQuery(this, kDataBase);
     Q_DanfeConferencia->Name(QStringLiteral("Q_DanfeConferencia"));
     Q_DanfeConferencia->SQL.Assign(kSqlConferenciaDocumentos);
-    Q_DanfeConferenciaNFSe = new TQuery(this, kBaseConferencia);
+    Q_DanfeConferenciaNFSe = new TQuery(this, kDataBase);
     Q_DanfeConferenciaNFSe->Name(QStringLiteral("Q_DanfeConferenciaNFSe"));
     Q_DanfeConferenciaNFSe->SQL.Assign(kSqlConferenciaDocumentos);
     Relatorio = MontaRelatorioConferencia(QStringLiteral("Relatorio"), Q_DanfeConferencia, false);
@@ -146,36 +145,7 @@ TppReport* TF_eDoc::MontaRelatorioConferencia(const QString& nome, TQuery* docum
     }
     RpCaixa(grupo, QStringLiteral("Natureza da Operação"), "NATUREZA_OPERACAO", 0, 21, 100);
     RpCaixa(grupo, QStringLiteral("Chave de Acesso"), "CHAVE_ACESSO", 100, 21, 94);
-    RpRotulo(grupo, servico ? QStringLiteral("TOMADOR DO SERVIÇO") : QStringLiteral("DESTINATÁRIO / REMETENTE"), 0, 30, 100, true);
-    RpCaixa(grupo, QStringLiteral("Nome / Razão Social"), "NOME_DEST", 0, 34, 110);
-    RpCaixa(grupo, QStringLiteral("CNPJ / CPF"), "CNPJ_DEST", 110, 34, 44);
-    RpCaixa(grupo, QStringLiteral("Emissão"), "DATA_EMISSAO", 154, 34, 20);
-    RpCaixa(grupo, QStringLiteral("Saída/Entrada"), "DATA_SAIDA_ENTRADA", 174, 34, 20);
-    RpCaixa(grupo, QStringLiteral("Endereço"), "ENDERECO_DEST", 0, 42, 80);
-    RpCaixa(grupo, QStringLiteral("Bairro"), "BAIRRO_DEST", 80, 42, 40);
-    RpCaixa(grupo, QStringLiteral("Município"), "CIDADE_DEST", 120, 42, 44);
-    RpCaixa(grupo, QStringLiteral("UF"), "UF_DEST", 164, 42, 10);
-    RpCaixa(grupo, QStringLiteral("CEP"), "CEP_DEST", 174, 42, 20);
-    RpRotulo(grupo, QStringLiteral("CÁLCULO DO IMPOSTO"), 0, 51, 100, true);
-    struct TTotal {
-        const char* titulo;
-        const char* coluna;
-    };
-    const TTotal totais[] = {{"Base ICMS", "VALOR_BASE_ICMS"}, {"Valor ICMS", "VALOR_ICMS"}, {"ICMS ST", "VALOR_ICMS_ST"},
-                             {"Produtos", "VALOR_PRODUTOS"},   {"Frete", "VALOR_FRETE"},     {"Seguro", "VALOR_SEGURO"},
-                             {"Desconto", "VALOR_DESCONTO"},   {"IPI", "VALOR_IPI"},          {"Outras", "VALOR_OUTRAS_DESPESAS"},
-                             {"Total da Nota", "VALOR_TOTAL"}};
-    double x = 0;
-    for (const TTotal& t : totais) {
-        RpCaixa(grupo, QString::fromUtf8(t.titulo), t.coluna, x, 55, 19.4, kRpFormatoValor);
-        x += 19.4;
-    }
-    RpRotulo(grupo, QStringLiteral("TRANSPORTADOR / VOLUMES"), 0, 64, 100, true);
-    RpCaixa(grupo, QStringLiteral("Razão Social"), "TRANSPORTADORA", 0, 68, 90);
-    RpCaixa(grupo, QStringLiteral("Frete por conta"), "FRETE", 90, 68, 30);
-    RpCaixa(grupo, QStringLiteral("Placa"), "PLACA", 120, 68, 24);
-    RpCaixa(grupo, QStringLiteral("UF"), "UF_PLACA", 144, 68, 10);
-    RpCaixa(grupo, QStringLiteral("Peso Bruto"), "PESO_BRUTO", 154, 68, 40);
+    CaixasDestinatarioConferenciaNFe(grupo, servico);
     // Each document's instalments are read in its group header and its items in its
     // detail band, so the lines under it are its own.
     grupo->BeforePrint = [this, documentos](TRpBand*, bool&) {

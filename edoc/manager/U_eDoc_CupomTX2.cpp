@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 namespace {
 
@@ -449,7 +450,7 @@ void TF_eDoc::gravarTX2Cupom(const TNFCe& cupom)
 
 QString TF_eDoc::buscarCategoriaCupom(double idCupom)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_PEDIDO VALOR FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM"));
     q.ParamByName(QStringLiteral("ID_CUPOM")).AsFloat(idCupom);
     q.Open();
@@ -458,7 +459,7 @@ QString TF_eDoc::buscarCategoriaCupom(double idCupom)
 
 QString TF_eDoc::buscarCNPJIntermediadorCategoria(const QString& categoria)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT CNPJ_INTERMEDIADOR VALOR FROM NORVA_PDV.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA"));
     q.ParamByName(QStringLiteral("CATEGORIA")).AsString(categoria);
     q.Open();
@@ -467,7 +468,7 @@ QString TF_eDoc::buscarCNPJIntermediadorCategoria(const QString& categoria)
 
 QString TF_eDoc::buscarPerfilIntermediadorCategoria(const QString& categoria)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT IDENTIFICACAO_PERFIL VALOR FROM NORVA_PDV.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA"));
     q.ParamByName(QStringLiteral("CATEGORIA")).AsString(categoria);
     q.Open();

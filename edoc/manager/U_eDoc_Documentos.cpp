@@ -6,6 +6,7 @@
 // rules are the ones both e-document screens share (edoc/common/U_DocumentosCarga).
 #include "edoc/common/U_eDocImpressaoDocumentos.h"
 #include "edoc/common/U_DocumentosCarga.h"
+#include "edoc/common/U_eDocTelaNFe.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
@@ -16,9 +17,7 @@
 void TF_eDoc::CriaDocumentosCarga()
 {
     auto consulta = [this](TQuery*& q, const char* nome, const QStringList& sql) {
-        q = new TQuery(this, QStringLiteral("Data_Base"));
-        q->Name(QString::fromLatin1(nome));
-        q->SQL.Assign(sql);
+        q = NovaConsultaEdoc(this, nome, sql);
     };
     consulta(Q_Documentos_Financeiros, "Q_Documentos_Financeiros", SqlDocumentosFinanceiros());
     consulta(Q_TitulosBoleto, "Q_TitulosBoleto", SqlTitulosBoletoDocumentos());
@@ -49,27 +48,8 @@ void TF_eDoc::btnDocumentosClick(TObject*)
         else habilitaBotoesOperacao(habilitar, false);
     });
     const TTabSheet* aba = AbaVisivel();
-    if (aba == TabSheetCTe || aba == TabSheetViagem || aba == TabSheetMDFe) {
-        ColocaCTeDocumentosCarga([this] { return selecionarCTe(); });
-        {
-            TF_eDocImpressaoDocumentos documentos(this);
-            documentos.ShowModal();
-        }
-        geraNotaEntradaCartaFrete();
-        return;
-    }
-    TTelaDocumentosCarga tela;
-    tela.dono = this;
-    tela.selecionarNFe = [this] { return selecionarNFe(); };
-    tela.documentosFinanceiros = Q_Documentos_Financeiros;
-    tela.verificaTitulosBoleto = [this] { return verificarTitulosBoleto(); };
-    tela.voucher = QVoucher;
-    tela.ppVoucher = &ppVoucher;
-    tela.relatorio = Q_Relatorio;
-    tela.ppRelatorio = &ppRelatorio;
-    tela.valePallet = Q_ValePallet;
-    tela.ppValePallet = &ValePallet;
-    ImprimeDocumentosNotasCarga(tela);
+    ImprimeDocumentosTelaEdoc(*this, aba == TabSheetCTe || aba == TabSheetViagem || aba == TabSheetMDFe,
+                              [this] { return verificarTitulosBoleto(); });
 }
 
 void TF_eDoc::BtnCertificadosClick(TObject*) { ImprimeCertificadosCarga(*selecionarNFe()); }

@@ -6,6 +6,7 @@
 #include "edoc/common/U_PlugBoletoCarga.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ void TF_eDoc::CriaConsultasPlugBoleto()
 {
     Q_PlugBoleto->SQL.Assign(SqlParametrosPlugBoletoCarga());
     auto consulta = [this](TQuery*& q, const char* nome, const QStringList& sql) {
-        q = new TQuery(this, QStringLiteral("Data_Base"));
-        q->Name(QString::fromLatin1(nome));
-        q->SQL.Assign(sql);
+        q = NovaConsultaEdoc(this, nome, sql);
     };
     consulta(Q_NotasPlugBoleto, "Q_NotasPlugBoleto", SqlNotasPlugBoletoCarga());
     consulta(Q_NotaSaidaPlugBoleto, "Q_NotaSaidaPlugBoleto", SqlNotaSaidaPlugBoletoCarga());

@@ -1,6 +1,7 @@
 // Sending NF-e through the manager server: the selection and its checks, the lot, the
 // replies and the situations they lead to, resolve, discard, the XML, the e-mail and the
 // remarks command.
+#include "edoc/common/U_eDocPassosNFe.h"
 #include "edoc/common/U_TX2.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/manager/U_eDoc.h"
@@ -17,8 +18,6 @@
 #include <QtCore/QRegularExpression>
 
 namespace {
-
-const QString kBaseEnvioNFe = QStringLiteral("Data_Base");
 // The filter's value follows the fixed part of the path; the key is percent-encoded (a key of
 // digits is unchanged) and the lot number is written in digits.
 const QString kCamposLoteNFe = QStringLiteral(
@@ -48,9 +47,7 @@ TQuery& SelecaoNFeNaoNula(TQuery* q)
 void TF_eDoc::ExecutaPassoSituacao(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha,
                                    bool confirma)
 {
-    TQuery q(kBaseEnvioNFe);
-    // A check (confirma false) runs in whatever transaction is open, and commits nothing.
-    ExecBlock(q, bloco, valores, falha, confirma);
+    ExecutaPassoNFe(bloco, valores, falha, confirma);
 }
 
 // ---------------------------------------------------------------- the selection
@@ -107,7 +104,7 @@ bool TF_eDoc::verificaSelecaoEnvio(QChar operacao)
         recusa(QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 NFe´s"));
         return false;
     }
-    TQuery q(kBaseEnvioNFe);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_NFE.NOTA_FISCAL NF, NORVA.CLAUSULA_IN CI"));
     q.SQL.Add(QStringLiteral(" WHERE CI.CHAVE = 1 AND NF.ID_NOTA_FISCAL = CI.NUMERO AND NVL(NF.SITUACAO, ' ') <> :SITUACAO"));
     q.ParamByName(QStringLiteral("SITUACAO")).AsString(envio ? QStringLiteral("D") : QStringLiteral("P"));
@@ -499,24 +496,11 @@ void TF_eDoc::setarSituacaoNFeAutorizada(const TRetornoManager& retorno)
                     QStringLiteral("Problemas ao setar a NFe para Autorizada\r"));
 }
 
-void TF_eDoc::setarSituacaoNFeDigitacao(double id)
-{
-    ExecutaPassoSituacao(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :id_nota; END;"),
-                    {{QStringLiteral("id_nota"), Variant(id)}}, QStringLiteral("Problemas ao setar a NFe em digitação\r"));
-}
+void TF_eDoc::setarSituacaoNFeDigitacao(double id) { SituacaoDigitacaoNFe(id); }
 
-void TF_eDoc::setarSituacaoNFeDenegada(double id)
-{
-    ExecutaPassoSituacao(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:id_nota); END;"),
-                    {{QStringLiteral("id_nota"), Variant(id)}},
-                    QStringLiteral("Problemas ao setar a situação da NFe para Denegada!\r"));
-}
+void TF_eDoc::setarSituacaoNFeDenegada(double id) { SituacaoDenegadaNFe(id); }
 
-void TF_eDoc::validarRegraTransportadora(double id)
-{
-    ExecutaPassoSituacao(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(:id_nota); END;"),
-                    {{QStringLiteral("id_nota"), Variant(id)}}, QStringLiteral("Problemas na Validação\r"), false);
-}
+void TF_eDoc::validarRegraTransportadora(double id) { ValidaRegraTransportadoraNFe(id); }
 
 void TF_eDoc::setarFormaEmissao(double id, int forma, const QString& justificativa)
 {
@@ -537,7 +521,7 @@ void TF_eDoc::gravarXmlNFe(const TRetornoManager& retorno)
         exibirLog(QStringLiteral("XML da NFe não disponível no Manager eDoc: ") + retorno.chaveAcesso, clBlack);
         return;
     }
-    TQuery q(kBaseEnvioNFe);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :xml WHERE ID_NOTA_FISCAL = :id_nota"));
     q.ParamByName(QStringLiteral("xml")).AsMemo(xml);
     q.ParamByName(QStringLiteral("id_nota")).AsFloat(retorno.id_documento);
@@ -590,7 +574,7 @@ void TF_eDoc::atualizarNumeracaoGrid(TQuery* selecao)
 {
     TQuery& sel = SelecaoNFeNaoNula(selecao);
     const Variant id = sel.FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant();
-    TQuery q(kBaseEnvioNFe);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT NUMERO_DOCUMENTO, SERIE, CHAVE_ACESSO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"));
     q.ParamByName(QStringLiteral("ID")).Value(id);
     q.Open();

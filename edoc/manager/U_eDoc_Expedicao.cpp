@@ -11,10 +11,9 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include "shell/routines/U_NORVA_BD.h"
 
 namespace {
-
-const QString kBaseExpedicaoTela = QStringLiteral("Data_Base");
 
 const QString kSqlEmailExpedicao =
     QStringLiteral("SELECT EM.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EM WHERE EM.ID_ENTIDADE = :ID_ENTIDADE AND EM.TIPO_MAIL = 'FA'");
@@ -26,9 +25,7 @@ const QString kMotivoLayout = QStringLiteral("Arquivo Expedição não enviado p
 void TF_eDoc::CriaConsultasExpedicao()
 {
     auto consulta = [this](TQuery*& q, const char* nome, const QStringList& texto) {
-        q = new TQuery(this, kBaseExpedicaoTela);
-        q->Name(QString::fromLatin1(nome));
-        q->SQL.Assign(texto);
+        q = NovaConsultaEdoc(this, nome, texto);
     };
     consulta(Q_PreferenciasExpedicao, "Q_PreferenciasExpedicao", ArquivoExpedicao::sqlPreferenciasExpedicao());
     consulta(Q_VerificaLayoutExp, "Q_VerificaLayoutExp", ArquivoExpedicao::sqlVerificaLayoutExp());
@@ -90,7 +87,7 @@ void TF_eDoc::gerarArquivoExpedicao(TQuery* campos, const QString& numeroDocumen
     QString caminho;
     try {
         const QStringList colunas = ArquivoExpedicao::colunasDadosExpedicao();
-        TQuery dados(kBaseExpedicaoTela);
+        TQuery dados(kDataBase);
         dados.SQL.Text(ArquivoExpedicao::montaConsultaExpedicao(layout, colunas));
         dados.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(ID_NOTA_FISCAL);
         dados.Open();

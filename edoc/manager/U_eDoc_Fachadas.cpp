@@ -22,8 +22,6 @@
 #include <QtCore/QUrl>
 
 namespace {
-
-const QString kBaseFachadas = QStringLiteral("Data_Base");
 const QString kNenhumParaImprimir = QStringLiteral("Nenhum Documento Selecionado para ser Impresso!");
 
 // The action buttons come back whatever happened.
@@ -73,7 +71,7 @@ QString JuntaDownloads(const QStringList& arquivos, const QString& prefixo)
 
 void TF_eDoc::CriaComponentesFachadas()
 {
-    Q_XMLMDeExportados = new TQuery(this, kBaseFachadas);
+    Q_XMLMDeExportados = new TQuery(this, kDataBase);
     Q_XMLMDeExportados->Name(QStringLiteral("Q_XMLMDeExportados"));
     Q_XMLMDeExportados->SQL.Add(QStringLiteral("SELECT X.ARQUIVO_XML, X.ARQUIVO_ZIP_NOME FROM NORVA_FIS.MDE_XMLNFE X"));
     Q_XMLMDeExportados->SQL.Add(QStringLiteral(" WHERE X.CHAVE = :CHAVE AND X.ARQUIVO_XML IS NOT NULL"));

@@ -50,7 +50,7 @@ QStringList TF_eDoc::ConsultasImpressaoLayout()
 
 void TF_eDoc::CriaImpressaoLayout()
 {
-    ppQ_Reports = new TQuery(this, QStringLiteral("Data_Base"));
+    ppQ_Reports = new TQuery(this, kDataBase);
     ppQ_Reports->Name(QStringLiteral("ppQ_Reports"));
     ppQ_Reports->SQL.Text(QString::fromUtf8(kSqlLayoutImpressaoNota));
     btnImprimeNota->OnClick = [this](TObject* s) { btnImprimeNotaClick(s); };
@@ -70,7 +70,7 @@ bool TF_eDoc::validaImpressaoNotas()
         MessageDlg(QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 Notas"), mtWarning, mbOK);
         return false;
     }
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_ImpressaoNaoDigitacao"));
     q.SQL.Text(QString::fromUtf8(kSqlNaoDigitacaoImpressao));
     q.Open();
@@ -95,7 +95,7 @@ void TF_eDoc::CriaNovoReport()
     RelatorioNotaLayout->ShowPrintDialog = false;
     RelatorioNotaLayout->AllowPrintToFile = true;
     RelatorioNotaLayout->AddPipeline(QStringLiteral("pp_Reports"), ppQ_Reports);
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_ImpressoraPreferidaEdoc"));
     q.SQL.Text(QString::fromUtf8(kSqlImpressoraPreferidaEdoc));
     q.Open();
@@ -114,10 +114,10 @@ void TF_eDoc::removePipelinesNota()
 
 void TF_eDoc::criaPipelinesNota(double id)
 {
-    Q_NotaFiscal = new TQuery(this, QStringLiteral("Data_Base"));
+    Q_NotaFiscal = new TQuery(this, kDataBase);
     Q_NotaFiscal->Name(QStringLiteral("Q_NotaFiscal"));
     Q_NotaFiscal->SQL.Text(SqlNotaFiscalLayout());
-    Q_ItemNota = new TQuery(this, QStringLiteral("Data_Base"));
+    Q_ItemNota = new TQuery(this, kDataBase);
     Q_ItemNota->Name(QStringLiteral("Q_ItemNota"));
     Q_ItemNota->SQL.Text(SqlItemNotaLayout());
     Q_NotaFiscal->AfterScroll = [this](TDataSet* d) { Q_NotaFiscalAfterScroll(d); };
@@ -136,7 +136,7 @@ void TF_eDoc::Q_NotaFiscalAfterScroll(TDataSet*)
 void TF_eDoc::marcaNotaImpressa(double id)
 {
     try {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_MarcaNotaImpressa"));
         q.SQL.Text(QString::fromUtf8(kSqlMarcaNotaImpressa));
         q.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(id);
@@ -225,7 +225,7 @@ void TF_eDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoExcep
 // one is open); an invoice not printed is named and left alone.
 void TF_eDoc::cancelarNotaImpressa(double id)
 {
-    TQuery nota(QStringLiteral("Data_Base"));
+    TQuery nota(kDataBase);
     nota.Name(QStringLiteral("Q_NotaImpressaCancelamento"));
     nota.SQL.Text(QString::fromUtf8(kSqlNotaImpressaCancelamento));
     nota.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(id);
@@ -235,7 +235,7 @@ void TF_eDoc::cancelarNotaImpressa(double id)
         return;
     }
     if (!FDadosCancelamento.cancelamento_nota) return;
-    TDatabase* base = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    TDatabase* base = TDatabase::FindDatabase(kDataBase);
     const bool propria = base && !base->InTransaction();
     if (propria) base->StartTransaction();
     try {

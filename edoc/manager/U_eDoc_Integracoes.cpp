@@ -45,7 +45,7 @@ void TF_eDoc::integrarMonitoramentoViagem() { IntegracoesCarga::integrarMonitora
 // The company's trip integration of layout 'T' or 'A', read from its sales parameters.
 bool TF_eDoc::utilizaIntegracaoMonitoramentoViagem()
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT NVL(PV.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM, PV.LAYOUT_INTEGRACAO"));
     q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PARAMETROS PV WHERE PV.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresaDocumentoIntegracoes());

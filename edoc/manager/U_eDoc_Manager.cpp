@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 void TF_eDoc::setarParametrosEDoc(const Variant& cnpj)
 {
@@ -86,7 +87,7 @@ void TF_eDoc::validarModo(const QString& retorno)
 
 QString TF_eDoc::consultarDescricaoSituacao(const QString& letra)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(:SITUACAO), 1, 100) DESCRICAO FROM DUAL"));
     q.ParamByName(QStringLiteral("SITUACAO")).AsString(letra);
     q.Open();

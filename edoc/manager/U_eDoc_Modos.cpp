@@ -354,7 +354,7 @@ void TF_eDoc::verificarModoEmissao()
 void TF_eDoc::TrataIndicadoresContingencia(int16_t Forma_Emissao)
 {
     if (Forma_Emissao != 1 || parametroInteiro("ATIVA_CONTROLE_EPEC") != 1) return;
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_NFE.NOTA_FISCAL NF"));
     q.SQL.Add(QStringLiteral(" WHERE NF.CODIGO_EMPRESA = :CODIGO_EMPRESA AND SUBSTR(NF.CHAVE_ACESSO, 21, 2) = '55'"));
     q.SQL.Add(QStringLiteral("   AND NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO = '4'"));

@@ -20,16 +20,12 @@
 #include <QtCore/QRegularExpression>
 
 namespace {
-
-const QString kBaseNFSe = QStringLiteral("Data_Base");
 } // namespace
 
 void TF_eDoc::CriaConsultasNFSe()
 {
     auto consulta = [this](TQuery*& q, const char* nome, const QStringList& linhas) {
-        q = new TQuery(this, kBaseNFSe);
-        q->Name(QString::fromLatin1(nome));
-        q->SQL.Assign(linhas);
+        q = NovaConsultaEdoc(this, nome, linhas);
     };
     // The statements are the ones the native screen shares.
     consulta(Q_DadosImpressaoNFSe, "Q_DadosImpressaoNFSe", SqlDadosImpressaoNFSe());

@@ -37,7 +37,7 @@ void TF_eDoc::CriaPreferenciasImpressao()
     upd_UsuarioPreferencias = std::make_unique<TUpdateSQL>();
     upd_UsuarioPreferencias->InsertSQL.Text(QString::fromUtf8(kSqlInserePreferenciasEdoc));
     upd_UsuarioPreferencias->ModifySQL.Text(QString::fromUtf8(kSqlAlteraPreferenciasEdoc));
-    Q_UsuarioPreferencias = new TQuery(this, QStringLiteral("Data_Base"));
+    Q_UsuarioPreferencias = new TQuery(this, kDataBase);
     Q_UsuarioPreferencias->Name(QStringLiteral("Q_UsuarioPreferencias"));
     Q_UsuarioPreferencias->SQL.Text(QString::fromUtf8(kSqlPreferenciasUsuarioEdoc));
     Q_UsuarioPreferencias->CachedUpdates(true);
@@ -56,7 +56,7 @@ void TF_eDoc::CriaPreferenciasImpressao()
 
 Variant TF_eDoc::EntidadeUsuarioEdoc()
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_EntidadeUsuarioEdoc"));
     q.SQL.Text(QString::fromUtf8(kSqlEntidadeUsuarioEdoc));
     q.Open();

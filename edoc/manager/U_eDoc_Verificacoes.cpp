@@ -46,7 +46,7 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo)
             return;
         }
         lblInfoDataCertificado->Caption(retorno);
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.SQL.Add(QStringLiteral("SELECT TRUNC(TO_DATE(:DATA_VENCIMENTO, 'dd/mm/yyyy hh24:mi:ss')) - TRUNC(SYSDATE) DIAS FROM DUAL"));
         q.ParamByName(QStringLiteral("DATA_VENCIMENTO")).AsString(retorno);
         q.Open();
@@ -94,7 +94,7 @@ bool TF_eDoc::ufValida(const QString& uf)
 
 void TF_eDoc::Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("BEGIN"));
     q.SQL.Add(QStringLiteral("  INSERT INTO NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"));
     q.SQL.Add(QStringLiteral("  VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO);"));
@@ -116,7 +116,7 @@ void TF_eDoc::preencheTamanho(const QString& mascara, const Variant& valor, QStr
         resultado.clear();
         return;
     }
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT RPAD(:VALOR, :TAMANHO) RESULTADO FROM DUAL"));
     const QString texto = valor.IsNullOrEmpty() || valor.ToString().isEmpty() ? QStringLiteral(" ") : valor.ToString();
     q.ParamByName(QStringLiteral("VALOR")).AsString(texto);
@@ -127,7 +127,7 @@ void TF_eDoc::preencheTamanho(const QString& mascara, const Variant& valor, QStr
 
 bool TF_eDoc::permiteContingenciaFSDA(const Variant& codigoEmpresa)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT NVL(permite_contigencia_FSDA, 1) PERMITE FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(codigoEmpresa);
     q.Open();
@@ -148,7 +148,7 @@ void TF_eDoc::desabilitaItemCombo(TComboBox* combo, int indice, bool desabilitar
 TDateTime TF_eDoc::buscaDataVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente,
                                                 double versao, const Variant& empresa)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT norva_pdv.datavigencianotatecnica(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, :VERSAO, :AMBIENTE)"
                              " AS DATA_VIGENCIA FROM DUAL"));
     q.ParamByName(QStringLiteral("CODTECNICO")).AsString(codigo);
@@ -162,7 +162,7 @@ TDateTime TF_eDoc::buscaDataVigenciaNotaTecnica(const QString& codigo, const QSt
 
 TDateTime TF_eDoc::dataVigenciaNotaTecnica(const QString& codigo, double versao, double idDocumento)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT CODIGO_EMPRESA, NVL(MODELO_CODIGO_DOCUMENTO, '58') MODELO FROM NORVA_FIS.MDFE WHERE ID_MDFE = :ID_MDFE"));
     q.ParamByName(QStringLiteral("ID_MDFE")).AsFloat(idDocumento);
     q.Open();
@@ -182,7 +182,7 @@ bool TF_eDoc::notaTecnica2021001Vigente(double idDocumento) { return notaTecnica
 
 double TF_eDoc::documentoEmitidoForaSistema(double idCte)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) FORA FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC"));
     q.SQL.Add(QStringLiteral(" WHERE C.ID_CTE = :ID_CTE AND CC.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE"));
     q.ParamByName(QStringLiteral("ID_CTE")).AsFloat(idCte);
@@ -192,7 +192,7 @@ double TF_eDoc::documentoEmitidoForaSistema(double idCte)
 
 Variant TF_eDoc::ordemCompraDaNotaAcerto(const Variant& sequencialNota)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT A.ID_ORDEM_COMPRA_GADO FROM NORVA_PEC.ACERTO_NOTA_FISCAL ANF, NORVA_PEC.ACERTO A"));
     q.SQL.Add(QStringLiteral(" WHERE A.ID_ACERTO = ANF.ID_ACERTO AND ANF.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).Value(sequencialNota);
@@ -202,7 +202,7 @@ Variant TF_eDoc::ordemCompraDaNotaAcerto(const Variant& sequencialNota)
 
 bool TF_eDoc::existeGuiaRecolhimento(const Variant& idOrdemCompra, const Variant& codigoEmpresa)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO P, NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS G"));
     q.SQL.Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND NVL(P.INFORMAR_GUIA_RECOLHIMENTO, 0) = 1"));
     q.SQL.Add(QStringLiteral("   AND G.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"));
@@ -214,7 +214,7 @@ bool TF_eDoc::existeGuiaRecolhimento(const Variant& idOrdemCompra, const Variant
 
 bool TF_eDoc::ordemCompraGadoApurada(const Variant& idOrdemCompra)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_PEC.ACERTO A, NORVA_PEC.ACERTO_LOTE AL, NORVA_PEC.LOTE_ABATE LA,"));
     q.SQL.Add(QStringLiteral("       NORVA_PCP.SIGSIF_APURACAO_ABATE S, NORVA_PCP.SIGSIF_APURACAO_ABATE_LOTE SL"));
     q.SQL.Add(QStringLiteral(" WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND AL.ID_ACERTO = A.ID_ACERTO"));
@@ -234,7 +234,7 @@ void TF_eDoc::informaUnidadeTributadaManager()
 {
     bool unidadeTributada = NomeInstalacao() == QStringLiteral("OSTRANE");
     if (!unidadeTributada) {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_NFE.ITEM_NOTA I, NORVA.CLAUSULA_IN CI"));
         q.SQL.Add(QStringLiteral(" WHERE CI.CHAVE = 1 AND I.ID_NOTA_FISCAL = CI.NUMERO AND I.UNIDADE_MEDIDA <> I.UNIDADE_TRIBUTAVEL"));
         q.Open();

@@ -1,3 +1,4 @@
+#include "edoc/common/U_eDocTelaNFe.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "finance/boleto/U_BoletoTelasEdoc.h"
 #include "platform/core/ExceptionText.h"
@@ -29,7 +30,6 @@ namespace {
 const char* const kDescricaoEDocNativo =
 #include "edoc/native/U_eDoc_Nativo.dfm.inc"
     ;
-const QString kBaseEDocNativo = QStringLiteral("Data_Base");
 const QString kSemDocumentoNativo = QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado");
 constexpr int kPaisAvisoNativo = 5860;
 constexpr int kLimiteSelecaoRomaneioNativo = 50;
@@ -49,22 +49,9 @@ int InteiroDoCampoNativo(TDataSet& q, const char* coluna, int padrao)
 // The native screens alive: the boleto worker reads the shared one while any lives.
 int gTelasNativasVivas = 0;
 
-void EmprestaNativaAoBoleto()
-{
-    if (gTelasNativasVivas++ > 0) return;
-    RegistraTelaEdocBoleto(TTelaEdocBoleto::Nativa,
-                           {[] { return F_eDoc_Nativo.get() != nullptr; }, [] { return F_eDoc_Nativo->Showing(); },
-                            [](TAbaEdocBoleto aba) {
-                                return F_eDoc_Nativo->PageControl1->ActivePage()
-                                       == (aba == TAbaEdocBoleto::NFe ? F_eDoc_Nativo->TabSheetNFe : F_eDoc_Nativo->TabSheetNFSe);
-                            },
-                            [](const QString& texto, TColor cor) { F_eDoc_Nativo->exibirLog(texto, cor); }});
-}
+void EmprestaNativaAoBoleto() { EmprestaTelaAoBoleto(F_eDoc_Nativo, TTelaEdocBoleto::Nativa, gTelasNativasVivas); }
 
-void RetomaNativaDoBoleto()
-{
-    if (--gTelasNativasVivas == 0) LimpaTelaEdocBoleto(TTelaEdocBoleto::Nativa);
-}
+void RetomaNativaDoBoleto() { RetomaTelaDoBoleto(TTelaEdocBoleto::Nativa, gTelasNativasVivas); }
 
 } // namespace
 
@@ -131,9 +118,7 @@ void TF_eDoc_Nativo::Monta()
 void TF_eDoc_Nativo::CriaConsultas()
 {
     auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
-        q = new TQuery(this, kBaseEDocNativo);
-        q->Name(QString::fromLatin1(nome));
-        for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
+        q = NovaConsultaEdoc(this, nome, linhas);
     };
     consulta(Q_NFe, "Q_NFe",
              {"SELECT 1 SEL, NF.*, V.CNPJ_EMIT, DECODE(NF.tipo_documento, 1, 'Saída', 'Entrada') TIPO,",
@@ -364,12 +349,12 @@ void TF_eDoc_Nativo::CriaConsultas()
               "    OR M.SEQUENCIAL_ROMANEIO = (SELECT R.SEQUENCIAL_ROMANEIO_MESTRE FROM NORVA_VEN.ROMANEIO R",
               "                                 WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio)",
               "    OR (M.ID_CTE_VIAGEM = :id_cte_viagem AND :id_cte_viagem > 0)"});
-    Q_ParametrosPlugBoleto = new TQuery(this, kBaseEDocNativo);
+    Q_ParametrosPlugBoleto = new TQuery(this, kDataBase);
     Q_ParametrosPlugBoleto->Name(QStringLiteral("Q_ParametrosPlugBoleto"));
     Q_ParametrosPlugBoleto->SQL.Assign(sqlParametrosPlugBoleto());
     Q_Parametros_NFCe_DBE = new TFDQuery(this);
     Q_Parametros_NFCe_DBE->Name(QStringLiteral("Q_Parametros_NFCe_DBE"));
-    Q_Parametros_NFCe_DBE->DatabaseName(kBaseEDocNativo);
+    Q_Parametros_NFCe_DBE->DatabaseName(kDataBase);
     for (const char* l : {"SELECT P.EDOC_USUARIO, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_SENHA, P.EDOC_SERIE_SCAN,",
                           "       P.EDOC_MOTIVOS_CONTINGENCIA, P.EDOC_DELIMITADOR, P.VERSAO_XML_NFCE, P.VERSAO_XML,",
                           "       NORVA_PDV.SO_NUMERO(E.CGC) CNPJ, P.IMPRESSORAS_EDOC, PDV.NFCE_IMPRESSORA, PDV.FORMA_IMPRESSAO,",
@@ -394,7 +379,7 @@ void TF_eDoc_Nativo::CriaConsultas()
     Q_UsuarioPreferencias->UpdateObject(UpdUsuarioPreferencias.get());
     Q_Cancelamento_NFCe = new TFDQuery(this);
     Q_Cancelamento_NFCe->Name(QStringLiteral("Q_Cancelamento_NFCe"));
-    Q_Cancelamento_NFCe->DatabaseName(kBaseEDocNativo);
+    Q_Cancelamento_NFCe->DatabaseName(kDataBase);
     Q_Cancelamento_NFCe->SQL.Add(QStringLiteral("SELECT CANCELAMENTO_DATA, SITUACAO, CANCELAMENTO_MOTIVO, NUMERO_CUPOM, DATA_EMISSAO, CHAVE_ACESSO, ID_CUPOM"));
     Q_Cancelamento_NFCe->SQL.Add(QStringLiteral("  FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM"));
     // The marks of the lists are the user's selection on the screen, and the cancellation
@@ -404,19 +389,7 @@ void TF_eDoc_Nativo::CriaConsultas()
         q->CachedUpdates(true);
     FSQLViagem = Q_Viagem->SQL.Text();
     FSQLMDFe = Q_MDFe->SQL.Text();
-    auto fonte = [this](TDataSource*& ds, const char* nome, TDataSet* q) {
-        ds = new TDataSource(this);
-        ds->Name(QString::fromLatin1(nome));
-        ds->DataSet(q);
-    };
-    fonte(DS_NFe, "DS_NFe", Q_NFe);
-    fonte(DS_NotasDestinadas, "DS_NotasDestinadas", Q_NotasDestinadas);
-    fonte(DS_Romaneio, "DS_Romaneio", Q_Romaneio);
-    fonte(DS_OrdemCompra, "DS_OrdemCompra", Q_OrdemCompra);
-    fonte(DS_Cte, "DS_Cte", Q_Cte);
-    fonte(DS_Viagem, "DS_Viagem", Q_Viagem);
-    fonte(DS_NFSe, "DS_NFSe", Q_NFSe);
-    fonte(DS_MDFe, "DS_MDFe", Q_MDFe);
+    CriaFontesTelaEdoc(*this);
 }
 
 void TF_eDoc_Nativo::LeDescricao()
@@ -670,7 +643,7 @@ void TF_eDoc_Nativo::FormClose(TObject*, TCloseAction& Action)
 // The user's entity among the employees, their preferences row in edit mode.
 void TF_eDoc_Nativo::AbrePreferenciasUsuario()
 {
-    TQuery entidade(kBaseEDocNativo);
+    TQuery entidade(kDataBase);
     entidade.SQL.Add(QStringLiteral("SELECT ID_ENTIDADE FROM NORVA_RH.FUNCIONARIO WHERE UPPER(USERNAME) = :USUARIO"));
     entidade.ParamByName(QStringLiteral("USUARIO")).AsString(UsuarioAtual().trimmed().toUpper());
     entidade.Open();
@@ -856,13 +829,13 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(int32_t id_nota_fiscal, TNFe atual)
             Panel1->Visible(true);
             Pnl_Impressao->Visible(false);
             if (TextoDoCampoNativo(*Q_NFe, "ORIGEM") == QStringLiteral("FE")) {
-                TQuery ordem(kBaseEDocNativo);
+                TQuery ordem(kDataBase);
                 ordem.SQL.Add(QStringLiteral("SELECT A.ID_ORDEM_COMPRA_GADO FROM NORVA_PEC.ACERTO_NOTA_FISCAL AN, NORVA_PEC.ACERTO A"));
                 ordem.SQL.Add(QStringLiteral(" WHERE AN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA AND A.ID_ACERTO = AN.ID_ACERTO"));
                 ordem.ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).Value(Q_NFe->FieldByName(QStringLiteral("SEQUENCIAL_NOTA")).AsVariant());
                 ordem.Open();
                 if (!ordem.IsEmpty()) {
-                    TQuery guia(kBaseEDocNativo);
+                    TQuery guia(kDataBase);
                     guia.SQL.Add(QStringLiteral("SELECT NVL(P.INFORMAR_GUIA_RECOLHIMENTO, 0) INFORMAR,"));
                     guia.SQL.Add(QStringLiteral("       (SELECT COUNT(G.NUMERO_GUIA) FROM NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS G"));
                     guia.SQL.Add(QStringLiteral("         WHERE G.ID_ORDEM_COMPRA_GADO = :ORDEM) GUIAS"));
@@ -1033,7 +1006,7 @@ void TF_eDoc_Nativo::gerenciarOrdemCompra(int32_t id_ordem_compra)
         return;
     }
     PreparaGrupoEdoc(QStringLiteral("nfe"));
-    TQuery sigsif(kBaseEDocNativo);
+    TQuery sigsif(kDataBase);
     for (const char* l : {"SELECT COUNT(*) QTDE FROM NORVA_PCP.SIGSIF_APURACAO_ABATE_LOTE SL, NORVA_PCP.SIGSIF_APURACAO_ABATE S,",
                           "       NORVA_PEC.LOTE_ABATE LA, NORVA_PEC.ACERTO_LOTE AL, NORVA_PEC.ACERTO A",
                           " WHERE S.ID_SIGSIF_APURACAO_ABATE = SL.ID_SIGSIF_APURACAO_ABATE",
@@ -1045,7 +1018,7 @@ void TF_eDoc_Nativo::gerenciarOrdemCompra(int32_t id_ordem_compra)
     sigsif.ParamByName(QStringLiteral("ORDEM")).AsFloat(id_ordem_compra);
     sigsif.Open();
     V_ValidaSigSifApuracaoFechamentoAbate = sigsif.Fields[0].AsInteger() > 0;
-    TQuery guia(kBaseEDocNativo);
+    TQuery guia(kDataBase);
     guia.SQL.Add(QStringLiteral("SELECT NVL(P.INFORMAR_GUIA_RECOLHIMENTO, 0) INFORMAR,"));
     guia.SQL.Add(QStringLiteral("       (SELECT COUNT(G.NUMERO_GUIA) FROM NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS G"));
     guia.SQL.Add(QStringLiteral("         WHERE G.ID_ORDEM_COMPRA_GADO = :ORDEM) GUIAS"));
@@ -1373,7 +1346,7 @@ void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString& tipo)
             return;
         }
         lblInfoDataCertificado->Caption(DateToStr(validade));
-        TQuery dias(kBaseEDocNativo);
+        TQuery dias(kDataBase);
         dias.SQL.Add(QStringLiteral("SELECT TRUNC(:VALIDADE) - TRUNC(SYSDATE) DIAS FROM DUAL"));
         dias.ParamByName(QStringLiteral("VALIDADE")).AsDateTime(validade);
         dias.Open();
@@ -1394,7 +1367,7 @@ void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString& tipo)
 
 TDateTime TF_eDoc_Nativo::ServerDate()
 {
-    TQuery q(kBaseEDocNativo);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
     q.Open();
     return q.Fields[0].AsDateTime();
@@ -1411,7 +1384,7 @@ TDateTime TF_eDoc_Nativo::fDataServidor()
 
 void TF_eDoc_Nativo::Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs)
 {
-    TQuery q(kBaseEDocNativo);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("BEGIN"));
     q.SQL.Add(QStringLiteral("  INSERT INTO NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"));
     q.SQL.Add(QStringLiteral("  VALUES (USER, SYSDATE, :FORM, :ACTION, :OBS);"));

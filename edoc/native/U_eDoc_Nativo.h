@@ -15,6 +15,7 @@
 #include "edoc/common/IDocumentosTransporteEdoc.h"
 #include "edoc/common/U_CartaFreteCTe.h"
 #include "edoc/common/U_DacteConferenciaCTe.h"
+#include "edoc/common/U_eDocConsultasNFe.h"
 #include "edoc/common/U_DadosCancelamento.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "edoc/manager/U_eDoc.h"  // the working records TFormaEmissao, TCTe, TMDFe, TTipoConexao
@@ -52,7 +53,8 @@ class TCieloCheckout;
 
 // TStatusNFCe and TOrigemEnvio_Log are declared with the manager screen (U_eDoc.h).
 
-class TF_eDoc_Nativo : public TF_Single_Form5, public IImplementsEdoc, public IDocumentosTransporteEdoc {
+class TF_eDoc_Nativo : public TF_Single_Form5, public IImplementsEdoc, public IDocumentosTransporteEdoc,
+                       public TConsultasTX2NFe {
     NF_CLASS(TF_eDoc_Nativo, TF_Single_Form5)
 public:
     explicit TF_eDoc_Nativo(TComponent* owner = nullptr);
@@ -903,35 +905,6 @@ public:
     TQuery* Q_VerificaFat_NFe_CTe;
     TQuery* Q_VerificaFatVia_MDFe;
     TQuery* Q_ParametrosPlugBoleto;
-    TQuery* Q_TagsNFe;
-    TQuery* Q_TagsNFeRefComplementoEntrada;
-    TQuery* Q_nfRef_Exportacao_indireta;
-    TQuery* Q_TagsNFeRefDevolucao;
-    TQuery* Q_TagsNFeRefEntradaDocumentos;
-    TQuery* Q_TagsNFeRefSaidaDocumentos;
-    TQuery* Q_TagsNFeRefECF;
-    TQuery* Q_TagsNFeRefCupom;
-    TQuery* Q_TagsNFeRefNotasProdutor;
-    TQuery* Q_TagsNFeRefDevolucaoExportIndireta;
-    TQuery* Q_TagsNFeFatura;
-    TQuery* Q_TagsNFeDuplicatas;
-    TQuery* Q_TagsNFeExportacao;
-    TQuery* Q_ObsCont;
-    TQuery* Q_TagsNFeAutorizaXML;
-    TQuery* Q_TagsNFeItem;
-    TQuery* Q_TagsNFeItemDI;
-    TQuery* Q_TagsNFeItemDIAdicoes;
-    TQuery* Q_TagsNFeItemCredPresumido;
-    TQuery* Q_TagsNFeItemExportacao;
-    TQuery* Q_DetExportIndireta;
-    TQuery* Q_buscaDrawBack;
-    TQuery* Q_TagsNFeItemIndicadorOrigemCombustivel;
-    TQuery* Q_existeCST900;
-    TQuery* Q_ExisteCST51;
-    TQuery* Q_ExisteCSTMonofasica;
-    TQuery* Q_TagsNFePagamentoCartao;
-    TQuery* Q_ParteNFe;
-    TQuery* Q_Parte_YB;
     TFDQuery* Q_Parametros_NFCe_DBE;
     TFDQuery* Q_Cancelamento_NFCe;  // the coupon being cancelled, by :P_ID_CUPOM
     TDataSource* DS_NFe;

@@ -65,7 +65,7 @@ void TF_eDoc_Nativo::verificaDataFaturamento(const QString& dataFaturamento, con
         Abort();
     };
     const TDateTime faturamento = StrToDate(dataFaturamento);
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT SITUACAO FROM NORVA_FIS.CONTROLE_DATA_FATURAMENTO"));
     q.SQL.Add(QStringLiteral(" WHERE DATA_FATURAMENTO = :DATA_FATURAMENTO AND CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     q.ParamByName(QStringLiteral("DATA_FATURAMENTO")).AsDateTime(faturamento);

@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString kBaseCancelamentoNativo = QStringLiteral("Data_Base");
-
 // A single invoice refused: its warning, and the run goes on with the next one.
 void RecusaCancelamentoNativo(const QString& texto) { MessageDlg(texto, mtWarning, mbOK); }
 
@@ -29,7 +27,7 @@ void RecusaCancelamentoNativo(const QString& texto) { MessageDlg(texto, mtWarnin
 
 void TF_eDoc_Nativo::criarConsultasCancelamento()
 {
-    Q_cancelamento = new TQuery(this, kBaseCancelamentoNativo);
+    Q_cancelamento = new TQuery(this, kDataBase);
     Q_cancelamento->Name(QStringLiteral("Q_cancelamento"));
     for (const char* l : {"SELECT T.CHAVE_ACESSO, T.ID_NOTA_FISCAL, T.NUMERO_DOCUMENTO, T.SERIE, T.SITUACAO, T.JUSTIFICATIVA_CANCELAMENTO,",
                           "       T.DATA_EMISSAO, NVL(T.DATA_CANCELAMENTO, SYSDATE) DATA_CANCELAMENTO_NFE, T.NUMERO_PROTOCOLO, ES.FUSO_HORARIO",
@@ -38,7 +36,7 @@ void TF_eDoc_Nativo::criarConsultasCancelamento()
                           "   AND E.CODIGO_EMPRESA = T.CODIGO_EMPRESA",
                           "   AND ES.UF(+) = E.UF"})
         Q_cancelamento->SQL.Add(QString::fromLatin1(l));
-    Q_MDFeVinculado = new TQuery(this, kBaseCancelamentoNativo);
+    Q_MDFeVinculado = new TQuery(this, kDataBase);
     Q_MDFeVinculado->Name(QStringLiteral("Q_MDFeVinculado"));
     PreparaConsultaMDFeVinculado(*Q_MDFeVinculado);
 }
@@ -84,7 +82,7 @@ void TF_eDoc_Nativo::cancelarNFeSelecionadas(TQuery* selecao)
 
 bool TF_eDoc_Nativo::VerificaBO(int32_t AID_NFe)
 {
-    TQuery q(kBaseCancelamentoNativo);
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_VerificaBO"));
     ReabreConsulta(q,
                    QStringLiteral("SELECT 1 FROM NORVA_MAT.NOTA_SAIDA N, NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM B"
@@ -262,7 +260,7 @@ void TF_eDoc_Nativo::setarSituacaoNFeCancelada(double id_nota_fiscal, const QStr
     if (!Q_cancelamento->Active() || Q_cancelamento->IsEmpty()
         || Q_cancelamento->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat() != id_nota_fiscal)
         ReabreConsulta(*Q_cancelamento, {{"ID_NOTA_FISCAL", Variant(id_nota_fiscal)}});
-    TQuery q(kBaseCancelamentoNativo);
+    TQuery q(kDataBase);
     PreparaMarcacaoNFeCancelada(q, id_nota_fiscal, protocoloCancelamento, dataCancelamento, xmlDestinatario);
     TOwnTransaction tx(q.Database());
     try {

@@ -6,6 +6,7 @@
 // both e-document screens share (edoc/common/U_DocumentosCarga).
 #include "edoc/common/U_DocumentosCarga.h"
 #include "edoc/common/U_eDocImpressaoDocumentos.h"
+#include "edoc/common/U_eDocTelaNFe.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
@@ -13,10 +14,10 @@
 
 void TF_eDoc_Nativo::criarConsultasDocumentos()
 {
-    QVoucher = new TQuery(this, QStringLiteral("Data_Base"));
+    QVoucher = new TQuery(this, kDataBase);
     QVoucher->Name(QStringLiteral("QVoucher"));
     QVoucher->SQL.Assign(SqlVoucherDocumentos());
-    Q_Relatorio = new TQuery(this, QStringLiteral("Data_Base"));
+    Q_Relatorio = new TQuery(this, kDataBase);
     Q_Relatorio->Name(QStringLiteral("Q_Relatorio"));
     Q_Relatorio->SQL.Assign(SqlCanhotosPendentesDocumentos());
 }
@@ -35,28 +36,7 @@ void TF_eDoc_Nativo::btnDocumentosClick(TObject*)
         if (painel) habilitaControlesImpressao(habilitar, false);
         else habilitarBotoes(habilitar, false);
     });
-    if (abaCTeAtiva() || abaMDFeAtiva()) {
-        ColocaCTeDocumentosCarga([this] { return selecionarCTe(); });
-        {
-            TF_eDocImpressaoDocumentos documentos(this);
-            documentos.ShowModal();
-        }
-        // The letters printed in the form get their purchase invoices once it is closed.
-        geraNotaEntradaCartaFrete();
-        return;
-    }
-    TTelaDocumentosCarga tela;
-    tela.dono = this;
-    tela.selecionarNFe = [this] { return selecionarNFe(); };
-    tela.documentosFinanceiros = Q_Documentos_Financeiros;
-    tela.verificaTitulosBoleto = [this] { return verificaHomologacaoBoletosNotas(); };
-    tela.voucher = QVoucher;
-    tela.ppVoucher = &ppVoucher;
-    tela.relatorio = Q_Relatorio;
-    tela.ppRelatorio = &ppRelatorio;
-    tela.valePallet = Q_ValePallet;
-    tela.ppValePallet = &ValePallet;
-    ImprimeDocumentosNotasCarga(tela);
+    ImprimeDocumentosTelaEdoc(*this, abaCTeAtiva() || abaMDFeAtiva(), [this] { return verificaHomologacaoBoletosNotas(); });
 }
 
 void TF_eDoc_Nativo::BtnCertificadosClick(TObject*) { ImprimeCertificadosCarga(*selecionarNFe()); }

@@ -11,10 +11,9 @@
 #include "platform/report/PPReport.h"
 #include "platform/report/Template.h"
 #include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 namespace {
-
-const QString kBasePapelNativo = QStringLiteral("Data_Base");
 
 const QStringList kSqlLayoutPapel = {
     QStringLiteral("SELECT DESCRICAO, LAYOUT FROM NORVA_FIS.LAYOUT_NOTA_FISCAL WHERE ID_LAYOUT_NOTA_FISCAL = :ID_LAYOUT_NOTA_FISCAL"),
@@ -37,7 +36,7 @@ const char* const kPipelinesNotaPapel[] = {"RBpp_NotaFiscal", "RBpp_ItemNota"};
 void TF_eDoc_Nativo::criarConsultasImpressaoPapel()
 {
     auto consulta = [this](const char* nome, const QString& sql) {
-        auto* q = new TQuery(this, kBasePapelNativo);
+        auto* q = new TQuery(this, kDataBase);
         q->Name(QString::fromLatin1(nome));
         q->SQL.Text(sql);
         return q;
@@ -63,7 +62,7 @@ bool TF_eDoc_Nativo::verificaSelecaoImpressao()
         MessageDlg(QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 Notas"), mtWarning, mbOK);
         return false;
     }
-    TQuery q(kBasePapelNativo);
+    TQuery q(kDataBase);
     q.SQL.Assign(kSqlForaDigitacaoPapel);
     q.Open();
     if (!q.IsEmpty()) {
@@ -110,7 +109,7 @@ void TF_eDoc_Nativo::criarPipelinesNota(double id_nota)
 void TF_eDoc_Nativo::setarSituacaoNotaImpressa(double id_nota)
 {
     try {
-        TQuery q(kBasePapelNativo);
+        TQuery q(kDataBase);
         q.SQL.Assign(kSqlSituacaoImpressaPapel);
         q.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(id_nota);
         q.ExecSQL();

@@ -2,6 +2,7 @@
 // resolve, the batch with its receipt polling, the single send after an EPEC
 // registration, the reading of each document's result, the state writes of the invoice
 // and the resolve of invoices left in processing.
+#include "edoc/common/U_eDocPassosNFe.h"
 #include "edoc/common/U_RetornoSefaz.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/common/U_TX2.h"
@@ -18,16 +19,11 @@
 
 namespace {
 
-const QString kBaseEnvioNativo = QStringLiteral("Data_Base");
-
-// A state write: one PL/SQL block on "Data_Base" committed by its own transaction; a
-// failure raises the step's text, a line break and the database's message.
+// A state write of the shared kind, its failure text given without the line break.
 void ExecutaPassoEnvioNativo(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores,
                              const QString& falha, bool confirma = true)
 {
-    TQuery q(kBaseEnvioNativo);
-    // A check (confirma false) runs in whatever transaction is open and commits nothing.
-    ExecBlock(q, bloco, valores, falha + QStringLiteral("\r"), confirma);
+    ExecutaPassoNFe(bloco, valores, falha + QStringLiteral("\r"), confirma);
 }
 
 // A failure's text in the log, one line per line of the message (the log keeps one
@@ -51,7 +47,7 @@ struct EstadoAnteriorNFeNativo {
 
 EstadoAnteriorNFeNativo LeEstadoAnteriorNFeNativo(double id)
 {
-    TQuery q(kBaseEnvioNativo);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT situacao, usuario_transmissao FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :id_nota"));
     q.ParamByName(QStringLiteral("id_nota")).AsFloat(id);
     q.Open();
@@ -102,7 +98,7 @@ bool TF_eDoc_Nativo::validarAcaoNFe(QChar operacao)
         MessageDlg(QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 NFe´s"), mtWarning, mbOK);
         return false;
     }
-    TQuery q(kBaseEnvioNativo);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT NF.NUMERO_DOCUMENTO FROM NORVA_NFE.NOTA_FISCAL NF"));
     q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)"));
     q.SQL.Add(QStringLiteral("   AND NVL(NF.SITUACAO, ' ') <> :situacao"));
@@ -448,7 +444,7 @@ void TF_eDoc_Nativo::setarXMLNFe(double id, const QStringList& xml)
 {
     const QString texto = xml.join(QLatin1Char('\n'));
     if (texto.trimmed().isEmpty()) return;
-    TQuery q(kBaseEnvioNativo);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET arquivo_nfe = :arquivo_nfe WHERE ID_NOTA_FISCAL = :id_nota"));
     q.ParamByName(QStringLiteral("arquivo_nfe")).AsMemo(texto);
     q.ParamByName(QStringLiteral("id_nota")).AsFloat(id);
@@ -469,28 +465,15 @@ void TF_eDoc_Nativo::setarReciboNFe(double id, const QString& recibo)
                             QStringLiteral("Problemas ao setar o recibo na NFe! "));
 }
 
-void TF_eDoc_Nativo::setarNFeEmDigitacao(double id)
-{
-    ExecutaPassoEnvioNativo(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET situacao = 'D' WHERE ID_NOTA_FISCAL = :id_nota; END;"),
-                            {{QStringLiteral("id_nota"), Variant(id)}}, QStringLiteral("Problemas ao setar a NFe em digitação"));
-}
+void TF_eDoc_Nativo::setarNFeEmDigitacao(double id) { SituacaoDigitacaoNFe(id); }
 
-void TF_eDoc_Nativo::setarNFeDenegada(double id)
-{
-    ExecutaPassoEnvioNativo(QStringLiteral("BEGIN NORVA_NFE.pkg_nota_fiscal.denegar_nfe_facade(:id_nota); END;"),
-                            {{QStringLiteral("id_nota"), Variant(id)}},
-                            QStringLiteral("Problemas ao setar a situação da NFe para Denegada!"));
-}
+void TF_eDoc_Nativo::setarNFeDenegada(double id) { SituacaoDenegadaNFe(id); }
 
-void TF_eDoc_Nativo::validarRegraTransportadora(double id)
-{
-    ExecutaPassoEnvioNativo(QStringLiteral("BEGIN NORVA_NFE.pkg_nota_fiscal.validaregratransportadora(:id_nota); END;"),
-                            {{QStringLiteral("id_nota"), Variant(id)}}, QStringLiteral("Problemas na Validação"), false);
-}
+void TF_eDoc_Nativo::validarRegraTransportadora(double id) { ValidaRegraTransportadoraNFe(id); }
 
 QString TF_eDoc_Nativo::buscarDescricaoSituacao(const QString& situacao)
 {
-    TQuery q(kBaseEnvioNativo);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT SUBSTR(NORVA_NFE.descricao_situacao(:situacao), 1, 100) descricao_situacao FROM DUAL"));
     q.ParamByName(QStringLiteral("situacao")).AsString(situacao);
     q.Open();
@@ -500,7 +483,7 @@ QString TF_eDoc_Nativo::buscarDescricaoSituacao(const QString& situacao)
 void TF_eDoc_Nativo::atualizarNumeracaoNFe(TQuery* selecao)
 {
     const Variant id = selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant();
-    TQuery q(kBaseEnvioNativo);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT NUMERO_DOCUMENTO, SERIE, CHAVE_ACESSO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :id"));
     q.ParamByName(QStringLiteral("id")).Value(id);
     q.Open();
@@ -619,7 +602,7 @@ void TF_eDoc_Nativo::resolverNFeFacade(TQuery* selecao)
     bool porLote = false;
     const QString numeroRecibo = selecao->IsEmpty() ? QString() : selecao->FieldByName(QStringLiteral("numero_recibo")).AsString();
     if (!numeroRecibo.trimmed().isEmpty() && selecao->FieldByName(QStringLiteral("situacao")).AsString() == QStringLiteral("P")) {
-        TQuery lote(kBaseEnvioNativo);
+        TQuery lote(kDataBase);
         lote.SQL.Add(QStringLiteral("SELECT count(1)over() qtde_nfe, numero_recibo, chave_acesso, id_nota_fiscal, situacao, arquivo_nfe, "
                                     "numero_documento FROM NORVA_NFE.NOTA_FISCAL WHERE NUMERO_RECIBO = :P_RECIBO"));
         lote.ParamByName(QStringLiteral("P_RECIBO")).AsString(numeroRecibo);

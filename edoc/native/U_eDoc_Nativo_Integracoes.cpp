@@ -20,8 +20,6 @@
 #include <QtCore/QFile>
 
 namespace {
-
-const QString kBaseIntegracoesNativo = QStringLiteral("Data_Base");
 const QString kMotivoLayoutNativo = QStringLiteral("Arquivo Expedição não enviado porque o Layout ");
 
 QByteArray integracoesNativoLeArquivo(const QString& caminho)
@@ -43,9 +41,7 @@ const QStringList kSqlVerificaLayoutExpNativo{
 void TF_eDoc_Nativo::criarConsultasIntegracoes()
 {
     auto consulta = [this](TQuery*& q, const char* nome, const QStringList& texto) {
-        q = new TQuery(this, kBaseIntegracoesNativo);
-        q->Name(QString::fromLatin1(nome));
-        q->SQL.Assign(texto);
+        q = NovaConsultaEdoc(this, nome, texto);
     };
     consulta(Q_PreferenciasExpedicao, "Q_PreferenciasExpedicao", ArquivoExpedicao::sqlPreferenciasExpedicao());
     consulta(Q_VerificaLayoutExp, "Q_VerificaLayoutExp", kSqlVerificaLayoutExpNativo);
@@ -128,7 +124,7 @@ void TF_eDoc_Nativo::gerarArquivoExpedicao(TQuery* campos, const QString& numero
     QString caminho;
     try {
         // The layout's fields are taken only from the view's real columns, their names quoted.
-        TQuery dados(kBaseIntegracoesNativo);
+        TQuery dados(kDataBase);
         dados.SQL.Text(ArquivoExpedicao::montaConsultaExpedicao(layout, ArquivoExpedicao::colunasDadosExpedicao()));
         dados.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(ID_NOTA_FISCAL);
         dados.Open();

@@ -333,7 +333,7 @@ QString TF_eDoc_Nativo::extrairXMLCDATA(const QString& retorno)
 QString TF_eDoc_Nativo::buscarDescricaoSituacaoNFCe(const QString& situacao)
 {
     try {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.SQL.Add(QStringLiteral("SELECT SUBSTR(NORVA_PDV.DESCRICAO_SITUACAO(:SITUACAO), 1, 100) DESCRICAO FROM DUAL"));
         q.ParamByName(QStringLiteral("SITUACAO")).AsString(situacao);
         q.Open();

@@ -145,7 +145,7 @@ QString TF_eDoc_Nativo::retornaMotivoContingencia() const { return ComboBoxMotiv
 
 bool TF_eDoc_Nativo::permiteContingenciaFSDA(const Variant& codigoEmpresa)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT NVL(permite_contigencia_FSDA, 1) PERMITE FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(codigoEmpresa);
     q.Open();
@@ -304,7 +304,7 @@ void TF_eDoc_Nativo::aplicarFormaEmissaoNFe(TNFe& nfe)
 void TF_eDoc_Nativo::setarFormaEmissaoNFe(int32_t id_nota, int16_t codigo)
 {
     try {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.SQL.Add(QStringLiteral("BEGIN"));
         q.SQL.Add(QStringLiteral("  NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:p_id_nota, :p_forma_emissao, :p_justificativa);"));
         q.SQL.Add(QStringLiteral("  COMMIT;"));
@@ -325,7 +325,7 @@ void TF_eDoc_Nativo::GravaFormaEmissaoDocumento(const QString& bloco, const QStr
                                                 const TFormaEmissao& forma, bool contingencia, const QString& prefixoFalha)
 {
     try {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.SQL.Text(bloco);
         q.ParamByName(QStringLiteral("p_forma_emissao")).AsInteger(forma.codigo);
         if (contingencia) q.ParamByName(QStringLiteral("p_data")).AsDateTime(DataServidor());
@@ -505,7 +505,7 @@ void TF_eDoc_Nativo::TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emi
 {
     if (!Q_Parametros->Active()) abrirParametros();
     if (Forma_Emissao.codigo != 1 || ParametroInteiro("ativa_controle_epec", 0) != 1) return;
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_NFE.NOTA_FISCAL NF"));
     q.SQL.Add(QStringLiteral(" WHERE NF.CHAVE_ACESSO IS NOT NULL AND SUBSTR(NF.CHAVE_ACESSO, 21, 2) = '55'"));
     q.SQL.Add(QStringLiteral("   AND NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO = '4' AND NF.CODIGO_EMPRESA = :CODIGO_EMPRESA"));

@@ -17,14 +17,6 @@
 
 namespace {
 
-TQuery* ConsultaNFSeNativo(TComponent* dono, const char* nome, const QStringList& sql)
-{
-    auto* q = new TQuery(dono, QStringLiteral("Data_Base"));
-    q->Name(QString::fromLatin1(nome));
-    q->SQL.Assign(sql);
-    return q;
-}
-
 // The manager takes fixed city names for the resolve after a send and for the discard,
 // whatever the company's own city.
 const QString kCidadeResolveNFSeNativo = QStringLiteral("BiriguiSP");
@@ -34,11 +26,11 @@ const QString kCidadeDescarteNFSeNativo = QStringLiteral("Birigui");
 
 void TF_eDoc_Nativo::criarConsultasNFSe()
 {
-    Q_DadosImpressaoNFSe = ConsultaNFSeNativo(this, "Q_DadosImpressaoNFSe", SqlDadosImpressaoNFSe());
-    Q_TagsNFSe = ConsultaNFSeNativo(this, "Q_TagsNFSe", SqlTagsNFSe());
-    Q_TagsNFSeBirigui = ConsultaNFSeNativo(this, "Q_TagsNFSeBirigui", SqlTagsNFSeBirigui());
-    Q_FaturaNFSe = ConsultaNFSeNativo(this, "Q_FaturaNFSe", SqlFaturaNFSe());
-    Q_ItensNFSeBirigui = ConsultaNFSeNativo(this, "Q_ItensNFSeBirigui", SqlItensNFSeBirigui());
+    Q_DadosImpressaoNFSe = NovaConsultaEdoc(this, "Q_DadosImpressaoNFSe", SqlDadosImpressaoNFSe());
+    Q_TagsNFSe = NovaConsultaEdoc(this, "Q_TagsNFSe", SqlTagsNFSe());
+    Q_TagsNFSeBirigui = NovaConsultaEdoc(this, "Q_TagsNFSeBirigui", SqlTagsNFSeBirigui());
+    Q_FaturaNFSe = NovaConsultaEdoc(this, "Q_FaturaNFSe", SqlFaturaNFSe());
+    Q_ItensNFSeBirigui = NovaConsultaEdoc(this, "Q_ItensNFSeBirigui", SqlItensNFSeBirigui());
 }
 
 QString TF_eDoc_Nativo::cidadeNFSe()

@@ -8,23 +8,15 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_SQL.h"
-
-namespace {
-
-[[noreturn]] void RecusaObservacaoNativo(const QString& texto)
-{
-    MessageDlg(texto, mtWarning, mbOK);
-    throw EAbort();
-}
-
-} // namespace
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 // Each part answers only to its own key, so a CT-e or manifest whose id is also an
 // invoice's never opens (nor lets the form write) that invoice's remarks. The key column
 // keeps the invoice's name: the form reads the manifest's id from it.
 void TF_eDoc_Nativo::criarConsultasObservacoes()
 {
-    Q_Observacoes = new TQuery(this, QStringLiteral("Data_Base"));
+    Q_Observacoes = new TQuery(this, kDataBase);
     Q_Observacoes->Name(QStringLiteral("Q_Observacoes"));
     for (const char* l : {"SELECT 'ne' TIPO, NE.OBSERVACOES_ADICIONAIS OBSERVACOES, NE.ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_ENTRADA NE",
                           " WHERE NE.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
@@ -77,9 +69,9 @@ void TF_eDoc_Nativo::verificaSelecaoObservacoes(TQuery* query)
         if (s == QStringLiteral("C")) ++canceladas;
     }
     query->First();
-    if (linhas == 0) RecusaObservacaoNativo(QStringLiteral("Selecione uma nota para prosseguir!"));
+    if (linhas == 0) Recusa(QStringLiteral("Selecione uma nota para prosseguir!"), mtWarning);
     if (foraDigitacao > 0 && canceladas == 0)
-        RecusaObservacaoNativo(QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!"));
+        Recusa(QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!"), mtWarning);
 }
 
 void TF_eDoc_Nativo::gerenciaObservacoes(TQuery*) {}
@@ -96,10 +88,10 @@ void TF_eDoc_Nativo::observacoes()
 
 void TF_eDoc_Nativo::verificaSelecaoObservacoesCTe(TQuery* query)
 {
-    if (query->IsEmpty()) RecusaObservacaoNativo(QStringLiteral("Selecione um conhecimento para prosseguir!"));
+    if (query->IsEmpty()) Recusa(QStringLiteral("Selecione um conhecimento para prosseguir!"), mtWarning);
     for (query->First(); !query->Eof(); query->Next())
         if (query->FieldByName(QStringLiteral("situacao")).AsString() != QStringLiteral("D"))
-            RecusaObservacaoNativo(QStringLiteral("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!"));
+            Recusa(QStringLiteral("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!"), mtWarning);
     query->First();
 }
 

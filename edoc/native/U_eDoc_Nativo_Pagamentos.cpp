@@ -29,8 +29,6 @@
 
 namespace {
 
-const QString kBasePagamentosNativo = QStringLiteral("Data_Base");
-
 // The orders of the selected, authorised invoices paid by card through the checkout API.
 const QStringList kSqlVendasCartaoNativo{
     QStringLiteral("SELECT DISTINCT NF.ID_NOTA_FISCAL, NF.ESPECIE || ' ' || NF.NUMERO_DOCUMENTO DOCUMENTO, PE.SEQUENCIAL_PEDIDO,"),
@@ -53,14 +51,6 @@ const QStringList kSqlHistoricoTransacaoCartaoNativo{
     QStringLiteral(" ORDER BY H.DATA DESC, H.ID_HISTORICO_TRANSACAO_CARTAO DESC"),
 };
 
-TQuery* ConsultaPagamentoNativo(TComponent* dono, const char* nome, const QStringList& sql)
-{
-    auto* q = new TQuery(dono, kBasePagamentosNativo);
-    q->Name(QString::fromLatin1(nome));
-    q->SQL.Assign(sql);
-    return q;
-}
-
 QString TraduzFalhaPagamentoNativo(const std::exception& e) { return TraduzMensagemErro(ExceptionText(e)); }
 
 } // namespace
@@ -71,15 +61,15 @@ std::function<std::unique_ptr<TCieloCheckout>(TComponent*)> TF_eDoc_Nativo::Cria
 
 void TF_eDoc_Nativo::criarConsultasPagamentos()
 {
-    Q_VendasCartao = ConsultaPagamentoNativo(this, "Q_VendasCartao", kSqlVendasCartaoNativo);
-    Q_HistoricoTransacaoCartao = ConsultaPagamentoNativo(this, "Q_HistoricoTransacaoCartao", kSqlHistoricoTransacaoCartaoNativo);
-    Q_Documentos_Financeiros = ConsultaPagamentoNativo(this, "Q_Documentos_Financeiros", SqlDocumentosFinanceiros());
-    Q_HomologacaoBoletos = ConsultaPagamentoNativo(this, "Q_HomologacaoBoletos", SqlTitulosBoletoDocumentos());
-    Q_TipoRemessa = ConsultaPagamentoNativo(this, "Q_TipoRemessa", SqlTipoRemessaContaDocumentos());
-    Q_NotasPlugBoleto = ConsultaPagamentoNativo(this, "Q_NotasPlugBoleto", SqlNotasPlugBoletoCarga());
-    Q_NotaSaidaPlugBoleto = ConsultaPagamentoNativo(this, "Q_NotaSaidaPlugBoleto", SqlNotaSaidaPlugBoletoCarga());
-    Q_Obs_Bancos = ConsultaPagamentoNativo(this, "Q_Obs_Bancos", SqlObsBancosPlugBoletoCarga());
-    Q_SolicitaPlugBoleto = ConsultaPagamentoNativo(this, "Q_SolicitaPlugBoleto", SqlSolicitaPlugBoletoCarga());
+    Q_VendasCartao = NovaConsultaEdoc(this, "Q_VendasCartao", kSqlVendasCartaoNativo);
+    Q_HistoricoTransacaoCartao = NovaConsultaEdoc(this, "Q_HistoricoTransacaoCartao", kSqlHistoricoTransacaoCartaoNativo);
+    Q_Documentos_Financeiros = NovaConsultaEdoc(this, "Q_Documentos_Financeiros", SqlDocumentosFinanceiros());
+    Q_HomologacaoBoletos = NovaConsultaEdoc(this, "Q_HomologacaoBoletos", SqlTitulosBoletoDocumentos());
+    Q_TipoRemessa = NovaConsultaEdoc(this, "Q_TipoRemessa", SqlTipoRemessaContaDocumentos());
+    Q_NotasPlugBoleto = NovaConsultaEdoc(this, "Q_NotasPlugBoleto", SqlNotasPlugBoletoCarga());
+    Q_NotaSaidaPlugBoleto = NovaConsultaEdoc(this, "Q_NotaSaidaPlugBoleto", SqlNotaSaidaPlugBoletoCarga());
+    Q_Obs_Bancos = NovaConsultaEdoc(this, "Q_Obs_Bancos", SqlObsBancosPlugBoletoCarga());
+    Q_SolicitaPlugBoleto = NovaConsultaEdoc(this, "Q_SolicitaPlugBoleto", SqlSolicitaPlugBoletoCarga());
     Q_NotasPlugBoleto->BeforeOpen = [this](TDataSet* d) { Q_NotasPlugBoletoBeforeOpen(d); };
     Q_NotaSaidaPlugBoleto->BeforeOpen = [this](TDataSet* d) { Q_NotaSaidaPlugBoletoBeforeOpen(d); };
     Q_ParametrosPlugBoleto->BeforeOpen = [this](TDataSet* d) { Visi(d); };

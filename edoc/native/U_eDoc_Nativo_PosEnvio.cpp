@@ -47,10 +47,10 @@ void TF_eDoc_Nativo::monitorarViagemPosEnvio()
 
 void TF_eDoc_Nativo::criarConsultasPosEnvio()
 {
-    Q_ValePallet = new TQuery(this, QStringLiteral("Data_Base"));
+    Q_ValePallet = new TQuery(this, kDataBase);
     Q_ValePallet->Name(QStringLiteral("Q_ValePallet"));
     Q_ValePallet->SQL.Assign(SqlValePalletDocumentos());
-    Q_ValidaMonitoramentoInegracao = new TQuery(this, QStringLiteral("Data_Base"));
+    Q_ValidaMonitoramentoInegracao = new TQuery(this, kDataBase);
     Q_ValidaMonitoramentoInegracao->Name(QStringLiteral("Q_ValidaMonitoramentoInegracao"));
     Q_ValidaMonitoramentoInegracao->SQL.Assign(kSqlValidaMonitoramento);
 }

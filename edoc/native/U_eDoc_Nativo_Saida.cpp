@@ -2,6 +2,7 @@
 // PDF and XML through the NF-e component), the XML export into a folder, the preview
 // (DANFE PDFs merged into one file, the conference report for what is not authorised),
 // the printing of DANFE, DACTE and DAMDFE, and the actions on a received document.
+#include "edoc/common/U_eDocConferenciaNFe.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/common/U_SAT.h"
 #include "framework/dialogs/U_Preview.h"
@@ -23,8 +24,6 @@
 #include <QtCore/QFileInfo>
 
 namespace {
-
-const QString kBaseSaidaNativo = QStringLiteral("Data_Base");
 
 // The recipient's billing addresses ('FA'), each with the company's mail settings.
 const QStringList kSqlEmailNativo{
@@ -80,14 +79,6 @@ const QStringList kSqlXmlDFeNativo{
     QStringLiteral(" WHERE X.CHAVE = :CHAVE AND X.ARQUIVO_XML IS NOT NULL"),
 };
 
-TQuery* ConsultaSaidaNativo(TComponent* dono, const char* nome, const QStringList& sql)
-{
-    auto* q = new TQuery(dono, kBaseSaidaNativo);
-    q->Name(QString::fromLatin1(nome));
-    q->SQL.Assign(sql);
-    return q;
-}
-
 void GravaTextoSaidaNativo(const QString& arquivo, const QString& texto)
 {
     QFile f(arquivo);
@@ -117,12 +108,12 @@ QStringList NotasForaDeAutorizadasOuCanceladas(TQuery& selecao)
 
 void TF_eDoc_Nativo::criarConsultasSaida()
 {
-    Q_email = ConsultaSaidaNativo(this, "Q_email", kSqlEmailNativo);
-    Q_DanfeConferencia = ConsultaSaidaNativo(this, "Q_DanfeConferencia", kSqlDanfeConferenciaNativo);
-    Q_DanfeConferenciaNFSe = ConsultaSaidaNativo(this, "Q_DanfeConferenciaNFSe", kSqlDanfeConferenciaNativo);
-    Q_DanfeConferenciaItem = ConsultaSaidaNativo(this, "Q_DanfeConferenciaItem", kSqlDanfeConferenciaItemNativo);
-    Q_DanfeConferenciaFatura = ConsultaSaidaNativo(this, "Q_DanfeConferenciaFatura", kSqlDanfeConferenciaFaturaNativo);
-    Q_XmlDFe = ConsultaSaidaNativo(this, "Q_XmlDFe", kSqlXmlDFeNativo);
+    Q_email = NovaConsultaEdoc(this, "Q_email", kSqlEmailNativo);
+    Q_DanfeConferencia = NovaConsultaEdoc(this, "Q_DanfeConferencia", kSqlDanfeConferenciaNativo);
+    Q_DanfeConferenciaNFSe = NovaConsultaEdoc(this, "Q_DanfeConferenciaNFSe", kSqlDanfeConferenciaNativo);
+    Q_DanfeConferenciaItem = NovaConsultaEdoc(this, "Q_DanfeConferenciaItem", kSqlDanfeConferenciaItemNativo);
+    Q_DanfeConferenciaFatura = NovaConsultaEdoc(this, "Q_DanfeConferenciaFatura", kSqlDanfeConferenciaFaturaNativo);
+    Q_XmlDFe = NovaConsultaEdoc(this, "Q_XmlDFe", kSqlXmlDFeNativo);
     Relatorio = montarRelatorioConferencia(QStringLiteral("Relatorio"), Q_DanfeConferencia, false);
     RelatorioNFSe = montarRelatorioConferencia(QStringLiteral("RelatorioNFSe"), Q_DanfeConferenciaNFSe, true);
 }
@@ -746,32 +737,7 @@ TppReport* TF_eDoc_Nativo::montarRelatorioConferencia(const QString& nome, TQuer
     RpCaixa(grupo, QStringLiteral("Natureza da Operação"), "NATUREZA_OPERACAO", 0, 21, servico ? 100 : 64);
     if (!servico) RpCaixa(grupo, QStringLiteral("Pagamento"), "PAGAMENTO", 64, 21, 36);
     RpCaixa(grupo, QStringLiteral("Chave de Acesso"), "CHAVE_ACESSO", 100, 21, 94);
-    RpRotulo(grupo, servico ? QStringLiteral("TOMADOR DO SERVIÇO") : QStringLiteral("DESTINATÁRIO / REMETENTE"), 0, 30, 100, true);
-    RpCaixa(grupo, QStringLiteral("Nome / Razão Social"), "NOME_DEST", 0, 34, 110);
-    RpCaixa(grupo, QStringLiteral("CNPJ / CPF"), "CNPJ_DEST", 110, 34, 44);
-    RpCaixa(grupo, QStringLiteral("Emissão"), "DATA_EMISSAO", 154, 34, 20);
-    RpCaixa(grupo, QStringLiteral("Saída/Entrada"), "DATA_SAIDA_ENTRADA", 174, 34, 20);
-    RpCaixa(grupo, QStringLiteral("Endereço"), "ENDERECO_DEST", 0, 42, 80);
-    RpCaixa(grupo, QStringLiteral("Bairro"), "BAIRRO_DEST", 80, 42, 40);
-    RpCaixa(grupo, QStringLiteral("Município"), "CIDADE_DEST", 120, 42, 44);
-    RpCaixa(grupo, QStringLiteral("UF"), "UF_DEST", 164, 42, 10);
-    RpCaixa(grupo, QStringLiteral("CEP"), "CEP_DEST", 174, 42, 20);
-    RpRotulo(grupo, QStringLiteral("CÁLCULO DO IMPOSTO"), 0, 51, 100, true);
-    const std::pair<const char*, const char*> totais[] = {
-        {"Base ICMS", "VALOR_BASE_ICMS"}, {"Valor ICMS", "VALOR_ICMS"},  {"ICMS ST", "VALOR_ICMS_ST"}, {"Produtos", "VALOR_PRODUTOS"},
-        {"Frete", "VALOR_FRETE"},         {"Seguro", "VALOR_SEGURO"},   {"Desconto", "VALOR_DESCONTO"}, {"IPI", "VALOR_IPI"},
-        {"Outras", "VALOR_OUTRAS_DESPESAS"}, {"Total da Nota", "VALOR_TOTAL"}};
-    double x = 0;
-    for (const auto& [titulo, coluna] : totais) {
-        RpCaixa(grupo, QString::fromUtf8(titulo), coluna, x, 55, 19.4, kRpFormatoValor);
-        x += 19.4;
-    }
-    RpRotulo(grupo, QStringLiteral("TRANSPORTADOR / VOLUMES"), 0, 64, 100, true);
-    RpCaixa(grupo, QStringLiteral("Razão Social"), "TRANSPORTADORA", 0, 68, 90);
-    RpCaixa(grupo, QStringLiteral("Frete por conta"), "FRETE", 90, 68, 30);
-    RpCaixa(grupo, QStringLiteral("Placa"), "PLACA", 120, 68, 24);
-    RpCaixa(grupo, QStringLiteral("UF"), "UF_PLACA", 144, 68, 10);
-    RpCaixa(grupo, QStringLiteral("Peso Bruto"), "PESO_BRUTO", 154, 68, 40);
+    CaixasDestinatarioConferenciaNFe(grupo, servico);
     grupo->BeforePrint = [this, servico](TRpBand*, bool&) {
         if (servico) ppGroupHeaderBand9BeforePrint(nullptr);
         else ppGroupHeaderBand2BeforePrint(nullptr);
@@ -795,7 +761,7 @@ TppReport* TF_eDoc_Nativo::montarRelatorioConferencia(const QString& nome, TQuer
                                                       {"CFOP_I08", 8},   {"UCOM_I09", 7},   {"QCOM_I10", 14}, {"VUNCOM_I10A", 14},
                                                       {"VPROD_I11", 14}, {"VBC_N15", 13},   {"VICMS_N17", 12}, {"VIPI_O14", 11},
                                                       {"PICMS_N16", 10}, {"PIPI_O13", 10}};
-    x = 0;
+    double x = 0;
     for (const auto& [coluna, largura] : colunas) {
         RpCampo(itens, coluna, x, 0, largura - 0.5);
         x += largura;

@@ -1,0 +1,191 @@
+#include "edoc/common/U_eDocConsultasNFe.h"
+#include "edoc/common/U_TX2CobrancaNFe.h"
+#include "edoc/common/U_TX2ExportacaoNFe.h"
+#include "edoc/common/U_TX2ItemNFe.h"
+#include "edoc/common/U_TX2ReferenciasNFe.h"
+#include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, const QStringList& sql)
+{
+    auto* q = new TQuery(dono, kDataBase);
+    q->Name(QString::fromLatin1(nome));
+    q->SQL.Assign(sql);
+    return q;
+}
+
+TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, std::initializer_list<const char*> linhas)
+{
+    QStringList sql;
+    for (const char* l : linhas) sql << QString::fromUtf8(l);
+    return NovaConsultaEdoc(dono, nome, sql);
+}
+
+namespace {
+
+// The card branch of the payment group. The card brand codes follow the acquirers'
+// names; the native screen also takes the misspelt name some acquirers return.
+QStringList SqlPagamentoCartaoTX2NFe(bool grafiaAmereican)
+{
+    QStringList sql;
+    for (const char* l : {
+             "SELECT NVL(NF.FORMA_PGTO_SEFAZ, '03') TPAG_YA02,",
+             "       CASE WHEN NVL(NF.FORMA_PGTO_SEFAZ, '03') = '99'",
+             "             AND TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.20, :AMBIENTE)",
+             "            THEN NF.DESC_MEIO_PAGAMENTO_SEFAZ END xPag_YA02a,",
+             "       TO_CHAR(NF.VALOR_TOTAL, 'FM999999999999990.00') VPAG_YA03,",
+             "       CASE WHEN NF.TIPO_DOCUMENTO = 0 THEN NULL ELSE '1' END TPINTEGRA_YA04A,",
+             "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.10, :AMBIENTE)",
+             "            THEN CASE WHEN NF.TIPO_DOCUMENTO = 0 THEN NULL",
+             "                      WHEN :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED ELSE NORVA.SO_NUMERO(CC.CNPJ) END",
+             "            ELSE NORVA.SO_NUMERO(CC.CNPJ) END CNPJ_YA05,",
+         })
+        sql << QString::fromUtf8(l);
+    sql << (grafiaAmereican
+                ? QStringLiteral("       DECODE(UPPER(H.BANDEIRA), 'VISA', '01', 'MASTERCARD', '02', 'AMERICAN EXPRESS', '03', 'AMEREICAN EXPRESS', '03', 'SOROCRED', '04',")
+                : QStringLiteral("       DECODE(UPPER(H.BANDEIRA), 'VISA', '01', 'MASTERCARD', '02', 'AMERICAN EXPRESS', '03', 'SOROCRED', '04',"));
+    for (const char* l : {
+             "              'DINERS CLUB', '05', 'ELO', '06', 'HIPERCARD', '07', 'AURA', '08', 'CABAL', '09', 'ALELO', '10',",
+             "              'BANES CARD', '11', 'CALCARD', '12', 'CREDZ', '13', 'DISCOVER', '14', 'GOODCARD', '15',",
+             "              'GREENCARD', '16', 'HIPER', '17', 'JCB', '18', 'MAIS', '19', 'MAXVAN', '20', 'POLICARD', '21',",
+             "              'REDECOMPRAS', '22', 'SODEXO', '23', 'VALECARD', '24', 'VEROCHEQUE', '25', 'VR', '26',",
+             "              'TICKET', '27', '99') TBAND_YA06,",
+             "       H.CODIGO_AUTORIZACAO CAUT_YA07, '0.00' VTROCO_YA09,",
+             "       CASE WHEN :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED END CNPJ_YB02,",
+             "       CASE WHEN :ENVIOU_B25C = '1' THEN CP.IDENTIFICACAO_PERFIL END idCadIntTran_YB02,",
+             "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)",
+             "             AND LENGTH(NORVA.SO_NUMERO(CC.CNPJ)) > 11 THEN LPAD(NORVA.SO_NUMERO(CC.CNPJ), 14, '0') END CNPJPag_YA03c,",
+             "       NULL UFPag_YA03d,",
+             "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)",
+             "            THEN CASE WHEN (SELECT CODIGO_PAIS_EMPRESA FROM NORVA.CONFIG_NORVA) = 5860 THEN NORVA.SO_NUMERO(E.CGC)",
+             "                      WHEN PV.TIPO_PESSOA = 'F' THEN NULL",
+             "                      ELSE LPAD(NORVA.SO_NUMERO(E.CGC), 14, '0') END END CNPJReceb_YA07a,",
+             "       NF.ID_NOTA_FISCAL CHAVE",
+             "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO PE, NORVA_FIN.ESPECIE_COBRANCA EC,",
+             "       NORVA_FIN.CREDENCIADORA_CARTAO CC, NORVA_VEN.HISTORICO_TRANSACAO_CARTAO H, NORVA_FIS.EMPRESA E,",
+             "       NORVA_VEN.PARAMETROS PV, NORVA_VEN.CATEGORIA_PEDIDO CP",
+             " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO",
+             "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.CATEGORIA",
+             "   AND EC.ID_ESPECIE_COBRANCA = PE.ID_ESPECIE_COBRANCA AND EC.TIPO = 'CT'",
+             "   AND CC.ID_CREDENCIADORA_CARTAO = EC.TIPO_INTEGRACAO_API",
+             "   AND H.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO",
+             "   AND H.ID_HISTORICO_TRANSACAO_CARTAO = (SELECT MAX(H2.ID_HISTORICO_TRANSACAO_CARTAO)",
+             "                                            FROM NORVA_VEN.HISTORICO_TRANSACAO_CARTAO H2",
+             "                                           WHERE H2.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO)",
+             "   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND PV.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA",
+         })
+        sql << QString::fromUtf8(l);
+    return sql;
+}
+
+} // namespace
+
+void TConsultasTX2NFe::CriaConsultasComunsTX2NFe(TComponent* dono, bool grafiaAmereican)
+{
+    auto consulta = [dono](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
+        q = NovaConsultaEdoc(dono, nome, linhas);
+    };
+    for (const TReferenciaNFeTX2& r : ReferenciasNFeTX2()) NovaConsultaEdoc(dono, r.consulta, r.sql);
+    auto achada = [dono](const char* nome) { return static_cast<TQuery*>(dono->FindComponent(QString::fromLatin1(nome))); };
+    Q_TagsNFeRefComplementoEntrada = achada("Q_TagsNFeRefComplementoEntrada");
+    Q_nfRef_Exportacao_indireta = achada("Q_nfRef_Exportacao_indireta");
+    Q_TagsNFeRefDevolucao = achada("Q_TagsNFeRefDevolucao");
+    Q_TagsNFeRefEntradaDocumentos = achada("Q_TagsNFeRefEntradaDocumentos");
+    Q_TagsNFeRefSaidaDocumentos = achada("Q_TagsNFeRefSaidaDocumentos");
+    Q_TagsNFeRefECF = achada("Q_TagsNFeRefECF");
+    Q_TagsNFeRefCupom = achada("Q_TagsNFeRefCupom");
+    Q_TagsNFeRefNotasProdutor = achada("Q_TagsNFeRefNotasProdutor");
+    Q_TagsNFeRefDevolucaoExportIndireta = achada("Q_TagsNFeRefDevolucaoExportIndireta");
+
+    // The bill and its instalments come from the invoice's instalment view.
+    Q_TagsNFeFatura = NovaConsultaEdoc(dono, "Q_TagsNFeFatura", SqlFaturaNFeTX2());
+    Q_TagsNFeDuplicatas = NovaConsultaEdoc(dono, "Q_TagsNFeDuplicatas", SqlDuplicatasNFeTX2());
+    Q_TagsNFeExportacao = NovaConsultaEdoc(dono, "Q_TagsNFeExportacao", SqlExportacaoNFeTX2());
+    Q_ObsCont = NovaConsultaEdoc(dono, "Q_ObsCont", SqlObsContNFeTX2());
+    Q_TagsNFeItemCredPresumido = NovaConsultaEdoc(dono, "Q_TagsNFeItemCredPresumido", SqlCreditoPresumidoNFeTX2());
+    Q_TagsNFeItemIndicadorOrigemCombustivel =
+        NovaConsultaEdoc(dono, "Q_TagsNFeItemIndicadorOrigemCombustivel", SqlOrigemCombustivelNFeTX2());
+    consulta(Q_TagsNFeAutorizaXML, "Q_TagsNFeAutorizaXML",
+             {"SELECT CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CNPJ_GA02,",
+              "       CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 11 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CPF_GA03,",
+              "       A.ID_NOTA_FISCAL id_nota",
+              "  FROM NORVA_NFE.NOTA_FISCAL_AUTORIZA_XML A WHERE A.ID_NOTA_FISCAL = :id_nota",
+              " ORDER BY A.CPF_CNPJ"});
+    consulta(Q_TagsNFeItemDIAdicoes, "Q_TagsNFeItemDIAdicoes",
+             {"SELECT A.NUMERO_ADICAO nAdicao_I26, A.SEQUENCIA_ADICAO nSeqAdic_I27, A.CODIGO_FABRICANTE cFabricante_I28,",
+              "       TO_CHAR(A.VALOR_DESCONTO, 'FM999999999990.00') vDescDI_I29, A.NUMERO_DRAWBACK nDraw_I29a,",
+              "       A.ID_ITEM_NOTA_DI_ADICAO id_adicao",
+              "  FROM NORVA_NFE.ITEM_NOTA_DI_ADICAO A WHERE A.ID_ITEM_NOTA = :id_item_nota",
+              " ORDER BY A.NUMERO_ADICAO, A.SEQUENCIA_ADICAO"});
+    consulta(Q_TagsNFeItemExportacao, "Q_TagsNFeItemExportacao",
+             {"SELECT X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54, TO_CHAR(X.QUANTIDADE, 'FM999999999990.0000') qExport_I55,",
+              "       X.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA = :id_item_nota AND X.INDIRETA = 0"});
+    consulta(Q_DetExportIndireta, "Q_DetExportIndireta",
+             {"SELECT X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54, TO_CHAR(X.QUANTIDADE, 'FM999999999990.0000') qExport_I55,",
+              "       X.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA = :id_item_nota AND X.INDIRETA = 1",
+              " ORDER BY X.NUMERO_RE"});
+    consulta(Q_buscaDrawBack, "Q_buscaDrawBack",
+             {"SELECT NVL(I.NUMERO_DRAWNBACK, IP.NUMERO_DRAWNBACK) NUMERO_DRAWNBACK, I.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA I, NORVA_VEN.ITEM_PEDIDO IP",
+              " WHERE I.ID_ITEM_NOTA = :id_item_nota AND IP.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO"});
+    consulta(Q_existeCST900, "Q_existeCST900",
+             {"SELECT MAX(1) existe FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota",
+              "   AND SUBSTR(I.ICMS_CST, -3) = '900'"});
+    consulta(Q_ExisteCST51, "Q_ExisteCST51",
+             {"SELECT MAX(1) existe FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota",
+              "   AND I.ICMS_CST IN ('051', '151', '251')"});
+    consulta(Q_ExisteCSTMonofasica, "Q_ExisteCSTMonofasica",
+             {"SELECT MAX(1) existe FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota",
+              "   AND I.ICMS_CST IN ('002', '015', '053')"});
+    consulta(Q_ParteNFe, "Q_ParteNFe",
+             {"SELECT X.TPAG_YA02,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.20, :AMBIENTE)",
+              "            THEN X.DESC_MEIO_PAGAMENTO_SEFAZ END XPAG_YA02A,",
+              "       CASE WHEN X.FINALIDADE_EMISSAO = 1 AND X.TPAG_YA02 <> '90'",
+              "            THEN TO_CHAR(X.VALOR_TOTAL, 'FM999999999999990.00') ELSE '0.00' END VPAG_YA03,",
+              "       CASE WHEN X.TIPO_DOCUMENTO = 0 THEN NULL",
+              "            WHEN X.FORMA_PGTO_SEFAZ IN ('03', '04') OR :ENVIOU_B25C = '1' THEN '1' END TPINTEGRA_YA04a,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.10, :AMBIENTE)",
+              "             AND X.TIPO_DOCUMENTO = 1 AND :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED END CNPJ_YA05,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)",
+              "             AND X.TPAG_YA02 = '15' AND LENGTH(NORVA.SO_NUMERO(X.CNPJ_AGENCIA)) > 11",
+              "            THEN LPAD(NORVA.SO_NUMERO(X.CNPJ_AGENCIA), 14, '0') END CNPJPag_YA03c,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)",
+              "             AND X.TPAG_YA02 = '15' AND LENGTH(NORVA.SO_NUMERO(X.CNPJ_AGENCIA)) > 11 THEN X.UF_AGENCIA END UFPag_YA03d,",
+              "       NULL CNPJReceb_YA07a, X.ID_NOTA_FISCAL",
+              "  FROM (SELECT NF.ID_NOTA_FISCAL, NF.TIPO_DOCUMENTO, NF.FORMA_PGTO_SEFAZ, NF.DESC_MEIO_PAGAMENTO_SEFAZ,",
+              "               NF.VALOR_TOTAL, NVL(NF.FINALIDADE_EMISSAO, 1) FINALIDADE_EMISSAO,",
+              "               CASE WHEN NVL(NF.FINALIDADE_EMISSAO, 1) <> 1 THEN NVL(NF.FORMA_PGTO_SEFAZ, '90')",
+              "                    WHEN NF.TIPO_DOCUMENTO = 0 THEN NVL(NF.FORMA_PGTO_SEFAZ, '99')",
+              "                    ELSE NVL(NF.FORMA_PGTO_SEFAZ, NVL(DECODE(EC.TIPO, 'AV', '01', 'CH', '02', 'CA', '05', 'CO', '15', '99'),",
+              "                                                      '99')) END TPAG_YA02,",
+              "               (SELECT MAX(AG.CNPJ) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER T,",
+              "                       NORVA_FIN.CONTA_CORRENTE CO, NORVA_FIN.AGENCIA AG",
+              "                 WHERE RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
+              "                   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER",
+              "                   AND CO.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE",
+              "                   AND AG.CODIGO_BANCO = CO.CODIGO_BANCO AND AG.CODIGO_AGENCIA = CO.CODIGO_AGENCIA",
+              "                   AND T.SEQUENCIAL_TITULO_RECEBER = (SELECT MIN(R3.SEQUENCIAL_TITULO_RECEBER)",
+              "                                                        FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R3",
+              "                                                       WHERE R3.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)) CNPJ_AGENCIA,",
+              "               (SELECT MAX(AG.UF) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER T,",
+              "                       NORVA_FIN.CONTA_CORRENTE CO, NORVA_FIN.AGENCIA AG",
+              "                 WHERE RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
+              "                   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER",
+              "                   AND CO.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE",
+              "                   AND AG.CODIGO_BANCO = CO.CODIGO_BANCO AND AG.CODIGO_AGENCIA = CO.CODIGO_AGENCIA) UF_AGENCIA",
+              "          FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P, NORVA_MAT.NOTA_SAIDA NS,",
+              "               NORVA_FIN.ESPECIE_COBRANCA EC",
+              "         WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
+              "           AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) <> '3'",
+              "           AND NS.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL",
+              "           AND EC.ID_ESPECIE_COBRANCA(+) = NS.ID_ESPECIE_COBRANCA) X"});
+    consulta(Q_Parte_YB, "Q_Parte_YB",
+             {"SELECT :CNPJ_INTERMED CNPJ_YB02, :ID_PERFIL idCadIntTran_YB03, 'FIXO' CHAVE FROM DUAL",
+              " WHERE :ENVIOU_B25C = '1' AND :CNPJ_INTERMED IS NOT NULL"});
+    // Payment groups: a card sale (the order's charging species of type 'CT' and its latest
+    // card transaction), else the ordinary payment of the invoice.
+    Q_TagsNFePagamentoCartao = NovaConsultaEdoc(dono, "Q_TagsNFePagamentoCartao", SqlPagamentoCartaoTX2NFe(grafiaAmereican));
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The queries of the NF-e's TX2 text that the native screen and the manager screen read
+// alike: each screen holds them under the same names and builds them here; the head,
+// item and import-declaration queries, where the two texts differ, stay with each screen.
+#include <QtCore/QStringList>
+#include <initializer_list>
+
+class TComponent;
+class TQuery;
+
+// A query of a screen on "Data_Base": owned by the screen, named, its text set, not run.
+TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, const QStringList& sql);
+TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, std::initializer_list<const char*> linhas);
+
+struct TConsultasTX2NFe {
+    TQuery* Q_TagsNFe = nullptr;
+    TQuery* Q_TagsNFeRefComplementoEntrada = nullptr;
+    TQuery* Q_nfRef_Exportacao_indireta = nullptr;
+    TQuery* Q_TagsNFeRefDevolucao = nullptr;
+    TQuery* Q_TagsNFeRefEntradaDocumentos = nullptr;
+    TQuery* Q_TagsNFeRefSaidaDocumentos = nullptr;
+    TQuery* Q_TagsNFeRefECF = nullptr;
+    TQuery* Q_TagsNFeRefCupom = nullptr;
+    TQuery* Q_TagsNFeRefNotasProdutor = nullptr;
+    TQuery* Q_TagsNFeRefDevolucaoExportIndireta = nullptr;
+    TQuery* Q_TagsNFeFatura = nullptr;
+    TQuery* Q_TagsNFeDuplicatas = nullptr;
+    TQuery* Q_TagsNFeExportacao = nullptr;
+    TQuery* Q_ObsCont = nullptr;
+    TQuery* Q_TagsNFeAutorizaXML = nullptr;
+    TQuery* Q_TagsNFeItem = nullptr;
+    TQuery* Q_TagsNFeItemDI = nullptr;
+    TQuery* Q_TagsNFeItemDIAdicoes = nullptr;
+    TQuery* Q_TagsNFeItemCredPresumido = nullptr;
+    TQuery* Q_TagsNFeItemExportacao = nullptr;
+    TQuery* Q_DetExportIndireta = nullptr;
+    TQuery* Q_buscaDrawBack = nullptr;
+    TQuery* Q_TagsNFeItemIndicadorOrigemCombustivel = nullptr;
+    TQuery* Q_existeCST900 = nullptr;
+    TQuery* Q_ExisteCST51 = nullptr;
+    TQuery* Q_ExisteCSTMonofasica = nullptr;
+    TQuery* Q_TagsNFePagamentoCartao = nullptr;
+    TQuery* Q_ParteNFe = nullptr;
+    TQuery* Q_Parte_YB = nullptr;
+
+protected:
+    // Every query above but Q_TagsNFe, Q_TagsNFeItem and Q_TagsNFeItemDI, owned by the
+    // screen `dono`. With `grafiaAmereican` the card brand "AMEREICAN EXPRESS" also reads
+    // as American Express (code 03), as the native screen takes it.
+    void CriaConsultasComunsTX2NFe(TComponent* dono, bool grafiaAmereican);
+};

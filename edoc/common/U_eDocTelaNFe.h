@@ -1,0 +1,75 @@
+#pragma once
+// What the native screen and the manager screen do alike, written once over the screen
+// type: each screen keeps its members and handlers under their own names and hands
+// itself here (the members these read are public on both screens).
+#include "edoc/common/U_DocumentosCarga.h"
+#include "edoc/common/U_eDocImpressaoDocumentos.h"
+#include "finance/boleto/U_BoletoTelasEdoc.h"
+#include "platform/db/DataSet.h"
+
+// "Documentos" once its route is printing and the controls are locked: on a transport
+// tab the documents of the ticked CT-e (their freight letters' purchase invoices made once
+// the form is closed), else the load's documents of the ticked invoices.
+template <class Tela, class FVerificaTitulos>
+void ImprimeDocumentosTelaEdoc(Tela& t, bool abaTransporte, FVerificaTitulos verificaTitulos)
+{
+    if (abaTransporte) {
+        ColocaCTeDocumentosCarga([&t] { return t.selecionarCTe(); });
+        {
+            TF_eDocImpressaoDocumentos documentos(&t);
+            documentos.ShowModal();
+        }
+        t.geraNotaEntradaCartaFrete();
+        return;
+    }
+    TTelaDocumentosCarga tela;
+    tela.dono = &t;
+    tela.selecionarNFe = [&t] { return t.selecionarNFe(); };
+    tela.documentosFinanceiros = t.Q_Documentos_Financeiros;
+    tela.verificaTitulosBoleto = verificaTitulos;
+    tela.voucher = t.QVoucher;
+    tela.ppVoucher = &t.ppVoucher;
+    tela.relatorio = t.Q_Relatorio;
+    tela.ppRelatorio = &t.ppRelatorio;
+    tela.valePallet = t.Q_ValePallet;
+    tela.ppValePallet = &t.ValePallet;
+    ImprimeDocumentosNotasCarga(tela);
+}
+
+// The screen the boleto worker reads while any screen of its kind lives: the first one
+// alive lends the shared instance `tela` (the unit's global slot) to the boleto step, the last
+// one to go takes it back. `vivas` counts the screens of the kind.
+template <class Vaga>
+void EmprestaTelaAoBoleto(Vaga& tela, TTelaEdocBoleto tipo, int& vivas)
+{
+    if (vivas++ > 0) return;
+    RegistraTelaEdocBoleto(tipo, {[&tela] { return tela.get() != nullptr; }, [&tela] { return tela->Showing(); },
+                                  [&tela](TAbaEdocBoleto aba) {
+                                      return tela->PageControl1->ActivePage() == (aba == TAbaEdocBoleto::NFe ? tela->TabSheetNFe : tela->TabSheetNFSe);
+                                  },
+                                  [&tela](const QString& texto, TColor cor) { tela->exibirLog(texto, cor); }});
+}
+
+inline void RetomaTelaDoBoleto(TTelaEdocBoleto tipo, int& vivas)
+{
+    if (--vivas == 0) LimpaTelaEdocBoleto(tipo);
+}
+
+// The data sources of the screen's lists, each over its query and named after it.
+template <class Tela>
+void CriaFontesTelaEdoc(Tela& t)
+{
+    auto fonte = [&t](TDataSource*& ds, const char* nome, TDataSet* q) {
+        ds = new TDataSource(&t);
+        ds->Name(QString::fromLatin1(nome));
+        ds->DataSet(q);
+    };
+    fonte(t.DS_NFe, "DS_NFe", t.Q_NFe);
+    fonte(t.DS_NotasDestinadas, "DS_NotasDestinadas", t.Q_NotasDestinadas);
+    fonte(t.DS_Romaneio, "DS_Romaneio", t.Q_Romaneio);
+    fonte(t.DS_OrdemCompra, "DS_OrdemCompra", t.Q_OrdemCompra);
+    fonte(t.DS_Cte, "DS_Cte", t.Q_Cte);
+    fonte(t.DS_NFSe, "DS_NFSe", t.Q_NFSe);
+    fonte(t.DS_Viagem, "DS_Viagem", t.Q_Viagem);
+    fonte(t.DS_MDFe, "DS_MDFe", t.Q_MDFe);
+}
