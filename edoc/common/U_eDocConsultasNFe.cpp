@@ -3,7 +3,9 @@
 #include "edoc/common/U_TX2ExportacaoNFe.h"
 #include "edoc/common/U_TX2ItemNFe.h"
 #include "edoc/common/U_TX2ReferenciasNFe.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_BD.h"
 
 TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, const QStringList& sql)
@@ -19,6 +21,56 @@ TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, std::initializer_li
     QStringList sql;
     for (const char* l : linhas) sql << QString::fromUtf8(l);
     return NovaConsultaEdoc(dono, nome, sql);
+}
+
+QString ModeloDocumentoNFe(double idNota)
+{
+    auto q = Consulta(QStringLiteral("SELECT NVL(M.CODIGO,'55') CODIGO FROM NORVA_FIS.MODELO_DOCUMENTO_EFD M, NORVA_NFE.NOTA_FISCAL N\n"
+                                     " WHERE M.ID_MODELO_DOCUMENTO_EFD(+) = N.ID_MODELO_DOCUMENTO_EFD AND N.ID_NOTA_FISCAL = :NOTA"),
+                      {{"NOTA", idNota}});
+    return q->IsEmpty() ? QStringLiteral("55") : q->FieldByName(QStringLiteral("CODIGO")).AsString();
+}
+
+int TipoDocumentoNFe(double idNota)
+{
+    auto q = Consulta(QStringLiteral("SELECT TIPO_DOCUMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA"), {{"NOTA", idNota}});
+    return q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("TIPO_DOCUMENTO")).AsInteger();
+}
+
+Variant EmpresaNFe(double idNota)
+{
+    auto q = Consulta(QStringLiteral("SELECT CODIGO_EMPRESA FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA"), {{"NOTA", idNota}});
+    return q->IsEmpty() ? Variant() : q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant();
+}
+
+QString CampoCategoriaNFe(double idNota, const char* coluna)
+{
+    auto q = Consulta(QStringLiteral("SELECT CP.") + QString::fromLatin1(coluna)
+                          + QStringLiteral(" VALOR FROM NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_NFE.NOTA_FISCAL NF\n"
+                                           " WHERE NF.ID_NOTA_FISCAL = :NOTA AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"),
+                      {{"NOTA", idNota}});
+    return q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("VALOR")).AsString();
+}
+
+QString LetraAmbienteEdoc(const QString& rotulo)
+{
+    const QString r = rotulo.trimmed();
+    return r.isEmpty() ? QStringLiteral("P") : r.left(1).toUpper();
+}
+
+void ConfereCategoriaEntradaNFe(double idNota)
+{
+    auto q = Consulta(QStringLiteral("SELECT C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA NUMERO, C.DESCRICAO\n"
+                                     "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
+                                     " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NF.ORIGEM = 'ES'\n"
+                                     "   AND C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NF.CATEGORIA\n"
+                                     "   AND C.ATUALIZA_ESTOQUE_ENTRADA = 'N' AND C.TIPO_MOVIMENTACAO_CANCELAMENTO IS NULL"),
+                      {{"ID_NOTA", idNota}});
+    if (!q->IsEmpty())
+        throw Exception(QStringLiteral("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
+                                       "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: ")
+                        + q->FieldByName(QStringLiteral("NUMERO")).AsString() + QStringLiteral("-")
+                        + q->FieldByName(QStringLiteral("DESCRICAO")).AsString());
 }
 
 namespace {

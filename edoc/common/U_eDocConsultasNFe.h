@@ -2,6 +2,7 @@
 // The queries of the NF-e's TX2 text that the native screen and the manager screen read
 // alike: each screen holds them under the same names and builds them here; the head,
 // item and import-declaration queries, where the two texts differ, stay with each screen.
+#include "platform/core/Variant.h"
 #include <QtCore/QStringList>
 #include <initializer_list>
 
@@ -11,6 +12,21 @@ class TQuery;
 // A query of a screen on "Data_Base": owned by the screen, named, its text set, not run.
 TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, const QStringList& sql);
 TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, std::initializer_list<const char*> linhas);
+
+// The invoice's document model code ("55" when it names none or is not found).
+QString ModeloDocumentoNFe(double idNota);
+// The invoice's kind: 1 outgoing, 0 incoming (0 when not found).
+int TipoDocumentoNFe(double idNota);
+// The invoice's company (null when not found).
+Variant EmpresaNFe(double idNota);
+// A column of the invoice's order category (empty when none); `coluna` is a name of the
+// calling code, never an input.
+QString CampoCategoriaNFe(double idNota, const char* coluna);
+// The environment letter of the screen's environment label ("P" when it is blank).
+QString LetraAmbienteEdoc(const QString& rotulo);
+// An incoming invoice whose entry category moves no stock must name the category's
+// reversal movement type; raises the refusal naming the category otherwise.
+void ConfereCategoriaEntradaNFe(double idNota);
 
 struct TConsultasTX2NFe {
     TQuery* Q_TagsNFe = nullptr;

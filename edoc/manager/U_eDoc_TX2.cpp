@@ -210,54 +210,14 @@ void TF_eDoc::CriaConsultasEnvioNFe()
 
 // ---------------------------------------------------------------- small look-ups
 
-QString TF_eDoc::modeloDocumentoNota(double idNota)
-{
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT NVL(M.CODIGO,'55') CODIGO FROM NORVA_FIS.MODELO_DOCUMENTO_EFD M, NORVA_NFE.NOTA_FISCAL N"));
-    q.SQL.Add(QStringLiteral(" WHERE M.ID_MODELO_DOCUMENTO_EFD(+) = N.ID_MODELO_DOCUMENTO_EFD AND N.ID_NOTA_FISCAL = :NOTA"));
-    q.ParamByName(QStringLiteral("NOTA")).AsFloat(idNota);
-    q.Open();
-    return q.IsEmpty() ? QStringLiteral("55") : q.FieldByName(QStringLiteral("CODIGO")).AsString();
-}
+QString TF_eDoc::modeloDocumentoNota(double idNota) { return ModeloDocumentoNFe(idNota); }
 
-int TF_eDoc::tipoDocumentoNota(double idNota)
-{
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT TIPO_DOCUMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA"));
-    q.ParamByName(QStringLiteral("NOTA")).AsFloat(idNota);
-    q.Open();
-    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("TIPO_DOCUMENTO")).AsInteger();
-}
-
-namespace {
-QString CampoCategoriaNFe(double idNota, const char* coluna)
-{
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT CP.") + QString::fromLatin1(coluna)
-              + QStringLiteral(" VALOR FROM NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_NFE.NOTA_FISCAL NF"));
-    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :NOTA AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"));
-    q.ParamByName(QStringLiteral("NOTA")).AsFloat(idNota);
-    q.Open();
-    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("VALOR")).AsString();
-}
-Variant CodigoEmpresaNFe(double idNota)
-{
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT CODIGO_EMPRESA FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA"));
-    q.ParamByName(QStringLiteral("NOTA")).AsFloat(idNota);
-    q.Open();
-    return q.IsEmpty() ? Variant() : q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant();
-}
-} // namespace
+int TF_eDoc::tipoDocumentoNota(double idNota) { return TipoDocumentoNFe(idNota); }
 
 QString TF_eDoc::buscarCNPJIntermediadorNFe(double idNota) { return CampoCategoriaNFe(idNota, "CNPJ_INTERMEDIADOR"); }
 QString TF_eDoc::buscarPerfilIntermediadorNFe(double idNota) { return CampoCategoriaNFe(idNota, "IDENTIFICACAO_PERFIL"); }
 
-QString TF_eDoc::letraAmbiente() const
-{
-    const QString rotulo = lblAmbiente->Caption().trimmed();
-    return rotulo.isEmpty() ? QStringLiteral("P") : rotulo.left(1).toUpper();
-}
+QString TF_eDoc::letraAmbiente() const { return LetraAmbienteEdoc(lblAmbiente->Caption()); }
 
 // The published rule of the responsible technician: Base64 of the SHA-1 of the CSRT
 // followed by the access key. The CSRT is a secret of the installation, never logged.
@@ -287,19 +247,7 @@ bool ExisteItemCSTNFe(TQuery* q, double id)
 void ValidaCategoriaEntradaNFe(TF_eDoc& tela, double id)
 {
     tela.exibirLog(QStringLiteral("Validando Categoria da Nota de Entrada"), clBlack);
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA NUMERO, C.DESCRICAO"));
-    q.SQL.Add(QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.CATEGORIA_NOTA_ENTRADA C"));
-    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NF.ORIGEM = 'ES'"));
-    q.SQL.Add(QStringLiteral("   AND C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NF.CATEGORIA"));
-    q.SQL.Add(QStringLiteral("   AND C.ATUALIZA_ESTOQUE_ENTRADA = 'N' AND C.TIPO_MOVIMENTACAO_CANCELAMENTO IS NULL"));
-    q.ParamByName(QStringLiteral("ID_NOTA")).AsFloat(id);
-    q.Open();
-    if (!q.IsEmpty())
-        throw Exception(QStringLiteral("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
-                                       "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: ")
-                        + q.FieldByName(QStringLiteral("NUMERO")).AsString() + QStringLiteral("-")
-                        + q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    ConfereCategoriaEntradaNFe(id);
     tela.exibirLog(QStringLiteral("Categoria da Nota de Entrada Validada!!"), clBlack);
 }
 
@@ -447,7 +395,7 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe)
     Q_TagsNFeItem->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id);
     Q_TagsNFeItem->ParamByName(QStringLiteral("MODELO_DOC")).AsString(modelo);
     Q_TagsNFeItem->ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
-    Q_TagsNFeItem->ParamByName(QStringLiteral("EMPRESA")).Value(CodigoEmpresaNFe(id));
+    Q_TagsNFeItem->ParamByName(QStringLiteral("EMPRESA")).Value(EmpresaNFe(id));
     Q_TagsNFeItem->Open();
     for (Q_TagsNFeItem->First(); !Q_TagsNFeItem->Eof(); Q_TagsNFeItem->Next()) {
         const double item = Q_TagsNFeItem->FieldByName(QStringLiteral("id_item_nota")).AsFloat();
@@ -523,7 +471,7 @@ void TF_eDoc::gerarPagamentoTX2NFe(QStringList& tx2, double idNota)
                                                                                                           : QStringLiteral("0");
     const QString ambiente = letraAmbiente();
     const QString modelo = modeloDocumentoNota(idNota);
-    const Variant empresa = CodigoEmpresaNFe(idNota);
+    const Variant empresa = EmpresaNFe(idNota);
     const TDateTime vigencia = buscaDataVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, ambiente, 1.00, empresa);
     const TDateTime hoje = Date();
     const bool saida = tipoDocumentoNota(idNota) == 1;

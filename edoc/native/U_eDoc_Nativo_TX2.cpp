@@ -37,17 +37,6 @@ bool ExisteCSTTX2Nativo(TQuery* q, double id)
     return !q->IsEmpty() && !q->FieldByName(QStringLiteral("existe")).IsNull();
 }
 
-QString CampoCategoriaTX2Nativo(double idNota, const char* coluna)
-{
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT CP.") + QString::fromLatin1(coluna)
-              + QStringLiteral(" VALOR FROM NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_NFE.NOTA_FISCAL NF"));
-    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :NOTA AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.CATEGORIA"));
-    q.ParamByName(QStringLiteral("NOTA")).AsFloat(idNota);
-    q.Open();
-    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("VALOR")).AsString();
-}
-
 } // namespace
 
 void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
@@ -642,42 +631,16 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
 
 void TF_eDoc_Nativo::adicionarCamposTX2(QStringList& lista, const TDataSet& q) { adicionarTags(lista, q); }
 
-QString TF_eDoc_Nativo::letraAmbienteNFe() const
-{
-    const QString rotulo = lblAmbiente->Caption().trimmed();
-    return rotulo.isEmpty() ? QStringLiteral("P") : rotulo.left(1).toUpper();
-}
+QString TF_eDoc_Nativo::letraAmbienteNFe() const { return LetraAmbienteEdoc(lblAmbiente->Caption()); }
 
-QString TF_eDoc_Nativo::buscarModeloDocumento(double id_nota)
-{
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT NVL(M.CODIGO, '55') CODIGO FROM NORVA_FIS.MODELO_DOCUMENTO_EFD M, NORVA_NFE.NOTA_FISCAL N"));
-    q.SQL.Add(QStringLiteral(" WHERE M.ID_MODELO_DOCUMENTO_EFD(+) = N.ID_MODELO_DOCUMENTO_EFD AND N.ID_NOTA_FISCAL = :NOTA"));
-    q.ParamByName(QStringLiteral("NOTA")).AsFloat(id_nota);
-    q.Open();
-    return q.IsEmpty() ? QStringLiteral("55") : q.FieldByName(QStringLiteral("CODIGO")).AsString();
-}
+QString TF_eDoc_Nativo::buscarModeloDocumento(double id_nota) { return ModeloDocumentoNFe(id_nota); }
 
-Variant TF_eDoc_Nativo::buscarEmpresaNota(double id_nota)
-{
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT CODIGO_EMPRESA FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA"));
-    q.ParamByName(QStringLiteral("NOTA")).AsFloat(id_nota);
-    q.Open();
-    return q.IsEmpty() ? Variant() : q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant();
-}
+Variant TF_eDoc_Nativo::buscarEmpresaNota(double id_nota) { return EmpresaNFe(id_nota); }
 
-int TF_eDoc_Nativo::buscarTipoDocumento(double id_nota)
-{
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT TIPO_DOCUMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA"));
-    q.ParamByName(QStringLiteral("NOTA")).AsFloat(id_nota);
-    q.Open();
-    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("TIPO_DOCUMENTO")).AsInteger();
-}
+int TF_eDoc_Nativo::buscarTipoDocumento(double id_nota) { return TipoDocumentoNFe(id_nota); }
 
-QString TF_eDoc_Nativo::buscarCNPJIntermediador(double id_nota) { return CampoCategoriaTX2Nativo(id_nota, "CNPJ_INTERMEDIADOR"); }
-QString TF_eDoc_Nativo::buscarPerfilIntermediador(double id_nota) { return CampoCategoriaTX2Nativo(id_nota, "IDENTIFICACAO_PERFIL"); }
+QString TF_eDoc_Nativo::buscarCNPJIntermediador(double id_nota) { return CampoCategoriaNFe(id_nota, "CNPJ_INTERMEDIADOR"); }
+QString TF_eDoc_Nativo::buscarPerfilIntermediador(double id_nota) { return CampoCategoriaNFe(id_nota, "IDENTIFICACAO_PERFIL"); }
 
 TDateTime TF_eDoc_Nativo::buscarVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente,
                                                     double versao, const Variant& empresa)
@@ -721,19 +684,7 @@ void TF_eDoc_Nativo::validarCategoriaNotaEntrada(int tipoDocumento, double id_no
 {
     if (tipoDocumento != 0) return;
     exibirLog(QStringLiteral("Validando Categoria da Nota de Entrada"), clBlack);
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA NUMERO, C.DESCRICAO"));
-    q.SQL.Add(QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.CATEGORIA_NOTA_ENTRADA C"));
-    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NF.ORIGEM = 'ES'"));
-    q.SQL.Add(QStringLiteral("   AND C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NF.CATEGORIA"));
-    q.SQL.Add(QStringLiteral("   AND C.atualiza_estoque_entrada = 'N' AND C.tipo_movimentacao_cancelamento IS NULL"));
-    q.ParamByName(QStringLiteral("ID_NOTA")).AsFloat(id_nota);
-    q.Open();
-    if (!q.IsEmpty())
-        throw Exception(QStringLiteral("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
-                                       "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: ")
-                        + q.FieldByName(QStringLiteral("NUMERO")).AsString() + QStringLiteral("-")
-                        + q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    ConfereCategoriaEntradaNFe(id_nota);
     exibirLog(QStringLiteral("Categoria da Nota de Entrada Validada!!"), clBlack);
 }
 
