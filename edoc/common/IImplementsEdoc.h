@@ -62,3 +62,20 @@ protected:
     // Never freed through the interface.
     ~IImplementsEdoc() = default;
 };
+
+// The overriding declarations of the interface, in its slot order, for a screen that
+// implements every slot (InutilizarNFe keeps its own declaration where a screen has it).
+#define IMPLEMENTA_IIMPLEMENTSEDOC                                                                                   \
+    void parametroControleDataFaturamento(int32_t pParametroDataFaturamento, const QString& pDataFaturamento,        \
+                                          int32_t pCodigoEmpresa) override;                                          \
+    void gerenciarRomaneio() override;                                                                               \
+    void gerenciarCTe() override;                                                                                    \
+    void gerenciarMDFe() override;                                                                                   \
+    void gerenciarViagem() override;                                                                                 \
+    void gerenciarNFSe(int32_t chaveClausulaIn) override;                                                            \
+    void gerenciarOrdemCompra(int32_t id_ordem_compra) override;                                                     \
+    TNFe gerenciarNFe(int32_t id_nota_fiscal, TNFe atual = TNFe()) override;                                         \
+    void fncSetIdentificador(const QString& pIdentificador) override;                                                \
+    void fncSetEmitenteCTe(double pEmitente) override;                                                               \
+    TQuery* selecionarNFe() override;                                                                                \
+    TQuery* selecionarCTe() override;

@@ -37,12 +37,19 @@ void ImprimeDocumentosTelaEdoc(Tela& t, bool abaTransporte, FVerificaTitulos ver
 }
 
 // The screen the boleto worker reads while any screen of its kind lives: the first one
-// alive lends the shared instance `tela` (the unit's global slot) to the boleto step, the last
-// one to go takes it back. `vivas` counts the screens of the kind.
+// alive lends the shared instance `tela` (the unit's global slot) to the boleto step, the
+// last one to go takes it back.
 template <class Vaga>
-void EmprestaTelaAoBoleto(Vaga& tela, TTelaEdocBoleto tipo, int& vivas)
+int& TelasVivasDoBoleto()
 {
-    if (vivas++ > 0) return;
+    static int vivas = 0;
+    return vivas;
+}
+
+template <class Vaga>
+void EmprestaTelaAoBoleto(Vaga& tela, TTelaEdocBoleto tipo)
+{
+    if (TelasVivasDoBoleto<Vaga>()++ > 0) return;
     RegistraTelaEdocBoleto(tipo, {[&tela] { return tela.get() != nullptr; }, [&tela] { return tela->Showing(); },
                                   [&tela](TAbaEdocBoleto aba) {
                                       return tela->PageControl1->ActivePage() == (aba == TAbaEdocBoleto::NFe ? tela->TabSheetNFe : tela->TabSheetNFSe);
@@ -50,9 +57,10 @@ void EmprestaTelaAoBoleto(Vaga& tela, TTelaEdocBoleto tipo, int& vivas)
                                   [&tela](const QString& texto, TColor cor) { tela->exibirLog(texto, cor); }});
 }
 
-inline void RetomaTelaDoBoleto(TTelaEdocBoleto tipo, int& vivas)
+template <class Vaga>
+void RetomaTelaDoBoleto(Vaga&, TTelaEdocBoleto tipo)
 {
-    if (--vivas == 0) LimpaTelaEdocBoleto(tipo);
+    if (--TelasVivasDoBoleto<Vaga>() == 0) LimpaTelaEdocBoleto(tipo);
 }
 
 // The data sources of the screen's lists, each over its query and named after it.

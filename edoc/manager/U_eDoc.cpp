@@ -24,12 +24,6 @@ const char* const kDescricaoEDoc =
 const QString kSemDocumentoEDoc = QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado");
 constexpr int kPaisComAvisoEDoc = 5860;
 
-// The manager screens alive: the boleto worker reads the shared one while any lives.
-int gTelasGestorVivas = 0;
-
-void EmprestaGestorAoBoleto() { EmprestaTelaAoBoleto(F_eDoc, TTelaEdocBoleto::Gestor, gTelasGestorVivas); }
-
-void RetomaGestorDoBoleto() { RetomaTelaDoBoleto(TTelaEdocBoleto::Gestor, gTelasGestorVivas); }
 } // namespace
 
 TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) { Monta(); }
@@ -44,7 +38,7 @@ TF_eDoc::~TF_eDoc()
 {
     if (Application) Application->RemoveComponent(this);
     BeforeDestruction();
-    RetomaGestorDoBoleto();
+    RetomaTelaDoBoleto(F_eDoc, TTelaEdocBoleto::Gestor);
 }
 
 void TF_eDoc::Monta()
@@ -104,14 +98,12 @@ void TF_eDoc::Monta()
     btnDesfazerManifestacao->OnClick = [this](TObject* s) { btnDesfazerFaturamentoCTeClick(s); };
     CopiarChaveAcesso1->OnClick = [this](TObject* s) { CopiarChaveAcesso1Click(s); };
     DoCreate();
-    EmprestaGestorAoBoleto();
+    EmprestaTelaAoBoleto(F_eDoc, TTelaEdocBoleto::Gestor);
 }
 
 void TF_eDoc::CriaConsultas()
 {
-    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
-        q = NovaConsultaEdoc(this, nome, linhas);
-    };
+    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> l) { q = NovaConsultaEdoc(this, nome, l); };
     consulta(Q_NFe, "Q_NFe",
              {"SELECT NF.*, DECODE(NF.TIPO_DOCUMENTO, 1, 'Saída', 'Entrada') TIPO,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",

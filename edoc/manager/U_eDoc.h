@@ -104,19 +104,7 @@ public:
     ~TF_eDoc() override;
 
     // ---- the interface
-    void parametroControleDataFaturamento(int32_t pParametroDataFaturamento, const QString& pDataFaturamento,
-                                          int32_t pCodigoEmpresa) override;
-    void gerenciarRomaneio() override;
-    void gerenciarCTe() override;
-    void gerenciarMDFe() override;
-    void gerenciarViagem() override;
-    void gerenciarNFSe(int32_t chaveClausulaIn) override;
-    void gerenciarOrdemCompra(int32_t id_ordem_compra) override;
-    TNFe gerenciarNFe(int32_t id_nota_fiscal, TNFe atual = TNFe()) override;
-    void fncSetIdentificador(const QString& pIdentificador) override;
-    void fncSetEmitenteCTe(double pEmitente) override;
-    TQuery* selecionarNFe() override;
-    TQuery* selecionarCTe() override;
+    IMPLEMENTA_IIMPLEMENTSEDOC
     void parametroControleCTe(double vEmitente_CTe);
 
     // ---- shared operations

@@ -16,9 +16,7 @@
 
 void TF_eDoc::CriaDocumentosCarga()
 {
-    auto consulta = [this](TQuery*& q, const char* nome, const QStringList& sql) {
-        q = NovaConsultaEdoc(this, nome, sql);
-    };
+    auto consulta = [this](TQuery*& q, const char* nome, const QStringList& l) { q = NovaConsultaEdoc(this, nome, l); };
     consulta(Q_Documentos_Financeiros, "Q_Documentos_Financeiros", SqlDocumentosFinanceiros());
     consulta(Q_TitulosBoleto, "Q_TitulosBoleto", SqlTitulosBoletoDocumentos());
     consulta(QVoucher, "QVoucher", SqlVoucherDocumentos());

@@ -33,9 +33,7 @@ TConsultasPlugBoletoCarga PlugBoletoManager(TF_eDoc& t)
 void TF_eDoc::CriaConsultasPlugBoleto()
 {
     Q_PlugBoleto->SQL.Assign(SqlParametrosPlugBoletoCarga());
-    auto consulta = [this](TQuery*& q, const char* nome, const QStringList& sql) {
-        q = NovaConsultaEdoc(this, nome, sql);
-    };
+    auto consulta = [this](TQuery*& q, const char* nome, const QStringList& l) { q = NovaConsultaEdoc(this, nome, l); };
     consulta(Q_NotasPlugBoleto, "Q_NotasPlugBoleto", SqlNotasPlugBoletoCarga());
     consulta(Q_NotaSaidaPlugBoleto, "Q_NotaSaidaPlugBoleto", SqlNotaSaidaPlugBoletoCarga());
     consulta(Q_SolicitaPlugBoleto, "Q_SolicitaPlugBoleto", SqlSolicitaPlugBoletoCarga());

@@ -24,9 +24,7 @@ const QString kMotivoLayout = QStringLiteral("Arquivo Expedição não enviado p
 
 void TF_eDoc::CriaConsultasExpedicao()
 {
-    auto consulta = [this](TQuery*& q, const char* nome, const QStringList& texto) {
-        q = NovaConsultaEdoc(this, nome, texto);
-    };
+    auto consulta = [this](TQuery*& q, const char* nome, const QStringList& l) { q = NovaConsultaEdoc(this, nome, l); };
     consulta(Q_PreferenciasExpedicao, "Q_PreferenciasExpedicao", ArquivoExpedicao::sqlPreferenciasExpedicao());
     consulta(Q_VerificaLayoutExp, "Q_VerificaLayoutExp", ArquivoExpedicao::sqlVerificaLayoutExp());
     consulta(Q_LayoutArquivoCampos, "Q_LayoutArquivoCampos", ArquivoExpedicao::sqlLayoutArquivoCampos());

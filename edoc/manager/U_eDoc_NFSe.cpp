@@ -24,9 +24,7 @@ namespace {
 
 void TF_eDoc::CriaConsultasNFSe()
 {
-    auto consulta = [this](TQuery*& q, const char* nome, const QStringList& linhas) {
-        q = NovaConsultaEdoc(this, nome, linhas);
-    };
+    auto consulta = [this](TQuery*& q, const char* nome, const QStringList& l) { q = NovaConsultaEdoc(this, nome, l); };
     // The statements are the ones the native screen shares.
     consulta(Q_DadosImpressaoNFSe, "Q_DadosImpressaoNFSe", SqlDadosImpressaoNFSe());
     consulta(Q_FaturaNFSe, "Q_FaturaNFSe", SqlFaturaNFSe());

@@ -23,9 +23,7 @@ namespace {
 
 void TF_eDoc::CriaConsultasEnvioNFe()
 {
-    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
-        q = NovaConsultaEdoc(this, nome, linhas);
-    };
+    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> l) { q = NovaConsultaEdoc(this, nome, l); };
     consulta(Q_NFeSelecionada, "Q_NFeSelecionada",
              {"SELECT NF.ID_NOTA_FISCAL id_nota_fiscal, NF.CODIGO_EMPRESA, NF.SERIE serie, NF.NUMERO_DOCUMENTO numero_documento,",
               "       NF.SITUACAO situacao, NF.CHAVE_ACESSO chave_acesso, NF.FORMA_EMISSAO forma_emissao,",

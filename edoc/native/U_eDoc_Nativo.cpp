@@ -46,13 +46,6 @@ int InteiroDoCampoNativo(TDataSet& q, const char* coluna, int padrao)
     return f && !f->IsNull() ? f->AsInteger() : padrao;
 }
 
-// The native screens alive: the boleto worker reads the shared one while any lives.
-int gTelasNativasVivas = 0;
-
-void EmprestaNativaAoBoleto() { EmprestaTelaAoBoleto(F_eDoc_Nativo, TTelaEdocBoleto::Nativa, gTelasNativasVivas); }
-
-void RetomaNativaDoBoleto() { RetomaTelaDoBoleto(TTelaEdocBoleto::Nativa, gTelasNativasVivas); }
-
 } // namespace
 
 TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent* owner) : TF_Single_Form5(owner) { Monta(); }
@@ -68,7 +61,7 @@ TF_eDoc_Nativo::~TF_eDoc_Nativo()
     if (Application) Application->RemoveComponent(this);
     BeforeDestruction();
     Q_UsuarioPreferencias->UpdateObject(nullptr);  // the update object goes before the query
-    RetomaNativaDoBoleto();
+    RetomaTelaDoBoleto(F_eDoc_Nativo, TTelaEdocBoleto::Nativa);
 }
 
 void TF_eDoc_Nativo::Monta()
@@ -110,16 +103,14 @@ void TF_eDoc_Nativo::Monta()
     LigaEventos();
     ligarEventosFrete();
     DoCreate();
-    EmprestaNativaAoBoleto();
+    EmprestaTelaAoBoleto(F_eDoc_Nativo, TTelaEdocBoleto::Nativa);
 }
 
 // ---------------------------------------------------------------- queries
 
 void TF_eDoc_Nativo::CriaConsultas()
 {
-    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
-        q = NovaConsultaEdoc(this, nome, linhas);
-    };
+    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> l) { q = NovaConsultaEdoc(this, nome, l); };
     consulta(Q_NFe, "Q_NFe",
              {"SELECT 1 SEL, NF.*, V.CNPJ_EMIT, DECODE(NF.tipo_documento, 1, 'Saída', 'Entrada') TIPO,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",

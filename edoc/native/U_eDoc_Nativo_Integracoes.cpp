@@ -40,9 +40,7 @@ const QStringList kSqlVerificaLayoutExpNativo{
 
 void TF_eDoc_Nativo::criarConsultasIntegracoes()
 {
-    auto consulta = [this](TQuery*& q, const char* nome, const QStringList& texto) {
-        q = NovaConsultaEdoc(this, nome, texto);
-    };
+    auto consulta = [this](TQuery*& q, const char* nome, const QStringList& l) { q = NovaConsultaEdoc(this, nome, l); };
     consulta(Q_PreferenciasExpedicao, "Q_PreferenciasExpedicao", ArquivoExpedicao::sqlPreferenciasExpedicao());
     consulta(Q_VerificaLayoutExp, "Q_VerificaLayoutExp", kSqlVerificaLayoutExpNativo);
     consulta(Q_LayoutArquivoCampos, "Q_LayoutArquivoCampos", ArquivoExpedicao::sqlLayoutArquivoCampos());

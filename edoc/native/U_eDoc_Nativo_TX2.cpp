@@ -41,9 +41,7 @@ bool ExisteCSTTX2Nativo(TQuery* q, double id)
 
 void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
 {
-    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
-        q = NovaConsultaEdoc(this, nome, linhas);
-    };
+    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> l) { q = NovaConsultaEdoc(this, nome, l); };
     // One branch per layout generation: the first yields the rows of version 3.x, the
     // second those of every other (4.00); the column names are the first branch's.
     consulta(Q_TagsNFe, "Q_TagsNFe",
