@@ -241,3 +241,24 @@ void TConsultasTX2NFe::CriaConsultasComunsTX2NFe(TComponent* dono, bool grafiaAm
     // card transaction), else the ordinary payment of the invoice.
     Q_TagsNFePagamentoCartao = NovaConsultaEdoc(dono, "Q_TagsNFePagamentoCartao", SqlPagamentoCartaoTX2NFe(grafiaAmereican));
 }
+
+void TConsultasTX2NFe::AbrePagamentoTX2NFe(TQuery* q, const TPagamentoTX2NFe& p)
+{
+    q->Close();
+    q->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(p.idNota);
+    q->ParamByName(QStringLiteral("ENVIOU_B25C")).AsString(p.enviou);
+    q->ParamByName(QStringLiteral("CNPJ_INTERMED")).AsString(p.cnpjIntermed);
+    q->ParamByName(QStringLiteral("EMPRESA")).Value(p.empresa);
+    q->ParamByName(QStringLiteral("MODELO_DOC")).AsString(p.modelo);
+    q->ParamByName(QStringLiteral("AMBIENTE")).AsString(p.ambiente);
+    q->Open();
+}
+
+void TConsultasTX2NFe::AbreParteYBTX2NFe(const TPagamentoTX2NFe& p)
+{
+    Q_Parte_YB->Close();
+    Q_Parte_YB->ParamByName(QStringLiteral("ENVIOU_B25C")).AsString(p.enviou);
+    Q_Parte_YB->ParamByName(QStringLiteral("CNPJ_INTERMED")).AsString(p.cnpjIntermed);
+    Q_Parte_YB->ParamByName(QStringLiteral("ID_PERFIL")).AsString(CampoCategoriaNFe(p.idNota, "IDENTIFICACAO_PERFIL"));
+    Q_Parte_YB->Open();
+}

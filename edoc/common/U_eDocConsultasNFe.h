@@ -60,6 +60,20 @@ struct TConsultasTX2NFe {
     TQuery* Q_Parte_YB = nullptr;
 
 protected:
+    // What the payment queries of an invoice are opened with.
+    struct TPagamentoTX2NFe {
+        double idNota = 0;
+        QString enviou;       // the intermediary indicator the head wrote ("0" or "1")
+        QString cnpjIntermed; // the intermediary's CNPJ of the order category
+        Variant empresa;
+        QString modelo;
+        QString ambiente;
+    };
+    // A payment query (the card branch or the ordinary one) reopened for the invoice.
+    static void AbrePagamentoTX2NFe(TQuery* q, const TPagamentoTX2NFe& p);
+    // The intermediary's group reopened, with the category's profile.
+    void AbreParteYBTX2NFe(const TPagamentoTX2NFe& p);
+
     // Every query above but Q_TagsNFe, Q_TagsNFeItem and Q_TagsNFeItemDI, owned by the
     // screen `dono`. With `grafiaAmereican` the card brand "AMEREICAN EXPRESS" also reads
     // as American Express (code 03), as the native screen takes it.

@@ -475,23 +475,10 @@ void TF_eDoc::gerarPagamentoTX2NFe(QStringList& tx2, double idNota)
     const bool saida = tipoDocumentoNota(idNota) == 1;
     const QString cnpjIntermed = buscarCNPJIntermediadorNFe(idNota);
 
-    auto abre = [&](TQuery* q) {
-        q->Close();
-        q->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(idNota);
-        q->ParamByName(QStringLiteral("ENVIOU_B25C")).AsString(enviou);
-        q->ParamByName(QStringLiteral("CNPJ_INTERMED")).AsString(cnpjIntermed);
-        q->ParamByName(QStringLiteral("EMPRESA")).Value(empresa);
-        q->ParamByName(QStringLiteral("MODELO_DOC")).AsString(modelo);
-        q->ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
-        q->Open();
-    };
-    auto abreYB = [&] {
-        Q_Parte_YB->Close();
-        Q_Parte_YB->ParamByName(QStringLiteral("ENVIOU_B25C")).AsString(enviou);
-        Q_Parte_YB->ParamByName(QStringLiteral("CNPJ_INTERMED")).AsString(cnpjIntermed);
-        Q_Parte_YB->ParamByName(QStringLiteral("ID_PERFIL")).AsString(buscarPerfilIntermediadorNFe(idNota));
-        Q_Parte_YB->Open();
-    };
+    // Read at each opening: the indicator may be withdrawn on the way.
+    auto pagamento = [&] { return TPagamentoTX2NFe{idNota, enviou, cnpjIntermed, empresa, modelo, ambiente}; };
+    auto abre = [&](TQuery* q) { AbrePagamentoTX2NFe(q, pagamento()); };
+    auto abreYB = [&] { AbreParteYBTX2NFe(pagamento()); };
     auto adicionaYB = [&] {
         tx2 << QStringLiteral("INCLUIRPARTE=YB");
         adicionarTags(tx2, *Q_Parte_YB);

@@ -933,24 +933,10 @@ void TF_eDoc_Nativo::gerarTX2Pagamento(QStringList& lista, double id_nota)
     TFechaConsultaTX2Nativo fechaParte{Q_ParteNFe};
     TFechaConsultaTX2Nativo fechaYB{Q_Parte_YB};
 
-    // The card query takes the invoice as `id_nota_fiscal`, the ordinary one as `ID_NOTA_FISCAL`.
-    auto abre = [&](TQuery* q, const QString& chave) {
-        q->Close();
-        q->ParamByName(chave).AsFloat(id_nota);
-        q->ParamByName(QStringLiteral("ENVIOU_B25C")).AsString(enviou);
-        q->ParamByName(QStringLiteral("CNPJ_INTERMED")).AsString(cnpjIntermed);
-        q->ParamByName(QStringLiteral("EMPRESA")).Value(empresa);
-        q->ParamByName(QStringLiteral("MODELO_DOC")).AsString(modelo);
-        q->ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
-        q->Open();
-    };
-    auto abreYB = [&] {
-        Q_Parte_YB->Close();
-        Q_Parte_YB->ParamByName(QStringLiteral("ENVIOU_B25C")).AsString(enviou);
-        Q_Parte_YB->ParamByName(QStringLiteral("CNPJ_INTERMED")).AsString(cnpjIntermed);
-        Q_Parte_YB->ParamByName(QStringLiteral("ID_PERFIL")).AsString(buscarPerfilIntermediador(id_nota));
-        Q_Parte_YB->Open();
-    };
+    // Read at each opening: the indicator may be withdrawn on the way.
+    auto pagamento = [&] { return TPagamentoTX2NFe{id_nota, enviou, cnpjIntermed, empresa, modelo, ambiente}; };
+    auto abre = [&](TQuery* q) { AbrePagamentoTX2NFe(q, pagamento()); };
+    auto abreYB = [&] { AbreParteYBTX2NFe(pagamento()); };
     // Means of payment 16 to 19 exist only from the note's date on: before it the invoice
     // goes back to typing and nothing is sent.
     auto recusaCodigosNovos = [&](TQuery* q) {
@@ -967,7 +953,7 @@ void TF_eDoc_Nativo::gerarTX2Pagamento(QStringList& lista, double id_nota)
         Abort();
     };
 
-    abre(Q_TagsNFePagamentoCartao, QStringLiteral("id_nota_fiscal"));
+    abre(Q_TagsNFePagamentoCartao);
     if (!Q_TagsNFePagamentoCartao->IsEmpty()) {
         recusaCodigosNovos(Q_TagsNFePagamentoCartao);
         abreYB();
@@ -980,7 +966,7 @@ void TF_eDoc_Nativo::gerarTX2Pagamento(QStringList& lista, double id_nota)
         removerCampoTX2(lista, QStringLiteral("indIntermed_B25c"));
         enviou = QStringLiteral("0");
     }
-    abre(Q_ParteNFe, QStringLiteral("ID_NOTA_FISCAL"));
+    abre(Q_ParteNFe);
     recusaCodigosNovos(Q_ParteNFe);
     abreYB();
     adicionarPartesTX2(lista, QStringLiteral("YA"), *Q_ParteNFe);
