@@ -1,3 +1,4 @@
+#include "edoc/common/U_eDocTransacao.h"
 #include "edoc/common/U_IntegracoesCarga.h"
 
 #include "edoc/common/U_ImprimeDocumento.h"
@@ -316,19 +317,11 @@ void cancelarFaturamentoSupplier(double id_nota_fiscal, const TLogCarga& log, co
     if (q.IsEmpty()) return;
     log(QStringLiteral("Supplier Pay - Solicitando Cancelamento ..."), clBlack);
     // Commits only a transaction of its own: inside a caller's transaction the caller decides.
-    TOwnTransaction tx(q.Database());
-    try {
-        integracoesSupplierPay("cancelarfaturamento", id_nota_fiscal);
-        tx.Commit();
-    } catch (const EAbort&) {
-        tx.Rollback();
-        throw;
-    } catch (const std::exception& e) {
-        tx.Rollback();
+    EmTransacaoEdoc(q.Database(), [&] { integracoesSupplierPay("cancelarfaturamento", id_nota_fiscal); }, [&](const std::exception& e) {
         const QString texto = TraduzMensagemErro(ExceptionText(e));
         if (voltaProcessamento) voltaProcessamento(id_nota_fiscal);
         throw Exception(texto);
-    }
+    });
     log(QStringLiteral("Supplier Pay - Cancelamento Ok"), clGreen);
 }
 

@@ -1,4 +1,5 @@
 // The PlugBoleto run of a load shared by both e-document screens (see the header).
+#include "edoc/common/U_eDocTransacao.h"
 #include "edoc/common/U_PlugBoletoCarga.h"
 #include "edoc/common/U_DocumentosCarga.h"
 #include "finance/boleto/U_PlugBoleto.h"
@@ -222,17 +223,8 @@ void GeraNossoNumeroPlugBoletoCarga(double titulo)
     TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("BEGIN NORVA_FIN.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); END;"));
     q.ParamByName(QStringLiteral("p_sequencial_titulo_receber")).AsFloat(titulo);
-    TOwnTransaction tx(q.Database());
-    try {
-        q.ExecSQL();
-        tx.Commit();
-    } catch (const EAbort&) {
-        tx.Rollback();
-        throw;
-    } catch (const std::exception&) {
-        // A title without a new number is reported by the PlugBoleto client.
-        tx.Rollback();
-    }
+    // A title without a new number is reported by the PlugBoleto client.
+    EmTransacaoEdoc(q.Database(), [&] { q.ExecSQL(); }, [](const std::exception&) {});
 }
 
 void SolicitaBoletosPlugBoletoCarga(const TConsultasPlugBoletoCarga& c)

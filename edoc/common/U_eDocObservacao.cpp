@@ -1,3 +1,4 @@
+#include "edoc/common/U_eDocTransacao.h"
 #include "edoc/common/U_eDocObservacao.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/common/IImplementsEdoc.h"
@@ -71,17 +72,9 @@ void TF_eDocObservacao::GravaSelecao(TQuery* Q_Notas, const QString& sql, const 
 
 void TF_eDocObservacao::GravaEmTransacao(const std::function<void()>& grava)
 {
-    TOwnTransaction tx(*_database);
-    try {
-        grava();
-        tx.Commit();
-    } catch (const EAbort&) {
-        tx.Rollback();
-        throw;
-    } catch (const std::exception& e) {
-        tx.Rollback();
+    EmTransacaoEdoc(*_database, grava, [](const std::exception& e) {
         MessageDlg(QStringLiteral("Problemas ao gravar Observações!\r") + ExceptionText(e), mtError, mbOK);
-    }
+    });
 }
 
 void TF_eDocObservacao::gravarObservacaoEntrada(TQuery* Q_Notas)

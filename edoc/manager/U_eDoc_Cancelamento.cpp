@@ -2,6 +2,7 @@
 // its selection checks, the reason dialog, the database cancellation kept only when a
 // fresh consultation of the manager says the invoice is cancelled, and the recording of
 // a cancellation.
+#include "edoc/common/U_eDocTransacao.h"
 #include "edoc/common/U_CancelamentoNFe.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/ExceptionText.h"
@@ -175,18 +176,10 @@ void TF_eDoc::setarSituacaoNFeCancelada(double id, const QString& chave, const Q
     const QString xml = obterXmlCancelamentoDestinatario(chave);
     TQuery q(kDataBase);
     PreparaMarcacaoNFeCancelada(q, id, protocolo, data, xml);
-    TOwnTransaction tx(q.Database());
-    try {
+    EmTransacaoEdoc(q.Database(), [&] {
         cancelarNFeBanco(id, Q_cancelamento->IsEmpty() ? Variant() : Q_cancelamento->FieldByName(QStringLiteral("data_cancelamento_nfe")).AsVariant());
         q.ExecSQL();
-        tx.Commit();
-    } catch (const EAbort&) {
-        tx.Rollback();
-        throw;
-    } catch (const std::exception& e) {
-        tx.Rollback();
-        throw Exception(ExceptionText(e));
-    }
+    });
 }
 
 // ---------------------------------------------------------------- the command

@@ -2,6 +2,7 @@
 // cancellation through the component's event (kept only when SEFAZ says the invoice is
 // cancelled), the paper invoice's database-only cancellation, the database's
 // cancellation call and the marking of a cancelled invoice.
+#include "edoc/common/U_eDocTransacao.h"
 #include "edoc/common/U_CancelamentoNFe.h"
 #include "edoc/common/U_RetornoSefaz.h"
 #include "edoc/native/U_eDoc_Nativo.h"
@@ -262,17 +263,9 @@ void TF_eDoc_Nativo::setarSituacaoNFeCancelada(double id_nota_fiscal, const QStr
         ReabreConsulta(*Q_cancelamento, {{"ID_NOTA_FISCAL", Variant(id_nota_fiscal)}});
     TQuery q(kDataBase);
     PreparaMarcacaoNFeCancelada(q, id_nota_fiscal, protocoloCancelamento, dataCancelamento, xmlDestinatario);
-    TOwnTransaction tx(q.Database());
-    try {
+    EmTransacaoEdoc(q.Database(), [&] {
         if (registraCancelamento && !Q_cancelamento->IsEmpty())
             registrarCancelamentoNFe(int32_t(id_nota_fiscal), Q_cancelamento->FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime());
         q.ExecSQL();
-        tx.Commit();
-    } catch (const EAbort&) {
-        tx.Rollback();
-        throw;
-    } catch (const std::exception& e) {
-        tx.Rollback();
-        throw Exception(ExceptionText(e));
-    }
+    });
 }
