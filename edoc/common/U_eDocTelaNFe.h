@@ -81,3 +81,45 @@ void CriaFontesTelaEdoc(Tela& t)
     fonte(t.DS_Viagem, "DS_Viagem", t.Q_Viagem);
     fonte(t.DS_MDFe, "DS_MDFe", t.Q_MDFe);
 }
+
+// Only the tab of the entry operation on view, and active.
+template <class Tela>
+void MostraSoAbaTelaEdoc(Tela& t, TTabSheet* aba)
+{
+    for (TTabSheet* s : {t.TabSheetNFe, t.TabSheetCTe, t.TabSheetNFSe, t.TabSheetRomaneio, t.TabSheetOrdemCompra, t.TabSheetViagem,
+                         t.TabSheetMDFe, t.TabSheetDFe})
+        s->TabVisible(s == aba);
+    t.PageControl1->ActivePage(aba);
+}
+
+// An entry operation's list: its tab alone on view, the list read again with the values
+// `parametros` sets, the list's panel shown. True when the list brought no document.
+template <class Tela, class FParametros>
+bool AbreListaTelaEdoc(Tela& t, TTabSheet* aba, TQuery* lista, FParametros parametros)
+{
+    MostraSoAbaTelaEdoc(t, aba);
+    t.btnExportaRomaneioExcel->Visible(false);
+    t.btnComprovante->Visible(false);
+    lista->Close();
+    parametros(*lista);
+    lista->Open();
+    t.Panel4->Visible(true);
+    return lista->IsEmpty();
+}
+
+// The received document's tab titled by its kind, the print buttons at their places.
+template <class Tela>
+void TituloAbaDFeTelaEdoc(Tela& t, const QString& especie)
+{
+    if (especie == QStringLiteral("NFE")) {
+        t.LblDanfeDacte->Caption(QStringLiteral("DANFE"));
+        t.TabSheetDFe->Caption(QStringLiteral(" NFe "));
+    } else if (especie == QStringLiteral("CTE")) {
+        t.LblDanfeDacte->Caption(QStringLiteral("DACTE"));
+        t.TabSheetDFe->Caption(QStringLiteral(" CTe "));
+    }
+    t.LblDanfeDacte->Left(14);
+    t.btnImprime->Left(11);
+    t.btnPreview->Left(90);
+    t.btnExporta->Left(169);
+}

@@ -336,13 +336,7 @@ void TF_eDoc::fncSetEmitenteCTe(double) {}
 
 void TF_eDoc::parametroControleCTe(double vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
 
-void TF_eDoc::MostraSoAba(TTabSheet* aba)
-{
-    for (TTabSheet* t : {TabSheetNFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetOrdemCompra, TabSheetViagem,
-                         TabSheetMDFe, TabSheetDFe})
-        t->TabVisible(t == aba);
-    PageControl1->ActivePage(aba);
-}
+void TF_eDoc::MostraSoAba(TTabSheet* aba) { MostraSoAbaTelaEdoc(*this, aba); }
 
 void TF_eDoc::AbreParametros(const Variant& codigoEmpresa)
 {
@@ -434,18 +428,7 @@ TNFe TF_eDoc::gerenciarNFe(int32_t id_nota_fiscal, TNFe atual)
                                                                BtnCertificados, btnComprovante, btnEncerra,
                                                                BtnMonitoramento, btnTermoCompromisso})
                 c->Visible(false);
-            const QString especie = Q_NotasDestinadas->FieldByName(QStringLiteral("ESPECIE")).AsString().toUpper();
-            if (especie == QStringLiteral("NFE")) {
-                LblDanfeDacte->Caption(QStringLiteral("DANFE"));
-                TabSheetDFe->Caption(QStringLiteral(" NFe "));
-            } else if (especie == QStringLiteral("CTE")) {
-                LblDanfeDacte->Caption(QStringLiteral("DACTE"));
-                TabSheetDFe->Caption(QStringLiteral(" CTe "));
-            }
-            LblDanfeDacte->Left(14);
-            btnImprime->Left(11);
-            btnPreview->Left(90);
-            btnExporta->Left(169);
+            TituloAbaDFeTelaEdoc(*this, Q_NotasDestinadas->FieldByName(QStringLiteral("ESPECIE")).AsString().toUpper());
             btnExporta->Width(75);
             if (UtilizaNFeEDoc(*Q_ParametrosVendas)) {
                 setarParametrosEDoc();
@@ -482,14 +465,9 @@ TNFe TF_eDoc::gerenciarNFe(int32_t id_nota_fiscal, TNFe atual)
 
 void TF_eDoc::gerenciarOrdemCompra(int32_t id_ordem_compra)
 {
-    MostraSoAba(TabSheetOrdemCompra);
-    btnExportaRomaneioExcel->Visible(false);
-    btnComprovante->Visible(false);
-    Q_OrdemCompra->Close();
-    Q_OrdemCompra->ParamByName(QStringLiteral("id_ordem_compra_gado")).AsFloat(id_ordem_compra);
-    Q_OrdemCompra->Open();
-    Panel4->Visible(true);
-    if (Q_OrdemCompra->IsEmpty()) {
+    if (AbreListaTelaEdoc(*this, TabSheetOrdemCompra, Q_OrdemCompra, [&](TQuery& q) {
+            q.ParamByName(QStringLiteral("id_ordem_compra_gado")).AsFloat(id_ordem_compra);
+        })) {
         MessageDlg(kSemDocumentoEDoc, mtWarning, TMsgDlgButtons(mbOK));
     } else {
         try {

@@ -681,13 +681,7 @@ void TF_eDoc_Nativo::fncSetIdentificador(const QString& pIdentificador) { vIdent
 void TF_eDoc_Nativo::fncSetEmitenteCTe(double pEmitente) { FEmitente_CTe = pEmitente; }
 void TF_eDoc_Nativo::parametroControleCTe(double vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
 
-void TF_eDoc_Nativo::MostraSoAba(TTabSheet* aba)
-{
-    for (TTabSheet* t : {TabSheetNFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetOrdemCompra, TabSheetViagem,
-                         TabSheetMDFe, TabSheetDFe})
-        t->TabVisible(t == aba);
-    PageControl1->ActivePage(aba);
-}
+void TF_eDoc_Nativo::MostraSoAba(TTabSheet* aba) { MostraSoAbaTelaEdoc(*this, aba); }
 
 void TF_eDoc_Nativo::AbreParametrosEmpresa(const Variant& codigoEmpresa)
 {
@@ -789,21 +783,8 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(int32_t id_nota_fiscal, TNFe atual)
                  BtnCertificados, btnTermoCompromisso, BtnMonitoramento, Label15, Label17, GroupCancelamento, GroupBoxEdoc,
                  pnlVerificaCertificado, Pnl_Impressao})
             c->Visible(false);
-        const QString especie = TextoDoCampoNativo(*Q_NotasDestinadas, "especie").toUpper();
-        if (especie == QStringLiteral("NFE")) {
-            LblDanfeDacte->Caption(QStringLiteral("DANFE"));
-            TabSheetDFe->Caption(QStringLiteral(" NFe "));
-        } else if (especie == QStringLiteral("CTE")) {
-            LblDanfeDacte->Caption(QStringLiteral("DACTE"));
-            TabSheetDFe->Caption(QStringLiteral(" CTe "));
-        }
-        LblDanfeDacte->Left(14);
-        btnImprime->Left(11);
-        btnImprime->Top(20);
-        btnPreview->Left(90);
-        btnPreview->Top(20);
-        btnExporta->Left(169);
-        btnExporta->Top(20);
+        TituloAbaDFeTelaEdoc(*this, TextoDoCampoNativo(*Q_NotasDestinadas, "especie").toUpper());
+        for (TControl* c : std::initializer_list<TControl*>{btnImprime, btnPreview, btnExporta}) c->Top(20);
         if (UtilizaNFe()) {
             VerificaVencimentoCertificado(QStringLiteral("nfe"));
             pnlVerificaCertificado->Visible(true);
@@ -952,14 +933,7 @@ void TF_eDoc_Nativo::gerenciarMDFe()
 
 void TF_eDoc_Nativo::gerenciarNFSe(int32_t chaveClausulaIn)
 {
-    MostraSoAba(TabSheetNFSe);
-    btnExportaRomaneioExcel->Visible(false);
-    btnComprovante->Visible(false);
-    Q_NFSe->Close();
-    Q_NFSe->ParamByName(QStringLiteral("chave")).AsInteger(chaveClausulaIn);
-    Q_NFSe->Open();
-    Panel4->Visible(true);
-    if (Q_NFSe->IsEmpty()) {
+    if (AbreListaTelaEdoc(*this, TabSheetNFSe, Q_NFSe, [&](TQuery& q) { q.ParamByName(QStringLiteral("chave")).AsInteger(chaveClausulaIn); })) {
         MessageDlg(kSemDocumentoNativo, mtWarning, TMsgDlgButtons(mbOK));
         return;
     }
@@ -979,14 +953,10 @@ void TF_eDoc_Nativo::gerenciarNFSe(int32_t chaveClausulaIn)
 
 void TF_eDoc_Nativo::gerenciarOrdemCompra(int32_t id_ordem_compra)
 {
-    MostraSoAba(TabSheetOrdemCompra);
-    btnExportaRomaneioExcel->Visible(false);
-    btnComprovante->Visible(false);
     if (TcxGridColumn* col = DBTVOrdemCompra->GetColumnByFieldName(QStringLiteral("ID_NOTA_FISCAL"))) col->Visible(false);
-    Q_OrdemCompra->Close();
-    Q_OrdemCompra->ParamByName(QStringLiteral("id_ordem_compra_gado")).AsFloat(id_ordem_compra);
-    Q_OrdemCompra->Open();
-    Panel4->Visible(true);
+    AbreListaTelaEdoc(*this, TabSheetOrdemCompra, Q_OrdemCompra, [&](TQuery& q) {
+        q.ParamByName(QStringLiteral("id_ordem_compra_gado")).AsFloat(id_ordem_compra);
+    });
     struct TLimpaFlagsOrdem {
         bool& a;
         bool& b;
