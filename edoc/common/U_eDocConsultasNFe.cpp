@@ -58,6 +58,15 @@ QString LetraAmbienteEdoc(const QString& rotulo)
     return r.isEmpty() ? QStringLiteral("P") : r.left(1).toUpper();
 }
 
+TDateTime VigenciaNotaTecnicaNFe(const QString& codigo, const QString& modelo, const QString& ambiente, double versao,
+                                 const Variant& empresa)
+{
+    auto q = Consulta(QStringLiteral("SELECT norva_pdv.datavigencianotatecnica(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, :VERSAO, :AMBIENTE)"
+                                     " AS DATA_VIGENCIA FROM DUAL"),
+                      {{"CODTECNICO", codigo}, {"EMPRESA", empresa}, {"MODELO_DOCUMENTO", modelo}, {"VERSAO", versao}, {"AMBIENTE", ambiente}});
+    return q->IsEmpty() ? TDateTime() : q->FieldByName(QStringLiteral("DATA_VIGENCIA")).AsDateTime();
+}
+
 void ConfereCategoriaEntradaNFe(double idNota)
 {
     auto q = Consulta(QStringLiteral("SELECT C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA NUMERO, C.DESCRICAO\n"

@@ -2,6 +2,7 @@
 // The queries of the NF-e's TX2 text that the native screen and the manager screen read
 // alike: each screen holds them under the same names and builds them here; the head,
 // item and import-declaration queries, where the two texts differ, stay with each screen.
+#include "platform/core/DateTime.h"
 #include "platform/core/Variant.h"
 #include <QtCore/QStringList>
 #include <initializer_list>
@@ -24,6 +25,10 @@ Variant EmpresaNFe(double idNota);
 QString CampoCategoriaNFe(double idNota, const char* coluna);
 // The environment letter of the screen's environment label ("P" when it is blank).
 QString LetraAmbienteEdoc(const QString& rotulo);
+// The date a technical note takes effect for the company, document model and environment
+// (norva_pdv.datavigencianotatecnica); an empty date when the function gives none.
+TDateTime VigenciaNotaTecnicaNFe(const QString& codigo, const QString& modelo, const QString& ambiente, double versao,
+                                 const Variant& empresa);
 // An incoming invoice whose entry category moves no stock must name the category's
 // reversal movement type; raises the refusal naming the category otherwise.
 void ConfereCategoriaEntradaNFe(double idNota);

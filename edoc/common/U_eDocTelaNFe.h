@@ -5,7 +5,11 @@
 #include "edoc/common/U_DocumentosCarga.h"
 #include "edoc/common/U_eDocImpressaoDocumentos.h"
 #include "finance/boleto/U_BoletoTelasEdoc.h"
+#include "platform/core/ExceptionText.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include <functional>
 
 // "Documentos" once its route is printing and the controls are locked: on a transport
 // tab the documents of the ticked CT-e (their freight letters' purchase invoices made once
@@ -122,4 +126,48 @@ void TituloAbaDFeTelaEdoc(Tela& t, const QString& especie)
     t.btnImprime->Left(11);
     t.btnPreview->Left(90);
     t.btnExporta->Left(169);
+}
+
+// How a screen asks the manager about one NFS-e and acts on the answer, for the resolve.
+struct TResolveNFSeTela {
+    std::function<QString(double id)> porIntegracao;         // the first attempt, by the integration id
+    std::function<QString(TQuery& selecao)> porRps;          // the second, by the RPS number and series
+    std::function<bool(const QString& resposta)> encontrou;  // whether a reply names a note
+    std::function<void(const QString& linha)> aplica;        // the first line of a found note applied
+    std::function<void(double id)> digitacao;                // a note not found goes back to typing
+    std::function<void(TQuery* selecao)> remarca;            // the selection marked again after a failure
+};
+
+// The resolve of the ticked NFS-e: each asked by its integration id, then by its RPS; a
+// note found is applied, one not found goes back to typing; a failure stops only its note.
+template <class Tela>
+void ResolveNFSeTelaEdoc(Tela& t, TQuery* selecao, const TResolveNFSeTela& r)
+{
+    t.exibirLog(QStringLiteral("Resolvendo..."), clBlack);
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        const double id = selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
+        try {
+            t.exibirLog(QStringLiteral("NFSe ") + selecao->FieldByName(QStringLiteral("numero_documento")).AsString(), clBlack);
+            t.exibirLog(QStringLiteral("Consultando primeira tentativa..."), clBlack);
+            QString resposta = r.porIntegracao(id);
+            t.validaException(resposta);
+            if (!r.encontrou(resposta)) {
+                t.exibirLog(QStringLiteral("  NFSe não localizada..."), clBlack);
+                t.exibirLog(QStringLiteral("Consultando segunda tentativa......"), clBlack);
+                resposta = r.porRps(*selecao);
+            }
+            if (!resposta.trimmed().isEmpty() && r.encontrou(resposta)) {
+                t.exibirLog(QStringLiteral("Resolvendo NFSe..."), clBlack);
+                r.aplica(resposta.split(QLatin1Char('\n')).value(0).trimmed());
+            } else {
+                r.digitacao(id);
+                t.exibirLog(QStringLiteral("  NFSe não localizada, envie-a novamente..."), clBlack);
+            }
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            t.exibirLog(ExceptionText(e), clRed);
+            r.remarca(selecao);
+        }
+    }
 }

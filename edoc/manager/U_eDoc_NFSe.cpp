@@ -2,6 +2,7 @@
 // pattern and of the city with its own layout, the lot and its reply lines, resolving in
 // two tries, the server's handle and the discard. An error of one invoice is logged and
 // the next one goes on.
+#include "edoc/common/U_eDocTelaNFe.h"
 #include "edoc/common/U_NFSe.h"
 #include "edoc/common/U_TX2.h"
 #include "platform/core/ExceptionText.h"
@@ -220,34 +221,17 @@ void TF_eDoc::enviarLoteNFSe(TQuery* selecao)
 
 void TF_eDoc::resolverNFSe(TQuery* selecao)
 {
-    exibirLog(QStringLiteral("Resolvendo..."), clBlack);
-    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-        const double id = selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
-        try {
-            exibirLog(QStringLiteral("NFSe ") + selecao->FieldByName(QStringLiteral("numero_documento")).AsString(), clBlack);
-            exibirLog(QStringLiteral("Consultando primeira tentativa..."), clBlack);
-            QString resposta = ManagerGet(CaminhoConsultaNFSe() + QStringLiteral("&visao=TspdNFSe&Filtro=idintegracao=") + QString::number(qint64(id)));
-            validaException(resposta);
-            if (resposta.toUpper().contains(QStringLiteral("NENHUM"))) {
-                exibirLog(QStringLiteral("  NFSe não localizada..."), clBlack);
-                exibirLog(QStringLiteral("Consultando segunda tentativa......"), clBlack);
-                resposta = consultarNFSePorRps(selecao->FieldByName(QStringLiteral("numero_documento")).AsString(),
-                                               selecao->FieldByName(QStringLiteral("serie")).AsString());
-            }
-            if (!resposta.trimmed().isEmpty() && !resposta.toUpper().contains(QStringLiteral("NENHUM"))) {
-                exibirLog(QStringLiteral("Resolvendo NFSe..."), clBlack);
-                aplicarRetornoNFSe(resposta.split(QLatin1Char('\n')).value(0).trimmed(), selecao);
-            } else {
-                setarSituacaoNFeDigitacao(id);
-                exibirLog(QStringLiteral("  NFSe não localizada, envie-a novamente..."), clBlack);
-            }
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            exibirLog(ExceptionText(e), clRed);
-            remarcarSelecionadas(selecao);
-        }
-    }
+    ResolveNFSeTelaEdoc(
+        *this, selecao,
+        {[this](double id) {
+             return ManagerGet(CaminhoConsultaNFSe() + QStringLiteral("&visao=TspdNFSe&Filtro=idintegracao=") + QString::number(qint64(id)));
+         },
+         [this](TQuery& s) {
+             return consultarNFSePorRps(s.FieldByName(QStringLiteral("numero_documento")).AsString(), s.FieldByName(QStringLiteral("serie")).AsString());
+         },
+         [](const QString& resposta) { return !resposta.toUpper().contains(QStringLiteral("NENHUM")); },
+         [this, selecao](const QString& linha) { aplicarRetornoNFSe(linha, selecao); }, [this](double id) { setarSituacaoNFeDigitacao(id); },
+         [this](TQuery* s) { remarcarSelecionadas(s); }});
 }
 
 // ---------------------------------------------------------------- the tab and its commands

@@ -148,16 +148,7 @@ void TF_eDoc::desabilitaItemCombo(TComboBox* combo, int indice, bool desabilitar
 TDateTime TF_eDoc::buscaDataVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente,
                                                 double versao, const Variant& empresa)
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT norva_pdv.datavigencianotatecnica(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, :VERSAO, :AMBIENTE)"
-                             " AS DATA_VIGENCIA FROM DUAL"));
-    q.ParamByName(QStringLiteral("CODTECNICO")).AsString(codigo);
-    q.ParamByName(QStringLiteral("EMPRESA")).Value(empresa);
-    q.ParamByName(QStringLiteral("MODELO_DOCUMENTO")).AsString(modelo);
-    q.ParamByName(QStringLiteral("VERSAO")).AsFloat(versao);
-    q.ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
-    q.Open();
-    return q.FieldByName(QStringLiteral("DATA_VIGENCIA")).AsDateTime();
+    return VigenciaNotaTecnicaNFe(codigo, modelo, ambiente, versao, empresa);
 }
 
 TDateTime TF_eDoc::dataVigenciaNotaTecnica(const QString& codigo, double versao, double idDocumento)

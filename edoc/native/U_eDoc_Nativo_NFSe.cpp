@@ -3,6 +3,7 @@
 // with the manager screen), one reply line per RPS; resolving consults by integration id
 // and then by RPS; the manager's registered or pending ones are discarded there and go
 // back to typing. An error of one invoice is logged and the next one goes on.
+#include "edoc/common/U_eDocTelaNFe.h"
 #include "edoc/common/U_NFSe.h"
 #include "edoc/common/U_TX2.h"
 #include "edoc/common/U_eDocSetaChaveNFSe.h"
@@ -245,35 +246,17 @@ void TF_eDoc_Nativo::processarResolucaoNFSe(TQuery* selecao)
 
 void TF_eDoc_Nativo::resolverNFSe(TQuery* selecao)
 {
-    exibirLog(QStringLiteral("Resolvendo..."), clBlack);
-    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-        const double id = selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
-        try {
-            exibirLog(QStringLiteral("NFSe ") + selecao->FieldByName(QStringLiteral("numero_documento")).AsString(), clBlack);
-            exibirLog(QStringLiteral("Consultando primeira tentativa..."), clBlack);
-            QString resposta = consultarNFSePorIntegracao(QString::number(qint64(id)));
-            validaException(resposta);
-            if (!encontrouNFSe(resposta)) {
-                exibirLog(QStringLiteral("  NFSe não localizada..."), clBlack);
-                exibirLog(QStringLiteral("Consultando segunda tentativa......"), clBlack);
-                resposta = consultarNFSePorRps(cnpjNFSe(), selecao->FieldByName(QStringLiteral("numero_documento")).AsString(),
-                                               selecao->FieldByName(QStringLiteral("serie")).AsString());
-                validaException(resposta);
-            }
-            if (encontrouNFSe(resposta) && !resposta.trimmed().isEmpty()) {
-                exibirLog(QStringLiteral("Resolvendo NFSe..."), clBlack);
-                aplicarRetornoNFSe(resposta.split(QLatin1Char('\n')).value(0).trimmed());
-            } else {
-                setarNFeEmDigitacao(id);
-                exibirLog(QStringLiteral("  NFSe não localizada, envie-a novamente..."), clBlack);
-            }
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            exibirLog(ExceptionText(e), clRed);
-            marcarSelecionados(selecao);
-        }
-    }
+    ResolveNFSeTelaEdoc(*this, selecao,
+                        {[this](double id) { return consultarNFSePorIntegracao(QString::number(qint64(id))); },
+                         [this](TQuery& s) {
+                             const QString resposta = consultarNFSePorRps(cnpjNFSe(), s.FieldByName(QStringLiteral("numero_documento")).AsString(),
+                                                                          s.FieldByName(QStringLiteral("serie")).AsString());
+                             validaException(resposta);
+                             return resposta;
+                         },
+                         [this](const QString& resposta) { return encontrouNFSe(resposta); },
+                         [this](const QString& linha) { aplicarRetornoNFSe(linha); }, [this](double id) { setarNFeEmDigitacao(id); },
+                         [this](TQuery* s) { marcarSelecionados(s); }});
 }
 
 // ---------------------------------------------------------------- e-mail

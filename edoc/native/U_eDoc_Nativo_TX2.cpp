@@ -643,16 +643,7 @@ QString TF_eDoc_Nativo::buscarPerfilIntermediador(double id_nota) { return Campo
 TDateTime TF_eDoc_Nativo::buscarVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente,
                                                     double versao, const Variant& empresa)
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT norva_pdv.datavigencianotatecnica(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, :VERSAO, :AMBIENTE)"
-                             " AS DATA_VIGENCIA FROM DUAL"));
-    q.ParamByName(QStringLiteral("CODTECNICO")).AsString(codigo);
-    q.ParamByName(QStringLiteral("EMPRESA")).Value(empresa);
-    q.ParamByName(QStringLiteral("MODELO_DOCUMENTO")).AsString(modelo.isEmpty() ? QStringLiteral("55") : modelo);
-    q.ParamByName(QStringLiteral("VERSAO")).AsFloat(versao);
-    q.ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
-    q.Open();
-    return q.IsEmpty() ? TDateTime() : q.FieldByName(QStringLiteral("DATA_VIGENCIA")).AsDateTime();
+    return VigenciaNotaTecnicaNFe(codigo, modelo.isEmpty() ? QStringLiteral("55") : modelo, ambiente, versao, empresa);
 }
 
 void TF_eDoc_Nativo::buscarEmailsNota(double id_nota, QStringList& destinatario, QStringList& transportadora, QString& numero)
