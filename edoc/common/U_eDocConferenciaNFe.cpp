@@ -1,4 +1,5 @@
 #include "edoc/common/U_eDocConferenciaNFe.h"
+#include "platform/report/PPReport.h"
 #include "platform/report/Report.h"
 #include <utility>
 
@@ -30,4 +31,37 @@ void CaixasDestinatarioConferenciaNFe(TRpBand* grupo, bool servico)
     RpCaixa(grupo, QStringLiteral("Placa"), "PLACA", 120, 68, 24);
     RpCaixa(grupo, QStringLiteral("UF"), "UF_PLACA", 144, 68, 10);
     RpCaixa(grupo, QStringLiteral("Peso Bruto"), "PESO_BRUTO", 154, 68, 40);
+}
+
+TConferenciaNFe NovaConferenciaNFe(TComponent* dono, const QString& nome, TQuery* documentos, const QString& nomeGrupo, bool servico)
+{
+    TConferenciaNFe c;
+    auto* r = new TppReport(dono);
+    c.relatorio = r;
+    r->Name(nome);
+    r->Page.TopMargin = r->Page.BottomMargin = r->Page.LeftMargin = r->Page.RightMargin = 8;
+    r->SetDataSet(documentos);
+    r->PrintIfEmpty = false;
+    r->ShowPrintDialog = false;
+    c.grupo = r->AddGroup(QStringLiteral("ID_NOTA_FISCAL"), true);
+    c.grupo->Name = nomeGrupo;
+    c.grupo->ResetPageNo = true;
+    c.grupo->Height = 78;
+    c.logo = c.grupo->Create<TRpImage>(0, 0, 30, 20);
+    c.logo->Name = servico ? QStringLiteral("ppImage5") : QStringLiteral("ppImageRelatorio");
+    c.logo->KeepAspect = true;
+    RpCampo(c.grupo, "EMITENTE", 32, 1, 90)->Font.Bold = true;
+    return c;
+}
+
+void TitulosConferenciaNFe(TRpBand* grupo, TRpLabel** const (&titulos)[3], bool servico, bool nomeia)
+{
+    const QString textos[] = {QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência")};
+    for (int i = 0; i < 3; ++i) {
+        TRpLabel* l = RpRotulo(grupo, textos[i], 130, 1 + i * 6, 64, true);
+        l->Font.Size = 12;
+        l->Alignment = taCenter;
+        if (nomeia) l->Name = QStringLiteral("ppLabelTitulo%1").arg(i + 1);
+        if (!servico) *titulos[i] = l;
+    }
 }

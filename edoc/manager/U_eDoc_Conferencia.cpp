@@ -108,20 +108,10 @@ void TF_eDoc::CriaRelatoriosConferencia()
 // instalments and the items, and the additional data at the group's foot.
 TppReport* TF_eDoc::MontaRelatorioConferencia(const QString& nome, TQuery* documentos, bool servico)
 {
-    auto* r = new TppReport(this);
-    r->Name(nome);
-    r->Page.TopMargin = r->Page.BottomMargin = r->Page.LeftMargin = r->Page.RightMargin = 8;
-    r->SetDataSet(documentos);
-    r->PrintIfEmpty = false;
-    r->ShowPrintDialog = false;
-    TRpGroupBand* grupo = r->AddGroup(QStringLiteral("ID_NOTA_FISCAL"), true);
-    grupo->Name = QStringLiteral("ppGroupHeaderDocumento");
-    grupo->ResetPageNo = true;
-    grupo->Height = 78;
-    auto* logo = grupo->Create<TRpImage>(0, 0, 30, 20);
-    logo->Name = servico ? QStringLiteral("ppImage5") : QStringLiteral("ppImageRelatorio");
-    logo->KeepAspect = true;
-    RpCampo(grupo, "EMITENTE", 32, 1, 90)->Font.Bold = true;
+    const TConferenciaNFe c = NovaConferenciaNFe(this, nome, documentos, QStringLiteral("ppGroupHeaderDocumento"), servico);
+    TppReport* r = c.relatorio;
+    TRpGroupBand* grupo = c.grupo;
+    TRpImage* logo = c.logo;
     RpRotulo(grupo, QStringLiteral("CNPJ:"), 32, 6, 10);
     RpCampo(grupo, "CNPJ_EMITENTE", 42, 6, 50);
     RpRotulo(grupo, servico ? QStringLiteral("RPS Nº") : QStringLiteral("Nº"), 32, 11, 12);
@@ -134,15 +124,7 @@ TppReport* TF_eDoc::MontaRelatorioConferencia(const QString& nome, TQuery* docum
         RpCampo(grupo, "TIPO_DOCUMENTO", 70, 16, 8);
     }
     // The three title lines: "Documento", "para", "Conferência" (or " ", "Cancelado").
-    TRpLabel** titulos[] = {&ppLabelTituloDocumento, &ppLabelTituloPara, &ppLabelTituloConferencia};
-    const QString textos[] = {QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência")};
-    for (int i = 0; i < 3; ++i) {
-        TRpLabel* l = RpRotulo(grupo, textos[i], 130, 1 + i * 6, 64, true);
-        l->Font.Size = 12;
-        l->Alignment = taCenter;
-        l->Name = QStringLiteral("ppLabelTitulo%1").arg(i + 1);
-        if (!servico) *titulos[i] = l;
-    }
+    TitulosConferenciaNFe(grupo, {&ppLabelTituloDocumento, &ppLabelTituloPara, &ppLabelTituloConferencia}, servico, true);
     RpCaixa(grupo, QStringLiteral("Natureza da Operação"), "NATUREZA_OPERACAO", 0, 21, 100);
     RpCaixa(grupo, QStringLiteral("Chave de Acesso"), "CHAVE_ACESSO", 100, 21, 94);
     CaixasDestinatarioConferenciaNFe(grupo, servico);

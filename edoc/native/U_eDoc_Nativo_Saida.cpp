@@ -701,20 +701,11 @@ void TF_eDoc_Nativo::imprimirNFeSelecionadas()
 // instalments and items, and its additional data at the group's foot.
 TppReport* TF_eDoc_Nativo::montarRelatorioConferencia(const QString& nome, TQuery* documentos, bool servico)
 {
-    auto* r = new TppReport(this);
-    r->Name(nome);
-    r->Page.TopMargin = r->Page.BottomMargin = r->Page.LeftMargin = r->Page.RightMargin = 8;
-    r->SetDataSet(documentos);
-    r->PrintIfEmpty = false;
-    r->ShowPrintDialog = false;
-    TRpGroupBand* grupo = r->AddGroup(QStringLiteral("ID_NOTA_FISCAL"), true);
-    grupo->Name = servico ? QStringLiteral("ppGroupHeaderBand9") : QStringLiteral("ppGroupHeaderBand2");
-    grupo->ResetPageNo = true;
-    grupo->Height = 78;
-    auto* logo = grupo->Create<TRpImage>(0, 0, 30, 20);
-    logo->Name = servico ? QStringLiteral("ppImage5") : QStringLiteral("ppImageRelatorio");
-    logo->KeepAspect = true;
-    RpCampo(grupo, "EMITENTE", 32, 1, 90)->Font.Bold = true;
+    const TConferenciaNFe c = NovaConferenciaNFe(this, nome, documentos,
+                                                 servico ? QStringLiteral("ppGroupHeaderBand9") : QStringLiteral("ppGroupHeaderBand2"), servico);
+    TppReport* r = c.relatorio;
+    TRpGroupBand* grupo = c.grupo;
+    TRpImage* logo = c.logo;
     RpCampo(grupo, "ENDERECO_EMITENTE", 32, 5, 90);
     RpCampo(grupo, "CIDADE_EMITENTE", 32, 9, 60);
     RpCampo(grupo, "TELEFONE_EMITENTE", 92, 9, 30);
@@ -726,14 +717,7 @@ TppReport* TF_eDoc_Nativo::montarRelatorioConferencia(const QString& nome, TQuer
         RpRotulo(grupo, QStringLiteral("Saída: 1  Entrada: 2"), 32, 17, 36);
         RpCampo(grupo, "TIPO_DOCUMENTO", 70, 17, 8);
     }
-    TRpLabel** titulos[] = {&ppLabelTituloDocumento, &ppLabelTituloPara, &ppLabelTituloConferencia};
-    const QString textos[] = {QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência")};
-    for (int i = 0; i < 3; ++i) {
-        TRpLabel* l = RpRotulo(grupo, textos[i], 130, 1 + i * 6, 64, true);
-        l->Font.Size = 12;
-        l->Alignment = taCenter;
-        if (!servico) *titulos[i] = l;
-    }
+    TitulosConferenciaNFe(grupo, {&ppLabelTituloDocumento, &ppLabelTituloPara, &ppLabelTituloConferencia}, servico, false);
     RpCaixa(grupo, QStringLiteral("Natureza da Operação"), "NATUREZA_OPERACAO", 0, 21, servico ? 100 : 64);
     if (!servico) RpCaixa(grupo, QStringLiteral("Pagamento"), "PAGAMENTO", 64, 21, 36);
     RpCaixa(grupo, QStringLiteral("Chave de Acesso"), "CHAVE_ACESSO", 100, 21, 94);
