@@ -377,3 +377,20 @@ void gravarNotificacaoExpedicao(const TNotificacaoExpedicao& n, const TAutoTexto
 }
 
 }  // namespace ArquivoExpedicao
+
+namespace ArquivoExpedicao {
+
+QString motivoLayoutExpedicao(const Variant& layout, const Variant& entidade, bool inativo)
+{
+    return QStringLiteral("Arquivo Expedição não enviado porque o Layout ") + layout.ToString()
+           + QStringLiteral(" parametrizado nas Preferências do Cliente ") + entidade.ToString()
+           + (inativo ? QStringLiteral(" não está Ativo.") : QStringLiteral(" não é do tipo Expedição."));
+}
+
+const QString kSemDadosExpedicao = QStringLiteral(
+    "Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora para envio do Arquivo por E-mail!");
+const QString kSemAutoTextoExpedicao = QStringLiteral(
+    "Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! Por favor, verifique os "
+    "Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!");
+
+}  // namespace ArquivoExpedicao

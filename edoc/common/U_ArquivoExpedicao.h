@@ -93,4 +93,10 @@ struct TNotificacaoExpedicao {
 };
 void gravarNotificacaoExpedicao(const TNotificacaoExpedicao& n, const TAutoTextoExpedicao& texto);
 
+// The log lines of the expedition file both screens write: a customer's layout that is
+// not an active expedition layout, no reader data to send, no auto text configured.
+QString motivoLayoutExpedicao(const Variant& layout, const Variant& entidade, bool inativo);
+extern const QString kSemDadosExpedicao;
+extern const QString kSemAutoTextoExpedicao;
+
 }  // namespace ArquivoExpedicao

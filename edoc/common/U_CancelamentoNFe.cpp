@@ -91,3 +91,26 @@ void PreparaMarcacaoNFeCancelada(TQuery& q, double id_nota_fiscal, const QString
     q.ParamByName(QStringLiteral("data_cancelamento")).AsString(dataCancelamento);
     q.ParamByName(QStringLiteral("id_nota")).AsFloat(id_nota_fiscal);
 }
+
+bool ExistemItensLeitorCancelamento(TQuery& documentos)
+{
+    if (!documentos.Active()) return false;
+    for (documentos.First(); !documentos.Eof(); documentos.Next())
+        if (documentos.FieldByName(QStringLiteral("qtd_itens_leitor")).AsFloat() > 0) return true;
+    return false;
+}
+
+int LimpaDestinosCancelamento(TQuery& documentos)
+{
+    if (!documentos.Active()) return 0;
+    int comLeitor = 0;
+    for (documentos.First(); !documentos.Eof(); documentos.Next()) {
+        documentos.Edit();
+        documentos.FieldByName(QStringLiteral("id_recepcao_produto")).Clear();
+        documentos.FieldByName(QStringLiteral("sequencial_pedido_destino")).Clear();
+        documentos.Post();
+        if (documentos.FieldByName(QStringLiteral("qtd_itens_leitor")).AsFloat() > 0) ++comLeitor;
+    }
+    documentos.First();
+    return comLeitor;
+}

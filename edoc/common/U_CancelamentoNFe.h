@@ -8,6 +8,13 @@
 
 class TQuery;
 
+// Whether any of the selected documents has items read by the reader (the dialog then
+// asks for a reception or a destination order).
+bool ExistemItensLeitorCancelamento(TQuery& documentos);
+// The dialog's answers of the selected documents cleared, at its opening; the number of
+// documents with items read by the reader. The selection ends on its first row.
+int LimpaDestinosCancelamento(TQuery& documentos);
+
 // The justification sent: the reported one, else the invoice's stored one, else the
 // system's default text.
 QString JustificativaCancelamentoNFe(const QString& informada, const Variant& guardada);

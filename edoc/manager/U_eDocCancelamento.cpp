@@ -1,3 +1,4 @@
+#include "edoc/common/U_CancelamentoNFe.h"
 #include "edoc/manager/U_eDocCancelamento.h"
 #include "edoc/manager/U_eDoc.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
@@ -208,24 +209,8 @@ void TF_eDocCancelamento::FormShow(TObject* Sender)
     edtRecepcaoFisica->Text(QString());
     edtPedidoDestino->Text(QString());
     chkRealizouTransferencia->Checked(false);
-    TQuery* q = Documentos();
-    vExistePedidoItensLeitor = false;
-    vQtdNfeSelecComLeitor = 0;
-    if (q->Active()) {
-        for (q->First(); !q->Eof(); q->Next())
-            if (q->FieldByName(QStringLiteral("qtd_itens_leitor")).AsFloat() > 0) {
-                vExistePedidoItensLeitor = true;
-                break;
-            }
-        for (q->First(); !q->Eof(); q->Next()) {
-            q->Edit();
-            q->FieldByName(QStringLiteral("id_recepcao_produto")).Clear();
-            q->FieldByName(QStringLiteral("sequencial_pedido_destino")).Clear();
-            q->Post();
-            if (q->FieldByName(QStringLiteral("qtd_itens_leitor")).AsFloat() > 0) ++vQtdNfeSelecComLeitor;
-        }
-        q->First();
-    }
+    vExistePedidoItensLeitor = ExistemItensLeitorCancelamento(*Documentos());
+    vQtdNfeSelecComLeitor = LimpaDestinosCancelamento(*Documentos());
     configuraParametrosCancelamento();
     habilitaControlesMotivo();
     FiltroDocumentos(true);

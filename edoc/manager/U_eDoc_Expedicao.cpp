@@ -18,7 +18,6 @@ namespace {
 const QString kSqlEmailExpedicao =
     QStringLiteral("SELECT EM.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EM WHERE EM.ID_ENTIDADE = :ID_ENTIDADE AND EM.TIPO_MAIL = 'FA'");
 
-const QString kMotivoLayout = QStringLiteral("Arquivo Expedição não enviado porque o Layout ");
 
 }  // namespace
 
@@ -47,9 +46,7 @@ void TF_eDoc::enviarArquivoExpedicao(TQuery* selecao)
         Q_VerificaLayoutExp->Open();
         if (!Q_VerificaLayoutExp->IsEmpty()) {
             const bool inativo = Q_VerificaLayoutExp->FieldByName(QStringLiteral("TIPO")).AsString() == QStringLiteral("A");
-            exibirLog(kMotivoLayout + layout.ToString() + QStringLiteral(" parametrizado nas Preferências do Cliente ") + entidade.ToString()
-                          + (inativo ? QStringLiteral(" não está Ativo.") : QStringLiteral(" não é do tipo Expedição.")),
-                      clRed);
+            exibirLog(ArquivoExpedicao::motivoLayoutExpedicao(layout, entidade, inativo), clRed);
             continue;
         }
         if (Q_PreferenciasExpedicao->FieldByName(QStringLiteral("ENVIAR_ARQUIVO_EXPEDICAO_EMAIL")).AsInteger() != 1) continue;
@@ -90,9 +87,7 @@ void TF_eDoc::gerarArquivoExpedicao(TQuery* campos, const QString& numeroDocumen
         dados.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(ID_NOTA_FISCAL);
         dados.Open();
         if (dados.IsEmpty()) {
-            exibirLog(QStringLiteral("Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora para envio do "
-                                     "Arquivo por E-mail!"),
-                      clRed);
+            exibirLog(ArquivoExpedicao::kSemDadosExpedicao, clRed);
             FArquivoExpedicaoGerado = false;
             return;
         }
@@ -143,9 +138,7 @@ bool TF_eDoc::gerarNotificacaoExpedicao(const QString& caminho, const QString& e
     const ArquivoExpedicao::TAutoTextoExpedicao texto = ArquivoExpedicao::lerAutoTextoExpedicao(codigoEmpresa);
     FAutoTextoExpedicao = texto.encontrado;
     if (!texto.encontrado) {
-        exibirLog(QStringLiteral("Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! Por favor, "
-                                 "verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!"),
-                  clRed);
+        exibirLog(ArquivoExpedicao::kSemAutoTextoExpedicao, clRed);
         return false;
     }
     try {

@@ -1,3 +1,4 @@
+#include "edoc/common/U_CancelamentoNFe.h"
 #include "edoc/native/U_eDocNFeCancelamento.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StdCtrls.h"
@@ -31,32 +32,9 @@ void TF_eDocNFeCancelamento::FormShow(TObject* Sender)
     habilitaControlesTransferencia();
 }
 
-void TF_eDocNFeCancelamento::verificaItensLeitor()
-{
-    vExistePedidoItensLeitor = false;
-    TQuery* q = vQ_NFeSelecionada;
-    if (!q->Active()) return;
-    for (q->First(); !q->Eof(); q->Next())
-        if (q->FieldByName(QStringLiteral("qtd_itens_leitor")).AsFloat() > 0) {
-            vExistePedidoItensLeitor = true;
-            return;
-        }
-}
+void TF_eDocNFeCancelamento::verificaItensLeitor() { vExistePedidoItensLeitor = ExistemItensLeitorCancelamento(*vQ_NFeSelecionada); }
 
-void TF_eDocNFeCancelamento::limparDocumentosComLeitor()
-{
-    vQtdNfeSelecComLeitor = 0;
-    TQuery* q = vQ_NFeSelecionada;
-    if (!q->Active()) return;
-    for (q->First(); !q->Eof(); q->Next()) {
-        q->Edit();
-        q->FieldByName(QStringLiteral("id_recepcao_produto")).Clear();
-        q->FieldByName(QStringLiteral("sequencial_pedido_destino")).Clear();
-        q->Post();
-        if (q->FieldByName(QStringLiteral("qtd_itens_leitor")).AsFloat() > 0) ++vQtdNfeSelecComLeitor;
-    }
-    q->First();
-}
+void TF_eDocNFeCancelamento::limparDocumentosComLeitor() { vQtdNfeSelecComLeitor = LimpaDestinosCancelamento(*vQ_NFeSelecionada); }
 
 void TF_eDocNFeCancelamento::carregarParametrosCancelamento() { configuraParametrosCancelamento(); }
 

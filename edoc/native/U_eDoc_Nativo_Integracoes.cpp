@@ -20,7 +20,6 @@
 #include <QtCore/QFile>
 
 namespace {
-const QString kMotivoLayoutNativo = QStringLiteral("Arquivo Expedição não enviado porque o Layout ");
 
 QByteArray integracoesNativoLeArquivo(const QString& caminho)
 {
@@ -88,9 +87,7 @@ void TF_eDoc_Nativo::enviarArquivosExpedicao(TQuery* selecao)
         ReabreConsulta(*Q_VerificaLayoutExp, {{"id_layout_parameto", layout}});
         if (!Q_VerificaLayoutExp->IsEmpty()) {
             const bool inativo = Q_VerificaLayoutExp->FieldByName(QStringLiteral("QUERY")).AsString() == QStringLiteral("A");
-            exibirLog(kMotivoLayoutNativo + layout.ToString() + QStringLiteral(" parametrizado nas Preferências do Cliente ") + entidade.ToString()
-                          + (inativo ? QStringLiteral(" não está Ativo.") : QStringLiteral(" não é do tipo Expedição.")),
-                      clRed);
+            exibirLog(ArquivoExpedicao::motivoLayoutExpedicao(layout, entidade, inativo), clRed);
             continue;
         }
         if (Q_PreferenciasExpedicao->IsEmpty()
@@ -127,9 +124,7 @@ void TF_eDoc_Nativo::gerarArquivoExpedicao(TQuery* campos, const QString& numero
         dados.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(ID_NOTA_FISCAL);
         dados.Open();
         if (dados.IsEmpty()) {
-            exibirLog(QStringLiteral("Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora para envio do "
-                                     "Arquivo por E-mail!"),
-                      clRed);
+            exibirLog(ArquivoExpedicao::kSemDadosExpedicao, clRed);
             FcontrolaExibicaoMSGExpedicao = 0;
             return;
         }
@@ -191,9 +186,7 @@ void TF_eDoc_Nativo::gerarNotificacaoExpedicao(const QString& caminho, const QSt
     const ArquivoExpedicao::TAutoTextoExpedicao texto = ArquivoExpedicao::lerAutoTextoExpedicao(codigoEmpresa);
     vExisteAutoTexto = texto.encontrado;
     if (!texto.encontrado) {
-        exibirLog(QStringLiteral("Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! Por favor, "
-                                 "verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!"),
-                  clRed);
+        exibirLog(ArquivoExpedicao::kSemAutoTextoExpedicao, clRed);
         return;
     }
     try {
