@@ -28,3 +28,13 @@ QString CookieManagerEdoc(const QString& cnpj, const QString& grupo, const QStri
            + CampoManagerEdoc(QStringLiteral("grupo"), grupo) + QStringLiteral("&") + CampoManagerEdoc(QStringLiteral("usuario"), usuario)
            + QStringLiteral("&") + CampoManagerEdoc(QStringLiteral("senha"), senha) + QStringLiteral(";");
 }
+
+TRetornoManager ProtocoloCodigoDescricaoManager(const QString& retorno, const QString& delimitador)
+{
+    TRetornoManager r;
+    const QStringList partes = delimitador.isEmpty() ? QStringList{retorno} : retorno.split(delimitador);
+    r.protocolo = partes.value(0);
+    r.codigoRetorno = partes.value(1);
+    r.descricaoRetorno = partes.size() > 2 ? QStringList(partes.mid(2)).join(delimitador) : QString();
+    return r;
+}

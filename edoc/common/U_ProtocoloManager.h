@@ -2,6 +2,7 @@
 // How every request to the outside e-document manager server is written, whichever
 // screen or dialog sends it: a form or query field, the server's base address and the
 // cookie line of the company's credentials.
+#include "shell/routines/U_NORVA_Retorno.h"
 #include <QtCore/QString>
 
 // "name=" + the value percent-encoded: how a field or a query value is written.
@@ -13,3 +14,6 @@ QString CampoManagerEdoc(const QString& nome, const QString& valor);
 QString EnderecoManagerEdoc(const QString& host, const QString& porta, const QString& senha);
 // The cookie header line of the manager's credentials, every value percent-encoded.
 QString CookieManagerEdoc(const QString& cnpj, const QString& grupo, const QString& usuario, const QString& senha);
+// A cancel or void reply: protocol, code, and the description (the rest of the reply,
+// its delimiters kept).
+TRetornoManager ProtocoloCodigoDescricaoManager(const QString& retorno, const QString& delimitador);

@@ -5,7 +5,7 @@
 // a transaction (the cancellation).
 #include "edoc/common/U_SAT.h"
 #include "edoc/manager/U_eDoc.h"
-#include "edoc/manager/U_eDoc_ConfiguracoesManager.h"
+#include "edoc/common/U_eDoc_ConfiguracoesManager.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"

@@ -2,6 +2,7 @@
 // void, discard, print, preview, e-mail and its XML; and the point of sale's emission
 // modes: the manager's status and mode, the emission type of the company's PDVs and the
 // log of every change.
+#include "edoc/common/U_ProtocoloManager.h"
 #include "edoc/common/U_SAT.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/ExceptionText.h"
@@ -29,12 +30,7 @@ QString PalavraTipoCupom(TTipoEnvioNFCe tipo) { return tipo == TeNFE ? QStringLi
 // Protocol, code and description (the rest of the reply) of a cancel or void reply.
 TRetornoManager ProtocoloCodigoDescricaoCupom(const QString& retorno, const QString& delimitador)
 {
-    TRetornoManager r;
-    const QStringList partes = delimitador.isEmpty() ? QStringList{retorno} : retorno.split(delimitador);
-    r.protocolo = partes.value(0);
-    r.codigoRetorno = partes.value(1);
-    r.descricaoRetorno = partes.size() > 2 ? QStringList(partes.mid(2)).join(delimitador) : QString();
-    return r;
+    return ProtocoloCodigoDescricaoManager(retorno, delimitador);
 }
 
 // "AMBIENTE=", "MODOATUAL=", "SCAN=", "NORMAL=": the markers of a status reply. A marker

@@ -2,7 +2,7 @@
 // requests and the reading of its replies.
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/common/U_ProtocoloManager.h"
-#include "edoc/manager/U_eDoc_ConfiguracoesManager.h"
+#include "edoc/common/U_eDoc_ConfiguracoesManager.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringList.h"

@@ -6,6 +6,7 @@
 // CampoManager (percent-encoded one by one), so that a "&", ";" or "=" in a password or a
 // justification cannot end a value or add a field. Every request goes to ServerURL;
 // before the set-up there is none and a request fails without being sent.
+#include "edoc/common/U_eDoc_ConfiguracoesManager.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/common/U_ProtocoloManager.h"
 #include "platform/core/ExceptionText.h"
@@ -19,20 +20,6 @@
 #include "shell/routines/U_NORVA_SQL.h"
 
 namespace {
-
-struct TConfiguracaoNFCeNativo {
-    const char* coluna;
-    const char* mensagem;
-};
-// The checks of the set-up, in the order they are made.
-const TConfiguracaoNFCeNativo kConfiguracoesNFCeNativo[] = {
-    {"EDOC_HOST", "Atenção! Host não configurado!"},
-    {"EDOC_PORTA", "Atenção! Porta não configurada!"},
-    {"EDOC_GRUPO", "Atenção! Grupo não configurado!"},
-    {"EDOC_USUARIO", "Atenção! Usuario não configurado!"},
-    {"EDOC_SENHA", "Atenção! Senha não configurada!"},
-    {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
-};
 
 // ASCII letters only upper-cased, as the manager's words are compared.
 QString MaiusculasAsciiNativo(const QString& t)
@@ -69,7 +56,7 @@ void TF_eDoc_Nativo::setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoC
         TField* f = q->FindField(QString::fromLatin1(coluna));
         return f ? f->AsString() : QString();
     };
-    for (const TConfiguracaoNFCeNativo& c : kConfiguracoesNFCeNativo)
+    for (const TConfiguracaoManagerEDoc& c : kConfiguracoesManagerEDoc)
         if (texto(c.coluna).trimmed().isEmpty()) throw Exception(QString::fromUtf8(c.mensagem));
     ServerURL = EnderecoManagerEdoc(texto("EDOC_HOST"), texto("EDOC_PORTA"), texto("EDOC_SENHA"));
     IdHTTP1->BaseURL = ServerURL;
@@ -266,23 +253,13 @@ void TF_eDoc_Nativo::lerRetornoConsultaManager(const QString& retorno, TRetornoM
 
 TRetornoManager TF_eDoc_Nativo::lerRetornoCancelamento(const QString& retorno)
 {
-    TRetornoManager r;
-    const QStringList partes = delimitador.isEmpty() ? QStringList{retorno} : retorno.split(delimitador);
-    r.protocoloCancelamento = partes.value(0);
-    r.codigoRetorno = partes.value(1);
-    r.descricaoRetorno = partes.size() > 2 ? QStringList(partes.mid(2)).join(delimitador) : QString();
+    TRetornoManager r = ProtocoloCodigoDescricaoManager(retorno, delimitador);
+    r.protocoloCancelamento = r.protocolo;
+    r.protocolo.clear();
     return r;
 }
 
-TRetornoManager TF_eDoc_Nativo::lerRetornoInutilizacao(const QString& retorno)
-{
-    TRetornoManager r;
-    const QStringList partes = delimitador.isEmpty() ? QStringList{retorno} : retorno.split(delimitador);
-    r.protocolo = partes.value(0);
-    r.codigoRetorno = partes.value(1);
-    r.descricaoRetorno = partes.size() > 2 ? QStringList(partes.mid(2)).join(delimitador) : QString();
-    return r;
-}
+TRetornoManager TF_eDoc_Nativo::lerRetornoInutilizacao(const QString& retorno) { return ProtocoloCodigoDescricaoManager(retorno, delimitador); }
 
 TStatusNFCe TF_eDoc_Nativo::ValidarStatusNFCe(const QString& retorno)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The manager settings an e-document operation of the screen needs (invoices and
+// The manager settings an e-document operation of either screen needs (invoices and
 // point-of-sale coupons alike), checked in this order; each missing one has its message.
 struct TConfiguracaoManagerEDoc {
     const char* coluna;
