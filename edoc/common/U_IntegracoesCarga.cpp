@@ -14,6 +14,7 @@
 
 #include <memory>
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 
@@ -340,6 +341,17 @@ void imprimirTermoCompromisso(double idDocumento, const QString& romaneios)
     const TF_ImprimeDocumento::TParametrosDocumento parametros{{QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(romaneios)}};
     // The term is previewed, as its preview button would show it.
     form->VisualizaDocumentoSemTela(parametros, form->B_Visualiza, idDocumento);
+}
+
+double documentoTermoCompromisso(TQuery& parametrosVendas, const Variant& empresa)
+{
+    if (!parametrosVendas.Active()) ReabreConsulta(parametrosVendas, {{"CODIGO_EMPRESA", empresa}});
+    const TField* documento = parametrosVendas.FindField(QStringLiteral("ID_DOCUMENTO_TERMO_COMPROMISSO"));
+    if (parametrosVendas.IsEmpty() || !documento || documento->IsNull())
+        Recusa(QStringLiteral("É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais aba "
+                              "Faturamento. Verifique!"),
+               mtWarning);
+    return documento->AsFloat();
 }
 
 }  // namespace IntegracoesCarga

@@ -17,6 +17,8 @@
 #include <functional>
 
 
+class TQuery;
+
 namespace IntegracoesCarga {
 
 using TLogCarga = std::function<void(const QString& texto, TColor cor)>;
@@ -46,6 +48,10 @@ void cancelarFaturamentoSupplier(double id_nota_fiscal, const TLogCarga& log, co
 
 // The distinct load lists of the invoices under key 1, joined by CR LF.
 QString romaneiosTermoCompromisso();
+// The commitment term's document model of the company's commercial parameters (the
+// query opened for `empresa` when it is closed); refused, with its warning, when the
+// parameters name none.
+double documentoTermoCompromisso(TQuery& parametrosVendas, const Variant& empresa);
 // The commitment term: the document model `idDocumento` printed without its form, its
 // parameter SEQUENCIAL_ROMANEIO holding the load lists, previewed.
 void imprimirTermoCompromisso(double idDocumento, const QString& romaneios);

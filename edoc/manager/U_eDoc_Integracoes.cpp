@@ -79,14 +79,7 @@ void TF_eDoc::cancelarFaturamentoSupplier(double id_nota_fiscal)
 
 void TF_eDoc::btnTermoCompromissoClick(TObject*)
 {
-    if (!Q_ParametrosVendas->Active()) ReabreConsulta(*Q_ParametrosVendas, {{"CODIGO_EMPRESA", empresaDocumentoIntegracoes()}});
-    const TField* documento = Q_ParametrosVendas->FindField(QStringLiteral("ID_DOCUMENTO_TERMO_COMPROMISSO"));
-    if (Q_ParametrosVendas->IsEmpty() || !documento || documento->IsNull()) {
-        MessageDlg(QStringLiteral("É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais aba "
-                                  "Faturamento. Verifique!"),
-                   mtWarning, mbOK);
-        Abort();
-    }
+    const double documento = IntegracoesCarga::documentoTermoCompromisso(*Q_ParametrosVendas, empresaDocumentoIntegracoes());
     selecionarNFe();
-    IntegracoesCarga::imprimirTermoCompromisso(documento->AsFloat(), IntegracoesCarga::romaneiosTermoCompromisso());
+    IntegracoesCarga::imprimirTermoCompromisso(documento, IntegracoesCarga::romaneiosTermoCompromisso());
 }

@@ -243,17 +243,10 @@ void TF_eDoc_Nativo::BtnMonitoramentoClick(TObject*)
 
 void TF_eDoc_Nativo::btnTermoCompromissoClick(TObject*)
 {
-    if (!Q_ParametrosVendas->Active()) ReabreConsulta(*Q_ParametrosVendas, {{"CODIGO_EMPRESA", empresaDocumentoAtual()}});
-    const TField* documento = Q_ParametrosVendas->FindField(QStringLiteral("ID_DOCUMENTO_TERMO_COMPROMISSO"));
-    if (Q_ParametrosVendas->IsEmpty() || !documento || documento->IsNull()) {
-        MessageDlg(QStringLiteral("É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais aba "
-                                  "Faturamento. Verifique!"),
-                   mtWarning, mbOK);
-        Abort();
-    }
+    const double documento = IntegracoesCarga::documentoTermoCompromisso(*Q_ParametrosVendas, empresaDocumentoAtual());
     LimpaClausulaIn(1);
     selecionarNFeRomaneio();
-    IntegracoesCarga::imprimirTermoCompromisso(documento->AsFloat(), IntegracoesCarga::romaneiosTermoCompromisso());
+    IntegracoesCarga::imprimirTermoCompromisso(documento, IntegracoesCarga::romaneiosTermoCompromisso());
 }
 
 void TF_eDoc_Nativo::btnExportaRomaneioExcelClick(TObject*)
