@@ -2,27 +2,21 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormReader.h"
+
+namespace {
+const char* const kDescricaoEDocValidaNumeroNota =
+#include "edoc/common/U_eDocValidaNumeroNota.dfm.inc"
+    ;
+} // namespace
 
 TF_eDocValidaNumeroNota::TF_eDocValidaNumeroNota(TComponent* owner) : TFilter5(owner)
 {
     Name(QStringLiteral("F_eDocValidaNumeroNota"));
-    Caption(QStringLiteral("Formulário de Confirmação"));
-    Width(260);
-    Height(150);
-    GroupBox1 = new TGroupBox(this);
-    GroupBox1->Name(QStringLiteral("GroupBox1"));
-    GroupBox1->Parent(this);
-    GroupBox1->SetBounds(8, 44, 236, 60);
-    GroupBox1->Caption(QStringLiteral("Informe o Número da Nota"));
-    Label1 = new TLabel(GroupBox1);
-    Label1->Name(QStringLiteral("Label1"));
-    Label1->Parent(GroupBox1);
-    Label1->SetBounds(12, 26, 50, 15);
-    Label1->Caption(QStringLiteral("Número"));
-    Edit1 = new TEdit(GroupBox1);
-    Edit1->Name(QStringLiteral("Edit1"));
-    Edit1->Parent(GroupBox1);
-    Edit1->SetBounds(66, 22, 150, 21);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoEDocValidaNumeroNota), QStringLiteral("edoc/common/U_eDocValidaNumeroNota.dfm"))
+        .BIND_MEMBER(GroupBox1)
+        .BIND_MEMBER(Label1)
+        .BIND_MEMBER(Edit1);
     DoCreate();
 }
 
