@@ -144,19 +144,18 @@ void TF_LayoutNotaFiscalDetalhe::DesignReport()
         const int r = MessageDlg(pergunta, mtConfirmation, mbYesNoCancel);
         return r == mrYes ? rcaYes : r == mrNo ? rcaNo : rcaCancel;
     };
-    TDatabase* base = TDatabase::FindDatabase(kDataBase);
     // The designer's saves run in a transaction of this screen, committed when it closes.
-    transacaoPropria_ = base && !base->InTransaction();
-    if (transacaoPropria_) base->StartTransaction();
+    TOwnTransaction tx(ppQ_Reports->Database());
+    transacaoPropria_ = tx.Owns();
     try {
         MostraDesigner()(*this);
     } catch (...) {
-        if (transacaoPropria_ && base->InTransaction()) base->Rollback();
+        tx.Rollback();
         transacaoPropria_ = false;
         RB_Designer.reset();
         throw;
     }
-    if (transacaoPropria_ && base->InTransaction()) base->Commit();
+    tx.Commit();
     transacaoPropria_ = false;
     RB_Designer.reset();
 }

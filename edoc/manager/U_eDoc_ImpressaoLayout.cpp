@@ -235,23 +235,21 @@ void TF_eDoc::cancelarNotaImpressa(double id)
         return;
     }
     if (!FDadosCancelamento.cancelamento_nota) return;
-    TDatabase* base = TDatabase::FindDatabase(kDataBase);
-    const bool propria = base && !base->InTransaction();
-    if (propria) base->StartTransaction();
+    TOwnTransaction tx(nota.Database());
     try {
         const QString justificativa =
             JustificativaCancelamentoNFe(FDadosCancelamento.justificativa, nota.FieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).AsVariant());
         ExecutaCancelamentoNFeBanco(id, nota.FieldByName(QStringLiteral("DATA_CANCELAMENTO")).AsDateTime(), justificativa, FDadosCancelamento,
                                     Variant(), Variant());
-        if (propria) base->Commit();
+        tx.Commit();
     } catch (const EAbort&) {
-        if (propria && base->InTransaction()) base->Rollback();
+        tx.Rollback();
         throw;
     } catch (const std::exception& e) {
         if (LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).ToInt() != 5860)
             MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da Nota.\rVerifique a mensagem destacada em vermelho no campo \"\"Progresso\"\" !"),
                        mtError, mbOK);
-        if (propria && base->InTransaction()) base->Rollback();
+        tx.Rollback();
         throw Exception(ExceptionText(e));
     }
 }
