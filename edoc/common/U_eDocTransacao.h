@@ -5,6 +5,7 @@
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include <exception>
 
 template <class FPasso, class FFalha>
@@ -28,4 +29,19 @@ template <class FPasso>
 void EmTransacaoEdoc(TDatabase& db, FPasso&& passo)
 {
     EmTransacaoEdoc(db, passo, [](const std::exception& e) { throw Exception(ExceptionText(e)); });
+}
+
+// A cached query's pending rows written at once in a transaction of its own, then taken
+// as written; a failure rolls back and raises, the rows kept pending.
+inline void AplicaEmTransacaoEdoc(TQuery& q)
+{
+    TOwnTransaction tx(q.Database());
+    try {
+        q.ApplyUpdates();
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        throw;
+    }
+    q.CommitUpdates();
 }

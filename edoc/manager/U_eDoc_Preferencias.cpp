@@ -1,6 +1,7 @@
 // The user's choice of the printer the e-document manager prints on, kept per user
 // entity in NORVA.USUARIO_PREFERENCIAS: loaded into the check box and the printer list,
 // saved back (inserted the first time) and committed at once.
+#include "edoc/common/U_eDocTransacao.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -137,15 +138,7 @@ void TF_eDoc::Q_UsuarioPreferenciasAfterInsert(TDataSet* DataSet)
 // Each post is written and committed at once, in a transaction of its own.
 void TF_eDoc::Q_UsuarioPreferenciasAfterPost(TDataSet*)
 {
-    TOwnTransaction tx(Q_UsuarioPreferencias->Database());
-    try {
-        Q_UsuarioPreferencias->ApplyUpdates();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
-    Q_UsuarioPreferencias->CommitUpdates();
+    AplicaEmTransacaoEdoc(*Q_UsuarioPreferencias);
 }
 
 // Every close writes the row once; a screen closed before its opening loaded the row

@@ -1,3 +1,4 @@
+#include "edoc/common/U_eDocTransacao.h"
 #include "edoc/common/U_eDocTelaNFe.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "finance/boleto/U_BoletoTelasEdoc.h"
@@ -654,17 +655,7 @@ void TF_eDoc_Nativo::Q_UsuarioPreferenciasAfterInsert(TDataSet* DataSet)
 void TF_eDoc_Nativo::Q_UsuarioPreferenciasAfterPost(TDataSet*)
 {
     // The row is written at once: the document builders read the preference from the table.
-    TDatabase& db = Q_UsuarioPreferencias->Database();
-    const bool propria = !db.InTransaction();
-    if (propria) db.StartTransaction();
-    try {
-        Q_UsuarioPreferencias->ApplyUpdates();
-        if (propria) db.Commit();
-    } catch (...) {
-        if (propria) RollbackKeepingCause(db);
-        throw;
-    }
-    Q_UsuarioPreferencias->CommitUpdates();
+    AplicaEmTransacaoEdoc(*Q_UsuarioPreferencias);
 }
 
 // ---------------------------------------------------------------- the interface
