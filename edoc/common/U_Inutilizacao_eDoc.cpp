@@ -1,3 +1,4 @@
+#include "edoc/common/U_eDocTransacao.h"
 #include "edoc/common/U_Inutilizacao_eDoc.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/common/U_RetornoSefaz.h"
@@ -237,15 +238,7 @@ void GravaProtocoloInutilizacao(TQuery& r, const QString& protocolo)
     if (r.State() == dsBrowse) r.Edit();
     r.FieldByName(QStringLiteral("NUMERO_PROTOCOLO")).AsString(protocolo);
     r.Post();
-    TOwnTransaction tx(r.Database());
-    try {
-        r.ApplyUpdates();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
-    r.CommitUpdates();
+    AplicaEmTransacaoEdoc(r);
 }
 
 void TF_Inutilizacao_eDoc::GravaRegistro(const QString& protocolo) { GravaProtocoloInutilizacao(*Q_inutilizacaoEdoc, protocolo); }
