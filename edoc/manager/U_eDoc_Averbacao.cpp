@@ -3,6 +3,7 @@
 // CT-e's insurance lines, on its trip orders' insurance and on the MDF-e that carry it, and
 // each run retries the withdrawals still pending for cancelled CT-e.
 #include "edoc/common/U_AverbacaoCTe.h"
+#include "edoc/common/U_eDoc_CTeComum.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
@@ -10,32 +11,25 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
-
-namespace {
-
-const QString kBaseAverbacao = QStringLiteral("Data_Base");
-
-}  // namespace
+#include "shell/routines/U_NORVA_Consulta.h"
 
 void TF_eDoc::CriaConsultasAverbacao()
 {
-    Q_CtePendenteAverbacaoSeguro = new TQuery(this, kBaseAverbacao);
+    Q_CtePendenteAverbacaoSeguro = new TQuery(this, kDataBase);
     Q_CtePendenteAverbacaoSeguro->Name(QStringLiteral("Q_CtePendenteAverbacaoSeguro"));
     Q_CtePendenteAverbacaoSeguro->SQL.Assign(SqlCtePendenteAverbacaoSeguro());
-    Q_insereAverbacao = new TQuery(this, kBaseAverbacao);
+    Q_insereAverbacao = new TQuery(this, kDataBase);
     Q_insereAverbacao->Name(QStringLiteral("Q_insereAverbacao"));
     Q_insereAverbacao->SQL.Assign(SqlInsereAverbacaoMDFe());
-    Q_ExcluiAverbacao = new TQuery(this, kBaseAverbacao);
+    Q_ExcluiAverbacao = new TQuery(this, kDataBase);
     Q_ExcluiAverbacao->Name(QStringLiteral("Q_ExcluiAverbacao"));
     Q_ExcluiAverbacao->SQL.Text(SqlExcluiAverbacaoMDFe());
 }
 
 void TF_eDoc::btnAverbarSeguroClick(TObject*)
 {
-    if (FSemControle) {
-        MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! Processo sem Controle."), mtWarning, mbOK);
-        Abort();
-    }
+    if (FSemControle)
+        Recusa(QStringLiteral("Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! Processo sem Controle."), mtWarning);
     try {
         RichProgresso->Clear();
         exibirLog(QStringLiteral("Iniciando processo de Averbação Seguro CTe..."), clBlack);
@@ -47,31 +41,21 @@ void TF_eDoc::btnAverbarSeguroClick(TObject*)
 
 void TF_eDoc::processarAverbacaoSeguro(TQuery* ctes, bool consultarStatus)
 {
-    try {
-        if (consultarStatus && !ctes->IsEmpty()) consultarStatusCTe();
-        averbarSeguroCTe(ctes);
-        averbarSeguroCTe(selecionarCTeAverbacaoPendente());
-        remarcarSelecaoCTe(ctes);
-    } catch (const EAbort&) {
-        remarcarSelecaoCTe(ctes);
-        throw;
-    } catch (const std::exception& e) {
-        remarcarSelecaoCTe(ctes);
-        exibirLog(ExceptionText(e), clRed);
-    }
+    ExecutaRemarcando(
+        [&] {
+            if (consultarStatus && !ctes->IsEmpty()) consultarStatusCTe();
+            averbarSeguroCTe(ctes);
+            averbarSeguroCTe(selecionarCTeAverbacaoPendente());
+        },
+        [&] { remarcarSelecaoCTe(ctes); }, [this](const QString& texto, TColor cor) { exibirLog(texto, cor); });
 }
 
 TQuery* TF_eDoc::selecionarCTeAverbacaoPendente()
 {
-    LimpaClausulaIn(1);
-    Q_CtePendenteAverbacaoSeguro->Close();
-    Q_CtePendenteAverbacaoSeguro->Open();
-    for (Q_CtePendenteAverbacaoSeguro->First(); !Q_CtePendenteAverbacaoSeguro->Eof(); Q_CtePendenteAverbacaoSeguro->Next())
-        InsereClausulaIn(1, Q_CtePendenteAverbacaoSeguro->FieldByName(QStringLiteral("ID_CTE")).AsVariant());
-    Q_CtePendenteAverbacaoSeguro->Close();
-    Q_CTeSelecionado->Close();
-    Q_CTeSelecionado->Open();
-    return Q_CTeSelecionado;
+    return SelecionaCTeAverbacaoPendente(*Q_CtePendenteAverbacaoSeguro, *Q_CTeSelecionado, [](TQuery& q) {
+        q.Close();
+        q.Open();
+    });
 }
 
 void TF_eDoc::averbarSeguroCTe(TQuery* ctes)

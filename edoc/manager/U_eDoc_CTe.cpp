@@ -4,6 +4,7 @@
 #include "edoc/common/U_ResultadoCTe.h"
 #include "edoc/common/U_TX2.h"
 #include "edoc/common/U_TX2CTe.h"
+#include "edoc/common/U_eDoc_CTeComum.h"
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/common/U_eDocObservacao.h"
 #include "platform/core/ExceptionText.h"
@@ -14,11 +15,10 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grids.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
 
 namespace {
-
-const QString kBaseCTe = QStringLiteral("Data_Base");
 
 const QString kCamposConsultaLoteCTe = QStringLiteral(
     "/ManagerAPIWeb/cte/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,emailtomador,dtCancelamento,dtAutorizacao,nct,serie,"
@@ -49,7 +49,7 @@ QString extrairProcEventoCTe(const QString& resposta)
 void TF_eDoc::CriaConsultasCTe()
 {
     auto consulta = [this](TQuery*& q, const char* nome, const QStringList& linhas) {
-        q = new TQuery(this, kBaseCTe);
+        q = new TQuery(this, kDataBase);
         q->Name(QString::fromLatin1(nome));
         q->SQL.Assign(linhas);
     };
@@ -109,10 +109,8 @@ void TF_eDoc::prepararAbaCTe(TTabSheet* aba, TQuery* documentos, const QString& 
     LblDanfeDacte->Caption(QStringLiteral("DACTE"));
     documentos->Close();
     documentos->Open();
-    if (documentos->IsEmpty()) {
-        MessageDlg(vazio, mtWarning, mbOK);
-        Abort();
-    }
+    if (documentos->IsEmpty())
+        Recusa(vazio, mtWarning);
     AbreParametros(documentos->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
     setarParametrosEDoc(documentos->FieldByName(QStringLiteral("CNPJ")).AsVariant());
     if (!ServerURL.isEmpty()) VerificaVencimentoCertificado(QStringLiteral("cte"));
@@ -224,11 +222,7 @@ bool TF_eDoc::validarSelecaoEnvioCTe(QChar operacao)
     return ok;
 }
 
-bool TF_eDoc::validarTagsCTe(const QString& identificacao, double idCte)
-{
-    return ::validarTagsCTe(*Q_TagsCTeVeiculos, *Q_TagsCTe, identificacao, idCte,
-                            [this](const QString& texto, TColor cor) { exibirLog(texto, cor); });
-}
+bool TF_eDoc::validarTagsCTe(const QString& identificacao, double idCte) { return ValidaTagsCTeTela(*this, identificacao, idCte); }
 
 // ---------------------------------------------------------------- situation writes
 
@@ -246,37 +240,13 @@ void TF_eDoc::setarFormaEmissaoCTe(TCTe& cte)
                          QStringLiteral("Problemas ao setar a forma de Emissão do CTe! "));
 }
 
-void TF_eDoc::setarSituacaoCTeProcessamento(double id)
-{
-    ExecutaPassoSituacao(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER) WHERE ID_CTE = :id_cte; END;"),
-                         {{QStringLiteral("id_cte"), Variant(id)}}, QStringLiteral("Problemas ao setar a CTe em processamento\r"));
-}
+void TF_eDoc::setarSituacaoCTeProcessamento(double id) { GravaCTeProcessamento(id); }
 
-void TF_eDoc::setarSituacaoCTeDigitacao(double id)
-{
-    ExecutaPassoSituacao(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_CTE = :id_cte; END;"),
-                         {{QStringLiteral("id_cte"), Variant(id)}}, QStringLiteral("Problemas ao setar a CTe em digitação\r"));
-}
+void TF_eDoc::setarSituacaoCTeDigitacao(double id) { GravaCTeDigitacao(id); }
 
-void TF_eDoc::setarSituacaoCTeAutorizada(const TRetornoManager& retorno)
-{
-    ExecutaPassoSituacao(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'A',"
-                                        " DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),"
-                                        " NUMERO_PROTOCOLO = :protocolo WHERE ID_CTE = :id_cte; END;"),
-                         {{QStringLiteral("data_autorizacao"), Variant(retorno.dataAutorizacao)},
-                          {QStringLiteral("protocolo"), Variant(retorno.protocolo)},
-                          {QStringLiteral("id_cte"), Variant(retorno.id_documento)}},
-                         QStringLiteral("Problemas ao setar a CTe para Autorizada\r"));
-}
+void TF_eDoc::setarSituacaoCTeAutorizada(const TRetornoManager& retorno) { GravaCTeAutorizada(retorno); }
 
-void TF_eDoc::setarSituacaoCTeDenegado(double id)
-{
-    ExecutaPassoSituacao(QStringLiteral("BEGIN NORVA.PKG_RPL.ENABLE_REPLICATION_MODE; UPDATE NORVA_FIS.CTE SET SITUACAO = 'G' WHERE ID_CTE = :id_cte;"
-                                        " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; EXCEPTION WHEN OTHERS THEN NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; RAISE; END;"),
-                         {{QStringLiteral("id_cte"), Variant(id)}}, QString());
-    ExecutaPassoSituacao(QStringLiteral("BEGIN NORVA_FIS.PKG_CTE.CANCELAR_CTE(:id_cte, SYSDATE, 'G'); END;"),
-                         {{QStringLiteral("id_cte"), Variant(id)}}, QString());
-}
+void TF_eDoc::setarSituacaoCTeDenegado(double id) { GravaCTeDenegada(id, QString()); }
 
 void TF_eDoc::buscarXmlCancelamentoCTe(const QString& chave, QString& xml)
 {
@@ -298,7 +268,7 @@ void TF_eDoc::setarSituacaoCTeCancelado(const QString& chave, const QString& tip
         const TRetornoManager consultado = consultarCTe(chave, id);
         QString xml;
         buscarXmlCancelamentoCTe(chave, xml);
-        TQuery q(kBaseCTe);
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_SetarCTeCancelado"));
         for (const char* l : {"BEGIN", "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;",
                               "  UPDATE NORVA_FIS.CTE SET SITUACAO = 'C', XML_CANCELAMENTO = :xml,",
@@ -309,16 +279,7 @@ void TF_eDoc::setarSituacaoCTeCancelado(const QString& chave, const QString& tip
         q.ParamByName(QStringLiteral("xml")).AsMemo(xml);
         q.ParamByName(QStringLiteral("data_cancelamento")).AsString(consultado.dataCancelamento);
         q.ParamByName(QStringLiteral("id_cte")).AsFloat(id);
-        {
-            TOwnTransaction tx(q.Database());
-            try {
-                q.ExecSQL();
-                tx.Commit();
-            } catch (...) {
-                tx.Rollback();
-                throw;
-            }
-        }
+        ExecSQLOwnTransaction(q);
         if (tipo == QStringLiteral("R"))
             ExecutaPassoSituacao(QStringLiteral("BEGIN NORVA_FIS.PKG_CTE.CANCELAR_CTE(:id_cte, SYSDATE, 'C'); END;"),
                                  {{QStringLiteral("id_cte"), Variant(id)}}, QString());
@@ -344,21 +305,7 @@ void TF_eDoc::gravarXmlCTe(const TRetornoManager& retorno)
         if (validaExceptionSemRetornarExcecao(xml)) xml.clear();
     }
     if (xml.isEmpty()) return;
-    TQuery q(kBaseCTe);
-    q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.CTE SET ARQUIVO_CTE = :xml WHERE ID_CTE = :id_cte"));
-    q.ParamByName(QStringLiteral("xml")).AsMemo(xml);
-    q.ParamByName(QStringLiteral("id_cte")).AsFloat(retorno.id_documento);
-    TOwnTransaction tx(q.Database());
-    try {
-        q.ExecSQL();
-        tx.Commit();
-    } catch (const EAbort&) {
-        tx.Rollback();
-        throw;
-    } catch (const std::exception& e) {
-        tx.Rollback();
-        throw Exception(QStringLiteral("Problemas ao setar o XML no CTe!\r") + ExceptionText(e));
-    }
+    GravaXmlTransporte(kSqlGravaXmlCTe, "id_cte", retorno.id_documento, xml, QStringLiteral("Problemas ao setar o XML no CTe!\r"));
 }
 
 void TF_eDoc::processarSituacaoCTe(const TRetornoManager& retorno, bool permiteDescarte)
@@ -622,14 +569,10 @@ void RecusaSelecaoCTe(TQuery* selecao, const QString& antes, const QString& depo
 {
     int linhas = 0;
     const QStringList lista = CTeNaoAutorizadas(selecao, linhas);
-    if (!lista.isEmpty()) {
-        MessageDlg(antes + lista.join(QLatin1Char(',')) + depois, mtWarning, mbOK);
-        Abort();
-    }
-    if (linhas == 0) {
-        MessageDlg(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "), mtWarning, mbOK);
-        Abort();
-    }
+    if (!lista.isEmpty())
+        Recusa(antes + lista.join(QLatin1Char(',')) + depois, mtWarning);
+    if (linhas == 0)
+        Recusa(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "), mtWarning);
 }
 
 } // namespace
@@ -789,15 +732,11 @@ void TF_eDoc::cteMarcado()
 
 void TF_eDoc::verificaSelecaoObservacoesCTe(TQuery* selecao)
 {
-    if (selecao->IsEmpty()) {
-        MessageDlg(QStringLiteral("Selecione um conhecimento para prosseguir!"), mtWarning, mbOK);
-        Abort();
-    }
+    if (selecao->IsEmpty())
+        Recusa(QStringLiteral("Selecione um conhecimento para prosseguir!"), mtWarning);
     for (selecao->First(); !selecao->Eof(); selecao->Next())
-        if (selecao->FieldByName(QStringLiteral("SITUACAO")).AsString() != QStringLiteral("D")) {
-            MessageDlg(QStringLiteral("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!"), mtWarning, mbOK);
-            Abort();
-        }
+        if (selecao->FieldByName(QStringLiteral("SITUACAO")).AsString() != QStringLiteral("D"))
+            Recusa(QStringLiteral("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!"), mtWarning);
     selecao->First();
 }
 

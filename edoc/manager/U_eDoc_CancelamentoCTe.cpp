@@ -9,11 +9,10 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/U_Erro.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
 
 namespace {
-
-const QString kBaseCancelamentoCTe = QStringLiteral("Data_Base");
 
 // The receivable titles of a CT-e that already received money.
 const QStringList kSqlTituloRecebidoCTe{
@@ -25,7 +24,7 @@ const QStringList kSqlTituloRecebidoCTe{
 
 void TF_eDoc::CriaConsultasCancelamentoCTe()
 {
-    Q_CancelamentoCTe = new TQuery(this, kBaseCancelamentoCTe);
+    Q_CancelamentoCTe = new TQuery(this, kDataBase);
     Q_CancelamentoCTe->Name(QStringLiteral("Q_CancelamentoCTe"));
     for (const char* l : {"SELECT C.ID_CTE, C.JUSTIFICATIVA_CANCELAMENTO, C.DATA_CANCELAMENTO, C.SITUACAO, C.CHAVE_ACESSO, E.CPF_CNPJ CNPJ,",
                           "       NVL(C.DATA_CANCELAMENTO, SYSDATE) DATA_CANCELAMENTO_CTE, ES.FUSO_HORARIO FUSO",
@@ -33,7 +32,7 @@ void TF_eDoc::CriaConsultasCancelamentoCTe()
                           " WHERE C.ID_CTE = :id_cte AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
                           "   AND EM.CODIGO_EMPRESA(+) = C.CODIGO_EMPRESA AND ES.UF(+) = EM.UF"})
         Q_CancelamentoCTe->SQL.Add(QString::fromLatin1(l));
-    Q_TituloRecebidoCTe = new TQuery(this, kBaseCancelamentoCTe);
+    Q_TituloRecebidoCTe = new TQuery(this, kDataBase);
     Q_TituloRecebidoCTe->Name(QStringLiteral("Q_TituloRecebidoCTe"));
     Q_TituloRecebidoCTe->SQL.Assign(kSqlTituloRecebidoCTe);
 }
@@ -57,8 +56,7 @@ void TF_eDoc::verificaSelecaoCancelamentoCTe(TQuery* selecao)
     // A CT-e sent in SCAN is cancelled in whatever mode the screen is: the mode list has
     // no SCAN entry to switch to, so asking for it would refuse such a CT-e forever.
     if (aviso.isEmpty()) return;
-    MessageDlg(aviso, mtWarning, mbOK);
-    Abort();
+    Recusa(aviso, mtWarning);
 }
 
 void TF_eDoc::gerenciaCancelamentoCTe(TQuery* selecao)
@@ -140,7 +138,7 @@ void TF_eDoc::cancelarCTeBanco(double id, const QString& dataCancelamento)
         justificativa = guardada && !guardada->IsNull() ? guardada->AsString() : QStringLiteral("Erro na Digitação da Nota Fiscal");
     }
     FDadosCancelamento.justificativa = justificativa;
-    TQuery q(kBaseCancelamentoCTe);
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_CancelarCTeBanco"));
     q.SQL.Add(QStringLiteral("BEGIN NORVA.PKG_NORVA.SET_USUARIO(USER); NORVA_FIS.PKG_CTE.CANCELAR_CTE(:id_cte, :data_cancelamento, 'C'); END;"));
     q.ParamByName(QStringLiteral("id_cte")).AsFloat(id);
@@ -163,7 +161,7 @@ void TF_eDoc::validaRetornoCancelamentoCTe(const QString& retorno, QString& codi
     codigo = (p2 >= 0 ? resto.left(p2) : resto).trimmed();
     const QString mensagem = p2 >= 0 ? resto.mid(p2 + delimitador.size()).trimmed() : QString();
     if (codigo != QStringLiteral("101") && codigo != QStringLiteral("135")) throw Exception(mensagem.isEmpty() ? retorno.trimmed() : mensagem);
-    TQuery q(kBaseCancelamentoCTe);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.CTE SET NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo, JUSTIFICATIVA_CANCELAMENTO = :justificativa,"
                              " USUARIO_CANCELAMENTO = TRIM(USER), SITUACAO = 'C' WHERE ID_CTE = :id_cte"));
     q.ParamByName(QStringLiteral("protocolo")).AsString(protocolo);

@@ -4,6 +4,7 @@
 // the CT-e's trips; and the undo of the billing of a trip's CT-e.
 #include "edoc/common/U_DocumentosCarga.h"
 #include "edoc/common/U_CartaFreteCTe.h"
+#include "edoc/common/U_eDoc_CTeComum.h"
 #include "edoc/manager/U_eDoc.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/core/ExceptionText.h"
@@ -13,71 +14,17 @@
 #include "platform/report/PPReport.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include <QtCore/QSet>
 #include <functional>
-
-namespace {
-
-const QString kBaseCartaFrete = QStringLiteral("Data_Base");
-
-} // namespace
-
-// ---------------------------------------------------------------- the queries and reports
-
-
-
-
-
-
-
-// ---------------------------------------------------------------- printing the letters
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-// ---------------------------------------------------------------- incoming invoices
-
-
 
 // ---------------------------------------------------------------- undoing a trip's billing
 
 void TF_eDoc::verificaSelecaoFaturamento(TQuery* selecao)
 {
-    bool algum = false;
-    bool recusada = false;
-    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-        algum = true;
-        const bool isenta = LinhaIsentaDesfazerFaturamento(*selecao, true);
-        if (!isenta && selecao->FieldByName(QStringLiteral("SITUACAO")).AsString() != QStringLiteral("D")) recusada = true;
-    }
-    if (!algum) {
-        MessageDlg(abaMDFeVisivel()  ? QStringLiteral("Selecione um MDFe para processeguir!")
-                   : abaCTeAtiva() ? QStringLiteral("Selecione um CTe para prosseguir!")
-                                     : QStringLiteral("Selecione uma nota para prosseguir!"),
-                   mtWarning, mbOK);
-        Abort();
-    }
-    if (recusada) {
-        MessageDlg(abaMDFeVisivel()  ? QStringLiteral("Somente é permitido Desfazer o faturamento de MDFe´s em digitaçao!")
-                   : abaCTeAtiva() ? QStringLiteral("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!")
-                                     : QStringLiteral("Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!"),
-                   mtWarning, mbOK);
-        Abort();
-    }
+    VerificaSelecaoDesfazerFaturamento(*selecao, abaMDFeVisivel(), abaCTeAtiva(),
+                                       [](TQuery& linha) { return linha.FieldByName(QStringLiteral("SITUACAO")).AsString(); });
 }
 
 void TF_eDoc::btnDesfazerFaturamentoCTeClick(TObject*)
@@ -109,7 +56,7 @@ void TF_eDoc::btnDesfazerFaturamentoCTeClick(TObject*)
 void TF_eDoc::desfazerFaturamentoCTe(const Variant& viagem, const Variant& idCte)
 {
     const bool romaneio = Q_VerificaFat_NFe_CTe->Active() && !Q_VerificaFat_NFe_CTe->IsEmpty();
-    TQuery q(kBaseCartaFrete);
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_DesfazerFaturamentoCTe"));
     if (romaneio) {
         q.SQL.Add(QStringLiteral("BEGIN NORVA_FIS.pkg_cte.DESFATURAR_CTE_ROMANEIO(0, :id_cte); END;"));

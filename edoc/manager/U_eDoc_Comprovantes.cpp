@@ -15,6 +15,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtGui/QCursor>
 #include <memory>
 
@@ -125,7 +126,7 @@ const int kLinhasComprovante = 13;
 
 std::unique_ptr<TQuery> ConsultaComprovante(const char* nome, const char* sql)
 {
-    auto q = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
+    auto q = std::make_unique<TQuery>(kDataBase);
     q->Name(QString::fromLatin1(nome));
     q->SQL.Text(QString::fromUtf8(sql));
     return q;
@@ -194,10 +195,8 @@ void TF_eDoc::btnComprovanteClick(TObject*)
 {
     try {
         TQuery* sel = selecionarNFe();
-        if (!sel->Active() || sel->IsEmpty()) {
-            MessageDlg(QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!"), mtWarning, mbOK);
-            Abort();
-        }
+        if (!sel->Active() || sel->IsEmpty())
+            Recusa(QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!"), mtWarning);
         QStringList excluidos;
         QList<Variant> mantidos;
         for (sel->First(); !sel->Eof(); sel->Next()) {

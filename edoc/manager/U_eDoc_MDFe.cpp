@@ -2,6 +2,7 @@
 // sending a lot and following it up, resolving and discarding, the situations a reply
 // gives, and the service status and emission mode while the tab is shown.
 #include "edoc/common/U_TX2.h"
+#include "edoc/common/U_eDoc_MDFeComum.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
@@ -15,8 +16,6 @@
 #include "shell/routines/U_NORVA_SQL.h"
 
 namespace {
-
-const QString kBaseMDFe = QStringLiteral("Data_Base");
 
 // The columns every list of manifests shows; `SEL` and the source of the rows follow.
 const QStringList kColunasListaMDFe{
@@ -77,7 +76,7 @@ QString DepoisDeMDFe(const QString& texto, const QString& marca)
 void TF_eDoc::CriaConsultasMDFe()
 {
     auto consulta = [this](TQuery*& q, const char* nome, const QStringList& linhas) {
-        q = new TQuery(this, kBaseMDFe);
+        q = new TQuery(this, kDataBase);
         q->Name(QString::fromLatin1(nome));
         q->SQL.Assign(linhas);
     };
@@ -396,30 +395,11 @@ void TF_eDoc::setarFormaEmissaoMDFe(TMDFe& mdfe)
                          QStringLiteral("Problemas ao setar a forma de Emissão do MDFe! "));
 }
 
-void TF_eDoc::setarSituacaoMDFeProcessamento(double id)
-{
-    ExecutaPassoSituacao(QStringLiteral("BEGIN UPDATE NORVA_FIS.MDFE SET SITUACAO_MDFE = 'P', USUARIO_TRANSMISSAO = TRIM(USER) WHERE ID_MDFE = :id_mdfe; END;"),
-                         {{QStringLiteral("id_mdfe"), Variant(id)}}, QStringLiteral("Problemas ao setar a MDFe em processamento\r"));
-}
+void TF_eDoc::setarSituacaoMDFeProcessamento(double id) { GravaMDFeProcessamento(id); }
 
-void TF_eDoc::setarSituacaoMDFeAutorizado(const TRetornoManager& retorno)
-{
-    if (retorno.situacao != QStringLiteral("A")) return;
-    ExecutaPassoSituacao(QStringLiteral("BEGIN UPDATE NORVA_FIS.MDFE SET SITUACAO_MDFE = 'A',"
-                                        " DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'), NUMERO_PROTOCOLO = :protocolo"
-                                        " WHERE ID_MDFE = :id_mdfe; END;"),
-                         {{QStringLiteral("data_autorizacao"), Variant(retorno.dataAutorizacao)},
-                          {QStringLiteral("protocolo"), Variant(retorno.protocolo)},
-                          {QStringLiteral("id_mdfe"), Variant(retorno.id_documento)}},
-                         QStringLiteral("Problemas ao setar a MDFe para Autorizada\r"));
-}
+void TF_eDoc::setarSituacaoMDFeAutorizado(const TRetornoManager& retorno) { GravaMDFeAutorizada(retorno); }
 
-void TF_eDoc::setarSituacaoMDFeDenegado(double id)
-{
-    ExecutaPassoSituacao(QStringLiteral("BEGIN NORVA.PKG_RPL.ENABLE_REPLICATION_MODE; UPDATE NORVA_FIS.MDFE SET SITUACAO_MDFE = 'G' WHERE ID_MDFE = :id_mdfe;"
-                                        " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; EXCEPTION WHEN OTHERS THEN NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; RAISE; END;"),
-                         {{QStringLiteral("id_mdfe"), Variant(id)}}, QString());
-}
+void TF_eDoc::setarSituacaoMDFeDenegado(double id) { GravaMDFeDenegada(id); }
 
 QString TF_eDoc::obterXmlCancelamentoMDFe(const QString& chave)
 {
@@ -443,7 +423,7 @@ void TF_eDoc::setarSituacaoMDFeCancelado(const QString& chave, double id)
     try {
         const TRetornoManager consultado = consultarMDFe(chave, id);
         const QString xml = obterXmlCancelamentoMDFe(chave);
-        TQuery q(kBaseMDFe);
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_SetarMDFeCancelado"));
         for (const char* l : {"BEGIN", "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;",
                               "  UPDATE NORVA_FIS.MDFE SET SITUACAO_MDFE = 'C', USUARIO_CANCELAMENTO = USER, XML_CANCELAMENTO = :xml,",
@@ -462,23 +442,9 @@ void TF_eDoc::setarSituacaoMDFeCancelado(const QString& chave, double id)
     }
 }
 
-void TF_eDoc::setarSituacaoMDFeDigitacao(double id)
-{
-    ExecutaPassoSituacao(QStringLiteral("BEGIN UPDATE NORVA_FIS.MDFE SET SITUACAO_MDFE = 'D', FORMA_EMISSAO = 1 WHERE ID_MDFE = :id_mdfe; END;"),
-                         {{QStringLiteral("id_mdfe"), Variant(id)}}, QStringLiteral("Problemas ao setar a MDFe em digitação\r"));
-}
+void TF_eDoc::setarSituacaoMDFeDigitacao(double id) { GravaMDFeDigitacao(id); }
 
-void TF_eDoc::setarSituacaoMDFeEncerrado(const TRetornoManager& retorno)
-{
-    if (retorno.situacao != QStringLiteral("E")) return;
-    ExecutaPassoSituacao(QStringLiteral("BEGIN UPDATE NORVA_FIS.MDFE SET SITUACAO_MDFE = 'E',"
-                                        " DATA_ENCERRAMENTO = TO_DATE(:data_encerramento, 'dd/MM/YYYY HH24:MI:ss'),"
-                                        " NUMERO_PROTOCOLO_ENCERRAMENTO = :protocolo, USUARIO_ENCERRAMENTO = USER WHERE ID_MDFE = :id_mdfe; END;"),
-                         {{QStringLiteral("data_encerramento"), Variant(retorno.dataEncerramento)},
-                          {QStringLiteral("protocolo"), Variant(retorno.protocoloEncerramento)},
-                          {QStringLiteral("id_mdfe"), Variant(retorno.id_documento)}},
-                         QStringLiteral("Problemas ao setar a MDFe para Encerrada\r"));
-}
+void TF_eDoc::setarSituacaoMDFeEncerrado(const TRetornoManager& retorno) { GravaMDFeEncerrada(retorno); }
 
 // A manager error is no XML: the manifest keeps the XML it has (an authorised one stays
 // stored when a later consult fails), never the error's text.
@@ -496,17 +462,8 @@ void TF_eDoc::gravarXmlMDFe(const TRetornoManager& retorno)
         if (validaExceptionSemRetornarExcecao(xml)) xml.clear();
     }
     if (xml.trimmed().isEmpty()) return;
-    TQuery q(kBaseMDFe);
-    q.SQL.Add(QStringLiteral("BEGIN UPDATE NORVA_FIS.MDFE SET ARQUIVO_MDFE = :xml WHERE ID_MDFE = :id_mdfe; END;"));
-    q.ParamByName(QStringLiteral("xml")).AsMemo(xml);
-    q.ParamByName(QStringLiteral("id_mdfe")).AsFloat(retorno.id_documento);
-    try {
-        ExecSQLOwnTransaction(q);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao setar o XML no MDFe!") + ExceptionText(e));
-    }
+    GravaXmlTransporte(QStringLiteral("BEGIN UPDATE NORVA_FIS.MDFE SET ARQUIVO_MDFE = :xml WHERE ID_MDFE = :id_mdfe; END;"), "id_mdfe",
+                       retorno.id_documento, xml, QStringLiteral("Problemas ao setar o XML no MDFe!"));
 }
 
 void TF_eDoc::atualizarSituacaoMDFe(const TRetornoManager& retorno, bool resolver)

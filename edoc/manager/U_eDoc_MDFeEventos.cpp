@@ -13,11 +13,11 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
 
 namespace {
 
-const QString kBaseEventosMDFe = QStringLiteral("Data_Base");
 const QString kSelecioneMDFe = QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! ");
 
 // The numbers of the selected manifests whose situation is not among `aceitas`; `linhas`
@@ -39,14 +39,10 @@ void RecusaSelecaoMDFe(TQuery* selecao, const QStringList& aceitas, const QStrin
 {
     int linhas = 0;
     const QStringList fora = MDFeForaDasSituacoes(selecao, aceitas, linhas);
-    if (!fora.isEmpty()) {
-        MessageDlg(antes + fora.join(QLatin1Char(',')) + depois, mtWarning, mbOK);
-        Abort();
-    }
-    if (linhas == 0) {
-        MessageDlg(kSelecioneMDFe, mtWarning, mbOK);
-        Abort();
-    }
+    if (!fora.isEmpty())
+        Recusa(antes + fora.join(QLatin1Char(',')) + depois, mtWarning);
+    if (linhas == 0)
+        Recusa(kSelecioneMDFe, mtWarning);
 }
 
 bool MDFeAutorizado(TQuery& q) { return !q.IsEmpty() && q.FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString() == QStringLiteral("A"); }
@@ -142,7 +138,7 @@ void TF_eDoc::validaRetornoCancelamentoMDFe(const QString& retorno, QString& cod
     const QString mensagem = campos.size() > 2 ? QStringList(campos.mid(2)).join(delimitador).trimmed() : QString();
     retornoCancelamentoMDFe = mensagem;
     if (codigo != QStringLiteral("135")) throw Exception(mensagem.isEmpty() ? retorno.trimmed() : mensagem);
-    TQuery q(kBaseEventosMDFe);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.MDFE SET NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo, JUSTIFICATIVA_CANCELAMENTO = :justificativa,"
                              " USUARIO_CANCELAMENTO = TRIM(USER), SITUACAO_MDFE = 'C' WHERE ID_MDFE = :id_mdfe"));
     q.ParamByName(QStringLiteral("protocolo")).AsString(protocolo);
@@ -294,7 +290,7 @@ void TF_eDoc::inserirCondutorMDFe(const Variant& codigo)
 void TF_eDoc::gravarCondutorMDFe(TQuery* condutor, double id)
 {
     if (condutor->IsEmpty()) return;
-    TQuery q(kBaseEventosMDFe);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, ID_ENTIDADE, NOME, CPF)"
                              " VALUES (NORVA_FIS.SQ_MDFE_MOTORISTA.NEXTVAL, :id_mdfe, :id_entidade, :nome, :cpf)"));
     q.ParamByName(QStringLiteral("id_mdfe")).AsFloat(id);
@@ -347,15 +343,11 @@ void TF_eDoc::exportarXmlMDFe(const QString& chave, const QString& pasta)
 
 void TF_eDoc::verificaSelecaoObservacaoMDFe(TQuery* selecao)
 {
-    if (selecao->IsEmpty()) {
-        MessageDlg(QStringLiteral("Selecione um mdfe para prosseguir!"), mtWarning, mbOK);
-        Abort();
-    }
+    if (selecao->IsEmpty())
+        Recusa(QStringLiteral("Selecione um mdfe para prosseguir!"), mtWarning);
     for (selecao->First(); !selecao->Eof(); selecao->Next())
-        if (selecao->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString() != QStringLiteral("D")) {
-            MessageDlg(QStringLiteral("Somente é permitido alterar observações de MDFe em digitaçao!"), mtWarning, mbOK);
-            Abort();
-        }
+        if (selecao->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString() != QStringLiteral("D"))
+            Recusa(QStringLiteral("Somente é permitido alterar observações de MDFe em digitaçao!"), mtWarning);
     selecao->First();
 }
 

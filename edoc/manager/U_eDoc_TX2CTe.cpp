@@ -3,6 +3,7 @@
 // the recipients' e-mail line, and the text stored in the CT-e's row.
 #include "edoc/common/U_TX2CTe.h"
 #include "edoc/common/U_TX2.h"
+#include "edoc/common/U_eDoc_CTeComum.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
@@ -11,34 +12,15 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include <utility>
 
-namespace {
-
-const QString kBaseTX2CTe = QStringLiteral("Data_Base");
-
-} // namespace
-
 void TF_eDoc::CriaConsultasTX2CTe()
 {
     auto consulta = [this](TQuery*& q, const char* nome, const QStringList& linhas) {
-        q = new TQuery(this, kBaseTX2CTe);
+        q = new TQuery(this, kDataBase);
         q->Name(QString::fromLatin1(nome));
         for (const QString& l : linhas) q->SQL.Add(l);
     };
     // The tag queries are the native screen's too.
-    consulta(Q_TagsCTe, "Q_TagsCTe", sqlConsultaTX2CTe(QStringLiteral("Q_TagsCTe")));
-    consulta(Q_TagsCTeInfNFe, "Q_TagsCTeInfNFe", sqlConsultaTX2CTe(QStringLiteral("Q_TagsCTeInfNFe")));
-    consulta(Q_TagsCTeInfOutros, "Q_TagsCTeInfOutros", sqlConsultaTX2CTe(QStringLiteral("Q_TagsCTeInfOutros")));
-    consulta(Q_TagsCTeCompPrest, "Q_TagsCTeCompPrest", sqlConsultaTX2CTe(QStringLiteral("Q_TagsCTeCompPrest")));
-    consulta(Q_TagsCTeCarga, "Q_TagsCTeCarga", sqlConsultaTX2CTe(QStringLiteral("Q_TagsCTeCarga")));
-    consulta(Q_TagsCTeSeguro, "Q_TagsCTeSeguro", sqlConsultaTX2CTe(QStringLiteral("Q_TagsCTeSeguro")));
-    consulta(Q_TagsCTeValePedagio, "Q_TagsCTeValePedagio", sqlConsultaTX2CTe(QStringLiteral("Q_TagsCTeValePedagio")));
-    consulta(Q_TagsCTeVeiculos, "Q_TagsCTeVeiculos", sqlConsultaTX2CTe(QStringLiteral("Q_TagsCTeVeiculos")));
-    consulta(Q_TagsCTeMotoristas, "Q_TagsCTeMotoristas", sqlConsultaTX2CTe(QStringLiteral("Q_TagsCTeMotoristas")));
-    consulta(Q_CTeDocAnteeriorEmissor, "Q_CTeDocAnteeriorEmissor", sqlConsultaTX2CTe(QStringLiteral("Q_CTeDocAnteeriorEmissor")));
-    consulta(Q_CteDocAnterior, "Q_CteDocAnterior", sqlConsultaTX2CTe(QStringLiteral("Q_CteDocAnterior")));
-    consulta(Q_TagsCTeDocMultimodal, "Q_TagsCTeDocMultimodal", sqlConsultaTX2CTe(QStringLiteral("Q_TagsCTeDocMultimodal")));
-    consulta(Q_TagsCTeComplemento, "Q_TagsCTeComplemento", sqlConsultaTX2CTe(QStringLiteral("Q_TagsCTeComplemento")));
-    consulta(Q_TagsCTeComplementoCompPrest, "Q_TagsCTeComplementoCompPrest", sqlConsultaTX2CTe(QStringLiteral("Q_TagsCTeComplementoCompPrest")));
+    CriaConsultasTagsCTe(*this);
     consulta(Q_EnvEmail, "Q_EnvEmail",
              {QStringLiteral("SELECT DECODE(C.TOMADOR_PAPEL, 0, 'Remetente', 1, 'Expedidor', 2, 'Recebedor', 3, 'Destinatario', 4, 'Tomador') PAPEL,"),
               QStringLiteral("       E.ID_ENTIDADE, E.NOME, EE.EMAIL"),
@@ -122,20 +104,7 @@ void TF_eDoc::incluirEmailDestinatarioCTe(TCTe& cte)
     cte.CTe << QStringLiteral("emaildestinatario=") + emails.join(QLatin1Char(','));
 }
 
-void TF_eDoc::gravarTX2CTe(TCTe& cte)
-{
-    // The text is sent all the same when it cannot be stored.
-    try {
-        TQuery q(kBaseTX2CTe);
-        q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.CTE SET ARQUIVO_TX2 = :arquivo WHERE ID_CTE = :id_cte"));
-        q.ParamByName(QStringLiteral("arquivo")).AsMemo(textoTX2(cte.CTe));
-        q.ParamByName(QStringLiteral("id_cte")).AsInteger(cte.id_cte);
-        ExecSQLOwnTransaction(q);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-    }
-}
+void TF_eDoc::gravarTX2CTe(TCTe& cte) { GravaTX2Transporte(kSqlGravaTX2CTe, "id_cte", cte.id_cte, cte.CTe); }
 
 void TF_eDoc::incluirDocumentosAnterioresCTe(QStringList& l, double id)
 {

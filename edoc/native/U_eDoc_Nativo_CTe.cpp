@@ -4,14 +4,13 @@
 // the check of a CT-e's tags before it is sent.
 #include "edoc/common/U_TX2.h"
 #include "edoc/common/U_TX2CTe.h"
+#include "edoc/common/U_eDoc_CTeComum.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
 
 namespace {
-
-const QString kBaseCTeNativo = QStringLiteral("Data_Base");
 
 // Closes the head query when the text is built, also on failure.
 struct TFechaCabecalhoCTeNativo {
@@ -81,28 +80,7 @@ void montarTX2CTeMotoristas(TF_eDoc_Nativo& t, QStringList& l, double id)
 
 } // namespace
 
-void TF_eDoc_Nativo::criarConsultasCTe()
-{
-    auto consulta = [this](TQuery*& q, const char* nome) {
-        q = new TQuery(this, kBaseCTeNativo);
-        q->Name(QString::fromLatin1(nome));
-        for (const QString& l : sqlConsultaTX2CTe(QString::fromLatin1(nome))) q->SQL.Add(l);
-    };
-    consulta(Q_TagsCTe, "Q_TagsCTe");
-    consulta(Q_TagsCTeInfNFe, "Q_TagsCTeInfNFe");
-    consulta(Q_TagsCTeInfOutros, "Q_TagsCTeInfOutros");
-    consulta(Q_TagsCTeCompPrest, "Q_TagsCTeCompPrest");
-    consulta(Q_TagsCTeCarga, "Q_TagsCTeCarga");
-    consulta(Q_TagsCTeSeguro, "Q_TagsCTeSeguro");
-    consulta(Q_CTeDocAnteeriorEmissor, "Q_CTeDocAnteeriorEmissor");
-    consulta(Q_CteDocAnterior, "Q_CteDocAnterior");
-    consulta(Q_TagsCTeDocMultimodal, "Q_TagsCTeDocMultimodal");
-    consulta(Q_TagsCTeComplemento, "Q_TagsCTeComplemento");
-    consulta(Q_TagsCTeComplementoCompPrest, "Q_TagsCTeComplementoCompPrest");
-    consulta(Q_TagsCTeValePedagio, "Q_TagsCTeValePedagio");
-    consulta(Q_TagsCTeVeiculos, "Q_TagsCTeVeiculos");
-    consulta(Q_TagsCTeMotoristas, "Q_TagsCTeMotoristas");
-}
+void TF_eDoc_Nativo::criarConsultasCTe() { CriaConsultasTagsCTe(*this); }
 
 void TF_eDoc_Nativo::montarTX2CTe(TCTe& cte)
 {
@@ -139,24 +117,8 @@ void TF_eDoc_Nativo::montarTX2CTe(TCTe& cte)
     gravarTX2CTe(cte);
 }
 
-void TF_eDoc_Nativo::gravarTX2CTe(const TCTe& cte)
-{
-    // The text is sent all the same when it cannot be stored.
-    try {
-        TQuery q(kBaseCTeNativo);
-        q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.CTE SET ARQUIVO_TX2 = :arquivo WHERE ID_CTE = :id_cte"));
-        q.ParamByName(QStringLiteral("arquivo")).AsMemo(textoTX2(cte.CTe));
-        q.ParamByName(QStringLiteral("id_cte")).AsInteger(cte.id_cte);
-        ExecSQLOwnTransaction(q);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-    }
-}
+void TF_eDoc_Nativo::gravarTX2CTe(const TCTe& cte) { GravaTX2Transporte(kSqlGravaTX2CTe, "id_cte", cte.id_cte, cte.CTe); }
 
-bool TF_eDoc_Nativo::validarTagsCTe(const QString& chave, double id_cte)
-{
-    return ::validarTagsCTe(*Q_TagsCTeVeiculos, *Q_TagsCTe, chave, id_cte, [this](const QString& texto, TColor cor) { exibirLog(texto, cor); });
-}
+bool TF_eDoc_Nativo::validarTagsCTe(const QString& chave, double id_cte) { return ValidaTagsCTeTela(*this, chave, id_cte); }
 
 bool TF_eDoc_Nativo::validarUF(const QString& uf) { return ::validarUF(uf); }

@@ -4,6 +4,7 @@
 // still pending are retried. The insurer's client is services/atm; the storing of its
 // answer is shared with the manager screen (edoc/common/U_AverbacaoCTe).
 #include "edoc/common/U_AverbacaoCTe.h"
+#include "edoc/common/U_eDoc_CTeComum.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
@@ -12,7 +13,7 @@
 
 void TF_eDoc_Nativo::criarConsultasAverbacao()
 {
-    Q_CtePendenteAverbacaoSeguro = new TQuery(this, QStringLiteral("Data_Base"));
+    Q_CtePendenteAverbacaoSeguro = new TQuery(this, kDataBase);
     Q_CtePendenteAverbacaoSeguro->Name(QStringLiteral("Q_CtePendenteAverbacaoSeguro"));
     Q_CtePendenteAverbacaoSeguro->SQL.Assign(SqlCtePendenteAverbacaoSeguro());
 }
@@ -30,29 +31,17 @@ void TF_eDoc_Nativo::btnAverbarSeguroClick(TObject*)
 
 void TF_eDoc_Nativo::gerenciaAverbacaoCTe(TQuery* selecao)
 {
-    try {
-        averbarCTes(selecao);
-        averbarCTes(selecionarCTeAverbacaoPendente());
-        remarcarSelecaoCTe(selecao);
-    } catch (const EAbort&) {
-        remarcarSelecaoCTe(selecao);
-        throw;
-    } catch (const std::exception& e) {
-        remarcarSelecaoCTe(selecao);
-        exibirLog(ExceptionText(e), clRed);
-    }
+    ExecutaRemarcando(
+        [&] {
+            averbarCTes(selecao);
+            averbarCTes(selecionarCTeAverbacaoPendente());
+        },
+        [&] { remarcarSelecaoCTe(selecao); }, [this](const QString& texto, TColor cor) { exibirLog(texto, cor); });
 }
 
 TQuery* TF_eDoc_Nativo::selecionarCTeAverbacaoPendente()
 {
-    LimpaClausulaIn(1);
-    Q_CtePendenteAverbacaoSeguro->Close();
-    Q_CtePendenteAverbacaoSeguro->Open();
-    for (Q_CtePendenteAverbacaoSeguro->First(); !Q_CtePendenteAverbacaoSeguro->Eof(); Q_CtePendenteAverbacaoSeguro->Next())
-        InsereClausulaIn(1, Q_CtePendenteAverbacaoSeguro->FieldByName(QStringLiteral("ID_CTE")).AsVariant());
-    Q_CtePendenteAverbacaoSeguro->Close();
-    ReabreSelecao(*Q_CTeSelecionado);
-    return Q_CTeSelecionado;
+    return SelecionaCTeAverbacaoPendente(*Q_CtePendenteAverbacaoSeguro, *Q_CTeSelecionado, [this](TQuery& q) { ReabreSelecao(q); });
 }
 
 // A CT-e rejected, denied, in typing or still pending has nothing insured yet, and one
@@ -62,7 +51,7 @@ bool TF_eDoc_Nativo::cteAverbavel(TQuery& cte, bool cancelamento)
     const QString situacao = cte.FieldByName(QStringLiteral("SITUACAO")).AsString();
     if (cancelamento) return situacao == QStringLiteral("C");
     if (situacao != QStringLiteral("A")) return false;
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIS.CTE_SEGURO CS WHERE CS.ID_CTE = :ID_CTE AND CS.SITUACAO_AVERBACAO = 'A'"));
     q.ParamByName(QStringLiteral("ID_CTE")).AsFloat(cte.FieldByName(QStringLiteral("ID_CTE")).AsFloat());
     q.Open();

@@ -5,6 +5,7 @@
 #include "edoc/common/U_ResultadoCTe.h"
 #include "edoc/common/U_RetornoSefaz.h"
 #include "edoc/common/U_TX2.h"
+#include "edoc/common/U_eDoc_CTeComum.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/native/U_eDocNFeCancelamento.h"
 #include "platform/core/Clock.h"
@@ -16,28 +17,12 @@
 #include "platform/ui/Grids.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include <QtCore/QFile>
 #include <memory>
 
 namespace {
-
-const QString kBaseCTeEnvioNativo = QStringLiteral("Data_Base");
-
-// A CT-e state write: one PL/SQL block committed by its own transaction; a failure raises
-// the writer's prefix followed by the database's message.
-void ExecutaPassoCTeNativo(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha)
-{
-    TQuery q(kBaseCTeEnvioNativo);
-    ExecBlock(q, bloco, valores, falha);
-}
-
-// A warning that refuses the action: the dialog, then the silent abort.
-[[noreturn]] void RecusaCTeNativo(const QString& texto)
-{
-    MessageDlg(texto, mtWarning, mbOK);
-    throw EAbort();
-}
 
 // The numbers of the selection's CT-e whose situation is not among `aceitas`.
 QStringList CTeForaDasSituacoesNativo(TQuery& selecao, const QStringList& aceitas)
@@ -68,7 +53,7 @@ void TomadorCTeNativo(TQuery& selecao, double& entidade, QString& nome)
 void TF_eDoc_Nativo::criarConsultasCTeEnvio()
 {
     auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
-        q = new TQuery(this, kBaseCTeEnvioNativo);
+        q = new TQuery(this, kDataBase);
         q->Name(QString::fromLatin1(nome));
         for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
     };
@@ -305,43 +290,18 @@ void TF_eDoc_Nativo::setarSituacaoCTe(const TRetornoManager& retorno, bool permi
     else if (s == QStringLiteral("D") && permiteDigitacao) setarSituacaoCTeDigitacao(id);
 }
 
-void TF_eDoc_Nativo::setarSituacaoCTeProcessamento(double id_cte)
-{
-    ExecutaPassoCTeNativo(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER) WHERE ID_CTE = :id_cte; END;"),
-                          {{QStringLiteral("id_cte"), Variant(id_cte)}}, QStringLiteral("Problemas ao setar a CTe em processamento\r"));
-}
+void TF_eDoc_Nativo::setarSituacaoCTeProcessamento(double id_cte) { GravaCTeProcessamento(id_cte); }
 
-void TF_eDoc_Nativo::setarSituacaoCTeAutorizado(const TRetornoManager& retorno)
-{
-    ExecutaPassoCTeNativo(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'A',"
-                                         " DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),"
-                                         " NUMERO_PROTOCOLO = :protocolo WHERE ID_CTE = :id_cte; END;"),
-                          {{QStringLiteral("data_autorizacao"), Variant(retorno.dataAutorizacao)},
-                           {QStringLiteral("protocolo"), Variant(retorno.protocolo)},
-                           {QStringLiteral("id_cte"), Variant(retorno.id_documento)}},
-                          QStringLiteral("Problemas ao setar a CTe para Autorizada\r"));
-}
+void TF_eDoc_Nativo::setarSituacaoCTeAutorizado(const TRetornoManager& retorno) { GravaCTeAutorizada(retorno); }
 
-void TF_eDoc_Nativo::setarSituacaoCTeDigitacao(double id_cte)
-{
-    ExecutaPassoCTeNativo(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_CTE = :id_cte; END;"),
-                          {{QStringLiteral("id_cte"), Variant(id_cte)}}, QStringLiteral("Problemas ao setar a CTe em digitação\r"));
-}
+void TF_eDoc_Nativo::setarSituacaoCTeDigitacao(double id_cte) { GravaCTeDigitacao(id_cte); }
 
-void TF_eDoc_Nativo::setarSituacaoCTeDenegado(double id_cte)
-{
-    const QString falha = QStringLiteral("Problemas ao setar a CTe Denegada\r");
-    ExecutaPassoCTeNativo(QStringLiteral("BEGIN NORVA.PKG_RPL.ENABLE_REPLICATION_MODE; UPDATE NORVA_FIS.CTE SET SITUACAO = 'G' WHERE ID_CTE = :id_cte;"
-                                         " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; EXCEPTION WHEN OTHERS THEN NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; RAISE; END;"),
-                          {{QStringLiteral("id_cte"), Variant(id_cte)}}, falha);
-    ExecutaPassoCTeNativo(QStringLiteral("BEGIN NORVA_FIS.PKG_CTE.CANCELAR_CTE(:id_cte, SYSDATE, 'G'); END;"),
-                          {{QStringLiteral("id_cte"), Variant(id_cte)}}, falha);
-}
+void TF_eDoc_Nativo::setarSituacaoCTeDenegado(double id_cte) { GravaCTeDenegada(id_cte, QStringLiteral("Problemas ao setar a CTe Denegada\r")); }
 
 void TF_eDoc_Nativo::setarSituacaoCTeCancelado(double id_cte, const QString& tipo, const QString& xml, const QString& dataCancelamento)
 {
     const QString falha = QStringLiteral("Problemas ao setar a CTe Cancelado\r");
-    ExecutaPassoCTeNativo(QStringLiteral("BEGIN NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;"
+    ExecutaPassoTransporte(QStringLiteral("BEGIN NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;"
                                          " UPDATE NORVA_FIS.CTE SET SITUACAO = 'C', XML_CANCELAMENTO = NVL(:xml, XML_CANCELAMENTO),"
                                          " DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss') WHERE ID_CTE = :id_cte;"
                                          " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; EXCEPTION WHEN OTHERS THEN NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; RAISE; END;"),
@@ -350,7 +310,7 @@ void TF_eDoc_Nativo::setarSituacaoCTeCancelado(double id_cte, const QString& tip
                            {QStringLiteral("id_cte"), Variant(id_cte)}},
                           falha);
     if (tipo == QStringLiteral("R"))
-        ExecutaPassoCTeNativo(QStringLiteral("BEGIN NORVA_FIS.PKG_CTE.CANCELAR_CTE(:id_cte, SYSDATE, 'C'); END;"),
+        ExecutaPassoTransporte(QStringLiteral("BEGIN NORVA_FIS.PKG_CTE.CANCELAR_CTE(:id_cte, SYSDATE, 'C'); END;"),
                               {{QStringLiteral("id_cte"), Variant(id_cte)}}, falha);
 }
 
@@ -358,34 +318,24 @@ void TF_eDoc_Nativo::setarXmlCTe(const QStringList& xml, double id_cte)
 {
     const QString texto = xml.join(QLatin1Char('\n'));
     if (texto.trimmed().isEmpty()) return;
-    TQuery q(kBaseCTeEnvioNativo);
-    q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.CTE SET ARQUIVO_CTE = :xml WHERE ID_CTE = :id_cte"));
-    q.ParamByName(QStringLiteral("xml")).AsMemo(texto);
-    q.ParamByName(QStringLiteral("id_cte")).AsFloat(id_cte);
-    try {
-        ExecSQLOwnTransaction(q);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao setar o XML no CTe!\r") + ExceptionText(e));
-    }
+    GravaXmlTransporte(kSqlGravaXmlCTe, "id_cte", id_cte, texto, QStringLiteral("Problemas ao setar o XML no CTe!\r"));
 }
 
 // ---------------------------------------------------------------- cancellation
 
 void TF_eDoc_Nativo::verificaSelecaoCancelamentoCTe(TQuery* selecao)
 {
-    if (selecao->IsEmpty()) RecusaCTeNativo(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
+    if (selecao->IsEmpty()) Recusa(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "), mtWarning);
     const QStringList fora = CTeForaDasSituacoesNativo(*selecao, {QStringLiteral("A")});
     if (!fora.isEmpty())
-        RecusaCTeNativo(QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) ") + fora.join(QLatin1Char(','))
-                        + QStringLiteral(" pois somente é permitido o cancelamento de CTe Autorizadas! "));
+        Recusa(QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) ") + fora.join(QLatin1Char(','))
+                        + QStringLiteral(" pois somente é permitido o cancelamento de CTe Autorizadas! "), mtWarning);
     bool scan = false;
     for (selecao->First(); !selecao->Eof(); selecao->Next())
         if (selecao->FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 3) scan = true;
     if (scan && retornaFormaEmissaoNFe().codigo != 3)
-        RecusaCTeNativo(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida em "
-                                       "Contigência SCAN "));
+        Recusa(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida em "
+                                       "Contigência SCAN "), mtWarning);
 }
 
 void TF_eDoc_Nativo::gerenciaCancelamentoCTe(TQuery* selecao)
@@ -402,7 +352,7 @@ void TF_eDoc_Nativo::gerenciaCancelamentoCTe(TQuery* selecao)
 
 bool TF_eDoc_Nativo::existeTituloRecebidoCTe(double id_cte)
 {
-    TQuery q(kBaseCTeEnvioNativo);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIS.CTE_TITULO_RECEBER T"));
     q.SQL.Add(QStringLiteral(" WHERE T.ID_CTE = :id_cte AND NORVA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS(T.SEQUENCIAL_TITULO_RECEBER) > 0"));
     q.ParamByName(QStringLiteral("id_cte")).AsFloat(id_cte);
@@ -412,7 +362,7 @@ bool TF_eDoc_Nativo::existeTituloRecebidoCTe(double id_cte)
 
 int TF_eDoc_Nativo::documentoEmitidoForaSistema(double id_cte)
 {
-    TQuery q(kBaseCTeEnvioNativo);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) FORA FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC"));
     q.SQL.Add(QStringLiteral(" WHERE C.ID_CTE = :id_cte AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE"));
     q.ParamByName(QStringLiteral("id_cte")).AsFloat(id_cte);
@@ -422,7 +372,7 @@ int TF_eDoc_Nativo::documentoEmitidoForaSistema(double id_cte)
 
 void TF_eDoc_Nativo::cancelarCTeSistema(double id_cte, const QString& dataCancelamento)
 {
-    TQuery q(kBaseCTeEnvioNativo);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("BEGIN NORVA.PKG_NORVA.SET_USUARIO(TRIM(USER));"
                              " NORVA_FIS.PKG_CTE.CANCELAR_CTE(:id_cte, TO_DATE(:data_cancelamento, 'DD/MM/YYYY HH24:MI:SS'), 'C'); END;"));
     q.ParamByName(QStringLiteral("id_cte")).AsFloat(id_cte);
@@ -435,7 +385,7 @@ void TF_eDoc_Nativo::validaRetornoCancelamentoCTe(const QString& protocolo, cons
 {
     const QString c = codigo.trimmed();
     if (c != QStringLiteral("101") && c != QStringLiteral("135")) throw Exception(mensagem);
-    TQuery q(kBaseCTeEnvioNativo);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.CTE SET NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo, JUSTIFICATIVA_CANCELAMENTO = :justificativa,"
                              " USUARIO_CANCELAMENTO = TRIM(USER), DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss'),"
                              " SITUACAO = 'C' WHERE ID_CTE = :id_cte"));
@@ -453,13 +403,13 @@ void TF_eDoc_Nativo::cancelarCTe(double id_cte)
     ReabreConsulta(*Q_cancelamentoCTe, {{"id_cte", Variant(id_cte)}});
     auto campo = [this](const char* nome) { return Q_cancelamentoCTe->FieldByName(QString::fromLatin1(nome)).AsString(); };
     if (campo("SITUACAO") != QStringLiteral("A"))
-        RecusaCTeNativo(QStringLiteral("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!"));
+        Recusa(QStringLiteral("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!"), mtWarning);
     if (verificaMDFeVinculado(id_cte, 0))
-        RecusaCTeNativo(QStringLiteral("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"")
-                        + Q_MDFeVinculado->FieldByName(QStringLiteral("DESCRICAO_SITUACAO")).AsString() + QStringLiteral("\"!"));
+        Recusa(QStringLiteral("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"")
+                        + Q_MDFeVinculado->FieldByName(QStringLiteral("DESCRICAO_SITUACAO")).AsString() + QStringLiteral("\"!"), mtWarning);
     if (existeTituloRecebidoCTe(id_cte))
-        RecusaCTeNativo(QStringLiteral("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa do "
-                                       "Titulo se quiser continuar o Cancelamento!"));
+        Recusa(QStringLiteral("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa do "
+                                       "Titulo se quiser continuar o Cancelamento!"), mtWarning);
     const QString chave = campo("CHAVE_ACESSO");
     const QString protocolo = campo("PROTOCOLO");
     const QString fuso = campo("FUSO");
@@ -528,10 +478,10 @@ void TF_eDoc_Nativo::verificaSelecaoReenviarEmailCTe(TQuery* selecao, bool pEnvi
     if (pEnviandoAposAutorizacao) return;
     const QStringList fora = CTeForaDasSituacoesNativo(*selecao, {QStringLiteral("A"), QStringLiteral("C")});
     if (!fora.isEmpty())
-        RecusaCTeNativo(QStringLiteral("Para a(s) cte(s) ") + fora.join(QLatin1Char(','))
+        Recusa(QStringLiteral("Para a(s) cte(s) ") + fora.join(QLatin1Char(','))
                         + QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de CTes Autorizadas ou "
-                                         "Canceladas! "));
-    if (selecao->IsEmpty()) RecusaCTeNativo(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
+                                         "Canceladas! "), mtWarning);
+    if (selecao->IsEmpty()) Recusa(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "), mtWarning);
 }
 
 void TF_eDoc_Nativo::gerenciaReenvioEmailsCte(TQuery* selecao, bool pEnviandoAposAutorizacao)
@@ -602,10 +552,10 @@ void TF_eDoc_Nativo::verificaSelecaoExportaXMLCTe(TQuery* selecao)
 {
     const QStringList fora = CTeForaDasSituacoesNativo(*selecao, {QStringLiteral("A"), QStringLiteral("C")});
     if (!fora.isEmpty())
-        RecusaCTeNativo(QStringLiteral("A(s) CTe(s) ") + fora.join(QLatin1Char(','))
+        Recusa(QStringLiteral("A(s) CTe(s) ") + fora.join(QLatin1Char(','))
                         + QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes Autorizadas ou "
-                                         "Canceladas! "));
-    if (selecao->IsEmpty()) RecusaCTeNativo(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
+                                         "Canceladas! "), mtWarning);
+    if (selecao->IsEmpty()) Recusa(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "), mtWarning);
 }
 
 // ---------------------------------------------------------------- DACTE

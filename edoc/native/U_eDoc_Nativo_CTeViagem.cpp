@@ -116,7 +116,7 @@ void TF_eDoc_Nativo::desfaturarCTe(double id_cte_viagem, double id_cte)
 {
     const bool romaneio = Q_VerificaFat_NFe_CTe->Active() && !Q_VerificaFat_NFe_CTe->IsEmpty()
                           && !Q_VerificaFat_NFe_CTe->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).IsNull();
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     if (romaneio) {
         q.SQL.Add(QStringLiteral("BEGIN NORVA_fis.pkg_cte.DESFATURAR_CTE_ROMANEIO(0, :id_cte); END;"));
     } else {

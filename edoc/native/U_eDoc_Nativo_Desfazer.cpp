@@ -3,12 +3,14 @@
 // retained ICMS-ST units given back and the reclassification webhook told of the undo.
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "edoc/common/U_DocumentosCarga.h"
+#include "edoc/common/U_eDoc_CTeComum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "services/integrations/U_Reclassificacao.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 
 namespace {
@@ -24,26 +26,7 @@ QString SituacaoDesfazerNativo(TQuery& q)
 
 void TF_eDoc_Nativo::verificaSelecaoFaturamento(TQuery* query)
 {
-    bool algum = false;
-    bool recusa = false;
-    for (query->First(); !query->Eof(); query->Next()) {
-        algum = true;
-        if (!LinhaIsentaDesfazerFaturamento(*query, true) && SituacaoDesfazerNativo(*query) != QStringLiteral("D")) recusa = true;
-    }
-    if (!algum) {
-        MessageDlg(abaMDFeAtiva()  ? QStringLiteral("Selecione um MDFe para processeguir!")
-                   : abaCTeAtiva() ? QStringLiteral("Selecione um CTe para prosseguir!")
-                                   : QStringLiteral("Selecione uma nota para prosseguir!"),
-                   mtWarning, mbOK);
-        Abort();
-    }
-    if (recusa) {
-        MessageDlg(abaMDFeAtiva()  ? QStringLiteral("Somente é permitido Desfazer o faturamento de MDFe´s em digitaçao!")
-                   : abaCTeAtiva() ? QStringLiteral("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!")
-                                   : QStringLiteral("Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!"),
-                   mtWarning, mbOK);
-        Abort();
-    }
+    VerificaSelecaoDesfazerFaturamento(*query, abaMDFeAtiva(), abaCTeAtiva(), SituacaoDesfazerNativo);
 }
 
 void TF_eDoc_Nativo::btnDesfazerClick(TObject*)
@@ -100,7 +83,7 @@ bool TF_eDoc_Nativo::romaneioPossuiReclassificacao(double romaneio) { return Rom
 
 void TF_eDoc_Nativo::criarConsultasDesfazer()
 {
-    Q_VerificaControle = new TQuery(this, QStringLiteral("Data_Base"));
+    Q_VerificaControle = new TQuery(this, kDataBase);
     Q_VerificaControle->Name(QStringLiteral("Q_VerificaControle"));
     Q_VerificaControle->SQL.Assign(SqlVerificaControleIcmsSt());
 }

@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString kBaseComprovanteNativo = QStringLiteral("Data_Base");
-
 const char* const kSqlSemValidadeFiscalNativo =
     "SELECT NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) GERA_DOC_SEM_VALIDADE_FISCAL\n"
     "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP\n"
@@ -163,7 +161,7 @@ TppReport* NovoRelatorioComprovanteNativo(TComponent* dono, const char* nome, co
 void TF_eDoc_Nativo::criarComprovantes()
 {
     auto consulta = [this](TQuery*& q, const char* nome, const char* sql) {
-        q = new TQuery(this, kBaseComprovanteNativo);
+        q = new TQuery(this, kDataBase);
         q->Name(QString::fromLatin1(nome));
         q->SQL.Text(QString::fromUtf8(sql));
     };
@@ -343,7 +341,7 @@ void TF_eDoc_Nativo::criarComprovantes()
 
 short TF_eDoc_Nativo::geraDocumentoSemValidadeFiscal(double id_nota_fiscal)
 {
-    TQuery q(kBaseComprovanteNativo);
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_SemValidadeFiscal"));
     q.SQL.Text(QString::fromUtf8(kSqlSemValidadeFiscalNativo));
     q.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(id_nota_fiscal);

@@ -5,6 +5,7 @@
 #include "edoc/common/U_RetornoSefaz.h"
 #include "edoc/common/U_TX2.h"
 #include "edoc/common/U_TX2MDFe.h"
+#include "edoc/common/U_eDoc_MDFeComum.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
@@ -18,16 +19,6 @@
 
 namespace {
 
-const QString kBaseMDFeNativo = QStringLiteral("Data_Base");
-
-// An MDF-e state write: one PL/SQL block committed by its own transaction; a failure
-// raises the writer's line, a carriage return and the database's message.
-void ExecutaPassoMDFeNativo(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha)
-{
-    TQuery q(kBaseMDFeNativo);
-    ExecBlock(q, bloco, valores, falha.isEmpty() ? falha : falha + QStringLiteral("\r"));
-}
-
 // Closes the head query when the text is built, also on failure.
 struct TFechaCabecalhoMDFeNativo {
     TQuery& q;
@@ -38,34 +29,10 @@ struct TFechaCabecalhoMDFeNativo {
 
 void TF_eDoc_Nativo::criarConsultasMDFe()
 {
-    auto consulta = [this](TQuery*& q, const char* nome) {
-        q = new TQuery(this, kBaseMDFeNativo);
-        q->Name(QString::fromLatin1(nome));
-        q->SQL.Assign(sqlConsultaTX2MDFe(QString::fromLatin1(nome)));
-    };
-    consulta(Q_TagsMDFe, "Q_TagsMDFe");
-    consulta(Q_TagsMDFeMunicipioCarregamento, "Q_TagsMDFeMunicipioCarregamento");
-    consulta(Q_TagsMDFePercurso, "Q_TagsMDFePercurso");
-    consulta(Q_TagsMunicipioDescarga, "Q_TagsMunicipioDescarga");
-    consulta(Q_TagsMDFeCTe, "Q_TagsMDFeCTe");
-    consulta(Q_TagsMDFeCT, "Q_TagsMDFeCT");
-    consulta(Q_TagsMDFeNFe, "Q_TagsMDFeNFe");
-    consulta(Q_TagsMDFeNF, "Q_TagsMDFeNF");
-    consulta(Q_TagsMDFeLacre, "Q_TagsMDFeLacre");
-    consulta(Q_TagsMDFeModalRodoviario, "Q_TagsMDFeModalRodoviario");
-    consulta(Q_TagsMDFeCiotRodoviario, "Q_TagsMDFeCiotRodoviario");
-    consulta(Q_TagsMDFeCondutor, "Q_TagsMDFeCondutor");
-    consulta(Q_TagsMDFeReboque, "Q_TagsMDFeReboque");
-    consulta(Q_TagsMDFeValePedagio, "Q_TagsMDFeValePedagio");
-    consulta(Q_TagsMDFeContratante, "Q_TagsMDFeContratante");
-    consulta(Q_TagsMDFeSeguro, "Q_TagsMDFeSeguro");
-    consulta(Q_TagsMDFeAverbacao, "Q_TagsMDFeAverbacao");
-    consulta(Q_TagsMDFeInfPag, "Q_TagsMDFeInfPag");
-    consulta(Q_TagsMDFeComp, "Q_TagsMDFeComp");
-    consulta(Q_TagsMDFeInfPrazo, "Q_TagsMDFeInfPrazo");
+    CriaConsultasTagsMDFe(*this);
     // The billing addresses of the manifest's recipients (of its CT-e, its invoices and its
     // other documents) and of its issuer, with the company's mail settings.
-    Q_MDFeEmail = new TQuery(this, kBaseMDFeNativo);
+    Q_MDFeEmail = new TQuery(this, kDataBase);
     Q_MDFeEmail->Name(QStringLiteral("Q_MDFeEmail"));
     for (const char* l : {"SELECT DISTINCT EE.EMAIL, P.SERVIDOR_SMTP, P.EMAIL_REMETENTE, P.PORTA_SMTP, P.USUARIO_AUT_SMTP, P.SENHA_EMAIL",
                           "  FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_NFE.PARAMETROS P",
@@ -84,7 +51,7 @@ void TF_eDoc_Nativo::criarConsultasMDFe()
 
 bool TF_eDoc_Nativo::buscarEmpresaModeloMDFe(double id_mdfe, Variant& empresa, QString& modelo)
 {
-    TQuery q(kBaseMDFeNativo);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT M.CODIGO_EMPRESA, NVL(M.MODELO_CODIGO_DOCUMENTO, '58') MODELO FROM NORVA_FIS.MDFE M WHERE M.ID_MDFE = :id_mdfe"));
     q.ParamByName(QStringLiteral("id_mdfe")).AsFloat(id_mdfe);
     q.Open();
@@ -133,32 +100,14 @@ void TF_eDoc_Nativo::gerarTX2MDFe(TMDFe& mdfe, double lote)
         adicionarCamposTX2(l, *Q_TagsMDFe);
         l << QStringLiteral("salvarenviMDFe");
     }
-    const TConsultasTX2MDFe consultas{Q_TagsMDFeMunicipioCarregamento, Q_TagsMDFePercurso, Q_TagsMunicipioDescarga, Q_TagsMDFeCTe,
-                                      Q_TagsMDFeCT, Q_TagsMDFeNFe, Q_TagsMDFeNF, Q_TagsMDFeLacre, Q_TagsMDFeModalRodoviario,
-                                      Q_TagsMDFeCiotRodoviario, Q_TagsMDFeCondutor, Q_TagsMDFeReboque, Q_TagsMDFeValePedagio,
-                                      Q_TagsMDFeContratante, Q_TagsMDFeSeguro, Q_TagsMDFeAverbacao, Q_TagsMDFeInfPag, Q_TagsMDFeComp,
-                                      Q_TagsMDFeInfPrazo};
-    escreverGruposTX2MDFe(l, consultas, mdfe.id_mdfe, notaTecnica2021001Vigente(mdfe.id_mdfe),
+    EscreveGruposTX2MDFeTela(*this, l, mdfe.id_mdfe, notaTecnica2021001Vigente(mdfe.id_mdfe),
                           notaTecnicaVigenteMDFe(QStringLiteral("2021.002"), 1.02, mdfe.id_mdfe),
                           notaTecnicaVigenteMDFe(QStringLiteral("2022.001"), 1, mdfe.id_mdfe));
     mdfe.MDFe = l;
     gravarTX2MDFe(mdfe);
 }
 
-void TF_eDoc_Nativo::gravarTX2MDFe(const TMDFe& mdfe)
-{
-    // The text is sent all the same when it cannot be stored.
-    try {
-        TQuery q(kBaseMDFeNativo);
-        q.SQL.Add(QStringLiteral("BEGIN UPDATE NORVA_FIS.MDFE SET ARQUIVO_TX2 = :arquivo WHERE ID_MDFE = :id_mdfe; END;"));
-        q.ParamByName(QStringLiteral("arquivo")).AsMemo(textoTX2(mdfe.MDFe));
-        q.ParamByName(QStringLiteral("id_mdfe")).AsInteger(mdfe.id_mdfe);
-        ExecSQLOwnTransaction(q);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-    }
-}
+void TF_eDoc_Nativo::gravarTX2MDFe(const TMDFe& mdfe) { GravaTX2Transporte(kSqlGravaTX2MDFe, "id_mdfe", mdfe.id_mdfe, mdfe.MDFe); }
 
 // ---------------------------------------------------------------- send
 
@@ -188,7 +137,7 @@ bool TF_eDoc_Nativo::validarAcaoMDFe(QChar operacao)
 
 void TF_eDoc_Nativo::verificarNotasMDFe(TQuery* selecao)
 {
-    TQuery q(kBaseMDFeNativo);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIS.MDFE M, NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF"));
     q.SQL.Add(QStringLiteral(" WHERE M.ID_MDFE = :id_mdfe AND NS.SEQUENCIAL_ROMANEIO = M.SEQUENCIAL_ROMANEIO AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"));
     q.SQL.Add(QStringLiteral("   AND NVL(NF.SITUACAO, ' ') NOT IN ('A', 'T', 'C') AND NOT (NF.SITUACAO = 'D' AND NVL(NF.FORMA_EMISSAO, 1) = 2)"));
@@ -357,34 +306,15 @@ void TF_eDoc_Nativo::atualizarSituacaoMDFe(const TRetornoManager& retorno, bool 
     else if (s == QStringLiteral("D") && fromResolve) setarSituacaoMDFeDigitacao(id);
 }
 
-void TF_eDoc_Nativo::setarMDFeEmProcessamento(double id_mdfe)
-{
-    ExecutaPassoMDFeNativo(QStringLiteral("BEGIN UPDATE NORVA_FIS.MDFE SET situacao_mdfe = 'P', usuario_transmissao = TRIM(USER) WHERE ID_MDFE = :id_mdfe; END;"),
-                           {{QStringLiteral("id_mdfe"), Variant(id_mdfe)}}, QStringLiteral("Problemas ao setar a MDFe em processamento"));
-}
+void TF_eDoc_Nativo::setarMDFeEmProcessamento(double id_mdfe) { GravaMDFeProcessamento(id_mdfe); }
 
-void TF_eDoc_Nativo::setarMDFeAutorizada(const TRetornoManager& retorno)
-{
-    if (retorno.situacao != QStringLiteral("A")) return;
-    ExecutaPassoMDFeNativo(QStringLiteral("BEGIN UPDATE NORVA_FIS.MDFE SET SITUACAO_MDFE = 'A',"
-                                          " DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),"
-                                          " NUMERO_PROTOCOLO = :protocolo WHERE ID_MDFE = :id_mdfe; END;"),
-                           {{QStringLiteral("data_autorizacao"), Variant(retorno.dataAutorizacao)},
-                            {QStringLiteral("protocolo"), Variant(retorno.protocolo)},
-                            {QStringLiteral("id_mdfe"), Variant(retorno.id_documento)}},
-                           QStringLiteral("Problemas ao setar a MDFe para Autorizada"));
-}
+void TF_eDoc_Nativo::setarMDFeAutorizada(const TRetornoManager& retorno) { GravaMDFeAutorizada(retorno); }
 
-void TF_eDoc_Nativo::setarSituacaoMDFeDenegado(double id_mdfe)
-{
-    ExecutaPassoMDFeNativo(QStringLiteral("BEGIN NORVA.PKG_RPL.ENABLE_REPLICATION_MODE; UPDATE NORVA_FIS.MDFE SET SITUACAO_MDFE = 'G' WHERE ID_MDFE = :id_mdfe;"
-                                          " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; EXCEPTION WHEN OTHERS THEN NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; RAISE; END;"),
-                           {{QStringLiteral("id_mdfe"), Variant(id_mdfe)}}, QString());
-}
+void TF_eDoc_Nativo::setarSituacaoMDFeDenegado(double id_mdfe) { GravaMDFeDenegada(id_mdfe); }
 
 void TF_eDoc_Nativo::setarSituacaoMDFeCancelado(const QString&, const QString& xml, const QString& dataCancelamento, double id_mdfe)
 {
-    ExecutaPassoMDFeNativo(QStringLiteral("BEGIN NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;"
+    ExecutaPassoTransporte(QStringLiteral("BEGIN NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;"
                                           " UPDATE NORVA_FIS.MDFE SET SITUACAO_MDFE = 'C', USUARIO_CANCELAMENTO = USER,"
                                           " XML_CANCELAMENTO = NVL(:xml, XML_CANCELAMENTO),"
                                           " DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'DD/MM/YYYY HH24:MI:SS') WHERE ID_MDFE = :id_mdfe;"
@@ -392,42 +322,18 @@ void TF_eDoc_Nativo::setarSituacaoMDFeCancelado(const QString&, const QString& x
                            {{QStringLiteral("xml"), xml.isEmpty() ? Variant() : Variant(xml)},
                             {QStringLiteral("data_cancelamento"), Variant(dataCancelamento)},
                             {QStringLiteral("id_mdfe"), Variant(id_mdfe)}},
-                           QStringLiteral("Problemas ao setar a MDFe Cancelado"));
+                           QStringLiteral("Problemas ao setar a MDFe Cancelado\r"));
 }
 
-void TF_eDoc_Nativo::setarSituacaoMDFeDigitacao(double id_mdfe)
-{
-    ExecutaPassoMDFeNativo(QStringLiteral("BEGIN UPDATE NORVA_FIS.MDFE SET SITUACAO_MDFE = 'D', FORMA_EMISSAO = 1 WHERE ID_MDFE = :id_mdfe; END;"),
-                           {{QStringLiteral("id_mdfe"), Variant(id_mdfe)}}, QStringLiteral("Problemas ao setar a MDFe em digitação"));
-}
+void TF_eDoc_Nativo::setarSituacaoMDFeDigitacao(double id_mdfe) { GravaMDFeDigitacao(id_mdfe); }
 
-void TF_eDoc_Nativo::setarMDFeEncerrada(const TRetornoManager& retorno)
-{
-    if (retorno.situacao != QStringLiteral("E")) return;
-    ExecutaPassoMDFeNativo(QStringLiteral("BEGIN UPDATE NORVA_FIS.MDFE SET SITUACAO_MDFE = 'E',"
-                                          " DATA_ENCERRAMENTO = TO_DATE(:data_encerramento, 'dd/MM/YYYY HH24:MI:ss'),"
-                                          " NUMERO_PROTOCOLO_ENCERRAMENTO = :protocolo, USUARIO_ENCERRAMENTO = USER WHERE ID_MDFE = :id_mdfe; END;"),
-                           {{QStringLiteral("data_encerramento"), Variant(retorno.dataEncerramento)},
-                            {QStringLiteral("protocolo"), Variant(retorno.protocoloEncerramento)},
-                            {QStringLiteral("id_mdfe"), Variant(retorno.id_documento)}},
-                           QStringLiteral("Problemas ao setar a MDFe para Encerrada"));
-}
+void TF_eDoc_Nativo::setarMDFeEncerrada(const TRetornoManager& retorno) { GravaMDFeEncerrada(retorno); }
 
 void TF_eDoc_Nativo::setarXMLMDFe(double id_mdfe, const QStringList& xml)
 {
     const QString texto = xml.join(QLatin1Char('\n'));
     if (texto.trimmed().isEmpty()) return;
-    TQuery q(kBaseMDFeNativo);
-    q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.MDFE SET ARQUIVO_MDFE = :xml WHERE ID_MDFE = :id_mdfe"));
-    q.ParamByName(QStringLiteral("xml")).AsMemo(texto);
-    q.ParamByName(QStringLiteral("id_mdfe")).AsFloat(id_mdfe);
-    try {
-        ExecSQLOwnTransaction(q);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao setar o XML no MDFe!\r") + ExceptionText(e));
-    }
+    GravaXmlTransporte(kSqlGravaXmlMDFe, "id_mdfe", id_mdfe, texto, QStringLiteral("Problemas ao setar o XML no MDFe!\r"));
 }
 
 // ---------------------------------------------------------------- e-mail and export

@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString kBaseEventosMDFeNativo = QStringLiteral("Data_Base");
-
 // The database's moment as the event carries it, in the session's time zone.
 const char* const kDataHoraEventoMDFeNativo =
     "       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || SESSIONTIMEZONE DATA_HORA_EVENTO,";
@@ -45,7 +43,7 @@ QString AutorizadaEntreAspasMDFeNativo() { return QStringLiteral("\"Autorizada\"
 void TF_eDoc_Nativo::criarConsultasMDFeEventos()
 {
     auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
-        q = new TQuery(this, kBaseEventosMDFeNativo);
+        q = new TQuery(this, kDataBase);
         q->Name(QString::fromLatin1(nome));
         for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
     };
@@ -142,7 +140,7 @@ void TF_eDoc_Nativo::validaRetornoCancelamentoMDFe(const QString& protocolo, con
 {
     codigo = codigoSefaz.trimmed();
     if (codigo != QStringLiteral("135")) throw Exception(mensagem);
-    TQuery q(kBaseEventosMDFeNativo);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.MDFE SET NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo, JUSTIFICATIVA_CANCELAMENTO = :justificativa,"
                              " USUARIO_CANCELAMENTO = TRIM(USER), DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'DD/MM/YYYY HH24:MI:SS'),"
                              " SITUACAO_MDFE = 'C' WHERE ID_MDFE = :id_mdfe"));
@@ -281,7 +279,7 @@ void TF_eDoc_Nativo::inserirCondutorMDFe(const Variant& codigo)
 void TF_eDoc_Nativo::gravarCondutorMDFe(TQuery* condutor, double id_mdfe)
 {
     if (condutor->IsEmpty()) return;
-    TQuery q(kBaseEventosMDFeNativo);
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, ID_ENTIDADE, NOME, CPF)"
                              " VALUES (NORVA_FIS.SQ_MDFE_MOTORISTA.NEXTVAL, :id_mdfe, :id_entidade, :nome, :cpf)"));
     q.ParamByName(QStringLiteral("id_mdfe")).AsFloat(id_mdfe);

@@ -1,0 +1,136 @@
+#include "edoc/common/U_eDoc_CTeComum.h"
+
+#include "edoc/common/U_DocumentosCarga.h"
+#include "edoc/common/U_TX2.h"
+#include "platform/core/ExceptionText.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include "shell/routines/U_NORVA_Retorno.h"
+
+const QString kSqlGravaTX2CTe = QStringLiteral("UPDATE NORVA_FIS.CTE SET ARQUIVO_TX2 = :arquivo WHERE ID_CTE = :id_cte");
+const QString kSqlGravaTX2MDFe = QStringLiteral("BEGIN UPDATE NORVA_FIS.MDFE SET ARQUIVO_TX2 = :arquivo WHERE ID_MDFE = :id_mdfe; END;");
+const QString kSqlGravaXmlCTe = QStringLiteral("UPDATE NORVA_FIS.CTE SET ARQUIVO_CTE = :xml WHERE ID_CTE = :id_cte");
+const QString kSqlGravaXmlMDFe = QStringLiteral("UPDATE NORVA_FIS.MDFE SET ARQUIVO_MDFE = :xml WHERE ID_MDFE = :id_mdfe");
+
+void ExecutaPassoTransporte(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha)
+{
+    TQuery q(kDataBase);
+    ExecBlock(q, bloco, valores, falha);
+}
+
+void GravaCTeProcessamento(double id_cte)
+{
+    ExecutaPassoTransporte(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER) WHERE ID_CTE = :id_cte; END;"),
+                           {{QStringLiteral("id_cte"), Variant(id_cte)}}, QStringLiteral("Problemas ao setar a CTe em processamento\r"));
+}
+
+void GravaCTeDigitacao(double id_cte)
+{
+    ExecutaPassoTransporte(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_CTE = :id_cte; END;"),
+                           {{QStringLiteral("id_cte"), Variant(id_cte)}}, QStringLiteral("Problemas ao setar a CTe em digitação\r"));
+}
+
+void GravaCTeAutorizada(const TRetornoManager& retorno)
+{
+    ExecutaPassoTransporte(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'A',"
+                                          " DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),"
+                                          " NUMERO_PROTOCOLO = :protocolo WHERE ID_CTE = :id_cte; END;"),
+                           {{QStringLiteral("data_autorizacao"), Variant(retorno.dataAutorizacao)},
+                            {QStringLiteral("protocolo"), Variant(retorno.protocolo)},
+                            {QStringLiteral("id_cte"), Variant(retorno.id_documento)}},
+                           QStringLiteral("Problemas ao setar a CTe para Autorizada\r"));
+}
+
+void GravaCTeDenegada(double id_cte, const QString& falha)
+{
+    ExecutaPassoTransporte(QStringLiteral("BEGIN NORVA.PKG_RPL.ENABLE_REPLICATION_MODE; UPDATE NORVA_FIS.CTE SET SITUACAO = 'G' WHERE ID_CTE = :id_cte;"
+                                          " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; EXCEPTION WHEN OTHERS THEN NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; RAISE; END;"),
+                           {{QStringLiteral("id_cte"), Variant(id_cte)}}, falha);
+    ExecutaPassoTransporte(QStringLiteral("BEGIN NORVA_FIS.PKG_CTE.CANCELAR_CTE(:id_cte, SYSDATE, 'G'); END;"), {{QStringLiteral("id_cte"), Variant(id_cte)}},
+                           falha);
+}
+
+void GravaTX2Transporte(const QString& sql, const char* chave, int32_t id, const QStringList& tx2)
+{
+    try {
+        auto q = Prepara(sql);
+        q->ParamByName(QStringLiteral("arquivo")).AsMemo(textoTX2(tx2));
+        q->ParamByName(QString::fromLatin1(chave)).AsInteger(id);
+        ExecSQLOwnTransaction(*q);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+}
+
+void GravaXmlTransporte(const QString& sql, const char* chave, double id, const QString& xml, const QString& falha)
+{
+    auto q = Prepara(sql);
+    q->ParamByName(QStringLiteral("xml")).AsMemo(xml);
+    q->ParamByName(QString::fromLatin1(chave)).AsFloat(id);
+    try {
+        ExecSQLOwnTransaction(*q);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Exception(falha + ExceptionText(e));
+    }
+}
+
+void CriaConsultasNomeadas(TComponent* dono, QStringList (*sql)(const QString&), std::initializer_list<TConsultaNomeada> consultas)
+{
+    for (const TConsultaNomeada& c : consultas) {
+        c.q = new TQuery(dono, kDataBase);
+        c.q->Name(QString::fromLatin1(c.nome));
+        c.q->SQL.Assign(sql(QString::fromLatin1(c.nome)));
+    }
+}
+
+void ExecutaRemarcando(const std::function<void()>& passos, const std::function<void()>& remarca,
+                       const std::function<void(const QString&, TColor)>& log)
+{
+    try {
+        passos();
+        remarca();
+    } catch (const EAbort&) {
+        remarca();
+        throw;
+    } catch (const std::exception& e) {
+        remarca();
+        log(ExceptionText(e), clRed);
+    }
+}
+
+TQuery* SelecionaCTeAverbacaoPendente(TQuery& pendentes, TQuery& selecao, const std::function<void(TQuery&)>& reabre)
+{
+    LimpaClausulaIn(1);
+    pendentes.Close();
+    pendentes.Open();
+    for (pendentes.First(); !pendentes.Eof(); pendentes.Next()) InsereClausulaIn(1, pendentes.FieldByName(QStringLiteral("ID_CTE")).AsVariant());
+    pendentes.Close();
+    reabre(selecao);
+    return &selecao;
+}
+
+void VerificaSelecaoDesfazerFaturamento(TQuery& selecao, bool abaMDFe, bool abaCTe, const std::function<QString(TQuery&)>& situacao)
+{
+    bool algum = false;
+    bool recusada = false;
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        algum = true;
+        if (!LinhaIsentaDesfazerFaturamento(selecao, true) && situacao(selecao) != QStringLiteral("D")) recusada = true;
+    }
+    if (!algum)
+        Recusa(abaMDFe  ? QStringLiteral("Selecione um MDFe para processeguir!")
+               : abaCTe ? QStringLiteral("Selecione um CTe para prosseguir!")
+                        : QStringLiteral("Selecione uma nota para prosseguir!"),
+               mtWarning);
+    if (recusada)
+        Recusa(abaMDFe  ? QStringLiteral("Somente é permitido Desfazer o faturamento de MDFe´s em digitaçao!")
+               : abaCTe ? QStringLiteral("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!")
+                        : QStringLiteral("Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!"),
+               mtWarning);
+}

@@ -1,0 +1,98 @@
+#pragma once
+// What both e-document screens do alike with CT-e and MDF-e: the statements that write a
+// transport document's state, its TX2 and its XML, the creation of the tag queries the
+// screens hold under their own names, the checks of a selection, and the run that marks
+// the selection again whatever happens. Each screen keeps its members and handlers and
+// calls these; a screen is reached through the members it names (templates below) or
+// through the few values an operation reads.
+#include "edoc/common/U_TX2CTe.h"
+#include "platform/core/Variant.h"
+#include "platform/ui/Types.h"
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class TComponent;
+class TQuery;
+struct TRetornoManager;
+
+// ---- state writes
+
+// One PL/SQL block on the database, committed by its own transaction; a failure raises
+// `falha` followed by the database's text.
+void ExecutaPassoTransporte(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha);
+
+// The CT-e in processing, in typing, authorised (date and protocol of the reply), denied
+// (the situation, then the package's cancellation with 'G').
+void GravaCTeProcessamento(double id_cte);
+void GravaCTeDigitacao(double id_cte);
+void GravaCTeAutorizada(const TRetornoManager& retorno);
+void GravaCTeDenegada(double id_cte, const QString& falha);
+
+// The TX2 text stored in the document's row (`sql` binds :arquivo and the key); a text
+// that cannot be stored is sent all the same, so only an abort leaves.
+void GravaTX2Transporte(const QString& sql, const char* chave, int32_t id, const QStringList& tx2);
+extern const QString kSqlGravaTX2CTe;
+extern const QString kSqlGravaTX2MDFe;
+
+// The document's XML in its row (`sql` binds :xml and the key), committed by its own
+// transaction; a failure raises `falha` followed by the database's text.
+void GravaXmlTransporte(const QString& sql, const char* chave, double id, const QString& xml, const QString& falha);
+extern const QString kSqlGravaXmlCTe;
+extern const QString kSqlGravaXmlMDFe;
+
+// ---- the screens' queries
+
+// A query of the screen under its component name, its text from `sql` by that name.
+struct TConsultaNomeada {
+    TQuery*& q;
+    const char* nome;
+};
+void CriaConsultasNomeadas(TComponent* dono, QStringList (*sql)(const QString&), std::initializer_list<TConsultaNomeada> consultas);
+
+// The CT-e's tag queries of a screen that holds them under these names.
+template <class TTela>
+void CriaConsultasTagsCTe(TTela& t)
+{
+    CriaConsultasNomeadas(&t, sqlConsultaTX2CTe,
+                          {{t.Q_TagsCTe, "Q_TagsCTe"},
+                           {t.Q_TagsCTeInfNFe, "Q_TagsCTeInfNFe"},
+                           {t.Q_TagsCTeInfOutros, "Q_TagsCTeInfOutros"},
+                           {t.Q_TagsCTeCompPrest, "Q_TagsCTeCompPrest"},
+                           {t.Q_TagsCTeCarga, "Q_TagsCTeCarga"},
+                           {t.Q_TagsCTeSeguro, "Q_TagsCTeSeguro"},
+                           {t.Q_TagsCTeValePedagio, "Q_TagsCTeValePedagio"},
+                           {t.Q_TagsCTeVeiculos, "Q_TagsCTeVeiculos"},
+                           {t.Q_TagsCTeMotoristas, "Q_TagsCTeMotoristas"},
+                           {t.Q_CTeDocAnteeriorEmissor, "Q_CTeDocAnteeriorEmissor"},
+                           {t.Q_CteDocAnterior, "Q_CteDocAnterior"},
+                           {t.Q_TagsCTeDocMultimodal, "Q_TagsCTeDocMultimodal"},
+                           {t.Q_TagsCTeComplemento, "Q_TagsCTeComplemento"},
+                           {t.Q_TagsCTeComplementoCompPrest, "Q_TagsCTeComplementoCompPrest"}});
+}
+
+// The check of a CT-e's tags on a screen with its log.
+template <class TTela>
+bool ValidaTagsCTeTela(TTela& t, const QString& chave, double id_cte)
+{
+    return ::validarTagsCTe(*t.Q_TagsCTeVeiculos, *t.Q_TagsCTe, chave, id_cte, [&t](const QString& texto, TColor cor) { t.exibirLog(texto, cor); });
+}
+
+// ---- the selection
+
+// `passos` run over the selection, which is marked again afterwards by `remarca`, also on
+// failure; an abort leaves, any other failure goes to `log` in red.
+void ExecutaRemarcando(const std::function<void()>& passos, const std::function<void()>& remarca,
+                       const std::function<void(const QString&, TColor)>& log);
+
+// The CT-e still pending their endorsement under key 1, and the screen's selection query
+// reopened over them (`reabre`).
+TQuery* SelecionaCTeAverbacaoPendente(TQuery& pendentes, TQuery& selecao, const std::function<void(TQuery&)>& reabre);
+
+// The undo of a billing refused: no row ("Selecione ..."), or a row neither exempt nor
+// in typing ("Somente é permitido Desfazer ..."), each named by the tab on view.
+void VerificaSelecaoDesfazerFaturamento(TQuery& selecao, bool abaMDFe, bool abaCTe, const std::function<QString(TQuery&)>& situacao);

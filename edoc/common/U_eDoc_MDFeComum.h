@@ -1,0 +1,54 @@
+#pragma once
+// What both e-document screens do alike with an MDF-e: the statements that write its
+// state, and the tag queries of its TX2, which the screens hold under the same names.
+#include "edoc/common/U_TX2MDFe.h"
+#include "edoc/common/U_eDoc_CTeComum.h"
+
+struct TRetornoManager;
+
+// The manifest in processing, in typing, denied; authorised or closed only when the
+// reply says so ('A', 'E'), with the reply's date and protocol.
+void GravaMDFeProcessamento(double id_mdfe);
+void GravaMDFeDigitacao(double id_mdfe);
+void GravaMDFeDenegada(double id_mdfe);
+void GravaMDFeAutorizada(const TRetornoManager& retorno);
+void GravaMDFeEncerrada(const TRetornoManager& retorno);
+
+// The MDF-e's tag queries of a screen that holds them under these names.
+template <class TTela>
+void CriaConsultasTagsMDFe(TTela& t)
+{
+    CriaConsultasNomeadas(&t, sqlConsultaTX2MDFe,
+                          {{t.Q_TagsMDFe, "Q_TagsMDFe"},
+                           {t.Q_TagsMDFeMunicipioCarregamento, "Q_TagsMDFeMunicipioCarregamento"},
+                           {t.Q_TagsMDFePercurso, "Q_TagsMDFePercurso"},
+                           {t.Q_TagsMunicipioDescarga, "Q_TagsMunicipioDescarga"},
+                           {t.Q_TagsMDFeCTe, "Q_TagsMDFeCTe"},
+                           {t.Q_TagsMDFeCT, "Q_TagsMDFeCT"},
+                           {t.Q_TagsMDFeNFe, "Q_TagsMDFeNFe"},
+                           {t.Q_TagsMDFeNF, "Q_TagsMDFeNF"},
+                           {t.Q_TagsMDFeLacre, "Q_TagsMDFeLacre"},
+                           {t.Q_TagsMDFeModalRodoviario, "Q_TagsMDFeModalRodoviario"},
+                           {t.Q_TagsMDFeCiotRodoviario, "Q_TagsMDFeCiotRodoviario"},
+                           {t.Q_TagsMDFeCondutor, "Q_TagsMDFeCondutor"},
+                           {t.Q_TagsMDFeReboque, "Q_TagsMDFeReboque"},
+                           {t.Q_TagsMDFeValePedagio, "Q_TagsMDFeValePedagio"},
+                           {t.Q_TagsMDFeContratante, "Q_TagsMDFeContratante"},
+                           {t.Q_TagsMDFeSeguro, "Q_TagsMDFeSeguro"},
+                           {t.Q_TagsMDFeAverbacao, "Q_TagsMDFeAverbacao"},
+                           {t.Q_TagsMDFeInfPag, "Q_TagsMDFeInfPag"},
+                           {t.Q_TagsMDFeComp, "Q_TagsMDFeComp"},
+                           {t.Q_TagsMDFeInfPrazo, "Q_TagsMDFeInfPrazo"}});
+}
+
+// The groups after the head of a screen's MDF-e TX2, from its tag queries.
+template <class TTela>
+void EscreveGruposTX2MDFeTela(TTela& t, QStringList& l, int32_t id_mdfe, int nt2021001, int nt2021002, int nt2022001)
+{
+    const TConsultasTX2MDFe consultas{t.Q_TagsMDFeMunicipioCarregamento, t.Q_TagsMDFePercurso, t.Q_TagsMunicipioDescarga, t.Q_TagsMDFeCTe,
+                                      t.Q_TagsMDFeCT, t.Q_TagsMDFeNFe, t.Q_TagsMDFeNF, t.Q_TagsMDFeLacre, t.Q_TagsMDFeModalRodoviario,
+                                      t.Q_TagsMDFeCiotRodoviario, t.Q_TagsMDFeCondutor, t.Q_TagsMDFeReboque, t.Q_TagsMDFeValePedagio,
+                                      t.Q_TagsMDFeContratante, t.Q_TagsMDFeSeguro, t.Q_TagsMDFeAverbacao, t.Q_TagsMDFeInfPag, t.Q_TagsMDFeComp,
+                                      t.Q_TagsMDFeInfPrazo};
+    escreverGruposTX2MDFe(l, consultas, id_mdfe, nt2021001, nt2021002, nt2022001);
+}
