@@ -3,7 +3,7 @@
 // chunk of each invoice), and the list of invoice stubs grouped by load list. Invoices
 // not authorised, cancelled or denied in normal emission are left out unless their
 // order category makes documents without fiscal validity.
-#include "edoc/common/U_eDoc_Impressao_Comprovantes.h"
+#include "edoc/common/U_eDoc_FreteComprovantes.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -20,11 +20,6 @@
 #include <memory>
 
 namespace {
-
-const char* const kSqlSemValidadeFiscalComprovante =
-    "SELECT NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) GERA_DOC_SEM_VALIDADE_FISCAL\n"
-    "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP\n"
-    " WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO";
 
 // One row per chunk of `linhas` item lines of every selected invoice.
 const char* const kSqlComprovanteQuebra =
@@ -66,13 +61,6 @@ const char* const kSqlComprovanteItens =
     "   AND RV.SEQUENCIAL_REGIAO_VENDA(+) = P.SEQUENCIAL_REGIAO_VENDA AND REP.CODIGO_REPRESENTANTE(+) = P.CODIGO_REPRESENTANTE\n"
     "   AND RO.SEQUENCIAL_ROMANEIO(+) = NS.SEQUENCIAL_ROMANEIO AND MOT.CODIGO_FUNCIONARIO(+) = RO.CODIGO_MOTORISTA)\n"
     " WHERE LINHA BETWEEN :inicio AND :fim ORDER BY LINHA";
-
-const char* const kSqlComprovanteTitulos =
-    "SELECT TR.NUMERO_TITULO, TR.DATA_VENCIMENTO, TR.VALOR\n"
-    "  FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER TR, NORVA_MAT.NOTA_SAIDA NS\n"
-    " WHERE NS.ID_NOTA_FISCAL = :id_nota_fiscal AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-    "   AND TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
-    " ORDER BY TR.DATA_VENCIMENTO, TR.NUMERO_TITULO";
 
 const char* const kSqlComprovanteTotal =
     "SELECT COUNT(*) QTDE_ITENS, SUM(NVL(INS.QUANTIDADE, I.QUANTIDADE)) TOTAL_VOLUMES, SUM(NVL(INS.PESO, 0)) TOTAL_PESO,\n"
@@ -121,8 +109,6 @@ const char* const kSqlRelacaoCanhotos =
     " WHERE CI.CHAVE = 13 AND NF.ID_NOTA_FISCAL = CI.NUMERO AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NS.ESPECIE = 'NFe'\n"
     "   AND NS.SEQUENCIAL_PEDIDO IS NULL AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE\n"
     " ORDER BY 8, 2";
-
-const int kLinhasComprovante = 13;
 
 std::unique_ptr<TQuery> ConsultaComprovante(const char* nome, const char* sql)
 {
@@ -182,48 +168,14 @@ void TF_eDoc::DBText4Click(TObject*)
     PopupMenuChaveAcesso->Popup(p.x(), p.y());
 }
 
-short TF_eDoc::geraDocumentoSemValidadeFiscal(double idNotaFiscal)
-{
-    auto q = ConsultaComprovante("Q_SemValidadeFiscal", kSqlSemValidadeFiscalComprovante);
-    q->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(idNotaFiscal);
-    q->Open();
-    if (q->IsEmpty()) return 0;
-    return short(q->FieldByName(QStringLiteral("GERA_DOC_SEM_VALIDADE_FISCAL")).AsInteger());
-}
+short TF_eDoc::geraDocumentoSemValidadeFiscal(double idNotaFiscal) { return GeraDocumentoSemValidadeFiscal(idNotaFiscal); }
 
 void TF_eDoc::btnComprovanteClick(TObject*)
 {
     try {
         TQuery* sel = selecionarNFe();
-        if (!sel->Active() || sel->IsEmpty())
-            Recusa(QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!"), mtWarning);
-        QStringList excluidos;
-        QList<Variant> mantidos;
-        for (sel->First(); !sel->Eof(); sel->Next()) {
-            const QString situacao = sel->FieldByName(QStringLiteral("situacao")).AsString();
-            const Variant id = sel->FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant();
-            const bool fora = situacao != QStringLiteral("A") && situacao != QStringLiteral("C")
-                              && sel->FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 1
-                              && geraDocumentoSemValidadeFiscal(id.ToDouble()) == 0;
-            if (fora) excluidos << sel->FieldByName(QStringLiteral("numero_documento")).AsString();
-            else mantidos << id;
-        }
-        if (!excluidos.isEmpty()) {
-            QString texto = QStringLiteral("Os Documentos ") + excluidos.join(QStringLiteral(", "))
-                            + QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
-            if (!mantidos.isEmpty()) texto += QStringLiteral("\rOS outros Documentos Selecionados foram impressos!");
-            MessageDlg(texto, mtWarning, mbOK);
-            if (mantidos.isEmpty()) return;
-            // The receipts and the stub list read the selection: only what remains.
-            LimpaClausulaIn(1);
-            for (const Variant& id : mantidos) InsereClausulaIn(1, id);
-        }
-        vComprovantesSelecionados = mantidos;
-        LimpaClausulaIn(13);
-        auto prompt = std::make_unique<TF_eDoc_Impressao_Comprovantes>(this);
-        if (prompt->ShowModal() != mrOk) return;
-        if (prompt->cbxComprovanteEntrega->Checked()) imprimeComprovante(kLinhasComprovante, prompt->vVisualiza);
-        if (prompt->cbxRelacaoCanhotos->Checked()) imprimeRelacaoCanhotos(prompt->vVisualiza);
+        if (!sel->Active() || sel->IsEmpty()) Recusa(QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!"), mtWarning);
+        ImprimeComprovantesSelecao(*this, *sel);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
@@ -315,15 +267,7 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
     ValorComprovante(rodape, itens, "DESCRICAO_CONDICAO_PAGAMENTO", 116, 18, 60);
     RpRotulo(rodape, QStringLiteral("Vencimentos"), 0, 5, 30, true);
     auto* vencimentos = RpRotulo(rodape, QString(), 30, 5, 160);
-    vencimentos->OnPrint = [titulos](TRpPrintable*, QString& valor) {
-        QStringList partes;
-        if (titulos->Active())
-            for (titulos->First(); !titulos->Eof(); titulos->Next())
-                partes << titulos->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString() + QStringLiteral(" ")
-                              + FormatDateTime(QStringLiteral("dd/mm/yyyy"), titulos->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime())
-                              + QStringLiteral(" R$ ") + FormatFloat(QStringLiteral("#,0.00"), titulos->FieldByName(QStringLiteral("VALOR")).AsFloat());
-        valor = partes.join(QStringLiteral("; "));
-    };
+    PreencheVencimentosComprovante(vencimentos, titulos);
     auto* recibo = RpRotulo(rodape, QString(), 0, 10, 190);
     recibo->OnPrint = [total](TRpPrintable*, QString& valor) {
         if (!total->Active() || total->IsEmpty()) {

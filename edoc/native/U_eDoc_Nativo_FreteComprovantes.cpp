@@ -5,7 +5,7 @@
 // a continuation line; the payment receipt sits in the page footer, and the traceability
 // of the receipts' orders (under CLAUSULA_IN key 13) closes the report on a page of its
 // own when it has lines.
-#include "edoc/common/U_eDoc_Impressao_Comprovantes.h"
+#include "edoc/common/U_eDoc_FreteComprovantes.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/core/Exceptions.h"
@@ -19,11 +19,6 @@
 #include <memory>
 
 namespace {
-
-const char* const kSqlSemValidadeFiscalNativo =
-    "SELECT NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) GERA_DOC_SEM_VALIDADE_FISCAL\n"
-    "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP\n"
-    " WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO";
 
 // One row per page of every invoice under key 1; the page count is by 13 lines.
 const char* const kSqlComprovanteQuebraNativo =
@@ -55,13 +50,6 @@ const char* const kSqlComprovanteNativo =
     "   AND PR.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO\n"
     "   AND INS.SEQUENCIAL_NOTA_SAIDA(+) = NS.SEQUENCIAL_NOTA_SAIDA AND INS.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO)\n"
     " WHERE LINHA BETWEEN :inicio AND :fim ORDER BY LINHA";
-
-const char* const kSqlComprovanteTitulosNativo =
-    "SELECT TR.NUMERO_TITULO, TR.DATA_VENCIMENTO, TR.VALOR\n"
-    "  FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER TR, NORVA_MAT.NOTA_SAIDA NS\n"
-    " WHERE NS.ID_NOTA_FISCAL = :id_nota_fiscal AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-    "   AND TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
-    " ORDER BY TR.DATA_VENCIMENTO, TR.NUMERO_TITULO";
 
 // The invoice's totals and the payment receipt's sentence, the amount with "." for
 // thousands and "," for decimals.
@@ -117,8 +105,6 @@ const char* const kSqlCanhotosNativo =
     "   AND NS.SEQUENCIAL_PEDIDO IS NULL AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE\n"
     " ORDER BY 7, 2";
 
-// The item lines a receipt page holds.
-const int kLinhasPaginaComprovanteNativo = 13;
 const double kAlturaLinhaComprovanteNativo = 3.704;
 // The group footer's height at the start of each page: 1.8954 in, 13 item lines.
 const double kAlturaRodapeGrupoComprovanteNativo = 1.8954 * 25.4;
@@ -167,7 +153,7 @@ void TF_eDoc_Nativo::criarComprovantes()
     };
     consulta(Q_ComprovanteQuebra, "Q_ComprovanteQuebra", kSqlComprovanteQuebraNativo);
     consulta(Q_Comprovante, "Q_Comprovante", kSqlComprovanteNativo);
-    consulta(Q_ComprovanteTitulos, "Q_ComprovanteTitulos", kSqlComprovanteTitulosNativo);
+    consulta(Q_ComprovanteTitulos, "Q_ComprovanteTitulos", kSqlComprovanteTitulos);
     consulta(Q_ComprovanteTotal, "Q_ComprovanteTotal", kSqlComprovanteTotalNativo);
     consulta(Q_ComprovanteRastreabilidade, "Q_ComprovanteRastreabilidade", kSqlComprovanteRastreabilidadeNativo);
     consulta(Q_Canhotos, "Q_Canhotos", kSqlCanhotosNativo);
@@ -224,11 +210,11 @@ void TF_eDoc_Nativo::criarComprovantes()
     // The page's item lines: a fixed room of 13 lines, filled from the page's items.
     TRpBand* linhas = r.AddChildBand(ppTitleBand4);
     linhas->Name = QStringLiteral("ppLinhasComprovante");
-    linhas->Height = kLinhasPaginaComprovanteNativo * kAlturaLinhaComprovanteNativo;
+    linhas->Height = kLinhasComprovanteEntrega * kAlturaLinhaComprovanteNativo;
     const char* campos[] = {"CODIGO_PRODUTO", "DESCRICAO_PRODUTO", "QUANTIDADE_VOLUMES", "PESO", "UNIDADE_MEDIDA", "VALOR_UNITARIO", "VALOR_TOTAL_ITEM"};
     const QString formatos[] = {QString(), QString(), QStringLiteral("#,0.###"), QStringLiteral("#,0.000"), QString(),
                                 QStringLiteral("#,0.00"), QStringLiteral("#,0.00")};
-    for (int l = 0; l < kLinhasPaginaComprovanteNativo; ++l)
+    for (int l = 0; l < kLinhasComprovanteEntrega; ++l)
         for (int c = 0; c < 7; ++c) {
             auto* t = RpRotulo(linhas, QString(), xs[c], l * kAlturaLinhaComprovanteNativo, c == 1 ? 78 : 19);
             const QString campo = QString::fromLatin1(campos[c]);
@@ -250,15 +236,7 @@ void TF_eDoc_Nativo::criarComprovantes()
     RpRotulo(ppDetailBand10, QStringLiteral("Vencimentos"), 0, 0, 24, true);
     auto* vencimentos = RpRotulo(ppDetailBand10, QString(), 24, 0, 170);
     TQuery* titulos = Q_ComprovanteTitulos;
-    vencimentos->OnPrint = [titulos](TRpPrintable*, QString& valor) {
-        QStringList partes;
-        if (titulos->Active())
-            for (titulos->First(); !titulos->Eof(); titulos->Next())
-                partes << titulos->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString() + QStringLiteral(" ")
-                              + FormatDateTime(QStringLiteral("dd/mm/yyyy"), titulos->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime())
-                              + QStringLiteral(" R$ ") + FormatFloat(QStringLiteral("#,0.00"), titulos->FieldByName(QStringLiteral("VALOR")).AsFloat());
-        valor = partes.join(QStringLiteral("; "));
-    };
+    PreencheVencimentosComprovante(vencimentos, titulos);
     ppDetailBand10->AfterPrint = [this](TRpBand*, bool impressa) {
         if (impressa) ppDetailBand10AfterPrint(ppComprovante);
     };
@@ -339,16 +317,7 @@ void TF_eDoc_Nativo::criarComprovantes()
     CampoComprovanteNativo(canhoto, canhotos, "CHAVE_ACESSO", 1, 16, 120);
 }
 
-short TF_eDoc_Nativo::geraDocumentoSemValidadeFiscal(double id_nota_fiscal)
-{
-    TQuery q(kDataBase);
-    q.Name(QStringLiteral("Q_SemValidadeFiscal"));
-    q.SQL.Text(QString::fromUtf8(kSqlSemValidadeFiscalNativo));
-    q.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(id_nota_fiscal);
-    q.Open();
-    if (q.IsEmpty()) return 0;
-    return short(q.FieldByName(QStringLiteral("GERA_DOC_SEM_VALIDADE_FISCAL")).AsInteger());
-}
+short TF_eDoc_Nativo::geraDocumentoSemValidadeFiscal(double id_nota_fiscal) { return GeraDocumentoSemValidadeFiscal(id_nota_fiscal); }
 
 void TF_eDoc_Nativo::btnComprovanteClick(TObject*)
 {
@@ -358,34 +327,9 @@ void TF_eDoc_Nativo::btnComprovanteClick(TObject*)
             MessageDlg(QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!"), mtWarning, mbOK);
             return;
         }
-        QStringList fora;
-        QList<Variant> imprimiveis;
-        for (sel->First(); !sel->Eof(); sel->Next()) {
-            const QString situacao = sel->FieldByName(QStringLiteral("situacao")).AsString();
-            const Variant id = sel->FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant();
-            const bool imprimivel = situacao == QStringLiteral("A") || situacao == QStringLiteral("C")
-                                    || sel->FieldByName(QStringLiteral("forma_emissao")).AsInteger() != 1
-                                    || geraDocumentoSemValidadeFiscal(id.ToDouble()) != 0;
-            if (imprimivel) imprimiveis << id;
-            else fora << sel->FieldByName(QStringLiteral("numero_documento")).AsString();
-        }
         // As the manager screen: the others are named and left out, the printable ones
         // print.
-        if (!fora.isEmpty()) {
-            QString texto = QStringLiteral("Os Documentos ") + fora.join(QStringLiteral(", "))
-                            + QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
-            if (!imprimiveis.isEmpty()) texto += QStringLiteral("\rOS outros Documentos Selecionados foram impressos!");
-            MessageDlg(texto, mtWarning, mbOK);
-            if (imprimiveis.isEmpty()) return;
-            LimpaClausulaIn(1);
-            for (const Variant& id : imprimiveis) InsereClausulaIn(1, id);
-        }
-        vComprovantesSelecionados = imprimiveis;
-        LimpaClausulaIn(13);
-        auto dialogo = std::make_unique<TF_eDoc_Impressao_Comprovantes>(this);
-        if (dialogo->ShowModal() != mrOk) return;
-        if (dialogo->cbxComprovanteEntrega->Checked()) imprimeComprovante(kLinhasPaginaComprovanteNativo, dialogo->vVisualiza);
-        if (dialogo->cbxRelacaoCanhotos->Checked()) imprimeRelacaoCanhotos(dialogo->vVisualiza);
+        ImprimeComprovantesSelecao(*this, *sel);
     } catch (const std::exception&) {
         // Any failure ends the action without a message.
     }
