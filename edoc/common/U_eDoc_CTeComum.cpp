@@ -4,6 +4,7 @@
 #include "edoc/common/U_TX2.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -14,6 +15,9 @@ const QString kSqlGravaTX2CTe = QStringLiteral("UPDATE NORVA_FIS.CTE SET ARQUIVO
 const QString kSqlGravaTX2MDFe = QStringLiteral("BEGIN UPDATE NORVA_FIS.MDFE SET ARQUIVO_TX2 = :arquivo WHERE ID_MDFE = :id_mdfe; END;");
 const QString kSqlGravaXmlCTe = QStringLiteral("UPDATE NORVA_FIS.CTE SET ARQUIVO_CTE = :xml WHERE ID_CTE = :id_cte");
 const QString kSqlGravaXmlMDFe = QStringLiteral("UPDATE NORVA_FIS.MDFE SET ARQUIVO_MDFE = :xml WHERE ID_MDFE = :id_mdfe");
+
+const QString kAvisoFalhaCancelamentoCTe =
+    QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo \"Progresso\" !");
 
 void ExecutaPassoTransporte(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha)
 {
@@ -77,6 +81,22 @@ void GravaXmlTransporte(const QString& sql, const char* chave, double id, const 
         throw;
     } catch (const std::exception& e) {
         throw Exception(falha + ExceptionText(e));
+    }
+}
+
+void ExecutaEventoTransporte(TDatabase& db, const std::function<void(TOwnTransaction&)>& passos, const QString& aviso)
+{
+    TOwnTransaction tx(db);
+    try {
+        passos(tx);
+        tx.Commit();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        const QString causa = ExceptionText(e);
+        if (!aviso.isEmpty()) MessageDlg(aviso, mtError, mbOK);
+        tx.Rollback();
+        throw Exception(causa);
     }
 }
 

@@ -17,6 +17,8 @@
 #include <vector>
 
 class TComponent;
+class TDatabase;
+class TOwnTransaction;
 class TQuery;
 struct TRetornoManager;
 
@@ -44,6 +46,14 @@ extern const QString kSqlGravaTX2MDFe;
 void GravaXmlTransporte(const QString& sql, const char* chave, double id, const QString& xml, const QString& falha);
 extern const QString kSqlGravaXmlCTe;
 extern const QString kSqlGravaXmlMDFe;
+
+// An event of a document sent inside a transaction of its own on `db`: `passos` commit it
+// when the event took; any failure rolls it back and, after `aviso` in an error dialog when
+// there is one, is raised again with its text (an abort as it is).
+void ExecutaEventoTransporte(TDatabase& db, const std::function<void(TOwnTransaction&)>& passos, const QString& aviso = QString());
+
+// The error dialog of a CT-e cancellation that failed.
+extern const QString kAvisoFalhaCancelamentoCTe;
 
 // ---- the screens' queries
 

@@ -4,6 +4,7 @@
 #include "edoc/common/U_TX2MDFe.h"
 #include "edoc/common/U_eDoc_CTeComum.h"
 
+class TQuery;
 struct TRetornoManager;
 
 // The manifest in processing, in typing, denied; authorised or closed only when the
@@ -13,6 +14,20 @@ void GravaMDFeDigitacao(double id_mdfe);
 void GravaMDFeDenegada(double id_mdfe);
 void GravaMDFeAutorizada(const TRetornoManager& retorno);
 void GravaMDFeEncerrada(const TRetornoManager& retorno);
+
+// The error dialog of a closing that failed.
+extern const QString kAvisoFalhaEncerramentoMDFe;
+
+// The driver picked in the search of the suite's drivers (functionaries of the driver's
+// function); empty when none was picked.
+Variant PesquisaCondutorMDFe();
+
+// The fields of the event that adds the driver of `condutor` to the authorised manifest
+// of `mdfe` (its key, event moment and authorisation protocol).
+std::vector<std::pair<QString, QString>> CamposInclusaoCondutorMDFe(TQuery& mdfe, TQuery& condutor);
+
+// The added driver among the manifest's drivers; nothing without a driver row.
+void GravaCondutorMDFe(TQuery& condutor, double id_mdfe);
 
 // The MDF-e's tag queries of a screen that holds them under these names.
 template <class TTela>

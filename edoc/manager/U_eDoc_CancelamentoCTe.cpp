@@ -1,6 +1,7 @@
 // Cancelling CT-e: the selection check, the guards of one CT-e (a manifest carrying it, a
 // receivable title already received), the database side in a transaction kept only when
 // the manager answers 101 or 135, and the recording of the cancellation.
+#include "edoc/common/U_eDoc_CTeComum.h"
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/U_eDocCancelamento.h"
 #include "platform/core/ExceptionText.h"
@@ -96,38 +97,32 @@ void TF_eDoc::cancelarCTe(double id)
     if (!FDadosCancelamento.cancelamento_nota) return;
     const QString chave = Q_CancelamentoCTe->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString();
     exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
-    TOwnTransaction tx(Q_CancelamentoCTe->Database());
-    try {
-        cancelarCTeBanco(id, Q_CancelamentoCTe->FieldByName(QStringLiteral("DATA_CANCELAMENTO_CTE")).AsString());
-        if (documentoEmitidoForaSistema(id) != 0) {
-            // Issued outside the system: nothing to ask the manager, the database side stands.
+    ExecutaEventoTransporte(
+        Q_CancelamentoCTe->Database(),
+        [&](TOwnTransaction& tx) {
+            cancelarCTeBanco(id, Q_CancelamentoCTe->FieldByName(QStringLiteral("DATA_CANCELAMENTO_CTE")).AsString());
+            if (documentoEmitidoForaSistema(id) != 0) {
+                // Issued outside the system: nothing to ask the manager, the database side stands.
+                tx.Commit();
+                return;
+            }
+            // Every value is a field of its own, encoded: a justification holding "&fuso="
+            // stays text of the justification.
+            const QStringList campos{CampoManager(QStringLiteral("ChaveNota"), chave),
+                                     CampoManager(QStringLiteral("Justificativa"), FDadosCancelamento.justificativa),
+                                     CampoManager(QStringLiteral("fuso"), Q_CancelamentoCTe->FieldByName(QStringLiteral("FUSO")).AsString()),
+                                     CampoManager(QStringLiteral("CNPJ"), Q_CancelamentoCTe->FieldByName(QStringLiteral("CNPJ")).AsString()),
+                                     CampoManager(QStringLiteral("Grupo"), TextoCampo(*Q_Parametros, QStringLiteral("EDOC_GRUPO")))};
+            exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
+            exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+            const QString retorno = ManagerPost(QStringLiteral("/ManagerAPIWeb/cte/cancela"), campos);
+            validaException(retorno);
+            QString codigo;
+            validaRetornoCancelamentoCTe(retorno, codigo, id);
             tx.Commit();
-            return;
-        }
-        // Every value is a field of its own, encoded: a justification holding "&fuso="
-        // stays text of the justification.
-        const QStringList campos{CampoManager(QStringLiteral("ChaveNota"), chave),
-                                 CampoManager(QStringLiteral("Justificativa"), FDadosCancelamento.justificativa),
-                                 CampoManager(QStringLiteral("fuso"), Q_CancelamentoCTe->FieldByName(QStringLiteral("FUSO")).AsString()),
-                                 CampoManager(QStringLiteral("CNPJ"), Q_CancelamentoCTe->FieldByName(QStringLiteral("CNPJ")).AsString()),
-                                 CampoManager(QStringLiteral("Grupo"), TextoCampo(*Q_Parametros, QStringLiteral("EDOC_GRUPO")))};
-        exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
-        exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
-        const QString retorno = ManagerPost(QStringLiteral("/ManagerAPIWeb/cte/cancela"), campos);
-        validaException(retorno);
-        QString codigo;
-        validaRetornoCancelamentoCTe(retorno, codigo, id);
-        tx.Commit();
-        setarSituacaoCTeCancelado(chave, QStringLiteral("N"), id);
-    } catch (const EAbort&) {
-        tx.Rollback();
-        throw;
-    } catch (const std::exception& e) {
-        tx.Rollback();
-        MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo \"Progresso\" !"),
-                   mtError, mbOK);
-        throw Exception(ExceptionText(e));
-    }
+            setarSituacaoCTeCancelado(chave, QStringLiteral("N"), id);
+        },
+        kAvisoFalhaCancelamentoCTe);
 }
 
 void TF_eDoc::cancelarCTeBanco(double id, const QString& dataCancelamento)

@@ -3,6 +3,7 @@
 // remarks, and the MDF-e tab shown for the manifests of a load list or trip. Every value
 // of a posted form is a field of its own, encoded, so that a justification or a driver's
 // name cannot add fields to the request.
+#include "edoc/common/U_eDoc_MDFeComum.h"
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/U_eDocCancelamento.h"
 #include "edoc/common/U_eDocObservacao.h"
@@ -109,8 +110,7 @@ void TF_eDoc::cancelarMDFe(double id)
     retornoCancelamentoMDFe.clear();
     if (!FDadosCancelamento.cancelamento_nota) return;
     exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
-    TOwnTransaction tx(Q_CancelamentoMDFe->Database());
-    try {
+    ExecutaEventoTransporte(Q_CancelamentoMDFe->Database(), [&](TOwnTransaction&) {
         const QStringList campos{CampoManager(QStringLiteral("ChaveNota"), TextoCampo(*Q_CancelamentoMDFe, QStringLiteral("CHAVE_ACESSO"))),
                                  CampoManager(QStringLiteral("Justificativa"), FDadosCancelamento.justificativa),
                                  CampoManager(QStringLiteral("DHEvento"), TextoCampo(*Q_CancelamentoMDFe, QStringLiteral("DATA_HORA_EVENTO")))};
@@ -120,14 +120,7 @@ void TF_eDoc::cancelarMDFe(double id)
         validaException(retorno);
         QString codigo;
         validaRetornoCancelamentoMDFe(retorno, codigo, id);
-        tx.Commit();
-    } catch (const EAbort&) {
-        tx.Rollback();
-        throw;
-    } catch (const std::exception& e) {
-        tx.Rollback();
-        throw Exception(ExceptionText(e));
-    }
+    });
 }
 
 void TF_eDoc::validaRetornoCancelamentoMDFe(const QString& retorno, QString& codigo, double id)
@@ -191,36 +184,30 @@ void TF_eDoc::encerrarMDFe(double id)
         return;
     }
     exibirLog(QStringLiteral("Configurando Encerramento..."), clBlack);
-    TOwnTransaction tx(Q_EncerramentoMDFe->Database());
-    try {
-        const QString chave = TextoCampo(*Q_EncerramentoMDFe, QStringLiteral("CHAVE_ACESSO"));
-        const QStringList campos{CampoManager(QStringLiteral("ChaveNota"), chave),
-                                 CampoManager(QStringLiteral("DHEvento"), TextoCampo(*Q_EncerramentoMDFe, QStringLiteral("DATA_HORA_EVENTO"))),
-                                 CampoManager(QStringLiteral("NumProtocolo"), TextoCampo(*Q_EncerramentoMDFe, QStringLiteral("NUMERO_PROTOCOLO"))),
-                                 CampoManager(QStringLiteral("SequenciaEvento"), QStringLiteral("1")),
-                                 CampoManager(QStringLiteral("DataEncerramento"), TextoCampo(*Q_EncerramentoMDFe, QStringLiteral("DATA_ENCERRAMENTO_MDFE"))),
-                                 CampoManager(QStringLiteral("CodUfEncerramento"), TextoCampo(*Q_EncerramentoMDFe, QStringLiteral("EMITENTE_UF_CODIGO_IBGE"))),
-                                 CampoManager(QStringLiteral("CodMunicipioEncerramento"),
-                                              TextoCampo(*Q_EncerramentoMDFe, QStringLiteral("EMITENTE_MUNICIPIO_CODIGO")))};
-        exibirLog(QStringLiteral("Carregando dados Encerramento..."), clBlack);
-        exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
-        const QString retorno = ManagerPost(QStringLiteral("/ManagerAPIWeb/mdfe/encerra"), campos);
-        validaException(retorno);
-        exibirLog(retorno, clRed);
-        exibirLog(QStringLiteral("Processando retorno..."), clBlack);
-        tx.Commit();
-        const TRetornoManager consultado = consultarMDFe(chave, id);
-        setarSituacaoMDFeEncerrado(consultado);
-        exibirRetornoMDFe(consultado);
-    } catch (const EAbort&) {
-        tx.Rollback();
-        throw;
-    } catch (const std::exception& e) {
-        MessageDlg(QStringLiteral("Ocorreu um erro durante o Encerramento da MDFe.\rVerifique a mensagem destacada em vermelho no campo \"Progresso\" !"),
-                   mtError, mbOK);
-        tx.Rollback();
-        throw Exception(ExceptionText(e));
-    }
+    ExecutaEventoTransporte(
+        Q_EncerramentoMDFe->Database(),
+        [&](TOwnTransaction& tx) {
+            const QString chave = TextoCampo(*Q_EncerramentoMDFe, QStringLiteral("CHAVE_ACESSO"));
+            const QStringList campos{CampoManager(QStringLiteral("ChaveNota"), chave),
+                                     CampoManager(QStringLiteral("DHEvento"), TextoCampo(*Q_EncerramentoMDFe, QStringLiteral("DATA_HORA_EVENTO"))),
+                                     CampoManager(QStringLiteral("NumProtocolo"), TextoCampo(*Q_EncerramentoMDFe, QStringLiteral("NUMERO_PROTOCOLO"))),
+                                     CampoManager(QStringLiteral("SequenciaEvento"), QStringLiteral("1")),
+                                     CampoManager(QStringLiteral("DataEncerramento"), TextoCampo(*Q_EncerramentoMDFe, QStringLiteral("DATA_ENCERRAMENTO_MDFE"))),
+                                     CampoManager(QStringLiteral("CodUfEncerramento"), TextoCampo(*Q_EncerramentoMDFe, QStringLiteral("EMITENTE_UF_CODIGO_IBGE"))),
+                                     CampoManager(QStringLiteral("CodMunicipioEncerramento"),
+                                                  TextoCampo(*Q_EncerramentoMDFe, QStringLiteral("EMITENTE_MUNICIPIO_CODIGO")))};
+            exibirLog(QStringLiteral("Carregando dados Encerramento..."), clBlack);
+            exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+            const QString retorno = ManagerPost(QStringLiteral("/ManagerAPIWeb/mdfe/encerra"), campos);
+            validaException(retorno);
+            exibirLog(retorno, clRed);
+            exibirLog(QStringLiteral("Processando retorno..."), clBlack);
+            tx.Commit();
+            const TRetornoManager consultado = consultarMDFe(chave, id);
+            setarSituacaoMDFeEncerrado(consultado);
+            exibirRetornoMDFe(consultado);
+        },
+        kAvisoFalhaEncerramentoMDFe);
 }
 
 // ---------------------------------------------------------------- new driver
@@ -233,16 +220,7 @@ void TF_eDoc::btnInserirCondutorClick(TObject*)
     inserirCondutorMDFe(codigo);
 }
 
-void TF_eDoc::pesquisarCondutor(Variant& codigo)
-{
-    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
-    codigo = F_PesquisaGlobal5->Open(QStringLiteral("SELECT f.codigo_funcionario \"Código\", e.cpf_cnpj \"CPF\", f.nome \"Nome\"\n"
-                                                    "  FROM NORVA_RH.FUNCIONARIO f, NORVA_VEN.ENTIDADE e\n"
-                                                    " WHERE e.id_entidade = f.id_entidade\n"
-                                                    "   AND f.codigo_funcao = (SELECT c.codigo_funcao_motorista FROM NORVA.CONFIG_NORVA c)\n"
-                                                    " ORDER BY f.codigo_funcionario"),
-                                     1, 3, 0, pgWordSearch);
-}
+void TF_eDoc::pesquisarCondutor(Variant& codigo) { codigo = PesquisaCondutorMDFe(); }
 
 // The event carries the selected manifest's own authorisation protocol and time.
 void TF_eDoc::inserirCondutorMDFe(const Variant& codigo)
@@ -263,42 +241,18 @@ void TF_eDoc::inserirCondutorMDFe(const Variant& codigo)
             return;
         }
         exibirLog(QStringLiteral("Configurando a Inserção do Condutor..."), clBlack);
-        TOwnTransaction tx(Q_MDFeSelecionado->Database());
-        try {
-            const QStringList campos{CampoManager(QStringLiteral("ChaveNota"), TextoCampo(*Q_MDFeSelecionado, QStringLiteral("CHAVE_ACESSO"))),
-                                     CampoManager(QStringLiteral("DHEvento"), TextoCampo(*Q_MDFeSelecionado, QStringLiteral("DATA_HORA_EVENTO"))),
-                                     CampoManager(QStringLiteral("NumProtocolo"), TextoCampo(*Q_MDFeSelecionado, QStringLiteral("NUMERO_PROTOCOLO"))),
-                                     CampoManager(QStringLiteral("SequenciaEvento"), QStringLiteral("1")),
-                                     CampoManager(QStringLiteral("Documento"), QStringLiteral("ICO")),
-                                     CampoManager(QStringLiteral("NomeCondutor"), TextoCampo(*Q_DadosCondutorMDFe, QStringLiteral("NOME"))),
-                                     CampoManager(QStringLiteral("CPFCondutor"), TextoCampo(*Q_DadosCondutorMDFe, QStringLiteral("CPF_CNPJ")))};
+        ExecutaEventoTransporte(Q_MDFeSelecionado->Database(), [this](TOwnTransaction&) {
+            QStringList campos;
+            for (const auto& [nome, valor] : CamposInclusaoCondutorMDFe(*Q_MDFeSelecionado, *Q_DadosCondutorMDFe)) campos << CampoManager(nome, valor);
             exibirLog(QStringLiteral("Carregando dados Condutor..."), clBlack);
             exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
             validaException(ManagerPost(QStringLiteral("/ManagerAPIWeb/mdfe/inccond"), campos));
             gravarCondutorMDFe(Q_DadosCondutorMDFe, Q_MDFeSelecionado->FieldByName(QStringLiteral("ID_MDFE")).AsFloat());
-            tx.Commit();
-        } catch (const EAbort&) {
-            tx.Rollback();
-            throw;
-        } catch (const std::exception& e) {
-            tx.Rollback();
-            throw Exception(ExceptionText(e));
-        }
+        });
     }
 }
 
-void TF_eDoc::gravarCondutorMDFe(TQuery* condutor, double id)
-{
-    if (condutor->IsEmpty()) return;
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, ID_ENTIDADE, NOME, CPF)"
-                             " VALUES (NORVA_FIS.SQ_MDFE_MOTORISTA.NEXTVAL, :id_mdfe, :id_entidade, :nome, :cpf)"));
-    q.ParamByName(QStringLiteral("id_mdfe")).AsFloat(id);
-    q.ParamByName(QStringLiteral("id_entidade")).Value(condutor->FieldByName(QStringLiteral("ID_ENTIDADE")).AsVariant());
-    q.ParamByName(QStringLiteral("nome")).AsString(TextoCampo(*condutor, QStringLiteral("NOME")));
-    q.ParamByName(QStringLiteral("cpf")).AsString(TextoCampo(*condutor, QStringLiteral("CPF_CNPJ")));
-    q.ExecSQL();
-}
+void TF_eDoc::gravarCondutorMDFe(TQuery* condutor, double id) { GravaCondutorMDFe(*condutor, id); }
 
 // ---------------------------------------------------------------- e-mail and XML
 

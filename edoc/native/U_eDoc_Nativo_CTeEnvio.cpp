@@ -424,12 +424,8 @@ void TF_eDoc_Nativo::cancelarCTe(double id_cte)
     setarSituacaoCTeProcessamento(id_cte);
     exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
     TOwnTransaction tx(Q_cancelamentoCTe->Database());
-    try {
-        cancelarCTeSistema(id_cte, data);
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
+    // A failure of the database's side is rolled back by the guard, without the dialog.
+    cancelarCTeSistema(id_cte, data);
     if (documentoEmitidoForaSistema(id_cte) != 0) {
         // Issued outside the system: SEFAZ has nothing of it to cancel.
         tx.Commit();
@@ -450,13 +446,10 @@ void TF_eDoc_Nativo::cancelarCTe(double id_cte)
         tx.Commit();
         setarSituacaoCTeCancelado(id_cte, QStringLiteral("N"), xml ? xml->join(QLatin1Char('\n')) : QString(), evento.dataCancelamento);
     } catch (const EAbort&) {
-        tx.Rollback();
         throw;
     } catch (const std::exception& e) {
         const QString causa = ExceptionText(e);
-        MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
-                                  "\"Progresso\" !"),
-                   mtError, mbOK);
+        MessageDlg(kAvisoFalhaCancelamentoCTe, mtError, mbOK);
         tx.Rollback();
         throw Exception(causa);
     }

@@ -4,6 +4,7 @@
 // and the complementary information of manifests in typing.
 #include "edoc/common/U_RetornoSefaz.h"
 #include "edoc/common/U_eDocObservacao.h"
+#include "edoc/common/U_eDoc_MDFeComum.h"
 #include "edoc/native/U_eDocNFeCancelamento.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include <QtCore/QFile>
 #include <memory>
@@ -25,12 +27,6 @@ namespace {
 // The database's moment as the event carries it, in the session's time zone.
 const char* const kDataHoraEventoMDFeNativo =
     "       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || SESSIONTIMEZONE DATA_HORA_EVENTO,";
-
-[[noreturn]] void RecusaMDFeNativo(const QString& texto)
-{
-    MessageDlg(texto, mtWarning, mbOK);
-    throw EAbort();
-}
 
 QString CampoTextoMDFeNativo(TQuery& q, const char* coluna) { return q.FieldByName(QString::fromLatin1(coluna)).AsString(); }
 
@@ -75,9 +71,9 @@ void TF_eDoc_Nativo::verificaSelecaoCancelamentoMDFe(TQuery* selecao)
         if (s != QStringLiteral("A") && s != QStringLiteral("E")) fora << CampoTextoMDFeNativo(*selecao, "NUMERO_MDFE");
     }
     if (!fora.isEmpty())
-        RecusaMDFeNativo(QStringLiteral("Não é permitido o cancelamento da(s) MDFe(s) ") + fora.join(QLatin1Char(','))
-                         + QStringLiteral(" pois somente é permitido o cancelamento de MDFe Autorizadas! "));
-    if (selecao->IsEmpty()) RecusaMDFeNativo(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "));
+        Recusa(QStringLiteral("Não é permitido o cancelamento da(s) MDFe(s) ") + fora.join(QLatin1Char(','))
+                         + QStringLiteral(" pois somente é permitido o cancelamento de MDFe Autorizadas! "), mtWarning);
+    if (selecao->IsEmpty()) Recusa(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "), mtWarning);
 }
 
 void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(TQuery* selecao)
@@ -109,8 +105,7 @@ void TF_eDoc_Nativo::cancelarMDFe(double id_mdfe)
     Q_CancelamentoMDFe->Close();
     setarMDFeEmProcessamento(id_mdfe);
     exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
-    TOwnTransaction tx(Q_CancelamentoMDFe->Database());
-    try {
+    ExecutaEventoTransporte(Q_CancelamentoMDFe->Database(), [&](TOwnTransaction&) {
         exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
         exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
         const QString resposta = spdMDFe->CancelarMDFe(chave, protocolo, justificativa, dataHora, QStringLiteral("1"), fuso);
@@ -123,15 +118,7 @@ void TF_eDoc_Nativo::cancelarMDFe(double id_mdfe)
         validaRetornoCancelamentoMDFe(evento.protocoloCancelamento, evento.codigoRetorno.isEmpty() ? evento.situacao : evento.codigoRetorno, codigo,
                                       evento.dataCancelamento, id_mdfe, justificativa,
                                       evento.descricaoRetorno.isEmpty() ? evento.descricaoSituacao : evento.descricaoRetorno);
-        tx.Commit();
-    } catch (const EAbort&) {
-        tx.Rollback();
-        throw;
-    } catch (const std::exception& e) {
-        const QString causa = ExceptionText(e);
-        tx.Rollback();
-        throw Exception(causa);
-    }
+    });
 }
 
 void TF_eDoc_Nativo::validaRetornoCancelamentoMDFe(const QString& protocolo, const QString& codigoSefaz, QString& codigo,
@@ -174,31 +161,24 @@ void TF_eDoc_Nativo::encerrarMDFe(double id_mdfe)
     auto campo = [this](const char* c) { return CampoTextoMDFeNativo(*Q_EncerramentoMDFe, c); };
     const QString chave = campo("CHAVE_ACESSO");
     exibirLog(QStringLiteral("Configurando Encerramento..."), clBlack);
-    TOwnTransaction tx(Q_EncerramentoMDFe->Database());
-    try {
-        exibirLog(QStringLiteral("Carregando dados Encerramento..."), clBlack);
-        exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
-        const QString resposta = spdMDFe->EncerrarMDFe(chave, campo("NUMERO_PROTOCOLO"), campo("DATA_HORA_EVENTO"), QStringLiteral("1"),
-                                                       campo("DATA_ENCERRAMENTO_MDFE"), campo("EMITENTE_UF_CODIGO_IBGE"),
-                                                       campo("EMITENTE_MUNICIPIO_CODIGO"), campo("FUSO_HORARIO"), QString());
-        Q_EncerramentoMDFe->Close();
-        validaException(resposta);
-        exibirLog(QStringLiteral("Processando retorno..."), clBlack);
-        tx.Commit();
-        TRetornoManager consultado;
-        consultarMDFe(chave, consultado, id_mdfe);
-        setarMDFeEncerrada(consultado);
-        exibirRetornoMDFe(consultado);
-    } catch (const EAbort&) {
-        tx.Rollback();
-        throw;
-    } catch (const std::exception& e) {
-        const QString causa = ExceptionText(e);
-        MessageDlg(QStringLiteral("Ocorreu um erro durante o Encerramento da MDFe.\rVerifique a mensagem destacada em vermelho no campo \"Progresso\" !"),
-                   mtError, mbOK);
-        tx.Rollback();
-        throw Exception(causa);
-    }
+    ExecutaEventoTransporte(
+        Q_EncerramentoMDFe->Database(),
+        [&](TOwnTransaction& tx) {
+            exibirLog(QStringLiteral("Carregando dados Encerramento..."), clBlack);
+            exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+            const QString resposta = spdMDFe->EncerrarMDFe(chave, campo("NUMERO_PROTOCOLO"), campo("DATA_HORA_EVENTO"), QStringLiteral("1"),
+                                                           campo("DATA_ENCERRAMENTO_MDFE"), campo("EMITENTE_UF_CODIGO_IBGE"),
+                                                           campo("EMITENTE_MUNICIPIO_CODIGO"), campo("FUSO_HORARIO"), QString());
+            Q_EncerramentoMDFe->Close();
+            validaException(resposta);
+            exibirLog(QStringLiteral("Processando retorno..."), clBlack);
+            tx.Commit();
+            TRetornoManager consultado;
+            consultarMDFe(chave, consultado, id_mdfe);
+            setarMDFeEncerrada(consultado);
+            exibirRetornoMDFe(consultado);
+        },
+        kAvisoFalhaEncerramentoMDFe);
 }
 
 // ---------------------------------------------------------------- a new driver
@@ -218,16 +198,7 @@ void TF_eDoc_Nativo::btnInserirCondutorClick(TObject*)
     }
 }
 
-void TF_eDoc_Nativo::pesquisarCondutor(Variant& codigo)
-{
-    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
-    codigo = F_PesquisaGlobal5->Open(QStringLiteral("SELECT F.CODIGO_FUNCIONARIO \"Código\", E.CPF_CNPJ \"CPF\", F.NOME \"Nome\"\n"
-                                                    "  FROM NORVA_RH.FUNCIONARIO F, NORVA_VEN.ENTIDADE E\n"
-                                                    " WHERE E.ID_ENTIDADE = F.ID_ENTIDADE\n"
-                                                    "   AND F.CODIGO_FUNCAO = (SELECT C.CODIGO_FUNCAO_MOTORISTA FROM NORVA.CONFIG_NORVA C)\n"
-                                                    " ORDER BY F.CODIGO_FUNCIONARIO"),
-                                     1, 3, 0, pgWordSearch);
-}
+void TF_eDoc_Nativo::pesquisarCondutor(Variant& codigo) { codigo = PesquisaCondutorMDFe(); }
 
 void TF_eDoc_Nativo::inserirCondutorMDFe(const Variant& codigo)
 {
@@ -248,46 +219,19 @@ void TF_eDoc_Nativo::inserirCondutorMDFe(const Variant& codigo)
         }
         const double id = Q_MDFeSelecionado->FieldByName(QStringLiteral("ID_MDFE")).AsFloat();
         exibirLog(QStringLiteral("Configurando a Inserção do Condutor..."), clBlack);
-        TOwnTransaction tx(Q_MDFeSelecionado->Database());
-        try {
+        ExecutaEventoTransporte(Q_MDFeSelecionado->Database(), [&](TOwnTransaction&) {
             ReabreConsulta(*Q_EncerramentoMDFe, {{"ID_MDFE", Variant(id)}});
-            const std::vector<std::pair<QString, QString>> campos{
-                {QStringLiteral("ChaveNota"), CampoTextoMDFeNativo(*Q_EncerramentoMDFe, "CHAVE_ACESSO")},
-                {QStringLiteral("DHEvento"), CampoTextoMDFeNativo(*Q_EncerramentoMDFe, "DATA_HORA_EVENTO")},
-                {QStringLiteral("NumProtocolo"), CampoTextoMDFeNativo(*Q_EncerramentoMDFe, "NUMERO_PROTOCOLO")},
-                {QStringLiteral("SequenciaEvento"), QStringLiteral("1")},
-                {QStringLiteral("Documento"), QStringLiteral("ICO")},
-                {QStringLiteral("NomeCondutor"), CampoTextoMDFeNativo(*Q_DadosCondutorMDFe, "NOME")},
-                {QStringLiteral("CPFCondutor"), CampoTextoMDFeNativo(*Q_DadosCondutorMDFe, "CPF_CNPJ")}};
+            const std::vector<std::pair<QString, QString>> campos = CamposInclusaoCondutorMDFe(*Q_EncerramentoMDFe, *Q_DadosCondutorMDFe);
             Q_EncerramentoMDFe->Close();
             exibirLog(QStringLiteral("Carregando dados Condutor..."), clBlack);
             exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
             validaException(ManagerPost(QStringLiteral("/ManagerAPIWeb/mdfe/inccond"), campos));
             gravarCondutorMDFe(Q_DadosCondutorMDFe, id);
-            tx.Commit();
-        } catch (const EAbort&) {
-            tx.Rollback();
-            throw;
-        } catch (const std::exception& e) {
-            const QString causa = ExceptionText(e);
-            tx.Rollback();
-            throw Exception(causa);
-        }
+        });
     }
 }
 
-void TF_eDoc_Nativo::gravarCondutorMDFe(TQuery* condutor, double id_mdfe)
-{
-    if (condutor->IsEmpty()) return;
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, ID_ENTIDADE, NOME, CPF)"
-                             " VALUES (NORVA_FIS.SQ_MDFE_MOTORISTA.NEXTVAL, :id_mdfe, :id_entidade, :nome, :cpf)"));
-    q.ParamByName(QStringLiteral("id_mdfe")).AsFloat(id_mdfe);
-    q.ParamByName(QStringLiteral("id_entidade")).Value(condutor->FieldByName(QStringLiteral("ID_ENTIDADE")).AsVariant());
-    q.ParamByName(QStringLiteral("nome")).AsString(CampoTextoMDFeNativo(*condutor, "NOME"));
-    q.ParamByName(QStringLiteral("cpf")).AsString(CampoTextoMDFeNativo(*condutor, "CPF_CNPJ"));
-    q.ExecSQL();
-}
+void TF_eDoc_Nativo::gravarCondutorMDFe(TQuery* condutor, double id_mdfe) { GravaCondutorMDFe(*condutor, id_mdfe); }
 
 // ---------------------------------------------------------------- XML and DAMDFE
 
@@ -350,10 +294,10 @@ void TF_eDoc_Nativo::previewMDFe()
 
 void TF_eDoc_Nativo::verificaSelecaoObservacaoMDFe(TQuery* selecao)
 {
-    if (selecao->IsEmpty()) RecusaMDFeNativo(QStringLiteral("Selecione um mdfe para prosseguir!"));
+    if (selecao->IsEmpty()) Recusa(QStringLiteral("Selecione um mdfe para prosseguir!"), mtWarning);
     for (selecao->First(); !selecao->Eof(); selecao->Next())
         if (CampoTextoMDFeNativo(*selecao, "SITUACAO_MDFE") != QStringLiteral("D"))
-            RecusaMDFeNativo(QStringLiteral("Somente é permitido alterar observações de MDFe em digitaçao!"));
+            Recusa(QStringLiteral("Somente é permitido alterar observações de MDFe em digitaçao!"), mtWarning);
     selecao->First();
 }
 
