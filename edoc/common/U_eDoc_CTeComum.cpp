@@ -25,36 +25,46 @@ void ExecutaPassoTransporte(const QString& bloco, const std::vector<std::pair<QS
     ExecBlock(q, bloco, valores, falha);
 }
 
+void ExecutaPassoChave(const QString& bloco, const char* chave, double id, const QString& falha)
+{
+    ExecutaPassoTransporte(bloco, {{QString::fromLatin1(chave), Variant(id)}}, falha);
+}
+
+void ExecutaPassoRetorno(const QString& bloco, const char* chave, double id, const char* campoData, const QString& data, const QString& protocolo,
+                         const QString& falha)
+{
+    ExecutaPassoTransporte(bloco,
+                           {{QString::fromLatin1(campoData), Variant(data)}, {QStringLiteral("protocolo"), Variant(protocolo)},
+                            {QString::fromLatin1(chave), Variant(id)}},
+                           falha);
+}
+
 void GravaCTeProcessamento(double id_cte)
 {
-    ExecutaPassoTransporte(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER) WHERE ID_CTE = :id_cte; END;"),
-                           {{QStringLiteral("id_cte"), Variant(id_cte)}}, QStringLiteral("Problemas ao setar a CTe em processamento\r"));
+    ExecutaPassoChave(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER) WHERE ID_CTE = :id_cte; END;"), "id_cte",
+                      id_cte, QStringLiteral("Problemas ao setar a CTe em processamento\r"));
 }
 
 void GravaCTeDigitacao(double id_cte)
 {
-    ExecutaPassoTransporte(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_CTE = :id_cte; END;"),
-                           {{QStringLiteral("id_cte"), Variant(id_cte)}}, QStringLiteral("Problemas ao setar a CTe em digitação\r"));
+    ExecutaPassoChave(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_CTE = :id_cte; END;"), "id_cte", id_cte,
+                      QStringLiteral("Problemas ao setar a CTe em digitação\r"));
 }
 
 void GravaCTeAutorizada(const TRetornoManager& retorno)
 {
-    ExecutaPassoTransporte(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'A',"
-                                          " DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),"
-                                          " NUMERO_PROTOCOLO = :protocolo WHERE ID_CTE = :id_cte; END;"),
-                           {{QStringLiteral("data_autorizacao"), Variant(retorno.dataAutorizacao)},
-                            {QStringLiteral("protocolo"), Variant(retorno.protocolo)},
-                            {QStringLiteral("id_cte"), Variant(retorno.id_documento)}},
-                           QStringLiteral("Problemas ao setar a CTe para Autorizada\r"));
+    ExecutaPassoRetorno(QStringLiteral("BEGIN UPDATE NORVA_FIS.CTE SET SITUACAO = 'A', DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),"
+                                       " NUMERO_PROTOCOLO = :protocolo WHERE ID_CTE = :id_cte; END;"),
+                        "id_cte", retorno.id_documento, "data_autorizacao", retorno.dataAutorizacao, retorno.protocolo,
+                        QStringLiteral("Problemas ao setar a CTe para Autorizada\r"));
 }
 
 void GravaCTeDenegada(double id_cte, const QString& falha)
 {
-    ExecutaPassoTransporte(QStringLiteral("BEGIN NORVA.PKG_RPL.ENABLE_REPLICATION_MODE; UPDATE NORVA_FIS.CTE SET SITUACAO = 'G' WHERE ID_CTE = :id_cte;"
-                                          " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; EXCEPTION WHEN OTHERS THEN NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; RAISE; END;"),
-                           {{QStringLiteral("id_cte"), Variant(id_cte)}}, falha);
-    ExecutaPassoTransporte(QStringLiteral("BEGIN NORVA_FIS.PKG_CTE.CANCELAR_CTE(:id_cte, SYSDATE, 'G'); END;"), {{QStringLiteral("id_cte"), Variant(id_cte)}},
-                           falha);
+    ExecutaPassoChave(QStringLiteral("BEGIN NORVA.PKG_RPL.ENABLE_REPLICATION_MODE; UPDATE NORVA_FIS.CTE SET SITUACAO = 'G' WHERE ID_CTE = :id_cte;"
+                                     " NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; EXCEPTION WHEN OTHERS THEN NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; RAISE; END;"),
+                      "id_cte", id_cte, falha);
+    ExecutaPassoChave(QStringLiteral("BEGIN NORVA_FIS.PKG_CTE.CANCELAR_CTE(:id_cte, SYSDATE, 'G'); END;"), "id_cte", id_cte, falha);
 }
 
 void GravaTX2Transporte(const QString& sql, const char* chave, int32_t id, const QStringList& tx2)
@@ -133,6 +143,25 @@ TQuery* SelecionaCTeAverbacaoPendente(TQuery& pendentes, TQuery& selecao, const 
     pendentes.Close();
     reabre(selecao);
     return &selecao;
+}
+
+const QString kSelecioneCTe = QStringLiteral("Atenção! Selecione uma CTe para prosseguir! ");
+const QString kSelecioneMDFe = QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! ");
+
+QStringList ForaDasSituacoes(TQuery& selecao, const QString& colunaSituacao, const QString& colunaNumero, const QStringList& aceitas)
+{
+    QStringList numeros;
+    for (selecao.First(); !selecao.Eof(); selecao.Next())
+        if (!aceitas.contains(selecao.FieldByName(colunaSituacao).AsString())) numeros << selecao.FieldByName(colunaNumero).AsString();
+    return numeros;
+}
+
+void RecusaSelecaoForaDasSituacoes(TQuery& selecao, const QString& colunaSituacao, const QString& colunaNumero, const QStringList& aceitas,
+                                   const QString& antes, const QString& depois, const QString& vazia)
+{
+    const QStringList fora = ForaDasSituacoes(selecao, colunaSituacao, colunaNumero, aceitas);
+    if (!fora.isEmpty()) Recusa(antes + fora.join(QLatin1Char(',')) + depois, mtWarning);
+    if (selecao.IsEmpty()) Recusa(vazia, mtWarning);
 }
 
 void VerificaSelecaoDesfazerFaturamento(TQuery& selecao, bool abaMDFe, bool abaCTe, const std::function<QString(TQuery&)>& situacao)

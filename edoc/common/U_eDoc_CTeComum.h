@@ -27,6 +27,11 @@ struct TRetornoManager;
 // One PL/SQL block on the database, committed by its own transaction; a failure raises
 // `falha` followed by the database's text.
 void ExecutaPassoTransporte(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha);
+// The same for a block that binds only the document's key (`chave`), and for one that
+// also binds a reply's date (`campoData`) and :protocolo.
+void ExecutaPassoChave(const QString& bloco, const char* chave, double id, const QString& falha);
+void ExecutaPassoRetorno(const QString& bloco, const char* chave, double id, const char* campoData, const QString& data, const QString& protocolo,
+                         const QString& falha);
 
 // The CT-e in processing, in typing, authorised (date and protocol of the reply), denied
 // (the situation, then the package's cancellation with 'G').
@@ -63,26 +68,19 @@ struct TConsultaNomeada {
     const char* nome;
 };
 void CriaConsultasNomeadas(TComponent* dono, QStringList (*sql)(const QString&), std::initializer_list<TConsultaNomeada> consultas);
+// A member of the screen `t` with its component name, named once.
+#define NF_CONSULTA(t, membro) TConsultaNomeada{t.membro, #membro}
 
 // The CT-e's tag queries of a screen that holds them under these names.
 template <class TTela>
 void CriaConsultasTagsCTe(TTela& t)
 {
     CriaConsultasNomeadas(&t, sqlConsultaTX2CTe,
-                          {{t.Q_TagsCTe, "Q_TagsCTe"},
-                           {t.Q_TagsCTeInfNFe, "Q_TagsCTeInfNFe"},
-                           {t.Q_TagsCTeInfOutros, "Q_TagsCTeInfOutros"},
-                           {t.Q_TagsCTeCompPrest, "Q_TagsCTeCompPrest"},
-                           {t.Q_TagsCTeCarga, "Q_TagsCTeCarga"},
-                           {t.Q_TagsCTeSeguro, "Q_TagsCTeSeguro"},
-                           {t.Q_TagsCTeValePedagio, "Q_TagsCTeValePedagio"},
-                           {t.Q_TagsCTeVeiculos, "Q_TagsCTeVeiculos"},
-                           {t.Q_TagsCTeMotoristas, "Q_TagsCTeMotoristas"},
-                           {t.Q_CTeDocAnteeriorEmissor, "Q_CTeDocAnteeriorEmissor"},
-                           {t.Q_CteDocAnterior, "Q_CteDocAnterior"},
-                           {t.Q_TagsCTeDocMultimodal, "Q_TagsCTeDocMultimodal"},
-                           {t.Q_TagsCTeComplemento, "Q_TagsCTeComplemento"},
-                           {t.Q_TagsCTeComplementoCompPrest, "Q_TagsCTeComplementoCompPrest"}});
+                          {NF_CONSULTA(t, Q_TagsCTe), NF_CONSULTA(t, Q_TagsCTeInfNFe), NF_CONSULTA(t, Q_TagsCTeInfOutros),
+                           NF_CONSULTA(t, Q_TagsCTeCompPrest), NF_CONSULTA(t, Q_TagsCTeCarga), NF_CONSULTA(t, Q_TagsCTeSeguro),
+                           NF_CONSULTA(t, Q_TagsCTeValePedagio), NF_CONSULTA(t, Q_TagsCTeVeiculos), NF_CONSULTA(t, Q_TagsCTeMotoristas),
+                           NF_CONSULTA(t, Q_CTeDocAnteeriorEmissor), NF_CONSULTA(t, Q_CteDocAnterior), NF_CONSULTA(t, Q_TagsCTeDocMultimodal),
+                           NF_CONSULTA(t, Q_TagsCTeComplemento), NF_CONSULTA(t, Q_TagsCTeComplementoCompPrest)});
 }
 
 // The check of a CT-e's tags on a screen with its log.
@@ -102,6 +100,17 @@ void ExecutaRemarcando(const std::function<void()>& passos, const std::function<
 // The CT-e still pending their endorsement under key 1, and the screen's selection query
 // reopened over them (`reabre`).
 TQuery* SelecionaCTeAverbacaoPendente(TQuery& pendentes, TQuery& selecao, const std::function<void(TQuery&)>& reabre);
+
+// The numbers (`colunaNumero`) of the selection's rows whose situation (`colunaSituacao`)
+// is not among `aceitas`.
+QStringList ForaDasSituacoes(TQuery& selecao, const QString& colunaSituacao, const QString& colunaNumero, const QStringList& aceitas);
+
+// The selection refused when a row is not among `aceitas` (antes, their numbers joined
+// by ",", depois), then when it has no row (`vazia`).
+void RecusaSelecaoForaDasSituacoes(TQuery& selecao, const QString& colunaSituacao, const QString& colunaNumero, const QStringList& aceitas,
+                                   const QString& antes, const QString& depois, const QString& vazia);
+extern const QString kSelecioneCTe;
+extern const QString kSelecioneMDFe;
 
 // The undo of a billing refused: no row ("Selecione ..."), or a row neither exempt nor
 // in typing ("Somente é permitido Desfazer ..."), each named by the tab on view.

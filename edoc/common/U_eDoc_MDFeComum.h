@@ -34,26 +34,13 @@ template <class TTela>
 void CriaConsultasTagsMDFe(TTela& t)
 {
     CriaConsultasNomeadas(&t, sqlConsultaTX2MDFe,
-                          {{t.Q_TagsMDFe, "Q_TagsMDFe"},
-                           {t.Q_TagsMDFeMunicipioCarregamento, "Q_TagsMDFeMunicipioCarregamento"},
-                           {t.Q_TagsMDFePercurso, "Q_TagsMDFePercurso"},
-                           {t.Q_TagsMunicipioDescarga, "Q_TagsMunicipioDescarga"},
-                           {t.Q_TagsMDFeCTe, "Q_TagsMDFeCTe"},
-                           {t.Q_TagsMDFeCT, "Q_TagsMDFeCT"},
-                           {t.Q_TagsMDFeNFe, "Q_TagsMDFeNFe"},
-                           {t.Q_TagsMDFeNF, "Q_TagsMDFeNF"},
-                           {t.Q_TagsMDFeLacre, "Q_TagsMDFeLacre"},
-                           {t.Q_TagsMDFeModalRodoviario, "Q_TagsMDFeModalRodoviario"},
-                           {t.Q_TagsMDFeCiotRodoviario, "Q_TagsMDFeCiotRodoviario"},
-                           {t.Q_TagsMDFeCondutor, "Q_TagsMDFeCondutor"},
-                           {t.Q_TagsMDFeReboque, "Q_TagsMDFeReboque"},
-                           {t.Q_TagsMDFeValePedagio, "Q_TagsMDFeValePedagio"},
-                           {t.Q_TagsMDFeContratante, "Q_TagsMDFeContratante"},
-                           {t.Q_TagsMDFeSeguro, "Q_TagsMDFeSeguro"},
-                           {t.Q_TagsMDFeAverbacao, "Q_TagsMDFeAverbacao"},
-                           {t.Q_TagsMDFeInfPag, "Q_TagsMDFeInfPag"},
-                           {t.Q_TagsMDFeComp, "Q_TagsMDFeComp"},
-                           {t.Q_TagsMDFeInfPrazo, "Q_TagsMDFeInfPrazo"}});
+                          {NF_CONSULTA(t, Q_TagsMDFe), NF_CONSULTA(t, Q_TagsMDFeMunicipioCarregamento), NF_CONSULTA(t, Q_TagsMDFePercurso),
+                           NF_CONSULTA(t, Q_TagsMunicipioDescarga), NF_CONSULTA(t, Q_TagsMDFeCTe), NF_CONSULTA(t, Q_TagsMDFeCT),
+                           NF_CONSULTA(t, Q_TagsMDFeNFe), NF_CONSULTA(t, Q_TagsMDFeNF), NF_CONSULTA(t, Q_TagsMDFeLacre),
+                           NF_CONSULTA(t, Q_TagsMDFeModalRodoviario), NF_CONSULTA(t, Q_TagsMDFeCiotRodoviario), NF_CONSULTA(t, Q_TagsMDFeCondutor),
+                           NF_CONSULTA(t, Q_TagsMDFeReboque), NF_CONSULTA(t, Q_TagsMDFeValePedagio), NF_CONSULTA(t, Q_TagsMDFeContratante),
+                           NF_CONSULTA(t, Q_TagsMDFeSeguro), NF_CONSULTA(t, Q_TagsMDFeAverbacao), NF_CONSULTA(t, Q_TagsMDFeInfPag),
+                           NF_CONSULTA(t, Q_TagsMDFeComp), NF_CONSULTA(t, Q_TagsMDFeInfPrazo)});
 }
 
 // The groups after the head of a screen's MDF-e TX2, from its tag queries.

@@ -19,31 +19,12 @@
 
 namespace {
 
-const QString kSelecioneMDFe = QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! ");
 
-// The numbers of the selected manifests whose situation is not among `aceitas`; `linhas`
-// receives the number of rows.
-QStringList MDFeForaDasSituacoes(TQuery* selecao, const QStringList& aceitas, int& linhas)
-{
-    QStringList r;
-    linhas = 0;
-    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-        ++linhas;
-        if (!aceitas.contains(selecao->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString()))
-            r << selecao->FieldByName(QStringLiteral("NUMERO_MDFE")).AsString();
-    }
-    return r;
-}
 
 // A refusal of the selection ends the command after its warning.
 void RecusaSelecaoMDFe(TQuery* selecao, const QStringList& aceitas, const QString& antes, const QString& depois)
 {
-    int linhas = 0;
-    const QStringList fora = MDFeForaDasSituacoes(selecao, aceitas, linhas);
-    if (!fora.isEmpty())
-        Recusa(antes + fora.join(QLatin1Char(',')) + depois, mtWarning);
-    if (linhas == 0)
-        Recusa(kSelecioneMDFe, mtWarning);
+    RecusaSelecaoForaDasSituacoes(*selecao, QStringLiteral("SITUACAO_MDFE"), QStringLiteral("NUMERO_MDFE"), aceitas, antes, depois, kSelecioneMDFe);
 }
 
 bool MDFeAutorizado(TQuery& q) { return !q.IsEmpty() && q.FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString() == QStringLiteral("A"); }

@@ -27,11 +27,7 @@ namespace {
 // The numbers of the selection's CT-e whose situation is not among `aceitas`.
 QStringList CTeForaDasSituacoesNativo(TQuery& selecao, const QStringList& aceitas)
 {
-    QStringList numeros;
-    for (selecao.First(); !selecao.Eof(); selecao.Next())
-        if (!aceitas.contains(selecao.FieldByName(QStringLiteral("situacao")).AsString()))
-            numeros << selecao.FieldByName(QStringLiteral("numero_documento")).AsString();
-    return numeros;
+    return ForaDasSituacoes(selecao, QStringLiteral("situacao"), QStringLiteral("numero_documento"), aceitas);
 }
 
 // The party that takes the service gets the CT-e: 0 sender, 1 dispatcher, 2 receiver,
@@ -325,7 +321,7 @@ void TF_eDoc_Nativo::setarXmlCTe(const QStringList& xml, double id_cte)
 
 void TF_eDoc_Nativo::verificaSelecaoCancelamentoCTe(TQuery* selecao)
 {
-    if (selecao->IsEmpty()) Recusa(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "), mtWarning);
+    if (selecao->IsEmpty()) Recusa(kSelecioneCTe, mtWarning);
     const QStringList fora = CTeForaDasSituacoesNativo(*selecao, {QStringLiteral("A")});
     if (!fora.isEmpty())
         Recusa(QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) ") + fora.join(QLatin1Char(','))
@@ -469,12 +465,11 @@ void TF_eDoc_Nativo::prcInutilizarCTe(TObject*, const QString& pAno, const QStri
 void TF_eDoc_Nativo::verificaSelecaoReenviarEmailCTe(TQuery* selecao, bool pEnviandoAposAutorizacao)
 {
     if (pEnviandoAposAutorizacao) return;
-    const QStringList fora = CTeForaDasSituacoesNativo(*selecao, {QStringLiteral("A"), QStringLiteral("C")});
-    if (!fora.isEmpty())
-        Recusa(QStringLiteral("Para a(s) cte(s) ") + fora.join(QLatin1Char(','))
-                        + QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de CTes Autorizadas ou "
-                                         "Canceladas! "), mtWarning);
-    if (selecao->IsEmpty()) Recusa(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "), mtWarning);
+    RecusaSelecaoForaDasSituacoes(*selecao, QStringLiteral("situacao"), QStringLiteral("numero_documento"), {QStringLiteral("A"), QStringLiteral("C")},
+                                  QStringLiteral("Para a(s) cte(s) "),
+                                  QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de CTes Autorizadas ou "
+                                                 "Canceladas! "),
+                                  kSelecioneCTe);
 }
 
 void TF_eDoc_Nativo::gerenciaReenvioEmailsCte(TQuery* selecao, bool pEnviandoAposAutorizacao)
@@ -543,12 +538,10 @@ void TF_eDoc_Nativo::enviarEmailCTe(const QString& chave, bool verbose, const QS
 
 void TF_eDoc_Nativo::verificaSelecaoExportaXMLCTe(TQuery* selecao)
 {
-    const QStringList fora = CTeForaDasSituacoesNativo(*selecao, {QStringLiteral("A"), QStringLiteral("C")});
-    if (!fora.isEmpty())
-        Recusa(QStringLiteral("A(s) CTe(s) ") + fora.join(QLatin1Char(','))
-                        + QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes Autorizadas ou "
-                                         "Canceladas! "), mtWarning);
-    if (selecao->IsEmpty()) Recusa(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "), mtWarning);
+    RecusaSelecaoForaDasSituacoes(*selecao, QStringLiteral("situacao"), QStringLiteral("numero_documento"), {QStringLiteral("A"), QStringLiteral("C")},
+                                  QStringLiteral("A(s) CTe(s) "),
+                                  QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes Autorizadas ou Canceladas! "),
+                                  kSelecioneCTe);
 }
 
 // ---------------------------------------------------------------- DACTE

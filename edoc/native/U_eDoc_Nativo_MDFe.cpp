@@ -13,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grids.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include <QtCore/QFile>
 #include <memory>
@@ -145,12 +146,9 @@ void TF_eDoc_Nativo::verificarNotasMDFe(TQuery* selecao)
         q.Close();
         q.ParamByName(QStringLiteral("id_mdfe")).AsFloat(selecao->FieldByName(QStringLiteral("ID_MDFE")).AsFloat());
         q.Open();
-        if (q.Fields[0].AsInteger() > 0) {
-            MessageDlg(QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento ") + selecao->FieldByName(QStringLiteral("NUMERO_MDFE")).AsString()
-                           + QStringLiteral("\rPossui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência."),
-                       mtWarning, mbOK);
-            throw EAbort();
-        }
+        if (q.Fields[0].AsInteger() > 0)
+            Recusa(QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento ") + selecao->FieldByName(QStringLiteral("NUMERO_MDFE")).AsString()
+                           + QStringLiteral("\rPossui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência."), mtWarning);
     }
 }
 
@@ -341,20 +339,10 @@ void TF_eDoc_Nativo::setarXMLMDFe(double id_mdfe, const QStringList& xml)
 void TF_eDoc_Nativo::verificaSelecaoReenviarEmailMDFe(TQuery* selecao, bool pEnviandoAposAutorizacao)
 {
     if (pEnviandoAposAutorizacao) return;
-    QStringList fora;
-    for (selecao->First(); !selecao->Eof(); selecao->Next())
-        if (selecao->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString() != QStringLiteral("A"))
-            fora << selecao->FieldByName(QStringLiteral("NUMERO_MDFE")).AsString();
-    if (!fora.isEmpty()) {
-        MessageDlg(QStringLiteral("Para a(s) mdfe(s) ") + fora.join(QLatin1Char(','))
-                       + QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de MDFes Autorizadas! "),
-                   mtWarning, mbOK);
-        throw EAbort();
-    }
-    if (selecao->IsEmpty()) {
-        MessageDlg(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "), mtWarning, mbOK);
-        throw EAbort();
-    }
+    RecusaSelecaoForaDasSituacoes(*selecao, QStringLiteral("SITUACAO_MDFE"), QStringLiteral("NUMERO_MDFE"), {QStringLiteral("A")},
+                                  QStringLiteral("Para a(s) mdfe(s) "),
+                                  QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de MDFes Autorizadas! "),
+                                  kSelecioneMDFe);
 }
 
 void TF_eDoc_Nativo::gerenciaReenvioEmailsMDFe(TQuery* selecao, bool pEnviandoAposAutorizacao)
@@ -418,19 +406,7 @@ void TF_eDoc_Nativo::enviarEmailMDFe(const QString& chave, double id_mdfe, bool 
 
 void TF_eDoc_Nativo::verificaSelecaoExportaXMLMDFe(TQuery* selecao)
 {
-    QStringList fora;
-    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-        const QString s = selecao->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString();
-        if (s != QStringLiteral("A") && s != QStringLiteral("C")) fora << selecao->FieldByName(QStringLiteral("NUMERO_MDFE")).AsString();
-    }
-    if (!fora.isEmpty()) {
-        MessageDlg(QStringLiteral("O(s) MDFe(s) ") + fora.join(QLatin1Char(','))
-                       + QStringLiteral(" selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes Autorizados ou Cancelados! "),
-                   mtWarning, mbOK);
-        throw EAbort();
-    }
-    if (selecao->IsEmpty()) {
-        MessageDlg(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "), mtWarning, mbOK);
-        throw EAbort();
-    }
+    RecusaSelecaoForaDasSituacoes(
+        *selecao, QStringLiteral("SITUACAO_MDFE"), QStringLiteral("NUMERO_MDFE"), {QStringLiteral("A"), QStringLiteral("C")}, QStringLiteral("O(s) MDFe(s) "),
+        QStringLiteral(" selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes Autorizados ou Cancelados! "), kSelecioneMDFe);
 }

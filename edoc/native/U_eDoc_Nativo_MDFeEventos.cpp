@@ -65,15 +65,9 @@ void TF_eDoc_Nativo::criarConsultasMDFeEventos()
 
 void TF_eDoc_Nativo::verificaSelecaoCancelamentoMDFe(TQuery* selecao)
 {
-    QStringList fora;
-    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-        const QString s = CampoTextoMDFeNativo(*selecao, "SITUACAO_MDFE");
-        if (s != QStringLiteral("A") && s != QStringLiteral("E")) fora << CampoTextoMDFeNativo(*selecao, "NUMERO_MDFE");
-    }
-    if (!fora.isEmpty())
-        Recusa(QStringLiteral("Não é permitido o cancelamento da(s) MDFe(s) ") + fora.join(QLatin1Char(','))
-                         + QStringLiteral(" pois somente é permitido o cancelamento de MDFe Autorizadas! "), mtWarning);
-    if (selecao->IsEmpty()) Recusa(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "), mtWarning);
+    RecusaSelecaoForaDasSituacoes(*selecao, QStringLiteral("SITUACAO_MDFE"), QStringLiteral("NUMERO_MDFE"), {QStringLiteral("A"), QStringLiteral("E")},
+                                  QStringLiteral("Não é permitido o cancelamento da(s) MDFe(s) "),
+                                  QStringLiteral(" pois somente é permitido o cancelamento de MDFe Autorizadas! "), kSelecioneMDFe);
 }
 
 void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(TQuery* selecao)
@@ -262,10 +256,8 @@ void TF_eDoc_Nativo::previewMDFe()
         ~TReabilita() { tela.habilitarBotoes(true, false); }
     } reabilita{*this};
     TQuery* selecao = selecionarMDFe();
-    if (selecao->IsEmpty()) {
-        MessageDlg(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"), mtWarning, mbOK);
-        throw EAbort();
-    }
+    if (selecao->IsEmpty())
+        Recusa(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"), mtWarning);
     QStringList arquivos, ignorados;
     const QString pasta = GetNomeDiretorioTemp();
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {
