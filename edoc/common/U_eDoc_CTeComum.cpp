@@ -10,6 +10,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Retorno.h"
+#include "shell/routines/U_NORVA_SQL.h"
 
 const QString kSqlGravaTX2CTe = QStringLiteral("UPDATE NORVA_FIS.CTE SET ARQUIVO_TX2 = :arquivo WHERE ID_CTE = :id_cte");
 const QString kSqlGravaTX2MDFe = QStringLiteral("BEGIN UPDATE NORVA_FIS.MDFE SET ARQUIVO_TX2 = :arquivo WHERE ID_MDFE = :id_mdfe; END;");
@@ -162,6 +163,50 @@ void RecusaSelecaoForaDasSituacoes(TQuery& selecao, const QString& colunaSituaca
     const QStringList fora = ForaDasSituacoes(selecao, colunaSituacao, colunaNumero, aceitas);
     if (!fora.isEmpty()) Recusa(antes + fora.join(QLatin1Char(',')) + depois, mtWarning);
     if (selecao.IsEmpty()) Recusa(vazia, mtWarning);
+}
+
+bool ValidaSelecaoEnvioCTe(QChar operacao, const TVerificacaoEnvioCTe& v)
+{
+    bool ok = true;
+    const bool envio = operacao == QLatin1Char('E');
+    if (v.selecao.IsEmpty()) {
+        MessageDlg(QStringLiteral("Atenção! Selecione um CTe para prosseguir! "), mtWarning, mbOK);
+        ok = false;
+    }
+    ReabreConsulta(v.foraDaOperacao, {{"SITUACAO", Variant(envio ? QStringLiteral("D") : QStringLiteral("P"))}});
+    const bool fora = !v.foraDaOperacao.IsEmpty();
+    if (v.fechaConsultas) v.foraDaOperacao.Close();
+    if (fora) {
+        MessageDlg(envio ? QStringLiteral("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver caso tenha CTe em "
+                                          "Processamento.")
+                         : QStringLiteral("Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o botão enviar caso tenha CTe em "
+                                          "Digitação."),
+                   mtWarning, mbOK);
+        ok = false;
+    }
+    if (v.viagens.Active() && !v.viagens.IsEmpty()) {
+        QStringList pendentes;
+        for (v.selecao.First(); !v.selecao.Eof(); v.selecao.Next()) {
+            ReabreConsulta(v.notasDoCTe, {{"ID_CTE", v.selecao.FieldByName(QStringLiteral("ID_CTE")).AsVariant()}});
+            for (v.notasDoCTe.First(); !v.notasDoCTe.Eof(); v.notasDoCTe.Next()) {
+                if (v.notasDoCTe.FieldByName(QStringLiteral("SITUACAO")).AsString() != QStringLiteral("A"))
+                    pendentes << QStringLiteral("CTe ") + v.selecao.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString() + QStringLiteral(" - NFe ")
+                                     + v.notasDoCTe.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+                if (!v.todasAsNotas) break;
+            }
+            if (v.fechaConsultas) v.notasDoCTe.Close();
+        }
+        if (envio && !pendentes.isEmpty()) {
+            MessageDlg(QStringLiteral("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r") + pendentes.join(QLatin1Char(',')),
+                       mtWarning, mbOK);
+            ok = false;
+        }
+    }
+    if (envio && v.formaEmissao == 5 && v.motivoContingencia.trimmed().isEmpty()) {
+        MessageDlg(QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "), mtWarning, mbOK);
+        ok = false;
+    }
+    return ok;
 }
 
 void VerificaSelecaoDesfazerFaturamento(TQuery& selecao, bool abaMDFe, bool abaCTe, const std::function<QString(TQuery&)>& situacao)

@@ -112,6 +112,25 @@ void RecusaSelecaoForaDasSituacoes(TQuery& selecao, const QString& colunaSituaca
 extern const QString kSelecioneCTe;
 extern const QString kSelecioneMDFe;
 
+// What the check of a CT-e send or resolve reads on a screen: its selection, the CT-e of
+// key 1 outside the operation (bound by :SITUACAO), the load list's trips (open when a
+// load list is on view), the invoices of one CT-e (bound by :ID_CTE), the emission form
+// and contingency reason chosen; `todasAsNotas` looks at every invoice of a CT-e, not
+// only its first. `fechaConsultas` closes the queries it opened.
+struct TVerificacaoEnvioCTe {
+    TQuery& selecao;
+    TQuery& foraDaOperacao;
+    TQuery& viagens;
+    TQuery& notasDoCTe;
+    int formaEmissao;
+    QString motivoContingencia;
+    bool todasAsNotas;
+    bool fechaConsultas;
+};
+// False, after a warning for each fault found, when the CT-e may not be sent ('E') or
+// resolved ('R').
+bool ValidaSelecaoEnvioCTe(QChar operacao, const TVerificacaoEnvioCTe& v);
+
 // The undo of a billing refused: no row ("Selecione ..."), or a row neither exempt nor
 // in typing ("Somente é permitido Desfazer ..."), each named by the tab on view.
 void VerificaSelecaoDesfazerFaturamento(TQuery& selecao, bool abaMDFe, bool abaCTe, const std::function<QString(TQuery&)>& situacao);

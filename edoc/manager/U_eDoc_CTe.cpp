@@ -186,40 +186,10 @@ void TF_eDoc::remarcarSelecaoCTe(TQuery* selecao)
 
 bool TF_eDoc::validarSelecaoEnvioCTe(QChar operacao)
 {
-    bool ok = true;
+    // The check looks at the first invoice of each CT-e and leaves its queries open.
     const bool envio = operacao == QLatin1Char('E');
-    if (Q_CTeSelecionado->IsEmpty()) {
-        MessageDlg(QStringLiteral("Atenção! Selecione um CTe para prosseguir! "), mtWarning, mbOK);
-        ok = false;
-    }
-    ReabreConsulta(*Q_CTeForaDaOperacao, {{"SITUACAO", Variant(envio ? QStringLiteral("D") : QStringLiteral("P"))}});
-    if (!Q_CTeForaDaOperacao->IsEmpty()) {
-        MessageDlg(envio ? QStringLiteral("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver caso tenha CTe em "
-                                          "Processamento.")
-                         : QStringLiteral("Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o botão enviar caso tenha CTe em "
-                                          "Digitação."),
-                   mtWarning, mbOK);
-        ok = false;
-    }
-    if (Q_VerificaFat_NFe_CTe->Active() && !Q_VerificaFat_NFe_CTe->IsEmpty()) {
-        QStringList pendentes;
-        for (Q_CTeSelecionado->First(); !Q_CTeSelecionado->Eof(); Q_CTeSelecionado->Next()) {
-            ReabreConsulta(*Q_buscaNotaporCte, {{"ID_CTE", Q_CTeSelecionado->FieldByName(QStringLiteral("ID_CTE")).AsVariant()}});
-            if (!Q_buscaNotaporCte->IsEmpty() && Q_buscaNotaporCte->FieldByName(QStringLiteral("SITUACAO")).AsString() != QStringLiteral("A"))
-                pendentes << QStringLiteral("CTe ") + Q_CTeSelecionado->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString()
-                                 + QStringLiteral(" - NFe ") + Q_buscaNotaporCte->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
-        }
-        if (envio && !pendentes.isEmpty()) {
-            MessageDlg(QStringLiteral("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r") + pendentes.join(QLatin1Char(',')),
-                       mtWarning, mbOK);
-            ok = false;
-        }
-    }
-    if (envio && obterFormaEmissaoCTe().codigo == 5 && motivoContingenciaSelecionado().trimmed().isEmpty()) {
-        MessageDlg(QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "), mtWarning, mbOK);
-        ok = false;
-    }
-    return ok;
+    return ValidaSelecaoEnvioCTe(operacao, {*Q_CTeSelecionado, *Q_CTeForaDaOperacao, *Q_VerificaFat_NFe_CTe, *Q_buscaNotaporCte,
+                                            int(obterFormaEmissaoCTe().codigo), envio ? motivoContingenciaSelecionado() : QString(), false, false});
 }
 
 bool TF_eDoc::validarTagsCTe(const QString& identificacao, double idCte) { return ValidaTagsCTeTela(*this, identificacao, idCte); }

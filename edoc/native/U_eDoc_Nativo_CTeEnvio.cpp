@@ -81,45 +81,9 @@ void TF_eDoc_Nativo::criarConsultasCTeEnvio()
 
 bool TF_eDoc_Nativo::verificaSelecaoEnvioCTe(QChar operacao)
 {
-    bool ok = true;
     const bool envio = operacao == QLatin1Char('E');
-    if (Q_CTeSelecionado->IsEmpty()) {
-        MessageDlg(QStringLiteral("Atenção! Selecione um CTe para prosseguir! "), mtWarning, mbOK);
-        ok = false;
-    }
-    ReabreConsulta(*Q_CTeForaDaOperacao, {{"SITUACAO", Variant(envio ? QStringLiteral("D") : QStringLiteral("P"))}});
-    const bool fora = !Q_CTeForaDaOperacao->IsEmpty();
-    Q_CTeForaDaOperacao->Close();
-    if (fora) {
-        MessageDlg(envio ? QStringLiteral("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver caso "
-                                          "tenha CTe em Processamento.")
-                         : QStringLiteral("Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o botão enviar caso tenha "
-                                          "CTe em Digitação."),
-                   mtWarning, mbOK);
-        ok = false;
-    }
-    if (Q_VerificaFat_NFe_CTe->Active() && !Q_VerificaFat_NFe_CTe->IsEmpty()) {
-        QStringList pendentes;
-        for (Q_CTeSelecionado->First(); !Q_CTeSelecionado->Eof(); Q_CTeSelecionado->Next()) {
-            ReabreConsulta(*Q_buscaNotaporCte, {{"ID_CTE", Q_CTeSelecionado->FieldByName(QStringLiteral("ID_CTE")).AsVariant()}});
-            for (Q_buscaNotaporCte->First(); !Q_buscaNotaporCte->Eof(); Q_buscaNotaporCte->Next())
-                if (Q_buscaNotaporCte->FieldByName(QStringLiteral("SITUACAO")).AsString() != QStringLiteral("A"))
-                    pendentes << QStringLiteral("CTe ") + Q_CTeSelecionado->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString()
-                                     + QStringLiteral(" - NFe ") + Q_buscaNotaporCte->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
-            Q_buscaNotaporCte->Close();
-        }
-        if (envio && !pendentes.isEmpty()) {
-            MessageDlg(QStringLiteral("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r")
-                           + pendentes.join(QLatin1Char(',')),
-                       mtWarning, mbOK);
-            ok = false;
-        }
-    }
-    if (envio && retornaFormaEmissaoCTe().codigo == 5 && retornaMotivoContingencia().trimmed().isEmpty()) {
-        MessageDlg(QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "), mtWarning, mbOK);
-        ok = false;
-    }
-    return ok;
+    return ValidaSelecaoEnvioCTe(operacao, {*Q_CTeSelecionado, *Q_CTeForaDaOperacao, *Q_VerificaFat_NFe_CTe, *Q_buscaNotaporCte,
+                                            int(retornaFormaEmissaoCTe().codigo), envio ? retornaMotivoContingencia() : QString(), true, true});
 }
 
 // ---------------------------------------------------------------- send
