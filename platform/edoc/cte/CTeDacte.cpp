@@ -190,11 +190,7 @@ std::unique_ptr<TRpReport> MontaDacteCTe(const QString& xml, const QString& logo
     documento->AutoSize = false;
     documento->DataField = QStringLiteral("documento");
     documento->Font.Size = 6.5;
-    TRpBand* resumo = r->AddBand(rbSummary);
-    resumo->Height = 30;
-    TituloDocumentoAuxiliar(resumo, 1, QStringLiteral("OBSERVAÇÕES"));
-    resumo->Create<TRpShape>(0, 4, w, 25)->PenWidth = 0.2;
-    auto* obs = resumo->Create<TRpMemo>(1, 5, w - 2, 23);
+    TRpMemo* obs = QuadroFinalDocumentoAuxiliar(*r, QStringLiteral("OBSERVAÇÕES"));
     obs->Lines << cte(QStringLiteral("compl/xObs"));
     for (xmlNode* o : cte.Todos(QStringLiteral("compl"), "ObsCont")) {
         xmlChar* campo = xmlGetProp(o, BAD_CAST "xCampo");
@@ -205,13 +201,7 @@ std::unique_ptr<TRpReport> MontaDacteCTe(const QString& xml, const QString& logo
     if (!cte(QStringLiteral("ide/tpEmis")).isEmpty() && cte(QStringLiteral("ide/tpEmis")) != QLatin1String("1"))
         obs->Lines << QStringLiteral("DACTE EM CONTINGÊNCIA: ") + DataHoraDocumentoAuxiliar(cte(QStringLiteral("ide/dhCont"))) + QStringLiteral(" - ") +
                           cte(QStringLiteral("ide/xJust"));
-    obs->Font.Size = 7;
-    TRpBand* rodape = r->AddBand(rbPageFooter);
-    rodape->Height = 5;
-    auto* pagina = rodape->Create<TRpSysData>(w - 40, 1, 40, 4);
-    pagina->Data = qrsPageNoDesc;
-    pagina->Font.Size = 6;
-    pagina->Alignment = taRightJustify;
+    RodapePaginaDocumentoAuxiliar(*r);
     return r;
 }
 

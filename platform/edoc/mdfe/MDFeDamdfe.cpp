@@ -144,24 +144,14 @@ std::unique_ptr<TRpReport> MontaDamdfeMDFe(const QString& xml, const QString& lo
         t->DataField = QString::fromLatin1(campos[i]);
         t->Font.Size = 6.5;
     }
-    TRpBand* resumo = r->AddBand(rbSummary);
-    resumo->Height = 30;
-    TituloDocumentoAuxiliar(resumo, 1, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"));
-    resumo->Create<TRpShape>(0, 4, w, 25)->PenWidth = 0.2;
-    auto* info = resumo->Create<TRpMemo>(1, 5, w - 2, 23);
+    TRpMemo* info = QuadroFinalDocumentoAuxiliar(*r, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"));
     info->Lines << mdfe(QStringLiteral("infAdic/infCpl")) << mdfe(QStringLiteral("infAdic/infAdFisco"));
     const QStringList lacres = TodosTextosDamdfe(mdfe, QString(), "lacres", QStringLiteral("nLacre"));
     if (!lacres.isEmpty()) info->Lines << QStringLiteral("LACRES: ") + lacres.join(QStringLiteral(", "));
     if (mdfe(QStringLiteral("ide/tpAmb")) == QLatin1String("2"))
         info->Lines << QStringLiteral("MDF-E EMITIDO EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL");
     if (mdfe(QStringLiteral("ide/tpEmis")) == QLatin1String("2")) info->Lines << QStringLiteral("DAMDFE EMITIDO EM CONTINGÊNCIA");
-    info->Font.Size = 7;
-    TRpBand* rodape = r->AddBand(rbPageFooter);
-    rodape->Height = 5;
-    auto* pagina = rodape->Create<TRpSysData>(w - 40, 1, 40, 4);
-    pagina->Data = qrsPageNoDesc;
-    pagina->Font.Size = 6;
-    pagina->Alignment = taRightJustify;
+    RodapePaginaDocumentoAuxiliar(*r);
     return r;
 }
 

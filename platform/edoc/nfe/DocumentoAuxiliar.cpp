@@ -155,6 +155,28 @@ void TituloDocumentoAuxiliar(TRpBand* b, double y, const QString& texto, double 
     t->Font.Bold = true;
 }
 
+TRpMemo* QuadroFinalDocumentoAuxiliar(TRpReport& r, const QString& titulo)
+{
+    const double w = r.UsableWidth();
+    TRpBand* resumo = r.AddBand(rbSummary);
+    resumo->Height = 30;
+    TituloDocumentoAuxiliar(resumo, 1, titulo);
+    resumo->Create<TRpShape>(0, 4, w, 25)->PenWidth = 0.2;
+    auto* texto = resumo->Create<TRpMemo>(1, 5, w - 2, 23);
+    texto->Font.Size = 7;
+    return texto;
+}
+
+void RodapePaginaDocumentoAuxiliar(TRpReport& r)
+{
+    TRpBand* rodape = r.AddBand(rbPageFooter);
+    rodape->Height = 5;
+    auto* pagina = rodape->Create<TRpSysData>(r.UsableWidth() - 40, 1, 40, 4);
+    pagina->Data = qrsPageNoDesc;
+    pagina->Font.Size = 6;
+    pagina->Alignment = taRightJustify;
+}
+
 void ExportaPdfDocumentoAuxiliar(TRpReport& r, const QString& arquivoPdf)
 {
     const QString nome = ComArtigoDocumentoAuxiliar(NomeDocumentoAuxiliar(r));

@@ -46,6 +46,11 @@ QString DataHoraDocumentoAuxiliar(const QString& dh, bool comHora = true);
 void CampoDocumentoAuxiliar(TRpBand* b, double x, double y, double w, double h, const QString& rotulo, const QString& valor,
                             TRpAlignment alinha = taLeftJustify, double tamanho = 8, bool negrito = false);
 void TituloDocumentoAuxiliar(TRpBand* b, double y, const QString& texto, double largura = 100);
+// The summary band that closes the document: its title over a framed box, and the box's
+// text (7 pt) for the caller's lines.
+TRpMemo* QuadroFinalDocumentoAuxiliar(TRpReport& r, const QString& titulo);
+// The page footer with the page number at the right.
+void RodapePaginaDocumentoAuxiliar(TRpReport& r);
 // The issuer's framed box at the top left of the DACTE and the DAMDFE: the logo when its
 // file exists, then name, address, CNPJ/CPF and IE.
 void EmitenteDocumentoAuxiliar(TRpBand* b, const TLeituraDocumentoAuxiliar& d, const QString& logotipo);

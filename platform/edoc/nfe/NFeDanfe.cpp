@@ -181,12 +181,7 @@ std::unique_ptr<TRpReport> MontaDanfeNFe(const QString& xml, const QString& logo
         t->Alignment = c.alinha;
         x += c.largura;
     }
-    TRpBand* resumo = r->AddBand(rbSummary);
-    resumo->Height = 30;
-    TituloDocumentoAuxiliar(resumo, 1, QStringLiteral("DADOS ADICIONAIS"));
-    auto* caixa = resumo->Create<TRpShape>(0, 4, r->UsableWidth(), 25);
-    caixa->PenWidth = 0.2;
-    auto* info = resumo->Create<TRpMemo>(1, 5, r->UsableWidth() - 2, 23);
+    TRpMemo* info = QuadroFinalDocumentoAuxiliar(*r, QStringLiteral("DADOS ADICIONAIS"));
     info->Lines << QStringLiteral("INFORMAÇÕES COMPLEMENTARES") << nota(QStringLiteral("infAdic/infCpl")) << nota(QStringLiteral("infAdic/infAdFisco"));
     if (nota(QStringLiteral("ide/tpAmb")) == QLatin1String("2"))
         info->Lines << QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL");
@@ -202,13 +197,7 @@ std::unique_ptr<TRpReport> MontaDanfeNFe(const QString& xml, const QString& logo
                     << QStringLiteral("ENTRADA EM CONTINGÊNCIA: ") + DataHoraDocumentoAuxiliar(nota(QStringLiteral("ide/dhCont"))) + QStringLiteral(" - ") +
                            nota(QStringLiteral("ide/xJust"));
     }
-    info->Font.Size = 7;
-    TRpBand* rodape = r->AddBand(rbPageFooter);
-    rodape->Height = 5;
-    auto* pagina = rodape->Create<TRpSysData>(r->UsableWidth() - 40, 1, 40, 4);
-    pagina->Data = qrsPageNoDesc;
-    pagina->Font.Size = 6;
-    pagina->Alignment = taRightJustify;
+    RodapePaginaDocumentoAuxiliar(*r);
     return r;
 }
 
