@@ -173,14 +173,10 @@ std::shared_ptr<TRpMemoryData> DocumentosDacte(const TCTeDacte& c)
 std::unique_ptr<TRpReport> MontaDacteCTe(const QString& xml, const QString& logotipo)
 {
     const TCTeDacte cte(xml, "infCte", "infProt", QStringLiteral("O texto dado para o DACTE não é um CT-e."));
-    auto r = std::make_unique<TRpReport>();
-    r->ReportTitle = QStringLiteral("DACTE ") + cte.Chave();
-    r->Page.TopMargin = r->Page.BottomMargin = 7;
-    r->Page.LeftMargin = r->Page.RightMargin = 5;
+    auto r = NovoDocumentoAuxiliar(QStringLiteral("DACTE ") + cte.Chave());
     CabecalhoDacte(*r, cte, logotipo);
     r->SetDataSource(DocumentosDacte(cte));
-    TRpBand* det = r->AddBand(rbDetail);
-    det->Height = 4.5;
+    TRpBand* det = DetalheDocumentoAuxiliar(*r);
     const double w = r->UsableWidth();
     auto* tipo = det->Create<TRpDBText>(1, 0.5, 28, 3.5);
     tipo->AutoSize = false;

@@ -127,14 +127,10 @@ std::shared_ptr<TRpMemoryData> DocumentosDamdfe(const TMDFeDamdfe& m)
 std::unique_ptr<TRpReport> MontaDamdfeMDFe(const QString& xml, const QString& logotipo)
 {
     const TMDFeDamdfe mdfe(xml, "infMDFe", "infProt", QStringLiteral("O texto dado para o DAMDFE não é um MDF-e."));
-    auto r = std::make_unique<TRpReport>();
-    r->ReportTitle = QStringLiteral("DAMDFE ") + mdfe.Chave();
-    r->Page.TopMargin = r->Page.BottomMargin = 7;
-    r->Page.LeftMargin = r->Page.RightMargin = 5;
+    auto r = NovoDocumentoAuxiliar(QStringLiteral("DAMDFE ") + mdfe.Chave());
     CabecalhoDamdfe(*r, mdfe, logotipo);
     r->SetDataSource(DocumentosDamdfe(mdfe));
-    TRpBand* det = r->AddBand(rbDetail);
-    det->Height = 4.5;
+    TRpBand* det = DetalheDocumentoAuxiliar(*r);
     const double w = r->UsableWidth();
     const double colunas[] = {0, 50, 70, w};
     const char* const campos[] = {"municipio", "tipo", "chave"};

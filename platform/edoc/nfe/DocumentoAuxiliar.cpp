@@ -155,6 +155,22 @@ void TituloDocumentoAuxiliar(TRpBand* b, double y, const QString& texto, double 
     t->Font.Bold = true;
 }
 
+std::unique_ptr<TRpReport> NovoDocumentoAuxiliar(const QString& titulo)
+{
+    auto r = std::make_unique<TRpReport>();
+    r->ReportTitle = titulo;
+    r->Page.TopMargin = r->Page.BottomMargin = 7;
+    r->Page.LeftMargin = r->Page.RightMargin = 5;
+    return r;
+}
+
+TRpBand* DetalheDocumentoAuxiliar(TRpReport& r)
+{
+    TRpBand* det = r.AddBand(rbDetail);
+    det->Height = 4.5;
+    return det;
+}
+
 TRpMemo* QuadroFinalDocumentoAuxiliar(TRpReport& r, const QString& titulo)
 {
     const double w = r.UsableWidth();

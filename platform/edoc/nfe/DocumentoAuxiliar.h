@@ -7,6 +7,7 @@
 #include "platform/edoc/EdocComponents.h"
 #include "platform/report/Report.h"
 #include <QtCore/QString>
+#include <memory>
 #include <libxml/tree.h>
 #include <vector>
 
@@ -46,6 +47,10 @@ QString DataHoraDocumentoAuxiliar(const QString& dh, bool comHora = true);
 void CampoDocumentoAuxiliar(TRpBand* b, double x, double y, double w, double h, const QString& rotulo, const QString& valor,
                             TRpAlignment alinha = taLeftJustify, double tamanho = 8, bool negrito = false);
 void TituloDocumentoAuxiliar(TRpBand* b, double y, const QString& texto, double largura = 100);
+// A new auxiliary document titled `titulo` (which names it in the messages) on the
+// page margins they share, and the detail band of its rows.
+std::unique_ptr<TRpReport> NovoDocumentoAuxiliar(const QString& titulo);
+TRpBand* DetalheDocumentoAuxiliar(TRpReport& r);
 // The summary band that closes the document: its title over a framed box, and the box's
 // text (7 pt) for the caller's lines.
 TRpMemo* QuadroFinalDocumentoAuxiliar(TRpReport& r, const QString& titulo);

@@ -164,14 +164,10 @@ void DanfeCabecalho(TRpReport& r, const TNotaDanfe& n, const QString& logotipo)
 std::unique_ptr<TRpReport> MontaDanfeNFe(const QString& xml, const QString& logotipo)
 {
     const TNotaDanfe nota(xml, "infNFe", "infProt", QStringLiteral("O texto dado para a DANFE não é uma NF-e."));
-    auto r = std::make_unique<TRpReport>();
-    r->ReportTitle = QStringLiteral("DANFE ") + nota.Chave();
-    r->Page.TopMargin = r->Page.BottomMargin = 7;
-    r->Page.LeftMargin = r->Page.RightMargin = 5;
+    auto r = NovoDocumentoAuxiliar(QStringLiteral("DANFE ") + nota.Chave());
     DanfeCabecalho(*r, nota, logotipo);
     r->SetDataSource(DanfeItens(nota));
-    TRpBand* det = r->AddBand(rbDetail);
-    det->Height = 4.5;
+    TRpBand* det = DetalheDocumentoAuxiliar(*r);
     double x = 0;
     for (const TColunaDanfe& c : kColunasDanfe) {
         auto* t = det->Create<TRpDBText>(x + 0.5, 0.5, c.largura - 1, 3.5);
