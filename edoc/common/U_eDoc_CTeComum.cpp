@@ -5,12 +5,14 @@
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
+#include "platform/edoc/EdocComponents.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Retorno.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include <QtCore/QFile>
 
 const QString kSqlGravaTX2CTe = QStringLiteral("UPDATE NORVA_FIS.CTE SET ARQUIVO_TX2 = :arquivo WHERE ID_CTE = :id_cte");
 const QString kSqlGravaTX2MDFe = QStringLiteral("BEGIN UPDATE NORVA_FIS.MDFE SET ARQUIVO_TX2 = :arquivo WHERE ID_MDFE = :id_mdfe; END;");
@@ -109,6 +111,31 @@ void ExecutaEventoTransporte(TDatabase& db, const std::function<void(TOwnTransac
         tx.Rollback();
         throw Exception(causa);
     }
+}
+
+TArquivosEmailTransporte PreparaArquivosEmailTransporte(const QString& pasta, const QString& chave, const QStringList& xml)
+{
+    if (pasta.isEmpty()) throw Exception(QStringLiteral("Não foi possível preparar a pasta temporária do usuário."));
+    const TArquivosEmailTransporte arquivos{pasta + chave + QStringLiteral(".xml"), pasta + chave + QStringLiteral(".pdf")};
+    QFile f(arquivos.xml);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception(QStringLiteral("Não foi possível gravar ") + arquivos.xml);
+    f.write(xml.join(QLatin1Char('\n')).toUtf8());
+    return arquivos;
+}
+
+void DefineEmailTransporte(TEmailSettings& m, TQuery& q, const QString& assunto, const QString& mensagem)
+{
+    auto texto = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); };
+    m.ServidorSmtp = texto("SERVIDOR_SMTP");
+    m.Porta = q.FieldByName(QStringLiteral("PORTA_SMTP")).AsInteger();
+    m.EmailRemetente = texto("EMAIL_REMETENTE");
+    m.Usuario = texto("USUARIO_AUT_SMTP");
+    m.Senha = texto("SENHA_EMAIL");
+    m.EmailDestinatario = texto("EMAIL");
+    m.CC.clear();
+    m.CCo.clear();
+    m.Assunto = assunto;
+    m.Mensagem = mensagem;
 }
 
 void CriaConsultasNomeadas(TComponent* dono, QStringList (*sql)(const QString&), std::initializer_list<TConsultaNomeada> consultas)

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+struct TEmailSettings;
 class TComponent;
 class TDatabase;
 class TOwnTransaction;
@@ -59,6 +60,20 @@ void ExecutaEventoTransporte(TDatabase& db, const std::function<void(TOwnTransac
 
 // The error dialog of a CT-e cancellation that failed.
 extern const QString kAvisoFalhaCancelamentoCTe;
+
+// ---- e-mail of the native screen
+
+// The document's XML (written) and its auxiliary PDF (to be made) under `pasta`, the
+// user's temporary folder, named by the key; an empty folder or an XML that cannot be
+// written raises.
+struct TArquivosEmailTransporte {
+    QString xml;
+    QString pdf;
+};
+TArquivosEmailTransporte PreparaArquivosEmailTransporte(const QString& pasta, const QString& chave, const QStringList& xml);
+// The component's mail settings from the current row of `q` (the company's SMTP and the
+// address EMAIL), with no copies, the subject and the text.
+void DefineEmailTransporte(TEmailSettings& m, TQuery& q, const QString& assunto, const QString& mensagem);
 
 // ---- the screens' queries
 

@@ -454,16 +454,8 @@ void TF_eDoc_Nativo::enviarEmailCTe(const QString& chave, bool verbose, const QS
                                     const QString& numero, double entidade)
 {
     try {
-        const QString pasta = GetNomeDiretorioTemp();
-        if (pasta.isEmpty()) throw Exception(QStringLiteral("Não foi possível preparar a pasta temporária do usuário."));
-        const QString arquivoXml = pasta + chave + QStringLiteral(".xml");
-        const QString arquivoPdf = pasta + chave + QStringLiteral(".pdf");
-        {
-            QFile f(arquivoXml);
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception(QStringLiteral("Não foi possível gravar ") + arquivoXml);
-            f.write(xml.join(QLatin1Char('\n')).toUtf8());
-        }
-        spdCTe->ExportarDACTEParaPDF(xml.join(QLatin1Char('\n')), QString(), arquivoPdf, 1);
+        const TArquivosEmailTransporte arquivos = PreparaArquivosEmailTransporte(GetNomeDiretorioTemp(), chave, xml);
+        spdCTe->ExportarDACTEParaPDF(xml.join(QLatin1Char('\n')), QString(), arquivos.pdf, 1);
         const QString assunto = QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: ") + numero;
         const QString corpo = QStringLiteral("Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico");
         if (verbose) {
@@ -475,18 +467,8 @@ void TF_eDoc_Nativo::enviarEmailCTe(const QString& chave, bool verbose, const QS
             exibirLog(QStringLiteral("Não existe email cadastrado para destinatário: ") + nome + QStringLiteral(", cte :") + numero, clRed);
         for (Q_email->First(); !Q_email->Eof(); Q_email->Next()) {
             if (verbose) exibirLog(QStringLiteral("Enviando email..."), clBlack);
-            auto texto = [this](const char* c) { return Q_email->FieldByName(QString::fromLatin1(c)).AsString(); };
-            spdCTe->EmailSettings.ServidorSmtp = texto("SERVIDOR_SMTP");
-            spdCTe->EmailSettings.Porta = Q_email->FieldByName(QStringLiteral("PORTA_SMTP")).AsInteger();
-            spdCTe->EmailSettings.EmailRemetente = texto("EMAIL_REMETENTE");
-            spdCTe->EmailSettings.Usuario = texto("USUARIO_AUT_SMTP");
-            spdCTe->EmailSettings.Senha = texto("SENHA_EMAIL");
-            spdCTe->EmailSettings.EmailDestinatario = texto("EMAIL");
-            spdCTe->EmailSettings.CC.clear();
-            spdCTe->EmailSettings.CCo.clear();
-            spdCTe->EmailSettings.Assunto = assunto;
-            spdCTe->EmailSettings.Mensagem = corpo;
-            spdCTe->EnviarConhecimentoTomadorAnexos(arquivoXml, arquivoPdf, {});
+            DefineEmailTransporte(spdCTe->EmailSettings, *Q_email, assunto, corpo);
+            spdCTe->EnviarConhecimentoTomadorAnexos(arquivos.xml, arquivos.pdf, {});
             exibirLog(verbose ? QStringLiteral("Recuperando retorno...") : QString(), clBlack);
             if (verbose) exibirLog(QStringLiteral("! CTe: ") + numero + QStringLiteral(" ! Destinatário :") + nome, clGreen);
         }

@@ -359,16 +359,8 @@ void TF_eDoc_Nativo::enviarEmailMDFe(const QString& chave, double id_mdfe, bool 
                                      const QString& numero)
 {
     try {
-        const QString pasta = GetNomeDiretorioTemp();
-        if (pasta.isEmpty()) throw Exception(QStringLiteral("Não foi possível preparar a pasta temporária do usuário."));
-        const QString arquivoXml = pasta + chave + QStringLiteral(".xml");
-        const QString arquivoPdf = pasta + chave + QStringLiteral(".pdf");
-        {
-            QFile f(arquivoXml);
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception(QStringLiteral("Não foi possível gravar ") + arquivoXml);
-            f.write(xml.join(QLatin1Char('\n')).toUtf8());
-        }
-        spdMDFe->ExportarMDFe(xml.join(QLatin1Char('\n')), QString(), arquivoPdf, 1);
+        const TArquivosEmailTransporte arquivos = PreparaArquivosEmailTransporte(GetNomeDiretorioTemp(), chave, xml);
+        spdMDFe->ExportarMDFe(xml.join(QLatin1Char('\n')), QString(), arquivos.pdf, 1);
         if (exibirProgresso) {
             exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
             exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
@@ -376,22 +368,13 @@ void TF_eDoc_Nativo::enviarEmailMDFe(const QString& chave, double id_mdfe, bool 
         ReabreConsulta(*Q_MDFeEmail, {{"CODIGO_EMPRESA", empresa}, {"ID_MDFE", Variant(id_mdfe)}});
         for (Q_MDFeEmail->First(); !Q_MDFeEmail->Eof(); Q_MDFeEmail->Next()) {
             if (exibirProgresso) exibirLog(QStringLiteral("Enviando email..."), clBlack);
-            auto texto = [this](const char* c) { return Q_MDFeEmail->FieldByName(QString::fromLatin1(c)).AsString(); };
-            TEmailSettings& m = spdMDFe->EmailSettings;
-            m.ServidorSmtp = texto("SERVIDOR_SMTP");
-            m.Porta = Q_MDFeEmail->FieldByName(QStringLiteral("PORTA_SMTP")).AsInteger();
-            m.EmailRemetente = texto("EMAIL_REMETENTE");
-            m.Usuario = texto("USUARIO_AUT_SMTP");
-            m.Senha = texto("SENHA_EMAIL");
-            m.EmailDestinatario = texto("EMAIL");
-            m.CC.clear();
-            m.CCo.clear();
-            m.Assunto = QStringLiteral("Envio de Manifesto Eletrônico de Documentos Fiscais");
-            m.Mensagem = QStringLiteral("Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais");
-            spdMDFe->EnviaEmailXMLMDFe(arquivoXml, arquivoPdf, texto("EMAIL"));
+            DefineEmailTransporte(spdMDFe->EmailSettings, *Q_MDFeEmail, QStringLiteral("Envio de Manifesto Eletrônico de Documentos Fiscais"),
+                                  QStringLiteral("Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais"));
+            const QString email = Q_MDFeEmail->FieldByName(QStringLiteral("EMAIL")).AsString();
+            spdMDFe->EnviaEmailXMLMDFe(arquivos.xml, arquivos.pdf, email);
             if (exibirProgresso) {
                 exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
-                exibirLog(QStringLiteral("! MDFe: ") + numero + QStringLiteral(" ! Destinatário :") + texto("EMAIL"), clGreen);
+                exibirLog(QStringLiteral("! MDFe: ") + numero + QStringLiteral(" ! Destinatário :") + email, clGreen);
             }
         }
         Q_MDFeEmail->Close();
