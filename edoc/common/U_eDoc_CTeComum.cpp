@@ -22,6 +22,17 @@ const QString kSqlGravaXmlMDFe = QStringLiteral("UPDATE NORVA_FIS.MDFE SET ARQUI
 const QString kAvisoFalhaCancelamentoCTe =
     QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo \"Progresso\" !");
 
+void ExecutaComFalha(const QString& falha, const std::function<void()>& passos)
+{
+    try {
+        passos();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Exception(falha + ExceptionText(e));
+    }
+}
+
 void ExecutaPassoTransporte(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha)
 {
     TQuery q(kDataBase);
@@ -88,13 +99,7 @@ void GravaXmlTransporte(const QString& sql, const char* chave, double id, const 
     auto q = Prepara(sql);
     q->ParamByName(QStringLiteral("xml")).AsMemo(xml);
     q->ParamByName(QString::fromLatin1(chave)).AsFloat(id);
-    try {
-        ExecSQLOwnTransaction(*q);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(falha + ExceptionText(e));
-    }
+    ExecutaComFalha(falha, [&] { ExecSQLOwnTransaction(*q); });
 }
 
 void ExecutaEventoTransporte(TDatabase& db, const std::function<void(TOwnTransaction&)>& passos, const QString& aviso)

@@ -25,6 +25,10 @@ struct TRetornoManager;
 
 // ---- state writes
 
+// `passos`; an abort leaves as it is, any other failure is raised again as `falha`
+// followed by its text.
+void ExecutaComFalha(const QString& falha, const std::function<void()>& passos);
+
 // One PL/SQL block on the database, committed by its own transaction; a failure raises
 // `falha` followed by the database's text.
 void ExecutaPassoTransporte(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha);

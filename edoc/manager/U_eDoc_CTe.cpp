@@ -234,7 +234,7 @@ void TF_eDoc::buscarXmlCancelamentoCTe(const QString& chave, QString& xml)
 
 void TF_eDoc::setarSituacaoCTeCancelado(const QString& chave, const QString& tipo, double id)
 {
-    try {
+    ExecutaComFalha(QStringLiteral("Problemas ao setar a CTe Cancelado\r"), [&] {
         const TRetornoManager consultado = consultarCTe(chave, id);
         QString xml;
         buscarXmlCancelamentoCTe(chave, xml);
@@ -253,11 +253,7 @@ void TF_eDoc::setarSituacaoCTeCancelado(const QString& chave, const QString& tip
         if (tipo == QStringLiteral("R"))
             ExecutaPassoSituacao(QStringLiteral("BEGIN NORVA_FIS.PKG_CTE.CANCELAR_CTE(:id_cte, SYSDATE, 'C'); END;"),
                                  {{QStringLiteral("id_cte"), Variant(id)}}, QString());
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao setar a CTe Cancelado\r") + ExceptionText(e));
-    }
+    });
 }
 
 void TF_eDoc::gravarXmlCTe(const TRetornoManager& retorno)

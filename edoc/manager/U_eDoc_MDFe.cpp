@@ -420,7 +420,7 @@ QString TF_eDoc::obterXmlCancelamentoMDFe(const QString& chave)
 
 void TF_eDoc::setarSituacaoMDFeCancelado(const QString& chave, double id)
 {
-    try {
+    ExecutaComFalha(QStringLiteral("Problemas ao setar a MDFe Cancelado\r"), [&] {
         const TRetornoManager consultado = consultarMDFe(chave, id);
         const QString xml = obterXmlCancelamentoMDFe(chave);
         TQuery q(kDataBase);
@@ -435,11 +435,7 @@ void TF_eDoc::setarSituacaoMDFeCancelado(const QString& chave, double id)
         q.ParamByName(QStringLiteral("data_cancelamento")).AsString(consultado.dataCancelamento);
         q.ParamByName(QStringLiteral("id_mdfe")).AsFloat(id);
         ExecSQLOwnTransaction(q);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao setar a MDFe Cancelado\r") + ExceptionText(e));
-    }
+    });
 }
 
 void TF_eDoc::setarSituacaoMDFeDigitacao(double id) { GravaMDFeDigitacao(id); }
@@ -506,13 +502,9 @@ TRetornoManager TF_eDoc::consultarMDFe(const QString& chave, double id)
 
 void TF_eDoc::descartarMDFe(const QString& chave)
 {
-    try {
+    ExecutaComFalha(QStringLiteral("Problemas ao descartar MDFe do Manager e-Doc!"), [&] {
         validaException(ManagerPost(QStringLiteral("/ManagerAPIWeb/mdfe/descarta"), {CampoManager(QStringLiteral("chaveNota"), chave)}));
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao descartar MDFe do Manager e-Doc!") + ExceptionText(e));
-    }
+    });
 }
 
 void TF_eDoc::resolverMDFeFacade(TQuery* selecao)
