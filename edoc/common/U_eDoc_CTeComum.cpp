@@ -153,13 +153,13 @@ void CriaConsultasNomeadas(TComponent* dono, QStringList (*sql)(const QString&),
 }
 
 void ExecutaRemarcando(const std::function<void()>& passos, const std::function<void()>& remarca,
-                       const std::function<void(const QString&, TColor)>& log)
+                       const std::function<void(const QString&, TColor)>& log, TRemarcacao quando)
 {
     try {
         passos();
-        remarca();
+        if (quando == TRemarcacao::Sempre) remarca();
     } catch (const EAbort&) {
-        remarca();
+        if (quando != TRemarcacao::NaFalhaSemAbort) remarca();
         throw;
     } catch (const std::exception& e) {
         remarca();

@@ -111,10 +111,19 @@ bool ValidaTagsCTeTela(TTela& t, const QString& chave, double id_cte)
 
 // ---- the selection
 
-// `passos` run over the selection, which is marked again afterwards by `remarca`, also on
-// failure; an abort leaves, any other failure goes to `log` in red.
+// `passos` run over the selection, which `remarca` marks again: afterwards whatever
+// happened (Sempre), only on a failure (NaFalha), or only on a failure that is no abort
+// (NaFalhaSemAbort). An abort leaves, any other failure goes to `log` in red.
+enum class TRemarcacao { Sempre, NaFalha, NaFalhaSemAbort };
 void ExecutaRemarcando(const std::function<void()>& passos, const std::function<void()>& remarca,
-                       const std::function<void(const QString&, TColor)>& log);
+                       const std::function<void(const QString&, TColor)>& log, TRemarcacao quando = TRemarcacao::Sempre);
+// The same with the screen's log.
+template <class TTela>
+void ExecutaRemarcandoNaTela(TTela& t, const std::function<void()>& passos, const std::function<void()>& remarca,
+                             TRemarcacao quando = TRemarcacao::Sempre)
+{
+    ExecutaRemarcando(passos, remarca, [&t](const QString& texto, TColor cor) { t.exibirLog(texto, cor); }, quando);
+}
 
 // The CT-e still pending their endorsement under key 1, and the screen's selection query
 // reopened over them (`reabre`).

@@ -41,13 +41,13 @@ void TF_eDoc::btnAverbarSeguroClick(TObject*)
 
 void TF_eDoc::processarAverbacaoSeguro(TQuery* ctes, bool consultarStatus)
 {
-    ExecutaRemarcando(
-        [&] {
+    ExecutaRemarcandoNaTela(
+        *this, [&] {
             if (consultarStatus && !ctes->IsEmpty()) consultarStatusCTe();
             averbarSeguroCTe(ctes);
             averbarSeguroCTe(selecionarCTeAverbacaoPendente());
         },
-        [&] { remarcarSelecaoCTe(ctes); }, [this](const QString& texto, TColor cor) { exibirLog(texto, cor); });
+        [&] { remarcarSelecaoCTe(ctes); });
 }
 
 TQuery* TF_eDoc::selecionarCTeAverbacaoPendente()

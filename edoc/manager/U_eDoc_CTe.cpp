@@ -44,6 +44,17 @@ QString extrairProcEventoCTe(const QString& resposta)
     return p >= 0 ? corpo.left(p + fim.size()) : corpo;
 }
 
+// The tab prepared, then the screen shown; a refusal of the tab shows nothing.
+void AbreAbaCTe(TF_eDoc& t, TTabSheet* aba, TQuery* documentos, const QString& vazio)
+{
+    try {
+        t.prepararAbaCTe(aba, documentos, vazio);
+    } catch (const EAbort&) {
+        return;
+    }
+    t.ShowModal();
+}
+
 } // namespace
 
 void TF_eDoc::CriaConsultasCTe()
@@ -118,25 +129,9 @@ void TF_eDoc::prepararAbaCTe(TTabSheet* aba, TQuery* documentos, const QString& 
     carregarModosCTe();
 }
 
-void TF_eDoc::gerenciarCTe()
-{
-    try {
-        prepararAbaCTe(TabSheetCTe, Q_Cte, QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
-    } catch (const EAbort&) {
-        return;
-    }
-    ShowModal();
-}
+void TF_eDoc::gerenciarCTe() { AbreAbaCTe(*this, TabSheetCTe, Q_Cte, QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado")); }
 
-void TF_eDoc::gerenciarViagem()
-{
-    try {
-        prepararAbaCTe(TabSheetViagem, Q_Viagem, QStringLiteral("Nenhum documento eletrônico a ser gerenciado"));
-    } catch (const EAbort&) {
-        return;
-    }
-    ShowModal();
-}
+void TF_eDoc::gerenciarViagem() { AbreAbaCTe(*this, TabSheetViagem, Q_Viagem, QStringLiteral("Nenhum documento eletrônico a ser gerenciado")); }
 
 // A tab sheet is visible while it is its control's page on show.
 bool TF_eDoc::abaCTeAtiva() const
@@ -338,20 +333,16 @@ void TF_eDoc::prepararCTe(TCTe& cte)
 void TF_eDoc::gerenciarEnvioCTe(TQuery* selecao)
 {
     if (!validarSelecaoEnvioCTe(QLatin1Char('E'))) return;
-    try {
-        if (!selecao->IsEmpty()) consultarStatusCTe();
-        RichProgresso->Clear();
-        TRetornoManager retorno;
-        enviarCTe(selecao, retorno);
-        exibirLog(QString(), clBlack);
-        processarAverbacaoSeguro(Q_CTeSelecionado, true);
-    } catch (const EAbort&) {
-        remarcarSelecaoCTe(selecao);
-        throw;
-    } catch (const std::exception& e) {
-        remarcarSelecaoCTe(selecao);
-        exibirLog(ExceptionText(e), clRed);
-    }
+    ExecutaRemarcandoNaTela(
+        *this, [&] {
+            if (!selecao->IsEmpty()) consultarStatusCTe();
+            RichProgresso->Clear();
+            TRetornoManager retorno;
+            enviarCTe(selecao, retorno);
+            exibirLog(QString(), clBlack);
+            processarAverbacaoSeguro(Q_CTeSelecionado, true);
+        },
+        [&] { remarcarSelecaoCTe(selecao); }, TRemarcacao::NaFalha);
 }
 
 void TF_eDoc::enviarCTe(TQuery* selecao, TRetornoManager& retorno)
@@ -459,21 +450,17 @@ void TF_eDoc::resolverCTeFacade(TQuery* selecao)
         return;
     }
     if (!validarSelecaoEnvioCTe(QLatin1Char('R'))) return;
-    try {
-        if (!selecao->IsEmpty()) consultarStatusCTe();
-        for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-            TRetornoManager retorno;
-            resolverCTe(selecao->FieldByName(QStringLiteral("ID_CTE")).AsFloat(), selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), retorno);
-            exibirLog(QString(), clBlack);
-        }
-        processarAverbacaoSeguro(Q_CTeSelecionado, true);
-    } catch (const EAbort&) {
-        remarcarSelecaoCTe(selecao);
-        throw;
-    } catch (const std::exception& e) {
-        remarcarSelecaoCTe(selecao);
-        exibirLog(ExceptionText(e), clRed);
-    }
+    ExecutaRemarcandoNaTela(
+        *this, [&] {
+            if (!selecao->IsEmpty()) consultarStatusCTe();
+            for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+                TRetornoManager retorno;
+                resolverCTe(selecao->FieldByName(QStringLiteral("ID_CTE")).AsFloat(), selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), retorno);
+                exibirLog(QString(), clBlack);
+            }
+            processarAverbacaoSeguro(Q_CTeSelecionado, true);
+        },
+        [&] { remarcarSelecaoCTe(selecao); }, TRemarcacao::NaFalha);
 }
 
 void TF_eDoc::resolverCTe(double id, const QString& chave, TRetornoManager& retorno)

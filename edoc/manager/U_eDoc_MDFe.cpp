@@ -299,19 +299,14 @@ void TF_eDoc::enviarMDFeFacade(TQuery* selecao)
         }
     }
     if (!validarSelecaoMDFe(QLatin1Char('E'), selecao)) return;
-    try {
-        if (!selecao->IsEmpty()) consultarStatusMDFe();
-        RichProgresso->Clear();
-        enviarLoteMDFe(selecao);
-        exibirLog(QString(), clBlack);
-        restaurarSelecaoMDFe(selecao);
-    } catch (const EAbort&) {
-        restaurarSelecaoMDFe(selecao);
-        throw;
-    } catch (const std::exception& e) {
-        restaurarSelecaoMDFe(selecao);
-        exibirLog(ExceptionText(e), clRed);
-    }
+    ExecutaRemarcandoNaTela(
+        *this, [&] {
+            if (!selecao->IsEmpty()) consultarStatusMDFe();
+            RichProgresso->Clear();
+            enviarLoteMDFe(selecao);
+            exibirLog(QString(), clBlack);
+        },
+        [&] { restaurarSelecaoMDFe(selecao); });
 }
 
 double TF_eDoc::proximoLoteMDFe() { return ProximoSequencial(QStringLiteral("norva_fis.sq_mdfe_numero_lote")); }
@@ -515,20 +510,15 @@ void TF_eDoc::resolverMDFeFacade(TQuery* selecao)
         return;
     }
     if (!validarSelecaoMDFe(QLatin1Char('R'), selecao)) return;
-    try {
-        if (!selecao->IsEmpty()) consultarStatusMDFe();
-        for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-            resolverMDFe(selecao->FieldByName(QStringLiteral("ID_MDFE")).AsFloat(), selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString());
-            exibirLog(QString(), clBlack);
-        }
-        restaurarSelecaoMDFe(selecao);
-    } catch (const EAbort&) {
-        restaurarSelecaoMDFe(selecao);
-        throw;
-    } catch (const std::exception& e) {
-        restaurarSelecaoMDFe(selecao);
-        exibirLog(ExceptionText(e), clRed);
-    }
+    ExecutaRemarcandoNaTela(
+        *this, [&] {
+            if (!selecao->IsEmpty()) consultarStatusMDFe();
+            for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+                resolverMDFe(selecao->FieldByName(QStringLiteral("ID_MDFE")).AsFloat(), selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString());
+                exibirLog(QString(), clBlack);
+            }
+        },
+        [&] { restaurarSelecaoMDFe(selecao); });
 }
 
 // The return log names the manifest resolved (the selection's current row), not whatever

@@ -31,12 +31,12 @@ void TF_eDoc_Nativo::btnAverbarSeguroClick(TObject*)
 
 void TF_eDoc_Nativo::gerenciaAverbacaoCTe(TQuery* selecao)
 {
-    ExecutaRemarcando(
-        [&] {
+    ExecutaRemarcandoNaTela(
+        *this, [&] {
             averbarCTes(selecao);
             averbarCTes(selecionarCTeAverbacaoPendente());
         },
-        [&] { remarcarSelecaoCTe(selecao); }, [this](const QString& texto, TColor cor) { exibirLog(texto, cor); });
+        [&] { remarcarSelecaoCTe(selecao); });
 }
 
 TQuery* TF_eDoc_Nativo::selecionarCTeAverbacaoPendente()

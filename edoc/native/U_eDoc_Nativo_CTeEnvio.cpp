@@ -91,17 +91,14 @@ bool TF_eDoc_Nativo::verificaSelecaoEnvioCTe(QChar operacao)
 void TF_eDoc_Nativo::gerenciaEnvioCTe(TQuery* selecao)
 {
     if (!verificaSelecaoEnvioCTe(QLatin1Char('E'))) return;
-    try {
-        RichProgresso->Clear();
-        enviarCTe(selecao);
-        exibirLog(QString(), clBlack);
-        gerenciaAverbacaoCTe(selecao);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        remarcarSelecaoCTe(selecao);
-        exibirLog(ExceptionText(e), clRed);
-    }
+    ExecutaRemarcandoNaTela(
+        *this, [&] {
+            RichProgresso->Clear();
+            enviarCTe(selecao);
+            exibirLog(QString(), clBlack);
+            gerenciaAverbacaoCTe(selecao);
+        },
+        [&] { remarcarSelecaoCTe(selecao); }, TRemarcacao::NaFalhaSemAbort);
 }
 
 TRetornoManager TF_eDoc_Nativo::enviarCTe(TQuery* selecao)
@@ -189,18 +186,15 @@ void TF_eDoc_Nativo::gerenciaResolveCTe(TQuery* selecao)
         return;
     }
     if (!verificaSelecaoEnvioCTe(QLatin1Char('R'))) return;
-    try {
-        for (; !selecao->Eof(); selecao->Next()) {
-            resolverCTe(selecao->FieldByName(QStringLiteral("ID_CTE")).AsFloat(), selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString());
-            exibirLog(QString(), clBlack);
-        }
-        gerenciaAverbacaoCTe(selecao);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        remarcarSelecaoCTe(selecao);
-        exibirLog(ExceptionText(e), clRed);
-    }
+    ExecutaRemarcandoNaTela(
+        *this, [&] {
+            for (; !selecao->Eof(); selecao->Next()) {
+                resolverCTe(selecao->FieldByName(QStringLiteral("ID_CTE")).AsFloat(), selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString());
+                exibirLog(QString(), clBlack);
+            }
+            gerenciaAverbacaoCTe(selecao);
+        },
+        [&] { remarcarSelecaoCTe(selecao); }, TRemarcacao::NaFalhaSemAbort);
 }
 
 TRetornoManager TF_eDoc_Nativo::resolverCTe(double id_cte, const QString& chave)

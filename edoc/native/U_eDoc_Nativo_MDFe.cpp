@@ -156,18 +156,15 @@ void TF_eDoc_Nativo::processarEnvioMDFe(TQuery* selecao)
 {
     verificarNotasMDFe(selecao);
     if (!validarAcaoMDFe(QLatin1Char('E'))) return;
-    try {
-        RichProgresso->Clear();
-        TRetornoManager retorno;
-        enviarLoteMDFe(selecao, retorno);
-        exibirLog(QString(), clBlack);
-        atualizarSelecaoMDFe({});
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        atualizarSelecaoMDFe({});
-        exibirLog(ExceptionText(e), clRed);
-    }
+    ExecutaRemarcandoNaTela(
+        *this, [&] {
+            RichProgresso->Clear();
+            TRetornoManager retorno;
+            enviarLoteMDFe(selecao, retorno);
+            exibirLog(QString(), clBlack);
+            atualizarSelecaoMDFe({});
+        },
+        [&] { atualizarSelecaoMDFe({}); }, TRemarcacao::NaFalhaSemAbort);
 }
 
 void TF_eDoc_Nativo::enviarLoteMDFe(TQuery* selecao, TRetornoManager& retorno)
@@ -247,20 +244,17 @@ void TF_eDoc_Nativo::processarResolucaoMDFe(TQuery* selecao)
         return;
     }
     if (!validarAcaoMDFe(QLatin1Char('R'))) return;
-    try {
-        for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-            TRetornoManager retorno;
-            resolverMDFe(selecao->FieldByName(QStringLiteral("ID_MDFE")).AsFloat(), selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(),
-                         retorno);
-            exibirLog(QString(), clBlack);
-        }
-        atualizarSelecaoMDFe({});
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        atualizarSelecaoMDFe({});
-        exibirLog(ExceptionText(e), clRed);
-    }
+    ExecutaRemarcandoNaTela(
+        *this, [&] {
+            for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+                TRetornoManager retorno;
+                resolverMDFe(selecao->FieldByName(QStringLiteral("ID_MDFE")).AsFloat(), selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(),
+                             retorno);
+                exibirLog(QString(), clBlack);
+            }
+            atualizarSelecaoMDFe({});
+        },
+        [&] { atualizarSelecaoMDFe({}); }, TRemarcacao::NaFalhaSemAbort);
 }
 
 void TF_eDoc_Nativo::resolverMDFe(double id, const QString& chave, TRetornoManager& retorno)
