@@ -143,6 +143,17 @@ void DefineEmailTransporte(TEmailSettings& m, TQuery& q, const QString& assunto,
     m.Mensagem = mensagem;
 }
 
+QString ChaveTagsTransporte(TQuery& cabecalho, const char* chave, const Variant& id, int prefixo)
+{
+    ReabreConsulta(cabecalho, {{chave, id}, {"hashCSRT", Variant(QString())}});
+    const QString lida = cabecalho.IsEmpty() ? QString() : cabecalho.FieldByName(QStringLiteral("ID_3")).AsString().mid(prefixo, 44);
+    if (lida.trimmed().isEmpty()) {
+        cabecalho.Close();
+        throw Exception(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
+    }
+    return lida;
+}
+
 void CriaConsultasNomeadas(TComponent* dono, QStringList (*sql)(const QString&), std::initializer_list<TConsultaNomeada> consultas)
 {
     for (const TConsultaNomeada& c : consultas) {

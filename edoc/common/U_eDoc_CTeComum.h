@@ -102,6 +102,11 @@ void CriaConsultasTagsCTe(TTela& t)
                            NF_CONSULTA(t, Q_TagsCTeComplemento), NF_CONSULTA(t, Q_TagsCTeComplementoCompPrest)});
 }
 
+// The access key the head tag query gives (ID_3 past its first `prefixo` characters), the
+// query opened for the document `chave` = `id` without the technician's hash; a key
+// that was not made closes the query and raises.
+QString ChaveTagsTransporte(TQuery& cabecalho, const char* chave, const Variant& id, int prefixo);
+
 // The check of a CT-e's tags on a screen with its log.
 template <class TTela>
 bool ValidaTagsCTeTela(TTela& t, const QString& chave, double id_cte)

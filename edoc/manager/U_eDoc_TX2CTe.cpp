@@ -46,12 +46,7 @@ void TF_eDoc::gerarTX2CTe(TCTe& cte)
 {
     if (!Q_Parametros->Active()) Q_Parametros->Open();
     // The access key is read first: the technician's hash is made of that CT-e's own key.
-    ReabreConsulta(*Q_TagsCTe, {{"id_cte", Variant(cte.id_cte)}, {"hashCSRT", Variant(QString())}});
-    const QString chave = Q_TagsCTe->IsEmpty() ? QString() : Q_TagsCTe->FieldByName(QStringLiteral("ID_3")).AsString().mid(3, 44);
-    if (chave.trimmed().isEmpty()) {
-        Q_TagsCTe->Close();
-        throw Exception(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
-    }
+    const QString chave = ChaveTagsTransporte(*Q_TagsCTe, "id_cte", Variant(cte.id_cte), 3);
     cte.chave_acesso = chave;
     if (NumeroCampo(*Q_Parametros, QStringLiteral("ENVIA_HASH_RESP_TECNICO")) == 1)
         ReabreConsulta(*Q_TagsCTe, {{"id_cte", Variant(cte.id_cte)}, {"hashCSRT", Variant(hashCSRTResponsavelTecnico(chave))}});

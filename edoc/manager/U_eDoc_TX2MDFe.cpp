@@ -23,12 +23,7 @@ void TF_eDoc::CriaConsultasTX2MDFe()
 void TF_eDoc::gerarMDFe(TMDFe& mdfe, double lote)
 {
     mdfe.MDFe = QStringList();
-    ReabreConsulta(*Q_TagsMDFe, {{"id_mdfe", Variant(mdfe.id_mdfe)}, {"hashCSRT", Variant(QString())}});
-    const QString chave = Q_TagsMDFe->IsEmpty() ? QString() : Q_TagsMDFe->FieldByName(QStringLiteral("ID_3")).AsString().mid(4, 44);
-    if (chave.trimmed().isEmpty()) {
-        Q_TagsMDFe->Close();
-        throw Exception(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
-    }
+    const QString chave = ChaveTagsTransporte(*Q_TagsMDFe, "id_mdfe", Variant(mdfe.id_mdfe), 4);
     mdfe.chave_acesso = chave;
     if (parametroInteiro("ENVIA_HASH_RESP_TECNICO") == 1)
         ReabreConsulta(*Q_TagsMDFe, {{"id_mdfe", Variant(mdfe.id_mdfe)}, {"hashCSRT", Variant(hashCSRTResponsavelTecnico(chave))}});

@@ -10,6 +10,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 void TF_eDoc_Nativo::criarConsultasAverbacao()
 {
@@ -51,11 +52,9 @@ bool TF_eDoc_Nativo::cteAverbavel(TQuery& cte, bool cancelamento)
     const QString situacao = cte.FieldByName(QStringLiteral("SITUACAO")).AsString();
     if (cancelamento) return situacao == QStringLiteral("C");
     if (situacao != QStringLiteral("A")) return false;
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIS.CTE_SEGURO CS WHERE CS.ID_CTE = :ID_CTE AND CS.SITUACAO_AVERBACAO = 'A'"));
-    q.ParamByName(QStringLiteral("ID_CTE")).AsFloat(cte.FieldByName(QStringLiteral("ID_CTE")).AsFloat());
-    q.Open();
-    return q.Fields[0].AsInteger() == 0;
+    auto q = Consulta(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIS.CTE_SEGURO CS WHERE CS.ID_CTE = :ID_CTE AND CS.SITUACAO_AVERBACAO = 'A'"),
+                      {{"ID_CTE", Variant(cte.FieldByName(QStringLiteral("ID_CTE")).AsFloat())}});
+    return q->Fields[0].AsInteger() == 0;
 }
 
 void TF_eDoc_Nativo::averbarCTes(TQuery* ctes)

@@ -306,22 +306,20 @@ void TF_eDoc_Nativo::gerenciaCancelamentoCTe(TQuery* selecao)
 
 bool TF_eDoc_Nativo::existeTituloRecebidoCTe(double id_cte)
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIS.CTE_TITULO_RECEBER T"));
-    q.SQL.Add(QStringLiteral(" WHERE T.ID_CTE = :id_cte AND NORVA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS(T.SEQUENCIAL_TITULO_RECEBER) > 0"));
-    q.ParamByName(QStringLiteral("id_cte")).AsFloat(id_cte);
-    q.Open();
-    return q.Fields[0].AsInteger() > 0;
+    return Consulta(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIS.CTE_TITULO_RECEBER T"
+                                   " WHERE T.ID_CTE = :id_cte AND NORVA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS(T.SEQUENCIAL_TITULO_RECEBER) > 0"),
+                    {{"id_cte", Variant(id_cte)}})
+               ->Fields[0]
+               .AsInteger()
+           > 0;
 }
 
 int TF_eDoc_Nativo::documentoEmitidoForaSistema(double id_cte)
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) FORA FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC"));
-    q.SQL.Add(QStringLiteral(" WHERE C.ID_CTE = :id_cte AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE"));
-    q.ParamByName(QStringLiteral("id_cte")).AsFloat(id_cte);
-    q.Open();
-    return q.IsEmpty() ? 0 : q.Fields[0].AsInteger();
+    auto q = Consulta(QStringLiteral("SELECT NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) FORA FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC"
+                                     " WHERE C.ID_CTE = :id_cte AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE"),
+                      {{"id_cte", Variant(id_cte)}});
+    return q->IsEmpty() ? 0 : q->Fields[0].AsInteger();
 }
 
 void TF_eDoc_Nativo::cancelarCTeSistema(double id_cte, const QString& dataCancelamento)
