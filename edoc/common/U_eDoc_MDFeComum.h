@@ -3,6 +3,8 @@
 // state, and the tag queries of its TX2, which the screens hold under the same names.
 #include "edoc/common/U_TX2MDFe.h"
 #include "edoc/common/U_eDoc_CTeComum.h"
+#include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TQuery;
 struct TRetornoManager;
@@ -21,6 +23,19 @@ extern const QString kAvisoFalhaEncerramentoMDFe;
 // The driver picked in the search of the suite's drivers (functionaries of the driver's
 // function); empty when none was picked.
 Variant PesquisaCondutorMDFe();
+
+// The driver of `codigo` read into the screen's Q_DadosCondutorMDFe; false when none was
+// picked or, after the log's line, none was found.
+template <class TTela>
+bool LeCondutorMDFe(TTela& t, const Variant& codigo)
+{
+    if (codigo.IsNullOrEmpty()) return false;
+    ReabreConsulta(*t.Q_DadosCondutorMDFe, {{"CODIGO", codigo}});
+    t.exibirLog(QStringLiteral("Configurando a Inserção do Condutor..."), clBlack);
+    if (!t.Q_DadosCondutorMDFe->IsEmpty()) return true;
+    t.exibirLog(QStringLiteral("Condutor ") + codigo.ToString() + QStringLiteral("não localizado..."), clRed);
+    return false;
+}
 
 // The fields of the event that adds the driver of `condutor` to the authorised manifest
 // of `mdfe` (its key, event moment and authorisation protocol).

@@ -206,13 +206,7 @@ void TF_eDoc::pesquisarCondutor(Variant& codigo) { codigo = PesquisaCondutorMDFe
 // The event carries the selected manifest's own authorisation protocol and time.
 void TF_eDoc::inserirCondutorMDFe(const Variant& codigo)
 {
-    if (codigo.IsNullOrEmpty()) return;
-    ReabreConsulta(*Q_DadosCondutorMDFe, {{"CODIGO", codigo}});
-    exibirLog(QStringLiteral("Configurando a Inserção do Condutor..."), clBlack);
-    if (Q_DadosCondutorMDFe->IsEmpty()) {
-        exibirLog(QStringLiteral("Condutor ") + codigo.ToString() + QStringLiteral("não localizado..."), clRed);
-        return;
-    }
+    if (!LeCondutorMDFe(*this, codigo)) return;
     Q_MDFeSelecionado->Close();
     Q_MDFeSelecionado->Open();
     for (Q_MDFeSelecionado->First(); !Q_MDFeSelecionado->Eof(); Q_MDFeSelecionado->Next()) {

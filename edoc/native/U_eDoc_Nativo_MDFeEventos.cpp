@@ -196,13 +196,7 @@ void TF_eDoc_Nativo::pesquisarCondutor(Variant& codigo) { codigo = PesquisaCondu
 
 void TF_eDoc_Nativo::inserirCondutorMDFe(const Variant& codigo)
 {
-    if (codigo.IsNullOrEmpty()) return;
-    ReabreConsulta(*Q_DadosCondutorMDFe, {{"CODIGO", codigo}});
-    exibirLog(QStringLiteral("Configurando a Inserção do Condutor..."), clBlack);
-    if (Q_DadosCondutorMDFe->IsEmpty()) {
-        exibirLog(QStringLiteral("Condutor ") + codigo.ToString() + QStringLiteral("não localizado..."), clRed);
-        return;
-    }
+    if (!LeCondutorMDFe(*this, codigo)) return;
     ReabreSelecao(*Q_MDFeSelecionado);
     for (Q_MDFeSelecionado->First(); !Q_MDFeSelecionado->Eof(); Q_MDFeSelecionado->Next()) {
         if (!MDFeNativoAutorizado(*Q_MDFeSelecionado)) {
