@@ -2,6 +2,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
+#include "platform/report/PPReport.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -64,4 +65,28 @@ void PreencheVencimentosComprovante(TRpLabel* rotulo, TQuery* titulos)
                               + QStringLiteral(" R$ ") + FormatFloat(QStringLiteral("#,0.00"), titulos->FieldByName(QStringLiteral("VALOR")).AsFloat());
         valor = partes.join(QStringLiteral("; "));
     };
+}
+
+void PreparaRelatorioComprovante(TppReport& r, const QString& titulo)
+{
+    r.Page.TopMargin = r.Page.BottomMargin = r.Page.LeftMargin = r.Page.RightMargin = 6.35;
+    r.ReportTitle = titulo;
+    r.ShowPrintDialog = false;
+}
+
+TRpBand* BandasRelacaoCanhotos(TppReport& r, double altura, TRpGroupBand*& romaneio)
+{
+    TRpBand* titulo = r.AddBand(rbTitle);
+    titulo->Height = 8;
+    RpRotulo(titulo, QStringLiteral("Relação de Canhotos"), 70, 1, 60, true)->Font.Size = 10;
+    romaneio = r.AddGroup(QStringLiteral("SEQUENCIAL_ROMANEIO"));
+    romaneio->Height = 6;
+    RpRotulo(romaneio, QStringLiteral("Romaneio:"), 0, 1, 20, true);
+    TRpBand* canhoto = r.AddBand(rbDetail);
+    canhoto->Height = altura;
+    canhoto->Frame = true;
+    RpRotulo(canhoto, QStringLiteral("DATA DE RECEBIMENTO"), 1, 1, 40, true);
+    RpRotulo(canhoto, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), 45, 1, 80, true);
+    RpRotulo(canhoto, QStringLiteral("NF-e"), 160, 1, 20, true);
+    return canhoto;
 }

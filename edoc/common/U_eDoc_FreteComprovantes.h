@@ -12,7 +12,10 @@
 #include <memory>
 
 class TQuery;
+class TRpBand;
+class TRpGroupBand;
 class TRpLabel;
+class TppReport;
 
 // The item lines of one receipt.
 constexpr int kLinhasComprovanteEntrega = 13;
@@ -29,6 +32,14 @@ short GeraDocumentoSemValidadeFiscal(double idNotaFiscal);
 // fiscal validity is left out, and the ones left out are named in a warning. False when
 // nothing is left to print; when some were left out, key 1 holds only the others.
 bool SeparaComprovantesImprimiveis(TQuery& selecao, const std::function<short(double)>& semValidade, QList<Variant>& mantidos);
+
+// A receipt report's page margins and title, printed without the print dialog.
+void PreparaRelatorioComprovante(TppReport& r, const QString& titulo);
+
+// The stub list's bands: the title "Relação de Canhotos", the group by load list with its
+// caption "Romaneio:" (`romaneio`, for the caller's value) and the framed stub of
+// `altura` with its captions, returned for the invoice's values.
+TRpBand* BandasRelacaoCanhotos(TppReport& r, double altura, TRpGroupBand*& romaneio);
 
 // The receivable titles of the receipt's invoice, "number dd/mm/yyyy R$ value" joined by
 // "; ", in `rotulo` when it prints.

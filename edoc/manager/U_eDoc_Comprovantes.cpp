@@ -199,10 +199,8 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
 
     ppComprovante = std::make_unique<TppReport>();
     TppReport& r = *ppComprovante;
-    r.Page.TopMargin = r.Page.BottomMargin = r.Page.LeftMargin = r.Page.RightMargin = 6.35;
-    r.ReportTitle = QStringLiteral("Comprovante de Entrega");
+    PreparaRelatorioComprovante(r, QStringLiteral("Comprovante de Entrega"));
     r.SetDataSet(quebra);
-    r.ShowPrintDialog = false;
     r.DeviceType = visualiza ? QStringLiteral("Screen") : QStringLiteral("Printer");
 
     // One receipt per chunk: header, item lines, then totals or the continuation line.
@@ -413,24 +411,12 @@ void TF_eDoc::imprimeRelacaoCanhotos(bool visualiza)
 
     ppRelacaoCanhotos = std::make_unique<TppReport>();
     TppReport& r = *ppRelacaoCanhotos;
-    r.Page.TopMargin = r.Page.BottomMargin = r.Page.LeftMargin = r.Page.RightMargin = 6.35;
-    r.ReportTitle = QStringLiteral("Relação de Canhotos");
+    PreparaRelatorioComprovante(r, QStringLiteral("Relação de Canhotos"));
     r.SetDataSet(canhotos);
-    r.ShowPrintDialog = false;
     r.DeviceType = visualiza ? QStringLiteral("Screen") : QStringLiteral("Printer");
-    TRpBand* titulo = r.AddBand(rbTitle);
-    titulo->Height = 8;
-    RpRotulo(titulo, QStringLiteral("Relação de Canhotos"), 70, 1, 60, true)->Font.Size = 10;
-    TRpGroupBand* romaneio = r.AddGroup(QStringLiteral("SEQUENCIAL_ROMANEIO"));
-    romaneio->Height = 6;
-    RpRotulo(romaneio, QStringLiteral("Romaneio:"), 0, 1, 20, true);
+    TRpGroupBand* romaneio = nullptr;
+    TRpBand* canhoto = BandasRelacaoCanhotos(r, 24, romaneio);
     ValorComprovante(romaneio, canhotos, "SEQUENCIAL_ROMANEIO", 20, 1, 40);
-    TRpBand* canhoto = r.AddBand(rbDetail);
-    canhoto->Height = 24;
-    canhoto->Frame = true;
-    RpRotulo(canhoto, QStringLiteral("DATA DE RECEBIMENTO"), 1, 1, 40, true);
-    RpRotulo(canhoto, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), 45, 1, 80, true);
-    RpRotulo(canhoto, QStringLiteral("NF-e"), 160, 1, 20, true);
     auto* numero = RpRotulo(canhoto, QString(), 160, 5, 35);
     numero->OnPrint = [canhotos](TRpPrintable*, QString& v) { v = QStringLiteral("No. ") + canhotos->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(); };
     auto* serie = RpRotulo(canhoto, QString(), 160, 9, 35);

@@ -136,9 +136,7 @@ TppReport* NovoRelatorioComprovanteNativo(TComponent* dono, const char* nome, co
 {
     auto* r = new TppReport(dono);
     r->Name(QString::fromLatin1(nome));
-    r->Page.TopMargin = r->Page.BottomMargin = r->Page.LeftMargin = r->Page.RightMargin = 6.35;
-    r->ReportTitle = titulo;
-    r->ShowPrintDialog = false;
+    PreparaRelatorioComprovante(*r, titulo);
     return r;
 }
 
@@ -296,19 +294,9 @@ void TF_eDoc_Nativo::criarComprovantes()
     TppReport& c = *(ppCanhotos = NovoRelatorioComprovanteNativo(this, "ppCanhotos", QStringLiteral("Relação de Canhotos")));
     TQuery* canhotos = Q_Canhotos;
     c.SetDataSet(canhotos);
-    TRpBand* titulo = c.AddBand(rbTitle);
-    titulo->Height = 8;
-    RpRotulo(titulo, QStringLiteral("Relação de Canhotos"), 70, 1, 60, true)->Font.Size = 10;
-    TRpGroupBand* romaneio = c.AddGroup(QStringLiteral("SEQUENCIAL_ROMANEIO"));
-    romaneio->Height = 6;
-    RpRotulo(romaneio, QStringLiteral("Romaneio:"), 0, 1, 20, true);
+    TRpGroupBand* romaneio = nullptr;
+    TRpBand* canhoto = BandasRelacaoCanhotos(c, 20, romaneio);
     CampoComprovanteNativo(romaneio, canhotos, "SEQUENCIAL_ROMANEIO", 20, 1, 40);
-    TRpBand* canhoto = c.AddBand(rbDetail);
-    canhoto->Height = 20;
-    canhoto->Frame = true;
-    RpRotulo(canhoto, QStringLiteral("DATA DE RECEBIMENTO"), 1, 1, 40, true);
-    RpRotulo(canhoto, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), 45, 1, 80, true);
-    RpRotulo(canhoto, QStringLiteral("NF-e"), 160, 1, 20, true);
     CampoComprovanteNativo(canhoto, canhotos, "NUMERO_DOCUMENTO", 160, 5, 35);
     CampoComprovanteNativo(canhoto, canhotos, "SERIE", 160, 9, 35);
     CampoComprovanteNativo(canhoto, canhotos, "CNPJ_CLIENTE", 1, 12, 35);
