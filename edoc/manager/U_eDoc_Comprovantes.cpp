@@ -18,6 +18,7 @@
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <QtGui/QCursor>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -142,76 +143,33 @@ TRpLabel* ValorComprovante(TRpBand* b, TQuery* q, const char* coluna, double x, 
 // "R$ " and the amount with a comma for decimals and dots between thousands.
 QString ValorPorExtensoComprovante(double v) { return QStringLiteral("R$ ") + FormatFloat(QStringLiteral("#,0.00"), v); }
 
-} // namespace
+// The report parts the steps of one delivery-receipt run hand each other: the queries
+// reopened per chunk and the printables a chunk shows or hides.
+struct TPartesComprovante {
+    TQuery* quebra = nullptr;
+    TQuery* itens = nullptr;
+    TQuery* titulos = nullptr;
+    TQuery* total = nullptr;
+    TRpLabel* via = nullptr;
+    TRpLabel* pagina = nullptr;
+    TRpBand* enchimento = nullptr;
+    double alturaEnchimento = 1.8954 * 25.4;
+    TRpLabel* continua = nullptr;
+    std::vector<TRpPrintable*> doUltimoPedaco;
+};
 
-QStringList TF_eDoc::ConsultasComprovantes()
+// The chunk header: title, copy and page labels, the invoice's header pairs and the item
+// column titles.
+TRpBand* CabecalhoComprovante(TppReport& r, TPartesComprovante& p, const double* xs)
 {
-    return {QString::fromUtf8(kSqlSemValidadeFiscalComprovante), QString::fromUtf8(kSqlComprovanteQuebra),
-            QString::fromUtf8(kSqlComprovanteItens),            QString::fromUtf8(kSqlComprovanteTitulos),
-            QString::fromUtf8(kSqlComprovanteTotal),            QString::fromUtf8(kSqlRelacaoCanhotos),
-            QString::fromUtf8(kSqlComprovanteParametros),       QString::fromUtf8(kSqlComprovanteRastreabilidade)};
-}
-
-void TF_eDoc::CriaComprovantes()
-{
-    btnComprovante->OnClick = [this](TObject* s) { btnComprovanteClick(s); };
-    btnComprovanteImpressao->OnClick = [this](TObject* s) { btnComprovanteClick(s); };
-    // The access-key texts of the NF-e and DF-e tabs open the "Copiar Chave Acesso" menu.
-    for (const char* nome : {"DBTextNFeCHAVE_ACESSO", "DBTextDFeCHAVE_ACESSO_NFE"})
-        if (auto* texto = dynamic_cast<TDBText*>(FindComponent(QString::fromLatin1(nome))))
-            texto->OnClick = [this](TObject* s) { DBText4Click(s); };
-}
-
-void TF_eDoc::DBText4Click(TObject*)
-{
-    const QPoint p = QCursor::pos();
-    PopupMenuChaveAcesso->Popup(p.x(), p.y());
-}
-
-short TF_eDoc::geraDocumentoSemValidadeFiscal(double idNotaFiscal) { return GeraDocumentoSemValidadeFiscal(idNotaFiscal); }
-
-void TF_eDoc::btnComprovanteClick(TObject*)
-{
-    try {
-        TQuery* sel = selecionarNFe();
-        if (!sel->Active() || sel->IsEmpty()) Recusa(QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!"), mtWarning);
-        ImprimeComprovantesSelecao(*this, *sel);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        // Any failure ends the action without a message.
-    }
-}
-
-void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
-{
-    Q_ComprovanteQuebra = ConsultaComprovante("Q_ComprovanteQuebra", kSqlComprovanteQuebra);
-    Q_Comprovante = ConsultaComprovante("Q_Comprovante", kSqlComprovanteItens);
-    Q_ComprovanteTitulos = ConsultaComprovante("Q_ComprovanteTitulos", kSqlComprovanteTitulos);
-    Q_ComprovanteTotal = ConsultaComprovante("Q_ComprovanteTotal", kSqlComprovanteTotal);
-    TQuery* quebra = Q_ComprovanteQuebra.get();
-    TQuery* itens = Q_Comprovante.get();
-    TQuery* titulos = Q_ComprovanteTitulos.get();
-    TQuery* total = Q_ComprovanteTotal.get();
-    quebra->ParamByName(QStringLiteral("linhas")).AsInteger(linhas);
-    quebra->Open();
-    if (quebra->IsEmpty()) return;
-
-    ppComprovante = std::make_unique<TppReport>();
-    TppReport& r = *ppComprovante;
-    PreparaRelatorioComprovante(r, QStringLiteral("Comprovante de Entrega"));
-    r.SetDataSet(quebra);
-    r.DeviceType = visualiza ? QStringLiteral("Screen") : QStringLiteral("Printer");
-
-    // One receipt per chunk: header, item lines, then totals or the continuation line.
     TRpBand* detalhe = r.AddBand(rbDetail);
     detalhe->Height = 42;
     RpRotulo(detalhe, QStringLiteral("Comprovante de Entrega"), 70, 0, 60, true)->Font.Size = 10;
-    auto* via = RpRotulo(detalhe, QString(), 170, 0, 20, true);
-    auto* pagina = RpRotulo(detalhe, QString(), 170, 4, 25);
+    p.via = RpRotulo(detalhe, QString(), 170, 0, 20, true);
+    p.pagina = RpRotulo(detalhe, QString(), 170, 4, 25);
     auto par = [&](const QString& rotulo, const char* coluna, double x, double y, double w) {
         RpRotulo(detalhe, rotulo, x, y, 24, true);
-        ValorComprovante(detalhe, itens, coluna, x + 24, y, w);
+        ValorComprovante(detalhe, p.itens, coluna, x + 24, y, w);
     };
     par(QStringLiteral("Emitente:"), "NOME_EMPRESA", 0, 5, 70);
     par(QStringLiteral("Documento"), "NUMERO_DOCUMENTO", 100, 9.5, 40);
@@ -228,11 +186,16 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
     par(QStringLiteral("Placa:"), "PLACA", 100, 32, 30);
     const QStringList colunas = {QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Qtde"), QStringLiteral("Peso"),
                                  QStringLiteral("Und."),    QStringLiteral("Unitário"),  QStringLiteral("Total"), QStringLiteral("ICMS ST")};
-    const double xs[] = {0, 20, 90, 110, 130, 142, 162, 182};
     for (int i = 0; i < colunas.size(); ++i) RpRotulo(detalhe, colunas[i], xs[i], 37, 20, true);
+    return detalhe;
+}
 
+// The item lines, then the filler under them: every receipt takes the room of 13 lines,
+// the filler shrinking by one line's height after each item line prints.
+TRpSubDetail* LinhasItensComprovante(TppReport& r, TPartesComprovante& p, const double* xs)
+{
     TRpSubDetail* linhasItens = r.AddSubDetail();
-    linhasItens->SetDataSet(itens);
+    linhasItens->SetDataSet(p.itens);
     linhasItens->Height = 3.704;
     const char* campos[] = {"CODIGO_PRODUTO", "DESCRICAO_PRODUTO", "VOLUMES", "PESO", "UNIDADE_MEDIDA", "VALOR_UNITARIO", "VALOR_TOTAL_ITEM", "VALOR_ICMS_ST"};
     for (int i = 0; i < 8; ++i) {
@@ -241,18 +204,27 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
         t->Font.Size = 7;
         if (i == 5 || i == 6 || i == 7) t->DisplayFormat = QStringLiteral("#,0.00");
     }
-    // The filler under the item lines: every receipt takes the room of 13 lines.
     TRpBand* enchimento = r.AddBand(rbChild);
     linhasItens->FooterBand = enchimento;
-    const double alturaEnchimento = 1.8954 * 25.4;
-    enchimento->Height = alturaEnchimento;
+    enchimento->Height = p.alturaEnchimento;
     linhasItens->AfterPrint = [enchimento](TRpBand*, bool) {
         enchimento->Height = qMax(0.0, enchimento->Height - 3.704);
     };
+    p.enchimento = enchimento;
+    return linhasItens;
+}
+
+// The totals section under the filler: totals or the continuation line, commercial
+// conditions, due dates, the receipt sentence and the signature lines; the totals query is
+// reopened for the chunk's invoice before it prints.
+void TotaisComprovante(TppReport& r, TPartesComprovante& p)
+{
+    TQuery* total = p.total;
+    TQuery* quebra = p.quebra;
     TRpBand* rodape = r.AddBand(rbChild);
-    enchimento->ChildBand = rodape;
+    p.enchimento->ChildBand = rodape;
     rodape->Height = 30;
-    auto* continua = RpRotulo(rodape, QStringLiteral("..............."), 0, 0, 60);
+    p.continua = RpRotulo(rodape, QStringLiteral("..............."), 0, 0, 60);
     auto* rotuloItens = RpRotulo(rodape, QStringLiteral("Itens"), 0, 0, 12, true);
     auto* qtdeItens = ValorComprovante(rodape, total, "QTDE_ITENS", 12, 0, 12);
     auto* volumes = ValorComprovante(rodape, total, "TOTAL_VOLUMES", 90, 0, 18, QStringLiteral("#,0.###"));
@@ -260,12 +232,12 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
     auto* totalGeral = ValorComprovante(rodape, total, "VALOR_TOTAL_GERAL", 162, 0, 25, QStringLiteral("#,0.00"));
     RpRotulo(rodape, QStringLiteral("Condições Comerciais"), 0, 14, 40, true);
     RpRotulo(rodape, QStringLiteral("Espécie de Cobrança:"), 0, 18, 32, true);
-    ValorComprovante(rodape, itens, "DESCRICAO_ESPECIE_COBRANCA", 32, 18, 50);
+    ValorComprovante(rodape, p.itens, "DESCRICAO_ESPECIE_COBRANCA", 32, 18, 50);
     RpRotulo(rodape, QStringLiteral("Condição Pagto:"), 90, 18, 26, true);
-    ValorComprovante(rodape, itens, "DESCRICAO_CONDICAO_PAGAMENTO", 116, 18, 60);
+    ValorComprovante(rodape, p.itens, "DESCRICAO_CONDICAO_PAGAMENTO", 116, 18, 60);
     RpRotulo(rodape, QStringLiteral("Vencimentos"), 0, 5, 30, true);
     auto* vencimentos = RpRotulo(rodape, QString(), 30, 5, 160);
-    PreencheVencimentosComprovante(vencimentos, titulos);
+    PreencheVencimentosComprovante(vencimentos, p.titulos);
     auto* recibo = RpRotulo(rodape, QString(), 0, 10, 190);
     recibo->OnPrint = [total](TRpPrintable*, QString& valor) {
         if (!total->Active() || total->IsEmpty()) {
@@ -284,31 +256,41 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
         total->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(quebra->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
         total->Open();
     };
+    p.doUltimoPedaco = {totalGeral, volumes, peso, rotuloItens, qtdeItens, vencimentos, recibo};
+}
 
-    detalhe->BeforePrint = [=](TRpBand* banda, bool&) {
+// Before each chunk's detail band: the chunk's item lines and titles, its order under key
+// 13 of the IN-clause table, totals or continuation line, copy and page labels, and the
+// filler back to its full height.
+void PreparaPedacoComprovante(TRpBand* detalhe, const TPartesComprovante& p)
+{
+    detalhe->BeforePrint = [p](TRpBand* banda, bool&) {
+        TQuery* quebra = p.quebra;
         const Variant id = quebra->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsVariant();
-        itens->Close();
-        itens->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id.ToDouble());
-        itens->ParamByName(QStringLiteral("inicio")).AsInteger(quebra->FieldByName(QStringLiteral("inicio_selecao")).AsInteger());
-        itens->ParamByName(QStringLiteral("fim")).AsInteger(quebra->FieldByName(QStringLiteral("fim_selecao")).AsInteger());
-        itens->Open();
+        p.itens->Close();
+        p.itens->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id.ToDouble());
+        p.itens->ParamByName(QStringLiteral("inicio")).AsInteger(quebra->FieldByName(QStringLiteral("inicio_selecao")).AsInteger());
+        p.itens->ParamByName(QStringLiteral("fim")).AsInteger(quebra->FieldByName(QStringLiteral("fim_selecao")).AsInteger());
+        p.itens->Open();
         const Variant pedido = quebra->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsVariant();
         if (!pedido.IsNull()) InsereClausulaIn(13, pedido);
-        titulos->Close();
-        titulos->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id.ToDouble());
-        titulos->Open();
+        p.titulos->Close();
+        p.titulos->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id.ToDouble());
+        p.titulos->Open();
         const int q = quebra->FieldByName(QStringLiteral("QUEBRA")).AsInteger();
         const int qf = quebra->FieldByName(QStringLiteral("quebra_final")).AsInteger();
         const bool ultimo = q == qf;
-        for (TRpPrintable* p : std::initializer_list<TRpPrintable*>{totalGeral, volumes, peso, rotuloItens, qtdeItens, vencimentos, recibo})
-            p->Enabled = ultimo;
-        continua->Enabled = !ultimo;
-        via->Caption = banda->Count() == 0 ? QStringLiteral("1a. Via") : QStringLiteral("2a. Via");
-        pagina->Caption = QStringLiteral("Pag. ") + QString::number(q) + QStringLiteral("/") + QString::number(qf);
-        enchimento->Height = alturaEnchimento;
+        for (TRpPrintable* printable : p.doUltimoPedaco) printable->Enabled = ultimo;
+        p.continua->Enabled = !ultimo;
+        p.via->Caption = banda->Count() == 0 ? QStringLiteral("1a. Via") : QStringLiteral("2a. Via");
+        p.pagina->Caption = QStringLiteral("Pag. ") + QString::number(q) + QStringLiteral("/") + QString::number(qf);
+        p.enchimento->Height = p.alturaEnchimento;
     };
+}
 
-    // The payment receipt under every receipt page.
+// The payment receipt under every receipt page.
+TRpBand* ReciboPaginaComprovante(TppReport& r, TQuery* itens)
+{
     TRpBand* rodapeRecibo = r.AddBand(rbPageFooter);
     rodapeRecibo->Name = QStringLiteral("ppFooterBandRecibo");
     rodapeRecibo->Height = 16;
@@ -322,12 +304,14 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
     RpRotulo(rodapeRecibo, QStringLiteral("Pedido:"), 1, 11, 14, true);
     ValorComprovante(rodapeRecibo, itens, "SEQUENCIAL_PEDIDO", 15, 11, 25);
     RpRotulo(rodapeRecibo, QStringLiteral("Data: ____/____/______"), 120, 11, 50, true);
+    return rodapeRecibo;
+}
 
-    // After the last receipt: the slaughter behind the shipped lots, on a page of its own.
-    Q_ComprovanteParametros = ConsultaComprovante("Q_ComprovanteParametros", kSqlComprovanteParametros);
-    Q_ComprovanteRastreabilidade = ConsultaComprovante("Q_ComprovanteRastreabilidade", kSqlComprovanteRastreabilidade);
-    TQuery* parametros = Q_ComprovanteParametros.get();
-    TQuery* rastreio = Q_ComprovanteRastreabilidade.get();
+// After the last receipt: the slaughter behind the shipped lots, on a page of its own; the
+// traceability pages carry no receipt, and without them the last page keeps it only when
+// the company prints the payment receipt on delivery.
+void RastreabilidadeComprovante(TppReport& r, TQuery* itens, TQuery* parametros, TQuery* rastreio, TRpBand* rodapeRecibo)
+{
     TRpBand* resumo = r.AddBand(rbSummary);
     resumo->Name = QStringLiteral("ppSummaryBandComprovante");
     resumo->Height = 24;
@@ -392,10 +376,82 @@ void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
             }
         }
     };
-    // The traceability pages carry no receipt; without them the last page keeps it only
-    // when the company prints the payment receipt on delivery.
     resumo->AfterPrint = [=](TRpBand*, bool) { rodapeRecibo->Enabled = !*temRastreio && *imprimeRecibo; };
     r.BeforePrint = [rodapeRecibo](TRpReport*, bool&) { rodapeRecibo->Enabled = true; };
+}
+
+} // namespace
+
+QStringList TF_eDoc::ConsultasComprovantes()
+{
+    return {QString::fromUtf8(kSqlSemValidadeFiscalComprovante), QString::fromUtf8(kSqlComprovanteQuebra),
+            QString::fromUtf8(kSqlComprovanteItens),            QString::fromUtf8(kSqlComprovanteTitulos),
+            QString::fromUtf8(kSqlComprovanteTotal),            QString::fromUtf8(kSqlRelacaoCanhotos),
+            QString::fromUtf8(kSqlComprovanteParametros),       QString::fromUtf8(kSqlComprovanteRastreabilidade)};
+}
+
+void TF_eDoc::CriaComprovantes()
+{
+    btnComprovante->OnClick = [this](TObject* s) { btnComprovanteClick(s); };
+    btnComprovanteImpressao->OnClick = [this](TObject* s) { btnComprovanteClick(s); };
+    // The access-key texts of the NF-e and DF-e tabs open the "Copiar Chave Acesso" menu.
+    for (const char* nome : {"DBTextNFeCHAVE_ACESSO", "DBTextDFeCHAVE_ACESSO_NFE"})
+        if (auto* texto = dynamic_cast<TDBText*>(FindComponent(QString::fromLatin1(nome))))
+            texto->OnClick = [this](TObject* s) { DBText4Click(s); };
+}
+
+void TF_eDoc::DBText4Click(TObject*)
+{
+    const QPoint p = QCursor::pos();
+    PopupMenuChaveAcesso->Popup(p.x(), p.y());
+}
+
+short TF_eDoc::geraDocumentoSemValidadeFiscal(double idNotaFiscal) { return GeraDocumentoSemValidadeFiscal(idNotaFiscal); }
+
+void TF_eDoc::btnComprovanteClick(TObject*)
+{
+    try {
+        TQuery* sel = selecionarNFe();
+        if (!sel->Active() || sel->IsEmpty()) Recusa(QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!"), mtWarning);
+        ImprimeComprovantesSelecao(*this, *sel);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // Any failure ends the action without a message.
+    }
+}
+
+void TF_eDoc::imprimeComprovante(int linhas, bool visualiza)
+{
+    Q_ComprovanteQuebra = ConsultaComprovante("Q_ComprovanteQuebra", kSqlComprovanteQuebra);
+    Q_Comprovante = ConsultaComprovante("Q_Comprovante", kSqlComprovanteItens);
+    Q_ComprovanteTitulos = ConsultaComprovante("Q_ComprovanteTitulos", kSqlComprovanteTitulos);
+    Q_ComprovanteTotal = ConsultaComprovante("Q_ComprovanteTotal", kSqlComprovanteTotal);
+    TPartesComprovante p;
+    p.quebra = Q_ComprovanteQuebra.get();
+    p.itens = Q_Comprovante.get();
+    p.titulos = Q_ComprovanteTitulos.get();
+    p.total = Q_ComprovanteTotal.get();
+    p.quebra->ParamByName(QStringLiteral("linhas")).AsInteger(linhas);
+    p.quebra->Open();
+    if (p.quebra->IsEmpty()) return;
+
+    ppComprovante = std::make_unique<TppReport>();
+    TppReport& r = *ppComprovante;
+    PreparaRelatorioComprovante(r, QStringLiteral("Comprovante de Entrega"));
+    r.SetDataSet(p.quebra);
+    r.DeviceType = visualiza ? QStringLiteral("Screen") : QStringLiteral("Printer");
+
+    // One receipt per chunk: header, item lines, then totals or the continuation line.
+    const double xs[] = {0, 20, 90, 110, 130, 142, 162, 182};
+    TRpBand* detalhe = CabecalhoComprovante(r, p, xs);
+    LinhasItensComprovante(r, p, xs);
+    TotaisComprovante(r, p);
+    PreparaPedacoComprovante(detalhe, p);
+    TRpBand* rodapeRecibo = ReciboPaginaComprovante(r, p.itens);
+    Q_ComprovanteParametros = ConsultaComprovante("Q_ComprovanteParametros", kSqlComprovanteParametros);
+    Q_ComprovanteRastreabilidade = ConsultaComprovante("Q_ComprovanteRastreabilidade", kSqlComprovanteRastreabilidade);
+    RastreabilidadeComprovante(r, p.itens, Q_ComprovanteParametros.get(), Q_ComprovanteRastreabilidade.get(), rodapeRecibo);
     r.Print();
 }
 
