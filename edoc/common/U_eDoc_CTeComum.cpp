@@ -163,6 +163,27 @@ void CriaConsultasNomeadas(TComponent* dono, QStringList (*sql)(const QString&),
     }
 }
 
+void CriaConsultaTransporte(TComponent* dono, TQuery*& q, const char* nome, const QStringList& linhas)
+{
+    q = new TQuery(dono, kDataBase);
+    q->Name(QString::fromLatin1(nome));
+    q->SQL.Assign(linhas);
+}
+
+void CriaConsultaTransporte(TComponent* dono, TQuery*& q, const char* nome, std::initializer_list<const char*> linhas)
+{
+    QStringList texto;
+    for (const char* l : linhas) texto << QString::fromUtf8(l);
+    CriaConsultaTransporte(dono, q, nome, texto);
+}
+
+void CriaConsultaTransporte(TComponent* dono, TQuery*& q, const char* nome, const char* texto)
+{
+    q = new TQuery(dono, kDataBase);
+    q->Name(QString::fromLatin1(nome));
+    q->SQL.Text(QString::fromUtf8(texto));
+}
+
 void ExecutaRemarcando(const std::function<void()>& passos, const std::function<void()>& remarca,
                        const std::function<void(const QString&, TColor)>& log, TRemarcacao quando)
 {

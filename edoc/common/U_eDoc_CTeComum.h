@@ -87,6 +87,11 @@ struct TConsultaNomeada {
     const char* nome;
 };
 void CriaConsultasNomeadas(TComponent* dono, QStringList (*sql)(const QString&), std::initializer_list<TConsultaNomeada> consultas);
+// One query of the screen `dono` on the ERP database under its component name `nome`,
+// its text given line by line (C strings read as UTF-8) or as one text.
+void CriaConsultaTransporte(TComponent* dono, TQuery*& q, const char* nome, const QStringList& linhas);
+void CriaConsultaTransporte(TComponent* dono, TQuery*& q, const char* nome, std::initializer_list<const char*> linhas);
+void CriaConsultaTransporte(TComponent* dono, TQuery*& q, const char* nome, const char* texto);
 // A member of the screen `t` with its component name, named once.
 #define NF_CONSULTA(t, membro) TConsultaNomeada{t.membro, #membro}
 

@@ -59,51 +59,46 @@ void AbreAbaCTe(TF_eDoc& t, TTabSheet* aba, TQuery* documentos, const QString& v
 
 void TF_eDoc::CriaConsultasCTe()
 {
-    auto consulta = [this](TQuery*& q, const char* nome, const QStringList& linhas) {
-        q = new TQuery(this, kDataBase);
-        q->Name(QString::fromLatin1(nome));
-        q->SQL.Assign(linhas);
-    };
-    consulta(Q_CTeSelecionado, "Q_CTeSelecionado",
-             {QStringLiteral("SELECT C.ID_CTE, C.SERIE, C.ESPECIE, C.NUMERO_DOCUMENTO, C.SITUACAO, C.CHAVE_ACESSO, C.FORMA_EMISSAO, C.TOMADOR_PAPEL,"),
-              QStringLiteral("       C.REMETENTE_ID_ENTIDADE, C.EXPEDIDOR_ID_ENTIDADE, C.RECEBEDOR_ID_ENTIDADE, C.DESTINATARIO_ID_ENTIDADE,"),
-              QStringLiteral("       C.TOMADOR_ID_ENTIDADE, DECODE(C.TOMADOR_PAPEL, 0, C.REMETENTE_ID_ENTIDADE, 1, C.EXPEDIDOR_ID_ENTIDADE,"),
-              QStringLiteral("       2, C.RECEBEDOR_ID_ENTIDADE, 3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE) ID_ENTIDADE_EMAIL,"),
-              QStringLiteral("       (SELECT E.NOME FROM NORVA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = DECODE(C.TOMADOR_PAPEL, 0, C.REMETENTE_ID_ENTIDADE,"),
-              QStringLiteral("        1, C.EXPEDIDOR_ID_ENTIDADE, 2, C.RECEBEDOR_ID_ENTIDADE, 3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE))"),
-              QStringLiteral("       NOME_ENTIDADE_EMAIL,"),
-              QStringLiteral("       C.EMITENTE_ID_ENTIDADE, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,"),
-              QStringLiteral("       NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA, '' LINHA_DIGITAVEL, 0 CTE_IMPORTADO_TERCEIRO,"),
-              QStringLiteral("       CF.SEQUENCIAL_CARTA_FRETE, CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO CE"),
-              QStringLiteral("        WHERE CE.ID_CTE_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE) THEN 1 ELSE 0 END IMPRESSA"),
-              QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_FIS.CTE_CARTA_FRETE CF, NORVA.CLAUSULA_IN CI"),
-              QStringLiteral(" WHERE CI.CHAVE = 1 AND C.ID_CTE = CI.NUMERO AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE"),
-              QStringLiteral("   AND CF.ID_CTE(+) = C.ID_CTE"),
-              QStringLiteral(" ORDER BY C.NUMERO_DOCUMENTO")});
-    consulta(Q_buscaNotaporCte, "Q_buscaNotaporCte",
-             {QStringLiteral("SELECT NF.SITUACAO, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO"),
-              QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CTE_VIAGEM_PEDIDO VP, NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF"),
-              QStringLiteral(" WHERE C.ID_CTE = :ID_CTE AND VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO"),
-              QStringLiteral("   AND NS.SEQUENCIAL_PEDIDO = VP.SEQUENCIAL_PEDIDO AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL")});
-    consulta(Q_VerificaFat_NFe_CTe, "Q_VerificaFat_NFe_CTe",
-             {QStringLiteral("SELECT DISTINCT VP.ID_CTE_VIAGEM FROM NORVA_FIS.CTE_VIAGEM_PEDIDO VP, NORVA_MAT.NOTA_SAIDA NS"),
-              QStringLiteral(" WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND VP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO")});
-    consulta(Q_CTeForaDaOperacao, "Q_CTeForaDaOperacao", kSqlCTeForaDaOperacao);
+    CriaConsultaTransporte(this, Q_CTeSelecionado, "Q_CTeSelecionado",
+                                 {QStringLiteral("SELECT C.ID_CTE, C.SERIE, C.ESPECIE, C.NUMERO_DOCUMENTO, C.SITUACAO, C.CHAVE_ACESSO, C.FORMA_EMISSAO, C.TOMADOR_PAPEL,"),
+                                  QStringLiteral("       C.REMETENTE_ID_ENTIDADE, C.EXPEDIDOR_ID_ENTIDADE, C.RECEBEDOR_ID_ENTIDADE, C.DESTINATARIO_ID_ENTIDADE,"),
+                                  QStringLiteral("       C.TOMADOR_ID_ENTIDADE, DECODE(C.TOMADOR_PAPEL, 0, C.REMETENTE_ID_ENTIDADE, 1, C.EXPEDIDOR_ID_ENTIDADE,"),
+                                  QStringLiteral("       2, C.RECEBEDOR_ID_ENTIDADE, 3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE) ID_ENTIDADE_EMAIL,"),
+                                  QStringLiteral("       (SELECT E.NOME FROM NORVA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = DECODE(C.TOMADOR_PAPEL, 0, C.REMETENTE_ID_ENTIDADE,"),
+                                  QStringLiteral("        1, C.EXPEDIDOR_ID_ENTIDADE, 2, C.RECEBEDOR_ID_ENTIDADE, 3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE))"),
+                                  QStringLiteral("       NOME_ENTIDADE_EMAIL,"),
+                                  QStringLiteral("       C.EMITENTE_ID_ENTIDADE, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,"),
+                                  QStringLiteral("       NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA, '' LINHA_DIGITAVEL, 0 CTE_IMPORTADO_TERCEIRO,"),
+                                  QStringLiteral("       CF.SEQUENCIAL_CARTA_FRETE, CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO CE"),
+                                  QStringLiteral("        WHERE CE.ID_CTE_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE) THEN 1 ELSE 0 END IMPRESSA"),
+                                  QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_FIS.CTE_CARTA_FRETE CF, NORVA.CLAUSULA_IN CI"),
+                                  QStringLiteral(" WHERE CI.CHAVE = 1 AND C.ID_CTE = CI.NUMERO AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE"),
+                                  QStringLiteral("   AND CF.ID_CTE(+) = C.ID_CTE"),
+                                  QStringLiteral(" ORDER BY C.NUMERO_DOCUMENTO")});
+    CriaConsultaTransporte(this, Q_buscaNotaporCte, "Q_buscaNotaporCte",
+                                 {QStringLiteral("SELECT NF.SITUACAO, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO"),
+                                  QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CTE_VIAGEM_PEDIDO VP, NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF"),
+                                  QStringLiteral(" WHERE C.ID_CTE = :ID_CTE AND VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO"),
+                                  QStringLiteral("   AND NS.SEQUENCIAL_PEDIDO = VP.SEQUENCIAL_PEDIDO AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL")});
+    CriaConsultaTransporte(this, Q_VerificaFat_NFe_CTe, "Q_VerificaFat_NFe_CTe",
+                                 {QStringLiteral("SELECT DISTINCT VP.ID_CTE_VIAGEM FROM NORVA_FIS.CTE_VIAGEM_PEDIDO VP, NORVA_MAT.NOTA_SAIDA NS"),
+                                  QStringLiteral(" WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND VP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO")});
+    CriaConsultaTransporte(this, Q_CTeForaDaOperacao, "Q_CTeForaDaOperacao", kSqlCTeForaDaOperacao);
     // The retained ICMS-ST control rows of the load list's current invoice.
-    consulta(Q_VerificaControle, "Q_VerificaControle",
-             {QStringLiteral("SELECT * FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :P_NOTA_SAIDA")});
+    CriaConsultaTransporte(this, Q_VerificaControle, "Q_VerificaControle",
+                                 {QStringLiteral("SELECT * FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :P_NOTA_SAIDA")});
     Q_VerificaControle->BeforeOpen = [this](TDataSet*) {
         Q_VerificaControle->ParamByName(QStringLiteral("P_NOTA_SAIDA")).Value(Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsVariant());
     };
-    consulta(Q_ViagemCteNfe, "Q_ViagemCteNfe",
-             {QStringLiteral("SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL, C.*,"),
-              QStringLiteral("       E.CPF_CNPJ CNPJ, E.NOME, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL, VP.ID_CTE_VIAGEM"),
-              QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA_FIS.CTE_VIAGEM_PEDIDO VP,"),
-              QStringLiteral("       NORVA_MAT.NOTA_SAIDA NS"),
-              QStringLiteral(" WHERE NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),
-              QStringLiteral("   AND C.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO"),
-              QStringLiteral("   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE"),
-              QStringLiteral(" ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO")});
+    CriaConsultaTransporte(this, Q_ViagemCteNfe, "Q_ViagemCteNfe",
+                                 {QStringLiteral("SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL, C.*,"),
+                                  QStringLiteral("       E.CPF_CNPJ CNPJ, E.NOME, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL, VP.ID_CTE_VIAGEM"),
+                                  QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA_FIS.CTE_VIAGEM_PEDIDO VP,"),
+                                  QStringLiteral("       NORVA_MAT.NOTA_SAIDA NS"),
+                                  QStringLiteral(" WHERE NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),
+                                  QStringLiteral("   AND C.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO"),
+                                  QStringLiteral("   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE"),
+                                  QStringLiteral(" ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO")});
     CriaConsultasTX2CTe();
     CriaConsultasCancelamentoCTe();
 }

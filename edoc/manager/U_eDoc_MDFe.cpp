@@ -75,11 +75,6 @@ QString DepoisDeMDFe(const QString& texto, const QString& marca)
 
 void TF_eDoc::CriaConsultasMDFe()
 {
-    auto consulta = [this](TQuery*& q, const char* nome, const QStringList& linhas) {
-        q = new TQuery(this, kDataBase);
-        q->Name(QString::fromLatin1(nome));
-        q->SQL.Assign(linhas);
-    };
     Q_MDFe->SQL.Assign(kSqlMDFe);
     Q_MDFe->AfterOpen = [](TDataSet* ds) {
         if (TField* f = ds->FindField(QStringLiteral("TOTAL_VALOR_MERCADORIA_TRANSP"))) f->DisplayFormat(QStringLiteral("#,0.00"));
@@ -91,53 +86,53 @@ void TF_eDoc::CriaConsultasMDFe()
     selecionado << QStringLiteral("       TO_CHAR(M.DATA_AUTORIZACAO, 'YYYY-MM-DD') || 'T' || TO_CHAR(M.DATA_AUTORIZACAO, 'HH24:MI:SS') DATA_HORA_EVENTO")
                 << QStringLiteral("  FROM NORVA_FIS.MDFE M, NORVA.CLAUSULA_IN CI") << QStringLiteral(" WHERE CI.CHAVE = 1 AND M.ID_MDFE = CI.NUMERO")
                 << QStringLiteral(" ORDER BY M.NUMERO_MDFE");
-    consulta(Q_MDFeSelecionado, "Q_MDFeSelecionado", selecionado);
-    consulta(Q_MDFeRomaneioViagem, "Q_MDFeRomaneioViagem",
-             SqlListaMDFe(QStringLiteral("0"),
-                          {QStringLiteral("  FROM NORVA_FIS.MDFE M"),
-                           QStringLiteral(" WHERE M.SITUACAO_FECHAMENTO = 'F' AND (M.SEQUENCIAL_ROMANEIO IN (SELECT NVL(R.SEQUENCIAL_ROMANEIO_MESTRE,"),
-                           QStringLiteral("        R.SEQUENCIAL_ROMANEIO) FROM NORVA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio)"),
-                           QStringLiteral("        OR M.ID_CTE_VIAGEM = :id_cte_viagem)"), QStringLiteral(" ORDER BY M.NUMERO_MDFE")}));
-    consulta(Q_MDFeForaDaOperacao, "Q_MDFeForaDaOperacao", kSqlMDFeForaDaOperacao);
-    consulta(Q_MDFeNotaPendente, "Q_MDFeNotaPendente",
-             {QStringLiteral("SELECT NF.ID_NOTA_FISCAL FROM NORVA_FIS.MDFE M, NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF"),
-              QStringLiteral(" WHERE M.ID_MDFE = :ID_MDFE AND NS.SEQUENCIAL_ROMANEIO = M.SEQUENCIAL_ROMANEIO AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"),
-              QStringLiteral("   AND NVL(NF.SITUACAO, ' ') NOT IN ('A', 'T', 'C') AND NOT (NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO = 2)")});
+    CriaConsultaTransporte(this, Q_MDFeSelecionado, "Q_MDFeSelecionado", selecionado);
+    CriaConsultaTransporte(this, Q_MDFeRomaneioViagem, "Q_MDFeRomaneioViagem",
+                                 SqlListaMDFe(QStringLiteral("0"),
+                                              {QStringLiteral("  FROM NORVA_FIS.MDFE M"),
+                                               QStringLiteral(" WHERE M.SITUACAO_FECHAMENTO = 'F' AND (M.SEQUENCIAL_ROMANEIO IN (SELECT NVL(R.SEQUENCIAL_ROMANEIO_MESTRE,"),
+                                               QStringLiteral("        R.SEQUENCIAL_ROMANEIO) FROM NORVA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio)"),
+                                               QStringLiteral("        OR M.ID_CTE_VIAGEM = :id_cte_viagem)"), QStringLiteral(" ORDER BY M.NUMERO_MDFE")}));
+    CriaConsultaTransporte(this, Q_MDFeForaDaOperacao, "Q_MDFeForaDaOperacao", kSqlMDFeForaDaOperacao);
+    CriaConsultaTransporte(this, Q_MDFeNotaPendente, "Q_MDFeNotaPendente",
+                                 {QStringLiteral("SELECT NF.ID_NOTA_FISCAL FROM NORVA_FIS.MDFE M, NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF"),
+                                  QStringLiteral(" WHERE M.ID_MDFE = :ID_MDFE AND NS.SEQUENCIAL_ROMANEIO = M.SEQUENCIAL_ROMANEIO AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"),
+                                  QStringLiteral("   AND NVL(NF.SITUACAO, ' ') NOT IN ('A', 'T', 'C') AND NOT (NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO = 2)")});
     CriaConsultasTX2MDFe();
     // The events' queries (cancellation, closing, new driver, e-mail, trips).
-    consulta(Q_CancelamentoMDFe, "Q_CancelamentoMDFe",
-             {QStringLiteral("SELECT M.ID_MDFE, M.JUSTIFICATIVA_CANCELAMENTO, M.DATA_CANCELAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ CNPJ,"),
-              QStringLiteral("       NVL(M.DATA_CANCELAMENTO, SYSDATE) DATA_CANCELAMENTO_MDFE,"),
-              QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || ES.FUSO_HORARIO DATA_HORA_EVENTO"),
-              QStringLiteral("  FROM NORVA_FIS.MDFE M, NORVA_MAT.ESTADO ES"),
-              QStringLiteral(" WHERE M.ID_MDFE = :ID_MDFE AND ES.UF(+) = M.EMITENTE_UF")});
-    consulta(Q_EncerramentoMDFe, "Q_EncerramentoMDFe",
-             {QStringLiteral("SELECT M.ID_MDFE, M.DATA_ENCERRAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ CNPJ,"),
-              QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || ES.FUSO_HORARIO DATA_HORA_EVENTO,"),
-              QStringLiteral("       TO_CHAR(NVL(M.DATA_ENCERRAMENTO, SYSDATE), 'YYYY-MM-DD') DATA_ENCERRAMENTO_MDFE, M.NUMERO_PROTOCOLO,"),
-              QStringLiteral("       LPAD(M.EMITENTE_UF_CODIGO_IBGE, 2, '0') EMITENTE_UF_CODIGO_IBGE, M.EMITENTE_MUNICIPIO_CODIGO"),
-              QStringLiteral("  FROM NORVA_FIS.MDFE M, NORVA_MAT.ESTADO ES"),
-              QStringLiteral(" WHERE M.ID_MDFE = :ID_MDFE AND ES.UF(+) = M.EMITENTE_UF")});
-    consulta(Q_DadosCondutorMDFe, "Q_DadosCondutorMDFe",
-             {QStringLiteral("SELECT E.ID_ENTIDADE, E.CPF_CNPJ, F.NOME FROM NORVA_RH.FUNCIONARIO F, NORVA_VEN.ENTIDADE E"),
-              QStringLiteral(" WHERE F.CODIGO_FUNCIONARIO = :CODIGO AND E.ID_ENTIDADE = F.ID_ENTIDADE")});
-    consulta(Q_MDFeEmail, "Q_MDFeEmail",
-             {QStringLiteral("SELECT DISTINCT EE.ID_ENTIDADE, EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE"),
-              QStringLiteral(" WHERE EE.TIPO_MAIL = 'FA' AND EE.ID_ENTIDADE IN ("),
-              QStringLiteral("       SELECT C.DESTINATARIO_ID_ENTIDADE FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_FIS.CTE C"),
-              QStringLiteral("        WHERE D.ID_MDFE = :ID_MDFE AND C.ID_CTE = D.ID_CTE"),
-              QStringLiteral("       UNION SELECT NF.ID_ENTIDADE_DEST FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_NFE.NOTA_FISCAL NF"),
-              QStringLiteral("        WHERE D.ID_MDFE = :ID_MDFE AND NF.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL"),
-              QStringLiteral("       UNION SELECT D.DESTINATARIO_ID_ENTIDADE FROM NORVA_FIS.MDFE_DOCUMENTO D"),
-              QStringLiteral("        WHERE D.ID_MDFE = :ID_MDFE AND D.ID_CTE IS NULL AND D.ID_NOTA_FISCAL IS NULL"),
-              QStringLiteral("       UNION SELECT M.EMITENTE_ID_ENTIDADE FROM NORVA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE)"),
-              QStringLiteral(" ORDER BY EE.ID_ENTIDADE, EE.EMAIL")});
-    consulta(Q_VerificaFatVia_MDFe, "Q_VerificaFatVia_MDFe",
-             {QStringLiteral("SELECT M.ID_MDFE FROM NORVA_FIS.MDFE M"),
-              QStringLiteral(" WHERE M.SEQUENCIAL_ROMANEIO IN (SELECT NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)"),
-              QStringLiteral("                                   FROM NORVA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio)"),
-              QStringLiteral("UNION"),
-              QStringLiteral("SELECT M.ID_MDFE FROM NORVA_FIS.MDFE M WHERE M.ID_CTE_VIAGEM = :id_cte_viagem")});
+    CriaConsultaTransporte(this, Q_CancelamentoMDFe, "Q_CancelamentoMDFe",
+                                 {QStringLiteral("SELECT M.ID_MDFE, M.JUSTIFICATIVA_CANCELAMENTO, M.DATA_CANCELAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ CNPJ,"),
+                                  QStringLiteral("       NVL(M.DATA_CANCELAMENTO, SYSDATE) DATA_CANCELAMENTO_MDFE,"),
+                                  QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || ES.FUSO_HORARIO DATA_HORA_EVENTO"),
+                                  QStringLiteral("  FROM NORVA_FIS.MDFE M, NORVA_MAT.ESTADO ES"),
+                                  QStringLiteral(" WHERE M.ID_MDFE = :ID_MDFE AND ES.UF(+) = M.EMITENTE_UF")});
+    CriaConsultaTransporte(this, Q_EncerramentoMDFe, "Q_EncerramentoMDFe",
+                                 {QStringLiteral("SELECT M.ID_MDFE, M.DATA_ENCERRAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ CNPJ,"),
+                                  QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || ES.FUSO_HORARIO DATA_HORA_EVENTO,"),
+                                  QStringLiteral("       TO_CHAR(NVL(M.DATA_ENCERRAMENTO, SYSDATE), 'YYYY-MM-DD') DATA_ENCERRAMENTO_MDFE, M.NUMERO_PROTOCOLO,"),
+                                  QStringLiteral("       LPAD(M.EMITENTE_UF_CODIGO_IBGE, 2, '0') EMITENTE_UF_CODIGO_IBGE, M.EMITENTE_MUNICIPIO_CODIGO"),
+                                  QStringLiteral("  FROM NORVA_FIS.MDFE M, NORVA_MAT.ESTADO ES"),
+                                  QStringLiteral(" WHERE M.ID_MDFE = :ID_MDFE AND ES.UF(+) = M.EMITENTE_UF")});
+    CriaConsultaTransporte(this, Q_DadosCondutorMDFe, "Q_DadosCondutorMDFe",
+                                 {QStringLiteral("SELECT E.ID_ENTIDADE, E.CPF_CNPJ, F.NOME FROM NORVA_RH.FUNCIONARIO F, NORVA_VEN.ENTIDADE E"),
+                                  QStringLiteral(" WHERE F.CODIGO_FUNCIONARIO = :CODIGO AND E.ID_ENTIDADE = F.ID_ENTIDADE")});
+    CriaConsultaTransporte(this, Q_MDFeEmail, "Q_MDFeEmail",
+                                 {QStringLiteral("SELECT DISTINCT EE.ID_ENTIDADE, EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE"),
+                                  QStringLiteral(" WHERE EE.TIPO_MAIL = 'FA' AND EE.ID_ENTIDADE IN ("),
+                                  QStringLiteral("       SELECT C.DESTINATARIO_ID_ENTIDADE FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_FIS.CTE C"),
+                                  QStringLiteral("        WHERE D.ID_MDFE = :ID_MDFE AND C.ID_CTE = D.ID_CTE"),
+                                  QStringLiteral("       UNION SELECT NF.ID_ENTIDADE_DEST FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_NFE.NOTA_FISCAL NF"),
+                                  QStringLiteral("        WHERE D.ID_MDFE = :ID_MDFE AND NF.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL"),
+                                  QStringLiteral("       UNION SELECT D.DESTINATARIO_ID_ENTIDADE FROM NORVA_FIS.MDFE_DOCUMENTO D"),
+                                  QStringLiteral("        WHERE D.ID_MDFE = :ID_MDFE AND D.ID_CTE IS NULL AND D.ID_NOTA_FISCAL IS NULL"),
+                                  QStringLiteral("       UNION SELECT M.EMITENTE_ID_ENTIDADE FROM NORVA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE)"),
+                                  QStringLiteral(" ORDER BY EE.ID_ENTIDADE, EE.EMAIL")});
+    CriaConsultaTransporte(this, Q_VerificaFatVia_MDFe, "Q_VerificaFatVia_MDFe",
+                                 {QStringLiteral("SELECT M.ID_MDFE FROM NORVA_FIS.MDFE M"),
+                                  QStringLiteral(" WHERE M.SEQUENCIAL_ROMANEIO IN (SELECT NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)"),
+                                  QStringLiteral("                                   FROM NORVA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio)"),
+                                  QStringLiteral("UNION"),
+                                  QStringLiteral("SELECT M.ID_MDFE FROM NORVA_FIS.MDFE M WHERE M.ID_CTE_VIAGEM = :id_cte_viagem")});
     LigaEventosMDFe();
 }
 

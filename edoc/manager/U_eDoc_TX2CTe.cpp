@@ -14,22 +14,17 @@
 
 void TF_eDoc::CriaConsultasTX2CTe()
 {
-    auto consulta = [this](TQuery*& q, const char* nome, const QStringList& linhas) {
-        q = new TQuery(this, kDataBase);
-        q->Name(QString::fromLatin1(nome));
-        for (const QString& l : linhas) q->SQL.Add(l);
-    };
     // The tag queries are the native screen's too.
     CriaConsultasTagsCTe(*this);
-    consulta(Q_EnvEmail, "Q_EnvEmail",
-             {QStringLiteral("SELECT DECODE(C.TOMADOR_PAPEL, 0, 'Remetente', 1, 'Expedidor', 2, 'Recebedor', 3, 'Destinatario', 4, 'Tomador') PAPEL,"),
-              QStringLiteral("       E.ID_ENTIDADE, E.NOME, EE.EMAIL"),
-              QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_VEN.ENTIDADE E, NORVA_VEN.ENTIDADE_EMAIL EE"),
-              QStringLiteral(" WHERE C.ID_CTE = :id_cte"),
-              QStringLiteral("   AND E.ID_ENTIDADE = DECODE(C.TOMADOR_PAPEL, 0, C.REMETENTE_ID_ENTIDADE, 1, C.EXPEDIDOR_ID_ENTIDADE,"),
-              QStringLiteral("                              2, C.RECEBEDOR_ID_ENTIDADE, 3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE)"),
-              QStringLiteral("   AND EE.ID_ENTIDADE(+) = E.ID_ENTIDADE AND EE.TIPO_MAIL(+) = 'FA'"),
-              QStringLiteral(" GROUP BY C.TOMADOR_PAPEL, E.ID_ENTIDADE, E.NOME, EE.EMAIL")});
+    CriaConsultaTransporte(this, Q_EnvEmail, "Q_EnvEmail",
+                                 {QStringLiteral("SELECT DECODE(C.TOMADOR_PAPEL, 0, 'Remetente', 1, 'Expedidor', 2, 'Recebedor', 3, 'Destinatario', 4, 'Tomador') PAPEL,"),
+                                  QStringLiteral("       E.ID_ENTIDADE, E.NOME, EE.EMAIL"),
+                                  QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_VEN.ENTIDADE E, NORVA_VEN.ENTIDADE_EMAIL EE"),
+                                  QStringLiteral(" WHERE C.ID_CTE = :id_cte"),
+                                  QStringLiteral("   AND E.ID_ENTIDADE = DECODE(C.TOMADOR_PAPEL, 0, C.REMETENTE_ID_ENTIDADE, 1, C.EXPEDIDOR_ID_ENTIDADE,"),
+                                  QStringLiteral("                              2, C.RECEBEDOR_ID_ENTIDADE, 3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE)"),
+                                  QStringLiteral("   AND EE.ID_ENTIDADE(+) = E.ID_ENTIDADE AND EE.TIPO_MAIL(+) = 'FA'"),
+                                  QStringLiteral(" GROUP BY C.TOMADOR_PAPEL, E.ID_ENTIDADE, E.NOME, EE.EMAIL")});
 }
 
 double TF_eDoc::gerarLoteCTe(QStringList& lista)

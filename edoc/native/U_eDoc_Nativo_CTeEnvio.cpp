@@ -48,32 +48,27 @@ void TomadorCTeNativo(TQuery& selecao, double& entidade, QString& nome)
 
 void TF_eDoc_Nativo::criarConsultasCTeEnvio()
 {
-    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
-        q = new TQuery(this, kDataBase);
-        q->Name(QString::fromLatin1(nome));
-        for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
-    };
     // The CT-e of key 1 that may not take the operation: out of its situation, or open.
-    consulta(Q_CTeForaDaOperacao, "Q_CTeForaDaOperacao",
-             {"SELECT C.NUMERO_DOCUMENTO, C.ID_CTE FROM NORVA_FIS.CTE C, NORVA.CLAUSULA_IN CI",
-              " WHERE CI.CHAVE = 1 AND C.ID_CTE = CI.NUMERO AND NVL(C.SITUACAO, ' ') <> :SITUACAO",
-              "UNION ALL",
-              "SELECT C.NUMERO_DOCUMENTO, C.ID_CTE FROM NORVA_FIS.CTE C, NORVA.CLAUSULA_IN CI",
-              " WHERE CI.CHAVE = 1 AND C.ID_CTE = CI.NUMERO AND NVL(C.FECHADO, 0) = 0"});
+    CriaConsultaTransporte(this, Q_CTeForaDaOperacao, "Q_CTeForaDaOperacao",
+                                 {"SELECT C.NUMERO_DOCUMENTO, C.ID_CTE FROM NORVA_FIS.CTE C, NORVA.CLAUSULA_IN CI",
+                                  " WHERE CI.CHAVE = 1 AND C.ID_CTE = CI.NUMERO AND NVL(C.SITUACAO, ' ') <> :SITUACAO",
+                                  "UNION ALL",
+                                  "SELECT C.NUMERO_DOCUMENTO, C.ID_CTE FROM NORVA_FIS.CTE C, NORVA.CLAUSULA_IN CI",
+                                  " WHERE CI.CHAVE = 1 AND C.ID_CTE = CI.NUMERO AND NVL(C.FECHADO, 0) = 0"});
     // The outgoing invoices of a CT-e, through its trip order.
-    consulta(Q_buscaNotaporCte, "Q_buscaNotaporCte",
-             {"SELECT NF.SITUACAO, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO",
-              "  FROM NORVA_FIS.CTE C, NORVA_FIS.CTE_VIAGEM_PEDIDO VP, NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF",
-              " WHERE C.ID_CTE = :ID_CTE AND VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO",
-              "   AND NS.SEQUENCIAL_PEDIDO = VP.SEQUENCIAL_PEDIDO AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL",
-              " ORDER BY NF.NUMERO_DOCUMENTO"});
-    consulta(Q_cancelamentoCTe, "Q_cancelamentoCTe",
-             {"SELECT C.JUSTIFICATIVA_CANCELAMENTO, C.DATA_CANCELAMENTO, C.SITUACAO, C.CHAVE_ACESSO, EN.CPF_CNPJ CNPJ,",
-              "       TO_CHAR(NVL(C.DATA_CANCELAMENTO, SYSDATE), 'DD/MM/YYYY HH24:MI:SS') DATA_CANCELAMENTO_CTE,",
-              "       ES.FUSO_HORARIO FUSO, C.NUMERO_PROTOCOLO PROTOCOLO, C.ID_CTE",
-              "  FROM NORVA_FIS.CTE C, NORVA_VEN.ENTIDADE EN, NORVA_FIS.EMPRESA E, NORVA_MAT.ESTADO ES",
-              " WHERE C.ID_CTE = :id_cte AND EN.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
-              "   AND E.CODIGO_EMPRESA(+) = C.CODIGO_EMPRESA AND ES.UF(+) = E.UF"});
+    CriaConsultaTransporte(this, Q_buscaNotaporCte, "Q_buscaNotaporCte",
+                                 {"SELECT NF.SITUACAO, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO",
+                                  "  FROM NORVA_FIS.CTE C, NORVA_FIS.CTE_VIAGEM_PEDIDO VP, NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF",
+                                  " WHERE C.ID_CTE = :ID_CTE AND VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO",
+                                  "   AND NS.SEQUENCIAL_PEDIDO = VP.SEQUENCIAL_PEDIDO AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL",
+                                  " ORDER BY NF.NUMERO_DOCUMENTO"});
+    CriaConsultaTransporte(this, Q_cancelamentoCTe, "Q_cancelamentoCTe",
+                                 {"SELECT C.JUSTIFICATIVA_CANCELAMENTO, C.DATA_CANCELAMENTO, C.SITUACAO, C.CHAVE_ACESSO, EN.CPF_CNPJ CNPJ,",
+                                  "       TO_CHAR(NVL(C.DATA_CANCELAMENTO, SYSDATE), 'DD/MM/YYYY HH24:MI:SS') DATA_CANCELAMENTO_CTE,",
+                                  "       ES.FUSO_HORARIO FUSO, C.NUMERO_PROTOCOLO PROTOCOLO, C.ID_CTE",
+                                  "  FROM NORVA_FIS.CTE C, NORVA_VEN.ENTIDADE EN, NORVA_FIS.EMPRESA E, NORVA_MAT.ESTADO ES",
+                                  " WHERE C.ID_CTE = :id_cte AND EN.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
+                                  "   AND E.CODIGO_EMPRESA(+) = C.CODIGO_EMPRESA AND ES.UF(+) = E.UF"});
     // The taker's billing addresses come from the screen's Q_email, which the NF-e e-mail shares.
 }
 

@@ -5,6 +5,7 @@
 // a continuation line; the payment receipt sits in the page footer, and the traceability
 // of the receipts' orders (under CLAUSULA_IN key 13) closes the report on a page of its
 // own when it has lines.
+#include "edoc/common/U_eDoc_CTeComum.h"
 #include "edoc/common/U_eDoc_FreteComprovantes.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "framework/dialogs/U_Preview.h"
@@ -144,17 +145,12 @@ TppReport* NovoRelatorioComprovanteNativo(TComponent* dono, const char* nome, co
 
 void TF_eDoc_Nativo::criarComprovantes()
 {
-    auto consulta = [this](TQuery*& q, const char* nome, const char* sql) {
-        q = new TQuery(this, kDataBase);
-        q->Name(QString::fromLatin1(nome));
-        q->SQL.Text(QString::fromUtf8(sql));
-    };
-    consulta(Q_ComprovanteQuebra, "Q_ComprovanteQuebra", kSqlComprovanteQuebraNativo);
-    consulta(Q_Comprovante, "Q_Comprovante", kSqlComprovanteNativo);
-    consulta(Q_ComprovanteTitulos, "Q_ComprovanteTitulos", kSqlComprovanteTitulos);
-    consulta(Q_ComprovanteTotal, "Q_ComprovanteTotal", kSqlComprovanteTotalNativo);
-    consulta(Q_ComprovanteRastreabilidade, "Q_ComprovanteRastreabilidade", kSqlComprovanteRastreabilidadeNativo);
-    consulta(Q_Canhotos, "Q_Canhotos", kSqlCanhotosNativo);
+    CriaConsultaTransporte(this, Q_ComprovanteQuebra, "Q_ComprovanteQuebra", kSqlComprovanteQuebraNativo);
+    CriaConsultaTransporte(this, Q_Comprovante, "Q_Comprovante", kSqlComprovanteNativo);
+    CriaConsultaTransporte(this, Q_ComprovanteTitulos, "Q_ComprovanteTitulos", kSqlComprovanteTitulos);
+    CriaConsultaTransporte(this, Q_ComprovanteTotal, "Q_ComprovanteTotal", kSqlComprovanteTotalNativo);
+    CriaConsultaTransporte(this, Q_ComprovanteRastreabilidade, "Q_ComprovanteRastreabilidade", kSqlComprovanteRastreabilidadeNativo);
+    CriaConsultaTransporte(this, Q_Canhotos, "Q_Canhotos", kSqlCanhotosNativo);
 
     // ---- the delivery receipt
     TppReport& r = *(ppComprovante = NovoRelatorioComprovanteNativo(this, "ppComprovante", QStringLiteral("Comprovante de Entrega")));

@@ -38,27 +38,22 @@ QString AutorizadaEntreAspasMDFeNativo() { return QStringLiteral("\"Autorizada\"
 
 void TF_eDoc_Nativo::criarConsultasMDFeEventos()
 {
-    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
-        q = new TQuery(this, kDataBase);
-        q->Name(QString::fromLatin1(nome));
-        for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
-    };
-    consulta(Q_CancelamentoMDFe, "Q_CancelamentoMDFe",
-             {"SELECT M.ID_MDFE, M.JUSTIFICATIVA_CANCELAMENTO, M.DATA_CANCELAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ CNPJ,",
-              "       TO_CHAR(NVL(M.DATA_CANCELAMENTO, SYSDATE), 'DD/MM/YYYY HH24:MI:SS') DATA_CANCELAMENTO_MDFE,", kDataHoraEventoMDFeNativo,
-              "       ES.FUSO_HORARIO FUSO, M.NUMERO_PROTOCOLO PROTOCOLO",
-              "  FROM NORVA_FIS.MDFE M, NORVA_FIS.EMPRESA E, NORVA_MAT.ESTADO ES",
-              " WHERE M.ID_MDFE = :ID_MDFE AND E.CODIGO_EMPRESA(+) = M.CODIGO_EMPRESA AND ES.UF(+) = E.UF"});
+    CriaConsultaTransporte(this, Q_CancelamentoMDFe, "Q_CancelamentoMDFe",
+                                 {"SELECT M.ID_MDFE, M.JUSTIFICATIVA_CANCELAMENTO, M.DATA_CANCELAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ CNPJ,",
+                                  "       TO_CHAR(NVL(M.DATA_CANCELAMENTO, SYSDATE), 'DD/MM/YYYY HH24:MI:SS') DATA_CANCELAMENTO_MDFE,", kDataHoraEventoMDFeNativo,
+                                  "       ES.FUSO_HORARIO FUSO, M.NUMERO_PROTOCOLO PROTOCOLO",
+                                  "  FROM NORVA_FIS.MDFE M, NORVA_FIS.EMPRESA E, NORVA_MAT.ESTADO ES",
+                                  " WHERE M.ID_MDFE = :ID_MDFE AND E.CODIGO_EMPRESA(+) = M.CODIGO_EMPRESA AND ES.UF(+) = E.UF"});
     // Closed where the issuer is: its own state and municipality.
-    consulta(Q_EncerramentoMDFe, "Q_EncerramentoMDFe",
-             {"SELECT M.ID_MDFE, M.DATA_ENCERRAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ CNPJ,", kDataHoraEventoMDFeNativo,
-              "       TO_CHAR(NVL(M.DATA_ENCERRAMENTO, SYSDATE), 'YYYY-MM-DD') DATA_ENCERRAMENTO_MDFE, M.NUMERO_PROTOCOLO,",
-              "       LPAD(M.EMITENTE_UF_CODIGO_IBGE, 2, '0') EMITENTE_UF_CODIGO_IBGE, M.EMITENTE_MUNICIPIO_CODIGO, ES.FUSO_HORARIO",
-              "  FROM NORVA_FIS.MDFE M, NORVA_FIS.EMPRESA E, NORVA_MAT.ESTADO ES",
-              " WHERE M.ID_MDFE = :ID_MDFE AND E.CODIGO_EMPRESA = M.CODIGO_EMPRESA AND ES.UF = E.UF"});
-    consulta(Q_DadosCondutorMDFe, "Q_DadosCondutorMDFe",
-             {"SELECT E.ID_ENTIDADE, E.CPF_CNPJ, F.NOME FROM NORVA_RH.FUNCIONARIO F, NORVA_VEN.ENTIDADE E",
-              " WHERE F.CODIGO_FUNCIONARIO = :CODIGO AND E.ID_ENTIDADE = F.ID_ENTIDADE"});
+    CriaConsultaTransporte(this, Q_EncerramentoMDFe, "Q_EncerramentoMDFe",
+                                 {"SELECT M.ID_MDFE, M.DATA_ENCERRAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ CNPJ,", kDataHoraEventoMDFeNativo,
+                                  "       TO_CHAR(NVL(M.DATA_ENCERRAMENTO, SYSDATE), 'YYYY-MM-DD') DATA_ENCERRAMENTO_MDFE, M.NUMERO_PROTOCOLO,",
+                                  "       LPAD(M.EMITENTE_UF_CODIGO_IBGE, 2, '0') EMITENTE_UF_CODIGO_IBGE, M.EMITENTE_MUNICIPIO_CODIGO, ES.FUSO_HORARIO",
+                                  "  FROM NORVA_FIS.MDFE M, NORVA_FIS.EMPRESA E, NORVA_MAT.ESTADO ES",
+                                  " WHERE M.ID_MDFE = :ID_MDFE AND E.CODIGO_EMPRESA = M.CODIGO_EMPRESA AND ES.UF = E.UF"});
+    CriaConsultaTransporte(this, Q_DadosCondutorMDFe, "Q_DadosCondutorMDFe",
+                                 {"SELECT E.ID_ENTIDADE, E.CPF_CNPJ, F.NOME FROM NORVA_RH.FUNCIONARIO F, NORVA_VEN.ENTIDADE E",
+                                  " WHERE F.CODIGO_FUNCIONARIO = :CODIGO AND E.ID_ENTIDADE = F.ID_ENTIDADE"});
 }
 
 // ---------------------------------------------------------------- cancellation
