@@ -25,17 +25,13 @@ const QStringList kSqlTituloRecebidoCTe{
 
 void TF_eDoc::CriaConsultasCancelamentoCTe()
 {
-    Q_CancelamentoCTe = new TQuery(this, kDataBase);
-    Q_CancelamentoCTe->Name(QStringLiteral("Q_CancelamentoCTe"));
-    for (const char* l : {"SELECT C.ID_CTE, C.JUSTIFICATIVA_CANCELAMENTO, C.DATA_CANCELAMENTO, C.SITUACAO, C.CHAVE_ACESSO, E.CPF_CNPJ CNPJ,",
-                          "       NVL(C.DATA_CANCELAMENTO, SYSDATE) DATA_CANCELAMENTO_CTE, ES.FUSO_HORARIO FUSO",
-                          "  FROM NORVA_FIS.CTE C, NORVA_VEN.ENTIDADE E, NORVA_FIS.EMPRESA EM, NORVA_MAT.ESTADO ES",
-                          " WHERE C.ID_CTE = :id_cte AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
-                          "   AND EM.CODIGO_EMPRESA(+) = C.CODIGO_EMPRESA AND ES.UF(+) = EM.UF"})
-        Q_CancelamentoCTe->SQL.Add(QString::fromLatin1(l));
-    Q_TituloRecebidoCTe = new TQuery(this, kDataBase);
-    Q_TituloRecebidoCTe->Name(QStringLiteral("Q_TituloRecebidoCTe"));
-    Q_TituloRecebidoCTe->SQL.Assign(kSqlTituloRecebidoCTe);
+    CriaConsultaTransporte(this, Q_CancelamentoCTe, "Q_CancelamentoCTe",
+                                 {"SELECT C.ID_CTE, C.JUSTIFICATIVA_CANCELAMENTO, C.DATA_CANCELAMENTO, C.SITUACAO, C.CHAVE_ACESSO, E.CPF_CNPJ CNPJ,",
+                                  "       NVL(C.DATA_CANCELAMENTO, SYSDATE) DATA_CANCELAMENTO_CTE, ES.FUSO_HORARIO FUSO",
+                                  "  FROM NORVA_FIS.CTE C, NORVA_VEN.ENTIDADE E, NORVA_FIS.EMPRESA EM, NORVA_MAT.ESTADO ES",
+                                  " WHERE C.ID_CTE = :id_cte AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
+                                  "   AND EM.CODIGO_EMPRESA(+) = C.CODIGO_EMPRESA AND ES.UF(+) = EM.UF"});
+    CriaConsultaTransporte(this, Q_TituloRecebidoCTe, "Q_TituloRecebidoCTe", kSqlTituloRecebidoCTe);
 }
 
 void TF_eDoc::verificaSelecaoCancelamentoCTe(TQuery* selecao)

@@ -33,19 +33,17 @@ void TF_eDoc_Nativo::criarConsultasMDFe()
     CriaConsultasTagsMDFe(*this);
     // The billing addresses of the manifest's recipients (of its CT-e, its invoices and its
     // other documents) and of its issuer, with the company's mail settings.
-    Q_MDFeEmail = new TQuery(this, kDataBase);
-    Q_MDFeEmail->Name(QStringLiteral("Q_MDFeEmail"));
-    for (const char* l : {"SELECT DISTINCT EE.EMAIL, P.SERVIDOR_SMTP, P.EMAIL_REMETENTE, P.PORTA_SMTP, P.USUARIO_AUT_SMTP, P.SENHA_EMAIL",
-                          "  FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_NFE.PARAMETROS P",
-                          " WHERE EE.TIPO_MAIL = 'FA' AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-                          "   AND EE.ID_ENTIDADE IN (SELECT C.DESTINATARIO_ID_ENTIDADE FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_FIS.CTE C",
-                          "                           WHERE D.ID_MDFE = :ID_MDFE AND C.ID_CTE = D.ID_CTE",
-                          "                          UNION SELECT NF.ID_ENTIDADE_DEST FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_NFE.NOTA_FISCAL NF",
-                          "                           WHERE D.ID_MDFE = :ID_MDFE AND NF.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL",
-                          "                          UNION SELECT D.DESTINATARIO_ID_ENTIDADE FROM NORVA_FIS.MDFE_DOCUMENTO D",
-                          "                           WHERE D.ID_MDFE = :ID_MDFE AND D.ID_CTE IS NULL AND D.ID_NOTA_FISCAL IS NULL",
-                          "                          UNION SELECT M.EMITENTE_ID_ENTIDADE FROM NORVA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE)"})
-        Q_MDFeEmail->SQL.Add(QString::fromLatin1(l));
+    CriaConsultaTransporte(this, Q_MDFeEmail, "Q_MDFeEmail",
+                                 {"SELECT DISTINCT EE.EMAIL, P.SERVIDOR_SMTP, P.EMAIL_REMETENTE, P.PORTA_SMTP, P.USUARIO_AUT_SMTP, P.SENHA_EMAIL",
+                                  "  FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_NFE.PARAMETROS P",
+                                  " WHERE EE.TIPO_MAIL = 'FA' AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+                                  "   AND EE.ID_ENTIDADE IN (SELECT C.DESTINATARIO_ID_ENTIDADE FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_FIS.CTE C",
+                                  "                           WHERE D.ID_MDFE = :ID_MDFE AND C.ID_CTE = D.ID_CTE",
+                                  "                          UNION SELECT NF.ID_ENTIDADE_DEST FROM NORVA_FIS.MDFE_DOCUMENTO D, NORVA_NFE.NOTA_FISCAL NF",
+                                  "                           WHERE D.ID_MDFE = :ID_MDFE AND NF.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL",
+                                  "                          UNION SELECT D.DESTINATARIO_ID_ENTIDADE FROM NORVA_FIS.MDFE_DOCUMENTO D",
+                                  "                           WHERE D.ID_MDFE = :ID_MDFE AND D.ID_CTE IS NULL AND D.ID_NOTA_FISCAL IS NULL",
+                                  "                          UNION SELECT M.EMITENTE_ID_ENTIDADE FROM NORVA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE)"});
 }
 
 // ---------------------------------------------------------------- technical notes
