@@ -12,6 +12,7 @@
 #include "platform/embedded/SqliteFunctions.h"
 #include "platform/embedded/StandIn.h"
 #include "platform/ui/testing/GTest.h"
+#include "support/BancoEmbutido.h"
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -78,13 +79,7 @@ protected:
         relogio_ = std::make_shared<FakeClock>(agora_);
         escopo_ = std::make_unique<ScopedClock>(relogio_);
         EmbeddedSql::Session().sysdate = [t = agora_.value] { return t; };
-        StandIn::Install();
-        auto inner = std::make_shared<TEmbeddedConnection>();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        inner->Connect(p);
+        auto inner = AbreDemoEmbutido(dir_.filePath(QStringLiteral("demo.sqlite")));
         conn_ = std::make_shared<RecordingConnection>(inner);
         db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
         db_->Handle(conn_);
@@ -298,11 +293,7 @@ TEST_F(EmbeddedBilling, FollowUpStatementsReadTheBilledInvoicesAsWritten)
     f.b_faturar->Click();
     ASSERT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R"), 1001), 2);
 
-    auto executa = [](const QString& sql) {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(sql);
-        q.ExecSQL();
-    };
+    const auto executa = SqlTeste::Executa;
     const double primeira = Numero(QStringLiteral("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R"), 1001);
     const double segunda = Numero(QStringLiteral("SELECT MAX(SEQUENCIAL_NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R"), 1001);
     executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = NULL, SITUACAO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(primeira));

@@ -12,6 +12,7 @@
 #include "platform/embedded/StandIn.h"
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "support/BancoEmbutido.h"
 #include <QtCore/QTemporaryDir>
 #include <map>
 #include <gtest/gtest.h>
@@ -23,20 +24,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        StandIn::Install();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        conn->Connect(p);
+        AbreDemoEmbutido(dir.filePath(QStringLiteral("demo.sqlite")), conn);
         db.Handle(conn);
     }
-    static void Executa(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Text(sql);
-        q.ExecSQL();
-    }
+    static void Executa(const QString& sql) { SqlTeste::Executa(sql); }
     QTemporaryDir dir;
     std::shared_ptr<TEmbeddedConnection> conn = std::make_shared<TEmbeddedConnection>();
     TDatabase db{QStringLiteral("Data_Base")};

@@ -12,6 +12,7 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/StandIn.h"
 #include "platform/ui/testing/GTest.h"
+#include "support/BancoEmbutido.h"
 #include <QtCore/QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -25,20 +26,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        StandIn::Install();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        conn->Connect(p);
+        AbreDemoEmbutido(dir.filePath(QStringLiteral("demo.sqlite")), conn);
         db.Handle(conn);
     }
-    static void executa(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Text(sql);
-        q.ExecSQL();
-    }
+    static void executa(const QString& sql) { SqlTeste::Executa(sql); }
     QTemporaryDir dir;
     std::shared_ptr<TEmbeddedConnection> conn = std::make_shared<TEmbeddedConnection>();
     TDatabase db{QStringLiteral("Data_Base")};
@@ -150,12 +141,7 @@ TEST_F(EmbeddedNotaFaturada, PrintingUpdateRenumbersTheOrdersTitles)
     n.Q_Atualiza_Nota.ParamByName(QStringLiteral("empresa")).AsFloat(9);
     n.Q_Atualiza_Nota.ExecSQL();
 
-    auto texto = [](const QString& sql) {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Text(sql);
-        q.Open();
-        return q.Fields[0].AsString();
-    };
+    const auto texto = [](const QString& sql) { return SqlTeste::Texto(sql); };
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 93001")), "456-2");
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 93002")), "123-A");
     EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO || '/' || TO_CHAR(NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 91001")), "I/456");
@@ -512,12 +498,7 @@ TEST_F(EmbeddedNotaFaturada, RemarkLinesAndDiscountedItems)
 TEST_F(EmbeddedNotaFaturada, UndoBillingAndCancellationPackagesOnTheStandIn)
 {
     executa(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1001); END;"));
-    auto numero = [](const QString& sql) {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Text(sql);
-        q.Open();
-        return q.Fields[0].AsString();
-    };
+    const auto numero = [](const QString& sql) { return SqlTeste::Texto(sql); };
     ASSERT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1001 AND SITUACAO = 'G'")), "2");
     const QString nota2001 = numero(QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 2001"));
 

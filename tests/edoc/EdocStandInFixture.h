@@ -5,12 +5,13 @@
 #include "platform/core/Format.h"
 #include "platform/db/Db.h"
 #include "platform/db/Query.h"
-#include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/SqliteFunctions.h"
-#include "platform/embedded/StandIn.h"
+#include "support/AmbienteTeste.h"
+#include "support/BancoEmbutido.h"
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 class EdocStandInTest : public ::testing::Test {
 protected:
@@ -19,13 +20,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         Agora = EncodeDate(2026, 12, 16).value + 10.5 / 24;
         EmbeddedSql::Session().sysdate = [] { return Agora; };
-        StandIn::Install();
-        conn_ = std::make_shared<TEmbeddedConnection>();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        conn_->Connect(p);
+        conn_ = AbreDemoEmbutido(dir_.filePath(QStringLiteral("demo.sqlite")));
         db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
         db_->Handle(conn_);
     }
@@ -37,20 +32,9 @@ protected:
     }
 
 public:
-    static void Executa(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(sql);
-        q.ExecSQL();
-    }
+    static void Executa(const QString& sql) { SqlTeste::Executa(sql); }
     // The first column of the first row as text; "<none>" without rows.
-    static QString Valor(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(sql);
-        q.Open();
-        return q.IsEmpty() ? QStringLiteral("<none>") : q.Fields[0].AsString();
-    }
+    static QString Valor(const QString& sql) { return SqlTeste::Texto(sql, QStringLiteral("<none>")); }
     // The demo company 1 asks the test's manager.
     static void ManagerDaEmpresa(int porta, const char* mensageiro = "M")
     {
@@ -65,4 +49,21 @@ protected:
     QTemporaryDir dir_;
     std::shared_ptr<TEmbeddedConnection> conn_;
     std::unique_ptr<TDatabase> db_;
+};
+
+// The same, with the host program and TMPDIR in the test's folder: the native screen
+// writes its files and reads its settings there.
+class EdocStandInNaPastaTest : public EdocStandInTest {
+protected:
+    void SetUp() override
+    {
+        EdocStandInTest::SetUp();
+        host_.emplace(dir_.path());
+    }
+    void TearDown() override
+    {
+        host_.reset();
+        EdocStandInTest::TearDown();
+    }
+    std::optional<HostNaPasta> host_;
 };

@@ -3,6 +3,7 @@
 // embedded stand-in says of each of them.
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/StandIn.h"
+#include "support/BancoEmbutido.h"
 #include "tests/support/ScriptedDatabase.h"
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
@@ -23,16 +24,10 @@ inline QStringList TextosEnviados(const ScriptedDatabase& db)
 inline QStringList ProblemasNoStandIn(const QStringList& textos)
 {
     QTemporaryDir dir;
-    StandIn::Install();
-    TEmbeddedConnection conn;
-    TConnectParams p;
-    p.DriverName = QStringLiteral("EMBEDDED");
-    p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-    p.UserName = QStringLiteral("NORVA");
-    conn.Connect(p);
+    const auto conn = AbreDemoEmbutido(dir.filePath(QStringLiteral("demo.sqlite")));
     QStringList problemas;
     for (const QString& sql : textos)
-        for (const QString& pr : conn.Check(QString(sql).replace(QStringLiteral("::"), QStringLiteral(":"))))
+        for (const QString& pr : conn->Check(QString(sql).replace(QStringLiteral("::"), QStringLiteral(":"))))
             problemas << pr + QStringLiteral("   <- ") + sql.simplified().left(110);
     return problemas;
 }

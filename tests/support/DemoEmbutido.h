@@ -9,9 +9,8 @@
 //   EXPECT_EQ(demo.Valores("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"), QStringList{"1000"});
 #include "platform/core/Clock.h"
 #include "platform/db/Db.h"
-#include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/SqliteFunctions.h"
-#include "platform/embedded/StandIn.h"
+#include "support/BancoEmbutido.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
@@ -28,13 +27,7 @@ public:
         relogio_ = std::make_shared<FakeClock>(Agora);
         escopo_ = std::make_unique<ScopedClock>(relogio_);
         EmbeddedSql::Session().sysdate = [t = Agora.value] { return t; };
-        StandIn::Install();
-        Conexao = std::make_shared<TEmbeddedConnection>();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        Conexao->Connect(p);
+        Conexao = AbreDemoEmbutido(dir_.filePath(QStringLiteral("demo.sqlite")));
         db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
         db_->Handle(Conexao);
     }
@@ -52,22 +45,9 @@ public:
     // A path in the demo's own temporary folder (files a test writes beside the database).
     QString Caminho(const QString& nome) const { return dir_.filePath(nome); }
 
-    void Executa(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(sql);
-        q.ExecSQL();
-    }
+    void Executa(const QString& sql) { SqlTeste::Executa(sql); }
     // The first column of every row, as text.
-    QStringList Valores(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(sql);
-        q.Open();
-        QStringList v;
-        for (q.First(); !q.Eof(); q.Next()) v << q.Fields[0].AsString();
-        return v;
-    }
+    QStringList Valores(const QString& sql) { return SqlTeste::Valores(sql); }
 
     TDateTime Agora;
     std::shared_ptr<TEmbeddedConnection> Conexao;

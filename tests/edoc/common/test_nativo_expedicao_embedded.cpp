@@ -9,6 +9,7 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/StandIn.h"
 #include <QtCore/QTemporaryDir>
+#include "support/BancoEmbutido.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,13 +19,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        StandIn::Install();
-        conn_ = std::make_shared<TEmbeddedConnection>();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        conn_->Connect(p);
+        conn_ = AbreDemoEmbutido(dir_.filePath(QStringLiteral("demo.sqlite")));
         db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
         db_->Handle(conn_);
         dados_.FieldDefs.Add(QStringLiteral("Produto"), ftString, 40);

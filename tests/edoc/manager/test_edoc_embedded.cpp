@@ -14,6 +14,7 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/edoc/EdocStandInFixture.h"
+#include "support/BancoEmbutido.h"
 #include "tests/support/HttpTestServer.h"
 #include "support/Paths.h"
 #include <QtGui/QImage>
@@ -109,11 +110,7 @@ TEST_F(EmbeddedEdoc, TheLoadListShowsARedeliveryOnlyOnceItsDeliveryIsClosed)
     DialogScript dialogs;
     ModalScript modal;
     TF_eDoc f(Application);
-    auto executa = [](const QString& sql) {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(sql);
-        q.ExecSQL();
-    };
+    const auto executa = SqlTeste::Executa;
     executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
     auto abre = [&f] {
         f.Q_Romaneio->Close();
@@ -154,11 +151,7 @@ TEST_F(EmbeddedEdoc, TheScreensSmallReadsAndWritesRunOnTheStandIn)
     DialogScript dialogs;
     ModalScript modal;
     TF_eDoc f(Application);
-    auto executa = [](const QString& sql) {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(sql);
-        q.ExecSQL();
-    };
+    const auto executa = SqlTeste::Executa;
     executa(QStringLiteral("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA) VALUES (3, 'Avulso', 1)"));
     executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, ID_CATEGORIA_CTE) VALUES (41, 1, 'D', 3)"));
     executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET PERMITE_CONTIGENCIA_FSDA = 0 WHERE CODIGO_EMPRESA = 2"));

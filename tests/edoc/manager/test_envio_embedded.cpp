@@ -16,6 +16,7 @@
 #include "support/SalvaTela.h"
 #include "tests/edoc/manager/EnvioNFeScript.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/edoc/EdocStandInFixture.h"
 #include <QtCore/QTemporaryDir>
 
 using namespace envio_nfe_teste;
@@ -24,34 +25,8 @@ namespace {
 
 const QString kChaveDemoEnvio = QStringLiteral("35261211444777000161550010000015001100015003");
 
-class EnvioEmbedded : public ::testing::Test {
+class EnvioEmbedded : public EdocStandInTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        EmbeddedSql::Session().sysdate = [] { return EncodeDate(2026, 12, 16).value + 10.5 / 24; };
-        StandIn::Install();
-        conn_ = std::make_shared<TEmbeddedConnection>();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        conn_->Connect(p);
-        db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
-        db_->Handle(conn_);
-    }
-    void TearDown() override
-    {
-        db_.reset();
-        conn_.reset();
-        EmbeddedSql::Session().sysdate = nullptr;
-    }
-    static void Executa(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(sql);
-        q.ExecSQL();
-    }
     static Variant Valor(const QString& sql)
     {
         TQuery q(QStringLiteral("Data_Base"));
@@ -70,10 +45,6 @@ protected:
         Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1 WHERE CODIGO_EMPRESA = 1"));
         Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
     }
-
-    QTemporaryDir dir_;
-    std::shared_ptr<TEmbeddedConnection> conn_;
-    std::unique_ptr<TDatabase> db_;
 };
 
 } // namespace

@@ -22,45 +22,17 @@
 #include "support/SalvaTela.h"
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QWidget>
+#include "tests/edoc/EdocStandInFixture.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-class NativoEmbutido : public ::testing::Test {
+class NativoEmbutido : public EdocStandInNaPastaTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        exeAnterior_ = Application->ExeName();
-        Application->ExeName(dir_.filePath(QStringLiteral("norva_host")));
-        tmpAnterior_ = qgetenv("TMPDIR");
-        qputenv("TMPDIR", dir_.path().toLocal8Bit());
-        EmbeddedSql::Session().sysdate = [] { return EncodeDate(2026, 12, 16).value + 10.5 / 24; };
-        StandIn::Install();
-        conn_ = std::make_shared<TEmbeddedConnection>();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        conn_->Connect(p);
-        db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
-        db_->Handle(conn_);
+        EdocStandInNaPastaTest::SetUp();
         sefaz_.Responde(QStringLiteral("StatusDoServico"), RespostaStatusServico(TDocumentoSefaz::dsNFe));
-    }
-    void TearDown() override
-    {
-        db_.reset();
-        conn_.reset();
-        EmbeddedSql::Session().sysdate = nullptr;
-        Application->ExeName(exeAnterior_);
-        if (tmpAnterior_.isNull()) qunsetenv("TMPDIR");
-        else qputenv("TMPDIR", tmpAnterior_);
-    }
-    void Executa(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(sql);
-        q.ExecSQL();
     }
     void LimpaClausulaInEmbutido() { Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14")); }
     int Conta(const QString& sql)
@@ -71,11 +43,6 @@ protected:
         return q.Fields[0].AsInteger();
     }
 
-    QTemporaryDir dir_;
-    QString exeAnterior_;
-    QByteArray tmpAnterior_;
-    std::shared_ptr<TEmbeddedConnection> conn_;
-    std::unique_ptr<TDatabase> db_;
     ScopedEdocFake sefaz_;
     ScopedPrinterService impressoras_;
 };

@@ -34,56 +34,22 @@
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QWidget>
+#include "tests/edoc/EdocStandInFixture.h"
 #include <gtest/gtest.h>
 #include <functional>
 
 namespace {
 
-class EnvioNativoEmbutido : public ::testing::Test {
+class EnvioNativoEmbutido : public EdocStandInNaPastaTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        exeAnterior_ = Application->ExeName();
-        Application->ExeName(dir_.filePath(QStringLiteral("norva_host")));
-        tmpAnterior_ = qgetenv("TMPDIR");
-        qputenv("TMPDIR", dir_.path().toLocal8Bit());
-        EmbeddedSql::Session().sysdate = [] { return EncodeDate(2026, 12, 16).value + 10.5 / 24; };
-        StandIn::Install();
-        conn_ = std::make_shared<TEmbeddedConnection>();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        conn_->Connect(p);
-        db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
-        db_->Handle(conn_);
+        EdocStandInNaPastaTest::SetUp();
         // The demo invoice still in typing, on the billed demo load list.
         Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_PROTOCOLO = NULL WHERE ID_NOTA_FISCAL = 7000"));
         Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1 WHERE CODIGO_EMPRESA = 1"));
     }
-    void TearDown() override
-    {
-        db_.reset();
-        conn_.reset();
-        EmbeddedSql::Session().sysdate = nullptr;
-        Application->ExeName(exeAnterior_);
-        if (tmpAnterior_.isNull()) qunsetenv("TMPDIR");
-        else qputenv("TMPDIR", tmpAnterior_);
-    }
-    static void Executa(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(sql);
-        q.ExecSQL();
-    }
-    static Variant Valor(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(sql);
-        q.Open();
-        return q.IsEmpty() ? Variant() : q.Fields[0].AsVariant();
-    }
+    static Variant Valor(const QString& sql) { return SqlTeste::Valor(sql); }
 
     // The demo invoice's TX2 text as the screen builds it, and one field of it.
     static QStringList TextoDemo(TF_eDoc_Nativo& f)
@@ -115,11 +81,6 @@ protected:
         FreeAndNil(F_eDoc_Nativo);
     }
 
-    QTemporaryDir dir_;
-    QString exeAnterior_;
-    QByteArray tmpAnterior_;
-    std::shared_ptr<TEmbeddedConnection> conn_;
-    std::unique_ptr<TDatabase> db_;
     ScopedPrinterService impressoras_;
 };
 
@@ -829,12 +790,7 @@ struct SefazDoDemo {
         Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET REGIME_TRIBUTARIO = 3 WHERE CODIGO_EMPRESA = 1"));
     }
     ~SefazDoDemo() { qunsetenv("NF_EDOC_CONFIG_DIR"); }
-    static void Executa(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(sql);
-        q.ExecSQL();
-    }
+    static void Executa(const QString& sql) { SqlTeste::Executa(sql); }
     // The billed load list 1001 sent from the native screen (all its invoices ticked);
     // the screen's log. A picture of the screen when imagem is given.
     QString EnviaRomaneio1001(const QString& imagem = QString()) const

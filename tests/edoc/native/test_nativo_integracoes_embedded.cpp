@@ -13,23 +13,8 @@
 
 namespace {
 
-class IntegracoesNativoEmbutido : public EdocStandInTest {
+class IntegracoesNativoEmbutido : public EdocStandInNaPastaTest {
 protected:
-    void SetUp() override
-    {
-        EdocStandInTest::SetUp();
-        exeAnterior_ = Application->ExeName();
-        Application->ExeName(dir_.filePath(QStringLiteral("norva_host")));
-        tmpAnterior_ = qgetenv("TMPDIR");
-        qputenv("TMPDIR", dir_.path().toLocal8Bit());
-    }
-    void TearDown() override
-    {
-        Application->ExeName(exeAnterior_);
-        if (tmpAnterior_.isNull()) qunsetenv("TMPDIR");
-        else qputenv("TMPDIR", tmpAnterior_);
-        EdocStandInTest::TearDown();
-    }
     static QString Log(TF_eDoc_Nativo& f) { return f.RichProgresso->Lines().Text(); }
     // The colour of the first line holding `parte` (white when none).
     static TColor Cor(TF_eDoc_Nativo& f, const QString& parte)
@@ -85,8 +70,6 @@ protected:
         return l;
     }
 
-    QString exeAnterior_;
-    QByteArray tmpAnterior_;
 };
 
 TEST_F(IntegracoesNativoEmbutido, TheCarriersEmailsGoByLoadListHigherFirstWithTheSelectedInvoicesFiles)

@@ -8,6 +8,7 @@
 #include "platform/ui/DBGrids.h"
 #include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/report/Report.h"
+#include "support/BancoEmbutido.h"
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 
@@ -91,16 +92,10 @@ TEST_F(TituloPagarTeste, EveryStatementOfTheRecordPreparesOnTheStandIn)
         textos << st.ServerSQL;
     }
     QTemporaryDir dir;
-    StandIn::Install();
-    TEmbeddedConnection conn;
-    TConnectParams p;
-    p.DriverName = QStringLiteral("EMBEDDED");
-    p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-    p.UserName = QStringLiteral("NORVA");
-    conn.Connect(p);
+    const auto conn = AbreDemoEmbutido(dir.filePath(QStringLiteral("demo.sqlite")));
     QStringList problemas;
     for (const QString& sql : textos)
-        for (const QString& pr : conn.Check(sql))
+        for (const QString& pr : conn->Check(sql))
             problemas << pr + QStringLiteral("   <- ") + sql.simplified().left(100);
     // Every branch above sent its statement.
     for (const char* trecho : {"NORVA_MAT.CATEGORIA_NOTA_ENTRADA C", "NORVA_MAT.PARAMETRO_MATERIAIS M", "NORVA_FIN.contrato C",

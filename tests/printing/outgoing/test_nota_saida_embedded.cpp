@@ -14,6 +14,7 @@
 #include "printing/outgoing/ImpressaoNotaSaida.h"
 #include "shell/editions/EditionRegistry.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "support/BancoEmbutido.h"
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,12 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        StandIn::Install();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        conn->Connect(p);
+        AbreDemoEmbutido(dir.filePath(QStringLiteral("demo.sqlite")), conn);
         db.Handle(conn);
         tela = new TF_Nota_Faturada(nullptr);
         tela->RDprint.SetSaida(gravador);
@@ -41,19 +37,8 @@ protected:
         executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5000)"));
     }
     void TearDown() override { delete tela; }
-    static void executa(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Text(sql);
-        q.ExecSQL();
-    }
-    static QString texto(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Text(sql);
-        q.Open();
-        return q.Fields[0].AsString();
-    }
+    static void executa(const QString& sql) { SqlTeste::Executa(sql); }
+    static QString texto(const QString& sql) { return SqlTeste::Texto(sql); }
     QString Em(const TPrintJob& j, int linha, int coluna) const
     {
         QString r;

@@ -1,0 +1,69 @@
+#pragma once
+// The embedded stand-in opened on a fresh demo file, and the few statements a test runs on
+// "Data_Base" for its own set-up and checks (DemoEmbutido.h builds the whole demo on
+// these).
+//
+//   conn_ = AbreDemoEmbutido(dir_.filePath(QStringLiteral("demo.sqlite")));
+//   db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
+//   db_->Handle(conn_);
+//   SqlTeste::Executa("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1 WHERE CODIGO_EMPRESA = 1");
+#include "platform/db/Db.h"
+#include "platform/db/Query.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/StandIn.h"
+#include <QtCore/QStringList>
+#include <memory>
+
+// Installs the stand-in and connects `conn` to the demo database in `arquivo` (written
+// with the demo rows when the file is new); returns `conn`.
+inline std::shared_ptr<TEmbeddedConnection> AbreDemoEmbutido(const QString& arquivo,
+                                                             std::shared_ptr<TEmbeddedConnection> conn = std::make_shared<TEmbeddedConnection>())
+{
+    StandIn::Install();
+    TConnectParams p;
+    p.DriverName = QStringLiteral("EMBEDDED");
+    p.ServerName = arquivo;
+    p.UserName = QStringLiteral("NORVA");
+    conn->Connect(p);
+    return conn;
+}
+
+namespace SqlTeste {
+
+inline void Executa(const QString& sql)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(sql);
+    q.ExecSQL();
+}
+
+// The first column of the first row; an empty Variant without rows.
+inline Variant Valor(const QString& sql)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(sql);
+    q.Open();
+    return q.IsEmpty() ? Variant() : q.Fields[0].AsVariant();
+}
+
+// The first column of the first row as text; `semLinhas` without rows.
+inline QString Texto(const QString& sql, const QString& semLinhas = QString())
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(sql);
+    q.Open();
+    return q.IsEmpty() ? semLinhas : q.Fields[0].AsString();
+}
+
+// The first column of every row, as text.
+inline QStringList Valores(const QString& sql)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(sql);
+    q.Open();
+    QStringList v;
+    for (q.First(); !q.Eof(); q.Next()) v << q.Fields[0].AsString();
+    return v;
+}
+
+} // namespace SqlTeste
