@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "tests/orders/PedidoDemoTeste.h"
 #include "tests/support/DemoEmbutido.h"
 #include "tests/support/SalvaTela.h"
 #include "platform/ui/Editors.h"
@@ -66,22 +67,6 @@ TEST_F(PedidoEmbutido, TheDemoOrderIsChangedAndANewOneSavedThroughTheRecordEdito
                                           "WHERE SEQUENCIAL_PEDIDO = 9001")),
               QStringList{QStringLiteral("9001/A/1/1/NORVA")});
 }
-
-namespace {
-// The demo order 2001 opened in the browser, as the billing screen narrows it.
-void AbrePedidoDemo(TF_DigitacaoPedido& f, TDateTime emissao)
-{
-    f.CodigoEmpresa = 1;
-    TQuery& t = *f.MainTable;
-    t.Close();
-    SubstituiTextoSQL(t, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
-    t.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
-    t.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(2001);
-    t.ParamByName(QStringLiteral("DATA")).AsDateTime(emissao);
-    t.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(emissao);
-    t.Open();
-}
-} // namespace
 
 TEST_F(PedidoEmbutido, TheAgreementsOrderPutsOwnRowsFirstAndNullsBeforeValues)
 {

@@ -10,6 +10,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "tests/orders/PedidoDemoTeste.h"
 #include "tests/support/DemoEmbutido.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -38,21 +39,7 @@ protected:
     // The demo order 2001 in its detail, and the product dialog on its lines.
     void Abre()
     {
-        f.origem = QStringLiteral("CA");
-        f.CodigoEmpresa = 1;
-        TQuery& t = *f.MainTable;
-        t.Close();
-        SubstituiTextoSQL(t, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
-        t.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
-        t.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(2001);
-        t.ParamByName(QStringLiteral("DATA")).AsDateTime(TDateTime(demo.Hoje().value - 1));
-        t.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(TDateTime(demo.Hoje().value - 1));
-        t.Open();
-        F_DigitacaoPedido = &f;
-        d = std::make_unique<TF_DigitacaoPedidoDetalhe>(nullptr);
-        d->MainTable = &t;
-        t.Edit();
-        d->FormShow(nullptr);
+        d = AbreDetalhePedidoDemo(f, TDateTime(demo.Hoje().value - 1));
         dp = std::make_unique<TF_DigitacaoPedidoDetalheProduto>(d.get());
         dp->MainTable = d->Q_Item_Pedido.get();
     }

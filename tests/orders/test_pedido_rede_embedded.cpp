@@ -16,6 +16,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "tests/orders/PedidoDemoTeste.h"
 #include "tests/support/DemoEmbutido.h"
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -31,21 +32,7 @@ struct PedidoRedeAberto {
     std::unique_ptr<TF_DigitacaoPedidoDetalhe> d;
     explicit PedidoRedeAberto(TDateTime emissao, bool edita = true)
     {
-        f.origem = QStringLiteral("CA");
-        f.CodigoEmpresa = 1;
-        TQuery& t = *f.MainTable;
-        t.Close();
-        SubstituiTextoSQL(t, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
-        t.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
-        t.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(2001);
-        t.ParamByName(QStringLiteral("DATA")).AsDateTime(emissao);
-        t.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(emissao);
-        t.Open();
-        F_DigitacaoPedido = &f;
-        d = std::make_unique<TF_DigitacaoPedidoDetalhe>(nullptr);
-        d->MainTable = &t;
-        if (edita) t.Edit();
-        d->FormShow(nullptr);
+        d = AbreDetalhePedidoDemo(f, emissao, edita);
     }
     ~PedidoRedeAberto()
     {

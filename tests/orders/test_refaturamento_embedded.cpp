@@ -14,6 +14,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "tests/orders/PedidoDemoTeste.h"
 #include "tests/support/DemoEmbutido.h"
 #include <gtest/gtest.h>
 
@@ -257,16 +258,8 @@ TEST_F(QuantidadeRefaturarEmbutido, TheDetailAddsTheBulletinsProductWithWhatIsLe
     TF_DigitacaoPedidoDetalhe::ContextoRefaturamento = &contexto;
     TF_DigitacaoPedido f{nullptr};
     f.origem = QStringLiteral("CA");
-    f.CodigoEmpresa = 1;
+    AbrePedidoDemo(f, TDateTime(demo.Hoje().value - 1));
     TQuery& t = *f.MainTable;
-    t.Close();
-    SubstituiTextoSQL(t, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
-    const TDateTime emissao(demo.Hoje().value - 1);
-    t.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
-    t.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(2001);
-    t.ParamByName(QStringLiteral("DATA")).AsDateTime(emissao);
-    t.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(emissao);
-    t.Open();
     F_DigitacaoPedido = &f;
     {
         TF_DigitacaoPedidoDetalhe d(nullptr);
