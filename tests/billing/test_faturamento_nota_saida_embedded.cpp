@@ -19,18 +19,9 @@
 
 namespace {
 
-class EmbeddedEntradaNota : public ::testing::Test {
+class EmbeddedEntradaNota : public DemoStandInTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        AbreDemoEmbutido(dir.filePath(QStringLiteral("demo.sqlite")), conn);
-        db.Handle(conn);
-    }
     static void Executa(const QString& sql) { SqlTeste::Executa(sql); }
-    QTemporaryDir dir;
-    std::shared_ptr<TEmbeddedConnection> conn = std::make_shared<TEmbeddedConnection>();
-    TDatabase db{QStringLiteral("Data_Base")};
     DialogScript dialogs;
     ModalScript modal;
 };

@@ -21,18 +21,8 @@ namespace {
 
 // A fresh demo database on the stand-in for each test, with the dialogs and modal forms
 // scripted (an unexpected one fails the test).
-class EmbeddedNotaFaturada : public ::testing::Test {
+class EmbeddedNotaFaturada : public DemoStandInTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        AbreDemoEmbutido(dir.filePath(QStringLiteral("demo.sqlite")), conn);
-        db.Handle(conn);
-    }
-    static void executa(const QString& sql) { SqlTeste::Executa(sql); }
-    QTemporaryDir dir;
-    std::shared_ptr<TEmbeddedConnection> conn = std::make_shared<TEmbeddedConnection>();
-    TDatabase db{QStringLiteral("Data_Base")};
     DialogScript dialogs;
     ModalScript modal;
 };

@@ -12,6 +12,8 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/StandIn.h"
 #include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
 
 // Installs the stand-in and connects `conn` to the demo database in `arquivo` (written
@@ -67,3 +69,20 @@ inline QStringList Valores(const QString& sql)
 }
 
 } // namespace SqlTeste
+
+// A test on a fresh demo database as "Data_Base" (no clock of its own: SYSDATE is the
+// machine's).
+class DemoStandInTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        AbreDemoEmbutido(dir.filePath(QStringLiteral("demo.sqlite")), conn);
+        db.Handle(conn);
+    }
+    static void executa(const QString& sql) { SqlTeste::Executa(sql); }
+
+    QTemporaryDir dir;
+    std::shared_ptr<TEmbeddedConnection> conn = std::make_shared<TEmbeddedConnection>();
+    TDatabase db{QStringLiteral("Data_Base")};
+};

@@ -4,6 +4,7 @@
 #include "printing/outgoing/ImpressaoNotaSaidaContinuada.h"
 #include "printing/outgoing/NotaSaidaContinuada.h"
 #include "platform/print/PortService.h"
+#include "tests/printing/outgoing/PortasTeste.h"
 #include "tests/printing/outgoing/NotaSaidaTeste.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -18,12 +19,7 @@ protected:
     {
         NotaSaidaTeste::SetUp();
         ASSERT_TRUE(pasta.isValid());
-        const QString ini = pasta.filePath(QStringLiteral("portas.ini"));
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Portas]\nLPT1=file:/tmp/nf-lpt1.prn\nLPT2=file:/tmp/nf-lpt2.prn\nLPT3=file:/tmp/nf-lpt3.prn\n");
-        f.close();
-        TPortService::Instance().SetConfigFile(ini);
+        ASSERT_TRUE(PortasEmArquivos(pasta.filePath(QStringLiteral("portas.ini")), "nf"));
         Notas = {NotaTeste{1, 100}};
         Itens[1] = {ItemProduto(1234, "PICANHA BOVINA RESFRIADA", 10, 250.5, 42.9), ItemProduto(77, "ALCATRA", 0, 100, 30),
                     ItemDescricao("DESCONTO PROMOCIONAL.....:    2.00%", 25.5), ItemObservacao(QStringLiteral("ENTREGAR NA DOCA 3"))};

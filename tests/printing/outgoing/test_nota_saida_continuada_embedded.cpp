@@ -13,6 +13,7 @@
 #include "printing/outgoing/NotaSaidaContinuada.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QFile>
+#include "tests/printing/outgoing/PortasTeste.h"
 #include "tests/support/DemoEmbutido.h"
 #include <gtest/gtest.h>
 
@@ -22,17 +23,8 @@ class EmbeddedNotaSaidaContinuada : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString ini = demo.Caminho(QStringLiteral("portas.ini"));
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Portas]\nLPT1=file:/tmp/nf-demo-lpt1.prn\nLPT2=file:/tmp/nf-demo-lpt2.prn\nLPT3=file:/tmp/nf-demo-lpt3.prn\n");
-        f.close();
-        TPortService::Instance().SetConfigFile(ini);
-        tela = new TF_Nota_Faturada(nullptr);
-        tela->RDprint.SetSaida(gravador);
-        tela->RDprint.SetupHook = [](TRDprint&) { return true; };
-        // The preview's print button pressed.
-        tela->RDprint.PreviewHook = [](TRDprint& rd, const TPrintJob& j) { rd.EnviarParaSaida(j); };
+        ASSERT_TRUE(PortasEmArquivos(demo.Caminho(QStringLiteral("portas.ini")), "nf-demo"));
+        tela = TelaImprimindoNasPortas(gravador);
         executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G', SERIE = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
         executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET SERIE = '7', CONTROLA_NUMERACAO_NOTA = 1 WHERE CODIGO_EMPRESA = 1"));
         executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));

@@ -20,13 +20,11 @@
 
 namespace {
 
-class EmbeddedNotaSaida : public ::testing::Test {
+class EmbeddedNotaSaida : public DemoStandInTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        AbreDemoEmbutido(dir.filePath(QStringLiteral("demo.sqlite")), conn);
-        db.Handle(conn);
+        DemoStandInTest::SetUp();
         tela = new TF_Nota_Faturada(nullptr);
         tela->RDprint.SetSaida(gravador);
         tela->RDprint.SetupHook = [](TRDprint&) { return true; };
@@ -37,7 +35,6 @@ protected:
         executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5000)"));
     }
     void TearDown() override { delete tela; }
-    static void executa(const QString& sql) { SqlTeste::Executa(sql); }
     static QString texto(const QString& sql) { return SqlTeste::Texto(sql); }
     QString Em(const TPrintJob& j, int linha, int coluna) const
     {
@@ -46,9 +43,6 @@ protected:
             if (c.linha == linha && c.coluna == coluna) r = c.texto;
         return r;
     }
-    QTemporaryDir dir;
-    std::shared_ptr<TEmbeddedConnection> conn = std::make_shared<TEmbeddedConnection>();
-    TDatabase db{QStringLiteral("Data_Base")};
     DialogScript dialogs;
     TF_Nota_Faturada* tela = nullptr;
     std::shared_ptr<TRDGravador> gravador = std::make_shared<TRDGravador>();

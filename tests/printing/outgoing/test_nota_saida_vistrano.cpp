@@ -4,6 +4,7 @@
 // number.
 #include "printing/outgoing/ImpressaoNotaSaidaSelecao.h"
 #include "platform/print/PortService.h"
+#include "tests/printing/outgoing/PortasTeste.h"
 #include "tests/printing/outgoing/NotaSaidaTeste.h"
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -16,12 +17,7 @@ protected:
     {
         NotaSaidaTeste::SetUp();
         ASSERT_TRUE(pasta.isValid());
-        const QString ini = pasta.filePath(QStringLiteral("portas.ini"));
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Portas]\nLPT1=file:/tmp/nf-v-lpt1.prn\nLPT2=file:/tmp/nf-v-lpt2.prn\nLPT3=file:/tmp/nf-v-lpt3.prn\n");
-        f.close();
-        TPortService::Instance().SetConfigFile(ini);
+        ASSERT_TRUE(PortasEmArquivos(pasta.filePath(QStringLiteral("portas.ini")), "nf-v"));
         NotaExemplo(4, 262.5);
         // The preview's print button pressed, unless the test closes it.
         tela->RDprint.PreviewHook = [this](TRDprint& rd, const TPrintJob& j) {

@@ -7,6 +7,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "printing/outgoing/ConsultasNotaSaida.h"
 #include "printing/outgoing/ImpressaoNotaSaidaSelecao.h"
+#include "tests/printing/outgoing/PortasTeste.h"
 #include "tests/support/DemoEmbutido.h"
 #include <QtCore/QFile>
 #include <gtest/gtest.h>
@@ -17,16 +18,8 @@ class EmbeddedNotaSaidaSelecao : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString ini = demo.Caminho(QStringLiteral("portas.ini"));
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Portas]\nLPT1=file:/tmp/nf-v-demo-lpt1.prn\nLPT2=file:/tmp/nf-v-demo-lpt2.prn\nLPT3=file:/tmp/nf-v-demo-lpt3.prn\n");
-        f.close();
-        TPortService::Instance().SetConfigFile(ini);
-        tela = new TF_Nota_Faturada(nullptr);
-        tela->RDprint.SetSaida(gravador);
-        tela->RDprint.SetupHook = [](TRDprint&) { return true; };
-        tela->RDprint.PreviewHook = [](TRDprint& rd, const TPrintJob& j) { rd.EnviarParaSaida(j); };
+        ASSERT_TRUE(PortasEmArquivos(demo.Caminho(QStringLiteral("portas.ini")), "nf-v-demo"));
+        tela = TelaImprimindoNasPortas(gravador);
         demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G', SERIE = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
         demo.Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
         demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5000)"));
