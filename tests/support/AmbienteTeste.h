@@ -5,6 +5,7 @@
 #include "platform/core/Application.h"
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
+#include <optional>
 
 class TmpdirDoTeste {
 public:
@@ -18,6 +19,29 @@ public:
     TmpdirDoTeste& operator=(const TmpdirDoTeste&) = delete;
 
 private:
+    QByteArray anterior_;
+};
+
+// One environment variable set (unset without a value) for a test, put back afterwards.
+class VariavelDoTeste {
+public:
+    VariavelDoTeste(const char* nome, const std::optional<QString>& valor)
+        : nome_(nome), tinha_(qEnvironmentVariableIsSet(nome)), anterior_(qgetenv(nome))
+    {
+        if (valor) qputenv(nome_, valor->toUtf8());
+        else qunsetenv(nome_);
+    }
+    ~VariavelDoTeste()
+    {
+        if (tinha_) qputenv(nome_, anterior_);
+        else qunsetenv(nome_);
+    }
+    VariavelDoTeste(const VariavelDoTeste&) = delete;
+    VariavelDoTeste& operator=(const VariavelDoTeste&) = delete;
+
+private:
+    const char* nome_;
+    bool tinha_;
     QByteArray anterior_;
 };
 

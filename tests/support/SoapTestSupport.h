@@ -4,6 +4,7 @@
 // method, content type, action and envelope before it answers the recorded reply, and
 // XPath helpers to look into the envelopes that were sent.
 #include "tests/support/HttpTestServer.h"
+#include "platform/net/soap/HTTPRIO.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -35,6 +36,21 @@ public:
 
 private:
     HttpTestServer server_;
+};
+
+// A request header holding one <Token> (an integration token).
+class SoapTokenHeader : public TSOAPHeader {
+public:
+    explicit SoapTokenHeader(const QString& token) : token_(token) {}
+    TSOAPHeaderElement& ObjectToSOAP(TSOAPHeaderElement& header) const override
+    {
+        TSOAPHeaderElement& e = header.AddChild(QStringLiteral("Token"));
+        e.SetText(token_);
+        return e;
+    }
+
+private:
+    QString token_;
 };
 
 // SOAP 1.1 / 1.2 envelopes around a Body's content.

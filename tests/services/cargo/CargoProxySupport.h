@@ -8,6 +8,9 @@
 
 #include <string>
 
+#include "platform/net/soap/SoapRegistry.h"
+#include <gtest/gtest.h>
+
 class SoapLoopback;
 
 namespace CargoProxyTest {
@@ -40,5 +43,28 @@ struct DocParam {
 // The full URI of a namespace as the documentation names it.
 QString DocNamespace(const QString& written);
 QList<DocParam> DocParams(const QString& text);
+
+// How many documented parameters the registry holds with a namespace, without one, or
+// not at all.
+struct RegistrationCount {
+    int unregistered = 0, withNs = 0, withoutNs = 0;
+};
+// The registry's entry of parameter p of op is there exactly when documented, with the
+// documented namespace, item name and nillability.
+inline void ExpectRegisteredAsDocumented(const TInvokableClassRegistry::Interface& intf, const QString& op, const DocParam& p,
+                                         RegistrationCount& n)
+{
+    const TParamInfo* entry = TInvokableClassRegistry::Param(intf, op, p.name);
+    EXPECT_EQ(entry != nullptr, p.registered);
+    if (!entry) {
+        ++n.unregistered;
+        return;
+    }
+    ++(p.ns.isEmpty() ? n.withoutNs : n.withNs);
+    EXPECT_TRUE(entry->ExternalName.isEmpty());
+    EXPECT_EQ(entry->Namespace, p.ns);
+    EXPECT_EQ(entry->ItemName, p.items);
+    EXPECT_EQ(entry->Nillable, p.nil);
+}
 
 }  // namespace CargoProxyTest

@@ -10,6 +10,7 @@
 #include "tests/support/TestCerts.h"
 #include "tests/services/cargo/CargoProxySupport.h"
 #include "tests/shell/routines/PrintQt.h"
+#include "tests/support/AmbienteTeste.h"
 #include "tests/support/SoapTestSupport.h"
 
 #include "platform/net/Http.h"
@@ -79,38 +80,9 @@ QStringList ChildNames(const QByteArray& xml, const QString& expr)
 }
 
 // The base address setting for one test, restored afterwards.
-class BaseAddressScope {
+class BaseAddressScope : public VariavelDoTeste {
 public:
-    explicit BaseAddressScope(const std::optional<QString>& value)
-        : had_(qEnvironmentVariableIsSet(WSCargas::kCargasBaseAddressEnv)), old_(qgetenv(WSCargas::kCargasBaseAddressEnv))
-    {
-        if (value) qputenv(WSCargas::kCargasBaseAddressEnv, value->toUtf8());
-        else qunsetenv(WSCargas::kCargasBaseAddressEnv);
-    }
-    ~BaseAddressScope()
-    {
-        if (had_) qputenv(WSCargas::kCargasBaseAddressEnv, old_);
-        else qunsetenv(WSCargas::kCargasBaseAddressEnv);
-    }
-
-private:
-    bool had_;
-    QByteArray old_;
-};
-
-// The header of the shipper-load screen: its integration token.
-class TokenHeader : public TSOAPHeader {
-public:
-    explicit TokenHeader(const QString& token) : token_(token) {}
-    TSOAPHeaderElement& ObjectToSOAP(TSOAPHeaderElement& header) const override
-    {
-        TSOAPHeaderElement& e = header.AddChild(QStringLiteral("Token"));
-        e.SetText(token_);
-        return e;
-    }
-
-private:
-    QString token_;
+    explicit BaseAddressScope(const std::optional<QString>& value) : VariavelDoTeste(WSCargas::kCargasBaseAddressEnv, value) {}
 };
 
 const QByteArray kInvoiceXml =
@@ -477,7 +449,7 @@ TEST(PlatformTransport, DefaultTransportSendsSoap11AndCallersTransportStaysAsPre
              Reply(QStringLiteral("ReemitirCTesRejeitados"), "<a:CodigoMensagem>200</a:CodigoMensagem>"));
     auto rio = Soap12Transport();
     rio->HTTPWebNode.ReceiveTimeout = 15000;
-    rio->SOAPHeaders.Send(std::make_shared<TokenHeader>(QStringLiteral("tok-cte")));
+    rio->SOAPHeaders.Send(std::make_shared<SoapTokenHeader>(QStringLiteral("tok-cte")));
     int before = 0;
     rio->OnBeforeExecute = [&](const QString&, QByteArray&) { ++before; };
     auto proxy = WSCTe::GetCTeService(false, server.Url(), rio);
@@ -609,7 +581,7 @@ TEST(PlatformNFe, UploadAndIntegrationRoad)
         ~Unhook() { SetNetLogHook(nullptr); }
     } unhook;
     auto rio = Soap12Transport();
-    rio->SOAPHeaders.Send(std::make_shared<TokenHeader>(QStringLiteral("tok-5e2d-secreto")));
+    rio->SOAPHeaders.Send(std::make_shared<SoapTokenHeader>(QStringLiteral("tok-5e2d-secreto")));
     QList<QByteArray> kept;
     rio->OnBeforeExecute = [&](const QString&, QByteArray& request) { kept << MaskSoapSecrets(request); };
     auto proxy = WSNFe::GetNFeService(false, server.Url(), rio);

@@ -28,6 +28,8 @@ using CargoProxyTest::CargoXPathCount;
 using CargoProxyTest::ProblemsText;
 using CargoProxyTest::DocParam;
 using CargoProxyTest::DocParams;
+using CargoProxyTest::ExpectRegisteredAsDocumented;
+using CargoProxyTest::RegistrationCount;
 
 const QString kTempuri = QStringLiteral("http://tempuri.org/");
 const QString kSgtNs = QStringLiteral("http://schemas.datacontract.org/2004/07/SGT.WebService");
@@ -340,7 +342,7 @@ void EveryOperationGoesOutAsDocumented(const char* intfName, const OpRow<I> (&ro
     rio->Converter.Options |= soSOAP12;
     rio->HTTPWebNode.InvokeOptions |= wnoSOAP12;
     auto proxy = get(rio, server.Url());
-    int unregistered = 0, withNs = 0, withoutNs = 0;
+    RegistrationCount registro;
     for (size_t i = 0; i < N; ++i) {
         const OpRow<I>& row = rows[i];
         EXPECT_EQ(row.no, int(i) + 1);
@@ -379,17 +381,7 @@ void EveryOperationGoesOutAsDocumented(const char* intfName, const OpRow<I> (&ro
                 EXPECT_EQ(CargoXPathCount(sent, el + QStringLiteral("[not(@xsi:nil)][not(node())]")), 1);
             }
 
-            const TParamInfo* entry = TInvokableClassRegistry::Param(*intf, op, p.name);
-            EXPECT_EQ(entry != nullptr, p.registered);
-            if (!entry) {
-                ++unregistered;
-                continue;
-            }
-            ++(p.ns.isEmpty() ? withoutNs : withNs);
-            EXPECT_TRUE(entry->ExternalName.isEmpty());
-            EXPECT_EQ(entry->Namespace, p.ns);
-            EXPECT_EQ(entry->ItemName, p.items);
-            EXPECT_EQ(entry->Nillable, p.nil);
+            ExpectRegisteredAsDocumented(*intf, op, p, registro);
         }
         const TMethodInfo* m = TInvokableClassRegistry::Method(*intf, op);
         ASSERT_TRUE(m);
@@ -399,9 +391,9 @@ void EveryOperationGoesOutAsDocumented(const char* intfName, const OpRow<I> (&ro
         EXPECT_TRUE(m->Nillable);
     }
     EXPECT_EQ(server.Requests().size(), int(N));
-    EXPECT_EQ(unregistered, want.unregistered);
-    EXPECT_EQ(withNs, want.withNs);
-    EXPECT_EQ(withoutNs, want.withoutNs);
+    EXPECT_EQ(registro.unregistered, want.unregistered);
+    EXPECT_EQ(registro.withNs, want.withNs);
+    EXPECT_EQ(registro.withoutNs, want.withoutNs);
 }
 
 }  // namespace

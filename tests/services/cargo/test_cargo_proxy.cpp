@@ -6,6 +6,7 @@
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TestCerts.h"
 #include "tests/shell/routines/PrintQt.h"
+#include "tests/support/AmbienteTeste.h"
 #include "tests/support/SoapTestSupport.h"
 
 #include "platform/net/Http.h"
@@ -30,38 +31,9 @@ const QString kAdicionarAction = QStringLiteral("http://tempuri.org/ICargas/Adic
 const char* const kLoad = "/s11:Envelope/s11:Body/tns:AdicionarCarga/tns:cargaIntegracao";
 
 // The base address setting for one test, restored afterwards.
-class BaseAddressScope {
+class BaseAddressScope : public VariavelDoTeste {
 public:
-    explicit BaseAddressScope(const std::optional<QString>& value)
-        : had_(qEnvironmentVariableIsSet(kCargasBaseAddressEnv)), old_(qgetenv(kCargasBaseAddressEnv))
-    {
-        if (value) qputenv(kCargasBaseAddressEnv, value->toUtf8());
-        else qunsetenv(kCargasBaseAddressEnv);
-    }
-    ~BaseAddressScope()
-    {
-        if (had_) qputenv(kCargasBaseAddressEnv, old_);
-        else qunsetenv(kCargasBaseAddressEnv);
-    }
-
-private:
-    bool had_;
-    QByteArray old_;
-};
-
-// The header of the shipper-load screen: its integration token.
-class TokenHeader : public TSOAPHeader {
-public:
-    explicit TokenHeader(const QString& token) : token_(token) {}
-    TSOAPHeaderElement& ObjectToSOAP(TSOAPHeaderElement& header) const override
-    {
-        TSOAPHeaderElement& e = header.AddChild(QStringLiteral("Token"));
-        e.SetText(token_);
-        return e;
-    }
-
-private:
-    QString token_;
+    explicit BaseAddressScope(const std::optional<QString>& value) : VariavelDoTeste(kCargasBaseAddressEnv, value) {}
 };
 
 Endereco2 Address(const QString& street, const QString& city, const QString& ibge)
@@ -524,7 +496,7 @@ TEST(CargoProxy, CallersTransportKeepsItsPartsAndSendsSoap11)
     rio->Converter.Options |= soSOAP12;
     rio->HTTPWebNode.InvokeOptions |= wnoSOAP12;
     rio->HTTPWebNode.ReceiveTimeout = 15000;
-    rio->SOAPHeaders.Send(std::make_shared<TokenHeader>(QStringLiteral("tok-cargas")));
+    rio->SOAPHeaders.Send(std::make_shared<SoapTokenHeader>(QStringLiteral("tok-cargas")));
     int before = 0, after = 0;
     rio->OnBeforeExecute = [&](const QString&, QByteArray&) { ++before; };
     rio->OnAfterExecute = [&](const QString&, QByteArray&) { ++after; };
@@ -700,7 +672,7 @@ TEST(CargoProxy, ScreenRoadSendSituationCancelConsult)
         ~Unhook() { SetNetLogHook(nullptr); }
     } unhook;
     auto rio = std::make_shared<THTTPRIO>();
-    rio->SOAPHeaders.Send(std::make_shared<TokenHeader>(QStringLiteral("tok-8f3a-secreto")));
+    rio->SOAPHeaders.Send(std::make_shared<SoapTokenHeader>(QStringLiteral("tok-8f3a-secreto")));
     QList<QByteArray> kept;
     rio->OnBeforeExecute = [&](const QString&, QByteArray& request) { kept << MaskSoapSecrets(request); };
     auto proxy = GetCargasService(false, server.Url(), rio);

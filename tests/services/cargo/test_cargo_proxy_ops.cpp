@@ -294,7 +294,7 @@ TEST(CargoOperations, EveryOperationGoesOutAsDocumented)
     ASSERT_TRUE(intf);
     SoapLoopback server;
     auto proxy = GetCargasService(false, server.Url());
-    int unregistered = 0, withNs = 0, withoutNs = 0;
+    RegistrationCount registro;
     for (const OpRow& row : kOperations) {
         const QString op = QString::fromLatin1(row.op);
         SCOPED_TRACE(row.op);
@@ -331,17 +331,7 @@ TEST(CargoOperations, EveryOperationGoesOutAsDocumented)
                 EXPECT_EQ(CargoXPathCount(sent, el + QStringLiteral("[not(@xsi:nil)][not(text())]")), 1);
             }
 
-            const TParamInfo* entry = TInvokableClassRegistry::Param(*intf, op, p.name);
-            EXPECT_EQ(entry != nullptr, p.registered);
-            if (!entry) {
-                ++unregistered;
-                continue;
-            }
-            ++(p.ns.isEmpty() ? withoutNs : withNs);
-            EXPECT_TRUE(entry->ExternalName.isEmpty());
-            EXPECT_EQ(entry->Namespace, p.ns);
-            EXPECT_EQ(entry->ItemName, p.items);
-            EXPECT_EQ(entry->Nillable, p.nil);
+            ExpectRegisteredAsDocumented(*intf, op, p, registro);
         }
         const TMethodInfo* m = TInvokableClassRegistry::Method(*intf, op);
         ASSERT_TRUE(m);
@@ -352,9 +342,9 @@ TEST(CargoOperations, EveryOperationGoesOutAsDocumented)
         EXPECT_TRUE(m->Nillable);
     }
     EXPECT_EQ(server.Requests().size(), 101);
-    EXPECT_EQ(unregistered, 71);
-    EXPECT_EQ(withNs, 50);
-    EXPECT_EQ(withoutNs, 36);
+    EXPECT_EQ(registro.unregistered, 71);
+    EXPECT_EQ(registro.withNs, 50);
+    EXPECT_EQ(registro.withoutNs, 36);
 }
 
 // The two temperature-range operations send the same decimals, registered differently:

@@ -31,20 +31,6 @@ std::shared_ptr<ICargaTeste> CargaProxy(SoapLoopback& server, std::shared_ptr<TH
 }
 
 // The header of the shipper platform's screen: one element "Token" with the token.
-class TestCredentials : public TSOAPHeader {
-public:
-    explicit TestCredentials(const QString& token) : token_(token) {}
-    TSOAPHeaderElement& ObjectToSOAP(TSOAPHeaderElement& header) const override
-    {
-        TSOAPHeaderElement& e = header.AddChild(QStringLiteral("Token"));
-        e.SetText(token_);
-        return e;
-    }
-
-private:
-    QString token_;
-};
-
 }  // namespace
 
 // A registration that fixes SOAP 1.1 wins over a transport set to 1.2; one that fixes
@@ -449,7 +435,7 @@ TEST(SoapWire, HeadersAndRawMessageHooks)
     server.Expect.action = kCargaAction;
     server.Answer.body = EnviarReply("");
     auto rio = std::make_shared<THTTPRIO>();
-    rio->SOAPHeaders.Send(std::make_shared<TestCredentials>(QStringLiteral("tok-123")));
+    rio->SOAPHeaders.Send(std::make_shared<SoapTokenHeader>(QStringLiteral("tok-123")));
     QByteArray before, stored, replySeen;
     QString method;
     rio->OnBeforeExecute = [&](const QString& m, QByteArray& req) {
@@ -492,7 +478,7 @@ TEST(SoapWire, GetterAddressesAndCallerTransport)
 
     auto rio = std::make_shared<THTTPRIO>();
     rio->Converter.Options |= soSOAP12;
-    rio->SOAPHeaders.Send(std::make_shared<TestCredentials>(QStringLiteral("t")));
+    rio->SOAPHeaders.Send(std::make_shared<SoapTokenHeader>(QStringLiteral("t")));
     auto p3 = GetCargaTesteService(false, QStringLiteral("http://127.0.0.1:1/x.svc"), rio);
     EXPECT_EQ(p3->RIOPtr(), rio);
     EXPECT_EQ(rio->URL, QStringLiteral("http://127.0.0.1:1/x.svc"));
