@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 #include "support/Paths.h"
+#include "support/XmlTeste.h"
 
 namespace cte_binding_tests {
 
@@ -34,14 +35,7 @@ inline QString CteProcText(const QString& version, const QString& infCte) {
 }
 
 template <class F>
-QString CteMessageOf(F&& f) {
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no exception>");
-}
+QString CteMessageOf(F&& f) { return xmlteste::MessageOf(std::forward<F>(f)); }
 
 struct TCtePathCase {
     const char* path;

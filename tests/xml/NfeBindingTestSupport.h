@@ -9,20 +9,13 @@
 #include <utility>
 #include <vector>
 #include "support/Paths.h"
+#include "support/XmlTeste.h"
 
 namespace nfebind {
 
 inline const QString kNfeNamespace = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
 
-template <class F>
-QString MessageOf(F&& f) {
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no exception>");
-}
+using xmlteste::MessageOf;
 
 inline QString FixturePath(const QString& name) { return SourcePath(QStringLiteral("tests/xml/fixtures/") + name); }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include "support/Paths.h"
+#include "support/XmlTeste.h"
 
 using namespace procNFe_v400;
 
@@ -20,15 +21,7 @@ const QString kDsig = QStringLiteral("http://www.w3.org/2000/09/xmldsig#");
 
 QString FixturePath(const char* name) { return SourcePath(QStringLiteral("tests/xml/fixtures/") + QLatin1String(name)); }
 
-template <class F>
-QString MessageOf(F&& f) {
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no exception>");
-}
+using xmlteste::MessageOf;
 
 std::unique_ptr<TXMLDocument> LoadFixture() {
     auto doc = std::make_unique<TXMLDocument>();

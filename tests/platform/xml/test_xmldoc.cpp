@@ -3,6 +3,7 @@
 #include "platform/xml/XMLDoc.h"
 
 #include <gtest/gtest.h>
+#include "support/XmlTeste.h"
 #include <libxml/tree.h>
 
 #include <QtCore/QDir>
@@ -13,15 +14,7 @@ namespace {
 
 const char* kNs = "http://example.com/a";
 
-template <class F>
-QString MessageOf(F&& f) {
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no exception>");
-}
+using xmlteste::MessageOf;
 
 std::unique_ptr<TXMLDocument> Load(const QString& text) {
     auto doc = std::make_unique<TXMLDocument>();
