@@ -9,6 +9,7 @@
 #include "platform/os/Printers.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/testing/GTest.h"
+#include "support/ShellGravado.h"
 #include "support/SalvaTela.h"
 #include "support/ScriptedDatabase.h"
 #include <QtCore/QDir>
@@ -25,28 +26,6 @@ const char* kDeclaracaoFodtTeste =
     "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\">"
     "<office:body><office:text><text:p>Declaramos que o CT-e &lt;&lt;NUMERO&gt;&gt; leva &lt;&lt;CARGA&gt;&gt;.</text:p>"
     "</office:text></office:body></office:document>\n";
-
-// Stands in for soffice: opening is recorded, a conversion writes a PDF mark with the
-// source behind it.
-class OfficeFalsoDocumentosCTe : public IShellRunner {
-public:
-    std::vector<TShellCommand> Abertos;
-    bool StartDetached(const TShellCommand& c) override
-    {
-        Abertos.push_back(c);
-        return true;
-    }
-    int RunAndWait(const TShellCommand& c, int, QString*) override
-    {
-        const int conv = int(c.Arguments.indexOf("--convert-to"));
-        const int out = int(c.Arguments.indexOf("--outdir"));
-        if (conv < 0 || out < 0) return 0;
-        const QString src = c.Arguments.last();
-        WriteFileAtomic(QDir(c.Arguments[out + 1]).filePath(QFileInfo(src).completeBaseName() + "." + c.Arguments[conv + 1]),
-                        "%PDF-1.4\n" + ReadFileBytes(src));
-        return 0;
-    }
-};
 
 // The opening screen: it records what the form asked of it.
 class AbridorDocumentosCTeTeste : public TComponent, public IDocumentosTransporteEdoc {
@@ -126,7 +105,7 @@ protected:
     DialogScript dialogs_;
     QTemporaryDir pasta_;
     AbridorDocumentosCTeTeste abridor_;
-    std::shared_ptr<OfficeFalsoDocumentosCTe> office_ = std::make_shared<OfficeFalsoDocumentosCTe>();
+    std::shared_ptr<OfficeFalso> office_ = std::make_shared<OfficeFalso>();
     std::vector<TLinhaDocumentoCTe> linhas_;
 };
 

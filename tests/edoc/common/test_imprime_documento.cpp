@@ -10,6 +10,7 @@
 #include "platform/os/Printers.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/testing/GTest.h"
+#include "support/ShellGravado.h"
 #include "support/SalvaTela.h"
 #include "support/ScriptedDatabase.h"
 #include <QtCore/QDir>
@@ -29,28 +30,6 @@ const char* kModeloFodtTeste =
     "<office:body><office:text><text:p>&lt;&lt;CLIENTE&gt;&gt; declara; &lt;&lt;CLIENTE&gt;&gt; assina; "
     "&lt;&lt;CLIENTE&gt;&gt; recebe &lt;&lt;VALOR&gt;&gt; e &lt;&lt;SEM_COLUNA&gt;&gt;.</text:p>"
     "</office:text></office:body></office:document>\n";
-
-// Stands in for soffice: opening is recorded, a conversion writes a PDF mark with the
-// source behind it.
-class OfficeFalsoModelos : public IShellRunner {
-public:
-    std::vector<TShellCommand> Abertos;
-    bool StartDetached(const TShellCommand& c) override
-    {
-        Abertos.push_back(c);
-        return true;
-    }
-    int RunAndWait(const TShellCommand& c, int, QString*) override
-    {
-        const int conv = int(c.Arguments.indexOf("--convert-to"));
-        const int out = int(c.Arguments.indexOf("--outdir"));
-        if (conv < 0 || out < 0) return 0;
-        const QString src = c.Arguments.last();
-        WriteFileAtomic(QDir(c.Arguments[out + 1]).filePath(QFileInfo(src).completeBaseName() + "." + c.Arguments[conv + 1]),
-                        "%PDF-1.4\n" + ReadFileBytes(src));
-        return 0;
-    }
-};
 
 struct ParametroTeste {
     const char* nome;
@@ -226,7 +205,7 @@ protected:
         SetShellRunner(nullptr);
         SetOfficeProgram(QString());
     }
-    std::shared_ptr<OfficeFalsoModelos> office_ = std::make_shared<OfficeFalsoModelos>();
+    std::shared_ptr<OfficeFalso> office_ = std::make_shared<OfficeFalso>();
 };
 
 TEST_F(MesclaDocumentoTeste, EveryRecordMakesOneDocumentWithEveryPlaceholderFilled)

@@ -11,6 +11,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "tests/edoc/manager/EnvioNFeScript.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
+#include "support/ShellGravado.h"
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
@@ -18,21 +19,6 @@
 using namespace envio_nfe_teste;
 
 namespace {
-
-class ShellGravado : public IShellRunner {
-public:
-    bool StartDetached(const TShellCommand& c) override
-    {
-        comandos << c.ToString();
-        return true;
-    }
-    int RunAndWait(const TShellCommand& c, int, QString*) override
-    {
-        comandos << c.ToString();
-        return 0;
-    }
-    QStringList comandos;
-};
 
 struct DocImpressao {
     double id;
@@ -141,14 +127,14 @@ TEST_F(FachadasEDoc, PdfAddressesAreFetchedOnlyFromTheManagersHost)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        shell_->comandos.clear();
+        shell_->Comandos.clear();
         QFile::remove(QDir(PastaTemporaria()).filePath(kChaveA + ".pdf"));
         manager_.Substitui("GET", pdf, c.endereco);
         auto f = TelaImpressao({{10, kChaveA, "A"}}, 1);
         if (c.baixa) dialogs_.Expect(QStringLiteral("Documentos impressos na impressora padrão!"));
         f->imprimeFacade();
         EXPECT_EQ(QFile::exists(QDir(PastaTemporaria()).filePath(kChaveA + ".pdf")), c.baixa);
-        EXPECT_EQ(shell_->comandos.size(), c.baixa ? 1 : 0);
+        EXPECT_EQ(shell_->Linhas().size(), c.baixa ? 1 : 0);
         if (!c.baixa) EXPECT_TRUE(Log(*f).join("\n").contains("fora do Manager eDoc recusado")) << Log(*f).join("\n").toStdString();
     }
 }

@@ -4,26 +4,11 @@
 #include "EnvioNativoTeste.h"
 #include "platform/core/Exceptions.h"
 #include "platform/os/Shell.h"
+#include "support/ShellGravado.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
 namespace {
-
-// The shell's verbs as they are asked for: nothing is started.
-class TShellGravadoNativo : public IShellRunner {
-public:
-    bool StartDetached(const TShellCommand& c) override
-    {
-        comandos << c.ToString();
-        return true;
-    }
-    int RunAndWait(const TShellCommand& c, int, QString*) override
-    {
-        comandos << c.ToString();
-        return 0;
-    }
-    QStringList comandos;
-};
 
 // A one-page PDF in plain text, with the cross-reference offsets it needs.
 QString PdfUmaPaginaNativo()
@@ -91,7 +76,7 @@ protected:
         return {};
     }
 
-    std::shared_ptr<TShellGravadoNativo> shell_ = std::make_shared<TShellGravadoNativo>();
+    std::shared_ptr<ShellGravado> shell_ = std::make_shared<ShellGravado>();
     std::vector<TNotaSaidaNativo> notas_{{7001.0, 1501.0, "A", 1}};
     int pdf_ = 0;
     int tarja_ = 0;
@@ -201,11 +186,11 @@ TEST_F(SaidaNativo, PdfPrintingMergesTheDanfesInSelectionOrderAndPrintsOnce)
     for (const TChamadaEdoc* c : pdfs) ordem << QFileInfo(Arg(c, QStringLiteral("aExportarParaArquivo"))).completeBaseName().right(4);
     EXPECT_EQ(ordem, QStringList({"1503", "1501", "1502"}));
     EXPECT_TRUE(Chamadas(QStringLiteral("ImprimirDanfe")).empty());
-    ASSERT_EQ(shell_->comandos.size(), 1) << shell_->comandos.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(shell_->comandos[0].contains(QStringLiteral("Danfe171220261200"))) << shell_->comandos[0].toStdString();
+    ASSERT_EQ(shell_->Linhas().size(), 1) << shell_->Linhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(shell_->Linhas()[0].contains(QStringLiteral("Danfe171220261200"))) << shell_->Linhas()[0].toStdString();
     // The merged file holds the three pages.
-    const qsizetype inicio = shell_->comandos[0].indexOf(QStringLiteral("/"));
-    QString caminho = shell_->comandos[0].mid(inicio);
+    const qsizetype inicio = shell_->Linhas()[0].indexOf(QStringLiteral("/"));
+    QString caminho = shell_->Linhas()[0].mid(inicio);
     caminho = caminho.left(caminho.indexOf(QStringLiteral(".pdf")) + 4);
     QFile pdf(caminho);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << caminho.toStdString();

@@ -12,6 +12,7 @@
 #include "platform/os/Shell.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/testing/GTest.h"
+#include "support/ShellGravado.h"
 #include "support/DemoEmbutido.h"
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
@@ -19,21 +20,6 @@
 namespace {
 
 constexpr double kTitulo = 8000;  // the demo's open title of account 1
-
-class ShellGravadorPlugBoleto : public IShellRunner {
-public:
-    std::vector<TShellCommand> Comandos;
-    bool StartDetached(const TShellCommand& c) override
-    {
-        Comandos.push_back(c);
-        return true;
-    }
-    int RunAndWait(const TShellCommand& c, int, QString*) override
-    {
-        Comandos.push_back(c);
-        return 0;
-    }
-};
 
 class PlugBoletoDemo : public ::testing::Test {
 protected:
@@ -377,7 +363,7 @@ TEST_F(PlugBoletoDemo, AFailedStoreIsToldAndTheRunGoesOn)
 // an error status of the service is told and stops the action.
 TEST_F(PlugBoletoDemo, PdfOfASet)
 {
-    auto shell = std::make_shared<ShellGravadorPlugBoleto>();
+    auto shell = std::make_shared<ShellGravado>();
     SetShellRunner(shell);
     Titulo(kTitulo, QStringLiteral("Xyz1"));
     Titulo(8001, QStringLiteral("Xyz2"));

@@ -18,6 +18,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
+#include "support/ShellGravado.h"
 #include "support/DemoEmbutido.h"
 #include "support/SalvaTela.h"
 #include <QtCore/QFile>
@@ -28,27 +29,12 @@ namespace {
 
 constexpr double kTituloDemo = 8000;
 
-class ShellGravadorTituloBoleto : public IShellRunner {
-public:
-    std::vector<TShellCommand> Comandos;
-    bool StartDetached(const TShellCommand& c) override
-    {
-        Comandos.push_back(c);
-        return true;
-    }
-    int RunAndWait(const TShellCommand& c, int, QString*) override
-    {
-        Comandos.push_back(c);
-        return 0;
-    }
-};
-
 class BoletoTituloDemo : public ::testing::Test {
 protected:
     DemoEmbutido demo;
     DialogScript dialogs;
     ModalScript modal;
-    std::shared_ptr<ShellGravadorTituloBoleto> shell = std::make_shared<ShellGravadorTituloBoleto>();
+    std::shared_ptr<ShellGravado> shell = std::make_shared<ShellGravado>();
     std::unique_ptr<TF_Titulo_Receber_Novo> titulos;
     TF_Titulo_Receber_Novo_Detalhe_Boleto* form = nullptr;
 
@@ -266,7 +252,7 @@ protected:
     DemoEmbutido demo;
     DialogScript dialogs;
     ModalScript modal;
-    std::shared_ptr<ShellGravadorTituloBoleto> shell = std::make_shared<ShellGravadorTituloBoleto>();
+    std::shared_ptr<ShellGravado> shell = std::make_shared<ShellGravado>();
     std::unique_ptr<TF_Titulo_Receber_Novo> titulos;
 
     void SetUp() override
