@@ -5,6 +5,8 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <iterator>
+
 namespace {
 
 const char* const kSoapTestNs[][2] = {
@@ -22,13 +24,13 @@ const char* const kSoapTestNs[][2] = {
 };
 
 template <class F>
-void WithXPath(const QByteArray& xml, const char* expr, F&& use)
+void WithXPath(const QByteArray& xml, const char* expr, const char* const (*ns)[2], size_t n, F&& use)
 {
     xmlDoc* doc = xmlReadMemory(xml.constData(), int(xml.size()), "t.xml", nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (!doc) return;
     xmlXPathContext* ctx = xmlXPathNewContext(doc);
-    for (const auto& ns : kSoapTestNs)
-        xmlXPathRegisterNs(ctx, reinterpret_cast<const xmlChar*>(ns[0]), reinterpret_cast<const xmlChar*>(ns[1]));
+    for (size_t i = 0; i < n; ++i)
+        xmlXPathRegisterNs(ctx, reinterpret_cast<const xmlChar*>(ns[i][0]), reinterpret_cast<const xmlChar*>(ns[i][1]));
     xmlXPathObject* r = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expr), ctx);
     if (r) use(r);
     xmlXPathFreeObject(r);
@@ -91,10 +93,10 @@ QByteArray Envelope12(const QByteArray& bodyContent)
            "<s:Body>" + bodyContent + "</s:Body></s:Envelope>";
 }
 
-QStringList XPathTexts(const QByteArray& xml, const char* expr)
+QStringList XPathTexts(const QByteArray& xml, const QByteArray& expr, const char* const (*ns)[2], size_t n)
 {
     QStringList out;
-    WithXPath(xml, expr, [&](xmlXPathObject* r) {
+    WithXPath(xml, expr.constData(), ns, n, [&](xmlXPathObject* r) {
         if (r->type == XPATH_NODESET && r->nodesetval) {
             for (int i = 0; i < r->nodesetval->nodeNr; ++i) {
                 xmlChar* s = xmlNodeGetContent(r->nodesetval->nodeTab[i]);
@@ -108,12 +110,16 @@ QStringList XPathTexts(const QByteArray& xml, const char* expr)
     return out;
 }
 
-int XPathCount(const QByteArray& xml, const char* expr)
+int XPathCount(const QByteArray& xml, const QByteArray& expr, const char* const (*ns)[2], size_t n)
 {
-    int n = -1;
-    WithXPath(xml, expr, [&](xmlXPathObject* r) {
-        if (r->type == XPATH_NUMBER) n = int(r->floatval);
-        else if (r->type == XPATH_NODESET) n = r->nodesetval ? r->nodesetval->nodeNr : 0;
+    int count = -1;
+    WithXPath(xml, expr.constData(), ns, n, [&](xmlXPathObject* r) {
+        if (r->type == XPATH_NUMBER) count = int(r->floatval);
+        else if (r->type == XPATH_NODESET) count = r->nodesetval ? r->nodesetval->nodeNr : 0;
     });
-    return n;
+    return count;
 }
+
+QStringList XPathTexts(const QByteArray& xml, const char* expr) { return XPathTexts(xml, QByteArray(expr), kSoapTestNs, std::size(kSoapTestNs)); }
+
+int XPathCount(const QByteArray& xml, const char* expr) { return XPathCount(xml, QByteArray(expr), kSoapTestNs, std::size(kSoapTestNs)); }

@@ -61,3 +61,6 @@ QByteArray Envelope12(const QByteArray& bodyContent);
 // fisica enums arrays sgt sivira (the namespaces of the test table).
 QStringList XPathTexts(const QByteArray& xml, const char* expr);
 int XPathCount(const QByteArray& xml, const char* expr);
+// The same with the prefixes `ns` instead: n pairs of prefix and namespace.
+QStringList XPathTexts(const QByteArray& xml, const QByteArray& expr, const char* const (*ns)[2], size_t n);
+int XPathCount(const QByteArray& xml, const QByteArray& expr, const char* const (*ns)[2], size_t n);

@@ -8,6 +8,8 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <iterator>
+
 namespace CargoProxyTest {
 
 namespace {
@@ -32,23 +34,6 @@ const char* const kCargoNs[][2] = {
 };
 #undef NF_DC
 
-template <class F>
-void WithCargoXPath(const QByteArray& xml, const QString& expr, F&& use)
-{
-    xmlDoc* doc = xmlReadMemory(xml.constData(), int(xml.size()), "c.xml", nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc) return;
-    xmlXPathContext* ctx = xmlXPathNewContext(doc);
-    for (const auto& ns : kCargoNs)
-        xmlXPathRegisterNs(ctx, reinterpret_cast<const xmlChar*>(ns[0]), reinterpret_cast<const xmlChar*>(ns[1]));
-    const QByteArray e = expr.toUtf8();
-    xmlXPathObject* r = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(e.constData()), ctx);
-    if (r) use(r);
-    xmlXPathFreeObject(r);
-    xmlXPathFreeContext(ctx);
-    xmlFreeDoc(doc);
-}
-
 }  // namespace
 
 QByteArray CargoReply(const QString& op, const QByteArray& members)
@@ -60,32 +45,9 @@ QByteArray CargoReply(const QString& op, const QByteArray& members)
                       members + "</" + name + "Result></" + name + "Response>");
 }
 
-QStringList CargoXPath(const QByteArray& xml, const QString& expr)
-{
-    QStringList out;
-    WithCargoXPath(xml, expr, [&](xmlXPathObject* r) {
-        if (r->type == XPATH_NODESET && r->nodesetval) {
-            for (int i = 0; i < r->nodesetval->nodeNr; ++i) {
-                xmlChar* s = xmlNodeGetContent(r->nodesetval->nodeTab[i]);
-                out << QString::fromUtf8(reinterpret_cast<const char*>(s));
-                xmlFree(s);
-            }
-        } else if (r->type == XPATH_STRING) {
-            out << QString::fromUtf8(reinterpret_cast<const char*>(r->stringval));
-        }
-    });
-    return out;
-}
+QStringList CargoXPath(const QByteArray& xml, const QString& expr) { return XPathTexts(xml, expr.toUtf8(), kCargoNs, std::size(kCargoNs)); }
 
-int CargoXPathCount(const QByteArray& xml, const QString& expr)
-{
-    int n = -1;
-    WithCargoXPath(xml, expr, [&](xmlXPathObject* r) {
-        if (r->type == XPATH_NUMBER) n = int(r->floatval);
-        else if (r->type == XPATH_NODESET) n = r->nodesetval ? r->nodesetval->nodeNr : 0;
-    });
-    return n;
-}
+int CargoXPathCount(const QByteArray& xml, const QString& expr) { return XPathCount(xml, expr.toUtf8(), kCargoNs, std::size(kCargoNs)); }
 
 std::string ProblemsText(const SoapLoopback& server) { return server.Problems.join(QLatin1Char('\n')).toStdString(); }
 
