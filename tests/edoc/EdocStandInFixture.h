@@ -35,6 +35,23 @@ public:
     static void Executa(const QString& sql) { SqlTeste::Executa(sql); }
     // The first column of the first row as text; "<none>" without rows.
     static QString Valor(const QString& sql) { return SqlTeste::Texto(sql, QStringLiteral("<none>")); }
+    // The manager reads field names without case, and the database gives its column names
+    // in capitals: the texts are compared in capitals.
+    static QStringList Maiusculas(const QStringList& l)
+    {
+        QStringList r;
+        for (const QString& x : l) r << x.toUpper();
+        return r;
+    }
+    // The text between an opening line and its closing line, from the n-th opening.
+    static QStringList Grupo(const QStringList& l, const QString& abre, const QString& fecha, int n = 0)
+    {
+        int i = -1;
+        for (int k = 0; k <= n; ++k) i = l.indexOf(abre, i + 1);
+        if (i < 0) return {};
+        const int j = l.indexOf(fecha, i);
+        return j < 0 ? QStringList() : l.mid(i + 1, j - i - 1);
+    }
     // The demo company 1 asks the test's manager.
     static void ManagerDaEmpresa(int porta, const char* mensageiro = "M")
     {

@@ -59,23 +59,6 @@ protected:
         f.Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(1);
         f.Q_Parametros->Open();
     }
-    // The manager reads field names without case, and the database gives its column names
-    // in capitals: the texts are compared in capitals.
-    static QStringList Maiusculas(const QStringList& l)
-    {
-        QStringList r;
-        for (const QString& x : l) r << x.toUpper();
-        return r;
-    }
-    // The text between an opening line and its closing line, from the n-th opening.
-    static QStringList Grupo(const QStringList& l, const QString& abre, const QString& fecha, int n = 0)
-    {
-        int i = -1;
-        for (int k = 0; k <= n; ++k) i = l.indexOf(abre, i + 1);
-        if (i < 0) return {};
-        const int j = l.indexOf(fecha, i);
-        return j < 0 ? QStringList() : l.mid(i + 1, j - i - 1);
-    }
 };
 
 TEST_F(MDFeEmbedded, EveryStatementOfTheTabPreparesOnTheStandIn)

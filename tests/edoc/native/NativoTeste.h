@@ -10,10 +10,12 @@
 #include "platform/edoc/testing/RespostasSefaz.h"
 #include "platform/os/Printers.h"
 #include "platform/ui/testing/GTest.h"
+#include "support/AmbienteTeste.h"
 #include "support/ScriptedDatabase.h"
 #include "tests/support/TestCerts.h"
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <memory>
 
 inline const QString kSqlRomaneioNativo = QStringLiteral("FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO PE");
@@ -61,10 +63,7 @@ protected:
     {
         ASSERT_TRUE(pasta_.isValid());
         ASSERT_TRUE(certificadoPronto_);
-        exeAnterior_ = Application->ExeName();
-        Application->ExeName(pasta_.filePath(QStringLiteral("norva_host")));
-        tmpAnterior_ = qgetenv("TMPDIR");
-        qputenv("TMPDIR", pasta_.path().toLocal8Bit());
+        hostNaPasta_.emplace(pasta_.path());
         impressoras_->Installed = {QStringLiteral("Expedicao"), QStringLiteral("Faturamento")};
         db_->OnContaining(QStringLiteral("SELECT CODIGO_PAIS_EMPRESA FROM NORVA.CONFIG_NORVA")).Do([this](const ExecutedStatement&) {
             return ScriptAnswer::MakeRows({Col("CODIGO_PAIS_EMPRESA", ftInteger)}, {{pais_}});
@@ -104,12 +103,7 @@ protected:
         sefaz_.Responde(QStringLiteral("StatusDoServico"), RespostaStatusServico(TDocumentoSefaz::dsNFe));
         sefaz_.Responde(QStringLiteral("StatusDoServicoMDFe"), RespostaStatusServico(TDocumentoSefaz::dsMDFe));
     }
-    void TearDown() override
-    {
-        Application->ExeName(exeAnterior_);
-        if (tmpAnterior_.isNull()) qunsetenv("TMPDIR");
-        else qputenv("TMPDIR", tmpAnterior_);
-    }
+    void TearDown() override { hostNaPasta_.reset(); }
 
     // A screen as the dispatcher hands it out: its components with the company's
     // certificate and state.
@@ -123,6 +117,18 @@ protected:
         }
         return f;
     }
+    // A screen on its trip page alone, the trips read.
+    std::unique_ptr<TF_eDoc_Nativo> TelaViagem()
+    {
+        auto f = Tela();
+        for (TTabSheet* t : {f->TabSheetNFe, f->TabSheetCTe, f->TabSheetNFSe, f->TabSheetRomaneio, f->TabSheetOrdemCompra, f->TabSheetMDFe})
+            t->TabVisible(false);
+        f->TabSheetViagem->TabVisible(true);
+        f->PageControl1->ActivePage(f->TabSheetViagem);
+        f->Q_Viagem->Close();
+        f->Q_Viagem->Open();
+        return f;
+    }
     void RomaneioCom(ScriptRows linhas)
     {
         db_->OnContaining(kSqlRomaneioNativo).Returns(kColunasRomaneioNativo, std::move(linhas));
@@ -131,8 +137,7 @@ protected:
     static inline QTemporaryDir* certificados_ = nullptr;
     static inline bool certificadoPronto_ = false;
     QTemporaryDir pasta_;
-    QString exeAnterior_;
-    QByteArray tmpAnterior_;
+    std::optional<HostNaPasta> hostNaPasta_;
     ScopedScriptedDatabase db_;
     DialogScript dialogs_;
     ModalScript modal_;

@@ -89,17 +89,6 @@ protected:
         });
         db_->SetSequence(QStringLiteral("NORVA_FIS.SQ_CTE_CARTA_FRETE_EMISSAO"), 500);
     }
-    std::unique_ptr<TF_eDoc_Nativo> TelaViagem()
-    {
-        auto f = Tela();
-        for (TTabSheet* t : {f->TabSheetNFe, f->TabSheetCTe, f->TabSheetNFSe, f->TabSheetRomaneio, f->TabSheetOrdemCompra, f->TabSheetMDFe})
-            t->TabVisible(false);
-        f->TabSheetViagem->TabVisible(true);
-        f->PageControl1->ActivePage(f->TabSheetViagem);
-        f->Q_Viagem->Close();
-        f->Q_Viagem->Open();
-        return f;
-    }
     // The letters recorded as printed, "letter/user".
     QStringList Impressoes()
     {

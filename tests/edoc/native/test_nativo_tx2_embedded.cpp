@@ -41,20 +41,6 @@ protected:
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_PAGAMENTO_FRETE (ID_MDFE_PAGAMENTO_FRETE, ID_MDFE, VALOR_CONTRATO, INDICADOR_PAGAMENTO,"
                                " CHAVE_PIX, CODIGO_BANCO, AGENCIA, AGENCIA_DIGITO) VALUES (11, 82, 3000, 1, 'pix@demo.com', '1', '1234', '5')"));
     }
-    static QStringList Maiusculas(const QStringList& l)
-    {
-        QStringList r;
-        for (const QString& x : l) r << x.toUpper();
-        return r;
-    }
-    static QStringList Grupo(const QStringList& l, const QString& abre, const QString& fecha, int n = 0)
-    {
-        int i = -1;
-        for (int k = 0; k <= n; ++k) i = l.indexOf(abre, i + 1);
-        if (i < 0) return {};
-        const int j = l.indexOf(fecha, i);
-        return j < 0 ? QStringList() : l.mid(i + 1, j - i - 1);
-    }
     QStringList TextoNativo(double lote)
     {
         TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));

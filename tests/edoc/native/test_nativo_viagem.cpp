@@ -44,17 +44,6 @@ protected:
         });
         db_->OnContaining(QStringLiteral("pkg_cte.DESFATURAR_CTE")).Affects(0);
     }
-    std::unique_ptr<TF_eDoc_Nativo> TelaViagem()
-    {
-        auto f = Tela();
-        for (TTabSheet* t : {f->TabSheetNFe, f->TabSheetCTe, f->TabSheetNFSe, f->TabSheetRomaneio, f->TabSheetOrdemCompra, f->TabSheetMDFe})
-            t->TabVisible(false);
-        f->TabSheetViagem->TabVisible(true);
-        f->PageControl1->ActivePage(f->TabSheetViagem);
-        f->Q_Viagem->Close();
-        f->Q_Viagem->Open();
-        return f;
-    }
     std::vector<const ExecutedStatement*> Desfaturamentos()
     {
         std::vector<const ExecutedStatement*> r;
