@@ -16,22 +16,17 @@
 #include "support/DemoEmbutido.h"
 #include "support/SalvaTela.h"
 #include <QtWidgets/QWidget>
+#include "tests/billing/returns/DigitacaoDevolucaoTeste.h"
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-class DigitacaoDaDevolucao : public ::testing::Test {
+class DigitacaoDaDevolucao : public DigitacaoDevolucaoTeste {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
-    TTelaDevolucaoTeste tela;
-    std::unique_ptr<TF_DevolucaoMercadoriaAssistente> f;
-    TF_DevolucaoDigitacaoPedido* d = nullptr;
-
     void SetUp() override
     {
-        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.REPRESENTANTE SET VENDA_PADRAO = 'V' WHERE CODIGO_REPRESENTANTE = 20"));
+        DigitacaoDevolucaoTeste::SetUp();
         // Products 1 (already on the order) and 2 come back; 2 is billed by the kilo.
         tela.Prepara(2000, tdRefaturamento, orParcial, {{1, 5, 62.9, 0, "P"}, {2, 3, 54.9, 0, "P"}});
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.TEMP_ITEM_PEDIDO SET UNIDADE_MEDIDA_FATURAMENTO = 'KG' WHERE SEQUENCIAL_PRODUTO = 2"));

@@ -10,23 +10,18 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/DemoEmbutido.h"
+#include "tests/billing/returns/DigitacaoDevolucaoTeste.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 
 namespace {
 
-class PedidoDaDevolucao : public ::testing::Test {
+class PedidoDaDevolucao : public DigitacaoDevolucaoTeste {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
-    TTelaDevolucaoTeste tela;
-    std::unique_ptr<TF_DevolucaoMercadoriaAssistente> f;
-    TF_DevolucaoDigitacaoPedido* d = nullptr;
-
     void SetUp() override
     {
-        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.REPRESENTANTE SET VENDA_PADRAO = 'V' WHERE CODIGO_REPRESENTANTE = 20"));
+        DigitacaoDevolucaoTeste::SetUp();
         tela.Prepara(2000, tdRefaturamento, orParcial, {});
         f = std::make_unique<TF_DevolucaoMercadoriaAssistente>(nullptr, tela.contexto);
         d = new TF_DevolucaoDigitacaoPedido(f.get());

@@ -28,6 +28,19 @@ protected:
         return demo.Valores(QStringLiteral("SELECT %1 FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = %2").arg(colunas).arg(chave))
             .value(0);
     }
+    // What the detail fills before it saves.
+    void Preenche(double fornecedor, double valor)
+    {
+        TQuery& t = f->Q_TituloPagar;
+        t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(fornecedor);
+        t.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))
+            .AsString(demo.Valores(QStringLiteral("SELECT RAZAO_SOCIAL FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = %1")
+                                       .arg(fornecedor)).value(0));
+        t.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(QStringLiteral("DEV-1"));
+        t.FieldByName(QStringLiteral("VALOR")).AsFloat(valor);
+        t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime(demo.Hoje() + 30);
+        t.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).AsDateTime(demo.Hoje() + 30);
+    }
     // Opens the browser's list on one title, as a caller does.
     void AbreTitulo(double chave)
     {

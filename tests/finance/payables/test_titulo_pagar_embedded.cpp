@@ -12,41 +12,10 @@
 #include "platform/ui/testing/GTest.h"
 #include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "tests/finance/payables/TituloPagarEmbutido.h"
 #include "support/SalvaTela.h"
 #include "tests/support/DemoEmbutido.h"
 #include <gtest/gtest.h>
-
-namespace {
-
-class TituloPagarEmbutido : public ::testing::Test {
-protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
-    ModalScript modal;
-    std::unique_ptr<TF_Titulo_Pagar> f;
-
-    void SetUp() override
-    {
-        f = std::make_unique<TF_Titulo_Pagar>(nullptr);
-        F_Titulo_Pagar = f.get();
-    }
-    TField& Campo(const char* c) { return f->Q_TituloPagar.FieldByName(QLatin1String(c)); }
-    // What the detail fills before it saves.
-    void Preenche(double fornecedor, double valor)
-    {
-        TQuery& t = f->Q_TituloPagar;
-        t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(fornecedor);
-        t.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))
-            .AsString(demo.Valores(QStringLiteral("SELECT RAZAO_SOCIAL FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = %1")
-                                       .arg(fornecedor)).value(0));
-        t.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(QStringLiteral("DEV-1"));
-        t.FieldByName(QStringLiteral("VALOR")).AsFloat(valor);
-        t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime(demo.Hoje() + 30);
-        t.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).AsDateTime(demo.Hoje() + 30);
-    }
-};
-
-} // namespace
 
 TEST_F(TituloPagarEmbutido, EveryStatementPrepares)
 {

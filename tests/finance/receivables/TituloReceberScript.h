@@ -5,7 +5,10 @@
 // queries (empty) and the save rules' look-ups, each answered neutrally so that a test
 // scripts only what it is about (rules added later win).
 #include "finance/receivables/U_Titulo_Receber_Novo_p.h"
+#include "platform/ui/testing/GTest.h"
 #include "support/ScriptedDatabase.h"
+#include <gtest/gtest.h>
+#include <memory>
 #include <algorithm>
 #include <QtCore/QRegularExpression>
 #include <map>
@@ -18,6 +21,17 @@ struct TituloReceberScript {
     double grupoReceita = 1;                // count of revenue groups of the commitment
     QString alterarTitulo = QStringLiteral("1");
     bool respondeConfiguracao = true;       // false where another script answers the configuration
+
+    // A row of `cols` with the values of `valores` by column name, null where none is given.
+    static std::vector<Variant> Linha(const std::vector<Col>& cols, const std::map<QString, Variant>& valores)
+    {
+        std::vector<Variant> linha;
+        for (const Col& c : cols) {
+            const auto it = valores.find(c.Name);
+            linha.push_back(it == valores.end() ? Variant(Null) : it->second);
+        }
+        return linha;
+    }
 
     // The columns of the title's instruction list.
     static std::vector<Col> ColunasInstrucao()
@@ -130,4 +144,13 @@ struct TituloReceberScript {
         // The receipt summary's currency symbols: none configured.
         db.OnContaining(QStringLiteral("cifra_internacional1")).ReturnsNothing({Col("cifra_nacional")});
     }
+};
+
+// A test of the receivable-title screens on the scripted database with these answers.
+class TituloReceberTeste : public ::testing::Test {
+protected:
+    ScopedScriptedDatabase db;
+    DialogScript dialogs;
+    TituloReceberScript script{db.db()};
+    std::unique_ptr<TF_Titulo_Receber_Novo> tela;
 };

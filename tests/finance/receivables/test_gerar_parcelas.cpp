@@ -14,12 +14,8 @@
 
 namespace {
 
-class GerarParcelas : public ::testing::Test {
+class GerarParcelas : public TituloReceberTeste {
 protected:
-    ScopedScriptedDatabase db;
-    DialogScript dialogs;
-    TituloReceberScript script{db.db()};
-    std::unique_ptr<TF_Titulo_Receber_Novo> tela;
     QString numeroOrigem = QStringLiteral("123/2");
     QStringList duplicados; // numbers that already exist
 

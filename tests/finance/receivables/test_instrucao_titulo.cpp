@@ -26,14 +26,10 @@ TEST(InstrucaoTitulo, TruncarGivesTheValueToTheCent)
 
 namespace {
 
-class InstrucaoDoTitulo : public ::testing::Test {
+class InstrucaoDoTitulo : public TituloReceberTeste {
 protected:
-    ScopedScriptedDatabase db;
-    DialogScript dialogs;
     ModalScript modal;
-    TituloReceberScript script{db.db()};
     std::vector<std::map<QString, Variant>> instrucoes;
-    std::unique_ptr<TF_Titulo_Receber_Novo> tela;
 
     void SetUp() override
     {
@@ -50,14 +46,7 @@ protected:
         db->OnDataSet(QStringLiteral("Q_Instrucao")).Do([this](const ExecutedStatement&) {
             const std::vector<Col> cols = TituloReceberScript::ColunasInstrucao();
             ScriptRows linhas;
-            for (const auto& i : instrucoes) {
-                std::vector<Variant> linha;
-                for (const Col& c : cols) {
-                    const auto it = i.find(c.Name);
-                    linha.push_back(it == i.end() ? Variant(Null) : it->second);
-                }
-                linhas.push_back(linha);
-            }
+            for (const auto& i : instrucoes) linhas.push_back(TituloReceberScript::Linha(cols, i));
             return ScriptAnswer::MakeRows(cols, linhas);
         });
         db->OnContaining(QStringLiteral("select user \"user\" from dual")).Returns({"USER"}, {{"MARIA"}});

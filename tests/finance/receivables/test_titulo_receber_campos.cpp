@@ -19,14 +19,10 @@ namespace {
 
 using TF = TF_Titulo_Receber_Novo_Detalhe;
 
-class CamposTitulo : public ::testing::Test {
+class CamposTitulo : public TituloReceberTeste {
 protected:
-    ScopedScriptedDatabase db;
-    DialogScript dialogs;
     ModalScript modal;
-    TituloReceberScript script{db.db()};
     std::map<QString, Variant> titulo;
-    std::unique_ptr<TF_Titulo_Receber_Novo> tela;
 
     void SetUp() override
     {
@@ -39,12 +35,7 @@ protected:
             for (const char* c : {"NOME_BANCO", "RAZAO_SOCIAL_CEDENTE", "DESCRICAO_ESPECIE_COBRANCA", "DESCRICAO_EMPENHO"})
                 cols.push_back(Col(c, ftString, 60));
             for (const char* c : {"CODIGO_CEDENTE"}) cols.push_back(Col(c, ftFloat));
-            std::vector<Variant> linha;
-            for (const Col& c : cols) {
-                const auto it = titulo.find(c.Name);
-                linha.push_back(it == titulo.end() ? Variant(Null) : it->second);
-            }
-            return ScriptAnswer::MakeRows(cols, {linha});
+            return ScriptAnswer::MakeRows(cols, {TituloReceberScript::Linha(cols, titulo)});
         });
         db->OnContaining(QStringLiteral("select nome from norva_fin.banco where codigo_banco = :1")).Returns({"NOME"}, {{"BANCO UM"}});
     }

@@ -18,14 +18,10 @@
 
 namespace {
 
-class DetalheTitulo : public ::testing::Test {
+class DetalheTitulo : public TituloReceberTeste {
 protected:
-    ScopedScriptedDatabase db;
-    DialogScript dialogs;
     ModalScript modal;
-    TituloReceberScript script{db.db()};
     std::map<QString, Variant> titulo;
-    std::unique_ptr<TF_Titulo_Receber_Novo> tela;
 
     void SetUp() override
     {
@@ -34,12 +30,7 @@ protected:
                   {QStringLiteral("ORIGEM"), QStringLiteral("T")}, {QStringLiteral("check"), 0.0}, {QStringLiteral("VALOR"), 10.0}};
         db->OnDataSet(QStringLiteral("Q_Titulo_Receber")).Do([this](const ExecutedStatement&) {
             const std::vector<Col> cols = TituloReceberScript::ColunasTitulo();
-            std::vector<Variant> linha;
-            for (const Col& c : cols) {
-                const auto it = titulo.find(c.Name);
-                linha.push_back(it == titulo.end() ? Variant(Null) : it->second);
-            }
-            return ScriptAnswer::MakeRows(cols, {linha});
+            return ScriptAnswer::MakeRows(cols, {TituloReceberScript::Linha(cols, titulo)});
         });
     }
     // The showing refreshes the updated value, so closing asks; the tests discard.

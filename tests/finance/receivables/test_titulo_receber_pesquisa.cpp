@@ -18,12 +18,8 @@ using namespace titulo_receber;
 
 namespace {
 
-class PesquisaTitulos : public ::testing::Test {
+class PesquisaTitulos : public TituloReceberTeste {
 protected:
-    ScopedScriptedDatabase db;
-    DialogScript dialogs;
-    TituloReceberScript script{db.db()};
-    std::unique_ptr<TF_Titulo_Receber_Novo> tela;
     void SetUp() override
     {
         script.Instala();
