@@ -1,28 +1,7 @@
 // Test entry point for suites without screens: a core application, so timers,
 // events and Qt's locale services work as they do in the module. Programs the tests
 // start (the host, converters) get the offscreen platform unless the caller chose another.
+#include "TestMain.h"
 #include <QtCore/QCoreApplication>
-#include "platform/core/Component.h"
-#include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
-#include <gtest/gtest.h>
 
-namespace {
-// A test that leaves a shared form instance behind does not hand it to the next one.
-class SlotReset : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { TSharedSlot::ResetAll(); }
-};
-} // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Each test program has a temporary folder of its own, so the files one run leaves
-    // (the boletos' PDFs under a fixed clock, for one) never meet another run's.
-    QTemporaryDir temporaria;
-    if (temporaria.isValid()) qputenv("TMPDIR", QFile::encodeName(temporaria.path()));
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new SlotReset);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return testmain::Executa<QCoreApplication>(argc, argv); }

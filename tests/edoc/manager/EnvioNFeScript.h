@@ -59,6 +59,20 @@ inline QString CampoPost(const QByteArray& corpo, const QByteArray& nome)
 }
 
 // The fake manager: answers per method and exact target; everything else is a 404.
+// The screen loads the user's printer preference when it shows and saves it when it
+// closes: the user (entity 1) has no row yet, and the row closing creates is accepted.
+inline void ScriptPreferenciaImpressaoVazia(ScriptedDatabase& db)
+{
+    db.SetSequence(QStringLiteral("NORVA.SQ_USUARIO_PREFERENCIAS"), 1);
+    db.OnDataSet("Q_EntidadeUsuarioEdoc").Returns({Col("ID_ENTIDADE", ftFloat)}, {{1.0}});
+    db.OnDataSet("Q_UsuarioPreferencias").Do([](const ExecutedStatement& s) {
+        if (!s.IsQuery) return ScriptAnswer::MakeAffected(1);
+        return ScriptAnswer::MakeRows({Col("ID_USUARIO_PREFERENCIAS", ftFloat), Col("UTILIZA_IMPRESSAO_EDOC", ftInteger),
+                       Col("IMPRESSORA", ftString, 200), Col("ID_ENTIDADE", ftFloat)},
+                      {});
+    });
+}
+
 class FakeManagerNFe {
 public:
     FakeManagerNFe()
@@ -169,17 +183,7 @@ protected:
     // The screen loads the user's printer preference when it shows and saves it when it
     // closes: by default the user (entity 1) has no row yet, and the row closing creates
     // is accepted.
-    void ScriptPreferenciaVazia()
-    {
-        db_->SetSequence(QStringLiteral("NORVA.SQ_USUARIO_PREFERENCIAS"), 1);
-        db_->OnDataSet("Q_EntidadeUsuarioEdoc").Returns({Col("ID_ENTIDADE", ftFloat)}, {{1.0}});
-        db_->OnDataSet("Q_UsuarioPreferencias").Do([](const ExecutedStatement& s) {
-            if (!s.IsQuery) return ScriptAnswer::MakeAffected(1);
-            return ScriptAnswer::MakeRows({Col("ID_USUARIO_PREFERENCIAS", ftFloat), Col("UTILIZA_IMPRESSAO_EDOC", ftInteger),
-                                           Col("IMPRESSORA", ftString, 200), Col("ID_ENTIDADE", ftFloat)},
-                                          {});
-        });
-    }
+    void ScriptPreferenciaVazia() { ScriptPreferenciaImpressaoVazia(db_.db()); }
 
     // Every tag query of the text answers nothing but the header's key and number, so
     // that each invoice gives a small text.

@@ -16,6 +16,7 @@
 #include "shell/editions/EditionRegistry.h"
 #include "support/SalvaTela.h"
 #include "tests/edoc/EdocStandInFixture.h"
+#include "tests/edoc/TelasEdocTeste.h"
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
@@ -328,13 +329,7 @@ TEST_F(DocumentosEDoc, TheUndoExemptsRedeliveriesAndRefusesOtherSentRows)
         TQuery q(QStringLiteral("Data_Base"));
         q.SQL.Add(QString::fromLatin1(c.linhas));
         q.Open();
-        if (c.aviso) {
-            dialogs_.Expect(QString::fromUtf8(c.aviso));
-            EXPECT_THROW(f->verificaSelecaoFaturamento(&q), EAbort);
-            dialogs_.VerifyAllUsed();
-        } else {
-            EXPECT_NO_THROW(f->verificaSelecaoFaturamento(&q));
-        }
+        ConfereSelecaoFaturamento(*f, q, c.aviso, dialogs_);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/report/Template.h"
 #include "tests/edoc/manager/EnvioNFeScript.h"
 #include "support/SalvaTela.h"
+#include "tests/edoc/TelasEdocTeste.h"
 #include <QtWidgets/QWidget>
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
@@ -493,16 +494,7 @@ protected:
         });
     }
     void TearDown() override { TRpReport::SetPrintHook(nullptr); }
-    void Escolhe(bool comprovante, bool canhotos)
-    {
-        modal_.On(QStringLiteral("TF_eDoc_Impressao_Comprovantes"), [comprovante, canhotos](TForm& f) {
-            auto& c = static_cast<TF_eDoc_Impressao_Comprovantes&>(f);
-            c.cbxComprovanteEntrega->Checked(comprovante);
-            c.cbxRelacaoCanhotos->Checked(canhotos);
-            c.B_ImprimeClick(&c);
-            return c.ModalResult();
-        });
-    }
+    void Escolhe(bool comprovante, bool canhotos) { EscolheComprovantes(modal_, comprovante, canhotos); }
     // The printed pages' texts, one list per page, of the last report printed.
     QList<QStringList> Paginas()
     {

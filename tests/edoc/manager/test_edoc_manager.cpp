@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/ScriptedDatabase.h"
+#include "tests/edoc/manager/EnvioNFeScript.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,17 +33,7 @@ protected:
     // Showing the screen loads the user's printer preference and closing it saves it:
     // by default the user (entity 1) has no row yet, and the row closing creates is accepted.
     EdocManagerTest() { PreferenciaVazia(); }
-    void PreferenciaVazia()
-    {
-        db_->SetSequence(QStringLiteral("NORVA.SQ_USUARIO_PREFERENCIAS"), 1);
-        db_->OnDataSet("Q_EntidadeUsuarioEdoc").Returns({Col("ID_ENTIDADE", ftFloat)}, {{1.0}});
-        db_->OnDataSet("Q_UsuarioPreferencias").Do([](const ExecutedStatement& s) {
-            if (!s.IsQuery) return ScriptAnswer::MakeAffected(1);
-            return ScriptAnswer::MakeRows({Col("ID_USUARIO_PREFERENCIAS", ftFloat), Col("UTILIZA_IMPRESSAO_EDOC", ftInteger),
-                                           Col("IMPRESSORA", ftString, 200), Col("ID_ENTIDADE", ftFloat)},
-                                          {});
-        });
-    }
+    void PreferenciaVazia() { envio_nfe_teste::ScriptPreferenciaImpressaoVazia(db_.db()); }
     // A fresh script for the next round of a case, with the preference defaults again.
     void LimpaRegras()
     {

@@ -2,6 +2,7 @@
 // visible tab, checks the billing date first and leaves the buttons enabled.
 #include "EnvioNativoTeste.h"
 #include "platform/core/Exceptions.h"
+#include "tests/edoc/TelasEdocTeste.h"
 
 using AcoesNativo = EnvioNativoTeste;
 
@@ -222,13 +223,7 @@ TEST_F(AcoesNativo, TheUndoAcceptsTypingAndTheExemptRowsOnly)
         TQuery q(QStringLiteral("Data_Base"));
         q.SQL.Add(QStringLiteral("SELECT 'selecao desfazer' FROM DUAL"));
         q.Open();
-        if (c.aviso) {
-            dialogs_.Expect(QString::fromUtf8(c.aviso));
-            EXPECT_THROW(f->verificaSelecaoFaturamento(&q), EAbort);
-            dialogs_.VerifyAllUsed();
-        } else {
-            EXPECT_NO_THROW(f->verificaSelecaoFaturamento(&q));
-        }
+        ConfereSelecaoFaturamento(*f, q, c.aviso, dialogs_);
     }
 }
 

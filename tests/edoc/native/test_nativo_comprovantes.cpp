@@ -8,6 +8,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/report/PPReport.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/edoc/TelasEdocTeste.h"
 
 namespace {
 
@@ -102,16 +103,7 @@ protected:
         f->Q_ParametrosVendas->Open();
         return f;
     }
-    void Escolhe(bool comprovante, bool canhotos)
-    {
-        modal_.On(QStringLiteral("TF_eDoc_Impressao_Comprovantes"), [comprovante, canhotos](TForm& f) {
-            auto& c = static_cast<TF_eDoc_Impressao_Comprovantes&>(f);
-            c.cbxComprovanteEntrega->Checked(comprovante);
-            c.cbxRelacaoCanhotos->Checked(canhotos);
-            c.B_ImprimeClick(&c);
-            return c.ModalResult();
-        });
-    }
+    void Escolhe(bool comprovante, bool canhotos) { EscolheComprovantes(modal_, comprovante, canhotos); }
     QStringList Chave13()
     {
         QStringList r;

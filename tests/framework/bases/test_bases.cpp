@@ -34,15 +34,7 @@ public:
         Grid1->Columns.Add("C", "C");
         this->DoCreate();
     }
-    template <typename T> T* Make(const char* name, int top)
-    {
-        auto* c = new T(this);
-        c->Name(QString::fromLatin1(name));
-        c->Parent(this);
-        c->SetBounds(10, top, 200, 25);
-        c->TabStop(true);
-        return c;
-    }
+    template <typename T> T* Make(const char* name, int top) { return ControleNoForm<T>(this, name, top); }
     TEdit* Edit1;
     TMemo* Memo1;
     TDBGrid* Grid1;
@@ -221,6 +213,7 @@ TEST(BaseScreens, PromptBasesFollowTheirEnterVariantsAndTFilter5WritesTheEditBef
 #include "framework/bases/C_EntryGrid5.h"
 #include "platform/db/Query.h"
 #include "support/ScriptedDatabase.h"
+#include "tests/framework/ControleTeste.h"
 
 TEST(BaseScreens, OlderBrowseScreensLeaveTheGridOnEnterAndNewerOnesWalkItsColumns)
 {

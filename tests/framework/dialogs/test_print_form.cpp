@@ -4,6 +4,7 @@
 #include "framework/dialogs/U_Preview.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
+#include "tests/framework/ControleTeste.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,15 +121,7 @@ public:
         Edit2 = Faz<TEdit>("Edit2", 200);
         this->DoCreate();
     }
-    template <typename T> T* Faz(const char* nome, int top)
-    {
-        auto* c = new T(this);
-        c->Name(QString::fromLatin1(nome));
-        c->Parent(this);
-        c->SetBounds(10, top, 200, 25);
-        c->TabStop(true);
-        return c;
-    }
+    template <typename T> T* Faz(const char* nome, int top) { return ControleNoForm<T>(this, nome, top); }
     TEdit* Edit1;
     TMemo* Memo1;
     TEdit* Edit2;
