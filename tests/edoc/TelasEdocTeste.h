@@ -4,6 +4,8 @@
 #include "edoc/common/U_eDoc_Impressao_Comprovantes.h"
 #include "platform/db/Query.h"
 #include "platform/ui/testing/GTest.h"
+#include "support/ScriptedDatabase.h"
+#include <vector>
 #include <gtest/gtest.h>
 
 // The next receipt dialog ticks the receipt and the stub list as given and prints.
@@ -29,4 +31,20 @@ void ConfereSelecaoFaturamento(Tela& f, TQuery& q, const char* aviso, DialogScri
     } else {
         EXPECT_NO_THROW(f.verificaSelecaoFaturamento(&q));
     }
+}
+
+// The columns the freight letter's print reads behind the letter's own: the issuer's,
+// taker's, subcontractor's, driver's and vehicles' texts, then the amounts.
+inline void AcrescentaColunasImpressaoCartaFrete(std::vector<Col>& colunas)
+{
+    for (const char* c : {"EMITENTE_NOME", "EMITENTE_CNPJ", "EMITENTE_IE", "EMITENTE_LOGRADOURO_COMPLETO", "EMITENTE_CEP_COMPLETO",
+                          "DATA_EMISSAO", "CHAVE_ACESSO", "TOMADOR_NOME", "TOMADOR_CNPJ", "TOMADOR_LOGRADOURO_COMPLETO",
+                          "SUBCONTRATADO_NOME", "SUBCONTRATADO_CPF_CNPJ", "SUBCONTRATADO_ENDERECO", "MOTORISTA_CPF", "CNH",
+                          "MOTORISTA_TELEFONE", "VEICULO1_PLACA", "VEICULO1_MARCA", "VEICULO2_PLACA", "VEICULO2_MARCA",
+                          "VEICULO3_PLACA", "VEICULO3_MARCA", "VEICULO4_PLACA", "VEICULO4_MARCA", "PRODUTO_PREDOMINANTE",
+                          "QUANTIDADE", "NOTA_FISCAL", "EXPEDIDOR", "RECEBEDOR", "FUNCINARIO"})
+        colunas.push_back(Col(c, ftString, 60));
+    for (const char* c : {"VALOR_COMBINADO", "TOTAL_SUBCONTRATACAO", "SUBCONTRATADO_ADIANTAMENTO", "VALOR_PEDAGIO", "VALOR_SEGURO",
+                          "VALOR_INSS", "VALOR_SISTSENAT", "VALOR_IRRF", "OUTROS_DESCONTOS"})
+        colunas.push_back(Col(c, ftFloat));
 }

@@ -72,6 +72,16 @@ protected:
         db_->OnContaining("FROM NORVA_FIN.CLIENTE").Returns({Col("IE", ftString, 20)}, {{"283000002"}});
     }
     // The postal-code look-up finds the city and the postal code already in the local tables.
+    // A fresh query of the registry: the city and postal code known, the postal-code
+    // service failing or not, this reply, nothing cached.
+    template <class Cep>
+    void NovaConsulta(Cep& cep, bool falhaCep, const QString& resposta)
+    {
+        ConheceCidadeECep();
+        cep.falha = falhaCep;
+        resposta_ = resposta;
+        cache_.clear();
+    }
     void ConheceCidadeECep()
     {
         db_->OnContaining("from norva_fin.cidade where").Returns({Col("ID_CIDADE", ftFloat)}, {{1.0}});
@@ -246,10 +256,7 @@ TEST_F(EdocSefazTest, ProsseguirChecksThePostalCodeAndOffersTheAddresses)
         SCOPED_TRACE(c.nome);
         DialogScript dialogs;
         ServicoCepSefazTeste cep;
-        ConheceCidadeECep();
-        cep.falha = c.falhaCep;
-        resposta_ = c.resposta;
-        cache_.clear();
+        NovaConsulta(cep, c.falhaCep, c.resposta);
         TF_SEFAZ f(kSemDonoSefaz);
         f._Documento = kCnpjSefaz;
         f.cmbUF->ItemIndex(f.cmbUF->Items().IndexOf(QStringLiteral("MS")));
@@ -295,10 +302,7 @@ TEST_F(EdocSefazTest, AFailedQueryAsksWhetherToTryAgain)
         ModalScript modal;
         dialogs.Expect(QStringLiteral("Deseja efetuar nova consulta?"), c.resposta_dialogo);
         ServicoCepSefazTeste cep;
-        ConheceCidadeECep();
-        cep.falha = c.falhaCep;
-        resposta_ = c.resposta;
-        cache_.clear();
+        NovaConsulta(cep, c.falhaCep, c.resposta);
         TF_SEFAZ f(kSemDonoSefaz);
         modal.On(QStringLiteral("TF_SEFAZ"), [&](TForm&) {
             f.cmbUF->ItemIndex(f.cmbUF->Items().IndexOf(QStringLiteral("MS")));

@@ -8,6 +8,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/edoc/manager/EnvioNFeScript.h"
+#include "tests/edoc/TelasEdocTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -994,16 +995,7 @@ void CartaFreteScript(ScriptedDatabase& db, const std::map<int, ScriptRows>& por
                                            Col("REGISTRO_CIOT", ftString, 12), Col("NUMERO_DOCUMENTO", ftInteger), Col("SALDO_RECEBER", ftFloat),
                                            Col("MOTORISTA_NOME", ftString, 60)};
             std::vector<Col> todas = colunas;
-            for (const char* c : {"EMITENTE_NOME", "EMITENTE_CNPJ", "EMITENTE_IE", "EMITENTE_LOGRADOURO_COMPLETO", "EMITENTE_CEP_COMPLETO",
-                                  "DATA_EMISSAO", "CHAVE_ACESSO", "TOMADOR_NOME", "TOMADOR_CNPJ", "TOMADOR_LOGRADOURO_COMPLETO",
-                                  "SUBCONTRATADO_NOME", "SUBCONTRATADO_CPF_CNPJ", "SUBCONTRATADO_ENDERECO", "MOTORISTA_CPF", "CNH",
-                                  "MOTORISTA_TELEFONE", "VEICULO1_PLACA", "VEICULO1_MARCA", "VEICULO2_PLACA", "VEICULO2_MARCA",
-                                  "VEICULO3_PLACA", "VEICULO3_MARCA", "VEICULO4_PLACA", "VEICULO4_MARCA", "PRODUTO_PREDOMINANTE",
-                                  "QUANTIDADE", "NOTA_FISCAL", "EXPEDIDOR", "RECEBEDOR", "FUNCINARIO"})
-                todas.push_back(Col(c, ftString, 60));
-            for (const char* c : {"VALOR_COMBINADO", "TOTAL_SUBCONTRATACAO", "SUBCONTRATADO_ADIANTAMENTO", "VALOR_PEDAGIO", "VALOR_SEGURO",
-                                  "VALOR_INSS", "VALOR_SISTSENAT", "VALOR_IRRF", "OUTROS_DESCONTOS"})
-                todas.push_back(Col(c, ftFloat));
+            AcrescentaColunasImpressaoCartaFrete(todas);
             ScriptRows linhas;
             const auto it = porChave.find(st.Param("CHAVE").ToInt());
             if (it != porChave.end())

@@ -21,6 +21,7 @@
 #include "tests/edoc/EdocStandInFixture.h"
 #include "tests/platform/edoc/LeituraPdfTeste.h"
 #include "tests/support/TestCerts.h"
+#include "support/AmbienteTeste.h"
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -79,13 +80,11 @@ protected:
         QFile s(pasta_.filePath(QStringLiteral("servidores.ini")));
         ASSERT_TRUE(s.open(QIODevice::WriteOnly));
         s.write(sefaz_->TextoServidores(pasta_.filePath(QStringLiteral("servidor.crt"))).toUtf8());
-        tmpAnterior_ = qgetenv("TMPDIR");
-        qputenv("TMPDIR", pasta_.path().toLocal8Bit());
+        tmp_.emplace(pasta_.path());
     }
     void TearDown() override
     {
-        if (tmpAnterior_.isNull()) qunsetenv("TMPDIR");
-        else qputenv("TMPDIR", tmpAnterior_);
+        tmp_.reset();
         EdocStandInTest::TearDown();
     }
     // The company's settings of a component, as the dispatcher sets them from the ini
@@ -254,7 +253,7 @@ protected:
     }
 
     QTemporaryDir pasta_;
-    QByteArray tmpAnterior_;
+    std::optional<TmpdirDoTeste> tmp_;
     QString original_;  // the stand-in's own view
     std::unique_ptr<TSefazHomologacao> sefaz_;
     ScopedImplementacaoEdoc producao_{TImplementacaoEdoc{{}, CriaCTeProducao, CriaMDFeProducao}};

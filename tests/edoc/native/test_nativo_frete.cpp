@@ -7,6 +7,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/report/PPReport.h"
 #include "platform/ui/CxGrid.h"
+#include "tests/edoc/TelasEdocTeste.h"
 
 namespace {
 
@@ -56,16 +57,7 @@ protected:
                 std::vector<Col> colunas{Col("SEQUENCIAL_CARTA_FRETE", ftFloat), Col("ID_CTE", ftFloat), Col("NUMERO_CARTA_FRETE", ftString, 13),
                                          Col("REGISTRO_CIOT", ftString, 12), Col("NUMERO_DOCUMENTO", ftInteger), Col("SALDO_RECEBER", ftFloat),
                                          Col("MOTORISTA_NOME", ftString, 60)};
-                for (const char* c : {"EMITENTE_NOME", "EMITENTE_CNPJ", "EMITENTE_IE", "EMITENTE_LOGRADOURO_COMPLETO", "EMITENTE_CEP_COMPLETO",
-                                      "DATA_EMISSAO", "CHAVE_ACESSO", "TOMADOR_NOME", "TOMADOR_CNPJ", "TOMADOR_LOGRADOURO_COMPLETO",
-                                      "SUBCONTRATADO_NOME", "SUBCONTRATADO_CPF_CNPJ", "SUBCONTRATADO_ENDERECO", "MOTORISTA_CPF", "CNH",
-                                      "MOTORISTA_TELEFONE", "VEICULO1_PLACA", "VEICULO1_MARCA", "VEICULO2_PLACA", "VEICULO2_MARCA",
-                                      "VEICULO3_PLACA", "VEICULO3_MARCA", "VEICULO4_PLACA", "VEICULO4_MARCA", "PRODUTO_PREDOMINANTE",
-                                      "QUANTIDADE", "NOTA_FISCAL", "EXPEDIDOR", "RECEBEDOR", "FUNCINARIO"})
-                    colunas.push_back(Col(c, ftString, 60));
-                for (const char* c : {"VALOR_COMBINADO", "TOTAL_SUBCONTRATACAO", "SUBCONTRATADO_ADIANTAMENTO", "VALOR_PEDAGIO", "VALOR_SEGURO",
-                                      "VALOR_INSS", "VALOR_SISTSENAT", "VALOR_IRRF", "OUTROS_DESCONTOS"})
-                    colunas.push_back(Col(c, ftFloat));
+                AcrescentaColunasImpressaoCartaFrete(colunas);
                 const int chave = st.Param(QStringLiteral("CHAVE")).ToInt();
                 ScriptRows l;
                 for (const TCTeFreteNativo& c : ctes_)

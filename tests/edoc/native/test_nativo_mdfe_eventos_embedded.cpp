@@ -16,6 +16,7 @@
 #include "tests/edoc/EdocStandInFixture.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/SoapTestSupport.h"
+#include "support/AmbienteTeste.h"
 #include <QtCore/QDate>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -33,13 +34,11 @@ protected:
     {
         EdocStandInTest::SetUp();
         ASSERT_TRUE(pasta_.isValid());
-        tmpAnterior_ = qgetenv("TMPDIR");
-        qputenv("TMPDIR", pasta_.path().toLocal8Bit());
+        tmp_.emplace(pasta_.path());
     }
     void TearDown() override
     {
-        if (tmpAnterior_.isNull()) qunsetenv("TMPDIR");
-        else qputenv("TMPDIR", tmpAnterior_);
+        tmp_.reset();
         EdocStandInTest::TearDown();
     }
     // A manifest of the demo company issued in Ribeirão Preto (SP), authorised unless said.
@@ -72,7 +71,7 @@ protected:
     static QString Log(TF_eDoc_Nativo& f) { return f.RichProgresso->Text(); }
 
     QTemporaryDir pasta_;
-    QByteArray tmpAnterior_;
+    std::optional<TmpdirDoTeste> tmp_;
     ScopedEdocFake sefaz_;
 };
 
