@@ -30,6 +30,17 @@ protected:
                     .arg(id * 10)
                     .arg(id));
     }
+    // The TX2 text the screen builds of CT-e `id` (a layout `versao`, `veiculos`
+    // vehicles), in capitals.
+    QString TextoCTe(int id, const char* versao, int veiculos)
+    {
+        CTeCom(id, versao, veiculos);
+        TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+        TCTe cte;
+        cte.id_cte = id;
+        f.montarTX2CTe(cte);
+        return cte.CTe.join(QLatin1Char('\n')).toUpper();
+    }
     ScopedEdocFake sefaz_;
 };
 
@@ -39,12 +50,7 @@ TEST_F(CTeNativoEmbutido, A400CTeWritesTwoPlatesAndTheDriverAsRemarks)
 {
     DialogScript dialogs;
     ModalScript modal;
-    CTeCom(9101, "4.00", 2);
-    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
-    TCTe cte;
-    cte.id_cte = 9101;
-    f.montarTX2CTe(cte);
-    const QString t = cte.CTe.join(QLatin1Char('\n')).toUpper();
+    const QString t = TextoCTe(9101, "4.00", 2);
     EXPECT_EQ(t.count(QStringLiteral("INCLUIROBSCONT")), 3) << t.toStdString();
     EXPECT_EQ(t.count(QStringLiteral("XCAMPO_89=PLACA")), 2);
     EXPECT_TRUE(t.contains(QStringLiteral("XCAMPO_89=MOTORISTA\nXTEXTO_90=JOAO DA SILVA\nSALVAROBSCONT")));
@@ -58,12 +64,7 @@ TEST_F(CTeNativoEmbutido, A200CTeWritesAtMostFourVehicles)
 {
     DialogScript dialogs;
     ModalScript modal;
-    CTeCom(9102, "2.00", 5);
-    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
-    TCTe cte;
-    cte.id_cte = 9102;
-    f.montarTX2CTe(cte);
-    const QString t = cte.CTe.join(QLatin1Char('\n')).toUpper();
+    const QString t = TextoCTe(9102, "2.00", 5);
     EXPECT_EQ(t.count(QStringLiteral("INCLUIRVEIC")), 4) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("INCLUIRMOTO\nXNOME_354=JOAO DA SILVA\nCPF_355=01234567890\nSALVARMOTO")));
     EXPECT_FALSE(t.contains(QStringLiteral("OBSCONT")));
