@@ -113,6 +113,17 @@ protected:
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_EQUIPE_VENDA = 77 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002, 2003)"));
         pedidos->B_Carregamento->Enabled(true);
     }
+    // Asked for a new list, the user declines and picks the existing list 1500.
+    void EscolheORomaneio1500()
+    {
+        dialogs.Expect(QStringLiteral("Deseja gerar um novo romaneio? "), mrNo);
+        modais.On(QStringLiteral("TF_DigitacaoPedidoSelecionaRomaneio"), [](TForm& tela) {
+            auto& d = static_cast<TF_DigitacaoPedidoSelecionaRomaneio&>(tela);
+            d.NumEdit1->Value(1500);
+            d.B_SairClick(nullptr);
+            return mrOk;
+        });
+    }
 };
 
 TEST_F(MontagemRomaneio, ANewListNumbersItsOrdersByPositionAndShowsThemWithTheirWeight)
@@ -179,13 +190,7 @@ TEST_F(MontagemRomaneio, AChosenListContinuesItsNumberingAndTheVariantGivesTheBa
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002, 2003)"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 1500, ORDEM_CARREGAMENTO = 4 WHERE SEQUENCIAL_PEDIDO = 2000"));
         Abre(carregamento);
-        dialogs.Expect(QStringLiteral("Deseja gerar um novo romaneio? "), mrNo);
-        modais.On(QStringLiteral("TF_DigitacaoPedidoSelecionaRomaneio"), [](TForm& tela) {
-            auto& d = static_cast<TF_DigitacaoPedidoSelecionaRomaneio&>(tela);
-            d.NumEdit1->Value(1500);
-            d.B_SairClick(nullptr);
-            return mrOk;
-        });
+        EscolheORomaneio1500();
         ASSERT_TRUE(Adiciona({2001, 2002, 2003}));
         EXPECT_EQ(f->sequencial_romaneio, QStringLiteral("1500"));
         EXPECT_EQ(f->existe_romaneio, 1);
@@ -223,13 +228,7 @@ TEST_F(MontagemRomaneio, ARoutedListRefusesAUserWithoutThePermission)
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 1500, ORDEM_CARREGAMENTO = 1 WHERE SEQUENCIAL_PEDIDO = 2000"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO) VALUES (9, 2000, 'E')"));
     Abre();
-    dialogs.Expect(QStringLiteral("Deseja gerar um novo romaneio? "), mrNo);
-    modais.On(QStringLiteral("TF_DigitacaoPedidoSelecionaRomaneio"), [](TForm& tela) {
-        auto& d = static_cast<TF_DigitacaoPedidoSelecionaRomaneio&>(tela);
-        d.NumEdit1->Value(1500);
-        d.B_SairClick(nullptr);
-        return mrOk;
-    });
+    EscolheORomaneio1500();
     dialogs.Expect(U8M("Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no Pathfind! Verifique!"));
     EXPECT_FALSE(Adiciona({2001}));
     EXPECT_EQ(Lista(QStringLiteral("1500")), QStringList{QStringLiteral("2000:1")});
