@@ -522,7 +522,7 @@ TEST(Http, UrlEncodeKeepsUnreserved)
 
 // ---- TLS ----------------------------------------------------------------------------
 
-class HttpsTest : public ::testing::Test {
+class HttpsTest : public CertsDoSuite<HttpsTest> {
 protected:
     static void SetUpTestSuite()
     {
@@ -532,17 +532,7 @@ protected:
         ok = e1.isEmpty() && e2.isEmpty();
         if (!ok) fprintf(stderr, "openssl: %s %s\n", qPrintable(e1), qPrintable(e2));
     }
-    static void TearDownTestSuite()
-    {
-        delete dir;
-        dir = nullptr;
-    }
-    static QString Path(const char* f) { return dir->filePath(QString::fromLatin1(f)); }
-    static QTemporaryDir* dir;
-    static bool ok;
 };
-QTemporaryDir* HttpsTest::dir = nullptr;
-bool HttpsTest::ok = false;
 
 TEST_F(HttpsTest, TrustedCertificateWorks)
 {

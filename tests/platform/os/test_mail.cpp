@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-class Mail : public ::testing::Test {
+class Mail : public CertsDoSuite<Mail> {
 protected:
     static void SetUpTestSuite()
     {
@@ -19,14 +19,6 @@ protected:
         const QString e2 = TestCerts::MakeSelfSigned(dir->path(), "vencido", true);
         ok = e1.isEmpty() && e2.isEmpty();
     }
-    static void TearDownTestSuite()
-    {
-        delete dir;
-        dir = nullptr;
-    }
-    static QString Path(const char* f) { return dir->filePath(QString::fromLatin1(f)); }
-    static QTemporaryDir* dir;
-    static bool ok;
 
     TMailMessage Message() const
     {
@@ -41,8 +33,6 @@ protected:
         return m;
     }
 };
-QTemporaryDir* Mail::dir = nullptr;
-bool Mail::ok = false;
 
 QString Decoded(const QByteArray& data)
 {

@@ -12,7 +12,7 @@ const QString kNFe = QStringLiteral(
     "<ide><cUF>35</cUF><nNF>1234</nNF></ide><emit><xNome>Frigorífico São João</xNome></emit>"
     "<total><vNF>1500.00</vNF></total></infNFe></NFe>");
 
-class XmlSig : public ::testing::Test {
+class XmlSig : public CertsDoSuite<XmlSig> {
 protected:
     static void SetUpTestSuite()
     {
@@ -28,17 +28,7 @@ protected:
         ok = err.isEmpty();
         if (!ok) fprintf(stderr, "openssl: %s\n", qPrintable(err));
     }
-    static void TearDownTestSuite()
-    {
-        delete dir;
-        dir = nullptr;
-    }
-    static QString Path(const char* f) { return dir->filePath(QString::fromLatin1(f)); }
-    static QTemporaryDir* dir;
-    static bool ok;
 };
-QTemporaryDir* XmlSig::dir = nullptr;
-bool XmlSig::ok = false;
 
 }  // namespace
 
