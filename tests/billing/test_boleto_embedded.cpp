@@ -9,6 +9,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "support/DemoEmbutido.h"
 #include "support/SalvaTela.h"
+#include "tests/billing/FaturamentoDemoTeste.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -42,15 +43,8 @@ TEST(EmbeddedBoleto, TheBilledDemoTitlePrintsTheBoletoTheRunStored)
         f.cbAptosFaturar->Checked(true);
         f.b_executaClick(nullptr);
         ASSERT_TRUE(f.Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
-        f.Q_Romaneio.Edit();
-        f.Q_Romaneio.FieldByName(QStringLiteral("SELECAO_EDOC")).AsInteger(1);
-        f.Q_Romaneio.Post();
-        dialogs.Expect(QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
         // The demo account is still in homologation: each boleto records its key.
-        dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
-        dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
-        dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
-        f.b_faturar->Click();
+        FaturaRomaneioCorrenteDemo(f, dialogs);
     }
 
     TQuery q(QStringLiteral("Data_Base"));

@@ -13,6 +13,7 @@
 #include "platform/embedded/StandIn.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/BancoEmbutido.h"
+#include "tests/billing/FaturamentoDemoTeste.h"
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -283,14 +284,7 @@ TEST_F(EmbeddedBilling, FollowUpStatementsReadTheBilledInvoicesAsWritten)
     f.cbAptosFaturar->Checked(true);
     f.b_executaClick(nullptr);
     ASSERT_TRUE(VaiPara(1001));
-    f.Q_Romaneio.Edit();
-    f.Q_Romaneio.FieldByName(QStringLiteral("SELECAO_EDOC")).AsInteger(1);
-    f.Q_Romaneio.Post();
-    dialogs.Expect(QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
-    dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
-    dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
-    dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
-    f.b_faturar->Click();
+    FaturaRomaneioCorrenteDemo(f, dialogs);
     ASSERT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R"), 1001), 2);
 
     const auto executa = SqlTeste::Executa;
