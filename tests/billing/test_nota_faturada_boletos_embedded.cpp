@@ -12,6 +12,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "billing/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "support/SalvaTela.h"
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
@@ -71,10 +72,8 @@ struct TContaBoletos {
     ~TContaBoletos() { TRpReport::SetPrintHook(nullptr); }
 };
 
-class BoletosNotaFaturada : public ::testing::Test {
+class BoletosNotaFaturada : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
     TContaBoletos slips;
     int& impressos = slips.impressos;

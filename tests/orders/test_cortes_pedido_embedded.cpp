@@ -8,6 +8,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "tests/support/SalvaTela.h"
 #include <gtest/gtest.h>
 
@@ -48,10 +49,8 @@ private:
     TQuery pedido_{QStringLiteral("Data_Base")}, item_{QStringLiteral("Data_Base")}, cliente_{QStringLiteral("Data_Base")};
 };
 
-class CortesEmbutidos : public ::testing::Test {
+class CortesEmbutidos : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     PedidoCortesDeTeste pedido;
 
     void SetUp() override

@@ -17,6 +17,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "tests/support/SalvaTela.h"
 #include <gtest/gtest.h>
 
@@ -80,10 +81,8 @@ TEST(AlcadaLiberacao, TheTableValueOfAnAgreementRoundsToTheEvenCent)
 
 // ---------------------------------------------------------------- on the demo database
 
-class LiberacaoEmbutida : public ::testing::Test {
+class LiberacaoEmbutida : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modais;
     std::unique_ptr<TF_LiberacaoPreco> lista;
 

@@ -13,16 +13,15 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "tests/support/SalvaTela.h"
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
-class DetalheEmbutido : public ::testing::Test {
+class DetalheEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
 };
 

@@ -10,15 +10,14 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include "tests/orders/PedidoDemoTeste.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "tests/support/SalvaTela.h"
 #include "platform/ui/Editors.h"
 #include <gtest/gtest.h>
 
 
-class PedidoEmbutido : public ::testing::Test {
+class PedidoEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
 };
 
 TEST_F(PedidoEmbutido, TheDemoOrderIsChangedAndANewOneSavedThroughTheRecordEditor)

@@ -13,13 +13,12 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "tests/support/SalvaTela.h"
 #include <gtest/gtest.h>
 
-class ImpressaoPedidosEmbutido : public ::testing::Test {
+class ImpressaoPedidosEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modais;
     ScopedPrinterService impressoras;
     std::unique_ptr<TF_DigitacaoPedido> pedidos;

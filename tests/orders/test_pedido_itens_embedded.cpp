@@ -15,16 +15,15 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include "tests/orders/PedidoDemoTeste.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "tests/support/SalvaTela.h"
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
-class ItensPedidoEmbutido : public ::testing::Test {
+class ItensPedidoEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
 
     void SetUp() override

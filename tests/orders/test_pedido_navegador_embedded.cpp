@@ -14,6 +14,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "services/integrations/U_CieloCheckout.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include <gtest/gtest.h>
 #include "tests/support/SalvaTela.h"
 
@@ -21,10 +22,8 @@ namespace {
 QString U8E(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
-class NavegadorEmbutido : public ::testing::Test {
+class NavegadorEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modais;
     std::unique_ptr<TF_DigitacaoPedido> f;
 

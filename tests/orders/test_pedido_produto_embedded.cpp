@@ -12,15 +12,14 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include "tests/orders/PedidoDemoTeste.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProdutoPedidoEmbutido : public ::testing::Test {
+class ProdutoPedidoEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     TF_DigitacaoPedido f{nullptr};
     std::unique_ptr<TF_DigitacaoPedidoDetalhe> d;
     std::unique_ptr<TF_DigitacaoPedidoDetalheProduto> dp;

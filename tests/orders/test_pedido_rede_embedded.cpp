@@ -18,6 +18,7 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include "tests/orders/PedidoDemoTeste.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -59,10 +60,8 @@ struct PedidoRedeAberto {
     }
 };
 
-class RedePedidoEmbutido : public ::testing::Test {
+class RedePedidoEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
 
     void SetUp() override

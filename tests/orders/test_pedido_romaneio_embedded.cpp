@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "tests/support/SalvaTela.h"
 #include <gtest/gtest.h>
 
@@ -15,10 +16,8 @@ namespace {
 QString U8R(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
-class SelecionaRomaneioEmbutido : public ::testing::Test {
+class SelecionaRomaneioEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modais;
     TDestinoRomaneio destino;
     std::unique_ptr<TF_DigitacaoPedidoSelecionaRomaneio> d;

@@ -14,6 +14,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "tests/support/SalvaTela.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -23,10 +24,8 @@ QString U8M(const char* s) { return QString::fromUtf8(s); }
 const char* const kMarchantSozinho = " É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant ! ";
 } // namespace
 
-class MontagemRomaneio : public ::testing::Test {
+class MontagemRomaneio : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modais;
     std::unique_ptr<TF_DigitacaoPedido> pedidos;
     std::unique_ptr<TF_AdicionaPedidoRomaneio> f;

@@ -11,13 +11,12 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "tests/support/SalvaTela.h"
 #include <gtest/gtest.h>
 
-class SaldoEmbutido : public ::testing::Test {
+class SaldoEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modais;
     std::unique_ptr<TF_DigitacaoPedido> pedidos;
     std::unique_ptr<TF_DigitacaoPedidoConsultaSaldo> f;

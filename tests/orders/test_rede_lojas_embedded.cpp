@@ -8,15 +8,14 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "tests/support/SalvaTela.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-class RedeLojasEmbutida : public ::testing::Test {
+class RedeLojasEmbutida : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     TQuery pedido{QStringLiteral("Data_Base")};
 
     void SetUp() override

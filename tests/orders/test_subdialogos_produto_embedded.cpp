@@ -21,6 +21,7 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include "tests/orders/PedidoDemoTeste.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "tests/support/SalvaTela.h"
 #include <gtest/gtest.h>
 
@@ -68,10 +69,8 @@ TEST(SubdialogosProduto, TheExportedQuantityMustMatchExactly)
     EXPECT_NO_THROW(subdialogo::VerificaQuantidadeExportada(1000, 1000, nullptr));
 }
 
-class SubdialogosEmbutido : public ::testing::Test {
+class SubdialogosEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     TF_DigitacaoPedido f{nullptr};
     std::unique_ptr<TF_DigitacaoPedidoDetalhe> d;
     std::unique_ptr<TF_DigitacaoPedidoDetalheProduto> dp;

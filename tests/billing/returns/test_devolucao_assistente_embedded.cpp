@@ -19,6 +19,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "support/SalvaTela.h"
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
@@ -28,10 +29,8 @@
 
 namespace {
 
-class AssistenteDevolucaoEmbutido : public ::testing::Test {
+class AssistenteDevolucaoEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     TTelaDevolucaoTeste tela;
     std::unique_ptr<TF_DevolucaoMercadoriaAssistente> f;
 

@@ -12,6 +12,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "support/SalvaTela.h"
 #include "platform/ui/DBGrids.h"
 #include <QtWidgets/QWidget>
@@ -20,10 +21,8 @@
 
 namespace {
 
-class DetalheDaDevolucao : public ::testing::Test {
+class DetalheDaDevolucao : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     TQuery lista{QStringLiteral("Data_Base")};
     std::unique_ptr<TF_AprovacaoTituloPagarDetalhe> f;
 

@@ -10,16 +10,15 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/Rotinas.h"
 #include "support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "support/SalvaTela.h"
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
-class MotivoDevolucaoEmbutido : public ::testing::Test {
+class MotivoDevolucaoEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
 
     void SetUp() override

@@ -19,6 +19,7 @@
 #include "shell/routines/U_NORVA_Boleto.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "support/SalvaTela.h"
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -59,10 +60,8 @@ QString TextoPdf(const QString& caminho)
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
-class GeracaoBoletoDemo : public ::testing::Test {
+class GeracaoBoletoDemo : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
     std::shared_ptr<ShellGravadorBoleto> shell = std::make_shared<ShellGravadorBoleto>();
     std::unique_ptr<TF_eDocImpressaoBoleto> tela;

@@ -14,6 +14,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "support/ShellGravado.h"
 #include "support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 
@@ -21,10 +22,8 @@ namespace {
 
 constexpr double kTitulo = 8000;  // the demo's open title of account 1
 
-class PlugBoletoDemo : public ::testing::Test {
+class PlugBoletoDemo : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     PlugBoletoServico servico;
     TMemTable dados;
     TMemTable obs;

@@ -7,12 +7,11 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include <gtest/gtest.h>
 
-class TituloPagarEmbutido : public ::testing::Test {
+class TituloPagarEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
     std::unique_ptr<TF_Titulo_Pagar> f;
 

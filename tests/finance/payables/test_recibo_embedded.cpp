@@ -12,6 +12,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/Rotinas.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "tests/support/SalvaTela.h"
 #include <QtCore/QProcess>
 #include <gtest/gtest.h>
@@ -50,10 +51,8 @@ TEST(ReciboPagar, Texts)
 }
 
 namespace {
-class ReciboEmbutido : public ::testing::Test {
+class ReciboEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
     std::unique_ptr<TF_Titulo_Pagar> f;
     TF_Titulo_Pagar_DataPagamento prompt{nullptr};

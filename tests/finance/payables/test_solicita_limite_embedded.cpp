@@ -8,15 +8,14 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "tests/support/SalvaTela.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-class SolicitacaoLimite : public ::testing::Test {
+class SolicitacaoLimite : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
     std::unique_ptr<TF_Solicita_Alteracao_Limite_Credito> f;
 

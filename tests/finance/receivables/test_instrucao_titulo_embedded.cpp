@@ -11,15 +11,14 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "support/SalvaTela.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-class InstrucaoEmbutida : public ::testing::Test {
+class InstrucaoEmbutida : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
 
     void SetUp() override

@@ -19,6 +19,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "support/SalvaTela.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -27,10 +28,8 @@ using namespace recebimento_titulo;
 
 namespace {
 
-class RecebimentoEmbutido : public ::testing::Test {
+class RecebimentoEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
     QStringList problemas;
 

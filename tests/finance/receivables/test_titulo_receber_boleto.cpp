@@ -20,6 +20,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "support/ShellGravado.h"
 #include "support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "support/SalvaTela.h"
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -29,10 +30,8 @@ namespace {
 
 constexpr double kTituloDemo = 8000;
 
-class BoletoTituloDemo : public ::testing::Test {
+class BoletoTituloDemo : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
     std::shared_ptr<ShellGravado> shell = std::make_shared<ShellGravado>();
     std::unique_ptr<TF_Titulo_Receber_Novo> titulos;
@@ -247,10 +246,8 @@ namespace {
 // The titles list on the demo with three more titles of the boleto species and account 1:
 // 8501 settled, 8502 and 8503 open, 8504 of the wallet species ("CA"); account 1
 // registers its boletos with the service.
-class AcoesBoletoDetalheDemo : public ::testing::Test {
+class AcoesBoletoDetalheDemo : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
     std::shared_ptr<ShellGravado> shell = std::make_shared<ShellGravado>();
     std::unique_ptr<TF_Titulo_Receber_Novo> titulos;

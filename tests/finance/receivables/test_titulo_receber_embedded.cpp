@@ -15,6 +15,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "support/SalvaTela.h"
 #include "platform/ui/DBGrids.h"
 #include <gtest/gtest.h>
@@ -31,10 +32,8 @@ QStringList TodosOsTrechos()
     return t;
 }
 
-class TituloReceberEmbutido : public ::testing::Test {
+class TituloReceberEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     QStringList problemas;
     void Confere(const QString& nome, const QString& sql)
     {

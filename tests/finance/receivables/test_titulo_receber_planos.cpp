@@ -6,6 +6,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "tests/support/PlanoConsulta.h"
 #include <gtest/gtest.h>
 
@@ -17,10 +18,8 @@ const QStringList kTabelasGrandes = {
     "NOTA_SAIDA", "NOTA_ENTRADA", "CONTAINER", "INVOICE", "ORDEM_VENDA", "CLIENTE", "REPRESENTANTE", "CONTA_CORRENTE", "BORDERO",
     "CEP", "CIDADE", "EMPENHO", "OBJETO_CUSTO", "EMPRESA", "EMPRESAS_PERMITIDAS"};
 
-class PlanoListaTituloReceber : public ::testing::Test {
+class PlanoListaTituloReceber : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
 
     // The statement of the list's search with the given status boxes ticked, as sent.
     QString Pesquisa(bool abertos, bool liquidados, bool vencidos)

@@ -11,6 +11,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -67,10 +68,8 @@ TEST(ExportaTitulos, TheFileNameGetsOneCsvExtension)
 }
 
 namespace {
-class RelatoriosEmbutido : public ::testing::Test {
+class RelatoriosEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     void SetUp() override
     {
         demo.Executa(QStringLiteral(

@@ -12,14 +12,13 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-class FretesCTRCEmbutido : public ::testing::Test {
+class FretesCTRCEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
 
     QStringList Problemas(const QString& nome, const QString& sql)

@@ -8,6 +8,7 @@
 #include "platform/print/RecordingBackend.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "support/SalvaTela.h"
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
@@ -36,10 +37,8 @@ QStringList NaLinha(const TPrintJob& job, int pagina, int linha)
 
 const QString kObservacao = QStringLiteral("GADO BOVINO PARA ABATE\r\nLOTE 12 ") + QString(400, QLatin1Char('A'));
 
-class ImpressaoFretesCTRC : public ::testing::Test {
+class ImpressaoFretesCTRC : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
     std::unique_ptr<TF_Fretes_CTRC> fretes;
 

@@ -13,6 +13,7 @@
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "support/SalvaTela.h"
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
@@ -33,10 +34,8 @@ int ChamadasNaPagina(const TPrintJob& job, int pagina, int deLinha, int ateLinha
     return n;
 }
 
-class ManifestoCargaEmbutido : public ::testing::Test {
+class ManifestoCargaEmbutido : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
     std::unique_ptr<TF_Fretes_CTRC> fretes;
 

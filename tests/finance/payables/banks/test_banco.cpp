@@ -14,15 +14,14 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "support/SalvaTela.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-class BancoRegistro : public ::testing::Test {
+class BancoRegistro : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     ModalScript modal;
     TF_Banco banco{nullptr};
     TF_Banco_Detalhe& detalhe = *banco.F_Banco_Detalhe;

@@ -13,15 +13,14 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/DemoEmbutido.h"
+#include "support/DemoEmbutidoTeste.h"
 #include "support/SalvaTela.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-class ConfigBoletoDemo : public ::testing::Test {
+class ConfigBoletoDemo : public DemoEmbutidoTest {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
     void SetUp() override
     {
         demo.Executa("INSERT INTO NORVA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) VALUES (5, 1, 'Boleto BB', 1)");
