@@ -3,9 +3,11 @@
 // browser narrowed to it, and its detail screen on the browser's record.
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "support/DemoEmbutidoTeste.h"
 #include <memory>
 
 // The browser of company 1 narrowed to the demo order issued on `emissao`, opened.
@@ -36,3 +38,26 @@ inline std::unique_ptr<TF_DigitacaoPedidoDetalhe> AbreDetalhePedidoDemo(TF_Digit
     d->FormShow(nullptr);
     return d;
 }
+
+// The product dialog of the demo order's detail, as its tests open it.
+class ProdutoPedidoDemoTest : public DemoEmbutidoTest {
+protected:
+    void TearDown() override
+    {
+        dp.reset();
+        d.reset();
+        F_DigitacaoPedido = nullptr;
+    }
+    // The demo order 2001, issued yesterday, in its detail, and the product dialog on its
+    // lines.
+    void AbreProduto()
+    {
+        d = AbreDetalhePedidoDemo(f, TDateTime(demo.Hoje().value - 1));
+        dp = std::make_unique<TF_DigitacaoPedidoDetalheProduto>(d.get());
+        dp->MainTable = d->Q_Item_Pedido.get();
+    }
+
+    TF_DigitacaoPedido f{nullptr};
+    std::unique_ptr<TF_DigitacaoPedidoDetalhe> d;
+    std::unique_ptr<TF_DigitacaoPedidoDetalheProduto> dp;
+};

@@ -18,30 +18,15 @@
 
 namespace {
 
-class ProdutoPedidoEmbutido : public DemoEmbutidoTest {
+class ProdutoPedidoEmbutido : public ProdutoPedidoDemoTest {
 protected:
-    TF_DigitacaoPedido f{nullptr};
-    std::unique_ptr<TF_DigitacaoPedidoDetalhe> d;
-    std::unique_ptr<TF_DigitacaoPedidoDetalheProduto> dp;
 
     void SetUp() override
     {
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET QUANTIDADE_EMBALAGEM = 1"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0, TIPO_UNIDADE_MEDIDA = 'P' WHERE SEQUENCIAL_PEDIDO = 2001"));
     }
-    void TearDown() override
-    {
-        dp.reset();
-        d.reset();
-        F_DigitacaoPedido = nullptr;
-    }
-    // The demo order 2001 in its detail, and the product dialog on its lines.
-    void Abre()
-    {
-        d = AbreDetalhePedidoDemo(f, TDateTime(demo.Hoje().value - 1));
-        dp = std::make_unique<TF_DigitacaoPedidoDetalheProduto>(d.get());
-        dp->MainTable = d->Q_Item_Pedido.get();
-    }
+    void Abre() { AbreProduto(); }
     TQuery& Item() { return *d->Q_Item_Pedido; }
     // What the opened dialog of a reserved line shows.
     void Verifica();

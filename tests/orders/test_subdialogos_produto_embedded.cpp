@@ -69,11 +69,8 @@ TEST(SubdialogosProduto, TheExportedQuantityMustMatchExactly)
     EXPECT_NO_THROW(subdialogo::VerificaQuantidadeExportada(1000, 1000, nullptr));
 }
 
-class SubdialogosEmbutido : public DemoEmbutidoTest {
+class SubdialogosEmbutido : public ProdutoPedidoDemoTest {
 protected:
-    TF_DigitacaoPedido f{nullptr};
-    std::unique_ptr<TF_DigitacaoPedidoDetalhe> d;
-    std::unique_ptr<TF_DigitacaoPedidoDetalheProduto> dp;
     ModalScript modais;
 
     void SetUp() override
@@ -81,18 +78,10 @@ protected:
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0, TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE = 100 WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET FECHADO = 0 WHERE SEQUENCIAL_PEDIDO = 2001"));
     }
-    void TearDown() override
-    {
-        dp.reset();
-        d.reset();
-        F_DigitacaoPedido = nullptr;
-    }
     // The demo order 2001 in its detail, and the product dialog on its line 3001.
     void Abre()
     {
-        d = AbreDetalhePedidoDemo(f, TDateTime(demo.Hoje().value - 1));
-        dp = std::make_unique<TF_DigitacaoPedidoDetalheProduto>(d.get());
-        dp->MainTable = d->Q_Item_Pedido.get();
+        AbreProduto();
         ASSERT_TRUE(dp->MainTable->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
     }
     QString Um(const QString& sql)
