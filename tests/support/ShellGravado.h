@@ -5,6 +5,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringList>
+#include <utility>
 #include <vector>
 
 // Every command kept, and accepted.
@@ -30,10 +31,15 @@ public:
     }
 };
 
-// Stands in for soffice: what it opens is kept; a conversion ("--convert-to FMT --outdir
-// DIR SRC") writes DIR/<name>.FMT as a PDF mark with the source behind it.
+// Stands in for soffice: what it opens is kept (and what it converts, when asked to); a
+// conversion ("--convert-to FMT --outdir DIR SRC") writes DIR/<name>.FMT as `marca` with
+// the source behind it.
 class OfficeFalso : public IShellRunner {
 public:
+    explicit OfficeFalso(QByteArray marca = "%PDF-1.4\n", bool guardaConversoes = false)
+        : marca_(std::move(marca)), guardaConversoes_(guardaConversoes)
+    {
+    }
     std::vector<TShellCommand> Abertos;
     bool StartDetached(const TShellCommand& c) override
     {
@@ -42,12 +48,17 @@ public:
     }
     int RunAndWait(const TShellCommand& c, int, QString*) override
     {
+        if (guardaConversoes_) Abertos.push_back(c);
         const int conv = int(c.Arguments.indexOf("--convert-to"));
         const int out = int(c.Arguments.indexOf("--outdir"));
         if (conv < 0 || out < 0) return 0;
         const QString src = c.Arguments.last();
         WriteFileAtomic(QDir(c.Arguments[out + 1]).filePath(QFileInfo(src).completeBaseName() + "." + c.Arguments[conv + 1]),
-                        "%PDF-1.4\n" + ReadFileBytes(src));
+                        marca_ + ReadFileBytes(src));
         return 0;
     }
+
+private:
+    QByteArray marca_;
+    bool guardaConversoes_;
 };

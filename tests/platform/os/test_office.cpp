@@ -4,6 +4,7 @@
 #include "platform/os/PdfMerge.h"
 #include "platform/os/Printers.h"
 #include "platform/os/Shell.h"
+#include "tests/support/ShellGravado.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -87,31 +88,9 @@ TEST(Office, LibreOfficeConvertsAndFillsWhenInstalled)
 }
 
 namespace {
-// Stands in for soffice: "--convert-to FMT --outdir DIR SRC" writes DIR/name.FMT with
-// the source's bytes behind a mark, and every command line is kept.
-class FakeSofficeRunner : public IShellRunner {
-public:
-    std::vector<TShellCommand> Ran;
-    bool StartDetached(const TShellCommand& c) override
-    {
-        Ran.push_back(c);
-        return true;
-    }
-    int RunAndWait(const TShellCommand& c, int, QString*) override
-    {
-        Ran.push_back(c);
-        const int conv = int(c.Arguments.indexOf("--convert-to"));
-        const int out = int(c.Arguments.indexOf("--outdir"));
-        if (conv < 0 || out < 0) return 0;
-        const QString src = c.Arguments.last();
-        const QString target = QDir(c.Arguments[out + 1]).filePath(QFileInfo(src).completeBaseName() + "." + c.Arguments[conv + 1]);
-        WriteFileAtomic(target, "%PDF-1.4 convertido\n" + ReadFileBytes(src));
-        return 0;
-    }
-};
-
 struct FakeSofficeScope {
-    std::shared_ptr<FakeSofficeRunner> runner = std::make_shared<FakeSofficeRunner>();
+    // Every command line is kept; a conversion writes the source's bytes behind a mark.
+    std::shared_ptr<OfficeFalso> runner = std::make_shared<OfficeFalso>("%PDF-1.4 convertido\n", true);
     OfficeProgramScope program{"/bin/true"};  // an executable that stands for soffice
     FakeSofficeScope() { SetShellRunner(runner); }
     ~FakeSofficeScope() { SetShellRunner(nullptr); }
@@ -172,9 +151,9 @@ TEST(Office, ProfileIsAPrivateFolderOfTheUserNotASharedTemporaryOne)
     QTemporaryDir dir;
     WriteFileAtomic(dir.filePath("a.csv"), "x");
     ConvertOfficeDocument(dir.filePath("a.csv"), "pdf", dir.filePath("saida"));
-    ASSERT_FALSE(soffice.runner->Ran.empty());
+    ASSERT_FALSE(soffice.runner->Abertos.empty());
     QString env;
-    for (const QString& a : soffice.runner->Ran.back().Arguments)
+    for (const QString& a : soffice.runner->Abertos.back().Arguments)
         if (a.startsWith("-env:UserInstallation=")) env = a;
     ASSERT_FALSE(env.isEmpty());
     const QString folder = QUrl(env.mid(QString("-env:UserInstallation=").size())).toLocalFile();
