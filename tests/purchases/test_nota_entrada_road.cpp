@@ -14,6 +14,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "support/BancoEmbutido.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,22 +22,9 @@
 
 namespace {
 
-QStringList Valores(const QString& sql)
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(sql);
-    q.Open();
-    QStringList v;
-    for (q.First(); !q.Eof(); q.Next()) v << q.Fields[0].AsString();
-    return v;
-}
+QStringList Valores(const QString& sql) { return SqlTeste::Valores(sql); }
 
-void Executa(const QString& sql)
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(sql);
-    q.ExecSQL();
-}
+void Executa(const QString& sql) { SqlTeste::Executa(sql); }
 
 } // namespace
 
