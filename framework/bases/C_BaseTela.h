@@ -35,9 +35,39 @@ struct TBarraFerramentas {
     TToolBar* ToolBar1 = nullptr;
 };
 TBarraFerramentas MontaBarraFerramentas(TForm& form);
+// The same bar kept in the screen's own members of those names (a screen without the
+// bevel and the top panel keeps only the two it has).
+template <class TTela>
+void MontaBarraFerramentasTela(TTela& tela)
+{
+    const TBarraFerramentas b = MontaBarraFerramentas(tela);
+    tela.Panel_ToolBar = b.Panel_ToolBar;
+    if constexpr (requires { tela.Bevel_Panel; }) {
+        tela.Bevel_Panel = b.Bevel_Panel;
+        tela.Panel_TopToolBar = b.Panel_TopToolBar;
+    }
+    tela.ToolBar1 = b.ToolBar1;
+}
 // Reads a base's own description (its tool-bar buttons, menus, panels) over what the
 // bases before it made; the form keeps the name it has.
 TFormBuilder DescreveBase(TForm& form, const char* descricao, const QString& origem);
+// The plain screen bases' own part (TF_Single_Form, TF_Single_Form5): their
+// description's exit button, pop-up menu and menu item, and their handlers wired (each
+// a virtual member, so a descendant's own runs).
+template <class TTela>
+void DescreveTelaSimples(TTela& tela, const char* descricao, const QString& origem)
+{
+    DescreveBase(tela, descricao, origem)
+        .Bind(QStringLiteral("B_Sair"), tela.B_Sair)
+        .Bind(QStringLiteral("PopupMenu3"), tela.PopupMenu3)
+        .Bind(QStringLiteral("Sair1"), tela.Sair1);
+    tela.B_Sair->OnClick = [&tela](TObject* s) { tela.B_SairClick(s); };
+    tela.Sair1->OnClick = [&tela](TObject* s) { tela.Sair1Click(s); };
+    tela.OnCreate = [&tela](TObject* s) { tela.FormCreate(s); };
+    tela.OnShow = [&tela](TObject* s) { tela.FormShow(s); };
+    tela.OnDestroy = [&tela](TObject* s) { tela.FormDestroy(s); };
+    tela.OnKeyPress = [&tela](TObject* s, QChar& k) { tela.FormKeyPress(s, k); };
+}
 // The template look: caption "<Inserir um Título>", centred, single border, "MS Sans Serif" 8.
 void AplicaModeloTela(TForm& form);
 

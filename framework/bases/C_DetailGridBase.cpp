@@ -19,11 +19,7 @@ TDetailGridNucleo::TDetailGridNucleo(TComponent* owner, Geracao g) : TForm(owner
     Name(g == G2 ? QStringLiteral("F_DetailGrid2") : QStringLiteral("F_DetailGrid5"));
     AplicaModeloTela(*this);
     KeyPreview(true);
-    const TBarraFerramentas b = MontaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Bevel_Panel = b.Bevel_Panel;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
+    MontaBarraFerramentasTela(*this);
     // Each generation has its own description: the hints and one shortcut differ.
     const bool g5 = g == G5;
     DescreveBase(*this, g5 ? kDescricaoDetailGrid5 : kDescricaoDetailGrid2,

@@ -23,11 +23,7 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent* owner) : TForm(owner)
     AplicaModeloTela(*this);
     BorderStyle(bsSizeable);
     KeyPreview(true);
-    const TBarraFerramentas b = MontaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Bevel_Panel = b.Bevel_Panel;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
+    MontaBarraFerramentasTela(*this);
     DescreveBase(*this, kDescricaoEntryGrid2, QStringLiteral("framework/bases/C_EntryGrid2.dfm"))
         .BIND_MEMBER(B_Novo)
         .BIND_MEMBER(B_Altera)

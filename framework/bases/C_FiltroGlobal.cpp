@@ -16,9 +16,7 @@ const char* const kDescricaoFiltroGlobal =
 TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner)
 {
     AplicaModeloTela(*this);
-    const TBarraFerramentas b = MontaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    ToolBar1 = b.ToolBar1;
+    MontaBarraFerramentasTela(*this);
     Query1 = std::make_unique<TQuery>(kDataBase);
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoFiltroGlobal), QStringLiteral("framework/bases/C_FiltroGlobal.dfm"))

@@ -13,6 +13,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/FormReader.h"
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -109,6 +110,12 @@ public:
 
 protected:
     void BuildStatement(const QString& sql, const QString& orderField);
+    // The built statement opened and the dialog shown; the chosen row's column (Null
+    // when cancelled). A word search shows its button, panel and menu item and fills the
+    // column and operator boxes; `depois` runs last before the dialog shows. The query
+    // is closed either way.
+    Variant AbrePesquisa(TButton* botao, int ResultField, int DefaultField, int DefaultOperator, bool search,
+                         const std::function<void()>& depois = {});
     bool searchValueBound_ = false;
     QString searchValue_;
     std::vector<std::pair<QString, Variant>> vinculos_;
