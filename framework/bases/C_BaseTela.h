@@ -68,6 +68,45 @@ void DescreveTelaSimples(TTela& tela, const char* descricao, const QString& orig
     tela.OnDestroy = [&tela](TObject* s) { tela.FormDestroy(s); };
     tela.OnKeyPress = [&tela](TObject* s, QChar& k) { tela.FormKeyPress(s, k); };
 }
+// The entry-grid bases' own part (TF_EntryGrid2, TF_EntryGrid5): the buttons, pop-up
+// menu and menu items both describe, bound; each button runs its handler (a virtual
+// member) and each menu item clicks its button; the form's create, show, destroy and
+// key-press handlers wired. The builder goes on with what a base binds of its own.
+template <class TTela>
+TFormBuilder DescreveGradeEntrada(TTela& tela, const char* descricao, const QString& origem)
+{
+    TFormBuilder b = DescreveBase(tela, descricao, origem);
+    b.Bind(QStringLiteral("B_Novo"), tela.B_Novo)
+        .Bind(QStringLiteral("B_Altera"), tela.B_Altera)
+        .Bind(QStringLiteral("B_Exclui"), tela.B_Exclui)
+        .Bind(QStringLiteral("B_Filtro"), tela.B_Filtro)
+        .Bind(QStringLiteral("B_Print"), tela.B_Print)
+        .Bind(QStringLiteral("B_Sair"), tela.B_Sair)
+        .Bind(QStringLiteral("PopupMenu1"), tela.PopupMenu1)
+        .Bind(QStringLiteral("Novo1"), tela.Novo1)
+        .Bind(QStringLiteral("Altera1"), tela.Altera1)
+        .Bind(QStringLiteral("Exclui1"), tela.Exclui1)
+        .Bind(QStringLiteral("Filtro1"), tela.Filtro1)
+        .Bind(QStringLiteral("Imprime1"), tela.Imprime1)
+        .Bind(QStringLiteral("Sair1"), tela.Sair1);
+    tela.B_Novo->OnClick = [&tela](TObject* s) { tela.B_NovoClick(s); };
+    tela.B_Altera->OnClick = [&tela](TObject* s) { tela.B_AlteraClick(s); };
+    tela.B_Exclui->OnClick = [&tela](TObject* s) { tela.B_ExcluiClick(s); };
+    tela.B_Filtro->OnClick = [&tela](TObject* s) { tela.B_FiltroClick(s); };
+    tela.B_Print->OnClick = [&tela](TObject* s) { tela.B_PrintClick(s); };
+    tela.B_Sair->OnClick = [&tela](TObject* s) { tela.B_SairClick(s); };
+    tela.Novo1->OnClick = [&tela](TObject*) { tela.B_Novo->Click(); };
+    tela.Altera1->OnClick = [&tela](TObject*) { tela.B_Altera->Click(); };
+    tela.Exclui1->OnClick = [&tela](TObject*) { tela.B_Exclui->Click(); };
+    tela.Filtro1->OnClick = [&tela](TObject*) { tela.B_Filtro->Click(); };
+    tela.Imprime1->OnClick = [&tela](TObject*) { tela.B_Print->Click(); };
+    tela.Sair1->OnClick = [&tela](TObject*) { tela.B_Sair->Click(); };
+    tela.OnCreate = [&tela](TObject* s) { tela.FormCreate(s); };
+    tela.OnShow = [&tela](TObject* s) { tela.FormShow(s); };
+    tela.OnDestroy = [&tela](TObject* s) { tela.FormDestroy(s); };
+    tela.OnKeyPress = [&tela](TObject* s, QChar& k) { tela.FormKeyPress(s, k); };
+    return b;
+}
 // The template look: caption "<Inserir um Título>", centred, single border, "MS Sans Serif" 8.
 void AplicaModeloTela(TForm& form);
 

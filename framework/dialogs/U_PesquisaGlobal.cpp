@@ -261,6 +261,19 @@ void TF_PesquisaFiltro::DBGrid1TitleClick(TColumn* Column)
     Query->Open();
 }
 
+void TF_PesquisaFiltro::PesquisaEEscolheUnica()
+{
+    Pesquisar();
+    if (Query->IsEmpty()) return;
+    Query->First();
+    Query->Next();
+    if (!Query->Eof()) {
+        Query->First();
+        return;
+    }
+    B_OK->Click();
+}
+
 Variant TF_PesquisaFiltro::AbrePesquisa(TButton* botao, int ResultField, int DefaultField, int DefaultOperator, bool search,
                                         const std::function<void()>& depois)
 {
@@ -381,15 +394,7 @@ void TF_PesquisaGlobal5::FormShow(TObject*)
 
 void TF_PesquisaGlobal5::B_LocalizaClick(TObject*)
 {
-    Pesquisar();
-    if (Query->IsEmpty()) return;
-    Query->First();
-    Query->Next();
-    if (!Query->Eof()) {
-        Query->First();
-        return;
-    }
-    B_OK->Click();
+    PesquisaEEscolheUnica();
 }
 
 Variant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
@@ -527,15 +532,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(TObject*)
         else if (chkInativos->Checked() && !chkAtivos->Checked()) linha = QStringLiteral("AND ") + col + QStringLiteral(" = 0");
         Query->SQL.Add(linha);
     }
-    Pesquisar();
-    if (Query->IsEmpty()) return;
-    Query->First();
-    Query->Next();
-    if (!Query->Eof()) {
-        Query->First();
-        return;
-    }
-    B_OK->Click();
+    PesquisaEEscolheUnica();
 }
 
 void TF_PesquisaGlobal5Report::Marca(int modo)

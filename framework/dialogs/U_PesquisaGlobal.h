@@ -107,6 +107,9 @@ public:
     // Replaces the lines between the markers with the filter line and opens the query.
     void Pesquisar();
     void DBGrid1TitleClick(TColumn* Column);
+    // Searches; a single row found is chosen at once (OK), several stay on view from
+    // the first.
+    void PesquisaEEscolheUnica();
 
 protected:
     void BuildStatement(const QString& sql, const QString& orderField);
