@@ -9,6 +9,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 
+class TColumn;
 class TDataSet;
 class TQuery;
 
@@ -131,3 +132,6 @@ bool EmEdicao(const TDataSet* dados);
 // "/* Clausula WHERE */" is appended first (whereSoSemMarcaNoTexto false), or only when
 // the SQL holds no "/* Clausula WHERE */" anywhere (whereSoSemMarcaNoTexto true).
 void OrdenaLinhasSQL(TQuery& consulta, const QString& linhaOrdem, bool whereSoSemMarcaNoTexto);
+// A data grid's title click: the query under the grid ordered by the column's field (as
+// OrdenaLinhasSQL); nothing for a column outside a grid or a grid over no query.
+void OrdenaPelaColuna(TColumn* coluna, bool whereSoSemMarcaNoTexto);

@@ -205,22 +205,36 @@ void TDetailGridNucleo::Cancela()
     MainTable->CancelUpdates();
 }
 
-void TDetailGridNucleo::Grava()
+namespace {
+
+// One unit of work on the detail's table: the change (a post or a delete), the cached
+// updates applied and OnCommit told `tipo`, committed together; a failure rolls back,
+// runs `desfaz` and is raised again.
+template <class Muda, class Desfaz>
+void GravaNucleoNaTransacao(TDetailGridNucleo& tela, uint8_t tipo, Muda muda, Desfaz desfaz)
 {
-    if (geracao_ == G2) ExecutaOnExit();
-    TDatabase& db = MainTable->Database();
-    TOwnTransaction tx(db);
+    TOwnTransaction tx(tela.MainTable->Database());
     try {
-        if (EmEdicao(MainTable)) MainTable->Post();
-        MainTable->ApplyUpdates();
-        if (OnCommit) OnCommit(0);
+        muda();
+        tela.MainTable->ApplyUpdates();
+        if (tela.OnCommit) tela.OnCommit(tipo);
         tx.Commit();
     } catch (...) {
         tx.Rollback();
-        Altera();
+        desfaz();
         throw;
     }
-    MainTable->CommitUpdates();
+    tela.MainTable->CommitUpdates();
+}
+
+} // namespace
+
+void TDetailGridNucleo::Grava()
+{
+    if (geracao_ == G2) ExecutaOnExit();
+    GravaNucleoNaTransacao(*this, 0, [this] {
+        if (EmEdicao(MainTable)) MainTable->Post();
+    }, [this] { Altera(); });
 }
 
 void TDetailGridNucleo::ExcluiNucleo(TQuery& MTable, bool perguntar, int resposta)
@@ -229,19 +243,7 @@ void TDetailGridNucleo::ExcluiNucleo(TQuery& MTable, bool perguntar, int respost
         resposta = MessageDlg(Texto("IDS_0", "Deseja excluir registro?"), mtConfirmation, mbYesNo, 0);
     if (resposta != mrYes) return;
     MainTable = &MTable;
-    TDatabase& db = MainTable->Database();
-    TOwnTransaction tx(db);
-    try {
-        MainTable->Delete();
-        MainTable->ApplyUpdates();
-        if (OnCommit) OnCommit(1);
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        Cancela();
-        throw;
-    }
-    MainTable->CommitUpdates();
+    GravaNucleoNaTransacao(*this, 1, [this] { MainTable->Delete(); }, [this] { Cancela(); });
 }
 
 void TDetailGridNucleo::ExecutaOnExit()

@@ -153,11 +153,7 @@ void TF_EntryGrid5::B_PrintClick(TObject*)
 
 void TF_EntryGrid5::CliqueTitulo(TColumn* Column)
 {
-    if (!Column || !Column->Grid()) return;
-    auto* q = dynamic_cast<TQuery*>(Column->Grid()->DataSet());
-    if (!q) return;
-    TCursorGuard ampulheta;
-    OrdenaLinhasSQL(*q, QStringLiteral("ORDER BY ") + AspasCampo(Column->FieldName()), true);
+    OrdenaPelaColuna(Column, true);
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(TcxGridTableView* pGrid, TcxGridColumn* Column)
