@@ -26,6 +26,7 @@
 #include "shell/U_DataModule_Library.h"
 #include "shell/U_Erro.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 // The browse screens print their grids through the listing reports.
 void ImprimeListagem(const TPedidoListagem& p)
@@ -92,19 +93,15 @@ void InicializaBiblioteca()
 
 QString LeParametrosSessao()
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("select * from norva.norva_session where name like '*BDE*%' order by n_value"));
-    q.Open();
+    auto q = Consulta(QStringLiteral("select * from norva.norva_session where name like '*BDE*%' order by n_value"));
     QStringList lines;
-    for (q.First(); !q.Eof(); q.Next()) {
-        QString name = q.FieldByName(QStringLiteral("name")).AsString();
+    for (q->First(); !q->Eof(); q->Next()) {
+        QString name = q->FieldByName(QStringLiteral("name")).AsString();
         name.remove(QLatin1String(kHandOverPrefix));
-        lines << name + QLatin1Char('=') + q.FieldByName(QStringLiteral("c_value")).AsString();
+        lines << name + QLatin1Char('=') + q->FieldByName(QStringLiteral("c_value")).AsString();
     }
-    q.Close();
-    TQuery del(QStringLiteral("Data_Base"));
-    del.SQL.Add(QStringLiteral("delete norva.norva_session where name like '*BDE*%'"));
-    del.ExecSQL();
+    q->Close();
+    Executa(QStringLiteral("delete norva.norva_session where name like '*BDE*%'"));
     QString text;
     for (const QString& l : lines) text += l + QStringLiteral("\r\n");
     return text;

@@ -5,6 +5,8 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Languages.h"
 #include "shell/ModuleSettings.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QFileInfo>
 
 TFormSlot<TDataModule_Library> DataModule_Library;
@@ -48,7 +50,7 @@ TDataModule_Library::TDataModule_Library(TComponent* owner) : TComponent(owner)
     cxLocalizer->Name(QStringLiteral("cxLocalizer"));
     cxLocalizer->Active = false;
 
-    Database1 = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
+    Database1 = std::make_unique<TDatabase>(kDataBase);
     Database1->Name(QStringLiteral("Database1"));
     Database1->DriverName(QStringLiteral("ORACLE"));
     Database1->LoginPrompt(false);
@@ -178,8 +180,5 @@ std::unique_ptr<TFDConnection> TDataModule_Library::NewConnectionFromParams(cons
 
 void TDataModule_Library::SetEmpresa(double empresa)
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("BEGIN NORVA.PKG_NORVA.SET_EMPRESA(:empresa); END;"));
-    q.ParamByName(QStringLiteral("empresa")).AsFloat(empresa);
-    q.ExecSQL();
+    Executa(QStringLiteral("BEGIN NORVA.PKG_NORVA.SET_EMPRESA(:empresa); END;"), {{"empresa", empresa}});
 }

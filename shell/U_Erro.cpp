@@ -5,6 +5,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/U_ProcessarContabilizacaoInconsistencia.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_Erro> F_Erro;
 
@@ -44,11 +45,9 @@ QString TF_Erro::MensagemTraduzida(const QString& message)
     // The translation needs the database; with the connection lost (often the very
     // error being shown) the user gets the message as raised.
     try {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(QStringLiteral("select norva.pkg_erro.mensagem_erro(:1) mensagem from dual"));
-        q.Params[0].AsString(message);
-        q.Open();
-        return q.FieldByName(QStringLiteral("mensagem")).AsString();
+        return Consulta(QStringLiteral("select norva.pkg_erro.mensagem_erro(:1) mensagem from dual"), {{"1", message}})
+            ->FieldByName(QStringLiteral("mensagem"))
+            .AsString();
     } catch (const Exception&) {
         return message;
     }
@@ -64,11 +63,7 @@ void TF_Erro::Translate(TObject* Sender, const Exception& E)
         return;
     }
 
-    auto run = [](const QString& block) {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(block);
-        q.ExecSQL();
-    };
+    auto run = [](const QString& block) { Executa(block); };
     run(QStringLiteral("BEGIN") + QStringLiteral("  NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;") + QStringLiteral("END;"));
     TF_ProcessarContabilizacaoInconsistencia* form = nullptr;
     auto clear = [&] {
@@ -105,10 +100,9 @@ void TF_Erro::Copiarinformaestcnicas1Click(TObject* Sender)
 
 QString TraduzMensagemErro(const QString& Texto)
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("select norva.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual"));
-    q.ParamByName(QStringLiteral("mensagem")).AsString(Texto);
-    q.Open();
-    const QString m = q.FieldByName(QStringLiteral("mensagem")).AsString();
+    const QString m = Consulta(QStringLiteral("select norva.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual"),
+                               {{"mensagem", Texto}})
+                          ->FieldByName(QStringLiteral("mensagem"))
+                          .AsString();
     return m.trimmed().isEmpty() ? Texto : m;
 }

@@ -18,7 +18,7 @@ const char* const kDescricaoInconsistenciaContabil =
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(TApplication* app) : TForm(app)
 {
-    Q_Inconsistencia = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
+    Q_Inconsistencia = std::make_unique<TQuery>(kDataBase);
     Q_Inconsistencia->Name(QStringLiteral("Q_Inconsistencia"));
     Q_Inconsistencia->SQL.Add(QStringLiteral("SELECT I.*, SUBSTR(I.DESCRICAO_ERRO, 1, 250) DESCRICAO"));
     Q_Inconsistencia->SQL.Add(QStringLiteral("FROM NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO I"));

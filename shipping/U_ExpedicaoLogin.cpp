@@ -30,7 +30,7 @@ void TF_ExpedicaoLogin::Confirma()
         return;
     }
     Conectou = false;
-    Recusa();
+    AvisaCredenciaisRecusadas();
 }
 
 void TF_ExpedicaoLogin::Cancela()

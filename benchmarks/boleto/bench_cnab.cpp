@@ -68,38 +68,33 @@ const QByteArray& CnabBytes(int layout, int titulos)
     return b;
 }
 
-void BM_LerRetornoCnab400(benchmark::State& state)
+// One bank's return file of the layout read whole, every title counted.
+template <class TBanco>
+void LerRetornoCnab(benchmark::State& state, int layout)
 {
     const int titulosCnab = int(state.range(0));
-    const QByteArray& bytes = CnabBytes(400, titulosCnab);
+    const QByteArray& bytes = CnabBytes(layout, titulosCnab);
     int titulos = 0;
     for (auto _ : state) {
         TStringList arquivo;
         arquivo.Text(Cp1252::Decode(bytes));
         QStringList linhas = arquivo.ToQStringList();
         TgbCobranca c;
-        gbcnab::TgbBanco341().LerRetorno(c, linhas);
+        TBanco().LerRetorno(c, linhas);
         titulos = c.Titulos.Count();
     }
     if (titulos != titulosCnab) state.SkipWithError("titles lost");
     state.SetItemsProcessed(state.iterations() * titulosCnab);
 }
 
+void BM_LerRetornoCnab400(benchmark::State& state)
+{
+    LerRetornoCnab<gbcnab::TgbBanco341>(state, 400);
+}
+
 void BM_LerRetornoCnab240(benchmark::State& state)
 {
-    const int titulosCnab = int(state.range(0));
-    const QByteArray& bytes = CnabBytes(240, titulosCnab);
-    int titulos = 0;
-    for (auto _ : state) {
-        TStringList arquivo;
-        arquivo.Text(Cp1252::Decode(bytes));
-        QStringList linhas = arquivo.ToQStringList();
-        TgbCobranca c;
-        gbcnab::TgbBanco104().LerRetorno(c, linhas);
-        titulos = c.Titulos.Count();
-    }
-    if (titulos != titulosCnab) state.SkipWithError("titles lost");
-    state.SetItemsProcessed(state.iterations() * titulosCnab);
+    LerRetornoCnab<gbcnab::TgbBanco104>(state, 240);
 }
 
 // The floor: the bytes as text, split into lines.

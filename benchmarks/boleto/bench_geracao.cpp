@@ -1,6 +1,7 @@
 // A boleto run of 500 titles on the embedded demo database (query, our-number, filling,
 // homologation check, PDF, storing) against the PDF rendering alone of the same 500
 // boletos: what the worker adds around the slip forms.
+#include "benchmarks/BenchTela.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "tests/support/DemoEmbutido.h"
 #include <QtWidgets/QApplication>
@@ -75,10 +76,5 @@ BENCHMARK(BM_GerarPDFQuinhentos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaBenchmarksComTela(argc, argv);
 }

@@ -4,6 +4,7 @@
 // serialisation of the signed document, and a raw libxml2 parse of the unsigned document
 // with its canonicalisation and signature straight through xmlsec (the same certificate,
 // transforms and algorithms), which is what the path cannot do without.
+#include "benchmarks/BenchMain.h"
 #include "tests/support/TestCerts.h"
 #include "tests/platform/edoc/Tx2NFeExemplo.h"
 #include "platform/edoc/nfe/NFeProducao.h"
@@ -100,9 +101,5 @@ BENCHMARK(BM_RawLibxml2ParseSerialize)->Arg(990)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawLibxml2ParseC14NSign)->Arg(990)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ambientes.clear();
-    return 0;
+    return ExecutaBenchmarks(argc, argv, [] { ambientes.clear(); });
 }

@@ -3,6 +3,7 @@
 // published schema and signed with an A1 certificate made for the run, against the floor
 // of a raw libxml2 parse of the unsigned document with its canonicalisation and signature
 // straight through xmlsec (the same certificate, transforms and algorithms).
+#include "benchmarks/BenchMain.h"
 #include "benchmarks/edoc_nfe/RawSignBench.h"
 #include "tests/platform/edoc/Tx2CTeExemplo.h"
 #include "platform/edoc/cte/CTeProducao.h"
@@ -91,9 +92,5 @@ BENCHMARK(BM_CTeTx2ParaXmlAssinado)->Arg(990)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawLibxml2ParseC14NSignCTe)->Arg(990)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ambientes.clear();
-    return 0;
+    return ExecutaBenchmarks(argc, argv, [] { ambientes.clear(); });
 }

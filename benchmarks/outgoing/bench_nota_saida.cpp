@@ -4,11 +4,16 @@
 // bytes to the same file, and running the very statements the run sent to SQLite (as
 // SQLite saw them, values in place) straight on the same database, each row read, before
 // writing those bytes.
+#include "benchmarks/BancoEmbutido.h"
+#include "benchmarks/BenchTela.h"
 #include "billing/U_Nota_Faturada.h"
+#include "platform/db/Database.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/StandIn.h"
 #include "platform/print/EscP.h"
 #include "printing/outgoing/ImpressaoNotaSaida.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTemporaryFile>
 #include <QtWidgets/QApplication>
@@ -38,17 +43,10 @@ public:
     int64_t bytes = 0;
 };
 
-void Executa(const QString& sql)
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Text(sql);
-    q.ExecSQL();
-}
-
 // Copies of a row of the table under new keys, every column bound.
 void CopiaLinhas(const QString& tabela, const QString& chave, double origem, int copias)
 {
-    TQuery le(QStringLiteral("Data_Base"));
+    TQuery le(kDataBase);
     le.SQL.Text(QStringLiteral("SELECT * FROM %1 WHERE SEQUENCIAL_NOTA_SAIDA = :seq").arg(tabela));
     le.ParamByName(QStringLiteral("seq")).AsFloat(origem);
     le.Open();
@@ -56,7 +54,7 @@ void CopiaLinhas(const QString& tabela, const QString& chave, double origem, int
     for (int i = 0; i < le.FieldCount(); ++i) nomes << le.Fields[i].FieldName();
     QStringList marcas;
     for (int i = 0; i < nomes.size(); ++i) marcas << QStringLiteral(":p%1").arg(i);
-    TQuery grava(QStringLiteral("Data_Base"));
+    TQuery grava(kDataBase);
     grava.SQL.Text(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))));
     std::vector<std::vector<Variant>> linhas;
     for (le.First(); !le.Eof(); le.Next()) {
@@ -82,25 +80,19 @@ void CopiaLinhas(const QString& tabela, const QString& chave, double origem, int
 struct DemoNotas {
     QTemporaryDir dir;
     std::shared_ptr<TEmbeddedConnection> conn = std::make_shared<TEmbeddedConnection>();
-    TDatabase db{QStringLiteral("Data_Base")};
+    TDatabase db{kDataBase};
     TF_Nota_Faturada* tela = nullptr;
 
     DemoNotas()
     {
-        StandIn::Install();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        conn->Connect(p);
-        db.Handle(conn);
-        db.StartTransaction();
+        AbreDemoEmbutida(conn, db, dir.filePath(QStringLiteral("demo.sqlite")));
+        TOwnTransaction tx(db);
         CopiaLinhas(QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QString(), kNotaDemo, kNotasCopiadas - 1);
         CopiaLinhas(QStringLiteral("NORVA_MAT.ITEM_NOTA_SAIDA"), QStringLiteral("SEQUENCIAL_ITEM_NOTA_SAIDA"), kNotaDemo, kNotasCopiadas - 1);
         Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
         Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA "
                                "WHERE SEQUENCIAL_NOTA_SAIDA >= 5000 AND SEQUENCIAL_NOTA_SAIDA < 6000"));
-        db.Commit();
+        tx.Commit();
         tela = new TF_Nota_Faturada(nullptr);
         tela->RDprint.SetupHook = [](TRDprint&) { return true; };
         if (!tela->Q_Item_Nota_Frig.SQL.Text().contains(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")))
@@ -274,11 +266,5 @@ BENCHMARK(BM_MesmasInstrucoesEBytesNotas)->Arg(1000)->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    demoNotas.reset();
-    return 0;
+    return ExecutaBenchmarksComTela(argc, argv, [] { demoNotas.reset(); });
 }

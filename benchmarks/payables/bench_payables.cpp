@@ -5,6 +5,7 @@
 #include "finance/payables/U_Titulo_Pagar_p.h"
 #include "platform/db/Query.h"
 #include "platform/embedded/OracleDialect.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "tests/support/DemoEmbutido.h"
 #include <benchmark/benchmark.h>
@@ -73,7 +74,7 @@ void BM_PesquisaTitulosPagar(benchmark::State& state)
     Base& b = Base::Uma(int(state.range(0)));
     const int esperados = b.titulos;
     for (auto _ : state) {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.SQL.Text(b.sql);
         ValoresDaPesquisa([&q](const char* p, const Variant& v) { if (TParam* par = q.FindParam(QLatin1String(p))) par->Value(v); },
                           b.demo.Hoje());

@@ -2,6 +2,8 @@
 // search (every status, the statement completed, the rows typed into fields) and walking
 // every row, against the very statement it sends, translated, prepared and stepped
 // straight on SQLite with the same values.
+#include "benchmarks/BancoEmbutido.h"
+#include "benchmarks/BenchTela.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/OracleDialect.h"
@@ -18,19 +20,13 @@ namespace {
 struct DemoTitulos {
     QTemporaryDir dir;
     std::shared_ptr<TEmbeddedConnection> conn = std::make_shared<TEmbeddedConnection>();
-    TDatabase db{QStringLiteral("Data_Base")};
+    TDatabase db{kDataBase};
     std::unique_ptr<TF_Titulo_Receber_Novo> tela;
     int titulos;
 
     explicit DemoTitulos(int n) : titulos(n)
     {
-        StandIn::Install();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        conn->Connect(p);
-        db.Handle(conn);
+        AbreDemoEmbutida(conn, db, dir.filePath(QStringLiteral("demo.sqlite")));
         const QByteArray carga = QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)\n"
             "INSERT INTO \"NORVA_FIN.TITULO_RECEBER\" (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE,\n"
@@ -60,7 +56,9 @@ DemoTitulos& Demo(int n)
     return *demo;
 }
 
-void BM_ListaAbreEPercorre(benchmark::State& state)
+// The list's search opened and its rows walked; `semGrade`: as the module's own loops
+// walk a dataset shown in a grid, the controls told once at the end.
+void AbreEPercorre(benchmark::State& state, bool semGrade)
 {
     DemoTitulos& d = Demo(int(state.range(0)));
     TQuery& q = d.tela->Q_Titulo_Receber;
@@ -69,14 +67,21 @@ void BM_ListaAbreEPercorre(benchmark::State& state)
     for (auto _ : state) {
         d.tela->B_PesquisaClick(nullptr);
         linhas = 0;
+        if (semGrade) q.DisableControls();
         for (q.First(); !q.Eof(); q.Next()) {
             soma += NumeroCampo(q, QStringLiteral("VALOR"));
             ++linhas;
         }
+        if (semGrade) q.EnableControls();
         q.Close();
     }
     benchmark::DoNotOptimize(soma);
     state.counters["rows"] = linhas;
+}
+
+void BM_ListaAbreEPercorre(benchmark::State& state)
+{
+    AbreEPercorre(state, false);
 }
 
 // The same opening, its rows walked as the module's own loops walk a dataset shown in a
@@ -84,23 +89,7 @@ void BM_ListaAbreEPercorre(benchmark::State& state)
 // What is left is the statement's: its translation, binding, typed rows and the walk.
 void BM_ListaAbreEPercorreSemGrade(benchmark::State& state)
 {
-    DemoTitulos& d = Demo(int(state.range(0)));
-    TQuery& q = d.tela->Q_Titulo_Receber;
-    double soma = 0;
-    int linhas = 0;
-    for (auto _ : state) {
-        d.tela->B_PesquisaClick(nullptr);
-        linhas = 0;
-        q.DisableControls();
-        for (q.First(); !q.Eof(); q.Next()) {
-            soma += NumeroCampo(q, QStringLiteral("VALOR"));
-            ++linhas;
-        }
-        q.EnableControls();
-        q.Close();
-    }
-    benchmark::DoNotOptimize(soma);
-    state.counters["rows"] = linhas;
+    AbreEPercorre(state, true);
 }
 
 void BM_MesmaInstrucaoCrua(benchmark::State& state)
@@ -156,11 +145,5 @@ BENCHMARK(BM_MesmaInstrucaoCrua)->Arg(50000)->Iterations(1)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    demo.reset();
-    return 0;
+    return ExecutaBenchmarksComTela(argc, argv, [] { demo.reset(); });
 }

@@ -4,6 +4,7 @@
 // posted, one transaction), against the same work as raw SQLite statements: the blob
 // update, per line the routine's two look-ups and the work-table insert, the totals
 // query with its per-row look-up and the posting, prepared once, in one transaction.
+#include "benchmarks/BenchTela.h"
 #include "billing/faturamento/U_Faturamento.h"
 #include "platform/core/Application.h"
 #include "platform/ui/StdCtrls.h"
@@ -191,11 +192,5 @@ BENCHMARK(BM_InstrucoesCruas)->Arg(2000)->Arg(10000)->Iterations(3)->Unit(benchm
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    importacao.reset();
-    return 0;
+    return ExecutaBenchmarksComTela(argc, argv, [] { importacao.reset(); });
 }

@@ -124,17 +124,8 @@ void BM_RawLibxml2ParseAndWalk(benchmark::State& state) {
     const QByteArray path = DocumentFile(int(state.range(0)), itens).toLocal8Bit();
     for (auto _ : state) {
         xmlDocPtr doc = xmlReadFile(path.constData(), nullptr, XML_PARSE_NONET);
-        xmlNodePtr inf = Child(Child(xmlDocGetRootElement(doc), "NFe"), "infNFe");
         size_t total = 0;
-        int items = 0;
-        for (xmlNodePtr det = inf->children; det; det = det->next) {
-            if (det->type != XML_ELEMENT_NODE || std::strcmp(reinterpret_cast<const char*>(det->name), "det") != 0) continue;
-            ++items;
-            xmlNodePtr prod = Child(det, "prod");
-            for (const char* tag : kProdTags) total += TextLength(Child(prod, tag));
-            xmlNodePtr icms = Child(Child(Child(det, "imposto"), "ICMS"), "ICMS00");
-            for (const char* tag : kIcmsTags) total += TextLength(Child(icms, tag));
-        }
+        const int items = RawWalk(doc, total);
         if (items != itens) state.SkipWithError("wrong item count");
         benchmark::DoNotOptimize(total);
         xmlFreeDoc(doc);

@@ -129,3 +129,12 @@ void OrdenaLinhasSQL(TQuery& consulta, const QString& linhaOrdem, bool whereSoSe
     consulta.SQL.Assign(linhas);
     consulta.Open();
 }
+
+void OrdenaPelaColuna(TColumn* coluna, bool whereSoSemMarcaNoTexto)
+{
+    if (!coluna || !coluna->Grid()) return;
+    auto* q = dynamic_cast<TQuery*>(coluna->Grid()->DataSet());
+    if (!q) return;
+    TCursorGuard ampulheta;
+    OrdenaLinhasSQL(*q, QStringLiteral("ORDER BY ") + AspasCampo(coluna->FieldName()), whereSoSemMarcaNoTexto);
+}

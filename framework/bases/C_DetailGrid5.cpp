@@ -11,9 +11,5 @@ void TF_DetailGrid5::ExcluiRegistro(TQuery& MTable, bool Pergunta, int Retorno)
 
 void TF_DetailGrid5::CliqueTitulo(TColumn* Column)
 {
-    if (!Column || !Column->Grid()) return;
-    auto* q = dynamic_cast<TQuery*>(Column->Grid()->DataSet());
-    if (!q) return;
-    TCursorGuard ampulheta;
-    OrdenaLinhasSQL(*q, QStringLiteral("ORDER BY ") + AspasCampo(Column->FieldName()), false);
+    OrdenaPelaColuna(Column, false);
 }

@@ -19,11 +19,7 @@ TDetailGridNucleo::TDetailGridNucleo(TComponent* owner, Geracao g) : TForm(owner
     Name(g == G2 ? QStringLiteral("F_DetailGrid2") : QStringLiteral("F_DetailGrid5"));
     AplicaModeloTela(*this);
     KeyPreview(true);
-    const TBarraFerramentas b = MontaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Bevel_Panel = b.Bevel_Panel;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
+    MontaBarraFerramentasTela(*this);
     // Each generation has its own description: the hints and one shortcut differ.
     const bool g5 = g == G5;
     DescreveBase(*this, g5 ? kDescricaoDetailGrid5 : kDescricaoDetailGrid2,
@@ -209,22 +205,36 @@ void TDetailGridNucleo::Cancela()
     MainTable->CancelUpdates();
 }
 
-void TDetailGridNucleo::Grava()
+namespace {
+
+// One unit of work on the detail's table: the change (a post or a delete), the cached
+// updates applied and OnCommit told `tipo`, committed together; a failure rolls back,
+// runs `desfaz` and is raised again.
+template <class Muda, class Desfaz>
+void GravaNucleoNaTransacao(TDetailGridNucleo& tela, uint8_t tipo, Muda muda, Desfaz desfaz)
 {
-    if (geracao_ == G2) ExecutaOnExit();
-    TDatabase& db = MainTable->Database();
-    TOwnTransaction tx(db);
+    TOwnTransaction tx(tela.MainTable->Database());
     try {
-        if (EmEdicao(MainTable)) MainTable->Post();
-        MainTable->ApplyUpdates();
-        if (OnCommit) OnCommit(0);
+        muda();
+        tela.MainTable->ApplyUpdates();
+        if (tela.OnCommit) tela.OnCommit(tipo);
         tx.Commit();
     } catch (...) {
         tx.Rollback();
-        Altera();
+        desfaz();
         throw;
     }
-    MainTable->CommitUpdates();
+    tela.MainTable->CommitUpdates();
+}
+
+} // namespace
+
+void TDetailGridNucleo::Grava()
+{
+    if (geracao_ == G2) ExecutaOnExit();
+    GravaNucleoNaTransacao(*this, 0, [this] {
+        if (EmEdicao(MainTable)) MainTable->Post();
+    }, [this] { Altera(); });
 }
 
 void TDetailGridNucleo::ExcluiNucleo(TQuery& MTable, bool perguntar, int resposta)
@@ -233,19 +243,7 @@ void TDetailGridNucleo::ExcluiNucleo(TQuery& MTable, bool perguntar, int respost
         resposta = MessageDlg(Texto("IDS_0", "Deseja excluir registro?"), mtConfirmation, mbYesNo, 0);
     if (resposta != mrYes) return;
     MainTable = &MTable;
-    TDatabase& db = MainTable->Database();
-    TOwnTransaction tx(db);
-    try {
-        MainTable->Delete();
-        MainTable->ApplyUpdates();
-        if (OnCommit) OnCommit(1);
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        Cancela();
-        throw;
-    }
-    MainTable->CommitUpdates();
+    GravaNucleoNaTransacao(*this, 1, [this] { MainTable->Delete(); }, [this] { Cancela(); });
 }
 
 void TDetailGridNucleo::ExecutaOnExit()

@@ -23,43 +23,8 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent* owner) : TForm(owner)
     AplicaModeloTela(*this);
     BorderStyle(bsSizeable);
     KeyPreview(true);
-    const TBarraFerramentas b = MontaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Bevel_Panel = b.Bevel_Panel;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
-    DescreveBase(*this, kDescricaoEntryGrid2, QStringLiteral("framework/bases/C_EntryGrid2.dfm"))
-        .BIND_MEMBER(B_Novo)
-        .BIND_MEMBER(B_Altera)
-        .BIND_MEMBER(B_Exclui)
-        .BIND_MEMBER(B_Filtro)
-        .BIND_MEMBER(B_Print)
-        .BIND_MEMBER(B_Sair)
-        .BIND_MEMBER(PopupMenu1)
-        .BIND_MEMBER(Novo1)
-        .BIND_MEMBER(Altera1)
-        .BIND_MEMBER(Exclui1)
-        .BIND_MEMBER(Filtro1)
-        .BIND_MEMBER(Imprime1)
-        .BIND_MEMBER(Sair1)
-        .BIND_MEMBER(Permissoes1);
-
-    B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
-    B_Altera->OnClick = [this](TObject* s) { B_AlteraClick(s); };
-    B_Exclui->OnClick = [this](TObject* s) { B_ExcluiClick(s); };
-    B_Filtro->OnClick = [this](TObject* s) { B_FiltroClick(s); };
-    B_Print->OnClick = [this](TObject* s) { B_PrintClick(s); };
-    B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
-    Novo1->OnClick = [this](TObject*) { B_Novo->Click(); };
-    Altera1->OnClick = [this](TObject*) { B_Altera->Click(); };
-    Exclui1->OnClick = [this](TObject*) { B_Exclui->Click(); };
-    Filtro1->OnClick = [this](TObject*) { B_Filtro->Click(); };
-    Imprime1->OnClick = [this](TObject*) { B_Print->Click(); };
-    Sair1->OnClick = [this](TObject*) { B_Sair->Click(); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnShow = [this](TObject* s) { FormShow(s); };
-    OnDestroy = [this](TObject* s) { FormDestroy(s); };
-    OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
+    MontaBarraFerramentasTela(*this);
+    DescreveGradeEntrada(*this, kDescricaoEntryGrid2, QStringLiteral("framework/bases/C_EntryGrid2.dfm")).BIND_MEMBER(Permissoes1);
 }
 
 // The destroy handler runs while this part of the form still exists.

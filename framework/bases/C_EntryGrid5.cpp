@@ -33,27 +33,10 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TForm(owner)
     AplicaModeloTela(*this);
     BorderStyle(bsSizeable);
     KeyPreview(true);
-    const TBarraFerramentas b = MontaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Bevel_Panel = b.Bevel_Panel;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
-    DescreveBase(*this, kDescricaoEntryGrid5, QStringLiteral("framework/bases/C_EntryGrid5.dfm"))
-        .BIND_MEMBER(B_Novo)
-        .BIND_MEMBER(B_Altera)
-        .BIND_MEMBER(B_Exclui)
-        .BIND_MEMBER(B_Filtro)
+    MontaBarraFerramentasTela(*this);
+    DescreveGradeEntrada(*this, kDescricaoEntryGrid5, QStringLiteral("framework/bases/C_EntryGrid5.dfm"))
         .BIND_MEMBER(B_Localiza)
-        .BIND_MEMBER(B_Print)
-        .BIND_MEMBER(B_Pesquisa_Principal)
-        .BIND_MEMBER(B_Sair)
-        .BIND_MEMBER(PopupMenu1)
-        .BIND_MEMBER(Novo1)
-        .BIND_MEMBER(Altera1)
-        .BIND_MEMBER(Exclui1)
-        .BIND_MEMBER(Filtro1)
-        .BIND_MEMBER(Imprime1)
-        .BIND_MEMBER(Sair1);
+        .BIND_MEMBER(B_Pesquisa_Principal);
 
     siLang1 = new TsiLang(this);
     siLang1->Name(QStringLiteral("siLang1"));
@@ -70,24 +53,8 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TForm(owner)
     DS_MainTable = std::make_unique<TDataSource>(MainTable.get());
     Q_Criterio_Filtro2 = CriaTabelaCriterios();
 
-    B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
-    B_Altera->OnClick = [this](TObject* s) { B_AlteraClick(s); };
-    B_Exclui->OnClick = [this](TObject* s) { B_ExcluiClick(s); };
-    B_Filtro->OnClick = [this](TObject* s) { B_FiltroClick(s); };
     B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
-    B_Print->OnClick = [this](TObject* s) { B_PrintClick(s); };
-    B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
-    Novo1->OnClick = [this](TObject*) { B_Novo->Click(); };
-    Altera1->OnClick = [this](TObject*) { B_Altera->Click(); };
-    Exclui1->OnClick = [this](TObject*) { B_Exclui->Click(); };
-    Filtro1->OnClick = [this](TObject*) { B_Filtro->Click(); };
-    Imprime1->OnClick = [this](TObject*) { B_Print->Click(); };
-    Sair1->OnClick = [this](TObject*) { B_Sair->Click(); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    OnDestroy = [this](TObject* s) { FormDestroy(s); };
-    OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
 }
 
 // The destroy handler runs while this part of the form still exists.
@@ -186,11 +153,7 @@ void TF_EntryGrid5::B_PrintClick(TObject*)
 
 void TF_EntryGrid5::CliqueTitulo(TColumn* Column)
 {
-    if (!Column || !Column->Grid()) return;
-    auto* q = dynamic_cast<TQuery*>(Column->Grid()->DataSet());
-    if (!q) return;
-    TCursorGuard ampulheta;
-    OrdenaLinhasSQL(*q, QStringLiteral("ORDER BY ") + AspasCampo(Column->FieldName()), true);
+    OrdenaPelaColuna(Column, true);
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(TcxGridTableView* pGrid, TcxGridColumn* Column)

@@ -14,9 +14,7 @@ TFilter::TFilter(TComponent* owner) : TForm(owner)
     Name(QStringLiteral("Filter"));
     AplicaModeloTela(*this);
     KeyPreview(true);
-    const TBarraFerramentas b = MontaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    ToolBar1 = b.ToolBar1;
+    MontaBarraFerramentasTela(*this);
     DescreveBase(*this, kDescricaoFilter, QStringLiteral("framework/bases/C_Filter.dfm"))
         .BIND_MEMBER(B_OK)
         .BIND_MEMBER(B_Cancela);
@@ -35,9 +33,7 @@ TFilter5::TFilter5(TComponent* owner) : TForm(owner)
     Name(QStringLiteral("Filter5"));
     AplicaModeloTela(*this);
     KeyPreview(true);
-    const TBarraFerramentas b = MontaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    ToolBar1 = b.ToolBar1;
+    MontaBarraFerramentasTela(*this);
     DescreveBase(*this, kDescricaoFilter5, QStringLiteral("framework/bases/C_Filter5.dfm"))
         .BIND_MEMBER(SpeedButton2)
         .BIND_MEMBER(SpeedButton1);

@@ -6,6 +6,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kDescricaoFiltroGlobal =
@@ -16,9 +17,7 @@ const char* const kDescricaoFiltroGlobal =
 TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner)
 {
     AplicaModeloTela(*this);
-    const TBarraFerramentas b = MontaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    ToolBar1 = b.ToolBar1;
+    MontaBarraFerramentasTela(*this);
     Query1 = std::make_unique<TQuery>(kDataBase);
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoFiltroGlobal), QStringLiteral("framework/bases/C_FiltroGlobal.dfm"))
@@ -120,8 +119,7 @@ QString TF_FiltroGlobal::FormataValor(const QString& valor)
     case ftTimeStamp: {
         TDateTime d;
         if (!TryStrToDate(valor.trimmed(), d)) {
-            MessageDlg(QString::fromUtf8("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"), mtError, mbOK, 0);
-            Abort();
+            Recusa(QString::fromUtf8("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"));
         }
         return NovoParametro(Variant(d.DatePart()), ftDate);
     }
@@ -273,10 +271,8 @@ void TF_FiltroGlobal::B_OKClick(TObject*)
     } catch (const std::exception& e) {
         Query1->Close();
         testeFalhou_ = true;
-        MessageDlg(QString::fromUtf8("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") +
-                       QString::fromUtf8(e.what()),
-                   mtError, mbOK, 0);
-        Abort();
+        Recusa(QString::fromUtf8("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") +
+               QString::fromUtf8(e.what()));
     }
     ModalResult(mrOk);
 }

@@ -28,9 +28,7 @@ std::unique_ptr<TMemTable> CriaTabelaCriterios()
 TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner)
 {
     AplicaModeloTela(*this);
-    const TBarraFerramentas b = MontaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    ToolBar1 = b.ToolBar1;
+    MontaBarraFerramentasTela(*this);
     QryTeste = std::make_unique<TQuery>(kDataBase);
 
     Q_Criterio = CriaTabelaCriterios();

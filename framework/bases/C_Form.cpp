@@ -16,17 +16,7 @@ void TF_Single_Form::Monta()
     Name(QStringLiteral("F_Single_Form"));
     BorderStyle(bsSizeable);
     KeyPreview(true);
-    DescreveBase(*this, kDescricaoSingleForm, QStringLiteral("framework/bases/C_Form.dfm"))
-        .BIND_MEMBER(B_Sair)
-        .BIND_MEMBER(PopupMenu3)
-        .BIND_MEMBER(Sair1);
-
-    B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
-    Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnShow = [this](TObject* s) { FormShow(s); };
-    OnDestroy = [this](TObject* s) { FormDestroy(s); };
-    OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
+    DescreveTelaSimples(*this, kDescricaoSingleForm, QStringLiteral("framework/bases/C_Form.dfm"));
 }
 
 // The destroy handler runs while this part of the form still exists.

@@ -13,17 +13,7 @@ TF_Single_Form5::TF_Single_Form5(TComponent* owner) : TF_Global_Form5(owner)
     BorderStyle(bsSizeable);
     KeyPreview(true);
     Font().Color(clBlack);
-    DescreveBase(*this, kDescricaoSingleForm5, QStringLiteral("framework/bases/C_Form5.dfm"))
-        .BIND_MEMBER(B_Sair)
-        .BIND_MEMBER(PopupMenu3)
-        .BIND_MEMBER(Sair1);
-
-    B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
-    Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnShow = [this](TObject* s) { FormShow(s); };
-    OnDestroy = [this](TObject* s) { FormDestroy(s); };
-    OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
+    DescreveTelaSimples(*this, kDescricaoSingleForm5, QStringLiteral("framework/bases/C_Form5.dfm"));
 }
 
 // The destroy handler runs while this part of the form still exists.

@@ -8,11 +8,7 @@ void TF_Global_Form::Monta()
 {
     Name(QStringLiteral("F_Global_Form"));
     AplicaModeloTela(*this);
-    const TBarraFerramentas b = MontaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Bevel_Panel = b.Bevel_Panel;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
+    MontaBarraFerramentasTela(*this);
 }
 
 void TF_Global_Form::B_SairClick(TObject*)

@@ -10,11 +10,7 @@ TF_Global_Form5::TF_Global_Form5(TComponent* owner) : TForm(owner)
 {
     Name(QStringLiteral("F_Global_Form5"));
     AplicaModeloTela(*this);
-    const TBarraFerramentas b = MontaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Bevel_Panel = b.Bevel_Panel;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
+    MontaBarraFerramentasTela(*this);
     DescreveBase(*this, kDescricaoGlobalForm5, QStringLiteral("framework/bases/C_Global_Form5.dfm"))
         .BIND_MEMBER(Panel_Separator_1);
 }

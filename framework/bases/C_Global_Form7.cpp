@@ -11,11 +11,7 @@ TCF_Global_Form7::TCF_Global_Form7(TComponent* owner) : TForm(owner)
 {
     Name(QStringLiteral("CF_Global_Form7"));
     AplicaModeloTela(*this);
-    const TBarraFerramentas b = MontaBarraFerramentas(*this);
-    Panel_ToolBar = b.Panel_ToolBar;
-    Bevel_Panel = b.Bevel_Panel;
-    Panel_TopToolBar = b.Panel_TopToolBar;
-    ToolBar1 = b.ToolBar1;
+    MontaBarraFerramentasTela(*this);
     DescreveBase(*this, kDescricaoGlobalForm7, QStringLiteral("framework/bases/C_Global_Form7.dfm"))
         .BIND_MEMBER(Template_Separator1);
     OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };

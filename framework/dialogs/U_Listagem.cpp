@@ -4,12 +4,17 @@
 TF_Listagem::TF_Listagem()
 {
     QRShape1->Enabled = false; // the listing has no header line
-    ColumnHeaderBand1 = QuickRep.AddBand(rbColumnHeader);
-    ColumnHeaderBand1->Height = 6;
-    ColumnHeaderBand1->Color = QColor(192, 192, 192);
-    DetailBand1 = QuickRep.AddBand(rbDetail);
-    DetailBand1->Height = 5;
-    DetailBand1->Color = Qt::white;
+    CriaBandasListagem(QuickRep, ColumnHeaderBand1, DetailBand1);
+}
+
+void CriaBandasListagem(TRpReport& relatorio, TRpBand*& cabecalho, TRpBand*& detalhe)
+{
+    cabecalho = relatorio.AddBand(rbColumnHeader);
+    cabecalho->Height = 6;
+    cabecalho->Color = QColor(192, 192, 192);
+    detalhe = relatorio.AddBand(rbDetail);
+    detalhe->Height = 5;
+    detalhe->Color = Qt::white;
 }
 
 void AdicionaColunaListagem(const TColunaListagem& b, const QString& titulo, int larguraPx, const QString& campo,

@@ -24,5 +24,8 @@ struct TColunaListagem {
     TRpBand* Detail;
     std::initializer_list<TRpPrintable*> Rodape;
 };
+// The bands both generations add under the page header: the column header (grey,
+// 6 high) and the detail (white, 5 high).
+void CriaBandasListagem(TRpReport& relatorio, TRpBand*& cabecalho, TRpBand*& detalhe);
 void AdicionaColunaListagem(const TColunaListagem& b, const QString& titulo, int larguraPx, const QString& campo,
                             TAlignment alLabel, TAlignment alTexto);

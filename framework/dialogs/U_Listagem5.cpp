@@ -15,12 +15,7 @@ TF_Listagem5::TF_Listagem5()
 {
     QRShape1->Enabled = false;
     ShapeRodape->Enabled = false;
-    ColumnHeaderBand1 = QuickRep.AddBand(rbColumnHeader);
-    ColumnHeaderBand1->Height = 6;
-    ColumnHeaderBand1->Color = QColor(192, 192, 192);
-    DetailBand1 = QuickRep.AddBand(rbDetail);
-    DetailBand1->Height = 5;
-    DetailBand1->Color = Qt::white;
+    CriaBandasListagem(QuickRep, ColumnHeaderBand1, DetailBand1);
 }
 
 void TF_Listagem5::CriaRelatorio(TDBGrid* Grid)

@@ -3,6 +3,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_Login_Confirmacao> F_Login_Confirmacao;
 
@@ -23,7 +24,7 @@ TF_LoginBase::TF_LoginBase(TComponent* owner, const QString& name) : TFilter(own
     // One description serves every login dialog; each keeps its own name.
     Name(name);
 
-    Query1 = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
+    Query1 = std::make_unique<TQuery>(kDataBase);
     Query1->SQL.Text(QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL"));
 
     Usuario->OnExit = [this](TObject*) { Usuario->Text(Usuario->Text().toUpper()); };
@@ -59,7 +60,7 @@ bool TF_LoginBase::ProvaCredenciais()
     return ok;
 }
 
-void TF_LoginBase::Recusa()
+void TF_LoginBase::AvisaCredenciaisRecusadas()
 {
     MessageDlg(QStringLiteral("Senha e usuário não combinam !"), mtError, mbOK);
     if (Senha->CanFocus()) Senha->SetFocus();
@@ -67,12 +68,9 @@ void TF_LoginBase::Recusa()
 
 bool TF_LoginBase::Direito(const QString& sql) const
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Text(sql);
-    q.ParamByName(QStringLiteral("USUARIO")).AsString(Usuario->Text());
-    q.Open();
-    if (q.IsEmpty()) throw EDatabaseError(QStringLiteral("Usuário %1 não encontrado no cadastro de funcionários").arg(Usuario->Text()));
-    const Variant v = q.FieldByNumber(1).Value();
+    auto q = Consulta(sql, {{"USUARIO", Usuario->Text()}});
+    if (q->IsEmpty()) throw EDatabaseError(QStringLiteral("Usuário %1 não encontrado no cadastro de funcionários").arg(Usuario->Text()));
+    const Variant v = q->FieldByNumber(1).Value();
     return !v.IsNullOrEmpty() && v.ToDouble() == 1;
 }
 
@@ -96,7 +94,7 @@ void TF_Login_Confirmacao::Confirma()
         return;
     }
     conectou = false;
-    Recusa();
+    AvisaCredenciaisRecusadas();
 }
 
 void TF_Login_Confirmacao::Cancela()

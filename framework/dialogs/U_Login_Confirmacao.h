@@ -30,8 +30,9 @@ protected:
     // Opens the main connection and proves the typed credentials; the password box is
     // emptied afterwards either way.
     bool ProvaCredenciais();
-    // The failure path: message, focus back to the password, dialog stays open.
-    void Recusa();
+    // The failure path: message, focus back to the password, dialog stays open (no
+    // abort: the user types again).
+    void AvisaCredenciaisRecusadas();
     // Reads one numeric right of the typed user; raises when the user has no row.
     bool Direito(const QString& sql) const;
     virtual void Confirma() = 0;

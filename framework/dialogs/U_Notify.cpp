@@ -7,6 +7,7 @@
 #include "platform/core/Format.h"
 #include "platform/os/Shell.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
@@ -138,25 +139,22 @@ void TF_Notify::gerenciarNotificacoes(double idTipoProcesso, const QString& tabe
     if (!qryDestinatario->Active()) qryDestinatario->CreateDataSet();
     qryDestinatario->EmptyDataSet();
 
-    TQuery rem(QStringLiteral("Data_Base"));
-    rem.SQL.Text(QStringLiteral("SELECT REMETENTE_DEFAULT, 1 ORDEM FROM NORVA.PROCESSO_NOTIFICACAO "
-                                "WHERE ID_PROCESSO_NOTIFICACAO = :ID_PROCESSO_NOTIFICACAO "
-                                "UNION ALL "
-                                "SELECT EE.EMAIL REMETENTE_DEFAULT, 2 ORDEM FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_RH.FUNCIONARIO F "
-                                "WHERE EE.ID_ENTIDADE = F.ID_ENTIDADE AND TRIM(F.USERNAME) = :USUARIO "
-                                "ORDER BY 2"));
-    rem.ParamByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).AsFloat(idProcesso);
-    rem.ParamByName(QStringLiteral("USUARIO")).AsString(UsuarioAtual().trimmed());
-    rem.Open();
+    auto rem = Consulta(QStringLiteral("SELECT REMETENTE_DEFAULT, 1 ORDEM FROM NORVA.PROCESSO_NOTIFICACAO "
+                                       "WHERE ID_PROCESSO_NOTIFICACAO = :ID_PROCESSO_NOTIFICACAO "
+                                       "UNION ALL "
+                                       "SELECT EE.EMAIL REMETENTE_DEFAULT, 2 ORDEM FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_RH.FUNCIONARIO F "
+                                       "WHERE EE.ID_ENTIDADE = F.ID_ENTIDADE AND TRIM(F.USERNAME) = :USUARIO "
+                                       "ORDER BY 2"),
+                        {{"ID_PROCESSO_NOTIFICACAO", idProcesso}, {"USUARIO", UsuarioAtual().trimmed()}});
     cmbRemetente->Items().Clear();
-    for (rem.First(); !rem.Eof(); rem.Next()) cmbRemetente->Items().Add(rem.FieldByNumber(1).AsString());
+    for (rem->First(); !rem->Eof(); rem->Next()) cmbRemetente->Items().Add(rem->FieldByNumber(1).AsString());
     cmbRemetente->ItemIndex(cmbRemetente->Items().Count() > 0 ? 0 : -1);
 
     const QString tipo = TipoEmailProcesso();
-    TQuery ent(QStringLiteral("Data_Base"));
-    ent.SQL.Text(QStringLiteral("SELECT E.CODIGO_ENTIDADE, E.NOME, EE.EMAIL, NVL(EE.TIPO_MAIL,'PE') TIPO_MAIL "
-                                "FROM NORVA_VEN.ENTIDADE E, NORVA_VEN.ENTIDADE_EMAIL EE "
-                                "WHERE EE.ID_ENTIDADE(+) = E.ID_ENTIDADE AND E.ID_ENTIDADE = :ID_ENTIDADE"));
+    auto entidades = Prepara(QStringLiteral("SELECT E.CODIGO_ENTIDADE, E.NOME, EE.EMAIL, NVL(EE.TIPO_MAIL,'PE') TIPO_MAIL "
+                                            "FROM NORVA_VEN.ENTIDADE E, NORVA_VEN.ENTIDADE_EMAIL EE "
+                                            "WHERE EE.ID_ENTIDADE(+) = E.ID_ENTIDADE AND E.ID_ENTIDADE = :ID_ENTIDADE"));
+    TQuery& ent = *entidades;
     for (const auto& [id, entidade] : ListaEntidade) {
         ent.Close();
         ent.ParamByName(QStringLiteral("ID_ENTIDADE")).AsFloat(id.toDouble());
@@ -308,22 +306,16 @@ void TF_Notify::gravaNovosEmails(const TListaNotificacoes& lista)
             e = e.trimmed();
             if (e.isEmpty()) continue;
             try {
-                TQuery q(QStringLiteral("Data_Base"));
-                q.SQL.Text(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :ID_ENTIDADE "
-                                          "AND TIPO_MAIL = :TIPO_MAIL AND UPPER(EMAIL) = UPPER(:EMAIL)"));
-                q.ParamByName(QStringLiteral("ID_ENTIDADE")).AsFloat(n->chave.ToDouble());
-                q.ParamByName(QStringLiteral("TIPO_MAIL")).AsString(tipo);
-                q.ParamByName(QStringLiteral("EMAIL")).AsString(e);
-                q.Open();
-                if (q.FieldByNumber(1).AsFloat() > 0) continue;
-                TQuery ins(QStringLiteral("Data_Base"));
-                ins.SQL.Text(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
-                                            "VALUES (:ID_ENTIDADE_EMAIL, :ID_ENTIDADE, :TIPO_MAIL, :EMAIL)"));
-                ins.ParamByName(QStringLiteral("ID_ENTIDADE_EMAIL")).AsFloat(ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_ENTIDADE_EMAIL")));
-                ins.ParamByName(QStringLiteral("ID_ENTIDADE")).AsFloat(n->chave.ToDouble());
-                ins.ParamByName(QStringLiteral("TIPO_MAIL")).AsString(tipo);
-                ins.ParamByName(QStringLiteral("EMAIL")).AsString(e.toLower());
-                ins.ExecSQL();
+                auto q = Consulta(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :ID_ENTIDADE "
+                                                 "AND TIPO_MAIL = :TIPO_MAIL AND UPPER(EMAIL) = UPPER(:EMAIL)"),
+                                  {{"ID_ENTIDADE", n->chave.ToDouble()}, {"TIPO_MAIL", tipo}, {"EMAIL", e}});
+                if (q->FieldByNumber(1).AsFloat() > 0) continue;
+                Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+                                       "VALUES (:ID_ENTIDADE_EMAIL, :ID_ENTIDADE, :TIPO_MAIL, :EMAIL)"),
+                        {{"ID_ENTIDADE_EMAIL", ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_ENTIDADE_EMAIL"))},
+                         {"ID_ENTIDADE", n->chave.ToDouble()},
+                         {"TIPO_MAIL", tipo},
+                         {"EMAIL", e.toLower()}});
             } catch (const std::exception&) {
                 // an address that cannot be recorded does not stop the send
             }
@@ -353,23 +345,23 @@ bool TF_Notify::notificar(const TListaNotificacoes& pListaNotificacoes)
             }
         try {
             id = ProximoSequencial(QStringLiteral("NORVA.SQ_NOTIFICACAO"));
-            TQuery q(QStringLiteral("Data_Base"));
-            q.SQL.Text(QStringLiteral(
-                "INSERT INTO NORVA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO, "
-                "REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA) VALUES "
-                "(:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, SYSDATE, :USUARIO_CRIACAO, 'E', :REMETENTE, :DESTINATARIO, "
-                ":ASSUNTO, :MENSAGEM, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA)"));
-            q.ParamByName(QStringLiteral("ID_NOTIFICACAO")).AsFloat(id);
-            q.ParamByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).Value(n->idProcesso);
-            q.ParamByName(QStringLiteral("USUARIO_CRIACAO")).AsString(UsuarioAtual().trimmed());
-            q.ParamByName(QStringLiteral("REMETENTE")).AsString(n->remetente.ToString());
-            q.ParamByName(QStringLiteral("DESTINATARIO")).AsString(n->destinatario.ToString());
-            q.ParamByName(QStringLiteral("ASSUNTO")).AsString(SubstituiVariavelMensagem(tags, n->assunto.ToString()));
-            q.ParamByName(QStringLiteral("MENSAGEM")).AsMemo(SubstituiVariavelMensagem(tags, n->mensagem.ToString()));
-            q.ParamByName(QStringLiteral("TABELA")).AsString(n->tabela.ToString());
-            q.ParamByName(QStringLiteral("CHAVE")).AsString(n->chave.ToString());
-            q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(n->codigoEmpresa);
-            q.ExecSQL();
+            auto q = Prepara(QStringLiteral(
+                                 "INSERT INTO NORVA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO, "
+                                 "REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA) VALUES "
+                                 "(:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, SYSDATE, :USUARIO_CRIACAO, 'E', :REMETENTE, :DESTINATARIO, "
+                                 ":ASSUNTO, :MENSAGEM, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA)"),
+                             {{"ID_NOTIFICACAO", id},
+                              {"ID_PROCESSO_NOTIFICACAO", n->idProcesso},
+                              {"USUARIO_CRIACAO", UsuarioAtual().trimmed()},
+                              {"REMETENTE", n->remetente.ToString()},
+                              {"DESTINATARIO", n->destinatario.ToString()},
+                              {"ASSUNTO", SubstituiVariavelMensagem(tags, n->assunto.ToString())},
+                              {"TABELA", n->tabela.ToString()},
+                              {"CHAVE", n->chave.ToString()},
+                              {"CODIGO_EMPRESA", n->codigoEmpresa}});
+            // The message is long text: bound as a memo, not as a short string.
+            q->ParamByName(QStringLiteral("MENSAGEM")).AsMemo(SubstituiVariavelMensagem(tags, n->mensagem.ToString()));
+            q->ExecSQL();
         } catch (const Exception& e) {
             MessageDlg(QStringLiteral("Erro ao gerar Notificação. Erro: ") + e.Message(), mtError, mbOK);
             resultado = false;
@@ -381,13 +373,12 @@ bool TF_Notify::notificar(const TListaNotificacoes& pListaNotificacoes)
                 QFile f(a->caminhoArquivo.ToString());
                 if (!f.open(QIODevice::ReadOnly))
                     throw Exception(QStringLiteral("Não foi possível ler o arquivo %1").arg(a->caminhoArquivo.ToString()));
-                TQuery q(QStringLiteral("Data_Base"));
-                q.SQL.Text(QStringLiteral("INSERT INTO NORVA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO) "
-                                          "VALUES (NORVA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)"));
-                q.ParamByName(QStringLiteral("ID_NOTIFICACAO")).AsFloat(id);
-                q.ParamByName(QStringLiteral("ANEXO")).AsBlob(f.readAll());
-                q.ParamByName(QStringLiteral("NOME_ARQUIVO")).AsString(a->nomeArquivo.ToString());
-                q.ExecSQL();
+                auto q = Prepara(QStringLiteral("INSERT INTO NORVA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO) "
+                                                "VALUES (NORVA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)"),
+                                 {{"ID_NOTIFICACAO", id}});
+                q->ParamByName(QStringLiteral("ANEXO")).AsBlob(f.readAll());
+                q->ParamByName(QStringLiteral("NOME_ARQUIVO")).AsString(a->nomeArquivo.ToString());
+                q->ExecSQL();
                 resultado = true;
             } catch (const Exception& e) {
                 MessageDlg(QStringLiteral("Erro ao gerar Anexo Notificação. Erro: ") + e.Message(), mtError, mbOK);

@@ -1,6 +1,7 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 TFormSlot<TF_PesquisaGlobal> F_PesquisaGlobal;
 TFormSlot<TF_PesquisaGlobal2> F_PesquisaGlobal2;
@@ -44,7 +45,7 @@ QString Quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Ch
 
 TF_PesquisaBase::TF_PesquisaBase(TApplication* app) : TForm(app)
 {
-    Query = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
+    Query = std::make_unique<TQuery>(kDataBase);
     Query->Name(QStringLiteral("Query"));
     DataSource1 = std::make_unique<TDataSource>(Query.get());
     Descricao(kDescricaoPesquisaBase, QStringLiteral("framework/dialogs/U_PesquisaGlobalBase.dfm"))
@@ -260,6 +261,43 @@ void TF_PesquisaFiltro::DBGrid1TitleClick(TColumn* Column)
     Query->Open();
 }
 
+void TF_PesquisaFiltro::PesquisaEEscolheUnica()
+{
+    Pesquisar();
+    if (Query->IsEmpty()) return;
+    Query->First();
+    Query->Next();
+    if (!Query->Eof()) {
+        Query->First();
+        return;
+    }
+    B_OK->Click();
+}
+
+Variant TF_PesquisaFiltro::AbrePesquisa(TButton* botao, int ResultField, int DefaultField, int DefaultOperator, bool search,
+                                        const std::function<void()>& depois)
+{
+    Variant result = Variant(Null);
+    try {
+        Query->Open();
+        botao->Visible(search);
+        Panel1->Visible(search);
+        Pesquisar1->Enabled(search);
+        if (search) {
+            ComboBox1->Items().Assign(Query->FieldNames());
+            ComboBox1->ItemIndex(DefaultField - 1);
+            ComboBox2->ItemIndex(DefaultOperator - 1);
+        }
+        if (depois) depois();
+        if (ShowModal() == mrOk) result = ColumnValue(ResultField);
+    } catch (...) {
+        Query->Close();
+        throw;
+    }
+    Query->Close();
+    return result;
+}
+
 // ---------------------------------------------------------------- TF_PesquisaGlobal2
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(TApplication* app) : TF_PesquisaFiltro(app)
@@ -302,25 +340,7 @@ Variant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int Defaul
 {
     searchValueBound_ = false;
     BuildStatement(SQL, QString());
-    Variant result = Variant(Null);
-    try {
-        Query->Open();
-        const bool search = Style == pgWordSearch;
-        B_Pesquisa->Visible(search);
-        Panel1->Visible(search);
-        Pesquisar1->Enabled(search);
-        if (search) {
-            ComboBox1->Items().Assign(Query->FieldNames());
-            ComboBox1->ItemIndex(DefaultField - 1);
-            ComboBox2->ItemIndex(DefaultOperator - 1);
-        }
-        if (ShowModal() == mrOk) result = ColumnValue(ResultField);
-    } catch (...) {
-        Query->Close();
-        throw;
-    }
-    Query->Close();
-    return result;
+    return AbrePesquisa(B_Pesquisa, ResultField, DefaultField, DefaultOperator, Style == pgWordSearch);
 }
 
 // ---------------------------------------------------------------- TF_PesquisaGlobal5
@@ -374,15 +394,7 @@ void TF_PesquisaGlobal5::FormShow(TObject*)
 
 void TF_PesquisaGlobal5::B_LocalizaClick(TObject*)
 {
-    Pesquisar();
-    if (Query->IsEmpty()) return;
-    Query->First();
-    Query->Next();
-    if (!Query->Eof()) {
-        Query->First();
-        return;
-    }
-    B_OK->Click();
+    PesquisaEEscolheUnica();
 }
 
 Variant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
@@ -390,32 +402,18 @@ Variant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defaul
 {
     searchValueBound_ = false;
     BuildStatement(SQL, OrderField);
-    Variant result = Variant(Null);
-    try {
-        Query->Open();
-        const bool search = Style == pgWordSearch;
-        B_Localiza->Visible(search);
-        Panel1->Visible(search);
-        Pesquisar1->Enabled(search);
+    const bool search = Style == pgWordSearch;
+    return AbrePesquisa(B_Localiza, ResultField, DefaultField, DefaultOperator, search, [this, search] {
         focusSearch_ = search;
-        if (search) {
-            ComboBox1->Items().Assign(Query->FieldNames());
-            ComboBox1->ItemIndex(DefaultField - 1);
-            ComboBox2->ItemIndex(DefaultOperator - 1);
-            for (int i = ComboBox1->Items().Count() - 1; i >= 0; --i)
-                if (ComboBox1->Items()[i].toUpper() == QLatin1String("ROWID")) {
-                    const QString chosen = ComboBox1->Text();
-                    ComboBox1->Items().Delete(i);
-                    ComboBox1->ItemIndex(ComboBox1->Items().IndexOf(chosen));
-                }
-        }
-        if (ShowModal() == mrOk) result = ColumnValue(ResultField);
-    } catch (...) {
-        Query->Close();
-        throw;
-    }
-    Query->Close();
-    return result;
+        // ROWID is no column to search by.
+        if (!search) return;
+        for (int i = ComboBox1->Items().Count() - 1; i >= 0; --i)
+            if (ComboBox1->Items()[i].toUpper() == QLatin1String("ROWID")) {
+                const QString chosen = ComboBox1->Text();
+                ComboBox1->Items().Delete(i);
+                ComboBox1->ItemIndex(ComboBox1->Items().IndexOf(chosen));
+            }
+    });
 }
 
 // ---------------------------------------------------------------- report lookup
@@ -534,15 +532,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(TObject*)
         else if (chkInativos->Checked() && !chkAtivos->Checked()) linha = QStringLiteral("AND ") + col + QStringLiteral(" = 0");
         Query->SQL.Add(linha);
     }
-    Pesquisar();
-    if (Query->IsEmpty()) return;
-    Query->First();
-    Query->Next();
-    if (!Query->Eof()) {
-        Query->First();
-        return;
-    }
-    B_OK->Click();
+    PesquisaEEscolheUnica();
 }
 
 void TF_PesquisaGlobal5Report::Marca(int modo)

@@ -13,6 +13,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/FormReader.h"
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -106,9 +107,18 @@ public:
     // Replaces the lines between the markers with the filter line and opens the query.
     void Pesquisar();
     void DBGrid1TitleClick(TColumn* Column);
+    // Searches; a single row found is chosen at once (OK), several stay on view from
+    // the first.
+    void PesquisaEEscolheUnica();
 
 protected:
     void BuildStatement(const QString& sql, const QString& orderField);
+    // The built statement opened and the dialog shown; the chosen row's column (Null
+    // when cancelled). A word search shows its button, panel and menu item and fills the
+    // column and operator boxes; `depois` runs last before the dialog shows. The query
+    // is closed either way.
+    Variant AbrePesquisa(TButton* botao, int ResultField, int DefaultField, int DefaultOperator, bool search,
+                         const std::function<void()>& depois = {});
     bool searchValueBound_ = false;
     QString searchValue_;
     std::vector<std::pair<QString, Variant>> vinculos_;

@@ -25,22 +25,25 @@ TF_Relatorio_Default::TF_Relatorio_Default()
 
     PageFooterBand1 = QuickRep.AddBand(rbPageFooter);
     PageFooterBand1->Height = 8;
-    QRLabel4 = PageFooterBand1->Create<TRpLabel>(0, 1, 70, 5);
-    QRLabel4->Caption = QStringLiteral("NORVA - Sistemas Corporativos");
-    QRLabel4->Font.Size = 8;
-    QRLabel5 = PageFooterBand1->Create<TRpLabel>(80, 1, 14, 5);
-    QRLabel5->Caption = QStringLiteral("Emissão:");
-    QRLabel5->Font.Size = 8;
-    QRSysData1 = PageFooterBand1->Create<TRpSysData>(95, 1, 35, 5);
-    QRSysData1->Data = qrsDateTime;
-    QRSysData1->Font.Size = 8;
-    QRLabel6 = PageFooterBand1->Create<TRpLabel>(160, 1, 14, 5);
-    QRLabel6->Caption = QStringLiteral("Página:");
-    QRLabel6->Font.Size = 8;
-    QRSysData2 = PageFooterBand1->Create<TRpSysData>(175, 1, 15, 5);
-    QRSysData2->Data = qrsPageNumber;
+    // The footer's line: small print, one row.
+    auto rotulo = [this](int x, int largura, const QString& texto) {
+        TRpLabel* l = PageFooterBand1->Create<TRpLabel>(x, 1, largura, 5);
+        l->Caption = texto;
+        l->Font.Size = 8;
+        return l;
+    };
+    auto dado = [this](int x, int largura, TRpSysDataType d) {
+        TRpSysData* s = PageFooterBand1->Create<TRpSysData>(x, 1, largura, 5);
+        s->Data = d;
+        s->Font.Size = 8;
+        return s;
+    };
+    QRLabel4 = rotulo(0, 70, QStringLiteral("NORVA - Sistemas Corporativos"));
+    QRLabel5 = rotulo(80, 14, QStringLiteral("Emissão:"));
+    QRSysData1 = dado(95, 35, qrsDateTime);
+    QRLabel6 = rotulo(160, 14, QStringLiteral("Página:"));
+    QRSysData2 = dado(175, 15, qrsPageNumber);
     QRSysData2->Alignment = taRightJustify;
-    QRSysData2->Font.Size = 8;
 
     LeLogotipo = [] { return LogotipoEmpresa(); };
     QuickRep.BeforePrint = [this](TRpReport* s, bool& p) { F_Relatorio_DefaultBeforePrint(s, p); };

@@ -29,7 +29,7 @@ void TF_Verifica_Senha::Confirma()
         return;
     }
     Conectou = false;
-    Recusa();
+    AvisaCredenciaisRecusadas();
 }
 
 bool TF_Verifica_Senha::Usuario_Liberado() const

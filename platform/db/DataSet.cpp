@@ -1032,32 +1032,35 @@ void TDataSet::Delete()
     Fire(AfterScroll, this);
 }
 
+namespace {
+
+// The new record's data fields take the values by position, then it posts; a failure
+// cancels the record.
+void GravaValoresNovoRegistro(TDataSet& ds, const std::vector<Variant>& values)
+{
+    try {
+        for (size_t i = 0; i < values.size() && static_cast<int>(i) < ds.Fields.Count(); ++i)
+            if (ds.Fields[static_cast<int>(i)].FieldKind() == fkData)
+                ds.Fields[static_cast<int>(i)].Value(values[i]);
+        ds.Post();
+    } catch (...) {
+        ds.Cancel();
+        throw;
+    }
+}
+
+} // namespace
+
 void TDataSet::AppendRecord(const std::vector<Variant>& values)
 {
     Append();
-    try {
-        for (size_t i = 0; i < values.size() && static_cast<int>(i) < Fields.Count(); ++i)
-            if (Fields[static_cast<int>(i)].FieldKind() == fkData)
-                Fields[static_cast<int>(i)].Value(values[i]);
-        Post();
-    } catch (...) {
-        Cancel();
-        throw;
-    }
+    GravaValoresNovoRegistro(*this, values);
 }
 
 void TDataSet::InsertRecord(const std::vector<Variant>& values)
 {
     Insert();
-    try {
-        for (size_t i = 0; i < values.size() && static_cast<int>(i) < Fields.Count(); ++i)
-            if (Fields[static_cast<int>(i)].FieldKind() == fkData)
-                Fields[static_cast<int>(i)].Value(values[i]);
-        Post();
-    } catch (...) {
-        Cancel();
-        throw;
-    }
+    GravaValoresNovoRegistro(*this, values);
 }
 
 void TDataSet::ClearFields()

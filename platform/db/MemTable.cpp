@@ -2,6 +2,21 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Driver.h"
 
+namespace {
+
+// A cursor column as a field definition describes it: name, type, size, required.
+TColumnInfo ColunaDaDefinicao(const TFieldDef& d)
+{
+    TColumnInfo c;
+    c.Name = d.Name;
+    c.DataType = d.DataType;
+    c.Size = d.Size;
+    c.Required = d.Required;
+    return c;
+}
+
+} // namespace
+
 TMemTable::TMemTable(TComponent* owner) : TDataSet(owner) {}
 TMemTable::~TMemTable() = default;
 
@@ -15,11 +30,7 @@ std::unique_ptr<IDbCursor> TMemTable::InternalOpenCursor()
     }
     if (FieldDefs.Count() > 0) {
         for (const TFieldDef& d : FieldDefs.Items()) {
-            TColumnInfo c;
-            c.Name = d.Name;
-            c.DataType = d.DataType;
-            c.Size = d.Size;
-            c.Required = d.Required;
+            TColumnInfo c = ColunaDaDefinicao(d);
             c.Precision = d.Precision;
             columns.push_back(c);
         }
@@ -44,14 +55,7 @@ void TMemTable::InternalClose()
         return;
     kept_ = SnapshotRows();
     keptColumns_.clear();
-    for (const TFieldDef& d : FieldDefs.Items()) {
-        TColumnInfo c;
-        c.Name = d.Name;
-        c.DataType = d.DataType;
-        c.Size = d.Size;
-        c.Required = d.Required;
-        keptColumns_.push_back(c);
-    }
+    for (const TFieldDef& d : FieldDefs.Items()) keptColumns_.push_back(ColunaDaDefinicao(d));
 }
 
 void TMemTable::CreateDataSet()

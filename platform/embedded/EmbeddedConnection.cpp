@@ -3,6 +3,7 @@
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/PlsqlRunner.h"
 #include "platform/embedded/SqliteFunctions.h"
+#include "platform/embedded/ValorSqlite.h"
 #include <QtCore/QRegularExpression>
 #include <sqlite3.h>
 
@@ -95,36 +96,7 @@ void BindAll(sqlite3* db, sqlite3_stmt* st, const EmbeddedSql::BoundValues& valu
         const auto it = values.constFind(name);
         if (it == values.constEnd()) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
         const Variant& v = it.value();
-        int rc = SQLITE_OK;
-        switch (v.VarType()) {
-        case varEmpty:
-        case varNull: rc = sqlite3_bind_null(st, i); break;
-        case varBoolean: rc = sqlite3_bind_int(st, i, v.ToBool() ? 1 : 0); break;
-        case varSmallint:
-        case varInteger:
-        case varInt64:
-        case varShortInt:
-        case varByte:
-        case varWord:
-        case varLongWord: rc = sqlite3_bind_int64(st, i, v.ToInt64()); break;
-        case varDouble:
-        case varSingle:
-        case varCurrency:
-        case varDate: rc = sqlite3_bind_double(st, i, v.ToDouble()); break;
-        case varBlob: {
-            const QByteArray b = v.ToBytes();
-            rc = sqlite3_bind_blob(st, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        default: {
-            const QString s = v.ToString();
-            if (s.isEmpty()) rc = sqlite3_bind_null(st, i); // Oracle: '' is NULL
-            else {
-                const QByteArray u = s.toUtf8();
-                rc = sqlite3_bind_text(st, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
-            }
-        }
-        }
+        const int rc = ValorParaSqlite(v, TParametroSqlite{st, i});
         if (rc != SQLITE_OK) throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
     }
 }

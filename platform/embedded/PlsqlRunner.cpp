@@ -3,6 +3,7 @@
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/SqlTokens.h"
 #include "platform/embedded/CachePorTexto.h"
+#include "platform/embedded/ValorSqlite.h"
 #include <QtCore/QHash>
 #include <exception>
 #include <map>
@@ -31,33 +32,7 @@ std::map<QString, Procedure>& Procedures()
 
 void Bind(sqlite3_stmt* st, int index, const Variant& v)
 {
-    switch (v.VarType()) {
-    case varEmpty:
-    case varNull: sqlite3_bind_null(st, index); return;
-    case varBoolean: sqlite3_bind_int(st, index, v.ToBool() ? 1 : 0); return;
-    case varSmallint:
-    case varInteger:
-    case varInt64:
-    case varShortInt:
-    case varByte:
-    case varWord:
-    case varLongWord: sqlite3_bind_int64(st, index, v.ToInt64()); return;
-    case varDouble:
-    case varSingle:
-    case varCurrency:
-    case varDate: sqlite3_bind_double(st, index, v.ToDouble()); return;
-    case varBlob: {
-        const QByteArray b = v.ToBytes();
-        sqlite3_bind_blob(st, index, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-        return;
-    }
-    default: {
-        const QString s = v.ToString();
-        if (s.isEmpty()) { sqlite3_bind_null(st, index); return; } // Oracle: '' is NULL
-        const QByteArray u = s.toUtf8();
-        sqlite3_bind_text(st, index, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
-    }
-    }
+    ValorParaSqlite(v, TParametroSqlite{st, index});
 }
 
 Variant Column(sqlite3_stmt* st, int i)

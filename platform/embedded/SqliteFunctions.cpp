@@ -2,6 +2,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/embedded/OracleDialect.h"
+#include "platform/embedded/ValorSqlite.h"
 #include <QtCore/QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -71,35 +72,19 @@ Variant FromSqlite(sqlite3_value* v)
     }
 }
 
+// A function's result as the destination.
+struct TResultadoSqlite {
+    sqlite3_context* ctx;
+    int Nulo() const { sqlite3_result_null(ctx); return SQLITE_OK; }
+    int Inteiro(sqlite3_int64 x) const { sqlite3_result_int64(ctx, x); return SQLITE_OK; }
+    int Real(double x) const { sqlite3_result_double(ctx, x); return SQLITE_OK; }
+    int Blob(const char* d, int n) const { sqlite3_result_blob(ctx, d, n, SQLITE_TRANSIENT); return SQLITE_OK; }
+    int Texto(const char* d, int n) const { sqlite3_result_text(ctx, d, n, SQLITE_TRANSIENT); return SQLITE_OK; }
+};
+
 void ToSqlite(sqlite3_context* ctx, const Variant& v)
 {
-    switch (v.VarType()) {
-    case varEmpty:
-    case varNull: sqlite3_result_null(ctx); return;
-    case varBoolean: sqlite3_result_int(ctx, v.ToBool() ? 1 : 0); return;
-    case varSmallint:
-    case varInteger:
-    case varInt64:
-    case varShortInt:
-    case varByte:
-    case varWord:
-    case varLongWord: sqlite3_result_int64(ctx, v.ToInt64()); return;
-    case varDouble:
-    case varSingle:
-    case varCurrency:
-    case varDate: sqlite3_result_double(ctx, v.ToDouble()); return;
-    case varBlob: {
-        const QByteArray b = v.ToBytes();
-        sqlite3_result_blob(ctx, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-        return;
-    }
-    default: {
-        const QString s = v.ToString();
-        if (s.isEmpty()) { sqlite3_result_null(ctx); return; } // Oracle: '' is NULL
-        const QByteArray u = s.toUtf8();
-        sqlite3_result_text(ctx, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
-    }
-    }
+    ValorParaSqlite(v, TResultadoSqlite{ctx});
 }
 
 std::vector<Variant> Args(int argc, sqlite3_value** argv)

@@ -5,12 +5,11 @@
 #include "platform/net/soap/SoapXml.h"
 #include "platform/xml/XMLDoc.h"
 #include "shell/ModuleSettings.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 #include <QtCore/QUrl>
 
 namespace {
-
-const QString kBaseAverbacaoSeguro = QStringLiteral("Data_Base");
 
 // The CT-e's XML and its insurer's access, for the insurance lines the issuer itself is
 // responsible for (4) whose endorsement is not cancelled, of a normal CT-e.
@@ -102,10 +101,8 @@ std::shared_ptr<U_AverbacaoSeguroATM::ATMWebSvrPortType> obterServicoAverbacao(b
 
 TEnvioAverbacao carregarEnvioAverbacao(double ID_CTE)
 {
-    TQuery q(kBaseAverbacaoSeguro);
-    q.SQL.Assign(kSqlEnvioAverbacao);
-    q.ParamByName(QStringLiteral("ID_CTE")).AsFloat(ID_CTE);
-    q.Open();
+    auto consulta = Consulta(kSqlEnvioAverbacao.join(QLatin1Char('\n')), {{"ID_CTE", ID_CTE}});
+    TQuery& q = *consulta;
     TEnvioAverbacao envio;
     if (q.IsEmpty()) return envio;
     q.First();

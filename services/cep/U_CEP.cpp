@@ -4,14 +4,13 @@
 #include "platform/db/Query.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 
 const char* const kDescricaoCep =
 #include "services/cep/U_CEP.dfm.inc"
     ;
-
-const QString kBaseCep = QStringLiteral("Data_Base");
 
 // Nothing installed: the look-up cannot be made, which the caller sees as a failure.
 class ServicoCepAusente : public IServicoCep {
@@ -77,37 +76,21 @@ int TF_CEP::Consulta(const QString& pCEP)
 
 void TF_CEP::SincronizaTabelas()
 {
-    TQuery Q_Cidade(kBaseCep);
-    Q_Cidade.SQL.Add(QStringLiteral("select id_cidade from norva_fin.cidade where uf = :uf and descricao = :descricao"));
-    Q_Cidade.ParamByName(QStringLiteral("uf")).AsString(Dados.UF);
-    Q_Cidade.ParamByName(QStringLiteral("descricao")).AsString(Dados.Municipio);
-    Q_Cidade.Open();
-    if (!Q_Cidade.IsEmpty()) {
-        Dados.IDCidade = Q_Cidade.FieldByName(QStringLiteral("ID_CIDADE")).AsFloat();
+    // The screen's own look-up is named Consulta too: the shared routines are named whole.
+    auto Q_Cidade = ::Consulta(QStringLiteral("select id_cidade from norva_fin.cidade where uf = :uf and descricao = :descricao"),
+                               {{"uf", Dados.UF}, {"descricao", Dados.Municipio}});
+    if (!Q_Cidade->IsEmpty()) {
+        Dados.IDCidade = Q_Cidade->FieldByName(QStringLiteral("ID_CIDADE")).AsFloat();
     } else {
         Dados.IDCidade = ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_CIDADE"));
         const double ibge = StrToFloat(Dados.CodigoMunicipio.trimmed());  // not a number: the look-up fails
-        TQuery insere(kBaseCep);
-        insere.SQL.Add(QStringLiteral("insert into norva_fin.cidade (id_cidade, codigo, descricao, uf, codigo_municipio_ibge)"));
-        insere.SQL.Add(QStringLiteral("values (:id_cidade, :codigo, :descricao, :uf, :codigo_municipio_ibge)"));
-        insere.ParamByName(QStringLiteral("id_cidade")).AsFloat(Dados.IDCidade);
-        insere.ParamByName(QStringLiteral("codigo")).AsFloat(Dados.IDCidade);
-        insere.ParamByName(QStringLiteral("descricao")).AsString(Dados.Municipio);
-        insere.ParamByName(QStringLiteral("uf")).AsString(Dados.UF);
-        insere.ParamByName(QStringLiteral("codigo_municipio_ibge")).AsFloat(ibge);
-        insere.ExecSQL();
+        ::Executa(QStringLiteral("insert into norva_fin.cidade (id_cidade, codigo, descricao, uf, codigo_municipio_ibge)\n"
+                                 "values (:id_cidade, :codigo, :descricao, :uf, :codigo_municipio_ibge)"),
+                  {{"id_cidade", Dados.IDCidade}, {"codigo", Dados.IDCidade}, {"descricao", Dados.Municipio},
+                   {"uf", Dados.UF}, {"codigo_municipio_ibge", ibge}});
     }
-    TQuery Q_CEP(kBaseCep);
-    Q_CEP.SQL.Add(QStringLiteral("select cep from norva_fin.cep where cep = :cep"));
-    Q_CEP.ParamByName(QStringLiteral("cep")).AsString(Dados.CEP);
-    Q_CEP.Open();
-    if (!Q_CEP.IsEmpty()) return;
-    TQuery insere(kBaseCep);
-    insere.SQL.Add(QStringLiteral("insert into norva_fin.cep (cep, logradouro, codigo_cidade, bairro)"));
-    insere.SQL.Add(QStringLiteral("values (:cep, :logradouro, :codigo_cidade, :bairro)"));
-    insere.ParamByName(QStringLiteral("cep")).AsString(Dados.CEP);
-    insere.ParamByName(QStringLiteral("logradouro")).AsString(Dados.Endereco);
-    insere.ParamByName(QStringLiteral("codigo_cidade")).AsFloat(Dados.IDCidade);
-    insere.ParamByName(QStringLiteral("bairro")).AsString(Dados.Bairro);
-    insere.ExecSQL();
+    if (!::Consulta(QStringLiteral("select cep from norva_fin.cep where cep = :cep"), {{"cep", Dados.CEP}})->IsEmpty()) return;
+    ::Executa(QStringLiteral("insert into norva_fin.cep (cep, logradouro, codigo_cidade, bairro)\n"
+                             "values (:cep, :logradouro, :codigo_cidade, :bairro)"),
+              {{"cep", Dados.CEP}, {"logradouro", Dados.Endereco}, {"codigo_cidade", Dados.IDCidade}, {"bairro", Dados.Bairro}});
 }

@@ -6,19 +6,13 @@
 #include "platform/net/Http.h"
 #include "services/integrations/U_Reclassificacao.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <cmath>
 
 namespace {
-
-std::unique_ptr<TQuery> Prepara(const QString& texto)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(texto);
-    return q;
-}
 
 // The order, its collection kind, the amount last sent for card payment and the total
 // of the invoice's receivable titles (the amount sent when the order has none).

@@ -4,6 +4,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "services/integrations/U_MonitoramentoViagem.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kDescricaoMonitoramentoViagens =
@@ -39,11 +40,9 @@ void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick(TObject*)
     memoRetorno->Lines().Clear();
     // The company's layout, read at the first send unless the caller gave it.
     if (vLayoutIntegracao.isEmpty()) {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(QStringLiteral("SELECT NVL(PV.LAYOUT_INTEGRACAO, 'X') LAYOUT_INTEGRACAO FROM NORVA_VEN.PARAMETROS PV WHERE PV.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(vCodigoEmpresa);
-        q.Open();
-        vLayoutIntegracao = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).AsString().trimmed();
+        auto q = Consulta(QStringLiteral("SELECT NVL(PV.LAYOUT_INTEGRACAO, 'X') LAYOUT_INTEGRACAO FROM NORVA_VEN.PARAMETROS PV WHERE PV.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                          {{"CODIGO_EMPRESA", vCodigoEmpresa}});
+        vLayoutIntegracao = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).AsString().trimmed();
     }
     if (vLayoutIntegracao != QStringLiteral("T") && vLayoutIntegracao != QStringLiteral("A")) {
         EscreveLogMonitoramento(memoRetorno, QStringLiteral("Layout de integração de monitoramento não configurado para a empresa!"), clRed);

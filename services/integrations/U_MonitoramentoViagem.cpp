@@ -7,14 +7,13 @@
 #include "platform/net/Http.h"
 #include "platform/ui/ComCtrls.h"
 #include "shell/ModuleSettings.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 #include <QtCore/QUrl>
 #include <QtCore/QXmlStreamReader>
 #include <QtCore/QXmlStreamWriter>
 
 namespace {
-
-const QString kBaseMonitoramento = QStringLiteral("Data_Base");
 
 // The company's trip-monitoring settings.
 const QStringList kSqlParametrosMonitoramento{
@@ -76,10 +75,8 @@ struct TParametrosMonitoramento {
 
 TParametrosMonitoramento monitoramentoLeParametros(double empresa)
 {
-    TQuery q(kBaseMonitoramento);
-    q.SQL.Assign(kSqlParametrosMonitoramento);
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(empresa);
-    q.Open();
+    auto qConsulta = Consulta(kSqlParametrosMonitoramento.join(QLatin1Char('\n')), {{"CODIGO_EMPRESA", empresa}});
+    TQuery& q = *qConsulta;
     TParametrosMonitoramento p;
     if (q.IsEmpty()) return p;
     p.utiliza = q.FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).AsInteger() == 1;
@@ -105,15 +102,11 @@ QString monitoramentoCampo(const TQuery& q, const char* campo) { return q.FieldB
 // The trip: the load list, its vehicle and carrier, and every invoice it carries.
 QString monitoramentoMontaViagem(double romaneio, const QString& layout)
 {
-    TQuery viagem(kBaseMonitoramento);
-    viagem.SQL.Assign(kSqlViagemMonitoramento);
-    viagem.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
-    viagem.Open();
+    auto viagemConsulta = Consulta(kSqlViagemMonitoramento.join(QLatin1Char('\n')), {{"SEQUENCIAL_ROMANEIO", romaneio}});
+    TQuery& viagem = *viagemConsulta;
     if (viagem.IsEmpty()) throw Exception(QStringLiteral("Romaneio %1 não encontrado.").arg(QString::number(romaneio, 'f', 0)));
-    TQuery notas(kBaseMonitoramento);
-    notas.SQL.Assign(kSqlNotasViagemMonitoramento);
-    notas.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
-    notas.Open();
+    auto notasConsulta = Consulta(kSqlNotasViagemMonitoramento.join(QLatin1Char('\n')), {{"SEQUENCIAL_ROMANEIO", romaneio}});
+    TQuery& notas = *notasConsulta;
     QString xml;
     QXmlStreamWriter w(&xml);
     w.writeStartDocument();
@@ -205,14 +198,6 @@ QString monitoramentoCaminho(const QString& base, const char* recurso)
     return url + QLatin1Char('/') + QString::fromLatin1(recurso);
 }
 
-void monitoramentoGrava(const QString& sql, const std::vector<std::pair<QString, Variant>>& valores)
-{
-    TQuery q(kBaseMonitoramento);
-    q.SQL.Text(sql);
-    for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
-    ExecSQLOwnTransaction(q);
-}
-
 }  // namespace
 
 namespace MonitoramentoViagem {
@@ -251,7 +236,7 @@ void EnviaViagemRavex(QString& xmlEnvio, QString& xmlRetorno, int& codigo, QStri
         codigo = r.codigo;
         mensagem = QString::number(r.codigo) + QStringLiteral(" - ") + r.mensagem;
         if (gravar && codigo > 0)
-            monitoramentoGrava(kSqlGravaEnvioMonitoramento, {{QStringLiteral("STATUS_MONITORAMENTO"), Variant(QStringLiteral("A"))},
+            ExecutaTransacao(kSqlGravaEnvioMonitoramento, {{QStringLiteral("STATUS_MONITORAMENTO"), Variant(QStringLiteral("A"))},
                                                              {QStringLiteral("PROTOCOLO_ENVIO_MONI"), Variant(r.protocolo)},
                                                              {QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(romaneio)}});
     } catch (const EAbort&) {
@@ -287,7 +272,7 @@ void CancelaViagemRavex(int protocolo, const QString& romaneio, const QString& m
         mensagem = QString::number(r.codigo) + QStringLiteral(" - ") + r.mensagem;
         // A cancelled trip leaves the load list pending again, so that a new billing sends it anew.
         if (gravar && codigo > 0)
-            monitoramentoGrava(kSqlGravaEnvioMonitoramento, {{QStringLiteral("STATUS_MONITORAMENTO"), Variant(QStringLiteral("P"))},
+            ExecutaTransacao(kSqlGravaEnvioMonitoramento, {{QStringLiteral("STATUS_MONITORAMENTO"), Variant(QStringLiteral("P"))},
                                                              {QStringLiteral("PROTOCOLO_ENVIO_MONI"), Variant(Null)},
                                                              {QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(romaneio.toDouble())}});
     } catch (const EAbort&) {
@@ -312,7 +297,7 @@ TResultadoIntegracaoViagem EnviaViagemIntegracao(const QString& layout, double r
         resultado.aceita = r.codigo > 0;
         resultado.mensagem = QString::number(r.codigo) + QStringLiteral(" - ") + r.mensagem;
         if (resultado.aceita)
-            monitoramentoGrava(kSqlGravaStatusMonitoramento,
+            ExecutaTransacao(kSqlGravaStatusMonitoramento,
                                {{QStringLiteral("STATUS_MONITORAMENTO"), Variant(QStringLiteral("1"))}, {QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(romaneio)}});
     } catch (const EAbort&) {
         throw;
@@ -334,10 +319,8 @@ void EnviaRomaneioSafeTrace(QString& texto, bool gravar, double romaneio, double
         throw Exception(QStringLiteral("Endereço da Safe Trace não configurado: informe %1 em faturamento.ini (ou a variável de ambiente %2)")
                             .arg(QLatin1String(MonitoramentoViagem::kEnderecoSafeTraceChave), QLatin1String(MonitoramentoViagem::kEnderecoSafeTraceAmbiente)));
     MonitoramentoViagem::ExigeEnderecoSeguro(endereco, QStringLiteral("serviço da Safe Trace"));
-    TQuery pedidos(kBaseMonitoramento);
-    pedidos.SQL.Assign(kSqlPedidosSafeTrace);
-    pedidos.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
-    pedidos.Open();
+    auto pedidosConsulta = Consulta(kSqlPedidosSafeTrace.join(QLatin1Char('\n')), {{"SEQUENCIAL_ROMANEIO", romaneio}});
+    TQuery& pedidos = *pedidosConsulta;
     QString xml;
     QXmlStreamWriter w(&xml);
     w.writeStartDocument();
@@ -355,7 +338,7 @@ void EnviaRomaneioSafeTrace(QString& texto, bool gravar, double romaneio, double
     w.writeEndDocument();
     auto grava = [&](const char* status) {
         if (gravar)
-            monitoramentoGrava(kSqlGravaSafeTrace, {{QStringLiteral("STATUS_SAFE_TRACE"), Variant(QString::fromLatin1(status))},
+            ExecutaTransacao(kSqlGravaSafeTrace, {{QStringLiteral("STATUS_SAFE_TRACE"), Variant(QString::fromLatin1(status))},
                                                     {QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(romaneio)}});
     };
     try {

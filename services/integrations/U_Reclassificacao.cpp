@@ -8,19 +8,13 @@
 #include "shell/ModuleSettings.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 
 namespace {
 
 const QString kApi = QStringLiteral("VantorelWebhooks");
 const QString kRecurso = QStringLiteral("Reclassificacao");
-
-std::unique_ptr<TQuery> Consulta(std::initializer_list<QString> linhas)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    for (const QString& l : linhas) q->SQL.Add(l);
-    return q;
-}
 
 // The word of an operation letter in the log, and its name in the message.
 QString PalavraLog(const QString& operacao)
@@ -107,64 +101,60 @@ TReclassificacao::TReclassificacao(TComponent* owner) : TComponent(owner)
     // Goods shipped on a load list: one head row per order of the load list that has an
     // item taken from a stock entry whose product's material has an EFD item type and
     // which has shipped batches.
-    Q_Reclassificacao = Consulta({
-        QStringLiteral("SELECT P.CODIGO_EMPRESA \"codigo_empresa\","),
-        QStringLiteral("       P.DATA_EMISSAO \"data\","),
-        QStringLiteral("       'ROM' || RO.SEQUENCIAL_ROMANEIO \"documento\""),
-        QStringLiteral("  FROM NORVA_VEN.ROMANEIO RO,"),
-        QStringLiteral("       NORVA_VEN.PEDIDO P"),
-        QStringLiteral(" WHERE :tipo = 'FAT'"),
-        QStringLiteral("   AND RO.SEQUENCIAL_ROMANEIO = :id_reclassificacao"),
-        QStringLiteral("   AND P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO"),
-        QStringLiteral("   AND EXISTS (SELECT 1"),
-        QStringLiteral("                 FROM NORVA_VEN.ITEM_PEDIDO IP,"),
-        QStringLiteral("                      NORVA_VEN.CONTA_CORRENTE_PRODUTO CCP,"),
-        QStringLiteral("                      NORVA_VEN.PRODUTO PR,"),
-        QStringLiteral("                      NORVA_MAT.MATERIAL M,"),
-        QStringLiteral("                      NORVA_FIS.TIPO_ITEM_EFD TE"),
-        QStringLiteral("                WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"),
-        QStringLiteral("                  AND CCP.SEQUENCIAL_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA"),
-        QStringLiteral("                  AND PR.SEQUENCIAL_PRODUTO = CCP.SEQUENCIAL_PRODUTO"),
-        QStringLiteral("                  AND M.CODIGO_MATERIAL = PR.CODIGO_MATERIAL"),
-        QStringLiteral("                  AND TE.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD"),
-        QStringLiteral("                  AND EXISTS (SELECT 1"),
-        QStringLiteral("                                FROM NORVA_VEN.ITEM_PEDIDO_LOTE IL"),
-        QStringLiteral("                               WHERE IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO))"),
-        QStringLiteral(" ORDER BY 2, 3"),
-    });
+    Q_Reclassificacao = Prepara(QStringLiteral("SELECT P.CODIGO_EMPRESA \"codigo_empresa\",\n"
+                                               "       P.DATA_EMISSAO \"data\",\n"
+                                               "       'ROM' || RO.SEQUENCIAL_ROMANEIO \"documento\"\n"
+                                               "  FROM NORVA_VEN.ROMANEIO RO,\n"
+                                               "       NORVA_VEN.PEDIDO P\n"
+                                               " WHERE :tipo = 'FAT'\n"
+                                               "   AND RO.SEQUENCIAL_ROMANEIO = :id_reclassificacao\n"
+                                               "   AND P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+                                               "   AND EXISTS (SELECT 1\n"
+                                               "                 FROM NORVA_VEN.ITEM_PEDIDO IP,\n"
+                                               "                      NORVA_VEN.CONTA_CORRENTE_PRODUTO CCP,\n"
+                                               "                      NORVA_VEN.PRODUTO PR,\n"
+                                               "                      NORVA_MAT.MATERIAL M,\n"
+                                               "                      NORVA_FIS.TIPO_ITEM_EFD TE\n"
+                                               "                WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+                                               "                  AND CCP.SEQUENCIAL_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA\n"
+                                               "                  AND PR.SEQUENCIAL_PRODUTO = CCP.SEQUENCIAL_PRODUTO\n"
+                                               "                  AND M.CODIGO_MATERIAL = PR.CODIGO_MATERIAL\n"
+                                               "                  AND TE.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD\n"
+                                               "                  AND EXISTS (SELECT 1\n"
+                                               "                                FROM NORVA_VEN.ITEM_PEDIDO_LOTE IL\n"
+                                               "                               WHERE IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO))\n"
+                                               " ORDER BY 2, 3"));
     // Its items: per shipped batch product, stock entry product and location, the
     // number of batches and their weight; a batch of the entry's own product moves
     // nothing and is left out.
-    Q_ItemReclassificacao = Consulta({
-        QStringLiteral("SELECT PO.CODIGO_PRODUTO \"codigo_produto_origem\","),
-        QStringLiteral("       IL.CODIGO_ALMOXARIFADO \"codigo_almoxarifado_origem\","),
-        QStringLiteral("       ' ' \"id_endereco_origem\","),
-        QStringLiteral("       PD.CODIGO_PRODUTO \"codigo_produto_destino\","),
-        QStringLiteral("       IL.CODIGO_ALMOXARIFADO \"codigo_almoxarifado_destino\","),
-        QStringLiteral("       ' ' \"id_endereco_destino\","),
-        QStringLiteral("       COUNT(*) \"quantidade\","),
-        QStringLiteral("       SUM(NVL(IL.PESO, 0)) \"peso\""),
-        QStringLiteral("  FROM NORVA_VEN.PEDIDO P,"),
-        QStringLiteral("       NORVA_VEN.ITEM_PEDIDO IP,"),
-        QStringLiteral("       NORVA_VEN.ITEM_PEDIDO_LOTE IL,"),
-        QStringLiteral("       NORVA_VEN.PRODUTO PO,"),
-        QStringLiteral("       NORVA_VEN.CONTA_CORRENTE_PRODUTO CCP,"),
-        QStringLiteral("       NORVA_VEN.PRODUTO PD,"),
-        QStringLiteral("       NORVA_MAT.MATERIAL M,"),
-        QStringLiteral("       NORVA_FIS.TIPO_ITEM_EFD TE"),
-        QStringLiteral(" WHERE :tipo = 'FAT'"),
-        QStringLiteral("   AND P.SEQUENCIAL_ROMANEIO = :id_reclassificacao"),
-        QStringLiteral("   AND IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"),
-        QStringLiteral("   AND IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO"),
-        QStringLiteral("   AND PO.SEQUENCIAL_PRODUTO = IL.SEQUENCIAL_PRODUTO"),
-        QStringLiteral("   AND CCP.SEQUENCIAL_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA"),
-        QStringLiteral("   AND PD.SEQUENCIAL_PRODUTO = CCP.SEQUENCIAL_PRODUTO"),
-        QStringLiteral("   AND M.CODIGO_MATERIAL = PD.CODIGO_MATERIAL"),
-        QStringLiteral("   AND TE.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD"),
-        QStringLiteral("   AND PO.CODIGO_PRODUTO <> PD.CODIGO_PRODUTO"),
-        QStringLiteral(" GROUP BY PO.CODIGO_PRODUTO, PD.CODIGO_PRODUTO, IL.CODIGO_ALMOXARIFADO"),
-        QStringLiteral(" ORDER BY 1, 4"),
-    });
+    Q_ItemReclassificacao = Prepara(QStringLiteral("SELECT PO.CODIGO_PRODUTO \"codigo_produto_origem\",\n"
+                                                   "       IL.CODIGO_ALMOXARIFADO \"codigo_almoxarifado_origem\",\n"
+                                                   "       ' ' \"id_endereco_origem\",\n"
+                                                   "       PD.CODIGO_PRODUTO \"codigo_produto_destino\",\n"
+                                                   "       IL.CODIGO_ALMOXARIFADO \"codigo_almoxarifado_destino\",\n"
+                                                   "       ' ' \"id_endereco_destino\",\n"
+                                                   "       COUNT(*) \"quantidade\",\n"
+                                                   "       SUM(NVL(IL.PESO, 0)) \"peso\"\n"
+                                                   "  FROM NORVA_VEN.PEDIDO P,\n"
+                                                   "       NORVA_VEN.ITEM_PEDIDO IP,\n"
+                                                   "       NORVA_VEN.ITEM_PEDIDO_LOTE IL,\n"
+                                                   "       NORVA_VEN.PRODUTO PO,\n"
+                                                   "       NORVA_VEN.CONTA_CORRENTE_PRODUTO CCP,\n"
+                                                   "       NORVA_VEN.PRODUTO PD,\n"
+                                                   "       NORVA_MAT.MATERIAL M,\n"
+                                                   "       NORVA_FIS.TIPO_ITEM_EFD TE\n"
+                                                   " WHERE :tipo = 'FAT'\n"
+                                                   "   AND P.SEQUENCIAL_ROMANEIO = :id_reclassificacao\n"
+                                                   "   AND IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+                                                   "   AND IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
+                                                   "   AND PO.SEQUENCIAL_PRODUTO = IL.SEQUENCIAL_PRODUTO\n"
+                                                   "   AND CCP.SEQUENCIAL_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA\n"
+                                                   "   AND PD.SEQUENCIAL_PRODUTO = CCP.SEQUENCIAL_PRODUTO\n"
+                                                   "   AND M.CODIGO_MATERIAL = PD.CODIGO_MATERIAL\n"
+                                                   "   AND TE.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD\n"
+                                                   "   AND PO.CODIGO_PRODUTO <> PD.CODIGO_PRODUTO\n"
+                                                   " GROUP BY PO.CODIGO_PRODUTO, PD.CODIGO_PRODUTO, IL.CODIGO_ALMOXARIFADO\n"
+                                                   " ORDER BY 1, 4"));
 }
 
 TReclassificacao::~TReclassificacao() = default;
@@ -186,34 +176,24 @@ void TReclassificacao::GravaRegistro(const TRegistroIntegracao& r)
     const QString identificador = PalavraLog(operacao);
     const double id = ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_INTEGRACAO_LOG"));
 
-    auto resolve = Consulta({QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_LOG"),
-                             QStringLiteral("   SET ID_RESOLVE_INTEGRACAO = :ID_INTEGRACAO_LOG,"),
-                             QStringLiteral("       RESOLVE_INTEGRACAO = 0"),
-                             QStringLiteral(" WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO"),
-                             QStringLiteral("   AND ID_INTEGRACAO_LOG < :ID_INTEGRACAO_LOG"),
-                             QStringLiteral("   AND IDENTIFICADOR = :IDENTIFICADOR"),
-                             QStringLiteral("   AND CHAVE = :CHAVE"),
-                             QStringLiteral("   AND RESOLVE_INTEGRACAO = 1")});
-    resolve->ParamByName(QStringLiteral("ID_INTEGRACAO_LOG")).AsFloat(id);
-    resolve->ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat(idRecurso);
-    resolve->ParamByName(QStringLiteral("IDENTIFICADOR")).AsString(identificador);
-    resolve->ParamByName(QStringLiteral("CHAVE")).AsString(chave);
-    resolve->ExecSQL();
-    const bool resolveuPendentes = resolve->RowsAffected() > 0;
+    const bool resolveuPendentes = Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_LOG\n"
+                                                          "   SET ID_RESOLVE_INTEGRACAO = :ID_INTEGRACAO_LOG,\n"
+                                                          "       RESOLVE_INTEGRACAO = 0\n"
+                                                          " WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO\n"
+                                                          "   AND ID_INTEGRACAO_LOG < :ID_INTEGRACAO_LOG\n"
+                                                          "   AND IDENTIFICADOR = :IDENTIFICADOR\n"
+                                                          "   AND CHAVE = :CHAVE\n"
+                                                          "   AND RESOLVE_INTEGRACAO = 1"),
+                                          {{"ID_INTEGRACAO_LOG", id}, {"ID_INTEGRACAO_RECURSO", idRecurso}, {"IDENTIFICADOR", identificador}, {"CHAVE", chave}}) > 0;
 
     const TDateTime agora = Now();
-    auto insere = Consulta({QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG"),
-                            QStringLiteral("  (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR, CHAVE,"),
-                            QStringLiteral("   SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)"),
-                            QStringLiteral("VALUES"),
-                            QStringLiteral("  (:ID_INTEGRACAO_LOG, :ID_INTEGRACAO_RECURSO, :TIMESTAMP_LOG, :IDENTIFICADOR, :CHAVE,"),
-                            QStringLiteral("   :SITUACAO, :JSON_ENVIO, :JSON_RETORNO, :MENSAGEM_RETORNO, :RESOLVE_INTEGRACAO)")});
-    insere->ParamByName(QStringLiteral("ID_INTEGRACAO_LOG")).AsFloat(id);
-    insere->ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat(idRecurso);
-    insere->ParamByName(QStringLiteral("TIMESTAMP_LOG")).AsDateTime(agora);
-    insere->ParamByName(QStringLiteral("IDENTIFICADOR")).AsString(identificador);
-    insere->ParamByName(QStringLiteral("CHAVE")).AsString(chave);
-    insere->ParamByName(QStringLiteral("SITUACAO")).AsString(estado.situacao);
+    auto insere = Prepara(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG\n"
+                                         "  (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR, CHAVE,\n"
+                                         "   SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)\n"
+                                         "VALUES\n"
+                                         "  (:ID_INTEGRACAO_LOG, :ID_INTEGRACAO_RECURSO, :TIMESTAMP_LOG, :IDENTIFICADOR, :CHAVE,\n"
+                                         "   :SITUACAO, :JSON_ENVIO, :JSON_RETORNO, :MENSAGEM_RETORNO, :RESOLVE_INTEGRACAO)"),
+                         {{"ID_INTEGRACAO_LOG", id}, {"ID_INTEGRACAO_RECURSO", idRecurso}, {"TIMESTAMP_LOG", agora}, {"IDENTIFICADOR", identificador}, {"CHAVE", chave}, {"SITUACAO", estado.situacao}});
     insere->ParamByName(QStringLiteral("JSON_ENVIO")).AsMemo(envio);
     insere->ParamByName(QStringLiteral("JSON_RETORNO")).AsMemo(retorno);
     insere->ParamByName(QStringLiteral("MENSAGEM_RETORNO")).AsString(mensagem.isEmpty() ? retorno : mensagem);
@@ -221,14 +201,11 @@ void TReclassificacao::GravaRegistro(const TRegistroIntegracao& r)
     insere->ExecSQL();
 
     if (resolveuPendentes) return;
-    auto recurso = Consulta({QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO"),
-                             QStringLiteral("   SET PONTEIRO_INTEGRACAO = :PONTEIRO_INTEGRACAO,"),
-                             QStringLiteral("       ULTIMA_MENSAGEM = :ULTIMA_MENSAGEM"),
-                             QStringLiteral(" WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO")});
-    recurso->ParamByName(QStringLiteral("PONTEIRO_INTEGRACAO")).AsString(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), agora));
-    recurso->ParamByName(QStringLiteral("ULTIMA_MENSAGEM")).AsString(estado.resumo);
-    recurso->ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat(idRecurso);
-    recurso->ExecSQL();
+    Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO\n"
+                           "   SET PONTEIRO_INTEGRACAO = :PONTEIRO_INTEGRACAO,\n"
+                           "       ULTIMA_MENSAGEM = :ULTIMA_MENSAGEM\n"
+                           " WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO"),
+           {{"PONTEIRO_INTEGRACAO", FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), agora)}, {"ULTIMA_MENSAGEM", estado.resumo}, {"ID_INTEGRACAO_RECURSO", idRecurso}});
 }
 
 void TReclassificacao::Registra(const TRegistroIntegracao& registro)
@@ -257,16 +234,14 @@ void TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificacao, 
             throw Exception(QStringLiteral("Não foi encontrado o item para a Reclassificacao informada: ") + AId_Reclassificacao);
 
         // The resource's path and its registry row (for the log).
-        auto recurso = Consulta({QStringLiteral("SELECT IR.ID_INTEGRACAO_RECURSO, IR.STORED_PROCEDURE"),
-                                 QStringLiteral("  FROM NORVA_MAT.INTEGRACAO_API IA,"),
-                                 QStringLiteral("       NORVA_MAT.INTEGRACAO_RECURSO IR"),
-                                 QStringLiteral(" WHERE UPPER(IR.NOME_RECURSO) = UPPER(:NOME_RECURSO)"),
-                                 QStringLiteral("   AND IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API"),
-                                 QStringLiteral("   AND UPPER(IA.NOME) LIKE ('%' || UPPER(:NOME_API) || '%')"),
-                                 QStringLiteral("   AND IA.URL IS NOT NULL")});
-        recurso->ParamByName(QStringLiteral("NOME_RECURSO")).AsString(kRecurso);
-        recurso->ParamByName(QStringLiteral("NOME_API")).AsString(kApi);
-        recurso->Open();
+        auto recurso = Consulta(QStringLiteral("SELECT IR.ID_INTEGRACAO_RECURSO, IR.STORED_PROCEDURE\n"
+                                               "  FROM NORVA_MAT.INTEGRACAO_API IA,\n"
+                                               "       NORVA_MAT.INTEGRACAO_RECURSO IR\n"
+                                               " WHERE UPPER(IR.NOME_RECURSO) = UPPER(:NOME_RECURSO)\n"
+                                               "   AND IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API\n"
+                                               "   AND UPPER(IA.NOME) LIKE ('%' || UPPER(:NOME_API) || '%')\n"
+                                               "   AND IA.URL IS NOT NULL"),
+                               {{"NOME_RECURSO", kRecurso}, {"NOME_API", kApi}});
         double idRecurso = 0;
         QString caminho = kRecurso;
         if (!recurso->IsEmpty()) {
@@ -300,11 +275,9 @@ void TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificacao, 
 QString TReclassificacao::Envia(const QString& id, const QString& operacao, const QString& corpo,
                                 const QString& jsonRetorno, double idRecurso, const QString& caminho)
 {
-    auto api = Consulta({QStringLiteral("SELECT ID_INTEGRACAO_API, NOME, URL, TRIM(USUARIO) USUARIO, TRIM(SENHA) SENHA"),
-                         QStringLiteral("  FROM NORVA_MAT.INTEGRACAO_API"),
-                         QStringLiteral(" WHERE UPPER(NOME) = UPPER(:NOME_API)")});
-    api->ParamByName(QStringLiteral("NOME_API")).AsString(kApi);
-    api->Open();
+    auto api = Consulta(QStringLiteral("SELECT ID_INTEGRACAO_API, NOME, URL, TRIM(USUARIO) USUARIO, TRIM(SENHA) SENHA\n"
+                                       "  FROM NORVA_MAT.INTEGRACAO_API\n"
+                                       " WHERE UPPER(NOME) = UPPER(:NOME_API)"), {{"NOME_API", kApi}});
     QString base = api->IsEmpty() ? QString() : api->FieldByName(QStringLiteral("URL")).AsString().trimmed();
     if (base.isEmpty()) return RetornaJsonErro(QStringLiteral("URL API não informado."));
     if (base.endsWith(QLatin1Char('/'))) base.chop(1);
@@ -369,28 +342,25 @@ QString TReclassificacao::Envia(const QString& id, const QString& operacao, cons
 
 bool RomaneioPossuiReclassificacao(double romaneio)
 {
-    auto q = Consulta({
-        QStringLiteral("SELECT COUNT(1) QUANTIDADE"),
-        QStringLiteral("  FROM NORVA_VEN.PEDIDO P,"),
-        QStringLiteral("       NORVA_VEN.ITEM_PEDIDO IP,"),
-        QStringLiteral("       NORVA_VEN.CONTA_CORRENTE_PRODUTO CCP,"),
-        QStringLiteral("       NORVA_VEN.PRODUTO PR,"),
-        QStringLiteral("       NORVA_MAT.MATERIAL M,"),
-        QStringLiteral("       NORVA_FIS.TIPO_ITEM_EFD TE"),
-        QStringLiteral(" WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
-        QStringLiteral("   AND IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"),
-        QStringLiteral("   AND CCP.SEQUENCIAL_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA"),
-        QStringLiteral("   AND PR.SEQUENCIAL_PRODUTO = CCP.SEQUENCIAL_PRODUTO"),
-        QStringLiteral("   AND M.CODIGO_MATERIAL = PR.CODIGO_MATERIAL"),
-        QStringLiteral("   AND TE.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD"),
-        QStringLiteral("   AND EXISTS (SELECT 1"),
-        QStringLiteral("                 FROM NORVA_VEN.ITEM_PEDIDO_LOTE IL,"),
-        QStringLiteral("                      NORVA_VEN.PRODUTO PL"),
-        QStringLiteral("                WHERE IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO"),
-        QStringLiteral("                  AND PL.SEQUENCIAL_PRODUTO = IL.SEQUENCIAL_PRODUTO)"),
-    });
-    q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
-    q->Open();
+    auto q = Consulta(QStringLiteral("SELECT COUNT(1) QUANTIDADE\n"
+                                     "  FROM NORVA_VEN.PEDIDO P,\n"
+                                     "       NORVA_VEN.ITEM_PEDIDO IP,\n"
+                                     "       NORVA_VEN.CONTA_CORRENTE_PRODUTO CCP,\n"
+                                     "       NORVA_VEN.PRODUTO PR,\n"
+                                     "       NORVA_MAT.MATERIAL M,\n"
+                                     "       NORVA_FIS.TIPO_ITEM_EFD TE\n"
+                                     " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                                     "   AND IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+                                     "   AND CCP.SEQUENCIAL_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA\n"
+                                     "   AND PR.SEQUENCIAL_PRODUTO = CCP.SEQUENCIAL_PRODUTO\n"
+                                     "   AND M.CODIGO_MATERIAL = PR.CODIGO_MATERIAL\n"
+                                     "   AND TE.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD\n"
+                                     "   AND EXISTS (SELECT 1\n"
+                                     "                 FROM NORVA_VEN.ITEM_PEDIDO_LOTE IL,\n"
+                                     "                      NORVA_VEN.PRODUTO PL\n"
+                                     "                WHERE IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
+                                     "                  AND PL.SEQUENCIAL_PRODUTO = IL.SEQUENCIAL_PRODUTO)"),
+                     {{"SEQUENCIAL_ROMANEIO", romaneio}});
     return !q->IsEmpty() && q->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 0;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TRotaLinhaNota RotaLinhaNota(int utiliza_nfe, int tipo_ambiente, int gera_doc_sem_validade_fiscal)
 {
@@ -24,12 +25,10 @@ TRotaImpressaoNota RotaImpressaoNota(int utiliza_nfe, int tipo_ambiente)
 
 QString RotinaBoletoBanco(double banco, const QString& sql)
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    q.Name(QStringLiteral("Q_ProcedureBoleto"));
-    q.SQL.Add(sql);
-    q.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(banco);
-    q.Open();
-    return q.IsEmpty() ? QString() : TextoCampo(q, QStringLiteral("PROCEDURE_IMPRIME_BOLETO")).trimmed();
+    auto q = Prepara(sql, {{"CODIGO_BANCO", banco}});
+    q->Name(QStringLiteral("Q_ProcedureBoleto"));
+    q->Open();
+    return q->IsEmpty() ? QString() : TextoCampo(*q, QStringLiteral("PROCEDURE_IMPRIME_BOLETO")).trimmed();
 }
 
 void AvisaRotinaBoletoIndisponivel()

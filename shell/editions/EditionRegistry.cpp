@@ -1,5 +1,6 @@
 #include "shell/editions/EditionRegistry.h"
 #include "platform/db/Database.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <map>
 #include <string>
 
@@ -16,13 +17,6 @@ std::map<std::string, EdicaoVinculada>& EdicoesVinculadas()
     // are initialised, and by tests that bind a routine of their own.
     static std::map<std::string, EdicaoVinculada> m;
     return m;
-}
-
-// The database name every routine of the module works on.
-const QString& NomeBaseEdicoes()
-{
-    static const QString n = QStringLiteral("Data_Base");
-    return n;
 }
 
 } // namespace
@@ -113,13 +107,13 @@ void EditionRegistry::Unbind(const char* editionName) { EdicoesVinculadas().eras
 
 bool EditionRegistry::ConnectionInTransaction()
 {
-    const TDatabase* db = TDatabase::FindDatabase(NomeBaseEdicoes());
+    const TDatabase* db = TDatabase::FindDatabase(kDataBase);
     return db && db->InTransaction();
 }
 
 void EditionRegistry::EndOwnTransaction(bool commit)
 {
-    TDatabase* db = TDatabase::FindDatabase(NomeBaseEdicoes());
+    TDatabase* db = TDatabase::FindDatabase(kDataBase);
     if (!db || !db->InTransaction()) return;
     if (commit) db->Commit();
     else RollbackKeepingCause(*db);

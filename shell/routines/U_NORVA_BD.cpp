@@ -1,7 +1,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
-#include "shell/routines/Consulta_p.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 const QString kDataBase = QStringLiteral("Data_Base");
 bool TelaNavegacaoCriada = false;
@@ -28,8 +28,8 @@ QString TextoCampo(const TDataSet& ds, const QString& campo)
 Variant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave,
                    const QString& condicao, const Variant& chave)
 {
-    auto q = NovaConsulta({QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ") + tabela +
-                           QStringLiteral(" WHERE ") + colunaChave + QStringLiteral(" = :1")});
+    auto q = Prepara(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ") + tabela +
+                     QStringLiteral(" WHERE ") + colunaChave + QStringLiteral(" = :1"));
     if (!condicao.isEmpty()) q->SQL.Add(QStringLiteral("AND (") + condicao + QStringLiteral(")"));
     q->ParamByName(QStringLiteral("1")).AsString(chave.ToString()); // the database converts the key
     q->Open();
@@ -41,8 +41,8 @@ std::unique_ptr<TParams> BuscaValorChaveDupla(const QString& tabela, const QStri
                                               const QString& colunaChave, const QString& condicao,
                                               const Variant& chave)
 {
-    auto q = NovaConsulta({QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + tabela +
-                           QStringLiteral(" WHERE ") + colunaChave + QStringLiteral(" = :1")});
+    auto q = Prepara(QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + tabela +
+                     QStringLiteral(" WHERE ") + colunaChave + QStringLiteral(" = :1"));
     if (!condicao.isEmpty()) q->SQL.Add(QStringLiteral("AND (") + condicao + QStringLiteral(")"));
     q->ParamByName(QStringLiteral("1")).Value(chave); // here the key keeps its own type
     q->Open();
@@ -57,18 +57,14 @@ std::unique_ptr<TParams> BuscaValorChaveDupla(const QString& tabela, const QStri
 
 Variant LeConfiguracao(const QString& coluna)
 {
-    auto q = NovaConsulta({QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM NORVA.CONFIG_NORVA")});
-    q->Open();
+    auto q = Consulta(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM NORVA.CONFIG_NORVA"));
     if (q->IsEmpty()) return Null;
     return q->FieldByName(coluna).Value();
 }
 
 std::unique_ptr<TQuery> AbreConsulta(const QString& texto)
 {
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(texto);
-    q->Open();
-    return q;
+    return Consulta(texto);
 }
 
 void ReabreConsulta(TQuery& q, TValoresConsulta valores)
@@ -89,8 +85,7 @@ void ReabreConsulta(TQuery& q, const QString& texto, TValoresConsulta valores)
 
 Variant EmpresaAtual()
 {
-    auto q = NovaConsulta({QStringLiteral("select NORVA.PKG_NORVA.Get_Empresa EMPRESA from dual")});
-    q->Open();
+    auto q = Consulta(QStringLiteral("select NORVA.PKG_NORVA.Get_Empresa EMPRESA from dual"));
     const TField& campo = q->FieldByName(QStringLiteral("EMPRESA"));
     if (q->IsEmpty() || campo.IsNull()) return Null;
     return Variant(campo.AsInteger());
@@ -98,47 +93,41 @@ Variant EmpresaAtual()
 
 QString UsuarioAtual()
 {
-    auto q = NovaConsulta({QStringLiteral("select user \"USER\" from dual")});
-    q->Open();
+    auto q = Consulta(QStringLiteral("select user \"USER\" from dual"));
     return q->FieldByName(QStringLiteral("USER")).AsString();
 }
 
 int CodigoUsuarioAtual()
 {
-    auto q = NovaConsulta({QStringLiteral("select uid \"CODIGO_USER\" from dual")});
-    q->Open();
+    auto q = Consulta(QStringLiteral("select uid \"CODIGO_USER\" from dual"));
     return q->FieldByName(QStringLiteral("CODIGO_USER")).AsInteger();
 }
 
 TDateTime DataServidor()
 {
-    auto q = NovaConsulta({QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
-    q->Open();
+    auto q = Consulta(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
     return q->FieldByName(QStringLiteral("Data")).AsDateTime();
 }
 
 QString NomeInstalacao()
 {
-    auto q = NovaConsulta({QStringLiteral("select UPPER(min(name)) NAME from NORVA.parameters")});
-    q->Open();
+    auto q = Consulta(QStringLiteral("select UPPER(min(name)) NAME from NORVA.parameters"));
     return q->FieldByName(QStringLiteral("NAME")).AsString();
 }
 
 QString NomeEmpresa(double codigoEmpresa)
 {
     if (codigoEmpresa <= 0) return QStringLiteral("<Todas>");
-    auto q = NovaConsulta({QStringLiteral("select RAZAO_SOCIAL NOME from NORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
-    q->ParamByName(QStringLiteral("empresa")).AsFloat(codigoEmpresa);
-    q->Open();
+    auto q = Consulta(QStringLiteral("select RAZAO_SOCIAL NOME from NORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"),
+                     {{"empresa", codigoEmpresa}});
     return q->FieldByName(QStringLiteral("NOME")).AsString().toUpper();
 }
 
 QImage LogotipoEmpresa()
 {
     try {
-        auto q = NovaConsulta({QStringLiteral("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA"),
-                               QStringLiteral(" WHERE CODIGO_EMPRESA = NORVA.PKG_NORVA.GET_EMPRESA")});
-        q->Open();
+        auto q = Consulta(QStringLiteral("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA\n"
+                                         " WHERE CODIGO_EMPRESA = NORVA.PKG_NORVA.GET_EMPRESA"));
         if (q->IsEmpty()) return QImage();
         const TField& campo = q->FieldByName(QStringLiteral("LOGOTIPO"));
         if (campo.IsNull()) return QImage();
@@ -152,10 +141,9 @@ QImage LogotipoEmpresa()
 
 QString RamoAtividadeEmpresa(double codigoEmpresa)
 {
-    auto q = NovaConsulta({QStringLiteral("SELECT RAMO_ATIVIDADE FROM NORVA_FIS.EMPRESA "),
-                           QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ")});
-    q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(codigoEmpresa);
-    q->Open();
+    auto q = Consulta(QStringLiteral("SELECT RAMO_ATIVIDADE FROM NORVA_FIS.EMPRESA \n"
+                                     " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "),
+                     {{"CODIGO_EMPRESA", codigoEmpresa}});
     if (q->IsEmpty()) return QString();
     return q->FieldByName(QStringLiteral("RAMO_ATIVIDADE")).AsString();
 }
@@ -166,8 +154,7 @@ double ProximoSequencial(const QString& nomeSequencia)
 {
     const QString nome = nomeSequencia.trimmed();
     try {
-        auto q = NovaConsulta({QStringLiteral("SELECT ") + nome + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
-        q->Open();
+        auto q = Consulta(QStringLiteral("SELECT ") + nome + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
         return q->FieldByName(QStringLiteral("SEQUENCIAL")).AsFloat();
     } catch (const EAbort&) {
         throw;
@@ -178,9 +165,7 @@ double ProximoSequencial(const QString& nomeSequencia)
 
 void LimpaClausulaIn(int chave)
 {
-    auto q = NovaConsulta({QStringLiteral("DELETE NORVA.CLAUSULA_IN WHERE CHAVE = :Chave")});
-    q->ParamByName(QStringLiteral("Chave")).AsInteger(chave);
-    q->ExecSQL();
+    Executa(QStringLiteral("DELETE NORVA.CLAUSULA_IN WHERE CHAVE = :Chave"), {{"Chave", chave}});
 }
 
 void InsereClausulaIn(int chave, const Variant& valor)
@@ -205,9 +190,8 @@ void InsereClausulaIn(int chave, const Variant& valor)
     default:
         throw Exception(QStringLiteral("Tipo de dado inválido!"));
     }
-    auto q = NovaConsulta({QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN ( CHAVE , "), coluna,
-                           QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
-    q->ParamByName(QStringLiteral("CHAVE")).AsInteger(chave);
+    auto q = Prepara(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN ( CHAVE , \n") + coluna + QStringLiteral("\nVALUES ( :CHAVE , :DADOS )"),
+                     {{"CHAVE", chave}});
     // Numbers and dates travel as text in the run-time's format ("dd/mm/yyyy") and are
     // converted by the database under the session's national-language settings.
     q->ParamByName(QStringLiteral("DADOS")).AsString(valor.ToString());
@@ -229,19 +213,14 @@ void GravaLogAuditoria(const QString& log, const QString& acao, const QString& t
     if (valor != 0) return; // 0 switches the log on
     if (UsuarioAtual() == QLatin1String("NORVA") || !TelaNavegacaoCriada) return;
 
-    auto q = NovaConsulta({
-        QStringLiteral("begin"),
-        QStringLiteral(" begin"),
-        QStringLiteral("  insert into NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
-        QStringLiteral("    values (USER, sysdate, :form, :action, :log ); "),
-        QStringLiteral(" EXCEPTION WHEN others THEN"),
-        QStringLiteral("   null;"),
-        QStringLiteral(" end;"),
-        QStringLiteral("end;"),
-    });
-    q->ParamByName(QStringLiteral("form")).AsString(tela);
-    q->ParamByName(QStringLiteral("action")).AsString(acao);
-    q->ParamByName(QStringLiteral("log")).AsString(log);
+    auto q = Prepara(QStringLiteral("begin\n"
+                                    " begin\n"
+                                    "  insert into NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)\n"
+                                    "    values (USER, sysdate, :form, :action, :log ); \n"
+                                    " EXCEPTION WHEN others THEN\n"
+                                    "   null;\n"
+                                    " end;\n"
+                                    "end;"), {{"form", tela}, {"action", acao}, {"log", log}});
     // The row commits by itself only when no transaction is open; inside the caller's it
     // goes with the caller's work (committing there would commit that work too).
     TOwnTransaction tx(q->Database());

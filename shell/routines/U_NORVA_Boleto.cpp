@@ -2,7 +2,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Registry.h"
 #include "platform/db/Query.h"
-#include "shell/routines/Consulta_p.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "platform/ui/Forms.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QRandomGenerator>
@@ -90,13 +90,11 @@ QString SufixoVersaoSistema()
 
 bool VerificaHomologacaoBoleto(const QString& conta, bool mostrar, double contaCorrente, double especie)
 {
-    auto q = NovaConsulta({QStringLiteral("select 1"),
-                           QStringLiteral("  from norva_fin.homologacao_boleto hb"),
-                           QStringLiteral(" where hb.id_especie_cobranca = :id_especie_cobranca"),
-                           QStringLiteral("   and hb.sequencial_conta_corrente = :sequencial_conta_corrente")});
-    q->ParamByName(QStringLiteral("id_especie_cobranca")).AsFloat(especie);
-    q->ParamByName(QStringLiteral("sequencial_conta_corrente")).AsFloat(contaCorrente);
-    q->Open();
+    auto q = Consulta(QStringLiteral("select 1\n"
+                                     "  from norva_fin.homologacao_boleto hb\n"
+                                     " where hb.id_especie_cobranca = :id_especie_cobranca\n"
+                                     "   and hb.sequencial_conta_corrente = :sequencial_conta_corrente"),
+                     {{"id_especie_cobranca", especie}, {"sequencial_conta_corrente", contaCorrente}});
     if (!q->IsEmpty()) return true;
     if (mostrar) {
         QString mensagem = QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta ") + conta +
@@ -113,38 +111,32 @@ bool VerificaHomologacaoBoleto(const QString& conta, bool mostrar, double contaC
 
 bool VerificaBoletoTitulo(double titulo)
 {
-    auto conta = NovaConsulta({
-        QStringLiteral("select tr.id_especie_cobranca,"),
-        QStringLiteral("       cc.sequencial_conta_corrente,"),
-        QStringLiteral("       cc.numero_conta || '-' || cc.digito conta"),
-        QStringLiteral("  from norva_fin.titulo_receber tr,"),
-        QStringLiteral("       norva_fin.banco bc,"),
-        QStringLiteral("       norva_fin.conta_corrente cc"),
-        QStringLiteral(" where bc.codigo_banco = tr.codigo_banco"),
-        QStringLiteral("   and cc.sequencial_conta_corrente = nvl(tr.seq_conta_correspondente,nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente))"),
-        QStringLiteral("   and tr.sequencial_titulo_receber = :sequencial_titulo_receber"),
-    });
-    conta->ParamByName(QStringLiteral("sequencial_titulo_receber")).AsFloat(titulo);
-    conta->Open();
+    auto conta = Consulta(QStringLiteral("select tr.id_especie_cobranca,\n"
+                                         "       cc.sequencial_conta_corrente,\n"
+                                         "       cc.numero_conta || '-' || cc.digito conta\n"
+                                         "  from norva_fin.titulo_receber tr,\n"
+                                         "       norva_fin.banco bc,\n"
+                                         "       norva_fin.conta_corrente cc\n"
+                                         " where bc.codigo_banco = tr.codigo_banco\n"
+                                         "   and cc.sequencial_conta_corrente = nvl(tr.seq_conta_correspondente,nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente))\n"
+                                         "   and tr.sequencial_titulo_receber = :sequencial_titulo_receber"),
+                         {{"sequencial_titulo_receber", titulo}});
     if (conta->IsEmpty()) return false;
     if (!VerificaHomologacaoBoleto(conta->FieldByName(QStringLiteral("conta")).AsString(), true,
                                    conta->FieldByName(QStringLiteral("sequencial_conta_corrente")).AsFloat(),
                                    conta->FieldByName(QStringLiteral("id_especie_cobranca")).AsFloat()))
         return false;
 
-    auto nota = NovaConsulta({
-        QStringLiteral("select nf.situacao, nf.forma_emissao"),
-        QStringLiteral("  from norva_fin.titulo_receber tr,"),
-        QStringLiteral("       norva_fin.relacionamento_titulo_receber rt,"),
-        QStringLiteral("       norva_mat.nota_saida ns,"),
-        QStringLiteral("       norva_nfe.nota_fiscal nf"),
-        QStringLiteral(" where rt.sequencial_titulo_receber = tr.sequencial_titulo_receber"),
-        QStringLiteral("   and ns.sequencial_nota_saida = rt.sequencial_nota_saida"),
-        QStringLiteral("   and nf.id_nota_fiscal = ns.id_nota_fiscal"),
-        QStringLiteral("   and tr.sequencial_titulo_receber = :sequencial_titulo_receber"),
-    });
-    nota->ParamByName(QStringLiteral("sequencial_titulo_receber")).AsFloat(titulo);
-    nota->Open();
+    auto nota = Consulta(QStringLiteral("select nf.situacao, nf.forma_emissao\n"
+                                        "  from norva_fin.titulo_receber tr,\n"
+                                        "       norva_fin.relacionamento_titulo_receber rt,\n"
+                                        "       norva_mat.nota_saida ns,\n"
+                                        "       norva_nfe.nota_fiscal nf\n"
+                                        " where rt.sequencial_titulo_receber = tr.sequencial_titulo_receber\n"
+                                        "   and ns.sequencial_nota_saida = rt.sequencial_nota_saida\n"
+                                        "   and nf.id_nota_fiscal = ns.id_nota_fiscal\n"
+                                        "   and tr.sequencial_titulo_receber = :sequencial_titulo_receber"),
+                        {{"sequencial_titulo_receber", titulo}});
     if (nota->IsEmpty()) return true;
     const Variant forma = nota->FieldByName(QStringLiteral("forma_emissao")).Value();
     const bool emissaoNormal = !forma.IsNullOrEmpty() && forma.ToDouble() == 1;
@@ -156,22 +148,19 @@ bool VerificaBoletoTitulo(double titulo)
 
 bool VerificaBoletosNotaSaida(double notaSaida)
 {
-    auto q = NovaConsulta({
-        QStringLiteral(" select /*PRG# 4405*/"),
-        QStringLiteral("        min(tr.sequencial_titulo_receber) sequencial_titulo_receber,"),
-        QStringLiteral("        tr.id_especie_cobranca,"),
-        QStringLiteral("        nvl(tr.seq_conta_correspondente,nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente)) sequencial_conta_corrente"),
-        QStringLiteral("   from norva_fin.titulo_receber tr,"),
-        QStringLiteral("        norva_fin.relacionamento_titulo_receber rt,"),
-        QStringLiteral("        norva_fin.banco bc"),
-        QStringLiteral("  where rt.sequencial_titulo_receber = tr.sequencial_titulo_receber"),
-        QStringLiteral("    and bc.codigo_banco = tr.codigo_banco"),
-        QStringLiteral("    and rt.sequencial_nota_saida in (:sequencial_nota_saida)"),
-        QStringLiteral("  group by tr.id_especie_cobranca,"),
-        QStringLiteral("           nvl(tr.seq_conta_correspondente,nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente))"),
-    });
-    q->ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(notaSaida);
-    q->Open();
+    auto q = Consulta(QStringLiteral(" select /*PRG# 4405*/\n"
+                                     "        min(tr.sequencial_titulo_receber) sequencial_titulo_receber,\n"
+                                     "        tr.id_especie_cobranca,\n"
+                                     "        nvl(tr.seq_conta_correspondente,nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente)) sequencial_conta_corrente\n"
+                                     "   from norva_fin.titulo_receber tr,\n"
+                                     "        norva_fin.relacionamento_titulo_receber rt,\n"
+                                     "        norva_fin.banco bc\n"
+                                     "  where rt.sequencial_titulo_receber = tr.sequencial_titulo_receber\n"
+                                     "    and bc.codigo_banco = tr.codigo_banco\n"
+                                     "    and rt.sequencial_nota_saida in (:sequencial_nota_saida)\n"
+                                     "  group by tr.id_especie_cobranca,\n"
+                                     "           nvl(tr.seq_conta_correspondente,nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente))"),
+                     {{"sequencial_nota_saida", notaSaida}});
     bool todos = true;
     for (q->First(); !q->Eof(); q->Next())
         if (!VerificaBoletoTitulo(q->FieldByName(QStringLiteral("sequencial_titulo_receber")).AsFloat())) todos = false;

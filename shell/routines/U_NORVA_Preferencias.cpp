@@ -3,7 +3,7 @@
 #include "platform/core/IniFile.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
-#include "shell/routines/Consulta_p.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -62,38 +62,35 @@ void GravaPreferenciasUsuario(const QString& tela, TWinControl& recipiente)
     QByteArray conteudo;
     if (f.open(QIODevice::ReadOnly)) conteudo = f.readAll();
 
-    auto q = NovaConsulta({
-        QStringLiteral("BEGIN "),
-        QStringLiteral("  UPDATE NORVA.PREFERENCIA_USUARIO "),
-        QStringLiteral("     SET PREFERENCIA = :PREFERENCIA "),
-        QStringLiteral("   WHERE USERNAME = USER "),
-        QStringLiteral("     AND FORM = :FORM; "),
-        QStringLiteral(" IF SQL%NOTFOUND THEN "),
-        QStringLiteral("   INSERT INTO NORVA.PREFERENCIA_USUARIO ( "),
-        QStringLiteral("     ID_PREFERENCIA_USUARIO, "),
-        QStringLiteral("     USERNAME, "),
-        QStringLiteral("     FORM, "),
-        QStringLiteral("     PREFERENCIA) "),
-        QStringLiteral("   VALUES ( "),
-        QStringLiteral("     NORVA.SQ_PREFERENCIA_USUARIO.NEXTVAL, "),
-        QStringLiteral("     USER, "),
-        QStringLiteral("     :FORM, "),
-        QStringLiteral("     :PREFERENCIA "),
-        QStringLiteral("   ); "),
-        QStringLiteral(" END IF; "),
-        QStringLiteral("END; "),
-    });
-    q->ParamByName(QStringLiteral("FORM")).AsString(tela);
+    auto q = Prepara(QStringLiteral("BEGIN \n"
+                                    "  UPDATE NORVA.PREFERENCIA_USUARIO \n"
+                                    "     SET PREFERENCIA = :PREFERENCIA \n"
+                                    "   WHERE USERNAME = USER \n"
+                                    "     AND FORM = :FORM; \n"
+                                    " IF SQL%NOTFOUND THEN \n"
+                                    "   INSERT INTO NORVA.PREFERENCIA_USUARIO ( \n"
+                                    "     ID_PREFERENCIA_USUARIO, \n"
+                                    "     USERNAME, \n"
+                                    "     FORM, \n"
+                                    "     PREFERENCIA) \n"
+                                    "   VALUES ( \n"
+                                    "     NORVA.SQ_PREFERENCIA_USUARIO.NEXTVAL, \n"
+                                    "     USER, \n"
+                                    "     :FORM, \n"
+                                    "     :PREFERENCIA \n"
+                                    "   ); \n"
+                                    " END IF; \n"
+                                    "END; "), {{"FORM", tela}});
     q->ParamByName(QStringLiteral("PREFERENCIA")).AsBlob(conteudo);
     q->ExecSQL();
 }
 
 void CarregaPreferenciasUsuario(const QString& tela, TWinControl& recipiente)
 {
-    auto q = NovaConsulta({QStringLiteral("SELECT P.PREFERENCIA "), QStringLiteral("  FROM NORVA.PREFERENCIA_USUARIO P "),
-                           QStringLiteral(" WHERE P.USERNAME = USER "), QStringLiteral("   AND P.FORM = :FORM ")});
-    q->ParamByName(QStringLiteral("FORM")).AsString(tela);
-    q->Open();
+    auto q = Consulta(QStringLiteral("SELECT P.PREFERENCIA \n"
+                                     "  FROM NORVA.PREFERENCIA_USUARIO P \n"
+                                     " WHERE P.USERNAME = USER \n"
+                                     "   AND P.FORM = :FORM "), {{"FORM", tela}});
     const QByteArray conteudo = q->IsEmpty() ? QByteArray() : q->FieldByName(QStringLiteral("PREFERENCIA")).AsBytes();
 
     // The stored text goes to "<screen>.INI" in the temporary folder (left there; it is

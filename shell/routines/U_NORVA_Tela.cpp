@@ -1,4 +1,5 @@
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 #include "platform/os/Files.h"
@@ -265,6 +266,5 @@ void HabilitaDiferimento(const QString& situacao, TDBEdit& campo, int diferiment
 
 void MensagemEAborta(const QString& mensagem, TMsgDlgType tipo)
 {
-    MessageDlg(mensagem, tipo, mbOK);
-    Abort();
+    Recusa(mensagem, tipo);
 }

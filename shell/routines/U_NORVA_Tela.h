@@ -11,7 +11,8 @@ class TcxGrid;
 class TDBEdit;
 
 // A refusal: the message, then the silent abort that ends the handler (and keeps a
-// record in edit, or the focus where it was).
+// record in edit, or the focus where it was). The same as `Recusa(mensagem, tipo)`
+// (U_NORVA_Consulta.h), which it calls.
 [[noreturn]] void MensagemEAborta(const QString& mensagem, TMsgDlgType tipo);
 
 // Walk the container's controls, recursing into every child that holds controls.

@@ -2,7 +2,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
-#include "shell/routines/Consulta_p.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_BD.h"
 
 namespace {
@@ -61,10 +61,10 @@ void CalculaICMSItemEntrada(TValoresICMSItemEntrada& v)
     if (ComoNumero(LeConfiguracao(QStringLiteral("codigo_pais_empresa"))) == 5860) {
         // The tax is contained in the base, rounded to whole units of the currency (to the
         // hundreds for an invoice in another currency).
-        auto q = NovaConsulta({QStringLiteral("select n.codigo_indice"), QStringLiteral("  from norva_mat.nota_entrada n"),
-                               QStringLiteral(" where n.sequencial_nota_entrada = :p_sequencial_nota_entrada")});
-        q->ParamByName(QStringLiteral("p_sequencial_nota_entrada")).AsFloat(v.Nota);
-        q->Open();
+        auto q = Consulta(QStringLiteral("select n.codigo_indice\n"
+                                         "  from norva_mat.nota_entrada n\n"
+                                         " where n.sequencial_nota_entrada = :p_sequencial_nota_entrada"),
+                         {{"p_sequencial_nota_entrada", v.Nota}});
         const Variant indice = q->IsEmpty() ? Variant(Null) : q->FieldByName(QStringLiteral("codigo_indice")).Value();
         const Variant moedaNacional = LeConfiguracao(QStringLiteral("moeda_nacional"));
         const bool nacional = !indice.IsNullOrEmpty() && !moedaNacional.IsNullOrEmpty() && indice == moedaNacional;
@@ -83,19 +83,15 @@ void AjustaRateioItemEntrada(double& desconto, double& despesas, double valorIte
 {
     if (!(descontosNota > 0 || despesasNota > 0)) return;
 
-    auto outros = NovaConsulta({
-        QStringLiteral("select nvl(sum(i.desconto_nota),0) desconto_nota,"),
-        QStringLiteral("       nvl(sum(i.despesas_acessorias),0) despesas_acessorias,"),
-        QStringLiteral("       count(*) itens"),
-        QStringLiteral("  from norva_mat.item_entrada i,"),
-        QStringLiteral("       norva_mat.nota_entrada n"),
-        QStringLiteral(" where n.sequencial_nota_entrada = i.sequencial_nota_entrada"),
-        QStringLiteral("   and i.sequencial_nota_entrada = :p_sequencial_nota_entrada"),
-        QStringLiteral("   and i.sequencial_item_entrada <> :p_sequencial_item_entrada"),
-    });
-    outros->ParamByName(QStringLiteral("p_sequencial_nota_entrada")).AsFloat(nota);
-    outros->ParamByName(QStringLiteral("p_sequencial_item_entrada")).AsFloat(item);
-    outros->Open();
+    auto outros = Consulta(QStringLiteral("select nvl(sum(i.desconto_nota),0) desconto_nota,\n"
+                                          "       nvl(sum(i.despesas_acessorias),0) despesas_acessorias,\n"
+                                          "       count(*) itens\n"
+                                          "  from norva_mat.item_entrada i,\n"
+                                          "       norva_mat.nota_entrada n\n"
+                                          " where n.sequencial_nota_entrada = i.sequencial_nota_entrada\n"
+                                          "   and i.sequencial_nota_entrada = :p_sequencial_nota_entrada\n"
+                                          "   and i.sequencial_item_entrada <> :p_sequencial_item_entrada"),
+                          {{"p_sequencial_nota_entrada", nota}, {"p_sequencial_item_entrada", item}});
     if (outros->IsEmpty() || ComoNumero(outros->FieldByName(QStringLiteral("itens")).Value()) < 1) return;
 
     // The shares are in cents: a difference below a cent is floating-point noise.
@@ -105,14 +101,11 @@ void AjustaRateioItemEntrada(double& desconto, double& despesas, double valorIte
         despesasNota - (ComoNumero(outros->FieldByName(QStringLiteral("despesas_acessorias")).Value()) + despesas));
     if (difDesconto == 0 && difDespesas == 0) return;
 
-    auto maior = NovaConsulta({
-        QStringLiteral("select i.sequencial_item_entrada"),
-        QStringLiteral("  from norva_mat.item_entrada i"),
-        QStringLiteral(" where i.sequencial_nota_entrada = :p_sequencial_nota_entrada"),
-        QStringLiteral(" order by i.valor_total desc"),
-    });
-    maior->ParamByName(QStringLiteral("p_sequencial_nota_entrada")).AsFloat(nota);
-    maior->Open();
+    auto maior = Consulta(QStringLiteral("select i.sequencial_item_entrada\n"
+                                         "  from norva_mat.item_entrada i\n"
+                                         " where i.sequencial_nota_entrada = :p_sequencial_nota_entrada\n"
+                                         " order by i.valor_total desc"),
+                         {{"p_sequencial_nota_entrada", nota}});
     if (maior->IsEmpty()) return;
     if (ComoNumero(maior->FieldByName(QStringLiteral("sequencial_item_entrada")).Value()) != item) return;
     desconto = Centavos(desconto + difDesconto);
@@ -121,12 +114,10 @@ void AjustaRateioItemEntrada(double& desconto, double& despesas, double valorIte
 
 Variant BuscaOperacaoSTDief(const QString& tipos, double valorImposto, double natureza)
 {
-    auto q = NovaConsulta({QStringLiteral(" SELECT decode(:p_valorImposto, 0, o.operacao_st_dief_sem, o.operacao_st_dief) "
-                                          "operacao_st_dief FROM norva_mat.natureza_operacao o WHERE o.tipo_natureza in (") +
-                           tipos + QStringLiteral(")") + QStringLiteral(" AND o.codigo_natureza_operacao = :p_codigo_natureza")});
-    q->ParamByName(QStringLiteral("p_valorImposto")).AsFloat(valorImposto);
-    q->ParamByName(QStringLiteral("p_codigo_natureza")).AsFloat(natureza);
-    q->Open();
+    auto q = Consulta(QStringLiteral(" SELECT decode(:p_valorImposto, 0, o.operacao_st_dief_sem, o.operacao_st_dief) "
+                                     "operacao_st_dief FROM norva_mat.natureza_operacao o WHERE o.tipo_natureza in (") +
+                           tipos + QStringLiteral(")") + QStringLiteral(" AND o.codigo_natureza_operacao = :p_codigo_natureza"),
+                     {{"p_valorImposto", valorImposto}, {"p_codigo_natureza", natureza}});
     if (q->IsEmpty()) return Null;
     return q->FieldByName(QStringLiteral("operacao_st_dief")).Value();
 }
@@ -138,35 +129,30 @@ bool TributacaoMonofasica(const QString& situacao)
     const int final = situacao.right(2).toInt(&numero);
     if (!numero || !(final == 2 || final == 15 || final == 53 || final == 61)) return false;
 
-    auto q = NovaConsulta({QStringLiteral("select tributacao_monofasica"),
-                           QStringLiteral("  from norva_fis.situacao_tributaria"),
-                           QStringLiteral(" where codigo_situacao_tributaria = :codigo_situacao_tributaria")});
-    q->ParamByName(QStringLiteral("codigo_situacao_tributaria")).AsString(situacao);
-    q->Open();
+    auto q = Consulta(QStringLiteral("select tributacao_monofasica\n"
+                                     "  from norva_fis.situacao_tributaria\n"
+                                     " where codigo_situacao_tributaria = :codigo_situacao_tributaria"),
+                     {{"codigo_situacao_tributaria", situacao}});
     return !q->IsEmpty() && ComoNumero(q->FieldByName(QStringLiteral("tributacao_monofasica")).Value()) == 1;
 }
 
 int ProdutoTributacaoMonofasica(const QString& tipo, double produto)
 {
-    auto q = NovaConsulta({QStringLiteral("select norva_ven.pkg_produto_origem_combustivel.produto_tributacao_monofasica("
-                                          ":p_produto, :p_tipo) tributacao_monofasica"),
-                           QStringLiteral("  from norva.dual")});
-    q->ParamByName(QStringLiteral("p_produto")).AsFloat(produto);
-    q->ParamByName(QStringLiteral("p_tipo")).AsString(tipo);
-    q->Open();
+    auto q = Consulta(QStringLiteral("select norva_ven.pkg_produto_origem_combustivel.produto_tributacao_monofasica("
+                                     ":p_produto, :p_tipo) tributacao_monofasica\n"
+                                     "  from norva.dual"), {{"p_produto", produto}, {"p_tipo", tipo}});
     if (q->IsEmpty()) return 0;
     return int(ComoNumero(q->FieldByName(QStringLiteral("tributacao_monofasica")).Value()));
 }
 
 QString UnidadeTributavelProduto(double produto)
 {
-    auto q = NovaConsulta({QStringLiteral("select cf.unidade_tributavel"),
-                           QStringLiteral("  from norva_fis.classificacao_fiscal cf,"),
-                           QStringLiteral("       norva_ven.produto p"),
-                           QStringLiteral(" where cf.id_classificacao_fiscal = p.id_classificacao_fiscal"),
-                           QStringLiteral("   and p.codigo_produto = :p_codigo_produto")});
-    q->ParamByName(QStringLiteral("p_codigo_produto")).AsFloat(produto);
-    q->Open();
+    auto q = Consulta(QStringLiteral("select cf.unidade_tributavel\n"
+                                     "  from norva_fis.classificacao_fiscal cf,\n"
+                                     "       norva_ven.produto p\n"
+                                     " where cf.id_classificacao_fiscal = p.id_classificacao_fiscal\n"
+                                     "   and p.codigo_produto = :p_codigo_produto"),
+                     {{"p_codigo_produto", produto}});
     if (q->IsEmpty()) return QString();
     return q->FieldByName(QStringLiteral("unidade_tributavel")).AsString();
 }
@@ -175,21 +161,17 @@ void BuscaAdRemICMS(double& adRem, double& indice, double material, TDateTime da
 {
     adRem = 0;
     indice = 0;
-    auto q = NovaConsulta({
-        QStringLiteral("select c.adrem_icms, c.indice_mistura"),
-        QStringLiteral("  from norva_ven.produto p,"),
-        QStringLiteral("       norva_mat.material m,"),
-        QStringLiteral("       norva_fis.combustiveis_trib_monofasic c"),
-        QStringLiteral(" where p.codigo_material = m.codigo_material"),
-        QStringLiteral("   and p.unidade_medida = m.unidade_medida"),
-        QStringLiteral("   and c.codigo_produto_anp = p.codigo_produto_anp"),
-        QStringLiteral("   and m.codigo_material = :p_codigo_material"),
-        QStringLiteral("   and trunc(:p_data_entrada) >= nvl(trunc(c.data_inicio), trunc(:p_data_entrada))"),
-        QStringLiteral("   and trunc(:p_data_entrada) <= nvl(trunc(c.data_fim), trunc(:p_data_entrada))"),
-    });
-    q->ParamByName(QStringLiteral("p_codigo_material")).AsFloat(material);
-    q->ParamByName(QStringLiteral("p_data_entrada")).AsDateTime(dataEntrada);
-    q->Open();
+    auto q = Consulta(QStringLiteral("select c.adrem_icms, c.indice_mistura\n"
+                                     "  from norva_ven.produto p,\n"
+                                     "       norva_mat.material m,\n"
+                                     "       norva_fis.combustiveis_trib_monofasic c\n"
+                                     " where p.codigo_material = m.codigo_material\n"
+                                     "   and p.unidade_medida = m.unidade_medida\n"
+                                     "   and c.codigo_produto_anp = p.codigo_produto_anp\n"
+                                     "   and m.codigo_material = :p_codigo_material\n"
+                                     "   and trunc(:p_data_entrada) >= nvl(trunc(c.data_inicio), trunc(:p_data_entrada))\n"
+                                     "   and trunc(:p_data_entrada) <= nvl(trunc(c.data_fim), trunc(:p_data_entrada))"),
+                     {{"p_codigo_material", material}, {"p_data_entrada", dataEntrada}});
     if (q->IsEmpty()) return;
     adRem = ComoNumero(q->FieldByName(QStringLiteral("adrem_icms")).Value());
     indice = ComoNumero(q->FieldByName(QStringLiteral("indice_mistura")).Value());
