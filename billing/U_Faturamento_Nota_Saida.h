@@ -13,6 +13,7 @@
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/Query.h"
 #include "platform/db/DataSet.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <vector>
 
 class TControl;
@@ -116,18 +117,18 @@ public:
     TSpeedButton* b_modificartitulo = nullptr;
 
     // ---- queries (parameter sequencial_nota_saida unless said otherwise) ------------
-    TQuery Q_Item_Saida{QStringLiteral("Data_Base")};
-    TQuery Q_Item_Saida_MetodoC{QStringLiteral("Data_Base")}; // its text replaces the items' for packers
+    TQuery Q_Item_Saida{kDataBase};
+    TQuery Q_Item_Saida_MetodoC{kDataBase}; // its text replaces the items' for packers
     TUpdateSQL Upd_Item_Saida;
-    TQuery Q_Tributacao_Saida{QStringLiteral("Data_Base")};
-    TQuery Q_Desconto_Nota{QStringLiteral("Data_Base")};
+    TQuery Q_Tributacao_Saida{kDataBase};
+    TQuery Q_Desconto_Nota{kDataBase};
     TUpdateSQL Upd_Desconto_Nota;
-    TQuery Q_Total_Desconto{QStringLiteral("Data_Base")};
-    TQuery Q_Totais{QStringLiteral("Data_Base")};
-    TQuery Q_Totais_MetodoC{QStringLiteral("Data_Base")};
-    TQuery Q_Titulos{QStringLiteral("Data_Base")};
-    TQuery Q_Titulos_MetodoC{QStringLiteral("Data_Base")};
-    TQuery Q_ValidaPedido{QStringLiteral("Data_Base")};
+    TQuery Q_Total_Desconto{kDataBase};
+    TQuery Q_Totais{kDataBase};
+    TQuery Q_Totais_MetodoC{kDataBase};
+    TQuery Q_Titulos{kDataBase};
+    TQuery Q_Titulos_MetodoC{kDataBase};
+    TQuery Q_ValidaPedido{kDataBase};
     TDataSource DS_Item_Saida;
     TDataSource DS_Tributacao_Saida;
     TDataSource DS_Desconto_Nota;

@@ -6,6 +6,7 @@
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Faturamento_Nota_Saida;
 class TDBEdit;
@@ -42,7 +43,7 @@ public:
     TSpeedButton* b_modifica_pesagem = nullptr;
     TSpeedButton* b_exclui_pesagem = nullptr;
 
-    TQuery Q_Item_Lote{QStringLiteral("Data_Base")}; // parameter id_item_saida_produto
+    TQuery Q_Item_Lote{kDataBase}; // parameter id_item_saida_produto
     TUpdateSQL Upd_Item_Lote;
     TDataSource DS_Item_Lote;
 

@@ -19,6 +19,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TApplication;
 class TF_Nota_Faturada_Volumes;
@@ -116,64 +117,64 @@ public:
     void RDprintCancel(TRDprint& Sender);
 
     // ---- queries ----------------------------------------------------------------
-    TQuery Q_Nota_Fiscal{QStringLiteral("Data_Base")};
+    TQuery Q_Nota_Fiscal{kDataBase};
     TUpdateSQL Upd_Nota_Fiscal;
     TDataSource* DS_Nota_Fiscal;
-    TQuery Q_Total{QStringLiteral("Data_Base")};
-    TQuery Q_Peso_Romaneio{QStringLiteral("Data_Base")};
+    TQuery Q_Total{kDataBase};
+    TQuery Q_Peso_Romaneio{kDataBase};
     TDataSource* DS_Peso_Romaneio;
-    TQuery Q_Parametros{QStringLiteral("Data_Base")};
-    TQuery Q_Romaneio{QStringLiteral("Data_Base")};
-    TQuery Q_Receituario{QStringLiteral("Data_Base")}; // the prescriptions to print (key 0)
-    TQuery Q_VerificaFreteCTRC{QStringLiteral("Data_Base")};
-    TQuery Q_VerificaMarchant{QStringLiteral("Data_Base")};
-    TQuery Q_VerificaDistribuicao{QStringLiteral("Data_Base")};
-    TQuery Q_Distribuido{QStringLiteral("Data_Base")};
-    TQuery Q_VerificaBExcluir{QStringLiteral("Data_Base")};
+    TQuery Q_Parametros{kDataBase};
+    TQuery Q_Romaneio{kDataBase};
+    TQuery Q_Receituario{kDataBase}; // the prescriptions to print (key 0)
+    TQuery Q_VerificaFreteCTRC{kDataBase};
+    TQuery Q_VerificaMarchant{kDataBase};
+    TQuery Q_VerificaDistribuicao{kDataBase};
+    TQuery Q_Distribuido{kDataBase};
+    TQuery Q_VerificaBExcluir{kDataBase};
     // The invoice heads. No parameter: an edition appends its key filter (key 0 of
     // NORVA.CLAUSULA_IN or clausula_in) and " ORDER BY NOTA_SAIDA.NOTA_SAIDA".
-    TQuery Q_Imprime_Nota{QStringLiteral("Data_Base")};
+    TQuery Q_Imprime_Nota{kDataBase};
     // Items of one invoice (SEQUENCIAL_NOTA_SAIDA / sequencial_nota_saida).
-    TQuery Q_Item_Nota{QStringLiteral("Data_Base")};
-    TQuery Q_Item_Nota_MetodoC{QStringLiteral("Data_Base")};
-    TQuery Q_Nota_Farinha{QStringLiteral("Data_Base")};
+    TQuery Q_Item_Nota{kDataBase};
+    TQuery Q_Item_Nota_MetodoC{kDataBase};
+    TQuery Q_Nota_Farinha{kDataBase};
     // Titles, remarks, tax lines, freight, weights and tax look-ups of one invoice.
-    TQuery Q_Fatura{QStringLiteral("Data_Base")};
-    TQuery Q_TituloNota{QStringLiteral("Data_Base")};
-    TQuery Q_Observacao{QStringLiteral("Data_Base")};
-    TQuery Q_Observacao_MetodoC{QStringLiteral("Data_Base")};
-    TQuery Q_ObservacaoMarchant{QStringLiteral("Data_Base")};
-    TQuery Q_Resumo{QStringLiteral("Data_Base")};
-    TQuery Q_Frete{QStringLiteral("Data_Base")};
-    TQuery Q_PesoNota{QStringLiteral("Data_Base")};
-    TQuery Q_PesquisaEmpresa{QStringLiteral("Data_Base")};
-    TQuery Q_VerificaPauta{QStringLiteral("Data_Base")};
-    TQuery Q_VerificaReducao{QStringLiteral("Data_Base")};
+    TQuery Q_Fatura{kDataBase};
+    TQuery Q_TituloNota{kDataBase};
+    TQuery Q_Observacao{kDataBase};
+    TQuery Q_Observacao_MetodoC{kDataBase};
+    TQuery Q_ObservacaoMarchant{kDataBase};
+    TQuery Q_Resumo{kDataBase};
+    TQuery Q_Frete{kDataBase};
+    TQuery Q_PesoNota{kDataBase};
+    TQuery Q_PesquisaEmpresa{kDataBase};
+    TQuery Q_VerificaPauta{kDataBase};
+    TQuery Q_VerificaReducao{kDataBase};
     // Duplicatas: no parameter; an edition appends its own key filter and order.
-    TQuery Q_Impressao_Duplicata{QStringLiteral("Data_Base")};
-    TQuery Q_Impressao_Duplicata_MetodoC{QStringLiteral("Data_Base")};
-    TQuery Q_DuplicataSemTitulo{QStringLiteral("Data_Base")};
-    TQuery Q_Duplicata_Marchant{QStringLiteral("Data_Base")};
-    TQuery Q_Impressao_Duplicata_Lisquena{QStringLiteral("Data_Base")}; // invoices under key 1
-    TQuery Q_Titulo_Observacao{QStringLiteral("Data_Base")};            // filled by an edition
+    TQuery Q_Impressao_Duplicata{kDataBase};
+    TQuery Q_Impressao_Duplicata_MetodoC{kDataBase};
+    TQuery Q_DuplicataSemTitulo{kDataBase};
+    TQuery Q_Duplicata_Marchant{kDataBase};
+    TQuery Q_Impressao_Duplicata_Lisquena{kDataBase}; // invoices under key 1
+    TQuery Q_Titulo_Observacao{kDataBase};            // filled by an edition
     // Run by the editions after printing an invoice: marks it printed with its number,
     // stamps the order and renumbers the order's titles ("123-2" becomes "456-2").
-    TQuery Q_Atualiza_Nota{QStringLiteral("Data_Base")};
+    TQuery Q_Atualiza_Nota{kDataBase};
     // As Q_Atualiza_Nota with the series and species given, every title of the order and
     // the entity's current-account documents; and the title renumbering alone.
-    TQuery Q_Atualiza_NotaC{QStringLiteral("Data_Base")};
-    TQuery Q_Atualiza_Titulo{QStringLiteral("Data_Base")};
+    TQuery Q_Atualiza_NotaC{kDataBase};
+    TQuery Q_Atualiza_Titulo{kDataBase};
     // Items and text lines of one invoice for the packer editions, by kind (TIPO).
-    TQuery Q_Item_Nota_Frig{QStringLiteral("Data_Base")};
-    TQuery Q_Item_Nota_Vistrano{QStringLiteral("Data_Base")};
-    TQuery Q_Item_Nota_Geral{QStringLiteral("Data_Base")};
+    TQuery Q_Item_Nota_Frig{kDataBase};
+    TQuery Q_Item_Nota_Vistrano{kDataBase};
+    TQuery Q_Item_Nota_Geral{kDataBase};
     // Items at their discounted price with the discount and ICMS group lines (SEQ_NOTA).
-    TQuery Q_Item_Nota_Rudelva{QStringLiteral("Data_Base")};
+    TQuery Q_Item_Nota_Rudelva{kDataBase};
     // Agricultural items with their retained ICMS-ST (VALOR_SUBSTITUICAO) and the text
     // lines after them (SEQ_NOTA).
-    TQuery Q_Item_Pedido{QStringLiteral("Data_Base")};
+    TQuery Q_Item_Pedido{kDataBase};
     // The remark lines of one invoice (SEQ_NOTA).
-    TQuery Q_Obs_Dranto{QStringLiteral("Data_Base")};
+    TQuery Q_Obs_Dranto{kDataBase};
 
     // ---- controls (from the description) ------------------------------------------
     TDBGrid* DBGrid1 = nullptr;

@@ -5,6 +5,7 @@
 #include "framework/bases/C_Filter.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Nota_Faturada_CTRC : public TFilter5 {
     NF_CLASS(TF_Nota_Faturada_CTRC, TFilter5)
@@ -14,7 +15,7 @@ public:
 
     TRadioGroup* cxRadioGroup1 = nullptr; // 0 "Editar CTRC" (default), 1 "Gerar CTRC"
     // The freight bills of the load list :sequencial_romaneio.
-    TQuery Q_FreteCTRC{QStringLiteral("Data_Base")};
+    TQuery Q_FreteCTRC{kDataBase};
 
     void SpeedButton2Click(TObject* Sender) override;
     // "Editar CTRC": the freight-bill browser on the bills of the billing screen's load list.

@@ -229,14 +229,14 @@ bool TF_Nota_Faturada_Detalhe_Impressao::Frigorifico() const { return RamoFrigor
 
 void TF_Nota_Faturada_Detalhe_Impressao::FormShow(TObject*)
 {
-    TQuery config(QStringLiteral("Data_Base"));
+    TQuery config(kDataBase);
     config.SQL.Add(QStringLiteral("SELECT /*PRG# 4493*/ calculo_faturamento FROM norva.config_norva"));
     config.Open();
     Metodo_Faturamento = config.IsEmpty() ? QString() : TextoCampo(config, QStringLiteral("CALCULO_FATURAMENTO"));
     Calculo_Mora = LeConfiguracao(QStringLiteral("calculo_mora")).ToString();
     Calculo_Multa = LeConfiguracao(QStringLiteral("calculo_multa")).ToString();
     const double empresa = EmpresaDaJanela();
-    TQuery laser(QStringLiteral("Data_Base"));
+    TQuery laser(kDataBase);
     laser.SQL.Add(QStringLiteral(" SELECT P.IMPRIME_BOLETO_LASER FROM NORVA_FIN.PARAMETROS P"));
     laser.SQL.Add(QStringLiteral("  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     laser.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(empresa);
@@ -267,7 +267,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::PrimeiroNumeroBoleto()
         }
         return;
     }
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("SELECT /*PRG# 4493*/ T.NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER T"));
     q.SQL.Add(QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER = (SELECT MAX(X.SEQUENCIAL_TITULO_RECEBER) FROM NORVA_FIN.TITULO_RECEBER X"));
     q.SQL.Add(QStringLiteral("                                       WHERE LENGTH(X.NUMERO_TITULO_BANCO) = 11)"));
@@ -394,7 +394,7 @@ bool TF_Nota_Faturada_Detalhe_Impressao::AcabouFaixaNN(const Variant& CodigoBanc
 
 QString TF_Nota_Faturada_Detalhe_Impressao::GeraNossoNumero()
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     Linhas(q, "Q_GeraNossoNumero", {"begin", "  norva_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber);           ",
                                     "end;"});
     q.ParamByName(QStringLiteral("p_sequencial_titulo_receber")).AsFloat(Seq_Titulo);

@@ -17,6 +17,7 @@
 #include "platform/print/RDprint.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Editors.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <memory>
 #include <vector>
 
@@ -40,9 +41,9 @@ public:
     ~TF_Nota_Faturada_Detalhe_Impressao() override;
 
     double Empresa = 0;        // the invoices' company; 0: the current company
-    TQuery Q_Nota{QStringLiteral("Data_Base")};
-    TQuery Q_NotaMarchant{QStringLiteral("Data_Base")};
-    TQuery Q_Indice{QStringLiteral("Data_Base")};
+    TQuery Q_Nota{kDataBase};
+    TQuery Q_NotaMarchant{kDataBase};
+    TQuery Q_Indice{kDataBase};
     TDataSource* DS_Nota = nullptr;
     TDBGrid* DBGrid1 = nullptr;
     TLabel* Label1 = nullptr;  // "Data Base"
@@ -57,7 +58,7 @@ public:
     TCurrencyEdit* boleto_2 = nullptr;    // "Confirme Nro. 1º Boleto"
     TSpeedButton* b_banco = nullptr;      // "Pesquisa Bancos" (also F3 in the bank)
     // The dot-matrix boletos of the selected invoices.
-    TQuery Q_Impressao_Boleto{QStringLiteral("Data_Base")};
+    TQuery Q_Impressao_Boleto{kDataBase};
     TRDprint RDprint;
 
     // Read at show.
@@ -70,12 +71,12 @@ public:
 
     // The laser boletos: the titles of the selected invoices (key 0) for the bank, and
     // what each title looks up before it is filled.
-    TQuery Q_Impressao_Boleto_Laser{QStringLiteral("Data_Base")};
-    TQuery Q_AgenciaBoleto{QStringLiteral("Data_Base")};       // :SEQUENCIAL_CONTA_CORRENTE, :SEQ_CONTA_CORRESPONDENTE
-    TQuery Q_DadosCedente{QStringLiteral("Data_Base")};        // :EMPRESA
-    TQuery Q_Parametros{QStringLiteral("Data_Base")};          // :CODIGO_EMPRESA (sales parameters)
-    TQuery Q_ParametrosFinanceiro{QStringLiteral("Data_Base")}; // :CODIGO_EMPRESA
-    TQuery Q_Observacao_Banco{QStringLiteral("Data_Base")};    // :BANCO, :SEQUENCIAL_CONTA_CORRENTE
+    TQuery Q_Impressao_Boleto_Laser{kDataBase};
+    TQuery Q_AgenciaBoleto{kDataBase};       // :SEQUENCIAL_CONTA_CORRENTE, :SEQ_CONTA_CORRESPONDENTE
+    TQuery Q_DadosCedente{kDataBase};        // :EMPRESA
+    TQuery Q_Parametros{kDataBase};          // :CODIGO_EMPRESA (sales parameters)
+    TQuery Q_ParametrosFinanceiro{kDataBase}; // :CODIGO_EMPRESA
+    TQuery Q_Observacao_Banco{kDataBase};    // :BANCO, :SEQUENCIAL_CONTA_CORRENTE
     QString sql_boleto_laser;             // the laser statement as designed
     TgbTitulo gbBoleto;                   // the boleto of the title being printed
     // The title being printed.

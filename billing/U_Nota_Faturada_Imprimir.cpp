@@ -191,14 +191,14 @@ void AcrescentaChaveTexto(QString& lista, double chave)
 bool ConfereValoresPedido(TF_Nota_Faturada& tela)
 {
     const double pedido = NumeroCampo(tela.Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO"));
-    TQuery confPedido(QStringLiteral("Data_Base"));
+    TQuery confPedido(kDataBase);
     confPedido.Name(QStringLiteral("Q_ConferePedido"));
     confPedido.SQL.Add(QStringLiteral("SELECT /*PRG#4492*/ N.SEQUENCIAL_PEDIDO, N.VALOR_TOTAL valor_1 FROM NORVA_MAT.NOTA_SAIDA N"));
     confPedido.SQL.Add(QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = (SELECT MIN(X.SEQUENCIAL_NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA X"));
     confPedido.SQL.Add(QStringLiteral("                                   WHERE X.SEQUENCIAL_PEDIDO = :sequencial_pedido)"));
     confPedido.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
     confPedido.Open();
-    TQuery confTitulo(QStringLiteral("Data_Base"));
+    TQuery confTitulo(kDataBase);
     confTitulo.Name(QStringLiteral("Q_ConfereTitulo"));
     confTitulo.SQL.Add(QStringLiteral("SELECT /*PRG#4492*/ NVL(SUM(T.VALOR), 0) valor_1 FROM NORVA_FIN.TITULO_RECEBER T"));
     confTitulo.SQL.Add(QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER"));
@@ -226,7 +226,7 @@ double EmpresaImpressaoNota()
 // The number the next form is expected to carry.
 double NumeroNotaEsperado(bool frigorifico, bool dotMatricial, const QString& serie, const QString& especie)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_NumeroNota"));
     if (!dotMatricial) {
         q.SQL.Add(QStringLiteral(" Select /*PRG#4492*/ norva_mat.gerar_numero_nfe(:codigo_empresa,'NS') Nota_Saida "));
@@ -250,7 +250,7 @@ double NumeroNotaEsperado(bool frigorifico, bool dotMatricial, const QString& se
 
 bool NumeroNotaJaUsado(double numero, const QString& serie, const QString& especie)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_NotaExistente"));
     q.SQL.Add(QStringLiteral(" select /*PRG#4492*/ nota_saida from norva_mat.nota_saida where nota_saida = :nota_saida and "
                              "codigo_empresa = :codigo_empresa and serie = :serie and especie = :especie "));
@@ -280,7 +280,7 @@ void TF_Nota_Faturada::b_ordem_entregaClick(TObject*)
         MessageDlg(QStringLiteral("Não há ordens de entrega a serem impressas !"), mtInformation, mbOK);
         Abort();
     }
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_Ordem_Carregamento"));
     q.SQL.Text(SqlOrdemCarregamento());
     ImprimeOrdemEntrega(q, logoOrdemEntrega);
@@ -475,11 +475,11 @@ void BlocoDocumento(TRpBand* band, double top, std::initializer_list<TCampoDocum
 
 void TF_Nota_Faturada::ImprimeDocumentoSemValidadeFiscal()
 {
-    TQuery doc(QStringLiteral("Data_Base"));
+    TQuery doc(kDataBase);
     SqlDocumentoSemValidadeFiscal(doc);
 
     // The invoice's titles and items, reopened for each invoice the report prints.
-    TQuery Q_Tit(QStringLiteral("Data_Base"));
+    TQuery Q_Tit(kDataBase);
     Q_Tit.Name(QStringLiteral("Q_Tit"));
     Q_Tit.SQL.Add(QStringLiteral("SELECT T.NUMERO_TITULO ndup,"));
     Q_Tit.SQL.Add(QStringLiteral("       DECODE(EC.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) dvenc,"));
@@ -491,7 +491,7 @@ void TF_Nota_Faturada::ImprimeDocumentoSemValidadeFiscal()
     Q_Tit.SQL.Add(QStringLiteral("        OR (R.SEQUENCIAL_NOTA_SAIDA IS NULL AND R.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO))"));
     Q_Tit.SQL.Add(QStringLiteral("   AND EC.ID_ESPECIE_COBRANCA (+) = T.ID_ESPECIE_COBRANCA"));
     Q_Tit.SQL.Add(QStringLiteral(" ORDER BY T.NUMERO_TITULO"));
-    TQuery Q_Item(QStringLiteral("Data_Base"));
+    TQuery Q_Item(kDataBase);
     Q_Item.Name(QStringLiteral("Q_Item"));
     Q_Item.SQL.Add(QStringLiteral("SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.QUANTIDADE, I.codigo_unidade_medida,"));
     Q_Item.SQL.Add(QStringLiteral("       DECODE(TRIM(I.CODIGO_UNIDADE_MEDIDA), 'm2', I.QUANTIDADE, 'lt', I.QUANTIDADE, I.PESO) PESO,"));
@@ -591,7 +591,7 @@ void TF_Nota_Faturada::ImprimeDocumentoSemValidadeFiscal()
     }
     // Once the report has printed (on the screen's preview too) its invoices are printed ('I').
     ppReport_Doc.AfterPrint = [](TRpReport*) {
-        TQuery marca(QStringLiteral("Data_Base"));
+        TQuery marca(kDataBase);
         marca.SQL.Add(QStringLiteral("update /*PRG 4492*/ norva_mat.nota_saida n set n.situacao = 'I' "));
         marca.SQL.Add(QStringLiteral(" where n.sequencial_nota_saida in (select numero from norva.clausula_in where chave = 0)"));
         marca.SQL.Add(QStringLiteral("   and exists (select 1 from norva_ven.categoria_pedido cp"));

@@ -8,6 +8,7 @@
 #include "framework/bases/C_Filter.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TF_Nota_Faturada;
 
@@ -20,7 +21,7 @@ public:
     TLabel* Label1 = nullptr;
     TEdit* Edit1 = nullptr;
     TCheckBox* CheckBox1 = nullptr;
-    TQuery Q_Nota{QStringLiteral("Data_Base")};
+    TQuery Q_Nota{kDataBase};
 
     void FormShow(TObject* Sender);
     void B_OKClick(TObject* Sender) override;

@@ -43,7 +43,7 @@ QString SqlOrdemCarregamento(const QString& marca)
 
 bool ColocaNotasOrdemEntrega(const QString& marca, double romaneioInicial, double romaneioFinal)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_NotasOrdemEntrega"));
     q.SQL.Add(QStringLiteral("SELECT ") + marca +
               QStringLiteral(" DISTINCT N.sequencial_nota_saida sequencial_nota_saida, n.sequencial_romaneio FROM NORVA_MAT.Nota_Saida N, NORVA_VEN.Romaneio R "));

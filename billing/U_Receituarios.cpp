@@ -137,7 +137,7 @@ namespace {
 // The products of the current invoice whose order item has no crop.
 QString ProdutosSemCultura(double nota)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_ProdutosSemCultura"));
     q.SQL.Add(QStringLiteral("SELECT DISTINCT P.CODIGO_PRODUTO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO P"));
     q.SQL.Add(QStringLiteral(" WHERE IP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"));
@@ -154,7 +154,7 @@ QString ProdutosSemCultura(double nota)
 
 double ReceitasEmitidas(double nota)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_ContaReceituario"));
     q.SQL.Add(QStringLiteral("Select /*PRG#4492*/ count(1) contador from norva_agr.emissao_receituario e, norva_ven.item_saida_produto i "));
     q.SQL.Add(QStringLiteral(" where e.id_item_saida_produto = i.id_item_saida_produto "));
@@ -207,7 +207,7 @@ void TF_Nota_Faturada::b_receituarioClick(TObject*)
         if (agronomo.IsNullOrEmpty()) agronomo = EscolheAgronomo();
         if (agronomo.IsNullOrEmpty()) continue;
         InsereClausulaIn(1, nota);
-        TQuery emite(QStringLiteral("Data_Base"));
+        TQuery emite(kDataBase);
         emite.SQL.Add(QStringLiteral("Begin "));
         emite.SQL.Add(QStringLiteral("norva_agr.pkg_emissao_receituario.imprime_receituario(:id_agronomo, :sequencial_nota_saida); "));
         emite.SQL.Add(QStringLiteral("End; "));

@@ -5,6 +5,7 @@
 #include "framework/bases/C_Form.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QStringList>
 
 class TDataSet;
@@ -17,7 +18,7 @@ public:
     explicit TF_Receituarios(TComponent* owner);
     ~TF_Receituarios() override;
 
-    TQuery Q_ReceituarioB{QStringLiteral("Data_Base")};
+    TQuery Q_ReceituarioB{kDataBase};
     TDataSource* DS_ReceituarioB = nullptr;
     TDBGrid* DBGrid1 = nullptr;
     TSpeedButton* btSelecionaTodos = nullptr;

@@ -26,6 +26,7 @@
 #include "services/integrations/U_Reclassificacao.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "shipping/ContextoRomaneio.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -257,69 +258,69 @@ public:
     std::unique_ptr<TgbTitulo> gbBoleto;
 
     // Queries (all on "Data_Base"), their data sources and update objects.
-    TQuery Q_Empresa{QStringLiteral("Data_Base")};
+    TQuery Q_Empresa{kDataBase};
     TDataSource DS_Empresa;
-    TQuery Q_Parametros{QStringLiteral("Data_Base")};
-    TQuery Q_Romaneio{QStringLiteral("Data_Base")};
+    TQuery Q_Parametros{kDataBase};
+    TQuery Q_Romaneio{kDataBase};
     TUpdateSQL Upd_Romaneio;
     TDataSource DS_Romaneio;
-    TQuery Q_ObservacaoFaturamento{QStringLiteral("Data_Base")};
+    TQuery Q_ObservacaoFaturamento{kDataBase};
     TDataSource DS_ObservacaoFaturamento;
-    TQuery Q_MDFe{QStringLiteral("Data_Base")};
+    TQuery Q_MDFe{kDataBase};
     TUpdateSQL UPD_MDFe;
     TDataSource DS_MDFe;
-    TQuery Q_ConsultaNFe{QStringLiteral("Data_Base")};
+    TQuery Q_ConsultaNFe{kDataBase};
     TUpdateSQL Upd_ConsultaNFe;
     TDataSource DS_ConsultaNFe;
-    TQuery Q_Painel{QStringLiteral("Data_Base")};
+    TQuery Q_Painel{kDataBase};
     TDataSource DS_Painel;
-    TQuery Q_ControleDataFaturamento{QStringLiteral("Data_Base")};
+    TQuery Q_ControleDataFaturamento{kDataBase};
     TDataSource DS_ControleDataFaturamento;
-    TQuery Q_ParametrosNFe{QStringLiteral("Data_Base")};
+    TQuery Q_ParametrosNFe{kDataBase};
     // boleto printing
-    TQuery Q_Impressao_Boleto{QStringLiteral("Data_Base")};
-    TQuery Q_Impressao_Boleto_Laser{QStringLiteral("Data_Base")};
-    TQuery Q_Imp_Boletos_Laser_Marchant{QStringLiteral("Data_Base")};
-    TQuery Q_DadosCedente{QStringLiteral("Data_Base")};
-    TQuery Q_AgenciaBoleto{QStringLiteral("Data_Base")};
-    TQuery Q_Observacao_Banco{QStringLiteral("Data_Base")};
-    TQuery Q_ParametrosFinanceiro{QStringLiteral("Data_Base")};
+    TQuery Q_Impressao_Boleto{kDataBase};
+    TQuery Q_Impressao_Boleto_Laser{kDataBase};
+    TQuery Q_Imp_Boletos_Laser_Marchant{kDataBase};
+    TQuery Q_DadosCedente{kDataBase};
+    TQuery Q_AgenciaBoleto{kDataBase};
+    TQuery Q_Observacao_Banco{kDataBase};
+    TQuery Q_ParametrosFinanceiro{kDataBase};
     // shipping and load lists
-    TQuery Q_Pedido{QStringLiteral("Data_Base")};
-    TQuery Q_Item_Pedido{QStringLiteral("Data_Base")};
+    TQuery Q_Pedido{kDataBase};
+    TQuery Q_Item_Pedido{kDataBase};
     TDataSource DS_Item_Pedido;
-    TQuery Q_PedidosExpedidos{QStringLiteral("Data_Base")};
+    TQuery Q_PedidosExpedidos{kDataBase};
     TDataSource DS_PedidosExpedidos;
-    TQuery Q_ModalidadePadrao{QStringLiteral("Data_Base")};
-    TQuery Q_UF{QStringLiteral("Data_Base")};
-    TQuery Q_RomaneiosNaoFaturados{QStringLiteral("Data_Base")};
-    TQuery Q_BuscaRomaneio{QStringLiteral("Data_Base")};
-    TQuery Q_BuscaPedidosRomaneio{QStringLiteral("Data_Base")};
-    TQuery Q_AtualizaRomaneio{QStringLiteral("Data_Base")};
-    TQuery Q_Inverte_Ordem{QStringLiteral("Data_Base")};
-    TQuery Q_VerificaPermissao{QStringLiteral("Data_Base")};
-    TQuery Q_Ordem_Carregamento{QStringLiteral("Data_Base")};
+    TQuery Q_ModalidadePadrao{kDataBase};
+    TQuery Q_UF{kDataBase};
+    TQuery Q_RomaneiosNaoFaturados{kDataBase};
+    TQuery Q_BuscaRomaneio{kDataBase};
+    TQuery Q_BuscaPedidosRomaneio{kDataBase};
+    TQuery Q_AtualizaRomaneio{kDataBase};
+    TQuery Q_Inverte_Ordem{kDataBase};
+    TQuery Q_VerificaPermissao{kDataBase};
+    TQuery Q_Ordem_Carregamento{kDataBase};
     TMemTable Q_Pedido_RomaneioTMP;
     TDataSource DS_Pedido_RomaneioTMP;
     TMemTable Q_RomaneioTMP;
     TMemTable Q_AgruparRomaneios;
     // weighing and load-list checks of the billing run
-    TQuery Q_Pesagem{QStringLiteral("Data_Base")};
-    TQuery Q_PesoRomaneios{QStringLiteral("Data_Base")};
-    TQuery Q_PesoTipoFrota{QStringLiteral("Data_Base")};
-    TQuery Q_ValidaRomaneio{QStringLiteral("Data_Base")};
+    TQuery Q_Pesagem{kDataBase};
+    TQuery Q_PesoRomaneios{kDataBase};
+    TQuery Q_PesoTipoFrota{kDataBase};
+    TQuery Q_ValidaRomaneio{kDataBase};
     // billing run and follow-ups
-    TQuery Q_Romaneio_Pendente{QStringLiteral("Data_Base")};
-    TQuery Q_ContaTipoParametroCR{QStringLiteral("Data_Base")};
-    TQuery Q_Distribuicao{QStringLiteral("Data_Base")};
-    TQuery Q_Atualiza_Nr_Titulo{QStringLiteral("Data_Base")};
-    TQuery Q_Atualiza_Nr_Titulo_Marchant{QStringLiteral("Data_Base")};
-    TQuery Q_ItemPedidoExportacao{QStringLiteral("Data_Base")};
-    TQuery Q_ValidaPedidoSemLeitor{QStringLiteral("Data_Base")};
-    TQuery Q_Documentos_Financeiros{QStringLiteral("Data_Base")};
-    TQuery Q_Notas{QStringLiteral("Data_Base")};
-    TQuery Q_Log_Norva{QStringLiteral("Data_Base")};
-    TQuery Q_RomaneioMestre{QStringLiteral("Data_Base")};
+    TQuery Q_Romaneio_Pendente{kDataBase};
+    TQuery Q_ContaTipoParametroCR{kDataBase};
+    TQuery Q_Distribuicao{kDataBase};
+    TQuery Q_Atualiza_Nr_Titulo{kDataBase};
+    TQuery Q_Atualiza_Nr_Titulo_Marchant{kDataBase};
+    TQuery Q_ItemPedidoExportacao{kDataBase};
+    TQuery Q_ValidaPedidoSemLeitor{kDataBase};
+    TQuery Q_Documentos_Financeiros{kDataBase};
+    TQuery Q_Notas{kDataBase};
+    TQuery Q_Log_Norva{kDataBase};
+    TQuery Q_RomaneioMestre{kDataBase};
 
     // ---------------------------------------------------------------- state fields
     QString PedidosExpedidosSQL, sql_impressao_boleto, sql_impressao_boleto_laser, sql_imp_boleto_laser_marchant;

@@ -14,7 +14,7 @@ namespace {
 // Whether a statement about one load list (bound as :sequencial_romaneio) finds a row.
 bool ExisteNoRomaneio(std::initializer_list<QString> linhas, double romaneio)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     for (const QString& l : linhas) q.SQL.Add(l);
     q.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(romaneio);
     q.Open();

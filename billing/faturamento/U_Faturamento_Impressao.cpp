@@ -60,7 +60,7 @@ bool TF_Faturamento::AcabouFaixaNN(const Variant& CodigoBanco, const Variant& Se
 QString TF_Faturamento::GeraNossoNumero()
 {
     const double titulo = NumeroCampo(Q_Impressao_Boleto_Laser, QStringLiteral("SEQUENCIAL_TITULO_RECEBER"));
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     LinhasSqlImpressao(q, "Q_GeraNossoNumero", {
         "begin",
         "  norva_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber);",
@@ -104,7 +104,7 @@ void TF_Faturamento::CriaImpressao()
 bool TF_Faturamento::ColocaNotasFaixaChaveUm()
 {
     TF_Faturamento_Impressao_Parametros& p = *F_Faturamento_Impressao_Parametros;
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     LinhasSqlImpressao(q, "Q_NotasFaixa", {
         "SELECT /*PRG# 4405*/ DISTINCT N.sequencial_nota_saida sequencial_nota_saida, n.sequencial_romaneio FROM NORVA_MAT.Nota_Saida N, NORVA_VEN.Romaneio R ",
         " WHERE n.sequencial_romaneio = r.sequencial_romaneio ",

@@ -111,7 +111,7 @@ TParam* ParametroPresente(TQuery& q, const QString& nome) { return q.FindParam(n
 // Runs one of the billing-date packages for the company and the date.
 void ExecutaPacoteDataFaturamento(const QString& procedimento, double empresa, TDateTime data)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("BEGIN "));
     q.SQL.Add(QStringLiteral(" NORVA_MAT.PKG_NOTA_SAIDA.") + procedimento + QStringLiteral("(:CODIGO_EMPRESA, :DATA_FATURAMENTO); "));
     q.SQL.Add(QStringLiteral("END;"));
@@ -305,7 +305,7 @@ void TF_Faturamento::btn_FecharClick(TObject*)
     AtualizaPainel();
 
     {
-        TQuery contingencia(QStringLiteral("Data_Base"));
+        TQuery contingencia(kDataBase);
         PoeSQL(contingencia, kSQLNotasContingencia);
         contingencia.ParamByName(QStringLiteral("DATA_FATURAMENTO")).AsDate(AdrockDateTimeEdit3_new->Date());
         contingencia.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(EmpresaSelecionada());

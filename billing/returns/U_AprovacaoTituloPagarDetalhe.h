@@ -12,6 +12,7 @@
 #include "framework/dialogs/C_Consult_Form.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <utility>
 #include <vector>
 
@@ -38,13 +39,13 @@ public:
     // Every statement by a short name (for the stand-in's check).
     static std::vector<std::pair<QString, QString>> Comandos();
 
-    TQuery Q_Detalhes{QStringLiteral("Data_Base")};
+    TQuery Q_Detalhes{kDataBase};
     TDataSource DS_Detalhes;
-    TQuery Q_Instrucao{QStringLiteral("Data_Base")};
+    TQuery Q_Instrucao{kDataBase};
     TDataSource DS_Instrucao;
-    TQuery Q_Comissao{QStringLiteral("Data_Base")};
+    TQuery Q_Comissao{kDataBase};
     TDataSource DS_Comissao;
-    TQuery Q_ContaCorrente{QStringLiteral("Data_Base")};
+    TQuery Q_ContaCorrente{kDataBase};
     TDataSource DS_ContaCorrente;
 
     // The base's b_detalhe is "&Título Receber", its b_imprime "&Pedido".

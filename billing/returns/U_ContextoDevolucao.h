@@ -12,6 +12,7 @@
 // out of the return means in the database (`AoRemoverItem`).
 #include "finance/receivables/U_DadosDevolucao.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QString>
 #include <functional>
 
@@ -49,16 +50,16 @@ public:
     // The returned items over the work table NORVA_VEN.TEMP_ITEM_PEDIDO (cached updates
     // keyed by SEQUENCIAL_PRODUTO), with the row values and the return's totals;
     // parameters INTEGRAL, TIPO_REPRESENTANTE, TIPO, SEQUENCIAL_PEDIDO.
-    TQuery ItensDevolvidos{QStringLiteral("Data_Base")};
+    TQuery ItensDevolvidos{kDataBase};
     TUpdateSQL UpdItensDevolvidos;
     // The company's charging-instruction codes (:codigo_empresa).
-    TQuery ParametrosFinanceiros{QStringLiteral("Data_Base")};
+    TQuery ParametrosFinanceiros{kDataBase};
     // The commission type of the order's representative for one product
     // (:sequencial_pedido, :sequencial_produto).
-    TQuery TipoComissao{QStringLiteral("Data_Base")};
+    TQuery TipoComissao{kDataBase};
     // The titles the settlement screen lists in return mode; it appends its own AND
     // conditions and sets empresa, local, codigo, mes and DATA_BASE.
-    TQuery TitulosLiquidacao{QStringLiteral("Data_Base")};
+    TQuery TitulosLiquidacao{kDataBase};
     // The order's open receivable titles in the instruction screen's columns
     // (:SEQUENCIAL_PEDIDO).
     static QString TitulosPedido();

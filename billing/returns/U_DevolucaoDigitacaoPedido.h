@@ -14,6 +14,7 @@
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <functional>
 #include <utility>
 #include <vector>
@@ -55,20 +56,20 @@ public:
     bool Consulta = false;
 
     // ---- data
-    TQuery Q_Item_Pedido{QStringLiteral("Data_Base")};
+    TQuery Q_Item_Pedido{kDataBase};
     TUpdateSQL UpdQ_Item_Pedido;
     TDataSource DS_Item_Pedido;
-    TQuery Q_Credito_Cliente{QStringLiteral("Data_Base")};
+    TQuery Q_Credito_Cliente{kDataBase};
     TDataSource DS_Credito_Cliente;
-    TQuery Q_Peso{QStringLiteral("Data_Base")};
+    TQuery Q_Peso{kDataBase};
     TDataSource DS_Peso;
-    TQuery Q_Cliente{QStringLiteral("Data_Base")};
-    TQuery Q_Entidade{QStringLiteral("Data_Base")};
+    TQuery Q_Cliente{kDataBase};
+    TQuery Q_Entidade{kDataBase};
     // The user's order rights (:USUARIO): VISUALIZAR_PEDIDOS, ALTERAR_PEDIDOS.
-    TQuery Q_VerificaPermissao{QStringLiteral("Data_Base")};
-    TQuery Q_TipoComissao{QStringLiteral("Data_Base")};
-    TQuery Q_Composicao{QStringLiteral("Data_Base")};
-    TQuery Q_PPL_TABELA_PRECO{QStringLiteral("Data_Base")};
+    TQuery Q_VerificaPermissao{kDataBase};
+    TQuery Q_TipoComissao{kDataBase};
+    TQuery Q_Composicao{kDataBase};
+    TQuery Q_PPL_TABELA_PRECO{kDataBase};
 
     // ---- header
     TPanel* Panel_Cabecalho = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 namespace {
 
@@ -298,7 +299,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit3Exit(TObject*)
 {
     if (!ChecaExit("SEQUENCIAL_CATEGORIA_PEDIDO")) return;
     TQuery& p = Pedido();
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(DigitacaoSQLCategoriaDe(vFiltroCategoriaVenda));
     q.ParamByName(QStringLiteral("categoria")).Value(devolucao::Valor(p, "SEQUENCIAL_CATEGORIA_PEDIDO"));
     if (TParam* r = q.FindParam(QStringLiteral("codigo_representante"))) r->Value(devolucao::Valor(p, "CODIGO_REPRESENTANTE"));

@@ -90,7 +90,7 @@ TF_DevolucaoExportacaoProdutosManual::~TF_DevolucaoExportacaoProdutosManual() { 
 void TF_DevolucaoExportacaoProdutosManual::FormShow(TObject* Sender)
 {
     TF_Single_Form::FormShow(Sender);
-    TQuery pedidos(QStringLiteral("Data_Base"));
+    TQuery pedidos(kDataBase);
     pedidos.SQL.Text(SQLPedidosChave0());
     pedidos.Open();
     if (pedidos.IsEmpty()) {
@@ -123,7 +123,7 @@ void TF_DevolucaoExportacaoProdutosManual::EditPedidoExit(TObject*)
     PostaPendente();
     const double pedido = EditPedido->Value();
     if (pedido == 0) return;
-    TQuery cliente(QStringLiteral("Data_Base"));
+    TQuery cliente(kDataBase);
     cliente.SQL.Text(QStringLiteral("select c.razao_social from norva_ven.pedido p, norva_fin.cliente c\n"
                                     " where c.codigo_cliente = p.codigo_cliente and p.sequencial_pedido = :sequencial_pedido"));
     cliente.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);

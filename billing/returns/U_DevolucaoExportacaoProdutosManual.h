@@ -6,6 +6,7 @@
 #include "framework/bases/C_Form.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TCurrencyEdit;
 class TDBGrid;
@@ -22,7 +23,7 @@ public:
     TLabel* Label4 = nullptr;             // the order's customer
     TDBGrid* DBGrid1 = nullptr;
     // The order's items (:sequencial_pedido) with their shipped quantity and weight.
-    TQuery Q_Item_Pedido{QStringLiteral("Data_Base")};
+    TQuery Q_Item_Pedido{kDataBase};
     TUpdateSQL Upd_Item;
     TDataSource DS_Item_Pedido;
     // The orders under key 0 (the re-billing order stored by the keying).

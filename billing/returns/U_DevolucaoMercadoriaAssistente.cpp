@@ -618,7 +618,7 @@ void TF_DevolucaoMercadoriaAssistente::IncluiDevolucao()
 
 void TF_DevolucaoMercadoriaAssistente::AtualizaItem(const TQuery& itens)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(BlocoAtualizaPedido());
     q.ParamByName(QStringLiteral("id_devolucao_pedido")).AsFloat(contexto_.IdDevolucaoPedido());
     q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(contexto_.SequencialPedido());
@@ -806,7 +806,7 @@ QString TF_DevolucaoMercadoriaAssistente::SQLVinculaTituloPagar()
 
 void TF_DevolucaoMercadoriaAssistente::VinculaTituloPagar(double titulo)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(SQLVinculaTituloPagar());
     q.ParamByName(QStringLiteral("id_devolucao_pedido")).AsFloat(contexto_.IdDevolucaoPedido());
     q.ParamByName(QStringLiteral("sequencial_titulo_pagar")).AsFloat(titulo);

@@ -7,6 +7,7 @@
 #include "billing/returns/U_ContextoDevolucao.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Forms.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QString>
 #include <cstdint>
 #include <map>
@@ -122,17 +123,17 @@ public:
     TSpeedButton* SpeedButton38 = nullptr;   // its look-up
     TRadioGroup* cxRadioGroup1 = nullptr;    // "Instrução" / "Título a Pagar" (page 11)
     // Records the return (OUT P_ID_DEVOLUCAO_PEDIDO).
-    TStoredProc StoredProc1{QStringLiteral("Data_Base")};
+    TStoredProc StoredProc1{kDataBase};
     // The distribution order (with receivable titles) that billed a distributed order.
-    TQuery Q_PedidoAgrupado{QStringLiteral("Data_Base")};  // :sequencial_pedido
+    TQuery Q_PedidoAgrupado{kDataBase};  // :sequencial_pedido
     // A deduction order of the return's customer and representative with unsettled
     // titles (:codigo_cliente, :codigo_representante, :sequencial_pedido).
-    TQuery Q_ValidaPedido{QStringLiteral("Data_Base")};
+    TQuery Q_ValidaPedido{kDataBase};
     // The category of the returned order (:SEQUENCIAL_PEDIDO).
-    TQuery Q_Verifica_Categoria{QStringLiteral("Data_Base")};
+    TQuery Q_Verifica_Categoria{kDataBase};
     // The header of the re-billing order (:SEQUENCIAL_PEDIDO), with cached updates, and
     // what the order keying edits it through.
-    TQuery Q_Pedido{QStringLiteral("Data_Base")};
+    TQuery Q_Pedido{kDataBase};
     TUpdateSQL UPD_Pedido;
     TDataSource DS_Pedido;
     static QString SQLPedido();

@@ -362,7 +362,7 @@ void TF_DevolucaoMercadoriaAssistente::RecusaCategoria(TDataSet& p)
                                  QString(), empresa);
     // A filter outside 0 to 3 takes the categories of either, as 2 and 3 do.
     const int filtro = f.IsNullOrEmpty() ? 0 : int(f.ToDouble());
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(DevolucaoPedidoSQLCategoria(filtro));
     q.ParamByName(QStringLiteral("sequencial_categoria_pedido")).Value(devolucao::Valor(p, "SEQUENCIAL_CATEGORIA_PEDIDO"));
     q.ParamByName(QStringLiteral("codigo_empresa")).Value(empresa);

@@ -22,7 +22,7 @@ namespace devolucao {
 // A query on "Data_Base" opened with the values bound.
 inline std::unique_ptr<TQuery> Consulta(const QString& sql, TValoresConsulta valores)
 {
-    auto q = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
+    auto q = std::make_unique<TQuery>(kDataBase);
     ReabreConsulta(*q, sql, valores);
     return q;
 }
@@ -30,7 +30,7 @@ inline std::unique_ptr<TQuery> Consulta(const QString& sql, TValoresConsulta val
 // Runs a statement on "Data_Base" with the values bound.
 inline void Executa(const QString& sql, TValoresConsulta valores)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.SQL.Text(sql);
     for (const auto& [nome, valor] : valores) q.ParamByName(QString::fromLatin1(nome)).Value(valor);
     q.ExecSQL();

@@ -4,6 +4,7 @@
 // TF_MotivoDevolucaoDetalhe is created once with the list and edits its Q_MotivoDevolucao.
 #include "framework/bases/C_EntryGrid2.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QString>
 
 class TDataSource;
@@ -16,7 +17,7 @@ public:
     explicit TF_MotivoDevolucao(TComponent* owner = nullptr);
     ~TF_MotivoDevolucao() override;
 
-    TQuery Q_MotivoDevolucao{QStringLiteral("Data_Base")};  // :ATIVO
+    TQuery Q_MotivoDevolucao{kDataBase};  // :ATIVO
     TUpdateSQL UpdateSQL1;
     TDataSource* DS_MotivoDevolucao = nullptr;
     TDBGrid* DBGrid1 = nullptr;

@@ -4,6 +4,7 @@
 // confirmation flags, whether it is active, and the sector of the occurrence.
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QString>
 
 class TF_MotivoDevolucao;
@@ -18,7 +19,7 @@ public:
     explicit TF_MotivoDevolucaoDetalhe(TF_MotivoDevolucao* motivos);
     ~TF_MotivoDevolucaoDetalhe() override;
 
-    TQuery qrySetorOcorrenciaDevolucao{QStringLiteral("Data_Base")};
+    TQuery qrySetorOcorrenciaDevolucao{kDataBase};
     TDataSource* DS_MotivoDevolucao = nullptr;
     TDataSource* DS_SetorOcorrenciaDevolucao = nullptr;
     TDBEdit* edtCodigo = nullptr;         // the code, shown only

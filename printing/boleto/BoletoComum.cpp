@@ -31,7 +31,7 @@ void ImprimeBoletosTitulos(TDataSet* titulos, TRDprint* rd, const TEdicaoBoleto&
 {
     if (!titulos) throw Exception(QStringLiteral("Títulos dos boletos não informados."));
     if (!rd) throw Exception(QStringLiteral("Impressora dos boletos não informada."));
-    TQuery grava(QStringLiteral("data_base"));
+    TQuery grava(kDataBase);
     grava.SQL.Add(QStringLiteral("update NORVA_FIN.TITULO_RECEBER"));
     grava.SQL.Add(QStringLiteral("set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'"));
     grava.SQL.Add(QStringLiteral("where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"));

@@ -1,4 +1,5 @@
 #include "printing/outgoing/ConsultasNotaSaida.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 #include <type_traits>
 
@@ -21,7 +22,7 @@ TMembrosNotaSaida MembrosNotaSaida(TF_Nota_Faturada& tela)
     TQuery& itemNota = ComoConsultaNotaSaida(tela.Q_Item_Nota);
     TQuery* desenho = dynamic_cast<TQuery*>(tela.FindComponent(QStringLiteral("Q_Item_Nota_Desenho")));
     if (!desenho) {
-        desenho = new TQuery(&tela, QStringLiteral("Data_Base"));
+        desenho = new TQuery(&tela, kDataBase);
         desenho->Name(QStringLiteral("Q_Item_Nota_Desenho"));
         desenho->SQL.Text(itemNota.SQL.Text());
     }

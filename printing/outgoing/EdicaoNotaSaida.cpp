@@ -224,7 +224,7 @@ void TEdicaoNotaSaida::Numera()
     TF_Nota_Faturada& tela = m.tela;
     if (tela.controla_formulario == 0) {
         {
-            TQuery trava(QStringLiteral("Data_Base"));
+            TQuery trava(kDataBase);
             trava.Name(QStringLiteral("Q_TravaSequenciaNota"));
             trava.SQL.Add(etiquetaNumeracao.isEmpty() ? QStringLiteral("Begin ")
                                                       : QStringLiteral("Begin /*PRG#%1*/").arg(etiquetaNumeracao));
@@ -232,7 +232,7 @@ void TEdicaoNotaSaida::Numera()
             trava.SQL.Add(QStringLiteral("End; "));
             trava.ExecSQL();
         }
-        TQuery proxima(QStringLiteral("Data_Base"));
+        TQuery proxima(kDataBase);
         proxima.Name(QStringLiteral("Q_ProximaNota"));
         proxima.SQL.Add(!etiquetaProxima.isEmpty() ? QStringLiteral("Select %1 Max(sequencia_nota) + 1 proxima_nota ").arg(etiquetaProxima)
                         : etiquetaNumeracao.isEmpty()
@@ -361,7 +361,7 @@ QString TEdicaoNotaSaida::DocumentoDestinatario() const
 
 QString TEdicaoNotaSaida::InscricaoFormatada() const
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_InscricaoEstadual"));
     q.SQL.Add(QStringLiteral("Select norva.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL "));
     q.ParamByName(QStringLiteral("inscricao")).AsString(Texto("INSCRICAO_ESTADUAL_CLIENTE"));
@@ -666,7 +666,7 @@ void TEdicaoNotaSaida::ResumoIcms(const TLayoutAreaInferior& l)
 
 void TEdicaoNotaSaida::PautaFiscal(const TLayoutAreaInferior& l)
 {
-    TQuery tabela(QStringLiteral("Data_Base"));
+    TQuery tabela(kDataBase);
     tabela.Name(QStringLiteral("Q_TabelaPauta"));
     tabela.SQL.Add(QStringLiteral("SELECT /*PRG#%1*/ C.tabela_pauta  ").arg(etiquetaConsultas));
     tabela.SQL.Add(QStringLiteral("  FROM norva.config_norva C"));
@@ -711,7 +711,7 @@ void TEdicaoNotaSaida::PautaFiscal(const TLayoutAreaInferior& l)
 void TEdicaoNotaSaida::ListaNcm(const TLayoutAreaInferior& l)
 {
     if (l.linhaNcm <= 0) return;
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_ClassificacaoNota"));
     q.SQL.Add(QStringLiteral(" SELECT /*PRG#%1*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ").arg(etiquetaConsultas));
     for (const char* s : {"        CF.CODIGO_NCM Classificacao_Fiscal ",
@@ -738,7 +738,7 @@ void TEdicaoNotaSaida::ListaNcm(const TLayoutAreaInferior& l)
 
 QString TEdicaoNotaSaida::NomeMotorista()
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_MotoristaRomaneio"));
     q.SQL.Add(QStringLiteral(" SELECT /*PRG#%1*/ R.SEQUENCIAL_ROMANEIO, ").arg(etiquetaConsultas));
     for (const char* s : {"        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA ",

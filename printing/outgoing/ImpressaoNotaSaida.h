@@ -24,13 +24,14 @@ void ImpressaoNotaSaidaRudelvaNovo(TF_Nota_Faturada*& tela);
 // (Itens, parameter sequencial_nota_saida) and its tax line (Impostos, the same). Any
 // component whose children carry those names serves as well.
 #include "platform/db/Database.h"
+#include "shell/routines/U_NORVA_BD.h"
 class TRDprint;
 class TFonteNotaServico : public TComponent {
 public:
     explicit TFonteNotaServico(TComponent* owner = nullptr);
-    TQuery Nota{QStringLiteral("Data_Base")};
-    TQuery Itens{QStringLiteral("Data_Base")};
-    TQuery Impostos{QStringLiteral("Data_Base")};
+    TQuery Nota{kDataBase};
+    TQuery Itens{kDataBase};
+    TQuery Impostos{kDataBase};
 };
 void ImpressaoNotaSaidaAvulsaServicoUlmatro(TComponent* fonte, TRDprint* impressora);
 

@@ -113,7 +113,7 @@ void TNotaContinuada::Cabecalho(bool primeira)
 
 void TNotaContinuada::AbreNcm()
 {
-    ncm_ = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
+    ncm_ = std::make_unique<TQuery>(kDataBase);
     ncm_->Name(QStringLiteral("Q_ClassificacaoNota"));
     ncm_->SQL.Add(Sql(" SELECT /*PRG#%1*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, "));
     for (const char* s : {"        CF.CODIGO_NCM Classificacao_Fiscal ", "   FROM Norva_Fis.Classificacao_Fiscal CF, ",
@@ -293,7 +293,7 @@ void TNotaContinuada::ObservacaoCorpo()
 {
     // The order's body remark is optional on this form: a failure to read it leaves it out.
     try {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_ObservacaoCorpoPedido"));
         q.SQL.Add(QStringLiteral("SELECT /*PRG#%1*/ SUBSTR(REPLACE(PEDIDO.OBSERVACAO_CORPO_NOTA,CHR(13),''),1,%2) OBSERVACAO   "
                                  "FROM NORVA_VEN.PEDIDO                                                 "
@@ -350,7 +350,7 @@ void TNotaContinuada::PautaFiscal()
 {
     const int h = linha == l_.linhaPauta ? l_.linhaPauta + 1 : l_.linhaPauta;
     linha = h;
-    TQuery tabela(QStringLiteral("Data_Base"));
+    TQuery tabela(kDataBase);
     tabela.Name(QStringLiteral("Q_TabelaPauta"));
     tabela.SQL.Add(Sql("SELECT /*PRG#%1*/ C.tabela_pauta  "));
     tabela.SQL.Add(QStringLiteral("  FROM norva.config_norva C"));
@@ -402,7 +402,7 @@ void TNotaContinuada::EnderecoNovo()
 
 void TNotaContinuada::Vencimentos()
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_VencimentosNota"));
     q.SQL.Add(Sql("SELECT /*PRG#%1*/ tr.Data_Vencimento, max(ROWNUM) num                            "));
     for (const char* s : {"  FROM NORVA_MAT.nota_saida ns,                                       ",
@@ -447,7 +447,7 @@ void TNotaContinuada::Exportacao()
 {
     linha = l_.linhaExportacao;
     {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_ContratoNota"));
         q.SQL.Add(Sql("SELECT /*PRG#%1*/ NORVA_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO "));
         q.SQL.Add(QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA N"));
@@ -457,7 +457,7 @@ void TNotaContinuada::Exportacao()
         if (!q.IsEmpty()) Em(l_.contrato, q.FieldByName(QStringLiteral("Numero_Contrato")).AsString());
     }
     {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_ObservacaoExportacao"));
         q.SQL.Add(Sql(" select /*PRG#%1*/ REPLACE(observacao_nota,CHR(13),'') observacao from norva_ven.pedido "));
         q.SQL.Add(QStringLiteral("  where sequencial_pedido = :sequencial "));
@@ -469,7 +469,7 @@ void TNotaContinuada::Exportacao()
                 e_.Imp(l_.linhaObservacaoExportacao + k, 2, t.mid(73 * k, 73));
         }
     }
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_CotacaoNota"));
     q.SQL.Add(Sql("           SELECT /*PRG#%1*/ "));
     for (const char* s : {"                  'COTACAO ' || m.descricao || ' R$' desc_cotacao,   ",
@@ -513,7 +513,7 @@ void TNotaContinuada::GradeNcm()
 
 QString TNotaContinuada::SerieDaEmpresa()
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_SerieEmpresa"));
     q.SQL.Add(Sql("select /*PRG#%1*/ controla_numeracao_nota, serie from norva_ven.parametros "));
     q.SQL.Add(QStringLiteral(" where codigo_empresa = :empresa "));
@@ -565,7 +565,7 @@ void PreparaPagina(TRDprint& rd, const TLayoutContinuada& l)
 
 QString PortaDaNota(const TEdicaoNotaSaida& e, const QString& etiqueta)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_PortaFaturamento"));
     q.SQL.Add(etiqueta.isEmpty() ? QStringLiteral(" SELECT porta_impressora FROM NORVA_VEN.TIPO_FATURAMENTO ")
                                  : QStringLiteral(" SELECT /*PRG#%1*/ porta_impressora FROM NORVA_VEN.TIPO_FATURAMENTO ").arg(etiqueta));
@@ -628,7 +628,7 @@ void ExecutaEdicaoContinuada(TF_Nota_Faturada*& tela, const TLayoutContinuada& l
 
 double EmpresaDaNotaFocada(TF_Nota_Faturada& tela)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_EmpresaNotaFocada"));
     q.SQL.Add(QStringLiteral(" SELECT /*PRG#6197*/ codigo_empresa"));
     q.SQL.Add(QStringLiteral("   FROM norva_mat.nota_saida"));
@@ -642,7 +642,7 @@ void MarcaNotaImpressa(TEdicaoNotaSaida& e, const QString& serie, const QString&
 {
     // The run's transaction commits it once the job has reached the printer.
     const QString marca = etiqueta.isEmpty() ? QString() : QStringLiteral("/*PRG#%1*/ ").arg(etiqueta);
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_MarcaNotaImpressa"));
     q.SQL.Add(QStringLiteral(" BEGIN "));
     q.SQL.Add(QStringLiteral(" UPDATE %1NORVA_MAT.NOTA_SAIDA ").arg(marca));

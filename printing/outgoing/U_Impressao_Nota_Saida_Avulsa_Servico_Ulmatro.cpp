@@ -164,7 +164,7 @@ private:
     // The electronic document of the invoice just printed.
     static void MarcaImpressa(double nota)
     {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_AtualizaNotaFiscalServico"));
         q.SQL.Add(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A'"));
         q.SQL.Add(QStringLiteral(" WHERE ID_NOTA_FISCAL = (SELECT NS.ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_SAIDA NS"));

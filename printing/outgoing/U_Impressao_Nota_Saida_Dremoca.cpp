@@ -225,7 +225,7 @@ int ResumoDremoca(TEdicaoNotaSaida& e)
 
 int BaseIcmsEmpresa6Dremoca(TEdicaoNotaSaida& e, int r)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_BaseIcmsEmpresa6"));
     for (const char* s : {"SELECT base_calculo, imposto_debitado FROM (",
                           " SELECT SUM(t.base_calculo) base_calculo, SUM(t.imposto_debitado) imposto_debitado",

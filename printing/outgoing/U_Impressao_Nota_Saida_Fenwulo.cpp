@@ -254,7 +254,7 @@ private:
 
     void Vencimentos(bool planta)
     {
-        TQuery especie(QStringLiteral("Data_Base"));
+        TQuery especie(kDataBase);
         especie.Name(QStringLiteral("Q_EspecieCobrancaPedido"));
         especie.SQL.Add(QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO P, NORVA_FIN.ESPECIE_COBRANCA E"));
         especie.SQL.Add(QStringLiteral(" WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido"));

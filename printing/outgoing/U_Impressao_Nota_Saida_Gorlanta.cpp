@@ -243,7 +243,7 @@ private:
 
     QString ObservacaoPedido()
     {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_ObservacaoPedidoGorlanta"));
         q.SQL.Add(QStringLiteral("SELECT P.OBSERVACAO_NOTA FROM NORVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido"));
         q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(e_.Valor("SEQUENCIAL_PEDIDO"));
@@ -254,7 +254,7 @@ private:
     void AreaInferior()
     {
         if (e_.Texto("UF_CLIENTE").isEmpty()) {
-            TQuery contrato(QStringLiteral("Data_Base"));
+            TQuery contrato(kDataBase);
             contrato.Name(QStringLiteral("Q_ContratoGorlanta"));
             contrato.SQL.Add(QStringLiteral("SELECT /*PRG#7592*/ NORVA_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO "));
             contrato.SQL.Add(QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"));
@@ -293,14 +293,14 @@ private:
     // keeps it only when the job reached the printer).
     void Marca()
     {
-        TQuery p(QStringLiteral("Data_Base"));
+        TQuery p(kDataBase);
         p.Name(QStringLiteral("Q_ParametrosSerieGorlanta"));
         p.SQL.Add(QStringLiteral("SELECT controla_numeracao_nota, serie FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"));
         p.ParamByName(QStringLiteral("empresa")).AsFloat(e_.Valor("CODIGO_EMPRESA"));
         p.Open();
         const QString serie = NumeroCampo(p, QStringLiteral("CONTROLA_NUMERACAO_NOTA")) != 0 ? TextoCampo(p, QStringLiteral("SERIE"))
                                                                                               : QStringLiteral("1");
-        TQuery u(QStringLiteral("Data_Base"));
+        TQuery u(kDataBase);
         u.Name(QStringLiteral("Q_MarcaNotaGorlanta"));
         u.SQL.Add(QStringLiteral("BEGIN"));
         u.SQL.Add(QStringLiteral("  UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = :serie WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;"));

@@ -15,6 +15,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <cmath>
 
 namespace {
@@ -276,7 +277,7 @@ QString TNotaKabreno::DocumentoTransportadora()
 {
     QString documento;
     if (!e_.Nulo("SEQUENCIAL_TRANSPORTADORA")) {
-        TQuery t(QStringLiteral("Data_Base"));
+        TQuery t(kDataBase);
         t.Name(QStringLiteral("Q_EntidadeTransportadora"));
         t.SQL.Add(QStringLiteral(" SELECT E.TIPO_ENTIDADE, E.CPF_CNPJ "));
         t.SQL.Add(QStringLiteral(" FROM NORVA_VEN.ENTIDADE E, "));
@@ -326,7 +327,7 @@ void TNotaKabreno::Marca()
 {
     TQuery& q = e_.m.Q_Imprime_Nota;
     TOwnTransaction tx(q.Database());
-    TQuery u(QStringLiteral("Data_Base"));
+    TQuery u(kDataBase);
     u.Name(QStringLiteral("Q_MarcaNotaKabreno"));
     u.SQL.Add(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA "));
     if (tela_.controla_formulario != 0) {

@@ -138,7 +138,7 @@ public:
     // The index factor of the invoice's titles: 1 for the currency itself ("REAL" in any case).
     static double FatorIndice(TEdicaoNotaSaida& e)
     {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_IndiceTitulos"));
         for (const char* s : {"SELECT /*PRG #6467*/ norva_fin.valor_indice( t.codigo_indice, :p_data_base) valor_indice,",
                               "       i.descricao", "  FROM norva_fin.titulo_receber t,", "       norva_mat.nota_saida n,",
@@ -315,7 +315,7 @@ private:
     {
         QString documento;
         if (!e_.Nulo("SEQUENCIAL_TRANSPORTADORA")) {
-            TQuery t(QStringLiteral("Data_Base"));
+            TQuery t(kDataBase);
             t.Name(QStringLiteral("Q_EntidadeTransportadora"));
             for (const char* s : {" SELECT /*PRG #6467*/ E.TIPO_ENTIDADE, E.CPF_CNPJ ", " FROM NORVA_VEN.ENTIDADE E, ",
                                   " NORVA_VEN.TRANSPORTADORA T ", " WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP ",
@@ -358,7 +358,7 @@ private:
     void AposImpressao()
     {
         const bool controlado = tela_.controla_formulario != 0;
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_AposImpressaoLisquena"));
         const QString brancos(66, QLatin1Char(' '));
         q.SQL.Add(controlado ? QStringLiteral("BEGIN                       ") : QStringLiteral("BEGIN              "));

@@ -361,7 +361,7 @@ private:
     // The state of the invoice's own company.
     QString UfEmpresa()
     {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_EmpresaNotaMerovin"));
         for (const char* s : {" SELECT /*PRG#6197*/ ns.codigo_empresa, e.uf", "   FROM norva_mat.nota_saida ns,",
                               "        norva_fis.empresa e", "  WHERE ns.sequencial_nota_saida = :nota_saida",

@@ -3,6 +3,7 @@
 // base and value, and it has neither an ICMS summary nor an NCM list.
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/ImpressaoNotaSaida.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr int kLimiteItensParvelo = 20;
 // The driver of the invoice's load list: name and tax number, when the list has one.
 void MotoristaParvelo(TEdicaoNotaSaida& e)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_Motorista"));
     for (const char* s : {" SELECT /*PRG#8163*/ R.SEQUENCIAL_ROMANEIO, ",
                           "        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA, E.CPF_CNPJ, E.TIPO_ENTIDADE ",

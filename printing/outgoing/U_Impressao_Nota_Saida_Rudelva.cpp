@@ -132,7 +132,7 @@ private:
 
     void LinhaTitulo()
     {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_TituloRudelva"));
         q.SQL.Add(QStringLiteral("SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.DATA_VENCIMENTO_ORIGINAL, T.VALOR"));
         q.SQL.Add(QStringLiteral("  FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER T"));

@@ -250,7 +250,7 @@ private:
 
     void GradeNcm()
     {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_ClassificacaoNota"));
         q.SQL.Add(QStringLiteral(" SELECT /*PRG#6197*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, "));
         for (const char* s : {"        CF.CODIGO_NCM Classificacao_Fiscal ", "   FROM Norva_Fis.Classificacao_Fiscal CF, ",
@@ -271,7 +271,7 @@ private:
 
     QString Serie()
     {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_SerieEmpresa"));
         q.SQL.Add(QStringLiteral("select controla_numeracao_nota, serie from norva_ven.parametros "));
         q.SQL.Add(QStringLiteral(" where codigo_empresa = :empresa "));

@@ -180,7 +180,7 @@ private:
     // The ICMS discounted on a sale to a public body.
     void IcmsOrgaoPublico()
     {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_IcmsOrgaoPublico"));
         q.SQL.Add(QStringLiteral("SELECT SUM(ROUND(((IP.BASE_CALCULO - ROUND((IP.BASE_CALCULO * (IG.REDUCAO/100)),2)) * (IG.ALIQUOTA / 100 )),2)) VALOR_ICMS"));
         for (const char* s : {"  FROM NORVA_VEN.ITEM_SAIDA_PRODUTO IP",
@@ -205,7 +205,7 @@ private:
     // rather than printed over another.
     void BasesReduzidas()
     {
-        TQuery q(QStringLiteral("Data_Base"));
+        TQuery q(kDataBase);
         q.Name(QStringLiteral("Q_BaseReduzida"));
         for (const char* s : {"SELECT 'Base C.Reduz.' || V.aliquota || '%.R$' OBSERVACAO, SUM(V.BASE_CALCULO) BASE_CALCULO",
                               "  FROM (SELECT DISTINCT T.ALIQUOTA, T.BASE_CALCULO",
@@ -326,7 +326,7 @@ private:
     void Marca()
     {
         if (e_.Reimpressao()) return;
-        TQuery p(QStringLiteral("Data_Base"));
+        TQuery p(kDataBase);
         p.Name(QStringLiteral("Q_SerieEmpresa"));
         p.SQL.Add(QStringLiteral("select controla_numeracao_nota, serie from norva_ven.parametros "));
         p.SQL.Add(QStringLiteral(" where codigo_empresa = :empresa "));
