@@ -15,6 +15,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kDescricaoFaturamentoNotaSaida =
@@ -278,7 +279,7 @@ void TF_Faturamento_Nota_Saida::DBEdit5Exit(TObject*)
 {
     if (ClienteBloqueado()) {
         if (DBEdit5->CanFocus()) DBEdit5->SetFocus();
-        MensagemEAborta(QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado !"), mtError);
+        ::Recusa(QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado !"), mtError);
     }
     TQuery& nota = tela_.Q_Nota_Fiscal;
     nota.FieldValues(QStringLiteral("RAZAO_SOCIAL"),

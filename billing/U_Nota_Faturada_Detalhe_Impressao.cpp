@@ -13,6 +13,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Boleto.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <algorithm>
 
 namespace {
@@ -69,13 +70,6 @@ void TextoNotasBoleto(TQuery& q, const char* nome, bool marchant)
              "   AND nf.sequencial_romaneio = :romaneio",
              " ORDER BY NF.NOTA_SAIDA"})
         q.SQL.Add(QString::fromUtf8(l));
-}
-
-// A refusal: the message, then the command ends silently.
-[[noreturn]] void Recusa(const QString& texto, TMsgDlgType tipo)
-{
-    MessageDlg(texto, tipo, mbOK);
-    Abort();
 }
 
 // METODO_B's protest term goes ahead of the payee's CNPJ line: after 5 days above 300,

@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kDescricaoNotaFiscalCancela =
@@ -14,19 +15,6 @@ const char* const kDescricaoAtualizaObservacaoNota =
 #include "billing/U_AtualizaObservacaoNota.dfm.inc"
     ;
 
-// Runs one statement of lines with its values bound.
-void ExecutaCancelamentoNota(std::initializer_list<const char*> linhas,
-                             std::initializer_list<std::pair<const char*, Variant>> valores)
-{
-    TQuery q(kDataBase);
-    for (const char* l : linhas) q.SQL.Add(QString::fromUtf8(l));
-    for (const auto& [nome, valor] : valores) {
-        TParam& p = q.ParamByName(QString::fromUtf8(nome));
-        if (valor.IsString()) p.AsString(valor.ToString());
-        else p.AsFloat(valor.ToDouble());
-    }
-    q.ExecSQL();
-}
 } // namespace
 
 // ---------------------------------------------------------------- cancellation
@@ -84,24 +72,29 @@ void TF_Nota_Fiscal_Cancela::Cancela()
 
     TOwnTransaction tx(F_Nota_Faturada->Q_Nota_Fiscal.Database());
     {
-        ExecutaCancelamentoNota({"Begin ", "Update /*PRG# 4497*/ norva_mat.nota_saida ",
-                                 "   set Observacoes_Livros_Fiscais = :mensagem ", " where sequencial_nota_saida = :sequencial ; ",
-                                 "End; "},
+        Executa(QStringLiteral(
+            "Begin \n"
+            "Update /*PRG# 4497*/ norva_mat.nota_saida \n"
+            "   set Observacoes_Livros_Fiscais = :mensagem \n"
+            " where sequencial_nota_saida = :sequencial ; \n"
+            "End; "),
                                 {{"mensagem", Variant(Edit1->Text())}, {"sequencial", Variant(sequencial)}});
         if (pelaBase) {
-            ExecutaCancelamentoNota({" BEGIN /*PRG# 4497*/ ",
-                                     " NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(:SEQUENCIAL_PEDIDO, :SEQUENCIAL_NOTA_SAIDA, :REIMPRIMIR_NOTA); ",
-                                     " END; "},
+            Executa(QStringLiteral(
+                " BEGIN /*PRG# 4497*/ \n"
+                " NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(:SEQUENCIAL_PEDIDO, :SEQUENCIAL_NOTA_SAIDA, :REIMPRIMIR_NOTA); \n"
+                " END; "),
                                     {{"SEQUENCIAL_PEDIDO", Variant(pedido)}, {"SEQUENCIAL_NOTA_SAIDA", Variant(sequencial)},
                                      {"REIMPRIMIR_NOTA", Variant(reimprimir)}});
             if (reimprimir == 0 && marchantOuDistribuicao) {
                 // The lots go back to the distribution; no commit of its own.
-                ExecutaCancelamentoNota({"BEGIN ",
-                                         " UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL ",
-                                         "  WHERE DISTRIBUIDO = 1 ",
-                                         "    AND ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I ",
-                                         "                                   WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA); ",
-                                         "END;"},
+                Executa(QStringLiteral(
+                    "BEGIN \n"
+                    " UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL \n"
+                    "  WHERE DISTRIBUIDO = 1 \n"
+                    "    AND ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I \n"
+                    "                                   WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA); \n"
+                    "END;"),
                                         {{"SEQUENCIAL_NOTA_SAIDA", Variant(sequencial)}});
             }
         }
@@ -116,8 +109,13 @@ void TF_Nota_Fiscal_Cancela::Cancela()
             Q_Nota.Close();
         }
         if (cancelaPedido)
-            ExecutaCancelamentoNota({"Begin /*PRG# 4497*/ ", "Update norva_ven.pedido ", "   set situacao = 'C', ",
-                                     "       reimprimir_nota = :parametro ", " where sequencial_pedido = :sequencial ; ", "End; "},
+            Executa(QStringLiteral(
+                "Begin /*PRG# 4497*/ \n"
+                "Update norva_ven.pedido \n"
+                "   set situacao = 'C', \n"
+                "       reimprimir_nota = :parametro \n"
+                " where sequencial_pedido = :sequencial ; \n"
+                "End; "),
                                     {{"parametro", Variant(reimprimir)}, {"sequencial", Variant(pedido)}});
     }
     tx.Commit();

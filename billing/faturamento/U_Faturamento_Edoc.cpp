@@ -10,6 +10,7 @@
 #include "platform/os/Files.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QRegularExpression>
 
 void TF_Faturamento::CriaEdoc()
@@ -32,8 +33,7 @@ void TF_Faturamento::CriaEdoc()
 
 void TF_Faturamento::Recusa(const QString& texto)
 {
-    MessageDlg(texto, mtWarning, mbOK);
-    Abort();
+    ::Recusa(texto, mtWarning);
 }
 
 std::vector<int> TF_Faturamento::RegistrosMarcados(TcxGridDBTableView& view, TcxGridColumn& selecao)

@@ -13,29 +13,12 @@
 #include "shipping/U_FaturamentoConsultaClienteSefaz.h"
 #include "shipping/U_Faturamento_Consulta_Pedidos.h"
 #include "shipping/U_VerificaPeso.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <memory>
 
 namespace {
 const QString kCaptionFaturar = QStringLiteral("&Faturar");
 
-std::unique_ptr<TQuery> Consulta(const QStringList& linhas)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.AddStrings(linhas);
-    return q;
-}
-
-void Aviso(const QString& texto)
-{
-    MessageDlg(texto, mtWarning, mbOK);
-    Abort();
-}
-
-void Erro(const QString& texto)
-{
-    MessageDlg(texto, mtError, mbOK);
-    Abort();
-}
 
 // The shared connection's database (the one every query of the screen runs on).
 TDatabase& BancoDados()
@@ -236,8 +219,8 @@ void TF_Faturamento::AtualizaRomaneios(double romaneio)
 void TF_Faturamento::b_faturarClick(TObject*)
 {
     const int selecionados = QtdRomaneiosSelecionados();
-    if (selecionados == 0) Aviso(QStringLiteral("Não foi selecionado um romaneio para gerar as notas fiscais."));
-    if (selecionados > 1) Aviso(QStringLiteral("É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."));
+    if (selecionados == 0) ::Recusa(QStringLiteral("Não foi selecionado um romaneio para gerar as notas fiscais."), mtWarning);
+    if (selecionados > 1) ::Recusa(QStringLiteral("É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."), mtWarning);
 
     const double numero = RomaneioSelecionado();
     if (!Q_Romaneio.Active() || !Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(numero))) return;
@@ -249,42 +232,41 @@ void TF_Faturamento::b_faturarClick(TObject*)
         if (ParametroNumero(QStringLiteral("HORA_SAIDA_FATURAMENTO")) == 1) {
             const QString saida = TextoCampo(Q_Romaneio, QStringLiteral("HORARIO_SAIDA")).trimmed();
             if (saida.isEmpty() || saida == QLatin1String("0"))
-                Aviso(QStringLiteral("O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\"."));
+                ::Recusa(QStringLiteral("O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\"."), mtWarning);
             if (NumeroCampo(Q_Romaneio, QStringLiteral("EXPORTACAO")) == 1 &&
                 TextoCampo(Q_Romaneio, QStringLiteral("HORARIO_SAIDA_REMESSA")).trimmed().isEmpty())
-                Aviso(QStringLiteral("O horário de saída \"Simples Remessa\" deve ser preenchido manualmente no Romaneio antes de faturar\"."));
+                ::Recusa(QStringLiteral("O horário de saída \"Simples Remessa\" deve ser preenchido manualmente no Romaneio antes de faturar\"."), mtWarning);
         }
 
         if (TextoCampo(Q_Romaneio, QStringLiteral("TIPO_ROMANEIO")) != QLatin1String("A"))
-            Aviso(QStringLiteral("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."));
+            ::Recusa(QStringLiteral("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."), mtWarning);
 
         if (parametroControleDataFaturamento == 1) {
             Q_ControleDataFaturamento.Close();
             Q_ControleDataFaturamento.Open();
             const QString situacao = TextoCampo(Q_ControleDataFaturamento, QStringLiteral("SITUACAO")).trimmed();
             if (situacao.isEmpty() || situacao == QLatin1String("P"))
-                Aviso(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta!"));
+                ::Recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta!"), mtWarning);
             if (situacao == QLatin1String("F"))
-                Aviso(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada!"));
+                ::Recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada!"), mtWarning);
         }
 
         const double empresaRomaneio = NumeroCampo(Q_Romaneio, QStringLiteral("CODIGO_EMPRESA"));
         if (ConsultaSefazHabilitada(QStringLiteral("FATSAIDA"), Variant(empresaRomaneio), 0)) {
-            auto q = Consulta({
-                QStringLiteral("SELECT SUM(DECODE(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ,0),0,0,1)) CONSULTA_SEFAZ,"),
-                QStringLiteral("SUM(DECODE(NVL(CP.GERAR_NOTA_REMESSA,0),0,0,1)) GERAR_NOTA_REMESSA"),
-                QStringLiteral("FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO RO, NORVA_VEN.CATEGORIA_PEDIDO CP"),
-                QStringLiteral("WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"),
-                QStringLiteral("AND P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO"),
-                QStringLiteral("AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO"),
-            });
+            auto q = Prepara(QStringLiteral(
+                "SELECT SUM(DECODE(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ,0),0,0,1)) CONSULTA_SEFAZ,\n"
+                "SUM(DECODE(NVL(CP.GERAR_NOTA_REMESSA,0),0,0,1)) GERAR_NOTA_REMESSA\n"
+                "FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO RO, NORVA_VEN.CATEGORIA_PEDIDO CP\n"
+                "WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                "AND P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+                "AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO"));
             q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
             q->Open();
             if (NumeroCampo(*q, QStringLiteral("CONSULTA_SEFAZ")) > 0 || NumeroCampo(*q, QStringLiteral("GERAR_NOTA_REMESSA")) > 0) {
                 auto sefaz = std::make_unique<TF_FaturamentoConsultaClienteSefaz>(nullptr);
                 sefaz->gerenciaConsultaClienteSefaz(numero);
                 if (sefaz->bloqueado)
-                    Erro(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (") + FloatToStr(numero) +
+                    ::Recusa(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (") + FloatToStr(numero) +
                          QStringLiteral(") possui Cliente(s) Bloqueado(s). ") + QLatin1Char('\r') + sefaz->sMsg);
                 if (sefaz->qtdeNaoConsultado > 0) {
                     if (MessageDlg(QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Faturar?"),
@@ -307,13 +289,12 @@ void TF_Faturamento::b_faturarClick(TObject*)
         // Containers billed in advance.
         double antecipado = 0;
         {
-            auto q = Consulta({
-                QStringLiteral("SELECT NVL(C.FATURAMENTO_ANTECIPADO, 0) FATURAMENTO_ANTECIPADO"),
-                QStringLiteral("FROM NORVA_VEN.CONTAINER C,"),
-                QStringLiteral("NORVA_VEN.PEDIDO P"),
-                QStringLiteral("WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"),
-                QStringLiteral("AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
-            });
+            auto q = Prepara(QStringLiteral(
+                "SELECT NVL(C.FATURAMENTO_ANTECIPADO, 0) FATURAMENTO_ANTECIPADO\n"
+                "FROM NORVA_VEN.CONTAINER C,\n"
+                "NORVA_VEN.PEDIDO P\n"
+                "WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+                "AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
             q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
             q->Open();
             antecipado = NumeroCampo(*q, QStringLiteral("FATURAMENTO_ANTECIPADO"));
@@ -374,33 +355,32 @@ void TF_Faturamento::faturar()
             .AsFloat(NumeroCampo(Q_ItemPedidoExportacao, QStringLiteral("SEQUENCIAL_PRODUTO")));
         Q_ValidaPedidoSemLeitor.Open();
         if (Q_ValidaPedidoSemLeitor.IsEmpty())
-            Aviso(QStringLiteral("ATENÇÃO! Produto : ") + produto + QStringLiteral(", não encontrato para o Faturamento!"));
+            ::Recusa(QStringLiteral("ATENÇÃO! Produto : ") + produto + QStringLiteral(", não encontrato para o Faturamento!"), mtWarning);
         Q_ValidaPedidoSemLeitor.First();
         const double aFaturar = NumeroCampo(Q_ValidaPedidoSemLeitor, QStringLiteral("QUANTIDADE_PESO"));
         const double exportada = NumeroCampo(Q_ItemPedidoExportacao, QStringLiteral("QUANTIDADE_EXPORTADA"));
         if (aFaturar != exportada)
-            Aviso(QStringLiteral("ATENÇÃO! O produto: ") + produto + QStringLiteral(", possui a quantidade a faturar de ( ") +
+            ::Recusa(QStringLiteral("ATENÇÃO! O produto: ") + produto + QStringLiteral(", possui a quantidade a faturar de ( ") +
                   FloatToStr(aFaturar) + QStringLiteral(" ) e a quantidade exportada de ( ") + FloatToStr(exportada) +
-                  QStringLiteral(" ) !"));
+                  QStringLiteral(" ) !"), mtWarning);
     }
 
     // Freight closed before billing.
     if (ParametroNumero(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1) {
-        auto q = Consulta({
-            QStringLiteral("SELECT CODIGO_MODALIDADE_FRETE, data_fechamento_frete "),
-            QStringLiteral("FROM NORVA_VEN.ROMANEIO R"),
-            QStringLiteral("WHERE R.FRETE = 'E'"),
-            QStringLiteral("AND NVL(R.VALOR_FRETE,0) = 0"),
-            QStringLiteral("AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
-        });
+        auto q = Prepara(QStringLiteral(
+            "SELECT CODIGO_MODALIDADE_FRETE, data_fechamento_frete \n"
+            "FROM NORVA_VEN.ROMANEIO R\n"
+            "WHERE R.FRETE = 'E'\n"
+            "AND NVL(R.VALOR_FRETE,0) = 0\n"
+            "AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
         q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
         q->Open();
         if (!q->IsEmpty() && NumeroCampo(*q, QStringLiteral("CODIGO_MODALIDADE_FRETE")) == 0)
-            Aviso(QStringLiteral("ATENÇÃO! Valor do Frete não informado no Romaneio."));
+            ::Recusa(QStringLiteral("ATENÇÃO! Valor do Frete não informado no Romaneio."), mtWarning);
         const TField* fechamento = Q_Romaneio.FindField(QStringLiteral("DATA_FECHAMENTO_FRETE"));
         if (NumeroCampo(Q_Romaneio, QStringLiteral("CODIGO_MODALIDADE_FRETE")) == 0 && (!fechamento || fechamento->IsNull()))
-            Aviso(QStringLiteral("ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o faturamento do Romaneio: ") +
-                  FloatToStr(numero));
+            ::Recusa(QStringLiteral("ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o faturamento do Romaneio: ") +
+                  FloatToStr(numero), mtWarning);
     }
 
     // Automatic butcher distribution already made.
@@ -421,22 +401,21 @@ void TF_Faturamento::faturar()
     const bool temPesagem = campoPesagem && !campoPesagem->IsNull();
     if (ParametroNumero(QStringLiteral("DESABILITAR_PESAGEM_BALANCAO")) == 0) {
         if (!temPesagem && NumeroCampo(Q_Romaneio, QStringLiteral("OBRIGA_CONFERENCIA_PESAGEM")) > 0)
-            Erro(QStringLiteral("Atenção! Para este romaneio é obrigatório a pesagem do caminhão. Por favor, informe a pesagem para "
+            ::Recusa(QStringLiteral("Atenção! Para este romaneio é obrigatório a pesagem do caminhão. Por favor, informe a pesagem para "
                                 "continuar com o faturamento!"));
         if (temPesagem) {
-            auto q = Consulta({
-                QStringLiteral("SELECT P.ID_PESAGEM,"),
-                QStringLiteral("TO_CHAR(P.DATA_CRIACAO, 'DD/MM/YYYY') DATA"),
-                QStringLiteral("FROM NORVA_PEC.PESAGEM P"),
-                QStringLiteral("WHERE NVL(P.PESO_BRUTO, 0) = 0"),
-                QStringLiteral("AND P.ID_PESAGEM = :ID_PESAGEM"),
-            });
+            auto q = Prepara(QStringLiteral(
+                "SELECT P.ID_PESAGEM,\n"
+                "TO_CHAR(P.DATA_CRIACAO, 'DD/MM/YYYY') DATA\n"
+                "FROM NORVA_PEC.PESAGEM P\n"
+                "WHERE NVL(P.PESO_BRUTO, 0) = 0\n"
+                "AND P.ID_PESAGEM = :ID_PESAGEM"));
             q->ParamByName(QStringLiteral("ID_PESAGEM")).AsFloat(campoPesagem->AsFloat());
             q->Open();
             if (!q->IsEmpty())
-                Aviso(QStringLiteral("ATENÇÃO! A Pesagem número ") + q->FieldByName(QStringLiteral("ID_PESAGEM")).AsString() +
+                ::Recusa(QStringLiteral("ATENÇÃO! A Pesagem número ") + q->FieldByName(QStringLiteral("ID_PESAGEM")).AsString() +
                       QStringLiteral(" do dia ") + q->FieldByName(QStringLiteral("DATA")).AsString() +
-                      QStringLiteral(" não possui \"Peso Bruto\" informado!"));
+                      QStringLiteral(" não possui \"Peso Bruto\" informado!"), mtWarning);
         }
     }
 
@@ -474,11 +453,10 @@ void TF_Faturamento::faturar()
         const bool foraTolerancia = diferenca > maximo || diferenca < -minimo;
         GravaDiferencaPeso(foraTolerancia ? diferenca : 0, idPesagem.IsNullOrEmpty() ? 0 : idPesagem.ToDouble());
 
-        auto q = Consulta({
-            QStringLiteral("SELECT DIFERENCA_PESO, ID_PESAGEM, USUARIO_LIBERACAO_PESO, JUSTIFICATIVA_LIBERACAO_PESO"),
-            QStringLiteral("FROM NORVA_VEN.ROMANEIO R"),
-            QStringLiteral("WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
-        });
+        auto q = Prepara(QStringLiteral(
+            "SELECT DIFERENCA_PESO, ID_PESAGEM, USUARIO_LIBERACAO_PESO, JUSTIFICATIVA_LIBERACAO_PESO\n"
+            "FROM NORVA_VEN.ROMANEIO R\n"
+            "WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
         q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
         q->Open();
         if (!q->IsEmpty() && NumeroCampo(*q, QStringLiteral("DIFERENCA_PESO")) != 0 &&
@@ -580,11 +558,10 @@ void TF_Faturamento::faturamentoAntecipado()
     if (nota <= 0) {
         MessageDlg(QStringLiteral("ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado."), mtError, mbOK);
     } else {
-        auto q = Consulta({
-            QStringLiteral("BEGIN "),
-            QStringLiteral(" NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(:SEQUENCIAL_ROMANEIO, :NOTA_ANTECIPADA); "),
-            QStringLiteral("END;"),
-        });
+        auto q = Prepara(QStringLiteral(
+            "BEGIN \n"
+            " NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(:SEQUENCIAL_ROMANEIO, :NOTA_ANTECIPADA); \n"
+            "END;"));
         q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroCampo(Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO")));
         q->ParamByName(QStringLiteral("NOTA_ANTECIPADA")).AsFloat(nota);
         q->ExecSQL();
@@ -597,20 +574,19 @@ void TF_Faturamento::faturamentoAntecipado()
 
 int TF_Faturamento::UtilizaICMSSTRet(double ARomaneio)
 {
-    auto q = Consulta({
-        QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO, IG.CALCULA_ICMSST_RETIDO_ANT, I.SEQUENCIAL_PRODUTO "),
-        QStringLiteral("FROM NORVA_VEN.PEDIDO P,NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR,"),
-        QStringLiteral("NORVA_VEN.ITEM_GRUPO_ICMS IG, NORVA_FIN.CLIENTE CLI, NORVA_MAT.ESTADO EST"),
-        QStringLiteral("WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"),
-        QStringLiteral("AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
-        QStringLiteral("AND IG.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS"),
-        QStringLiteral("AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"),
-        QStringLiteral("AND CLI.CODIGO_CLIENTE = P.CODIGO_CLIENTE"),
-        QStringLiteral("AND EST.UF = CLI.UF"),
-        QStringLiteral("AND IG.DESTINO = EST.CODIGO_REGIAO_UF"),
-        QStringLiteral("AND IG.CODIGO_SITUACAO_TRIBUTARIA = '060'"),
-        QStringLiteral("AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
-    });
+    auto q = Prepara(QStringLiteral(
+        "SELECT P.SEQUENCIAL_PEDIDO, IG.CALCULA_ICMSST_RETIDO_ANT, I.SEQUENCIAL_PRODUTO \n"
+        "FROM NORVA_VEN.PEDIDO P,NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR,\n"
+        "NORVA_VEN.ITEM_GRUPO_ICMS IG, NORVA_FIN.CLIENTE CLI, NORVA_MAT.ESTADO EST\n"
+        "WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+        "AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+        "AND IG.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+        "AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "AND CLI.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+        "AND EST.UF = CLI.UF\n"
+        "AND IG.DESTINO = EST.CODIGO_REGIAO_UF\n"
+        "AND IG.CODIGO_SITUACAO_TRIBUTARIA = '060'\n"
+        "AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
     q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(ARomaneio);
     q->Open();
     int n = 0;
@@ -621,13 +597,12 @@ int TF_Faturamento::UtilizaICMSSTRet(double ARomaneio)
 
 bool TF_Faturamento::VerificaICMSRetido(double ASequencial)
 {
-    auto q = Consulta({
-        QStringLiteral("SELECT I.SEQUENCIAL_PRODUTO, SUM(I.QUANTIDADE) QUANTIDADE "),
-        QStringLiteral("FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PEDIDO P"),
-        QStringLiteral("WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"),
-        QStringLiteral("AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
-        QStringLiteral("GROUP BY I.SEQUENCIAL_PRODUTO"),
-    });
+    auto q = Prepara(QStringLiteral(
+        "SELECT I.SEQUENCIAL_PRODUTO, SUM(I.QUANTIDADE) QUANTIDADE \n"
+        "FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PEDIDO P\n"
+        "WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+        "AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+        "GROUP BY I.SEQUENCIAL_PRODUTO"));
     q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(ASequencial);
     q->Open();
     const double empresaCombo = EmpresaSelecionada();
@@ -640,17 +615,16 @@ bool TF_Faturamento::VerificaICMSRetido(double ASequencial)
 
 bool TF_Faturamento::ExisteQtdSuficiente(double AQtd, double AMaterial, double AEmpresa)
 {
-    auto q = Consulta({
-        QStringLiteral("SELECT I.CODIGO_MATERIAL, SUM(I.QUANTIDADE) QUANTIDADE_TOTAL"),
-        QStringLiteral("FROM NORVA_MAT.ITEM_ENTRADA I, NORVA_MAT.NOTA_ENTRADA N"),
-        QStringLiteral("WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA"),
-        QStringLiteral("AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-        QStringLiteral("AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL"),
-        QStringLiteral("AND I.VALOR_ICMS_ST_RETIDO > 0"),
-        QStringLiteral("AND I.BASE_CALCULO_ICMS_ST_RETIDO > 0"),
-        QStringLiteral("AND I.QUANTIDADE > 0"),
-        QStringLiteral("GROUP BY I.CODIGO_MATERIAL"),
-    });
+    auto q = Prepara(QStringLiteral(
+        "SELECT I.CODIGO_MATERIAL, SUM(I.QUANTIDADE) QUANTIDADE_TOTAL\n"
+        "FROM NORVA_MAT.ITEM_ENTRADA I, NORVA_MAT.NOTA_ENTRADA N\n"
+        "WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+        "AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+        "AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+        "AND I.VALOR_ICMS_ST_RETIDO > 0\n"
+        "AND I.BASE_CALCULO_ICMS_ST_RETIDO > 0\n"
+        "AND I.QUANTIDADE > 0\n"
+        "GROUP BY I.CODIGO_MATERIAL"));
     q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(AEmpresa);
     q->ParamByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat(AMaterial);
     q->Open();
@@ -659,8 +633,8 @@ bool TF_Faturamento::ExisteQtdSuficiente(double AQtd, double AMaterial, double A
 
 double TF_Faturamento::RetornaMaterial(double ASequencial)
 {
-    auto q = Consulta({QStringLiteral("SELECT M.CODIGO_MATERIAL FROM NORVA_MAT.MATERIAL M, NORVA_VEN.PRODUTO P WHERE "
-                                      "M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO")});
+    auto q = Prepara(QStringLiteral(
+        "SELECT M.CODIGO_MATERIAL FROM NORVA_MAT.MATERIAL M, NORVA_VEN.PRODUTO P WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
     q->ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat(ASequencial);
     q->Open();
     return NumeroCampo(*q, QStringLiteral("CODIGO_MATERIAL"));

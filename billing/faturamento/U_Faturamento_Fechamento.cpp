@@ -8,6 +8,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <initializer_list>
 
 namespace {
@@ -72,10 +73,10 @@ void TF_Faturamento::b_fechamentoClick(TObject*)
 {
     const int n = QtdRomaneiosSelecionados();
     if (n == 0) {
-        MensagemEAborta(QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento."), mtWarning);
+        ::Recusa(QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento."), mtWarning);
     }
     if (n > 1) {
-        MensagemEAborta(QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar o Fechamento ."), mtWarning);
+        ::Recusa(QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar o Fechamento ."), mtWarning);
     }
 
     // The selected row: its number, its shipping place and its freight modality.
@@ -111,7 +112,7 @@ void TF_Faturamento::b_fechamentoClick(TObject*)
              QStringLiteral("AND i.modo_embarque = 'L'")},
             romaneio);
         if (pendentes) {
-            MensagemEAborta(QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "),
+            ::Recusa(QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "),
                    mtError);
         }
     }

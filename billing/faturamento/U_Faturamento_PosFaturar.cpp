@@ -17,6 +17,7 @@
 #include "shell/routines/U_NORVA_Boleto.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shipping/U_Gera_Nota_Saida.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <initializer_list>
@@ -36,13 +37,6 @@ void Linhas(TQuery& q, std::initializer_list<const char*> linhas)
     q.Close();
     q.SQL.Clear();
     for (const char* l : linhas) q.SQL.Add(QString::fromUtf8(l));
-}
-
-std::unique_ptr<TQuery> Consulta(std::initializer_list<const char*> linhas)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
-    return q;
 }
 
 } // namespace
@@ -210,10 +204,11 @@ void TF_Faturamento::GeraBoletosFaturamento(double romaneio)
 
     // The package copies the titles' digitable lines to the e-documents, inside the
     // billing transaction: a later failure of the run takes them back with the invoices.
-    auto linha = Consulta({"begin",
-                           "norva_nfe.pkg_nota_fiscal.atualiza_linha_digitavel(:p_sequencial_romaneio, ",
-                           ":p_codigo_empresa);",
-                           "end;"});
+    auto linha = Prepara(QStringLiteral(
+        "begin\n"
+        "norva_nfe.pkg_nota_fiscal.atualiza_linha_digitavel(:p_sequencial_romaneio, \n"
+        ":p_codigo_empresa);\n"
+        "end;"));
     linha->ParamByName(QStringLiteral("p_sequencial_romaneio")).AsFloat(romaneio);
     linha->ParamByName(QStringLiteral("p_codigo_empresa")).AsFloat(NumeroCampo(Q_Romaneio, "CODIGO_EMPRESA"));
     linha->ExecSQL();
@@ -266,22 +261,21 @@ void TF_Faturamento::GeraBoletosRomaneio(bool somenteLinhaDigitavel, double roma
 
 bool TF_Faturamento::ContasHomologadasBoleto()
 {
-    auto q = Consulta({
-        "SELECT DISTINCT tr.id_especie_cobranca,",
-        "       nvl(tr.seq_conta_correspondente, nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente)) sequencial_conta_corrente,",
-        "       cc.numero_conta || '-' || cc.digito conta",
-        "  FROM norva_mat.nota_saida n,",
-        "       norva_fin.relacionamento_titulo_receber rt,",
-        "       norva_fin.titulo_receber tr,",
-        "       norva_fin.banco bc,",
-        "       norva_fin.conta_corrente cc",
-        " WHERE rt.sequencial_nota_saida = n.sequencial_nota_saida",
-        "   AND tr.sequencial_titulo_receber = rt.sequencial_titulo_receber",
-        "   AND bc.codigo_banco (+) = tr.codigo_banco",
-        "   AND cc.sequencial_conta_corrente = nvl(tr.seq_conta_correspondente, nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente))",
-        "AND n.id_nota_fiscal in (select numero from norva.clausula_in where chave = 7)",
-        " ORDER BY 2, 1",
-    });
+    auto q = Prepara(QStringLiteral(
+        "SELECT DISTINCT tr.id_especie_cobranca,\n"
+        "       nvl(tr.seq_conta_correspondente, nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente)) sequencial_conta_corrente,\n"
+        "       cc.numero_conta || '-' || cc.digito conta\n"
+        "  FROM norva_mat.nota_saida n,\n"
+        "       norva_fin.relacionamento_titulo_receber rt,\n"
+        "       norva_fin.titulo_receber tr,\n"
+        "       norva_fin.banco bc,\n"
+        "       norva_fin.conta_corrente cc\n"
+        " WHERE rt.sequencial_nota_saida = n.sequencial_nota_saida\n"
+        "   AND tr.sequencial_titulo_receber = rt.sequencial_titulo_receber\n"
+        "   AND bc.codigo_banco (+) = tr.codigo_banco\n"
+        "   AND cc.sequencial_conta_corrente = nvl(tr.seq_conta_correspondente, nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente))\n"
+        "AND n.id_nota_fiscal in (select numero from norva.clausula_in where chave = 7)\n"
+        " ORDER BY 2, 1"));
     q->Open();
     if (q->IsEmpty()) return false;
     for (q->First(); !q->Eof(); q->Next()) {
@@ -314,9 +308,10 @@ void TF_Faturamento::GeraNotasMarchant(double romaneio)
 
     if (ParametroTexto(QStringLiteral("DISTRIBUICAO_MARCHANT")) == QLatin1String("A")) {
         distribuido = true;
-        auto gera = Consulta({" BEGIN /*PRG# 4405*/ ",
-                              " NORVA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_MARCHANT(:sequencial_romaneio, :data); ",
-                              " END;  "});
+        auto gera = Prepara(QStringLiteral(
+            " BEGIN /*PRG# 4405*/ \n"
+            " NORVA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_MARCHANT(:sequencial_romaneio, :data); \n"
+            " END;  "));
         gera->ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(romaneio);
         gera->ParamByName(QStringLiteral("data")).AsDate(DataFaturamentoEscolhida());
         gera->ExecSQL();
@@ -344,11 +339,12 @@ void TF_Faturamento::GeraNotasMarchant(double romaneio)
 
 bool TF_Faturamento::GeraMDFeAutomatico(double codigoEmpresa)
 {
-    auto q = Consulta({"select nvl(t.gera_mdfe_automatico,0) gera_mdfe_automatico",
-                       "from norva_ven.transportadora t,",
-                       "norva_fis.empresa e",
-                       "where t.cgc = e.cgc",
-                       "and e.codigo_empresa = :codigo_empresa"});
+    auto q = Prepara(QStringLiteral(
+        "select nvl(t.gera_mdfe_automatico,0) gera_mdfe_automatico\n"
+        "from norva_ven.transportadora t,\n"
+        "norva_fis.empresa e\n"
+        "where t.cgc = e.cgc\n"
+        "and e.codigo_empresa = :codigo_empresa"));
     q->ParamByName(QStringLiteral("codigo_empresa")).AsFloat(codigoEmpresa);
     q->Open();
     return !q->IsEmpty() && q->FieldByName(QStringLiteral("gera_mdfe_automatico")).AsFloat() == 1;
@@ -360,16 +356,20 @@ void TF_Faturamento::GeraMDFeFaturamento(double romaneio)
     if (!GeraMDFeAutomatico(empresaRomaneio)) return;
     std::unique_ptr<TQuery> mdfe;
     if (EmpresaFrigorifico(empresaRomaneio))
-        mdfe = Consulta({"BEGIN ",
-                         "FOR REG IN ( SELECT R.SEQUENCIAL_ROMANEIO ",
-                         "FROM NORVA_VEN.ROMANEIO R ",
-                         "WHERE R.SEQUENCIAL_ROMANEIO = :seq_romaneio ",
-                         "OR R.SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio ) LOOP ",
-                         "NORVA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(REG.SEQUENCIAL_ROMANEIO, 1); ",
-                         "END LOOP;",
-                         "END;"});
+        mdfe = Prepara(QStringLiteral(
+            "BEGIN \n"
+            "FOR REG IN ( SELECT R.SEQUENCIAL_ROMANEIO \n"
+            "FROM NORVA_VEN.ROMANEIO R \n"
+            "WHERE R.SEQUENCIAL_ROMANEIO = :seq_romaneio \n"
+            "OR R.SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio ) LOOP \n"
+            "NORVA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(REG.SEQUENCIAL_ROMANEIO, 1); \n"
+            "END LOOP;\n"
+            "END;"));
     else
-        mdfe = Consulta({"BEGIN  ", " NORVA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, 1); ", "END;"});
+        mdfe = Prepara(QStringLiteral(
+            "BEGIN  \n"
+            " NORVA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, 1); \n"
+            "END;"));
     mdfe->ParamByName(QStringLiteral("seq_romaneio")).AsFloat(romaneio);
     mdfe->ExecSQL();
 }
@@ -414,15 +414,16 @@ void TF_Faturamento::GravaDiferencaPeso(double diferenca, double idPesagem)
     // Kept even when the billing is declined or fails: it is written before the run's
     // transaction, in one of its own. Inside a caller's transaction it is the caller's
     // to commit.
-    auto q = Consulta({"BEGIN",
-                       "UPDATE NORVA_VEN.ROMANEIO SET",
-                       "DIFERENCA_PESO =  :DIFERENCA_PESO ,",
-                       "USUARIO_LIBERACAO_PESO = NULL,",
-                       "DATA_LIBERACAO_PESO = NULL,",
-                       "JUSTIFICATIVA_LIBERACAO_PESO = NULL",
-                       "WHERE ID_PESAGEM = :ID_PESAGEM",
-                       "and DATA_LIBERACAO_PESO IS NULL;",
-                       "END;"});
+    auto q = Prepara(QStringLiteral(
+        "BEGIN\n"
+        "UPDATE NORVA_VEN.ROMANEIO SET\n"
+        "DIFERENCA_PESO =  :DIFERENCA_PESO ,\n"
+        "USUARIO_LIBERACAO_PESO = NULL,\n"
+        "DATA_LIBERACAO_PESO = NULL,\n"
+        "JUSTIFICATIVA_LIBERACAO_PESO = NULL\n"
+        "WHERE ID_PESAGEM = :ID_PESAGEM\n"
+        "and DATA_LIBERACAO_PESO IS NULL;\n"
+        "END;"));
     q->ParamByName(QStringLiteral("DIFERENCA_PESO")).AsFloat(diferenca);
     q->ParamByName(QStringLiteral("ID_PESAGEM")).AsFloat(idPesagem);
     TOwnTransaction tx(q->Database());
@@ -432,22 +433,23 @@ void TF_Faturamento::GravaDiferencaPeso(double diferenca, double idPesagem)
 
 void TF_Faturamento::GeraArquivosExportacaoPedido(double romaneio)
 {
-    auto q = Consulta({"SELECT AF.COMANDO,",
-                       "PD.SEQUENCIAL_PEDIDO,",
-                       "PD.CODIGO_EMPRESA,",
-                       ":DIRETORIO DIRETORIO,",
-                       ":SITUACAO_NOTA SITUACAO_NOTA,",
-                       ":GERA_LOG GERA_LOG",
-                       "FROM NORVA_VEN.ROMANEIO RO,",
-                       "NORVA_VEN.PEDIDO PD,",
-                       "NORVA_FIN.CLIENTE CL,",
-                       "NORVA_VEN.ARQUIVO_FATURAMENTO AF",
-                       "WHERE AF.ID_ARQUIVO_FATURAMENTO = CL.ID_ARQUIVO_FATURAMENTO",
-                       "AND AF.COMANDO IS NOT NULL",
-                       "AND CL.CODIGO_CLIENTE = PD.CODIGO_CLIENTE",
-                       "AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO",
-                       "AND PD.SITUACAO = 'F'",
-                       "AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO"});
+    auto q = Prepara(QStringLiteral(
+        "SELECT AF.COMANDO,\n"
+        "PD.SEQUENCIAL_PEDIDO,\n"
+        "PD.CODIGO_EMPRESA,\n"
+        ":DIRETORIO DIRETORIO,\n"
+        ":SITUACAO_NOTA SITUACAO_NOTA,\n"
+        ":GERA_LOG GERA_LOG\n"
+        "FROM NORVA_VEN.ROMANEIO RO,\n"
+        "NORVA_VEN.PEDIDO PD,\n"
+        "NORVA_FIN.CLIENTE CL,\n"
+        "NORVA_VEN.ARQUIVO_FATURAMENTO AF\n"
+        "WHERE AF.ID_ARQUIVO_FATURAMENTO = CL.ID_ARQUIVO_FATURAMENTO\n"
+        "AND AF.COMANDO IS NOT NULL\n"
+        "AND CL.CODIGO_CLIENTE = PD.CODIGO_CLIENTE\n"
+        "AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+        "AND PD.SITUACAO = 'F'\n"
+        "AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO"));
     q->ParamByName(QStringLiteral("DIRETORIO")).AsString(DiretorioTemporario());
     q->ParamByName(QStringLiteral("SITUACAO_NOTA")).AsString(QStringLiteral("D"));
     q->ParamByName(QStringLiteral("GERA_LOG")).AsInteger(1);
@@ -474,12 +476,13 @@ QString TF_Faturamento::DiretorioTemporario()
 
 void TF_Faturamento::LimpaEnvioArquivoFaturamento(double romaneio)
 {
-    auto q = Consulta({"DELETE NORVA_VEN.ENVIO_ARQUIVO_FATURAMENTO AF",
-                       "WHERE AF.SEQUENCIAL_PEDIDO IN (SELECT PD.SEQUENCIAL_PEDIDO",
-                       "FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ROMANEIO RO",
-                       "WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO",
-                       "AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO)",
-                       "AND AF.SITUACAO_ENVIO = 0"});
+    auto q = Prepara(QStringLiteral(
+        "DELETE NORVA_VEN.ENVIO_ARQUIVO_FATURAMENTO AF\n"
+        "WHERE AF.SEQUENCIAL_PEDIDO IN (SELECT PD.SEQUENCIAL_PEDIDO\n"
+        "FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ROMANEIO RO\n"
+        "WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+        "AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO)\n"
+        "AND AF.SITUACAO_ENVIO = 0"));
     q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
     q->ExecSQL();
 }

@@ -10,6 +10,7 @@
 #include "shell/routines/U_NORVA_Tela.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <cmath>
 #include <initializer_list>
 
@@ -54,7 +55,7 @@ double EntidadeDe(const QString& tabela, const QString& colunaChave, double chav
 
 void ExigeEntidadeAtiva(double entidade, const QString& mensagem)
 {
-    if (EntidadeAtiva(entidade) == 0) MensagemEAborta(mensagem, mtError);
+    if (EntidadeAtiva(entidade) == 0) ::Recusa(mensagem, mtError);
 }
 } // namespace
 
@@ -102,7 +103,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
 
     // 1. A seal typed while the freight is being closed needs the freight closed first.
     if (grava_romaneio && frete && lacreMudou && !TextoVazio(lacre) && Nulo(r, "USUARIO_LIBERACAO_FATURAMENTO")) {
-        MensagemEAborta(QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"),
+        ::Recusa(QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"),
                mtWarning);
     }
 
@@ -111,7 +112,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
         if (ParametroNumero(QStringLiteral("ATIVAR_INTEGRACAO_MULTI_CTE")) == 1 ||
             ParametroTexto(QStringLiteral("LAYOUT_INTEGRACAO")).trimmed() == QLatin1String("A")) {
             if (NumeroCampo(r, "ID_TIPO_OPERACAO_TRANSP") <= 0) {
-                MensagemEAborta(QStringLiteral("Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique."),
+                ::Recusa(QStringLiteral("Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique."),
                        mtInformation);
             }
         } else if (TField* f = Campo(r, "ID_TIPO_OPERACAO_TRANSP")) {
@@ -148,7 +149,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
             }
             // b. A carrier when the freight goes by one.
             if (porTransportadora && Nulo(r, "SEQUENCIAL_TRANSPORTADORA")) {
-                MensagemEAborta(QStringLiteral("É necessário selecionar a Transportadora !"), mtError);
+                ::Recusa(QStringLiteral("É necessário selecionar a Transportadora !"), mtError);
             }
             // c. Hooks only for bone-in meat, and not more than was loaded.
             const double ganchos = NumeroCampo(r, "QUANTIDADE_GANCHO");
@@ -181,7 +182,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
                 q.Open();
                 if (q.IsEmpty()) {
                     q.Close();
-                    MensagemEAborta(QStringLiteral("Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não "
+                    ::Recusa(QStringLiteral("Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não "
                                           "possui carregamento de carne com osso!"),
                            mtError);
                 }
@@ -189,7 +190,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
                 const double carga = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
                 q.Close();
                 if (std::fabs(ganchos) > carga) {
-                    MensagemEAborta(QStringLiteral("Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ "
+                    ::Recusa(QStringLiteral("Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ "
                                           "osso (") +
                                FormatFloat(QString(), std::fabs(carga)) + QStringLiteral(")!"),
                            mtError);
@@ -281,7 +282,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
         const bool pertence = !q.IsEmpty();
         q.Close();
         if (!pertence) {
-            MensagemEAborta(QStringLiteral("Nota Fiscal de Retorno não pertence ao Administrador do Armazém ou está vinculada a outro "
+            ::Recusa(QStringLiteral("Nota Fiscal de Retorno não pertence ao Administrador do Armazém ou está vinculada a outro "
                                   "Romaneio! "),
                    mtError);
         }
@@ -289,7 +290,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
 
     // 6. A changed freight needs its reason.
     if (GravandoFreteRomaneio && TextoCampo(r, "JUSTIFICATIVA_ALTERACAO_FRETE").trimmed().size() < 15) {
-        MensagemEAborta(QStringLiteral("É Necessário informar uma Justificativa maior que 15 caracteres"), mtWarning);
+        ::Recusa(QStringLiteral("É Necessário informar uma Justificativa maior que 15 caracteres"), mtWarning);
     }
 
     // 7. Carrier and crew must be active entities.
@@ -331,12 +332,12 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
         q.Open();
         if (q.IsEmpty()) {
             q.Close();
-            MensagemEAborta(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), mtWarning);
+            ::Recusa(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), mtWarning);
         }
         const QString situacao = q.FieldByName(QStringLiteral("ativo_inativo")).AsString().trimmed();
         q.Close();
         if (situacao != QLatin1String("A")) {
-            MensagemEAborta(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), mtWarning);
+            ::Recusa(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), mtWarning);
         }
     }
 
@@ -364,7 +365,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
             faltaPallet = NumeroCampo(q, "PALLETS") > 0 && NumeroCampo(q, "QTDE_CSO") > 0 && NumeroCampo(q, "QUANTIDADE_PALLET") == 0;
         q.Close();
         if (faltaPallet) {
-            MensagemEAborta(QStringLiteral("Atenção! Informe a quantidade de pallets por pedido em Controle de Pallets!"), mtInformation);
+            ::Recusa(QStringLiteral("Atenção! Informe a quantidade de pallets por pedido em Controle de Pallets!"), mtInformation);
         }
     }
 }

@@ -591,7 +591,7 @@ void TF_DevolucaoDigitacaoPedido::AjustaColunasFaturamento()
 
 void TF_DevolucaoDigitacaoPedido::IdentificaAgente()
 {
-    const auto agente = devolucao::Consulta(devolucao::SQLAgenteDoUsuario(), {{"usuario", Variant(UsuarioAtual())}});
+    const auto agente = ::Consulta(devolucao::SQLAgenteDoUsuario(), {{"usuario", Variant(UsuarioAtual())}});
     vRepresentanteDigitando = !agente->IsEmpty();
     vCodigoRepresentanteConectado = vRepresentanteDigitando ? devolucao::Numero(*agente, "CODIGO_ENTIDADE") : 0;
     vTipoRepresentante = vRepresentanteDigitando ? TextoCampo(*agente, QStringLiteral("TIPO_AGENTE")) : QString();
@@ -632,7 +632,7 @@ bool TF_DevolucaoDigitacaoPedido::ValidaTabelaPreco()
 void TF_DevolucaoDigitacaoPedido::Visualiza_Descontos()
 {
     TQuery& p = Pedido();
-    const auto d = devolucao::Consulta(devolucao::SQLDescontosAgente(), {{"codigo_representante", devolucao::Valor(p, "CODIGO_REPRESENTANTE")},
+    const auto d = ::Consulta(devolucao::SQLDescontosAgente(), {{"codigo_representante", devolucao::Valor(p, "CODIGO_REPRESENTANTE")},
                                                               {"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")}});
     const bool promocional = devolucao::Numero(*d, "DESCONTO_PROMOCIONAL") == 1;
     const bool concedido = devolucao::Numero(*d, "DESCONTO_CONCEDIDO") == 1;
@@ -702,14 +702,14 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
     sair = true;
     TF_DevolucaoMercadoriaAssistente& a = Assistente();
     const double pedido = a.pedido;
-    const auto itens = devolucao::Consulta(QStringLiteral("select count(*) n from norva_ven.item_pedido where sequencial_pedido = :p"),
+    const auto itens = ::Consulta(QStringLiteral("select count(*) n from norva_ven.item_pedido where sequencial_pedido = :p"),
                                            {{"p", Variant(pedido)}});
     if (devolucao::Numero(*itens, "N") == 0) {
         TDatabase& db = Pedido().Database();
         TOwnTransaction tx(db);
-        devolucao::Executa(devolucao::SQLRemoveVinculo(), {{"sequencial_pedido", Variant(pedido)},
+        ::Executa(devolucao::SQLRemoveVinculo(), {{"sequencial_pedido", Variant(pedido)},
                                                 {"id_devolucao_pedido", Variant(a.Contexto().IdDevolucaoPedido())}});
-        devolucao::Executa(devolucao::SQLRemovePedido(), {{"sequencial_pedido", Variant(pedido)}});
+        ::Executa(devolucao::SQLRemovePedido(), {{"sequencial_pedido", Variant(pedido)}});
         tx.Commit();
     }
     if (Q_Item_Pedido.Active()) {
@@ -725,8 +725,8 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
             }
             TDatabase& db = Pedido().Database();
             TOwnTransaction tx(db);
-            devolucao::Executa(devolucao::SQLRemoveItens(), {{"sequencial_pedido", Variant(pedido)}});
-                devolucao::Executa(devolucao::SQLRemovePedido(), {{"sequencial_pedido", Variant(pedido)}});
+            ::Executa(devolucao::SQLRemoveItens(), {{"sequencial_pedido", Variant(pedido)}});
+                ::Executa(devolucao::SQLRemovePedido(), {{"sequencial_pedido", Variant(pedido)}});
             tx.Commit();
             break;
         }
@@ -742,7 +742,7 @@ void TF_DevolucaoDigitacaoPedido::PoeEmRomaneio()
     TDatabase& db = p.Database();
     TOwnTransaction tx(db);
     const double romaneio = ProximoSequencial(QStringLiteral("Norva_Ven.SQ_Romaneio"));
-    devolucao::Executa(devolucao::SQLNovoRomaneio(), {{"sequencial_romaneio", Variant(romaneio)},
+    ::Executa(devolucao::SQLNovoRomaneio(), {{"sequencial_romaneio", Variant(romaneio)},
                                            {"codigo_empresa", devolucao::Valor(p, "CODIGO_EMPRESA")},
                                            {"data_saida", devolucao::Valor(p, "DATA_EMISSAO")},
                                            {"sequencial_regiao_venda", devolucao::Valor(p, "SEQUENCIAL_REGIAO_VENDA")},
@@ -751,6 +751,6 @@ void TF_DevolucaoDigitacaoPedido::PoeEmRomaneio()
                                            {"placa_veiculo", Variant(c.PlacaVeiculo)},
                                            {"numero_lacre", Variant(c.NumeroLacre)},
                                            {"sequencial_transportadora", Variant(c.SequencialTransportadora)}});
-    devolucao::Executa(devolucao::SQLRomaneioDosPedidos(), {{"sequencial_romaneio", Variant(romaneio)}});
+    ::Executa(devolucao::SQLRomaneioDosPedidos(), {{"sequencial_romaneio", Variant(romaneio)}});
     tx.Commit();
 }

@@ -272,7 +272,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit9Exit(TObject*)
 {
     TQuery& p = Pedido();
     if (!EmEdicao(&p) || p.FieldByName(QStringLiteral("ID_SECAO_COMERCIAL")).IsNull()) return;
-    const auto s = devolucao::Consulta(DigitacaoTexto(kDigitacaoSecao), {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")},
+    const auto s = ::Consulta(DigitacaoTexto(kDigitacaoSecao), {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")},
                                                                          {"id_secao_comercial", devolucao::Valor(p, "ID_SECAO_COMERCIAL")}});
     DigitacaoEscreve(p, "DESCRICAO_SECAO_COMERCIAL", devolucao::Valor(*s, "DESCRICAO"));
     if (s->IsEmpty() || s->FieldByName(QStringLiteral("NUMERO_TABELA")).IsNull()) return;
@@ -328,7 +328,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit5Exit(TObject*)
     TQuery& p = Pedido();
     if (!p.Active() || TextoCampo(p, QStringLiteral("NUMERO_TABELA")).isEmpty() || TextoCampo(p, QStringLiteral("NUMERO_TABELA")) == QLatin1String("0"))
         return;
-    const auto t = devolucao::Consulta(DigitacaoTexto(kDigitacaoTabela), {{"codigo_representante", devolucao::Valor(p, "CODIGO_REPRESENTANTE")},
+    const auto t = ::Consulta(DigitacaoTexto(kDigitacaoTabela), {{"codigo_representante", devolucao::Valor(p, "CODIGO_REPRESENTANTE")},
                                                                           {"numero_tabela", devolucao::Valor(p, "NUMERO_TABELA")},
                                                                           {"descentralizada", Variant(static_cast<double>(tabela_preco_descentralizada))},
                                                                           {"codigo_empresa", devolucao::Valor(p, "CODIGO_EMPRESA")}});
@@ -350,7 +350,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit6Exit(TObject*)
 {
     if (!ChecaExit("CODIGO_CONDICAO_PAGAMENTO")) return;
     TQuery& p = Pedido();
-    const auto c = devolucao::Consulta(DigitacaoTexto(kDigitacaoCondicao), {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")},
+    const auto c = ::Consulta(DigitacaoTexto(kDigitacaoCondicao), {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")},
                                                                             {"codigo_condicao_pagamento", devolucao::Valor(p, "CODIGO_CONDICAO_PAGAMENTO")}});
     if (c->IsEmpty()) DigitacaoFalha(DBEdit6, QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), mtError, false);
     DigitacaoEscreve(p, "DESCRICAO_CONDICAO_PAGAMENTO", devolucao::Valor(*c, "DESCRICAO"));
@@ -376,7 +376,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit11Exit(TObject*)
     const bool cliente = especie_pagamento_cliente == 1;
     const QString sql = DigitacaoTexto(cliente ? kDigitacaoEspeciesCliente : kDigitacaoEspeciesRepres) +
                         QStringLiteral("\n   and e.id_especie_cobranca = :id_especie_cobranca");
-    const auto e = devolucao::Consulta(sql, {{"codigo", cliente ? devolucao::Valor(p, "CODIGO_CLIENTE") : devolucao::Valor(p, "CODIGO_REPRESENTANTE")},
+    const auto e = ::Consulta(sql, {{"codigo", cliente ? devolucao::Valor(p, "CODIGO_CLIENTE") : devolucao::Valor(p, "CODIGO_REPRESENTANTE")},
                                              {"id_especie_cobranca", devolucao::Valor(p, "ID_ESPECIE_COBRANCA")}});
     if (e->IsEmpty())
         DigitacaoFalha(DBEdit11,
@@ -414,7 +414,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit1Exit(TObject*)
     const Variant entidade = devolucao::Valor(p, "CODIGO_ENTIDADE_REPRESENTANTE");
     if (vFiltro_digitacao_pedido == QLatin1String("E")) {
         const QString equipe = TextoCampo(p, QStringLiteral("CODIGO_EQUIPE_VENDA"));
-        const auto a = devolucao::Consulta(DigitacaoTexto(kDigitacaoAgenteEquipe),
+        const auto a = ::Consulta(DigitacaoTexto(kDigitacaoAgenteEquipe),
                                            {{"codigo_entidade", entidade},
                                             {"usuario", Variant(UsuarioAtual())},
                                             {"equipe", Variant(equipe.isEmpty() ? QStringLiteral("0") : equipe)}});
@@ -426,7 +426,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit1Exit(TObject*)
         DigitacaoEscreve(p, "CODIGO_REPRESENTANTE", devolucao::Valor(*a, "CODIGO_REPRESENTANTE"));
         DigitacaoEscreve(p, "NOME_FANTASIA_REPRESENTANTE", devolucao::Valor(*a, "FANTASIA"));
     }
-    const auto r = devolucao::Consulta(DigitacaoTexto(kDigitacaoAgente), {{"codigo_entidade", entidade}});
+    const auto r = ::Consulta(DigitacaoTexto(kDigitacaoAgente), {{"codigo_entidade", entidade}});
     if (vFiltro_digitacao_pedido == QLatin1String("R")) {
         DigitacaoEscreve(p, "CODIGO_REPRESENTANTE", devolucao::Valor(*r, "CODIGO_REPRESENTANTE"));
         DigitacaoEscreve(p, "NOME_FANTASIA_REPRESENTANTE", devolucao::Valor(*r, "FANTASIA"));
@@ -454,7 +454,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit(TObject*)
     if (!ChecaExit("CODIGO_ENTIDADE_CLIENTE")) return;
     TQuery& p = Pedido();
     ReabreConsulta(Q_Cliente, {{"CODIGO_ENTIDADE", devolucao::Valor(p, "CODIGO_ENTIDADE_CLIENTE")}});
-    const auto c = devolucao::Consulta(DigitacaoTexto(kDigitacaoCliente), {{"codigo_entidade", devolucao::Valor(p, "CODIGO_ENTIDADE_CLIENTE")}});
+    const auto c = ::Consulta(DigitacaoTexto(kDigitacaoCliente), {{"codigo_entidade", devolucao::Valor(p, "CODIGO_ENTIDADE_CLIENTE")}});
     DigitacaoEscreve(p, "CODIGO_CLIENTE", devolucao::Valor(*c, "CODIGO_CLIENTE"));
     // The header's duplicate, blocked-customer and customer-of-the-agent rules.
     Assistente().VerificaClienteDoPedido(p);
@@ -466,7 +466,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit(TObject*)
                                        {"codigo_empresa", devolucao::Valor(p, "CODIGO_EMPRESA")}});
     // The customer's own price table.
     if (devolucao::Numero(Q_Cliente, "TEM_SECAO") == 0 && TextoCampo(p, QStringLiteral("NUMERO_TABELA")).isEmpty()) {
-        const auto t = devolucao::Consulta(DigitacaoTexto(kDigitacaoTabelaCliente), {{"sequencial_tabela_preco", devolucao::Valor(*c, "SEQUENCIAL_TABELA_PRECO")},
+        const auto t = ::Consulta(DigitacaoTexto(kDigitacaoTabelaCliente), {{"sequencial_tabela_preco", devolucao::Valor(*c, "SEQUENCIAL_TABELA_PRECO")},
                                                                                      {"codigo_empresa", devolucao::Valor(p, "CODIGO_EMPRESA")}});
         if (!t->IsEmpty()) {
             DigitacaoEscreve(p, "SEQUENCIAL_TABELA_PRECO", devolucao::Valor(*t, "SEQUENCIAL_TABELA_PRECO"));
@@ -479,7 +479,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit(TObject*)
     }
     // The only condition the customer's situation allows.
     if (p.FieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).IsNull()) {
-        const auto cond = devolucao::Consulta(DigitacaoTexto(kDigitacaoCondicoes), {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")}});
+        const auto cond = ::Consulta(DigitacaoTexto(kDigitacaoCondicoes), {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")}});
         if (cond->RecordCount() == 1) {
             DigitacaoEscreve(p, "CODIGO_CONDICAO_PAGAMENTO", devolucao::Valor(*cond, "Código"));
             DigitacaoEscreve(p, "SEQUENCIAL_CONDICAO_PAGAMENTO", devolucao::Valor(*cond, "SEQUENCIAL_CONDICAO_PAGAMENTO"));
@@ -488,7 +488,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit(TObject*)
     }
     // The customer's own charging species, its default one filled in.
     if (p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).IsNull()) {
-        const auto e = devolucao::Consulta(DigitacaoTexto(kDigitacaoEspeciesDoCliente), {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")}});
+        const auto e = ::Consulta(DigitacaoTexto(kDigitacaoEspeciesDoCliente), {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")}});
         if (!e->IsEmpty()) {
             especie_pagamento_cliente = 1;
             int padroes = 0;
@@ -532,7 +532,7 @@ void TF_DevolucaoDigitacaoPedido::dbEquipeVendaExit(TObject*)
 {
     TQuery& p = Pedido();
     if (!EmEdicao(&p) || TextoCampo(p, QStringLiteral("CODIGO_EQUIPE_VENDA")).isEmpty()) return;
-    const auto e = devolucao::Consulta(DigitacaoTexto(kDigitacaoEquipe), {{"usuario", Variant(UsuarioAtual())},
+    const auto e = ::Consulta(DigitacaoTexto(kDigitacaoEquipe), {{"usuario", Variant(UsuarioAtual())},
                                                                           {"codigo_equipe_venda", devolucao::Valor(p, "CODIGO_EQUIPE_VENDA")}});
     DigitacaoEscreve(p, "DESCRICAO_EQUIPE_VENDA", e->IsEmpty() ? Variant(Null) : devolucao::Valor(*e, "DESCRICAO"));
     DigitacaoEscreve(p, "ID_EQUIPE_VENDA", e->IsEmpty() ? Variant(Null) : devolucao::Valor(*e, "ID_EQUIPE_VENDA"));
@@ -560,7 +560,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit7Exit(TObject*)
         DigitacaoEscreve(p, "REGIAO_VENDA", Variant(Null));
         return;
     }
-    const auto r = devolucao::Consulta(DigitacaoTexto(kDigitacaoRegioes) + QStringLiteral("\n   and r.sequencial_regiao_venda = :regiao"),
+    const auto r = ::Consulta(DigitacaoTexto(kDigitacaoRegioes) + QStringLiteral("\n   and r.sequencial_regiao_venda = :regiao"),
                                        {{"visualizar", Variant(todas ? 1.0 : 0.0)},
                                         {"usuario", Variant(UsuarioAtual())},
                                         {"regiao", Variant(regiao)}});

@@ -148,7 +148,7 @@ void TF_DevolucaoDigitacaoPedido::b_adicionaClick(TObject*)
         TOwnTransaction tx(p.Database());
         try {
             p.ApplyUpdates();
-            devolucao::Executa(DigitacaoSQLVinculo(),
+            ::Executa(DigitacaoSQLVinculo(),
                                {{"id_devolucao_pedido_refaturado", Variant(ProximoSequencial(QStringLiteral("norva_ven.sq_devolucao_pedido_refaturado")))},
                                 {"id_devolucao_pedido", Variant(a.Contexto().IdDevolucaoPedido())},
                                 {"sequencial_pedido", devolucao::Valor(p, "SEQUENCIAL_PEDIDO")}});
@@ -177,10 +177,10 @@ void TF_DevolucaoDigitacaoPedido::IncluiItemDevolvido(TDataSet& d)
 {
     const Variant pedido = devolucao::Valor(Pedido(), "SEQUENCIAL_PEDIDO");
     const Variant produto = devolucao::Valor(d, "SEQUENCIAL_PRODUTO");
-    const auto prod = devolucao::Consulta(DigitacaoSQLProduto(), {{"sequencial_produto", produto}});
+    const auto prod = ::Consulta(DigitacaoSQLProduto(), {{"sequencial_produto", produto}});
     bool existe = false;
     try {
-        existe = !devolucao::Consulta(DigitacaoSQLItemDoProduto(), {{"sequencial_produto", produto}, {"sequencial_pedido", pedido}})->IsEmpty();
+        existe = !::Consulta(DigitacaoSQLItemDoProduto(), {{"sequencial_produto", produto}, {"sequencial_pedido", pedido}})->IsEmpty();
     } catch (...) {
         existe = false; // a failing look-up counts as no item
     }
@@ -188,7 +188,7 @@ void TF_DevolucaoDigitacaoPedido::IncluiItemDevolvido(TDataSet& d)
     const QString unidade = TextoCampo(d, QStringLiteral("TIPO_UNIDADE_MEDIDA"));
     const bool semFaturamento = d.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).IsNull();
     const bool refaturamento = Assistente().Contexto().TipoDevolucao() == 1;
-    devolucao::Executa(DigitacaoSQLIncluiItem(),
+    ::Executa(DigitacaoSQLIncluiItem(),
                        {{"sequencial_item_pedido", Variant(ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_ITEM_PEDIDO")))},
                         {"sequencial_pedido", pedido},
                         {"sequencial_produto", produto},
@@ -260,19 +260,19 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost(TDataSet*)
     if (unidade.AsString() == QLatin1String("KG")) unidade.AsString(QStringLiteral("P"));
     else if (unidade.AsString() == QLatin1String("UN")) unidade.AsString(QStringLiteral("U"));
     // 2. The order holds the allowed number of items already.
-    const auto conta = devolucao::Consulta(DigitacaoSQLContaItens(), {{"sequencial_pedido", devolucao::Valor(p, "SEQUENCIAL_PEDIDO")}});
+    const auto conta = ::Consulta(DigitacaoSQLContaItens(), {{"sequencial_pedido", devolucao::Valor(p, "SEQUENCIAL_PEDIDO")}});
     if (devolucao::Numero(*conta, "QTD_ITENS") == LimiteItensPedido)
-        devolucao::Recusa(QStringLiteral("Quantidade de itens maior que a quantidade permitida."), mtWarning);
+        ::Recusa(QStringLiteral("Quantidade de itens maior que a quantidade permitida."), mtWarning);
     // 3. The product is in the order's price table.
-    const auto preco = devolucao::Consulta(DigitacaoSQLItemPreco(), {{"sequencial_produto", devolucao::Valor(i, "SEQUENCIAL_PRODUTO")},
+    const auto preco = ::Consulta(DigitacaoSQLItemPreco(), {{"sequencial_produto", devolucao::Valor(i, "SEQUENCIAL_PRODUTO")},
                                                                      {"sequencial_tabela_preco", devolucao::Valor(p, "SEQUENCIAL_TABELA_PRECO")}});
-    if (devolucao::Numero(*preco, "N") == 0) devolucao::Recusa(QStringLiteral("Este produto não pertence à esta tabela! "), mtError);
+    if (devolucao::Numero(*preco, "N") == 0) ::Recusa(QStringLiteral("Este produto não pertence à esta tabela! "), mtError);
     // 4. The table's minimum prices.
     const Variant tabelaAntes = devolucao::Valor(i, "VALOR_UNITARIO_TABELA");
     const bool tabelas = ValidaTabelaPreco();
     double precoMinimo = 0;
     if (tabelas) {
-        const auto tipo = devolucao::Consulta(DigitacaoSQLTipoPreco(), {{"sequencial_tabela_preco", devolucao::Valor(p, "SEQUENCIAL_TABELA_PRECO")}});
+        const auto tipo = ::Consulta(DigitacaoSQLTipoPreco(), {{"sequencial_tabela_preco", devolucao::Valor(p, "SEQUENCIAL_TABELA_PRECO")}});
         const QString tipoPreco = TextoCampo(*tipo, QStringLiteral("TIPO_PRECO"));
         Variant condicao = devolucao::Valor(p, "SEQUENCIAL_CONDICAO_PAGAMENTO");
         const Variant vista = devolucao::Valor(*tipo, "CONDICAO_PAGAMENTO_VISTA");
@@ -296,12 +296,12 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost(TDataSet*)
         const TQuery& t = Q_PPL_TABELA_PRECO;
         const double unitario = DigitacaoCentavos(devolucao::Numero(i, "VALOR_UNITARIO"));
         const auto abaixo = [](double preco) {
-            devolucao::Recusa(Format(QStringLiteral("Valor unitário não pode ser menor que %.2F !"), {Variant(preco)}), mtWarning);
+            ::Recusa(Format(QStringLiteral("Valor unitário não pode ser menor que %.2F !"), {Variant(preco)}), mtWarning);
         };
         precoMinimo = devolucao::Numero(t, "PRECO_MINIMO");
         if (devolucao::Numero(t, "TABELA_PRECO_BASE") != 0) {
             if (t.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO_BASE")).IsNull())
-                devolucao::Recusa(QStringLiteral("O Produto ") + TextoCampo(i, QStringLiteral("CODIGO_PRODUTO")) +
+                ::Recusa(QStringLiteral("O Produto ") + TextoCampo(i, QStringLiteral("CODIGO_PRODUTO")) +
                                       QStringLiteral(" não está informado na Tabela Base ") + TextoCampo(t, QStringLiteral("NUMERO_TABELA_BASE")) +
                                       QStringLiteral(" .Verifique!"),
                                   mtWarning);
@@ -336,7 +336,7 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost(TDataSet*)
         return;
     }
     const Variant linha = sequencial_linha != 0 ? Variant(static_cast<double>(sequencial_linha)) : devolucao::Valor(i, "SEQUENCIAL_LINHA");
-    const auto v = devolucao::Consulta(DigitacaoSQLValorTabela(), {{"SEQUENCIAL_TABELA_PRECO", devolucao::Valor(p, "SEQUENCIAL_TABELA_PRECO")},
+    const auto v = ::Consulta(DigitacaoSQLValorTabela(), {{"SEQUENCIAL_TABELA_PRECO", devolucao::Valor(p, "SEQUENCIAL_TABELA_PRECO")},
                                                                    {"SEQUENCIAL_PRODUTO", devolucao::Valor(i, "SEQUENCIAL_PRODUTO")},
                                                                    {"SEQUENCIAL_LINHA", linha},
                                                                    {"SEQUENCIAL_CONDICAO_PAGAMENTO", devolucao::Valor(p, "SEQUENCIAL_CONDICAO_PAGAMENTO")},
@@ -357,13 +357,13 @@ void TF_DevolucaoDigitacaoPedido::b_ComposicaoClick(TObject*)
         p.Edit();
     }
     ReabreConsulta(Q_Composicao, {{"sequencial_produto", devolucao::Valor(Q_Item_Pedido, "SEQUENCIAL_PRODUTO")}});
-    if (Q_Composicao.IsEmpty()) devolucao::Recusa(QStringLiteral("Este produto não possui composição!"), mtInformation);
+    if (Q_Composicao.IsEmpty()) ::Recusa(QStringLiteral("Este produto não possui composição!"), mtInformation);
     if (EmEdicao(&Q_Item_Pedido)) Q_Item_Pedido.Cancel();
     Q_Item_Pedido.Delete();
     Q_Item_Pedido.Database().ApplyUpdates({&Q_Item_Pedido});
     const Variant unidade = devolucao::Valor(Assistente().Contexto().ItensDevolvidos, "TIPO_UNIDADE_MEDIDA");
     for (Q_Composicao.First(); !Q_Composicao.Eof(); Q_Composicao.Next())
-        devolucao::Executa(DigitacaoSQLIncluiComponente(),
+        ::Executa(DigitacaoSQLIncluiComponente(),
                            {{"sequencial_item_pedido", Variant(ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_ITEM_PEDIDO")))},
                             {"sequencial_pedido", devolucao::Valor(p, "SEQUENCIAL_PEDIDO")},
                             {"sequencial_produto", devolucao::Valor(Q_Composicao, "SEQUENCIAL_PRODUTO_FILHO")},

@@ -239,7 +239,7 @@ void TF_DevolucaoMercadoriaAssistente::VerificaClienteDoPedido(TDataSet& p)
 
 void TF_DevolucaoMercadoriaAssistente::ConfirmaPedidoDoDia(TDataSet& p)
 {
-    auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_ven.pedido p\n"
+    auto q = ::Consulta(QStringLiteral("select 1 from norva_ven.pedido p\n"
                                                     " where p.codigo_cliente = :codigo_cliente\n"
                                                     "   and trunc(p.data_emissao) = trunc(sysdate)"),
                                      {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")}});
@@ -250,23 +250,23 @@ void TF_DevolucaoMercadoriaAssistente::ConfirmaPedidoDoDia(TDataSet& p)
 
 void TF_DevolucaoMercadoriaAssistente::RecusaClienteBloqueado(TDataSet& p)
 {
-    auto q = devolucao::Consulta(
+    auto q = ::Consulta(
         QStringLiteral("select h.tipo from norva_fin.historico_bloqueio_cliente h\n"
                        " where h.codigo_cliente = :codigo_cliente\n"
                        "   and h.data = (select max(x.data) from norva_fin.historico_bloqueio_cliente x where x.codigo_cliente = h.codigo_cliente)\n"
                        " order by h.id_historico_bloqueio desc"),
         {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")}});
     if (!q->IsEmpty() && TextoCampo(*q, QStringLiteral("TIPO")) == QLatin1String("B"))
-        devolucao::Recusa(QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!"), mtError);
+        ::Recusa(QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!"), mtError);
 }
 
 void TF_DevolucaoMercadoriaAssistente::RecusaClienteDeOutroRepresentante(TDataSet& p)
 {
-    auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_fin.cliente_representante\n"
+    auto q = ::Consulta(QStringLiteral("select 1 from norva_fin.cliente_representante\n"
                                                     " where codigo_cliente = :codigo_cliente and codigo_representante = :codigo_representante"),
                                      {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")},
                                       {"codigo_representante", devolucao::Valor(p, "CODIGO_REPRESENTANTE")}});
-    if (q->IsEmpty()) devolucao::Recusa(QStringLiteral("Esse Cliente não é desse Representante!"), mtError);
+    if (q->IsEmpty()) ::Recusa(QStringLiteral("Esse Cliente não é desse Representante!"), mtError);
 }
 
 void TF_DevolucaoMercadoriaAssistente::DefineRegiaoVenda(TDataSet& p)
@@ -275,7 +275,7 @@ void TF_DevolucaoMercadoriaAssistente::DefineRegiaoVenda(TDataSet& p)
     const Variant regiao = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QStringLiteral("CODIGO_CLIENTE"),
                                       QString(), devolucao::Valor(p, "CODIGO_CLIENTE"));
     if (regiao.IsNullOrEmpty())
-        devolucao::Recusa(QStringLiteral(" Este cliente não tem uma região de venda cadastrada.") + devolucao::CR() +
+        ::Recusa(QStringLiteral(" Este cliente não tem uma região de venda cadastrada.") + devolucao::CR() +
                                   QStringLiteral(" Cadastre uma região para o cliente ou informe uma região ") + devolucao::CR() +
                                   QStringLiteral(" na tela de seleção de pedidos."),
                               mtInformation);
@@ -292,7 +292,7 @@ void TF_DevolucaoMercadoriaAssistente::DefineEquipeVenda(TDataSet& p)
     TDBEdit* campoEquipe = DevolucaoPedidoDigitacao() ? DevolucaoPedidoDigitacao()->dbEquipeVenda : nullptr;
     const TField& codigo = p.FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA"));
     if (!codigo.IsNull() && !codigo.AsString().trimmed().isEmpty() && codigo.AsString().trimmed() != QLatin1String("0")) {
-        auto q = devolucao::Consulta(QStringLiteral("select ev.id_equipe_venda, ev.descricao\n"
+        auto q = ::Consulta(QStringLiteral("select ev.id_equipe_venda, ev.descricao\n"
                                                         "  from norva_ven.equipe_venda ev, norva_ven.equipe_venda_usuario eu\n"
                                                         " where eu.id_equipe_venda = ev.id_equipe_venda\n"
                                                         "   and ev.codigo_equipe_venda = :codigo_equipe_venda\n"
@@ -310,7 +310,7 @@ void TF_DevolucaoMercadoriaAssistente::DefineEquipeVenda(TDataSet& p)
         p.FieldByName(QStringLiteral("DESCRICAO_EQUIPE_VENDA")).Value(q->FieldByName(QStringLiteral("DESCRICAO")).Value());
         return;
     }
-    auto q = devolucao::Consulta(QStringLiteral("select distinct ev.id_equipe_venda, ev.codigo_equipe_venda, ev.descricao,\n"
+    auto q = ::Consulta(QStringLiteral("select distinct ev.id_equipe_venda, ev.codigo_equipe_venda, ev.descricao,\n"
                                                     "       count(*) over () quantidade\n"
                                                     "  from norva_ven.equipe_venda ev, norva_ven.equipe_venda_usuario eu\n"
                                                     " where eu.id_equipe_venda = ev.id_equipe_venda\n"
@@ -318,7 +318,7 @@ void TF_DevolucaoMercadoriaAssistente::DefineEquipeVenda(TDataSet& p)
                                      {{"usuario", Variant(UsuarioAtual())}});
     const int equipes = q->IsEmpty() ? 0 : int(NumeroCampo(*q, QStringLiteral("QUANTIDADE")));
     if (equipes == 0)
-        devolucao::Recusa(usuario + QStringLiteral(" não possui permissão de cadastro de pedidos") + devolucao::CR() +
+        ::Recusa(usuario + QStringLiteral(" não possui permissão de cadastro de pedidos") + devolucao::CR() +
                                   QStringLiteral("em nenhuma Equipe de Venda. Complemente o cadastro de Equipe de Vendas por usuários."),
                               mtInformation);
     if (equipes > 1) {
@@ -370,7 +370,7 @@ void TF_DevolucaoMercadoriaAssistente::RecusaCategoria(TDataSet& p)
     if (TParam* c = q.FindParam(QStringLiteral("codigo_cliente"))) c->Value(devolucao::Valor(p, "CODIGO_CLIENTE"));
     q.Open();
     if (!q.IsEmpty()) return;
-    devolucao::Recusa(
+    ::Recusa(
         filtro == 0   ? QStringLiteral("Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!")
         : filtro == 1 ? QStringLiteral("Esta não é uma Categoria válida para o Cliente, ou não permitida para a Empresa do Pedido!!")
                       : QStringLiteral("Esta não é uma Categoria válida para o Agente/Cliente, ou não permitida para a Empresa do Pedido!!"),
@@ -390,10 +390,10 @@ void TF_DevolucaoMercadoriaAssistente::DefineTabelaPreco(TDataSet& p)
 {
     const Variant empresa = devolucao::Valor(p, "CODIGO_EMPRESA");
     auto q = DevolucaoPedidoTabelasDescentralizadas(empresa)
-                 ? devolucao::Consulta(QStringLiteral("select t.sequencial_tabela_preco from norva_ven.tabela_preco t\n"
+                 ? ::Consulta(QStringLiteral("select t.sequencial_tabela_preco from norva_ven.tabela_preco t\n"
                                                           " where t.numero_tabela = :numero_tabela and t.codigo_empresa = :codigo_empresa"),
                                            {{"numero_tabela", devolucao::Valor(p, "NUMERO_TABELA")}, {"codigo_empresa", empresa}})
-                 : devolucao::Consulta(QStringLiteral("select t.sequencial_tabela_preco from norva_ven.tabela_preco t\n"
+                 : ::Consulta(QStringLiteral("select t.sequencial_tabela_preco from norva_ven.tabela_preco t\n"
                                                           " where t.numero_tabela = :numero_tabela"),
                                            {{"numero_tabela", devolucao::Valor(p, "NUMERO_TABELA")}});
     p.FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO"))
@@ -406,7 +406,7 @@ void TF_DevolucaoMercadoriaAssistente::RecusaTabelaDeOutroRepresentante(TDataSet
     if (!d || !d->B_TabelaPreco->Enabled() || (p.State() != dsInsert && p.State() != dsEdit)) return;
     const Variant empresa = devolucao::Valor(p, "CODIGO_EMPRESA");
     const bool descentralizada = DevolucaoPedidoTabelasDescentralizadas(empresa);
-    auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_ven.tabela_preco_representante tr, norva_ven.tabela_preco t\n"
+    auto q = ::Consulta(QStringLiteral("select 1 from norva_ven.tabela_preco_representante tr, norva_ven.tabela_preco t\n"
                                                     " where t.sequencial_tabela_preco = tr.sequencial_tabela_preco\n"
                                                     "   and tr.sequencial_tabela_preco = :sequencial_tabela_preco\n"
                                                     "   and tr.codigo_representante = :codigo_representante\n"
@@ -415,7 +415,7 @@ void TF_DevolucaoMercadoriaAssistente::RecusaTabelaDeOutroRepresentante(TDataSet
                                       {"codigo_representante", devolucao::Valor(p, "CODIGO_REPRESENTANTE")},
                                       {"descentralizada", Variant(descentralizada ? 1.0 : 0.0)},
                                       {"codigo_empresa", empresa}});
-    if (q->IsEmpty()) devolucao::Recusa(QStringLiteral("Essa Tabela de Preço não pertence a este Representante!"), mtError);
+    if (q->IsEmpty()) ::Recusa(QStringLiteral("Essa Tabela de Preço não pertence a este Representante!"), mtError);
 }
 
 void TF_DevolucaoMercadoriaAssistente::DefineCondicaoPagamento(TDataSet& p)
@@ -423,30 +423,30 @@ void TF_DevolucaoMercadoriaAssistente::DefineCondicaoPagamento(TDataSet& p)
     p.FieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))
         .Value(BuscaValor(QStringLiteral("NORVA_VEN.CONDICAO_PAGAMENTO"), QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
                           QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), QString(), devolucao::Valor(p, "CODIGO_CONDICAO_PAGAMENTO")));
-    auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_fin.condicao_situacao cs\n"
+    auto q = ::Consulta(QStringLiteral("select 1 from norva_fin.condicao_situacao cs\n"
                                                     " where cs.sequencial_condicao_pagamento = :sequencial_condicao_pagamento\n"
                                                     "   and cs.sequencial_situacao_cliente = :sequencial_situacao_cliente"),
                                      {{"sequencial_condicao_pagamento", devolucao::Valor(p, "SEQUENCIAL_CONDICAO_PAGAMENTO")},
                                       {"sequencial_situacao_cliente", devolucao::Valor(p, "SEQUENCIAL_SITUACAO_CLIENTE")}});
-    if (q->IsEmpty()) devolucao::Recusa(QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), mtError);
+    if (q->IsEmpty()) ::Recusa(QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), mtError);
 }
 
 void TF_DevolucaoMercadoriaAssistente::RecusaEspecieCobranca(TDataSet& p)
 {
     const TF_DevolucaoDigitacaoPedido* d = DevolucaoPedidoDigitacao();
     if (d && d->especie_pagamento_cliente) {
-        auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_fin.especie_cobranca_cliente\n"
+        auto q = ::Consulta(QStringLiteral("select 1 from norva_fin.especie_cobranca_cliente\n"
                                                         " where codigo_cliente = :codigo_cliente and id_especie_cobranca = :id_especie_cobranca"),
                                          {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")},
                                           {"id_especie_cobranca", devolucao::Valor(p, "ID_ESPECIE_COBRANCA")}});
-        if (q->IsEmpty()) devolucao::Recusa(QStringLiteral("Essa Espécie de Pagamento não é autorizada para este Cliente!"), mtError);
+        if (q->IsEmpty()) ::Recusa(QStringLiteral("Essa Espécie de Pagamento não é autorizada para este Cliente!"), mtError);
         return;
     }
-    auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_fin.especie_cobranca_repres\n"
+    auto q = ::Consulta(QStringLiteral("select 1 from norva_fin.especie_cobranca_repres\n"
                                                     " where codigo_representante = :codigo_representante and id_especie_cobranca = :id_especie_cobranca"),
                                      {{"codigo_representante", devolucao::Valor(p, "CODIGO_REPRESENTANTE")},
                                       {"id_especie_cobranca", devolucao::Valor(p, "ID_ESPECIE_COBRANCA")}});
-    if (q->IsEmpty()) devolucao::Recusa(QStringLiteral("Essa Espécie de Pagamento não é desse Representante!"), mtError);
+    if (q->IsEmpty()) ::Recusa(QStringLiteral("Essa Espécie de Pagamento não é desse Representante!"), mtError);
 }
 
 void TF_DevolucaoMercadoriaAssistente::RecusaAgenteForaDaRegiao(TDataSet& p)
@@ -455,7 +455,7 @@ void TF_DevolucaoMercadoriaAssistente::RecusaAgenteForaDaRegiao(TDataSet& p)
     TQuery& permissao = F_DevolucaoDigitacaoPedido->Q_VerificaPermissao;
     if (!permissao.Active()) ReabreConsulta(permissao, {{"USUARIO", Variant(UsuarioAtual())}});
     const bool todas = !permissao.IsEmpty() && NumeroCampo(permissao, QStringLiteral("VISUALIZAR_PEDIDOS")) != 0;
-    auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_fin.regiao_representante rr, norva_fin.regiao_venda rv,\n"
+    auto q = ::Consulta(QStringLiteral("select 1 from norva_fin.regiao_representante rr, norva_fin.regiao_venda rv,\n"
                                                     "       norva_fin.regiao_usuario ru, norva_fin.representante r, norva_ven.entidade e\n"
                                                     " where e.codigo_entidade = :codigo_entidade_representante\n"
                                                     "   and r.id_entidade = e.id_entidade\n"
@@ -468,25 +468,25 @@ void TF_DevolucaoMercadoriaAssistente::RecusaAgenteForaDaRegiao(TDataSet& p)
                                       {"sequencial_regiao_venda", devolucao::Valor(p, "SEQUENCIAL_REGIAO_VENDA")},
                                       {"todas", Variant(todas ? 1.0 : 0.0)},
                                       {"usuario", Variant(UsuarioAtual())}});
-    if (q->IsEmpty()) devolucao::Recusa(QStringLiteral("Este não é um agente válido! "), mtInformation);
+    if (q->IsEmpty()) ::Recusa(QStringLiteral("Este não é um agente válido! "), mtInformation);
 }
 
 void TF_DevolucaoMercadoriaAssistente::RecusaClienteDeOutroAgente(TDataSet& p)
 {
-    auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_fin.cliente_representante cr, norva_fin.cliente c, norva_fin.representante r,\n"
+    auto q = ::Consulta(QStringLiteral("select 1 from norva_fin.cliente_representante cr, norva_fin.cliente c, norva_fin.representante r,\n"
                                                     "       norva_ven.entidade ec, norva_ven.entidade er\n"
                                                     " where ec.codigo_entidade = :codigo_entidade_cliente and c.id_entidade = ec.id_entidade\n"
                                                     "   and er.codigo_entidade = :codigo_entidade_representante and r.id_entidade = er.id_entidade\n"
                                                     "   and cr.codigo_cliente = c.codigo_cliente and cr.codigo_representante = r.codigo_representante"),
                                      {{"codigo_entidade_cliente", devolucao::Valor(p, "CODIGO_ENTIDADE_CLIENTE")},
                                       {"codigo_entidade_representante", devolucao::Valor(p, "CODIGO_ENTIDADE_REPRESENTANTE")}});
-    if (q->IsEmpty()) devolucao::Recusa(QStringLiteral("Este Cliente não pertence ao Agente informado! "), mtInformation);
+    if (q->IsEmpty()) ::Recusa(QStringLiteral("Este Cliente não pertence ao Agente informado! "), mtInformation);
 }
 
 void TF_DevolucaoMercadoriaAssistente::RecusaSecaoComercial(TDataSet& p)
 {
     TField& secao = p.FieldByName(QStringLiteral("ID_SECAO_COMERCIAL"));
-    auto secoes = devolucao::Consulta(QStringLiteral("select id_secao_comercial from norva_ven.secao_comercial_cliente\n"
+    auto secoes = ::Consulta(QStringLiteral("select id_secao_comercial from norva_ven.secao_comercial_cliente\n"
                                                          " where codigo_cliente = :codigo_cliente"),
                                           {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")}});
     if (secoes->IsEmpty() || secao.IsNull()) {
@@ -494,5 +494,5 @@ void TF_DevolucaoMercadoriaAssistente::RecusaSecaoComercial(TDataSet& p)
         return;
     }
     if (!secoes->Locate(QStringLiteral("ID_SECAO_COMERCIAL"), secao.Value()))
-        devolucao::Recusa(QStringLiteral("Seção inválida para o cliente informado !"), mtError);
+        ::Recusa(QStringLiteral("Seção inválida para o cliente informado !"), mtError);
 }

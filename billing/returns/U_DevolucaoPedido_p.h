@@ -8,33 +8,10 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <memory>
 
 namespace devolucao {
-
-// A refusal: its message, then the action stops silently.
-[[noreturn]] inline void Recusa(const QString& mensagem, TMsgDlgType tipo)
-{
-    MessageDlg(mensagem, tipo, mbOK);
-    Abort();
-}
-
-// A query on "Data_Base" opened with the values bound.
-inline std::unique_ptr<TQuery> Consulta(const QString& sql, TValoresConsulta valores)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    ReabreConsulta(*q, sql, valores);
-    return q;
-}
-
-// Runs a statement on "Data_Base" with the values bound.
-inline void Executa(const QString& sql, TValoresConsulta valores)
-{
-    TQuery q(kDataBase);
-    q.SQL.Text(sql);
-    for (const auto& [nome, valor] : valores) q.ParamByName(QString::fromLatin1(nome)).Value(valor);
-    q.ExecSQL();
-}
 
 // A field's number, 0 when null.
 inline double Numero(const TDataSet& d, const char* campo)
