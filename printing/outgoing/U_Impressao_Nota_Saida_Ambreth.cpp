@@ -11,27 +11,11 @@
 const TLayoutContinuada& LayoutAmbreth()
 {
     static const TLayoutContinuada l = [] {
-        TLayoutContinuada r;
-        r.etiqueta = QStringLiteral("6197");
-        r.colunas = 96;
-        r.gerenciador = false;
-        r.portaPorFaturamento = true;
-        r.marca = {4, 106};
-        r.numero = {4, 144};
-        r.natureza = {9, 2};
-        r.cfop = {9, 49};
-        r.cliente = {12, 2};
-        r.documento = {12, 104};
-        r.emissao = {12, 148};
-        r.endereco = {14, 4};
-        r.bairro = {14, 90};
-        r.cep = {14, 124};
-        r.saida = {14, 148};
-        r.cidade = {16, 4};
-        r.fone = {16, 66};
-        r.uf = {16, 95};
-        r.inscricao = {16, 106};
-        r.selo = {17, 10};
+        TLayoutContinuada r{.etiqueta = QStringLiteral("6197"), .colunas = 96, .gerenciador = false,
+            .portaPorFaturamento = true, .marca = {4, 106}, .numero = {4, 144}, .natureza = {9, 2}, .cfop = {9, 49},
+            .cliente = {12, 2}, .documento = {12, 104}, .emissao = {12, 148}, .endereco = {14, 4}, .bairro = {14, 90},
+            .cep = {14, 124}, .saida = {14, 148}, .cidade = {16, 4}, .fone = {16, 66}, .uf = {16, 95},
+            .inscricao = {16, 106}, .selo = {17, 10}};
         r.folhas = TRegrasFolhas{14, 19, 1,
                                  {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")},
                                  {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")}};

@@ -8,28 +8,11 @@
 const TLayoutContinuada& LayoutAmbrethCP()
 {
     static const TLayoutContinuada l = [] {
-        TLayoutContinuada r;
-        r.etiqueta = QStringLiteral("6721");
-        r.colunas = 96;
-        r.gerenciador = true;
-        r.portaPorFaturamento = true;
-        r.setupPorNota = true;
-        r.numero = {4, 144};
-        r.marca = {8, 102};
-        r.natureza = {14, 2};
-        r.cfop = {14, 49};
-        r.cliente = {17, 2};
-        r.documento = {17, 104};
-        r.emissao = {17, 148};
-        r.endereco = {19, 4};
-        r.bairro = {19, 79};
-        r.cep = {19, 124};
-        r.saida = {19, 148};
-        r.cidade = {21, 4};
-        r.fone = {21, 66};
-        r.uf = {21, 95};
-        r.inscricao = {21, 106};
-        r.selo = {22, 10};
+        TLayoutContinuada r{.etiqueta = QStringLiteral("6721"), .colunas = 96, .gerenciador = true,
+            .portaPorFaturamento = true, .setupPorNota = true, .marca = {8, 102}, .numero = {4, 144},
+            .natureza = {14, 2}, .cfop = {14, 49}, .cliente = {17, 2}, .documento = {17, 104}, .emissao = {17, 148},
+            .endereco = {19, 4}, .bairro = {19, 79}, .cep = {19, 124}, .saida = {19, 148}, .cidade = {21, 4},
+            .fone = {21, 66}, .uf = {21, 95}, .inscricao = {21, 106}, .selo = {22, 10}};
         r.folhas = TRegrasFolhas{13, 24, 1,
                                  {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")},
                                  {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")}};

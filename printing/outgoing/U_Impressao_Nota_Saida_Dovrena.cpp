@@ -48,44 +48,22 @@ void ParcelasDovrena(TEdicaoNotaSaida& e)
 
 TLayoutItens ItensDovrena()
 {
-    TLayoutItens l;
-    l.primeiraLinha = 22;
-    l.codigo = 1;
-    l.larguraCodigo = 5;
-    l.descricao = 9;
-    l.larguraDescricao = 40;
-    l.quantidade = 0;
-    l.classificacao = 76;
-    l.situacao = 84;
-    l.unidade = 93;
-    l.peso = 97;
-    l.unitario = 108;
-    l.total = 127;
-    l.totalDescricao = 135;
-    l.descontoSuframa = 135;
-    l.aliquota = 145;
-    l.larguraOutraDescricao = 40;
-    l.omitePonto = false;
+    TLayoutItens l{.primeiraLinha = 22, .codigo = 1, .descricao = 9, .quantidade = 0, .situacao = 84, .unidade = 93,
+        .peso = 97, .unitario = 108, .total = 127, .totalDescricao = 135, .descontoSuframa = 135, .aliquota = 145,
+        .larguraDescricao = 40, .larguraCodigo = 5, .classificacao = 76, .larguraOutraDescricao = 40,
+        .omitePonto = false};
     return l;
 }
 
 void BlocosDovrena(TEdicaoNotaSaida& e)
 {
     e.AbreParametrosEFrete();
-    TLayoutTotais totais;
-    totais.linha1 = 41;
-    totais.linha2 = 43;
-    const int colunas[5] = {19, 50, 85, 115, 140};
-    std::copy(std::begin(colunas), std::end(colunas), totais.colunas);
+    TLayoutTotais totais{.linha1 = 41, .linha2 = 43, .colunas = {19, 50, 85, 115, 140}};
     e.TotaisImpostos(totais);
     TLayoutTransporte t{{46, 2}, {46, 73}, {46, 79}, {46, 105}, {48, 2}, {48, 70}, {48, 97}, {48, 105}, comp12};
     e.Transportadora(t);
-    TLayoutVolumes v;
-    v.quantidade = {50, 11};
-    v.especie = {50, 20};
-    v.marca = {50, 51};
-    v.bruto = {50, 105};
-    v.liquido = {50, 138};
+    TLayoutVolumes v{.quantidade = {50, 11}, .especie = {50, 20}, .marca = {50, 51}, .bruto = {50, 105},
+        .liquido = {50, 138}};
     e.Volumes(v);
     e.Imp(51, 23, QStringLiteral("Pedido No. - ") + e.Texto("NUMERO_PEDIDO"));
 }

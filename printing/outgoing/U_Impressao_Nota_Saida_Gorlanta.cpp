@@ -211,11 +211,7 @@ private:
 
     void Totais()
     {
-        TLayoutTotais t;
-        t.linha1 = 42;
-        t.linha2 = 44;
-        const int colunas[5] = {12, 44, 80, 110, 138};
-        std::copy(std::begin(colunas), std::end(colunas), t.colunas);
+        TLayoutTotais t{.linha1 = 42, .linha2 = 44, .colunas = {12, 44, 80, 110, 138}};
         e_.TotaisImpostos(t);
         e_.Imp(47, 1, e_.Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
         e_.Imp(47, 94, e_.Texto("TIPO_FRETE"));
@@ -231,12 +227,8 @@ private:
         e_.Imp(47, 128, cnpj);
         TLayoutTransporte l{{}, {}, {}, {}, {49, 1}, {49, 82}, {49, 120}, {49, 128}, TFonte()};
         e_.Transportadora(l);
-        TLayoutVolumes v;
-        v.quantidade = {51, 5};
-        v.especie = {51, 20};
-        v.marca = {51, 54};
-        v.bruto = {51, 116};
-        v.liquido = {51, 142};
+        TLayoutVolumes v{.quantidade = {51, 5}, .especie = {51, 20}, .marca = {51, 54}, .bruto = {51, 116},
+            .liquido = {51, 142}};
         e_.Volumes(v);
         e_.Imp(52, 30, QStringLiteral("Pedido No. - ") + e_.Texto("NUMERO_PEDIDO"));
     }
@@ -267,11 +259,8 @@ private:
             return;
         }
         if (NumeroCampo(e_.m.Q_Parametros, QStringLiteral("PERCENTUAL_BASE")) != 0) return;
-        TLayoutAreaInferior l;
-        l.linhaCabecalhoResumo = 54;
-        l.colunaCabecalhoResumo = 1;
-        const int resumo[5] = {1, 10, 23, 48, 65};
-        std::copy(std::begin(resumo), std::end(resumo), l.colunasResumo);
+        TLayoutAreaInferior l{.linhaCabecalhoResumo = 54, .colunaCabecalhoResumo = 1,
+            .colunasResumo = {1, 10, 23, 48, 65}};
         e_.Imp(54, 1, QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
         l.tituloResumo = false;
         e_.ResumoIcms(l);

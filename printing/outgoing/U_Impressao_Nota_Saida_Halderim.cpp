@@ -20,22 +20,10 @@ struct TFormularioHalderimPemblo {
 
 TFormularioHalderimPemblo FormularioHalderim()
 {
-    TFormularioHalderimPemblo f;
-    f.marca = {6, 108};
-    f.numero = {4, 106};
-    f.natureza = {14, 12};
-    f.codigoNatureza = {14, 58};
-    f.nome = {18, 12};
-    f.documento = {18, 110};
-    f.emissao = {18, 149};
-    f.endereco = {21, 12};
-    f.bairro = {21, 86};
-    f.cep = {21, 120};
-    f.saida = {20, 149};
-    f.cidade = {23, 12};
-    f.fone = {23, 66};
-    f.uf = {23, 97};
-    f.inscricao = {23, 104};
+    TFormularioHalderimPemblo f{.marca = {6, 108}, .numero = {4, 106}, .natureza = {14, 12}, .codigoNatureza = {14, 58},
+        .nome = {18, 12}, .documento = {18, 110}, .emissao = {18, 149}, .endereco = {21, 12}, .bairro = {21, 86},
+        .cep = {21, 120}, .saida = {20, 149}, .cidade = {23, 12}, .fone = {23, 66}, .uf = {23, 97},
+        .inscricao = {23, 104}};
     f.parcelas.linhaNumero = 26;
     f.parcelas.deslocVencimento = 2;
     f.parcelas.deslocValor = 3;
@@ -58,21 +46,9 @@ TFormularioHalderimPemblo FormularioHalderim()
 
 TFormularioHalderimPemblo FormularioPemblo()
 {
-    TFormularioHalderimPemblo f;
-    f.numero = {1, 127};
-    f.natureza = {11, 12};
-    f.codigoNatureza = {11, 58};
-    f.nome = {15, 12};
-    f.documento = {15, 110};
-    f.emissao = {15, 149};
-    f.endereco = {18, 12};
-    f.bairro = {18, 86};
-    f.cep = {18, 120};
-    f.saida = {18, 149};
-    f.cidade = {20, 12};
-    f.fone = {20, 66};
-    f.uf = {20, 97};
-    f.inscricao = {20, 104};
+    TFormularioHalderimPemblo f{.numero = {1, 127}, .natureza = {11, 12}, .codigoNatureza = {11, 58}, .nome = {15, 12},
+        .documento = {15, 110}, .emissao = {15, 149}, .endereco = {18, 12}, .bairro = {18, 86}, .cep = {18, 120},
+        .saida = {18, 149}, .cidade = {20, 12}, .fone = {20, 66}, .uf = {20, 97}, .inscricao = {20, 104}};
     f.parcelas.linhaNumero = 23;
     f.parcelas.deslocVencimento = 1;
     f.parcelas.deslocValor = 3;

@@ -92,13 +92,10 @@ QString TextoImpressaoKabreno()
 
 TRegrasFolhas FolhasKabreno()
 {
-    TRegrasFolhas r;
-    r.capacidade = 18;
-    r.linhaInicial = 20;
-    r.reducaoTransporte = 1;
-    r.deTransporte = {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")};
-    r.aTransportar = {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")};
-    r.trocaPorRestantes = true;
+    TRegrasFolhas r{.capacidade = 18, .linhaInicial = 20, .reducaoTransporte = 1,
+        .deTransporte = {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")},
+        .aTransportar = {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")},
+        .trocaPorRestantes = true};
     return r;
 }
 

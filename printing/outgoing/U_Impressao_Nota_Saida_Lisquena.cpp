@@ -65,14 +65,10 @@ QString TextoImpressaoLisquena()
 
 TRegrasFolhas FolhasLisquena()
 {
-    TRegrasFolhas r;
-    r.capacidade = 16;
-    r.linhaInicial = 20;
-    r.linhaInicialSeguinte = 21;
-    r.linhasAteTransportar = 2;
-    r.reducaoTransporte = 1;
-    r.deTransporte = {QStringLiteral("DE TRANSPORTE .....  "), 1, QStringLiteral("###,###,##0.00")};
-    r.aTransportar = {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")};
+    TRegrasFolhas r{.capacidade = 16, .linhaInicial = 20, .reducaoTransporte = 1,
+        .deTransporte = {QStringLiteral("DE TRANSPORTE .....  "), 1, QStringLiteral("###,###,##0.00")},
+        .aTransportar = {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")},
+        .linhaInicialSeguinte = 21, .linhasAteTransportar = 2};
     // The form counts its pages as the line budget over 15: a full page changes while its
     // count allows, even after the last line, unless the first page holds every line.
     r.trocaPorRestantes = true;

@@ -36,43 +36,18 @@ constexpr int kLimiteItensMerovin = 20;
 
 TLayoutItens ItensMerovin()
 {
-    TLayoutItens l;
-    l.primeiraLinha = 33;
-    l.codigo = 1;
-    l.descricao = 11;
-    l.larguraDescricao = 40;
-    l.quantidade = 60;
-    l.classificacao = 69;
-    l.situacao = 76;
-    l.unidade = 84;
-    l.peso = 97;
-    l.unitario = 113;
-    l.total = 135;
-    l.totalDescricao = 135;
-    l.descontoSuframa = 135;
-    l.aliquota = 149;
-    l.larguraOutraDescricao = 50;
-    l.omitePonto = false;
-    l.vendaPorUnidade = TLayoutItens::TVendaPorUnidade::quantidadeSemPeso;
+    TLayoutItens l{.primeiraLinha = 33, .codigo = 1, .descricao = 11, .quantidade = 60, .situacao = 76, .unidade = 84,
+        .peso = 97, .unitario = 113, .total = 135, .totalDescricao = 135, .descontoSuframa = 135, .aliquota = 149,
+        .larguraDescricao = 40, .classificacao = 69, .larguraOutraDescricao = 50, .omitePonto = false,
+        .vendaPorUnidade = TLayoutItens::TVendaPorUnidade::quantidadeSemPeso};
     return l;
 }
 
 TLayoutAreaInferior AreaInferiorMerovin()
 {
-    TLayoutAreaInferior l;
-    l.linhaCabecalhoResumo = 71;
-    l.tituloResumo = false;
-    l.larguraObservacaoResumo = 22;
-    const int resumo[5] = {81, 90, 103, 128, 145};
-    std::copy(std::begin(resumo), std::end(resumo), l.colunasResumo);
-    l.linhaCabecalhoPauta = 73;
-    l.linhaFinalPauta = 77;
-    l.colunaPauta = 2;
-    l.colunaPrecoPauta = 11;
-    l.deslocPauta = 24;
-    l.linhaNcm = 77;
-    const int ncm[4] = {84, 100, 116, 132};
-    std::copy(std::begin(ncm), std::end(ncm), l.colunasNcm);
+    TLayoutAreaInferior l{.linhaCabecalhoResumo = 71, .colunasResumo = {81, 90, 103, 128, 145},
+        .linhaCabecalhoPauta = 73, .colunaPauta = 2, .colunaPrecoPauta = 11, .deslocPauta = 24, .linhaFinalPauta = 77,
+        .tituloResumo = false, .larguraObservacaoResumo = 22, .linhaNcm = 77, .colunasNcm = {84, 100, 116, 132}};
     return l;
 }
 
@@ -121,21 +96,12 @@ void ExtensoEParcelasMerovin(TEdicaoNotaSaida& e)
 void BlocosMerovin(TEdicaoNotaSaida& e)
 {
     e.AbreParametrosEFrete();
-    TLayoutTotais totais;
-    totais.linha1 = 56;
-    totais.linha2 = 59;
-    const int colunas[5] = {19, 50, 85, 115, 145};
-    std::copy(std::begin(colunas), std::end(colunas), totais.colunas);
-    totais.valoresSubstituicao = true;
+    TLayoutTotais totais{.linha1 = 56, .linha2 = 59, .colunas = {19, 50, 85, 115, 145}, .valoresSubstituicao = true};
     e.TotaisImpostos(totais);
     TLayoutTransporte t{{63, 2}, {63, 95}, {63, 100}, {63, 126}, {65, 2}, {65, 90}, {65, 120}, {65, 126}, comp12};
     e.Transportadora(t);
-    TLayoutVolumes v;
-    v.quantidade = {68, 11};
-    v.especie = {68, 20};
-    v.marca = {68, 51};
-    v.bruto = {68, 120};
-    v.liquido = {68, 146};
+    TLayoutVolumes v{.quantidade = {68, 11}, .especie = {68, 20}, .marca = {68, 51}, .bruto = {68, 120},
+        .liquido = {68, 146}};
     e.Volumes(v);
     e.Imp(70, 23, QStringLiteral("Pedido No. - ") + e.Texto("NUMERO_PEDIDO"));
 }

@@ -12,43 +12,18 @@ constexpr int kLimiteItensBrusvel = 20;
 
 TLayoutItens ItensBrusvel()
 {
-    TLayoutItens l;
-    l.primeiraLinha = 21;
-    l.codigo = 6;
-    l.descricao = 16;
-    l.larguraDescricao = 40;
-    l.quantidade = 72;
-    l.situacao = 83;
-    l.unidade = 87;
-    l.peso = 91;
-    l.unitario = 100;
-    l.total = 118;
-    l.totalDescricao = 122;
-    l.descontoSuframa = 122;
-    l.aliquota = 133;
-    l.larguraOutraDescricao = 50;
-    l.omitePonto = false;
-    l.vendaPorUnidade = TLayoutItens::TVendaPorUnidade::quantidadeNoPeso;
+    TLayoutItens l{.primeiraLinha = 21, .codigo = 6, .descricao = 16, .quantidade = 72, .situacao = 83, .unidade = 87,
+        .peso = 91, .unitario = 100, .total = 118, .totalDescricao = 122, .descontoSuframa = 122, .aliquota = 133,
+        .larguraDescricao = 40, .larguraOutraDescricao = 50, .omitePonto = false,
+        .vendaPorUnidade = TLayoutItens::TVendaPorUnidade::quantidadeNoPeso};
     return l;
 }
 
 TLayoutAreaInferior AreaInferiorBrusvel()
 {
-    TLayoutAreaInferior l;
-    l.linhaCabecalhoResumo = 50;
-    l.tituloResumo = false;
-    l.larguraObservacaoResumo = 18;
-    const int resumo[5] = {54, 63, 76, 95, 111};
-    std::copy(std::begin(resumo), std::end(resumo), l.colunasResumo);
-    l.linhaCabecalhoPauta = 60;
-    l.linhaFinalPauta = 61;
-    l.linhaRetornoPauta = 57;
-    l.colunaPauta = 5;
-    l.colunaPrecoPauta = 14;
-    l.deslocPauta = 27;
-    l.linhaNcm = 59;
-    const int ncm[4] = {54, 70, 86, 102};
-    std::copy(std::begin(ncm), std::end(ncm), l.colunasNcm);
+    TLayoutAreaInferior l{.linhaCabecalhoResumo = 50, .colunasResumo = {54, 63, 76, 95, 111}, .linhaCabecalhoPauta = 60,
+        .colunaPauta = 5, .colunaPrecoPauta = 14, .deslocPauta = 27, .linhaFinalPauta = 61, .linhaRetornoPauta = 57,
+        .tituloResumo = false, .larguraObservacaoResumo = 18, .linhaNcm = 59, .colunasNcm = {54, 70, 86, 102}};
     return l;
 }
 
@@ -74,20 +49,12 @@ void CabecalhoBrusvel(TEdicaoNotaSaida& e)
 void BlocosBrusvel(TEdicaoNotaSaida& e)
 {
     e.AbreParametrosEFrete();
-    TLayoutTotais totais;
-    totais.linha1 = 39;
-    totais.linha2 = 41;
-    const int colunas[5] = {21, 46, 75, 101, 126};
-    std::copy(std::begin(colunas), std::end(colunas), totais.colunas);
+    TLayoutTotais totais{.linha1 = 39, .linha2 = 41, .colunas = {21, 46, 75, 101, 126}};
     e.TotaisImpostos(totais);
     TLayoutTransporte t{{45, 5}, {45, 89}, {45, 92}, {45, 120}, {46, 5}, {47, 74}, {47, 102}, {47, 120}, TFonte()};
     e.Transportadora(t);
-    TLayoutVolumes v;
-    v.quantidade = {48, 11};
-    v.especie = {48, 32};
-    v.marca = {48, 52};
-    v.bruto = {49, 100};
-    v.liquido = {49, 120};
+    TLayoutVolumes v{.quantidade = {48, 11}, .especie = {48, 32}, .marca = {48, 52}, .bruto = {49, 100},
+        .liquido = {49, 120}};
     e.Volumes(v);
     e.Imp(50, 30, QStringLiteral("Pedido No. - ") + e.Texto("NUMERO_PEDIDO"));
 }

@@ -28,13 +28,10 @@ constexpr int kLarguraObservacao = 143;
 
 TRegrasFolhas FolhasColbera()
 {
-    TRegrasFolhas r;
-    r.capacidade = 25;
-    r.linhaInicial = 26;
-    r.reducaoTransporte = 1;
-    r.deTransporte = {QStringLiteral("DE TRANSPORTE....           "), 10, QStringLiteral("##,###,##0.00")};
-    r.aTransportar = {QStringLiteral("A TRANSPORTAR....           "), 10, QStringLiteral("##,###,##0.00")};
-    r.deTransporteSempre = true;
+    TRegrasFolhas r{.capacidade = 25, .linhaInicial = 26, .reducaoTransporte = 1,
+        .deTransporte = {QStringLiteral("DE TRANSPORTE....           "), 10, QStringLiteral("##,###,##0.00")},
+        .aTransportar = {QStringLiteral("A TRANSPORTAR....           "), 10, QStringLiteral("##,###,##0.00")},
+        .deTransporteSempre = true};
     return r;
 }
 
@@ -280,21 +277,11 @@ private:
     void BlocosFixos()
     {
         e_.AbreParametrosEFrete();
-        TLayoutTotais t;
-        t.linha1 = 52;
-        t.linha2 = 54;
-        const int colunas[5] = {19, 50, 85, 115, 145};
-        std::copy(std::begin(colunas), std::end(colunas), t.colunas);
-        t.valoresSubstituicao = true;
+        TLayoutTotais t{.linha1 = 52, .linha2 = 54, .colunas = {19, 50, 85, 115, 145}, .valoresSubstituicao = true};
         e_.TotaisImpostos(t);
         e_.Transportadora({{58, 3}, {58, 99}, {58, 107}, {58, 133}, {60, 3}, {60, 96}, {60, 126}, {60, 133}, comp12});
-        TLayoutVolumes v;
-        v.quantidade = {62, 11};
-        v.especie = {62, 23};
-        v.marca = {62, 55};
-        v.bruto = {62, 125};
-        v.liquido = {62, 149};
-        v.larguraPeso = 10;
+        TLayoutVolumes v{.quantidade = {62, 11}, .especie = {62, 23}, .marca = {62, 55}, .bruto = {62, 125},
+            .liquido = {62, 149}, .larguraPeso = 10};
         e_.Volumes(v);
         e_.Imp(65, 3, QStringLiteral("Pedido No. - ") + e_.Texto("NUMERO_PEDIDO"));
         const QString produtor = Produtor();

@@ -40,32 +40,16 @@ struct TFormularioContinuo {
 
 TLayoutAreaInferior InferiorContinuo()
 {
-    TLayoutAreaInferior l;
-    l.linhaCabecalhoResumo = 71;
-    l.tituloResumo = false;
-    const int resumo[5] = {87, 93, 110, 125, 143};
-    std::copy(std::begin(resumo), std::end(resumo), l.colunasResumo);
-    l.linhaCabecalhoPauta = 73;
-    l.linhaFinalPauta = 77;
-    l.colunaPauta = 3;
-    l.colunaPrecoPauta = 11;
-    l.deslocPauta = 24;
-    l.linhaNcm = 76;
-    const int ncm[4] = {88, 104, 120, 136};
-    std::copy(std::begin(ncm), std::end(ncm), l.colunasNcm);
-    l.maximoNcm = 0;
+    TLayoutAreaInferior l{.linhaCabecalhoResumo = 71, .colunasResumo = {87, 93, 110, 125, 143},
+        .linhaCabecalhoPauta = 73, .colunaPauta = 3, .colunaPrecoPauta = 11, .deslocPauta = 24, .linhaFinalPauta = 77,
+        .tituloResumo = false, .linhaNcm = 76, .colunasNcm = {88, 104, 120, 136}, .maximoNcm = 0};
     return l;
 }
 
 TLayoutAreaInferior InferiorWendaro()
 {
-    TLayoutAreaInferior l;
-    l.linhaCabecalhoResumo = 70;
-    l.tituloResumo = false;
-    const int resumo[5] = {3, 10, 26, 44, 60};
-    std::copy(std::begin(resumo), std::end(resumo), l.colunasResumo);
-    l.linhaCabecalhoPauta = 0;
-    l.linhaNcm = 73;
+    TLayoutAreaInferior l{.linhaCabecalhoResumo = 70, .colunasResumo = {3, 10, 26, 44, 60}, .linhaCabecalhoPauta = 0,
+        .tituloResumo = false, .linhaNcm = 73};
     l.colunasNcm[0] = 3;
     l.ncmPorLinha = 1;
     l.maximoNcm = 0;
@@ -74,13 +58,8 @@ TLayoutAreaInferior InferiorWendaro()
 
 TLayoutVolumes VolumesContinuo(int linha, int c1, int c2, int c3, int c4, int c5)
 {
-    TLayoutVolumes v;
-    v.quantidade = {linha, c1};
-    v.especie = {linha, c2};
-    v.marca = {linha, c3};
-    v.bruto = {linha, c4};
-    v.liquido = {linha, c5};
-    v.larguraPeso = 10;
+    TLayoutVolumes v{.quantidade = {linha, c1}, .especie = {linha, c2}, .marca = {linha, c3}, .bruto = {linha, c4},
+        .liquido = {linha, c5}, .larguraPeso = 10};
     return v;
 }
 

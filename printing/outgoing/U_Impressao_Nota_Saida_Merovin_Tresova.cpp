@@ -16,42 +16,18 @@ constexpr int kPrimeiraLinhaItensTresova = 22;
 
 TLayoutItens ItensTresova()
 {
-    TLayoutItens l;
-    l.primeiraLinha = kPrimeiraLinhaItensTresova;
-    l.codigo = 6;
-    l.descricao = 16;
-    l.larguraDescricao = 40;
-    l.quantidade = 68;
-    l.situacao = 78;
-    l.unidade = 82;
-    l.peso = 91;
-    l.unitario = 104;
-    l.total = 122;
-    l.totalDescricao = 122;
-    l.descontoSuframa = 122;
-    l.aliquota = 134;
-    l.larguraOutraDescricao = 50;
-    l.omitePonto = false;
-    l.vendaPorUnidade = TLayoutItens::TVendaPorUnidade::quantidadeNoPeso;
+    TLayoutItens l{.primeiraLinha = kPrimeiraLinhaItensTresova, .codigo = 6, .descricao = 16, .quantidade = 68,
+        .situacao = 78, .unidade = 82, .peso = 91, .unitario = 104, .total = 122, .totalDescricao = 122,
+        .descontoSuframa = 122, .aliquota = 134, .larguraDescricao = 40, .larguraOutraDescricao = 50,
+        .omitePonto = false, .vendaPorUnidade = TLayoutItens::TVendaPorUnidade::quantidadeNoPeso};
     return l;
 }
 
 TLayoutAreaInferior AreaInferiorTresova()
 {
-    TLayoutAreaInferior l;
-    l.linhaCabecalhoResumo = 54;
-    l.tituloResumo = false;
-    l.larguraObservacaoResumo = 18;
-    const int resumo[5] = {54, 63, 76, 95, 111};
-    std::copy(std::begin(resumo), std::end(resumo), l.colunasResumo);
-    l.linhaCabecalhoPauta = 57;
-    l.colunaPauta = 5;
-    l.colunaPrecoPauta = 14;
-    l.linhasPauta = 4;
-    l.deslocPauta = 27;
-    l.linhaNcm = 62;
-    const int ncm[4] = {54, 70, 86, 102};
-    std::copy(std::begin(ncm), std::end(ncm), l.colunasNcm);
+    TLayoutAreaInferior l{.linhaCabecalhoResumo = 54, .colunasResumo = {54, 63, 76, 95, 111}, .linhaCabecalhoPauta = 57,
+        .colunaPauta = 5, .colunaPrecoPauta = 14, .linhasPauta = 4, .deslocPauta = 27, .tituloResumo = false,
+        .larguraObservacaoResumo = 18, .linhaNcm = 62, .colunasNcm = {54, 70, 86, 102}};
     return l;
 }
 
@@ -103,20 +79,12 @@ namespace {
 void BlocosTresova(TEdicaoNotaSaida& e)
 {
     e.AbreParametrosEFrete();
-    TLayoutTotais totais;
-    totais.linha1 = 43;
-    totais.linha2 = 45;
-    const int colunas[5] = {21, 46, 75, 101, 126};
-    std::copy(std::begin(colunas), std::end(colunas), totais.colunas);
+    TLayoutTotais totais{.linha1 = 43, .linha2 = 45, .colunas = {21, 46, 75, 101, 126}};
     e.TotaisImpostos(totais);
     TLayoutTransporte t{{48, 5}, {48, 89}, {48, 92}, {48, 120}, {50, 5}, {50, 74}, {50, 102}, {50, 120}, TFonte()};
     e.Transportadora(t);
-    TLayoutVolumes v;
-    v.quantidade = {52, 11};
-    v.especie = {52, 32};
-    v.marca = {52, 52};
-    v.bruto = {52, 100};
-    v.liquido = {52, 120};
+    TLayoutVolumes v{.quantidade = {52, 11}, .especie = {52, 32}, .marca = {52, 52}, .bruto = {52, 100},
+        .liquido = {52, 120}};
     e.Volumes(v);
     e.Imp(54, 30, QStringLiteral("Pedido No. - ") + e.Texto("NUMERO_PEDIDO"));
 }

@@ -46,26 +46,11 @@ void ImpressaoNotaSaidaParvelo(TF_Nota_Faturada*& tela)
     rd.FonteTamanhoPadrao = S20cpp;
     rd.UsaGerenciadorImpr = true;
 
-    TLayoutParcelas parcelas;
-    parcelas.linhaNumero = 25;
-    parcelas.deslocVencimento = 2;
-    parcelas.deslocValor = 3;
-    TLayoutItens itens;
-    itens.primeiraLinha = 34;
-    itens.codigo = 10;
-    itens.unidade = 98;
-    itens.unitario = 115;
-    itens.total = 143;
-    itens.aliquota = 156;
-    TLayoutTotais totais;
-    totais.linha1 = 60;
-    totais.linha2 = 63;
-    totais.valoresSubstituicao = true;
-    TLayoutVolumes volumes;
-    volumes.quantidade = {72, 15};
-    volumes.especie = {72, 45};
-    volumes.bruto = {72, 125};
-    volumes.liquido = {72, 145};
+    TLayoutParcelas parcelas{.linhaNumero = 25, .deslocVencimento = 2, .deslocValor = 3};
+    TLayoutItens itens{.primeiraLinha = 34, .codigo = 10, .unidade = 98, .unitario = 115, .total = 143,
+        .aliquota = 156};
+    TLayoutTotais totais{.linha1 = 60, .linha2 = 63, .valoresSubstituicao = true};
+    TLayoutVolumes volumes{.quantidade = {72, 15}, .especie = {72, 45}, .bruto = {72, 125}, .liquido = {72, 145}};
     TLayoutAreaInferior inferior;
     inferior.linhaCabecalhoPauta = 79;
 

@@ -139,11 +139,7 @@ void NotaSabulino(TEdicaoNotaSaida& e)
     e.AbrePesoNota();
     if (!e.Nulo("observacoes")) e.Imp(38, 40, e.Texto("observacoes"));
 
-    TLayoutTotais totais;
-    totais.linha1 = 40;
-    totais.linha2 = 42;
-    const int colunas[5] = {14, 30, 55, 70, 82};
-    std::copy(std::begin(colunas), std::end(colunas), totais.colunas);
+    TLayoutTotais totais{.linha1 = 40, .linha2 = 42, .colunas = {14, 30, 55, 70, 82}};
     e.TotaisImpostos(totais);
 
     TLayoutTransporte transporte{{45, 2}, {45, 57}, {45, 59}, {45, 75}, {47, 2}, {47, 48}, {47, 70}, {47, 75}};

@@ -28,10 +28,7 @@ const QString kAutorizacao = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CA
 
 TRegrasFolhas FolhasVistrano()
 {
-    TRegrasFolhas r;
-    r.capacidade = kItensPorFolha;
-    r.linhaInicial = 24;
-    r.reducaoTransporte = 0;
+    TRegrasFolhas r{.capacidade = kItensPorFolha, .linhaInicial = 24, .reducaoTransporte = 0};
     const QString pontos = RepeteCaractere(QLatin1Char('.'), 43);
     r.deTransporte = {QStringLiteral("DE TRANSPORTE") + pontos, 8, QStringLiteral("###,###,##0.00"), 65, 10, comp12};
     r.aTransportar = {QStringLiteral("A TRANSPORTAR") + pontos, 8, QStringLiteral("##,###,##0.00"), 66, 9, comp12};
@@ -305,13 +302,8 @@ private:
     // several sheets).
     void Ncm()
     {
-        TLayoutAreaInferior l;
-        l.linhaNcm = e_.linha + (folhas_.Folhas() > 1 ? 1 : 0);
-        const int colunas[4] = {2, 18, 34, 50};
-        std::copy(std::begin(colunas), std::end(colunas), l.colunasNcm);
-        l.ncmPorLinha = 4;
-        l.maximoNcm = 8;
-        l.fonteNcm = comp17;
+        TLayoutAreaInferior l{.linhaNcm = e_.linha + (folhas_.Folhas() > 1 ? 1 : 0), .colunasNcm = {2, 18, 34, 50},
+            .ncmPorLinha = 4, .maximoNcm = 8, .fonteNcm = comp17};
         e_.ListaNcm(l);
     }
 
