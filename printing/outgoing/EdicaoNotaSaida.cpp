@@ -323,6 +323,35 @@ QString TEdicaoNotaSaida::TextoData(const char* campo) const
 
 // ---------------------------------------------------------------- standard blocks
 
+void TEdicaoNotaSaida::Pagina(const TPaginaNotaSaida& p)
+{
+    rd.TamanhoQteLinhas = p.linhas;
+    rd.TamanhoQteColunas = p.colunas;
+    rd.TamanhoQteLPP = p.lpp;
+    rd.FonteTamanhoPadrao = p.fonte;
+    rd.UsaGerenciadorImpr = p.gerenciador;
+}
+
+void TEdicaoNotaSaida::Destinatario(const TLayoutDestinatario& l)
+{
+    // A field is read only when the form prints it.
+    const auto imp = [this](TPosicao p, const auto& texto) {
+        if (p.Usada()) Imp(p.linha, p.coluna, texto());
+    };
+    imp(l.nome, [this] { return Texto("NOME_CLIENTE"); });
+    imp(l.documento, [this] { return DocumentoDestinatario(); });
+    imp(l.emissao, [this] { return TextoData("DATA_EMISSAO"); });
+    imp(l.endereco, [this] { return Texto("ENDERECO_CLIENTE"); });
+    imp(l.bairro, [this] { return Texto("BAIRRO_CLIENTE"); });
+    imp(l.cep, [this] { return Texto("CEP_CLIENTE"); });
+    imp(l.saida, [this] { return TextoData("DATA_SAIDA"); });
+    imp(l.cidade, [this] { return Texto("CIDADE_CLIENTE"); });
+    imp(l.fone, [this] { return Texto("FONE_CLIENTE"); });
+    imp(l.uf, [this] { return Texto("UF_CLIENTE"); });
+    imp(l.inscricao, [this] { return InscricaoDestinatario(); });
+    imp(l.hora, [this] { return Texto("HORA_SAIDA"); });
+}
+
 void TEdicaoNotaSaida::NumeroFormulario(TPosicao p, TFonte fonte)
 {
     if (fonte.Empty())

@@ -112,6 +112,20 @@ struct TLayoutAreaInferior {
     TFonte fonteNcm = TFonte();
 };
 
+// Where the recipient block prints each of its fields (a row of 0 leaves the field out).
+struct TLayoutDestinatario {
+    TPosicao nome, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf, inscricao, hora;
+};
+
+// The page of a form: its size, lines per inch, the standard pitch and whether the print
+// manager is used.
+struct TPaginaNotaSaida {
+    int linhas = 66, colunas = 160;
+    TLPP lpp = Seis;
+    TFonteTamanho fonte = S20cpp;
+    bool gerenciador = true;
+};
+
 // A title row of Q_Fatura as the instalment block prints it.
 struct TParcelaNotaSaida {
     QString numero, vencimento, valor;
@@ -218,7 +232,11 @@ public:
     // ---- standard blocks ----------------------------------------------------------------
     void Imp(int linha, int coluna, const QString& texto) { rd.Imp(linha, coluna, texto); }
     void ImpF(int linha, int coluna, const QString& texto, TFonte fonte) { rd.ImpF(linha, coluna, texto, fonte); }
+    void Pagina(const TPaginaNotaSaida& p);
     void NumeroFormulario(TPosicao p, TFonte fonte);
+    // The recipient: name, CNPJ/CPF, issue date, address, district, postcode, departure
+    // date, city, phone, state, state registration and departure time.
+    void Destinatario(const TLayoutDestinatario& l);
     // Description cut to largura and the code as "5.101".
     void NaturezaOperacao(TPosicao descricao, int largura, TPosicao codigo);
     static QString CodigoNatureza(const QString& codigo);

@@ -15,17 +15,9 @@ void CabecalhoDovrena(TEdicaoNotaSaida& e)
     e.NumeroFormulario({4, 128}, expandido);
     e.ImpF(9, 1, e.Texto("DESCRICAO_NATUREZA_OPERACAO").left(40), comp17);
     e.Imp(9, 52, TEdicaoNotaSaida::CodigoNatureza(e.Texto("CODIGO_NATUREZA_OPERACAO")));
-    e.Imp(12, 1, e.Texto("NOME_CLIENTE"));
-    e.Imp(12, 96, e.DocumentoDestinatario());
-    e.Imp(12, 138, e.TextoData("DATA_EMISSAO"));
-    e.Imp(14, 1, e.Texto("ENDERECO_CLIENTE"));
-    e.Imp(14, 83, e.Texto("BAIRRO_CLIENTE"));
-    e.Imp(14, 111, e.Texto("CEP_CLIENTE"));
-    e.Imp(14, 138, e.TextoData("DATA_SAIDA"));
-    e.Imp(16, 1, e.Texto("CIDADE_CLIENTE"));
-    e.Imp(16, 68, e.Texto("FONE_CLIENTE"));
-    e.Imp(16, 90, e.Texto("UF_CLIENTE"));
-    e.Imp(16, 96, e.InscricaoDestinatario());
+    e.Destinatario({.nome = {12, 1}, .documento = {12, 96}, .emissao = {12, 138}, .endereco = {14, 1},
+        .bairro = {14, 83}, .cep = {14, 111}, .saida = {14, 138}, .cidade = {16, 1}, .fone = {16, 68}, .uf = {16, 90},
+        .inscricao = {16, 96}});
 }
 
 // Every title as one entry from row 18, ten columns after the one before; an entry that
@@ -76,12 +68,7 @@ void ImpressaoNotaSaidaDovrena(TF_Nota_Faturada*& tela)
     TEdicaoNotaSaida::TRegrasGravacao regras;
     regras.numeraReimpressao = true;
     TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{143, 11, 11}, regras);
-    TRDprint& rd = e.rd;
-    rd.TamanhoQteLinhas = 66;
-    rd.TamanhoQteColunas = 160;
-    rd.TamanhoQteLPP = Seis;
-    rd.FonteTamanhoPadrao = S20cpp;
-    rd.UsaGerenciadorImpr = true;
+    e.Pagina({66, 160, Seis, S20cpp, true});
     e.ExecutaUmTrabalhoPorNota([&] {
         CabecalhoDovrena(e);
         e.AvaliaSuframa();

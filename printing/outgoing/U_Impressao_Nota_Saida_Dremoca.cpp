@@ -36,14 +36,8 @@ void CabecalhoDremoca(TEdicaoNotaSaida& e)
     e.Imp(14, 48, e.Texto("CODIGO_NATUREZA_OPERACAO"));
     e.Imp(17, 5, e.Texto("NOME_CLIENTE"));
     e.Imp(17, 115, TEdicaoNotaSaida::DocumentoPessoa(e.Texto("CGC_CLIENTE"), e.Texto("tipo_pessoa"), false));
-    e.Imp(17, 150, e.TextoData("DATA_EMISSAO"));
-    e.Imp(19, 5, e.Texto("ENDERECO_CLIENTE"));
-    e.Imp(19, 85, e.Texto("BAIRRO_CLIENTE"));
-    e.Imp(19, 128, e.Texto("CEP_CLIENTE"));
-    e.Imp(19, 150, e.TextoData("DATA_SAIDA"));
-    e.Imp(21, 5, e.Texto("CIDADE_CLIENTE"));
-    e.Imp(21, 70, e.Texto("FONE_CLIENTE"));
-    e.Imp(21, 98, e.Texto("UF_CLIENTE"));
+    e.Destinatario({.emissao = {17, 150}, .endereco = {19, 5}, .bairro = {19, 85}, .cep = {19, 128},
+        .saida = {19, 150}, .cidade = {21, 5}, .fone = {21, 70}, .uf = {21, 98}});
     e.Imp(21, 120, e.Texto("tipo_pessoa") == QLatin1String("J") ? e.Texto("INSCRICAO_ESTADUAL_CLIENTE") : QStringLiteral("ISENTO"));
     if (NumeroCampo(e.m.Q_Parametros, QStringLiteral("utiliza_selo_fiscal")) == 1)
         e.Imp(24, 9, QStringLiteral("ESTA NF ACOMPANHA SELO FISCAL N. ") + e.Texto("SELO_FISCAL"));

@@ -47,14 +47,8 @@ private:
         e_.Imp(11, 1, e_.Texto("NOME_CLIENTE"));
         e_.Imp(11, 104, e_.DocumentoDestinatario());
         e_.Imp(11, primeira ? 146 : 148, e_.TextoData("DATA_EMISSAO"));
-        e_.Imp(13, 1, e_.Texto("ENDERECO_CLIENTE"));
-        e_.Imp(13, 80, e_.Texto("BAIRRO_CLIENTE"));
-        e_.Imp(13, 124, e_.Texto("CEP_CLIENTE"));
-        e_.Imp(13, 146, e_.TextoData("DATA_SAIDA"));
-        e_.Imp(15, 1, e_.Texto("CIDADE_CLIENTE"));
-        e_.Imp(15, 66, e_.Texto("FONE_CLIENTE"));
-        e_.Imp(15, 97, e_.Texto("UF_CLIENTE"));
-        e_.Imp(15, 106, e_.InscricaoDestinatario());
+        e_.Destinatario({.endereco = {13, 1}, .bairro = {13, 80}, .cep = {13, 124}, .saida = {13, 146},
+            .cidade = {15, 1}, .fone = {15, 66}, .uf = {15, 97}, .inscricao = {15, 106}});
         // The parameters open now: the screen's for the first invoice, the previous one's after.
         if (primeira && NumeroCampo(e_.m.Q_Parametros, QStringLiteral("utiliza_selo_fiscal")) == 1)
             e_.Imp(16, 10, QStringLiteral("ESTA NF ACOMPANHA SELO FISCAL N. ") + e_.Texto("SELO_FISCAL"));
@@ -320,12 +314,7 @@ void ImpressaoNotaSaidaGorlanta(TF_Nota_Faturada*& tela)
 {
     TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{}, RegrasGorlanta());
     e.dialogoAntesDaSelecao = true;
-    TRDprint& rd = e.rd;
-    rd.TamanhoQteLinhas = 66;
-    rd.TamanhoQteColunas = 160;
-    rd.TamanhoQteLPP = Seis;
-    rd.FonteTamanhoPadrao = S20cpp;
-    rd.UsaGerenciadorImpr = true;
+    e.Pagina({66, 160, Seis, S20cpp, true});
     // The marking statement runs inside the job's transaction, committed after Fechar.
     e.ExecutaUmTrabalhoPorNota([&] { TNotaGorlanta(e).Imprime(); });
 }

@@ -74,12 +74,7 @@ constexpr int kLimiteItensHalderimPemblo = 20;
 void ImprimeHalderimPemblo(TF_Nota_Faturada*& tela, const TFormularioHalderimPemblo& f)
 {
     TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{133, 20, 20});
-    TRDprint& rd = e.rd;
-    rd.TamanhoQteLinhas = 100;
-    rd.TamanhoQteColunas = 165;
-    rd.TamanhoQteLPP = Oito;
-    rd.FonteTamanhoPadrao = S20cpp;
-    rd.UsaGerenciadorImpr = true;
+    e.Pagina({100, 165, Oito, S20cpp, true});
     e.ExecutaUmTrabalhoPorNota([&] {
         if (f.marca.Usada()) e.Imp(f.marca.linha, f.marca.coluna, QStringLiteral("XX"));
         e.NumeroFormulario(f.numero, expandido);

@@ -57,18 +57,9 @@ void CabecalhoMerovin(TEdicaoNotaSaida& e)
     e.Imp(6, 98, QStringLiteral("XX"));
     e.ImpF(12, 1, e.Texto("DESCRICAO_NATUREZA_OPERACAO").left(40), comp17);
     e.Imp(12, 51, TEdicaoNotaSaida::CodigoNatureza(e.Texto("CODIGO_NATUREZA_OPERACAO")));
-    e.Imp(16, 1, e.Texto("NOME_CLIENTE"));
-    e.Imp(16, 96, e.DocumentoDestinatario());
-    e.Imp(16, 140, e.TextoData("DATA_EMISSAO"));
-    e.Imp(19, 1, e.Texto("ENDERECO_CLIENTE"));
-    e.Imp(19, 83, e.Texto("BAIRRO_CLIENTE"));
-    e.Imp(19, 112, e.Texto("CEP_CLIENTE"));
-    e.Imp(19, 140, e.TextoData("DATA_SAIDA"));
-    e.Imp(21, 1, e.Texto("CIDADE_CLIENTE"));
-    e.Imp(21, 61, e.Texto("FONE_CLIENTE"));
-    e.Imp(21, 89, e.Texto("UF_CLIENTE"));
-    e.Imp(21, 96, e.InscricaoDestinatario());
-    e.Imp(21, 140, e.Texto("HORA_SAIDA"));
+    e.Destinatario({.nome = {16, 1}, .documento = {16, 96}, .emissao = {16, 140}, .endereco = {19, 1},
+        .bairro = {19, 83}, .cep = {19, 112}, .saida = {19, 140}, .cidade = {21, 1}, .fone = {21, 61}, .uf = {21, 89},
+        .inscricao = {21, 96}, .hora = {21, 140}});
 }
 
 // The amount in words in up to three slices of 80 from row 25; the titles start on the
@@ -108,12 +99,7 @@ void BlocosMerovin(TEdicaoNotaSaida& e)
 
 void PreparaMerovin(TEdicaoNotaSaida& e)
 {
-    TRDprint& rd = e.rd;
-    rd.TamanhoQteLinhas = 86;
-    rd.TamanhoQteColunas = 160;
-    rd.TamanhoQteLPP = Oito;
-    rd.FonteTamanhoPadrao = S20cpp;
-    rd.UsaGerenciadorImpr = true;
+    e.Pagina({86, 160, Oito, S20cpp, true});
     e.Rotinas(TRotinasTextoNotaSaida{143, 11, 11});
     e.etiquetaNumeracao.clear();
     e.etiquetaConsultas = QStringLiteral("7780");

@@ -32,18 +32,9 @@ void CabecalhoBrusvel(TEdicaoNotaSaida& e)
     e.Imp(2, 85, QStringLiteral("XX"));
     e.NumeroFormulario({2, 120}, expandido);
     e.NaturezaOperacao({7, 5}, 40, {7, 47});
-    e.Imp(10, 5, e.Texto("NOME_CLIENTE"));
-    e.Imp(11, 88, e.DocumentoDestinatario());
-    e.Imp(11, 123, e.TextoData("DATA_EMISSAO"));
-    e.Imp(12, 5, e.Texto("ENDERECO_CLIENTE"));
-    e.Imp(13, 81, e.Texto("BAIRRO_CLIENTE"));
-    e.Imp(13, 103, e.Texto("CEP_CLIENTE"));
-    e.Imp(13, 123, e.TextoData("DATA_SAIDA"));
-    e.Imp(14, 5, e.Texto("CIDADE_CLIENTE"));
-    e.Imp(15, 61, e.Texto("FONE_CLIENTE"));
-    e.Imp(15, 81, e.Texto("UF_CLIENTE"));
-    e.Imp(15, 92, e.InscricaoDestinatario());
-    e.Imp(15, 123, e.Texto("HORA_SAIDA"));
+    e.Destinatario({.nome = {10, 5}, .documento = {11, 88}, .emissao = {11, 123}, .endereco = {12, 5},
+        .bairro = {13, 81}, .cep = {13, 103}, .saida = {13, 123}, .cidade = {14, 5}, .fone = {15, 61}, .uf = {15, 81},
+        .inscricao = {15, 92}, .hora = {15, 123}});
 }
 
 void BlocosBrusvel(TEdicaoNotaSaida& e)
@@ -61,12 +52,7 @@ void BlocosBrusvel(TEdicaoNotaSaida& e)
 
 void PreparaBrusvel(TEdicaoNotaSaida& e)
 {
-    TRDprint& rd = e.rd;
-    rd.TamanhoQteLinhas = 96;
-    rd.TamanhoQteColunas = 150;
-    rd.TamanhoQteLPP = Oito;
-    rd.FonteTamanhoPadrao = S20cpp;
-    rd.UsaGerenciadorImpr = true;
+    e.Pagina({96, 150, Oito, S20cpp, true});
     e.Rotinas(TRotinasTextoNotaSaida{122, 16, 16});
     e.etiquetaNumeracao = QStringLiteral("7926");
     e.etiquetaConsultas = QStringLiteral("7926");

@@ -100,18 +100,9 @@ private:
         e_.NumeroFormulario({83, 145}, expandido);
         e_.ImpF(9, 3, e_.Texto("DESCRICAO_NATUREZA_OPERACAO").left(40), comp17);
         e_.Imp(9, 55, TEdicaoNotaSaida::CodigoNatureza(e_.Texto("CODIGO_NATUREZA_OPERACAO")));
-        e_.Imp(12, 3, e_.Texto("NOME_CLIENTE"));
-        e_.Imp(12, 104, e_.DocumentoDestinatario());
-        e_.Imp(12, 150, e_.TextoData("DATA_EMISSAO"));
-        e_.Imp(14, 3, e_.Texto("ENDERECO_CLIENTE"));
-        e_.Imp(14, 90, e_.Texto("BAIRRO_CLIENTE"));
-        e_.Imp(14, 119, e_.Texto("CEP_CLIENTE"));
-        e_.Imp(14, 150, e_.TextoData("DATA_SAIDA"));
-        e_.Imp(16, 3, e_.Texto("CIDADE_CLIENTE"));
-        e_.Imp(16, 64, e_.Texto("FONE_CLIENTE"));
-        e_.Imp(16, 93, e_.Texto("UF_CLIENTE"));
-        e_.Imp(16, 103, e_.InscricaoDestinatario());
-        e_.Imp(16, 150, e_.Texto("HORA_SAIDA"));
+        e_.Destinatario({.nome = {12, 3}, .documento = {12, 104}, .emissao = {12, 150}, .endereco = {14, 3},
+            .bairro = {14, 90}, .cep = {14, 119}, .saida = {14, 150}, .cidade = {16, 3}, .fone = {16, 64},
+            .uf = {16, 93}, .inscricao = {16, 103}, .hora = {16, 150}});
     }
 
     void TrocaPagina()
@@ -319,11 +310,6 @@ void ImpressaoNotaSaidaMerovinColbera(TF_Nota_Faturada*& tela)
     }
     TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{kLarguraObservacao, 14, kColunaObservacaoCorpo}, {});
     e.etiquetaConsultas = QStringLiteral("7780");
-    TRDprint& rd = e.rd;
-    rd.TamanhoQteLinhas = 88;
-    rd.TamanhoQteColunas = 165;
-    rd.TamanhoQteLPP = Oito;
-    rd.FonteTamanhoPadrao = S20cpp;
-    rd.UsaGerenciadorImpr = true;
+    e.Pagina({88, 165, Oito, S20cpp, true});
     e.ExecutaUmTrabalhoPorNota([&e] { TNotaColbera(e).Imprime(); });
 }

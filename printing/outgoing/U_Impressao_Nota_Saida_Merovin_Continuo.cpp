@@ -406,12 +406,7 @@ private:
 
 void PreparaContinuoMerovin(TEdicaoNotaSaida& e)
 {
-    TRDprint& rd = e.rd;
-    rd.TamanhoQteLinhas = 88;
-    rd.TamanhoQteColunas = 165;
-    rd.TamanhoQteLPP = Oito;
-    rd.FonteTamanhoPadrao = S20cpp;
-    rd.UsaGerenciadorImpr = true;
+    e.Pagina({88, 165, Oito, S20cpp, true});
     e.Rotinas(TRotinasTextoNotaSaida{143, 11, 11});
     e.etiquetaNumeracao.clear();
     e.etiquetaConsultas = QStringLiteral("7780");

@@ -36,18 +36,9 @@ void CabecalhoTresova(TEdicaoNotaSaida& e)
     e.Imp(3, 87, QStringLiteral("XX"));
     e.NumeroFormulario({3, 120}, expandido);
     e.NaturezaOperacao({8, 5}, 40, {8, 48});
-    e.Imp(11, 5, e.Texto("NOME_CLIENTE"));
-    e.Imp(11, 92, e.DocumentoDestinatario());
-    e.Imp(11, 123, e.TextoData("DATA_EMISSAO"));
-    e.Imp(13, 5, e.Texto("ENDERECO_CLIENTE"));
-    e.Imp(13, 81, e.Texto("BAIRRO_CLIENTE"));
-    e.Imp(13, 104, e.Texto("CEP_CLIENTE"));
-    e.Imp(13, 123, e.TextoData("DATA_SAIDA"));
-    e.Imp(15, 5, e.Texto("CIDADE_CLIENTE"));
-    e.Imp(15, 61, e.Texto("FONE_CLIENTE"));
-    e.Imp(15, 83, e.Texto("UF_CLIENTE"));
-    e.Imp(15, 92, e.InscricaoDestinatario());
-    e.Imp(15, 123, e.Texto("HORA_SAIDA"));
+    e.Destinatario({.nome = {11, 5}, .documento = {11, 92}, .emissao = {11, 123}, .endereco = {13, 5},
+        .bairro = {13, 81}, .cep = {13, 104}, .saida = {13, 123}, .cidade = {15, 5}, .fone = {15, 61}, .uf = {15, 83},
+        .inscricao = {15, 92}, .hora = {15, 123}});
 }
 
 } // namespace
@@ -123,12 +114,7 @@ void SegundoBlocoTresova(TEdicaoNotaSaida& e)
 
 void PreparaTresova(TEdicaoNotaSaida& e)
 {
-    TRDprint& rd = e.rd;
-    rd.TamanhoQteLinhas = 96;
-    rd.TamanhoQteColunas = 150;
-    rd.TamanhoQteLPP = Oito;
-    rd.FonteTamanhoPadrao = S20cpp;
-    rd.UsaGerenciadorImpr = true;
+    e.Pagina({96, 150, Oito, S20cpp, true});
     e.Rotinas(TRotinasTextoNotaSaida{122, 16, 16});
     e.etiquetaNumeracao.clear();
     e.etiquetaConsultas = QStringLiteral("7889");

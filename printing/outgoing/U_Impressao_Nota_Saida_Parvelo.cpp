@@ -39,12 +39,7 @@ void MotoristaParvelo(TEdicaoNotaSaida& e)
 void ImpressaoNotaSaidaParvelo(TF_Nota_Faturada*& tela)
 {
     TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{133, 20, 20});
-    TRDprint& rd = e.rd;
-    rd.TamanhoQteLinhas = 100;
-    rd.TamanhoQteColunas = 165;
-    rd.TamanhoQteLPP = Oito;
-    rd.FonteTamanhoPadrao = S20cpp;
-    rd.UsaGerenciadorImpr = true;
+    e.Pagina({100, 165, Oito, S20cpp, true});
 
     TLayoutParcelas parcelas{.linhaNumero = 25, .deslocVencimento = 2, .deslocValor = 3};
     TLayoutItens itens{.primeiraLinha = 34, .codigo = 10, .unidade = 98, .unitario = 115, .total = 143,
@@ -57,17 +52,9 @@ void ImpressaoNotaSaidaParvelo(TF_Nota_Faturada*& tela)
     e.ExecutaUmTrabalhoPorNota([&] {
         e.NumeroFormulario({7, 106}, expandido);
         e.NaturezaOperacao({13, 12}, 40, {13, 58});
-        e.Imp(17, 12, e.Texto("NOME_CLIENTE"));
-        e.Imp(17, 110, e.DocumentoDestinatario());
-        e.Imp(17, 149, e.TextoData("DATA_EMISSAO"));
-        e.Imp(19, 12, e.Texto("ENDERECO_CLIENTE"));
-        e.Imp(19, 86, e.Texto("BAIRRO_CLIENTE"));
-        e.Imp(19, 120, e.Texto("CEP_CLIENTE"));
-        e.Imp(19, 149, e.TextoData("DATA_SAIDA"));
-        e.Imp(22, 12, e.Texto("CIDADE_CLIENTE"));
-        e.Imp(22, 66, e.Texto("FONE_CLIENTE"));
-        e.Imp(22, 97, e.Texto("UF_CLIENTE"));
-        e.Imp(22, 104, e.InscricaoDestinatario());
+        e.Destinatario({.nome = {17, 12}, .documento = {17, 110}, .emissao = {17, 149}, .endereco = {19, 12},
+            .bairro = {19, 86}, .cep = {19, 120}, .saida = {19, 149}, .cidade = {22, 12}, .fone = {22, 66},
+            .uf = {22, 97}, .inscricao = {22, 104}});
         e.AvaliaSuframa();
         e.RenumeraTitulos();
         // The limit comes once the titles carry the form number, and a refused invoice keeps

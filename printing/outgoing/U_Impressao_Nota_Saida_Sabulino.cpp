@@ -122,14 +122,8 @@ void NotaSabulino(TEdicaoNotaSaida& e)
     e.Imp(7, 31, e.Texto("CODIGO_NATUREZA_OPERACAO"));
     e.Imp(10, 2, e.Texto("NOME_ENTIDADE_CLIENTE"));
     e.Imp(10, 62, TEdicaoNotaSaida::DocumentoPessoa(e.Texto("CGC_CLIENTE"), e.Texto("tipo_pessoa"), false));
-    e.Imp(10, 86, e.TextoData("DATA_EMISSAO"));
-    e.Imp(12, 2, e.Texto("ENDERECO_CLIENTE"));
-    e.Imp(12, 53, e.Texto("BAIRRO_CLIENTE"));
-    e.Imp(12, 73, e.Texto("CEP_CLIENTE"));
-    e.Imp(12, 86, e.TextoData("DATA_SAIDA"));
-    e.Imp(14, 2, e.Texto("CIDADE_CLIENTE"));
-    e.Imp(14, 37, e.Texto("FONE_CLIENTE"));
-    e.Imp(14, 57, e.Texto("UF_CLIENTE"));
+    e.Destinatario({.emissao = {10, 86}, .endereco = {12, 2}, .bairro = {12, 53}, .cep = {12, 73}, .saida = {12, 86},
+        .cidade = {14, 2}, .fone = {14, 37}, .uf = {14, 57}});
     e.Imp(14, 62, e.InscricaoFormatada());
     if (NumeroCampo(e.m.Q_Parametros, QStringLiteral("utiliza_selo_fiscal")) == 1)
         e.Imp(15, 10, QStringLiteral("ESTA NF ACOMPANHA SELO FISCAL N. ") + e.Texto("SELO_FISCAL"));

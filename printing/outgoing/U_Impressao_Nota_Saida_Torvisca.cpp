@@ -87,15 +87,8 @@ private:
         e_.Imp(15, 2, e_.Texto("NOME_CLIENTE"));
         const bool estrangeiro = e_.Texto("tipo_pessoa") == QLatin1String("E");
         e_.Imp(15, 110, estrangeiro && primeiraFolha ? QStringLiteral("00.000.000/0000-0        0") : e_.DocumentoDestinatario());
-        e_.Imp(15, 151, e_.TextoData("DATA_EMISSAO"));
-        e_.Imp(17, 2, e_.Texto("ENDERECO_CLIENTE"));
-        e_.Imp(17, 90, e_.Texto("BAIRRO_CLIENTE"));
-        e_.Imp(17, 130, e_.Texto("CEP_CLIENTE"));
-        e_.Imp(17, 151, e_.TextoData("DATA_SAIDA"));
-        e_.Imp(20, 2, e_.Texto("CIDADE_CLIENTE"));
-        e_.Imp(20, 75, e_.Texto("FONE_CLIENTE"));
-        e_.Imp(20, 103, e_.Texto("UF_CLIENTE"));
-        e_.Imp(20, 115, e_.InscricaoDestinatario());
+        e_.Destinatario({.emissao = {15, 151}, .endereco = {17, 2}, .bairro = {17, 90}, .cep = {17, 130},
+            .saida = {17, 151}, .cidade = {20, 2}, .fone = {20, 75}, .uf = {20, 103}, .inscricao = {20, 115}});
         e_.Imp(20, 152, FormatDateTime(QStringLiteral("hh:nn:ss"), DataServidor()));
     }
 
@@ -302,10 +295,6 @@ void ImpressaoNotaSaidaTorvisca(TF_Nota_Faturada*& tela)
     e.etiquetaConsultas = QStringLiteral("6197");
     TRDprint& rd = e.rd;
     rd.OpcoesPreview.Preview = true;
-    rd.TamanhoQteLinhas = 96;
-    rd.TamanhoQteColunas = 175;
-    rd.TamanhoQteLPP = Oito;
-    rd.FonteTamanhoPadrao = S20cpp;
-    rd.UsaGerenciadorImpr = true;
+    e.Pagina({96, 175, Oito, S20cpp, true});
     ExecutaTrabalhosMarcados(e, true, {}, [&] { TNotaTorvisca(e).Imprime(); });
 }

@@ -343,11 +343,7 @@ void ImpressaoNotaSaidaVistrano(TF_Nota_Faturada*& tela)
     e.etiquetaConsultas = kEtiquetaVistrano;
     TRDprint& rd = e.rd;
     rd.OpcoesPreview.Preview = true;
-    rd.TamanhoQteLinhas = 72;
-    rd.TamanhoQteColunas = 83;
-    rd.TamanhoQteLPP = Seis;
-    rd.FonteTamanhoPadrao = S10cpp;
-    rd.UsaGerenciadorImpr = true;
+    e.Pagina({72, 83, Seis, S10cpp, true});
     ExecutaTrabalhosMarcados(e, true, [&e] { e.rd.PortaComunicacao = PortaDaNota(e, QString()); },
                              [&e] { TNotaVistrano(e).Imprime(); });
 }
