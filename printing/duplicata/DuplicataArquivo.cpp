@@ -40,6 +40,13 @@ void AbreDuplicatasComMarchant(TF_Nota_Faturada& form)
     AbreDuplicatasChaveZero(form.Q_Impressao_Duplicata, form.sql_impressao_duplicata);
 }
 
+void LinhasExtensoDuplicata(TBlocoDuplicata& b, int primeira, const QString& margem, const TF_Nota_Faturada& form)
+{
+    b[primeira] = margem + MaiusculasAZ(form.texto1);
+    b[primeira + 1] = margem + MaiusculasAZ(form.texto2);
+    b[primeira + 2] = margem + MaiusculasAZ(form.texto3);
+}
+
 QString LinhaValoresDuplicata(const TDataSet& ds, int antes, int entreTituloEVencimento)
 {
     return GeraEspacos(antes) + FormatFloat(QStringLiteral("000000"), NumeroCampo(ds, QStringLiteral("nota_saida"))) +

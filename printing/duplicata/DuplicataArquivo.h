@@ -34,5 +34,8 @@ void ImprimeDuplicatasEmArquivo(TF_Nota_Faturada& form, const TEdicaoArquivoDupl
 // (whose SQL then stays in sql_impressao_duplicata).
 void AbreDuplicatasComMarchant(TF_Nota_Faturada& form);
 
+// The amount in words (the form's three slices) from that line on, after the margin.
+void LinhasExtensoDuplicata(TBlocoDuplicata& b, int primeira, const QString& margem, const TF_Nota_Faturada& form);
+
 // The duplicata line shared by Gramolt and Dremoca: invoice, value, title, due date.
 QString LinhaValoresDuplicata(const TDataSet& ds, int antes, int entreTituloEVencimento);

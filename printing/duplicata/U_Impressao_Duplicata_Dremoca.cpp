@@ -18,9 +18,7 @@ void MontaDuplicataDremoca(const TDataSet& q, TF_Nota_Faturada& form, TBlocoDupl
     b[18] = margem + AparaEspacos(campo("descricao")) + GeraEspacos(11) + campo("uf") + GeraEspacos(8) + campo("cep");
     b[19] = margem + campo("descricao") + QStringLiteral(" - ") + campo("uf");
     b[20] = margem + campo("cgc") + GeraEspacos(43) + campo("inscricao_estadual");
-    b[22] = margem + MaiusculasAZ(form.texto1);
-    b[23] = margem + MaiusculasAZ(form.texto2);
-    b[24] = margem + MaiusculasAZ(form.texto3);
+    LinhasExtensoDuplicata(b, 22, margem, form);
 }
 
 } // namespace

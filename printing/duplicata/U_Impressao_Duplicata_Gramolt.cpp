@@ -19,9 +19,7 @@ void MontaDuplicataGramolt(const TDataSet& q, TF_Nota_Faturada& form, TBlocoDupl
     b[20] = margem + campo("descricao") + QStringLiteral(" - ") + campo("uf") + GeraEspacos(43) + campo("cep");
     b[21] = margem + campo("endereco");
     b[22] = margem + campo("cgc") + GeraEspacos(43) + campo("inscricao_estadual");
-    b[25] = margem + MaiusculasAZ(form.texto1);
-    b[26] = margem + MaiusculasAZ(form.texto2);
-    b[27] = margem + MaiusculasAZ(form.texto3);
+    LinhasExtensoDuplicata(b, 25, margem, form);
 }
 
 } // namespace

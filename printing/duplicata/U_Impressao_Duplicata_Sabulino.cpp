@@ -77,9 +77,7 @@ void MontaDuplicataSabulino(const TDataSet& q, TF_Nota_Faturada& form, TBlocoDup
             campo("cep");
     b[19] = margem + campo("descricao") + QStringLiteral(" - ") + campo("uf");
     b[20] = margem + campo("cgc") + GeraEspacos(44) + campo("inscricao_estadual");
-    b[22] = margem + MaiusculasAZ(form.texto1);
-    b[23] = margem + MaiusculasAZ(form.texto2);
-    b[24] = margem + MaiusculasAZ(form.texto3);
+    LinhasExtensoDuplicata(b, 22, margem, form);
 }
 
 } // namespace

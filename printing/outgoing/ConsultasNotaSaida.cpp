@@ -104,6 +104,11 @@ QString SqlImpressaoNotaSaida(const TF_Nota_Faturada& tela)
         "  LEFT JOIN NORVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA",
         " WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA > 0",
     };
+    return LinhasSql(linhas);
+}
+
+QString LinhasSql(std::span<const char* const> linhas)
+{
     QStringList l;
     for (const char* s : linhas) l << QString::fromUtf8(s);
     return l.join(QLatin1Char('\n'));

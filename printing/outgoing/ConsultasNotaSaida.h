@@ -4,6 +4,7 @@
 // made by the editions with the same name, parameters and columns, owned by the screen
 // and found by name on the next run; a member the screen carries always wins.
 #include "billing/U_Nota_Faturada.h"
+#include <span>
 
 struct TMembrosNotaSaida {
     TF_Nota_Faturada& tela;
@@ -40,3 +41,6 @@ TMembrosNotaSaida MembrosNotaSaida(TF_Nota_Faturada& tela);
 // The print query's text the editions start from: the screen's sql_impressao, or, while
 // the screen carries no print statement, the editions' own with the same columns.
 QString SqlImpressaoNotaSaida(const TF_Nota_Faturada& tela);
+
+// A statement given line by line, as its text (the lines joined by line feeds).
+QString LinhasSql(std::span<const char* const> linhas);

@@ -544,12 +544,19 @@ void TEdicaoNotaSaida::AreaItens(const TLayoutItens& l)
 
 void TEdicaoNotaSaida::AbreObservacoes()
 {
+    const bool semMarchant = NumeroCampo(m.Q_VerificaMarchant, QStringLiteral("quantidade")) <= 0 &&
+                             NumeroCampo(m.Q_VerificaDistribuicao, QStringLiteral("quantidade")) <= 0;
+    AbreObservacoesCom(semMarchant ? m.Q_Observacao_MetodoC.SQL.Text() : m.Q_ObservacaoMarchant.SQL.Text());
+}
+
+void TEdicaoNotaSaida::AbreObservacoesPorGrupoIcms() { AbreObservacoesCom(m.Q_Observacao_MetodoC.SQL.Text()); }
+
+void TEdicaoNotaSaida::AbreObservacoesCom(const QString& sql)
+{
     TQuery& q = m.Q_Observacao;
     q.Close();
     q.SQL.Clear();
-    const bool semMarchant = NumeroCampo(m.Q_VerificaMarchant, QStringLiteral("quantidade")) <= 0 &&
-                             NumeroCampo(m.Q_VerificaDistribuicao, QStringLiteral("quantidade")) <= 0;
-    q.SQL.Text(semMarchant ? m.Q_Observacao_MetodoC.SQL.Text() : m.Q_ObservacaoMarchant.SQL.Text());
+    q.SQL.Text(sql);
     q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Valor("sequencial_nota_saida"));
     q.Open();
 }

@@ -262,6 +262,8 @@ public:
     // Q_Observacao with the load list's source (marchant or distribution, else by product
     // ICMS group), opened for the invoice.
     void AbreObservacoes();
+    // Q_Observacao by product ICMS group whatever the load list's source, opened for the invoice.
+    void AbreObservacoesPorGrupoIcms();
     // Every row of it through ImprimeObservacoes.
     void Observacoes();
     void AbrePesoNota();
@@ -313,6 +315,7 @@ public:
     int contaItens = 0;
 
 private:
+    void AbreObservacoesCom(const QString& sql);
     void AbreTrabalho(bool comSetup);
     // After Fechar: the job's writing kept when it reached the printer, else undone with
     // the running number put back.

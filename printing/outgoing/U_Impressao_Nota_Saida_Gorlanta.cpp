@@ -187,11 +187,8 @@ private:
 
     void Observacoes()
     {
+        e_.AbreObservacoesPorGrupoIcms();
         TQuery& q = e_.m.Q_Observacao;
-        q.Close();
-        q.SQL.Text(e_.m.Q_Observacao_MetodoC.SQL.Text());
-        q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(e_.Valor("SEQUENCIAL_NOTA_SAIDA"));
-        q.Open();
         if (e_.Valor("TOTAL_PRODUTOS") == e_.Valor("BASE_ICMS")) return;
         for (q.First(); !q.Eof(); q.Next()) {
             const QString t = JuntaLinhas(TextoCampo(q, QStringLiteral("OBSERVACAO")));

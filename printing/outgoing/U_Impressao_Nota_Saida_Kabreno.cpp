@@ -85,9 +85,7 @@ const char* const kImpressaoKabreno[] = {
 
 QString TextoImpressaoKabreno()
 {
-    QStringList l;
-    for (const char* s : kImpressaoKabreno) l << QString::fromLatin1(s);
-    return l.join(QLatin1Char('\n'));
+    return LinhasSql(kImpressaoKabreno);
 }
 
 TRegrasFolhas FolhasKabreno()

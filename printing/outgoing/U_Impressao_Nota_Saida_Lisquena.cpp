@@ -57,10 +57,8 @@ const char* const kImpressaoLisquena[] = {
 
 QString TextoImpressaoLisquena()
 {
-    QStringList l;
-    for (const char* s : kImpressaoLisquena) l << QString::fromLatin1(s);
     // The frame binds the keys of clausula_in and orders by the invoice number.
-    return l.join(QLatin1Char('\n'));
+    return LinhasSql(kImpressaoLisquena);
 }
 
 TRegrasFolhas FolhasLisquena()

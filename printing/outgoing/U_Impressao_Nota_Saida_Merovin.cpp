@@ -15,17 +15,21 @@ TEdicaoNotaSaida::TRegrasGravacao RegrasMerovin()
     return r;
 }
 
-void ExecutaEdicaoMerovin(TF_Nota_Faturada*& tela, TLayoutNotaMerovin propria)
+void DelegaFormularioMerovin(TF_Nota_Faturada*& tela)
 {
     const double empresa = EmpresaDaNotaFocada(*tela);
-    if (empresa == 4 || empresa == 5) {
-        if (empresa == 4)
-            ImpressaoNotaSaidaLayoutMerovinTresova(tela);
-        else
-            ImpressaoNotaSaidaLayoutMerovinBrusvel(tela);
-        // The caller's steps after the call were never run after the delegated forms.
-        Abort();
-    }
+    if (empresa != 4 && empresa != 5) return;
+    if (empresa == 4)
+        ImpressaoNotaSaidaLayoutMerovinTresova(tela);
+    else
+        ImpressaoNotaSaidaLayoutMerovinBrusvel(tela);
+    // The caller's steps after the call were never run after the delegated forms.
+    Abort();
+}
+
+void ExecutaEdicaoMerovin(TF_Nota_Faturada*& tela, TLayoutNotaMerovin propria)
+{
+    DelegaFormularioMerovin(tela);
     TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{}, RegrasMerovin());
     e.ExecutaUmTrabalhoPorNota([&] { propria.imprime(e); }, [&] { propria.prepara(e); });
 }

@@ -12,6 +12,7 @@
 #include "printing/outgoing/FolhasContinuadas.h"
 #include "printing/outgoing/ImpressaoNotaSaida.h"
 #include "printing/outgoing/ImpressaoNotaSaidaSelecao.h"
+#include "printing/outgoing/LayoutsMerovin.h"
 #include "printing/outgoing/NotaSaidaContinuada.h"
 #include "platform/print/Extenso.h"
 #include "platform/ui/Dialogs.h"
@@ -300,14 +301,7 @@ private:
 void ImpressaoNotaSaidaMerovinColbera(TF_Nota_Faturada*& tela)
 {
     // The invoice on which the list stands chooses the form of the whole selection.
-    const double empresa = EmpresaDaNotaFocada(*tela);
-    if (empresa == 4 || empresa == 5) {
-        if (empresa == 4)
-            ImpressaoNotaSaidaLayoutMerovinTresova(tela);
-        else
-            ImpressaoNotaSaidaLayoutMerovinBrusvel(tela);
-        Abort();
-    }
+    DelegaFormularioMerovin(tela);
     TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{kLarguraObservacao, 14, kColunaObservacaoCorpo}, {});
     e.etiquetaConsultas = QStringLiteral("7780");
     e.Pagina({88, 165, Oito, S20cpp, true});

@@ -243,11 +243,8 @@ private:
     // The ICMS groups' remarks, only when the products' total differs from the ICMS base.
     void Observacoes()
     {
+        e_.AbreObservacoesPorGrupoIcms();
         TQuery& q = e_.m.Q_Observacao;
-        q.Close();
-        q.SQL.Text(e_.m.Q_Observacao_MetodoC.SQL.Text());
-        q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(e_.Valor("SEQUENCIAL_NOTA_SAIDA"));
-        q.Open();
         if (e_.Valor("total_produtos") == e_.Valor("BASE_ICMS")) return;
         for (q.First(); !q.Eof(); q.Next()) e_.ImprimeObservacoes(q.FieldByName(QStringLiteral("OBSERVACAO")).AsString());
     }
