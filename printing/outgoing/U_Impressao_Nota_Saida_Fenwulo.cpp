@@ -35,50 +35,33 @@ struct TFormularioFenwulo {
 
 TFormularioFenwulo FormularioFenwulo()
 {
-    TFormularioFenwulo f{};
-    f.norte = false;
-    f.fonteCorpo = comp12;
-    f.fonteCabecalho = normal;
-    f.fonteRodape = comp12;
-    f.marca = {3, 60}; f.numero = {3, 86}; f.natureza = {8, 2}; f.codigoNatureza = {8, 30};
-    f.nome = {11, 2}; f.documento = {11, 62}; f.emissao = {11, 85};
-    f.endereco = {13, 2}; f.bairro = {13, 53}; f.cep = {13, 73}; f.saida = {13, 85}; f.hora = {14, 86};
-    f.cidade = {15, 2}; f.fone = {15, 38}; f.uf = {15, 57}; f.inscricao = {15, 62}; f.selo = {16, 10};
-    f.observacoes = {39, 40};
-    f.linhaTotais1 = 41; f.linhaTotais2 = 43;
-    f.transportadora = {46, 2}; f.tipoFrete = {46, 56}; f.placa = {46, 59}; f.cnpjTransportadora = {46, 75};
-    f.enderecoTransp = {48, 2}; f.cidadeTransp = {48, 48}; f.ufTransp = {48, 71}; f.ieTransp = {48, 75};
-    f.volumes = {50, 10}; f.especie = {50, 20}; f.bruto = {50, 67}; f.liquido = {50, 84};
-    f.primeiraLinhaItens = 19;
-    f.linhaObsMenos10 = 35; f.linhaObs11e12 = 36; f.linhaObsMais12 = 37;
-    f.linhaObservacoes = 53; f.ultimaLinhaObservacoes = 56;
-    f.linhaPlanta = 57;
-    f.rg = {62, 54}; f.numeroRg = {62, 86}; f.clienteRg = {64, 20}; f.totalRg = {64, 75};
-    f.cSituacao = 51; f.cUnidade = 55; f.larguraUnidade = 2; f.cQuantidade = 57; f.cPeso = 65;
-    f.formatoCodigo = "####";
+    TFormularioFenwulo f{.norte = false, .fonteCorpo = comp12, .fonteCabecalho = normal, .fonteRodape = comp12,
+        .marca = {3, 60}, .numero = {3, 86}, .natureza = {8, 2}, .codigoNatureza = {8, 30}, .nome = {11, 2},
+        .documento = {11, 62}, .emissao = {11, 85}, .endereco = {13, 2}, .bairro = {13, 53}, .cep = {13, 73},
+        .saida = {13, 85}, .hora = {14, 86}, .cidade = {15, 2}, .fone = {15, 38}, .uf = {15, 57}, .inscricao = {15, 62},
+        .selo = {16, 10}, .observacoes = {39, 40}, .linhaTotais1 = 41, .linhaTotais2 = 43, .transportadora = {46, 2},
+        .tipoFrete = {46, 56}, .placa = {46, 59}, .cnpjTransportadora = {46, 75}, .enderecoTransp = {48, 2},
+        .cidadeTransp = {48, 48}, .ufTransp = {48, 71}, .ieTransp = {48, 75}, .volumes = {50, 10}, .especie = {50, 20},
+        .bruto = {50, 67}, .liquido = {50, 84}, .primeiraLinhaItens = 19, .linhaObsMenos10 = 35, .linhaObs11e12 = 36,
+        .linhaObsMais12 = 37, .linhaObservacoes = 53, .ultimaLinhaObservacoes = 56, .linhaPlanta = 57, .rg = {62, 54},
+        .numeroRg = {62, 86}, .clienteRg = {64, 20}, .totalRg = {64, 75}, .cSituacao = 51, .cUnidade = 55,
+        .larguraUnidade = 2, .cQuantidade = 57, .cPeso = 65, .formatoCodigo = "####"};
     return f;
 }
 
 TFormularioFenwulo FormularioFenwuloNorte()
 {
-    TFormularioFenwulo f{};
-    f.norte = true;
-    f.marca = {2, 60}; f.numero = {2, 86}; f.natureza = {7, 2}; f.codigoNatureza = {7, 30};
-    f.nome = {10, 2}; f.documento = {10, 62}; f.emissao = {10, 86};
-    f.endereco = {12, 2}; f.bairro = {12, 52}; f.cep = {12, 73}; f.saida = {12, 86}; f.hora = {14, 86};
-    f.cidade = {14, 2}; f.fone = {14, 37}; f.uf = {14, 56}; f.inscricao = {14, 62}; f.selo = {15, 10};
-    f.observacoes = {38, 40};
-    f.linhaTotais1 = 40; f.linhaTotais2 = 42;
-    f.transportadora = {45, 2}; f.tipoFrete = {45, 55}; f.placa = {45, 59}; f.cnpjTransportadora = {45, 75};
-    f.enderecoTransp = {47, 2}; f.cidadeTransp = {47, 48}; f.ufTransp = {47, 70}; f.ieTransp = {47, 75};
-    f.volumes = {49, 10}; f.especie = {49, 20}; f.bruto = {49, 67}; f.liquido = {49, 84};
-    f.primeiraLinhaItens = 23;
-    f.linhaObsMenos10 = 34; f.linhaObs11e12 = 35; f.linhaObsMais12 = 36;
-    f.linhaObservacoes = 52; f.ultimaLinhaObservacoes = 55;
-    f.linhaPlanta = 56;
-    f.rg = {61, 54}; f.numeroRg = {61, 86}; f.clienteRg = {63, 20}; f.totalRg = {63, 75};
-    f.cSituacao = 50; f.cUnidade = 54; f.larguraUnidade = 3; f.cQuantidade = 56; f.cPeso = 64;
-    f.formatoCodigo = "#####";
+    TFormularioFenwulo f{.norte = true, .marca = {2, 60}, .numero = {2, 86}, .natureza = {7, 2},
+        .codigoNatureza = {7, 30}, .nome = {10, 2}, .documento = {10, 62}, .emissao = {10, 86}, .endereco = {12, 2},
+        .bairro = {12, 52}, .cep = {12, 73}, .saida = {12, 86}, .hora = {14, 86}, .cidade = {14, 2}, .fone = {14, 37},
+        .uf = {14, 56}, .inscricao = {14, 62}, .selo = {15, 10}, .observacoes = {38, 40}, .linhaTotais1 = 40,
+        .linhaTotais2 = 42, .transportadora = {45, 2}, .tipoFrete = {45, 55}, .placa = {45, 59},
+        .cnpjTransportadora = {45, 75}, .enderecoTransp = {47, 2}, .cidadeTransp = {47, 48}, .ufTransp = {47, 70},
+        .ieTransp = {47, 75}, .volumes = {49, 10}, .especie = {49, 20}, .bruto = {49, 67}, .liquido = {49, 84},
+        .primeiraLinhaItens = 23, .linhaObsMenos10 = 34, .linhaObs11e12 = 35, .linhaObsMais12 = 36,
+        .linhaObservacoes = 52, .ultimaLinhaObservacoes = 55, .linhaPlanta = 56, .rg = {61, 54}, .numeroRg = {61, 86},
+        .clienteRg = {63, 20}, .totalRg = {63, 75}, .cSituacao = 50, .cUnidade = 54, .larguraUnidade = 3,
+        .cQuantidade = 56, .cPeso = 64, .formatoCodigo = "#####"};
     return f;
 }
 

@@ -23,24 +23,12 @@ TFormularioHalderimPemblo FormularioHalderim()
     TFormularioHalderimPemblo f{.marca = {6, 108}, .numero = {4, 106}, .natureza = {14, 12}, .codigoNatureza = {14, 58},
         .nome = {18, 12}, .documento = {18, 110}, .emissao = {18, 149}, .endereco = {21, 12}, .bairro = {21, 86},
         .cep = {21, 120}, .saida = {20, 149}, .cidade = {23, 12}, .fone = {23, 66}, .uf = {23, 97},
-        .inscricao = {23, 104}};
-    f.parcelas.linhaNumero = 26;
-    f.parcelas.deslocVencimento = 2;
-    f.parcelas.deslocValor = 3;
-    f.itens.primeiraLinha = 35;
-    f.totais.linha1 = 61;
-    f.totais.linha2 = 64;
-    f.transporte = {{68, 12}, {68, 99}, {68, 104}, {68, 133}, {71, 12}, {71, 87}, {71, 127}, {71, 133}};
-    f.volumes.quantidade = {73, 15};
-    f.volumes.especie = {73, 28};
-    f.volumes.marca = {73, 59};
-    f.volumes.bruto = {73, 120};
-    f.volumes.liquido = {73, 141};
-    f.pedido = {75, 23};
-    f.suframa = {79, 12};
-    f.inferior.linhaCabecalhoResumo = 78;
-    f.inferior.linhaCabecalhoPauta = 79;
-    f.inferior.linhaNcm = 85;
+        .inscricao = {23, 104}, .parcelas = {.linhaNumero = 26, .deslocVencimento = 2, .deslocValor = 3},
+        .itens = {.primeiraLinha = 35}, .totais = {.linha1 = 61, .linha2 = 64},
+        .transporte = {{68, 12}, {68, 99}, {68, 104}, {68, 133}, {71, 12}, {71, 87}, {71, 127}, {71, 133}},
+        .volumes = {.quantidade = {73, 15}, .especie = {73, 28}, .marca = {73, 59}, .bruto = {73, 120}, .liquido = {73, 141}},
+        .pedido = {75, 23}, .suframa = {79, 12},
+        .inferior = {.linhaCabecalhoResumo = 78, .linhaCabecalhoPauta = 79, .linhaNcm = 85}};
     return f;
 }
 
@@ -48,24 +36,13 @@ TFormularioHalderimPemblo FormularioPemblo()
 {
     TFormularioHalderimPemblo f{.numero = {1, 127}, .natureza = {11, 12}, .codigoNatureza = {11, 58}, .nome = {15, 12},
         .documento = {15, 110}, .emissao = {15, 149}, .endereco = {18, 12}, .bairro = {18, 86}, .cep = {18, 120},
-        .saida = {18, 149}, .cidade = {20, 12}, .fone = {20, 66}, .uf = {20, 97}, .inscricao = {20, 104}};
-    f.parcelas.linhaNumero = 23;
-    f.parcelas.deslocVencimento = 1;
-    f.parcelas.deslocValor = 3;
-    f.itens.primeiraLinha = 32;
-    f.totais.linha1 = 58;
-    f.totais.linha2 = 61;
-    f.transporte = {{65, 12}, {65, 102}, {65, 107}, {65, 133}, {67, 12}, {67, 87}, {67, 127}, {67, 133}};
-    f.volumes.quantidade = {70, 15};
-    f.volumes.especie = {70, 28};
-    f.volumes.marca = {70, 59};
-    f.volumes.bruto = {70, 120};
-    f.volumes.liquido = {70, 141};
-    f.pedido = {71, 43};
-    f.suframa = {76, 12};
-    f.inferior.linhaCabecalhoResumo = 75;
-    f.inferior.linhaCabecalhoPauta = 76;
-    f.inferior.linhaNcm = 82;
+        .saida = {18, 149}, .cidade = {20, 12}, .fone = {20, 66}, .uf = {20, 97}, .inscricao = {20, 104},
+        .parcelas = {.linhaNumero = 23, .deslocVencimento = 1, .deslocValor = 3}, .itens = {.primeiraLinha = 32},
+        .totais = {.linha1 = 58, .linha2 = 61},
+        .transporte = {{65, 12}, {65, 102}, {65, 107}, {65, 133}, {67, 12}, {67, 87}, {67, 127}, {67, 133}},
+        .volumes = {.quantidade = {70, 15}, .especie = {70, 28}, .marca = {70, 59}, .bruto = {70, 120}, .liquido = {70, 141}},
+        .pedido = {71, 43}, .suframa = {76, 12},
+        .inferior = {.linhaCabecalhoResumo = 75, .linhaCabecalhoPauta = 76, .linhaNcm = 82}};
     return f;
 }
 

@@ -66,32 +66,13 @@ TLayoutVolumes VolumesContinuo(int linha, int c1, int c2, int c3, int c4, int c5
 const TFormularioContinuo& FormularioContinuo()
 {
     static const TFormularioContinuo f = [] {
-        TFormularioContinuo x{};
-        x.continuo = true;
-        x.capacidade = 25;
-        x.marca = {3, 102};
-        x.numero1 = {4, 147};
-        x.numero2 = {85, 147};
-        x.natureza = {10, 3};
-        x.fonteNatureza = comp17;
-        x.cfop = {10, 55};
-        x.nome = {13, 3};
-        x.documento = {13, 104};
-        x.emissao = {13, 150};
-        x.endereco = {15, 3};
-        x.bairro = {15, 90};
-        x.cep = {15, 119};
-        x.saida = {15, 150};
-        x.cidade = {17, 3};
-        x.fone = {17, 64};
-        x.uf = {17, 93};
-        x.inscricao = {17, 103};
-        x.hora = {17, 150};
-        x.cCodigo = 2; x.cDescricao = 14; x.cQuantidade = 61; x.cClassificacao = 71; x.cSituacao = 79;
-        x.cUnidade = 89; x.cPeso = 100; x.cUnitario = 120; x.cTotal = 140; x.cAliquota = 153;
-        x.cValorOutra = 140; x.cObservacao = 11;
-        x.linhaTotais1 = 57;
-        x.linhaTotais2 = 59;
+        TFormularioContinuo x{.continuo = true, .capacidade = 25, .marca = {3, 102}, .numero1 = {4, 147},
+            .numero2 = {85, 147}, .natureza = {10, 3}, .cfop = {10, 55}, .fonteNatureza = comp17, .nome = {13, 3},
+            .documento = {13, 104}, .emissao = {13, 150}, .endereco = {15, 3}, .bairro = {15, 90}, .cep = {15, 119},
+            .saida = {15, 150}, .cidade = {17, 3}, .fone = {17, 64}, .uf = {17, 93}, .inscricao = {17, 103},
+            .hora = {17, 150}, .cCodigo = 2, .cDescricao = 14, .cQuantidade = 61, .cClassificacao = 71, .cSituacao = 79,
+            .cUnidade = 89, .cPeso = 100, .cUnitario = 120, .cTotal = 140, .cAliquota = 153, .cValorOutra = 140,
+            .cObservacao = 11, .linhaTotais1 = 57, .linhaTotais2 = 59};
         const int t[5] = {19, 50, 85, 115, 145};
         std::copy(std::begin(t), std::end(t), x.colunasTotais);
         x.transporte = {{63, 3}, {63, 99}, {63, 107}, {63, 133}, {65, 3}, {65, 96}, {65, 126}, {65, 133}, comp12};
@@ -117,32 +98,13 @@ const TFormularioContinuo& FormularioContinuo()
 const TFormularioContinuo& FormularioWendaro()
 {
     static const TFormularioContinuo f = [] {
-        TFormularioContinuo x{};
-        x.continuo = false;
-        x.capacidade = 24;
-        x.marca = {3, 104};
-        x.numero1 = {1, 147};
-        x.numero2 = {81, 147};
-        x.natureza = {9, 2};
-        x.fonteNatureza = comp20;
-        x.cfop = {9, 48};
-        x.nome = {13, 3};
-        x.documento = {13, 104};
-        x.emissao = {13, 150};
-        x.endereco = {16, 3};
-        x.bairro = {16, 90};
-        x.cep = {16, 119};
-        x.saida = {16, 150};
-        x.cidade = {19, 3};
-        x.fone = {19, 66};
-        x.uf = {19, 95};
-        x.inscricao = {19, 103};
-        x.hora = {19, 150};
-        x.cCodigo = 1; x.cDescricao = 10; x.cQuantidade = 53; x.cClassificacao = 64; x.cSituacao = 70;
-        x.cUnidade = 75; x.cPeso = 79; x.cUnitario = 88; x.cTotal = 110; x.cAliquota = 132;
-        x.cValorOutra = 140; x.cObservacao = 11;
-        x.linhaTotais1 = 53;
-        x.linhaTotais2 = 56;
+        TFormularioContinuo x{.continuo = false, .capacidade = 24, .marca = {3, 104}, .numero1 = {1, 147},
+            .numero2 = {81, 147}, .natureza = {9, 2}, .cfop = {9, 48}, .fonteNatureza = comp20, .nome = {13, 3},
+            .documento = {13, 104}, .emissao = {13, 150}, .endereco = {16, 3}, .bairro = {16, 90}, .cep = {16, 119},
+            .saida = {16, 150}, .cidade = {19, 3}, .fone = {19, 66}, .uf = {19, 95}, .inscricao = {19, 103},
+            .hora = {19, 150}, .cCodigo = 1, .cDescricao = 10, .cQuantidade = 53, .cClassificacao = 64, .cSituacao = 70,
+            .cUnidade = 75, .cPeso = 79, .cUnitario = 88, .cTotal = 110, .cAliquota = 132, .cValorOutra = 140,
+            .cObservacao = 11, .linhaTotais1 = 53, .linhaTotais2 = 56};
         const int t[5] = {18, 45, 80, 110, 145};
         std::copy(std::begin(t), std::end(t), x.colunasTotais);
         x.transporte = {{60, 3}, {60, 92}, {60, 98}, {60, 133}, {62, 3}, {62, 80}, {62, 119}, {62, 133}, comp12};
