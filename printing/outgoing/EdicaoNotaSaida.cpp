@@ -658,6 +658,16 @@ void TEdicaoNotaSaida::Transportadora(const TLayoutTransporte& l)
     imp(l.inscricao, "inscricao_estadual_transp");
 }
 
+void TEdicaoNotaSaida::TotaisTransporteEPedido(const TLayoutTotais& totais, const TLayoutTransporte& transporte,
+                                               const TLayoutVolumes& volumes, TPosicao pedido)
+{
+    AbreParametrosEFrete();
+    TotaisImpostos(totais);
+    Transportadora(transporte);
+    Volumes(volumes);
+    Imp(pedido.linha, pedido.coluna, QStringLiteral("Pedido No. - ") + Texto("NUMERO_PEDIDO"));
+}
+
 void TEdicaoNotaSaida::Volumes(const TLayoutVolumes& l)
 {
     if (l.quantidade.Usada() && Valor("quantidade_volumes") != 0)

@@ -281,6 +281,10 @@ public:
     void TotaisImpostos(const TLayoutTotais& l);
     void Transportadora(const TLayoutTransporte& l);
     void Volumes(const TLayoutVolumes& l);
+    // Q_Parametros and Q_Frete opened, then the tax totals, the carrier, the volumes and
+    // "Pedido No. - " with the order number.
+    void TotaisTransporteEPedido(const TLayoutTotais& totais, const TLayoutTransporte& transporte,
+                                 const TLayoutVolumes& volumes, TPosicao pedido);
     void AreaInferior(const TLayoutAreaInferior& l);
     void ResumoIcms(const TLayoutAreaInferior& l);
     void PautaFiscal(const TLayoutAreaInferior& l);

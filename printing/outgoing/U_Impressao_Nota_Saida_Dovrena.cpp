@@ -49,15 +49,10 @@ TLayoutItens ItensDovrena()
 
 void BlocosDovrena(TEdicaoNotaSaida& e)
 {
-    e.AbreParametrosEFrete();
-    TLayoutTotais totais{.linha1 = 41, .linha2 = 43, .colunas = {19, 50, 85, 115, 140}};
-    e.TotaisImpostos(totais);
-    TLayoutTransporte t{{46, 2}, {46, 73}, {46, 79}, {46, 105}, {48, 2}, {48, 70}, {48, 97}, {48, 105}, comp12};
-    e.Transportadora(t);
-    TLayoutVolumes v{.quantidade = {50, 11}, .especie = {50, 20}, .marca = {50, 51}, .bruto = {50, 105},
-        .liquido = {50, 138}};
-    e.Volumes(v);
-    e.Imp(51, 23, QStringLiteral("Pedido No. - ") + e.Texto("NUMERO_PEDIDO"));
+    e.TotaisTransporteEPedido({.linha1 = 41, .linha2 = 43, .colunas = {19, 50, 85, 115, 140}},
+        {{46, 2}, {46, 73}, {46, 79}, {46, 105}, {48, 2}, {48, 70}, {48, 97}, {48, 105}, comp12},
+        {.quantidade = {50, 11}, .especie = {50, 20}, .marca = {50, 51}, .bruto = {50, 105}, .liquido = {50, 138}},
+        {51, 23});
 }
 
 } // namespace

@@ -75,11 +75,7 @@ void ImprimeHalderimPemblo(TF_Nota_Faturada*& tela, const TFormularioHalderimPem
         e.ImprimeParcelas(f.parcelas);
         e.AreaItens(f.itens);
         e.Observacoes();
-        e.AbreParametrosEFrete();
-        e.TotaisImpostos(f.totais);
-        e.Transportadora(f.transporte);
-        e.Volumes(f.volumes);
-        e.Imp(f.pedido.linha, f.pedido.coluna, QStringLiteral("Pedido No. - ") + e.Texto("Numero_Pedido"));
+        e.TotaisTransporteEPedido(f.totais, f.transporte, f.volumes, f.pedido);
         if (e.SuframaValido())
             e.Imp(f.suframa.linha, f.suframa.coluna, QStringLiteral("CADASTRO SUFRAMA Nº ") + e.Texto("SUFRAMA"));
         else

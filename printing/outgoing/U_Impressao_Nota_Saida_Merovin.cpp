@@ -90,15 +90,10 @@ void ExtensoEParcelasMerovin(TEdicaoNotaSaida& e)
 
 void BlocosMerovin(TEdicaoNotaSaida& e)
 {
-    e.AbreParametrosEFrete();
-    TLayoutTotais totais{.linha1 = 56, .linha2 = 59, .colunas = {19, 50, 85, 115, 145}, .valoresSubstituicao = true};
-    e.TotaisImpostos(totais);
-    TLayoutTransporte t{{63, 2}, {63, 95}, {63, 100}, {63, 126}, {65, 2}, {65, 90}, {65, 120}, {65, 126}, comp12};
-    e.Transportadora(t);
-    TLayoutVolumes v{.quantidade = {68, 11}, .especie = {68, 20}, .marca = {68, 51}, .bruto = {68, 120},
-        .liquido = {68, 146}};
-    e.Volumes(v);
-    e.Imp(70, 23, QStringLiteral("Pedido No. - ") + e.Texto("NUMERO_PEDIDO"));
+    e.TotaisTransporteEPedido({.linha1 = 56, .linha2 = 59, .colunas = {19, 50, 85, 115, 145}, .valoresSubstituicao = true},
+        {{63, 2}, {63, 95}, {63, 100}, {63, 126}, {65, 2}, {65, 90}, {65, 120}, {65, 126}, comp12},
+        {.quantidade = {68, 11}, .especie = {68, 20}, .marca = {68, 51}, .bruto = {68, 120}, .liquido = {68, 146}},
+        {70, 23});
 }
 
 void PreparaMerovin(TEdicaoNotaSaida& e)

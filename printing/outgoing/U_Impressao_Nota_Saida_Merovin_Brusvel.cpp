@@ -39,15 +39,10 @@ void CabecalhoBrusvel(TEdicaoNotaSaida& e)
 
 void BlocosBrusvel(TEdicaoNotaSaida& e)
 {
-    e.AbreParametrosEFrete();
-    TLayoutTotais totais{.linha1 = 39, .linha2 = 41, .colunas = {21, 46, 75, 101, 126}};
-    e.TotaisImpostos(totais);
-    TLayoutTransporte t{{45, 5}, {45, 89}, {45, 92}, {45, 120}, {46, 5}, {47, 74}, {47, 102}, {47, 120}, TFonte()};
-    e.Transportadora(t);
-    TLayoutVolumes v{.quantidade = {48, 11}, .especie = {48, 32}, .marca = {48, 52}, .bruto = {49, 100},
-        .liquido = {49, 120}};
-    e.Volumes(v);
-    e.Imp(50, 30, QStringLiteral("Pedido No. - ") + e.Texto("NUMERO_PEDIDO"));
+    e.TotaisTransporteEPedido({.linha1 = 39, .linha2 = 41, .colunas = {21, 46, 75, 101, 126}},
+        {{45, 5}, {45, 89}, {45, 92}, {45, 120}, {46, 5}, {47, 74}, {47, 102}, {47, 120}, TFonte()},
+        {.quantidade = {48, 11}, .especie = {48, 32}, .marca = {48, 52}, .bruto = {49, 100}, .liquido = {49, 120}},
+        {50, 30});
 }
 
 void PreparaBrusvel(TEdicaoNotaSaida& e)

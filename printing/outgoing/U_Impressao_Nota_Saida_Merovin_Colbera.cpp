@@ -268,14 +268,10 @@ private:
 
     void BlocosFixos()
     {
-        e_.AbreParametrosEFrete();
-        TLayoutTotais t{.linha1 = 52, .linha2 = 54, .colunas = {19, 50, 85, 115, 145}, .valoresSubstituicao = true};
-        e_.TotaisImpostos(t);
-        e_.Transportadora({{58, 3}, {58, 99}, {58, 107}, {58, 133}, {60, 3}, {60, 96}, {60, 126}, {60, 133}, comp12});
-        TLayoutVolumes v{.quantidade = {62, 11}, .especie = {62, 23}, .marca = {62, 55}, .bruto = {62, 125},
-            .liquido = {62, 149}, .larguraPeso = 10};
-        e_.Volumes(v);
-        e_.Imp(65, 3, QStringLiteral("Pedido No. - ") + e_.Texto("NUMERO_PEDIDO"));
+        e_.TotaisTransporteEPedido({.linha1 = 52, .linha2 = 54, .colunas = {19, 50, 85, 115, 145}, .valoresSubstituicao = true},
+            {{58, 3}, {58, 99}, {58, 107}, {58, 133}, {60, 3}, {60, 96}, {60, 126}, {60, 133}, comp12},
+            {.quantidade = {62, 11}, .especie = {62, 23}, .marca = {62, 55}, .bruto = {62, 125}, .liquido = {62, 149}, .larguraPeso = 10},
+            {65, 3});
         const QString produtor = Produtor();
         if (!produtor.isEmpty()) e_.Imp(66, 3, produtor);
         const TLayoutAreaInferior inferior = InferiorColbera();

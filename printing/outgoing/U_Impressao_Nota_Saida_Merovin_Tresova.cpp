@@ -69,15 +69,10 @@ namespace {
 
 void BlocosTresova(TEdicaoNotaSaida& e)
 {
-    e.AbreParametrosEFrete();
-    TLayoutTotais totais{.linha1 = 43, .linha2 = 45, .colunas = {21, 46, 75, 101, 126}};
-    e.TotaisImpostos(totais);
-    TLayoutTransporte t{{48, 5}, {48, 89}, {48, 92}, {48, 120}, {50, 5}, {50, 74}, {50, 102}, {50, 120}, TFonte()};
-    e.Transportadora(t);
-    TLayoutVolumes v{.quantidade = {52, 11}, .especie = {52, 32}, .marca = {52, 52}, .bruto = {52, 100},
-        .liquido = {52, 120}};
-    e.Volumes(v);
-    e.Imp(54, 30, QStringLiteral("Pedido No. - ") + e.Texto("NUMERO_PEDIDO"));
+    e.TotaisTransporteEPedido({.linha1 = 43, .linha2 = 45, .colunas = {21, 46, 75, 101, 126}},
+        {{48, 5}, {48, 89}, {48, 92}, {48, 120}, {50, 5}, {50, 74}, {50, 102}, {50, 120}, TFonte()},
+        {.quantidade = {52, 11}, .especie = {52, 32}, .marca = {52, 52}, .bruto = {52, 100}, .liquido = {52, 120}},
+        {54, 30});
 }
 
 void AreaInferiorDaNotaTresova(TEdicaoNotaSaida& e)
