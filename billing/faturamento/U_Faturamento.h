@@ -35,6 +35,7 @@
 class TRDprint;
 class TgbTitulo;
 class TF_Faturamento_Impressao_Parametros;
+class TF_Faturamento_Detalhe_Romaneio;
 class TppReport;
 class TSelectFolderDialog;
 
@@ -558,11 +559,36 @@ public:
     // [U_Faturamento_Fechamento.cpp]
     // [U_Faturamento_Romaneio.cpp]
 private:
+    // The steps of faturar, in its order.
+    void ConfereQuantidadesExportadas(double numero);
+    void ConfereFechamentoFrete(double numero);
+    void ConfereDistribuicaoMarchant(double numero, bool frigorifico);
+    void ConferePesagemCaminhao();
+    void ConfereDiferencaPeso(double numero);
+    bool TodosPedidosPendentes(double numero);
+    // The run in one transaction: the billing package, the follow-ups, the closing message.
+    void ExecutaFaturamento(double numero, bool frigorifico);
+    void ExecutaBlocoFaturamento(double numero, bool frigorifico);
     // SELECAO_EDOC and NUMERO_LACRE of the Q_Romaneio row as they were when its current
     // edit began (the cached original would still show a selection posted earlier).
     Variant selecaoAntesEdicao_, lacreAntesEdicao_;
     bool valoresAntesEdicao_ = false;
     Variant ValorAntesEdicao(const QString& campo) const;
+    // The rules of Q_RomaneioBeforePost, in its order.
+    void ConfereLacreComFreteAberto(TDataSet& r, const Variant& lacreAntes, const Variant& lacre);
+    void ConfereTipoOperacaoTransporte(TDataSet& r, TF_Faturamento_Detalhe_Romaneio* editor);
+    void ConfereDetalheRomaneio(TDataSet& r, TF_Faturamento_Detalhe_Romaneio& editor, const Variant& lacreAntes,
+                                const Variant& lacre);
+    void ConfereGravacaoDetalhe(TDataSet& r, TF_Faturamento_Detalhe_Romaneio& editor, const Variant& lacreAntes,
+                                const Variant& lacre);
+    void AtualizaSetorEntrega(TDataSet& r);
+    void ConfereExigePedidoCTe(TDataSet& r, TF_Faturamento_Detalhe_Romaneio& editor);
+    void ConferePedidoCTe(TDataSet& r, TF_Faturamento_Detalhe_Romaneio& editor);
+    void ConfereNotaRetornoArmazem(TDataSet& r);
+    void ConfereJustificativaFrete(TDataSet& r);
+    void ConfereEntidadesAtivas(TDataSet& r);
+    void ConfereVeiculo(TDataSet& r);
+    void ConferePallets(TDataSet& r);
 
     // [U_Faturamento_Edoc.cpp]
 public:

@@ -333,16 +333,28 @@ void TF_Faturamento::b_faturarClick(TObject*)
 
 // ---------------------------------------------------------------- the billing step
 
+// The billing step: its checks in order, the confirmation, then the run.
 void TF_Faturamento::faturar()
 {
     Timer1.Enabled(false);
     if (!b_faturar || b_faturar->Caption() != kCaptionFaturar) return;
 
     const double numero = NumeroCampo(Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO"));
-    const double empresaRomaneio = NumeroCampo(Q_Romaneio, QStringLiteral("CODIGO_EMPRESA"));
-    const bool frigorifico = EmpresaFrigorifico(empresaRomaneio);
+    const bool frigorifico = EmpresaFrigorifico(NumeroCampo(Q_Romaneio, QStringLiteral("CODIGO_EMPRESA")));
 
-    // Exported quantities must match what is to be billed.
+    ConfereQuantidadesExportadas(numero);
+    ConfereFechamentoFrete(numero);
+    ConfereDistribuicaoMarchant(numero, frigorifico);
+    ConferePesagemCaminhao();
+    ConfereDiferencaPeso(numero);
+    if (TodosPedidosPendentes(numero)) return;
+    if (MessageDlg(QStringLiteral("Confirma a geração do Faturamento ?"), mtInformation, mbYesNo) != mrYes) return;
+    ExecutaFaturamento(numero, frigorifico);
+}
+
+// Exported quantities must match what is to be billed.
+void TF_Faturamento::ConfereQuantidadesExportadas(double numero)
+{
     Q_ItemPedidoExportacao.Close();
     Q_ItemPedidoExportacao.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(numero);
     Q_ItemPedidoExportacao.Open();
@@ -364,8 +376,11 @@ void TF_Faturamento::faturar()
                   FloatToStr(aFaturar) + QStringLiteral(" ) e a quantidade exportada de ( ") + FloatToStr(exportada) +
                   QStringLiteral(" ) !"), mtWarning);
     }
+}
 
-    // Freight closed before billing.
+// Freight closed before billing.
+void TF_Faturamento::ConfereFechamentoFrete(double numero)
+{
     if (ParametroNumero(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1) {
         auto q = Prepara(QStringLiteral(
             "SELECT CODIGO_MODALIDADE_FRETE, data_fechamento_frete \n"
@@ -382,8 +397,11 @@ void TF_Faturamento::faturar()
             ::Recusa(QStringLiteral("ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o faturamento do Romaneio: ") +
                   FloatToStr(numero), mtWarning);
     }
+}
 
-    // Automatic butcher distribution already made.
+// Automatic butcher distribution already made.
+void TF_Faturamento::ConfereDistribuicaoMarchant(double numero, bool frigorifico)
+{
     if (ParametroTexto(QStringLiteral("DISTRIBUICAO_MARCHANT")) == QLatin1String("A") &&
         (NumeroCampo(Q_Romaneio, QStringLiteral("MARCHANT")) > 0 ||
          (TextoCampo(Q_Romaneio, QStringLiteral("DISTRIBUIR")) == QLatin1String("C") && frigorifico))) {
@@ -395,8 +413,11 @@ void TF_Faturamento::faturar()
             Abort();
         }
     }
+}
 
-    // Truck weighing.
+// Truck weighing.
+void TF_Faturamento::ConferePesagemCaminhao()
+{
     const TField* campoPesagem = Q_Romaneio.FindField(QStringLiteral("ID_PESAGEM"));
     const bool temPesagem = campoPesagem && !campoPesagem->IsNull();
     if (ParametroNumero(QStringLiteral("DESABILITAR_PESAGEM_BALANCAO")) == 0) {
@@ -418,67 +439,71 @@ void TF_Faturamento::faturar()
                       QStringLiteral(" não possui \"Peso Bruto\" informado!"), mtWarning);
         }
     }
+}
 
-    // Weight difference between the truck scale and what the load lists shipped.
-    {
-        Q_Pesagem.Close();
-        Q_Pesagem.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(numero);
-        Q_Pesagem.Open();
-        double maximo = ParametroNumero(QStringLiteral("PESO_MAXIMO_BALANCAO"));
-        double minimo = ParametroNumero(QStringLiteral("PESO_MINIMO_BALANCAO"));
-        const TField* idCampo = Q_Pesagem.IsEmpty() ? nullptr : Q_Pesagem.FindField(QStringLiteral("ID_PESAGEM"));
-        const Variant idPesagem = idCampo && !idCampo->IsNull() ? idCampo->Value() : Variant(Null);
-        Q_PesoRomaneios.Close();
-        Q_PesoTipoFrota.Close();
-        if (idPesagem.IsNullOrEmpty()) {
-            Q_PesoRomaneios.ParamByName(QStringLiteral("ID_PESAGEM")).DataType(ftFloat);
-            Q_PesoRomaneios.ParamByName(QStringLiteral("ID_PESAGEM")).Clear();
-            Q_PesoTipoFrota.ParamByName(QStringLiteral("ID_PESAGEM")).DataType(ftFloat);
-            Q_PesoTipoFrota.ParamByName(QStringLiteral("ID_PESAGEM")).Clear();
-        } else {
-            Q_PesoRomaneios.ParamByName(QStringLiteral("ID_PESAGEM")).AsFloat(idPesagem.ToDouble());
-            Q_PesoTipoFrota.ParamByName(QStringLiteral("ID_PESAGEM")).AsFloat(idPesagem.ToDouble());
-        }
-        Q_PesoRomaneios.Open();
-        Q_PesoTipoFrota.Open();
-        // The fleet type's tolerances replace the company's only when both are set.
-        const double maximoFrota = NumeroCampo(Q_PesoTipoFrota, QStringLiteral("PESO_MAXIMO_FROTA_BALANCAO"));
-        const double minimoFrota = NumeroCampo(Q_PesoTipoFrota, QStringLiteral("PESO_MINIMO_FROTA_BALANCAO"));
-        if (!Q_PesoTipoFrota.IsEmpty() && maximoFrota > 0 && minimoFrota > 0) {
-            maximo = maximoFrota;
-            minimo = minimoFrota;
-        }
-        const double diferenca = NumeroCampo(Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM")) -
-                                 NumeroCampo(Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
-        const bool foraTolerancia = diferenca > maximo || diferenca < -minimo;
-        GravaDiferencaPeso(foraTolerancia ? diferenca : 0, idPesagem.IsNullOrEmpty() ? 0 : idPesagem.ToDouble());
+// Weight difference between the truck scale and what the load lists shipped.
+void TF_Faturamento::ConfereDiferencaPeso(double numero)
+{
+    Q_Pesagem.Close();
+    Q_Pesagem.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(numero);
+    Q_Pesagem.Open();
+    double maximo = ParametroNumero(QStringLiteral("PESO_MAXIMO_BALANCAO"));
+    double minimo = ParametroNumero(QStringLiteral("PESO_MINIMO_BALANCAO"));
+    const TField* idCampo = Q_Pesagem.IsEmpty() ? nullptr : Q_Pesagem.FindField(QStringLiteral("ID_PESAGEM"));
+    const Variant idPesagem = idCampo && !idCampo->IsNull() ? idCampo->Value() : Variant(Null);
+    Q_PesoRomaneios.Close();
+    Q_PesoTipoFrota.Close();
+    if (idPesagem.IsNullOrEmpty()) {
+        Q_PesoRomaneios.ParamByName(QStringLiteral("ID_PESAGEM")).DataType(ftFloat);
+        Q_PesoRomaneios.ParamByName(QStringLiteral("ID_PESAGEM")).Clear();
+        Q_PesoTipoFrota.ParamByName(QStringLiteral("ID_PESAGEM")).DataType(ftFloat);
+        Q_PesoTipoFrota.ParamByName(QStringLiteral("ID_PESAGEM")).Clear();
+    } else {
+        Q_PesoRomaneios.ParamByName(QStringLiteral("ID_PESAGEM")).AsFloat(idPesagem.ToDouble());
+        Q_PesoTipoFrota.ParamByName(QStringLiteral("ID_PESAGEM")).AsFloat(idPesagem.ToDouble());
+    }
+    Q_PesoRomaneios.Open();
+    Q_PesoTipoFrota.Open();
+    // The fleet type's tolerances replace the company's only when both are set.
+    const double maximoFrota = NumeroCampo(Q_PesoTipoFrota, QStringLiteral("PESO_MAXIMO_FROTA_BALANCAO"));
+    const double minimoFrota = NumeroCampo(Q_PesoTipoFrota, QStringLiteral("PESO_MINIMO_FROTA_BALANCAO"));
+    if (!Q_PesoTipoFrota.IsEmpty() && maximoFrota > 0 && minimoFrota > 0) {
+        maximo = maximoFrota;
+        minimo = minimoFrota;
+    }
+    const double diferenca = NumeroCampo(Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM")) -
+                             NumeroCampo(Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
+    const bool foraTolerancia = diferenca > maximo || diferenca < -minimo;
+    GravaDiferencaPeso(foraTolerancia ? diferenca : 0, idPesagem.IsNullOrEmpty() ? 0 : idPesagem.ToDouble());
 
-        auto q = Prepara(QStringLiteral(
-            "SELECT DIFERENCA_PESO, ID_PESAGEM, USUARIO_LIBERACAO_PESO, JUSTIFICATIVA_LIBERACAO_PESO\n"
-            "FROM NORVA_VEN.ROMANEIO R\n"
-            "WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
-        q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
-        q->Open();
-        if (!q->IsEmpty() && NumeroCampo(*q, QStringLiteral("DIFERENCA_PESO")) != 0 &&
-            !q->FieldByName(QStringLiteral("ID_PESAGEM")).IsNull() &&
-            TextoCampo(*q, QStringLiteral("USUARIO_LIBERACAO_PESO")).isEmpty() &&
-            TextoCampo(*q, QStringLiteral("JUSTIFICATIVA_LIBERACAO_PESO")).isEmpty()) {
-            F_VerificaPeso = new TF_VerificaPeso(this);
-            TModalResult resultado = mrNone;
-            try {
-                resultado = F_VerificaPeso->ShowModal();
-            } catch (...) {
-                delete F_VerificaPeso;
-                F_VerificaPeso = nullptr;
-                throw;
-            }
+    auto q = Prepara(QStringLiteral(
+        "SELECT DIFERENCA_PESO, ID_PESAGEM, USUARIO_LIBERACAO_PESO, JUSTIFICATIVA_LIBERACAO_PESO\n"
+        "FROM NORVA_VEN.ROMANEIO R\n"
+        "WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+    q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
+    q->Open();
+    if (!q->IsEmpty() && NumeroCampo(*q, QStringLiteral("DIFERENCA_PESO")) != 0 &&
+        !q->FieldByName(QStringLiteral("ID_PESAGEM")).IsNull() &&
+        TextoCampo(*q, QStringLiteral("USUARIO_LIBERACAO_PESO")).isEmpty() &&
+        TextoCampo(*q, QStringLiteral("JUSTIFICATIVA_LIBERACAO_PESO")).isEmpty()) {
+        F_VerificaPeso = new TF_VerificaPeso(this);
+        TModalResult resultado = mrNone;
+        try {
+            resultado = F_VerificaPeso->ShowModal();
+        } catch (...) {
             delete F_VerificaPeso;
             F_VerificaPeso = nullptr;
-            if (resultado != mrOk) Abort();
+            throw;
         }
+        delete F_VerificaPeso;
+        F_VerificaPeso = nullptr;
+        if (resultado != mrOk) Abort();
     }
+}
 
-    // At least one order approved.
+// At least one order approved: with every order pending the user is told and nothing is billed.
+bool TF_Faturamento::TodosPedidosPendentes(double numero)
+{
     Q_Romaneio_Pendente.Close();
     Q_Romaneio_Pendente.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
     Q_Romaneio_Pendente.Open();
@@ -487,11 +512,13 @@ void TF_Faturamento::faturar()
         MessageDlg(QStringLiteral("Todos os pedidos deste romaneio estão com a situação Pendente. ") + QStringLiteral("\r\n") +
                        QStringLiteral("Para faturar é necessário que haja pelo menos um pedido Aprovado."),
                    mtWarning, mbOK);
-        return;
+        return true;
     }
+    return false;
+}
 
-    if (MessageDlg(QStringLiteral("Confirma a geração do Faturamento ?"), mtInformation, mbYesNo) != mrYes) return;
-
+void TF_Faturamento::ExecutaFaturamento(double numero, bool frigorifico)
+{
     // The run: one transaction of the shared connection, rolled back on any error; one
     // the caller already opened is the caller's to end. While it is open, the screen
     // repaints but takes no clicks or keys.
@@ -506,29 +533,7 @@ void TF_Faturamento::faturar()
         }
         Application->ProcessMessages();
 
-        auto bloco = std::make_unique<TQuery>(kDataBase);
-        if (frigorifico) {
-            bloco->SQL.AddStrings({
-                QStringLiteral("BEGIN "),
-                QStringLiteral("FOR REG IN ( SELECT R.SEQUENCIAL_ROMANEIO "),
-                QStringLiteral("FROM NORVA_VEN.ROMANEIO R "),
-                QStringLiteral("WHERE R.SEQUENCIAL_ROMANEIO = :seq_romaneio "),
-                QStringLiteral("OR R.SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio ) LOOP "),
-                QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(REG.SEQUENCIAL_ROMANEIO, :data); "),
-                QStringLiteral("END LOOP;"),
-                QStringLiteral("END;"),
-            });
-            bloco->ParamByName(QStringLiteral("seq_romaneio")).AsFloat(numero);
-            bloco->ParamByName(QStringLiteral("data")).AsDate(DataFaturamentoEscolhida());
-        } else {
-            bloco->SQL.AddStrings({
-                QStringLiteral("BEGIN /*PRG# 4405*/ "),
-                QStringLiteral(" NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); "),
-                QStringLiteral("END;"),
-            });
-            bloco->ParamByName(QStringLiteral("seq_romaneio")).AsFloat(numero);
-        }
-        bloco->ExecSQL();
+        ExecutaBlocoFaturamento(numero, frigorifico);
 
         // Boletos, title numbers, butcher distribution, MDF-e and the webhook, in order.
         ExecutaPosFaturamento(numero);
@@ -546,6 +551,30 @@ void TF_Faturamento::faturar()
     if (LblMensagem) LblMensagem->Visible(false);
     Q_Romaneio.Close();
     Q_Romaneio.Open();
+}
+
+// The billing package for the load list; the meat branch bills the load lists under it
+// too, with the billing date.
+void TF_Faturamento::ExecutaBlocoFaturamento(double numero, bool frigorifico)
+{
+    if (frigorifico) {
+        auto bloco = Prepara(QStringLiteral("BEGIN \n"
+                                             "FOR REG IN ( SELECT R.SEQUENCIAL_ROMANEIO \n"
+                                             "FROM NORVA_VEN.ROMANEIO R \n"
+                                             "WHERE R.SEQUENCIAL_ROMANEIO = :seq_romaneio \n"
+                                             "OR R.SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio ) LOOP \n"
+                                             "NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(REG.SEQUENCIAL_ROMANEIO, :data); \n"
+                                             "END LOOP;\n"
+                                             "END;"),
+                             {{"seq_romaneio", Variant(numero)}});
+        bloco->ParamByName(QStringLiteral("data")).AsDate(DataFaturamentoEscolhida());
+        bloco->ExecSQL();
+    } else {
+        Executa(QStringLiteral("BEGIN /*PRG# 4405*/ \n"
+                               " NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); \n"
+                               "END;"),
+                {{"seq_romaneio", Variant(numero)}});
+    }
 }
 
 // ---------------------------------------------------------------- anticipated billing

@@ -94,20 +94,37 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
 {
     TDataSet& r = DataSet ? *DataSet : static_cast<TDataSet&>(Q_Romaneio);
     TF_Faturamento_Detalhe_Romaneio* editor = F_Faturamento_Detalhe_Romaneio;
-    const double romaneio = NumeroCampo(r, "SEQUENCIAL_ROMANEIO");
-    const bool porTransportadora = FretePorTransportadora(r);
 
     const Variant lacreAntes = ValorAntesEdicao(QStringLiteral("NUMERO_LACRE"));
     const Variant lacre = Campo(r, "NUMERO_LACRE") ? Campo(r, "NUMERO_LACRE")->Value() : Variant(Null);
-    const bool lacreMudou = VarToStr(lacreAntes).trimmed() != VarToStr(lacre).trimmed();
 
-    // 1. A seal typed while the freight is being closed needs the freight closed first.
+    ConfereLacreComFreteAberto(r, lacreAntes, lacre);
+    ConfereTipoOperacaoTransporte(r, editor);
+    // 3. Ticking the row in a grid is only a selection: nothing else is judged.
+    const Variant selecaoAntes = ValorAntesEdicao(QStringLiteral("SELECAO_EDOC"));
+    const Variant selecao = Campo(r, "SELECAO_EDOC") ? Campo(r, "SELECAO_EDOC")->Value() : Variant(Null);
+    if (!(selecaoAntes == selecao)) return;
+    if (editor) ConfereDetalheRomaneio(r, *editor, lacreAntes, lacre);
+    ConfereNotaRetornoArmazem(r);
+    ConfereJustificativaFrete(r);
+    ConfereEntidadesAtivas(r);
+    ConfereVeiculo(r);
+    ConferePallets(r);
+}
+
+// 1. A seal typed while the freight is being closed needs the freight closed first.
+void TF_Faturamento::ConfereLacreComFreteAberto(TDataSet& r, const Variant& lacreAntes, const Variant& lacre)
+{
+    const bool lacreMudou = VarToStr(lacreAntes).trimmed() != VarToStr(lacre).trimmed();
     if (grava_romaneio && frete && lacreMudou && !TextoVazio(lacre) && Nulo(r, "USUARIO_LIBERACAO_FATURAMENTO")) {
         ::Recusa(QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"),
                mtWarning);
     }
+}
 
-    // 2. The transport operation type is kept only where the integration asks for it.
+// 2. The transport operation type is kept only where the integration asks for it.
+void TF_Faturamento::ConfereTipoOperacaoTransporte(TDataSet& r, TF_Faturamento_Detalhe_Romaneio* editor)
+{
     if (editor && grava_romaneio) {
         if (ParametroNumero(QStringLiteral("ATIVAR_INTEGRACAO_MULTI_CTE")) == 1 ||
             ParametroTexto(QStringLiteral("LAYOUT_INTEGRACAO")).trimmed() == QLatin1String("A")) {
@@ -119,149 +136,171 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
             f->Clear();
         }
     }
+}
 
-    // 3. Ticking the row in a grid is only a selection: nothing else is judged.
-    const Variant selecaoAntes = ValorAntesEdicao(QStringLiteral("SELECAO_EDOC"));
-    const Variant selecao = Campo(r, "SELECAO_EDOC") ? Campo(r, "SELECAO_EDOC")->Value() : Variant(Null);
-    if (!(selecaoAntes == selecao)) return;
+// 4. What is typed in the detail editor.
+void TF_Faturamento::ConfereDetalheRomaneio(TDataSet& r, TF_Faturamento_Detalhe_Romaneio& editor, const Variant& lacreAntes,
+                                            const Variant& lacre)
+{
+    if (grava_romaneio) ConfereGravacaoDetalhe(r, editor, lacreAntes, lacre);
+    AtualizaSetorEntrega(r);
+    ConfereExigePedidoCTe(r, editor);
+    ConferePedidoCTe(r, editor);
+}
 
-    // 4. What is typed in the detail editor.
-    if (editor) {
-        if (grava_romaneio) {
-            // a. No seal while orders of the load list are still open at shipping.
-            if (TextoVazio(lacreAntes) && !TextoVazio(lacre)) {
-                TQuery q(kDataBase);
-                q.SQL.Add(QStringLiteral("SELECT COUNT(1) QTD_PEDIDOS"));
-                q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PEDIDO P"));
-                q.SQL.Add(QStringLiteral(" WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
-                q.SQL.Add(QStringLiteral("   AND P.EXPEDIDO = 0"));
-                q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
-                q.Open();
-                const double abertos = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("QTD_PEDIDOS")).AsFloat();
-                q.Close();
-                if (abertos >= 1) {
-                    MessageBox(QStringLiteral("Não é permitido gravar o número do lacre no romaneio, pois existem pedidos que "
-                                              "não foram encerrados na Expedição. Por favor, verifique!"),
-                               QStringLiteral(".:: Advertência ::."), MB_OK | MB_ICONWARNING);
-                    Foca(editor->DBEdit6);
-                    Abort();
-                }
-            }
-            // b. A carrier when the freight goes by one.
-            if (porTransportadora && Nulo(r, "SEQUENCIAL_TRANSPORTADORA")) {
-                ::Recusa(QStringLiteral("É necessário selecionar a Transportadora !"), mtError);
-            }
-            // c. Hooks only for bone-in meat, and not more than was loaded.
-            const double ganchos = NumeroCampo(r, "QUANTIDADE_GANCHO");
-            if (ganchos != 0) {
-                TQuery q(kDataBase);
-                q.SQL.Add(QStringLiteral("SELECT SUM(IP.QUANTIDADE_EXPEDIDO) QUANTIDADE"));
-                q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO PR"));
-                q.SQL.Add(QStringLiteral(" WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
-                q.SQL.Add(QStringLiteral("   AND PD.EXPEDIDO = 1"));
-                q.SQL.Add(QStringLiteral("   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO"));
-                q.SQL.Add(QStringLiteral("   AND IP.EXPEDIDO = 1"));
-                q.SQL.Add(QStringLiteral("   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"));
-                q.SQL.Add(QStringLiteral("   AND PR.TIPO_CLASSIFICACAO = 'CCO'"));
-                q.SQL.Add(QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO_LOTE IL"));
-                q.SQL.Add(QStringLiteral("                    WHERE IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)"));
-                q.SQL.Add(QStringLiteral("HAVING SUM(IP.QUANTIDADE_EXPEDIDO) > 0"));
-                q.SQL.Add(QStringLiteral("UNION ALL"));
-                q.SQL.Add(QStringLiteral("SELECT COUNT(1) QUANTIDADE"));
-                q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO PR,"));
-                q.SQL.Add(QStringLiteral("       NORVA_VEN.ITEM_PEDIDO_LOTE IL"));
-                q.SQL.Add(QStringLiteral(" WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
-                q.SQL.Add(QStringLiteral("   AND PD.EXPEDIDO = 1"));
-                q.SQL.Add(QStringLiteral("   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO"));
-                q.SQL.Add(QStringLiteral("   AND IP.EXPEDIDO = 1"));
-                q.SQL.Add(QStringLiteral("   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"));
-                q.SQL.Add(QStringLiteral("   AND PR.TIPO_CLASSIFICACAO = 'CCO'"));
-                q.SQL.Add(QStringLiteral("   AND IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO"));
-                q.SQL.Add(QStringLiteral("HAVING COUNT(1) > 0"));
-                q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
-                q.Open();
-                if (q.IsEmpty()) {
-                    q.Close();
-                    ::Recusa(QStringLiteral("Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não "
-                                          "possui carregamento de carne com osso!"),
-                           mtError);
-                }
-                q.First();
-                const double carga = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-                q.Close();
-                if (std::fabs(ganchos) > carga) {
-                    ::Recusa(QStringLiteral("Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ "
-                                          "osso (") +
-                               FormatFloat(QString(), std::fabs(carga)) + QStringLiteral(")!"),
-                           mtError);
-                }
-            }
-            // d. A weighing when the company asks for the plate at shipping.
-            if (porTransportadora && ParametroNumero(QStringLiteral("SOLICITA_PLACA_EXPEDICAO")) == 1 && Nulo(r, "ID_PESAGEM")) {
-                MessageBox(QStringLiteral("É necessário informar uma pesagem para este romaneio."), QStringLiteral("Faturamento"),
-                           MB_OK | MB_ICONERROR);
-                Abort();
-            }
-        }
-
-        // The delivery sector's id follows its code.
-        if (TField* id = Campo(r, "ID_SETOR_ENTREGA")) {
-            if (porTransportadora && !Nulo(r, "CODIGO_SETOR_ENTREGA")) {
-                id->Value(BuscaValor(QStringLiteral("norva_ven.setor_entrega"), QStringLiteral("id_setor_entrega"),
-                                     QStringLiteral("codigo_setor_entrega"), QString(),
-                                     Campo(r, "CODIGO_SETOR_ENTREGA")->Value()));
-            } else {
-                id->Clear();
-            }
-        }
-
-        // A carrier from outside the group that issues CT-e needs the CT-e order.
-        if (editor->Showing() && porTransportadora && !Nulo(r, "SEQUENCIAL_TRANSPORTADORA")) {
-            if (TransportadoraTerceira(NumeroCampo(r, "SEQUENCIAL_TRANSPORTADORA")) && transp_conhecimento_tr == 1 &&
-                Nulo(r, "ID_CTE_PEDIDO")) {
-                MessageDlg(QStringLiteral("Atenção! A Transportadora informada está parametrizada para gerar Conhecimento de "
-                                          "Transporte.") +
-                               QStringLiteral("\n") + QStringLiteral("É necessário informar o Pedido CT-e. "),
-                           mtInformation, mbOK);
-                Foca(editor->edtPedidoCTe);
-                Abort();
-            }
-        }
-
-        // The CT-e order must exist, be the carrier's, be open and have a balance.
-        if (porTransportadora && !Nulo(r, "ID_CTE_PEDIDO")) {
-            TQuery q(kDataBase);
-            q.SQL.Add(QStringLiteral("select cp.situacao, "));
-            q.SQL.Add(QStringLiteral("t.sequencial_transportadora, "));
-            q.SQL.Add(QStringLiteral("norva_fis.pkg_cte_pedido.saldo_pedido_cte(cp.id_cte_pedido) saldo "));
-            q.SQL.Add(QStringLiteral("from norva_fis.cte_pedido cp, norva_ven.transportadora t"));
-            q.SQL.Add(QStringLiteral(" where cp.id_emitente = t.id_entidade "));
-            q.SQL.Add(QStringLiteral("   and cp.id_cte_pedido = :id_cte_pedido "));
-            q.ParamByName(QStringLiteral("id_cte_pedido")).AsFloat(NumeroCampo(r, "ID_CTE_PEDIDO"));
-            q.Open();
-            auto recusa = [&](const QString& mensagem, TMsgDlgType tipo) {
-                q.Close();
-                MessageDlg(mensagem, tipo, mbOK);
-                Foca(editor->edtPedidoCTe);
-                Abort();
-            };
-            if (q.IsEmpty()) recusa(QStringLiteral("Atenção! Pedido CT-e não cadastrado."), mtInformation);
-            q.First();
-            if (q.FieldByName(QStringLiteral("sequencial_transportadora")).AsFloat() != NumeroCampo(r, "SEQUENCIAL_TRANSPORTADORA"))
-                recusa(QStringLiteral("Atenção! O emitente do Pedido CT-e é diferente da transportadora informada."),
-                       mtConfirmation);
-            const QString situacao = q.FieldByName(QStringLiteral("situacao")).AsString().trimmed();
-            if (situacao == QLatin1String("F"))
-                recusa(QStringLiteral("Atenção! O Pedido CT-e informado já está Fechado."), mtConfirmation);
-            if (situacao == QLatin1String("C"))
-                recusa(QStringLiteral("Atenção! O Pedido CT-e informado foi Cancelado."), mtConfirmation);
-            if (!(q.FieldByName(QStringLiteral("saldo")).AsFloat() > 0))
-                recusa(QStringLiteral("Atenção! O Saldo do Pedido CT-e deve ser maior que zero."), mtInformation);
-            q.Close();
+// What the detail editor writes: the seal, the carrier, the hooks and the weighing.
+void TF_Faturamento::ConfereGravacaoDetalhe(TDataSet& r, TF_Faturamento_Detalhe_Romaneio& editor, const Variant& lacreAntes, const Variant& lacre)
+{
+    const double romaneio = NumeroCampo(r, "SEQUENCIAL_ROMANEIO");
+    const bool porTransportadora = FretePorTransportadora(r);
+    // a. No seal while orders of the load list are still open at shipping.
+    if (TextoVazio(lacreAntes) && !TextoVazio(lacre)) {
+        TQuery q(kDataBase);
+        q.SQL.Add(QStringLiteral("SELECT COUNT(1) QTD_PEDIDOS"));
+        q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PEDIDO P"));
+        q.SQL.Add(QStringLiteral(" WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+        q.SQL.Add(QStringLiteral("   AND P.EXPEDIDO = 0"));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
+        q.Open();
+        const double abertos = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("QTD_PEDIDOS")).AsFloat();
+        q.Close();
+        if (abertos >= 1) {
+            MessageBox(QStringLiteral("Não é permitido gravar o número do lacre no romaneio, pois existem pedidos que "
+                                      "não foram encerrados na Expedição. Por favor, verifique!"),
+                       QStringLiteral(".:: Advertência ::."), MB_OK | MB_ICONWARNING);
+            Foca(editor.DBEdit6);
+            Abort();
         }
     }
+    // b. A carrier when the freight goes by one.
+    if (porTransportadora && Nulo(r, "SEQUENCIAL_TRANSPORTADORA")) {
+        ::Recusa(QStringLiteral("É necessário selecionar a Transportadora !"), mtError);
+    }
+    // c. Hooks only for bone-in meat, and not more than was loaded.
+    const double ganchos = NumeroCampo(r, "QUANTIDADE_GANCHO");
+    if (ganchos != 0) {
+        TQuery q(kDataBase);
+        q.SQL.Add(QStringLiteral("SELECT SUM(IP.QUANTIDADE_EXPEDIDO) QUANTIDADE"));
+        q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO PR"));
+        q.SQL.Add(QStringLiteral(" WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+        q.SQL.Add(QStringLiteral("   AND PD.EXPEDIDO = 1"));
+        q.SQL.Add(QStringLiteral("   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO"));
+        q.SQL.Add(QStringLiteral("   AND IP.EXPEDIDO = 1"));
+        q.SQL.Add(QStringLiteral("   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"));
+        q.SQL.Add(QStringLiteral("   AND PR.TIPO_CLASSIFICACAO = 'CCO'"));
+        q.SQL.Add(QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO_LOTE IL"));
+        q.SQL.Add(QStringLiteral("                    WHERE IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)"));
+        q.SQL.Add(QStringLiteral("HAVING SUM(IP.QUANTIDADE_EXPEDIDO) > 0"));
+        q.SQL.Add(QStringLiteral("UNION ALL"));
+        q.SQL.Add(QStringLiteral("SELECT COUNT(1) QUANTIDADE"));
+        q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PRODUTO PR,"));
+        q.SQL.Add(QStringLiteral("       NORVA_VEN.ITEM_PEDIDO_LOTE IL"));
+        q.SQL.Add(QStringLiteral(" WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+        q.SQL.Add(QStringLiteral("   AND PD.EXPEDIDO = 1"));
+        q.SQL.Add(QStringLiteral("   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO"));
+        q.SQL.Add(QStringLiteral("   AND IP.EXPEDIDO = 1"));
+        q.SQL.Add(QStringLiteral("   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"));
+        q.SQL.Add(QStringLiteral("   AND PR.TIPO_CLASSIFICACAO = 'CCO'"));
+        q.SQL.Add(QStringLiteral("   AND IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO"));
+        q.SQL.Add(QStringLiteral("HAVING COUNT(1) > 0"));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
+        q.Open();
+        if (q.IsEmpty()) {
+            q.Close();
+            ::Recusa(QStringLiteral("Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não "
+                                  "possui carregamento de carne com osso!"),
+                   mtError);
+        }
+        q.First();
+        const double carga = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+        q.Close();
+        if (std::fabs(ganchos) > carga) {
+            ::Recusa(QStringLiteral("Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ "
+                                  "osso (") +
+                       FormatFloat(QString(), std::fabs(carga)) + QStringLiteral(")!"),
+                   mtError);
+        }
+    }
+    // d. A weighing when the company asks for the plate at shipping.
+    if (porTransportadora && ParametroNumero(QStringLiteral("SOLICITA_PLACA_EXPEDICAO")) == 1 && Nulo(r, "ID_PESAGEM")) {
+        MessageBox(QStringLiteral("É necessário informar uma pesagem para este romaneio."), QStringLiteral("Faturamento"),
+                   MB_OK | MB_ICONERROR);
+        Abort();
+    }
+}
 
-    // 5. The return invoice of an export warehouse: its administrator's, and this load list's only.
+// The delivery sector's id follows its code.
+void TF_Faturamento::AtualizaSetorEntrega(TDataSet& r)
+{
+    const bool porTransportadora = FretePorTransportadora(r);
+    if (TField* id = Campo(r, "ID_SETOR_ENTREGA")) {
+        if (porTransportadora && !Nulo(r, "CODIGO_SETOR_ENTREGA")) {
+            id->Value(BuscaValor(QStringLiteral("norva_ven.setor_entrega"), QStringLiteral("id_setor_entrega"),
+                                 QStringLiteral("codigo_setor_entrega"), QString(),
+                                 Campo(r, "CODIGO_SETOR_ENTREGA")->Value()));
+        } else {
+            id->Clear();
+        }
+    }
+}
+
+// A carrier from outside the group that issues CT-e needs the CT-e order.
+void TF_Faturamento::ConfereExigePedidoCTe(TDataSet& r, TF_Faturamento_Detalhe_Romaneio& editor)
+{
+    const bool porTransportadora = FretePorTransportadora(r);
+    if (editor.Showing() && porTransportadora && !Nulo(r, "SEQUENCIAL_TRANSPORTADORA")) {
+        if (TransportadoraTerceira(NumeroCampo(r, "SEQUENCIAL_TRANSPORTADORA")) && transp_conhecimento_tr == 1 &&
+            Nulo(r, "ID_CTE_PEDIDO")) {
+            MessageDlg(QStringLiteral("Atenção! A Transportadora informada está parametrizada para gerar Conhecimento de "
+                                      "Transporte.") +
+                           QStringLiteral("\n") + QStringLiteral("É necessário informar o Pedido CT-e. "),
+                       mtInformation, mbOK);
+            Foca(editor.edtPedidoCTe);
+            Abort();
+        }
+    }
+}
+
+// The CT-e order must exist, be the carrier's, be open and have a balance.
+void TF_Faturamento::ConferePedidoCTe(TDataSet& r, TF_Faturamento_Detalhe_Romaneio& editor)
+{
+    const bool porTransportadora = FretePorTransportadora(r);
+    if (porTransportadora && !Nulo(r, "ID_CTE_PEDIDO")) {
+        TQuery q(kDataBase);
+        q.SQL.Add(QStringLiteral("select cp.situacao, "));
+        q.SQL.Add(QStringLiteral("t.sequencial_transportadora, "));
+        q.SQL.Add(QStringLiteral("norva_fis.pkg_cte_pedido.saldo_pedido_cte(cp.id_cte_pedido) saldo "));
+        q.SQL.Add(QStringLiteral("from norva_fis.cte_pedido cp, norva_ven.transportadora t"));
+        q.SQL.Add(QStringLiteral(" where cp.id_emitente = t.id_entidade "));
+        q.SQL.Add(QStringLiteral("   and cp.id_cte_pedido = :id_cte_pedido "));
+        q.ParamByName(QStringLiteral("id_cte_pedido")).AsFloat(NumeroCampo(r, "ID_CTE_PEDIDO"));
+        q.Open();
+        auto recusa = [&](const QString& mensagem, TMsgDlgType tipo) {
+            q.Close();
+            MessageDlg(mensagem, tipo, mbOK);
+            Foca(editor.edtPedidoCTe);
+            Abort();
+        };
+        if (q.IsEmpty()) recusa(QStringLiteral("Atenção! Pedido CT-e não cadastrado."), mtInformation);
+        q.First();
+        if (q.FieldByName(QStringLiteral("sequencial_transportadora")).AsFloat() != NumeroCampo(r, "SEQUENCIAL_TRANSPORTADORA"))
+            recusa(QStringLiteral("Atenção! O emitente do Pedido CT-e é diferente da transportadora informada."),
+                   mtConfirmation);
+        const QString situacao = q.FieldByName(QStringLiteral("situacao")).AsString().trimmed();
+        if (situacao == QLatin1String("F"))
+            recusa(QStringLiteral("Atenção! O Pedido CT-e informado já está Fechado."), mtConfirmation);
+        if (situacao == QLatin1String("C"))
+            recusa(QStringLiteral("Atenção! O Pedido CT-e informado foi Cancelado."), mtConfirmation);
+        if (!(q.FieldByName(QStringLiteral("saldo")).AsFloat() > 0))
+            recusa(QStringLiteral("Atenção! O Saldo do Pedido CT-e deve ser maior que zero."), mtInformation);
+        q.Close();
+    }
+}
+
+// 5. The return invoice of an export warehouse: its administrator's, and this load list's only.
+void TF_Faturamento::ConfereNotaRetornoArmazem(TDataSet& r)
+{
+    const double romaneio = NumeroCampo(r, "SEQUENCIAL_ROMANEIO");
     if (TextoCampo(r, "LOCAL_EXPEDICAO").trimmed() == QLatin1String("A") && !Nulo(r, "SEQUENCIAL_NOTA_ENTRADA")) {
         TQuery q(kDataBase);
         q.SQL.Add(QStringLiteral("SELECT NE.SEQUENCIAL_NOTA_ENTRADA"));
@@ -287,13 +326,20 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
                    mtError);
         }
     }
+}
 
-    // 6. A changed freight needs its reason.
+// 6. A changed freight needs its reason.
+void TF_Faturamento::ConfereJustificativaFrete(TDataSet& r)
+{
     if (GravandoFreteRomaneio && TextoCampo(r, "JUSTIFICATIVA_ALTERACAO_FRETE").trimmed().size() < 15) {
         ::Recusa(QStringLiteral("É Necessário informar uma Justificativa maior que 15 caracteres"), mtWarning);
     }
+}
 
-    // 7. Carrier and crew must be active entities.
+// 7. Carrier and crew must be active entities.
+void TF_Faturamento::ConfereEntidadesAtivas(TDataSet& r)
+{
+    const bool porTransportadora = FretePorTransportadora(r);
     if (porTransportadora) {
         if (NumeroCampo(r, "SEQUENCIAL_TRANSPORTADORA") > 0 && !TextoCampo(r, "RAZAO_SOCIAL").trimmed().isEmpty())
             ExigeEntidadeAtiva(EntidadeDe(QStringLiteral("NORVA_VEN.transportadora"), QStringLiteral("Sequencial_Transportadora"),
@@ -320,8 +366,11 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
                                    QString::fromUtf8(t.mensagem));
         }
     }
+}
 
-    // 8. The vehicle must exist and be active.
+// 8. The vehicle must exist and be active.
+void TF_Faturamento::ConfereVeiculo(TDataSet& r)
+{
     if (!Nulo(r, "CODIGO_VEICULO")) {
         TQuery q(kDataBase);
         q.SQL.Add(QStringLiteral("SELECT substr(norva_fro.descricao_equipamento(:codigo),1,30) Descricao , e.capacidade_carga, "
@@ -340,8 +389,12 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
             ::Recusa(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), mtWarning);
         }
     }
+}
 
-    // 9. Boneless loads on pallets need the pallets counted per order.
+// 9. Boneless loads on pallets need the pallets counted per order.
+void TF_Faturamento::ConferePallets(TDataSet& r)
+{
+    const double romaneio = NumeroCampo(r, "SEQUENCIAL_ROMANEIO");
     if (NumeroCampo(r, "ATIVAR_CONTROLE_PALLET") == 1) {
         TQuery q(kDataBase);
         q.SQL.Add(QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO,"));
