@@ -388,24 +388,7 @@ bool TF_Nota_Faturada_Detalhe_Impressao::AcabouFaixaNN(const Variant& CodigoBanc
 
 QString TF_Nota_Faturada_Detalhe_Impressao::GeraNossoNumero()
 {
-    TQuery q(kDataBase);
-    Linhas(q, "Q_GeraNossoNumero", {"begin", "  norva_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber);           ",
-                                    "end;"});
-    q.ParamByName(QStringLiteral("p_sequencial_titulo_receber")).AsFloat(Seq_Titulo);
-    {
-        TOwnTransaction tx(q.Database());
-        try {
-            q.ExecSQL();
-            tx.Commit();
-        } catch (...) {
-            tx.Rollback();
-            throw;
-        }
-    }
-    return BuscaValor(QStringLiteral("NORVA_FIN.TITULO_RECEBER"), QStringLiteral("NUMERO_TITULO_BANCO"),
-                      QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), {}, Variant(Seq_Titulo))
-        .ToString()
-        .trimmed();
+    return GeraNossoNumeroTitulo(Seq_Titulo).trimmed();
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::AbreBoletosLaser()

@@ -559,6 +559,7 @@ public:
     // [U_Faturamento_Fechamento.cpp]
     // [U_Faturamento_Romaneio.cpp]
 private:
+    void MudaDataFaturamento(const QString& procedimento);
     // The steps of faturar, in its order.
     void ConfereQuantidadesExportadas(double numero);
     void ConfereFechamentoFrete(double numero);

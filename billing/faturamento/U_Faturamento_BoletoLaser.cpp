@@ -12,6 +12,7 @@
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Boleto.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shipping/U_Faturamento_Impressao_Parametros.h"
 
 namespace {
@@ -96,6 +97,17 @@ QString SubstituiMarcadoresBoleto(QString texto, const TMarcadoresBoleto& m, boo
                                            : QString());
     texto.replace(QLatin1String("<valor_multa>"), FloatToStr(m.valorMulta));
     return texto;
+}
+
+QString GeraNossoNumeroTitulo(double titulo)
+{
+    ExecutaTransacao(QStringLiteral("begin\n"
+                                    "  norva_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber);\n"
+                                    "end;"),
+                     {{"p_sequencial_titulo_receber", Variant(titulo)}});
+    return BuscaValor(QStringLiteral("NORVA_FIN.TITULO_RECEBER"), QStringLiteral("NUMERO_TITULO_BANCO"),
+                      QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), {}, Variant(titulo))
+        .ToString();
 }
 
 void PreencheBoletoLaser(TgbTitulo& b, const TDataSet& t, const TContextoBoletoLaser& c)

@@ -59,26 +59,7 @@ bool TF_Faturamento::AcabouFaixaNN(const Variant& CodigoBanco, const Variant& Se
 
 QString TF_Faturamento::GeraNossoNumero()
 {
-    const double titulo = NumeroCampo(Q_Impressao_Boleto_Laser, QStringLiteral("SEQUENCIAL_TITULO_RECEBER"));
-    TQuery q(kDataBase);
-    LinhasSqlImpressao(q, "Q_GeraNossoNumero", {
-        "begin",
-        "  norva_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber);",
-        "end;"});
-    q.ParamByName(QStringLiteral("p_sequencial_titulo_receber")).AsFloat(titulo);
-    {
-        TOwnTransaction tx(q.Database());
-        try {
-            q.ExecSQL();
-            tx.Commit();
-        } catch (...) {
-            tx.Rollback();
-            throw;
-        }
-    }
-    return BuscaValor(QStringLiteral("NORVA_FIN.TITULO_RECEBER"), QStringLiteral("NUMERO_TITULO_BANCO"),
-                      QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), {}, titulo)
-        .ToString();
+    return GeraNossoNumeroTitulo(NumeroCampo(Q_Impressao_Boleto_Laser, QStringLiteral("SEQUENCIAL_TITULO_RECEBER")));
 }
 
 // ---------------------------------------------------------------- building

@@ -278,6 +278,20 @@ void TF_Faturamento::AdrockDateTimeEdit3_newExit(TObject*)
 
 void TF_Faturamento::btnAtualizarClick(TObject*) { AtualizaPainel(); }
 
+// The billing date's package for the chosen company and day, then the control reread; a
+// failure of the package is told and the screen stays as it is.
+void TF_Faturamento::MudaDataFaturamento(const QString& procedimento)
+{
+    try {
+        ExecutaPacoteDataFaturamento(procedimento, EmpresaSelecionada(), AdrockDateTimeEdit3_new->Date());
+        CarregaControleDataFaturamento();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        MessageDlg(QStringLiteral("Erro: ") + e.Message(), mtInformation, mbOK);
+    }
+}
+
 void TF_Faturamento::btn_abrirClick(TObject*)
 {
     if (MessageDlg(QStringLiteral("Deseja Abrir o Faturamento do dia ") + AdrockDateTimeEdit3_new->Text() + QStringLiteral("?"),
@@ -285,15 +299,7 @@ void TF_Faturamento::btn_abrirClick(TObject*)
         return;
     CarregaControleDataFaturamento();
     AtualizaPainel();
-    try {
-        ExecutaPacoteDataFaturamento(QStringLiteral("ABRIR_DATA_FATURAMENTO"), EmpresaSelecionada(),
-                                     AdrockDateTimeEdit3_new->Date());
-        CarregaControleDataFaturamento();
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& e) {
-        MessageDlg(QStringLiteral("Erro: ") + e.Message(), mtInformation, mbOK);
-    }
+    MudaDataFaturamento(QStringLiteral("ABRIR_DATA_FATURAMENTO"));
 }
 
 void TF_Faturamento::btn_FecharClick(TObject*)
@@ -316,13 +322,5 @@ void TF_Faturamento::btn_FecharClick(TObject*)
             Abort();
     }
 
-    try {
-        ExecutaPacoteDataFaturamento(QStringLiteral("FECHAR_DATA_FATURAMENTO"), EmpresaSelecionada(),
-                                     AdrockDateTimeEdit3_new->Date());
-        CarregaControleDataFaturamento();
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& e) {
-        MessageDlg(QStringLiteral("Erro: ") + e.Message(), mtInformation, mbOK);
-    }
+    MudaDataFaturamento(QStringLiteral("FECHAR_DATA_FATURAMENTO"));
 }
