@@ -4,39 +4,27 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormReader.h"
 #include "shell/editions/EditionRegistry.h"
 #include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+const char* const kDescricaoCertificadoInspecao =
+#include "printing/certificado/U_Rel_Nota_Avulsa_Certificado_Inspecao.dfm.inc"
+    ;
+} // namespace
 
 TFormSlot<TF_Rel_Nota_Avulsa_Certificado_Inspecao> F_Rel_Nota_Avulsa_Certificado_Inspecao;
 
 TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao(TComponent* owner) : TFilter5(owner)
 {
     Name(QStringLiteral("F_Rel_Nota_Avulsa_Certificado_Inspecao"));
-    Caption(QStringLiteral("Parâmetros de Impressão do Certificado / Guia"));
-    Width(340);
-    Height(230);
-    GroupBoxNota = new TGroupBox(this);
-    GroupBoxNota->Name(QStringLiteral("GroupBoxNota"));
-    GroupBoxNota->Parent(this);
-    GroupBoxNota->SetBounds(8, 44, 316, 44);
-    GroupBoxNota->Caption(QStringLiteral("Nota Fiscal"));
-    lblNota = new TLabel(GroupBoxNota);
-    lblNota->Name(QStringLiteral("lblNota"));
-    lblNota->Parent(GroupBoxNota);
-    lblNota->SetBounds(12, 20, 290, 15);
-    rgTipoDocumento = new TRadioGroup(this);
-    rgTipoDocumento->Name(QStringLiteral("rgTipoDocumento"));
-    rgTipoDocumento->Parent(this);
-    rgTipoDocumento->SetBounds(8, 94, 316, 68);
-    rgTipoDocumento->Caption(QStringLiteral("Tipo de Documento"));
-    rgTipoDocumento->Items().Add(QStringLiteral("Certificado de Inspeção Sanitária"));
-    rgTipoDocumento->Items().Add(QStringLiteral("Guia de Trânsito Animal"));
-    cbxVisualizar = new TCheckBox(this);
-    cbxVisualizar->Name(QStringLiteral("cbxVisualizar"));
-    cbxVisualizar->Parent(this);
-    cbxVisualizar->SetBounds(12, 170, 200, 19);
-    cbxVisualizar->Caption(QStringLiteral("Visualizar antes de imprimir"));
-    cbxVisualizar->Checked(true);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoCertificadoInspecao),
+                 QStringLiteral("printing/certificado/U_Rel_Nota_Avulsa_Certificado_Inspecao.dfm"))
+        .BIND_MEMBER(GroupBoxNota)
+        .BIND_MEMBER(lblNota)
+        .BIND_MEMBER(rgTipoDocumento)
+        .BIND_MEMBER(cbxVisualizar);
     OnShow = [this](TObject*) {
         lblNota->Caption(QStringLiteral("Número: ") + FormatFloat(QStringLiteral("0"), NumeroDocumento));
     };
