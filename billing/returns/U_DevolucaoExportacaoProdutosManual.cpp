@@ -3,8 +3,15 @@
 #include "platform/db/Database.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+const char* const kDescricaoExportacaoProdutosManual =
+#include "billing/returns/U_DevolucaoExportacaoProdutosManual.dfm.inc"
+    ;
+} // namespace
 
 TFormSlot<TF_DevolucaoExportacaoProdutosManual> F_DevolucaoExportacaoProdutosManual;
 
@@ -19,8 +26,6 @@ QString TF_DevolucaoExportacaoProdutosManual::SQLPedidosChave0()
 TF_DevolucaoExportacaoProdutosManual::TF_DevolucaoExportacaoProdutosManual(TComponent* owner) : TF_Single_Form(owner)
 {
     Name(QStringLiteral("F_DevolucaoExportacaoProdutosManual"));
-    Caption(QStringLiteral("Exportação dos Produtos Expedidos - Manual"));
-    SetBounds(0, 0, 640, 420);
     Q_Item_Pedido.Name(QStringLiteral("Q_Item_Pedido"));
     Q_Item_Pedido.SQL.Text(QStringLiteral(
         "select /* PRG #5123 */ pr.codigo_produto, pr.descricao, ip.sequencial_item_pedido, ip.quantidade_expedido, ip.quantidade_peso,\n"
@@ -47,40 +52,18 @@ TF_DevolucaoExportacaoProdutosManual::TF_DevolucaoExportacaoProdutosManual(TComp
     DS_Item_Pedido.Name(QStringLiteral("DS_Item_Pedido"));
     DS_Item_Pedido.DataSet(&Q_Item_Pedido);
 
-    auto* rotulo = new TLabel(this);
-    rotulo->Parent(this);
-    rotulo->SetBounds(8, 44, 60, 17);
-    rotulo->Caption(QStringLiteral("Pedido"));
-    EditPedido = new TCurrencyEdit(this);
-    EditPedido->Name(QStringLiteral("EditPedido"));
-    EditPedido->Parent(this);
-    EditPedido->SetBounds(8, 62, 100, 21);
-    EditPedido->DecimalPlaces(0);
-    EditPedido->DisplayFormat(QStringLiteral("0"));
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoExportacaoProdutosManual),
+                 QStringLiteral("billing/returns/U_DevolucaoExportacaoProdutosManual.dfm"),
+                 {{QStringLiteral("DS_Item_Pedido"), &DS_Item_Pedido}})
+        .BIND_MEMBER(EditPedido)
+        .BIND_MEMBER(b_pedido)
+        .BIND_MEMBER(Label4)
+        .BIND_MEMBER(DBGrid1);
     EditPedido->OnExit = [this](TObject* s) { EditPedidoExit(s); };
     EditPedido->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
         if (k == 114) b_pedido->Click();
     };
-    b_pedido = new TSpeedButton(this);
-    b_pedido->Name(QStringLiteral("b_pedido"));
-    b_pedido->Parent(this);
-    b_pedido->SetBounds(110, 62, 23, 21);
-    b_pedido->Caption(QStringLiteral("..."));
     b_pedido->OnClick = [this](TObject* s) { b_pedidoClick(s); };
-    Label4 = new TLabel(this);
-    Label4->Name(QStringLiteral("Label4"));
-    Label4->Parent(this);
-    Label4->SetBounds(140, 64, 480, 17);
-    Label4->Caption(QStringLiteral("-"));
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->Name(QStringLiteral("DBGrid1"));
-    DBGrid1->Parent(this);
-    DBGrid1->SetBounds(8, 92, 620, 290);
-    DBGrid1->DataSource(&DS_Item_Pedido);
-    DBGrid1->Columns.Add(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("Código"), 80)->ReadOnly = true;
-    DBGrid1->Columns.Add(QStringLiteral("DESCRICAO"), QStringLiteral("Produto"), 300)->ReadOnly = true;
-    DBGrid1->Columns.Add(QStringLiteral("QUANTIDADE_EXPEDIDO"), QStringLiteral("Quantidade"), 100);
-    DBGrid1->Columns.Add(QStringLiteral("QUANTIDADE_PESO"), QStringLiteral("Peso"), 100);
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     DoCreate();
 }
