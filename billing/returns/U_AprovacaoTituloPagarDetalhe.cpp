@@ -9,6 +9,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
@@ -19,6 +20,10 @@ TFormSlot<TF_AprovacaoTituloPagarDetalhe> F_AprovacaoTituloPagarDetalhe;
 TDataSet* TF_AprovacaoTituloPagarDetalhe::ListaAprovacao = nullptr;
 
 namespace {
+
+const char* const kDescricaoAprovacaoTituloPagarDetalhe =
+#include "billing/returns/U_AprovacaoTituloPagarDetalhe.dfm.inc"
+    ;
 
 const char* const kAprovacaoDetalhes =
     "select /* PRG #5125 */ t.sequencial_titulo_receber, t.numero_titulo, x.sequencial_pedido,\n"
@@ -69,19 +74,6 @@ const char* const kAprovacaoContaCorrente =
     "  from (select c.*, case when c.tipo_liberacao = 'D' then 'D' else 'C' end tipo\n"
     "          from norva_fin.conta_corrente_agente c where c.sequencial_pedido = :sequencial_pedido) y";
 
-TDBGrid* AprovacaoGrade(TComponent* dono, TWinControl* pai, const char* nome, TDataSource* fonte,
-                        std::initializer_list<std::pair<const char*, const char*>> colunas)
-{
-    auto* g = new TDBGrid(dono);
-    g->Name(QString::fromLatin1(nome));
-    g->Parent(pai);
-    g->SetBounds(4, 4, 740, 300);
-    g->DataSource(fonte);
-    g->ReadOnly(true);
-    for (const auto& [campo, titulo] : colunas) g->Columns.Add(QString::fromLatin1(campo), QString::fromUtf8(titulo), 90);
-    return g;
-}
-
 void AprovacaoFormata(TQuery& q, std::initializer_list<const char*> campos)
 {
     for (const char* c : campos) q.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral("##,###,##0.00"));
@@ -100,7 +92,6 @@ std::vector<std::pair<QString, QString>> TF_AprovacaoTituloPagarDetalhe::Comando
 TF_AprovacaoTituloPagarDetalhe::TF_AprovacaoTituloPagarDetalhe(TComponent* owner) : TF_Consult_Form(owner)
 {
     Name(QStringLiteral("F_AprovacaoTituloPagarDetalhe"));
-    Caption(QStringLiteral("Detalhes da Devolução"));
     const std::pair<TQuery*, const char*> consultas[] = {{&Q_Detalhes, "Q_Detalhes"}, {&Q_Instrucao, "Q_Instrucao"},
                                                          {&Q_Comissao, "Q_Comissao"}, {&Q_ContaCorrente, "Q_ContaCorrente"}};
     for (const auto& [q, n] : consultas) q->Name(QString::fromLatin1(n));
@@ -122,63 +113,19 @@ TF_AprovacaoTituloPagarDetalhe::TF_AprovacaoTituloPagarDetalhe(TComponent* owner
     DS_Comissao.DataSet(&Q_Comissao);
     DS_ContaCorrente.DataSet(&Q_ContaCorrente);
 
-    const struct {
-        const char* campo;
-        const char* titulo;
-        int x;
-    } cabecalho[] = {{"SEQUENCIAL_PEDIDO", "Pedido", 8}, {"NOTA_SAIDA", "Nota Fiscal", 108}, {"NUMERO_TITULO", "Título", 358},
-                     {"REPRESENTANTE", "Agente", 478}};
-    for (const auto& c : cabecalho) {
-        auto* l = new TLabel(this);
-        l->Parent(this);
-        l->SetBounds(c.x, 44, 100, 15);
-        l->Caption(QString::fromUtf8(c.titulo));
-        auto* t = new TDBText(this);
-        t->Parent(this);
-        t->SetBounds(c.x, 60, c.x == 108 ? 240 : c.x == 478 ? 300 : 100, 17);
-        t->DataSource(&DS_Detalhes);
-        t->DataField(QString::fromLatin1(c.campo));
-    }
-    PageControl1 = new TPageControl(this);
-    PageControl1->Name(QStringLiteral("PageControl1"));
-    PageControl1->Parent(this);
-    PageControl1->SetBounds(0, 84, 760, 380);
-    const auto aba = [this](const char* nome, const char* titulo) {
-        auto* t = new TTabSheet(this);
-        t->Name(QString::fromLatin1(nome));
-        t->PageControl(PageControl1);
-        t->Caption(QString::fromUtf8(titulo));
-        return t;
-    };
-    TabSheet_Instrucoes = aba("TabSheet_Instrucoes", "Instruções");
-    TabSheet_Itens = aba("TabSheet_Itens", "Itens Devolvidos");
-    TabSheet_ContaCorrente = aba("TabSheet_ContaCorrente", "Conta Corrente");
-    DBGrid_Instrucao = AprovacaoGrade(this, TabSheet_Instrucoes, "DBGrid_Instrucao", &DS_Instrucao,
-                                      {{"DATA", "Data"}, {"USERNAME", "Usuário"}, {"DESCRICAO", "Descrição"},
-                                       {"COMPLEMENTO", "Complemento"}, {"OBSERVACAO_MOSTRAR", "Observação"}});
-    DBGrid_Itens = AprovacaoGrade(this, TabSheet_Itens, "DBGrid_Itens", &DS_Comissao,
-                                  {{"DESCRICAO", "Produto"}, {"QUANTIDADE_DEVOLVIDA", "Qtde Devolvida"}, {"DESCONTO", "Desconto"},
-                                   {"MOTIVO", "Motivo"}, {"TIPO", "Tipo"}});
-    DBGrid_ContaCorrente = AprovacaoGrade(this, TabSheet_ContaCorrente, "DBGrid_ContaCorrente", &DS_ContaCorrente,
-                                          {{"TIPO", "Tipo"}, {"DATA_CRIACAO", "Data Criação"}, {"USUARIO", "Usuário"},
-                                           {"DATA_LIBERACAO", "Liberação"}, {"DOCUMENTO", "Documento"}, {"VALOR", "Comissão"},
-                                           {"VALOR_BASE", "Valor Base"}, {"ALIQUOTA", "Alíquota"}});
-    const struct {
-        const char* campo;
-        const char* titulo;
-        int x;
-    } totais[] = {{"VALOR_PEDIDO", "Total Valor Base", 8}, {"VALOR_COMISSAO", "Comissão", 250}, {"EXTORNO_COMISSAO", "Extorno Comissão", 490}};
-    for (const auto& c : totais) {
-        auto* l = new TLabel(this);
-        l->Parent(TabSheet_ContaCorrente);
-        l->SetBounds(c.x, 312, 110, 15);
-        l->Caption(QString::fromUtf8(c.titulo));
-        auto* t = new TDBText(this);
-        t->Parent(TabSheet_ContaCorrente);
-        t->SetBounds(c.x + 112, 312, 110, 15);
-        t->DataSource(&DS_ContaCorrente);
-        t->DataField(QString::fromLatin1(c.campo));
-    }
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoAprovacaoTituloPagarDetalhe),
+                 QStringLiteral("billing/returns/U_AprovacaoTituloPagarDetalhe.dfm"),
+                 {{QStringLiteral("DS_Detalhes"), &DS_Detalhes},
+                  {QStringLiteral("DS_Instrucao"), &DS_Instrucao},
+                  {QStringLiteral("DS_Comissao"), &DS_Comissao},
+                  {QStringLiteral("DS_ContaCorrente"), &DS_ContaCorrente}})
+        .BIND_MEMBER(PageControl1)
+        .BIND_MEMBER(TabSheet_Instrucoes)
+        .BIND_MEMBER(TabSheet_Itens)
+        .BIND_MEMBER(TabSheet_ContaCorrente)
+        .BIND_MEMBER(DBGrid_Instrucao)
+        .BIND_MEMBER(DBGrid_Itens)
+        .BIND_MEMBER(DBGrid_ContaCorrente);
     b_detalhe->Caption(QStringLiteral("&Título Receber"));
     b_detalhe->Visible(true);
     b_detalhe->OnClick = [this](TObject* s) { b_detalheClick(s); };
