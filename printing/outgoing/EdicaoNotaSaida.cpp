@@ -4,6 +4,7 @@
 #include "shell/ModuleSettings.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Fiscal.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include <algorithm>
@@ -319,6 +320,22 @@ QString TEdicaoNotaSaida::TextoData(const char* campo) const
 {
     const TField& f = m.Q_Imprime_Nota.FieldByName(QString::fromLatin1(campo));
     return f.IsNull() ? QString() : DateToStr(f.AsDateTime());
+}
+
+void TEdicaoNotaSaida::ExigeChavesClausula() const
+{
+    if (ChavesClausula().empty()) Recusa(QStringLiteral("Nenhuma nota selecionada para impressão."), mtWarning);
+}
+
+void TEdicaoNotaSaida::ImprimeNotasDaConsulta(const std::function<void()>& porNota)
+{
+    TQuery& q = m.Q_Imprime_Nota;
+    for (q.First(); !q.Eof();) {
+        porNota();
+        q.Next();
+        if (!q.Eof()) rd.Novapagina();
+    }
+    q.Close();
 }
 
 // ---------------------------------------------------------------- standard blocks

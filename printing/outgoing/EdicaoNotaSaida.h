@@ -196,6 +196,11 @@ public:
     void RecriaConsultaImpressao();
     // The keys of the screen's clausula_in (a part that is not a number is a clear error).
     std::vector<double> ChavesClausula() const;
+    // An empty key list: "Nenhuma nota selecionada para impressão." and the silent abort.
+    void ExigeChavesClausula() const;
+    // Every invoice of the open print query through porNota, a new page between two
+    // invoices; the query is closed after the last.
+    void ImprimeNotasDaConsulta(const std::function<void()>& porNota);
 
     // ---- per invoice -----------------------------------------------------------------
     // The form number of the invoice (lock and Max + 1, or the running number); a reprint

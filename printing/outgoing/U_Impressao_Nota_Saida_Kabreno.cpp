@@ -357,10 +357,7 @@ void ImpressaoNotaSaidaKabreno(TF_Nota_Faturada*& tela)
 {
     TEdicaoNotaSaida e(tela, tela->RDprint2, {}, {});
     e.sqlImpressaoPropria = TextoImpressaoKabreno();
-    if (e.ChavesClausula().empty()) {
-        MessageDlg(QStringLiteral("Nenhuma nota selecionada para impressão."), mtWarning, mbOK);
-        Abort();
-    }
+    e.ExigeChavesClausula();
     TRDprint& rd = e.rd;
     rd.TamanhoQteLinhas = 66;
     rd.TamanhoQteColunas = 80;
@@ -372,12 +369,7 @@ void ImpressaoNotaSaidaKabreno(TF_Nota_Faturada*& tela)
     try {
         if (!rd.Setup()) Abort();
         TNotaKabreno nota(e);
-        for (q.First(); !q.Eof();) {
-            nota.Imprime();
-            q.Next();
-            if (!q.Eof()) rd.Novapagina();
-        }
-        q.Close();
+        e.ImprimeNotasDaConsulta([&nota] { nota.Imprime(); });
         rd.Fechar();
     } catch (...) {
         // The job is dropped; invoices marked before stay marked.

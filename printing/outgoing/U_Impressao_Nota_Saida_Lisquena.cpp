@@ -409,10 +409,7 @@ void ImpressaoNotaSaidaLisquena(TF_Nota_Faturada*& tela)
     e.etiquetaProxima = QStringLiteral("/*PRG #6467*/");
     e.sqlImpressaoPropria = TextoImpressaoLisquena();
     e.aliasNotaSaida = QStringLiteral("N");
-    if (e.ChavesClausula().empty()) {
-        MessageDlg(QStringLiteral("Nenhuma nota selecionada para impressão."), mtWarning, mbOK);
-        Abort();
-    }
+    e.ExigeChavesClausula();
     TRDprint& rd = e.rd;
     rd.TamanhoQteLinhas = 66;
     rd.TamanhoQteColunas = 80;
@@ -429,12 +426,7 @@ void ImpressaoNotaSaidaLisquena(TF_Nota_Faturada*& tela)
         e.RecriaConsultaImpressao();
         q.Open();
         TNotaLisquena nota(e);
-        for (q.First(); !q.Eof();) {
-            nota.Imprime();
-            q.Next();
-            if (!q.Eof()) rd.Novapagina();
-        }
-        q.Close();
+        e.ImprimeNotasDaConsulta([&nota] { nota.Imprime(); });
         rd.Fechar();
     } catch (...) {
         if (rd.Aberto()) rd.Abortar();
