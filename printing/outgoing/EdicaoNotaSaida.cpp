@@ -675,6 +675,23 @@ void TEdicaoNotaSaida::Transportadora(const TLayoutTransporte& l)
     imp(l.inscricao, "inscricao_estadual_transp");
 }
 
+void TEdicaoNotaSaida::RenumeraEConfereLimite(int limite, int linhasExtras)
+{
+    AvaliaSuframa();
+    RenumeraTitulos();
+    LimiteItensAntesDeGravar(limite, linhasExtras);
+}
+
+void TEdicaoNotaSaida::SuframaOuAreaInferior(TPosicao suframa, const TLayoutAreaInferior& l)
+{
+    if (SuframaValido()) {
+        if (!Nulo("SUFRAMA")) Imp(suframa.linha, suframa.coluna, QStringLiteral("CADASTRO SUFRAMA Nº ") + Texto("SUFRAMA"));
+    } else {
+        AreaInferior(l);
+    }
+    ListaNcm(l);
+}
+
 void TEdicaoNotaSaida::TotaisTransporteEPedido(const TLayoutTotais& totais, const TLayoutTransporte& transporte,
                                                const TLayoutVolumes& volumes, TPosicao pedido)
 {

@@ -280,6 +280,13 @@ public:
     // linhasExtras: lines the edition adds after the remarks (a freight clause).
     void LimiteItensAntesDeGravar(int limite, int linhasExtras = 0);
     [[noreturn]] static void RecusaItens();
+    // The invoice's numbering step: SUFRAMA judged, the titles renumbered, then the item
+    // limit (the limit comes once the titles carry the form number, and a refused invoice
+    // keeps them so; it is judged on the lines its body and remarks will take).
+    void RenumeraEConfereLimite(int limite, int linhasExtras = 0);
+    // A valid SUFRAMA: its registration at that place (when the invoice has one), else the
+    // lower remarks area; then the NCM list.
+    void SuframaOuAreaInferior(TPosicao suframa, const TLayoutAreaInferior& l);
     // Q_Parametros for the current company, Q_Frete for the item query's current freight type.
     void AbreParametrosEFrete();
     QString ValorFrete() const;

@@ -66,11 +66,7 @@ void ImpressaoNotaSaidaDovrena(TF_Nota_Faturada*& tela)
     e.Pagina({66, 160, Seis, S20cpp, true});
     e.ExecutaUmTrabalhoPorNota([&] {
         CabecalhoDovrena(e);
-        e.AvaliaSuframa();
-        e.RenumeraTitulos();
-        // The limit comes once the titles carry the form number, and a refused invoice keeps
-        // them so; it is judged on the lines its body and remarks will take.
-        e.LimiteItensAntesDeGravar(kLimiteItensDovrena, e.Valor("FRETE") > 0 ? 1 : 0);
+        e.RenumeraEConfereLimite(kLimiteItensDovrena, e.Valor("FRETE") > 0 ? 1 : 0);
         ParcelasDovrena(e);
         e.AreaItens(ItensDovrena());
         e.ObservacoesEClausulaFrete(11, 12);

@@ -67,11 +67,7 @@ void ImprimeHalderimPemblo(TF_Nota_Faturada*& tela, const TFormularioHalderimPem
         e.Imp(f.fone.linha, f.fone.coluna, e.Texto("FONE_CLIENTE"));
         e.Imp(f.uf.linha, f.uf.coluna, e.Texto("UF_CLIENTE"));
         e.Imp(f.inscricao.linha, f.inscricao.coluna, e.InscricaoDestinatario());
-        e.AvaliaSuframa();
-        e.RenumeraTitulos();
-        // The limit comes once the titles carry the form number, and a refused invoice keeps
-        // them so; it is judged on the lines its body and remarks will take.
-        e.LimiteItensAntesDeGravar(kLimiteItensHalderimPemblo);
+        e.RenumeraEConfereLimite(kLimiteItensHalderimPemblo);
         e.ImprimeParcelas(f.parcelas);
         e.AreaItens(f.itens);
         e.Observacoes();

@@ -107,11 +107,7 @@ void PreparaMerovin(TEdicaoNotaSaida& e)
 void ImprimeNotaMerovin(TEdicaoNotaSaida& e)
 {
     CabecalhoMerovin(e);
-    e.AvaliaSuframa();
-    e.RenumeraTitulos();
-    // The limit comes once the titles carry the form number, and a refused invoice keeps
-    // them so; it is judged on the lines its body and remarks will take.
-    e.LimiteItensAntesDeGravar(kLimiteItensMerovin, e.Valor("FRETE") > 0 ? 1 : 0);
+    e.RenumeraEConfereLimite(kLimiteItensMerovin, e.Valor("FRETE") > 0 ? 1 : 0);
     ExtensoEParcelasMerovin(e);
     e.AreaItens(ItensMerovin());
     e.ObservacoesEClausulaFrete(11);
@@ -119,12 +115,7 @@ void ImprimeNotaMerovin(TEdicaoNotaSaida& e)
     const QString produtor = e.TextoProdutor(false);
     if (!produtor.isEmpty()) e.Imp(71, 2, produtor);
     const TLayoutAreaInferior l = AreaInferiorMerovin();
-    if (e.SuframaValido()) {
-        if (!e.Nulo("SUFRAMA")) e.Imp(73, 2, QStringLiteral("CADASTRO SUFRAMA Nº ") + e.Texto("SUFRAMA"));
-    } else {
-        e.AreaInferior(l);
-    }
-    e.ListaNcm(l);
+    e.SuframaOuAreaInferior({73, 2}, l);
     e.ImprimeMotorista({78, 2}, 80);
     e.Imp(86, 36, (QStringLiteral("Cliente: ") + e.Texto("NOME_CLIENTE")).left(60));
     e.Imp(86, 104, QStringLiteral("Valor Total: ") + TEdicaoNotaSaida::Valor2(e.Valor("VALOR_TOTAL")));

@@ -56,23 +56,14 @@ void PreparaBrusvel(TEdicaoNotaSaida& e)
 void ImprimeNotaBrusvel(TEdicaoNotaSaida& e)
 {
     CabecalhoBrusvel(e);
-    e.AvaliaSuframa();
-    e.RenumeraTitulos();
-    // The limit comes once the titles carry the form number, and a refused invoice keeps
-    // them so; it is judged on the lines its body and remarks will take.
-    e.LimiteItensAntesDeGravar(kLimiteItensBrusvel, e.Valor("FRETE") > 0 ? 1 : 0);
+    e.RenumeraEConfereLimite(kLimiteItensBrusvel, e.Valor("FRETE") > 0 ? 1 : 0);
     ParcelasMerovin(e, 4);
     e.AreaItens(ItensBrusvel());
     e.ObservacoesEClausulaFrete(16);
     BlocosBrusvel(e);
     e.ImprimeProdutorEmFatias({51, 5});
     const TLayoutAreaInferior l = AreaInferiorBrusvel();
-    if (e.SuframaValido()) {
-        if (!e.Nulo("SUFRAMA")) e.Imp(55, 5, QStringLiteral("CADASTRO SUFRAMA Nº ") + e.Texto("SUFRAMA"));
-    } else {
-        e.AreaInferior(l);
-    }
-    e.ListaNcm(l);
+    e.SuframaOuAreaInferior({55, 5}, l);
     e.ImprimeMotorista({61, 5}, 100);
     SegundoBlocoCabecalhoMerovin(e, 64);
     e.AtualizaNotaC();

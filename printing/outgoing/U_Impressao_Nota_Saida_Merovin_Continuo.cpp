@@ -335,25 +335,12 @@ private:
 
     void UltimaPagina()
     {
-        e_.AbreParametrosEFrete();
-        TLayoutTotais t;
-        t.linha1 = f_.linhaTotais1;
-        t.linha2 = f_.linhaTotais2;
+        TLayoutTotais t{.linha1 = f_.linhaTotais1, .linha2 = f_.linhaTotais2, .valoresSubstituicao = true};
         std::copy(std::begin(f_.colunasTotais), std::end(f_.colunasTotais), t.colunas);
-        t.valoresSubstituicao = true;
-        e_.TotaisImpostos(t);
-        e_.Transportadora(f_.transporte);
-        e_.Volumes(f_.volumes);
-        e_.Imp(f_.pedido.linha, f_.pedido.coluna, QStringLiteral("Pedido No. - ") + e_.Texto("NUMERO_PEDIDO"));
+        e_.TotaisTransporteEPedido(t, f_.transporte, f_.volumes, f_.pedido);
         const QString produtor = e_.TextoProdutor(false);
         if (!produtor.isEmpty()) e_.Imp(f_.produtor.linha, f_.produtor.coluna, produtor);
-        if (e_.SuframaValido()) {
-            if (!e_.Nulo("SUFRAMA"))
-                e_.Imp(f_.suframa.linha, f_.suframa.coluna, QStringLiteral("CADASTRO SUFRAMA Nº ") + e_.Texto("SUFRAMA"));
-        } else {
-            e_.AreaInferior(f_.inferior);
-        }
-        e_.ListaNcm(f_.inferior);
+        e_.SuframaOuAreaInferior(f_.suframa, f_.inferior);
         e_.ImprimeMotorista(f_.motorista, 80);
         e_.Imp(f_.cliente.linha, f_.cliente.coluna, (QStringLiteral("Cliente: ") + e_.Texto("NOME_CLIENTE")).left(60));
         e_.Imp(f_.valorTotal.linha, f_.valorTotal.coluna,

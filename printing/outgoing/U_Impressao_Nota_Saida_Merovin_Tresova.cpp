@@ -78,12 +78,7 @@ void BlocosTresova(TEdicaoNotaSaida& e)
 void AreaInferiorDaNotaTresova(TEdicaoNotaSaida& e)
 {
     const TLayoutAreaInferior l = AreaInferiorTresova();
-    if (e.SuframaValido()) {
-        if (!e.Nulo("SUFRAMA")) e.Imp(55, 5, QStringLiteral("CADASTRO SUFRAMA Nº ") + e.Texto("SUFRAMA"));
-    } else {
-        e.AreaInferior(l);
-    }
-    e.ListaNcm(l);
+    e.SuframaOuAreaInferior({55, 5}, l);
     e.ImprimeMotorista({63, 5}, 100);
 }
 
@@ -118,11 +113,7 @@ void PreparaTresova(TEdicaoNotaSaida& e)
 void ImprimeNotaTresova(TEdicaoNotaSaida& e)
 {
     CabecalhoTresova(e);
-    e.AvaliaSuframa();
-    e.RenumeraTitulos();
-    // The limit comes once the titles carry the form number, and a refused invoice keeps
-    // them so; it is judged on the lines its body and remarks will take.
-    e.LimiteItensAntesDeGravar(kLimiteItensTresova, e.Valor("FRETE") > 0 ? 1 : 0);
+    e.RenumeraEConfereLimite(kLimiteItensTresova, e.Valor("FRETE") > 0 ? 1 : 0);
     ParcelasMerovin(e, 5);
     e.AreaItens(ItensTresova());
     e.ObservacoesEClausulaFrete(16);

@@ -55,11 +55,7 @@ void ImpressaoNotaSaidaParvelo(TF_Nota_Faturada*& tela)
         e.Destinatario({.nome = {17, 12}, .documento = {17, 110}, .emissao = {17, 149}, .endereco = {19, 12},
             .bairro = {19, 86}, .cep = {19, 120}, .saida = {19, 149}, .cidade = {22, 12}, .fone = {22, 66},
             .uf = {22, 97}, .inscricao = {22, 104}});
-        e.AvaliaSuframa();
-        e.RenumeraTitulos();
-        // The limit comes once the titles carry the form number, and a refused invoice keeps
-        // them so; it is judged on the lines its body and remarks will take.
-        e.LimiteItensAntesDeGravar(kLimiteItensParvelo);
+        e.RenumeraEConfereLimite(kLimiteItensParvelo);
         e.ImprimeParcelas(parcelas);
         e.AreaItens(itens);
         e.Observacoes();
