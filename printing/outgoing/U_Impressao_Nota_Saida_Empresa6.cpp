@@ -12,10 +12,10 @@ const TLayoutContinuada& LayoutEmpresa6()
         TLayoutContinuada r{.etiqueta = QStringLiteral("6811"), .colunas = 166, .gerenciador = true, .dialogo = true,
             .marca = {4, 108}, .numero = {4, 144}, .natureza = {9, 5}, .cfop = {9, 50}, .cliente = {12, 5},
             .documento = {12, 105}, .emissao = {12, 148}, .endereco = {14, 5}, .bairro = {14, 90}, .cep = {14, 124},
-            .saida = {14, 148}, .cidade = {16, 5}, .fone = {16, 66}, .uf = {16, 96}, .inscricao = {16, 106}};
-        r.folhas = TRegrasFolhas{15, 19, 1,
-                                 {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")},
-                                 {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")}};
+            .saida = {14, 148}, .cidade = {16, 5}, .fone = {16, 66}, .uf = {16, 96}, .inscricao = {16, 106},
+            .folhas = TRegrasFolhas{15, 19, 1,
+                {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")},
+                {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")}}};
         // The form counts its sheets from the rows: a full last sheet of an invoice of
         // more rows than one sheet holds still changes.
         r.folhas.trocaPorRestantes = true;
@@ -42,7 +42,8 @@ const TLayoutContinuada& LayoutEmpresa6()
         r.linhaCorpo = 37;
         r.larguraCorpo = 140;
         r.totais = TLayoutTotais{39, 41, {12, 44, 80, 110, 138}, false};
-        r.transporte = TLayoutTransporte{{44, 4}, {44, 100}, {44, 104}, {44, 128}, {46, 4}, {46, 84}, {46, 122}, {46, 128}};
+        r.transporte = TLayoutTransporte{{44, 4}, {44, 100}, {44, 104}, {44, 128}, {46, 4}, {46, 84}, {46, 122},
+            {46, 128}};
         r.volumes = TLayoutVolumes{{48, 12}, {48, 22}, {}, {48, 118}, {48, 144}};
         r.marcaVolumes = {48, 52};
         r.pedido = {50, 30};
@@ -60,10 +61,13 @@ const TLayoutContinuada& LayoutEmpresa6()
         r.linhaAposExportacao = 56;
         r.rotuloFolhas = {56, 45};
         r.colunasNcm[0] = 3;
-        r.estrelas = {{39, 12, "******"}, {39, 44, "******"}, {39, 80, "******"}, {39, 110, "******"}, {39, 138, "******"},
-                      {41, 12, "******"}, {41, 44, "******"}, {41, 80, "******"}, {41, 110, "******"}, {41, 138, "******"},
+        r.estrelas = {{39, 12, "******"}, {39, 44, "******"}, {39, 80, "******"}, {39, 110, "******"},
+            {39, 138, "******"},
+                      {41, 12, "******"}, {41, 44, "******"}, {41, 80, "******"}, {41, 110, "******"}, {41, 138,
+                          "******"},
                       {44, 4, "****************"}, {44, 100, "**"}, {44, 104, "********"}, {44, 128, "********"},
-                      {46, 4, "****************"}, {46, 84, "****************"}, {46, 122, "***"}, {46, 128, "*********"},
+                      {46, 4, "****************"}, {46, 84, "****************"}, {46, 122, "***"}, {46, 128,
+                          "*********"},
                       {48, 12, "***"}, {48, 22, "*****"}, {48, 118, "*******"}, {48, 144, "*******"}};
         r.rotuloContinua = {56, 3};
         r.rodapeCliente = {61, 31};

@@ -26,7 +26,8 @@ TFormularioHalderimPemblo FormularioHalderim()
         .inscricao = {23, 104}, .parcelas = {.linhaNumero = 26, .deslocVencimento = 2, .deslocValor = 3},
         .itens = {.primeiraLinha = 35}, .totais = {.linha1 = 61, .linha2 = 64},
         .transporte = {{68, 12}, {68, 99}, {68, 104}, {68, 133}, {71, 12}, {71, 87}, {71, 127}, {71, 133}},
-        .volumes = {.quantidade = {73, 15}, .especie = {73, 28}, .marca = {73, 59}, .bruto = {73, 120}, .liquido = {73, 141}},
+        .volumes = {.quantidade = {73, 15}, .especie = {73, 28}, .marca = {73, 59}, .bruto = {73, 120},
+            .liquido = {73, 141}},
         .pedido = {75, 23}, .suframa = {79, 12},
         .inferior = {.linhaCabecalhoResumo = 78, .linhaCabecalhoPauta = 79, .linhaNcm = 85}};
     return f;
@@ -40,7 +41,8 @@ TFormularioHalderimPemblo FormularioPemblo()
         .parcelas = {.linhaNumero = 23, .deslocVencimento = 1, .deslocValor = 3}, .itens = {.primeiraLinha = 32},
         .totais = {.linha1 = 58, .linha2 = 61},
         .transporte = {{65, 12}, {65, 102}, {65, 107}, {65, 133}, {67, 12}, {67, 87}, {67, 127}, {67, 133}},
-        .volumes = {.quantidade = {70, 15}, .especie = {70, 28}, .marca = {70, 59}, .bruto = {70, 120}, .liquido = {70, 141}},
+        .volumes = {.quantidade = {70, 15}, .especie = {70, 28}, .marca = {70, 59}, .bruto = {70, 120},
+            .liquido = {70, 141}},
         .pedido = {71, 43}, .suframa = {76, 12},
         .inferior = {.linhaCabecalhoResumo = 75, .linhaCabecalhoPauta = 76, .linhaNcm = 82}};
     return f;
