@@ -19,6 +19,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 
@@ -502,11 +503,9 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaAfterDelete(TDataSet*)
 // Lots distributed into a deleted item may be distributed again.
 void TF_Faturamento_Nota_Saida::LiberaLotesDoItem()
 {
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL"));
-    q.SQL.Add(QStringLiteral(" WHERE ID_ITEM_SAIDA_PRODUTO = :ID_ITEM_SAIDA_PRODUTO AND DISTRIBUIDO = 1"));
-    q.ParamByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).AsFloat(item_saida);
-    q.ExecSQL();
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL\n"
+                           " WHERE ID_ITEM_SAIDA_PRODUTO = :ID_ITEM_SAIDA_PRODUTO AND DISTRIBUIDO = 1"),
+            {{"ID_ITEM_SAIDA_PRODUTO", Variant(static_cast<double>(item_saida))}});
 }
 
 // The package writes the weights into the invoice; the row in edit takes them, so the

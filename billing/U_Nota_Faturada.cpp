@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_Nota_Faturada> F_Nota_Faturada;
 
@@ -878,13 +879,11 @@ void TF_Nota_Faturada::B_DesfazerClick(TObject*)
     if (MessageDlg(QStringLiteral("Deseja desfazer faturamento?"), mtConfirmation, mbYesNo) != mrYes) return;
     // Only the transaction this action started is ended here; an error rolls it back.
     TOwnTransaction tx(Q_Nota_Fiscal.Database());
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("BEGIN "));
-    q.SQL.Add(QStringLiteral(" NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); "));
-    q.SQL.Add(QStringLiteral("END;"));
-    q.ParamByName(QStringLiteral("seq_romaneio")).AsFloat(Romaneio());
-    q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO")));
-    q.ExecSQL();
+    Executa(QStringLiteral("BEGIN \n"
+                           " NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); \n"
+                           "END;"),
+            {{"seq_romaneio", Variant(Romaneio())},
+             {"sequencial_pedido", Variant(NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
     tx.Commit();
     MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
     Ativa_Query(Romaneio());
@@ -924,12 +923,10 @@ void TF_Nota_Faturada::SpeedButton1Click(TObject*)
         Abort();
     }
 
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral(" update norva_mat.nota_saida "));
-    q.SQL.Add(QStringLiteral("    set nota_saida = nota_saida + 1000, "));
-    q.SQL.Add(QStringLiteral("        situacao = 'G'             "));
-    q.SQL.Add(QStringLiteral("  where sequencial_nota_saida in (select numero from norva.clausula_in where chave = 0) "));
-    q.ExecSQL();
+    Executa(QStringLiteral(" update norva_mat.nota_saida \n"
+                           "    set nota_saida = nota_saida + 1000, \n"
+                           "        situacao = 'G'             \n"
+                           "  where sequencial_nota_saida in (select numero from norva.clausula_in where chave = 0) "));
     MessageDlg(QStringLiteral("Processo concluído com sucesso!"), mtInformation, mbOK);
     Ativa_Query(Romaneio());
 }
@@ -1027,21 +1024,17 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete()
     const TQuery& rom = F_Faturamento->Q_Romaneio;
     if (!RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(rom, QStringLiteral("codigo_empresa"))))) return;
     const double nota = NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
-    TQuery linhas(kDataBase);
-    linhas.SQL.Add(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_ROMANEIO"));
-    linhas.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
-    linhas.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroCampo(rom, QStringLiteral("sequencial_romaneio")));
-    linhas.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(nota);
-    linhas.ExecSQL();
-    TQuery titulos(kDataBase);
-    titulos.SQL.Add(QStringLiteral("BEGIN "));
-    titulos.SQL.Add(QStringLiteral(" FOR REG IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER "));
-    titulos.SQL.Add(QStringLiteral("              WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA) LOOP "));
-    titulos.SQL.Add(QStringLiteral("   DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = REG.SEQUENCIAL_TITULO_RECEBER; "));
-    titulos.SQL.Add(QStringLiteral(" END LOOP; "));
-    titulos.SQL.Add(QStringLiteral("END;"));
-    titulos.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(nota);
-    titulos.ExecSQL();
+    Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_ROMANEIO\n"
+                           " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
+            {{"SEQUENCIAL_ROMANEIO", Variant(NumeroCampo(rom, QStringLiteral("sequencial_romaneio")))},
+             {"SEQUENCIAL_NOTA_SAIDA", Variant(nota)}});
+    Executa(QStringLiteral("BEGIN \n"
+                           " FOR REG IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER \n"
+                           "              WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA) LOOP \n"
+                           "   DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = REG.SEQUENCIAL_TITULO_RECEBER; \n"
+                           " END LOOP; \n"
+                           "END;"),
+            {{"SEQUENCIAL_NOTA_SAIDA", Variant(nota)}});
 }
 
 void TF_Nota_Faturada::Q_Nota_FiscalAfterDelete()
@@ -1050,15 +1043,13 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterDelete()
     if (!RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(rom, QStringLiteral("codigo_empresa"))))) return;
     if (!(NumeroCampo(rom, QStringLiteral("marchant")) > 0 || TextoCampo(rom, QStringLiteral("distribuir")) == QLatin1String("C")))
         return;
-    TQuery lotes(kDataBase);
-    lotes.SQL.Add(QStringLiteral("BEGIN "));
-    lotes.SQL.Add(QStringLiteral(" UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL "));
-    lotes.SQL.Add(QStringLiteral("  WHERE DISTRIBUIDO = 1 "));
-    lotes.SQL.Add(QStringLiteral("    AND ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I "));
-    lotes.SQL.Add(QStringLiteral("                                   WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA); "));
-    lotes.SQL.Add(QStringLiteral("END;"));
-    lotes.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(numero_nota);
-    lotes.ExecSQL();
+    Executa(QStringLiteral("BEGIN \n"
+                           " UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL \n"
+                           "  WHERE DISTRIBUIDO = 1 \n"
+                           "    AND ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I \n"
+                           "                                   WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA); \n"
+                           "END;"),
+            {{"SEQUENCIAL_NOTA_SAIDA", Variant(numero_nota)}});
 }
 
 void AtualizaObservacaoNotas(TF_Nota_Faturada& tela, const QString& texto, bool acrescentar)

@@ -16,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "billing/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -591,13 +592,11 @@ void TF_Nota_Faturada::ImprimeDocumentoSemValidadeFiscal()
     }
     // Once the report has printed (on the screen's preview too) its invoices are printed ('I').
     ppReport_Doc.AfterPrint = [](TRpReport*) {
-        TQuery marca(kDataBase);
-        marca.SQL.Add(QStringLiteral("update /*PRG 4492*/ norva_mat.nota_saida n set n.situacao = 'I' "));
-        marca.SQL.Add(QStringLiteral(" where n.sequencial_nota_saida in (select numero from norva.clausula_in where chave = 0)"));
-        marca.SQL.Add(QStringLiteral("   and exists (select 1 from norva_ven.categoria_pedido cp"));
-        marca.SQL.Add(QStringLiteral("                where cp.sequencial_categoria_pedido = n.sequencial_categoria_pedido"));
-        marca.SQL.Add(QStringLiteral("                  and cp.gera_doc_sem_validade_fiscal = 1)"));
-        marca.ExecSQL();
+        Executa(QStringLiteral("update /*PRG 4492*/ norva_mat.nota_saida n set n.situacao = 'I' \n"
+                               " where n.sequencial_nota_saida in (select numero from norva.clausula_in where chave = 0)\n"
+                               "   and exists (select 1 from norva_ven.categoria_pedido cp\n"
+                               "                where cp.sequencial_categoria_pedido = n.sequencial_categoria_pedido\n"
+                               "                  and cp.gera_doc_sem_validade_fiscal = 1)"));
     };
     ppReport_Doc.DeviceType = QStringLiteral("Screen");
     std::unique_ptr<TF_Preview> preview(new TF_Preview(nullptr));

@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <memory>
 
 QString SqlReceituarios(const QString& colunasExtras, const QString& filtro)
@@ -207,13 +208,10 @@ void TF_Nota_Faturada::b_receituarioClick(TObject*)
         if (agronomo.IsNullOrEmpty()) agronomo = EscolheAgronomo();
         if (agronomo.IsNullOrEmpty()) continue;
         InsereClausulaIn(1, nota);
-        TQuery emite(kDataBase);
-        emite.SQL.Add(QStringLiteral("Begin "));
-        emite.SQL.Add(QStringLiteral("norva_agr.pkg_emissao_receituario.imprime_receituario(:id_agronomo, :sequencial_nota_saida); "));
-        emite.SQL.Add(QStringLiteral("End; "));
-        emite.ParamByName(QStringLiteral("id_agronomo")).AsFloat(agronomo.ToDouble());
-        emite.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(nota);
-        emite.ExecSQL();
+        Executa(QStringLiteral("Begin \n"
+                               "norva_agr.pkg_emissao_receituario.imprime_receituario(:id_agronomo, :sequencial_nota_saida); \n"
+                               "End; "),
+                {{"id_agronomo", Variant(agronomo.ToDouble())}, {"sequencial_nota_saida", Variant(nota)}});
     }
     atual.Restore();
     // The screen's one prescriptions window, shown again for every press.

@@ -11,6 +11,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <memory>
 
 void TF_Faturamento::CriaExpedicao()
@@ -191,11 +192,9 @@ void TF_Faturamento::btnConcluirExpedicaoClick(TObject*)
     if (MessageDlg(QStringLiteral("Deseja concluir a expedição do pedido?"), mtConfirmation, mbYesNo) != mrYes) return;
     TOwnTransaction transacao(Q_Item_Pedido.Database());
     try {
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral(" UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1 "));
-        q.SQL.Add(QStringLiteral("WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(Q_Pedido, QStringLiteral("SEQUENCIAL_PEDIDO")));
-        q.ExecSQL();
+        Executa(QStringLiteral(" UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1 \n"
+                               "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Q_Pedido, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
         transacao.Commit();
     } catch (...) {
         transacao.Rollback();

@@ -5,6 +5,7 @@
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Fiscal.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <vector>
 
 namespace {
@@ -53,13 +54,11 @@ void PreencheChaveTitulosDuplicatas()
 void MarcaDuplicataImpressa(double sequencialTituloReceber)
 {
     if (sequencialTituloReceber <= 0) return;
-    TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER tr"));
-    q.SQL.Add(QStringLiteral("SET tr.situacao_duplicata = 'I'"));
-    q.SQL.Add(QStringLiteral("WHERE tr.sequencial_titulo_receber = :p_sequencial_titulo_receber"));
-    q.SQL.Add(QStringLiteral("AND tr.situacao_duplicata = 'G'"));
-    q.ParamByName(QStringLiteral("p_sequencial_titulo_receber")).AsFloat(sequencialTituloReceber);
-    q.ExecSQL();
+    Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER tr\n"
+                           "SET tr.situacao_duplicata = 'I'\n"
+                           "WHERE tr.sequencial_titulo_receber = :p_sequencial_titulo_receber\n"
+                           "AND tr.situacao_duplicata = 'G'"),
+            {{"p_sequencial_titulo_receber", Variant(sequencialTituloReceber)}});
 }
 
 void ExtensoEmFatias(TF_Nota_Faturada& form, double valor, int largura, const QString& sufixo)
