@@ -8,6 +8,7 @@
 // invoice with more instalments than the form's four rows hold (they would print over the
 // items). A refused set-up dialog drops the job and ends the run silently.
 #include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/outgoing/NotaSaidaContinuada.h"
 #include "printing/outgoing/FolhasContinuadas.h"
 #include "printing/outgoing/ImpressaoNotaSaidaSelecao.h"
 #include "platform/core/Clock.h"

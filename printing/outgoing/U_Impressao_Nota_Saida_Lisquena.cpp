@@ -11,6 +11,7 @@
 // so a failure leaves neither written. The firm's registration text and the return
 // address of empty packaging are settings.
 #include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/outgoing/NotaSaidaContinuada.h"
 #include "printing/outgoing/FolhasContinuadas.h"
 #include "printing/outgoing/ImpressaoNotaSaidaSelecao.h"
 #include "platform/ui/Dialogs.h"
