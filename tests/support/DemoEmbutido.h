@@ -10,7 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/db/Db.h"
 #include "platform/embedded/SqliteFunctions.h"
-#include "support/BancoEmbutido.h"
+#include "tests/support/BancoEmbutido.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
