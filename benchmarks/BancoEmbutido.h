@@ -1,19 +1,12 @@
 #pragma once
 // A benchmark's own embedded demo database: the stand-in's schema and data in a file of
-// its own, attached to the module's database.
+// its own, attached to the module's database (the tests' opening of the demo, handed to db).
 #include "platform/db/Database.h"
-#include "platform/embedded/EmbeddedConnection.h"
-#include "platform/embedded/StandIn.h"
+#include "tests/support/BancoEmbutido.h"
 #include <QtCore/QString>
 #include <memory>
 
 inline void AbreDemoEmbutida(const std::shared_ptr<TEmbeddedConnection>& conn, TDatabase& db, const QString& arquivo)
 {
-    StandIn::Install();
-    TConnectParams p;
-    p.DriverName = QStringLiteral("EMBEDDED");
-    p.ServerName = arquivo;
-    p.UserName = QStringLiteral("NORVA");
-    conn->Connect(p);
-    db.Handle(conn);
+    db.Handle(AbreDemoEmbutido(arquivo, conn));
 }

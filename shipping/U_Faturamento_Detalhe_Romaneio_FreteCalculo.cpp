@@ -608,7 +608,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteBeforePost(TDataSet*)
 
 void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterPost(TDataSet*)
 {
-    romaneio::GravaImediato(Q_PedidoFrete);
+    AplicaEmTransacao(Q_PedidoFrete);
     const Variant rateio = Q_PedidoFrete.FieldByName(QStringLiteral("RATEIO_FRETE")).Value();
     const Variant romaneio(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
     AbreFreteRomaneio(Q_PedidoFrete, kSqlPedidoFreteRomaneio, {{"SEQUENCIAL_ROMANEIO", romaneio}});
@@ -635,7 +635,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterOpen(TDataSet*
         GravaCampo("VALOR_FRETE", Q_FretePedidoAutomatico.FieldByName(QStringLiteral("VALOR_FRETE_PAGAR_TOTAL")).Value());
 }
 
-void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterPost(TDataSet*) { romaneio::GravaImediato(Q_FretePedidoAutomatico); }
+void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterPost(TDataSet*) { AplicaEmTransacao(Q_FretePedidoAutomatico); }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterScroll(TDataSet*)
 {

@@ -457,7 +457,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(TDataSet*)
 
 void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterPost(TDataSet*)
 {
-    romaneio::GravaImediato(Q_Item_Pedido);
+    AplicaEmTransacao(Q_Item_Pedido);
     AtualizaTotalItens();
     vExecutouAtualizacaoLimiteCredCliente = false;
     AtualizaCreditoCliente();
@@ -779,7 +779,7 @@ void TF_Faturamento_Detalhe_Romaneio::btn_excluirClick(TObject*)
         return;
     }
     Q_Certificado.Delete();
-    romaneio::GravaImediato(Q_Certificado);
+    AplicaEmTransacao(Q_Certificado);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_CertificadoAfterInsert(TDataSet*)
@@ -797,7 +797,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_CertificadoBeforePost(TDataSet*)
     }
 }
 
-void TF_Faturamento_Detalhe_Romaneio::Q_CertificadoAfterPost(TDataSet*) { romaneio::GravaImediato(Q_Certificado); }
+void TF_Faturamento_Detalhe_Romaneio::Q_CertificadoAfterPost(TDataSet*) { AplicaEmTransacao(Q_Certificado); }
 
 QStringList TF_Faturamento_Detalhe_Romaneio::ComandosItens()
 {

@@ -177,7 +177,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorRudelvaAfterPost(TDataSet*
         Q_Pedido.Edit();
         Q_Pedido.FieldByName(QStringLiteral("EXPEDIDO")).AsFloat(faltam ? 0 : 1);
         Q_Pedido.Post();
-        romaneio::GravaImediato(Q_Pedido);
+        AplicaEmTransacao(Q_Pedido);
     }
     // Back on the same item, now as the database holds it (the caller's loop keeps its place).
     const int registro = i.RecNo();

@@ -24,19 +24,4 @@ inline void LigaGradeEditavel(TQuery& q, TUpdateSQL& u, TDataSource& ds, TcxGrid
     view->DataController.DataSource(&ds);
 }
 
-// Applies a child query's cached change at once, in a unit of work of its own unless the
-// caller has one open.
-inline void GravaImediato(TQuery& q)
-{
-    TOwnTransaction tx(q.Database());
-    try {
-        q.ApplyUpdates();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
-    q.CommitUpdates();
-}
-
 } // namespace romaneio

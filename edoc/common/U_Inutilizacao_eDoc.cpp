@@ -238,7 +238,7 @@ void GravaProtocoloInutilizacao(TQuery& r, const QString& protocolo)
     if (r.State() == dsBrowse) r.Edit();
     r.FieldByName(QStringLiteral("NUMERO_PROTOCOLO")).AsString(protocolo);
     r.Post();
-    AplicaEmTransacaoEdoc(r);
+    AplicaEmTransacao(r);
 }
 
 void TF_Inutilizacao_eDoc::GravaRegistro(const QString& protocolo) { GravaProtocoloInutilizacao(*Q_inutilizacaoEdoc, protocolo); }

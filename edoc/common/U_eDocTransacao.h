@@ -30,18 +30,3 @@ void EmTransacaoEdoc(TDatabase& db, FPasso&& passo)
 {
     EmTransacaoEdoc(db, passo, [](const std::exception& e) { throw Exception(ExceptionText(e)); });
 }
-
-// A cached query's pending rows written at once in a transaction of its own, then taken
-// as written; a failure rolls back and raises, the rows kept pending.
-inline void AplicaEmTransacaoEdoc(TQuery& q)
-{
-    TOwnTransaction tx(q.Database());
-    try {
-        q.ApplyUpdates();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
-    q.CommitUpdates();
-}

@@ -1,6 +1,7 @@
 // The user's choice of the printer the e-document manager prints on, kept per user
 // entity in NORVA.USUARIO_PREFERENCIAS: loaded into the check box and the printer list,
 // saved back (inserted the first time) and committed at once.
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "edoc/common/U_eDocTransacao.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/db/Database.h"
@@ -138,7 +139,7 @@ void TF_eDoc::Q_UsuarioPreferenciasAfterInsert(TDataSet* DataSet)
 // Each post is written and committed at once, in a transaction of its own.
 void TF_eDoc::Q_UsuarioPreferenciasAfterPost(TDataSet*)
 {
-    AplicaEmTransacaoEdoc(*Q_UsuarioPreferencias);
+    AplicaEmTransacao(*Q_UsuarioPreferencias);
 }
 
 // Every close writes the row once; a screen closed before its opening loaded the row

@@ -1,3 +1,4 @@
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "edoc/common/U_eDocTransacao.h"
 #include "edoc/common/U_eDocTelaNFe.h"
 #include "edoc/native/U_eDoc_Nativo.h"
@@ -655,7 +656,7 @@ void TF_eDoc_Nativo::Q_UsuarioPreferenciasAfterInsert(TDataSet* DataSet)
 void TF_eDoc_Nativo::Q_UsuarioPreferenciasAfterPost(TDataSet*)
 {
     // The row is written at once: the document builders read the preference from the table.
-    AplicaEmTransacaoEdoc(*Q_UsuarioPreferencias);
+    AplicaEmTransacao(*Q_UsuarioPreferencias);
 }
 
 // ---------------------------------------------------------------- the interface

@@ -67,6 +67,19 @@ int ExecutaTransacao(const QString& texto, const TListaValoresSql& valores)
     return linhas;
 }
 
+void AplicaEmTransacao(TQuery& q)
+{
+    TOwnTransaction tx(q.Database());
+    try {
+        q.ApplyUpdates();
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        throw;
+    }
+    q.CommitUpdates();
+}
+
 void Recusa(const QString& mensagem, TMsgDlgType tipo, TWinControl* foco)
 {
     if (foco) {

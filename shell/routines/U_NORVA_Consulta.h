@@ -32,6 +32,11 @@ int Executa(const QString& texto, const TListaValoresSql& valores);
 int ExecutaTransacao(const QString& texto, TValoresSql valores = {});
 int ExecutaTransacao(const QString& texto, const TListaValoresSql& valores);
 
+// A cached query's pending rows written at once in a transaction of its own, then taken as
+// written; a failure rolls back and raises, the rows kept pending. Inside a caller's
+// transaction the caller commits.
+void AplicaEmTransacao(TQuery& q);
+
 // The message in a dialog of its kind, then a silent abort. With a control, the control
 // takes the focus first when its screen is on view (a screen driven unseen keeps its
 // focus where it is).
