@@ -314,7 +314,7 @@ void TF_Nota_Entrada_Novo::FormShow(TObject* Sender)
 void TF_Nota_Entrada_Novo::AplicaLegenda()
 {
     for (const TSituacaoLegendaEntrada& s : kSituacoesLegendaEntrada) {
-        TStoredProc proc(QStringLiteral("Data_Base"));
+        TStoredProc proc(kDataBase);
         proc.StoredProcName(NotaEntradaNovoSQL::DescricaoSituacaoTelas());
         proc.Params.CreateParam(ftString, QStringLiteral("SITUACAO"), ptInputOutput).AsString(QString::fromLatin1(s.codigoTela));
         proc.Params.CreateParam(ftString, QStringLiteral("COR_LABEL"), ptOutput);

@@ -20,6 +20,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "purchases/invoices/RegrasPesquisaNotaEntrada.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QMap>
 #include <functional>
 
@@ -64,17 +65,17 @@ public:
     bool vLimpaMemo = true;              // a search clears the XML tab's result pane
 
     // ---- data ----
-    TQuery Q_Nota_Entrada{QStringLiteral("Data_Base")};
+    TQuery Q_Nota_Entrada{kDataBase};
     TUpdateSQL UpdateNotaEntrada;
     TDataSource DS_Nota_Entrada;
-    TQuery Q_Empresa{QStringLiteral("Data_Base")};
+    TQuery Q_Empresa{kDataBase};
     TDataSource DS_Empresa;
-    TQuery Q_ConfigNorva{QStringLiteral("Data_Base")};
-    TQuery Q_NotaEntradaParametro{QStringLiteral("Data_Base")};
-    TQuery qryFluxoEntrada{QStringLiteral("Data_Base")};
-    TQuery Q_ImportaXML{QStringLiteral("Data_Base")};
+    TQuery Q_ConfigNorva{kDataBase};
+    TQuery Q_NotaEntradaParametro{kDataBase};
+    TQuery qryFluxoEntrada{kDataBase};
+    TQuery Q_ImportaXML{kDataBase};
     TDataSource DS_ImportaXML;
-    TQuery Q_MultiCTE{QStringLiteral("Data_Base")};
+    TQuery Q_MultiCTE{kDataBase};
     TDataSource DS_MultiCTE;
 
     // ---- search panel, tabs, grids, tool bar ----
