@@ -18,11 +18,7 @@ inline QString Txt(const char* s) { return QString::fromUtf8(s); }
 
 // Focus for a control of a screen on view; a hidden screen (the billing screen's record
 // holder) keeps its focus where it is.
-inline void Foca(TWinControl* c)
-{
-    TForm* f = c->ParentForm();
-    if (c->CanFocus() && f && f->Widget() && f->Widget()->isVisible()) c->SetFocus();
-}
+inline void Foca(TWinControl* c) { FocaSeVisivel(c); }
 
 // A query of a screen under its component name, holding its statement, not yet open.
 inline std::unique_ptr<TQuery> ConsultaNomeada(const char* nome, const QString& texto)

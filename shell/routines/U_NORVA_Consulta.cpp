@@ -80,12 +80,15 @@ void AplicaEmTransacao(TQuery& q)
     q.CommitUpdates();
 }
 
+void FocaSeVisivel(TWinControl* controle)
+{
+    TForm* f = controle->ParentForm();
+    if (controle->CanFocus() && f && f->Widget() && f->Widget()->isVisible()) controle->SetFocus();
+}
+
 void Recusa(const QString& mensagem, TMsgDlgType tipo, TWinControl* foco)
 {
-    if (foco) {
-        TForm* f = foco->ParentForm();
-        if (foco->CanFocus() && f && f->Widget() && f->Widget()->isVisible()) foco->SetFocus();
-    }
+    if (foco) FocaSeVisivel(foco);
     MessageDlg(mensagem, tipo, mbOK);
     Abort();
 }

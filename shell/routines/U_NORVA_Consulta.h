@@ -37,6 +37,10 @@ int ExecutaTransacao(const QString& texto, const TListaValoresSql& valores);
 // transaction the caller commits.
 void AplicaEmTransacao(TQuery& q);
 
+// Focus for a control whose screen is on view; a screen driven unseen keeps its focus
+// where it is.
+void FocaSeVisivel(TWinControl* controle);
+
 // The message in a dialog of its kind, then a silent abort. With a control, the control
 // takes the focus first when its screen is on view (a screen driven unseen keeps its
 // focus where it is).
