@@ -90,13 +90,25 @@ QString hashCSRTResponsavelTecnico(const QString& chave)
     return EncodeBase64(QCryptographicHash::hash((csrt + chave.trimmed()).toUtf8(), QCryptographicHash::Sha1));
 }
 
-QString linhaImpressoraPreferidaTX2(bool impressoraEscolhidaNaTela)
+TPreferenciaImpressaoEdoc PreferenciaImpressaoEdoc()
 {
+    // One row per user entity: that of the employee whose login is the session's user.
     TQuery pref(kDataBase);
     pref.SQL.Add(QStringLiteral("SELECT UP.UTILIZA_IMPRESSAO_EDOC, UP.IMPRESSORA FROM NORVA.USUARIO_PREFERENCIAS UP, NORVA_RH.FUNCIONARIO F"));
-    pref.SQL.Add(QStringLiteral(" WHERE UP.ID_ENTIDADE = F.ID_ENTIDADE AND UPPER(F.USERNAME) = UPPER(TRIM(USER))"));
+    pref.SQL.Add(QStringLiteral(" WHERE UP.ID_ENTIDADE = F.ID_ENTIDADE AND UPPER(F.USERNAME) = :USUARIO"));
+    pref.ParamByName(QStringLiteral("USUARIO")).AsString(UsuarioAtual().trimmed().toUpper());
     pref.Open();
-    const int utiliza = pref.IsEmpty() ? 0 : pref.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger();
-    if (utiliza == 0 || (utiliza == 1 && !impressoraEscolhidaNaTela)) return {};
-    return QStringLiteral("IMPRESSORA=") + pref.FieldByName(QStringLiteral("IMPRESSORA")).AsString();
+    TPreferenciaImpressaoEdoc p;
+    if (pref.IsEmpty()) return p;
+    p.existe = true;
+    p.utiliza = pref.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger();
+    p.impressora = pref.FieldByName(QStringLiteral("IMPRESSORA")).AsString();
+    return p;
+}
+
+QString linhaImpressoraPreferidaTX2(bool impressoraEscolhidaNaTela)
+{
+    const TPreferenciaImpressaoEdoc pref = PreferenciaImpressaoEdoc();
+    if (pref.utiliza == 0 || (pref.utiliza == 1 && !impressoraEscolhidaNaTela)) return {};
+    return QStringLiteral("IMPRESSORA=") + pref.impressora;
 }

@@ -41,6 +41,16 @@ bool removerCampoTX2(QStringList& lista, const QString& campo);
 // The value of the first line named `campo` (without case), or a null string.
 QString valorCampoTX2(const QStringList& lista, const QString& campo);
 
+// The session user's e-document printing preference (NORVA.USUARIO_PREFERENCIAS, one row
+// per user entity: that of NORVA_RH.FUNCIONARIO whose USERNAME is the session's user):
+// whether the row exists, its UTILIZA_IMPRESSAO_EDOC (0 when null or without a row) and IMPRESSORA.
+struct TPreferenciaImpressaoEdoc {
+    bool existe = false;
+    int utiliza = 0;
+    QString impressora;
+};
+TPreferenciaImpressaoEdoc PreferenciaImpressaoEdoc();
+
 // The "IMPRESSORA=" line of the user's e-document printer preference (NORVA.USUARIO_PREFERENCIAS,
 // one row per user entity: that of NORVA_RH.FUNCIONARIO whose USERNAME is the session's
 // user), or an empty string: none without a row or with UTILIZA_IMPRESSAO_EDOC 0, and with 1

@@ -194,13 +194,6 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
               "   AND PV.CODIGO_EMPRESA(+) = :EMPRESA",
               " ORDER BY I.NUMERO_ITEM"});
-    consulta(Q_TagsNFeItemDI, "Q_TagsNFeItemDI",
-             {"SELECT DI.NUMERO_DI nDI_I19, TO_CHAR(DI.DATA_DI, 'YYYY-MM-DD') dDI_I20, DI.LOCAL_DESEMBARACO xLocDesemb_I21,",
-              "       DI.UF_DESEMBARACO UFDesemb_I22, TO_CHAR(DI.DATA_DESEMBARACO, 'YYYY-MM-DD') dDesemb_I23,",
-              "       DI.VIA_TRANSPORTE tpViaTransp_I23a, DI.FORMA_INTERMEDIO tpIntermedio_I23c,",
-              "       DI.CODIGO_EXPORTADOR cExportador_I24, DI.ID_ITEM_NOTA id_item_nota",
-              "  FROM NORVA_NFE.ITEM_NOTA_DI DI",
-              " WHERE DI.ID_ITEM_NOTA = :id_item_nota AND NVL(:MODELO_DOC, '55') = '55' AND :AMBIENTE IS NOT NULL"});
     consulta(Q_email, "Q_email",
              {"SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE",
               " WHERE EE.ID_ENTIDADE = :ID_ENTIDADE AND EE.TIPO_MAIL = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"});
@@ -312,14 +305,9 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe)
     // The printer preference of the user: only when printing through the manager is on.
     Variant impressora;
     {
-        TQuery pref(kDataBase);
-        pref.SQL.Add(QStringLiteral("SELECT UTILIZA_IMPRESSAO_EDOC, IMPRESSORA FROM NORVA.USUARIO_PREFERENCIAS WHERE USUARIO = USER"));
-        pref.Open();
-        if (!pref.IsEmpty()) {
-            const int utiliza = pref.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger();
-            if (utiliza != 0 && (utiliza != 1 || ComboBoxImpressoras->ItemIndex() > 0))
-                impressora = pref.FieldByName(QStringLiteral("IMPRESSORA")).AsVariant();
-        }
+        const TPreferenciaImpressaoEdoc pref = PreferenciaImpressaoEdoc();
+        if (pref.utiliza != 0 && (pref.utiliza != 1 || ComboBoxImpressoras->ItemIndex() > 0) && !pref.impressora.isEmpty())
+            impressora = pref.impressora;
     }
     int naoEnviaTransp = 0;
     {

@@ -600,29 +600,6 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "   AND NOT (SUBSTR(P.VERSAO_XML, 1, 1) = '3')",
               " ORDER BY 1",
              });
-    consulta(Q_TagsNFeItemDI, "Q_TagsNFeItemDI",
-             {"SELECT DI.NUMERO_DI nDI_I19, TO_CHAR(DI.DATA_DI, 'YYYY-MM-DD') dDI_I20, DI.LOCAL_DESEMBARACO xLocDesemb_I21,",
-              "       DI.UF_DESEMBARACO UFDesemb_I22, TO_CHAR(DI.DATA_DESEMBARACO, 'YYYY-MM-DD') dDesemb_I23,",
-              "       CASE WHEN NVL(DI.FORMA_INTERMEDIO, 1) = 1 THEN NULL",
-              "            WHEN DI.UF_TERCEIRO = 'EX' AND TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2023.004', NF.CODIGO_EMPRESA,",
-              "                 NVL(:MODELO_DOC, '55'), 1.11, :AMBIENTE) THEN NULL",
-              "            ELSE DI.UF_TERCEIRO END ufTerceiro_I23e,",
-              "       DI.VIA_TRANSPORTE tpViaTransp_I23a,",
-              "       CASE WHEN DI.VIA_TRANSPORTE = 1 THEN TO_CHAR(NVL(I.DESPESAS_ADUANEIRAS, 0), 'FM99990.00') END vAFRMM_I23b,",
-              "       DI.FORMA_INTERMEDIO tpIntermedio_I23c,",
-              "       CASE WHEN NVL(DI.FORMA_INTERMEDIO, 1) = 1 THEN NULL",
-              "            WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2023.004', NF.CODIGO_EMPRESA, NVL(:MODELO_DOC, '55'), 1.11,",
-              "                 :AMBIENTE)",
-              "            THEN CASE WHEN LENGTH(NORVA.SO_NUMERO(DI.DOCUMENTO_EXPORTADOR)) = 14 THEN NORVA.SO_NUMERO(DI.DOCUMENTO_EXPORTADOR) END",
-              "            ELSE NORVA.SO_NUMERO(DI.DOCUMENTO_EXPORTADOR) END cnpj_I23d,",
-              "       CASE WHEN NVL(DI.FORMA_INTERMEDIO, 1) <> 1",
-              "             AND TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2023.004', NF.CODIGO_EMPRESA, NVL(:MODELO_DOC, '55'), 1.11,",
-              "                 :AMBIENTE)",
-              "             AND LENGTH(NORVA.SO_NUMERO(DI.DOCUMENTO_EXPORTADOR)) < 14 THEN NORVA.SO_NUMERO(DI.DOCUMENTO_EXPORTADOR) END CPF_I23d1,",
-              "       DI.CODIGO_EXPORTADOR cExportador_I24, DI.ID_ITEM_NOTA id_item_nota",
-              "  FROM NORVA_NFE.ITEM_NOTA_DI DI, NORVA_NFE.ITEM_NOTA I, NORVA_NFE.NOTA_FISCAL NF",
-              " WHERE DI.ID_ITEM_NOTA = :id_item_nota AND I.ID_ITEM_NOTA = DI.ID_ITEM_NOTA AND NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL",
-              "   AND NVL(:MODELO_DOC, '55') = '55'"});
 }
 
 // ---------------------------------------------------------------- look-ups
@@ -697,14 +674,8 @@ void TF_eDoc_Nativo::gerarTX2NFe(TNFe& nfe)
     // The printer preference: only a value other than 0 and 1 prints through the component.
     Variant impressora;
     {
-        TQuery pref(kDataBase);
-        pref.SQL.Add(QStringLiteral("SELECT UTILIZA_IMPRESSAO_EDOC, IMPRESSORA FROM NORVA.USUARIO_PREFERENCIAS WHERE USUARIO = USER"));
-        pref.Open();
-        if (!pref.IsEmpty() && !pref.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).IsNull()) {
-            const int utiliza = pref.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger();
-            const QString nome = pref.FieldByName(QStringLiteral("IMPRESSORA")).AsString();
-            if (utiliza != 0 && utiliza != 1 && !nome.trimmed().isEmpty()) impressora = nome;
-        }
+        const TPreferenciaImpressaoEdoc pref = PreferenciaImpressaoEdoc();
+        if (pref.utiliza != 0 && pref.utiliza != 1 && !pref.impressora.trimmed().isEmpty()) impressora = pref.impressora;
     }
     Q_ParametrosVendas->Close();
     Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Q_Parametros->Active() && !Q_Parametros->IsEmpty()

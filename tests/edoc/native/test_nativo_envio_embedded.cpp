@@ -185,11 +185,17 @@ TEST_F(EnvioNativoEmbutido, TheExportObservationAndReturnRulesOnTheDemo)
     EXPECT_EQ(l.filter(QStringLiteral("xTexto_Z06="), Qt::CaseInsensitive).size(), 1);
 
     // An import declaration through an intermediary, by sea: the third party's state, the
-    // customs expenses and, before the 2023 note, the exporter's document as it is.
-    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET DESPESAS_ADUANEIRAS = 310.4 WHERE ID_NOTA_FISCAL = 7000"));
-    Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA_DI (ID_ITEM_NOTA, NUMERO_DI, VIA_TRANSPORTE, FORMA_INTERMEDIO, UF_TERCEIRO,"
-                           " DOCUMENTO_EXPORTADOR) SELECT ID_ITEM_NOTA, '2612345678', 1, 2, 'SC', '123.456.789-09'"
-                           " FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000"));
+    // customs expenses and, before the 2023 note, the exporter's document as it is. The
+    // declaration is the entry item's, so the invoice is an entry one.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET DESPESAS_ADUANEIRAS = 310.4, SEQUENCIAL_ITEM_ENTRADA = 95001"
+                           " WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0 WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CGC_CPF, UF) VALUES (95010, 'EXPORTADOR', 1,"
+                           " '123.456.789-09', 'PR')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, UF) VALUES (95011, 'TRADING', 1, 'SC')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, NUMERO_DI, TPVIA_TRANSPORTE_INTERMEDIARIO,"
+                           " IMPORT_TIPO_INTERMEDIADOR, IMPORT_ID_ENTIDADE_INTER, ID_ENTIDADE_EXPORTADOR)"
+                           " VALUES (95001, '2612345678', 1, 2, 95011, 95010)"));
     l = TextoDemo(f);
     EXPECT_TRUE(l.contains(QStringLiteral("INCLUIRPARTE=DI")));
     EXPECT_EQ(Campo(l, "ufTerceiro_I23e"), "SC");
@@ -197,7 +203,8 @@ TEST_F(EnvioNativoEmbutido, TheExportObservationAndReturnRulesOnTheDemo)
     EXPECT_EQ(Campo(l, "cnpj_I23d"), "12345678909");
     EXPECT_TRUE(Campo(l, "CPF_I23d1").isNull());
     // Own intermediation (type 1): neither the state nor the document.
-    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA_DI SET FORMA_INTERMEDIO = 1, VIA_TRANSPORTE = 4"));
+    Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET IMPORT_TIPO_INTERMEDIADOR = 1, TPVIA_TRANSPORTE_INTERMEDIARIO = 4"
+                           " WHERE SEQUENCIAL_ITEM_ENTRADA = 95001"));
     l = TextoDemo(f);
     EXPECT_TRUE(Campo(l, "ufTerceiro_I23e").isNull());
     EXPECT_TRUE(Campo(l, "cnpj_I23d").isNull());

@@ -337,3 +337,62 @@ TEST_F(TX2NFeNativoEmbutido, TheBilledLoadListsInvoicesCarryPisAndCofinsInTheirT
         EXPECT_NEAR(Linha(l, QStringLiteral("vPIS_W13")).toDouble(), Linha(l, QStringLiteral("vProd_W07")).toDouble() * 0.0165, 0.02);
     }
 }
+
+// An entry invoice's items made from import items: the declaration and its additions come
+// from the entry item, on both screens; the same items on an outgoing invoice carry none.
+TEST_F(TX2NFeNativoEmbutido, TheImportDeclarationAndItsAdditionsAreTheEntryItemsOnBothScreens)
+{
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CGC_CPF, UF) VALUES (9510, 'EXPORT CORP', 1,"
+                           " '11.444.777/0001-61', 'EX')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, NUMERO_DI, DATA_REGISTRO_DI, LOCAL_DESEMBARACO,"
+                           " UF_DESEMBARACO, DATA_DESEMBARACO, TPVIA_TRANSPORTE_INTERMEDIARIO, IMPORT_TIPO_INTERMEDIADOR,"
+                           " ID_ENTIDADE_EXPORTADOR, NUMERO_ACDRAW) VALUES (9501, '2612345678', TO_DATE('02/03/2026', 'DD/MM/YYYY'),"
+                           " 'PORTO DE SANTOS', 'SP', TO_DATE('05/03/2026', 'DD/MM/YYYY'), 4, 1, 9510, '20260001')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA) VALUES (9502)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO,"
+                           " CODIGO_FABRICANTE, DESCONTO) VALUES (2, 9501, '2', 9510, 0)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO,"
+                           " CODIGO_FABRICANTE, DESCONTO) VALUES (1, 9501, '1', 9510, 12.5)"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET SEQUENCIAL_ITEM_ENTRADA = 9501 WHERE ID_ITEM_NOTA = 7101"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET SEQUENCIAL_ITEM_ENTRADA = 9502 WHERE ID_ITEM_NOTA = 7102"));
+    const QStringList saida = Texto();
+    EXPECT_FALSE(saida.contains(QStringLiteral("INCLUIRPARTE=DI"))) << "an outgoing invoice has no import declaration";
+
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0 WHERE ID_NOTA_FISCAL = 7000"));
+    const QStringList nativo = Texto();
+    const QStringList gerenciador = TextoGerenciador();
+    for (const QStringList* l : {&nativo, &gerenciador}) {
+        // Only the first item's entry item has a DI number.
+        EXPECT_EQ(l->count(QStringLiteral("INCLUIRPARTE=DI")), 1);
+        const qsizetype di = l->indexOf(QStringLiteral("INCLUIRPARTE=DI"));
+        ASSERT_GT(di, l->indexOf(QStringLiteral("INCLUIRITEM")));
+        ASSERT_LT(di, l->indexOf(QStringLiteral("SALVARITEM")));
+        // Names as the database returns them: compared without case.
+        const QString parte = l->mid(di, l->indexOf(QStringLiteral("SALVARPARTE=DI")) - di + 1).join(QLatin1Char('\n')).toUpper();
+        EXPECT_EQ(parte, (QStringList{"INCLUIRPARTE=DI", "nDI_I19=2612345678", "dDI_I20=2026-03-02", "xLocDesemb_I21=PORTO DE SANTOS",
+                                      "UFDesemb_I22=SP", "dDesemb_I23=2026-03-05", "tpViaTransp_I23a=4", "tpIntermedio_I23c=1",
+                                      "cExportador_I24=9510",
+                                      "INCLUIRPARTE=ADI", "nAdicao_I26=1", "nSeqAdic_I27=1", "cFabricante_I28=9510",
+                                      "vDescDI_I29=12.50", "nDraw_I29a=20260001", "SALVARPARTE=ADI",
+                                      "INCLUIRPARTE=ADI", "nAdicao_I26=2", "nSeqAdic_I27=2", "cFabricante_I28=9510",
+                                      "nDraw_I29a=20260001", "SALVARPARTE=ADI", "SALVARPARTE=DI"})
+                             .join(QLatin1Char('\n'))
+                             .toUpper())
+            << (l == &nativo ? "native" : "manager");
+    }
+}
+
+// The printer of the session user's preference goes in the head only when the preference
+// prints through the component (a value other than 0 and 1).
+TEST_F(TX2NFeNativoEmbutido, TheHeadsPrinterIsTheSessionUsersPreference)
+{
+    Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = 77 WHERE CODIGO_FUNCIONARIO = 1"));
+    EXPECT_EQ(Linha(Texto(), QStringLiteral("impressora")), "<none>") << "no preference row";
+    Executa(QStringLiteral("INSERT INTO NORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE)"
+                           " VALUES (1, 1, 'Faturamento', 77)"));
+    EXPECT_EQ(Linha(Texto(), QStringLiteral("impressora")), "<none>");
+    Executa(QStringLiteral("UPDATE NORVA.USUARIO_PREFERENCIAS SET UTILIZA_IMPRESSAO_EDOC = 2"));
+    EXPECT_EQ(Linha(Texto(), QStringLiteral("impressora")), "Faturamento");
+    Executa(QStringLiteral("UPDATE NORVA.USUARIO_PREFERENCIAS SET ID_ENTIDADE = 78"));
+    EXPECT_EQ(Linha(Texto(), QStringLiteral("impressora")), "<none>") << "another user's row";
+}
