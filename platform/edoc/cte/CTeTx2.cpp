@@ -135,6 +135,19 @@ const TDefinicaoTx2Leiaute& DefinicaoTx2CTe(const QString& pastaEsquemas)
 
 std::unique_ptr<TDocumentoTx2Leiaute> ConverteTx2CTe(const QString& tx2, const QString& pastaEsquemas, const QString& urlQrCode)
 {
+    // Only the 4.00 layout is taken by the authorities and has its schemas here: a text of
+    // another layout (the retired 3.00 and older) is refused before anything is built.
+    const QStringList linhas = tx2.split(QLatin1Char('\n'));
+    for (qsizetype n = 0; n < linhas.size(); ++n) {
+        const QString linha = linhas[n].trimmed();
+        if (!linha.startsWith(QLatin1String("versao_2="), Qt::CaseInsensitive)) continue;
+        const QString versao = linha.mid(9).trimmed();
+        if (versao != QLatin1String("4.00"))
+            throw ETx2Leiaute(QStringLiteral("TX2 do CT-e recusado: linha %1: campo \"versao_2\": o leiaute %2 não é emitido por este "
+                                             "componente; só o leiaute 4.00 do CT-e é aceito pela SEFAZ")
+                                  .arg(n + 1)
+                                  .arg(versao));
+    }
     const TDefinicaoTx2Leiaute& d = DefinicaoTx2CTe(pastaEsquemas);
     auto doc = LeTx2Leiaute(tx2, d);
     // The simplified regime's group has one code only.

@@ -115,6 +115,11 @@ TEST_F(CTeProducaoTeste, ABadTextIsRefusedWithItsFieldAndLineAndNothingIsSent)
     texto.replace(QStringLiteral("nCT_12=123"), QStringLiteral("nCT_12=124"));
     const QString chave = Falha([&] { cte_.GerarXMLporTX2(texto); });
     EXPECT_TRUE(chave.contains(QStringLiteral("não confere com os campos"))) << chave.toStdString();
+    // A text of the retired 3.00 layout is refused by its version, not taken for a 4.00 one.
+    texto = exemplo_.Texto();
+    texto.replace(QStringLiteral("versao_2=4.00"), QStringLiteral("versao_2=3.00"));
+    const QString versao = Falha([&] { cte_.GerarXMLporTX2(texto); });
+    EXPECT_TRUE(versao.contains(QStringLiteral("linha 3: campo \"versao_2\": o leiaute 3.00 não é emitido"))) << versao.toStdString();
     // A group that is not closed, and a word that is no group.
     EXPECT_TRUE(Falha([&] { cte_.GerarXMLporTX2(QStringLiteral("incluirCTe\ncUF_5=35")); }).contains(QStringLiteral("não foi fechado")));
     EXPECT_TRUE(Falha([&] { cte_.GerarXMLporTX2(QStringLiteral("incluirXyz\nsalvarXyz")); }).contains(QStringLiteral("grupo desconhecido")));
