@@ -180,7 +180,8 @@ void RegisterNFeTxtRoutines(sqlite3* db)
     } totais[] = {{"NORVA_MAT.F_BASE_ICMS", "BASE_ICMS"},
                   {"NORVA_MAT.F_VALOR_ICMS", "VALOR_ICMS"},
                   {"NORVA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR", "BASE_ICMS_ST"},
-                  {"NORVA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR", "VALOR_ICMS_ST"}};
+                  {"NORVA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR", "VALOR_ICMS_ST"},
+                  {"NORVA_MAT.F_VALOR_IPI", "VALOR_IPI"}};
     for (const auto& t : totais) {
         const QString sql = QStringLiteral("SELECT NVL(SUM(%1), 0) V FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N")
                                 .arg(QLatin1String(t.coluna));
@@ -189,6 +190,21 @@ void RegisterNFeTxtRoutines(sqlite3* db)
             return NFeTxtConsulta(h, sql, a[0]).front().value(QStringLiteral("V"));
         });
     }
+    // The entry's ICMS rate is its items' highest; its nature of operation (the code printed
+    // and the nature whose name is printed) that of its first item.
+    RegisterRoutine(db, QStringLiteral("NORVA_MAT.F_ALIQUOTA_ICMS"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(0.0);
+        return NFeTxtConsulta(h, QStringLiteral("SELECT NVL(MAX(ALIQUOTA_ICMS), 0) V FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"), a[0])
+            .front()
+            .value(QStringLiteral("V"));
+    });
+    for (const char* nome : {"NORVA_MAT.F_NATUREZA_OPERACAO", "NORVA_MAT.NATUREZA_DEVOLUCAO"})
+        RegisterRoutine(db, QLatin1String(nome), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+            if (a[0].IsNullOrEmpty()) return Variant();
+            const auto r = NFeTxtConsulta(h, QStringLiteral("SELECT CODIGO_NATUREZA_OPERACAO V FROM NORVA_MAT.ITEM_ENTRADA "
+                                                            "WHERE SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY SEQUENCIAL_ITEM_ENTRADA"), a[0]);
+            return r.empty() ? Variant() : r.front().value(QStringLiteral("V"));
+        });
     // extenso_espanhol / extenso_ingles(amount, index): the layouts' amount in words; the
     // index names the currency on the server, the stand-in writes the bare amount.
     RegisterRoutine(db, QStringLiteral("NORVA.EXTENSO_ESPANHOL"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {

@@ -1,0 +1,608 @@
+// The return-invoice frame: the selection under key 0, its queries, numbering, marks and
+// the standard blocks of a return's page.
+#include "printing/return/EdicaoNotaDevolucao.h"
+#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/print/ContextoImpressao.h"
+#include "platform/ui/Forms.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace {
+
+const QString kSelecao = QStringLiteral("(select numero from norva.clausula_in where chave = 0)");
+
+// The statement's first keyword followed by the form's change tag.
+QString Etiquetado(const QString& palavra, const QString& etiqueta)
+{
+    return etiqueta.isEmpty() ? palavra : palavra + QLatin1Char(' ') + etiqueta;
+}
+
+std::unique_ptr<TQuery> NovaConsulta(const QString& texto)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    for (const QString& linha : texto.split(QLatin1Char('\n'))) q->SQL.Add(linha);
+    return q;
+}
+
+} // namespace
+
+[[noreturn]] void RecusaItensDevolucao()
+{
+    MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), mtInformation, mbOK);
+    Abort();
+}
+
+TEdicaoNotaDevolucao::TEdicaoNotaDevolucao(TComponent* owner, TRDprint* impressora, const TLayoutNotaDevolucao& layout)
+    : rd([impressora]() -> TRDprint& {
+          if (!impressora) throw Exception(QStringLiteral("Impressão da nota de devolução: a impressora não foi informada."));
+          return *impressora;
+      }()),
+      l(layout), owner_(owner), contexto_(TContextoImpressao::De(owner))
+{
+}
+
+TEdicaoNotaDevolucao::~TEdicaoNotaDevolucao() = default;
+
+// ---- statements ------------------------------------------------------------------------
+
+QString TEdicaoNotaDevolucao::SqlPropriedade()
+{
+    return QStringLiteral("select nvl(endereco,'0') endereco, nvl(bairro,'0') bairro, nvl(cidade,'0') cidade, nvl(cep,'0') cep, "
+                          "nvl(uf,'0') uf, nvl(inscricao_produtor,'0') inscricao_produtor  from norva_coop.propriedade_rural\n"
+                          " where id_propriedade_rural  = :propriedade");
+}
+
+QString TEdicaoNotaDevolucao::SqlCabecalho(bool comPropriedade) const
+{
+    QStringList s;
+    s << Etiquetado(QStringLiteral("SELECT"), etiqueta) + QStringLiteral(" DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE,")
+      << QStringLiteral("       DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,")
+      << QStringLiteral("       NOTA_ENTRADA.OBSERVACOES, NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,")
+      << QStringLiteral("       NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.CODIGO_FORNECEDOR, NOTA_ENTRADA.ESPECIE, NOTA_ENTRADA.SERIE,")
+      << QStringLiteral("       NOTA_ENTRADA.DATA_ENTRADA, NOTA_ENTRADA.DATA_EMISSAO,");
+    if (colunas.horaEntrada) s << QStringLiteral("       TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_ENTRADA,");
+    s << QStringLiteral("       NOTA_ENTRADA.TOTAL_PRODUTOS, NOTA_ENTRADA.VALOR_TOTAL, NOTA_ENTRADA.DESCONTOS DESCONTO, NOTA_ENTRADA.FRETE,")
+      << QStringLiteral("       NOTA_ENTRADA.DESPESAS_ACESSORIAS,")
+      << QStringLiteral("       (SELECT SUM(DCI.QUANTIDADE)")
+      << QStringLiteral("          FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN")
+      << QStringLiteral("         WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA")
+      << QStringLiteral("           AND DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES,")
+      << QStringLiteral("       NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.SITUACAO,")
+      << QStringLiteral("       DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,")
+      << QStringLiteral("       NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,")
+      << QStringLiteral("       CLIENTE.CODIGO_CLIENTE, CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA,");
+    if (colunas.tipoNota) s << QStringLiteral("       DEVOLUCAO_CLIENTE.TIPO_NOTA,");
+    s << QStringLiteral("       ENTIDADE.CODIGO_ENTIDADE || ' - ' || ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE, CLIENTE.NOME_FANTAZIA,");
+    if (comPropriedade) {
+        // The chosen property's address, the same for every return of the run; bound, so
+        // no value can change the statement.
+        s << QStringLiteral("       :P_ENDERECO ENDERECO_CLIENTE, :P_BAIRRO BAIRRO_CLIENTE,")
+          << QStringLiteral("       :P_INSCRICAO INSCRICAO_ESTADUAL_CLIENTE, :P_CIDADE CIDADE_CLIENTE,")
+          << QStringLiteral("       :P_CEP CEP_CLIENTE, :P_UF UF_CLIENTE,");
+    } else {
+        s << QStringLiteral("       CLIENTE.ENDERECO || ' ' || CLIENTE.NUMERO ENDERECO_CLIENTE, CLIENTE.BAIRRO BAIRRO_CLIENTE,")
+          << QStringLiteral("       DECODE(CLIENTE.UF, 'EX', NULL, CLIENTE.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL_CLIENTE,")
+          << QStringLiteral("       CLIENTE.CIDADE CIDADE_CLIENTE,")
+          << QStringLiteral("       DECODE(CLIENTE.UF, 'EX', NULL, CLIENTE.CEP) CEP_CLIENTE,")
+          << QStringLiteral("       DECODE(CLIENTE.UF, 'EX', NULL, CLIENTE.UF) UF_CLIENTE,");
+    }
+    s << QStringLiteral("       CASE WHEN CONFIG_NORVA.CALCULO_FATURAMENTO = 'METODO_C' THEN")
+      << QStringLiteral("              DECODE(ENTIDADE.UF, 'EX', NULL,")
+      << QStringLiteral("                     REPLACE(REPLACE(REPLACE(ENTIDADE.CPF_CNPJ, '.', ''), '-', ''), '/', ''))")
+      << QStringLiteral("            ELSE DECODE(CLIENTE.UF, 'EX', NULL, CLIENTE.CGC) END CGC_CLIENTE,")
+      << QStringLiteral("       CLIENTE.E_MAIL, CLIENTE.FONE FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE, CLIENTE.CEP_COBRANCA,")
+      << QStringLiteral("       CLIENTE.CIDADE_COBRANCA, CLIENTE.CAIXA_POSTAL,")
+      << QStringLiteral("       CLIENTE.ENDERECO_COBRANCA || ' ' || CLIENTE.NUMERO_COBRANCA ENDERECO_COBRANCA,")
+      << QStringLiteral("       CLIENTE.BAIRRO_COBRANCA, CLIENTE.UF_COBRANCA, CLIENTE.E_MAIL_COBRANCA, CLIENTE.FONE_COBRANCA,")
+      << QStringLiteral("       CLIENTE.FAX_COBRANCA, CLIENTE.CAIXA_POSTAL_COBRANCA, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ,")
+      << QStringLiteral("       CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE,")
+      << QStringLiteral("       CLIENTE.PONTO_REFERENCIA, TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,")
+      << QStringLiteral("       NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA,")
+      << QStringLiteral("       DECODE(NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA, NULL, 'O PROPRIO', TRANSPORTADORA.RAZAO_SOCIAL)")
+      << QStringLiteral("         RAZAO_SOCIAL_TRANSPORTADORA,")
+      << QStringLiteral("       TRANSPORTADORA.ENDERECO || ' ' || TRANSPORTADORA.NUMERO ENDERECO_TRANSPORTADORA,")
+      << QStringLiteral("       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,")
+      << QStringLiteral("       TRANSPORTADORA.CEP CEP_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,")
+      << QStringLiteral("       TRANSPORTADORA.CGC CGC_TRANSPORTADORA, TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,")
+      << QStringLiteral("       TRANSPORTADORA.TELEFONE FONE_TRANSPORTADORA, TRANSPORTADORA.FAX FAX_TRANSPORTADORA,")
+      << QStringLiteral("       TRANSPORTADORA.PLACA PLACA_VEICULO,")
+      << QStringLiteral("       NORVA_MAT.F_NATUREZA_OPERACAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) CODIGO_NATUREZA_OPERACAO,")
+      << QStringLiteral("       NATUREZA_OPERACAO.NOME DESCRICAO_NATUREZA_OPERACAO,")
+      << QStringLiteral("       NORVA_MAT.F_ALIQUOTA_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) ALIQUOTA_ICMS,")
+      << QStringLiteral("       NORVA_MAT.F_BASE_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS,")
+      << QStringLiteral("       NORVA_MAT.F_VALOR_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS,");
+    if (colunas.substituicao)
+        s << QStringLiteral("       NORVA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS_SUBSTITUICAO,")
+          << QStringLiteral("       NORVA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO,");
+    s << QStringLiteral("       NORVA_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI")
+      << QStringLiteral("  FROM NORVA.CONFIG_NORVA CONFIG_NORVA,")
+      << QStringLiteral("       NORVA_VEN.TRANSPORTADORA TRANSPORTADORA,")
+      << QStringLiteral("       NORVA_MAT.NATUREZA_OPERACAO NATUREZA_OPERACAO,")
+      << QStringLiteral("       NORVA_FIN.TIPO_CLIENTE TIPO_CLIENTE,")
+      << QStringLiteral("       NORVA_VEN.ENTIDADE ENTIDADE,")
+      << QStringLiteral("       NORVA_FIN.CLIENTE CLIENTE,")
+      << QStringLiteral("       NORVA_MAT.NOTA_ENTRADA NOTA_ENTRADA,")
+      << QStringLiteral("       NORVA_VEN.DEVOLUCAO_CLIENTE DEVOLUCAO_CLIENTE")
+      << QStringLiteral(" WHERE TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA")
+      << QStringLiteral("   AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO(+) = NORVA_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)")
+      << QStringLiteral("   AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE(+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE")
+      << QStringLiteral("   AND ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE")
+      << QStringLiteral("   AND CLIENTE.CODIGO_CLIENTE = NOTA_ENTRADA.CODIGO_CLIENTE")
+      << QStringLiteral("   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA")
+      << QStringLiteral("   AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN ") + kSelecao;
+    if (!ordemNotas.isEmpty()) s << ordemNotas;
+    return s.join(QLatin1Char('\n'));
+}
+
+QString TEdicaoNotaDevolucao::SqlItens() const
+{
+    QStringList s;
+    s << Etiquetado(QStringLiteral("SELECT"), etiqueta) + QStringLiteral(" DCI.ID_DEVOLUCAO_CLIENTE_ITEM, DCI.ID_DEVOLUCAO_CLIENTE_NOTA,")
+      << QStringLiteral("       DCI.SEQUENCIAL_PRODUTO, DCI.QUANTIDADE, DCI.VALOR_UNITARIO, DCI.CODIGO_ALMOXARIFADO,")
+      << QStringLiteral("       DCI.SEQUENCIAL_CONTA_CORRENTE, DCI.PESO, DCI.SEQUENCIAL_CONTA_CORRENTE_CANC,")
+      << QStringLiteral("       DECODE(P.CODIGO_UNIDADE_MEDIDA, 'KG', DCI.PESO * DCI.VALOR_UNITARIO,")
+      << QStringLiteral("              DCI.QUANTIDADE * DCI.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,")
+      << QStringLiteral("       P.CODIGO_PRODUTO, P.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, P.CODIGO_UNIDADE_MEDIDA,")
+      << QStringLiteral("       P.CLASSIFICACAO_FISCAL, IGI.CODIGO_SITUACAO_TRIBUTARIA, IGI.OBSERVACAO, P.EMBALAGEM, ISP.DESCONTO,")
+      << QStringLiteral("       IGI.ALIQUOTA ALIQUOTA_ICMS, NS.NOTA_SAIDA, 0 VALOR_DESCONTO")
+      << QStringLiteral("  FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN,")
+      << QStringLiteral("       NORVA_VEN.ITEM_SAIDA_PRODUTO ISP, NORVA_VEN.PRODUTO P, NORVA_FIN.CLIENTE C,")
+      << QStringLiteral("       NORVA_VEN.ITEM_GRUPO_ICMS IGI, NORVA_VEN.GRUPO_ICMS GI, NORVA_MAT.ESTADO E, NORVA_MAT.NOTA_SAIDA NS")
+      << QStringLiteral(" WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA")
+      << QStringLiteral("   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE")
+      << QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = DCI.SEQUENCIAL_PRODUTO")
+      << QStringLiteral("   AND ISP.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA")
+      << QStringLiteral("   AND ISP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA")
+      << QStringLiteral("   AND ISP.SEQUENCIAL_PRODUTO = DCI.SEQUENCIAL_PRODUTO")
+      << QStringLiteral("   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE")
+      << QStringLiteral("   AND E.UF = C.UF")
+      << QStringLiteral("   AND GI.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS")
+      << QStringLiteral("   AND IGI.SEQUENCIAL_GRUPO_ICMS = GI.SEQUENCIAL_GRUPO_ICMS")
+      << QStringLiteral("   AND IGI.DESTINO = E.CODIGO_REGIAO_UF")
+      << QStringLiteral("   AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO")
+      << QStringLiteral("UNION ALL")
+      << QStringLiteral("SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL,")
+      << QStringLiteral("       DECODE(NSD.TIPO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'CO', 'DESCONTO CONCEDIDO.......:  ') ||")
+      << QStringLiteral("         TRIM(TO_CHAR(NSD.PERCENTUAL, '990.00')) || '%',")
+      << QStringLiteral("       NULL, NULL, NULL, NULL, NULL, 0, 0, NULL, NSD.VALOR")
+      << QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA_DESCONTO NSD, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN")
+      << QStringLiteral(" WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA")
+      << QStringLiteral("   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE")
+      << QStringLiteral("   AND NSD.TIPO <> 'ES'");
+    if (!ordemItens.isEmpty()) s << ordemItens;
+    return s.join(QLatin1Char('\n'));
+}
+
+QString TEdicaoNotaDevolucao::SqlReferencias() const
+{
+    return Etiquetado(QStringLiteral(" SELECT"), etiqueta) + QStringLiteral(" NS.NOTA_SAIDA, NS.DATA_EMISSAO\n"
+                                                                            "   FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
+                                                                            "  WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+                                                                            "    AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE");
+}
+
+QString TEdicaoNotaDevolucao::SqlAtualizacao() const
+{
+    // In the run's transaction (committed once the job reached the printer); the sequence
+    // never goes back below a number it already gave.
+    return Etiquetado(QStringLiteral(" BEGIN"), etiqueta) + QStringLiteral("\n") +
+           Etiquetado(QStringLiteral("  UPDATE"), etiqueta) +
+           QStringLiteral(" NORVA_VEN.DEVOLUCAO_CLIENTE\n"
+                          "     SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = :nota\n"
+                          "   WHERE ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE;\n") +
+           Etiquetado(QStringLiteral(" UPDATE"), etiqueta) +
+           QStringLiteral(" NORVA_MAT.NOTA_SAIDA_SEQUENCIA\n"
+                          "     SET SEQUENCIA_NOTA = :nota\n"
+                          "   WHERE CODIGO_EMPRESA = :empresa\n"
+                          "     AND (SEQUENCIA_NOTA IS NULL OR SEQUENCIA_NOTA < :nota);\n"
+                          " END;");
+}
+
+// ---- the current return ------------------------------------------------------------------
+
+QString TEdicaoNotaDevolucao::Texto(const char* campo) const { return TextoCampo(*cabecalho_, QString::fromLatin1(campo)); }
+double TEdicaoNotaDevolucao::Valor(const char* campo) const { return NumeroCampo(*cabecalho_, QString::fromLatin1(campo)); }
+
+bool TEdicaoNotaDevolucao::Impressa() const
+{
+    const QString s = Texto(campoSituacao);
+    return s == QLatin1String("I");
+}
+
+double TEdicaoNotaDevolucao::ProximaSequencia()
+{
+    {
+        TQuery lock(kDataBase);
+        lock.SQL.Add(QStringLiteral("Begin "));
+        lock.SQL.Add(QStringLiteral("lock table norva_mat.nota_saida_sequencia in exclusive mode; "));
+        lock.SQL.Add(QStringLiteral("End; "));
+        lock.ExecSQL();
+    }
+    auto q = Consulta(QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota \n"
+                                     "  from norva_mat.nota_saida_sequencia \n"
+                                     " where codigo_empresa = :empresa "),
+                      {{"empresa", Valor("CODIGO_EMPRESA")}});
+    return NumeroCampo(*q, QStringLiteral("proxima_nota"));
+}
+
+void TEdicaoNotaDevolucao::Numera()
+{
+    switch (numeracao) {
+    case TNumeracao::notaEntrada:
+        numero_ = Valor("NOTA_ENTRADA");
+        break;
+    case TNumeracao::sequencia:
+        numero_ = (controlaFormulario_ && !Impressa()) ? ProximaSequencia() : Valor("NOTA_ENTRADA");
+        break;
+    case TNumeracao::transacional:
+        if (Impressa()) {
+            numero_ = Valor("NOTA_ENTRADA");
+        } else {
+            numero_ = ProximaSequencia();
+            AtualizaSituacao();
+        }
+        break;
+    }
+}
+
+void TEdicaoNotaDevolucao::AtualizaSituacao()
+{
+    const QString s = Texto("SITUACAO_DEVOLUCAO");
+    if (numeracao != TNumeracao::transacional && (s == QLatin1String("I") || s == QLatin1String("C"))) return;
+    ::Executa(SqlAtualizacao(), {{"nota", numero_}, {"empresa", Valor("CODIGO_EMPRESA")},
+                              {"ID_DEVOLUCAO_CLIENTE", Valor("ID_DEVOLUCAO_CLIENTE")}});
+}
+
+// ---- the run -----------------------------------------------------------------------------
+
+void TEdicaoNotaDevolucao::Inicia()
+{
+    rd.TamanhoQteLinhas = l.linhas;
+    rd.TamanhoQteColunas = l.colunas;
+    rd.TamanhoQteLPP = l.lpp;
+    rd.FonteTamanhoPadrao = l.fonte;
+}
+
+void TEdicaoNotaDevolucao::Executa() { Executa([this] {
+    Topo();
+    CabecalhoNota();
+    AreaItens();
+    ObservacoesNota();
+    TotaisTransporteVolumes();
+    Referencias();
+}); }
+
+void TEdicaoNotaDevolucao::Executa(const std::function<void()>& porNota)
+{
+    Inicia();
+    vigia_ = std::make_unique<TVigiaImpressao>(rd);
+    propriedade_ = NovaConsulta(SqlPropriedade());
+    tx_ = std::make_unique<TOwnTransaction>(propriedade_->Database());
+    rd.Abrir();
+    try {
+        if (!rd.Setup()) {
+            // Nothing of a refused job is kept.
+            rd.Abortar();
+            tx_->Rollback();
+            return;
+        }
+        propriedade_->ParamByName(QStringLiteral("propriedade")).AsFloat(contexto_ ? contexto_->PropriedadeRural : -1);
+        propriedade_->Open();
+        const bool comPropriedade = !propriedade_->Eof();
+        cabecalho_ = NovaConsulta(SqlCabecalho(comPropriedade));
+        if (comPropriedade) {
+            const struct {
+                const char* parametro;
+                const char* coluna;
+            } p[] = {{"P_ENDERECO", "endereco"}, {"P_BAIRRO", "bairro"}, {"P_INSCRICAO", "inscricao_produtor"},
+                     {"P_CIDADE", "cidade"},     {"P_CEP", "cep"},       {"P_UF", "uf"}};
+            for (const auto& c : p)
+                cabecalho_->ParamByName(QLatin1String(c.parametro)).AsString(TextoCampo(*propriedade_, QLatin1String(c.coluna)));
+        }
+        referencias_ = NovaConsulta(SqlReferencias());
+        cabecalho_->Open();
+        for (cabecalho_->First(); !cabecalho_->Eof(); cabecalho_->Next()) {
+            if (numeracao == TNumeracao::sequencia)
+                controlaFormulario_ = LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0");
+            AbreItens();
+            // The limit before the page starts: the returns before it keep their pages and marks.
+            int ultima = 0;
+            const int linhas = ContaLinhas(&ultima);
+            if ((l.limite > 0 && linhas > l.limite) || (l.linhaLimite > 0 && ultima >= l.linhaLimite)) {
+                Conclui(true);
+                RecusaItensDevolucao();
+            }
+            if (temPagina_) rd.Novapagina();
+            Numera();
+            porNota();
+            if (numeracao != TNumeracao::transacional) AtualizaSituacao();
+            temPagina_ = true;
+        }
+        cabecalho_->Close();
+        Conclui(false);
+    } catch (...) {
+        if (rd.Aberto()) rd.Abortar();
+        if (tx_) tx_->Rollback();
+        throw;
+    }
+}
+
+void TEdicaoNotaDevolucao::Conclui(bool limite)
+{
+    if (limite && !temPagina_) {
+        rd.Abortar();
+        tx_->Rollback();
+        return;
+    }
+    rd.Fechar();
+    if (vigia_->Impresso())
+        tx_->Commit();
+    else
+        tx_->Rollback();
+}
+
+// ---- blocks ----------------------------------------------------------------------------
+
+void TEdicaoNotaDevolucao::AbreItens()
+{
+    itens_ = NovaConsulta(sqlItensProprio.isEmpty() ? SqlItens() : sqlItensProprio);
+    itens_->ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsFloat(Valor("ID_DEVOLUCAO_CLIENTE"));
+    itens_->Open();
+}
+
+QStringList TEdicaoNotaDevolucao::FatiasObservacoes(int largura) const
+{
+    QString t = JuntaLinhas(Texto("OBSERVACOES"));
+    // blanks and control characters off both ends
+    int i = 0, j = t.size();
+    while (i < j && t.at(i) <= QLatin1Char(' ')) ++i;
+    while (j > i && t.at(j - 1) <= QLatin1Char(' ')) --j;
+    t = t.mid(i, j - i);
+    QStringList r;
+    for (int k = 0; largura > 0 && k < t.size(); k += largura) r << t.mid(k, largura);
+    return r;
+}
+
+int TEdicaoNotaDevolucao::ContaLinhas(int* ultimaLinha)
+{
+    int itens = 0, linhaAtual = l.primeiraLinhaItens - 1;
+    for (itens_->First(); !itens_->Eof(); itens_->Next()) {
+        ++itens;
+        ++linhaAtual;
+        if (TextoCampo(*itens_, QStringLiteral("CODIGO_PRODUTO")).isEmpty()) {
+            const QString obs = TextoCampo(*itens_, QStringLiteral("OBSERVACAO"));
+            if (!obs.isEmpty() && obs.contains(QLatin1Char('\r'))) linhaAtual += static_cast<int>(obs.count(QLatin1Char('\r')));
+        }
+    }
+    itens_->First();
+    const int fatias = static_cast<int>(FatiasObservacoes(l.larguraObservacoes).size());
+    if (fatias > 0) linhaAtual += 1 + fatias;
+    if (ultimaLinha) *ultimaLinha = linhaAtual;
+    return itens + fatias;
+}
+
+QString TEdicaoNotaDevolucao::CompletaEspacos(const QString& texto, int largura) { return TEdicaoNotaSaida::CompletaEspacos(texto, largura); }
+QString TEdicaoNotaDevolucao::Valor2(double v) { return FormatFloat(QStringLiteral("###,###,##0.00"), v); }
+
+QString TEdicaoNotaDevolucao::MascaraDocumento(const QString& n, const QString& tipoPessoa)
+{
+    auto p = [&n](int de, int ate) { return n.mid(de - 1, ate - de + 1); };
+    if (tipoPessoa == QLatin1String("J"))
+        return p(1, 2) + QLatin1Char('.') + p(3, 5) + QLatin1Char('.') + p(6, 8) + QLatin1Char('/') + p(9, 12) + QLatin1Char('-') + p(13, 14);
+    return p(1, 3) + QLatin1Char('.') + p(4, 6) + QLatin1Char('.') + p(7, 9) + QLatin1Char('-') + p(10, 11);
+}
+
+void TEdicaoNotaDevolucao::ImprimeTextoLinhas(int coluna, const QString& texto, const std::function<void()>& antesDaLinha)
+{
+    if (!texto.contains(QLatin1Char('\r'))) {
+        rd.Imp(linha, coluna, ConverteTextoASCII(texto));
+        return;
+    }
+    const QStringList partes = SubstituiTexto(ConverteTextoASCII(texto), QStringLiteral("\n"), QString()).split(QLatin1Char('\r'));
+    for (int i = 0; i < partes.size(); ++i) {
+        if (i > 0) {
+            ++linha;
+            if (antesDaLinha) antesDaLinha();
+        }
+        rd.Imp(linha, coluna, partes[i]);
+    }
+}
+
+namespace {
+void Em(TRDprint& rd, const TPosicaoDevolucao& p, const QString& texto, TFonte fonte = TFonte())
+{
+    if (!p.Usada()) return;
+    if (fonte == TFonte())
+        rd.Imp(p.linha, p.coluna, texto);
+    else
+        rd.ImpF(p.linha, p.coluna, texto, fonte);
+}
+} // namespace
+
+void TEdicaoNotaDevolucao::Topo()
+{
+    Em(rd, l.marca, QStringLiteral("XX"));
+    for (const TNumeroDevolucao& n : l.numeros) Em(rd, n.p, FormatFloat(QStringLiteral("000000"), numero_), n.fonte);
+}
+
+void TEdicaoNotaDevolucao::CabecalhoNota()
+{
+    Em(rd, l.naturezaDescricao, Texto("DESCRICAO_NATUREZA_OPERACAO").left(40), l.fonteNatureza);
+    Em(rd, l.naturezaCodigo, Texto("CODIGO_NATUREZA_OPERACAO"));
+    Em(rd, l.razao, Texto("RAZAO_SOCIAL_CLIENTE"));
+    Em(rd, l.documento, MascaraDocumento(Texto("CGC_CLIENTE"), Texto("TIPO_PESSOA")));
+    Em(rd, l.emissao, Texto("DATA_EMISSAO"));
+    Em(rd, l.endereco, Texto("ENDERECO_CLIENTE"));
+    Em(rd, l.bairro, Texto("BAIRRO_CLIENTE"));
+    Em(rd, l.cep, Texto("CEP_CLIENTE"));
+    Em(rd, l.entrada, Texto("DATA_ENTRADA"));
+    Em(rd, l.cidade, Texto("CIDADE_CLIENTE"));
+    Em(rd, l.fone, Texto("FONE_CLIENTE"));
+    Em(rd, l.uf, Texto("UF_CLIENTE"));
+    Em(rd, l.inscricao, Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+    if (colunas.horaEntrada) Em(rd, l.hora, Texto("HORA_ENTRADA"));
+}
+
+void TEdicaoNotaDevolucao::LinhaItem()
+{
+    const TQuery& q = *itens_;
+    auto texto = [&q](const char* c) { return TextoCampo(q, QString::fromLatin1(c)); };
+    auto valor = [&q](const char* c) { return NumeroCampo(q, QString::fromLatin1(c)); };
+    auto imp = [this](int coluna, const QString& t) {
+        if (coluna > 0) rd.Imp(linha, coluna, t);
+    };
+    if (!texto("CODIGO_PRODUTO").isEmpty()) {
+        imp(l.codigo, CompletaEspacos(FormatFloat(QStringLiteral("#######"), valor("CODIGO_PRODUTO")), l.larguraCodigo));
+        imp(l.descricao, texto("DESCRICAO_PRODUTO").left(40));
+        imp(l.quantidade, CompletaEspacos(FormatFloat(QStringLiteral("00#.###"), valor("QUANTIDADE")), l.larguraQuantidade));
+        imp(l.classificacao, texto("CLASSIFICACAO_FISCAL").left(5));
+        imp(l.situacao, texto("CODIGO_SITUACAO_TRIBUTARIA"));
+        imp(l.unidade, texto("CODIGO_UNIDADE_MEDIDA").left(3));
+        imp(l.peso, CompletaEspacos(FormatFloat(QStringLiteral("#,###,###.000"), valor("PESO")), l.larguraPeso));
+        imp(l.unitario, CompletaEspacos(Valor2(valor("VALOR_UNITARIO")), l.larguraValor));
+        imp(l.total, CompletaEspacos(Valor2(valor("VALOR_TOTAL_PRODUTO")), l.larguraValor));
+        imp(l.aliquota, FormatFloat(QStringLiteral("#0.0"), valor("ALIQUOTA_ICMS")));
+    } else if (texto("OBSERVACAO").isEmpty()) {
+        imp(l.descontoDescricao, texto("DESCRICAO_PRODUTO").left(40));
+        if (valor("VALOR_DESCONTO") > 0)
+            imp(l.descontoValor, CompletaEspacos(FormatFloat(QStringLiteral("#,0.00;0"), valor("VALOR_DESCONTO")), l.larguraValor));
+    } else {
+        ImprimeTextoLinhas(l.colunaTextoLinhas, texto("OBSERVACAO"));
+    }
+}
+
+void TEdicaoNotaDevolucao::AreaItens()
+{
+    linha = l.primeiraLinhaItens - 1;
+    contaItens = 0;
+    for (itens_->First(); !itens_->Eof(); itens_->Next()) {
+        ++linha;
+        ++contaItens;
+        LinhaItem();
+    }
+}
+
+void TEdicaoNotaDevolucao::ObservacoesNota()
+{
+    ++linha;
+    for (const QString& fatia : FatiasObservacoes(l.larguraObservacoes)) {
+        ++linha;
+        ++contaItens;
+        rd.Imp(linha, l.colunaObservacoes, fatia);
+    }
+}
+
+void TEdicaoNotaDevolucao::Totais()
+{
+    const QString zero = QStringLiteral("0,00");
+    const QString c1[5] = {Valor2(Valor("BASE_ICMS")), Valor2(Valor("IMPOSTO_ICMS")),
+                           l.substituicao ? Valor2(Valor("BASE_ICMS_SUBSTITUICAO")) : zero,
+                           l.substituicao ? Valor2(Valor("IMPOSTO_ICMS_SUBSTITUICAO")) : zero, Valor2(Valor("TOTAL_PRODUTOS"))};
+    const QString c2[5] = {Valor2(Valor("FRETE")), zero, Valor2(Valor("DESPESAS_ACESSORIAS")), Valor2(Valor("VALOR_TOTAL_IPI")),
+                           Valor2(Valor("VALOR_TOTAL"))};
+    for (int i = 0; i < 5; ++i) rd.Imp(l.linhaTotais1, l.colunasTotais1[i], c1[i]);
+    for (int i = 0; i < 5; ++i) rd.Imp(l.linhaTotais2, l.colunasTotais2[i], c2[i]);
+}
+
+void TEdicaoNotaDevolucao::Transporte()
+{
+    Em(rd, l.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
+    Em(rd, l.tipoFrete, Texto("TIPO_FRETE"));
+    Em(rd, l.placa, Texto("PLACA_VEICULO"), comp12);
+    Em(rd, l.cnpjTransportadora, Texto("CGC_TRANSPORTADORA"));
+    Em(rd, l.enderecoTransportadora, Texto("ENDERECO_TRANSPORTADORA"));
+    Em(rd, l.cidadeTransportadora, Texto("CIDADE_TRANSPORTADORA"));
+    Em(rd, l.ufTransportadora, Texto("UF_TRANSPORTADORA"));
+    Em(rd, l.inscricaoTransportadora, Texto("INSCRICAO_ESTADUAL_TRANSP"));
+}
+
+void TEdicaoNotaDevolucao::VolumesNota()
+{
+    Em(rd, l.volumes, Texto("QUANTIDADE_VOLUMES"));
+    Em(rd, l.especie, Texto("ESPECIE_VOLUMES"));
+    Em(rd, l.pesoBruto, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), Valor("PESO_BRUTO")), 9));
+    Em(rd, l.pesoLiquido, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), Valor("PESO_LIQUIDO")), 9));
+}
+
+void TEdicaoNotaDevolucao::TotaisTransporteVolumes()
+{
+    Totais();
+    Transporte();
+    VolumesNota();
+}
+
+void TEdicaoNotaDevolucao::Referencias()
+{
+    referencias_->Close();
+    referencias_->ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsFloat(Valor("ID_DEVOLUCAO_CLIENTE"));
+    referencias_->Open();
+    if (referencias_->Eof()) return;
+    rd.Imp(l.linhaReferencias, l.colunaReferencias, QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
+    int r = l.linhaReferencias + 1;
+    for (referencias_->First(); !referencias_->Eof() && r <= l.ultimaLinhaReferencias; referencias_->Next(), ++r)
+        rd.Imp(r, l.colunaReferencias,
+               QStringLiteral("NOTA FISCAL Nro. ") + TextoCampo(*referencias_, QStringLiteral("NOTA_SAIDA")) +
+                   QStringLiteral(" EMITIDA EM: ") + TextoCampo(*referencias_, QStringLiteral("DATA_EMISSAO")));
+}
+
+// ---- dispatch ----------------------------------------------------------------------------
+
+double EmpresaDevolucaoCorrente(TComponent* owner, const QString& etiqueta, bool& lida)
+{
+    lida = false;
+    TContextoImpressao* c = TContextoImpressao::De(owner);
+    // A caller without a browse list stands on no return: no invoice, company 0.
+    if (!c || !c->DevolucaoCorrente) {
+        lida = true;
+        return 0;
+    }
+    const double devolucao = c->DevolucaoCorrente();
+    auto q = Consulta(Etiquetado(QStringLiteral(" SELECT"), etiqueta) +
+                          QStringLiteral(" codigo_empresa\n"
+                                         "  FROM NORVA_MAT.NOTA_SAIDA NS,\n"
+                                         "       NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
+                                         " WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+                                         "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE "),
+                      {{"ID_DEVOLUCAO_CLIENTE", devolucao}});
+    lida = true;
+    return q->Eof() ? 0 : NumeroCampo(*q, QStringLiteral("codigo_empresa"));
+}
+
+std::vector<int> EmpresasDevolucoesSelecionadas()
+{
+    // Each selected return's company is that of its first outgoing invoice (the lowest
+    // company among them when they differ), 0 without any.
+    auto q = Consulta(QStringLiteral("SELECT NVL((SELECT MIN(NS.CODIGO_EMPRESA)\n"
+                                     "               FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
+                                     "              WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+                                     "                AND DCN.ID_DEVOLUCAO_CLIENTE = D.ID_DEVOLUCAO_CLIENTE), 0) CODIGO_EMPRESA\n"
+                                     "  FROM NORVA_VEN.DEVOLUCAO_CLIENTE D\n"
+                                     " WHERE D.ID_DEVOLUCAO_CLIENTE IN ") +
+                      kSelecao);
+    std::set<int> r;
+    for (q->First(); !q->Eof(); q->Next()) r.insert(static_cast<int>(std::lround(NumeroCampo(*q, QStringLiteral("CODIGO_EMPRESA")))));
+    return {r.begin(), r.end()};
+}
+
+void ExigeUmFormulario(const std::function<int(int)>& formulario)
+{
+    std::set<int> formularios;
+    QStringList empresas;
+    for (int e : EmpresasDevolucoesSelecionadas()) {
+        formularios.insert(formulario(e));
+        empresas << QString::number(e);
+    }
+    if (formularios.size() > 1)
+        Recusa(QStringLiteral("As devoluções selecionadas são de empresas impressas em formulários diferentes (empresas %1). "
+                              "Imprima as devoluções de cada formulário separadamente.")
+                   .arg(empresas.join(QStringLiteral(", "))),
+               mtWarning);
+}

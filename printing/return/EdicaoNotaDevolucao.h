@@ -1,0 +1,201 @@
+#pragma once
+// What every return-invoice edition shares. A customer return is an incoming invoice of
+// the company tied to the outgoing invoices whose goods come back; each firm's form has
+// an edition that prints, one page each, every return selected under key 0 of
+// NORVA.CLAUSULA_IN, gives it its form number and marks it printed ('I').
+//
+// Writing: a run is one transaction of the shared connection. The numbering lock, the
+// numbers and the marks of every return are kept only when the job reached the printer
+// (committed after Fechar); an error, a refused set-up or a preview closed without
+// printing rolls them all back and discards the job. The item-line limit is judged on a
+// return's lines before its page starts: the returns before it print and stay marked,
+// the refused one gets no page. The company's sequence only moves forward.
+#include "platform/core/Variant.h"
+#include "platform/db/Query.h"
+#include "platform/print/RDprint.h"
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TComponent;
+class TContextoImpressao;
+class TOwnTransaction;
+class TVigiaImpressao;
+
+struct TPosicaoDevolucao {
+    int linha = 0, coluna = 0;
+    bool Usada() const { return linha > 0; }
+};
+
+// The form number at a place, "000000", in a style.
+struct TNumeroDevolucao {
+    TPosicaoDevolucao p;
+    TFonte fonte = expandido;
+};
+
+// One form: page, the head, item columns, the totals, carrier and volume boxes and the
+// returned-invoice block. A place of row 0 leaves the field out.
+struct TLayoutNotaDevolucao {
+    // page set-up
+    int linhas = 96, colunas = 150;
+    TLPP lpp = Oito;
+    TFonteTamanho fonte = S20cpp;
+
+    // head
+    TPosicaoDevolucao marca; // "XX"
+    std::vector<TNumeroDevolucao> numeros;
+    TPosicaoDevolucao naturezaDescricao, naturezaCodigo;
+    TFonte fonteNatureza = TFonte();
+    TPosicaoDevolucao razao, documento, emissao, endereco, bairro, cep, entrada, cidade, fone, uf, inscricao, hora;
+
+    // items: the first item row and the columns (0 leaves the field out)
+    int primeiraLinhaItens = 22;
+    int codigo = 6, descricao = 16, quantidade = 68, classificacao = 0, situacao = 78, unidade = 82, peso = 91,
+        unitario = 104, total = 122, aliquota = 134;
+    int larguraCodigo = 7, larguraQuantidade = 7, larguraPeso = 7, larguraValor = 10;
+    int descontoDescricao = 16, descontoValor = 122;
+    int colunaTextoLinhas = 16; // remark rows of the item query
+    // the incoming invoice's remarks after the items
+    int larguraObservacoes = 122, colunaObservacoes = 16;
+    // More counted lines than this are refused; 0: no limit.
+    int limite = 20;
+    // The row the totals start on: a return whose item area would reach it is refused as
+    // over the limit (0: only the count).
+    int linhaLimite = 0;
+
+    // totals: two rows of five cells (base, ICMS, ST base, ST value, products; freight,
+    // insurance "0,00", expenses, IPI, total), printed in that order
+    int linhaTotais1 = 43, linhaTotais2 = 45;
+    int colunasTotais1[5] = {21, 46, 75, 101, 126};
+    int colunasTotais2[5] = {21, 46, 75, 101, 126};
+    bool substituicao = true; // the ST cells from the head query, else "0,00"
+
+    // carrier and volumes
+    TPosicaoDevolucao transportadora, tipoFrete, placa, cnpjTransportadora, enderecoTransportadora,
+        cidadeTransportadora, ufTransportadora, inscricaoTransportadora;
+    TPosicaoDevolucao volumes, especie, pesoBruto, pesoLiquido;
+
+    // returned invoices: the heading row, the last row and the column
+    int linhaReferencias = 55, ultimaLinhaReferencias = 60, colunaReferencias = 5;
+};
+
+// The columns of the head query an edition drops from the frame's.
+struct TColunasDevolucao {
+    bool horaEntrada = true;
+    bool tipoNota = true;
+    bool substituicao = true;
+};
+
+class TEdicaoNotaDevolucao {
+public:
+    // How the form number is taken.
+    enum class TNumeracao {
+        notaEntrada,  // the incoming invoice's own number, always
+        sequencia,    // next sequence number for a return not yet printed under controla_formulario 0
+        transacional, // next sequence number and the mark before the page, for a return not yet printed
+    };
+
+    // The owner carries the caller's context; a null printer is refused.
+    TEdicaoNotaDevolucao(TComponent* owner, TRDprint* impressora, const TLayoutNotaDevolucao& layout);
+    ~TEdicaoNotaDevolucao();
+    TEdicaoNotaDevolucao(const TEdicaoNotaDevolucao&) = delete;
+    TEdicaoNotaDevolucao& operator=(const TEdicaoNotaDevolucao&) = delete;
+
+    TNumeracao numeracao = TNumeracao::notaEntrada;
+    // The status the sequence and transactional modes test: the return's SITUACAO_DEVOLUCAO
+    // or the incoming invoice's SITUACAO.
+    const char* campoSituacao = "SITUACAO_DEVOLUCAO";
+    // The change tag of the form's statements ("" none), after each first keyword.
+    QString etiqueta;
+    TColunasDevolucao colunas;
+    // The head query's ORDER BY ("" none) and the item query's.
+    QString ordemNotas;
+    QString ordemItens = QStringLiteral("ORDER BY 11 NULLS LAST, 1");
+    // An edition whose item query wraps the frame's gives its text here.
+    QString sqlItensProprio;
+
+    // The whole run with the frame's page: page set-up, Abrir and Setup, every selected
+    // return (number, page, mark), Fechar; what the run wrote is committed when the job
+    // reached the printer.
+    void Executa();
+    // The same with the edition's own page for each return (its own head, item flow and
+    // blocks): porNota writes the current return's page; the frame numbers and marks it.
+    void Executa(const std::function<void()>& porNota);
+
+    // ---- statements (each on "Data_Base", values bound) ------------------------------------
+    static QString SqlPropriedade();
+    QString SqlCabecalho(bool comPropriedade) const;
+    QString SqlItens() const;
+    QString SqlReferencias() const;
+    QString SqlAtualizacao() const;
+
+    // ---- the current return ------------------------------------------------------------
+    TQuery& Cabecalho() { return *cabecalho_; }
+    TQuery& Itens() { return *itens_; }
+    QString Texto(const char* campo) const;
+    double Valor(const char* campo) const;
+    double Numero() const { return numero_; }
+    TRDprint& rd;
+    const TLayoutNotaDevolucao& l;
+    int linha = 0;      // the row of the next item line
+    int contaItens = 0; // item rows plus remark slices
+
+    // ---- the standard blocks --------------------------------------------------------------
+    void AbreItens();
+    // The lines the items and remarks of the current return will take (item rows plus
+    // remark slices) and the last row they reach.
+    int ContaLinhas(int* ultimaLinha = nullptr);
+    void Topo();
+    void CabecalhoNota();
+    // An item-query row at the current row: a product line, a discount line or a remark row.
+    void LinhaItem();
+    void AreaItens();
+    void ObservacoesNota();
+    void TotaisTransporteVolumes();
+    void Totais();
+    void Transporte();
+    void VolumesNota();
+    void Referencias();
+    // The slices of the incoming invoice's remarks, joined into one line.
+    QStringList FatiasObservacoes(int largura) const;
+
+    // ---- the frame's text routines ----------------------------------------------------------
+    static QString CompletaEspacos(const QString& texto, int largura);
+    // CNPJ or CPF by the person kind, applied to the text as it comes.
+    static QString MascaraDocumento(const QString& numero, const QString& tipoPessoa);
+    static QString Valor2(double v);
+    // A multi-line text from the row in `linha` at that column; each further line moves
+    // `linha` (the unit's ImprimeTextoLinhas).
+    void ImprimeTextoLinhas(int coluna, const QString& texto, const std::function<void()>& antesDaLinha = {});
+
+private:
+    void Numera();
+    // The next number of the company's sequence, under its lock.
+    double ProximaSequencia();
+    bool Impressa() const;
+    void AtualizaSituacao();
+    void Inicia();
+    void Conclui(bool limite);
+
+    TComponent* owner_;
+    TContextoImpressao* contexto_ = nullptr;
+    std::unique_ptr<TQuery> propriedade_, cabecalho_, itens_, referencias_;
+    std::unique_ptr<TOwnTransaction> tx_;
+    std::unique_ptr<TVigiaImpressao> vigia_;
+    double numero_ = 0;
+    bool controlaFormulario_ = false;
+    bool temPagina_ = false;
+};
+
+// The whole selection's companies decide one layout (the first outgoing invoice of each
+// return; 0 without one). The company of the return on which the caller's list stands,
+// as the dispatching editions read it; `lida` false when it could not be read.
+double EmpresaDevolucaoCorrente(TComponent* owner, const QString& etiqueta, bool& lida);
+// The distinct companies of the selected returns (0 for a return without invoices).
+std::vector<int> EmpresasDevolucoesSelecionadas();
+// A selection whose returns would print on different forms is refused with a message.
+// `formulario` maps a company to its form.
+void ExigeUmFormulario(const std::function<int(int)>& formulario);
+
+// The message of the limit, then the silent abort.
+[[noreturn]] void RecusaItensDevolucao();

@@ -1,0 +1,14 @@
+#pragma once
+// The return-invoice editions built here, each with the caller's owner (carrying the
+// caller's context) and its printer component (the export table's OwnerPrinter kind).
+class TComponent;
+class TRDprint;
+
+void ImpressaoNotaDevolucaoLayoutMerovinTresova(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaDevolucaoLayoutMerovinBrusvle(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaDevolucaoMerovin(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaDevolucaoMerovinContinuo(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaDevolucaoMerovinWendaro(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaDevolucaoMerovinColbera(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaDevolucaoHalderim(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaDevolucaoPemblo(TComponent* owner, TRDprint* impressora);
