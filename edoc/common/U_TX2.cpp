@@ -105,10 +105,3 @@ TPreferenciaImpressaoEdoc PreferenciaImpressaoEdoc()
     p.impressora = pref.FieldByName(QStringLiteral("IMPRESSORA")).AsString();
     return p;
 }
-
-QString linhaImpressoraPreferidaTX2(bool impressoraEscolhidaNaTela)
-{
-    const TPreferenciaImpressaoEdoc pref = PreferenciaImpressaoEdoc();
-    if (pref.utiliza == 0 || (pref.utiliza == 1 && !impressoraEscolhidaNaTela)) return {};
-    return QStringLiteral("IMPRESSORA=") + pref.impressora;
-}

@@ -51,12 +51,6 @@ struct TPreferenciaImpressaoEdoc {
 };
 TPreferenciaImpressaoEdoc PreferenciaImpressaoEdoc();
 
-// The "IMPRESSORA=" line of the user's e-document printer preference (NORVA.USUARIO_PREFERENCIAS,
-// one row per user entity: that of NORVA_RH.FUNCIONARIO whose USERNAME is the session's
-// user), or an empty string: none without a row or with UTILIZA_IMPRESSAO_EDOC 0, and with 1
-// only when the screen's printer list has a printer other than its first item chosen.
-QString linhaImpressoraPreferidaTX2(bool impressoraEscolhidaNaTela);
-
 // The responsible technician's hash of one access key by the published rule: Base64 of the
 // SHA-1 of the CSRT code followed by the key. The CSRT is a secret of the installation
 // (setting "edoc/CSRT", NORVA_EDOC_CSRT), never logged; empty when none is set or no key.

@@ -193,21 +193,28 @@ inherited F_eDoc: TF_eDoc
         DataField = 'MODO'
         Font.Style = [fsBold]
       end
-      object LabelNFePROTOCOLO_TEXTO: TLabel
+      object PnlProtocolo: TPanel
         Left = 698
         Top = 76
-        Width = 80
-        Height = 14
-        Caption = 'Protocolo'
-      end
-      object DBTextNFePROTOCOLO_TEXTO: TDBText
-        Left = 698
-        Top = 90
         Width = 290
-        Height = 16
-        DataSource = DS_NFe
-        DataField = 'PROTOCOLO_TEXTO'
-        Font.Style = [fsBold]
+        Height = 32
+        BevelOuter = bvNone
+        object LabelNFePROTOCOLO_TEXTO: TLabel
+          Left = 0
+          Top = 0
+          Width = 80
+          Height = 14
+          Caption = 'Protocolo'
+        end
+        object DBTextNFePROTOCOLO_TEXTO: TDBText
+          Left = 0
+          Top = 14
+          Width = 290
+          Height = 16
+          DataSource = DS_NFe
+          DataField = 'PROTOCOLO_TEXTO'
+          Font.Style = [fsBold]
+        end
       end
       object LabelNFeUSUARIO_CRIACAO: TLabel
         Left = 698

@@ -282,6 +282,7 @@ public:
     TTabSheet* TabSheetMDFe;
     TTabSheet* TabSheetDFe;
     TGroupBox* GroupBoxCancelamento;
+    TPanel* PnlProtocolo;
     TButton* btnAverbarSeguroCTe;
     TButton* btnObservacoesRomaneio;
     TButton* btnDesfazerFaturamento;
@@ -406,6 +407,9 @@ public:
     void cancelarNFe(const QString& chave, double id);
     void validaRetornoCancelamento(const QString& retorno, const QString& chave_acesso, TRetornoManager& resultado, double id_nota);
     void cancelarNFeBanco(double id, const Variant& dataCancelamento);
+    // A per-document value the cancel-reason dialog left in the current selected row
+    // (reception, destination order); null without a row or the column.
+    Variant valorLinhaCancelamento(const char* coluna) const;
     // True when the CT-e or invoice (the other id 0) is in a manifest neither typed nor
     // cancelled; Q_MDFeDocumentos stays on that manifest.
     bool verificaMDFeDocumento(double idCte, double idNota);
@@ -999,6 +1003,9 @@ public:
     void Q_UsuarioPreferenciasAfterInsert(TDataSet* DataSet);
     void Q_UsuarioPreferenciasAfterPost(TDataSet* DataSet);
     Variant EntidadeUsuarioEdoc();
+    // The printer the NF-e and NFS-e texts name for the manager, from the preference row as
+    // this screen holds it (a printer chosen in this session counts); null for none.
+    Variant impressoraPreferenciaTX2() const;
     TQuery* Q_UsuarioPreferencias = nullptr;
     std::unique_ptr<TUpdateSQL> upd_UsuarioPreferencias;
 

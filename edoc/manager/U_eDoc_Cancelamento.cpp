@@ -155,14 +155,16 @@ void TF_eDoc::cancelarNFeBanco(double id, const Variant& dataCancelamento)
                        && Q_cancelamento->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat() == id;
     TField* guardada = atual ? Q_cancelamento->FindField(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")) : nullptr;
     const QString justificativa = JustificativaCancelamentoNFe(FDadosCancelamento.justificativa, guardada ? guardada->AsVariant() : Variant());
-    TQuery* sel = Q_NFeSelecionada;
-    const bool temLinha = sel->Active() && !sel->IsEmpty();
-    auto daLinha = [&](const char* coluna) {
-        TField* f = temLinha ? sel->FindField(QString::fromLatin1(coluna)) : nullptr;
-        return f ? f->AsVariant() : Variant();
-    };
     ExecutaCancelamentoNFeBanco(id, dataCancelamento.IsNullOrEmpty() ? DataServidor() : dataCancelamento.ToDateTime(), justificativa,
-                                FDadosCancelamento, daLinha("id_recepcao_produto"), daLinha("sequencial_pedido_destino"));
+                                FDadosCancelamento, valorLinhaCancelamento("id_recepcao_produto"),
+                                valorLinhaCancelamento("sequencial_pedido_destino"));
+}
+
+Variant TF_eDoc::valorLinhaCancelamento(const char* coluna) const
+{
+    const TQuery* sel = Q_NFeSelecionada;
+    TField* f = sel->Active() && !sel->IsEmpty() ? sel->FindField(QString::fromLatin1(coluna)) : nullptr;
+    return f ? f->AsVariant() : Variant();
 }
 
 // The recording of a cancellation (also when a consultation finds an invoice already

@@ -30,9 +30,6 @@ const char* const kSqlMarcaNotaImpressa =
     "  UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL;\n"
     "  COMMIT;\n"
     "END;";
-const char* const kSqlImpressoraPreferidaEdoc =
-    "SELECT UP.IMPRESSORA FROM NORVA.USUARIO_PREFERENCIAS UP, NORVA_RH.FUNCIONARIO F\n"
-    " WHERE UP.ID_ENTIDADE = F.ID_ENTIDADE AND UPPER(F.USERNAME) = UPPER(TRIM(USER))";
 const char* const kSqlNotaImpressaCancelamento =
     "SELECT ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SERIE, SITUACAO, JUSTIFICATIVA_CANCELAMENTO, DATA_EMISSAO,\n"
     "       NVL(DATA_CANCELAMENTO, SYSDATE) DATA_CANCELAMENTO\n"
@@ -45,7 +42,7 @@ const int kMaximoNotasImpressao = 50;
 QStringList TF_eDoc::ConsultasImpressaoLayout()
 {
     return {QString::fromUtf8(kSqlLayoutImpressaoNota), QString::fromUtf8(kSqlNaoDigitacaoImpressao), QString::fromUtf8(kSqlMarcaNotaImpressa),
-            QString::fromUtf8(kSqlImpressoraPreferidaEdoc), QString::fromUtf8(kSqlNotaImpressaCancelamento)};
+            QString::fromUtf8(kSqlNotaImpressaCancelamento)};
 }
 
 void TF_eDoc::CriaImpressaoLayout()
@@ -95,12 +92,9 @@ void TF_eDoc::CriaNovoReport()
     RelatorioNotaLayout->ShowPrintDialog = false;
     RelatorioNotaLayout->AllowPrintToFile = true;
     RelatorioNotaLayout->AddPipeline(QStringLiteral("pp_Reports"), ppQ_Reports);
-    TQuery q(kDataBase);
-    q.Name(QStringLiteral("Q_ImpressoraPreferidaEdoc"));
-    q.SQL.Text(QString::fromUtf8(kSqlImpressoraPreferidaEdoc));
-    q.Open();
-    const QString impressora = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("IMPRESSORA")).AsString().trimmed();
-    RelatorioNotaLayout->PrinterName = impressora;
+    // The preference as the screen holds it now, whatever the check box says.
+    const TQuery& pref = *Q_UsuarioPreferencias;
+    RelatorioNotaLayout->PrinterName = pref.Active() ? pref.FieldByName(QStringLiteral("IMPRESSORA")).AsString().trimmed() : QString();
 }
 
 void TF_eDoc::removePipelinesNota()
@@ -201,6 +195,7 @@ void TF_eDoc::cancelarImpressao(int reimprime)
         if (FDadosCancelamento.cancelamento_nota && AbaVisivel() == TabSheetNFe) {
             GroupBoxCancelamento->Visible(true);
             GroupBoxCancelamento->Height(50);
+            PnlProtocolo->Visible(false);
         }
     } catch (const EAbort&) {
         habilitaControlesImpressao(true, false);
@@ -240,7 +235,7 @@ void TF_eDoc::cancelarNotaImpressa(double id)
         const QString justificativa =
             JustificativaCancelamentoNFe(FDadosCancelamento.justificativa, nota.FieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).AsVariant());
         ExecutaCancelamentoNFeBanco(id, nota.FieldByName(QStringLiteral("DATA_CANCELAMENTO")).AsDateTime(), justificativa, FDadosCancelamento,
-                                    Variant(), Variant());
+                                    valorLinhaCancelamento("id_recepcao_produto"), valorLinhaCancelamento("sequencial_pedido_destino"));
         tx.Commit();
     } catch (const EAbort&) {
         tx.Rollback();

@@ -50,12 +50,12 @@ void TF_eDoc::gerarNFSe(TNFe& nfe)
     const QString texto = DadosImpressaoNFSe(*Q_DadosImpressaoNFSe);
     const Variant dados = texto.isEmpty() ? Variant(Null) : Variant(texto);
     // The user's printer preference, as the NF-e text writes it.
-    const QString impressora = linhaImpressoraPreferidaTX2(ComboBoxImpressoras->ItemIndex() > 0);
+    const Variant impressora = impressoraPreferenciaTX2();
     const bool proprio = layoutProprioNFSe();
     TQuery* tags = proprio ? Q_TagsNFSeBirigui : Q_TagsNFSe;
     ReabreConsulta(*tags, {{"ID_NOTA_FISCAL", Variant(id)}, {"DADOS_IMPRESSAO", dados}});
     adicionarTags(l, *tags);
-    if (!impressora.isEmpty()) l << impressora;
+    if (!impressora.IsNull()) l << QStringLiteral("IMPRESSORA=") + impressora.ToString();
     QStringList emails;
     {
         QStringList destinatario, transportadora;

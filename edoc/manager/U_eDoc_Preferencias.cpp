@@ -111,6 +111,18 @@ void TF_eDoc::carregaImpressorasEdoc(const QString& impressoras, const QString& 
     ComboBoxImpressoras->ItemIndex(ComboBoxImpressoras->Items().Count() == 0 ? -1 : (i < 0 ? 0 : i));
 }
 
+// The row's flag not 0 (no row: none); with 1 only while a printer other than the list's
+// first (the manager's default) is chosen.
+Variant TF_eDoc::impressoraPreferenciaTX2() const
+{
+    const TQuery& p = *Q_UsuarioPreferencias;
+    if (!p.Active()) return Variant(Null);
+    const TField& utiliza = p.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC"));
+    if (utiliza.IsNull() || utiliza.AsInteger() == 0) return Variant(Null);
+    if (utiliza.AsInteger() == 1 && ComboBoxImpressoras->ItemIndex() <= 0) return Variant(Null);
+    return p.FieldByName(QStringLiteral("IMPRESSORA")).AsVariant();
+}
+
 void TF_eDoc::ComboBoxImpressorasCloseUp(TObject*)
 {
     Q_UsuarioPreferencias->FieldByName(QStringLiteral("IMPRESSORA")).AsString(ComboBoxImpressoras->Text());

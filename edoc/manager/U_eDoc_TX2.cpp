@@ -253,13 +253,8 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe)
     l << QStringLiteral("INCLUIR");
     const QString ambiente = letraAmbiente();
 
-    // The printer preference of the user: only when printing through the manager is on.
-    Variant impressora;
-    {
-        const TPreferenciaImpressaoEdoc pref = PreferenciaImpressaoEdoc();
-        if (pref.utiliza != 0 && (pref.utiliza != 1 || ComboBoxImpressoras->ItemIndex() > 0) && !pref.impressora.isEmpty())
-            impressora = pref.impressora;
-    }
+    // The user's printer preference as the screen holds it.
+    const Variant impressora = impressoraPreferenciaTX2();
     int naoEnviaTransp = 0;
     {
         TQuery pv(kDataBase);

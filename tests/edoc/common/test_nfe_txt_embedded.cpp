@@ -467,23 +467,3 @@ TEST_F(ModelosEmbutido, TheReceiptsTraceabilitySumsTheShippedLotsPerSlaughter)
 }
 
 } // namespace
-
-// The printer preference is the row of the session user's entity: NORVA (the demo's
-// user) is employee 1 of entity 77; another entity's row is not the user's.
-TEST_F(NFeTxtEmbutido, ThePrinterPreferenceIsTheSessionUsersEntitysRow)
-{
-    EXPECT_EQ(linhaImpressoraPreferidaTX2(true), QString()) << "no row: no printer line";
-    Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = 77 WHERE CODIGO_FUNCIONARIO = 1"));
-    Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = 78 WHERE CODIGO_FUNCIONARIO = 2"));
-    Executa(QStringLiteral("INSERT INTO NORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE) "
-                           "VALUES (1, 2, 'Expedicao', 78)"));
-    EXPECT_EQ(linhaImpressoraPreferidaTX2(true), QString()) << "the other user's row";
-    Executa(QStringLiteral("INSERT INTO NORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE) "
-                           "VALUES (2, 1, 'Faturamento', 77)"));
-    EXPECT_EQ(linhaImpressoraPreferidaTX2(false), QString()) << "1: only with a printer chosen on the screen";
-    EXPECT_EQ(linhaImpressoraPreferidaTX2(true), QStringLiteral("IMPRESSORA=Faturamento"));
-    Executa(QStringLiteral("UPDATE NORVA.USUARIO_PREFERENCIAS SET UTILIZA_IMPRESSAO_EDOC = 2 WHERE ID_USUARIO_PREFERENCIAS = 2"));
-    EXPECT_EQ(linhaImpressoraPreferidaTX2(false), QStringLiteral("IMPRESSORA=Faturamento"));
-    Executa(QStringLiteral("UPDATE NORVA.USUARIO_PREFERENCIAS SET UTILIZA_IMPRESSAO_EDOC = 0 WHERE ID_USUARIO_PREFERENCIAS = 2"));
-    EXPECT_EQ(linhaImpressoraPreferidaTX2(true), QString());
-}

@@ -395,3 +395,47 @@ TEST_F(DialogoCancelamento, ADestinationEqualToTheOriginIsRefused)
                  {{1, 0, 0, 0}});
     EXPECT_TRUE(d.ValidaPedido(2010, 2020, 0));
 }
+
+// A company without NF-e cancels its printed invoices through "Integral": with several
+// documents with reader each invoice takes the reception typed in its own row of the
+// dialog's grid, and on the NF-e tab the cancellation box replaces the protocol panel.
+TEST_F(DialogoCancelamento, PrintedInvoicesTakeTheirRowsReceptionAndTheProtocolPanelHides)
+{
+    Parametros(1, 0);
+    db_->OnContaining("SELECT NVL(UTILIZA_NFE, 0) UTILIZA_NFE").Returns({Col("UTILIZA_NFE", ftInteger)}, {{0}});
+    db_->OnDataSet("Q_ParametrosVendas").Returns({Col("UTILIZA_NFE", ftInteger)}, {{0}});
+    db_->OnDataSet("Q_NotaImpressaCancelamento").Do([](const ExecutedStatement& s) {
+        return ScriptAnswer::MakeRows({Col("ID_NOTA_FISCAL", ftFloat), Col("SITUACAO", ftString, 1), Col("JUSTIFICATIVA_CANCELAMENTO", ftString, 200),
+                                       Col("DATA_CANCELAMENTO", ftDateTime)},
+                                      {{s.Param(QStringLiteral("ID_NOTA_FISCAL")).ToDouble(), "A", Null, Variant(EncodeDate(2026, 12, 17))}});
+    });
+    db_->OnContaining("FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM").Returns({Col("QTDE", ftInteger)}, {{0}});
+    db_->OnDataSet("Q_ValidaRecepcaoFisica").Returns({Col("QTDE", ftInteger)}, {{1}});  // closed receptions
+    auto f = TelaCancelamento({{10, 3}, {11, 2}});
+    f->vSigSif = false;
+    f->TabSheetRomaneio->TabVisible(true);
+    f->PageControl1->ActivePage(f->TabSheetNFe);
+    ASSERT_TRUE(f->PnlProtocolo->Visible());
+    dialogs_.Expect(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"), mrYes);
+    modal_.On("TF_eDocCancelamento", [&](TForm& form) {
+        auto& d = static_cast<TF_eDocCancelamento&>(form);
+        EXPECT_TRUE(d.vVariosDocumentosComLeitor);
+        TQuery& sel = *f->Q_NFeSelecionada;
+        for (sel.First(); !sel.Eof(); sel.Next()) {
+            sel.Edit();
+            sel.FieldByName(QStringLiteral("id_recepcao_produto")).AsInteger(300 + sel.FieldByName(QStringLiteral("id_nota_fiscal")).AsInteger());
+            sel.Post();
+        }
+        d.MemoJustificativaCancelamento->Text(QStringLiteral("Formulario impresso com defeito"));
+        d.SpeedButton3->Click();
+        return d.ModalResult();
+    });
+    f->BtnCancelaIntegral->Click();
+    QStringList recepcoes;
+    for (const ExecutedStatement* st : db_->FindAll(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")))
+        recepcoes << QStringLiteral("%1:%2").arg(st->Param("id_nota_fiscal").ToInt()).arg(st->Param("id_recepcao_fisica").ToString());
+    EXPECT_EQ(recepcoes, QStringList({"10:310", "11:311"}));
+    EXPECT_TRUE(f->GroupBoxCancelamento->Visible());
+    EXPECT_EQ(f->GroupBoxCancelamento->Height(), 50);
+    EXPECT_FALSE(f->PnlProtocolo->Visible());
+}

@@ -156,13 +156,28 @@ TEST_F(ImpressaoLayout, RefusalsPrintNothing)
     EXPECT_TRUE(Marcadas().isEmpty());
 }
 
+// The layouts print on the preference's printer as the screen holds it at that moment,
+// whatever the box says: the saved name, then one chosen in this session; blank is the
+// default printer.
 TEST_F(ImpressaoLayout, TheUsersPreferredPrinterIsUsedWhenNamed)
 {
-    db_->OnContaining("FROM NORVA.USUARIO_PREFERENCIAS UP").Returns({Col("IMPRESSORA", ftString, 60)}, {{" EPSON "}});
+    impressoras_->Installed = {"EPSON", "ZEBRA"};
+    db_->OnDataSet("Q_UsuarioPreferencias").Do([](const ExecutedStatement& s) {
+        if (!s.IsQuery) return ScriptAnswer::MakeAffected(1);
+        return ScriptAnswer::MakeRows({Col("ID_USUARIO_PREFERENCIAS", ftFloat), Col("UTILIZA_IMPRESSAO_EDOC", ftInteger),
+                                       Col("IMPRESSORA", ftString, 200), Col("ID_ENTIDADE", ftFloat)},
+                                      {{9.0, 0, " EPSON ", 1.0}});
+    });
     auto f = Tela({{10, kChaveA, "D"}});
-    Confirma(10);
-    f->imprimirNotasLayout(f->Q_NFeSelecionada);
-    EXPECT_EQ(impressoras_usadas_, QStringList({"EPSON"}));
+    f->carregaPreferenciasImpressao();
+    ASSERT_FALSE(f->CheckBoxUtilizarGerenciador->Checked());
+    const char* escolhas[] = {nullptr, "ZEBRA", "  "};
+    for (const char* escolha : escolhas) {
+        if (escolha) f->Q_UsuarioPreferencias->FieldByName(QStringLiteral("IMPRESSORA")).AsString(QString::fromLatin1(escolha));
+        Confirma(10);
+        f->imprimirNotasLayout(f->Q_NFeSelecionada);
+    }
+    EXPECT_EQ(impressoras_usadas_, QStringList({"EPSON", "ZEBRA", ""}));
 }
 
 TEST_F(ImpressaoLayout, PanelButtonsFollowTheFlagsAndTheTab)

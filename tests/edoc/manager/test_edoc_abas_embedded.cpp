@@ -1,0 +1,100 @@
+// The manager screen's NFS-e, trips, printing and paper-invoice paths on the embedded
+// stand-in with its demo data: their statements run on rows there, not on a scripted
+// database that answers any text.
+#include "edoc/manager/U_eDoc.h"
+#include "platform/core/Application.h"
+#include "platform/db/Query.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "tests/edoc/EdocStandInFixture.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using AbasEmbedded = EdocStandInTest;
+
+// NORVA (the demo's user) is employee 1; entity 77 is made its own, 78 another user's.
+void PreferenciasDoUsuario(int utiliza, const char* impressora)
+{
+    SqlTeste::Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = 77 WHERE CODIGO_FUNCIONARIO = 1"));
+    SqlTeste::Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = 78 WHERE CODIGO_FUNCIONARIO = 2"));
+    EdocStandInTest::ManagerDaEmpresa(9);
+    SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
+    SqlTeste::Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET IMPRESSORAS_EDOC = 'Padrao; Faturamento ;Expedicao;' WHERE CODIGO_EMPRESA = 1"));
+    SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE) "
+                                     "VALUES (1, 2, 'Outro', 78)"));
+    SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE) "
+                                     "VALUES (2, %1, '%2', 77)")
+                          .arg(utiliza)
+                          .arg(QLatin1String(impressora)));
+}
+
+QString LinhaImpressora(const QStringList& l)
+{
+    for (const QString& x : l)
+        if (x.startsWith(QLatin1String("IMPRESSORA="), Qt::CaseInsensitive)) return x.mid(11);
+    return QStringLiteral("<none>");
+}
+
+// The NF-e and NFS-e texts name the printer of the user's own row as the screen holds it:
+// the saved one, then the one chosen in this session; the list's first entry (the
+// manager's default) names none.
+TEST_F(AbasEmbedded, TheTextsNameThePrinterOfTheUsersPreferenceAsTheScreenHoldsIt)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    PreferenciasDoUsuario(1, "Faturamento");
+    TF_eDoc f(Application);
+    f.Q_Romaneio->Open();
+    f.setarParametrosEDoc();
+    f.carregaPreferenciasImpressao();
+    ASSERT_TRUE(f.CheckBoxUtilizarGerenciador->Checked());
+    ASSERT_EQ(f.ComboBoxImpressoras->Items().Count(), 3);
+    EXPECT_EQ(f.ComboBoxImpressoras->Text(), QStringLiteral("Faturamento"));
+    auto texto = [&f](bool nfse) {
+        TNFe nfe;
+        nfe.id_nota = 7000;
+        if (nfse) f.gerarNFSe(nfe);
+        else f.gerarTX2NFe(nfe);
+        return LinhaImpressora(nfe.NFe);
+    };
+    EXPECT_EQ(texto(false), QStringLiteral("Faturamento"));
+    EXPECT_EQ(texto(true), QStringLiteral("Faturamento"));
+    f.ComboBoxImpressoras->ItemIndex(2);
+    f.ComboBoxImpressorasCloseUp(f.ComboBoxImpressoras);
+    EXPECT_EQ(texto(false), QStringLiteral("Expedicao")) << "the printer chosen in this session";
+    EXPECT_EQ(texto(true), QStringLiteral("Expedicao"));
+    f.ComboBoxImpressoras->ItemIndex(0);
+    f.ComboBoxImpressorasCloseUp(f.ComboBoxImpressoras);
+    EXPECT_EQ(texto(false), QStringLiteral("<none>"));
+    EXPECT_EQ(texto(true), QStringLiteral("<none>"));
+}
+
+// Unchecking the box in this session, a row with the flag 0 and a user without a row name
+// no printer.
+TEST_F(AbasEmbedded, NoPrinterWithoutTheBoxOrTheRow)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    for (int caso = 0; caso < 3; ++caso) {
+        SqlTeste::Executa(QStringLiteral("DELETE FROM NORVA.USUARIO_PREFERENCIAS"));
+        SqlTeste::Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN"));
+        PreferenciasDoUsuario(caso == 1 ? 0 : 1, "Faturamento");
+        if (caso == 2) SqlTeste::Executa(QStringLiteral("DELETE FROM NORVA.USUARIO_PREFERENCIAS WHERE ID_ENTIDADE = 77"));
+        TF_eDoc f(Application);
+        f.Q_Romaneio->Open();
+        f.setarParametrosEDoc();
+        f.carregaPreferenciasImpressao();
+        if (caso == 0) {
+            ASSERT_TRUE(f.CheckBoxUtilizarGerenciador->Checked());
+            f.CheckBoxUtilizarGerenciador->Checked(false);
+        }
+        EXPECT_FALSE(f.CheckBoxUtilizarGerenciador->Checked()) << caso;
+        TNFe nfe;
+        nfe.id_nota = 7000;
+        f.gerarTX2NFe(nfe);
+        EXPECT_EQ(LinhaImpressora(nfe.NFe), QStringLiteral("<none>")) << caso;
+    }
+}
+
+} // namespace
