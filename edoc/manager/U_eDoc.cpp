@@ -123,10 +123,29 @@ void TF_eDoc::CriaConsultas()
               " WHERE CI.CHAVE = 15 AND C.ID_CTE = CI.NUMERO AND C.FECHADO = 1",
               "   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
               " ORDER BY C.NUMERO_DOCUMENTO"});
+    // The service invoices handed over under the key; their receivable title is the
+    // highest one, so that an invoice with several titles is listed once.
     consulta(Q_NFSe, "Q_NFSe",
-             {"SELECT CASE WHEN NS.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NS.*",
-              "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA.CLAUSULA_IN CI",
-              " WHERE CI.CHAVE = :CHAVE AND NS.SEQUENCIAL_NOTA_SAIDA = CI.NUMERO"});
+             {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL,",
+              "       NVL(M.CODIGO, MC.CODIGO) MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO,",
+              "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
+              "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
+              "       CP.DESCRICAO CATEGORIA, NF.ID_ENTIDADE_DEST, D.CODIGO_ENTIDADE CODIGO_ENTIDADE_DEST, NF.NOME_DEST,",
+              "       NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA, NF.VALOR_TOTAL,",
+              "       NF.USUARIO_CRIACAO || ' ' || TO_CHAR(NF.DATA_CRIACAO, 'dd/mm/yyyy hh24:mi') CRIACAO,",
+              "       NF.ID_NOTA_FISCAL, NF.CHAVE_ACESSO, NF.SITUACAO, NF.CODIGO_EMPRESA, NF.TIPO_DOCUMENTO, NF.FORMA_EMISSAO,",
+              "       NS.SEQUENCIAL_NOTA_SAIDA, NF.USUARIO_CRIACAO,",
+              "       (SELECT MAX(RT.SEQUENCIAL_TITULO_RECEBER) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT",
+              "         WHERE RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) SEQUENCIAL_TITULO_RECEBER",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIS.MODELO_DOCUMENTO_EFD M,",
+              "       NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIS.MODELO_DOCUMENTO_EFD MC, NORVA_VEN.ENTIDADE D, NORVA.CLAUSULA_IN CI",
+              " WHERE CI.CHAVE = :ID_NOTA_FISCAL AND NF.ID_NOTA_FISCAL = CI.NUMERO",
+              "   AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
+              "   AND M.ID_MODELO_DOCUMENTO_EFD(+) = NF.ID_MODELO_DOCUMENTO_EFD",
+              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO",
+              "   AND MC.ID_MODELO_DOCUMENTO_EFD(+) = CP.ID_MODELO_DOCUMENTO_EFD",
+              "   AND D.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST",
+              " ORDER BY NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO"});
     // A redelivery order's invoice comes only once its delivery control on this load list is
     // closed; the order shown is the remittance order of a "conta e ordem" sale when there is one.
     consulta(Q_Romaneio, "Q_Romaneio",
@@ -161,16 +180,7 @@ void TF_eDoc::CriaConsultas()
               "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_PEC.ORDEM_COMPRA_GADO_NOTA OCN",
               " WHERE OCN.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND NF.ID_NOTA_FISCAL = OCN.ID_NOTA_FISCAL",
               " ORDER BY OCN.TIPO, NF.ID_NOTA_FISCAL"});
-    consulta(Q_Viagem, "Q_Viagem",
-             {"SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL, C.*,",
-              "       E.CPF_CNPJ CNPJ, E.NOME, VP.ID_CTE_VIAGEM",
-              "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA_FIS.CTE_VIAGEM_PEDIDO VP,",
-              "       NORVA_FIS.CTE_VIAGEM V, NORVA_VEN.ENTIDADE EV, NORVA.CLAUSULA_IN CI",
-              " WHERE CI.CHAVE = 14 AND V.ID_CTE_VIAGEM = CI.NUMERO AND VP.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM",
-              "   AND (VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO OR (C.ID_CTE_VIAGEM_PEDIDO IS NULL AND VP.ID_CTE = C.ID_CTE))",
-              "   AND C.FECHADO = 1 AND E.ID_ENTIDADE = C.EMITENTE_ID_ENTIDADE AND EV.ID_ENTIDADE = V.ID_EMITENTE",
-              "   AND E.CPF_CNPJ = EV.CPF_CNPJ AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE",
-              " ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO"});
+    consulta(Q_Viagem, "Q_Viagem", {});  // its text: CriaConsultasCTe
     consulta(Q_MDFe, "Q_MDFe", {});  // its text: CriaConsultasMDFe
     consulta(Q_NotasDestinadas, "Q_NotasDestinadas",
              {"SELECT NE.* FROM NORVA_MAT.NOTA_ENTRADA NE",
@@ -211,7 +221,7 @@ void TF_eDoc::CriaConsultas()
               "  FROM NORVA_NFE.VW_FATURA2 F",
               " WHERE F.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND F.VDUP > 0",
               " ORDER BY F.NDUP"});
-    for (TQuery* q : {Q_NFe, Q_OrdemCompra, Q_Romaneio})
+    for (TQuery* q : {Q_NFe, Q_OrdemCompra, Q_Romaneio, Q_NFSe})
         q->AfterOpen = [](TDataSet* ds) {
             if (TField* valor = ds->FindField(QStringLiteral("VALOR_TOTAL"))) valor->DisplayFormat(QStringLiteral("#,0.00"));
         };

@@ -34,6 +34,43 @@ const QStringList kSqlCTeForaDaOperacao{
     QStringLiteral(" WHERE CI.CHAVE = 1 AND C.ID_CTE = CI.NUMERO AND NVL(C.FECHADO, 0) = 0"),
 };
 
+// The columns of the trips grid, in both of its texts: the situation and the mode as the
+// CT-e package describes them, and the first insurance line's endorsement.
+const char* const kColunasViagem =
+    "SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL,\n"
+    "       C.MODELO_DOCUMENTO_FISCAL, C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO,\n"
+    "       NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO) SITUACAO, C.ID_CATEGORIA_CTE, C.DESTINATARIO_ID_ENTIDADE,\n"
+    "       C.DATA_EMISSAO, C.VALOR_TOTAL_CARGA, NVL(C.VALOR_PRESTACAO_SERVICO_TOTAL, 0) VALOR_PRESTACAO_SERVICO_TOTAL,\n"
+    "       C.USUARIO_CRIACAO, C.FORMA_EMISSAO, E.CPF_CNPJ CNPJ, C.CODIGO_EMPRESA,\n"
+    "       NORVA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO) MODO, C.ID_CTE, VP.ID_CTE_VIAGEM,\n"
+    "       NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,\n"
+    "       (SELECT S.NUMERO_AVERBACAO FROM NORVA_FIS.CTE_SEGURO S WHERE S.ID_CTE = C.ID_CTE\n"
+    "           AND S.ID_CTE_SEGURO = (SELECT MIN(S1.ID_CTE_SEGURO) FROM NORVA_FIS.CTE_SEGURO S1 WHERE S1.ID_CTE = C.ID_CTE)) NUMERO_AVERBACAO,\n"
+    "       (SELECT DECODE(NVL(S.SITUACAO_AVERBACAO, 'P'), 'A', 'Aut', 'C', 'Canc', 'Proc') FROM NORVA_FIS.CTE_SEGURO S\n"
+    "         WHERE S.ID_CTE = C.ID_CTE\n"
+    "           AND S.ID_CTE_SEGURO = (SELECT MIN(S1.ID_CTE_SEGURO) FROM NORVA_FIS.CTE_SEGURO S1 WHERE S1.ID_CTE = C.ID_CTE)) SITUACAO_AVERBACAO";
+
+// The design text: the closed CT-e of the trips under key 14 issued by the trip's issuer,
+// through the trip's orders or, for a CT-e without one of its own, an order that names it.
+const char* const kSqlViagemDesenho =
+    ",\n       C.CHAVE_ACESSO\n"
+    "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA_FIS.CTE_VIAGEM_PEDIDO VP,\n"
+    "       NORVA_FIS.CTE_VIAGEM V, NORVA_VEN.ENTIDADE EV, NORVA.CLAUSULA_IN CI\n"
+    " WHERE CI.CHAVE = 14 AND V.ID_CTE_VIAGEM = CI.NUMERO AND VP.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM\n"
+    "   AND (VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO OR (C.ID_CTE_VIAGEM_PEDIDO IS NULL AND VP.ID_CTE = C.ID_CTE))\n"
+    "   AND C.FECHADO = 1 AND E.ID_ENTIDADE = C.EMITENTE_ID_ENTIDADE AND EV.ID_ENTIDADE = V.ID_EMITENTE\n"
+    "   AND E.CPF_CNPJ = EV.CPF_CNPJ AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE\n"
+    " ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO";
+
+// The CT-e of the trip orders behind the outgoing invoices of one load list.
+const char* const kSqlViagemRomaneio =
+    "\n  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA_FIS.CTE_VIAGEM_PEDIDO VP,\n"
+    "       NORVA_MAT.NOTA_SAIDA NS\n"
+    " WHERE NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND C.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO\n"
+    "   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE\n"
+    " ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO";
+
 // The cancellation event XML of the manager's reply: past the field's nine-character
 // label, up to and including the first closing tag.
 QString extrairProcEventoCTe(const QString& resposta)
@@ -91,14 +128,13 @@ void TF_eDoc::CriaConsultasCTe()
         Q_VerificaControle->ParamByName(QStringLiteral("P_NOTA_SAIDA")).Value(Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsVariant());
     };
     CriaConsultaTransporte(this, Q_ViagemCteNfe, "Q_ViagemCteNfe",
-                                 {QStringLiteral("SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL, C.*,"),
-                                  QStringLiteral("       E.CPF_CNPJ CNPJ, E.NOME, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL, VP.ID_CTE_VIAGEM"),
-                                  QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA_FIS.CTE_VIAGEM_PEDIDO VP,"),
-                                  QStringLiteral("       NORVA_MAT.NOTA_SAIDA NS"),
-                                  QStringLiteral(" WHERE NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),
-                                  QStringLiteral("   AND C.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO"),
-                                  QStringLiteral("   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE"),
-                                  QStringLiteral(" ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO")});
+                           QStringList{QString::fromUtf8(kColunasViagem) + QString::fromUtf8(kSqlViagemRomaneio)});
+    Q_Viagem->SQL.Text(QString::fromUtf8(kColunasViagem) + QString::fromUtf8(kSqlViagemDesenho));
+    // Either text shows its amounts with two decimals.
+    Q_Viagem->AfterOpen = [](TDataSet* ds) {
+        for (const char* c : {"VALOR_TOTAL_CARGA", "VALOR_PRESTACAO_SERVICO_TOTAL"})
+            if (TField* f = ds->FindField(QString::fromLatin1(c))) f->DisplayFormat(QStringLiteral("#,0.00"));
+    };
     CriaConsultasTX2CTe();
     CriaConsultasCancelamentoCTe();
 }

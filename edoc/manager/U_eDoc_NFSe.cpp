@@ -241,7 +241,7 @@ void TF_eDoc::gerenciarNFSe(int32_t chaveClausulaIn)
     MostraSoAba(TabSheetNFSe);
     btnExportaRomaneioExcel->Visible(false);
     btnComprovante->Visible(false);
-    ReabreConsulta(*Q_NFSe, {{"CHAVE", Variant(chaveClausulaIn)}});
+    ReabreConsulta(*Q_NFSe, {{"ID_NOTA_FISCAL", Variant(chaveClausulaIn)}});
     Panel4->Visible(true);
     if (Q_NFSe->IsEmpty()) {
         MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), mtWarning, mbOK);

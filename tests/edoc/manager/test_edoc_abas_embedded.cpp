@@ -97,4 +97,28 @@ TEST_F(AbasEmbedded, NoPrinterWithoutTheBoxOrTheRow)
     }
 }
 
+// Moving to a load list lists the CT-e of the trip orders behind its invoices with the
+// trip, the category's manual flag and the described situation, and shows the trips tab.
+TEST_F(AbasEmbedded, ALoadListsCTeFillTheTripsTabWithTheirTrip)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES (4, 'Manual', 1)"));
+    SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, SEQUENCIAL_NOTA_SAIDA) VALUES (9100, 901, 5000)"));
+    SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FECHADO, ID_CTE_VIAGEM_PEDIDO, ID_CATEGORIA_CTE, "
+                                     "ESPECIE, SERIE, NUMERO_DOCUMENTO, VALOR_TOTAL_CARGA) VALUES (65, 1, 'D', 1, 9100, 4, 'CTe', 1, 77, 1234.5)"));
+    TF_eDoc f(Application);
+    f.TabSheetViagem->TabVisible(false);
+    f.habilitaEdoc_Nfe_Cte(1000);
+    ASSERT_EQ(f.Q_Viagem->RecordCount(), 1);
+    EXPECT_TRUE(f.TabSheetViagem->TabVisible());
+    EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("ID_CTE")).AsInteger(), 65);
+    EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsInteger(), 901);
+    EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("DOCUMENTO_MANUAL")).AsInteger(), 1);
+    EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("SEL")).AsInteger(), 0) << "a manual document starts unmarked";
+    EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("SITUACAO")).AsString(),
+              SqlTeste::Texto(QStringLiteral("SELECT NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO('D') FROM DUAL"), QString()));
+    EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("VALOR_TOTAL_CARGA")).DisplayFormat(), QStringLiteral("#,0.00"));
+}
+
 } // namespace

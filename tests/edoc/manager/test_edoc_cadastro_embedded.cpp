@@ -240,13 +240,15 @@ TEST_F(CadastroEmbedded, TheOtherDocumentGridsShowTheirRows)
                            "NUMERO_DOCUMENTO) VALUES (64, 1, 'D', 0, 1, 9001, 2, 323)"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE, SITUACAO_FECHAMENTO, MODELO_CODIGO_DOCUMENTO, NUMERO_MDFE, "
                            "VEICULO1_PLACA, TOTAL_QUANTIDADE_NFE) VALUES (71, 1, 'D', 'F', '58', 45, 'ABC1D23', 3)"));
-    for (const auto& [chave, numero] : {std::pair{15, 61}, std::pair{15, 62}, std::pair{14, 900}, std::pair{16, 71}, std::pair{17, 5000}})
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, NUMERO_AVERBACAO, SITUACAO_AVERBACAO) VALUES (2, 63, 'AV-1', 'A')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, NUMERO_AVERBACAO, SITUACAO_AVERBACAO) VALUES (3, 63, 'AV-2', 'C')"));
+    for (const auto& [chave, numero] : {std::pair{15, 61}, std::pair{15, 62}, std::pair{14, 900}, std::pair{16, 71}, std::pair{17, 7000}})
         Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (%1, %2)").arg(chave).arg(numero));
     TF_eDoc f(Application);
     f.Q_Cte->Open();
     f.Q_Viagem->Open();
     f.Q_MDFe->Open();
-    f.Q_NFSe->ParamByName(QStringLiteral("CHAVE")).AsInteger(17);
+    f.Q_NFSe->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger(17);
     f.Q_NFSe->Open();
     EXPECT_EQ(f.cxGridDBTCTeAvulso->ViewData.RowCount(), 1);
     EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsInteger(), 321);
@@ -256,12 +258,29 @@ TEST_F(CadastroEmbedded, TheOtherDocumentGridsShowTheirRows)
     f.Q_Viagem->First();
     EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("ID_CTE")).AsInteger(), 63);
     EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsInteger(), 900);
+    // The situation and mode described, the first insurance line's endorsement, the
+    // category's manual flag, the amounts with two decimals.
+    EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("SITUACAO")).AsString(),
+              Valor(QStringLiteral("SELECT NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO('D') FROM DUAL")));
+    EXPECT_NE(f.Q_Viagem->FieldByName(QStringLiteral("SITUACAO")).AsString(), QStringLiteral("D"));
+    EXPECT_NE(f.Q_Viagem->FindField(QStringLiteral("MODO")), nullptr);
+    EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("NUMERO_AVERBACAO")).AsString(), QStringLiteral("AV-1"));
+    EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("SITUACAO_AVERBACAO")).AsString(), QStringLiteral("Aut"));
+    EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("DOCUMENTO_MANUAL")).AsInteger(), 0);
+    EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("VALOR_TOTAL_CARGA")).DisplayFormat(), QStringLiteral("#,0.00"));
+    EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("VALOR_PRESTACAO_SERVICO_TOTAL")).DisplayFormat(), QStringLiteral("#,0.00"));
     f.Q_Viagem->Next();
     EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("ID_CTE")).AsInteger(), 61);
+    EXPECT_TRUE(f.Q_Viagem->FieldByName(QStringLiteral("NUMERO_AVERBACAO")).IsNull());
     EXPECT_EQ(f.cxGridDBTVMDFe->ViewData.RowCount(), 1);
     EXPECT_EQ(f.Q_MDFe->FieldByName(QStringLiteral("VEICULO1_PLACA")).AsString(), "ABC1D23");
-    EXPECT_EQ(f.cxGridNFSeDBTb->ViewData.RowCount(), 1);  // the demo's outgoing invoice under the key
-    EXPECT_EQ(f.Q_NFSe->FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger(), 1500);
+    // The demo invoice under the key, by its ID_NOTA_FISCAL, with its outgoing invoice and title.
+    EXPECT_EQ(f.cxGridNFSeDBTb->ViewData.RowCount(), 1);
+    EXPECT_EQ(f.Q_NFSe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger(), 7000);
+    EXPECT_EQ(f.Q_NFSe->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger(), 5000);
+    EXPECT_FALSE(f.Q_NFSe->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).IsNull());
+    EXPECT_FALSE(f.Q_NFSe->FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString().isEmpty());
+    EXPECT_EQ(f.Q_NFSe->FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat(), QStringLiteral("#,0.00"));
 
     // Only the conference rows below: the demo invoice's own title and item are taken away.
     Executa(QStringLiteral("DELETE FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
