@@ -139,6 +139,9 @@ public:
     bool validaExceptionSemRetornarExcecao(const QString& retorno) const;
     void validarModo(const QString& retorno);
     TRetornoManager lerRetornoManager(const QString& linha, double id);
+    // The situation letter of the manager's word for a document, with the return texts
+    // that keep it in processing; a word without a letter is kept as it came.
+    static QString SituacaoPalavraManager(const QString& situacao, const QString& descricaoRetorno, bool epec, bool abaMDFe);
     QString consultarDescricaoSituacao(const QString& letra);
     QString consultarNumeracaoAutomatica(const QString& tipo);
     std::unique_ptr<TIdHTTP> IdHTTP1;

@@ -94,6 +94,26 @@ QString TF_eDoc::consultarDescricaoSituacao(const QString& letra)
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
 }
 
+QString TF_eDoc::SituacaoPalavraManager(const QString& situacao, const QString& descricaoRetorno, bool epec, bool abaMDFe)
+{
+    QString r = situacao;
+    const QString palavra = situacao.toUpper();
+    const bool autorizado = descricaoRetorno.toUpper().contains(QStringLiteral("AUTORIZADO")) || epec;
+    if (palavra == QStringLiteral("ENCERRADA")) r = QStringLiteral("E");
+    else if (palavra == QStringLiteral("AUTORIZADA")) r = QStringLiteral("A");
+    else if (palavra == QStringLiteral("CANCELADA")) r = QStringLiteral("C");
+    else if (palavra == QStringLiteral("DENEGADA")) r = QStringLiteral("G");
+    else if (palavra == QStringLiteral("REJEITADA")) r = autorizado ? QStringLiteral("P") : QStringLiteral("D");
+    else if (palavra == QStringLiteral("INUTILIZADA")) { if (!autorizado) r = QStringLiteral("D"); }
+    else if (palavra == QStringLiteral("RECEBIDA")) { if (autorizado) r = QStringLiteral("P"); }
+    // Whatever the word gave, these return texts say the document is still being processed.
+    const QString motivo = descricaoRetorno.toUpper();
+    for (const char* t : {"INDEVIDO", "EXISTE CT-E JA AUTORIZADO", "LOTE EM PROCESSAMENTO", "DUPLICIDADE"})
+        if (motivo.contains(QString::fromLatin1(t))) r = QStringLiteral("P");
+    if (motivo.contains(QStringLiteral("POSTERIOR A DATA/HORA")) && abaMDFe) r = QStringLiteral("P");
+    return r;
+}
+
 TRetornoManager TF_eDoc::lerRetornoManager(const QString& linha, double id)
 {
     try {
@@ -134,19 +154,7 @@ TRetornoManager TF_eDoc::lerRetornoManager(const QString& linha, double id)
             if (p >= 0) xml = xml.left(p + fim.size());
             r.xmlDestinatario = xml;
         }
-        const QString palavra = r.situacao.toUpper();
-        const bool autorizado = r.descricaoRetorno.toUpper().contains(QStringLiteral("AUTORIZADO")) || r.EPEC;
-        if (palavra == QStringLiteral("ENCERRADA")) r.situacao = QStringLiteral("E");
-        else if (palavra == QStringLiteral("AUTORIZADA")) r.situacao = QStringLiteral("A");
-        else if (palavra == QStringLiteral("CANCELADA")) r.situacao = QStringLiteral("C");
-        else if (palavra == QStringLiteral("DENEGADA")) r.situacao = QStringLiteral("G");
-        else if (palavra == QStringLiteral("REJEITADA")) r.situacao = autorizado ? QStringLiteral("P") : QStringLiteral("D");
-        else if (palavra == QStringLiteral("INUTILIZADA")) { if (!autorizado) r.situacao = QStringLiteral("D"); }
-        else if (palavra == QStringLiteral("RECEBIDA")) { if (autorizado) r.situacao = QStringLiteral("P"); }
-        const QString motivo = r.descricaoRetorno.toUpper();
-        for (const char* t : {"INDEVIDO", "EXISTE CT-E JA AUTORIZADO", "LOTE EM PROCESSAMENTO", "DUPLICIDADE"})
-            if (motivo.contains(QString::fromLatin1(t))) r.situacao = QStringLiteral("P");
-        if (motivo.contains(QStringLiteral("POSTERIOR A DATA/HORA")) && aba == TabSheetMDFe) r.situacao = QStringLiteral("P");
+        r.situacao = SituacaoPalavraManager(r.situacao, r.descricaoRetorno, r.EPEC, aba == TabSheetMDFe);
         if (!r.situacao.isEmpty())
             r.descricaoSituacao = aba == TabSheetNFSe ? r.situacao : consultarDescricaoSituacao(r.situacao);
         return r;

@@ -87,11 +87,18 @@ void TF_eDoc::gerarNFSe(TNFe& nfe)
 
 // ---------------------------------------------------------------- replies
 
+// The fields come in the order the NFS-e consultation asks them (no status code); the word
+// goes through the manager's table, its key field is the integration id.
 TRetornoManager TF_eDoc::lerRetornoNFSe(const QString& linha)
 {
     TRetornoManager r = LeRetornoLinhaNFSe(linha, delimitador);
-    // The manager screen marks its invoices by the integration id alone.
-    r.chaveAcesso.clear();
+    const QStringList campos = linha.split(delimitador.isEmpty() ? QStringLiteral("|") : delimitador);
+    r.descricaoRetorno = campos.value(2);
+    r.situacao = SituacaoPalavraManager(campos.value(3).trimmed(), r.descricaoRetorno, false, false);
+    const QString palavra = r.situacao.toUpper();
+    if (palavra == QStringLiteral("REGISTRADA") || palavra == QStringLiteral("PENDENTE")) r.situacao = QStringLiteral("D");
+    r.descricaoSituacao = r.situacao;
+    if (r.descricaoRetorno.trimmed().isEmpty()) r.descricaoRetorno = r.descricaoSituacao;
     return r;
 }
 
@@ -124,13 +131,13 @@ QString TF_eDoc::obterHandleNFSe(double id)
     return resposta.trimmed();
 }
 
-// The discard names the company's own city.
+// The manager's discard is named for the city with its own layout, whatever the company's city.
 void TF_eDoc::descartarNFSe(double id)
 {
     try {
         const QString handle = obterHandleNFSe(id);
         validaException(ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/descarta"),
-                                    {CampoManager(QStringLiteral("NomeCidade"), cidadeEmpresaNFSe()), CampoManager(QStringLiteral("handle"), handle)}));
+                                    {CampoManager(QStringLiteral("NomeCidade"), QStringLiteral("Birigui")), CampoManager(QStringLiteral("handle"), handle)}));
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -196,14 +203,14 @@ void TF_eDoc::enviarLoteNFSe(TQuery* selecao)
                 const QString handle = (p >= 0 ? linha.left(p) : linha).trimmed();
                 if (handle.isEmpty()) break;
                 validaException(linha);
-                // Only the city with its own layout needs the note's key typed by the user.
-                if (proprio) {
+                // Every line with a handle asks the user for the NFS-e number, whatever the city.
+                {
                     TF_eDocSetaChaveNFSe chave(this);
                     chave.edNFSe->Text(ultimoNumero);
                     chave.ShowModal();
                 }
                 ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/resolve"),
-                            {CampoManager(QStringLiteral("NomeCidade"), cidadeEmpresaNFSe()), CampoManager(QStringLiteral("Handle"), handle)});
+                            {CampoManager(QStringLiteral("NomeCidade"), QStringLiteral("BiriguiSP")), CampoManager(QStringLiteral("Handle"), handle)});
                 linha = ManagerGet(CaminhoConsultaNFSe() + QStringLiteral("&visao=TspdNFSe&Filtro=handle=") + CodificaURL(handle));
             }
             // A line that fails stops only its own NFS-e: the next line follows.

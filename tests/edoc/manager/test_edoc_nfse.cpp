@@ -1,6 +1,7 @@
 // Service invoices through the fake manager: the TX2 of the generic pattern and of the
 // city with its own layout, the lot and its reply lines, the two resolve tries.
 #include "edoc/manager/U_eDoc.h"
+#include "edoc/common/U_eDocSetaChaveNFSe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/core/Timer.h"
@@ -42,7 +43,13 @@ protected:
         Titulos(1);
         DadosImpressao();
         Documentos();
+        // The number dialog of a reply line with a handle: the number it was offered.
+        modal_.Always(QStringLiteral("TF_eDocSetaChaveNFSe"), [this](TForm& f) {
+            numerosPedidos_ << static_cast<TF_eDocSetaChaveNFSe&>(f).edNFSe->Text();
+            return mrCancel;
+        });
     }
+    QStringList numerosPedidos_;
     void DadosImpressao()
     {
         db_->OnDataSet("Q_DadosImpressaoNFSe")
@@ -129,8 +136,9 @@ TEST_F(NFSeManager, BothTextFlavours)
     }
 }
 
-// The lot of the generic pattern names it and the company's city; a handle line is
-// resolved on the server and its consultation applied.
+// The lot of the generic pattern names it and the company's city; a handle line asks for
+// the NFS-e number whatever the city, is resolved on the server as the city with its own
+// layout names it, and its consultation applied.
 TEST_F(NFSeManager, TheLotAndAHandleLine)
 {
     manager_.Responde("POST", "/ManagerAPIWeb/nfse/envia", "H77|recebido\r\n");
@@ -144,9 +152,62 @@ TEST_F(NFSeManager, TheLotAndAHandleLine)
     EXPECT_EQ(lote.mid(0, 3), (QStringList{"formato=tx2", "padrao=TecnoNFSe", "nomecidade=Araçatuba"}));
     const auto resolve = manager_.Pedidos("POST", "/ManagerAPIWeb/nfse/resolve");
     ASSERT_EQ(resolve.size(), 1);
-    EXPECT_EQ(CampoPost(resolve[0].body, "NomeCidade"), QStringLiteral("Araçatuba"));
+    EXPECT_EQ(CampoPost(resolve[0].body, "NomeCidade"), QStringLiteral("BiriguiSP"));
     EXPECT_EQ(CampoPost(resolve[0].body, "Handle"), QStringLiteral("H77"));
+    EXPECT_EQ(numerosPedidos_, QStringList({"10"}));
     EXPECT_EQ(Passos(10), (QStringList{"P", "A"}));
+}
+
+// A reply line reads by the manager's word table in the NFS-e consultation's field order:
+// the return texts that say the RPS is still being processed keep it in P, "REGISTRADA" and
+// "PENDENTE" are a discard, a word without a letter changes nothing; the key field is the
+// integration id.
+TEST_F(NFSeManager, AReplyLineReadsByTheManagersWords)
+{
+    struct Caso {
+        const char* linha;
+        const char* situacao;
+        const char* retorno;
+    } casos[] = {
+        {"P1|10|Rejeicao: Duplicidade de RPS|REJEITADA|0||||1501|1|", "P", "Rejeicao: Duplicidade de RPS"},
+        {"P1|10|Lote em processamento|RECEBIDA|0||||1501|1|", "P", "Lote em processamento"},
+        {"P1|10|Servico indevido|AUTORIZADA|0||||1501|1|", "P", "Servico indevido"},
+        {"P1|10|Erro de schema|REJEITADA|0||||1501|1|", "D", "Erro de schema"},
+        {"P1|10||registrada|0||||1501|1|", "D", "D"},
+        {"P1|10|Autorizada|AUTORIZADA|0||||1501|1|", "A", "Autorizada"},
+        {"P1|10|Em fila|ENVIADA|0||||1501|1|", "ENVIADA", "Em fila"},
+    };
+    auto f = TelaNFSe();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        const TRetornoManager r = f->lerRetornoNFSe(QString::fromUtf8(c.linha));
+        EXPECT_EQ(r.situacao, QString::fromUtf8(c.situacao));
+        EXPECT_EQ(r.descricaoSituacao, QString::fromUtf8(c.situacao));
+        EXPECT_EQ(r.descricaoRetorno, QString::fromUtf8(c.retorno));
+        EXPECT_EQ(r.id_documento, 10.0);
+        EXPECT_EQ(r.chaveAcesso, QStringLiteral("10"));
+        EXPECT_EQ(r.numero_documento, QStringLiteral("1501"));
+    }
+    // A rejection for duplicity stays in processing: no discard on the server.
+    manager_.Responde("POST", "/ManagerAPIWeb/nfse/envia", "H77|recebido\r\n");
+    manager_.Responde("POST", "/ManagerAPIWeb/nfse/resolve", "OK");
+    manager_.Responde("GET", kConsultaNFSe + "&visao=TspdNFSe&Filtro=handle=H77", "P1|10|Duplicidade de RPS|REJEITADA|0||||1501|1|");
+    f->enviarNFSeFacade(f->Q_NFeSelecionada);
+    EXPECT_TRUE(manager_.Pedidos("POST", "/ManagerAPIWeb/nfse/descarta").isEmpty());
+    EXPECT_EQ(Passos(10), (QStringList{"P", "P"}));
+}
+
+// A discard on the server names the city with its own layout whatever the company's city.
+TEST_F(NFSeManager, TheDiscardNamesBirigui)
+{
+    manager_.Responde("GET", "/ManagerAPIWeb/nfse/consulta?limite=1&Campos=handle&Visao=TspdNFSe&Filtro=cnpj=12345678000199+and+idintegracao=10", "H55");
+    manager_.Responde("POST", "/ManagerAPIWeb/nfse/descarta", "OK");
+    auto f = TelaNFSe();
+    f->descartarNFSe(10);
+    const auto posts = manager_.Pedidos("POST", "/ManagerAPIWeb/nfse/descarta");
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(CampoPost(posts[0].body, "NomeCidade"), QStringLiteral("Birigui"));
+    EXPECT_EQ(CampoPost(posts[0].body, "handle"), QStringLiteral("H55"));
 }
 
 // A refused line stops only its own NFS-e: it is said in red and the next line is applied.
