@@ -467,3 +467,21 @@ TEST_F(ModelosEmbutido, TheReceiptsTraceabilitySumsTheShippedLotsPerSlaughter)
 }
 
 } // namespace
+
+// The printing preference is the row of the session user's entity: NORVA (the demo's
+// user) is employee 1 of entity 77; another entity's row is not the user's.
+TEST_F(NFeTxtEmbutido, ThePrintingPreferenceIsTheSessionUsersEntitysRow)
+{
+    EXPECT_FALSE(PreferenciaImpressaoEdoc().existe) << "no row";
+    Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = 77 WHERE CODIGO_FUNCIONARIO = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = 78 WHERE CODIGO_FUNCIONARIO = 2"));
+    Executa(QStringLiteral("INSERT INTO NORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE) "
+                           "VALUES (1, 2, 'Expedicao', 78)"));
+    EXPECT_FALSE(PreferenciaImpressaoEdoc().existe) << "the other user's row";
+    Executa(QStringLiteral("INSERT INTO NORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE) "
+                           "VALUES (2, 2, 'Faturamento', 77)"));
+    const TPreferenciaImpressaoEdoc p = PreferenciaImpressaoEdoc();
+    EXPECT_TRUE(p.existe);
+    EXPECT_EQ(p.utiliza, 2);
+    EXPECT_EQ(p.impressora, QStringLiteral("Faturamento"));
+}
