@@ -84,7 +84,12 @@ QString TCTeProducao::GerarXMLporTX2(const QString& aTx2)
     const QString servidores = c_.Ambiente == TAmbiente::akProducao ? c_.ArquivoServidoresProd : c_.ArquivoServidoresHom;
     if (!servidores.trimmed().isEmpty() && QFileInfo(servidores).isFile())
         url = TIniFile(servidores).ReadString(QStringLiteral("QRCode"), QStringLiteral("CTe"), QString()).trimmed();
-    const QString xml = ConverteTx2CTe(aTx2, pastaEsquemas_, url)->Xml();
+    // Issued in contingency (EPEC 4, FS-DA 5) the QR code carries the key signed by the
+    // company's certificate: the document may reach the taker before SEFAZ has it.
+    const auto assinaQrCode = [this](const QString& chave, const QString& tpEmis) {
+        return tpEmis == QLatin1String("4") || tpEmis == QLatin1String("5") ? AssinaChaveQrCodeEdoc(c_, chave) : QString();
+    };
+    const QString xml = ConverteTx2CTe(aTx2, pastaEsquemas_, url, assinaQrCode)->Xml();
     convertidos_[SemDeclaracaoXmlEdoc(xml)] = xml;
     return xml;
 }

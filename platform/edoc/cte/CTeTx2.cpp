@@ -133,7 +133,8 @@ const TDefinicaoTx2Leiaute& DefinicaoTx2CTe(const QString& pastaEsquemas)
     return DefinicaoTx2Leiaute(leiaute, PastaEsquemasCTe(pastaEsquemas));
 }
 
-std::unique_ptr<TDocumentoTx2Leiaute> ConverteTx2CTe(const QString& tx2, const QString& pastaEsquemas, const QString& urlQrCode)
+std::unique_ptr<TDocumentoTx2Leiaute> ConverteTx2CTe(const QString& tx2, const QString& pastaEsquemas, const QString& urlQrCode,
+                                                     const TAssinaQrCodeTx2& assinaQrCode)
 {
     // Only the 4.00 layout is taken by the authorities and has its schemas here: a text of
     // another layout (the retired 3.00 and older) is refused before anything is built.
@@ -153,7 +154,7 @@ std::unique_ptr<TDocumentoTx2Leiaute> ConverteTx2CTe(const QString& tx2, const Q
     // The simplified regime's group has one code only.
     if (!doc->Valor("imp/ICMS/ICMSSN/indSN").isEmpty()) doc->Define(QStringLiteral("imp/ICMS/ICMSSN/CST"), QStringLiteral("90"), d);
     // The key of the fields, against the one the text brings.
-    ConfereChaveTx2Leiaute(*doc, d, {"ide/nCT", "ide/cCT", "infCTeSupl", "qrCodCTe", "chCTe"}, urlQrCode);
+    ConfereChaveTx2Leiaute(*doc, d, {"ide/nCT", "ide/cCT", "infCTeSupl", "qrCodCTe", "chCTe"}, urlQrCode, assinaQrCode);
     ValidaTx2Leiaute(*doc, *d.Esquemas, QStringLiteral("cte_v4.00.xsd"), d);
     return doc;
 }

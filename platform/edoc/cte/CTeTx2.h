@@ -21,4 +21,5 @@ const TDefinicaoTx2Leiaute& DefinicaoTx2CTe(const QString& pastaEsquemas);
 
 // The CT-e of one TX2 text, validated (unsigned). `urlQrCode`: the consultation address
 // the QR code carries ("https://.../cte/qrCode"). ETx2Leiaute / EspdComponentException.
-std::unique_ptr<TDocumentoTx2Leiaute> ConverteTx2CTe(const QString& tx2, const QString& pastaEsquemas, const QString& urlQrCode);
+std::unique_ptr<TDocumentoTx2Leiaute> ConverteTx2CTe(const QString& tx2, const QString& pastaEsquemas, const QString& urlQrCode,
+                                                     const TAssinaQrCodeTx2& assinaQrCode = {});

@@ -247,7 +247,8 @@ std::unique_ptr<TDocumentoTx2Leiaute> LeTx2Leiaute(const QString& tx2, const TDe
     return TLeitorTx2Leiaute(definicao).Le(tx2);
 }
 
-QString ConfereChaveTx2Leiaute(TDocumentoTx2Leiaute& doc, const TDefinicaoTx2Leiaute& d, const TChaveTx2Leiaute& c, const QString& urlQrCode)
+QString ConfereChaveTx2Leiaute(TDocumentoTx2Leiaute& doc, const TDefinicaoTx2Leiaute& d, const TChaveTx2Leiaute& c, const QString& urlQrCode,
+                               const TAssinaQrCodeTx2& assinaQrCode)
 {
     const QString dhEmi = doc.Valor("ide/dhEmi");
     QString emitente = doc.Valor("emit/CNPJ");
@@ -273,8 +274,10 @@ QString ConfereChaveTx2Leiaute(TDocumentoTx2Leiaute& doc, const TDefinicaoTx2Lei
     if (!urlQrCode.trimmed().isEmpty()) {
         xmlNode* raiz = xmlDocGetRootElement(doc.Doc);
         xmlNode* supl = xmlNewChild(raiz, raiz->ns, BAD_CAST c.suplemento, nullptr);
-        const QString qr = urlQrCode.trimmed() + QLatin1Char('?') + QString::fromLatin1(c.parametro) + QLatin1Char('=') + chave +
-                           QStringLiteral("&tpAmb=") + doc.Valor("ide/tpAmb");
+        QString qr = urlQrCode.trimmed() + QLatin1Char('?') + QString::fromLatin1(c.parametro) + QLatin1Char('=') + chave +
+                     QStringLiteral("&tpAmb=") + doc.Valor("ide/tpAmb");
+        const QString sign = assinaQrCode ? assinaQrCode(chave, doc.Valor("ide/tpEmis")) : QString();
+        if (!sign.isEmpty()) qr += QStringLiteral("&sign=") + sign;
         xmlNewTextChild(supl, raiz->ns, BAD_CAST c.qrCode, BAD_CAST qr.toUtf8().constData());
     }
     return chave;

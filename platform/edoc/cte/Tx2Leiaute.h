@@ -16,6 +16,7 @@
 #include "platform/edoc/nfe/NFeEsquema.h"
 #include "platform/edoc/nfe/NFeTx2.h"
 #include <QtCore/QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -119,8 +120,12 @@ struct TChaveTx2Leiaute {
     const char* qrCode;      // "qrCodCTe"
     const char* parametro;   // "chCTe"
 };
+// What a document issued in contingency adds to its QR code after the environment: the
+// signature of its key ("&sign=" and the text returned), given by the caller for the key
+// and the emission form (tpEmis); empty adds nothing.
+using TAssinaQrCodeTx2 = std::function<QString(const QString& chave, const QString& tpEmis)>;
 QString ConfereChaveTx2Leiaute(TDocumentoTx2Leiaute& documento, const TDefinicaoTx2Leiaute& definicao, const TChaveTx2Leiaute& chave,
-                               const QString& urlQrCode);
+                               const QString& urlQrCode, const TAssinaQrCodeTx2& assinaQrCode = {});
 
 // Validates the unsigned document against the schema file (only the signature it does not
 // have yet is not asked for). ETx2Leiaute with the field and line of the first error.

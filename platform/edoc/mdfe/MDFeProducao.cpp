@@ -36,7 +36,12 @@ QString TMDFeProducao::ConverterTx2ParaXml(const QString& aTx2)
     const QString servidores = c_.Ambiente == TAmbiente::akProducao ? c_.ArquivoServidoresProd : c_.ArquivoServidoresHom;
     if (!servidores.trimmed().isEmpty() && QFileInfo(servidores).isFile())
         url = TIniFile(servidores).ReadString(QStringLiteral("QRCode"), QStringLiteral("MDFe"), QString()).trimmed();
-    const QString xml = ConverteTx2MDFe(aTx2, pastaEsquemas_, url)->Xml();
+    // Issued in contingency (tpEmis 2) the QR code carries the key signed by the company's
+    // certificate: the manifest travels before SEFAZ has it.
+    const auto assinaQrCode = [this](const QString& chave, const QString& tpEmis) {
+        return tpEmis == QLatin1String("2") ? AssinaChaveQrCodeEdoc(c_, chave) : QString();
+    };
+    const QString xml = ConverteTx2MDFe(aTx2, pastaEsquemas_, url, assinaQrCode)->Xml();
     convertidos_[SemDeclaracaoXmlEdoc(xml)] = xml;
     return xml;
 }

@@ -101,11 +101,12 @@ const TDefinicaoTx2Leiaute& DefinicaoTx2MDFe(const QString& pastaEsquemas)
     return DefinicaoTx2Leiaute(leiaute, PastaEsquemasMDFe(pastaEsquemas));
 }
 
-std::unique_ptr<TDocumentoTx2Leiaute> ConverteTx2MDFe(const QString& tx2, const QString& pastaEsquemas, const QString& urlQrCode)
+std::unique_ptr<TDocumentoTx2Leiaute> ConverteTx2MDFe(const QString& tx2, const QString& pastaEsquemas, const QString& urlQrCode,
+                                                     const TAssinaQrCodeTx2& assinaQrCode)
 {
     const TDefinicaoTx2Leiaute& d = DefinicaoTx2MDFe(pastaEsquemas);
     auto doc = LeTx2Leiaute(tx2, d);
-    ConfereChaveTx2Leiaute(*doc, d, {"ide/nMDF", "ide/cMDF", "infMDFeSupl", "qrCodMDFe", "chMDFe"}, urlQrCode);
+    ConfereChaveTx2Leiaute(*doc, d, {"ide/nMDF", "ide/cMDF", "infMDFeSupl", "qrCodMDFe", "chMDFe"}, urlQrCode, assinaQrCode);
     ValidaTx2Leiaute(*doc, *d.Esquemas, QStringLiteral("mdfe_v3.00.xsd"), d);
     return doc;
 }

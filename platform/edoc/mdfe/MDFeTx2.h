@@ -14,4 +14,5 @@
 
 QString PastaEsquemasMDFe(const QString& pasta);
 const TDefinicaoTx2Leiaute& DefinicaoTx2MDFe(const QString& pastaEsquemas);
-std::unique_ptr<TDocumentoTx2Leiaute> ConverteTx2MDFe(const QString& tx2, const QString& pastaEsquemas, const QString& urlQrCode);
+std::unique_ptr<TDocumentoTx2Leiaute> ConverteTx2MDFe(const QString& tx2, const QString& pastaEsquemas, const QString& urlQrCode,
+                                                     const TAssinaQrCodeTx2& assinaQrCode = {});

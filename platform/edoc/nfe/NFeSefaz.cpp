@@ -1,6 +1,7 @@
 #include "platform/edoc/nfe/NFeSefaz.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Compress.h"
 #include "platform/core/IniFile.h"
 #include "platform/net/Http.h"
 #include "platform/xml/sig/XmlSignature.h"
@@ -180,16 +181,37 @@ void ConfereCertificadoNFe(const TspdComponenteEdoc& componente)
                                               vencimento.ToQDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
 }
 
-QString AssinaXmlNFe(const TspdComponenteEdoc& componente, const QString& xml, const QString& elemento)
+namespace {
+
+// The company's certificate, checked and opened into the signer.
+void CarregaCertificadoNFe(TXmlSigner& assinador, const TspdComponenteEdoc& componente)
 {
     ConfereCertificadoNFe(componente);
-    TXmlSigner assinador;
     try {
         assinador.LoadPkcs12(componente.CaminhoCertificado, componente.SenhaCertificado);
     } catch (const Exception& e) {
         throw EspdComponentException(QStringLiteral("Não foi possível abrir o certificado digital \"%1\": %2")
                                          .arg(componente.CaminhoCertificado, e.Message()));
     }
+}
+
+} // namespace
+
+QString AssinaChaveQrCodeEdoc(const TspdComponenteEdoc& componente, const QString& chave)
+{
+    TXmlSigner assinador;
+    CarregaCertificadoNFe(assinador, componente);
+    try {
+        return EncodeBase64(assinador.SignData(chave.toLatin1(), TSignatureAlgorithm::RsaSha1));
+    } catch (const Exception& e) {
+        throw EspdComponentException(QStringLiteral("A chave de acesso %1 não pôde ser assinada para o QR Code: %2").arg(chave, e.Message()));
+    }
+}
+
+QString AssinaXmlNFe(const TspdComponenteEdoc& componente, const QString& xml, const QString& elemento)
+{
+    TXmlSigner assinador;
+    CarregaCertificadoNFe(assinador, componente);
     xmlDocPtr doc = nullptr;
     try {
         doc = ParseXmlForSignature(xml);

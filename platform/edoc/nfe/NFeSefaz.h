@@ -76,6 +76,9 @@ struct TServicoSoapEdoc {
 void ConfereCertificadoNFe(const TspdComponenteEdoc& componente);
 // Signs every element named `elemento` that carries an Id, in place of the text.
 QString AssinaXmlNFe(const TspdComponenteEdoc& componente, const QString& xml, const QString& elemento);
+// The signature of an access key with the company's certificate (RSA-SHA1, Base64), the
+// "sign" a document issued in contingency carries in its QR code.
+QString AssinaChaveQrCodeEdoc(const TspdComponenteEdoc& componente, const QString& chave);
 
 // One SOAP 1.2 call: the message document in, the reply document (the content of
 // nfeResultMsg) out. Errors: EspdComponentException naming the service and the address

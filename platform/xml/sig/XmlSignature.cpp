@@ -13,6 +13,7 @@
 #include <xmlsec/crypto.h>
 #include <xmlsec/errors.h>
 #include <xmlsec/keysmngr.h>
+#include <xmlsec/openssl/evp.h>
 #include <xmlsec/openssl/x509.h>
 #include <xmlsec/transforms.h>
 #include <xmlsec/xmldsig.h>
@@ -20,6 +21,7 @@
 #include <xmlsec/xmltree.h>
 
 #include <openssl/bio.h>
+#include <openssl/evp.h>
 #include <openssl/x509.h>
 
 namespace {
@@ -308,6 +310,30 @@ void TXmlSigner::LoadPem(const QString& keyPath, const QString& certPath, const 
         throw EXmlSignatureError(QStringLiteral("Certificado inválido: %1").arg(certPath));
     }
     d->Set(key);
+}
+
+QByteArray TXmlSigner::SignData(const QByteArray& data, TSignatureAlgorithm algorithm) const
+{
+    EnsureInit();
+    if (!d->key) throw EXmlSignatureError(QStringLiteral("Nenhum certificado digital carregado para assinar."));
+    EVP_PKEY* chave = xmlSecOpenSSLEvpKeyDataGetEvp(xmlSecKeyGetValue(d->key));
+    if (!chave) throw EXmlSignatureError(QStringLiteral("O certificado digital carregado não tem chave privada."));
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    const EVP_MD* md = algorithm == TSignatureAlgorithm::RsaSha256 ? EVP_sha256() : EVP_sha1();
+    size_t tamanho = 0;
+    QByteArray assinatura;
+    bool ok = ctx && EVP_DigestSignInit(ctx, nullptr, md, nullptr, chave) == 1 &&
+              EVP_DigestSign(ctx, nullptr, &tamanho, reinterpret_cast<const unsigned char*>(data.constData()),
+                             static_cast<size_t>(data.size())) == 1;
+    if (ok) {
+        assinatura.resize(static_cast<qsizetype>(tamanho));
+        ok = EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(assinatura.data()), &tamanho,
+                            reinterpret_cast<const unsigned char*>(data.constData()), static_cast<size_t>(data.size())) == 1;
+        assinatura.resize(static_cast<qsizetype>(tamanho));
+    }
+    EVP_MD_CTX_free(ctx);
+    if (!ok) throw EXmlSignatureError(QStringLiteral("Não foi possível assinar com a chave do certificado digital."));
+    return assinatura;
 }
 
 QString TXmlSigner::Sign(const QString& xml, const TXmlSignOptions& options) const

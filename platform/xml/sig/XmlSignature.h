@@ -65,6 +65,10 @@ public:
     QString Sign(const QString& xml, const TXmlSignOptions& options = TXmlSignOptions()) const;
     // The same on a libxml2 document, in place.
     void SignDocument(_xmlDoc* doc, const TXmlSignOptions& options = TXmlSignOptions()) const;
+    // The raw signature of bytes with the loaded private key (PKCS#1 v1.5 over the digest
+    // of the algorithm), as the contingency QR codes carry it. EXmlSignatureError without a
+    // key or when the key cannot sign.
+    QByteArray SignData(const QByteArray& data, TSignatureAlgorithm algorithm = TSignatureAlgorithm::RsaSha1) const;
 
 private:
     struct Impl;

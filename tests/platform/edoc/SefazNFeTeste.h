@@ -59,6 +59,18 @@ public:
     }
 
     QString ErroPreparo() const { return erroPreparo_; }
+    // The signature openssl makes of a text with the A1 certificate's key (RSA-SHA1), empty
+    // when it cannot.
+    QByteArray AssinaturaA1(const QString& texto) const
+    {
+        QFile entrada(Arquivo(QStringLiteral("assinar.txt")));
+        if (!entrada.open(QIODevice::WriteOnly)) return {};
+        entrada.write(texto.toLatin1());
+        entrada.close();
+        if (!TestCerts::RunOpenssl(pasta_.path(), {"dgst", "-sha1", "-sign", "a1.key", "-out", "assinatura.bin", "assinar.txt"}).isEmpty()) return {};
+        QFile saida(Arquivo(QStringLiteral("assinatura.bin")));
+        return saida.open(QIODevice::ReadOnly) ? saida.readAll() : QByteArray();
+    }
     QString Base() const { return servidor_.BaseUrl(); }
     // The path of the last request ("/SVCAN/ws/NFeAutorizacao4.asmx").
     QString UltimoEndereco() const { return ultimoEndereco_; }

@@ -10,12 +10,13 @@ struct TExemploTx2CTe {
     QString cCT = QStringLiteral("00000123");
     QString xNomeEmitente = QStringLiteral("FRIGORIFICO VALE DO CAPIM LTDA");
     QString cUF = QStringLiteral("35");
+    QString tpEmis = QStringLiteral("1");
     QStringList extras;  // lines added to the head
 
     QString Chave() const
     {
         return MontaChaveNFe({QStringLiteral("35"), QStringLiteral("2612"), QStringLiteral("11444777000161"), QStringLiteral("57"),
-                              QStringLiteral("1"), nCT, QStringLiteral("1"), cCT});
+                              QStringLiteral("1"), nCT, tpEmis, cCT});
     }
     QStringList Linhas() const
     {
@@ -24,7 +25,7 @@ struct TExemploTx2CTe {
                       QStringLiteral("cUF_5=") + cUF, QStringLiteral("cCT_6=") + cCT, QStringLiteral("CFOP_7=6353"),
                       QStringLiteral("natOp_8=PRESTACAO DE SERVICO DE TRANSPORTE"), QStringLiteral("mod_10=57"), QStringLiteral("serie_11=1"),
                       QStringLiteral("nCT_12=") + nCT, QStringLiteral("dhEmi_13=2026-12-17T10:00:00-03:00"), QStringLiteral("tpImp_14=1"),
-                      QStringLiteral("tpEmis_15=1"), QStringLiteral("cDV_16=") + chave.right(1), QStringLiteral("tpAmb_17=2"), QStringLiteral("tpCTE_18=0"),
+                      QStringLiteral("tpEmis_15=") + tpEmis, QStringLiteral("cDV_16=") + chave.right(1), QStringLiteral("tpAmb_17=2"), QStringLiteral("tpCTE_18=0"),
                       QStringLiteral("procEmi_19=0"), QStringLiteral("verProc_20=NORVA 4.0"), QStringLiteral("cMunEnv_672=3550308"),
                       QStringLiteral("xMunEnv_673=SAO PAULO"), QStringLiteral("UFEnv_674=SP"), QStringLiteral("modal_25=01"), QStringLiteral("tpServ_26=0"),
                       QStringLiteral("cMunIni_27=3550308"), QStringLiteral("xMunIni_28=SAO PAULO"), QStringLiteral("UFini_29=SP"),

@@ -92,6 +92,34 @@ TEST_F(CTeProducaoTeste, TheScreensTextBecomesASignedValidCTeWithItsKey)
     EXPECT_TRUE(cte_.GerarXMLporTX2(texto).contains(QStringLiteral("Id=\"CTe") + semChave.Chave() + QLatin1Char('"')));
 }
 
+// Issued in contingency (FS-DA, EPEC) the QR code carries the key signed with the company's
+// key (RSA-SHA1, Base64, the signature openssl makes of it); issued normally it carries none.
+TEST_F(CTeProducaoTeste, AContingencyCTesQrCodeCarriesItsKeySignedByTheCompany)
+{
+    for (const char* tpEmis : {"5", "4"}) {
+        TExemploTx2CTe e;
+        e.tpEmis = QString::fromLatin1(tpEmis);
+        const QString assinado = Assinado(e);
+        const QString qr = assinado.section(QStringLiteral("<qrCodCTe>"), 1, 1).section(QStringLiteral("</qrCodCTe>"), 0, 0);
+        const QString prefixo = sefaz_->Base() + QStringLiteral("/cte/qrCode?chCTe=") + e.Chave() + QStringLiteral("&amp;tpAmb=2&amp;sign=");
+        ASSERT_TRUE(qr.startsWith(prefixo)) << tpEmis << ": " << qr.toStdString();
+        const QByteArray esperada = base_.AssinaturaA1(e.Chave());
+        ASSERT_FALSE(esperada.isEmpty());
+        EXPECT_EQ(QByteArray::fromBase64(qr.mid(prefixo.size()).toLatin1()), esperada) << tpEmis;
+        const auto erros = TEsquemasNFe::Leiaute(PastaEsquemasCTe(QString()), {QStringLiteral("xmldsig-core-schema_v1.01.xsd")},
+                                                 QStringLiteral("SignatureType"), QStringLiteral("Signature"))
+                               .ValidaTexto(assinado, QStringLiteral("cte_v4.00.xsd"));
+        EXPECT_TRUE(erros.empty()) << TextoErrosEsquemaNFe(erros).toStdString();
+    }
+    EXPECT_FALSE(Assinado(exemplo_).contains(QStringLiteral("sign="))) << "a normal CT-e's QR code has no signature";
+    // Without a usable certificate nothing is built.
+    TspdCTe vencido;
+    Configura(vencido, "vencido.pfx");
+    TExemploTx2CTe e;
+    e.tpEmis = QStringLiteral("5");
+    EXPECT_TRUE(Falha([&] { vencido.GerarXMLporTX2(e.Texto()); }).contains(QStringLiteral("venceu"))) << "an expired certificate";
+}
+
 TEST_F(CTeProducaoTeste, ABadTextIsRefusedWithItsFieldAndLineAndNothingIsSent)
 {
     struct Caso {

@@ -20,12 +20,13 @@ namespace {
 // Rio, as the native screen writes its text.
 struct TExemploTx2MDFe {
     QString nMDF = QStringLiteral("45");
+    QString tpEmis = QStringLiteral("1");
     QStringList extras;
 
     QString Chave() const
     {
         return MontaChaveNFe({QStringLiteral("35"), QStringLiteral("2612"), QStringLiteral("11444777000161"), QStringLiteral("58"),
-                              QStringLiteral("1"), nMDF, QStringLiteral("1"), QStringLiteral("00000045")});
+                              QStringLiteral("1"), nMDF, tpEmis, QStringLiteral("00000045")});
     }
     QString Texto() const
     {
@@ -35,7 +36,7 @@ struct TExemploTx2MDFe {
             QStringLiteral("versao_2=3.00"), QStringLiteral("id_3=MDFe") + chave, QStringLiteral("cUF_5=35"), QStringLiteral("tpAmb_6=2"),
             QStringLiteral("tpEmit_7=2"), QStringLiteral("mod_8=58"), QStringLiteral("serie_9=1"), QStringLiteral("nMDF_10=") + nMDF,
             QStringLiteral("cMDF_11=00000045"), QStringLiteral("cDV_12=") + chave.right(1), QStringLiteral("modal_13=1"),
-            QStringLiteral("dhEmi_14=2026-12-17T08:00:00-03:00"), QStringLiteral("tpEmis_15=1"), QStringLiteral("procEmi_16=0"),
+            QStringLiteral("dhEmi_14=2026-12-17T08:00:00-03:00"), QStringLiteral("tpEmis_15=") + tpEmis, QStringLiteral("procEmi_16=0"),
             QStringLiteral("verProc_17=NORVA 4.0"), QStringLiteral("UFIni_18=SP"), QStringLiteral("UFFim_19=RJ"), QStringLiteral("CNPJ_26=11444777000161"),
             QStringLiteral("IE_27=111222333444"), QStringLiteral("xNome_28=FRIGORIFICO VALE DO CAPIM LTDA"), QStringLiteral("xLgr_31=RODOVIA SP 300"),
             QStringLiteral("nro_32=KM 12"), QStringLiteral("xBairro_34=DISTRITO INDUSTRIAL"), QStringLiteral("cMun_35=3550308"),
@@ -127,6 +128,26 @@ TEST_F(MDFeProducaoTeste, TheScreensTextBecomesASignedValidMDFeWithItsKey)
     errado.extras << QStringLiteral("placa_rodo_6=ABC1D23");
     const QString erro = Falha([&] { mdfe_.ConverterTx2ParaXml(errado.Texto()); });
     EXPECT_TRUE(erro.contains(QStringLiteral("linha 43: campo \"placa_rodo_6\": o leiaute não tem placa em ide"))) << erro.toStdString();
+}
+
+// Issued in contingency (tpEmis 2) the QR code carries the key signed with the company's
+// key; issued normally it carries none.
+TEST_F(MDFeProducaoTeste, AContingencyMDFesQrCodeCarriesItsKeySignedByTheCompany)
+{
+    TExemploTx2MDFe e;
+    e.tpEmis = QStringLiteral("2");
+    const QString assinado = mdfe_.AssinarMDFe(mdfe_.ConverterTx2ParaXml(e.Texto()));
+    const QString qr = assinado.section(QStringLiteral("<qrCodMDFe>"), 1, 1).section(QStringLiteral("</qrCodMDFe>"), 0, 0);
+    const QString prefixo = sefaz_->Base() + QStringLiteral("/mdfe/qrCode?chMDFe=") + e.Chave() + QStringLiteral("&amp;tpAmb=2&amp;sign=");
+    ASSERT_TRUE(qr.startsWith(prefixo)) << qr.toStdString();
+    const QByteArray esperada = base_.AssinaturaA1(e.Chave());
+    ASSERT_FALSE(esperada.isEmpty());
+    EXPECT_EQ(QByteArray::fromBase64(qr.mid(prefixo.size()).toLatin1()), esperada);
+    const auto erros = TEsquemasNFe::Leiaute(PastaEsquemasMDFe(QString()), {QStringLiteral("xmldsig-core-schema_v1.01.xsd")},
+                                             QStringLiteral("SignatureType"), QStringLiteral("Signature"))
+                           .ValidaTexto(assinado, QStringLiteral("mdfe_v3.00.xsd"));
+    EXPECT_TRUE(erros.empty()) << TextoErrosEsquemaNFe(erros).toStdString();
+    EXPECT_FALSE(mdfe_.ConverterTx2ParaXml(exemplo_.Texto()).contains(QStringLiteral("sign=")));
 }
 
 TEST_F(MDFeProducaoTeste, TheStandInAuthorisesClosesAndCancels)
