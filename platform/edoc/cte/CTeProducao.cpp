@@ -98,7 +98,85 @@ QString TCTeProducao::AssinarCT(const QString& aXml) { return Assina(aXml, QStri
 
 QString TCTeProducao::EnviarCTSincrono(const QString& aXml)
 {
+    if (cte_.ModoOperacao == TspdCTe::moEPEC) return RegistraEpec(aXml);
     return EnviaSincrono(Autorizador(), RecepcaoSincCTe(), aXml, "retCTe", QStringLiteral("-cte.xml"));
+}
+
+QString TCTeProducao::AutorizadorContingencia() const
+{
+    // The states whose CT-e SVC-RS takes in contingency; every other one goes to SVC-SP.
+    static const QStringList svcRS{QStringLiteral("AP"), QStringLiteral("MS"), QStringLiteral("MT"), QStringLiteral("PE"),
+                                   QStringLiteral("RR"), QStringLiteral("SP")};
+    return svcRS.contains(Autorizador()) ? QStringLiteral("SVCRS") : QStringLiteral("SVCSP");
+}
+
+// The EPEC registration of a signed CT-e (event 110113 at the contingency authoriser): the
+// values of the event come from the CT-e itself. The reply reads like a send whose
+// protocol says "124 - EPEC recebido" (or the event's rejection); the CT-e itself is sent
+// for authorisation later, in the normal mode, and is kept as sent until then.
+QString TCTeProducao::RegistraEpec(const QString& assinado)
+{
+    const QString documento = SemDeclaracaoXmlEdoc(assinado);
+    const QString chave = AtributoXmlEdoc(documento, "infCte", "Id").mid(3);
+    if (!ChaveNFeValida(chave)) throw EspdComponentException(QStringLiteral("O CT-e a registrar por EPEC não tem chave de acesso válida; nada foi enviado."));
+    if (chave.mid(34, 1) != QLatin1String("4"))
+        throw EspdComponentException(QStringLiteral("O CT-e %1 não foi emitido em contingência EPEC (tpEmis 4); nada foi enviado.").arg(chave));
+    if (TextoXmlEdoc(documento, "DigestValue").isEmpty())
+        throw EspdComponentException(QStringLiteral("O CT-e %1 não está assinado; nada foi enviado.").arg(chave));
+    Valida(documento, tipo_.ArquivoEsquemaDocumento, false);
+    const QString ide = ElementoXmlEdoc(documento, "ide");
+    auto falta = [&](const QString& campo) {
+        return EspdComponentException(QStringLiteral("O CT-e %1 não traz %2, que o evento EPEC exige; nada foi enviado.").arg(chave, campo));
+    };
+    if (TextoXmlEdoc(ide, "tpCTe") != QLatin1String("0"))
+        throw EspdComponentException(QStringLiteral("Só o CT-e normal (tpCTe 0) é registrado por EPEC; o CT-e %1 não foi enviado.").arg(chave));
+    if (TextoXmlEdoc(ide, "xJust").isEmpty()) throw falta(QStringLiteral("a justificativa da contingência (xJust)"));
+    // The taker: the role of toma3 names the party, toma4 is the taker itself.
+    static const char* const grupos[][2] = {{"rem", "enderReme"}, {"exped", "enderExped"}, {"receb", "enderReceb"}, {"dest", "enderDest"},
+                                            {"toma4", "enderToma"}};
+    const QString toma3 = ElementoXmlEdoc(ide, "toma3");
+    const QString papel = TextoXmlEdoc(toma3.isEmpty() ? ElementoXmlEdoc(ide, "toma4") : toma3, "toma");
+    const int indice = papel.size() == 1 && papel[0] >= QLatin1Char('0') && papel[0] <= QLatin1Char('4') ? papel.toInt() : -1;
+    if (indice < 0) throw falta(QStringLiteral("o tomador do serviço (toma)"));
+    const QString tomador = indice == 4 ? ElementoXmlEdoc(ide, "toma4") : ElementoXmlEdoc(documento, grupos[indice][0]);
+    const QString uf = TextoXmlEdoc(ElementoXmlEdoc(tomador, grupos[indice][1]), "UF");
+    const QString cnpj = TextoXmlEdoc(tomador, "CNPJ"), cpf = TextoXmlEdoc(tomador, "CPF"), ie = TextoXmlEdoc(tomador, "IE");
+    if (uf.isEmpty() || (cnpj.isEmpty() && cpf.isEmpty())) throw falta(QStringLiteral("a UF e o documento do tomador"));
+    const QString vCarga = TextoXmlEdoc(documento, "vCarga");
+    if (vCarga.isEmpty()) throw falta(QStringLiteral("o valor da carga (vCarga)"));
+    const QString vICMS = TextoXmlEdoc(ElementoXmlEdoc(documento, "imp"), "vICMS");
+    const QString ns = QString::fromLatin1(kNamespaceProducaoCTe);
+    const QString detalhe = QStringLiteral("<evEPECCTe xmlns=\"") + ns + QStringLiteral("\">") + Tag(QStringLiteral("descEvento"), QStringLiteral("EPEC")) +
+                            Tag(QStringLiteral("xJust"), TextoXmlEdoc(ide, "xJust")) +
+                            Tag(QStringLiteral("vICMS"), vICMS.isEmpty() ? QStringLiteral("0.00") : vICMS) +
+                            Tag(QStringLiteral("vTPrest"), TextoXmlEdoc(documento, "vTPrest")) + Tag(QStringLiteral("vCarga"), vCarga) +
+                            QStringLiteral("<toma4>") + Tag(QStringLiteral("toma"), papel) + Tag(QStringLiteral("UF"), uf) +
+                            (cnpj.isEmpty() ? Tag(QStringLiteral("CPF"), cpf) : Tag(QStringLiteral("CNPJ"), cnpj)) +
+                            (ie.isEmpty() ? QString() : Tag(QStringLiteral("IE"), ie)) + QStringLiteral("</toma4>") +
+                            Tag(QStringLiteral("modal"), TextoXmlEdoc(ide, "modal")) + Tag(QStringLiteral("UFIni"), TextoXmlEdoc(ide, "UFIni")) +
+                            Tag(QStringLiteral("UFFim"), TextoXmlEdoc(ide, "UFFim")) + Tag(QStringLiteral("tpCTe"), QStringLiteral("0")) +
+                            Tag(QStringLiteral("dhEmi"), TextoXmlEdoc(ide, "dhEmi")) + QStringLiteral("</evEPECCTe>");
+    // Kept as signed: the later send in the normal mode is of this very document.
+    assinados_[chave] = documento;
+    Grava(chave + QStringLiteral("-assinado.xml"), documento);
+    const QString dhEvento = ComFuso(QString(), QString());
+    const QString resposta = EnviaEvento(chave, QStringLiteral("110113"), QStringLiteral("1"), dhEvento, detalhe,
+                                         QStringLiteral("evEPECCTe_v4.00.xsd"), QStringLiteral("-epec.xml"), AutorizadorContingencia());
+    const QString cStat = TextoXmlEdoc(resposta, "cStat");
+    const QString xMotivo = TextoXmlEdoc(resposta, "xMotivo");
+    const bool registrado = cStat == QLatin1String("135") || cStat == QLatin1String("136");
+    const QString dhReg = TextoXmlEdoc(resposta, "dhRegEvento");
+    const QString motivo = registrado ? QStringLiteral("124 - EPEC recebido pela SVC: ") + xMotivo : QStringLiteral("EPEC rejeitado: ") + xMotivo;
+    const QString cabecalho = Tag(QStringLiteral("tpAmb"), TpAmb()) + Tag(QStringLiteral("cUF"), chave.left(2)) +
+                              Tag(QStringLiteral("verAplic"), QStringLiteral("NORVA-EDOC-1.0"));
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><retCTe xmlns=\"") + ns + QStringLiteral("\" versao=\"4.00\">") + cabecalho +
+           Tag(QStringLiteral("cStat"), registrado ? QStringLiteral("124") : cStat) + Tag(QStringLiteral("xMotivo"), motivo) +
+           QStringLiteral("<protCTe versao=\"4.00\"><infProt>") + Tag(QStringLiteral("tpAmb"), TpAmb()) +
+           Tag(QStringLiteral("verAplic"), QStringLiteral("NORVA-EDOC-1.0")) + Tag(QStringLiteral("chCTe"), chave) +
+           Tag(QStringLiteral("dhRecbto"), dhReg.isEmpty() ? dhEvento : dhReg) +
+           (registrado ? Tag(QStringLiteral("nProt"), TextoXmlEdoc(resposta, "nProt")) : QString()) +
+           Tag(QStringLiteral("cStat"), registrado ? QStringLiteral("124") : cStat) + Tag(QStringLiteral("xMotivo"), motivo) +
+           QStringLiteral("</infProt></protCTe></retCTe>");
 }
 
 QString TCTeProducao::ConsultarCT(const QString& aChave)

@@ -1,7 +1,8 @@
 #pragma once
 // The CT-e component's production implementation (layout 4.00): TX2 to the signed CT-e,
 // the SEFAZ web services of the company's state (synchronous reception, consultation,
-// status, the events: cancellation and correction letter), the processed documents
+// status, the events: cancellation and correction letter; in the EPEC mode the send
+// registers the CT-e's EPEC event at the contingency SVC instead), the processed documents
 // written where the screens read them (DiretorioXmlTomadorServico: <key>-cte.xml, the
 // cteProc; <key>-caneve.xml and <key>-cce-<seq>.xml, the procEventoCTe).
 //
@@ -51,6 +52,10 @@ protected:
 
 private:
     QString Autorizador() const;
+    // The SVC that takes the company's CT-e in contingency: "SVCRS" or "SVCSP" (sections of
+    // the servers file).
+    QString AutorizadorContingencia() const;
+    QString RegistraEpec(const QString& assinado);
     QString EnviaEvento(const QString& chave, const QString& tpEvento, const QString& seq, const QString& dhEvento,
                         const QString& detalhe, const QString& esquemaDetalhe, const QString& sufixo,
                         const QString& autorizador = QString());

@@ -92,6 +92,7 @@ private:
         QString protocolo, digest, cancelamento, encerramento, desacordo;
     };
     std::map<QString, TTransporteAutorizado> transportes_;
+    std::map<QString, QString> epecs_;  // CT-e key -> the protocol of its EPEC
     // The CT-e distribution: the documents in NSU order, each with the parties it is for.
     struct TDistribuidoCTe {
         qint64 nsu;

@@ -28,6 +28,9 @@ const TServicoTransporte kServicosTransporte[] = {
     {true, "SP", "CTeStatusServicoV4", "cteStatusServicoCT", "cteStatusServicoCTResult", nullptr},
     {true, "SP", "CTeRecepcaoEventoV4", "cteRecepcaoEvento", "cteRecepcaoEventoResult", nullptr},
     {true, "SP", "CTeInutilizacaoV4", "cteInutilizacaoCT", "cteInutilizacaoCTResult", nullptr},
+    // The contingency authorisers' event service, where the EPEC of a CT-e is registered.
+    {true, "SVCRS", "CTeRecepcaoEventoV4", "cteRecepcaoEvento", "cteRecepcaoEventoResult", nullptr},
+    {true, "SVCSP", "CTeRecepcaoEventoV4", "cteRecepcaoEvento", "cteRecepcaoEventoResult", nullptr},
     {true, "AN", "CTeDistribuicaoDFe", "cteDistDFeInteresse", "cteDistDFeInteresseResult", "cteDistDFeInteresseResponse"},
     {false, "SVRS", "MDFeRecepcaoSinc", "mdfeRecepcao", "mdfeRecepcaoResult", nullptr},
     {false, "SVRS", "MDFeConsulta", "mdfeConsultaMDF", "mdfeConsultaMDFResult", nullptr},
@@ -207,7 +210,8 @@ QString TSefazHomologacao::ServidoresTransporte(const QString& autorizador) cons
     };
     QString texto = linhas(autorizador);
     if (autorizador == QLatin1String("SP"))
-        texto += QStringLiteral("[SVRS]\n") + linhas(QStringLiteral("SVRS")) +
+        texto += QStringLiteral("[SVRS]\n") + linhas(QStringLiteral("SVRS")) + QStringLiteral("[SVCRS]\n") + linhas(QStringLiteral("SVCRS")) +
+                 QStringLiteral("[SVCSP]\n") + linhas(QStringLiteral("SVCSP")) +
                  QStringLiteral("[QRCode]\nCTe=%1/cte/qrCode\nMDFe=%1/mdfe/qrCode\n").arg(Base());
     return texto;
 }
@@ -361,7 +365,25 @@ int TSefazHomologacao::AtendeTransporte(const QByteArray& caminho, const QByteAr
         };
         if (!valida) recusa("215", QStringLiteral("Rejeição: Falha no schema XML"));
         else if (!VerifyXmlSignature(mensagem, {cliente_}).Valid) recusa("297", QStringLiteral("Rejeição: Assinatura difere do calculado"));
-        else if (it == transportes_.end()) recusa("217", QStringLiteral("Rejeição: %1 não consta na base de dados da SEFAZ").arg(docNome));
+        else if (cte && tpEvento == QLatin1String("110113")) {
+            // EPEC: the CT-e is not here yet; the event stands for it until it comes, once
+            // per key (sent elsewhere than to a contingency authoriser it is noted).
+            static const QRegularExpression epec(QStringLiteral("<evEPECCTe[\\s>].*</evEPECCTe>"), QRegularExpression::DotMatchesEverythingOption);
+            const QString detalhe = epec.match(mensagem).captured(0);
+            const auto erros = EsquemasTransporte(true).ValidaTexto(detalhe, QStringLiteral("evEPECCTe_v4.00.xsd"));
+            if (!caminho.contains("/SVCRS/") && !caminho.contains("/SVCSP/"))
+                problemas_ << QStringLiteral("EPEC enviado fora da SVC: ") + QString::fromUtf8(caminho);
+            if (detalhe.isEmpty() || !erros.empty()) {
+                problemas_ << QStringLiteral("EPEC inválido: ") + TextoErrosEsquemaNFe(erros);
+                recusa("215", QStringLiteral("Rejeição: Falha no schema XML"));
+            } else if (epecs_.count(chave)) {
+                recusa("631", QStringLiteral("Rejeição: Duplicidade de evento"));
+            } else {
+                epecs_[chave] = Autoriza(chave + QStringLiteral("/110113"), QString());
+                resultado = RespostaEvento(tipoDoc, chave, epecs_[chave], AgoraTransporte(), tpEvento, QStringLiteral("136"),
+                                           QStringLiteral("Evento registrado, mas não vinculado a CT-e"));
+            }
+        } else if (it == transportes_.end()) recusa("217", QStringLiteral("Rejeição: %1 não consta na base de dados da SEFAZ").arg(docNome));
         else if (!it->second.cancelamento.isEmpty()) recusa("218", QStringLiteral("Rejeição: %1 já está cancelado na base de dados da SEFAZ").arg(docNome));
         else if (!it->second.encerramento.isEmpty()) recusa("609", QStringLiteral("Rejeição: MDF-e já encerrado"));
         else if ((tpEvento == QLatin1String("110111") || tpEvento == QLatin1String("110112")) && CampoTransporte(mensagem, "nProt") != it->second.protocolo)

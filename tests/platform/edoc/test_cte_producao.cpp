@@ -120,6 +120,48 @@ TEST_F(CTeProducaoTeste, AContingencyCTesQrCodeCarriesItsKeySignedByTheCompany)
     EXPECT_TRUE(Falha([&] { vencido.GerarXMLporTX2(e.Texto()); }).contains(QStringLiteral("venceu"))) << "an expired certificate";
 }
 
+// In the EPEC mode the send registers the CT-e's EPEC at the contingency SVC: the reply
+// reads "124 - EPEC recebido", the registered event is kept, a second one for the key is
+// refused; back in the normal mode the same CT-e is authorised. A CT-e that is no EPEC
+// one, or lacks the contingency's reason, is not sent.
+TEST_F(CTeProducaoTeste, TheEpecModeRegistersTheCTeAtTheContingencySvcAndTheNormalModeAuthorisesItAfter)
+{
+    TExemploTx2CTe e;
+    e.tpEmis = QStringLiteral("4");
+    e.extras << QStringLiteral("dhCont_602=2026-12-17T09:40:00-03:00") << QStringLiteral("xJust_603=SEFAZ AUTORIZADORA FORA DO AR NA EMISSAO");
+    const QString assinado = Assinado(e);
+    cte_.ModoOperacao = TspdCTe::moEPEC;
+    const QString resposta = cte_.EnviarCTSincrono(assinado);
+    EXPECT_EQ(TextoXmlEdoc(ElementoXmlEdoc(resposta, "protCTe"), "cStat"), "124") << resposta.toStdString();
+    EXPECT_TRUE(TextoXmlEdoc(resposta, "xMotivo").startsWith(QStringLiteral("124 - EPEC recebido pela SVC: Evento registrado"))) << resposta.toStdString();
+    EXPECT_EQ(TextoXmlEdoc(resposta, "chCTe"), e.Chave());
+    EXPECT_EQ(TextoXmlEdoc(resposta, "nProt").size(), 15);
+    const QString evento = ArquivoXml(e.Chave() + QStringLiteral("-epec.xml"));
+    EXPECT_TRUE(evento.contains(QStringLiteral("<tpEvento>110113</tpEvento>"))) << evento.toStdString();
+    EXPECT_TRUE(evento.contains(QStringLiteral("<toma4><toma>0</toma><UF>SP</UF><CNPJ>11444777000161</CNPJ><IE>111222333444</IE></toma4>")))
+        << evento.toStdString();
+    EXPECT_TRUE(evento.contains(QStringLiteral("<vICMS>180.00</vICMS><vTPrest>1500.00</vTPrest><vCarga>45000.00</vCarga>")));
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+    const QString repetido = cte_.EnviarCTSincrono(assinado);
+    EXPECT_EQ(TextoXmlEdoc(ElementoXmlEdoc(repetido, "protCTe"), "cStat"), "631") << repetido.toStdString();
+    EXPECT_TRUE(TextoXmlEdoc(repetido, "xMotivo").startsWith(QStringLiteral("EPEC rejeitado: Rejeição: Duplicidade de evento")));
+
+    cte_.ModoOperacao = TspdCTe::moNormal;
+    const QString autorizado = cte_.EnviarCTSincrono(assinado);
+    EXPECT_EQ(TextoXmlEdoc(ElementoXmlEdoc(autorizado, "protCTe"), "cStat"), "100") << autorizado.toStdString();
+
+    cte_.ModoOperacao = TspdCTe::moEPEC;
+    TExemploTx2CTe normal;
+    normal.nCT = QStringLiteral("124");
+    EXPECT_TRUE(Falha([&] { cte_.EnviarCTSincrono(Assinado(normal)); }).contains(QStringLiteral("não foi emitido em contingência EPEC (tpEmis 4)")));
+    TExemploTx2CTe semMotivo;
+    semMotivo.nCT = QStringLiteral("125");
+    semMotivo.tpEmis = QStringLiteral("4");
+    EXPECT_TRUE(Falha([&] { cte_.EnviarCTSincrono(Assinado(semMotivo)); }).contains(QStringLiteral("a justificativa da contingência (xJust)")));
+    for (const TExemploTx2CTe* x : {&normal, &semMotivo})
+        EXPECT_TRUE(ArquivoXml(x->Chave() + QStringLiteral("-epec.xml")).isEmpty()) << "nothing registered";
+}
+
 TEST_F(CTeProducaoTeste, ABadTextIsRefusedWithItsFieldAndLineAndNothingIsSent)
 {
     struct Caso {
