@@ -79,7 +79,7 @@ protected:
     // The intermediary's group reopened, with the category's profile.
     void AbreParteYBTX2NFe(const TPagamentoTX2NFe& p);
 
-    // Every query above but Q_TagsNFe, owned by the
+    // Every query above, owned by the
     // screen `dono`. With `grafiaAmereican` the card brand "AMEREICAN EXPRESS" also reads
     // as American Express (code 03), as the native screen takes it.
     void CriaConsultasComunsTX2NFe(TComponent* dono, bool grafiaAmereican);
