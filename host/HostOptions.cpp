@@ -20,6 +20,10 @@ QString HostUsage()
         "  --module PATH      the module library (default: libfaturamento.so beside this program)\n"
         "  --non-modal        open the billing screen without the modal flag\n"
         "  --print EXPORT     call a print export by name instead of opening the billing screen\n"
+        "  --keys N,N...      the documents an owner-and-printer export prints (key 0 of the hand-over)\n"
+        "  --property N       the rural property chosen for the printing\n"
+        "  --current-return N the return the caller's list stands on (the firms that choose their form by it)\n"
+        "  --printer-port P   the printer port of the job (default LPT1; the ports file maps it)\n"
         "  --screenshot FILE  save a picture of the billing screen and close it\n"
         "  --close-after MS   close the billing screen MS milliseconds after it shows\n"
         "  --tour FOLDER      walk the demo's billing road by itself (bill, send, print),\n"
@@ -33,6 +37,13 @@ int ToInt(const QString& option, const QString& value)
     bool ok = false;
     const int v = value.toInt(&ok);
     if (!ok) throw EConvertError(QStringLiteral("%1 takes a whole number, not '%2'").arg(option, value));
+    return v;
+}
+double ToNumber(const QString& option, const QString& value)
+{
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    if (!ok) throw EConvertError(QStringLiteral("%1 takes a number, not '%2'").arg(option, value));
     return v;
 }
 }
@@ -75,6 +86,11 @@ HostOptions ParseHostOptions(const QStringList& arguments, const QString& defaul
         else if (a == QLatin1String("--module")) o.modulePath = value();
         else if (a == QLatin1String("--non-modal")) o.modal = false;
         else if (a == QLatin1String("--print")) o.printExport = value();
+        else if (a == QLatin1String("--keys")) {
+            for (const QString& k : value().split(QLatin1Char(','), Qt::SkipEmptyParts)) o.printKeys << ToNumber(a, k.trimmed());
+        } else if (a == QLatin1String("--property")) o.printProperty = ToNumber(a, value());
+        else if (a == QLatin1String("--current-return")) o.printCurrentReturn = ToNumber(a, value());
+        else if (a == QLatin1String("--printer-port")) o.printerPort = value();
         else if (a == QLatin1String("--screenshot")) o.screenshot = value();
         else if (a == QLatin1String("--close-after")) o.closeAfterMs = ToInt(a, value());
         else if (a == QLatin1String("--tour")) o.tour = value();

@@ -2,6 +2,7 @@
 // What the host program is told to do: which database to open, which module to load,
 // and whether to open the billing screen or call a print export.
 #include <QtCore/QString>
+#include <QtCore/QList>
 #include <QtCore/QStringList>
 
 struct HostOptions {
@@ -16,6 +17,12 @@ struct HostOptions {
     QString modulePath;
     bool modal = true;
     QString printExport;   // call this print export instead of opening the billing screen
+    // What the print export's caller would hand it: the documents selected under key 0,
+    // the chosen rural property, the return its list stands on, the printer port.
+    QList<double> printKeys;
+    double printProperty = -1;
+    double printCurrentReturn = -1;
+    QString printerPort = QStringLiteral("LPT1");
     QString screenshot;    // grab the billing screen to this PNG and close it (for trials and tests)
     int closeAfterMs = 0;
     QString tour;          // walk the demo's billing road, saving a picture per step into this folder

@@ -150,6 +150,25 @@ void WriteHandOverRows(const TDbHandle& connection, const HostOptions& o)
     hostDb.Handle(nullptr);
 }
 
+void WriteSelection(const TDbHandle& connection, const QList<double>& keys)
+{
+    // Key 0 of the hand-over table, as the caller's screen stores what it prints.
+    TDatabase hostDb(QStringLiteral("Host_Base"));
+    hostDb.Handle(connection);
+    TOwnTransaction tx(hostDb);
+    TQuery del(QStringLiteral("Host_Base"));
+    del.SQL.Add(QStringLiteral("delete from norva.clausula_in where chave = 0"));
+    del.ExecSQL();
+    for (double k : keys) {
+        TQuery ins(QStringLiteral("Host_Base"));
+        ins.SQL.Add(QStringLiteral("insert into norva.clausula_in (chave, numero) values (0, :numero)"));
+        ins.ParamByName(QStringLiteral("numero")).AsFloat(k);
+        ins.ExecSQL();
+    }
+    tx.Commit();
+    hostDb.Handle(nullptr);
+}
+
 QString DefaultModulePath(const QString& hostDir)
 {
     const QStringList candidates = {QDir(hostDir).filePath(QStringLiteral("libfaturamento.so")),
@@ -190,7 +209,7 @@ void ModuleLibrary::ExecutaFaturamento(bool modal)
     reinterpret_cast<ExecutaFaturamentoFn>(Symbol("executa_faturamento"))(nullptr, modal ? 1 : 0);
 }
 
-void ModuleLibrary::CallPrintExport(const QString& name)
+void ModuleLibrary::CallPrintExport(const QString& name, TComponent* owner, TRDprint* printer)
 {
     // Through the module's own export table only: a name that is not one of its print
     // exports (a C library function, any other symbol of the process) is refused.
@@ -202,7 +221,7 @@ void ModuleLibrary::CallPrintExport(const QString& name)
     if (argCount == 1)
         reinterpret_cast<void (*)(void*)>(p)(nullptr);
     else
-        reinterpret_cast<void (*)(void*, void*)>(p)(nullptr, nullptr);
+        reinterpret_cast<void (*)(void*, void*)>(p)(owner, printer);
 }
 
 void ModuleLibrary::LibExit()

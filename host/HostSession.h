@@ -1,4 +1,6 @@
 #pragma once
+class TComponent;
+class TRDprint;
 // The host side of the contract: open the database, write the hand-over rows,
 // load the module and drive it.
 #include "host/HostOptions.h"
@@ -27,6 +29,8 @@ void PrepareDemoNFe(const TDbHandle& connection, const QString& settingsFile);
 // take over. The password is not among them: the module works on the host's open
 // connection and never logs in again with it.
 void WriteHandOverRows(const TDbHandle& connection, const HostOptions& options);
+// Replaces the documents under key 0 of NORVA.CLAUSULA_IN with these keys.
+void WriteSelection(const TDbHandle& connection, const QList<double>& keys);
 
 class ModuleLibrary {
 public:
@@ -37,9 +41,11 @@ public:
 
     void DBSync(TDbHandle& connection);
     void ExecutaFaturamento(bool modal);
-    // Calls a print export by its exact name with no objects of the host's own; raises
-    // Exception for a name that is not in the module's table of print exports.
-    void CallPrintExport(const QString& name);
+    // Calls a print export by its exact name; raises Exception for a name that is not in
+    // the module's table of print exports. An export of the owner-and-printer kind gets
+    // the owner and printer given (the caller's context and a printer of the host's); the
+    // others get no objects of the host's own.
+    void CallPrintExport(const QString& name, TComponent* owner = nullptr, TRDprint* printer = nullptr);
     void LibExit();
     QString Path() const { return path_; }
 

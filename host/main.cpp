@@ -5,6 +5,8 @@
 #include "host/HostSession.h"
 #include "host/HostTour.h"
 #include "platform/core/Exceptions.h"
+#include "platform/print/ContextoImpressao.h"
+#include "platform/print/RDprint.h"
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
@@ -65,7 +67,17 @@ int main(int argc, char** argv)
         ModuleLibrary module(o.modulePath);
         module.DBSync(connection);
         if (!o.printExport.isEmpty()) {
-            module.CallPrintExport(o.printExport);
+            if (!o.printKeys.isEmpty()) WriteSelection(connection, o.printKeys);
+            // The caller's objects an owner-and-printer edition takes: the context of the
+            // print (property, current return) and a printer on the chosen port. Nobody
+            // is there to answer the printer set-up of a command-line print: it is taken.
+            TContextoImpressao contexto;
+            contexto.PropriedadeRural = o.printProperty;
+            if (o.printCurrentReturn >= 0) contexto.DevolucaoCorrente = [r = o.printCurrentReturn] { return r; };
+            TRDprint impressora;
+            impressora.PortaComunicacao = o.printerPort;
+            impressora.SetupHook = [](TRDprint&) { return true; };
+            module.CallPrintExport(o.printExport, &contexto, &impressora);
         } else {
             if (!o.tour.isEmpty()) StartDemoTour(o.tour);
             else ArrangeScreenshot(o);

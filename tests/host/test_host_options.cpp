@@ -51,6 +51,8 @@ TEST(HostOptions, BadOptionsAreRefusedWithTheirReason)
         {{"--frobnicate"}, "Unknown option"},
         {{"--config", "/nao/existe.ini"}, "does not exist"},
         {{"--driver", "ODBC", "--server", "NORVA", "--tour", "/tmp/fotos"}, "embedded demo database only"},
+        {{"--keys", "1,dois"}, "takes a number"},
+        {{"--current-return", "x"}, "takes a number"},
     };
     for (const auto& [args, reason] : cases) {
         try {
@@ -60,6 +62,22 @@ TEST(HostOptions, BadOptionsAreRefusedWithTheirReason)
             EXPECT_TRUE(e.Message().contains(QLatin1String(reason))) << e.what();
         }
     }
+}
+
+TEST(HostOptions, APrintCallCarriesItsSelectionContextAndPort)
+{
+    const HostOptions o = ParseHostOptions(Args({"--print", "ex_impressao_nota_devolucao_merovin", "--keys", "3, 7,9", "--property", "55",
+                                                 "--current-return", "7", "--printer-port", "LPT2"}),
+                                           QString());
+    EXPECT_EQ(o.printExport, QStringLiteral("ex_impressao_nota_devolucao_merovin"));
+    EXPECT_EQ(o.printKeys, (QList<double>{3, 7, 9}));
+    EXPECT_EQ(o.printProperty, 55);
+    EXPECT_EQ(o.printCurrentReturn, 7);
+    EXPECT_EQ(o.printerPort, QStringLiteral("LPT2"));
+    const HostOptions d = ParseHostOptions(Args({"--print", "x"}), QString());
+    EXPECT_TRUE(d.printKeys.isEmpty());
+    EXPECT_EQ(d.printProperty, -1);
+    EXPECT_EQ(d.printerPort, QStringLiteral("LPT1"));
 }
 
 TEST(HostSession, HandOverRowsReplaceTheOldOnesAndLeaveThePasswordOut)

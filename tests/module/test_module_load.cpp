@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Db.h"
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
@@ -73,6 +74,74 @@ TEST(ModuleLoad, HostCallsOnlyThePrintExportsOfTheModulesTable)
     } catch (const Exception& e) {
         EXPECT_FALSE(e.Message().contains(QStringLiteral("has no print export"))) << e.what();
     }
+}
+
+// The host prints the demo's customer return through its export name as the caller's
+// screen would: the return under key 0, a printer on a port the ports file sends to a
+// file. The return is numbered with its incoming invoice's number and marked printed.
+TEST(ModuleLoad, TheHostPrintsTheDemoReturnOnItsFormToAFilePort)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString saida = dir.filePath(QStringLiteral("devolucao.prn"));
+    const QString portas = dir.filePath(QStringLiteral("impressoras.ini"));
+    {
+        QFile f(portas);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Portas]\nLPT1=file:%1\n").arg(saida).toUtf8());
+    }
+    const QString banco = dir.filePath(QStringLiteral("demo.sqlite"));
+    {
+        // What billing gives an outgoing invoice and the demo lacks for its invoice 5000:
+        // the item of the returned product and the ICMS group it carries to the customer.
+        HostOptions o;
+        o.server = banco;
+        o.user = QStringLiteral("NORVA");
+        TDbHandle conn = OpenHostConnection(o);
+        TDatabase prep(QStringLiteral("Prep_Base"));
+        prep.Handle(conn);
+        for (const char* sql : {"INSERT INTO NORVA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO, DESCRICAO) VALUES (1, 1, 'CARNES')",
+                                "INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, "
+                                "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (1, 1, 'SE', '000', 12)",
+                                "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
+                                "QUANTIDADE, PESO, VALOR_UNITARIO, DESCONTO) VALUES (9000, 5000, 1, 50, 50, 62.9, 0)",
+                                "UPDATE NORVA_VEN.PRODUTO SET DESCRICAO_FATURAMENTO = DESCRICAO, CODIGO_UNIDADE_MEDIDA = UNIDADE"}) {
+            TQuery q(QStringLiteral("Prep_Base"));
+            q.SQL.Add(QString::fromLatin1(sql));
+            q.ExecSQL();
+        }
+        prep.Handle(nullptr);
+    }
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("NF_PRINT_PORTS"), portas);
+    host.setProcessEnvironment(env);
+    host.start(BuildPath(QStringLiteral(NF_HOST_PATH)),
+               {QStringLiteral("--server"), banco, QStringLiteral("--module"), BuildPath(QStringLiteral(NF_MODULE_PATH)), QStringLiteral("--print"),
+                QStringLiteral("ex_impressao_nota_devolucao_merovin_tresova"), QStringLiteral("--keys"), QStringLiteral("1")});
+    ASSERT_TRUE(host.waitForFinished(60000)) << "the host did not finish";
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    QFile f(saida);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "nothing reached the port";
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.contains("004113")) << "the form number";
+    EXPECT_TRUE(bytes.contains("PICANHA BOVINA RESFRIADA"));
+    EXPECT_TRUE(bytes.contains("NOTA FISCAL Nro. 1500"));
+
+    HostOptions o;
+    o.server = banco;
+    o.user = QStringLiteral("NORVA");
+    TDbHandle conn = OpenHostConnection(o);
+    TDatabase check(QStringLiteral("Check_Base"));
+    check.Handle(conn);
+    TQuery q(QStringLiteral("Check_Base"));
+    q.SQL.Add(QStringLiteral("select situacao, numero_nota_entrada from norva_ven.devolucao_cliente where id_devolucao_cliente = 1"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("situacao")).AsString(), QStringLiteral("I"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("numero_nota_entrada")).AsInteger(), 4113);
+    q.Close();
+    check.Handle(nullptr);
 }
 
 TEST(ModuleLoad, HostProgramShowsTheBillingScreen)

@@ -36,6 +36,9 @@ protected:
         executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, "
                                "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (900, 1, 'SE', '000', 12)"));
         executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        // Each test keeps returns of its own: the demo's one is taken out.
+        for (const char* t : {"DEVOLUCAO_CLIENTE_ITEM", "DEVOLUCAO_CLIENTE_NOTA", "DEVOLUCAO_CLIENTE"})
+            executa(QStringLiteral("DELETE FROM NORVA_VEN.") + QLatin1String(t));
         executa(QStringLiteral("INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME) "
                                "VALUES (1202, 'DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABELECIMENTO')"));
     }
