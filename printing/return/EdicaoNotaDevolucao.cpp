@@ -317,7 +317,7 @@ void TEdicaoNotaDevolucao::Executa(const std::function<void()>& porNota)
             int ultima = 0;
             const int linhas = ContaLinhas(&ultima);
             if ((l.limite > 0 && linhas > l.limite) || (l.linhaLimite > 0 && ultima >= l.linhaLimite)) {
-                Conclui(true);
+                Conclui();
                 RecusaItensDevolucao();
             }
             if (temPagina_) rd.Novapagina();
@@ -327,7 +327,7 @@ void TEdicaoNotaDevolucao::Executa(const std::function<void()>& porNota)
             temPagina_ = true;
         }
         cabecalho_->Close();
-        Conclui(false);
+        Conclui();
     } catch (...) {
         if (rd.Aberto()) rd.Abortar();
         if (tx_) tx_->Rollback();
@@ -335,9 +335,10 @@ void TEdicaoNotaDevolucao::Executa(const std::function<void()>& porNota)
     }
 }
 
-void TEdicaoNotaDevolucao::Conclui(bool limite)
+void TEdicaoNotaDevolucao::Conclui()
 {
-    if (limite && !temPagina_) {
+    // A job without a page would only feed a blank form through the printer.
+    if (!temPagina_) {
         rd.Abortar();
         tx_->Rollback();
         return;

@@ -7,7 +7,8 @@
 // Writing: a run is one transaction of the shared connection. The numbering lock, the
 // numbers and the marks of every return are kept only when the job reached the printer
 // (committed after Fechar); an error, a refused set-up or a preview closed without
-// printing rolls them all back and discards the job. The item-line limit is judged on a
+// printing rolls them all back and discards the job, and so does a run without a page
+// (an empty selection feeds no blank form). The item-line limit is judged on a
 // return's lines before its page starts: the returns before it print and stay marked,
 // the refused one gets no page. The company's sequence only moves forward.
 #include "platform/core/Variant.h"
@@ -175,7 +176,7 @@ private:
     bool Impressa() const;
     void AtualizaSituacao();
     void Inicia();
-    void Conclui(bool limite);
+    void Conclui();
 
     TComponent* owner_;
     TContextoImpressao* contexto_ = nullptr;

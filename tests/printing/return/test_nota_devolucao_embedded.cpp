@@ -393,3 +393,110 @@ TEST_F(DevolucaoEmbutida, HalderimAndPembloPrintTheirFormsWithoutTheEntryTime)
     EXPECT_FALSE(Em(1, 81, 12).isEmpty()) << "seven of eleven rows";
     ComparaComOuro(QStringLiteral("pemblo"));
 }
+
+namespace {
+// The frame's own page on a plain layout, numbered by one of its modes.
+void ImprimeNumerando(TContextoImpressao& contexto, TRDprint& rd, TEdicaoNotaDevolucao::TNumeracao modo)
+{
+    static const TLayoutNotaDevolucao layout = [] {
+        TLayoutNotaDevolucao l;
+        l.numeros = {{{3, 120}, expandido}};
+        return l;
+    }();
+    TEdicaoNotaDevolucao e(&contexto, &rd, layout);
+    e.numeracao = modo;
+    e.Executa();
+}
+} // namespace
+
+// The sequence modes take the company's next number under its lock for a return not yet
+// printed (only under controla_formulario 0 in the plain mode); a printed one keeps its
+// entry number; the transactional mode marks before the page.
+TEST_F(DevolucaoEmbutida, TheSequenceModesNumberUnderTheLockAndAReprintKeepsItsNumber)
+{
+    using N = TEdicaoNotaDevolucao::TNumeracao;
+    const struct {
+        N modo;
+        const char* controla;
+        const char* primeiro;
+        const char* segundo;
+        double sequencia;
+    } casos[] = {
+        {N::sequencia, "0", "I/1501", "I/1502", 1502},
+        {N::sequencia, "1", "I/1601", "I/1602", 1602},
+        {N::sequencia, "NULL", "I/1601", "I/1602", 1602},
+        {N::transacional, "1", "I/1501", "I/1502", 1502},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.primeiro + std::string(" controla ") + c.controla);
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        for (const char* t : {"DEVOLUCAO_CLIENTE_ITEM", "DEVOLUCAO_CLIENTE_NOTA", "DEVOLUCAO_CLIENTE"})
+            executa(QStringLiteral("DELETE FROM NORVA_VEN.") + QLatin1String(t));
+        executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA > 9000"));
+        executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA > 9000"));
+        executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA > 9100"));
+        executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA > 9100"));
+        executa(QStringLiteral("DELETE FROM NORVA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO > 90000"));
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1500 WHERE CODIGO_EMPRESA = 1"));
+        executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = %1").arg(QLatin1String(c.controla)));
+        Devolucao(1, 1601, 1, Itens(1));
+        Devolucao(2, 1602, 1, Itens(1));
+        ImprimeNumerando(contexto, rd, c.modo);
+        EXPECT_EQ(Situacao(1), QLatin1String(c.primeiro));
+        EXPECT_EQ(Situacao(2), QLatin1String(c.segundo));
+        EXPECT_EQ(Sequencia(), c.sequencia);
+        EXPECT_EQ(Em(1, 3, 120), QStringLiteral("00") + QString::fromLatin1(c.primeiro).mid(2));
+        // Printed again: each keeps its number.
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1700 WHERE CODIGO_EMPRESA = 1"));
+        ImprimeNumerando(contexto, rd, c.modo);
+        EXPECT_EQ(Em(2, 3, 120), QStringLiteral("001602"));
+        EXPECT_EQ(Situacao(2), QLatin1String(c.segundo));
+        EXPECT_EQ(Sequencia(), 1700);
+    }
+}
+
+// A statement failing once the sequence is locked rolls the run back: the lock goes with
+// it, nothing is marked, the sequence stays.
+TEST_F(DevolucaoEmbutida, AFailureAfterTheLockReleasesItAndMarksNothing)
+{
+    executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 0"));
+    Devolucao(1, 1601, 1, Itens(1));
+    ASSERT_EQ(sqlite3_exec(conn->Handle(),
+                           "CREATE TRIGGER FALHA BEFORE UPDATE ON \"NORVA_MAT.NOTA_SAIDA_SEQUENCIA\" "
+                           "BEGIN SELECT RAISE(ABORT, 'ORA-00054: resource busy'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (auto modo : {TEdicaoNotaDevolucao::TNumeracao::sequencia, TEdicaoNotaDevolucao::TNumeracao::transacional}) {
+        EXPECT_ANY_THROW(ImprimeNumerando(contexto, rd, modo));
+        EXPECT_FALSE(db.InTransaction());
+        EXPECT_TRUE(gravador->trabalhos.empty());
+        EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
+        EXPECT_EQ(Sequencia(), 1500);
+    }
+}
+
+TEST_F(DevolucaoEmbutida, AnEmptySelectionOpensTheJobAndFeedsNoForm)
+{
+    Imprime("ex_impressao_nota_devolucao_halderim");
+    EXPECT_TRUE(gravador->eventos.contains(QStringLiteral("Abrir")));
+    EXPECT_TRUE(gravador->trabalhos.empty());
+}
+
+// Wendaro: 24 item rows fit one form; 22 rows and three remark lines do not, so the
+// last item goes to the second form with the remarks below it.
+TEST_F(DevolucaoEmbutida, WendaroMovesTheLastItemOnWhenItsRemarksWouldNotFit)
+{
+    Devolucao(1, 1601, 1, Itens(24));
+    Imprime("ex_impressao_nota_devolucao_merovin_wendaro");
+    EXPECT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 51, 10), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    Devolucao(2, 1602, 1, Itens(22), QStringLiteral("D"), QString(300, QLatin1Char('X')));
+    Imprime("ex_impressao_nota_devolucao_merovin_wendaro");
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_TRUE(Em(1, 49, 10).startsWith(QStringLiteral("A TRANSPORTAR")));
+    EXPECT_EQ(Em(2, 29, 10), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(Em(2, 30, 10), QString(141, QLatin1Char('X')));
+    EXPECT_EQ(Em(2, 32, 10), QString(18, QLatin1Char('X')));
+}
