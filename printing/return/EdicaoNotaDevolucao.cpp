@@ -577,6 +577,18 @@ double EmpresaDevolucaoCorrente(TComponent* owner, const QString& etiqueta, bool
     return q->Eof() ? 0 : NumeroCampo(*q, QStringLiteral("codigo_empresa"));
 }
 
+int EmpresaDevolucaoCorrenteOuAviso(TComponent* owner, const QString& etiqueta, bool& lida)
+{
+    try {
+        return static_cast<int>(std::lround(EmpresaDevolucaoCorrente(owner, etiqueta, lida)));
+    } catch (const Exception&) {
+        // Without the company no form can be chosen: nothing is printed on a guess.
+        MessageBox(QStringLiteral("Nota Fiscal não encontrada para impressão."), QStringLiteral(".:: Advertência ::."), MB_ICONWARNING);
+        lida = false;
+        return 0;
+    }
+}
+
 std::vector<int> EmpresasDevolucoesSelecionadas()
 {
     // Each selected return's company is that of its first outgoing invoice (the lowest

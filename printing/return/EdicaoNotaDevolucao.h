@@ -192,6 +192,9 @@ private:
 // return; 0 without one). The company of the return on which the caller's list stands,
 // as the dispatching editions read it; `lida` false when it could not be read.
 double EmpresaDevolucaoCorrente(TComponent* owner, const QString& etiqueta, bool& lida);
+// The same for the editions that cannot choose a form without it: when the company
+// cannot be read, "Nota Fiscal não encontrada para impressão." and `lida` false.
+int EmpresaDevolucaoCorrenteOuAviso(TComponent* owner, const QString& etiqueta, bool& lida);
 // The distinct companies of the selected returns (0 for a return without invoices).
 std::vector<int> EmpresasDevolucoesSelecionadas();
 // A selection whose returns would print on different forms is refused with a message.

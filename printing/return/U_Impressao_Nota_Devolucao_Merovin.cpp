@@ -74,11 +74,8 @@ int FormularioMerovin(int empresa) { return empresa == 4 || empresa == 5 ? empre
 
 } // namespace
 
-void ImpressaoNotaDevolucaoMerovin(TComponent* owner, TRDprint* impressora)
+void DelegaPlantaMerovin(int empresa, TComponent* owner, TRDprint* impressora)
 {
-    bool lida = false;
-    const int empresa = static_cast<int>(std::lround(EmpresaDevolucaoCorrente(owner, QString(), lida)));
-    ExigeUmFormulario(FormularioMerovin);
     if (empresa == 4) {
         ImpressaoNotaDevolucaoLayoutMerovinTresova(owner, impressora);
         Abort();
@@ -87,6 +84,14 @@ void ImpressaoNotaDevolucaoMerovin(TComponent* owner, TRDprint* impressora)
         ImpressaoNotaDevolucaoLayoutMerovinBrusvle(owner, impressora);
         Abort();
     }
+}
+
+void ImpressaoNotaDevolucaoMerovin(TComponent* owner, TRDprint* impressora)
+{
+    bool lida = false;
+    const int empresa = static_cast<int>(std::lround(EmpresaDevolucaoCorrente(owner, QString(), lida)));
+    ExigeUmFormulario(FormularioMerovin);
+    DelegaPlantaMerovin(empresa, owner, impressora);
     static const TLayoutNotaDevolucao layout = LayoutMerovin();
     TEdicaoNotaDevolucao e(owner, impressora, layout);
     e.Executa();

@@ -5,7 +5,6 @@
 // or 5 goes to the Tresova or Brusvel form as the other Merovin editions send it.
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
-#include "platform/ui/Forms.h"
 #include "printing/return/EdicaoNotaDevolucao.h"
 #include "printing/return/ImpressaoNotaDevolucao.h"
 #include "shell/routines/Rotinas.h"
@@ -209,24 +208,11 @@ int FormularioPlanta(int empresa) { return empresa == 4 || empresa == 5 ? empres
 
 void ImprimeContinuada(TComponent* owner, TRDprint* impressora, const TFormaContinuada& forma)
 {
-    int empresa = 0;
-    try {
-        bool lida = false;
-        empresa = static_cast<int>(std::lround(EmpresaDevolucaoCorrente(owner, kEtiqueta, lida)));
-    } catch (const Exception&) {
-        // Without the company no form can be chosen: nothing is printed on a guess.
-        MessageBox(QStringLiteral("Nota Fiscal não encontrada para impressão."), QStringLiteral(".:: Advertência ::."), MB_ICONWARNING);
-        return;
-    }
+    bool lida = false;
+    const int empresa = EmpresaDevolucaoCorrenteOuAviso(owner, kEtiqueta, lida);
+    if (!lida) return;
     ExigeUmFormulario(FormularioPlanta);
-    if (empresa == 4) {
-        ImpressaoNotaDevolucaoLayoutMerovinTresova(owner, impressora);
-        Abort();
-    }
-    if (empresa == 5) {
-        ImpressaoNotaDevolucaoLayoutMerovinBrusvle(owner, impressora);
-        Abort();
-    }
+    DelegaPlantaMerovin(empresa, owner, impressora);
     TEdicaoNotaDevolucao e(owner, impressora, forma.l);
     e.etiqueta = kEtiqueta;
     e.ordemItens.clear();

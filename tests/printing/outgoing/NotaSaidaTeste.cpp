@@ -1,4 +1,5 @@
 #include "tests/printing/outgoing/NotaSaidaTeste.h"
+#include "support/PaginaOuro.h"
 #include "platform/core/Application.h"
 #include "platform/core/DateTime.h"
 #include "support/Paths.h"
@@ -262,17 +263,5 @@ void NotaSaidaTeste::NotasComLinhas(std::vector<int> linhas)
 
 void NotaSaidaTeste::ComparaComOuro(const QString& nome, const QStringList& pagina)
 {
-    const QString caminho = SourcePath(QStringLiteral("tests/printing/outgoing/golden/") + nome + QStringLiteral(".txt"));
-    const QString texto = pagina.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    QFile f(caminho);
-    if (qEnvironmentVariableIntValue("NF_ATUALIZA_OURO") == 1) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(texto.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
-    const QStringList esperado = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    const QStringList obtido = texto.split(QLatin1Char('\n'));
-    for (int i = 0; i < std::max(esperado.size(), obtido.size()); ++i)
-        EXPECT_EQ(obtido.value(i).toStdString(), esperado.value(i).toStdString()) << nome.toStdString() << " row " << i + 1;
+    ComparaPaginaComOuro(QStringLiteral("tests/printing/outgoing/golden"), nome, pagina);
 }

@@ -8,7 +8,7 @@
 #include "printing/return/EdicaoNotaDevolucao.h"
 #include "shell/editions/EditionRegistry.h"
 #include "support/BancoEmbutido.h"
-#include "support/Paths.h"
+#include "support/PaginaOuro.h"
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <gtest/gtest.h>
@@ -136,25 +136,13 @@ protected:
         return r;
     }
 
-    // The page against tests/printing/return/golden/<nome>.txt; NF_ATUALIZA_OURO=1 writes it anew.
+    // The page against tests/printing/return/golden/<nome>.txt, the entry time (the
+    // server's clock at the run) masked.
     void ComparaComOuro(const QString& nome, int pagina = 1) const
     {
-        const QString caminho = SourcePath(QStringLiteral("tests/printing/return/golden/") + nome + QStringLiteral(".txt"));
-        // The entry time is the server's clock at the run.
-        const QString texto = gravador->PaginaComoTexto(pagina).join(QLatin1Char('\n')).replace(
-                                  QRegularExpression(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\b")), QStringLiteral("hh:mi:ss")) +
-                              QLatin1Char('\n');
-        QFile f(caminho);
-        if (qEnvironmentVariableIntValue("NF_ATUALIZA_OURO") == 1) {
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(texto.toUtf8());
-            return;
-        }
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
-        const QStringList esperado = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-        const QStringList obtido = texto.split(QLatin1Char('\n'));
-        for (int i = 0; i < std::max(esperado.size(), obtido.size()); ++i)
-            EXPECT_EQ(obtido.value(i).toStdString(), esperado.value(i).toStdString()) << nome.toStdString() << " row " << i + 1;
+        QStringList linhas = gravador->PaginaComoTexto(pagina);
+        for (QString& l : linhas) l.replace(QRegularExpression(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\b")), QStringLiteral("hh:mi:ss"));
+        ComparaPaginaComOuro(QStringLiteral("tests/printing/return/golden"), nome, linhas);
     }
 
     DialogScript dialogs;
