@@ -113,6 +113,10 @@ void TF_eDoc_Nativo::Monta()
 void TF_eDoc_Nativo::CriaConsultas()
 {
     auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> l) { q = NovaConsultaEdoc(this, nome, l); };
+    auto q_cte = [this](TQuery*& q, const char* nome, QStringList sql, std::initializer_list<const char*> resto) {
+        for (const char* l : resto) sql << QString::fromUtf8(l);
+        q = NovaConsultaEdoc(this, nome, sql);
+    };
     consulta(Q_NFe, "Q_NFe",
              {"SELECT 1 SEL, NF.*, V.CNPJ_EMIT, DECODE(NF.tipo_documento, 1, 'Saída', 'Entrada') TIPO,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
@@ -188,32 +192,48 @@ void TF_eDoc_Nativo::CriaConsultas()
               "        OR EXISTS (SELECT 1 FROM NORVA_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = OCN.ID_ORDEM_COMPRA_GADO",
               "                      AND A.encerrado = 1))",
               " ORDER BY OCN.TIPO, NF.ID_NOTA_FISCAL"});
-    consulta(Q_Cte, "Q_Cte",
-             {"SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END SEL, C.*,",
-              "       C.ID_CTE ID_NOTA_FISCAL, C.NUMERO_CTE NUMERO_DOCUMENTO,",
-              "       SUBSTR(NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO), 1, 100) SITUACAO_NOTA,",
-              "       SUBSTR(NORVA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO), 1, 100) MODO,",
-              "       DECODE(C.TIPO_CTE, 0, 'Normal', 1, 'Complemento de Valores', 2, 'Anulação de Valores', 3, 'Substitutivo') DESCRICAO_TIPO_CTE",
-              "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC",
-              " WHERE C.ID_CTE IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 15)",
-              "   AND C.FECHADO = 1 AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE",
-              " ORDER BY C.NUMERO_CTE"});
-    consulta(Q_Viagem, "Q_Viagem",
-             {"SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END SEL, C.*,",
-              "       C.ID_CTE ID_NOTA_FISCAL, C.NUMERO_CTE NUMERO_DOCUMENTO, CV.ID_CTE_VIAGEM,",
-              "       SUBSTR(NORVA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO), 1, 100) MODO",
-              "  FROM NORVA_FIS.CTE C, NORVA_FIS.CTE_VIAGEM CV, NORVA_FIS.CATEGORIA_CTE CC",
-              " WHERE CV.ID_CTE_VIAGEM IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 14)",
-              "   AND C.ID_CTE = CV.ID_CTE AND C.FECHADO = 1 AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE",
-              " ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_CTE"});
-    consulta(Q_ViagemCteNfe, "Q_ViagemCteNfe",
-             {"SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END SEL, C.*,",
-              "       C.ID_CTE ID_NOTA_FISCAL, C.NUMERO_CTE NUMERO_DOCUMENTO, CV.ID_CTE_VIAGEM,",
-              "       SUBSTR(NORVA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO), 1, 100) MODO",
-              "  FROM NORVA_FIS.CTE C, NORVA_FIS.CTE_VIAGEM CV, NORVA_FIS.CATEGORIA_CTE CC",
-              " WHERE CV.SEQUENCIAL_ROMANEIO = :sequencial_romaneio",
-              "   AND C.ID_CTE = CV.ID_CTE AND C.FECHADO = 1 AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE",
-              " ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_CTE"});
+    // The CT-e lists of the CT-e and trip tabs share their columns: the issuer's CNPJ and
+    // name, the category's manual flag, the first insurance row the issuer is responsible
+    // for (4) and the descriptions of the situation, the mode and the CT-e type.
+    const QStringList colunasCTe{
+        QStringLiteral("SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END SEL, C.*,"),
+        QStringLiteral("       C.ID_CTE ID_NOTA_FISCAL, E.CPF_CNPJ CNPJ, E.NOME, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,"),
+        QStringLiteral("       (SELECT CS.NUMERO_AVERBACAO FROM NORVA_FIS.CTE_SEGURO CS WHERE CS.ID_CTE_SEGURO ="),
+        QStringLiteral("          (SELECT MIN(X.ID_CTE_SEGURO) FROM NORVA_FIS.CTE_SEGURO X WHERE X.ID_CTE = C.ID_CTE AND X.RESPONSAVEL_SEGURO = 4))"),
+        QStringLiteral("         NUMERO_AVERBACAO,"),
+        QStringLiteral("       (SELECT DECODE(CS.SITUACAO_AVERBACAO, 'A', 'Aut', 'P', 'Proc', 'C', 'Canc') FROM NORVA_FIS.CTE_SEGURO CS"),
+        QStringLiteral("         WHERE CS.ID_CTE_SEGURO = (SELECT MIN(X.ID_CTE_SEGURO) FROM NORVA_FIS.CTE_SEGURO X"),
+        QStringLiteral("                                    WHERE X.ID_CTE = C.ID_CTE AND X.RESPONSAVEL_SEGURO = 4)) SITUACAO_AVERBACAO,"),
+        QStringLiteral("       SUBSTR(NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO), 1, 100) SITUACAO_NOTA,"),
+        QStringLiteral("       SUBSTR(NORVA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO), 1, 100) MODO,"),
+        QStringLiteral("       DECODE(C.TIPO_CTE, 0, 'Normal', 1, 'Complemento de Valores', 2, 'Anulação de Valores', 3, 'Substitutivo') DESCRICAO_TIPO_CTE"),
+    };
+    q_cte(Q_Cte, "Q_Cte", colunasCTe,
+          {"  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E",
+           " WHERE C.ID_CTE IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 15)",
+           "   AND C.FECHADO = 1 AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
+           " ORDER BY C.NUMERO_DOCUMENTO"});
+    // A trip's CT-e: those of its order rows, or those its rows hold directly, issued by an
+    // entity with the trip issuer's CNPJ.
+    q_cte(Q_Viagem, "Q_Viagem", colunasCTe,
+          {"       , VP.ID_CTE_VIAGEM",
+           "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA_FIS.CTE_VIAGEM_PEDIDO VP,",
+           "       NORVA_FIS.CTE_VIAGEM V, NORVA_VEN.ENTIDADE EV",
+           " WHERE V.ID_CTE_VIAGEM IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 14)",
+           "   AND VP.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM",
+           "   AND (VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO OR (C.ID_CTE_VIAGEM_PEDIDO IS NULL AND VP.ID_CTE = C.ID_CTE))",
+           "   AND C.FECHADO = 1 AND E.ID_ENTIDADE = C.EMITENTE_ID_ENTIDADE AND EV.ID_ENTIDADE = V.ID_EMITENTE",
+           "   AND E.CPF_CNPJ = EV.CPF_CNPJ AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE",
+           " ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO"});
+    // The CT-e of a load list's invoices, through the trip order rows of its outgoing invoices.
+    q_cte(Q_ViagemCteNfe, "Q_ViagemCteNfe", colunasCTe,
+          {"       , VP.ID_CTE_VIAGEM",
+           "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA_FIS.CTE_VIAGEM_PEDIDO VP,",
+           "       NORVA_MAT.NOTA_SAIDA NS",
+           " WHERE NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
+           "   AND C.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO AND C.FECHADO = 1",
+           "   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
+           " ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO"});
     consulta(Q_NFSe, "Q_NFSe",
              {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.*, NF.MODELO MODELO_DOCUMENTO_FISCAL,",
               "       NS.CODIGO_CLIENTE CODIGO_ENTIDADE_DEST, EN.NOME NOME_DEST,",
@@ -332,10 +352,11 @@ void TF_eDoc_Nativo::CriaConsultas()
               " WHERE M.ID_MDFE IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)",
               " ORDER BY M.ID_MDFE"});
     consulta(Q_VerificaFat_NFe_CTe, "Q_VerificaFat_NFe_CTe",
-             {"SELECT MIN(CV.ID_CTE_VIAGEM) ID_CTE_VIAGEM FROM NORVA_FIS.CTE_VIAGEM_PEDIDO CV, NORVA_MAT.NOTA_SAIDA NS",
+             {"SELECT DISTINCT CV.ID_CTE_VIAGEM FROM NORVA_FIS.CTE_VIAGEM_PEDIDO CV, NORVA_MAT.NOTA_SAIDA NS",
               " WHERE NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio",
               "   AND CV.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
-              "   AND EXISTS (SELECT 1 FROM NORVA_FIS.CTE_VIAGEM V WHERE V.ID_CTE_VIAGEM = CV.ID_CTE_VIAGEM AND V.ID_CTE IS NOT NULL)"});
+              "   AND (CV.ID_CTE IS NOT NULL",
+              "        OR EXISTS (SELECT 1 FROM NORVA_FIS.CTE C WHERE C.ID_CTE_VIAGEM_PEDIDO = CV.ID_CTE_VIAGEM_PEDIDO))"});
     consulta(Q_VerificaFatVia_MDFe, "Q_VerificaFatVia_MDFe",
              {"SELECT COUNT(*) QTDE FROM NORVA_FIS.MDFE M",
               " WHERE M.SEQUENCIAL_ROMANEIO = :sequencial_romaneio",

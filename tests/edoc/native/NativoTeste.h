@@ -96,7 +96,7 @@ protected:
         db_->OnContaining(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_NFE.NOTA_FISCAL NF")).Do([this](const ExecutedStatement&) {
             return ScriptAnswer::MakeRows({Col("QTDE", ftInteger)}, {{pendentesEpec_}});
         });
-        db_->OnContaining(QStringLiteral("SELECT MIN(CV.ID_CTE_VIAGEM) ID_CTE_VIAGEM")).Returns({Col("ID_CTE_VIAGEM", ftFloat)}, {{Variant(Null)}});
+        db_->OnContaining(QStringLiteral("SELECT DISTINCT CV.ID_CTE_VIAGEM")).Returns({Col("ID_CTE_VIAGEM", ftFloat)}, {});
         db_->OnContaining(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIS.MDFE M")).Returns({Col("QTDE", ftInteger)}, {{0}});
         db_->OnContaining(QStringLiteral("DELETE NORVA.CLAUSULA_IN WHERE CHAVE = :Chave")).Affects(0);
         db_->OnContaining(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN")).Affects(1);

@@ -463,16 +463,17 @@ TEST_F(NativoTela, ScrollingToAnotherLoadListLinksItsTripAndManifestsOnce)
     db_->OnContaining(QStringLiteral("WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio)"))
         .Returns({Col("ID_MDFE", ftFloat), Col("NUMERO_MDFE", ftFloat), Col("SEL", ftInteger)}, {{9.0, 9.0, 1}});
     int viagens = 0, manifestos = 0;
-    db_->OnContaining(QStringLiteral("SELECT MIN(CV.ID_CTE_VIAGEM) ID_CTE_VIAGEM")).Do([&](const ExecutedStatement& st) {
+    db_->OnContaining(QStringLiteral("SELECT DISTINCT CV.ID_CTE_VIAGEM")).Do([&](const ExecutedStatement& st) {
         ++viagens;
         const bool tem = st.Param(QStringLiteral("sequencial_romaneio")).ToInt() == 901;
-        return ScriptAnswer::MakeRows({Col("ID_CTE_VIAGEM", ftFloat)}, {{tem ? Variant(55.0) : Variant(Null)}});
+        return tem ? ScriptAnswer::MakeRows({Col("ID_CTE_VIAGEM", ftFloat)}, {{Variant(55.0)}})
+                   : ScriptAnswer::MakeRows({Col("ID_CTE_VIAGEM", ftFloat)}, {});
     });
     db_->OnContaining(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIS.MDFE M")).Do([&](const ExecutedStatement& st) {
         ++manifestos;
         return ScriptAnswer::MakeRows({Col("QTDE", ftInteger)}, {{st.Param(QStringLiteral("sequencial_romaneio")).ToInt() == 901 ? 1 : 0}});
     });
-    db_->OnContaining(QStringLiteral("WHERE CV.SEQUENCIAL_ROMANEIO = :sequencial_romaneio"))
+    db_->OnContaining(QStringLiteral("VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"))
         .Returns({Col("ID_CTE", ftFloat), Col("ID_NOTA_FISCAL", ftFloat), Col("ID_CTE_VIAGEM", ftFloat), Col("SEL", ftInteger)}, {{81.0, 81.0, 55.0, 1}});
     MostraSoRomaneioTela(*f);
     f->TabSheetViagem->TabVisible(false);
@@ -487,7 +488,7 @@ TEST_F(NativoTela, ScrollingToAnotherLoadListLinksItsTripAndManifestsOnce)
     EXPECT_EQ(f->v_sequencial_romaneio_viagem, 901);
     EXPECT_TRUE(f->TabSheetViagem->TabVisible());
     EXPECT_TRUE(f->TabSheetMDFe->TabVisible());
-    EXPECT_TRUE(f->Q_Viagem->SQL.Text().contains(QStringLiteral("CV.SEQUENCIAL_ROMANEIO = :sequencial_romaneio")));
+    EXPECT_TRUE(f->Q_Viagem->SQL.Text().contains(QStringLiteral("VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA")));
     EXPECT_TRUE(f->Q_MDFe->SQL.Text().contains(QStringLiteral("SEQUENCIAL_ROMANEIO_MESTRE")));
     const int depois = viagens;
     f->Q_Romaneio->Next();  // the same load list: nothing asked again
