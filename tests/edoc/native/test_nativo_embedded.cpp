@@ -195,7 +195,8 @@ TEST_F(NativoEmbutido, APurchaseOrdersChecksRunOnTheStandIn)
 {
     DialogScript dialogs;
     ModalScript modal;
-    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ORDEM_COMPRA_GADO_NOTA (ID_ORDEM_COMPRA_GADO, ID_NOTA_FISCAL, TIPO) VALUES (31, 7000, 'P')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ID_NOTA_FISCAL) VALUES (610, 1, 7000)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (5, 610)"));
     Executa(QStringLiteral("INSERT INTO NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO (CODIGO_EMPRESA, INFORMAR_GUIA_RECOLHIMENTO) VALUES (1, 1)"));
     Executa(QStringLiteral("INSERT INTO NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS (ID_ORDEM_COMPRA_GADO, NUMERO_GUIA) VALUES (31, 'G-1')"));
     Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ENCERRADO) VALUES (5, 31, 1)"));
@@ -219,6 +220,45 @@ TEST_F(NativoEmbutido, APurchaseOrdersChecksRunOnTheStandIn)
     EXPECT_TRUE(mostrou);
     EXPECT_FALSE(f.V_ValidaSigSifApuracaoFechamentoAbate);  // cleared on return
     EXPECT_FALSE(f.V_ExistGuiaRecolhimento);
+}
+
+// The purchase-order tab lists the order's invoices through its settlements: the entry
+// invoices each settlement holds with their supplier and category, then the exit invoices
+// returning them with their customer; an invoice of a settlement not yet closed shows only
+// once SEFAZ has answered it.
+TEST_F(NativoEmbutido, APurchaseOrderListsItsSettlementsEntryAndReturnInvoices)
+{
+    DialogScript dialogs;
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (9201, 'FAZENDA BOA VISTA'), (9202, 'PECUARISTA RETORNO')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_NOTA_ENTRADA, DESCRICAO) VALUES (41, 'COMPRA DE GADO')"));
+    for (const auto& [id, situacao] : {std::pair{7101, "D"}, std::pair{7102, "A"}, std::pair{7103, "D"}, std::pair{7104, "C"}, std::pair{7105, "P"}})
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO) VALUES (%1, 1, '%2', %3)")
+                    .arg(id)
+                    .arg(QLatin1String(situacao))
+                    .arg(id - 7000));
+    // Settlement 6 is closed, 7 is not; 8 belongs to another order.
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ENCERRADO) VALUES (6, 32, 1), (7, 32, 0), (8, 33, 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ID_NOTA_FISCAL, CODIGO_FORNECEDOR,"
+                           " SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (711, 1, 7101, 9201, 41), (712, 1, 7102, 9201, 41), (713, 1, 7103, 9201, 41),"
+                           " (715, 1, 7105, 9201, 41)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (6, 711), (7, 712), (7, 713), (8, 715)"));
+    // The exit invoice 7104 returns the closed settlement's entry 711.
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_CLIENTE) VALUES (714, 7104, 9202)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 714, 711)"));
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.Q_OrdemCompra->Close();
+    f.Q_OrdemCompra->ParamByName(QStringLiteral("id_ordem_compra_gado")).AsInteger(32);
+    f.Q_OrdemCompra->Open();
+    QStringList linhas;
+    for (f.Q_OrdemCompra->First(); !f.Q_OrdemCompra->Eof(); f.Q_OrdemCompra->Next()) {
+        QStringList l;
+        for (const char* c : {"TIPO", "ID_NOTA_FISCAL", "SEL", "ID_ENTIDADE_DEST", "NOME_DEST", "CATEGORIA"})
+            l << f.Q_OrdemCompra->FieldByName(QString::fromLatin1(c)).AsString();
+        linhas << l.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(linhas.join(QLatin1Char('\n')).toStdString(), std::string("E|7101|1|9201|FAZENDA BOA VISTA|COMPRA DE GADO\n"
+                                                              "E|7102|0|9201|FAZENDA BOA VISTA|COMPRA DE GADO\n"
+                                                              "S|7104|0|9202|PECUARISTA RETORNO|"));
 }
 
 // The user's printing preferences: opened for the employee's entity when the screen is

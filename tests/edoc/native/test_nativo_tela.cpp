@@ -511,7 +511,7 @@ TEST_F(NativoTela, EmptyEntriesWarnWithTheirTextAndShowNothing)
     db_->OnContaining(QStringLiteral("FROM NORVA_FIS.MDFE M")).ReturnsNothing({Col("ID_MDFE", ftFloat), Col("SEL", ftInteger)});
     db_->OnContaining(QStringLiteral("FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.ENTIDADE EN"))
         .ReturnsNothing({Col("ID_NOTA_FISCAL", ftFloat), Col("SEL", ftInteger)});
-    db_->OnContaining(QStringLiteral("NORVA_PEC.ORDEM_COMPRA_GADO_NOTA OCN")).ReturnsNothing({Col("ID_NOTA_FISCAL", ftFloat), Col("SEL", ftInteger)});
+    db_->OnContaining(QStringLiteral("NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO ED")).ReturnsNothing({Col("ID_NOTA_FISCAL", ftFloat), Col("SEL", ftInteger)});
     auto f = Tela();
     struct Caso {
         const char* nome;
