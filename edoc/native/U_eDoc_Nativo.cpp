@@ -121,23 +121,23 @@ void TF_eDoc_Nativo::CriaConsultas()
              {"SELECT 1 SEL, NF.*, V.CNPJ_EMIT, DECODE(NF.tipo_documento, 1, 'Saída', 'Entrada') TIPO,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
-              "       NF.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_TEXTO,",
-              "       NF.NUMERO_PROTOCOLO_CANCELAMENTO || ' - ' || TO_CHAR(NF.DATA_CANCELAMENTO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_CANCELAMENTO_TEXTO",
+              "       NF.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO,",
+              "       NF.NUMERO_PROTOCOLO_CANCELAMENTO || ' - ' || TO_CHAR(NF.DATA_CANCELAMENTO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_CANCELAMENTO",
               "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.VW_NFE2 V",
               " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal",
               "   AND V.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
               "   AND V.VISUALIZAR = 1",
-              "   AND NVL(:codigo_pais_empresa, 0) <> 5860",
+              "   AND NOT EXISTS (SELECT 1 FROM NORVA.CONFIG_NORVA CN WHERE CN.CODIGO_PAIS_EMPRESA = 5860)",
               "UNION ALL",
               "SELECT 1 SEL, NF.*, V.CNPJ_EMIT, DECODE(NF.tipo_documento, 1, 'Saída', 'Entrada') TIPO,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
-              "       NF.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_TEXTO,",
-              "       NF.NUMERO_PROTOCOLO_CANCELAMENTO || ' - ' || TO_CHAR(NF.DATA_CANCELAMENTO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_CANCELAMENTO_TEXTO",
+              "       NF.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO,",
+              "       NF.NUMERO_PROTOCOLO_CANCELAMENTO || ' - ' || TO_CHAR(NF.DATA_CANCELAMENTO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_CANCELAMENTO",
               "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.VW_NFE2 V",
               " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal",
               "   AND V.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
-              "   AND NVL(:codigo_pais_empresa, 0) = 5860"});
+              "   AND EXISTS (SELECT 1 FROM NORVA.CONFIG_NORVA CN WHERE CN.CODIGO_PAIS_EMPRESA = 5860)"});
     // The order shown is the remittance order of a "conta e ordem" sale when there is one.
     consulta(Q_Romaneio, "Q_Romaneio",
              {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,",
@@ -686,7 +686,8 @@ void TF_eDoc_Nativo::AbrePreferenciasUsuario()
     Q_UsuarioPreferencias->ParamByName(QStringLiteral("id_entidade"))
         .Value(entidade.IsEmpty() ? Variant() : entidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsVariant());
     Q_UsuarioPreferencias->Open();
-    if (!Q_UsuarioPreferencias->IsEmpty()) Q_UsuarioPreferencias->Edit();
+    // Without a row, edit mode opens a new one (its id from the sequence, on insert).
+    Q_UsuarioPreferencias->Edit();
 }
 
 void TF_eDoc_Nativo::Q_UsuarioPreferenciasAfterInsert(TDataSet* DataSet)
@@ -790,7 +791,6 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(int32_t id_nota_fiscal, TNFe atual)
     btnComprovante->Visible(true);
     Q_NFe->Close();
     Q_NFe->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id_nota_fiscal);
-    Q_NFe->ParamByName(QStringLiteral("codigo_pais_empresa")).AsInteger(CodigoPais());
     Q_NFe->Open();
     Q_NotasDestinadas->Close();
     if (vIdentificador == kIdentificadorNotaEntrada) {

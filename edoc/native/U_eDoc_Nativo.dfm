@@ -204,7 +204,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Width = 340
         Height = 17
         DataSource = DS_NFe
-        DataField = 'PROTOCOLO_TEXTO'
+        DataField = 'PROTOCOLO'
       end
       object lblNFe12: TLabel
         Left = 488
@@ -241,7 +241,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
           Width = 300
           Height = 17
           DataSource = DS_NFe
-          DataField = 'PROTOCOLO_CANCELAMENTO_TEXTO'
+          DataField = 'PROTOCOLO_CANCELAMENTO'
         end
         object lblUsuarioCancelamento: TLabel
           Left = 400

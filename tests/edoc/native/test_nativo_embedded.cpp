@@ -116,6 +116,8 @@ TEST_F(NativoEmbutido, AnInvoiceNotToBeViewedIsShownOnlyAbroad)
     DialogScript dialogs;
     ModalScript modal;
     Executa(QStringLiteral("INSERT INTO NF_VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 0)"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET NUMERO_PROTOCOLO = '135260000000001',"
+                           " DATA_AUTORIZACAO = TO_DATE('16/12/2026 10:20:30', 'dd/mm/yyyy HH24:MI:SS') WHERE ID_NOTA_FISCAL = 7000"));
     TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
     dialogs.Expect(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
     EXPECT_EQ(f.gerenciarNFe(7000).id_nota, 0);
@@ -125,6 +127,8 @@ TEST_F(NativoEmbutido, AnInvoiceNotToBeViewedIsShownOnlyAbroad)
     modal.On("TF_eDoc_Nativo", [&](TForm&) {
         EXPECT_EQ(f.Q_NFe->FieldByName(QStringLiteral("TIPO")).AsString(), "Saída");
         EXPECT_EQ(f.Q_NFe->FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString(), "Autorizada");
+        EXPECT_EQ(f.Q_NFe->FieldByName(QStringLiteral("PROTOCOLO")).AsString(), "135260000000001 - 16/12/2026 10:20:30");
+        EXPECT_EQ(f.Q_NFe->FieldByName(QStringLiteral("PROTOCOLO_CANCELAMENTO")).AsString(), " - ");
         return mrCancel;
     });
     const TNFe r = f.gerenciarNFe(7000);
@@ -282,7 +286,9 @@ TEST_F(NativoEmbutido, TheUsersPreferencesAreWrittenWhenPosted)
     // A user without a row gets one, its id from the sequence.
     Executa(QStringLiteral("DELETE FROM NORVA.USUARIO_PREFERENCIAS"));
     f.FormShow(&f);
-    f.Q_UsuarioPreferencias->Append();
+    ASSERT_EQ(f.Q_UsuarioPreferencias->State(), dsInsert);  // opened as a new row at once
+    EXPECT_FALSE(f.Q_UsuarioPreferencias->FieldByName(QStringLiteral("id_usuario_preferencias")).IsNull());
+    EXPECT_EQ(f.Q_UsuarioPreferencias->FieldByName(QStringLiteral("id_entidade")).AsInteger(), 77);
     f.Q_UsuarioPreferencias->FieldByName(QStringLiteral("impressora")).AsString(QStringLiteral("Expedicao"));
     f.Q_UsuarioPreferencias->Post();
     EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM NORVA.USUARIO_PREFERENCIAS WHERE ID_ENTIDADE = 77 AND IMPRESSORA = 'Expedicao' "

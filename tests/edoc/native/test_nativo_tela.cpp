@@ -126,12 +126,13 @@ TEST_F(NativoTela, AnUnknownInvoiceWarnsAndLeavesTheResult)
     const TNFe r = f->gerenciarNFe(99, antes);
     EXPECT_EQ(r.id_nota, 5);
     EXPECT_EQ(r.situacao, "Z");
-    // Both halves of the query get the country: only abroad (5860) is VISUALIZAR not asked.
+    // The country is the configuration's, read by the query itself: only abroad (5860) is
+    // VISUALIZAR not asked.
     const ExecutedStatement* q = nullptr;
     for (const ExecutedStatement& st : db_->Executed())
         if (st.SQL.contains(QStringLiteral("NORVA_NFE.VW_NFE2"))) q = &st;
     ASSERT_NE(q, nullptr);
-    EXPECT_EQ(q->Param(QStringLiteral("codigo_pais_empresa")).ToInt(), 1058);
+    EXPECT_TRUE(q->SQL.contains(QStringLiteral("FROM NORVA.CONFIG_NORVA")));
     EXPECT_EQ(q->Param(QStringLiteral("id_nota_fiscal")).ToDouble(), 99.0);
 }
 
@@ -443,7 +444,6 @@ TEST_F(NativoTela, TheAccessKeyIsCopiedFromTheVisibleTab)
                  {{5.0, 1.0, "35261211444777000161550010000015001100015003"}});
     auto f = Tela();
     f->Q_NFe->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(5);
-    f->Q_NFe->ParamByName(QStringLiteral("codigo_pais_empresa")).AsInteger(1058);
     f->Q_NFe->Open();
     f->PageControl1->ActivePage(f->TabSheetNFe);
     EXPECT_EQ(f->CopiarChaveAcesso1->Caption(), "Copiar Chave Acesso");
