@@ -184,15 +184,20 @@ QString MensagemLayoutDuplicataNaoHomologado(const QString& configurado)
            + QStringLiteral(") não homologado para o eDoc! Verifique os parametros de configuração do sistema.");
 }
 
-QStringList SqlDocumentosFinanceiros()
+QStringList SqlMarchantCarga()
 {
     return {
-        QStringLiteral("SELECT NS.codigo_empresa, R.distribuir, R.sequencial_romaneio,"),
         QStringLiteral("       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO PM, NORVA_FIN.REPRESENTANTE RP, NORVA_FIN.CLIENTE CM,"),
         QStringLiteral("               NORVA_FIN.TIPO_COMISSAO TC"),
         QStringLiteral("         WHERE PM.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO AND RP.CODIGO_REPRESENTANTE = PM.CODIGO_REPRESENTANTE"),
         QStringLiteral("           AND CM.CODIGO_CLIENTE = PM.CODIGO_CLIENTE AND RP.ID_ENTIDADE = CM.ID_ENTIDADE"),
         QStringLiteral("           AND TC.ID_TIPO_COMISSAO = RP.ID_TIPO_COMISSAO AND TC.COMPOSICAO = 'R') MARCHANT,"),
+    };
+}
+
+QStringList SqlDocumentosFinanceiros()
+{
+    return QStringList{QStringLiteral("SELECT NS.codigo_empresa, R.distribuir, R.sequencial_romaneio,")} + SqlMarchantCarga() + QStringList{
         QStringLiteral("       DECODE(NVL(ECP.TIPO, ECN.TIPO), 'CA', 'S', 'N') duplicata, NS.sequencial_nota_saida"),
         QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.ROMANEIO R, NORVA_VEN.PEDIDO PE, NORVA_FIN.ESPECIE_COBRANCA ECP,"),
         QStringLiteral("       NORVA_FIN.ESPECIE_COBRANCA ECN"),

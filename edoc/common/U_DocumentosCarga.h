@@ -46,6 +46,9 @@ TLayoutDuplicataDocumentos ClassificaLayoutDuplicata(const QString& configurado)
 QString MensagemLayoutDuplicataNaoHomologado(const QString& configurado);
 extern const QString kFalhaImpressaoDuplicataDocumentos;
 
+// The count, as MARCHANT, of the orders of the load list of NS whose representative is the
+// client itself under a commission type of composition 'R' (a select-list item).
+QStringList SqlMarchantCarga();
 // The financial documents of the invoices under key 7 (newest outgoing invoice first).
 QStringList SqlDocumentosFinanceiros();
 

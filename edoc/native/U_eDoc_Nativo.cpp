@@ -1,5 +1,6 @@
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "edoc/common/U_eDocTransacao.h"
+#include "edoc/common/U_DocumentosCarga.h"
 #include "edoc/common/U_eDocTelaNFe.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "finance/boleto/U_BoletoTelasEdoc.h"
@@ -113,7 +114,7 @@ void TF_eDoc_Nativo::Monta()
 void TF_eDoc_Nativo::CriaConsultas()
 {
     auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> l) { q = NovaConsultaEdoc(this, nome, l); };
-    auto q_cte = [this](TQuery*& q, const char* nome, QStringList sql, std::initializer_list<const char*> resto) {
+    auto composta = [this](TQuery*& q, const char* nome, QStringList sql, std::initializer_list<const char*> resto) {
         for (const char* l : resto) sql << QString::fromUtf8(l);
         q = NovaConsultaEdoc(this, nome, sql);
     };
@@ -138,43 +139,54 @@ void TF_eDoc_Nativo::CriaConsultas()
               " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal",
               "   AND V.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
               "   AND EXISTS (SELECT 1 FROM NORVA.CONFIG_NORVA CN WHERE CN.CODIGO_PAIS_EMPRESA = 5860)"});
-    // The order shown is the remittance order of a "conta e ordem" sale when there is one.
-    consulta(Q_Romaneio, "Q_Romaneio",
-             {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,",
-              "       NVL(NF.MODELO, CP.MODELO_DOCUMENTO) MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO,",
-              "       NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_NOTA_SAIDA, NF.SITUACAO, NF.FORMA_EMISSAO,",
-              "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
-              "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
-              "       NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) SEQUENCIAL_PEDIDO,",
-              "       DECODE(NVL(PE.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA,",
-              "       NS.CODIGO_CLIENTE CODIGO_ENTIDADE_DEST, EN.NOME NOME_DEST, NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA,",
-              "       NF.VALOR_TOTAL,",
-              "       NVL((SELECT MIN(ECT.DESCRICAO) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER TR,",
-              "                   NORVA_FIN.ESPECIE_COBRANCA ECT",
-              "             WHERE TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER",
-              "               AND ECT.ID_ESPECIE_COBRANCA = TR.ID_ESPECIE_COBRANCA",
-              "               AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA),",
-              "           (SELECT MIN(ECT.DESCRICAO) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER TR,",
-              "                   NORVA_FIN.ESPECIE_COBRANCA ECT",
-              "             WHERE TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER",
-              "               AND ECT.ID_ESPECIE_COBRANCA = TR.ID_ESPECIE_COBRANCA",
-              "               AND RT.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)) ESPECIE_COBRANCA,",
-              "       NVL((SELECT MIN(TR.CODIGO_BANCO) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER TR",
-              "             WHERE TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER",
-              "               AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA),",
-              "           (SELECT MIN(TR.CODIGO_BANCO) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER TR",
-              "             WHERE TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER",
-              "               AND RT.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)) BANCO,",
-              "       CP.DESCRICAO CATEGORIA, NF.USUARIO_CRIACAO CRIACAO, NF.CHAVE_ACESSO, NF.PESO_BRUTO,",
-              "       TP.RAZAO_SOCIAL NOME_TRANSPORTADORA, DECODE(EC.TIPO, 'CA', 'S', 'N') DUPLICATA,",
-              "       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO PR WHERE PR.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO",
+    // The order shown is the remittance order of a "conta e ordem" sale when there is one; a
+    // redelivery order's invoice comes only once its delivery control names this load list
+    // as the redelivery load.
+    composta(Q_Romaneio, "Q_Romaneio",
+          QStringList{
+              QStringLiteral("SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,"),
+              QStringLiteral("       NVL(MN.CODIGO, MC.CODIGO) MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO,"),
+              QStringLiteral("       NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_NOTA_SAIDA, NF.SITUACAO, NF.FORMA_EMISSAO,"),
+              QStringLiteral("       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,"),
+              QStringLiteral("       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,"),
+              QStringLiteral("       NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) SEQUENCIAL_PEDIDO,"),
+              QStringLiteral("       DECODE(NVL(PE.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA,"),
+              QStringLiteral("       NS.CODIGO_CLIENTE CODIGO_ENTIDADE_DEST, EN.NOME NOME_DEST, NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA,"),
+              QStringLiteral("       NF.VALOR_TOTAL,"),
+              QStringLiteral("       NVL((SELECT MIN(ECT.DESCRICAO) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER TR,"),
+              QStringLiteral("                   NORVA_FIN.ESPECIE_COBRANCA ECT"),
+              QStringLiteral("             WHERE TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER"),
+              QStringLiteral("               AND ECT.ID_ESPECIE_COBRANCA = TR.ID_ESPECIE_COBRANCA"),
+              QStringLiteral("               AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA),"),
+              QStringLiteral("           (SELECT MIN(ECT.DESCRICAO) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER TR,"),
+              QStringLiteral("                   NORVA_FIN.ESPECIE_COBRANCA ECT"),
+              QStringLiteral("             WHERE TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER"),
+              QStringLiteral("               AND ECT.ID_ESPECIE_COBRANCA = TR.ID_ESPECIE_COBRANCA"),
+              QStringLiteral("               AND RT.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)) ESPECIE_COBRANCA,"),
+              QStringLiteral("       NVL((SELECT MIN(TR.CODIGO_BANCO) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER TR"),
+              QStringLiteral("             WHERE TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER"),
+              QStringLiteral("               AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA),"),
+              QStringLiteral("           (SELECT MIN(TR.CODIGO_BANCO) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER TR"),
+              QStringLiteral("             WHERE TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER"),
+              QStringLiteral("               AND RT.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)) BANCO,"),
+              QStringLiteral("       CP.DESCRICAO CATEGORIA, NF.USUARIO_CRIACAO CRIACAO, NF.CHAVE_ACESSO, NF.PESO_BRUTO,"),
+              QStringLiteral("       TP.RAZAO_SOCIAL NOME_TRANSPORTADORA, DECODE(EC.TIPO, 'CA', 'S', 'N') DUPLICATA,"),
+          } + SqlMarchantCarga(),
+             {"       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO PR WHERE PR.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO",
               "           AND NVL(PR.REENTREGA, 0) = 1) QTDE_REENTREGA",
               "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO PE, NORVA_VEN.ENTIDADE EN,",
-              "       NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIN.ESPECIE_COBRANCA EC, NORVA_VEN.TRANSPORTADORA TP",
+              "       NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIN.ESPECIE_COBRANCA EC, NORVA_VEN.TRANSPORTADORA TP,",
+              "       NORVA_FIS.MODELO_DOCUMENTO_EFD MN, NORVA_FIS.MODELO_DOCUMENTO_EFD MC",
               " WHERE NS.SEQUENCIAL_ROMANEIO IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 14)",
               "   AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL",
               "   AND PE.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO",
+              "   AND (NVL(PE.REENTREGA, 0) = 0",
+              "        OR EXISTS (SELECT 1 FROM NORVA_VEN.CONTROLE_PEDIDO_ENTREGAS CE",
+              "                    WHERE CE.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO",
+              "                      AND CE.SEQUENCIAL_ROMANEIO_REENTREGA = NS.SEQUENCIAL_ROMANEIO AND CE.SITUACAO = 'F'))",
               "   AND EN.ID_ENTIDADE(+) = NS.CODIGO_CLIENTE",
+              "   AND MN.ID_MODELO_DOCUMENTO_EFD(+) = NF.ID_MODELO_DOCUMENTO_EFD",
+              "   AND MC.ID_MODELO_DOCUMENTO_EFD(+) = CP.ID_MODELO_DOCUMENTO_EFD",
               "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO",
               "   AND EC.ID_ESPECIE_COBRANCA(+) = PE.ID_ESPECIE_COBRANCA",
               "   AND TP.SEQUENCIAL_TRANSPORTADORA(+) = NS.SEQUENCIAL_TRANSPORTADORA",
@@ -229,14 +241,14 @@ void TF_eDoc_Nativo::CriaConsultas()
         QStringLiteral("       SUBSTR(NORVA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO), 1, 100) MODO,"),
         QStringLiteral("       DECODE(C.TIPO_CTE, 0, 'Normal', 1, 'Complemento de Valores', 2, 'Anulação de Valores', 3, 'Substitutivo') DESCRICAO_TIPO_CTE"),
     };
-    q_cte(Q_Cte, "Q_Cte", colunasCTe,
+    composta(Q_Cte, "Q_Cte", colunasCTe,
           {"  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E",
            " WHERE C.ID_CTE IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 15)",
            "   AND C.FECHADO = 1 AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
            " ORDER BY C.NUMERO_DOCUMENTO"});
     // A trip's CT-e: those of its order rows, or those its rows hold directly, issued by an
     // entity with the trip issuer's CNPJ.
-    q_cte(Q_Viagem, "Q_Viagem", colunasCTe,
+    composta(Q_Viagem, "Q_Viagem", colunasCTe,
           {"       , VP.ID_CTE_VIAGEM",
            "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA_FIS.CTE_VIAGEM_PEDIDO VP,",
            "       NORVA_FIS.CTE_VIAGEM V, NORVA_VEN.ENTIDADE EV",
@@ -247,7 +259,7 @@ void TF_eDoc_Nativo::CriaConsultas()
            "   AND E.CPF_CNPJ = EV.CPF_CNPJ AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE",
            " ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO"});
     // The CT-e of a load list's invoices, through the trip order rows of its outgoing invoices.
-    q_cte(Q_ViagemCteNfe, "Q_ViagemCteNfe", colunasCTe,
+    composta(Q_ViagemCteNfe, "Q_ViagemCteNfe", colunasCTe,
           {"       , VP.ID_CTE_VIAGEM",
            "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA_FIS.CTE_VIAGEM_PEDIDO VP,",
            "       NORVA_MAT.NOTA_SAIDA NS",

@@ -265,6 +265,49 @@ TEST_F(NativoEmbutido, APurchaseOrderListsItsSettlementsEntryAndReturnInvoices)
                                                               "S|7104|0|9202|PECUARISTA RETORNO|"));
 }
 
+// The load-list tab: the model is the invoice's EFD model, else its order category's; a
+// redelivery order's invoice shows only when its closed delivery control names this load
+// list; MARCHANT counts the load's orders whose representative is the client itself under
+// a commission of composition 'R'.
+TEST_F(NativoEmbutido, TheLoadListTabTakesTheEfdModelTheRedeliveriesOfThisLoadAndTheMarchantCount)
+{
+    DialogScript dialogs;
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO) VALUES (901, '55'), (902, '01')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ID_MODELO_DOCUMENTO_EFD) VALUES (931, 'VENDA', 902)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, COMPOSICAO) VALUES (941, 'R'), (942, 'P')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE) VALUES (951, 9301), (952, 9302)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, ID_TIPO_COMISSAO) VALUES (961, 9301, 941), (962, 9302, 942)"));
+    // Orders 971 (its own representative, composition R), 972 (composition P), 973 and 974
+    // redeliveries: 973's control names load 4601 and is closed, 974's is still open.
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_ROMANEIO, REENTREGA) VALUES "
+                           "(971, 951, 961, 4601, 0), (972, 952, 962, 4601, 0), (973, 952, 962, 4500, 1), (974, 952, 962, 4500, 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_PEDIDO_ENTREGAS (SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO_REENTREGA, SITUACAO) VALUES "
+                           "(973, 4601, 'F'), (974, 4601, 'A')"));
+    for (int i = 1; i <= 4; ++i) {
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, ID_MODELO_DOCUMENTO_EFD)"
+                               " VALUES (%1, 1, 'D', %2, %3)")
+                    .arg(7200 + i)
+                    .arg(i)
+                    .arg(i == 1 ? QStringLiteral("901") : QStringLiteral("NULL")));
+        Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO,"
+                               " SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE) VALUES (%1, %2, 4601, %3, 931, 951)")
+                    .arg(7300 + i)
+                    .arg(7200 + i)
+                    .arg(970 + i));
+    }
+    LimpaClausulaInEmbutido();
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 4601)"));
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.Q_Romaneio->Close();
+    f.Q_Romaneio->Open();
+    QStringList linhas;
+    for (f.Q_Romaneio->First(); !f.Q_Romaneio->Eof(); f.Q_Romaneio->Next())
+        linhas << QStringLiteral("%1|%2|%3|%4")
+                      .arg(f.Q_Romaneio->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsString(), f.Q_Romaneio->FieldByName(QStringLiteral("MODELO")).AsString(),
+                           f.Q_Romaneio->FieldByName(QStringLiteral("REENTREGA")).AsString(), f.Q_Romaneio->FieldByName(QStringLiteral("MARCHANT")).AsString());
+    EXPECT_EQ(linhas.join(QLatin1Char('\n')).toStdString(), std::string("7201|55|Não|1\n7202|01|Não|1\n7203|01|Sim|1"));
+}
+
 // The user's printing preferences: opened for the employee's entity when the screen is
 // shown, and a change posted is written at once.
 TEST_F(NativoEmbutido, TheUsersPreferencesAreWrittenWhenPosted)
