@@ -83,6 +83,7 @@ public:
 
     // ---- the screen's shared routines (used by every operation of the screen)
     TQuery* retornaQueryDocumento();
+    void reabrirParametrosVendas();
     void abrirParametros();
     void habilitarBotoes(bool habilitar, bool excecao);
     bool abaCTeAtiva() const;

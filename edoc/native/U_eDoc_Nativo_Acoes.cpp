@@ -172,6 +172,17 @@ void TF_eDoc_Nativo::resolverFacade()
     }
 }
 
+// The cancellation dialog of a CT-e or MDF-e reads the sales parameters of the company of
+// the current document query, fresh.
+void TF_eDoc_Nativo::reabrirParametrosVendas()
+{
+    TQuery* documento = retornaQueryDocumento();
+    Q_ParametrosVendas->Close();
+    Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+        .Value(documento ? documento->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant() : Variant());
+    Q_ParametrosVendas->Open();
+}
+
 void TF_eDoc_Nativo::cancelarFacade()
 {
     const TTipoDocumentoPainel tipo = tipoDocumentoAba();
@@ -181,6 +192,7 @@ void TF_eDoc_Nativo::cancelarFacade()
             selecao = selecionarMDFe();
             verificaSelecaoCancelamentoMDFe(selecao);
             if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
+            reabrirParametrosVendas();
             RichProgresso->Clear();
             limparContextoCancelamento();
             TBotoesDesabilitadosNativo botoes(*this);
@@ -189,6 +201,7 @@ void TF_eDoc_Nativo::cancelarFacade()
             selecao = selecionarCTe();
             verificaSelecaoCancelamentoCTe(selecao);
             if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
+            reabrirParametrosVendas();
             RichProgresso->Clear();
             limparContextoCancelamento();
             TBotoesDesabilitadosNativo botoes(*this);

@@ -70,7 +70,6 @@ void TF_eDoc_Nativo::habilitarBotoesEspecieCTe(TQuery* selecao)
     if (especie == QStringLiteral("CTe")) {
         habilitarBotoes(true, true);
         btnObservacoesViagem->Enabled(true);
-        btnTermoCompromisso->Visible(true);
     } else if (especie == QStringLiteral("CT")) {
         for (TControl* b : std::initializer_list<TControl*>{btnEnvia, btnResolve, btnCancela, btnEncerra, btnReenvia, btnExporta, btnInutiliza,
                                                            btnDocumentos, BtnCertificados})

@@ -35,9 +35,10 @@ void TF_eDoc_Nativo::monitorarViagemPosEnvio()
     if (utilizaSistemaMonitoramento) enviarXMLViagemMonitoramento();
     if (utilizaIntegracaoSafeTrace) enviarXMLSafeTrace();
     Q_ValidaMonitoramentoInegracao->Close();
+    // The company is the current document query's, whichever tab the send came from.
+    TQuery* documento = retornaQueryDocumento();
     Q_ValidaMonitoramentoInegracao->ParamByName(QStringLiteral("CODIGO_EMPRESA"))
-        .Value(Q_NFe->Active() && !Q_NFe->IsEmpty() ? Q_NFe->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant()
-                                                     : Variant(vCodigoEmpresa));
+        .Value(documento ? documento->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant() : Variant());
     Q_ValidaMonitoramentoInegracao->Open();
     const QString layout = Q_ValidaMonitoramentoInegracao->FieldByName(QStringLiteral("layout_integracao")).AsString();
     if (Q_ValidaMonitoramentoInegracao->FieldByName(QStringLiteral("utiliza_monitoramento_viagem")).AsInteger() == 1
@@ -72,11 +73,8 @@ void TF_eDoc_Nativo::enviar_nfeEpec_completo(TQuery* q)
         envio.XML = nullptr;
         validaException(resposta);
         exibirLog(QStringLiteral("Processando retorno..."), clBlack);
-        // A batch the SEFAZ did not take is told in the log with its reason.
-        if (envio.situacao != QStringLiteral("103")) {
-            exibirLog(QStringLiteral("Lote: Código ") + envio.situacao + QStringLiteral("  ") + envio.descricaoSituacao, clRed);
-            return;
-        }
+        // A batch the SEFAZ did not take ends the resend; its documents stay as they were.
+        if (envio.situacao != QStringLiteral("103")) return;
         int linhas = 0;
         for (; !q->Eof(); q->Next()) ++linhas;
         q->GotoBookmark(inicio);

@@ -593,7 +593,7 @@ void TF_eDoc_Nativo::imprimirMDFeSelecionados()
         const QString situacao = selecao->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString();
         if (situacao != QStringLiteral("E") && situacao != QStringLiteral("A") && situacao != QStringLiteral("C")
             && selecao->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1) {
-            recusados << selecao->FieldByName(QStringLiteral("ID_MDFE")).AsString();
+            recusados << selecao->FieldByName(QStringLiteral("NUMERO_MDFE")).AsString();
             continue;
         }
         spdMDFe->ImprimirMDFe(selecao->FieldByName(QStringLiteral("ARQUIVO_MDFE")).AsString(), FNomeImpressora);

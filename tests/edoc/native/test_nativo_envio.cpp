@@ -355,7 +355,7 @@ TEST_F(EnvioNativo, ResolveByReceiptSettlesTheWholeBatchAfterConfirmation)
 
 // The EPEC invoices sent again by their stored XML: one batch of the rows' XML, the
 // receipt consulted at once and each authorised one written; a batch the SEFAZ does not
-// take stops before any consultation, its reason in the log.
+// take stops before any consultation, with no line of its own.
 TEST_F(EnvioNativo, EpecInvoicesAreSentAgainByTheirStoredXml)
 {
     {
@@ -372,7 +372,8 @@ TEST_F(EnvioNativo, EpecInvoicesAreSentAgainByTheirStoredXml)
     auto f = TelaEnvio();
     f->enviar_nfeEpec_completo(Selecao(*f));
     EXPECT_EQ(sefaz_.Contagem(QStringLiteral("ConsultarRecibo")), 0);
-    EXPECT_TRUE(Log(*f).contains(QStringLiteral("Falha no schema XML"))) << Log(*f).toStdString();
+    EXPECT_FALSE(Log(*f).contains(QStringLiteral("Falha no schema XML"))) << Log(*f).toStdString();
+    EXPECT_FALSE(Log(*f).contains(QStringLiteral("Lote:"))) << Log(*f).toStdString();
 }
 
 // The payment side of a load list's send: the pre-authorisations are checked before the

@@ -647,7 +647,12 @@ TEST_F(EnvioNativoEmbutido, TheSendsFollowUpsShowThePalletVoucherAndReachMonitor
     Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
     Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, %1)").arg(romaneio, 0, 'f', 0));
     const QString integracao = QStringLiteral("Erro: URL do webservice não está parametrizado!");
-    f.vCodigoEmpresa = 1;
+    // The company asked is the current document query's (the load list's, company 1), not
+    // the billing date's.
+    f.vCodigoEmpresa = 2;
+    f.Q_Romaneio->Close();
+    f.Q_Romaneio->Open();
+    ASSERT_FALSE(f.Q_Romaneio->IsEmpty());
     Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R' WHERE CODIGO_EMPRESA = 1"));
     f.monitorarViagemPosEnvio();
     EXPECT_FALSE(log().contains(QStringLiteral("Iniciando Integração"))) << log().toStdString();

@@ -126,3 +126,38 @@ TEST_F(MDFeNativo, ARefusedSendStaysInProcessingAndTheResolveReturnsItToTyping)
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->Committed());
 }
+
+// Printing names each refused manifest by its number, not by its id.
+TEST_F(MDFeNativo, RefusedPrintsAreNamedByTheManifestNumber)
+{
+    db_->OnDataSet(QStringLiteral("Q_MDFeSelecionado")).Do([](const ExecutedStatement&) {
+        return ScriptAnswer::MakeRows({Col("ID_MDFE", ftFloat), Col("NUMERO_MDFE", ftFloat), Col("SITUACAO_MDFE", ftString, 1), Col("FORMA_EMISSAO", ftInteger),
+                                       Col("ARQUIVO_MDFE", ftMemo)},
+                                      {{5001.0, 1.0, "D", 1, ""}, {5002.0, 2.0, "P", 1, ""}});
+    });
+    dialogs_.Expect(QStringLiteral("Os Documentos 1, 2 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!"));
+    auto f = TelaMDFe();
+    f->btnImprimeClick(f->btnImprime);
+    dialogs_.VerifyAllUsed();
+    EXPECT_EQ(sefaz_.Contagem(QStringLiteral("ImprimirMDFe")), 0);
+}
+
+// Cancelling from the MDF-e tab reopens the sales parameters of the manifests' company
+// for the cancellation dialog.
+TEST_F(MDFeNativo, TheCancellationReopensTheSalesParametersBeforeItsDialog)
+{
+    situacao_ = QStringLiteral("A");
+    auto f = TelaMDFe();
+    f->Q_ParametrosVendas->Close();
+    dialogs_.Expect(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"), mrYes);
+    db_->ClearLog();
+    f->btnCancelaClick(f->btnCancela);
+    EXPECT_TRUE(f->Q_ParametrosVendas->Active());
+    int aberturas = 0;
+    for (const ExecutedStatement& st : db_->Executed())
+        if (st.DataSetName == QStringLiteral("Q_ParametrosVendas")) {
+            ++aberturas;
+            EXPECT_EQ(st.Param(QStringLiteral("CODIGO_EMPRESA")).ToInt(), 1);
+        }
+    EXPECT_EQ(aberturas, 1);
+}

@@ -87,6 +87,13 @@ TEST_F(ViagemNativo, ATickEnablesTheActionsOfTheCTesSpecies)
         EXPECT_EQ(f->btnCancela->Enabled(), c.cancela);
         EXPECT_EQ(f->btnTermoCompromisso->Visible(), c.termo);
     }
+    // An electronic CT-e enables the commitment term but never shows a hidden one.
+    ctes_ = {TCTeViagemTeste{201, QStringLiteral("CTe")}};
+    auto f = TelaViagem();
+    f->btnTermoCompromisso->Visible(false);
+    f->cxGridDBTViagemSelPropertiesEditValueChanged(nullptr);
+    EXPECT_TRUE(f->btnTermoCompromisso->Enabled());
+    EXPECT_FALSE(f->btnTermoCompromisso->Visible());
 }
 
 // Two ticked CT-e of trip 40: the package once per CT-e with the same trip; the screen
