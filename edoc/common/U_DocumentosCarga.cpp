@@ -588,6 +588,9 @@ void DesfazerFaturamentoLinhaRomaneio(TQuery& romaneio, TQuery& verificaControle
     pacote.ParamByName(QStringLiteral("sequencial_pedido")).Value(romaneio.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsVariant());
     TOwnTransaction tx(pacote.Database());
     try {
+        // The webhook is told first: whether the load has reclassified items, and what they
+        // are, is read from the billing the package is about to undo.
+        webhook(carga, QStringLiteral("D"), registros);
         pacote.ExecSQL();
         if (romaneio.FieldByName(QStringLiteral("REENTREGA")).AsString() == QStringLiteral("Não")) {
             const QString notaSaida = romaneio.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsString();
@@ -601,7 +604,6 @@ void DesfazerFaturamentoLinhaRomaneio(TQuery& romaneio, TQuery& verificaControle
                 ExcluiControleIcmsStRetido(notaSaida);
             }
         }
-        webhook(carga, QStringLiteral("D"), registros);
         tx.Commit();
     } catch (...) {
         tx.Rollback();

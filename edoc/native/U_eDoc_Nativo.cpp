@@ -76,6 +76,8 @@ void TF_eDoc_Nativo::Monta()
     IdHTTP1 = std::make_unique<TIdHTTP>();
     IdHTTP1->AllowCookies = true;
     IdHTTP1->Request.ContentType = QStringLiteral("text/html");
+    // The manager has always been sent this encoding text, misspelt as it is.
+    IdHTTP1->Request.ContentEncoding = QStringLiteral("UFT-8");
     IdHTTP1->Request.ContentLanguage = QStringLiteral("pt-br");
     IdHTTP1->Request.Accept = QStringLiteral("*/*");
     IdHTTP1->Request.BasicAuthentication = false;
@@ -506,6 +508,7 @@ void TF_eDoc_Nativo::LeDescricao()
         .BIND_MEMBER(b_InverterSelecao)
         .BIND_MEMBER(btnExportaRomaneioExcel)
         .BIND_MEMBER(Pnl_Impressao)
+        .BIND_MEMBER(PnlProtocolo)
         .BIND_MEMBER(btnImprimeNota)
         .BIND_MEMBER(BtnCancelaIntegral)
         .BIND_MEMBER(BtnCancelaFormulario)

@@ -191,20 +191,26 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         DataSource = DS_NFe
         DataField = 'MODO'
       end
-      object lblNFe11: TLabel
+      object PnlProtocolo: TPanel
         Left = 488
-        Top = 102
-        Width = 100
-        Height = 13
-        Caption = 'Protocolo'
-      end
-      object dbtNFePROTOCOLO_TEXTO: TDBText
-        Left = 598
-        Top = 102
-        Width = 340
-        Height = 17
-        DataSource = DS_NFe
-        DataField = 'PROTOCOLO'
+        Top = 100
+        Width = 450
+        Height = 20
+        object lblNFe11: TLabel
+          Left = 0
+          Top = 2
+          Width = 100
+          Height = 13
+          Caption = 'Protocolo'
+        end
+        object dbtNFePROTOCOLO_TEXTO: TDBText
+          Left = 110
+          Top = 2
+          Width = 340
+          Height = 17
+          DataSource = DS_NFe
+          DataField = 'PROTOCOLO'
+        end
       end
       object lblNFe12: TLabel
         Left = 488

@@ -499,6 +499,9 @@ public:
     // What the cancellation dialog reported (or a caller set through dadosCancelamento);
     // the justification and the confirmation are cleared before each cancellation.
     TDadosCancelamento contextoCancelamento;
+    // Whether the last NF-e cancellation dialog was confirmed: its release reports once
+    // more, unconfirmed, before the callers look.
+    bool vCancelamentoConfirmado = false;
     // ---- cancelling NF-e (U_eDoc_Nativo_Cancelamento.cpp)
     // Cancels every selected invoice with the reported context, then marks them again.
     void cancelarNFeSelecionadas(TQuery* selecao);
@@ -974,6 +977,7 @@ public:
     TButton* b_InverterSelecao;
     TButton* btnExportaRomaneioExcel;
     TPanel* Pnl_Impressao;
+    TPanel* PnlProtocolo;  // the NF-e tab's authorisation protocol
     TButton* btnImprimeNota;
     TButton* BtnCancelaIntegral;
     TButton* BtnCancelaFormulario;

@@ -224,7 +224,7 @@ void TF_eDoc_Nativo::cancelarFacade()
                 gerenciaCancelamento(selecao);
                 if (utilizaSistemaMonitoramento) cancelarIntegracaoViagem();
             }
-            if (contextoCancelamento.cancelamento_nota && TabSheetNFe->TabVisible()) GroupCancelamento->Visible(true);
+            if (vCancelamentoConfirmado && TabSheetNFe->TabVisible()) GroupCancelamento->Visible(true);
         }
     } catch (const EAbort&) {
         throw;
@@ -263,6 +263,7 @@ void TF_eDoc_Nativo::limparContextoCancelamento()
 {
     contextoCancelamento.justificativa.clear();
     contextoCancelamento.cancelamento_nota = false;
+    vCancelamentoConfirmado = false;
 }
 
 void TF_eDoc_Nativo::encerrarFacade()

@@ -53,6 +53,7 @@ void TF_eDoc_Nativo::gerenciaCancelamento(TQuery* selecao, int imprime)
     dialogo.imprime = imprime;
     dialogo.MemoJustificativaCancelamento->Clear();
     dialogo.ShowModal();
+    vCancelamentoConfirmado = contextoCancelamento.cancelamento_nota;
     cancelarNFeSelecionadas(selecao);
 }
 

@@ -184,8 +184,9 @@ void TF_eDoc_Nativo::cancelarImpressao(int pImprime)
         limparContextoCancelamento();
         habilitaControlesImpressao(false, false);
         gerenciaCancelamento(selecao, pImprime);
-        if (contextoCancelamento.cancelamento_nota && TabSheetNFe->TabVisible()) {
+        if (vCancelamentoConfirmado && TabSheetNFe->TabVisible()) {
             GroupCancelamento->Visible(true);
+            PnlProtocolo->Visible(false);
             GroupCancelamento->Height(50);
         }
     } catch (const EAbort&) {

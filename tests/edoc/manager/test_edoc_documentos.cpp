@@ -269,9 +269,9 @@ TEST_F(DocumentosEDoc, CertificatesOpenTheirFormPerInvoice)
     EXPECT_EQ(F_Rel_Nota_Avulsa_Certificado_Inspecao.get(), nullptr);
 }
 
-// The undo of a load list's row runs in its own transaction: a failing webhook, told last,
-// takes the package's work and the retained ICMS-ST units of that invoice back; once the
-// webhook answers, the same row is unbilled and its control rows are gone.
+// The undo of a load list's row runs in its own transaction: the webhook is told first,
+// while the invoice is still billed; when it fails nothing of the row is undone; once it
+// answers, the same row is unbilled and its control rows are gone.
 TEST_F(DocumentosEDoc, AFailingWebhookRollsItsInvoicesUndoBack)
 {
     Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
@@ -296,11 +296,14 @@ TEST_F(DocumentosEDoc, AFailingWebhookRollsItsInvoicesUndoBack)
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).toInt(), 1);
     EXPECT_EQ(Valor(QStringLiteral("SELECT UNIDADES_DISPONIVEIS FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE ID_CONTROLE_ICMSST_RETIDO = 9001")).toDouble(), 70.0);
 
-    auto responde = [&avisados](const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>&) {
+    int notasAoAvisar = -1;
+    auto responde = [&](const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>&) {
         avisados << romaneio + QLatin1Char(' ') + operacao;
+        notasAoAvisar = Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).toInt();
     };
     DesfazerFaturamentoLinhaRomaneio(linha, controle, responde);
     EXPECT_EQ(avisados.size(), 2);
+    EXPECT_EQ(notasAoAvisar, 1);  // told before the package removed the invoice
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).toInt(), 0);
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).toInt(), 0);
 }

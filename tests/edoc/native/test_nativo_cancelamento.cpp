@@ -413,11 +413,18 @@ TEST_F(DialogoCancelamentoNativo, ThePaperPanelsReprintChoiceReachesTheDatabase)
             d.SpeedButton3->Click();
             return d.ModalResult();
         });
+        // With the NF-e tab shown, a confirmed cancellation shows its group over the protocol.
+        TTabSheet* ativa = f->PageControl1->ActivePage();
+        f->TabSheetNFe->TabVisible(true);
+        f->PageControl1->ActivePage(ativa);
+        f->PnlProtocolo->Visible(true);
         if (c.formulario)
             f->BtnCancelaFormularioClick(nullptr);
         else
             f->BtnCancelaIntegralClick(nullptr);
         dialogs_.VerifyAllUsed();
+        EXPECT_TRUE(f->GroupCancelamento->Visible());
+        EXPECT_FALSE(f->PnlProtocolo->Visible());
         const ExecutedStatement* banco = db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE"));
         ASSERT_NE(banco, nullptr) << db_->Describe().toStdString();
         EXPECT_EQ(banco->Param(QStringLiteral("reimprime_nota")).ToInt(), c.reimprime);

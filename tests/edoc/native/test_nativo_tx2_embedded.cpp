@@ -3,6 +3,7 @@
 // head, the unloading cities and the payment; zero document counts write no line; the
 // PIX key only once note 2021.001 is in force, and then no bank data.
 #include "edoc/manager/U_eDoc.h"
+#include "edoc/common/U_NFSe.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Application.h"
 #include "platform/db/Query.h"
@@ -178,4 +179,36 @@ TEST_F(TX2MDFeNativoEmbutido, TheCTe400TextFieldByField)
     EXPECT_EQ(l.count("INCLUIRVEIC"), 0);
     EXPECT_EQ(l.count("INCLUIRMOTO"), 0);
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.CTE WHERE ID_CTE = 9601 AND ARQUIVO_TX2 IS NOT NULL")), QStringLiteral("1"));
+}
+
+// The service invoice's tax values are the sums of each item's value taken to 2 decimals
+// (two items of 0.005 make 0.02, not the 0.01 of the rounded sum); the city's own layout
+// ends its items with the constant "False".
+TEST_F(TX2MDFeNativoEmbutido, TheServiceInvoicesTaxesAddTheItemsRoundedValues)
+{
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA) VALUES (8801, 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, SEQUENCIAL_NOTA)"
+                           " VALUES (8802, 1, 'D', 12, 8801)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, DESCRICAO, QUANTIDADE,"
+                           " VALOR_UNITARIO, VALOR_TOTAL, BASE_PIS, ALIQUOTA_PIS) VALUES (1, 8801, 'FRETE', 1, 1, 1, 1, 0.5), (2, 8801, 'FRETE', 1, 1, 1, 1, 0.5)"));
+    Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET CIDADE = 'RIBEIRAO PRETO' WHERE CODIGO_EMPRESA = 1"));
+    TQuery geral(QStringLiteral("Data_Base"));
+    geral.SQL.Assign(SqlTagsNFSe());
+    geral.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger(8802);
+    geral.ParamByName(QStringLiteral("DADOS_IMPRESSAO")).AsString(QStringLiteral("x"));
+    geral.Open();
+    ASSERT_FALSE(geral.IsEmpty());
+    EXPECT_DOUBLE_EQ(geral.FieldByName(QStringLiteral("ValorPis")).AsFloat(), 0.02);
+    TQuery birigui(QStringLiteral("Data_Base"));
+    birigui.SQL.Assign(SqlTagsNFSeBirigui());
+    birigui.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger(8802);
+    birigui.ParamByName(QStringLiteral("DADOS_IMPRESSAO")).AsString(QStringLiteral("x"));
+    birigui.Open();
+    EXPECT_DOUBLE_EQ(birigui.FieldByName(QStringLiteral("Pis")).AsFloat(), 0.02);
+    TQuery itens(QStringLiteral("Data_Base"));
+    itens.SQL.Assign(SqlItensNFSeBirigui());
+    itens.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger(8802);
+    itens.Open();
+    EXPECT_EQ(itens.RecordCount(), 2);
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("ImpostoRetido")).AsString(), "False");
 }
