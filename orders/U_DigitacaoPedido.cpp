@@ -53,6 +53,8 @@ const char* const kListaPedidos = R"SQL(select /*PRG# 0263*/ Y.*,
                     when 'B' then 'NÃO HABILITADO - VENDA BLOQUEADA!' when 'F' then 'HABILITADO PELO USUÁRIO' end DESCRICAO_SITUACAO_SINTEGRA,
                case X.SITUACAO_SEFAZ_REMESSA when 'N' then 'Não foi possível consultar...' when 'H' then 'HABILITADO'
                     when 'B' then 'NÃO HABILITADO - VENDA BLOQUEADA!' when 'F' then 'HABILITADO PELO USUÁRIO' end DESCR_SITUACAO_SEFAZ_REMESSA,
+               case X.CARTAO_SITUACAO when 'P' then 'Aguardando Aprovação Financeira' when 'A' then 'Financeiro Aprovado'
+                    when 'R' then 'Financeiro Reprovado' when 'C' then 'Aprovação Cancelado' end DESCRICAO_CARTAO_SITUACAO,
                case X.SITUACAO_PRODUCAO when 'PL' then 'Planejamento' when 'PR' then 'Produzindo'
                     when 'FI' then 'Finalizado' else 'Estoque' end DESCRICAO_SITUACAO_PRODUCAO,
                case when X.ID_NOTA_FISCAL is null then null
@@ -141,8 +143,8 @@ const char* const kRamoPedidos = R"SQL(select PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.N
        R.NOME NOME_FANTASIA_REPRESENTANTE, ER.CPF_CNPJ CGC_CPF_REPRESENTANTE,
        ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, ESP.TIPO TIPO_ESPECIE_COBRANCA,
        ESP.VALIDA_MINIMO_PARCELAS, ESP.VALOR_MINIMO_PARCELA,
-       case when NVL(ESP.VALIDA_MINIMO_PARCELAS, 0) = 1
-            then 'Valor mínimo por parcela: ' || TO_CHAR(ESP.VALOR_MINIMO_PARCELA, 'FM999G999G990D00') end DESCR_VALOR_MIN_PARCELA,
+       case when ESP.VALIDA_MINIMO_PARCELAS = 1 then TO_CHAR(ESP.VALOR_MINIMO_PARCELA, '999G999G990D00')
+            else 'Não há' end DESCR_VALOR_MIN_PARCELA,
        CAT.DESCRICAO DESCRICAO_CATEGORIA, CAT.SEQUENCIAL_CATEGORIA_PEDIDO || ' - ' || CAT.DESCRICAO DESCRICAO_CATEGORIA_GRID,
        CAT.TOLERANCIA, CAT.UTILIZA_COTA_ESTOQUE, CAT.BLOQUEIO_POR_LIMITE,
        CAT.NECESSITA_APROVACAO CATG_NECESSITA_APROVACAO, CAT.GERAR_NOTA_REMESSA,
@@ -184,7 +186,7 @@ const char* const kRamoPedidos = R"SQL(select PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.N
                    and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) RESTANTE_MIX_PRODUTO,
        (select count(1) from NORVA_VEN.ITEM_PEDIDO I
          where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) QUANTIA_ITENS,
-       NVL((select sum(I.DESCONTO) from NORVA_VEN.ITEM_PEDIDO I
+       NVL((select sum(I.SEQUENCIAL_PEDIDO) from NORVA_VEN.ITEM_PEDIDO I
              where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) DESCONTO_ITENS,
        NVL((select count(1) from NORVA_VEN.ITEM_PEDIDO I
              where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO and I.EXPEDIDO = 1), 0) COUNT_EXPEDIDO,
@@ -528,8 +530,13 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
         "       I.VALOR_UNITARIO,\n"
         "       NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_PESO, I.VALOR_UNITARIO,\n"
         "         I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO, PR.UNIDADE, PR.PESO_LIQUIDO,\n"
-        "         0, :CODIGO_INDICE, 0, 2) VALOR_TOTAL\n"
-        "  from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR, NORVA_VEN.PEDIDO P\n"
+        "         CFG.CODIGO_PAIS_EMPRESA, :CODIGO_INDICE, CFG.MOEDA_ESTRANGEIRA1, 2) VALOR_TOTAL,\n"
+        "       case when exists (select 1 from NORVA_VEN.ITEM_PEDIDO_LOG L\n"
+        "                          where L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO and L.LIBERACAO = 1)\n"
+        "            then 1 else 0 end PRECO_LIBERADO,\n"
+        "       (select count(1) from NORVA_VEN.ITEM_PEDIDO_LOTE LT\n"
+        "         where LT.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO) LOTES\n"
+        "  from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR, NORVA_VEN.PEDIDO P, NORVA.CONFIG_NORVA CFG\n"
         " where PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO and P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
         "   and P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
         "   /*FILTRO*/\n"
@@ -874,8 +881,9 @@ void TF_DigitacaoPedido::Registra_Log_Norva(QString& texto, const QString& Actio
 {
     const Variant ativa = LeConfiguracao(QStringLiteral("ativa_log_auditoria"));
     if (ativa.IsNullOrEmpty() || ativa.ToDouble() != 0) return;
-    // The shared audit routine joins the caller's open work and never commits it.
-    GravaLogAuditoria(texto, Action, Form);
+    // Every user's change is logged here, the suite's own user too. Inside the caller's open
+    // work the row goes with that work; alone it commits by itself.
+    EscreveLogNorva(texto, Action, Form);
     texto.clear();
 }
 

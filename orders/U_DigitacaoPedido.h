@@ -152,6 +152,8 @@ public:
     TButton* b_Expandir = nullptr;
     TButton* b_Retrair = nullptr;
     TButton* cxButton1 = nullptr;
+    TMenuItem* Localiza1 = nullptr;   // pop-up entries of the search and the stock balance
+    TMenuItem* Estoque1 = nullptr;
 
     // ---- browser state the record reads
     bool vSelecao = false;

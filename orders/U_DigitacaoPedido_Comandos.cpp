@@ -4,6 +4,7 @@
 // operations and the checks the load-list builders call.
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "framework/bases/C_BaseTela.h"
 #include "framework/dialogs/U_Login_Confirmacao.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "orders/U_DigitacaoPedidoCancelamento.h"
@@ -107,13 +108,16 @@ void TF_DigitacaoPedido::LigaComandos()
     cxButton1->OnClick = [this](TObject* s) { cxButton1Click(s); };
     btnPesquisaCampo->OnClick = [this](TObject* s) { btnPesquisaCampoClick(s); };
     ComboEmpresa->OnCloseUp = [this](TObject* s) { ComboEmpresaCloseUp(s); };
-    // The menu entry and a double click change an order only while the button allows it.
+    // The menu entry changes an order only while the button allows it; a double click on a
+    // row changes it whatever the button's state (a contract's order included).
     Altera1->OnClick = [this](TObject* s) {
         if (B_Altera->Enabled()) B_AlteraClick(s);
     };
-    view_Pedido->OnDblClick = [this](TObject* s) {
-        if (B_Altera->Enabled()) B_AlteraClick(s);
-    };
+    view_Pedido->OnDblClick = [this](TObject* s) { B_AlteraClick(s); };
+    Localiza1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Localiza1"), QStringLiteral("Localiza"), QString());
+    Localiza1->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+    Estoque1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Estoque1"), QStringLiteral("Estoque"), QString());
+    Estoque1->OnClick = [this](TObject* s) { B_Pesquisa_PrincipalClick(s); };
     view_Pedido->OnFocusedRecordChanged = [this](TcxCustomGridTableView*, TcxGridRecord*, TcxGridRecord*, bool) {
         view_PedidoFocusedRecordChanged();
     };
@@ -290,8 +294,9 @@ void TF_DigitacaoPedido::B_AlteraClick(TObject* Sender)
     auto detalhe = std::make_unique<TF_DigitacaoPedidoDetalhe>(this);
     detalhe->realiza_consulta = true;
     detalhe->btnHabilitaPedido->Enabled(false);
-    // The rights hold however the browser was opened.
-    const QString recusa = RecusaAlteracao();
+    // The change rights hold for the browser the billing screen or a user opens ("CA"); a
+    // browser opened for re-billing or consultation changes the order at once.
+    const QString recusa = origem == QStringLiteral("CA") ? RecusaAlteracao() : QString();
     if (!recusa.isEmpty()) {
         MessageDlg(recusa, mtWarning, mbOK);
         B_Altera->Enabled(false);

@@ -212,7 +212,11 @@ void GravaLogAuditoria(const QString& log, const QString& acao, const QString& t
     }
     if (valor != 0) return; // 0 switches the log on
     if (UsuarioAtual() == QLatin1String("NORVA") || !TelaNavegacaoCriada) return;
+    EscreveLogNorva(log, acao, tela);
+}
 
+void EscreveLogNorva(const QString& log, const QString& acao, const QString& tela)
+{
     auto q = Prepara(QStringLiteral("begin\n"
                                     " begin\n"
                                     "  insert into NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)\n"

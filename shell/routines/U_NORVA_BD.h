@@ -82,6 +82,9 @@ void InsereClausulaIn(int chave, const Variant& valor);
 // the row commits in one of its own; inside the caller's it stays with the caller's
 // work. The block swallows its own errors.
 void GravaLogAuditoria(const QString& log, const QString& acao, const QString& tela);
+// The row itself, whatever the switch and the user: the block that swallows its own
+// errors, committed as GravaLogAuditoria commits it.
+void EscreveLogNorva(const QString& log, const QString& acao, const QString& tela);
 
 // The user's prohibitions for screens, read by a query of its own on "Data_Base"
 // (freed also when it fails; the failure propagates).

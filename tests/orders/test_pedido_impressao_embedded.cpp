@@ -10,6 +10,7 @@
 #include "platform/print/RecordingBackend.h"
 #include "platform/report/PPReport.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/DemoEmbutido.h"
@@ -210,14 +211,18 @@ TEST_F(ImpressaoPedidosEmbutido, TheDotMatrixFormContinuesAfterNineteenItems)
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT IMPRESSO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")), QStringList{QStringLiteral("1")});
 }
 
-// "Est&oque" shows the stock balance for sale, modally.
-TEST_F(ImpressaoPedidosEmbutido, TheStockButtonShowsTheBalanceForSale)
+// "Est&oque" and the pop-up menu's "Estoque" show the stock balance for sale, modally.
+TEST_F(ImpressaoPedidosEmbutido, TheStockButtonAndMenuEntryShowTheBalanceForSale)
 {
     int mostrados = 0;
-    modais.On(QStringLiteral("TF_DigitacaoPedidoConsultaSaldo"), [&mostrados](TForm&) {
+    modais.Always(QStringLiteral("TF_DigitacaoPedidoConsultaSaldo"), [&mostrados](TForm&) {
         ++mostrados;
         return mrOk;
     });
     pedidos->B_Pesquisa_Principal->Click();
     EXPECT_EQ(mostrados, 1);
+    ASSERT_NE(pedidos->Estoque1, nullptr);
+    EXPECT_EQ(pedidos->Estoque1->Caption(), QStringLiteral("Estoque"));
+    pedidos->Estoque1->Click();
+    EXPECT_EQ(mostrados, 2);
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "services/integrations/U_CieloCheckout.h"
 
@@ -132,6 +133,7 @@ TEST_F(NavegadorPedidos, TheChangeRightsFollowTheShippedStateTheShippingModeAndT
         Direitos(c.alterar, c.alteraAprovado, 1);
         Lista({{{"CONDICAO_PEDIDO", c.condicao}, {"MODO_EMBARQUE", c.modoEmbarque},
                 {"CATG_NECESSITA_APROVACAO", c.necessitaAprovacao}, {"SITUACAO_PED", c.situacaoPed}, {"SITUACAO", "A"}}});
+        f->origem = QStringLiteral("CA");
         f->BuscaPermissaoUsuario();
         EXPECT_EQ(f->RecusaAlteracao(), c.recusa);
         detalhes.clear();
@@ -146,14 +148,22 @@ TEST_F(NavegadorPedidos, TheChangeRightsFollowTheShippedStateTheShippingModeAndT
     }
 }
 
-TEST_F(NavegadorPedidos, TheRightsHoldWhateverTheBrowserWasOpenedFor)
+// The change rights belong to the browser opened as a screen ("CA"); opened for re-billing
+// or for consultation it changes the order at once.
+TEST_F(NavegadorPedidos, TheRightsHoldOnlyForTheBrowserOpenedAsAScreen)
 {
     Direitos(0, 0, 1);
-    Lista({{{"CONDICAO_PEDIDO", "EXPEDIDO"}}});
-    f->origem = QStringLiteral("CO");
-    dialogs.ExpectContaining(U8N("sem permissão para alterar pedido Expedido"));
-    f->B_AlteraClick(nullptr);
-    EXPECT_TRUE(detalhes.isEmpty());
+    for (const char* origem : {"BO", "CO", "CA"}) {
+        SCOPED_TRACE(origem);
+        Lista({{{"CONDICAO_PEDIDO", "EXPEDIDO"}}});
+        f->origem = QString::fromLatin1(origem);
+        detalhes.clear();
+        const bool tela = f->origem == QStringLiteral("CA");
+        if (tela) dialogs.ExpectContaining(U8N("sem permissão para alterar pedido Expedido"));
+        f->B_Altera->Enabled(true);
+        f->B_AlteraClick(nullptr);
+        EXPECT_EQ(detalhes, tela ? QStringList{} : QStringList{QStringLiteral("altera")});
+    }
 }
 
 TEST_F(NavegadorPedidos, TheChangeCommandWritesTheAuditTextOfTheOrder)
@@ -215,19 +225,31 @@ TEST_F(NavegadorPedidos, TheButtonsFollowTheFocusedOrder)
     }
 }
 
-TEST_F(NavegadorPedidos, AContractOrderIsNotChangedByTheMenuOrADoubleClick)
+// The menu entry follows the change button; a double click on the row changes the order
+// whatever the button's state, a contract's order included.
+TEST_F(NavegadorPedidos, AContractOrderIsNotChangedByTheMenuButIsByADoubleClick)
 {
     Direitos(1, 1, 1);
     Lista({{{"ID_CONTRATO", 9.0}}});
     f->view_PedidoFocusedRecordChanged();
     ASSERT_FALSE(f->B_Altera->Enabled());
     f->Altera1->Click();
-    f->view_Pedido->DblClickCell(0, f->view_Pedido->GetColumnByFieldName(QStringLiteral("NUMERO_PEDIDO")));
     EXPECT_TRUE(detalhes.isEmpty());
-    Lista({{{"ID_CONTRATO", Null}}});
     f->view_PedidoFocusedRecordChanged();
     f->view_Pedido->DblClickCell(0, f->view_Pedido->GetColumnByFieldName(QStringLiteral("NUMERO_PEDIDO")));
     EXPECT_EQ(detalhes, QStringList{QStringLiteral("altera")});
+}
+
+// The pop-up menu's "Localiza" searches as the button does.
+TEST_F(NavegadorPedidos, ThePopupMenuSearches)
+{
+    Direitos(1, 1, 1);
+    Lista({{}});
+    ASSERT_NE(f->Localiza1, nullptr);
+    EXPECT_EQ(f->Localiza1->Caption(), QStringLiteral("Localiza"));
+    const int antes = Listagens();
+    f->Localiza1->Click();
+    EXPECT_EQ(Listagens(), antes + 1);
 }
 
 TEST_F(NavegadorPedidos, EnterOnAnOrderNumberFoundOnceOpensItUnlessTheDetailJustClosed)

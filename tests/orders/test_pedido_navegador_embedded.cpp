@@ -329,3 +329,79 @@ TEST_F(NavegadorEmbutido, AGroupedPlatformOrderIsLockedOnlyByExactlyOneLiveGroup
         f->MainTable->Cancel();
     }
 }
+
+// The record's derived texts: the card situation in words, the minimum instalment as the
+// kind's formatted value or "Não há", and the items' key sum.
+TEST_F(NavegadorEmbutido, TheRecordDerivesTheCardSituationTheMinimumInstalmentAndTheItemsSum)
+{
+    struct Caso {
+        const char* cartao;
+        const char* descricao;
+        int validaMinimo;
+        const char* minimo;
+    };
+    const Caso casos[] = {
+        {"P", "Aguardando Aprovação Financeira", 1, "1.500,00"},
+        {"A", "Financeiro Aprovado", 0, "Não há"},
+        {"R", "Financeiro Reprovado", 1, "1.500,00"},
+        {"C", "Aprovação Cancelado", 0, "Não há"},
+        {"", "", 0, "Não há"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cartao);
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CARTAO_SITUACAO = %1 WHERE SEQUENCIAL_PEDIDO = 2001")
+                         .arg(*c.cartao ? QStringLiteral("'%1'").arg(QLatin1String(c.cartao)) : QStringLiteral("NULL")));
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.ESPECIE_COBRANCA SET VALIDA_MINIMO_PARCELAS = %1, VALOR_MINIMO_PARCELA = 1500")
+                         .arg(c.validaMinimo));
+        Mostra();
+        ASSERT_TRUE(f->MainTable->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2001.0, {}));
+        EXPECT_EQ(f->MainTable->FieldByName(QStringLiteral("DESCRICAO_CARTAO_SITUACAO")).AsString(), U8E(c.descricao));
+        EXPECT_EQ(f->MainTable->FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA")).AsString().trimmed(), U8E(c.minimo));
+    }
+    // One item of order 2001, two of order 2002: the sum of their order keys.
+    EXPECT_EQ(f->MainTable->FieldByName(QStringLiteral("DESCONTO_ITENS")).AsFloat(), 2001.0);
+    ASSERT_TRUE(f->MainTable->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2002.0, {}));
+    EXPECT_EQ(f->MainTable->FieldByName(QStringLiteral("DESCONTO_ITENS")).AsFloat(), 4004.0);
+}
+
+// The item level tells which items have a released price and how many lots each has.
+TEST_F(NavegadorEmbutido, TheItemLevelShowsReleasedPricesAndLots)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOG (SEQUENCIAL_ITEM_PEDIDO, LIBERACAO) VALUES (3001, 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOG (SEQUENCIAL_ITEM_PEDIDO, LIBERACAO) VALUES (3002, 0)"));
+    for (int lote : {9101, 9102})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) "
+                                    "VALUES (%1, 3001, 1, 10)").arg(lote));
+    Mostra();
+    TQuery& itens = *f->Q_ItemPedido;
+    ASSERT_TRUE(itens.Active());
+    struct Caso {
+        double item, liberado, lotes;
+    };
+    for (const Caso& c : {Caso{3001, 1, 2}, Caso{3002, 0, 0}, Caso{3003, 0, 0}}) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(itens.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), c.item, {}));
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("PRECO_LIBERADO")).AsFloat(), c.liberado);
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("LOTES")).AsFloat(), c.lotes);
+    }
+}
+
+// The save checks the address of the entity whose code is the order's customer code and
+// which is some customer's entity, not the address of the customer's own entity.
+TEST_F(NavegadorEmbutido, TheEntityAddressIsReadByTheEntityCodeEqualToTheCustomerCode)
+{
+    // Customer 101's own entity takes another code; entity code 101 goes to an entity
+    // without CEP.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 7101 WHERE ID_ENTIDADE = 101"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CODIGO_ENTIDADE, CEP) VALUES (9001, 'OUTRA', 1, 101, NULL)"));
+    Mostra();
+    ASSERT_TRUE(f->MainTable->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2001.0, {}));
+    ASSERT_EQ(f->MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(), 101.0);
+    f->MainTable->Edit();
+    // Not yet the entity of a customer: nothing is tested.
+    EXPECT_NO_THROW(f->ValidaEnderecoEntidade());
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE, CEP) VALUES (9001, 'OUTRA', 9001, '14026-000')"));
+    dialogs.Expect(U8E("Verifique o cadastro de entidade!\rCEP da entidade do cliente não informado!"));
+    EXPECT_THROW(f->ValidaEnderecoEntidade(), EAbort);
+    f->MainTable->Cancel();
+}

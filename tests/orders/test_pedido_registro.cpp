@@ -535,6 +535,23 @@ TEST_F(RegistroPedido, TheAuditRowIsWrittenOnlyWhenTheSwitchIsZero)
     EXPECT_FALSE(log->Normalized.contains(QStringLiteral("commit"), Qt::CaseInsensitive));
 }
 
+// The order's audit row knows no exempt user: the suite's own user is logged too.
+TEST_F(RegistroPedido, TheAuditRowIsWrittenForTheSuitesOwnUserToo)
+{
+    Abre();
+    db->OnContaining(QStringLiteral("insert into norva.log_norva")).Affects(1);
+    db->OnContaining(QStringLiteral("select ativa_log_auditoria from norva.config_norva")).Returns({"ativa_log_auditoria"}, {{0.0}});
+    db->OnContaining(QStringLiteral("select user \"user\" from dual")).Returns({"USER"}, {{"NORVA"}});
+    ASSERT_EQ(UsuarioAtual(), QStringLiteral("NORVA"));
+    QString texto = QStringLiteral("pedido 1001 alterado");
+    f->Registra_Log_Norva(texto, QStringLiteral("A"), QStringLiteral("F_DigitacaoPedido"));
+    const ExecutedStatement* log = db->Find(QStringLiteral("insert into norva.log_norva"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->Param(QStringLiteral("log")), Variant(QStringLiteral("pedido 1001 alterado")));
+    EXPECT_TRUE(log->Committed());
+    EXPECT_TRUE(texto.isEmpty());
+}
+
 // ---- the item list of the listed orders -------------------------------------------------------
 
 TEST_F(RegistroPedido, AShownBrowserLoadsTheItemsOfEveryListedOrderAtOnce)
