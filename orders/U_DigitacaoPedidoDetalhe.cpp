@@ -1153,7 +1153,12 @@ void TF_DigitacaoPedidoDetalhe::HabilitaEspecieCobranca()
 
 void TF_DigitacaoPedidoDetalhe::MarcaDataEntrega() { CheckBox1->Checked(true); }
 
-void TF_DigitacaoPedidoDetalhe::DesabilitaTabelaPreco() { HabilitaCampo(DBEdit5, B_TabelaPreco, false); }
+// After a save the price table stays locked in the button face's colour, not the menu's.
+void TF_DigitacaoPedidoDetalhe::DesabilitaTabelaPreco()
+{
+    HabilitaCampo(DBEdit5, B_TabelaPreco, false);
+    DBEdit5->Color(clBtnFace);
+}
 
 void TF_DigitacaoPedidoDetalhe::CancelaEFecha()
 {

@@ -253,9 +253,8 @@ void TF_DigitacaoPedidoDetalhe::carregaCliente()
         FocaClienteOuPainel();
         Recusa(pedido::Txt("Não existe Representante relacionado com este cliente!"), mtWarning);
     }
-    // 5. Exactly one agent fills the agent field (the customer's exit calls this only while the
-    // field is empty, so the fill does not wait for a text there).
-    if (NumeroCampo(*agentes, QStringLiteral("qtde_agente")) == 1) {
+    // 5. Exactly one agent replaces what the agent field shows; an empty field stays empty.
+    if (!DBEdit1->Text().trimmed().isEmpty() && NumeroCampo(*agentes, QStringLiteral("qtde_agente")) == 1) {
         p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")).Value(agentes->FieldByName(QStringLiteral("ENTIDADE_REPRESENTANTE")).Value());
         DBEdit1Exit(DBEdit1);
         DBEdit4Exit(DBEdit4);

@@ -145,6 +145,11 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(TObject*)
             }
         }
     }
+    // 6. From here on the item list and the weight are read again however the command ends.
+    struct TReabreAoFim {
+        TF_DigitacaoPedidoDetalhe& t;
+        ~TReabreAoFim() { t.ReabreItensEPeso(); }
+    } reabre{*this};
     // 2. and 3. The customer's state at SEFAZ.
     const QString sefaz = TextoCampo(p, QStringLiteral("SITUACAO_SINTEGRA"));
     if (sefaz == QStringLiteral("B"))
@@ -158,10 +163,6 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(TObject*)
         if (!Editando()) p.Edit();
         p.FieldByName(QStringLiteral("SITUACAO_SINTEGRA")).AsString(QStringLiteral("F"));
     }
-    struct TReabreAoFim {
-        TF_DigitacaoPedidoDetalhe& t;
-        ~TReabreAoFim() { t.ReabreItensEPeso(); }
-    } reabre{*this};
     // 4. The bulletin's products still to re-bill, one item each.
     if (!B_AdicionaItens->Enabled() || !ok) return;
     TQuery& b = *Q_boletim_ocorrencia_dev_item;

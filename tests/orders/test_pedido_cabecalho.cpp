@@ -289,17 +289,19 @@ TEST_F(CabecalhoPedido, ACustomerWithoutRegionIsRefusedAndNothingElseChanges)
     EXPECT_EQ(db->Count(QStringLiteral("qtde_agente")), 0) << "no agent looked up";
 }
 
-TEST_F(CabecalhoPedido, ExactlyOneAgentOfTheCustomersRegionFillsTheAgentFieldAndRunsTheExitsAgain)
+TEST_F(CabecalhoPedido, ExactlyOneAgentOfTheCustomersRegionReplacesTheShownAgentAndRunsTheExitsAgain)
 {
     struct Caso {
         int agentes;
+        double mostrado;   // the agent the field shows, 0 for none
         bool preenche;
     };
-    for (const Caso& c : {Caso{1, true}, Caso{2, false}}) {
-        SCOPED_TRACE(c.agentes);
+    for (const Caso& c : {Caso{1, 777, true}, Caso{2, 777, false}, Caso{1, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.agentes) + " " + std::to_string(c.mostrado));
         pedido[QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")] = Null;
         AbreCabecalho(true);
         Campo("CODIGO_ENTIDADE_CLIENTE").AsInteger(333);
+        if (c.mostrado) Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsFloat(c.mostrado);
         db->OnContaining(QStringLiteral("select sequencial_regiao_venda from norva_fin.cliente")).Returns({"SEQUENCIAL_REGIAO_VENDA"}, {{8.0}});
         db->OnContaining(QStringLiteral("select nome from norva_fin.regiao_venda")).Returns({"NOME"}, {{"OESTE"}});
         ScriptRows linhas;
@@ -321,7 +323,8 @@ TEST_F(CabecalhoPedido, ExactlyOneAgentOfTheCustomersRegionFillsTheAgentFieldAnd
         EXPECT_EQ(q->Param(QStringLiteral("regiao_venda")).ToDouble(), 8);
         EXPECT_EQ(Campo("SEQUENCIAL_REGIAO_VENDA").AsInteger(), 8);
         EXPECT_EQ(Campo("REGIAO_VENDA").AsString(), QStringLiteral("OESTE"));
-        EXPECT_EQ(Campo("CODIGO_ENTIDADE_REPRESENTANTE").IsNull(), !c.preenche);
+        ASSERT_EQ(d->DBEdit1->Text().trimmed().isEmpty(), c.mostrado == 0);
+        EXPECT_EQ(Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsFloat(), c.preenche ? 900.0 : c.mostrado);
         // The agent's exit looked the agent's entity up once more.
         const auto entidades = db->FindAll(QStringLiteral("entidade.id_entidade from norva_ven.entidade entidade where"));
         EXPECT_EQ(std::count_if(entidades.begin(), entidades.end(),

@@ -47,6 +47,23 @@ TEST_F(DetalhePedido, AChangedOrderLocksItsAgentAndClientAndNamesItsLimit)
     EXPECT_TRUE(d->TabSheet1->TabVisible());
 }
 
+// A save of the order locks the price table and its button, the field in the button face's
+// colour.
+TEST_F(DetalhePedido, ASaveLocksThePriceTableInTheButtonFacesColour)
+{
+    Credito(0, 0);
+    AbreDetalhe();
+    d->DBEdit5->Enabled(true);
+    d->B_TabelaPreco->Enabled(true);
+    d->DBEdit5->Color(clWindow);
+    f->validarGravacaoPedido = true;
+    f->vSelecao = false;
+    f->MainTableAfterPost(f->MainTable.get());
+    EXPECT_FALSE(d->DBEdit5->Enabled());
+    EXPECT_FALSE(d->B_TabelaPreco->Enabled());
+    EXPECT_EQ(d->DBEdit5->Color(), clBtnFace);
+}
+
 TEST_F(DetalhePedido, ABilledOrCopiedOrderKeepsItsCategory)
 {
     struct Caso {

@@ -174,12 +174,17 @@ TEST_F(RefaturamentoPedido, ACustomerBlockedAtSefazIsRefusedAndAnUnknownStateIsA
     Campo("SITUACAO_SINTEGRA").AsString(QStringLiteral("B"));
     d->B_AdicionaItens->Enabled(false);
     dialogs.Expect(QStringLiteral("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz."));
+    // A refusal past the save still reads the items and the weight again.
+    d->Q_Peso->Close();
     EXPECT_THROW(d->B_AdicionaItensClick(d->B_AdicionaItens), EAbort);
+    EXPECT_TRUE(d->Q_Peso->Active());
     Campo("SITUACAO_SINTEGRA").AsString(QStringLiteral("N"));
     const QString pergunta = QStringLiteral("Não foi possível consultar o Cliente na Sefaz.\r\nDeseja continuar a digitação do pedido?\r\n"
                                             "Obs.: Pode ocasionar problema ao enviar a nota para a Sefaz caso o cliente tenha restrição.");
     dialogs.Expect(pergunta, IDNO);
+    d->Q_Peso->Close();
     EXPECT_THROW(d->B_AdicionaItensClick(d->B_AdicionaItens), EAbort);
+    EXPECT_TRUE(d->Q_Peso->Active());
     dialogs.Expect(pergunta, IDYES);
     d->B_AdicionaItensClick(d->B_AdicionaItens);
     EXPECT_EQ(Campo("SITUACAO_SINTEGRA").AsString(), QStringLiteral("F"));
