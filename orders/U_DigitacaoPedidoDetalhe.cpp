@@ -544,6 +544,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     // opening, the freight modality, its charge and the header's height.
     habilitaTelaSituacao(true);
     atualizaCorSituacaoPedido();
+    if (Editando()) PropoeEquipeVenda(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")));
     buscaModalidadeFretePadrao();
     dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
     ajustaPaineis();

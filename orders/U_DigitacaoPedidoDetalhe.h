@@ -500,6 +500,7 @@ public:
     // false when the check does not apply; refuses (aborting) when the number is missing.
     bool validaPedidoCliente();
     QString buscaEquipeVenda(double codigoRepresentante);
+    void PropoeEquipeVenda(double codigoRepresentante);
     bool permiteAlterarPedidoCliente();
     void ajustaPaineis();
 

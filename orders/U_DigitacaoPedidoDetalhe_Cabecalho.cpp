@@ -168,11 +168,18 @@ void TF_DigitacaoPedidoDetalhe::PreencheAgente()
     p.FieldByName(QStringLiteral("FORMA_PEDIDO"))
         .Value(BuscaValor(QStringLiteral("NORVA_FIN.REPRESENTANTE"), QStringLiteral("VENDA_PADRAO"), QStringLiteral("CODIGO_REPRESENTANTE"),
                           QString(), codigo));
-    if (vFiltro_digitacao_pedido != QStringLiteral("R") && TextoCampo(p, QStringLiteral("CODIGO_EQUIPE_VENDA")).trimmed().isEmpty()) {
-        const QString equipe = buscaEquipeVenda(codigo.IsNullOrEmpty() ? 0 : codigo.ToDouble());
-        p.FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).Value(equipe.isEmpty() ? Variant(Null) : Variant(equipe));
-        dbEquipeVendaExit(dbEquipeVenda);
-    }
+    PropoeEquipeVenda(codigo.IsNullOrEmpty() ? 0 : codigo.ToDouble());
+}
+
+// In team mode an order without a team takes the one team the user and the agent share
+// (any member for agent 0).
+void TF_DigitacaoPedidoDetalhe::PropoeEquipeVenda(double codigoRepresentante)
+{
+    TQuery& p = Pedido();
+    if (vFiltro_digitacao_pedido == QStringLiteral("R") || !TextoCampo(p, QStringLiteral("CODIGO_EQUIPE_VENDA")).trimmed().isEmpty()) return;
+    const QString equipe = buscaEquipeVenda(codigoRepresentante);
+    p.FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).Value(equipe.isEmpty() ? Variant(Null) : Variant(equipe));
+    dbEquipeVendaExit(dbEquipeVenda);
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TObject*)

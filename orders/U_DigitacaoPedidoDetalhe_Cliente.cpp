@@ -142,6 +142,8 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
                 Pedidos().ValidaEnderecoEntidade();
                 Pedidos().ValidaEnderecoCliente();
             }
+            // The client's own freight modality, on a new order.
+            buscaModalidadeFretePadrao();
             ConcluiCabecalhoCliente();
         }
     }
@@ -470,12 +472,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit12Exit(TObject*)
     TQuery& p = Pedido();
     if (p.FieldByName(QStringLiteral("PEDIDO_CLIENTE")).IsNull()) return;
     // Only a copied order whose own invoice is not an authorised NF-e.
-    if (p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull()) return;
-    auto nfe = Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF\n"
-                                       " where NS.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO and NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
-                                       "   and NF.TIPO_DOCUMENTO = 1 and NF.SITUACAO = 'A'"),
-                        {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
-    if (NumeroCampo(*nfe, QStringLiteral("QTD")) > 0) return;
+    if (!permiteAlterarPedidoCliente()) return;
     // The client's reference is a text of up to 15 characters.
     Executa(QStringLiteral("update norva_ven.pedido set PEDIDO_CLIENTE = :PEDIDO_CLIENTE\n"
                            "where sequencial_pedido = :sequencial_pedido"),

@@ -222,6 +222,48 @@ TEST_F(CabecalhoPedido, AnAcceptedAgentFillsItsColumnsAndItsOnlyTeamAndAnInactiv
     }
 }
 
+// In team mode the opening gives an order without a team the one team the user shares with
+// the order's agent; by region, or with a team already, it looks for none.
+TEST_F(CabecalhoPedido, TheOpeningGivesAnOrderWithoutTeamTheTeamTheUserSharesWithTheAgent)
+{
+    struct Caso {
+        const char* filtro;
+        Variant equipe;
+        const char* esperada;
+    };
+    for (const Caso& c : {Caso{"E", Null, "EQ7"}, Caso{"E", "EQ2", "EQ2"}, Caso{"R", Null, ""}}) {
+        SCOPED_TRACE(std::string(c.filtro) + " " + c.esperada);
+        parametros[QStringLiteral("FILTRO_DIGITACAO_PEDIDO")] = c.filtro;
+        db->OnContaining(QStringLiteral("select filtro_digitacao_pedido from norva_ven.parametros"))
+            .Returns({"FILTRO_DIGITACAO_PEDIDO"}, {{c.filtro}});
+        pedido[QStringLiteral("CODIGO_EQUIPE_VENDA")] = c.equipe;
+        int buscas = 0;
+        double representante = -1;
+        db->OnContaining(QStringLiteral("x.codigo_equipe_venda, count(*) over () qtde"))
+            .Returns({"CODIGO_EQUIPE_VENDA", "QTDE"}, {{"EQ7", 1.0}})
+            .OnCall([&](const ExecutedStatement& e) {
+                ++buscas;
+                representante = e.Param(QStringLiteral("CODIGO_REPRESENTANTE")).ToDouble();
+            });
+        db->OnContaining(QStringLiteral("and eqp.codigo_equipe_venda = :codigo_equipe_venda"))
+            .Returns({"ID_EQUIPE_VENDA", "DESCRICAO"}, {{7.0, "Equipe Sete"}});
+        AbreCabecalho();
+        EXPECT_EQ(Campo("CODIGO_EQUIPE_VENDA").AsString(), QString::fromLatin1(c.esperada));
+        const bool busca = std::string(c.esperada) == "EQ7";
+        EXPECT_EQ(buscas, busca ? 1 : 0);
+        if (busca) {
+            EXPECT_EQ(representante, 20) << "the order's agent";
+            EXPECT_EQ(Campo("DESCRICAO_EQUIPE_VENDA").AsString(), QStringLiteral("Equipe Sete"));
+        }
+        const auto guardaPedido = pedido;
+        const auto guarda = parametros;
+        TearDown();
+        SetUp();
+        parametros = guarda;
+        pedido = guardaPedido;
+    }
+}
+
 TEST_F(CabecalhoPedido, TheExitsCheckNothingWhileTheScreenIsLeftOrTheOrderIsUnchanged)
 {
     pedido[QStringLiteral("CODIGO_EQUIPE_VENDA")] = "EQ9";

@@ -734,6 +734,9 @@ TEST_F(DetalhePedido, TheClientsOrderNumberOfACopiedOrderIsWrittenAtOnceAsTextOf
         d->DBEdit12Exit(nullptr);
         const ExecutedStatement* st = db->FindLast(QStringLiteral("update norva_ven.pedido set pedido_cliente"));
         EXPECT_EQ(st != nullptr, c.grava);
+        // The exit asks the same question as the opening: the order's own invoice by its key.
+        const ExecutedStatement* nfe = db->FindLast(QStringLiteral("where nf.sequencial_nota = :sequencial_nota"));
+        EXPECT_EQ(nfe != nullptr, !c.origem.IsNull());
         if (st) {
             EXPECT_EQ(st->Param(QStringLiteral("PEDIDO_CLIENTE")), Variant(QStringLiteral("000123456789012"))) << "text, leading zeros kept";
             EXPECT_TRUE(st->Committed());

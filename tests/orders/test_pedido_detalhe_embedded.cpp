@@ -78,8 +78,10 @@ TEST_F(DetalheEmbutido, TheDemoOrderOpensFromTheBillingScreenAndAHeaderChangeIsS
             d.pnlCabecalho->Visible(true);
             // The client's exit on a changed client field: ownership, defaults, addresses.
             p.FieldByName(QStringLiteral("PEDIDO_CLIENTE")).AsString(QStringLiteral("OC-90417"));
+            d.Q_ModalidadePadrao->Close();
             d.DBEdit4Exit(d.DBEdit4);
             EXPECT_TRUE(d.Cliente_OK);
+            EXPECT_TRUE(d.Q_ModalidadePadrao->Active()) << "the client's exit reads the client's freight modalities again";
             EXPECT_EQ(p.FieldByName(QStringLiteral("REGIAO_VENDA")).AsString(), QStringLiteral("RIBEIRAO PRETO"));
             EXPECT_EQ(p.FieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).AsString(), QStringLiteral("30"));
             EXPECT_TRUE(d.CondicaoPagamento_OK) << "the only condition of the client's situation";

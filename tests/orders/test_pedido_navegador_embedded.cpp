@@ -386,21 +386,19 @@ TEST_F(NavegadorEmbutido, TheItemLevelShowsReleasedPricesAndLots)
     }
 }
 
-// The save checks the address of the entity whose code is the order's customer code and
-// which is some customer's entity, not the address of the customer's own entity.
-TEST_F(NavegadorEmbutido, TheEntityAddressIsReadByTheEntityCodeEqualToTheCustomerCode)
+// The save checks the address of the customer's own entity, even when another customer's
+// entity carries the customer's code as its entity code.
+TEST_F(NavegadorEmbutido, TheEntityAddressIsTheCustomersOwnEntitys)
 {
-    // Customer 101's own entity takes another code; entity code 101 goes to an entity
-    // without CEP.
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 7101 WHERE ID_ENTIDADE = 101"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CODIGO_ENTIDADE, CEP) VALUES (9001, 'OUTRA', 1, 101, NULL)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE, CEP) VALUES (9001, 'OUTRA', 9001, '14026-000')"));
     Mostra();
     ASSERT_TRUE(f->MainTable->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2001.0, {}));
     ASSERT_EQ(f->MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(), 101.0);
     f->MainTable->Edit();
-    // Not yet the entity of a customer: nothing is tested.
-    EXPECT_NO_THROW(f->ValidaEnderecoEntidade());
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE, CEP) VALUES (9001, 'OUTRA', 9001, '14026-000')"));
+    EXPECT_NO_THROW(f->ValidaEnderecoEntidade()) << "the other customer's entity without CEP is not this customer's";
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CEP = NULL WHERE ID_ENTIDADE = 101"));
     dialogs.Expect(U8E("Verifique o cadastro de entidade!\rCEP da entidade do cliente não informado!"));
     EXPECT_THROW(f->ValidaEnderecoEntidade(), EAbort);
     f->MainTable->Cancel();
