@@ -697,7 +697,7 @@ void TF_AdicionaPedidoRomaneio::b_RomaneioClick(TObject*)
     const Variant chave = F_PesquisaGlobal5->Open(QStringLiteral("SELECT R.SEQUENCIAL_ROMANEIO \"Romaneio\", R.DATA \"Data\"\n"
                                                                  "  FROM NORVA_VEN.ROMANEIO R\n"
                                                                  " WHERE R.USUARIO_VISTO = USER AND R.EXPEDIDO = 0"),
-                                                  1, 1, 0, pgWordSearch);
+                                                  1, 1, 1, pgWordSearch);   // "Iniciado" on the key
     if (chave.IsNullOrEmpty()) return;
     const double romaneio = chave.ToDouble();
     ValidaRomaneioRoteirizado(romaneio);
@@ -769,33 +769,40 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double>&
     TF_DigitacaoPedido& browser = Pedidos();
     if (politica_.validaObjetoCusto) ValidaObjetoCustoRomaneio(sequencialPedidosIncluir, romaneio);
     const double base = ordem_carregamento;
-    int n = 0;
+    const double tamanho = double(sequencialPedidosIncluir.size());
+    int posicao = 0;
     for (double pedido : sequencialPedidosIncluir) {
+        // Each order of the batch holds its place in the numbering, attached or not; under
+        // the policy of one loading order per action every order gets the last number.
+        const double ordem = politica_.ordemUnicaPorLote ? base + tamanho : base + ++posicao;
         Q_Pedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido, {});
         if (!PassaProducao(pedido)) continue;
         if (!browser.validaClienteInadimplenteRomaneio(Campo(*Q_Pedidos, "CODIGO_EMPRESA"), Campo(*Q_Pedidos, "CODIGO_CLIENTE")))
             continue;
-        ++n;
-        // Under the policy of one loading order per action every order gets the last number of the batch.
-        const double ordem = politica_.ordemUnicaPorLote ? base + double(sequencialPedidosIncluir.size()) : base + n;
-        auto u = Prepara(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO, ORDEM_CARREGAMENTO = :ORDEM,\n"
-                                        "       USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA\n"
-                                        " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SEQUENCIAL_ROMANEIO IS NULL"),
-                         {{"ROMANEIO", romaneio},
-                          {"ORDEM", existe_romaneio == 1 ? ordem : 0.0},
-                          {"USUARIO", browser.usuarioInclusaoRomaneio},
-                          {"DATA", browser.dataInclusaoRomaneio},
-                          {"SEQUENCIAL_PEDIDO", pedido}});
-        u->ExecSQL();
-        // Another user put the order on a list meanwhile: the whole batch is refused.
-        if (u->RowsAffected() == 0)
-            throw Exception(QStringLiteral("O pedido ") + QString::number(pedido, 'f', 0) + Txt(" já está em outro romaneio."));
+        // Two users attaching the same order: the last update wins.
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO, ORDEM_CARREGAMENTO = :ORDEM,\n"
+                               "       USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA\n"
+                               " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                {{"ROMANEIO", romaneio},
+                 {"ORDEM", existe_romaneio == 1 || politica_.ordemUnicaPorLote ? ordem : 0.0},
+                 {"USUARIO", browser.usuarioInclusaoRomaneio},
+                 {"DATA", browser.dataInclusaoRomaneio},
+                 {"SEQUENCIAL_PEDIDO", pedido}});
     }
-    ordem_carregamento = base + n;
+    ordem_carregamento = base + tamanho;
 }
 
-void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>& linhas)
+void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>& linhas, bool todos)
 {
+    // The loading variant's ">>" refuses only when the current row counts several Marchant
+    // orders, and takes every row, Marchant or not.
+    if (todos && politica_.ordemUnicaPorLote) {
+        if (Campo(*Q_Pedidos, "QTDE_MARCHANT") > 1) Recusa(QString::fromUtf8(kMarchantSozinho), mtError);
+        if (RomaneioNaTela()) {
+            AdicionaUmAUm(linhas);
+            return;
+        }
+    }
     std::vector<double> outros, marchant;
     QString chavesMarchant;
     for (const TLinhaDisponivel& l : linhas) {
@@ -806,7 +813,7 @@ void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>
                                   chavesMarchant + Txt("não serão incluidos no romaneio!");
     const bool novo = !RomaneioNaTela();
     if (politica_.ordemUnicaPorLote) {
-        if (!(marchant.empty() || (marchant.size() == 1 && outros.empty()))) Recusa(QString::fromUtf8(kMarchantSozinho), mtError);
+        if (!todos && !(marchant.empty() || (marchant.size() == 1 && outros.empty()))) Recusa(QString::fromUtf8(kMarchantSozinho), mtError);
     } else if (novo) {
         if (marchant.size() > 1 && outros.empty()) Recusa(QString::fromUtf8(kMarchantSozinho), mtError);
         if (!marchant.empty() && !outros.empty()) MessageDlg(avisoMarchant, mtInformation, mbOK);
@@ -836,7 +843,21 @@ void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>
     }
     const double romaneio = sequencial_romaneio.toDouble();
     IncluiPedidosRomaneio(lote, romaneio);
-    if (existe_romaneio == 0) RenumeraPorPosicao(romaneio);
+    if (existe_romaneio == 0) {
+        // The variant's batch added to the list on screen takes the list's new order count;
+        // otherwise the whole list is numbered by position.
+        if (politica_.ordemUnicaPorLote && !novo) {
+            auto contagem = Consulta(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+                                     {{"ROMANEIO", romaneio}});
+            const double total = contagem->Fields[0].AsFloat();
+            for (double pedido : lote)
+                Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :ORDEM\n"
+                                       " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+                        {{"ORDEM", total}, {"SEQUENCIAL_PEDIDO", pedido}, {"ROMANEIO", romaneio}});
+        } else {
+            RenumeraPorPosicao(romaneio);
+        }
+    }
     tx.Commit();
     AbrePedidos();
     AbreRomaneio();
@@ -844,6 +865,45 @@ void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>
     AtualizaPeso();
     B_Sair->Enabled(false);
     b_enviar->Enabled(true);
+}
+
+// The loading variant's ">>" onto the list on screen: order by order, each attached and kept
+// on its own, so a cost-object refusal stops the walk with the earlier orders attached.
+void TF_AdicionaPedidoRomaneio::AdicionaUmAUm(const std::vector<TLinhaDisponivel>& linhas)
+{
+    ordem_carregamento = MaiorOrdemCarregamento(sequencial_romaneio.toDouble());
+    const auto conclui = [this] {
+        AbrePedidos();
+        AbreRomaneio();
+        AtualizaPeso();
+        B_Sair->Enabled(false);
+        b_enviar->Enabled(true);
+    };
+    try {
+        for (const TLinhaDisponivel& l : linhas) {
+            AbreRomaneio();
+            double ordem = ordem_carregamento + 1;
+            if (existe_romaneio == 1) {
+                if (sequencial_romaneio.isEmpty() && !Q_Pedido_Romaneio->IsEmpty())
+                    sequencial_romaneio = QString::number(Campo(*Q_Pedido_Romaneio, "SEQUENCIAL_ROMANEIO"), 'f', 0);
+            } else if (!Q_Pedido_Romaneio->IsEmpty()) {
+                Q_Pedido_Romaneio->Last();
+                ordem = Campo(*Q_Pedido_Romaneio, "ORDEM_CARREGAMENTO") + 1;
+                sequencial_romaneio = QString::number(Campo(*Q_Pedido_Romaneio, "SEQUENCIAL_ROMANEIO"), 'f', 0);
+            }
+            if (!sequencial_romaneio.isEmpty()) {
+                ordem_carregamento = ordem - 1;   // the call numbers its one order after it
+                TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+                IncluiPedidosRomaneio({l.pedido}, sequencial_romaneio.toDouble());
+                tx.Commit();
+            }
+            ordem_carregamento = ordem;
+        }
+    } catch (...) {
+        conclui();
+        throw;
+    }
+    conclui();
 }
 
 void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*)
@@ -856,7 +916,7 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*)
 {
     AbrePedidos();
     if (Q_Pedidos->IsEmpty()) return;
-    AdicionaLote(Selecionados(*DBGrid1, true));
+    AdicionaLote(Selecionados(*DBGrid1, true), true);
 }
 
 double TF_AdicionaPedidoRomaneio::MaiorOrdemCarregamento(double romaneio) const
@@ -917,10 +977,20 @@ void TF_AdicionaPedidoRomaneio::RemovePedidos(const std::vector<double>& pedidos
     }
     const double romaneio = sequencial_romaneio.toDouble();
     TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
-    for (double pedido : pedidos)
+    if (politica_.ordemUnicaPorLote) {
+        // The loading variant takes its gathered keys off one by one.
+        for (double pedido : pedidos)
+            Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0\n"
+                                   " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+                    {{"SEQUENCIAL_PEDIDO", pedido}, {"ROMANEIO", romaneio}});
+    } else {
+        // The orders taken off are handed over under key 0, cleared before and after.
+        LimpaClausulaIn(0);
+        for (double pedido : pedidos) InsereClausulaIn(0, pedido);
         Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0\n"
-                               " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SEQUENCIAL_ROMANEIO = :ROMANEIO"),
-                {{"SEQUENCIAL_PEDIDO", pedido}, {"ROMANEIO", romaneio}});
+                               " WHERE SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)"));
+        LimpaClausulaIn(0);
+    }
     const bool vazio = MaiorOrdemCarregamento(romaneio) == 0 &&
                        Consulta(QStringLiteral("SELECT 1 FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"), {{"ROMANEIO", romaneio}})
                            ->IsEmpty();

@@ -135,7 +135,8 @@ private:
     void HabilitaBotaoRomaneio();
     void MoveOrdemCarregamento(const char* procedimento);
     void ReposicionaRegistro();
-    void AdicionaLote(const std::vector<TLinhaDisponivel>& linhas);
+    void AdicionaLote(const std::vector<TLinhaDisponivel>& linhas, bool todos = false);
+    void AdicionaUmAUm(const std::vector<TLinhaDisponivel>& linhas);
     // Attaches the batch, numbered from ordem_carregamento as the policy says; all or nothing.
     void IncluiPedidosRomaneio(const std::vector<double>& sequencialPedidosIncluir, double romaneio);
     bool PassaProducao(double pedido);

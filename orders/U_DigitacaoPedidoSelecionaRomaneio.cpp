@@ -72,7 +72,7 @@ void TF_DigitacaoPedidoSelecionaRomaneio::SpeedButton1Click(TObject*)
 {
     Foca(NumEdit1);
     if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
-    const Variant chave = F_PesquisaGlobal5->Open(SqlRomaneios(false), 1, 2, 2, pgWordSearch);
+    const Variant chave = F_PesquisaGlobal5->Open(SqlRomaneios(false), 1, 2, 3, pgWordSearch);   // "Contendo" on the date
     if (!chave.IsNullOrEmpty()) NumEdit1->Value(chave.ToDouble());
 }
 

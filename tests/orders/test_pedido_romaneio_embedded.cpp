@@ -111,8 +111,12 @@ TEST_F(SelecionaRomaneioEmbutido, TheLookupFillsTheNumberAndCancelLeavesTheBuild
     Romaneio(9201, 2);
     Romaneio(9202, 200);
     QStringList chaves;
-    modais.On(QStringLiteral("TF_PesquisaGlobal5"), [&chaves](TForm& tela) {
-        TQuery& q = *static_cast<TF_PesquisaFiltro&>(tela).Query;
+    QString operador, campo;
+    modais.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& tela) {
+        auto& pesquisa = static_cast<TF_PesquisaFiltro&>(tela);
+        operador = pesquisa.ComboBox2->Caption();
+        campo = pesquisa.ComboBox1->Caption();
+        TQuery& q = *pesquisa.Query;
         for (q.First(); !q.Eof(); q.Next()) chaves << q.Fields[0].AsString();
         q.Locate(QStringLiteral("Romaneio"), 9201.0, {});
         return mrOk;
@@ -123,6 +127,8 @@ TEST_F(SelecionaRomaneioEmbutido, TheLookupFillsTheNumberAndCancelLeavesTheBuild
     EXPECT_TRUE(chaves.contains(QStringLiteral("9201")));
     EXPECT_FALSE(chaves.contains(QStringLiteral("9202"))) << "a list of 200 days ago is not offered";
     EXPECT_EQ(d->NumEdit1->Value(), 9201);
+    EXPECT_EQ(operador, QStringLiteral("Contendo"));
+    EXPECT_EQ(campo.toUpper(), QStringLiteral("DATA"));
     EXPECT_TRUE(SalvaTela(d->Widget()->grab().toImage(), QStringLiteral("pedido_seleciona_romaneio.png")));
     d->SpeedButton3->Click();
     EXPECT_EQ(d->cancela, 1);

@@ -200,22 +200,93 @@ TEST_F(MontagemRomaneio, AChosenListContinuesItsNumberingAndTheVariantGivesTheBa
     }
 }
 
-TEST_F(MontagemRomaneio, NoSelectionAndAConcurrentAttachLeaveNothingHalfWritten)
+TEST_F(MontagemRomaneio, NoSelectionAttachesNothingAndAConcurrentAttachIsWonByTheLastUpdate)
 {
     Abre();
     const int antes = Romaneios();
     f->DBGrid1->SelectedRows.Clear();
     dialogs.Expect(U8M("Selecione o(s) pedido(s) mantendo a tecla CTRL pressionada e clicando na linha desejada !"));
     EXPECT_THROW(f->b_AdicionaClick(nullptr), EAbort);
-    // Another user puts 2002 on list 1001 after this screen listed it.
+    EXPECT_EQ(Romaneios(), antes);
+    // Another user puts 2002 on list 1001 after this screen listed it: this attach, the
+    // later one, takes it.
     Seleciona(f->DBGrid1, {2001, 2002});
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 1001 WHERE SEQUENCIAL_PEDIDO = 2002"));
-    EXPECT_THROW(f->b_AdicionaClick(nullptr), Exception);
-    EXPECT_EQ(Romaneios(), antes) << "the list made for the refused batch does not stay";
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001 AND SEQUENCIAL_ROMANEIO IS NULL")),
+    f->b_AdicionaClick(nullptr);
+    EXPECT_EQ(Romaneios(), antes + 1);
+    EXPECT_EQ(Lista(f->sequencial_romaneio), (QStringList{QStringLiteral("2001:1"), QStringLiteral("2002:2")}));
+}
+
+// An order the production check leaves out keeps its place in the numbering of a chosen list.
+TEST_F(MontagemRomaneio, AnOrderLeftOutOfABatchKeepsItsPlaceInTheNumbering)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ALTERAR_PEDIDOS = 1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SEQUENCIAL_REGIAO_VENDA, "
+                                "USUARIO_VISTO, EXPEDIDO) VALUES (1500, 1, SYSDATE, 1, 'NORVA', 0)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 1500, ORDEM_CARREGAMENTO = 4 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_PCP.PARAMETROS (CODIGO_EMPRESA, UTILIZA_PRODUCAO_ENCOMENDA) VALUES (1, 1)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO_PRODUCAO = 'PR' WHERE SEQUENCIAL_PEDIDO = 2002"));
+    Abre();
+    EscolheORomaneio1500();
+    dialogs.Expect(U8M("Atenção! Pedido 2002 está em produção! É necessário fazer a Liberação para Expedição antes de incluir no Romaneio."));
+    ASSERT_TRUE(Adiciona({2001, 2002, 2003}));
+    EXPECT_EQ(Lista(QStringLiteral("1500")), (QStringList{QStringLiteral("2000:4"), QStringLiteral("2001:5"), QStringLiteral("2003:7")}));
+}
+
+// The variant's ">>" refuses only when the current row counts several Marchant orders;
+// otherwise every row goes, a Marchant order among the others included.
+TEST_F(MontagemRomaneio, TheVariantsAddAllChecksOnlyTheCurrentRowsMarchantCount)
+{
+    Marchant(2002, 21);
+    Abre(true);
+    const int antes = Romaneios();
+    ASSERT_TRUE(f->Q_Pedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2002.0, {}));
+    ASSERT_EQ(f->Q_Pedidos->FieldByName(QStringLiteral("QTDE_MARCHANT")).AsInteger(), 1);
+    f->b_Adiciona_TodosClick(nullptr);
+    EXPECT_EQ(Romaneios(), antes + 1);
+    EXPECT_EQ(Lista(f->sequencial_romaneio), (QStringList{QStringLiteral("2001:1"), QStringLiteral("2002:2"), QStringLiteral("2003:3")}));
+    // Two Marchant orders of the same day and region: the current row counts two.
+    f.reset();
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002, 2003)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DATA_EMISSAO = (SELECT DATA_EMISSAO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002), "
+                                "SEQUENCIAL_REGIAO_VENDA = (SELECT SEQUENCIAL_REGIAO_VENDA FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002) "
+                                "WHERE SEQUENCIAL_PEDIDO = 2003"));
+    Marchant(2003, 22);
+    Abre(true);
+    const int depois = Romaneios();
+    ASSERT_TRUE(f->Q_Pedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2002.0, {}));
+    ASSERT_EQ(f->Q_Pedidos->FieldByName(QStringLiteral("QTDE_MARCHANT")).AsInteger(), 2);
+    dialogs.Expect(U8M(kMarchantSozinho));
+    EXPECT_THROW(f->b_Adiciona_TodosClick(nullptr), EAbort);
+    EXPECT_EQ(Romaneios(), depois);
+}
+
+// The variant's ">>" onto the list on screen attaches order by order: a cost-object refusal
+// stops the walk and the orders before it stay attached.
+TEST_F(MontagemRomaneio, TheVariantsAddAllOntoAListOnScreenKeepsWhatItAttachedBeforeARefusal)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET CODIGO_OBJETO_CUSTO = NULL WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET CODIGO_OBJETO_CUSTO = 77 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2"));
+    Abre(true);
+    ASSERT_TRUE(Adiciona({2001}));
+    const QString chave = f->sequencial_romaneio;
+    ASSERT_EQ(Lista(chave), QStringList{QStringLiteral("2001:1")});
+    ASSERT_EQ(f->Q_Pedidos->RecordCount(), 2);
+    dialogs.Expect(U8M("A categoria do pedido (2003) não possui o mesmo objeto de custo do romaneio!"));
+    EXPECT_THROW(f->b_Adiciona_TodosClick(nullptr), EAbort);
+    EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2001:1"), QStringLiteral("2002:2")}));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2003 AND SEQUENCIAL_ROMANEIO IS NULL")),
               QStringList{QStringLiteral("1")});
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002")),
-              QStringList{QStringLiteral("1001")});
+}
+
+// The variant's ">" onto a new list on screen gives the batch the list's order count.
+TEST_F(MontagemRomaneio, TheVariantsBatchOntoAListOnScreenTakesTheListsOrderCount)
+{
+    Abre(true);
+    ASSERT_TRUE(Adiciona({2001}));
+    const QString chave = f->sequencial_romaneio;
+    ASSERT_TRUE(Adiciona({2002, 2003}));
+    EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2001:1"), QStringLiteral("2002:3"), QStringLiteral("2003:3")}));
 }
 
 TEST_F(MontagemRomaneio, ARoutedListRefusesAUserWithoutThePermission)
@@ -415,8 +486,12 @@ TEST_F(MontagemRomaneio, TheRomaneioButtonReopensAnUnsentListOfTheUserAndLocksAR
     Abre();
     EXPECT_TRUE(f->b_Romaneio->Enabled());
     QStringList oferecidos;
-    modais.Always(QStringLiteral("TF_PesquisaGlobal5"), [&oferecidos](TForm& tela) {
-        TQuery& q = *static_cast<TF_PesquisaFiltro&>(tela).Query;
+    QString operador, campo;
+    modais.Always(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& tela) {
+        auto& pesquisa = static_cast<TF_PesquisaFiltro&>(tela);
+        operador = pesquisa.ComboBox2->Caption();
+        campo = pesquisa.ComboBox1->Caption();
+        TQuery& q = *pesquisa.Query;
         oferecidos.clear();
         for (q.First(); !q.Eof(); q.Next()) oferecidos << q.Fields[0].AsString();
         q.Locate(QStringLiteral("Romaneio"), 1500.0, {});
@@ -425,6 +500,8 @@ TEST_F(MontagemRomaneio, TheRomaneioButtonReopensAnUnsentListOfTheUserAndLocksAR
     f->b_RomaneioClick(nullptr);
     EXPECT_FALSE(oferecidos.contains(QStringLiteral("1501"))) << "a sent list is not offered";
     EXPECT_TRUE(oferecidos.contains(QStringLiteral("1500")));
+    EXPECT_EQ(operador, QStringLiteral("Iniciado"));
+    EXPECT_EQ(campo.toUpper(), QStringLiteral("ROMANEIO"));
     EXPECT_EQ(f->sequencial_romaneio, QStringLiteral("1500"));
     EXPECT_EQ(f->Label4->Caption(), QStringLiteral("1"));
     EXPECT_EQ(f->GroupBox2->Caption(), QStringLiteral(" Romaneio Número - 1500"));
