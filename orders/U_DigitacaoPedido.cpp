@@ -906,7 +906,7 @@ void TF_DigitacaoPedido::geraRegistroNumeroReservado()
     auto q = Consulta(QStringLiteral("select t.motivo existe\n"
                                      "  from norva_mat.inutilizacao_nfe t\n"
                                      " where t.serie   = :serie_reservada\n"
-                                     "   and t.numero_inicial = :numero_reservado\n"
+                                     "   and t.numero_inicial  = :numero_reservado\n"
                                      "   and t.sequencial_pedido <> :sequencial_pedido"),
                       {{"serie_reservada", serie}, {"numero_reservado", numero}, {"sequencial_pedido", chave}});
     if (!q->IsEmpty())

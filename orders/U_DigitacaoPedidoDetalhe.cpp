@@ -1124,9 +1124,10 @@ int TF_DigitacaoPedidoDetalhe::ItensPedido() const { return Q_Item_Pedido->Activ
 bool TF_DigitacaoPedidoDetalhe::TabelaPrecoHabilitada() const { return B_TabelaPreco->Enabled(); }
 bool TF_DigitacaoPedidoDetalhe::DataEntregaMarcada() const { return CheckBox1->Checked(); }
 
+// The delivery place the save stores: the list's current place while the list shows one.
 Variant TF_DigitacaoPedidoDetalhe::LocalEntrega() const
 {
-    if (!Q_LocalEntrega->Active() || Q_LocalEntrega->IsEmpty()) return Null;
+    if (DBLookupComboBox2->KeyValue().IsNullOrEmpty() || !Q_LocalEntrega->Active() || Q_LocalEntrega->IsEmpty()) return Null;
     return Q_LocalEntrega->FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).Value();
 }
 

@@ -64,6 +64,22 @@ TEST_F(DetalhePedido, ASaveLocksThePriceTableInTheButtonFacesColour)
     EXPECT_EQ(d->DBEdit5->Color(), clBtnFace);
 }
 
+// The save takes the delivery place of the list's current row only while the list shows a
+// place; an empty list key stores none.
+TEST_F(DetalhePedido, TheDeliveryPlaceIsTheListsCurrentRowOnlyWhileTheListShowsOne)
+{
+    Credito(0, 0);
+    AbreDetalhe();
+    db->OnDataSet(QStringLiteral("Q_LocalEntrega")).Returns({"SEQUENCIAL_LOCAL_ENTREGA"}, {{55.0}});
+    d->check_outro->Checked(true);
+    d->check_outroClick(d->check_outro);
+    ASSERT_FALSE(d->Q_LocalEntrega->IsEmpty());
+    d->DBLookupComboBox2->KeyValue(Null);
+    EXPECT_TRUE(d->LocalEntrega().IsNull());
+    d->DBLookupComboBox2->KeyValue(55.0);
+    EXPECT_EQ(d->LocalEntrega().ToDouble(), 55.0);
+}
+
 TEST_F(DetalhePedido, ABilledOrCopiedOrderKeepsItsCategory)
 {
     struct Caso {
