@@ -70,7 +70,10 @@ TEST_F(DetalhePedido, TheDeliveryPlaceIsTheListsCurrentRowOnlyWhileTheListShowsO
 {
     Credito(0, 0);
     AbreDetalhe();
-    db->OnDataSet(QStringLiteral("Q_LocalEntrega")).Returns({"SEQUENCIAL_LOCAL_ENTREGA"}, {{55.0}});
+    db->OnDataSet(QStringLiteral("Q_LocalEntrega"))
+        .Returns({"SEQUENCIAL_LOCAL_ENTREGA", "ENDERECO_LOCAL_ENTREGA", "BAIRRO_LOCAL_ENTREGA", "CIDADE_LOCAL_ENTREGA", "CEP_LOCAL_ENTREGA",
+                  "UF_LOCAL_ENTREGA"},
+                 {{55.0, "RUA A", "CENTRO", "MARINGA", "87000000", "PR"}});
     d->check_outro->Checked(true);
     d->check_outroClick(d->check_outro);
     ASSERT_FALSE(d->Q_LocalEntrega->IsEmpty());
