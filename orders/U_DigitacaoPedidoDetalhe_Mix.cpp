@@ -22,22 +22,18 @@ namespace {
 // the release found opened for change or a new one.
 class TLiberacaoPrecoDaLista final : public ILiberacaoPrecoPedido {
 public:
+    // The list is made with the detail and kept in its global instance while the detail lives.
+    TLiberacaoPrecoDaLista() : lista_(std::make_unique<TF_LiberacaoPreco>(nullptr)) { F_LiberacaoPreco = lista_.get(); }
     ~TLiberacaoPrecoDaLista() override
     {
         if (lista_ && F_LiberacaoPreco.get() == lista_.get()) F_LiberacaoPreco = nullptr;
     }
     void Localiza(double codigoEmpresa) override
     {
-        // The list is made the first time an item's release is asked for.
-        if (!lista_) {
-            lista_ = std::make_unique<TF_LiberacaoPreco>(nullptr);
-            F_LiberacaoPreco = lista_.get();
-        }
         lista_->EscolheEmpresa(codigoEmpresa);
         lista_->Detalhe->vLiberacaoTelaPedido = {TLiberacaoTelaPedido{}};
         lista_->B_LocalizaClick(lista_->B_Localiza);
     }
-    // Both follow Localiza, which made the list.
     void AlteraLiberacao(double idLiberacao, double precoLiberado) override
     {
         lista_->LocalizaLiberacao(idLiberacao);
@@ -49,10 +45,7 @@ public:
         lista_->Detalhe->vLiberacaoTelaPedido = {item};
         lista_->B_NovoClick(lista_->B_Novo);
     }
-    void Esvazia() override
-    {
-        if (lista_) lista_->Detalhe->vLiberacaoTelaPedido.clear();
-    }
+    void Esvazia() override { lista_->Detalhe->vLiberacaoTelaPedido.clear(); }
 
 private:
     std::unique_ptr<TF_LiberacaoPreco> lista_;

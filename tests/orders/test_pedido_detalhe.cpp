@@ -3,6 +3,7 @@
 // payment condition's exit, the store-network distribution and the release reason.
 #include "tests/orders/DetalhePedidoTeste.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_LiberacaoPreco.h"
 #include "orders/U_MotivoSintegra.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
@@ -45,6 +46,17 @@ TEST_F(DetalhePedido, AChangedOrderLocksItsAgentAndClientAndNamesItsLimit)
     EXPECT_FALSE(d->B_Cliente->Enabled());
     EXPECT_EQ(d->Label20->Caption(), QStringLiteral("Limite p/ Dia"));
     EXPECT_TRUE(d->TabSheet1->TabVisible());
+}
+
+// The price-release list is made with the detail and kept in its global instance until the
+// detail goes.
+TEST_F(DetalhePedido, ThePriceReleaseListLivesWithTheDetail)
+{
+    Credito(0, 0);
+    AbreDetalhe();
+    EXPECT_NE(F_LiberacaoPreco.get(), nullptr);
+    d.reset();
+    EXPECT_EQ(F_LiberacaoPreco.get(), nullptr);
 }
 
 // A save of the order locks the price table and its button, the field in the button face's
