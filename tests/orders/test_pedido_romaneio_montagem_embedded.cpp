@@ -318,10 +318,15 @@ TEST_F(MontagemRomaneio, RemovalRefusesABilledOrderRenumbersAndDeletesTheEmptied
     EXPECT_EQ(Lista(chave).size(), 3);
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = 2003"));
     f->AbreRomaneio();
-    // "<" on the first leaves the other two numbered 1 and 2.
+    // "<" on the first leaves the other two numbered 1 and 2; the orders taken off pass under
+    // key 0 of the hand-over table, which an earlier hand-over's row does not survive.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 2000)"));
     Seleciona(f->DBGrid2, {2001});
     f->b_RemoveClick(nullptr);
     EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2002:1"), QStringLiteral("2003:2")}));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")),
+              QStringList{QStringLiteral("1000")}) << "the stale key takes nothing off";
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ORDEM_CARREGAMENTO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(f->Label4->Caption(), QStringLiteral("2"));
     // A shipped lot on any order of the list disables "<" and "<<".
