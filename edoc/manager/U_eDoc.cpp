@@ -175,11 +175,7 @@ void TF_eDoc::CriaConsultas()
               "   AND EC.ID_ESPECIE_COBRANCA(+) = PE.ID_ESPECIE_COBRANCA",
               "   AND TP.SEQUENCIAL_TRANSPORTADORA(+) = NS.SEQUENCIAL_TRANSPORTADORA",
               " ORDER BY NF.NUMERO_DOCUMENTO"});
-    consulta(Q_OrdemCompra, "Q_OrdemCompra",
-             {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.*",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_PEC.ORDEM_COMPRA_GADO_NOTA OCN",
-              " WHERE OCN.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND NF.ID_NOTA_FISCAL = OCN.ID_NOTA_FISCAL",
-              " ORDER BY OCN.TIPO, NF.ID_NOTA_FISCAL"});
+    Q_OrdemCompra = NovaConsultaOrdemCompraEdoc(this);
     consulta(Q_Viagem, "Q_Viagem", {});  // its text: CriaConsultasCTe
     consulta(Q_MDFe, "Q_MDFe", {});  // its text: CriaConsultasMDFe
     consulta(Q_NotasDestinadas, "Q_NotasDestinadas",

@@ -697,6 +697,12 @@ inherited F_eDoc: TF_eDoc
             Properties.ValueUnchecked = 0
             Width = 24
           end
+          object DBTVOrdemCompraTIPO: TcxGridDBColumn
+            Caption = 'Tipo'
+            DataBinding.FieldName = 'TIPO'
+            Width = 35
+            Options.Editing = False
+          end
           object DBTVOrdemCompraMODELO: TcxGridDBColumn
             Caption = 'Mod'
             DataBinding.FieldName = 'MODELO'
@@ -721,16 +727,34 @@ inherited F_eDoc: TF_eDoc
             Width = 75
             Options.Editing = False
           end
-          object DBTVOrdemCompraSITUACAO: TcxGridDBColumn
+          object DBTVOrdemCompraSITUACAO_NOTA: TcxGridDBColumn
             Caption = 'Situa'#231#227'o'
-            DataBinding.FieldName = 'SITUACAO'
-            Width = 60
+            DataBinding.FieldName = 'SITUACAO_NOTA'
+            Width = 90
             Options.Editing = False
           end
-          object DBTVOrdemCompraFORMA_EMISSAO: TcxGridDBColumn
+          object DBTVOrdemCompraMODO: TcxGridDBColumn
             Caption = 'Modo'
-            DataBinding.FieldName = 'FORMA_EMISSAO'
-            Width = 45
+            DataBinding.FieldName = 'MODO'
+            Width = 70
+            Options.Editing = False
+          end
+          object DBTVOrdemCompraCATEGORIA: TcxGridDBColumn
+            Caption = 'Categoria'
+            DataBinding.FieldName = 'CATEGORIA'
+            Width = 120
+            Options.Editing = False
+          end
+          object DBTVOrdemCompraID_ENTIDADE_DEST: TcxGridDBColumn
+            Caption = 'Fornecedor'
+            DataBinding.FieldName = 'ID_ENTIDADE_DEST'
+            Width = 70
+            Options.Editing = False
+          end
+          object DBTVOrdemCompraNOME_DEST: TcxGridDBColumn
+            Caption = 'Raz'#227'o Social'
+            DataBinding.FieldName = 'NOME_DEST'
+            Width = 180
             Options.Editing = False
           end
           object DBTVOrdemCompraDATA_EMISSAO: TcxGridDBColumn

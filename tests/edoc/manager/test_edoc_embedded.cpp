@@ -171,15 +171,50 @@ TEST_F(EmbeddedEdoc, TheScreensSmallReadsAndWritesRunOnTheStandIn)
     EXPECT_EQ(log.Fields[0].AsInteger(), 1);
 }
 
-// A cattle purchase order's invoices fill the purchase-order tab and its grid; an order
-// without invoices only warns.
+// A cattle purchase order's invoices fill the purchase-order tab and its grid through the
+// order's settlements: the settlement's entry invoices, its exit invoices and the entries
+// returning those exits, each only while the settlement is closed or the invoice is in A, C
+// or G; another order's invoices never. An order without invoices only warns.
 TEST_F(EmbeddedEdoc, APurchaseOrdersInvoicesFillItsTab)
 {
     DialogScript dialogs;
     ModalScript modal;
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("INSERT INTO NORVA_PEC.ORDEM_COMPRA_GADO_NOTA (ID_ORDEM_COMPRA_GADO, ID_NOTA_FISCAL, TIPO) VALUES (31, 7000, 'P')"));
-    q.ExecSQL();
+    auto executa = [](const QString& sql) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.ExecSQL();
+    };
+    executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA, ENCERRADO) VALUES (41, 31, 1, 1)"));
+    executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA, ENCERRADO) VALUES (42, 31, 1, 0)"));
+    executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA, ENCERRADO) VALUES (43, 99, 1, 1)"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_NOTA_ENTRADA, DESCRICAO) VALUES (901, 'COMPRA DE GADO')"));
+    struct Entrada {
+        int id;
+        const char* situacao;
+        int acerto;  // 0: returns the exit invoice 5000 instead
+    };
+    for (const Entrada& e : {Entrada{7101, "D", 41}, Entrada{7102, "D", 42}, Entrada{7103, "G", 42}, Entrada{7104, "A", 0},
+                             Entrada{7105, "A", 43}}) {
+        executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, MODELO, SERIE, NUMERO_DOCUMENTO,"
+                               " SITUACAO, FORMA_EMISSAO, TIPO_DOCUMENTO, ID_ENTIDADE_DEST, NOME_DEST, VALOR_TOTAL)"
+                               " VALUES (%1, 1, '55', 1, %1, '%2', 1, 0, 77, 'PECUARISTA %1', 100)")
+                    .arg(e.id)
+                    .arg(QLatin1String(e.situacao)));
+        executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, ID_NOTA_FISCAL,"
+                               " SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (%1, %2, 1, %2, 901)")
+                    .arg(e.id + 80000)
+                    .arg(e.id));
+        if (e.acerto)
+            executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (%1, %2)")
+                        .arg(e.acerto)
+                        .arg(e.id + 80000));
+        else
+            executa(QStringLiteral("INSERT INTO NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_NOTA_ENTRADA)"
+                                   " VALUES (5000, %1)")
+                        .arg(e.id + 80000));
+    }
+    // The demo's authorised outgoing invoice 7000 is an exit of the open settlement.
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET ID_ACERTO = 42 WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
     TF_eDoc f(Application);
     dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"));
     bool mostrou = false;
@@ -187,8 +222,23 @@ TEST_F(EmbeddedEdoc, APurchaseOrdersInvoicesFillItsTab)
         mostrou = true;
         EXPECT_TRUE(f.TabSheetOrdemCompra->TabVisible());
         EXPECT_FALSE(f.TabSheetRomaneio->TabVisible());
-        EXPECT_EQ(f.DBTVOrdemCompra->ViewData.RowCount(), 1);
-        EXPECT_EQ(f.Q_OrdemCompra->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsFloat(), 1500.0);
+        EXPECT_EQ(f.DBTVOrdemCompra->ViewData.RowCount(), 4);
+        QStringList linhas;
+        for (f.Q_OrdemCompra->First(); !f.Q_OrdemCompra->Eof(); f.Q_OrdemCompra->Next())
+            linhas << f.Q_OrdemCompra->FieldByName(QStringLiteral("TIPO")).AsString() + QLatin1Char(' ')
+                          + f.Q_OrdemCompra->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsString() + QLatin1Char(' ')
+                          + f.Q_OrdemCompra->FieldByName(QStringLiteral("CATEGORIA")).AsString();
+        EXPECT_EQ(linhas.join(QLatin1String(" | ")),
+                  QStringLiteral("E 7101 COMPRA DE GADO | E 7103 COMPRA DE GADO | E 7104 COMPRA DE GADO | S 7000 ")
+                      + f.Q_OrdemCompra->FieldByName(QStringLiteral("CATEGORIA")).AsString());
+        f.Q_OrdemCompra->First();
+        EXPECT_EQ(f.Q_OrdemCompra->FieldByName(QStringLiteral("NOME_DEST")).AsString(), "PECUARISTA 7101");
+        EXPECT_EQ(f.Q_OrdemCompra->FieldByName(QStringLiteral("ID_ENTIDADE_DEST")).AsFloat(), 77.0);
+        EXPECT_EQ(f.Q_OrdemCompra->FieldByName(QStringLiteral("SEL")).AsInteger(), 1);
+        EXPECT_FALSE(f.Q_OrdemCompra->FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString().isEmpty());
+        // The grid shows the type, category, supplier and its name beside the documents.
+        for (const char* coluna : {"TIPO", "CATEGORIA", "ID_ENTIDADE_DEST", "NOME_DEST", "SITUACAO_NOTA", "MODO"})
+            EXPECT_NE(f.DBTVOrdemCompra->GetColumnByFieldName(QString::fromLatin1(coluna)), nullptr) << coluna;
         return mrCancel;
     });
     f.gerenciarOrdemCompra(31);
