@@ -471,8 +471,16 @@ void TF_eDoc::FormShow(TObject* Sender)
     btnDocumentos->Visible(nfe || TabSheetRomaneio->TabVisible() || TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible()
                            || TabSheetNFSe->TabVisible());
     btnTermoCompromisso->Visible(TabSheetRomaneio->TabVisible());
+    carregaPreferenciasImpressao();
     btnImprimeNota->Enabled(true);
     BtnMonitoramento->Visible(utilizaSistemaMonitoramento);
+    // The EPEC stand-by runs from the show on; a company without an interval is warned
+    // and goes without it, and the screen still opens.
+    try {
+        HabilitarControleContingenciaEPEC(true);
+        TrataIndicadoresContingencia(formaEmissaoSelecionada().codigo);
+    } catch (const EAbort&) {
+    }
     // The company's sales parameters are already open for the documents on the screen; a
     // null permission counts as permitted.
     const TField* fsda = Q_ParametrosVendas->Active() ? Q_ParametrosVendas->FindField(QStringLiteral("PERMITE_CONTIGENCIA_FSDA")) : nullptr;

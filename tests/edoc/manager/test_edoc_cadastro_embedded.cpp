@@ -6,6 +6,7 @@
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Timer.h"
 #include "platform/ui/testing/GTest.h"
 #include "platform/ui/DBCtrls.h"
 #include "services/cep/U_CEP.h"
@@ -447,6 +448,44 @@ TEST_F(CadastroEmbedded, ShowingTheInvoiceTabSetsItsButtonsAndTheFsdaPermission)
             EXPECT_EQ(f.vPermiteContigenciaFSDA, c.permite);
             EXPECT_EQ(f.comboModo->Items().Strings(1).endsWith(QStringLiteral(" (Desabilitado)")), !c.permite)
                 << f.comboModo->Items().Strings(1).toStdString();
+            return mrCancel;
+        });
+        f.gerenciarNFe(7000, TNFe());
+        EXPECT_TRUE(mostrou);
+    }
+}
+
+// Showing the screen starts the EPEC stand-by at the company's interval and draws the strip
+// for the EPEC invoices still waiting; a company without an interval is warned, gets no
+// stand-by, and the screen opens all the same.
+TEST_F(CadastroEmbedded, ShowingTheScreenStartsTheEpecStandByAndDrawsTheStrip)
+{
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1"));
+    Executa(QStringLiteral("INSERT INTO NF_VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO) "
+                           "VALUES (7100, 1, 'P', 4, '35261211444777000161550010000015004000071001')"));
+    struct Caso {
+        int intervalo;
+        bool temporizador;
+        bool avisa;
+    };
+    for (const Caso& c : {Caso{5, true, false}, Caso{0, false, true}}) {
+        SCOPED_TRACE(c.intervalo);
+        Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = %1").arg(c.intervalo));
+        DialogScript dialogs;
+        ModalScript modal;
+        dialogs.Allow(QStringLiteral("Não foi possível localizar o certificado digital."));
+        if (c.avisa)
+            dialogs.ExpectContaining(QStringLiteral("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe."));
+        TF_eDoc f(Application);
+        bool mostrou = false;
+        modal.On("TF_eDoc", [&](TForm&) {
+            mostrou = true;
+            EXPECT_EQ(f.TimerStandBy->Enabled(), c.temporizador);
+            if (c.temporizador) EXPECT_EQ(f.TimerStandBy->Interval(), 300000);
+            EXPECT_EQ(f.pnlAlerta->Visible(), c.temporizador);
+            if (c.temporizador)
+                EXPECT_EQ(f.lblTextoDocumentosPendentes->Caption(), "Documentos em Contingência não Autorizados: 1 (Transmitir)");
             return mrCancel;
         });
         f.gerenciarNFe(7000, TNFe());

@@ -106,7 +106,7 @@ TEST_F(EdocManagerTest, EveryDocumentGridComesFromTheDescription)
     };
     const Caso casos[] = {
         {f.DBTVRomaneio, f.DS_Romaneio, f.TabSheetRomaneio, 23, "SEQUENCIAL_ROMANEIO", "Romaneio", nullptr},
-        {f.DBTVOrdemCompra, f.DS_OrdemCompra, f.TabSheetOrdemCompra, 13, "CHAVE_ACESSO", "Chave Acesso", nullptr},
+        {f.DBTVOrdemCompra, f.DS_OrdemCompra, f.TabSheetOrdemCompra, 17, "CHAVE_ACESSO", "Chave Acesso", nullptr},
         {f.cxGridDBTCTeAvulso, f.DS_Cte, f.TabSheetCTe, 18, "VALOR_PRESTACAO_SERVICO_TOTAL", "Valor Total", "ID_CTE"},
         {f.cxGridNFSeDBTb, f.DS_NFSe, f.TabSheetNFSe, 14, "NOME_DEST", "Razão Social", "ID_NOTA_FISCAL"},
         {f.cxGridDBTViagem, f.DS_Viagem, f.TabSheetViagem, 19, "ID_CTE_VIAGEM", "Viagem", "ID_CTE"},
@@ -131,7 +131,8 @@ TEST_F(EdocManagerTest, EveryDocumentGridComesFromTheDescription)
         ASSERT_NE(col, nullptr);
         EXPECT_EQ(col->Caption(), QString::fromUtf8(c.titulo));
         EXPECT_TRUE(col->Visible());
-        EXPECT_EQ(c.visao->Columns(3)->Caption(), "Série");  // accents read from the description
+        const int serie = c.visao == f.DBTVOrdemCompra ? 4 : 3;  // the purchase order's grid opens with the type
+        EXPECT_EQ(c.visao->Columns(serie)->Caption(), "Série");    // accents read from the description
         if (c.oculto) {
             TcxGridColumn* o = c.visao->GetColumnByFieldName(QString::fromLatin1(c.oculto));
             ASSERT_NE(o, nullptr);
