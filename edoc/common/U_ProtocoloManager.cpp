@@ -20,13 +20,20 @@ QString EnderecoManagerEdoc(const QString& host, const QString& porta, const QSt
     return esquema + h + QStringLiteral(":") + porta.trimmed();
 }
 
-// Every value is percent-encoded so that a "&" or ";" in a password cannot end the
-// cookie or add a field to it.
+QString BlocoCamposManagerEdoc(const QList<QPair<QString, QString>>& campos)
+{
+    QStringList linhas;
+    for (const auto& [nome, valor] : campos)
+        if (!valor.isEmpty()) linhas << nome + QStringLiteral("=") + valor;
+    return CodificaURL(linhas.join(QStringLiteral("\r\n")));
+}
+
+// The manager reads its credentials from the cookie as they are stored in the settings, so
+// the values go in unencoded (a percent-encoded password would not match).
 QString CookieManagerEdoc(const QString& cnpj, const QString& grupo, const QString& usuario, const QString& senha)
 {
-    return QStringLiteral("Cookie: ManagerAPIWeb=") + CampoManagerEdoc(QStringLiteral("cnpj"), cnpj) + QStringLiteral("&")
-           + CampoManagerEdoc(QStringLiteral("grupo"), grupo) + QStringLiteral("&") + CampoManagerEdoc(QStringLiteral("usuario"), usuario)
-           + QStringLiteral("&") + CampoManagerEdoc(QStringLiteral("senha"), senha) + QStringLiteral(";");
+    return QStringLiteral("Cookie: ManagerAPIWeb=cnpj=") + cnpj + QStringLiteral("&grupo=") + grupo + QStringLiteral("&usuario=") + usuario
+           + QStringLiteral("&senha=") + senha + QStringLiteral(";");
 }
 
 TRetornoManager ProtocoloCodigoDescricaoManager(const QString& retorno, const QString& delimitador)

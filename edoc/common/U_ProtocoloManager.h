@@ -3,6 +3,8 @@
 // screen or dialog sends it: a form or query field, the server's base address and the
 // cookie line of the company's credentials.
 #include "shell/routines/U_NORVA_Retorno.h"
+#include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 
 // "name=" + the value percent-encoded: how a field or a query value is written.
@@ -12,7 +14,10 @@ QString CampoManagerEdoc(const QString& nome, const QString& valor);
 // reached by plain HTTP. With a password set, an "http://" host off this machine is
 // refused, naming the setting (EDOC_HOST).
 QString EnderecoManagerEdoc(const QString& host, const QString& porta, const QString& senha);
-// The cookie header line of the manager's credentials, every value percent-encoded.
+// The cookie header line of the manager's credentials, every value exactly as stored.
+// A request whose whole field list the manager reads as one encoded block (the e-mail
+// requests): the "name=value" lines with a value, joined by line breaks, encoded at once.
+QString BlocoCamposManagerEdoc(const QList<QPair<QString, QString>>& campos);
 QString CookieManagerEdoc(const QString& cnpj, const QString& grupo, const QString& usuario, const QString& senha);
 // A cancel or void reply: protocol, code, and the description (the rest of the reply,
 // its delimiters kept).

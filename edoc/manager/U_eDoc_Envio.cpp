@@ -688,14 +688,13 @@ void TF_eDoc::enviarEmailDocumento(const TEmailDocumento& email, const QString& 
         if (q->IsEmpty() && !email.semEmail.isEmpty()) exibirLog(email.semEmail, clRed);
         for (q->First(); !q->Eof(); q->Next()) {
             const QString endereco = q->FieldByName(QStringLiteral("EMAIL")).AsString();
-            const QStringList campos{
-                CampoManager(QStringLiteral("EmailDestinatario"), endereco),
-                CampoManager(QStringLiteral("ChaveNota"), chave),
-                CampoManager(QStringLiteral("EmailCCo"), QString()),
-                CampoManager(QStringLiteral("EmailCC"), QString()),
-                CampoManager(QStringLiteral("Assunto"), email.assunto),
-                CampoManager(QStringLiteral("Texto"), email.texto),
-                CampoManager(QStringLiteral("AnexaPDF"), QStringLiteral("1"))};
+            const QStringList campos{BlocoCamposManagerEdoc({{QStringLiteral("EmailDestinatario"), endereco},
+                                                             {QStringLiteral("ChaveNota"), chave},
+                                                             {QStringLiteral("EmailCCo"), QString()},
+                                                             {QStringLiteral("EmailCC"), QString()},
+                                                             {QStringLiteral("Assunto"), email.assunto},
+                                                             {QStringLiteral("Texto"), email.texto},
+                                                             {QStringLiteral("AnexaPDF"), QStringLiteral("1")}})};
             exibirLog(QStringLiteral("Enviando email..."), clBlack);
             const QString retorno = ManagerPost(email.caminho, campos);
             exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);

@@ -24,7 +24,7 @@ protected:
         server_.Handler = [this](const HttpTestRequest& r) {
             HttpTestResponse resp;
             resp.body = resposta_.toUtf8();
-            if (r.Header("cookie") != "ManagerAPIWeb=cnpj=12345678000199&grupo=MATRIZ&usuario=edoc&senha=s%26nha;") resp.status = 403;
+            if (r.Header("cookie") != "ManagerAPIWeb=cnpj=12345678000199&grupo=MATRIZ&usuario=edoc&senha=s&nha;") resp.status = 403;
             return resp;
         };
         db_->SetSequence(QStringLiteral("NORVA_MAT.SQ_INUTILIZACAO_NFE"), 40);

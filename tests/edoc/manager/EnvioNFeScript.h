@@ -58,6 +58,17 @@ inline QString CampoPost(const QByteArray& corpo, const QByteArray& nome)
     return QString();
 }
 
+// A field of a request whose field list went as one encoded block (the e-mail requests):
+// the body decoded at once, then its "name=value" lines.
+inline QString CampoBlocoPost(const QByteArray& corpo, const QString& nome)
+{
+    QByteArray b = corpo;
+    b.replace('+', ' ');
+    for (const QString& linha : QUrl::fromPercentEncoding(b).split(QStringLiteral("\r\n")))
+        if (linha.startsWith(nome + QLatin1Char('='))) return linha.mid(nome.size() + 1);
+    return QString();
+}
+
 // The fake manager: answers per method and exact target; everything else is a 404.
 // The screen loads the user's printer preference when it shows and saves it when it
 // closes: the user (entity 1) has no row yet, and the row closing creates is accepted.

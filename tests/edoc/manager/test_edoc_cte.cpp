@@ -737,12 +737,12 @@ TEST_F(AcoesCTe, TheEmailOfEachCTe)
     f->reenviarEmailFacade();
     const auto posts = manager_.Pedidos("POST", "/ManagerAPIWeb/cte/email");
     ASSERT_EQ(posts.size(), 2);
-    EXPECT_EQ(CampoPost(posts[0].body, "EmailDestinatario"), QStringLiteral("frete@cliente.com"));
-    EXPECT_EQ(CampoPost(posts[1].body, "EmailDestinatario"), QStringLiteral("financeiro@cliente.com"));
-    EXPECT_EQ(CampoPost(posts[0].body, "ChaveNota"), kChaveCTe1);
-    EXPECT_EQ(CampoPost(posts[0].body, "Assunto"), QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: 321"));
-    EXPECT_EQ(CampoPost(posts[0].body, "Texto"), QStringLiteral("Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico"));
-    EXPECT_EQ(CampoPost(posts[0].body, "AnexaPDF"), QStringLiteral("1"));
+    EXPECT_EQ(CampoBlocoPost(posts[0].body, "EmailDestinatario"), QStringLiteral("frete@cliente.com"));
+    EXPECT_EQ(CampoBlocoPost(posts[1].body, "EmailDestinatario"), QStringLiteral("financeiro@cliente.com"));
+    EXPECT_EQ(CampoBlocoPost(posts[0].body, "ChaveNota"), kChaveCTe1);
+    EXPECT_EQ(CampoBlocoPost(posts[0].body, "Assunto"), QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: 321"));
+    EXPECT_EQ(CampoBlocoPost(posts[0].body, "Texto"), QStringLiteral("Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico"));
+    EXPECT_EQ(CampoBlocoPost(posts[0].body, "AnexaPDF"), QStringLiteral("1"));
     EXPECT_TRUE(Log(*f).contains(QStringLiteral("OK! CTe: 321 ! Destinatário :CLIENTE"))) << Log(*f).join("\n").toStdString();
     EXPECT_TRUE(Log(*f).contains(QStringLiteral("Não existe email cadastrado para destinatário: , cte :322")));
 

@@ -14,7 +14,7 @@ using namespace envio_nfe_teste;
 
 namespace {
 
-const QByteArray kCookieCupom = "ManagerAPIWeb=cnpj=12345678000199&grupo=LOJA&usuario=pdv&senha=s3%26nha%3B;";
+const QByteArray kCookieCupom = "ManagerAPIWeb=cnpj=12345678000199&grupo=LOJA&usuario=pdv&senha=s3&nha;;";
 const QString kChaveCupom = QStringLiteral("35261212345678000199650010000001231000001236");
 
 struct ConfiguracaoSAT {

@@ -164,8 +164,14 @@ TEST_F(FachadasEDoc, TheEmailCheckAndTheRun)
     f->reenviarEmailFacade();
     const auto posts = manager_.Pedidos("POST", "/ManagerAPIWeb/nfe/email");
     ASSERT_EQ(posts.size(), 2);
-    EXPECT_EQ(CampoPost(posts[1].body, "ChaveNota"), kChaveC);
-    EXPECT_EQ(CampoPost(posts[0].body, "EmailDestinatario"), QStringLiteral("compras@cliente.com.br"));
+    // The whole field list goes as one encoded block, the empty copies left out.
+    EXPECT_FALSE(posts[0].body.contains('&')) << posts[0].body.toStdString();
+    EXPECT_FALSE(posts[0].body.contains('=')) << posts[0].body.toStdString();
+    EXPECT_EQ(CampoBlocoPost(posts[1].body, "ChaveNota"), kChaveC);
+    EXPECT_EQ(CampoBlocoPost(posts[0].body, "EmailDestinatario"), QStringLiteral("compras@cliente.com.br"));
+    EXPECT_EQ(CampoBlocoPost(posts[0].body, "Assunto"), QStringLiteral("NOTA FISCAL ELETRÔNICA : 10"));
+    EXPECT_EQ(CampoBlocoPost(posts[0].body, "AnexaPDF"), QStringLiteral("1"));
+    EXPECT_FALSE(QUrl::fromPercentEncoding(posts[0].body).contains(QStringLiteral("EmailCC")));
 }
 
 // Export: the folder dialog closed without a choice exports and logs nothing.

@@ -367,8 +367,8 @@ TEST_F(MDFeManager, OneEmailPerAddress)
     f->gerenciaReenvioEmailsMDFe(f->Q_MDFeSelecionado);
     const auto pedidos = manager_.Pedidos("POST", "/ManagerAPIWeb/mdfe/email");
     ASSERT_EQ(pedidos.size(), 3);
-    EXPECT_EQ(CampoPost(pedidos[2].body, "EmailDestinatario"), QStringLiteral("c@transp.com"));
-    EXPECT_EQ(CampoPost(pedidos[0].body, "Assunto"), QStringLiteral("Envio de Manifesto Eletrônico de Documentos Fiscais"));
+    EXPECT_EQ(CampoBlocoPost(pedidos[2].body, "EmailDestinatario"), QStringLiteral("c@transp.com"));
+    EXPECT_EQ(CampoBlocoPost(pedidos[0].body, "Assunto"), QStringLiteral("Envio de Manifesto Eletrônico de Documentos Fiscais"));
     EXPECT_TRUE(Log(*f).contains("Email enviado! MDFe: 45 ! Destinatário :b@cliente.com")) << Log(*f).join("\n").toStdString();
     // A cancelled manifest is refused before anything is sent.
     auto g = TelaMDFe({{1, 45, kChaveMDFe1, "C"}});

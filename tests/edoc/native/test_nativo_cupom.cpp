@@ -10,7 +10,7 @@
 
 namespace {
 
-const QByteArray kCookieCupomNativo = "ManagerAPIWeb=cnpj=12345678000199&grupo=LOJA&usuario=pdv&senha=s3%26nha%3B;";
+const QByteArray kCookieCupomNativo = "ManagerAPIWeb=cnpj=12345678000199&grupo=LOJA&usuario=pdv&senha=s3&nha;;";
 const QString kChaveCupomNativo = QStringLiteral("35261212345678000199650010000001231000001236");
 
 const QString kConsultaCupomNativo = QStringLiteral(
