@@ -18,6 +18,10 @@
 TFormSlot<TF_ImprimeDocumento> F_ImprimeDocumento;
 
 namespace {
+// The lookup dialog's operators by their place in its list, from 1: "Iniciado", "Finalizado",
+// "Contendo", "=" ...
+constexpr int kOperadorFinalizado = 2;
+constexpr int kOperadorContendo = 3;
 
 const char* const kTituloAdvertenciaModelo = ".:: Advertência ::.";
 const char* const kTituloAvisoModelo = ".:: Aviso ::.";
@@ -184,7 +188,7 @@ void TF_ImprimeDocumento::btnDocumentoClick(TObject*)
 {
     ActiveControl(edtDocumento);
     TF_PesquisaGlobal5 pesquisa(Application);
-    const Variant escolhido = pesquisa.Open(QString::fromUtf8(kSqlModelosVisiveis), 1, 1, 4, pgWordSearch);
+    const Variant escolhido = pesquisa.Open(QString::fromUtf8(kSqlModelosVisiveis), 1, 1, kOperadorFinalizado, pgWordSearch);
     if (escolhido.IsNullOrEmpty()) return;
     edtDocumento->Text(escolhido.ToString());
     edtDocumentoExit(edtDocumento);
@@ -359,7 +363,7 @@ void TF_ImprimeDocumento::pesquisarParametro(TObject* Sender)
     const QString sql = obterConsultaPesquisa(ChaveDigitada(), nome);
     ConfereConsultaModelo(nome, sql);
     TF_PesquisaGlobal5 pesquisa(Application);
-    const Variant v = pesquisa.Open(sql, 1, 1, 4, pgWordSearch);
+    const Variant v = pesquisa.Open(sql, 1, 1, kOperadorFinalizado, pgWordSearch);
     auto* edit = dynamic_cast<TEdit*>(ControleParametro(nome));
     if (!edit) return;
     if (!v.IsNullOrEmpty()) {
@@ -413,7 +417,7 @@ void TF_ImprimeDocumento::pesquisarListaParametro(TObject* Sender)
         }
     }
     TF_PesquisaGlobal5 pesquisa(Application);
-    const Variant v = pesquisa.Open(sql, 1, 2, 3, pgWordSearch);
+    const Variant v = pesquisa.Open(sql, 1, 2, kOperadorContendo, pgWordSearch);
     auto* lista = dynamic_cast<TMemo*>(ControleParametro(nome));
     if (!lista) return;
     if (!v.IsNullOrEmpty()) lista->Lines().Add(v.ToString());

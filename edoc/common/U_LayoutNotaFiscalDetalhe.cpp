@@ -100,6 +100,9 @@ void TF_LayoutNotaFiscalDetalhe::NewReport()
     CurrentReport = new TppReport(this);
     CurrentReport->Name(QStringLiteral("CurrentReport"));
     CurrentReport->PrinterName = QStringLiteral("Epson LX-300");
+    // Printing to a file is offered; the engine keeps every prepared page and lays a report
+    // out in one pass, so the archive, page-cache and one-pass settings have no switch here.
+    CurrentReport->AllowPrintToFile = true;
     CurrentReport->AddPipeline(QStringLiteral("pp_Reports"), ppQ_Reports);
 }
 

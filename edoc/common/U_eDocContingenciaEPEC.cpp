@@ -223,9 +223,10 @@ void TF_eDocContingenciaEPEC::transmitirNotas(bool regerar)
         registrarLog(QStringLiteral("Aguarde o processamento em vermelho"), clRed);
         vTela.Q_NFeSelecionada->Close();
         vTela.Q_NFeSelecionada->Open();
-        // Only the marked invoices (key 1) are resolved: an unmarked row stays as it is.
-        vTela.resolverNFeFacade(vTela.Q_NFeSelecionada);
-        qtdEnvio = vTela.Q_NFeSelecionada->RecordCount();
+        // The screen's selection rules judge the marked invoices (key 1); the resolve then
+        // works through every listed invoice, each move advancing the progress.
+        Q_Nota->First();
+        vTela.resolverNFeFacade(Q_Nota);
         copiarLogGerenciador();
         registrarLog(QStringLiteral("Processo Concluído"), clBlack);
     } catch (...) {

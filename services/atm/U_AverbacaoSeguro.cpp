@@ -27,14 +27,14 @@ bool averbacaoEnderecoLocal(const QUrl& url)
     return host == QStringLiteral("127.0.0.1") || host == QStringLiteral("localhost") || host == QStringLiteral("::1");
 }
 
-// The outcome element among the root's children. Insurers differ in the case of this one
-// element's name, so it is found without regard to case; its children keep exact names.
+// The outcome element among the root's children, by its exact name (the outcome itself was
+// told without regard to case).
 IXMLNodePtr averbacaoElementoResultado(const IXMLNodePtr& raiz, const QString& nome)
 {
     TXMLNodeList& filhos = raiz->ChildNodes();
     for (int i = 0; i < filhos.Count(); ++i) {
         IXMLNodePtr no = filhos[i];
-        if (no->NodeType() == ntElement && no->LocalName().compare(nome, Qt::CaseInsensitive) == 0) return no;
+        if (no->NodeType() == ntElement && no->LocalName() == nome) return no;
     }
     return nullptr;
 }

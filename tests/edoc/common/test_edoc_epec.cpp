@@ -1,6 +1,6 @@
 // The EPEC list shared by both e-document screens, with the scripted database and an
 // opener that records what it is asked to resolve: marking, the rebuild of marked
-// invoices, keys 1 and 2, and only marked invoices resolved.
+// invoices, keys 1 and 2, and the whole list resolved.
 #include "edoc/common/U_eDocContingenciaEPEC.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
@@ -35,7 +35,7 @@ protected:
     std::unique_ptr<TF_eDocContingenciaEPEC> Lista()
     {
         TTelaContingenciaEPEC tela{[this](TQuery* q) {
-                                       for (q->First(); !q->Eof(); q->Next()) resolvidas_ << q->Fields[0].AsFloat();
+                                       for (q->First(); !q->Eof(); q->Next()) resolvidas_ << q->FieldByName("ID_NOTA_FISCAL").AsFloat();
                                        progresso_->Lines().Add(QStringLiteral("NFe resolvida"));
                                    },
                                    selecionada_.get(), progresso_};
@@ -74,8 +74,9 @@ TEST_F(ListaEPEC, TheCountersAndTheMarks)
     EXPECT_EQ(db_->FindLast(QStringLiteral("select 1 from dual")), nullptr) << "the marks are never written";
 }
 
-// "Resolver" rebuilds and resolves the marked invoices only; they stay listed through key 2.
-TEST_F(ListaEPEC, OnlyTheMarkedInvoicesAreRebuiltAndResolved)
+// "Resolver" rebuilds the marked invoices only, and only they stay listed through key 2; the
+// resolve works through the whole list, the progress never beyond the rows listed.
+TEST_F(ListaEPEC, TheMarkedInvoicesAreRebuiltAndTheWholeListResolved)
 {
     for (bool regerar : {false, true}) {
         SCOPED_TRACE(regerar);
@@ -84,7 +85,8 @@ TEST_F(ListaEPEC, OnlyTheMarkedInvoicesAreRebuiltAndResolved)
         auto f = Lista();
         if (regerar) f->b_Resolver->Click();
         else f->B_Grava->Click();
-        EXPECT_EQ(resolvidas_, (QList<double>{71.0, 73.0}));
+        EXPECT_EQ(resolvidas_, (QList<double>{71.0, 72.0, 73.0}));
+        EXPECT_EQ(Chave(1), (QList<double>{71.0, 73.0}));
         EXPECT_EQ(Chave(2), (QList<double>{71.0, 73.0}));
         const auto regeradas = db_->FindAll(QStringLiteral("PKG_NOTA_FISCAL.GERAR_NFE"));
         ASSERT_EQ(regeradas.size(), regerar ? 2u : 0u);
@@ -95,6 +97,17 @@ TEST_F(ListaEPEC, OnlyTheMarkedInvoicesAreRebuiltAndResolved)
         EXPECT_EQ(f->RichProgresso->Text().trimmed().split('\n').last(), QStringLiteral("Processo Concluído"));
         EXPECT_TRUE(f->RichProgresso->Text().contains(QStringLiteral("NFe resolvida"))) << "the screen's log copied";
         EXPECT_TRUE(f->B_Grava->Enabled());
-        EXPECT_EQ(f->lblTransmQTD->Caption(), QStringLiteral("2 / 3"));
+        EXPECT_EQ(f->lblTransmQTD->Caption(), QStringLiteral("3 / 3"));
     }
+    // However the resolve moves, the progress stops at the rows listed.
+    TTelaContingenciaEPEC vaiEVolta{[](TQuery* q) {
+                                        for (int i = 0; i < 3; ++i)
+                                            for (q->First(); !q->Eof(); q->Next()) {
+                                            }
+                                    },
+                                    selecionada_.get(), progresso_};
+    TF_eDocContingenciaEPEC g(nullptr, Variant(1), vaiEVolta);
+    g.b_localizaClick(g.b_localiza);
+    g.B_Grava->Click();
+    EXPECT_EQ(g.lblTransmQTD->Caption(), QStringLiteral("3 / 3"));
 }

@@ -4,6 +4,7 @@
 // "<<COLUMN>>" merge of office templates (one document per record) through a stand-in
 // of the office suite and of the printer service.
 #include "edoc/common/U_ImprimeDocumento.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/os/Files.h"
 #include "platform/os/Office.h"
@@ -300,6 +301,26 @@ TEST_F(ImprimeDocumentoTeste, WithoutAModelNothingPrints)
     dialogs_.Expect(QStringLiteral("Atenção! Documento não localizado. Por favor verifique."));
     EXPECT_THROW(f->ImprimeDocumentoSemTela({}, f->B_Imprime, 99), EAbort);
     EXPECT_EQ(db_->Find("NORVA.MODELO_DOCUMENTO WHERE ID_MODELO_DOCUMENTO"), nullptr);
+}
+
+// The model look-up opens on the models' list with "Finalizado" as its operator and the
+// first column; the chosen key goes into the key edit.
+TEST_F(ImprimeDocumentoTeste, TheModelLookupOpensWithFinalizado)
+{
+    auto f = Form();
+    db_->OnContaining("SELECT M.ID_MODELO_DOCUMENTO, M.DESCRICAO")
+        .Returns({Col("ID_MODELO_DOCUMENTO", ftFloat), Col("DESCRICAO", ftString, 60)}, {{7, "Termo de compromisso"}});
+    QString operador;
+    int campo = -1;
+    modais_.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& t) {
+        auto& p = static_cast<TF_PesquisaGlobal5&>(t);
+        operador = p.ComboBox2->Text();
+        campo = p.ComboBox1->ItemIndex();
+        return mrCancel;
+    });
+    f->btnDocumento->Click();
+    EXPECT_EQ(operador, QStringLiteral("Finalizado"));
+    EXPECT_EQ(campo, 0);
 }
 
 } // namespace

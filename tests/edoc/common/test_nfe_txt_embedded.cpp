@@ -308,6 +308,11 @@ TEST_F(ModelosEmbutido, TheirStatementsPrepareOnTheStandIn)
     {
         TF_LayoutNotaFiscalDetalhe detalhe(nullptr);
         consultas << detalhe.Q_Imprime_Comprovante_Retencao->SQL.Text();
+        // A new template is made for the dot-matrix printer and may print to a file.
+        detalhe.NewReport();
+        ASSERT_NE(detalhe.CurrentReport, nullptr);
+        EXPECT_EQ(detalhe.CurrentReport->PrinterName, QStringLiteral("Epson LX-300"));
+        EXPECT_TRUE(detalhe.CurrentReport->AllowPrintToFile);
     }
     consultas << QStringLiteral("SELECT ID_LAYOUT_NOTA_FISCAL, DESCRICAO FROM NORVA_FIS.LAYOUT_NOTA_FISCAL ORDER BY DESCRICAO");
     consultas << TF_eDocImpressaoDocumentos::ConsultaDocumentos();

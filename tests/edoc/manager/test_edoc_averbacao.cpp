@@ -57,9 +57,6 @@ TEST(AverbacaoRetorno, EachReplyGivesItsOutcomeAndFields)
         {"both tags", "<AVERBADO><NUMDOC>325</NUMDOC><PROTOCOLO><PROTOCOLONUMERO>P-5</PROTOCOLONUMERO></PROTOCOLO><OBS>&lt;TESTE&gt;</OBS></AVERBADO>"
                       "<TESTE/>",
          trAverbado, "P-5", "", "", "325"},
-        // The outcome element in another case is still found.
-        {"lower-case outcome", "<averbado><NUMDOC>326</NUMDOC><PROTOCOLO><PROTOCOLONUMERO>P-6</PROTOCOLONUMERO></PROTOCOLO></averbado>", trAverbado,
-         "P-6", "", "", "326"},
     };
     for (const CasoRetorno& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -82,6 +79,11 @@ TEST(AverbacaoRetorno, UnreadableRepliesRaise)
     EXPECT_THROW(lerRetornoAverbacao(QStringLiteral("Serviço indisponível")), std::exception);
     // The word is there, but not as a child of the root.
     EXPECT_THROW(lerRetornoAverbacao(Retorno("<X><AVERBADO/></X>")), Exception);
+    // The outcome is told without regard to case, but its element is looked for by its
+    // exact name: a lower-case element is no outcome element.
+    EXPECT_THROW(lerRetornoAverbacao(Retorno("<averbado><NUMDOC>326</NUMDOC><PROTOCOLO><PROTOCOLONUMERO>P-6</PROTOCOLONUMERO></PROTOCOLO>"
+                                             "</averbado>")),
+                 Exception);
 }
 
 TEST(AverbacaoEndereco, TheEndpointIsASettingAndMustBeHttps)
