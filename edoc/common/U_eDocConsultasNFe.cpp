@@ -5,8 +5,10 @@
 #include "edoc/common/U_TX2ReferenciasNFe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
+#include "platform/ui/CxGrid.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include <vector>
 
 TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, const QStringList& sql)
 {
@@ -58,6 +60,37 @@ TQuery* NovaConsultaOrdemCompraEdoc(TComponent* dono)
          " WHERE NF.ID_NOTA_FISCAL = X.ID_NOTA_FISCAL",
          "   AND (NVL(X.ENCERRADO, 0) = 1 OR NF.SITUACAO IN ('A', 'C', 'G'))",
          " ORDER BY X.TIPO, NF.ID_NOTA_FISCAL"});
+}
+
+void MarcaLinhasGradeEdoc(TQuery& q, TcxGridDBTableView& view, const QString& chave, int marca, bool inverter, int limite)
+{
+    view.DataController.Groups.FullExpand();
+    TcxGridColumn* colChave = view.GetColumnByFieldName(chave);
+    if (!colChave) return;
+    std::vector<Variant> chaves;
+    for (int i = 0; i < view.ViewData.RowCount(); ++i) {
+        TcxGridRecord* r = view.ViewData.Rows(i);
+        if (r->IsData()) chaves.push_back(r->Values(colChave->Index()));
+    }
+    q.DisableControls();
+    try {
+        int n = 0;
+        for (const Variant& k : chaves) {
+            if (!q.Locate(chave, k)) continue;
+            TField& sel = q.FieldByName(QStringLiteral("SEL"));
+            int novo = marca;
+            if (inverter) novo = (!sel.IsNull() && sel.AsInteger() == 1) ? 0 : 1;
+            else if (limite > 0 && n >= limite) novo = 0;
+            q.Edit();
+            sel.AsInteger(novo);
+            q.Post();
+            ++n;
+        }
+    } catch (...) {
+        q.EnableControls();
+        throw;
+    }
+    q.EnableControls();
 }
 
 QString ModeloDocumentoNFe(double idNota)

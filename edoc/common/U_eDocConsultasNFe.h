@@ -9,6 +9,7 @@
 
 class TComponent;
 class TQuery;
+class TcxGridDBTableView;
 
 // A query of a screen on "Data_Base": owned by the screen, named, its text set, not run.
 TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, const QStringList& sql);
@@ -17,6 +18,12 @@ TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, std::initializer_li
 // (:id_ordem_compra_gado) through its settlements, each only while the settlement is closed
 // or the invoice is authorised, cancelled or denied; ordered by type and invoice id.
 TQuery* NovaConsultaOrdemCompraEdoc(TComponent* dono);
+
+// The selection buttons' walk: every data row of the grid, in the grid's order with its
+// groups expanded, is located in its query by the key column `chave` and its SEL set to
+// `marca` (inverting: 1 becomes 0, anything else 1); with `limite` above 0 the rows past
+// that many get 0. The query's controls are off during the walk; nothing is written.
+void MarcaLinhasGradeEdoc(TQuery& q, TcxGridDBTableView& view, const QString& chave, int marca, bool inverter, int limite = -1);
 
 // The invoice's document model code ("55" when it names none or is not found).
 QString ModeloDocumentoNFe(double idNota);

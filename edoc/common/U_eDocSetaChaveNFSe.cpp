@@ -51,10 +51,6 @@ void TF_eDocSetaChaveNFSe::B_OKClick(TObject* Sender)
         MessageDlg(QStringLiteral("Informe a chave!"), mtWarning, mbOK);
         Abort();
     }
-    if (ModuleSettings::Value(QStringLiteral("edoc/NFSeBancoGerenciador"), QStringLiteral("0"), "NORVA_EDOC_NFSE_BANCO") != QStringLiteral("1")) {
-        MessageDlg(QStringLiteral("A gravação da chave no banco do Manager e-Doc não está habilitada nesta instalação."), mtWarning, mbOK);
-        Abort();
-    }
     TDatabase& banco = Database1();
     if (!banco.Connected()) banco.Open();
     const TDateTime hoje = Date();

@@ -2,10 +2,9 @@
 // TF_eDocSetaChaveNFSe: "Informe Chave NFSe". When the city hall accepted an NFS-e but
 // the manager recorded its RPS as rejected, the user types the note's verification key
 // from the city hall's site; OK writes it, the note number and today's date into the
-// manager server's own NFS-e table and marks the RPS as sent. Writing into the manager's
-// database is an installation's choice: it happens only when the setting
-// "edoc/NFSeBancoGerenciador" is 1, through the database "EdocNFSe" set up from the
-// settings (driver, server, user, password kept as a secret, protocol suffix).
+// manager server's own NFS-e table and marks the RPS as sent, through the database
+// "EdocNFSe" set up from the settings (driver, server, user, password kept as a secret,
+// protocol suffix).
 #include "framework/bases/C_Filter.h"
 #include <memory>
 

@@ -602,38 +602,42 @@ void TF_eDoc::validarDataFaturamentoRomaneio()
 
 // ---------------------------------------------------------------- selection and timers
 
-// The query of the visible tab the selection buttons act on, and its key column.
-TQuery* TF_eDoc::QuerySelecaoVisivel(QString& chave)
+// The query of the visible tab the selection buttons act on, its grid and its key column.
+TQuery* TF_eDoc::QuerySelecaoVisivel(QString& chave, TcxGridDBTableView*& grade)
 {
     chave = QStringLiteral("NUMERO_DOCUMENTO");
-    if (TabSheetOrdemCompra->TabVisible()) return Q_OrdemCompra;
-    if (TabSheetRomaneio->TabVisible()) {
-        chave = QStringLiteral("ID_NOTA_FISCAL");
-        return Q_Romaneio;
+    const std::pair<TTabSheet*, std::pair<TQuery*, TcxGridDBTableView*>> abas[] = {
+        {TabSheetOrdemCompra, {Q_OrdemCompra, DBTVOrdemCompra}}, {TabSheetRomaneio, {Q_Romaneio, DBTVRomaneio}},
+        {TabSheetViagem, {Q_Viagem, cxGridDBTViagem}},           {TabSheetCTe, {Q_Cte, cxGridDBTCTeAvulso}},
+        {TabSheetMDFe, {Q_MDFe, cxGridDBTVMDFe}}};
+    for (const auto& [aba, lista] : abas) {
+        if (!aba->TabVisible()) continue;
+        if (aba == TabSheetRomaneio) chave = QStringLiteral("ID_NOTA_FISCAL");
+        grade = lista.second;
+        return lista.first;
     }
-    if (TabSheetViagem->TabVisible()) return Q_Viagem;
-    if (TabSheetCTe->TabVisible()) return Q_Cte;
-    if (TabSheetMDFe->TabVisible()) return Q_MDFe;
     return nullptr;
 }
 
-// modo: 1 select, 0 deselect, -1 invert; limited to the first `limite` rows when positive.
-void TF_eDoc::MarcaSelecao(TQuery& q, const QString& /*chave*/, int modo)
+// Selecting or deselecting all reopens the tab's query first (pending ticks are lost);
+// inverting keeps them. The rows go in the grid's order.
+void TF_eDoc::MarcaSelecao(int modo)
 {
-    q.DisableControls();
-    try {
-        for (q.First(); !q.Eof(); q.Next()) {
-            TField& sel = q.FieldByName(QStringLiteral("SEL"));
-            const int novo = modo >= 0 ? modo : (sel.AsInteger() == 1 ? 0 : 1);
-            q.Edit();
-            sel.AsInteger(novo);
-            q.Post();
-        }
-    } catch (...) {
-        q.EnableControls();
-        throw;
+    QString chave;
+    TcxGridDBTableView* grade = nullptr;
+    TQuery* q = QuerySelecaoVisivel(chave, grade);
+    if (!q || !grade) return;
+    if (modo < 0) {
+        MarcaLinhasGradeEdoc(*q, *grade, chave, 0, true);
+        return;
     }
-    q.EnableControls();
+    q->Close();
+    q->Open();
+    int limite = -1;
+    if (modo == 1 && q == Q_Romaneio && q->RecordCount() > 50
+        && MessageDlg(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), mtConfirmation, mbYesNo) == mrYes)
+        limite = 50;
+    MarcaLinhasGradeEdoc(*q, *grade, chave, modo, false, limite);
 }
 
 void TF_eDoc::b_SelecionarTodosClick(TObject*)
@@ -642,24 +646,7 @@ void TF_eDoc::b_SelecionarTodosClick(TObject*)
         marcarTodosMDFe(1);
         return;
     }
-    QString chave;
-    TQuery* q = QuerySelecaoVisivel(chave);
-    if (!q) return;
-    q->Close();
-    q->Open();
-    if (q == Q_Romaneio && q->RecordCount() > 50
-        && MessageDlg(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), mtConfirmation,
-                      mbYesNo) == mrYes) {
-        MarcaSelecao(*q, chave, 0);
-        int n = 0;
-        for (q->First(); !q->Eof() && n < 50; q->Next(), ++n) {
-            q->Edit();
-            q->FieldByName(QStringLiteral("SEL")).AsInteger(1);
-            q->Post();
-        }
-        return;
-    }
-    MarcaSelecao(*q, chave, 1);
+    MarcaSelecao(1);
 }
 
 void TF_eDoc::b_DesmarcarTodosClick(TObject*)
@@ -668,12 +655,7 @@ void TF_eDoc::b_DesmarcarTodosClick(TObject*)
         marcarTodosMDFe(0);
         return;
     }
-    QString chave;
-    TQuery* q = QuerySelecaoVisivel(chave);
-    if (!q) return;
-    q->Close();
-    q->Open();
-    MarcaSelecao(*q, chave, 0);
+    MarcaSelecao(0);
 }
 
 void TF_eDoc::b_InverterSelecaoClick(TObject*)
@@ -682,8 +664,7 @@ void TF_eDoc::b_InverterSelecaoClick(TObject*)
         inverterSelecaoMDFe();
         return;
     }
-    QString chave;
-    if (TQuery* q = QuerySelecaoVisivel(chave)) MarcaSelecao(*q, chave, -1);
+    MarcaSelecao(-1);
 }
 
 void TF_eDoc::TimerAtualizaStatusTimer(TObject*)

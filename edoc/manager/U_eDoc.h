@@ -963,8 +963,8 @@ private:
     TTabSheet* AbaVisivel() const;
     void ExigeControleManager(const QString& evento);
     int parametroInteiro(const char* coluna);
-    void MarcaSelecao(TQuery& q, const QString& chave, int modo);
-    TQuery* QuerySelecaoVisivel(QString& chave);
+    void MarcaSelecao(int modo);
+    TQuery* QuerySelecaoVisivel(QString& chave, TcxGridDBTableView*& grade);
     void PreencheNFe(TNFe& resultado);
 
 public:

@@ -1445,34 +1445,7 @@ void TF_eDoc_Nativo::MarcaLinhas(TQuery& q, TcxGridDBTableView& view, const QStr
         q.Close();
         q.Open();
     }
-    view.DataController.Groups.FullExpand();
-    TcxGridColumn* colChave = view.GetColumnByFieldName(chave);
-    if (!colChave) return;
-    std::vector<Variant> chaves;
-    for (int i = 0; i < view.ViewData.RowCount(); ++i) {
-        TcxGridRecord* r = view.ViewData.Rows(i);
-        if (r->IsData()) chaves.push_back(r->Values(colChave->Index()));
-    }
-    const bool romaneio = &q == Q_Romaneio;
-    if (romaneio) q.DisableControls();
-    try {
-        int n = 0;
-        for (const Variant& k : chaves) {
-            if (!q.Locate(chave, k)) continue;
-            TField& sel = q.FieldByName(QStringLiteral("SEL"));
-            int novo = marca;
-            if (inverter) novo = (!sel.IsNull() && sel.AsInteger() == 1) ? 0 : 1;
-            else if (limite > 0 && n >= limite) novo = 0;
-            q.Edit();
-            sel.AsInteger(novo);
-            q.Post();
-            ++n;
-        }
-    } catch (...) {
-        if (romaneio) q.EnableControls();
-        throw;
-    }
-    if (romaneio) q.EnableControls();
+    MarcaLinhasGradeEdoc(q, view, chave, marca, inverter, limite);
 }
 
 void TF_eDoc_Nativo::marcarOrdemCompra(int marca) { MarcaLinhas(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), marca, false); }

@@ -385,6 +385,30 @@ TEST_F(EdocManagerTest, SelectAllOnALongLoadListOffersTheFirstFifty)
     }
 }
 
+// The selection buttons walk the rows in the grid's order: with the grid sorted by number
+// from the highest down, "the first 50" are the 50 highest numbers.
+TEST_F(EdocManagerTest, TheFirstFiftyAreTheGridsFirstRows)
+{
+    ParametrosVendas(1);
+    Romaneio(NotasRomaneioEDoc(51));
+    TF_eDoc f(kSemDonoEDoc);
+    modal_.On("TF_eDoc", [&](TForm&) {
+        TcxGridColumn* numero = f.DBTVRomaneio->GetColumnByFieldName(QStringLiteral("NUMERO_DOCUMENTO"));
+        EXPECT_NE(numero, nullptr);
+        if (!numero) return mrCancel;
+        numero->SortOrder(soDescending);
+        dialogs_.Expect(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), mrYes);
+        f.b_SelecionarTodos->Click();
+        EXPECT_EQ(Selecionadas(*f.Q_Romaneio), 50);
+        EXPECT_TRUE(f.Q_Romaneio->Locate(QStringLiteral("NUMERO_DOCUMENTO"), Variant(501.0)));
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("SEL")).AsInteger(), 0) << "the lowest number is the grid's last row";
+        EXPECT_TRUE(f.Q_Romaneio->Locate(QStringLiteral("NUMERO_DOCUMENTO"), Variant(551.0)));
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("SEL")).AsInteger(), 1);
+        return mrCancel;
+    });
+    f.gerenciarRomaneio();
+}
+
 TEST_F(EdocManagerTest, AMissingManagerSettingIsShownAndTheScreenStillOpens)
 {
     db_->OnContaining("FROM NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_FIN.PARAMETROS PF")

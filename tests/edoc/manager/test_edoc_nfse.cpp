@@ -291,15 +291,8 @@ TEST_F(NFSeManager, TheEmailCheckAndItsRequest)
 #include "edoc/common/U_eDocSetaChaveNFSe.h"
 #include "platform/ui/StdCtrls.h"
 
-namespace {
-struct AmbienteNFSe {
-    explicit AmbienteNFSe(const char* valor) { qputenv("NORVA_EDOC_NFSE_BANCO", valor); }
-    ~AmbienteNFSe() { qunsetenv("NORVA_EDOC_NFSE_BANCO"); }
-};
-} // namespace
-
-// The key is written only with a key of 8 characters, a number and the setting on; a
-// number with no rejected RPS is said, not reported as applied.
+// The key is written only with a key of 8 characters and a number; a number with no
+// rejected RPS is said, not reported as applied.
 TEST(SetaChaveNFSe, TheKeyIsWrittenOnlyWhenAllowedAndSaidWhenNothingChanged)
 {
     ScopedScriptedDatabase gerenciador(QStringLiteral("EdocNFSe"));
@@ -310,14 +303,8 @@ TEST(SetaChaveNFSe, TheKeyIsWrittenOnlyWhenAllowedAndSaidWhenNothingChanged)
     f.edChave->Text(QStringLiteral("ABC-XYZ"));
     dialogs.Expect(QStringLiteral("Informe a chave!"));
     EXPECT_THROW(f.B_OK->Click(), EAbort);
-    f.edChave->Text(QStringLiteral("ABCD-XY'Z"));
-    {
-        AmbienteNFSe desligado("0");
-        dialogs.Expect(QStringLiteral("A gravação da chave no banco do Manager e-Doc não está habilitada nesta instalação."));
-        EXPECT_THROW(f.B_OK->Click(), EAbort);
-    }
     EXPECT_EQ(gerenciador->FindLast(QStringLiteral("TspdNFSe")), nullptr);
-    AmbienteNFSe ligado("1");
+    f.edChave->Text(QStringLiteral("ABCD-XY'Z"));
     dialogs.Expect(QStringLiteral("Ok, chave aplicada!"));
     f.B_OK->Click();
     const ExecutedStatement* st = gerenciador->FindLast(QStringLiteral("UPDATE \"TspdNFSe\""));
