@@ -1049,6 +1049,7 @@ public:
     TQuery* QVoucher = nullptr;
     TQuery* Q_Relatorio = nullptr;
     TQuery* Q_ValePallet = nullptr;
+    void mostrarValePallet(TQuery* selecao);
     TQuery* Q_NotasPlugBoleto = nullptr;
     TQuery* Q_NotaSaidaPlugBoleto = nullptr;
     TQuery* Q_SolicitaPlugBoleto = nullptr;

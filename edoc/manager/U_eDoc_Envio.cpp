@@ -256,6 +256,7 @@ void TF_eDoc::enviarNFeSelecionadas(TQuery* selecao)
         }
         exibirLog(QString(), clBlack);
         gerarBoletosFacade(selecao);
+        mostrarValePallet(selecao);
         remarcarSelecionadas(selecao);
         monitorarViagensEnviadas();
     } catch (const EAbort&) {
@@ -265,6 +266,19 @@ void TF_eDoc::enviarNFeSelecionadas(TQuery* selecao)
         remarcarSelecionadas(selecao);
         exibirLog(QString(), clRed);
         exibirLog(ExceptionText(e), clRed);
+    }
+}
+
+// The pallet voucher of the selection's current invoice, on screen when it has one; a
+// voucher that cannot be shown never stops the send it follows.
+void TF_eDoc::mostrarValePallet(TQuery* selecao)
+{
+    try {
+        if (!selecao || !selecao->Active() || selecao->IsEmpty()) return;
+        MostraValePalletDocumentos(this, *Q_ValePallet, ValePallet, selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
     }
 }
 

@@ -106,7 +106,16 @@ QString TF_eDoc::baixarArquivoManager(const QString& resposta, const QString& de
 void TF_eDoc::btnImprimeClick(TObject*) { imprimeFacade(); }
 void TF_eDoc::btnPreviewClick(TObject*) { previewFacade(); }
 void TF_eDoc::btnExportaClick(TObject*) { exportarXmlFacade(); }
-void TF_eDoc::btnReenviaClick(TObject*) { reenviarEmailFacade(); }
+// On the load-list tab the carrier's e-mail and the expedition files follow the facade,
+// whatever was answered to its questions.
+void TF_eDoc::btnReenviaClick(TObject*)
+{
+    reenviarEmailFacade();
+    if (AbaVisivel() == TabSheetRomaneio) {
+        EnviarEmailTransportadora(selecionarNFe());
+        enviarArquivoExpedicao(selecionarNFe());
+    }
+}
 
 void TF_eDoc::btnInutilizaClick(TObject*)
 {
@@ -381,11 +390,12 @@ void TF_eDoc::previewNFe()
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& e) {
+            // The fetch ends here, said in the log; the conference preview still follows.
             exibirLog(ExceptionText(e), clRed);
-            return;
         }
     }
     // The documents the manager does not print come out of the conference report.
+    if (!sel || !sel->Active()) return;
     TQuery* conferencia = nfse ? Q_DanfeConferenciaNFSe : Q_DanfeConferencia;
     ReabreConsulta(*conferencia, {});
     if (conferencia->IsEmpty()) return;
@@ -566,10 +576,6 @@ void TF_eDoc::reenviarEmailFacade()
         RichProgresso->Clear();
         BotoesDesabilitados botoes(*this);
         gerenciaReenvioemails(selecao);
-        if (aba == TabSheetRomaneio) {
-            EnviarEmailTransportadora(selecionarNFe());
-            enviarArquivoExpedicao(selecionarNFe());
-        }
     }
     if (NumeroCampo(*Q_Parametros, QStringLiteral("ENVIAR_EMAIL_BOLETO")) == 1
         && MessageDlg(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), mtConfirmation, mbYesNo) == mrYes) {

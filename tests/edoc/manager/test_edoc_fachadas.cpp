@@ -174,6 +174,33 @@ TEST_F(FachadasEDoc, TheEmailCheckAndTheRun)
     EXPECT_FALSE(QUrl::fromPercentEncoding(posts[0].body).contains(QStringLiteral("EmailCC")));
 }
 
+// "Reenvia Email" on the load-list tab: the expedition files of the selection follow the
+// facade also when the user declines the e-mail; on the invoice tab they never do.
+TEST_F(FachadasEDoc, ResendingOnTheLoadListAlwaysFollowsWithTheExpeditionFiles)
+{
+    int preferencias = 0;
+    db_->OnDataSet("Q_PreferenciasExpedicao").Do([&](const ExecutedStatement&) {
+        ++preferencias;
+        return ScriptAnswer::MakeRows({Col("ID_LAYOUT_ARQUIVO_EXP_REC", ftFloat)}, {});
+    });
+    db_->OnDataSet("Q_email").Returns({Col("EMAIL", ftString, 100)}, {});
+    db_->OnDataSet("Q_Transportadora").Returns({Col("SEQUENCIAL_ROMANEIO", ftFloat), Col("E_MAIL", ftString, 100)}, {});
+    for (const bool romaneio : {true, false}) {
+        SCOPED_TRACE(romaneio);
+        preferencias = 0;
+        auto f = TelaImpressao({{10, kChaveA, "A"}}, 0);
+        if (romaneio) {
+            f->TabSheetRomaneio->TabVisible(true);
+            f->PageControl1->ActivePage(f->TabSheetRomaneio);
+        }
+        dialogs_.Expect(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), mrNo);
+        dialogs_.Allow(QString());
+        f->btnReenvia->Click();
+        EXPECT_EQ(preferencias, romaneio ? 1 : 0);
+        EXPECT_TRUE(manager_.Pedidos("POST", "/ManagerAPIWeb/nfe/email").isEmpty());
+    }
+}
+
 // Export: the folder dialog closed without a choice exports and logs nothing.
 TEST_F(FachadasEDoc, ExportWithoutAFolderDoesNothing)
 {
@@ -263,6 +290,26 @@ TEST_F(FachadasEDoc, ThePreviewsConferenceReport)
             EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << " in " << textos.toStdString();
         EXPECT_TRUE(f->btnImprime->Enabled());
     }
+}
+
+// A PDF the manager fails to give ends the fetch with its error in the log; the conference
+// preview still follows.
+TEST_F(FachadasEDoc, AFailedFetchStillShowsTheConferencePreview)
+{
+    ConferenciaScript(db_.db(), "Q_DanfeConferencia", {{11.0, 1511, "D", "FRIGORIFICO DEMO", "CLIENTE CONFERIDO", 748.75, "Pedido 2001"}});
+    manager_.Responde("GET", QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + kChaveB + QStringLiteral("&url=1&ModoImpressao=PDF"),
+                      "EXCEPTION|EspdManNFeException|Documento sem PDF");
+    auto f = TelaImpressao({{11, kChaveB, "A"}}, 0);
+    int previas = 0;
+    ModalScript modal;
+    modal.On(QStringLiteral("TF_Preview"), [&](TForm&) {
+        ++previas;
+        return mrOk;
+    });
+    f->previewNFe();
+    EXPECT_EQ(previas, 1);
+    EXPECT_TRUE(Log(*f).join("\n").contains(QStringLiteral("Documento sem PDF"))) << Log(*f).join("\n").toStdString();
+    EXPECT_TRUE(f->btnImprime->Enabled());
 }
 
 // Printer mode: a cancelled last row with the stripe prints the conference report straight

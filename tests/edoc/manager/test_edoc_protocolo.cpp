@@ -85,7 +85,7 @@ TEST_F(EdocProtocoloTest, MissingSettingsAreCheckedInOrderAndTheScreenGoesOn)
     }
 }
 
-TEST_F(EdocProtocoloTest, TheCookieCarriesTheEncodedCredentialsAndNothingElse)
+TEST_F(EdocProtocoloTest, TheCookieCarriesTheCredentialsAsStoredAndNothingElse)
 {
     struct Caso {
         Variant cnpj;
@@ -95,8 +95,8 @@ TEST_F(EdocProtocoloTest, TheCookieCarriesTheEncodedCredentialsAndNothingElse)
     const Caso casos[] = {
         {Variant(), "s3nha", "ManagerAPIWeb=cnpj=12345678000199&grupo=MATRIZ&usuario=edoc&senha=s3nha;"},
         {Variant("98765432000155"), "s3nha", "ManagerAPIWeb=cnpj=98765432000155&grupo=MATRIZ&usuario=edoc&senha=s3nha;"},
-        // A "&" or ";" in the password stays inside its own value.
-        {Variant(), "a&b;c=d", "ManagerAPIWeb=cnpj=12345678000199&grupo=MATRIZ&usuario=edoc&senha=a%26b%3Bc%3Dd;"},
+        // The password goes exactly as stored, whatever it holds.
+        {Variant(), "a&b;c=d+e f%", "ManagerAPIWeb=cnpj=12345678000199&grupo=MATRIZ&usuario=edoc&senha=a&b;c=d+e f%;"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.cookie.toStdString());

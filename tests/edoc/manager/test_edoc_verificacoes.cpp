@@ -59,23 +59,6 @@ protected:
 
 } // namespace
 
-// The manager's cookie carries every credential exactly as stored, then ";".
-TEST(EdocCookieManager, CarriesTheCredentialsExactlyAsStored)
-{
-    struct Caso {
-        const char* senha;
-        const char* cookie;
-    };
-    const Caso casos[] = {
-        {"s3nha", "Cookie: ManagerAPIWeb=cnpj=12345678000199&grupo=MATRIZ&usuario=edoc&senha=s3nha;"},
-        {"a+b c%d#e&f", "Cookie: ManagerAPIWeb=cnpj=12345678000199&grupo=MATRIZ&usuario=edoc&senha=a+b c%d#e&f;"},
-        {"", "Cookie: ManagerAPIWeb=cnpj=12345678000199&grupo=MATRIZ&usuario=edoc&senha=;"},
-    };
-    for (const Caso& c : casos)
-        EXPECT_EQ(TF_eDoc::CookieManager(QStringLiteral("12345678000199"), QStringLiteral("MATRIZ"), QStringLiteral("edoc"),
-                                         QString::fromLatin1(c.senha)),
-                  QString::fromLatin1(c.cookie));
-}
 
 TEST_F(EdocVerificacoesTest, CertificateDaysTable)
 {

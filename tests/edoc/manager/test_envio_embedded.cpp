@@ -109,10 +109,19 @@ TEST_F(EnvioEmbedded, TheDemoLoadListIsSentAndAuthorised)
         manager.Responde("GET", kCamposLote + QString::number(lote),
                          LinhaManager(kChaveDemoEnvio, "AUTORIZADA", "Autorizado o uso da NF-e", xml).replace("|1|135260000088888", "|1|"));
     DemoParaEnvio(QStringLiteral("127.0.0.1"), manager.server.Port());
+    // The company controls pallets and the order carries three: the voucher follows the send.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET QUANTIDADE_PALLET = 3 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ATIVAR_CONTROLE_PALLET = 1 WHERE CODIGO_EMPRESA = 1"));
     IImplementsEdoc* tela = nullptr;
     obterGerenciadorEdoc(1, tela, 1);
     ASSERT_NE(F_eDoc.get(), nullptr);
     TF_eDoc& f = *F_eDoc;
+    int vales = 0;
+    modal.On(QStringLiteral("TF_Preview"), [&](TForm&) {
+        ++vales;
+        EXPECT_EQ(f.Q_ValePallet->RecordCount(), 4) << "the voucher's four copies";
+        return mrOk;
+    });
     bool mostrou = false;
     modal.On("TF_eDoc", [&](TForm&) {
         mostrou = true;
@@ -126,6 +135,7 @@ TEST_F(EnvioEmbedded, TheDemoLoadListIsSentAndAuthorised)
     });
     tela->gerenciarRomaneio();
     ASSERT_TRUE(mostrou);
+    EXPECT_EQ(vales, 1);
     const auto envios = manager.Pedidos("POST", "/ManagerAPIWeb/nfe/envia");
     ASSERT_EQ(envios.size(), 1);
     const QStringList lote = LinhasArquivo(envios[0].body);

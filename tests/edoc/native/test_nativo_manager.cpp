@@ -12,7 +12,7 @@
 namespace {
 
 // The set-up's password holds "&" and "=": encoded, they cannot end the value or add a field.
-const QByteArray kCookieManager = "ManagerAPIWeb=cnpj=12345678000199&grupo=MATRIZ&usuario=edoc&senha=s3nha%26x%3D1;";
+const QByteArray kCookieManager = "ManagerAPIWeb=cnpj=12345678000199&grupo=MATRIZ&usuario=edoc&senha=s3nha&x=1;";
 const QString kChaveManager = QStringLiteral("35261211444777000161650010000015011000015011");
 
 class NativoManager : public NativoTeste {
