@@ -175,6 +175,35 @@ TEST_F(EnvioEmbedded, WithTheUnreachableManagerSendingRefusesAndChangesNothing)
     FreeAndNil(F_eDoc);
 }
 
+// "Desfazer Faturamento" on the load-list tab, as the user reaches it: the ticked typed
+// invoice of the demo load list is unbilled by the package over the tab's own rows (its
+// load list, order and redelivery columns), and the screen says it is done.
+TEST_F(EnvioEmbedded, UndoingTheLoadListsBillingRunsOverTheTabsRows)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    DemoParaEnvio(QStringLiteral("127.0.0.1"), 9);
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+    dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital."));
+    dialogs.Expect(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mrYes);
+    dialogs.Expect(QStringLiteral("Processamento Concluído!"));
+    IImplementsEdoc* tela = nullptr;
+    obterGerenciadorEdoc(1, tela, 1);
+    TF_eDoc& f = *F_eDoc;
+    modal.On("TF_eDoc", [&](TForm&) {
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("SEL")).AsInteger(), 1);
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("REENTREGA")).AsString(), QStringLiteral("Não"));
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("QTDE_REENTREGA")).AsInteger(), 0);
+        EXPECT_NO_THROW(f.btnDesfazerFaturamento->Click());
+        EXPECT_TRUE(f.btnEnvia->Enabled());
+        return mrCancel;
+    });
+    tela->gerenciarRomaneio();
+    dialogs.VerifyAllUsed();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).ToInt(), 0);
+    FreeAndNil(F_eDoc);
+}
+
 // The statements the walk above does not reach run on the stand-in too: denial,
 // cancellation, typing and form steps, the incoming invoice's category check, the
 // technician's hash look-ups and the remarks writes.
