@@ -28,9 +28,8 @@ TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, std::initializer_li
 TQuery* NovaConsultaOrdemCompraEdoc(TComponent* dono)
 {
     // Entry invoices come from the settlement's invoice list (producer invoices, their
-    // complements and the entries of a cancelled settlement), exit invoices from the
-    // settlement itself (returns to the rancher, exits of a cancelled settlement) and the
-    // entries that return one of those exits.
+    // complements and the entries of a cancelled settlement); exit invoices are those that
+    // return one of those entries and those of the settlement itself (a cancelled one's).
     return NovaConsultaEdoc(
         dono, "Q_OrdemCompra",
         {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, X.TIPO, X.CATEGORIA, NF.*,",
@@ -44,19 +43,19 @@ TQuery* NovaConsultaOrdemCompraEdoc(TComponent* dono)
          "         WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND AN.ID_ACERTO = A.ID_ACERTO",
          "           AND NE.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA",
          "           AND CE.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA(+) = NE.SEQUENCIAL_CATEGORIA_ENTRADA",
-         "        UNION ALL",
+         "        UNION",
+         "        SELECT 'S' TIPO, NS.ID_NOTA_FISCAL, A.ENCERRADO, CP.DESCRICAO CATEGORIA",
+         "          FROM NORVA_PEC.ACERTO A, NORVA_PEC.ACERTO_NOTA_FISCAL AN, NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO ED,",
+         "               NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP",
+         "         WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND AN.ID_ACERTO = A.ID_ACERTO",
+         "           AND ED.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA",
+         "           AND NS.SEQUENCIAL_NOTA_SAIDA = ED.SEQUENCIAL_NOTA_SAIDA",
+         "           AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO",
+         "        UNION",
          "        SELECT 'S' TIPO, NS.ID_NOTA_FISCAL, A.ENCERRADO, CP.DESCRICAO CATEGORIA",
          "          FROM NORVA_PEC.ACERTO A, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP",
          "         WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND NS.ID_ACERTO = A.ID_ACERTO",
-         "           AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO",
-         "        UNION ALL",
-         "        SELECT 'E' TIPO, NE.ID_NOTA_FISCAL, A.ENCERRADO, CE.DESCRICAO CATEGORIA",
-         "          FROM NORVA_PEC.ACERTO A, NORVA_MAT.NOTA_SAIDA NS, NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO ED,",
-         "               NORVA_MAT.NOTA_ENTRADA NE, NORVA_MAT.CATEGORIA_NOTA_ENTRADA CE",
-         "         WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND NS.ID_ACERTO = A.ID_ACERTO",
-         "           AND ED.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
-         "           AND NE.SEQUENCIAL_NOTA_ENTRADA = ED.SEQUENCIAL_NOTA_ENTRADA",
-         "           AND CE.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA(+) = NE.SEQUENCIAL_CATEGORIA_ENTRADA) X",
+         "           AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO) X",
          " WHERE NF.ID_NOTA_FISCAL = X.ID_NOTA_FISCAL",
          "   AND (NVL(X.ENCERRADO, 0) = 1 OR NF.SITUACAO IN ('A', 'C', 'G'))",
          " ORDER BY X.TIPO, NF.ID_NOTA_FISCAL"});

@@ -14,7 +14,7 @@ class TcxGridDBTableView;
 // A query of a screen on "Data_Base": owned by the screen, named, its text set, not run.
 TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, const QStringList& sql);
 TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, std::initializer_list<const char*> linhas);
-// "Q_OrdemCompra" of both screens: the invoices of a cattle purchase order
+// "Q_OrdemCompra" of the manager screen: the invoices of a cattle purchase order
 // (:id_ordem_compra_gado) through its settlements, each only while the settlement is closed
 // or the invoice is authorised, cancelled or denied; ordered by type and invoice id.
 TQuery* NovaConsultaOrdemCompraEdoc(TComponent* dono);

@@ -172,9 +172,9 @@ TEST_F(EmbeddedEdoc, TheScreensSmallReadsAndWritesRunOnTheStandIn)
 }
 
 // A cattle purchase order's invoices fill the purchase-order tab and its grid through the
-// order's settlements: the settlement's entry invoices, its exit invoices and the entries
-// returning those exits, each only while the settlement is closed or the invoice is in A, C
-// or G; another order's invoices never. An order without invoices only warns.
+// order's settlements: the settlement's entry invoices, the exit invoices returning them and
+// the settlement's own exit invoices, each only while the settlement is closed or the
+// invoice is in A, C or G; another order's invoices never. An order without invoices only warns.
 TEST_F(EmbeddedEdoc, APurchaseOrdersInvoicesFillItsTab)
 {
     DialogScript dialogs;
@@ -191,10 +191,9 @@ TEST_F(EmbeddedEdoc, APurchaseOrdersInvoicesFillItsTab)
     struct Entrada {
         int id;
         const char* situacao;
-        int acerto;  // 0: returns the exit invoice 5000 instead
+        int acerto;
     };
-    for (const Entrada& e : {Entrada{7101, "D", 41}, Entrada{7102, "D", 42}, Entrada{7103, "G", 42}, Entrada{7104, "A", 0},
-                             Entrada{7105, "A", 43}}) {
+    for (const Entrada& e : {Entrada{7101, "D", 41}, Entrada{7102, "D", 42}, Entrada{7103, "G", 42}, Entrada{7105, "A", 43}}) {
         executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, MODELO, SERIE, NUMERO_DOCUMENTO,"
                                " SITUACAO, FORMA_EMISSAO, TIPO_DOCUMENTO, ID_ENTIDADE_DEST, NOME_DEST, VALOR_TOTAL)"
                                " VALUES (%1, 1, '55', 1, %1, '%2', 1, 0, 77, 'PECUARISTA %1', 100)")
@@ -204,17 +203,16 @@ TEST_F(EmbeddedEdoc, APurchaseOrdersInvoicesFillItsTab)
                                " SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (%1, %2, 1, %2, 901)")
                     .arg(e.id + 80000)
                     .arg(e.id));
-        if (e.acerto)
-            executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (%1, %2)")
-                        .arg(e.acerto)
-                        .arg(e.id + 80000));
-        else
-            executa(QStringLiteral("INSERT INTO NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_NOTA_ENTRADA)"
-                                   " VALUES (5000, %1)")
-                        .arg(e.id + 80000));
+        executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (%1, %2)")
+                    .arg(e.acerto)
+                    .arg(e.id + 80000));
     }
-    // The demo's authorised outgoing invoice 7000 is an exit of the open settlement.
-    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET ID_ACERTO = 42 WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+    // The demo's authorised outgoing invoice 7000 returns the closed settlement's entry
+    // 7101; the authorised exit invoice 7104 belongs to the open settlement itself.
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_NOTA_ENTRADA) VALUES (5000, 87101)"));
+    executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, MODELO, SERIE, NUMERO_DOCUMENTO,"
+                           " SITUACAO, FORMA_EMISSAO, TIPO_DOCUMENTO) VALUES (7104, 1, '55', 1, 7104, 'A', 1, 1)"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, ID_ACERTO) VALUES (5104, 7104, 42)"));
     TF_eDoc f(Application);
     dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"));
     bool mostrou = false;
@@ -226,15 +224,13 @@ TEST_F(EmbeddedEdoc, APurchaseOrdersInvoicesFillItsTab)
         QStringList linhas;
         for (f.Q_OrdemCompra->First(); !f.Q_OrdemCompra->Eof(); f.Q_OrdemCompra->Next())
             linhas << f.Q_OrdemCompra->FieldByName(QStringLiteral("TIPO")).AsString() + QLatin1Char(' ')
-                          + f.Q_OrdemCompra->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsString() + QLatin1Char(' ')
-                          + f.Q_OrdemCompra->FieldByName(QStringLiteral("CATEGORIA")).AsString();
-        EXPECT_EQ(linhas.join(QLatin1String(" | ")),
-                  QStringLiteral("E 7101 COMPRA DE GADO | E 7103 COMPRA DE GADO | E 7104 COMPRA DE GADO | S 7000 ")
-                      + f.Q_OrdemCompra->FieldByName(QStringLiteral("CATEGORIA")).AsString());
+                          + f.Q_OrdemCompra->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsString();
+        EXPECT_EQ(linhas.join(QLatin1String(" | ")), QStringLiteral("E 7101 | E 7103 | S 7000 | S 7104"));
         f.Q_OrdemCompra->First();
         EXPECT_EQ(f.Q_OrdemCompra->FieldByName(QStringLiteral("NOME_DEST")).AsString(), "PECUARISTA 7101");
         EXPECT_EQ(f.Q_OrdemCompra->FieldByName(QStringLiteral("ID_ENTIDADE_DEST")).AsFloat(), 77.0);
         EXPECT_EQ(f.Q_OrdemCompra->FieldByName(QStringLiteral("SEL")).AsInteger(), 1);
+        EXPECT_EQ(f.Q_OrdemCompra->FieldByName(QStringLiteral("CATEGORIA")).AsString(), "COMPRA DE GADO");
         EXPECT_FALSE(f.Q_OrdemCompra->FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString().isEmpty());
         // The grid shows the type, category, supplier and its name beside the documents.
         for (const char* coluna : {"TIPO", "CATEGORIA", "ID_ENTIDADE_DEST", "NOME_DEST", "SITUACAO_NOTA", "MODO"})
