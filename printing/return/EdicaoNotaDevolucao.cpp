@@ -34,18 +34,10 @@ std::unique_ptr<TQuery> NovaConsulta(const QString& texto)
 
 } // namespace
 
-[[noreturn]] void RecusaItensDevolucao()
-{
-    MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), mtInformation, mbOK);
-    Abort();
-}
+[[noreturn]] void RecusaItensDevolucao() { TTrabalhoEdicao::RecusaItens(); }
 
 TEdicaoNotaDevolucao::TEdicaoNotaDevolucao(TComponent* owner, TRDprint* impressora, const TLayoutNotaDevolucao& layout)
-    : rd([impressora]() -> TRDprint& {
-          if (!impressora) throw Exception(QStringLiteral("Impressão da nota de devolução: a impressora não foi informada."));
-          return *impressora;
-      }()),
-      l(layout), owner_(owner), contexto_(TContextoImpressao::De(owner))
+    : TTrabalhoEdicao(owner, impressora, QStringLiteral("nota de devolução")), l(layout)
 {
 }
 
@@ -217,22 +209,6 @@ bool TEdicaoNotaDevolucao::Impressa() const
     return s == QLatin1String("I");
 }
 
-double TEdicaoNotaDevolucao::ProximaSequencia()
-{
-    {
-        TQuery lock(kDataBase);
-        lock.SQL.Add(QStringLiteral("Begin "));
-        lock.SQL.Add(QStringLiteral("lock table norva_mat.nota_saida_sequencia in exclusive mode; "));
-        lock.SQL.Add(QStringLiteral("End; "));
-        lock.ExecSQL();
-    }
-    auto q = Consulta(QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota \n"
-                                     "  from norva_mat.nota_saida_sequencia \n"
-                                     " where codigo_empresa = :empresa "),
-                      {{"empresa", Valor("CODIGO_EMPRESA")}});
-    return NumeroCampo(*q, QStringLiteral("proxima_nota"));
-}
-
 void TEdicaoNotaDevolucao::Numera()
 {
     switch (numeracao) {
@@ -240,13 +216,13 @@ void TEdicaoNotaDevolucao::Numera()
         numero_ = Valor("NOTA_ENTRADA");
         break;
     case TNumeracao::sequencia:
-        numero_ = (controlaFormulario_ && !Impressa()) ? ProximaSequencia() : Valor("NOTA_ENTRADA");
+        numero_ = (controlaFormulario_ && !Impressa()) ? ProximaSequencia(Valor("CODIGO_EMPRESA")) : Valor("NOTA_ENTRADA");
         break;
     case TNumeracao::transacional:
         if (Impressa()) {
             numero_ = Valor("NOTA_ENTRADA");
         } else {
-            numero_ = ProximaSequencia();
+            numero_ = ProximaSequencia(Valor("CODIGO_EMPRESA"));
             AtualizaSituacao();
         }
         break;
@@ -263,14 +239,6 @@ void TEdicaoNotaDevolucao::AtualizaSituacao()
 
 // ---- the run -----------------------------------------------------------------------------
 
-void TEdicaoNotaDevolucao::Inicia()
-{
-    rd.TamanhoQteLinhas = l.linhas;
-    rd.TamanhoQteColunas = l.colunas;
-    rd.TamanhoQteLPP = l.lpp;
-    rd.FonteTamanhoPadrao = l.fonte;
-}
-
 void TEdicaoNotaDevolucao::Executa() { Executa([this] {
     Topo();
     CabecalhoNota();
@@ -282,72 +250,42 @@ void TEdicaoNotaDevolucao::Executa() { Executa([this] {
 
 void TEdicaoNotaDevolucao::Executa(const std::function<void()>& porNota)
 {
-    Inicia();
-    vigia_ = std::make_unique<TVigiaImpressao>(rd);
-    propriedade_ = NovaConsulta(SqlPropriedade());
-    tx_ = std::make_unique<TOwnTransaction>(propriedade_->Database());
-    rd.Abrir();
-    try {
-        if (!rd.Setup()) {
-            // Nothing of a refused job is kept.
-            rd.Abortar();
-            tx_->Rollback();
-            return;
-        }
-        propriedade_->ParamByName(QStringLiteral("propriedade")).AsFloat(contexto_ ? contexto_->PropriedadeRural : -1);
-        propriedade_->Open();
-        const bool comPropriedade = !propriedade_->Eof();
-        cabecalho_ = NovaConsulta(SqlCabecalho(comPropriedade));
-        if (comPropriedade) {
-            const struct {
-                const char* parametro;
-                const char* coluna;
-            } p[] = {{"P_ENDERECO", "endereco"}, {"P_BAIRRO", "bairro"}, {"P_INSCRICAO", "inscricao_produtor"},
-                     {"P_CIDADE", "cidade"},     {"P_CEP", "cep"},       {"P_UF", "uf"}};
-            for (const auto& c : p)
-                cabecalho_->ParamByName(QLatin1String(c.parametro)).AsString(TextoCampo(*propriedade_, QLatin1String(c.coluna)));
-        }
-        referencias_ = NovaConsulta(SqlReferencias());
-        cabecalho_->Open();
-        for (cabecalho_->First(); !cabecalho_->Eof(); cabecalho_->Next()) {
+    TPaginaEdicao pagina{l.linhas, l.colunas, l.lpp, l.fonte};
+    TTrabalhoEdicao::Executa(
+        pagina,
+        [this]() -> TQuery& {
+            propriedade_ = NovaConsulta(SqlPropriedade());
+            TContextoImpressao* c = Contexto();
+            propriedade_->ParamByName(QStringLiteral("propriedade")).AsFloat(c ? c->PropriedadeRural : -1);
+            propriedade_->Open();
+            const bool comPropriedade = !propriedade_->Eof();
+            cabecalho_ = NovaConsulta(SqlCabecalho(comPropriedade));
+            if (comPropriedade) {
+                const struct {
+                    const char* parametro;
+                    const char* coluna;
+                } p[] = {{"P_ENDERECO", "endereco"}, {"P_BAIRRO", "bairro"}, {"P_INSCRICAO", "inscricao_produtor"},
+                         {"P_CIDADE", "cidade"},     {"P_CEP", "cep"},       {"P_UF", "uf"}};
+                for (const auto& c : p)
+                    cabecalho_->ParamByName(QLatin1String(c.parametro)).AsString(TextoCampo(*propriedade_, QLatin1String(c.coluna)));
+            }
+            referencias_ = NovaConsulta(SqlReferencias());
+            cabecalho_->Open();
+            return *cabecalho_;
+        },
+        [this] {
             if (numeracao == TNumeracao::sequencia)
                 controlaFormulario_ = LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0");
             AbreItens();
-            // The limit before the page starts: the returns before it keep their pages and marks.
             int ultima = 0;
             const int linhas = ContaLinhas(&ultima);
-            if ((l.limite > 0 && linhas > l.limite) || (l.linhaLimite > 0 && ultima >= l.linhaLimite)) {
-                Conclui();
-                RecusaItensDevolucao();
-            }
-            if (temPagina_) rd.Novapagina();
+            return (l.limite > 0 && linhas > l.limite) || (l.linhaLimite > 0 && ultima >= l.linhaLimite);
+        },
+        [this, &porNota] {
             Numera();
             porNota();
             if (numeracao != TNumeracao::transacional) AtualizaSituacao();
-            temPagina_ = true;
-        }
-        cabecalho_->Close();
-        Conclui();
-    } catch (...) {
-        if (rd.Aberto()) rd.Abortar();
-        if (tx_) tx_->Rollback();
-        throw;
-    }
-}
-
-void TEdicaoNotaDevolucao::Conclui()
-{
-    // A job without a page would only feed a blank form through the printer.
-    if (!temPagina_) {
-        rd.Abortar();
-        tx_->Rollback();
-        return;
-    }
-    rd.Fechar();
-    if (vigia_->Impresso())
-        tx_->Commit();
-    else
-        tx_->Rollback();
+        });
 }
 
 // ---- blocks ----------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/print/RDprint.h"
+#include "printing/return/TrabalhoEdicao.h"
 #include <functional>
 #include <memory>
 #include <vector>
@@ -87,7 +88,7 @@ struct TColunasDevolucao {
     bool substituicao = true;
 };
 
-class TEdicaoNotaDevolucao {
+class TEdicaoNotaDevolucao : public TTrabalhoEdicao {
 public:
     // How the form number is taken.
     enum class TNumeracao {
@@ -98,9 +99,7 @@ public:
 
     // The owner carries the caller's context; a null printer is refused.
     TEdicaoNotaDevolucao(TComponent* owner, TRDprint* impressora, const TLayoutNotaDevolucao& layout);
-    ~TEdicaoNotaDevolucao();
-    TEdicaoNotaDevolucao(const TEdicaoNotaDevolucao&) = delete;
-    TEdicaoNotaDevolucao& operator=(const TEdicaoNotaDevolucao&) = delete;
+    ~TEdicaoNotaDevolucao() override;
 
     TNumeracao numeracao = TNumeracao::notaEntrada;
     // The status the sequence and transactional modes test: the return's SITUACAO_DEVOLUCAO
@@ -136,7 +135,6 @@ public:
     QString Texto(const char* campo) const;
     double Valor(const char* campo) const;
     double Numero() const { return numero_; }
-    TRDprint& rd;
     const TLayoutNotaDevolucao& l;
     int linha = 0;      // the row of the next item line
     int contaItens = 0; // item rows plus remark slices
@@ -171,21 +169,12 @@ public:
 
 private:
     void Numera();
-    // The next number of the company's sequence, under its lock.
-    double ProximaSequencia();
     bool Impressa() const;
     void AtualizaSituacao();
-    void Inicia();
-    void Conclui();
 
-    TComponent* owner_;
-    TContextoImpressao* contexto_ = nullptr;
     std::unique_ptr<TQuery> propriedade_, cabecalho_, itens_, referencias_;
-    std::unique_ptr<TOwnTransaction> tx_;
-    std::unique_ptr<TVigiaImpressao> vigia_;
     double numero_ = 0;
     bool controlaFormulario_ = false;
-    bool temPagina_ = false;
 };
 
 // The whole selection's companies decide one layout (the first outgoing invoice of each

@@ -1,0 +1,98 @@
+#include "printing/return/TrabalhoEdicao.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
+#include "platform/print/ContextoImpressao.h"
+#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+
+namespace {
+TRDprint& Impressora(TRDprint* impressora, const QString& documento)
+{
+    if (!impressora) throw Exception(QStringLiteral("Impressão da %1: a impressora não foi informada.").arg(documento));
+    return *impressora;
+}
+} // namespace
+
+TTrabalhoEdicao::TTrabalhoEdicao(TComponent* owner, TRDprint* impressora, const QString& documento)
+    : rd(Impressora(impressora, documento)), contexto_(TContextoImpressao::De(owner))
+{
+}
+
+TTrabalhoEdicao::~TTrabalhoEdicao() = default;
+
+void TTrabalhoEdicao::RecusaItens()
+{
+    MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), mtInformation, mbOK);
+    Abort();
+}
+
+double TTrabalhoEdicao::ProximaSequencia(double empresa)
+{
+    {
+        TQuery lock(kDataBase);
+        lock.SQL.Add(QStringLiteral("Begin "));
+        lock.SQL.Add(QStringLiteral("lock table norva_mat.nota_saida_sequencia in exclusive mode; "));
+        lock.SQL.Add(QStringLiteral("End; "));
+        lock.ExecSQL();
+    }
+    auto q = Consulta(QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota \n"
+                                     "  from norva_mat.nota_saida_sequencia \n"
+                                     " where codigo_empresa = :empresa "),
+                      {{"empresa", empresa}});
+    return NumeroCampo(*q, QStringLiteral("proxima_nota"));
+}
+
+void TTrabalhoEdicao::Executa(const TPaginaEdicao& pagina, const std::function<TQuery&()>& abre, const std::function<bool()>& excede,
+                              const std::function<void()>& porDocumento)
+{
+    rd.TamanhoQteLinhas = pagina.linhas;
+    rd.TamanhoQteColunas = pagina.colunas;
+    rd.TamanhoQteLPP = pagina.lpp;
+    rd.FonteTamanhoPadrao = pagina.fonte;
+    if (pagina.gerenciador) rd.UsaGerenciadorImpr = true;
+    vigia_ = std::make_unique<TVigiaImpressao>(rd);
+    TQuery conexao(kDataBase);
+    tx_ = std::make_unique<TOwnTransaction>(conexao.Database());
+    temPagina_ = false;
+    rd.Abrir();
+    try {
+        if (!rd.Setup()) {
+            // Nothing of a refused job is kept.
+            rd.Abortar();
+            tx_->Rollback();
+            return;
+        }
+        TQuery& selecao = abre();
+        for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+            if (excede()) {
+                Conclui();
+                RecusaItens();
+            }
+            if (temPagina_) rd.Novapagina();
+            porDocumento();
+            temPagina_ = true;
+        }
+        selecao.Close();
+        Conclui();
+    } catch (...) {
+        if (rd.Aberto()) rd.Abortar();
+        if (tx_) tx_->Rollback();
+        throw;
+    }
+}
+
+void TTrabalhoEdicao::Conclui()
+{
+    // A job without a page would only feed a blank form through the printer.
+    if (!temPagina_) {
+        rd.Abortar();
+        tx_->Rollback();
+        return;
+    }
+    rd.Fechar();
+    if (vigia_->Impresso())
+        tx_->Commit();
+    else
+        tx_->Rollback();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The print job of an edition called with the caller's owner and printer (return and
+// loose invoices): one run is one job and one transaction of the shared connection.
+// What the run wrote (form numbers, marks, the company's sequence) is kept only when the
+// job reached the printer, committed after Fechar; an error, a refused set-up, a preview
+// closed without printing or a run without a page undoes it all and discards the job.
+// A document over its line limit is refused before its page starts: the ones before it
+// print and keep what they wrote.
+#include "platform/print/RDprint.h"
+#include <functional>
+#include <memory>
+
+class TComponent;
+class TContextoImpressao;
+class TOwnTransaction;
+class TQuery;
+class TVigiaImpressao;
+
+// The page set-up of a form.
+struct TPaginaEdicao {
+    int linhas = 66, colunas = 160;
+    TLPP lpp = Oito;
+    TFonteTamanho fonte = S20cpp;
+    bool gerenciador = false; // UsaGerenciadorImpr set to true
+};
+
+class TTrabalhoEdicao {
+public:
+    // A null printer is refused with a clear error.
+    TTrabalhoEdicao(TComponent* owner, TRDprint* impressora, const QString& documento);
+    virtual ~TTrabalhoEdicao();
+    TTrabalhoEdicao(const TTrabalhoEdicao&) = delete;
+    TTrabalhoEdicao& operator=(const TTrabalhoEdicao&) = delete;
+
+    TRDprint& rd;
+    TContextoImpressao* Contexto() const { return contexto_; }
+
+    // Page set-up, Abrir and Setup; then `abre` gives the open selection and each of its
+    // rows goes through `excede` (true refuses it and ends the run as over the limit) and
+    // `porDocumento` (its page, a new page before every one but the first); Fechar.
+    void Executa(const TPaginaEdicao& pagina, const std::function<TQuery&()>& abre, const std::function<bool()>& excede,
+                 const std::function<void()>& porDocumento);
+
+    // The company's next form number, under the exclusive lock of its sequence table
+    // (held until the run's transaction ends).
+    static double ProximaSequencia(double empresa);
+    // "A nota possui mais itens que o permitido!" and the silent abort.
+    [[noreturn]] static void RecusaItens();
+
+private:
+    void Conclui();
+
+    TContextoImpressao* contexto_ = nullptr;
+    std::unique_ptr<TOwnTransaction> tx_;
+    std::unique_ptr<TVigiaImpressao> vigia_;
+    bool temPagina_ = false;
+};
