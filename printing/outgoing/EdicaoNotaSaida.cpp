@@ -835,24 +835,30 @@ QString TEdicaoNotaSaida::NomeMotorista()
 QString TEdicaoNotaSaida::TextoProdutor(bool junta) const
 {
     const TQuery& nf = m.Q_Nota_Fiscal;
-    const QString sif = TextoCampo(nf, QStringLiteral("SIF"));
+    return TextoProdutor(TextoCampo(nf, QStringLiteral("SIF")), NumeroCampo(nf, QStringLiteral("CODIGO_EMPRESA")),
+                         TextoCampo(nf, QStringLiteral("RAZAO_SOCIAL_EMPRESA")), junta);
+}
+
+QString TEdicaoNotaSaida::TextoProdutor(const QString& sif, double empresa, const QString& razaoSocialEmpresa, bool junta)
+{
     if (sif.isEmpty()) return QString();
-    const double empresa = NumeroCampo(nf, QStringLiteral("CODIGO_EMPRESA"));
     QString produtor;
     if (empresa == 2)
         produtor = ModuleSettings::Value(QStringLiteral("impressao/ProdutorEmpresa2"), QString(), "NORVA_PRODUTOR_EMPRESA_2");
     else if (empresa == 6)
         produtor = ModuleSettings::Value(QStringLiteral("impressao/ProdutorEmpresa6"), QString(), "NORVA_PRODUTOR_EMPRESA_6");
     else
-        produtor = TextoCampo(nf, QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
+        produtor = razaoSocialEmpresa;
     const QString texto = QStringLiteral("MERCADORIA PRODUZIDA POR ") + produtor + QStringLiteral(" SIF ") + sif;
     return junta ? JuntaLinhas(texto) : texto;
 }
 
-QString TEdicaoNotaSaida::ClausulaFreteCif() const
+QString TEdicaoNotaSaida::ClausulaFreteCif() const { return ClausulaFreteCif(Valor("FRETE")); }
+
+QString TEdicaoNotaSaida::ClausulaFreteCif(double frete)
 {
     return QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
-           FormatFloat(QStringLiteral("#,###,##0.00"), Valor("FRETE"));
+           FormatFloat(QStringLiteral("#,###,##0.00"), frete);
 }
 
 void TEdicaoNotaSaida::ObservacoesEClausulaFrete(int colunaFrete, int linhaLivreAbaixoDe)

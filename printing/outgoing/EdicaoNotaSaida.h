@@ -308,8 +308,11 @@ public:
     // settings impressao/ProdutorEmpresa2 and impressao/ProdutorEmpresa6.
     // junta: its lines joined into one (JuntaLinhas), else as they stand.
     QString TextoProdutor(bool junta = true) const;
+    // The same for any document: its company's SIF, company and legal name.
+    static QString TextoProdutor(const QString& sif, double empresa, const QString& razaoSocialEmpresa, bool junta = true);
     // The sentence of the CIF freight clause with the invoice's freight.
     QString ClausulaFreteCif() const;
+    static QString ClausulaFreteCif(double frete);
     // After the body: the remarks, one row kept free below a body of fewer than 19 lines,
     // and the freight clause (counted as a line) at that column when there is freight.
     void ObservacoesEClausulaFrete(int colunaFrete, int linhaLivreAbaixoDe = 19);

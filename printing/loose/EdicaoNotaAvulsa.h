@@ -1,0 +1,126 @@
+#pragma once
+// What every loose-invoice edition shares. A loose invoice is an outgoing invoice keyed by
+// hand (NORVA_MAT.NOTA_SAIDA with ORIGEM 'M', items in NORVA_MAT.ITEM_NOTA_SERVICO, titles
+// tied through NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER); each firm's form has an edition
+// that prints, one form each, every loose invoice selected under key 0 of
+// NORVA.CLAUSULA_IN, gives it its form number, renumbers its titles and marks it printed.
+// The job, its transaction and the line-limit refusal are the return editions' own
+// (TTrabalhoEdicao): everything a run wrote is kept only when the job reached the printer.
+#include "platform/db/Query.h"
+#include "printing/return/TrabalhoEdicao.h"
+#include <memory>
+#include <vector>
+
+struct TPosicaoAvulsa {
+    int linha = 0, coluna = 0;
+    bool Usada() const { return linha > 0; }
+};
+
+// One instalment slot: the title's number, due date and value at one row.
+struct TParcelaAvulsa {
+    int linha = 0, numero = 0, vencimento = 0, valor = 0;
+};
+
+// One form: a place of row 0 (a column of 0) leaves the field out.
+struct TLayoutNotaAvulsa {
+    TPaginaEdicao pagina{96, 150, Oito, S20cpp, false};
+
+    // head
+    TPosicaoAvulsa marca; // "XX"
+    std::vector<std::pair<TPosicaoAvulsa, TFonte>> numeros;
+    TPosicaoAvulsa naturezaDescricao, naturezaCodigo, nome, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf,
+        inscricao, hora;
+
+    // instalments in fixed slots
+    std::vector<TParcelaAvulsa> parcelas;
+
+    // items: the first item row and the columns
+    int primeiraLinhaItens = 22;
+    int codigo = 6, descricao = 16, quantidade = 68, situacao = 78, unidade = 82, peso = 91, unitario = 104, total = 122, icms = 134;
+    int larguraDescricao = 50, fatiasDescricao = 4;
+    // remarks of the item area: the body remarks and each ICMS rule's remark
+    int larguraObservacao = 122, colunaObservacao = 16, colunaObservacaoSeguinte = 11;
+    int limiarLinhaEmBranco = 19, colunaFrete = 16;
+    int limite = 20;
+
+    // totals, carrier, volumes
+    int linhaTotais1 = 43, linhaTotais2 = 45;
+    int colunasTotais[5] = {21, 46, 75, 101, 126};
+    const char* colunaSubstituicao = "IMPOSTO_ICMS_SUBSTITUICAO";
+    TPosicaoAvulsa transportadora, tipoFrete, placa, cnpjTransportadora, enderecoTransportadora, cidadeTransportadora, ufTransportadora,
+        inscricaoTransportadora, volumes, especie, pesoBruto, pesoLiquido;
+    QString formatoPeso = QStringLiteral("###.00");
+
+    // additional-data box: producer line and additional remarks (row 0: none)
+    int linhaProdutor = 0, colunaProdutor = 5;
+    // tax lines: the row above the first; classifications: two rows of four cells
+    int linhaTributos = 0;
+    int linhaClassificacoes = 0;
+    int colunasClassificacao[4] = {54, 70, 86, 102};
+};
+
+class TEdicaoNotaAvulsa : public TTrabalhoEdicao {
+public:
+    enum class TNumeracao { propria, sequencia };
+
+    TEdicaoNotaAvulsa(TComponent* owner, TRDprint* impressora, const TLayoutNotaAvulsa& layout);
+    ~TEdicaoNotaAvulsa() override;
+
+    TNumeracao numeracao = TNumeracao::propria;
+    // The change tag after each statement's first keyword ("" none).
+    QString etiqueta;
+
+    // The whole run: every selected loose invoice through porNota (its form), numbered
+    // before and marked after it. Invoices the selection holds but the head query leaves
+    // out (no order category, no configuration row) are named first.
+    void Executa(const std::function<void()>& porNota);
+    // The frame's standard form in its order.
+    void Executa();
+
+    // ---- statements ------------------------------------------------------------------------
+    QString SqlCabecalho() const;
+    QString SqlItens() const;
+    QString SqlParcelas() const;
+    QString SqlObservacoesIcms() const;
+    QString SqlTributos() const;
+    QString SqlClassificacoes() const;
+    QString SqlAtualizacao() const;
+    static QString SqlDeixadas();
+
+    // ---- the current invoice -------------------------------------------------------------
+    QString Texto(const char* campo) const;
+    double Valor(const char* campo) const;
+    double Numero() const { return numero_; }
+    TQuery& Cabecalho() { return *cabecalho_; }
+    TQuery& Itens() { return *itens_; }
+    const TLayoutNotaAvulsa& l;
+    int linha = 0;
+    int contaItens = 0;
+
+    // ---- blocks ------------------------------------------------------------------------------
+    void CabecalhoNota();
+    void Parcelas();
+    void AreaItens();
+    void TotaisTransporteVolumes();
+    void ProdutorEObservacoes();
+    void Tributos();
+    void Classificacoes();
+    // The lines the item area will take: item rows and description rows, remark slices and
+    // the freight line.
+    int ContaLinhas();
+    // The description as the items print it, in slices of the layout's width.
+    QStringList FatiasDescricao(const QString& descricao) const;
+    static QString CodigoNatureza(const QString& codigo);
+    QString DocumentoCliente() const;
+    QString InscricaoCliente() const;
+    QString NumeroFormatado() const;
+
+private:
+    void AbreDoDocumento();
+    QStringList FatiasCorpo() const;
+    std::vector<QStringList> FatiasIcms() const;
+    bool FreteCif() const;
+
+    std::unique_ptr<TQuery> cabecalho_, itens_, observacoesIcms_;
+    double numero_ = 0;
+};

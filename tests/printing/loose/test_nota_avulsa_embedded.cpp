@@ -1,0 +1,269 @@
+// The loose-invoice editions on the embedded stand-in: invoices keyed by hand (ORIGEM
+// 'M') for the demo customer, with items, titles, tax lines and classifications, selected
+// under key 0 and printed through the editions' export names on a recording printer.
+#include "platform/core/Exceptions.h"
+#include "platform/print/ContextoImpressao.h"
+#include "platform/print/RecordingBackend.h"
+#include "platform/ui/testing/GTest.h"
+#include "printing/loose/EdicaoNotaAvulsa.h"
+#include "shell/editions/EditionRegistry.h"
+#include "support/BancoEmbutido.h"
+#include "support/PaginaOuro.h"
+#include <QtCore/QRegularExpression>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+class AvulsaEmbutida : public DemoStandInTest {
+protected:
+    void SetUp() override
+    {
+        DemoStandInTest::SetUp();
+        rd.SetSaida(gravador);
+        rd.SetupHook = [](TRDprint&) { return true; };
+        executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ENDERECO = 'AVENIDA PRESIDENTE VARGAS', NUMERO = '2100', BAIRRO = 'JARDIM CALIFORNIA', "
+                               "CIDADE = 'RIBEIRAO PRETO', UF = 'SP', CEP = '14026-000', RG_INSCRICAO = '110111222113', FONE = '(16) 3600-1000', "
+                               "CPF_CNPJ = '33666999000127' WHERE ID_ENTIDADE = 101"));
+        executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CGC = '33666999000127' WHERE CODIGO_CLIENTE = 101"));
+        executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET SIF = '1234' WHERE CODIGO_EMPRESA = 1"));
+        executa(QStringLiteral("INSERT INTO NORVA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO, DESCRICAO) VALUES (1, 1, 'CARNES')"));
+        executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, "
+                               "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, OBSERVACAO) VALUES (1, 1, 'SE', '000', 12, 'ICMS RECOLHIDO CONFORME O REGULAMENTO')"));
+        executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET ID_CLASSIFICACAO_FISCAL = 1"));
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    }
+
+    // Loose invoice `seq` numbered `nota` of company `empresa`, with `itens` items of 10 kg
+    // (the first with a long description), `titulos` titles "OLD-1"... and its tax line.
+    void Avulsa(double seq, double nota, int itens, int titulos = 2, double frete = 0, const QString& corpo = QString(),
+                double empresa = 1, const QString& situacao = QStringLiteral("G"))
+    {
+        executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                               "DATA_EMISSAO, DATA_SAIDA, SITUACAO, ORIGEM, SEQUENCIAL_CATEGORIA_PEDIDO, TOTAL_PRODUTOS, VALOR_TOTAL, TIPO_FRETE, "
+                               "FRETE, DESPESAS_ACESSORIAS, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES, PESO_BRUTO, PESO_LIQUIDO, PLACA_VEICULO, "
+                               "OBSERVACOES_CORPO, OBSERVACOES_ADICIONAIS) VALUES (%1, %2, '1', %3, 101, TO_DATE('2026-12-10', 'YYYY-MM-DD'), "
+                               "TO_DATE('2026-12-11', 'YYYY-MM-DD'), '%4', 'M', 1, %5, %6, 'C', %7, 0, %8, 'CAIXAS', 105, 100, 'ABC1D23', %9, "
+                               "'PEDIDO DO CLIENTE 778')")
+                    .arg(seq)
+                    .arg(nota)
+                    .arg(empresa)
+                    .arg(situacao)
+                    .arg(itens * 250.0)
+                    .arg(itens * 250.0 + frete)
+                    .arg(frete)
+                    .arg(itens)
+                    .arg(corpo.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + corpo + QLatin1Char('\'')));
+        for (int k = 1; k <= itens; ++k)
+            executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, "
+                                   "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL, ICMS, "
+                                   "CODIGO_SITUACAO_TRIBUTARIA) VALUES (%1, %2, 10010, '%3', 'KG', 1, 10, 25, 250, 12, '000')")
+                        .arg(seq * 100 + k)
+                        .arg(seq)
+                        .arg(k == 1 && itens < 19 ? QString(120, QLatin1Char('P')) : QStringLiteral("PICANHA BOVINA RESFRIADA")));
+        for (int t = 1; t <= titulos; ++t) {
+            const double titulo = seq * 10 + t;
+            executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, "
+                                   "VALOR, DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (%1, 1, 101, '%2', %3, TO_DATE('2027-01-%4', 'YYYY-MM-DD'), 11)")
+                        .arg(titulo)
+                        .arg(t == 3 ? QStringLiteral("SEMTRACO") : QStringLiteral("%1-%2").arg(nota).arg(t))
+                        .arg(100 * t)
+                        .arg(10 + t));
+            executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (%1, %2)")
+                        .arg(titulo)
+                        .arg(seq));
+        }
+        executa(QStringLiteral("INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+                               "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACOES) VALUES (%1, 1, 1, 5101, %2, 12, %3, "
+                               "'ICMS NORMAL')")
+                    .arg(seq)
+                    .arg(itens * 250.0)
+                    .arg(itens * 30.0));
+        executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(seq));
+    }
+
+    void Imprime(const char* exportacao)
+    {
+        EditionRegistry::Call<EditionKind::OwnerPrinter>(QString::fromLatin1(exportacao), static_cast<TComponent*>(&contexto), &rd);
+    }
+    QString Em(int pagina, int linha, int coluna) const
+    {
+        QString r;
+        for (const TRDChamada& c : gravador->Ultimo().paginas.at(pagina - 1).chamadas)
+            if (c.linha == linha && c.coluna == coluna) r = c.texto;
+        return r;
+    }
+    static QString Um(const QString& sql) { return SqlTeste::Texto(sql); }
+    QString Situacao(double seq) const
+    {
+        return Um(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(seq));
+    }
+    QStringList Titulos(double seq) const
+    {
+        return SqlTeste::Valores(QStringLiteral("SELECT T.NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R "
+                                               "WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_NOTA_SAIDA = %1 "
+                                               "ORDER BY T.SEQUENCIAL_TITULO_RECEBER")
+                                    .arg(seq));
+    }
+    static double Sequencia()
+    {
+        return SqlTeste::Valor(QStringLiteral("SELECT SEQUENCIA_NOTA FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")).ToDouble();
+    }
+    void ComparaComOuro(const QString& nome, int pagina = 1) const
+    {
+        QStringList linhas = gravador->PaginaComoTexto(pagina);
+        for (QString& l : linhas) l.replace(QRegularExpression(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\b")), QStringLiteral("hh:mi:ss"));
+        ComparaPaginaComOuro(QStringLiteral("tests/printing/loose/golden"), nome, linhas);
+    }
+
+    DialogScript dialogs;
+    TRDprint rd;
+    std::shared_ptr<TRDGravador> gravador = std::make_shared<TRDGravador>();
+    TContextoImpressao contexto;
+};
+
+} // namespace
+
+TEST_F(AvulsaEmbutida, EveryStatementOfTheFramePrepares)
+{
+    TEdicaoNotaAvulsa e(&contexto, &rd, TLayoutNotaAvulsa{});
+    QStringList problemas;
+    auto confere = [&] {
+        for (const QString& sql : {e.SqlCabecalho(), e.SqlItens(), e.SqlParcelas(), e.SqlObservacoesIcms(), e.SqlTributos(),
+                                   e.SqlClassificacoes(), e.SqlAtualizacao(), TEdicaoNotaAvulsa::SqlDeixadas()})
+            for (const QString& x : conn->Check(sql)) problemas << x;
+    };
+    confere();
+    e.etiqueta = QStringLiteral("/*PRG#7919*/");
+    e.numeracao = TEdicaoNotaAvulsa::TNumeracao::sequencia;
+    confere();
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// The Tresova form: head, three titles, the long description over three rows, the body
+// and ICMS remarks, the CIF freight line, totals, the producer and additional remarks, the
+// tax line, the classification and the stub. The invoice is marked, its titles take the
+// form number (one without "-" the number alone), the sequence moves forward.
+TEST_F(AvulsaEmbutida, TheTresovaFormPrintsTheInvoiceAndRenumbersItsTitles)
+{
+    Avulsa(9301, 4301, 2, 3, 15, QStringLiteral("ENTREGAR PELA MANHA"));
+    Imprime("ex_impressao_nota_avulsa_merovin_tresova");
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 3, 120), QStringLiteral("004301"));
+    EXPECT_EQ(Em(1, 11, 92), QStringLiteral("33.666.999/0001-27"));
+    EXPECT_EQ(Em(1, 17, 12), QStringLiteral("4301-1"));
+    EXPECT_EQ(Em(1, 18, 12), QStringLiteral("SEMTRACO"));
+    EXPECT_EQ(Em(1, 22, 16), QString(50, QLatin1Char('P')));
+    EXPECT_EQ(Em(1, 24, 16), QString(20, QLatin1Char('P')));
+    EXPECT_EQ(Em(1, 25, 16), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(Em(1, 26, 16), QStringLiteral("ENTREGAR PELA MANHA"));
+    EXPECT_EQ(Em(1, 27, 16), QStringLiteral("ICMS RECOLHIDO CONFORME O REGULAMENTO"));
+    EXPECT_EQ(Em(1, 29, 16), QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 15,00"));
+    EXPECT_EQ(Em(1, 45, 21), QStringLiteral("0,00")) << "the issuer's freight is in the goods";
+    EXPECT_EQ(Em(1, 55, 5), QStringLiteral("MERCADORIA PRODUZIDA POR FRIGORIFICO VALE DO CAP"));
+    EXPECT_EQ(Em(1, 57, 5), QStringLiteral("PEDIDO DO CLIENTE 778"));
+    EXPECT_EQ(Em(1, 55, 54), QStringLiteral("   5101"));
+    EXPECT_EQ(Em(1, 62, 54), QStringLiteral("0201-02013000"));
+    EXPECT_EQ(Em(1, 72, 9), QStringLiteral("  10010"));
+    ComparaComOuro(QStringLiteral("tresova"));
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Titulos(9301), (QStringList{"4301-1", "4301-2", "4301"}));
+    EXPECT_EQ(Sequencia(), 4301);
+}
+
+TEST_F(AvulsaEmbutida, APropertyAndAForeignCustomerPrintTheirOwnHeads)
+{
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, DESCRICAO, UF, ID_CIDADE) VALUES (3505500, 'BARRETOS', 'SP', 77)"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('14780-000', 'ESTRADA', 77)"));
+    executa(QStringLiteral("INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, NUMERO, CEP, INSCRICAO_PRODUTOR) "
+                           "VALUES (55, 'ESTRADA D''AGUA', 'KM 4', '14780-000', 'P-123')"));
+    Avulsa(9301, 4301, 1);
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 55 WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+    Imprime("ex_impressao_nota_avulsa_merovin_tresova");
+    EXPECT_EQ(Em(1, 13, 5), QStringLiteral("ESTRADA D'AGUA KM 4"));
+    EXPECT_TRUE(Em(1, 13, 81).isEmpty()) << "no district for a property";
+    EXPECT_EQ(Em(1, 15, 5), QStringLiteral("BARRETOS"));
+    EXPECT_EQ(Em(1, 15, 92), QStringLiteral("P-123"));
+    ComparaComOuro(QStringLiteral("tresova_propriedade"));
+
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = NULL, SITUACAO = 'G'"));
+    executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET TIPO_PESSOA = 'E' WHERE CODIGO_CLIENTE = 101"));
+    Imprime("ex_impressao_nota_avulsa_merovin_tresova");
+    EXPECT_EQ(Em(1, 11, 92), QStringLiteral("00.000.000/0000-00"));
+    EXPECT_EQ(Em(1, 15, 92), QStringLiteral("ISENTO"));
+}
+
+// The freight line counts: 19 items and the freight print; 20 items and the freight are
+// refused before their form, the invoice before them printed and kept.
+TEST_F(AvulsaEmbutida, TheLimitCountsTheFreightLineAndKeepsTheInvoicesBefore)
+{
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
+    Avulsa(9301, 4301, 19, 1, 15);
+    Avulsa(9302, 4302, 20, 1, 15);
+    dialogs.Expect(QStringLiteral("A nota possui mais itens que o permitido!"));
+    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_merovin_tresova"), EAbort);
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 41, 16), QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 15,00"))
+        << "19 lines: no blank row before the freight";
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
+    EXPECT_EQ(Titulos(9302), QStringList{"4302-1"});
+}
+
+TEST_F(AvulsaEmbutida, AReprintWritesNothingAndAnInvoiceLeftOutIsNamed)
+{
+    Avulsa(9301, 4301, 1, 1, 0, QString(), 1, QStringLiteral("I"));
+    executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'ANTIGO-1' WHERE SEQUENCIAL_TITULO_RECEBER = 93011"));
+    Avulsa(9302, 4302, 1);
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 999 WHERE SEQUENCIAL_NOTA_SAIDA = 9302"));
+    dialogs.ExpectContaining(QStringLiteral("As notas 4302 não serão impressas"));
+    Imprime("ex_impressao_nota_avulsa_merovin_tresova");
+    EXPECT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Titulos(9301), QStringList{"ANTIGO-1"});
+    EXPECT_EQ(Sequencia(), 1500);
+}
+
+TEST_F(AvulsaEmbutida, AFailingStatusBlockMarksNothingAndPrintsNothing)
+{
+    Avulsa(9301, 4301, 1);
+    ASSERT_EQ(sqlite3_exec(conn->Handle(),
+                           "CREATE TRIGGER FALHA BEFORE UPDATE ON \"NORVA_FIN.TITULO_RECEBER\" "
+                           "BEGIN SELECT RAISE(ABORT, 'ORA-00054: resource busy'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_ANY_THROW(Imprime("ex_impressao_nota_avulsa_merovin_tresova"));
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
+    EXPECT_FALSE(db.InTransaction());
+}
+
+TEST_F(AvulsaEmbutida, AnEmptySelectionPrintsNoPage)
+{
+    Imprime("ex_impressao_nota_avulsa_merovin_brusvel");
+    EXPECT_TRUE(gravador->trabalhos.empty());
+}
+
+TEST_F(AvulsaEmbutida, TheBrusvelFormPrintsFourTitlesAndItsOneRowStub)
+{
+    Avulsa(9301, 4301, 1, 5);
+    Imprime("ex_impressao_nota_avulsa_merovin_brusvel");
+    EXPECT_EQ(Em(1, 2, 120), QStringLiteral("004301"));
+    EXPECT_EQ(Em(1, 10, 5), QStringLiteral("101 - SUPERMERCADO BOA COMPRA LTDA"));
+    EXPECT_EQ(Em(1, 18, 79), QStringLiteral("4301-4"));
+    EXPECT_EQ(Em(1, 21, 6), QStringLiteral("  10010"));
+    EXPECT_TRUE(Em(1, 64, 90).startsWith(QStringLiteral("Valor Total: ")));
+    ComparaComOuro(QStringLiteral("brusvel"));
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+}
+
+// Below 19 item lines a blank row comes before the freight line.
+TEST_F(AvulsaEmbutida, FewerThanNineteenLinesLeaveABlankRowBeforeTheFreight)
+{
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
+    Avulsa(9301, 4301, 18, 1, 15);
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'ACEM' WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+    Imprime("ex_impressao_nota_avulsa_merovin_tresova");
+    EXPECT_EQ(Em(1, 39, 16), QStringLiteral("ACEM"));
+    EXPECT_TRUE(Em(1, 40, 16).isEmpty());
+    EXPECT_TRUE(Em(1, 41, 16).startsWith(QStringLiteral("VENDA SOB. CLAUSULA CIF.")));
+}
