@@ -176,10 +176,8 @@ void TF_eDoc_Nativo::resolverFacade()
 // the current document query, fresh.
 void TF_eDoc_Nativo::reabrirParametrosVendas()
 {
-    TQuery* documento = retornaQueryDocumento();
     Q_ParametrosVendas->Close();
-    Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA"))
-        .Value(documento ? documento->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant() : Variant());
+    Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresaDocumentoAtual());
     Q_ParametrosVendas->Open();
 }
 

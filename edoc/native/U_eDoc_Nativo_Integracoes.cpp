@@ -133,9 +133,8 @@ void TF_eDoc_Nativo::gerarArquivoExpedicao(TQuery* campos, const QString& numero
         caminho = QDir(GetNomeDiretorioTemp()).filePath(QStringLiteral("EXPEDICAO_NF") + numeroDocumento + ArquivoExpedicao::extensaoFormato(formato));
         QFile::remove(caminho);
         escreverArquivoExpedicao(&dados, formato, layout, caminho);
-        // A type letter the writers do not know writes no file: nothing is queued.
-        const bool temArquivo = QFile::exists(caminho);
-        for (Q_email->First(); temArquivo && !Q_email->Eof(); Q_email->Next())
+        // A type letter the writers do not know writes no file: each address then says so.
+        for (Q_email->First(); !Q_email->Eof(); Q_email->Next())
             gerarNotificacaoExpedicao(caminho, Q_email->FieldByName(QStringLiteral("email")).AsString(), codigoEmpresa, numeroDocumento,
                                       QString::number(ID_NOTA_FISCAL, 'f', 0));
         QFile::remove(caminho);

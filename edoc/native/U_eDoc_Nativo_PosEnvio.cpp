@@ -36,9 +36,7 @@ void TF_eDoc_Nativo::monitorarViagemPosEnvio()
     if (utilizaIntegracaoSafeTrace) enviarXMLSafeTrace();
     Q_ValidaMonitoramentoInegracao->Close();
     // The company is the current document query's, whichever tab the send came from.
-    TQuery* documento = retornaQueryDocumento();
-    Q_ValidaMonitoramentoInegracao->ParamByName(QStringLiteral("CODIGO_EMPRESA"))
-        .Value(documento ? documento->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant() : Variant());
+    Q_ValidaMonitoramentoInegracao->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresaDocumentoAtual());
     Q_ValidaMonitoramentoInegracao->Open();
     const QString layout = Q_ValidaMonitoramentoInegracao->FieldByName(QStringLiteral("layout_integracao")).AsString();
     if (Q_ValidaMonitoramentoInegracao->FieldByName(QStringLiteral("utiliza_monitoramento_viagem")).AsInteger() == 1

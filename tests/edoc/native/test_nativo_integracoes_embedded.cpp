@@ -235,6 +235,27 @@ TEST_F(ExpedicaoNativoEmbutido, WithoutTheAutoTextEachAddressIsToldAndNothingIsQ
     EXPECT_FALSE(Log(f).contains(QStringLiteral("finalizado.")));
 }
 
+// A layout of a type no writer knows writes no file: each address is still tried, and
+// each says in red that its notification could not be made; nothing is queued.
+TEST_F(ExpedicaoNativoEmbutido, AnUnwrittenFileIsToldOncePerAddress)
+{
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ID_AUTO_TEXTO_EXPED_FAT_EMAIL = 77 WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.LAYOUT_ARQUIVO_EXP_REC SET FORMATO = 'Z' WHERE ID_LAYOUT_ARQUIVO_EXP_REC = 3"));
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    auto selecao = Selecao();
+    f.enviarArquivosExpedicao(selecao.get());
+    int falhas = 0;
+    for (const QString& linha : Vermelhas(f))
+        if (linha.startsWith(QStringLiteral("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição"))) {
+            ++falhas;
+            EXPECT_EQ(Cor(f, linha), clRed);
+        }
+    EXPECT_EQ(falhas, 2) << Log(f).toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.NOTIFICACAO")), QStringLiteral("0"));
+}
+
 // Every statement the screen's follow-ups run, prepared on the stand-in.
 TEST_F(IntegracoesNativoEmbutido, TheFollowUpsStatementsPrepareOnTheStandIn)
 {
