@@ -132,6 +132,19 @@ TEST(CTeUF, StateCodesArePairsOfTheList)
     }
 }
 
+// A substitute's referenced CT-e key follows the referenced NF-e key and comes before the
+// payer's own document (CNPJ to emission date).
+TEST(CTeTX2, TheSubstitutesReferencedCTeComesBeforeThePayersDocument)
+{
+    const QString sql = sqlConsultaTX2CTe(QStringLiteral("Q_TagsCTe")).join(QLatin1Char(' '));
+    const qsizetype nfe = sql.indexOf(QStringLiteral("refNFe_454")), cte = sql.indexOf(QStringLiteral("refCTe_463")),
+                    cnpj = sql.indexOf(QStringLiteral("cnpj_456")), emissao = sql.indexOf(QStringLiteral("dEmi_462"));
+    ASSERT_GE(nfe, 0);
+    EXPECT_LT(nfe, cte);
+    EXPECT_LT(cte, cnpj);
+    EXPECT_LT(cnpj, emissao);
+}
+
 TEST_F(CTeNativo, A400CTeWritesPlatesAndDriverAsRemarksAndStoresTheText)
 {
     auto f = TelaCTe();

@@ -55,6 +55,9 @@ TEST_F(CTeNativoEmbutido, A400CTeWritesTwoPlatesAndTheDriverAsRemarks)
     EXPECT_EQ(t.count(QStringLiteral("INCLUIROBSCONT")), 3) << t.toStdString();
     EXPECT_EQ(t.count(QStringLiteral("XCAMPO_89=PLACA")), 2);
     EXPECT_TRUE(t.contains(QStringLiteral("XCAMPO_89=MOTORISTA\nXTEXTO_90=JOAO DA SILVA\nSALVAROBSCONT")));
+    // A vehicle's remark is its plate alone: no vehicle field goes into the group.
+    EXPECT_TRUE(t.contains(QStringLiteral("INCLUIROBSCONT\nXCAMPO_89=PLACA\nXTEXTO_90=ABC1D01\nSALVAROBSCONT"))) << t.toStdString();
+    for (const char* campo : {"PLACA_334", "CAPKG_336", "TPVEIC_339", "UF_342", "UF_349"}) EXPECT_FALSE(t.contains(QLatin1String(campo))) << campo;
     EXPECT_FALSE(t.contains(QStringLiteral("INCLUIRVEIC")));
     EXPECT_FALSE(t.contains(QStringLiteral("INCLUIRMOTO")));
     EXPECT_TRUE(t.contains(QStringLiteral("VERSAO_2=4.00")));
