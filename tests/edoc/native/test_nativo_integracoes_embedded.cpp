@@ -79,8 +79,10 @@ TEST_F(IntegracoesNativoEmbutido, TheCarriersEmailsGoByLoadListHigherFirstWithTh
     DialogScript dialogs;
     ModalScript modal;
     TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
-    // One authorised invoice of each load list selected, and one in typing that selects nothing.
+    // One authorised invoice of each load list selected, and one in typing that selects nothing;
+    // an address the carrier has twice is written to once.
     Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO) VALUES (7299, 1, 'D', 'CH99')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL) VALUES (73, 7000, 'a@rapido.com')"));
     auto selecao = Consulta(QStringLiteral("SELECT ID_NOTA_FISCAL id_nota_fiscal, SITUACAO situacao, CODIGO_EMPRESA, CHAVE_ACESSO chave_acesso,"
                                            " ARQUIVO_NFE arquivo_nfe FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (7205, 7224, 7299)"
                                            " ORDER BY ID_NOTA_FISCAL"));
