@@ -97,6 +97,9 @@ void PedidoTeste::Roteiro()
     db->OnContaining(QStringLiteral("from norva_fin.condicao_situacao cs")).Returns({"S"}, {{3.0}});
     db->OnContaining(QStringLiteral("from norva_ven.parcela_condicao where")).Returns({"S"}, {{3.0}});
     db->OnContaining(QStringLiteral("/*prg#270*/")).Returns({"S"}, {{7.0}});
+    // The price-release list the detail makes with itself lists the permitted companies.
+    db->OnContaining(QStringLiteral("select /*prg#295*/ empresa.codigo_empresa"))
+        .ReturnsNothing({Col("CODIGO_EMPRESA", ftFloat), Col("EMPRESA", ftString, 60)});
     // An order without lines unless a test gives it some.
     db->OnContaining(QStringLiteral("(rownum - 1) num_linha")).ReturnsNothing({"SEQUENCIAL_ITEM_PEDIDO", "EXPEDIDO"});
     db->OnContaining(QStringLiteral("from norva_fin.especie_cobranca_repres e")).Returns({"X"}, {{1.0}});
