@@ -91,7 +91,7 @@ QString SqlItemNotaLayout()
         "               CASE WHEN I.ALIQUOTA_ICMS = 5 THEN I.VALOR_TOTAL ELSE 0 END base_iva_5,\n"
         "               CASE WHEN I.ALIQUOTA_ICMS = 10 THEN I.VALOR_TOTAL ELSE 0 END base_iva_10,\n"
         "               I.UNIDADE_MEDIDA unidade_medida, TO_CHAR(I.VALOR_TOTAL, 'FM999990D00000') total_item, I.VALOR_TOTAL valor_total_item,\n"
-        "               I.NCM classificacao_fiscal, LPAD(I.ICMS_CST, 3, '0') situacao_tributaria\n"
+        "               I.NCM classificacao_fiscal, LPAD(I.CST_ICMS, 3, '0') situacao_tributaria\n"
         "          FROM NORVA_NFE.ITEM_NOTA I, NORVA_VEN.ITEM_SAIDA_PRODUTO ISP, NORVA_MAT.ITEM_NOTA_SERVICO INS\n"
         "         WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal\n"
         "           AND ISP.ID_ITEM_SAIDA_PRODUTO(+) = I.ID_ITEM_SAIDA_PRODUTO\n"

@@ -544,7 +544,7 @@ TEST_F(EnvioNativoEmbutido, TheItemsTaxFieldsFollowItsTagAndLayout)
         QStringList presentes;
         QStringList ausentes;
     };
-    const char* const icms10 = "ICMS_CST = '010', BASE_ICMS = 100, ALIQUOTA_ICMS = 18, VALOR_ICMS = 18, PERC_FCP = 2, BASE_FCP = 100,"
+    const char* const icms10 = "CST_ICMS = '010', BASE_ICMS = 100, ALIQUOTA_ICMS = 18, VALOR_ICMS = 18, PERC_FCP = 2, BASE_FCP = 100,"
                                " VALOR_FCP = 2, BASE_FCPST = 120, PERC_FCPST = 2, VALOR_FCPST = 2.4, MODALIDADE_ICMS_ST = 4,"
                                " MARGEM_LUCRO = 30, BASE_CALCULO_ST = 130, ALIQUOTA_ICMS_ST = 18, VALOR_ICMS_ST = 5.4";
     const Caso casos[] = {
@@ -557,16 +557,16 @@ TEST_F(EnvioNativoEmbutido, TheItemsTaxFieldsFollowItsTagAndLayout)
          {"PICMS_N16=18.0000", "VICMS_N17=18.00", "PICMSST_N22=18.0000", "VICMSST_N23=5.40"},
          {"VBCFCP_N17A", "PFCP_N17B", "VFCP_N17C", "VBCFCPST_N23A", "PMVAST_N19"}},
         {"no ICMS base mode for CST 40; a desoneration of reason 7 is deducted", "4.00",
-         "ICMS_CST = '040', VALOR_DESONERACAO_ICMS = 10, MOTIVO_DESONERACAO_ICMS = 7",
+         "CST_ICMS = '040', VALOR_DESONERACAO_ICMS = 10, MOTIVO_DESONERACAO_ICMS = 7",
          {"VICMSDESON_N28A=10.00", "MOTDESICMS_N28=7", "INDDEDUZDESON_N28B=1"},
          {"MODBC_N13", "VBC_N15", "VICMSDESON_N27A"}},
         {"on 3.10 the desoneration goes to its earlier field", "3.10",
-         "ICMS_CST = '040', VALOR_DESONERACAO_ICMS = 10, MOTIVO_DESONERACAO_ICMS = 7",
+         "CST_ICMS = '040', VALOR_DESONERACAO_ICMS = 10, MOTIVO_DESONERACAO_ICMS = 7",
          {"VICMSDESON_N27A=10.00", "MOTDESICMS_N28=7"}, {"VICMSDESON_N28A", "INDDEDUZDESON_N28B"}},
-        {"retained ST of CST 60, zeros where nothing is stored", "4.00", "ICMS_CST = '060', BASE_ICMS_ST_RETIDO = 80, VALOR_ICMS_ST_RETIDO = 4",
+        {"retained ST of CST 60, zeros where nothing is stored", "4.00", "CST_ICMS = '060', BASE_ICMS_ST_RETIDO = 80, VALOR_ICMS_ST_RETIDO = 4",
          {"VBCSTRET_N26=80.00", "VICMSSTRET_N27=4.00", "VBCSTDEST_N31=0.00", "VICMSSTDEST_N32=0.00"}, {"MODBC_N13", "PST_N26A"}},
         {"the deferral of CST 51", "4.00",
-         "ICMS_CST = '051', BASE_ICMS = 100, ALIQUOTA_ICMS = 18, VALOR_ICMS = 6, VALOR_ICMS_OPERACAO = 18, PERC_DIFERIMENTO = 66.6667,"
+         "CST_ICMS = '051', BASE_ICMS = 100, ALIQUOTA_ICMS = 18, VALOR_ICMS = 6, VALOR_ICMS_OPERACAO = 18, PERC_DIFERIMENTO = 66.6667,"
          " VALOR_ICMS_DIFERIDO = 12",
          {"VICMSOP_N16A=18.00", "PDIF_N16B=66.6667", "VICMSDIF_N16C=12.00", "VBC_N15=100.00"}, {"CBENEFRBC_N14A"}},
         {"PIS and COFINS taxed by value, IPI of tag 07", "4.00",
@@ -588,7 +588,7 @@ TEST_F(EnvioNativoEmbutido, TheItemsTaxFieldsFollowItsTagAndLayout)
         for (const QString& linha : c.presentes) EXPECT_TRUE(l.contains(linha)) << linha.toStdString() << "\n" << l.join(QLatin1Char('\n')).toStdString();
         for (const QString& nome : c.ausentes) EXPECT_TRUE(valorCampoTX2(l, nome).isNull()) << nome.toStdString();
         // Back to the demo item for the next case.
-        Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET ICMS_CST = '000', BASE_ICMS = NULL, ALIQUOTA_ICMS = NULL, VALOR_ICMS = NULL,"
+        Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET CST_ICMS = '000', BASE_ICMS = NULL, ALIQUOTA_ICMS = NULL, VALOR_ICMS = NULL,"
                                " PERC_FCP = NULL, BASE_FCP = NULL, VALOR_FCP = NULL, BASE_FCPST = NULL, PERC_FCPST = NULL, VALOR_FCPST = NULL,"
                                " MODALIDADE_ICMS_ST = NULL, MARGEM_LUCRO = NULL, BASE_CALCULO_ST = NULL, ALIQUOTA_ICMS_ST = NULL, VALOR_ICMS_ST = NULL,"
                                " VALOR_DESONERACAO_ICMS = NULL, MOTIVO_DESONERACAO_ICMS = NULL, BASE_ICMS_ST_RETIDO = NULL, VALOR_ICMS_ST_RETIDO = NULL,"
@@ -736,8 +736,8 @@ TEST_F(EnvioNativoEmbutido, TheScreensTextOfA990ItemInvoiceBecomesASignedValidNo
     // The items double until there are kItens: item n is row 6998 + n.
     for (int k = 1; k < kItens; k *= 2)
         Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_TOTAL, NUMERO_ITEM,"
-                               " CFOP, VALOR_UNITARIO, ICMS_CST, SEQUENCIAL_ITEM_PEDIDO, MODALIDADE_ICMS, UNIDADE_MEDIDA) SELECT ID_ITEM_NOTA + %1,"
-                               " ID_NOTA_FISCAL, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_TOTAL, NUMERO_ITEM + %1, CFOP, VALOR_UNITARIO, ICMS_CST,"
+                               " CFOP, VALOR_UNITARIO, CST_ICMS, SEQUENCIAL_ITEM_PEDIDO, MODALIDADE_ICMS, UNIDADE_MEDIDA) SELECT ID_ITEM_NOTA + %1,"
+                               " ID_NOTA_FISCAL, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_TOTAL, NUMERO_ITEM + %1, CFOP, VALOR_UNITARIO, CST_ICMS,"
                                " SEQUENCIAL_ITEM_PEDIDO, MODALIDADE_ICMS, UNIDADE_MEDIDA FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000"
                                " AND NUMERO_ITEM <= %2")
                     .arg(k)
