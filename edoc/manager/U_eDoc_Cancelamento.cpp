@@ -197,10 +197,10 @@ bool TF_eDoc::VerificaBO(double idNotaFiscal) { return NotaPossuiOcorrenciaDevol
 
 void TF_eDoc::verificaSelecaoCancelamento(TQuery* selecao)
 {
-    // The mode combo never offers SCAN (3): an invoice sent in SCAN is cancelled in the
-    // mode the screen is in instead of being refused for a mode no one can choose.
+    // An invoice sent in SCAN is cancelled only in the SCAN mode, which the mode list no
+    // longer offers: such an invoice is refused here, as the CT-e tab refuses its own.
     TRestricoesCancelamentoNFe r;
-    r.recusaScan = formaEmissaoSelecionada().codigo != 3 && comboModo->Items().IndexOf(QStringLiteral("SCAN")) >= 0;
+    r.recusaScan = formaEmissaoSelecionada().codigo != 3;
     r.sigSifFechado = vSigSif;
     r.guiaRecolhimento = V_ExistGuiaRecolhimento;
     VerificaSelecaoCancelamentoNFe(*selecao, r);

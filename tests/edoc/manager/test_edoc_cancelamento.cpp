@@ -260,8 +260,10 @@ TEST_F(CancelamentoNFe, TheSelectionChecksInOrder)
         {"slaughter closed", {{10}}, false, true,
          {"Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso seja necessário reabra a "
           "apuração.!"}},
-        // SCAN is never offered by the mode list: an invoice sent in it is not refused.
-        {"sent in SCAN", {{10, 0, "A", 3}}, false, false, {}},
+        // An invoice sent in SCAN asks for the SCAN mode, which the mode list never offers.
+        {"sent in SCAN", {{10, 0, "A", 3}}, false, false,
+         {"Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em Contigência SCAN "}},
+        {"sent in the normal mode", {{10, 0, "A", 1}}, false, false, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -273,6 +273,27 @@ TEST_F(CTeManager, TheTagCheck)
     }
 }
 
+// A CST 60 without its base, value and rate names them in that order.
+TEST_F(CTeManager, TheCst60TagsAreNamedBaseValueRate)
+{
+    auto f = TelaCTe({{1, 321, kChaveCTe1}});
+    db_->OnDataSet("Q_TagsCTeVeiculos")
+        .Returns({Col("placa_334", ftString, 8), Col("capKG_336", ftString, 10), Col("uf_342", ftString, 2), Col("UF_349", ftString, 2),
+                  Col("ID_CTE_VEICULO", ftFloat)},
+                 {{"ABC1D23", "25000", "SP", "SP", 1.0}});
+    db_->OnDataSet("Q_TagsCTe").Returns({Col("cst_619", ftString, 2), Col("vBCSTRet_620", ftString, 20), Col("vICMSSTRet_621", ftString, 20),
+                                         Col("pICMSSTRet_622", ftString, 10), Col("ID_CTE", ftFloat)},
+                                        {{"60", "", "", "", 1.0}});
+    f->RichProgresso->Clear();
+    EXPECT_FALSE(f->validarTagsCTe(QStringLiteral("321"), 1));
+    QStringList erros;
+    for (const QString& l : Log(*f))
+        if (l.startsWith(QStringLiteral("ERRO TAG CTe 321"))) erros << l.mid(16);
+    EXPECT_EQ(erros, (QStringList{QStringLiteral(".O campo Base de Cálculo ICMS deverá ser preenchido."),
+                                  QStringLiteral(".O campo Valor Imposto ICMS deverá ser preenchido."),
+                                  QStringLiteral(".O campo Alíquota ICMS deverá ser preenchido.")}));
+}
+
 // The selection check: nothing marked, or a CT-e not typed or not closed, sends nothing.
 TEST_F(CTeManager, TheSelectionCheckRefusesAndSendsNothing)
 {
