@@ -55,12 +55,12 @@ bool expedicaoNumerica(const TField& f)
     const TFieldType t = f.DataType();
     return t == ftFloat || t == ftCurrency || t == ftBCD || t == ftFMTBcd;
 }
-// The names are the layout's display names; some databases give the labels back in capitals,
-// so they are compared without regard to case.
-bool expedicaoTextoFixo(const QString& nome) { return nome.left(10).compare(QStringLiteral("Texto Fixo"), Qt::CaseInsensitive) == 0; }
-bool expedicaoData(const QString& nome) { return nome.startsWith(QStringLiteral("Data"), Qt::CaseInsensitive); }
+// The names are the layout's display names, compared as written; only the hour test
+// ignores case.
+bool expedicaoTextoFixo(const QString& nome) { return nome.left(10) == QStringLiteral("Texto Fixo"); }
+bool expedicaoData(const QString& nome) { return nome.startsWith(QStringLiteral("Data")); }
 bool expedicaoHora(const QString& nome) { return nome.toUpper().contains(QStringLiteral("HORA")); }
-bool expedicaoZeros(const QString& nome) { return nome.startsWith(QStringLiteral("Zeros"), Qt::CaseInsensitive); }
+bool expedicaoZeros(const QString& nome) { return nome.startsWith(QStringLiteral("Zeros")); }
 
 // Rule step 1 of both rules: a number by its mask, a null one under a "9" mask a blank.
 QString expedicaoNumero(const TField& f, const QString& m)

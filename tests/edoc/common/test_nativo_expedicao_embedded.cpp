@@ -88,3 +88,21 @@ TEST_F(ExpedicaoEmbutida, EachFileTypeOverTheSameRecords)
         QFile::remove(nome);
     }
 }
+
+// Only the hour test ignores case: a field named "TEXTO FIXO" is no fixed text, so its
+// format is not written as its value.
+TEST_F(ExpedicaoEmbutida, TheKindOfAColumnIsToldByItsNameAsWritten)
+{
+    std::vector<ArquivoExpedicao::TCampoLayout> campos;
+    for (int i = 0; i < formatos_.size(); ++i) {
+        const QString campo = dados_.FieldByNumber(i + 1).FieldName();
+        campos.push_back({campo, i >= 4 ? campo.toUpper() : campo, formatos_[i]});
+    }
+    const QString nome = dir_.filePath(QStringLiteral("EXPEDICAO_NF881.txt"));
+    ASSERT_TRUE(ArquivoExpedicao::gravarArquivoExpedicao(dados_, QStringLiteral("I"), campos, nome));
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Alca|12,5||000|"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("A;B"))) << texto.toStdString();
+}
