@@ -163,6 +163,14 @@ TEST_F(NativoManager, EveryRequestGoesToItsPathWithTheCookie)
     EXPECT_EQ(n.SitSefaz, "Ok");
     EXPECT_EQ(Alvos().size(), 11);
     for (const HttpTestRequest& req : server_.Requests) EXPECT_EQ(req.Header("cookie"), kCookieManager) << req.target.toStdString();
+    // Every request with a body carries the encoding text the manager has always been sent.
+    int comCorpo = 0;
+    for (const HttpTestRequest& req : server_.Requests)
+        if (req.method == "POST") {
+            ++comCorpo;
+            EXPECT_EQ(req.Header("content-encoding"), "UFT-8") << req.target.toStdString();
+        }
+    EXPECT_GT(comCorpo, 0);
 }
 
 TEST_F(NativoManager, FormValuesAreEncodedOneByOne)
