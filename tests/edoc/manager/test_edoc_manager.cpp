@@ -409,6 +409,58 @@ TEST_F(EdocManagerTest, TheFirstFiftyAreTheGridsFirstRows)
     f.gerenciarRomaneio();
 }
 
+// "Desfazer Faturamento" counts the ticked redelivery rows from the grid's Reentrega column:
+// a load list with two redelivery orders of which one is ticked asks before going on (No
+// stops with nothing undone); with both ticked it asks nothing.
+TEST_F(EdocManagerTest, UndoingBillingAsksWhenARedeliveryIsLeftUnticked)
+{
+    for (const bool ambas : {false, true}) {
+        SCOPED_TRACE(ambas);
+        LimpaRegras();
+        db_->AllowUnmatched(true);  // the trips and manifests of the list are not this test's
+        ParametrosVendas(1);
+        std::vector<Col> colunas = kColunasRomaneioEDoc;
+        for (const char* c : {"REENTREGA", "SEQUENCIAL_ROMANEIO", "SEQUENCIAL_PEDIDO", "SEQUENCIAL_NOTA_SAIDA"}) colunas.push_back(Col(c, ftString, 10));
+        colunas.push_back(Col("QTDE_REENTREGA", ftInteger));
+        ScriptRows linhas;
+        for (int i = 1; i <= 3; ++i)
+            linhas.push_back({1, 1000.0 + i, 1.0, 500.0 + i, "D", 1, Variant(StrToDate(QStringLiteral("10/03/2026"))), i < 3 ? "Sim" : "Não",
+                              "77", QString::number(2000 + i), QString::number(5000 + i), 2});
+        db_->OnContaining("CI.CHAVE = 14) AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL").Returns(colunas, linhas);
+        db_->OnDataSet("Q_NFeSelecionada").Returns({Col("id_nota_fiscal", ftFloat), Col("situacao", ftString, 1)}, {{1001.0, "D"}});
+        db_->OnContaining("SEQUENCIAL_PEDIDO_FATURADO").Returns({Col("SEQUENCIAL_PEDIDO_FATURADO", ftFloat)}, {});
+        TF_eDoc f(kSemDonoEDoc);
+        modal_.On("TF_eDoc", [&](TForm&) {
+            if (!ambas) {
+                // The second redelivery row is unticked on the screen.
+                EXPECT_TRUE(f.Q_Romaneio->Locate(QStringLiteral("ID_NOTA_FISCAL"), Variant(1002.0)));
+                f.Q_Romaneio->Edit();
+                f.Q_Romaneio->FieldByName(QStringLiteral("SEL")).AsInteger(0);
+                f.Q_Romaneio->Post();
+            }
+            dialogs_.Expect(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mrYes);
+            if (!ambas) {
+                dialogs_.Expect(QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?"),
+                                mrNo);
+                EXPECT_THROW(f.btnDesfazerClick(f.btnDesfazerFaturamento), EAbort);
+                EXPECT_EQ(db_->Find(QStringLiteral("PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO")), nullptr);
+            } else {
+                db_->OnContaining("PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO").Affects(1);
+                db_->OnDataSet("Q_VerificaControle").Returns({Col("ID_CONTROLE_ICMSST_RETIDO", ftFloat)}, {});
+                dialogs_.Allow(QString());
+                try {
+                    f.btnDesfazerClick(f.btnDesfazerFaturamento);
+                } catch (const std::exception&) {
+                    // the webhook and the rest of the run are not this test's
+                }
+                EXPECT_NE(db_->Find(QStringLiteral("PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO")), nullptr) << "no redelivery question";
+            }
+            return mrCancel;
+        });
+        f.gerenciarRomaneio();
+    }
+}
+
 TEST_F(EdocManagerTest, AMissingManagerSettingIsShownAndTheScreenStillOpens)
 {
     db_->OnContaining("FROM NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_FIN.PARAMETROS PF")
