@@ -530,11 +530,8 @@ void TF_eDoc::gravarXmlNFe(const TRetornoManager& retorno)
     QString xml = retorno.xmlDestinatario;
     if (xml.trimmed().isEmpty())
         xml = ManagerGet(QStringLiteral("/ManagerAPIWeb/nfe/xml?") + CampoManager(QStringLiteral("ChaveNota"), retorno.chaveAcesso));
-    // A manager error is no XML: the invoice keeps what it had.
-    if (validaExceptionSemRetornarExcecao(xml)) {
-        exibirLog(QStringLiteral("XML da NFe não disponível no Manager eDoc: ") + retorno.chaveAcesso, clBlack);
-        return;
-    }
+    // A manager error is no XML: the invoice keeps what it had rather than blanks.
+    if (validaExceptionSemRetornarExcecao(xml)) return;
     TQuery q(kDataBase);
     q.SQL.Add(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :xml WHERE ID_NOTA_FISCAL = :id_nota"));
     q.ParamByName(QStringLiteral("xml")).AsMemo(xml);

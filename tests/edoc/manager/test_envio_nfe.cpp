@@ -107,6 +107,7 @@ TEST_F(EnvioNFeTeste, AnExceptionInsteadOfTheXmlStoresNothing)
     f->enviarNFeSelecionadas(f->Q_NFeSelecionada);
     EXPECT_EQ(Passos(10).join(",").toStdString(), QStringList(QStringList({"forma=1", "P", "regra", "A"})).join(",").toStdString());
     EXPECT_EQ(Ultimo("SET ARQUIVO_NFE"), nullptr);
+    for (const QString& l : Log(*f)) EXPECT_FALSE(l.contains(QStringLiteral("XML da NFe"))) << l.toStdString();
 }
 
 // Bad input: nothing reported as sent, the invoices already in processing stay there.
