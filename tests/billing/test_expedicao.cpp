@@ -204,14 +204,15 @@ TEST_F(Expedicao, EditingTheOrderOpensItsDetailForThisOrderOnly)
     db->OnDataSet(QStringLiteral("MainTable"))
         .Returns({Col("SEQUENCIAL_PEDIDO", ftFloat), Col("NUMERO_PEDIDO", ftFloat), Col("DATA_ENTREGA", ftDateTime),
                   Col("OBSERVACAO_NOTA", ftString, 400), Col("SEQUENCIAL_PEDIDO_ORIGEM", ftFloat), Col("NOTA_DEVOLUCAO", ftFloat),
-                  Col("NUMERO_LACRE", ftString, 20), Col("DESCRICAO_CATEGORIA", ftString, 60)},
-                 {{81.0, 5081.0, s.Hoje(), QStringLiteral("Doca 1"), Null, Null, Null, Null}});
+                  Col("NUMERO_LACRE", ftString, 20), Col("DESCRICAO_CATEGORIA", ftString, 60), Col("CODIGO_EQUIPE_VENDA", ftFloat)},
+                 {{81.0, 5081.0, s.Hoje(), QStringLiteral("Doca 1"), Null, Null, Null, Null, Null}});
     // The order detail's own opening (its parameters, client and credit) answers with no rows here.
     db->AllowUnmatched(true);
     db->OnContaining(QStringLiteral("from norva_fin.cliente cl, norva_fin.local_entrega l"))
         .ReturnsNothing({"SEQUENCIAL_LOCAL_ENTREGA", "ENDERECO_LOCAL_ENTREGA"});
     db->OnContaining(QStringLiteral("desc_modalidade")).ReturnsNothing({"CODIGO_MODALIDADE_FRETE", "DESC_MODALIDADE"});
     db->OnContaining(QStringLiteral("(rownum - 1) num_linha")).ReturnsNothing({"SEQUENCIAL_ITEM_PEDIDO"});
+    db->OnContaining(QStringLiteral("/*prg#295*/ empresa.codigo_empresa")).ReturnsNothing({"CODIGO_EMPRESA", "EMPRESA"});
     bool mostrou = false;
     modal.On(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm& tela) {
         mostrou = true;

@@ -635,6 +635,9 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
     db->AllowUnmatched(true);
     db->OnContaining(QStringLiteral("PERMISSAO_EMPRESA"))
         .Returns({"CODIGO_EMPRESA", "RAZAO_SOCIAL", "CODIGO_PAIS"}, {{Variant(3.0), Variant("(03) EMPRESA"), Variant(55.0)}});
+    // The order detail's price-release list names its companies as one column.
+    db->OnContaining(QStringLiteral("/*PRG#295*/ EMPRESA.CODIGO_EMPRESA"))
+        .Returns({"CODIGO_EMPRESA", "EMPRESA"}, {{Variant(3.0), Variant("(03) EMPRESA")}});
     // The accounting-inconsistency list names the current company when created.
     db->OnContaining(QStringLiteral("Get_Empresa")).Returns({"EMPRESA"}, {{Variant(1)}});
     db->OnContaining(QStringLiteral("RAZAO_SOCIAL NOME from NORVA_FIS.EMPRESA")).Returns({"NOME"}, {{Variant(QStringLiteral("EMPRESA"))}});
