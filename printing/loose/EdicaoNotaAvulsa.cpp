@@ -54,7 +54,8 @@ QString TEdicaoNotaAvulsa::SqlCabecalho() const
     QStringList s;
     s << Etiquetado(QStringLiteral("SELECT"), etiqueta) + QStringLiteral(" NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA,")
       << QStringLiteral("       NOTA_SAIDA.SEQUENCIAL_PEDIDO, NOTA_SAIDA.CODIGO_FORNECEDOR, NOTA_SAIDA.ESPECIE, NOTA_SAIDA.SERIE,")
-      << QStringLiteral("       NOTA_SAIDA.DATA_SAIDA, TO_CHAR(SYSDATE,'HH24:MI:SS') HORA_SAIDA, NOTA_SAIDA.DATA_EMISSAO,")
+      << (l.horaSaida ? QStringLiteral("       NOTA_SAIDA.DATA_SAIDA, TO_CHAR(SYSDATE,'HH24:MI:SS') HORA_SAIDA, NOTA_SAIDA.DATA_EMISSAO,")
+                      : QStringLiteral("       NOTA_SAIDA.DATA_SAIDA, NOTA_SAIDA.DATA_EMISSAO,"))
       << QStringLiteral("       NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.VALOR_TOTAL, NOTA_SAIDA.OBSERVACOES, NOTA_SAIDA.DESCONTO,")
       << QStringLiteral("       NOTA_SAIDA.FRETE, NOTA_SAIDA.DESPESAS_ACESSORIAS, NOTA_SAIDA.OBSERVACOES_LIVROS_FISCAIS,")
       << QStringLiteral("       NOTA_SAIDA.OBSERVACOES_CORPO, NOTA_SAIDA.OBSERVACOES_ADICIONAIS, NOTA_SAIDA.QUANTIDADE_VOLUMES,")
@@ -102,10 +103,12 @@ QString TEdicaoNotaAvulsa::SqlCabecalho() const
       << QStringLiteral("       NORVA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,")
       << QStringLiteral("       NORVA_FIS.ALIQUOTA_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) ALIQUOTA_ICMS,")
       << QStringLiteral("       NORVA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,")
-      << QStringLiteral("       NORVA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS,")
-      << QStringLiteral("       NORVA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,")
-      << QStringLiteral("       NORVA_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) ") + QLatin1String(l.colunaSubstituicao) +
-               QLatin1Char(',')
+      << QStringLiteral("       NORVA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS,");
+    if (l.substituicao)
+        s << QStringLiteral("       NORVA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,")
+          << QStringLiteral("       NORVA_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) ") + QLatin1String(l.colunaSubstituicao) +
+                 QLatin1Char(',');
+    s
       << QStringLiteral("       DECODE(NORVA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA), 0, NOTA_SAIDA.VALOR_IPI,")
       << QStringLiteral("              NORVA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)) VALOR_TOTAL_IPI")
       << QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA NOTA_SAIDA, NORVA_FIN.CLIENTE CLIENTE, NORVA_VEN.TRANSPORTADORA TRANSPORTADORA,")
@@ -132,9 +135,10 @@ QString TEdicaoNotaAvulsa::SqlItens() const
            QStringLiteral(" NS.CODIGO_PRODUTO, NS.DESCRICAO,\n"
                           "       DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, NS.PESO,\n"
                           "       DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL,\n"
-                          "       NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,\n"
-                          "       NVL(P.CODIGO_UNIDADE_PESO,NS.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,\n"
-                          "       CF.Codigo_Classificacao Codigo_Classificacao, P.Classificacao_Fiscal\n"
+                          "       NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,\n") +
+           (l.unidadeDoItem ? QStringLiteral("       NS.CODIGO_UNIDADE_MEDIDA CODIGO_UNIDADE_MEDIDA,\n")
+                            : QStringLiteral("       NVL(P.CODIGO_UNIDADE_PESO,NS.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,\n")) +
+           QStringLiteral("       CF.Codigo_Classificacao Codigo_Classificacao, P.Classificacao_Fiscal\n"
                           " FROM NORVA_MAT.ITEM_NOTA_SERVICO NS, NORVA_VEN.PRODUTO P, NORVA_FIS.CLASSIFICACAO_FISCAL CF\n"
                           "WHERE SEQUENCIAL_NOTA_SAIDA         = :SEQ_NOTA\n"
                           "  AND P.Codigo_Produto(+) = NS.Codigo_Produto\n"
@@ -275,6 +279,18 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
         },
         [this] {
             AbreDoDocumento();
+            if (l.parcelasCorridas) {
+                // Titles that would run into the item rows would print over the items:
+                // the invoice is refused before its form, nothing of it printed or marked.
+                LeParcelasCorridas();
+                if (!corridas_.empty() && corridas_.back().linha >= l.primeiraLinhaItens) {
+                    recusa = QStringLiteral("A nota %1 tem mais parcelas do que cabem no formulário: elas passariam da linha %2, onde "
+                                            "começam os itens. A nota não foi impressa.")
+                                 .arg(Texto("NOTA_SAIDA"))
+                                 .arg(l.primeiraLinhaItens);
+                    return true;
+                }
+            }
             return l.limite > 0 && ContaLinhas() > l.limite;
         },
         [this, &porNota] {
@@ -299,8 +315,34 @@ void TEdicaoNotaAvulsa::AbreDoDocumento()
     observacoesIcms_->Open();
 }
 
+std::vector<TEdicaoNotaAvulsa::TParcelaCorrida> TEdicaoNotaAvulsa::PosicoesCorridas(const QStringList& textos, int linha, int margem)
+{
+    std::vector<TParcelaCorrida> r;
+    int coluna = 1;
+    for (const QString& t : textos) {
+        if (t.size() + coluna > margem) {
+            ++linha;
+            coluna = 1;
+        }
+        r.push_back({linha, coluna, t});
+        coluna += static_cast<int>(t.size()) + 10;
+    }
+    return r;
+}
+
+void TEdicaoNotaAvulsa::LeParcelasCorridas()
+{
+    auto q = Consulta(SqlParcelas(), {{"SEQUENCIAL_NOTA_SAIDA", Valor("SEQUENCIAL_NOTA_SAIDA")}});
+    QStringList textos;
+    for (q->First(); !q->Eof(); q->Next())
+        textos << TextoCampo(*q, QStringLiteral("numero_titulo")) + QStringLiteral("  ") + TextoCampo(*q, QStringLiteral("data_vencimento")) +
+                      QStringLiteral("  ") + FormatFloat(QStringLiteral("###,###,##0.00"), NumeroCampo(*q, QStringLiteral("valor")));
+    corridas_ = PosicoesCorridas(textos, l.linhaParcelas, l.margemParcelas);
+}
+
 QStringList TEdicaoNotaAvulsa::FatiasDescricao(const QString& descricao) const
 {
+    if (l.descricaoInteira) return {descricao};
     const QString t = JuntaLinhas(ConverteTextoASCII(descricao));
     QStringList r{t.left(l.larguraDescricao)};
     for (int i = 1; i < l.fatiasDescricao && t.size() > i * l.larguraDescricao; ++i) r << t.mid(i * l.larguraDescricao, l.larguraDescricao);
@@ -313,7 +355,8 @@ std::vector<QStringList> TEdicaoNotaAvulsa::FatiasIcms() const
 {
     std::vector<QStringList> r;
     for (observacoesIcms_->First(); !observacoesIcms_->Eof(); observacoesIcms_->Next())
-        r.push_back(Fatias(TextoCampo(*observacoesIcms_, QStringLiteral("OBSERVACAO")), l.larguraObservacao, 3));
+        r.push_back(Fatias(TextoCampo(*observacoesIcms_, QStringLiteral("OBSERVACAO")),
+                           l.larguraObservacaoIcms > 0 ? l.larguraObservacaoIcms : l.larguraObservacao, 3));
     return r;
 }
 
@@ -377,11 +420,15 @@ void TEdicaoNotaAvulsa::CabecalhoNota()
     Em(rd, l.fone, Texto("FONE_CLIENTE"));
     Em(rd, l.uf, Texto("UF_CLIENTE"));
     Em(rd, l.inscricao, InscricaoCliente());
-    Em(rd, l.hora, Texto("HORA_SAIDA"));
+    if (l.hora.Usada()) Em(rd, l.hora, Texto("HORA_SAIDA"));
 }
 
 void TEdicaoNotaAvulsa::Parcelas()
 {
+    if (l.parcelasCorridas) {
+        for (const TParcelaCorrida& p : corridas_) rd.Imp(p.linha, p.coluna, p.texto);
+        return;
+    }
     auto q = Consulta(SqlParcelas(), {{"SEQUENCIAL_NOTA_SAIDA", Valor("SEQUENCIAL_NOTA_SAIDA")}});
     size_t n = 0;
     for (q->First(); !q->Eof() && n < l.parcelas.size(); q->Next(), ++n) {
@@ -404,12 +451,13 @@ void TEdicaoNotaAvulsa::AreaItens()
             if (coluna > 0) rd.Imp(linha, coluna, t);
         };
         const int linhaItem = linha;
-        imp(l.codigo, CE(TextoCampo(q, QStringLiteral("CODIGO_PRODUTO")), 7));
+        imp(l.codigo, CE(TextoCampo(q, QStringLiteral("CODIGO_PRODUTO")), l.larguraCodigo));
         imp(l.quantidade, CE(FormatFloat(QStringLiteral("00#.###"), NumeroCampo(q, QStringLiteral("QUANTIDADE"))), 7));
         imp(l.situacao, TextoCampo(q, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")));
         imp(l.unidade, TextoCampo(q, QStringLiteral("CODIGO_UNIDADE_MEDIDA")).left(3));
         imp(l.peso, CE(FormatFloat(QStringLiteral("#####.00"), NumeroCampo(q, QStringLiteral("PESO"))), 6));
-        imp(l.unitario, CE(FormatFloat(QStringLiteral("###,###,##0.0000"), NumeroCampo(q, QStringLiteral("VALOR_UNITARIO"))), 12));
+        imp(l.unitario, CE(FormatFloat(QStringLiteral("###,###,##0.0000"), NumeroCampo(q, QStringLiteral("VALOR_UNITARIO"))), l.larguraUnitario));
+        imp(l.classificacao, TextoCampo(q, QStringLiteral("Codigo_Classificacao")).left(4));
         imp(l.total, CE(Valor2(NumeroCampo(q, QStringLiteral("VALOR_TOTAL"))), 10));
         imp(l.icms, FormatFloat(QStringLiteral("#0.0"), NumeroCampo(q, QStringLiteral("ICMS"))));
         const QStringList fatias = FatiasDescricao(TextoCampo(q, QStringLiteral("DESCRICAO")));
@@ -443,8 +491,9 @@ void TEdicaoNotaAvulsa::AreaItens()
 void TEdicaoNotaAvulsa::TotaisTransporteVolumes()
 {
     const QString zero = QStringLiteral("0,00");
-    const QString c1[5] = {Valor2(Valor("BASE_ICMS")), Valor2(Valor("IMPOSTO_ICMS")), Valor2(Valor("BASE_ICMS_SUBSTITUICAO")),
-                           Valor2(Valor(l.colunaSubstituicao)), Valor2(Valor("TOTAL_PRODUTOS"))};
+    const QString c1[5] = {Valor2(Valor("BASE_ICMS")), Valor2(Valor("IMPOSTO_ICMS")),
+                           l.substituicao ? Valor2(Valor("BASE_ICMS_SUBSTITUICAO")) : zero,
+                           l.substituicao ? Valor2(Valor(l.colunaSubstituicao)) : zero, Valor2(Valor("TOTAL_PRODUTOS"))};
     const QString c2[5] = {Texto("TIPO_FRETE") == QLatin1String("2") ? Valor2(Valor("FRETE")) : zero, zero,
                            Valor2(Valor("DESPESAS_ACESSORIAS")), Valor2(Valor("VALOR_TOTAL_IPI")), Valor2(Valor("VALOR_TOTAL"))};
     for (int i = 0; i < 5; ++i) rd.Imp(l.linhaTotais1, l.colunasTotais[i], c1[i]);

@@ -33,13 +33,25 @@ struct TLayoutNotaAvulsa {
 
     // instalments in fixed slots
     std::vector<TParcelaAvulsa> parcelas;
+    // or flowing: one text per title from the block's first row, on to the right margin,
+    // the next text the text's length plus 10 further on (an invoice whose texts would
+    // reach the first item row is refused before its form)
+    bool parcelasCorridas = false;
+    int linhaParcelas = 18, margemParcelas = 146;
 
     // items: the first item row and the columns
     int primeiraLinhaItens = 22;
     int codigo = 6, descricao = 16, quantidade = 68, situacao = 78, unidade = 82, peso = 91, unitario = 104, total = 122, icms = 134;
     int larguraDescricao = 50, fatiasDescricao = 4;
+    // the description as the field gives it, on the item's row alone
+    bool descricaoInteira = false;
+    int larguraCodigo = 7, larguraUnitario = 12;
+    int classificacao = 0; // the item's classification code, first 4 characters
+    // the item's own unit, not the product's weight unit
+    bool unidadeDoItem = false;
     // remarks of the item area: the body remarks and each ICMS rule's remark
     int larguraObservacao = 122, colunaObservacao = 16, colunaObservacaoSeguinte = 11;
+    int larguraObservacaoIcms = 0; // 0: as the body remarks
     int limiarLinhaEmBranco = 19, colunaFrete = 16;
     int limite = 20;
 
@@ -47,6 +59,10 @@ struct TLayoutNotaAvulsa {
     int linhaTotais1 = 43, linhaTotais2 = 45;
     int colunasTotais[5] = {21, 46, 75, 101, 126};
     const char* colunaSubstituicao = "IMPOSTO_ICMS_SUBSTITUICAO";
+    // false: the head query has no ICMS substitution columns and their cells print "0,00"
+    bool substituicao = true;
+    // false: the head query has no departure time
+    bool horaSaida = true;
     TPosicaoAvulsa transportadora, tipoFrete, placa, cnpjTransportadora, enderecoTransportadora, cidadeTransportadora, ufTransportadora,
         inscricaoTransportadora, volumes, especie, pesoBruto, pesoLiquido;
     QString formatoPeso = QStringLiteral("###.00");
@@ -111,6 +127,13 @@ public:
     // The description as the items print it, in slices of the layout's width.
     QStringList FatiasDescricao(const QString& descricao) const;
     static QString CodigoNatureza(const QString& codigo);
+    // A flowing instalment text: number, two blanks, due date, two blanks, value.
+    struct TParcelaCorrida {
+        int linha = 0, coluna = 0;
+        QString texto;
+    };
+    // Where each title's flowing text goes.
+    static std::vector<TParcelaCorrida> PosicoesCorridas(const QStringList& textos, int linha, int margem);
     QString DocumentoCliente() const;
     QString InscricaoCliente() const;
     QString NumeroFormatado() const;
@@ -120,7 +143,9 @@ private:
     QStringList FatiasCorpo() const;
     std::vector<QStringList> FatiasIcms() const;
     bool FreteCif() const;
+    void LeParcelasCorridas();
 
     std::unique_ptr<TQuery> cabecalho_, itens_, observacoesIcms_;
     double numero_ = 0;
+    std::vector<TParcelaCorrida> corridas_;
 };

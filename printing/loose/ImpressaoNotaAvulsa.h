@@ -6,3 +6,4 @@ class TRDprint;
 
 void ImpressaoNotaAvulsaLayoutMerovinTresova(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaLayoutMerovinBrusvel(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaAvulsaDovrena(TComponent* owner, TRDprint* impressora);

@@ -67,7 +67,9 @@ void TTrabalhoEdicao::Executa(const TPaginaEdicao& pagina, const std::function<T
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {
             if (excede()) {
                 Conclui();
-                RecusaItens();
+                if (recusa.isEmpty()) RecusaItens();
+                MessageDlg(recusa, mtWarning, mbOK);
+                Abort();
             }
             if (temPagina_) rd.Novapagina();
             porDocumento();

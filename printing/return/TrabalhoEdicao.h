@@ -46,6 +46,9 @@ public:
     static double ProximaSequencia(double empresa);
     // "A nota possui mais itens que o permitido!" and the silent abort.
     [[noreturn]] static void RecusaItens();
+    // Set by `excede` when it refuses a document for another reason than its item lines:
+    // the message shown instead of the item-line one.
+    QString recusa;
 
 private:
     void Conclui();

@@ -267,3 +267,109 @@ TEST_F(AvulsaEmbutida, FewerThanNineteenLinesLeaveABlankRowBeforeTheFreight)
     EXPECT_TRUE(Em(1, 40, 16).isEmpty());
     EXPECT_TRUE(Em(1, 41, 16).startsWith(QStringLiteral("VENDA SOB. CLAUSULA CIF.")));
 }
+
+// ---- the Dovrena form ------------------------------------------------------------------------
+
+TEST_F(AvulsaEmbutida, TheDovrenaStatementsPrepareWithoutTimeOrSubstitutionAndWithTheItemsOwnUnit)
+{
+    TLayoutNotaAvulsa l;
+    l.horaSaida = false, l.substituicao = false, l.unidadeDoItem = true;
+    TEdicaoNotaAvulsa e(&contexto, &rd, l);
+    QStringList problemas;
+    for (const QString& sql : {e.SqlCabecalho(), e.SqlItens()})
+        for (const QString& x : conn->Check(sql)) problemas << x;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(e.SqlCabecalho().contains(QStringLiteral("HORA_SAIDA")));
+    EXPECT_FALSE(e.SqlCabecalho().contains(QStringLiteral("SUBSTITUICAO")));
+    EXPECT_FALSE(e.SqlItens().contains(QStringLiteral("CODIGO_UNIDADE_PESO")));
+}
+
+// Texts of 28 characters go four to a row at 1, 39, 77 and 115; a shorter one moves the
+// next by its own length; the fifth starts the next row.
+TEST(ParcelasCorridas, TextsFlowToTheRightMarginAndOnToTheNextRow)
+{
+    const QString t28(28, QLatin1Char('x'));
+    const auto p = TEdicaoNotaAvulsa::PosicoesCorridas({t28, t28, t28, t28, t28, QStringLiteral("curto"), t28}, 18, 146);
+    const std::vector<std::pair<int, int>> esperado{{18, 1}, {18, 39}, {18, 77}, {18, 115}, {19, 1}, {19, 39}, {19, 54}};
+    ASSERT_EQ(p.size(), esperado.size());
+    for (size_t i = 0; i < p.size(); ++i) {
+        EXPECT_EQ(p[i].linha, esperado[i].first) << i;
+        EXPECT_EQ(p[i].coluna, esperado[i].second) << i;
+    }
+    EXPECT_TRUE(TEdicaoNotaAvulsa::PosicoesCorridas({}, 18, 146).empty());
+}
+
+// The head without the time, six titles flowing over two rows, the long description whole
+// on the item's row at column 9 with the item's own unit, the remarks at column 9, the
+// freight after the blank row, "0,00" in both substitution cells, the carrier and volumes.
+TEST_F(AvulsaEmbutida, TheDovrenaFormPrintsFlowingInstalmentsAndOneRowItems)
+{
+    executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = 'CX'"));
+    Avulsa(9301, 4301, 2, 6, 15, QStringLiteral("ENTREGAR PELA MANHA"));
+    rd.UsaGerenciadorImpr = false;
+    Imprime("ex_ImpressaoNotaAvulsaDovrena");
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_TRUE(rd.UsaGerenciadorImpr);
+    EXPECT_EQ(rd.TamanhoQteLinhas, 66);
+    EXPECT_EQ(rd.TamanhoQteLPP, Seis);
+    EXPECT_EQ(Em(1, 4, 96), QStringLiteral("XX"));
+    EXPECT_EQ(Em(1, 4, 128), QStringLiteral("004301"));
+    EXPECT_EQ(Em(1, 12, 96), QStringLiteral("33.666.999/0001-27"));
+    EXPECT_EQ(Em(1, 18, 1), QStringLiteral("4301-1  11/01/2027  100,00"));
+    EXPECT_EQ(Em(1, 18, 37), QStringLiteral("4301-2  12/01/2027  200,00"));
+    EXPECT_EQ(Em(1, 18, 73), QStringLiteral("SEMTRACO  13/01/2027  300,00"));
+    EXPECT_EQ(Em(1, 18, 111), QStringLiteral("4301-4  14/01/2027  400,00"));
+    EXPECT_EQ(Em(1, 19, 1), QStringLiteral("4301-5  15/01/2027  500,00"));
+    EXPECT_EQ(Em(1, 22, 1), QStringLiteral("10010"));
+    EXPECT_EQ(Em(1, 22, 9), QString(120, QLatin1Char('P'))) << "the description whole on one row";
+    EXPECT_EQ(Em(1, 22, 93), QStringLiteral("KG")) << "the item's own unit";
+    EXPECT_TRUE(Em(1, 22, 68).isEmpty()) << "no quantity";
+    EXPECT_EQ(Em(1, 23, 9), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(Em(1, 24, 9), QStringLiteral("ENTREGAR PELA MANHA"));
+    EXPECT_EQ(Em(1, 25, 9), QStringLiteral("ICMS RECOLHIDO CONFORME O REGULAMENTO"));
+    EXPECT_TRUE(Em(1, 26, 11).isEmpty()) << "the blank row";
+    EXPECT_EQ(Em(1, 27, 11), QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 15,00"));
+    EXPECT_EQ(Em(1, 41, 85), QStringLiteral("0,00"));
+    EXPECT_EQ(Em(1, 41, 115), QStringLiteral("0,00"));
+    EXPECT_EQ(Em(1, 41, 140), QStringLiteral("500,00"));
+    EXPECT_EQ(Em(1, 50, 105), QStringLiteral("105,000"));
+    ComparaComOuro(QStringLiteral("dovrena"));
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Titulos(9301), (QStringList{"4301-1", "4301-2", "4301", "4301-4", "4301-5", "4301-6"}));
+}
+
+// Twelve items and the freight make thirteen lines, the freight right after the last item;
+// thirteen items print; fourteen are refused before their form, the ones before kept.
+TEST_F(AvulsaEmbutida, TheDovrenaLimitIsThirteenLines)
+{
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
+    Avulsa(9301, 4301, 12, 1, 15);
+    Avulsa(9302, 4302, 13, 1);
+    Avulsa(9303, 4303, 14, 1);
+    dialogs.Expect(QStringLiteral("A nota possui mais itens que o permitido!"));
+    EXPECT_THROW(Imprime("ex_ImpressaoNotaAvulsaDovrena"), EAbort);
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_TRUE(Em(1, 34, 11).startsWith(QStringLiteral("VENDA SOB. CLAUSULA CIF."))) << "no blank row at twelve lines";
+    EXPECT_EQ(Em(2, 34, 1), QStringLiteral("10010"));
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Situacao(9302), QStringLiteral("I"));
+    EXPECT_EQ(Situacao(9303), QStringLiteral("G"));
+    EXPECT_EQ(Titulos(9303), QStringList{"4303-1"});
+}
+
+// Sixteen titles fill rows 18 to 21; seventeen would reach the first item row: that
+// invoice is refused with a message before its form, the one before it printed and kept.
+TEST_F(AvulsaEmbutida, TheDovrenaRefusesInstalmentsThatWouldRunIntoTheItems)
+{
+    Avulsa(9301, 4301, 1, 16);
+    Avulsa(9311, 4302, 1, 17);
+    executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET VALOR = 1"));
+    dialogs.ExpectContaining(QStringLiteral("A nota 4302 tem mais parcelas do que cabem no formulário"));
+    EXPECT_THROW(Imprime("ex_ImpressaoNotaAvulsaDovrena"), EAbort);
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_TRUE(Em(1, 21, 1).startsWith(QStringLiteral("4301-13")));
+    EXPECT_TRUE(Em(1, 22, 1) == QStringLiteral("10010"));
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Situacao(9311), QStringLiteral("G"));
+    EXPECT_EQ(Titulos(9311).first(), QStringLiteral("4302-1"));
+}
