@@ -44,10 +44,6 @@ void ImpressaoNotaAvulsaDovrena(TComponent* owner, TRDprint* impressora)
 {
     static const TLayoutNotaAvulsa layout = LayoutDovrena();
     TEdicaoNotaAvulsa e(owner, impressora, layout);
-    e.Executa([&e] {
-        e.CabecalhoNota();
-        e.Parcelas();
-        e.AreaItens();
-        e.TotaisTransporteVolumes();
-    });
+    // The frame's standard form: this layout has no box, tax lines or classifications.
+    e.Executa();
 }
