@@ -250,7 +250,7 @@ void TEdicaoNotaDevolucao::Executa() { Executa([this] {
 
 void TEdicaoNotaDevolucao::Executa(const std::function<void()>& porNota)
 {
-    TPaginaEdicao pagina{l.linhas, l.colunas, l.lpp, l.fonte};
+    TPaginaEdicao pagina{l.linhas, l.colunas, l.lpp, l.fonte, l.gerenciador};
     TTrabalhoEdicao::Executa(
         pagina,
         [this]() -> TQuery& {
@@ -480,6 +480,7 @@ void TEdicaoNotaDevolucao::TotaisTransporteVolumes()
 
 void TEdicaoNotaDevolucao::Referencias()
 {
+    if (l.linhaReferencias <= 0) return;
     referencias_->Close();
     referencias_->ParamByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsFloat(Valor("ID_DEVOLUCAO_CLIENTE"));
     referencias_->Open();

@@ -42,6 +42,7 @@ struct TLayoutNotaDevolucao {
     int linhas = 96, colunas = 150;
     TLPP lpp = Oito;
     TFonteTamanho fonte = S20cpp;
+    bool gerenciador = false; // UsaGerenciadorImpr set to true
 
     // head
     TPosicaoDevolucao marca; // "XX"
@@ -77,7 +78,8 @@ struct TLayoutNotaDevolucao {
         cidadeTransportadora, ufTransportadora, inscricaoTransportadora;
     TPosicaoDevolucao volumes, especie, pesoBruto, pesoLiquido;
 
-    // returned invoices: the heading row, the last row and the column
+    // returned invoices: the heading row (0: the form has no such block), the last row
+    // and the column
     int linhaReferencias = 55, ultimaLinhaReferencias = 60, colunaReferencias = 5;
 };
 

@@ -12,6 +12,7 @@ void ImpressaoNotaDevolucaoMerovinWendaro(TComponent* owner, TRDprint* impressor
 void ImpressaoNotaDevolucaoMerovinColbera(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaDevolucaoHalderim(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaDevolucaoPemblo(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaDevolucaoDovrena(TComponent* owner, TRDprint* impressora);
 
 // The Merovin plants' forms: a return of company 4 goes to the Tresova form and one of
 // company 5 to the Brusvel form, each followed by the silent abort; any other company

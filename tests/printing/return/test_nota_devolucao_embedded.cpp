@@ -488,3 +488,56 @@ TEST_F(DevolucaoEmbutida, WendaroMovesTheLastItemOnWhenItsRemarksWouldNotFit)
     EXPECT_EQ(Em(2, 30, 10), QString(141, QLatin1Char('X')));
     EXPECT_EQ(Em(2, 32, 10), QString(18, QLatin1Char('X')));
 }
+
+// The Dovrena form: the head, the goods from row 22, the discount line at column 11, the
+// remarks after a blank row, the substitution cells "0,00", the insurance "0,00" and the
+// expenses each in its own cell, the carrier and volumes, and no returned-invoice block.
+TEST_F(DevolucaoEmbutida, TheDovrenaFormPrintsTheReturnWithTheExpensesBesideTheInsurance)
+{
+    Devolucao(1, 777, 1, {{1001, "PICANHA BOVINA RESFRIADA", 5, 1234.5, 10}, {1002, "ALCATRA BOVINA", 2, 80, 22.5}}, QStringLiteral("D"),
+              QStringLiteral("MERCADORIA AVARIADA NO TRANSPORTE"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR) VALUES (9200, 'PR', 2, 10)"));
+    rd.UsaGerenciadorImpr = false;
+    Imprime("ex_ImpressaoNotaDevolucaoDovrena");
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_TRUE(rd.UsaGerenciadorImpr);
+    EXPECT_EQ(rd.TamanhoQteLinhas, 66);
+    EXPECT_EQ(rd.TamanhoQteLPP, Seis);
+    EXPECT_EQ(Em(1, 4, 96), QStringLiteral("XX"));
+    EXPECT_EQ(Em(1, 4, 128), QStringLiteral("000777"));
+    EXPECT_EQ(Em(1, 9, 1), QStringLiteral("DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABE"));
+    EXPECT_EQ(Em(1, 22, 1), QStringLiteral(" 1001"));
+    EXPECT_EQ(Em(1, 22, 9), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(Em(1, 22, 97), QStringLiteral("1.234,500"));
+    EXPECT_EQ(Em(1, 22, 145), QStringLiteral("12,0"));
+    EXPECT_EQ(Em(1, 24, 11), QStringLiteral("DESCONTO PROMOCIONAL.....:  2.00%"));
+    EXPECT_EQ(Em(1, 26, 11), QStringLiteral("MERCADORIA AVARIADA NO TRANSPORTE"));
+    EXPECT_EQ(Em(1, 41, 85), QStringLiteral("0,00"));
+    EXPECT_EQ(Em(1, 41, 115), QStringLiteral("0,00"));
+    EXPECT_EQ(Em(1, 43, 19), QStringLiteral("7,25"));
+    EXPECT_EQ(Em(1, 43, 50), QStringLiteral("0,00")) << "the insurance stays readable";
+    EXPECT_EQ(Em(1, 43, 85), QStringLiteral("2,75"));
+    EXPECT_TRUE(Em(1, 43, 54).isEmpty());
+    EXPECT_EQ(Em(1, 46, 2), QStringLiteral("O PROPRIO"));
+    EXPECT_EQ(Em(1, 50, 105), QStringLiteral("1.234,500"));
+    for (const TRDChamada& c : gravador->Ultimo().paginas.at(0).chamadas)
+        EXPECT_FALSE(c.texto.startsWith(QStringLiteral("ENTRADA DEVOLUCAO"))) << "no returned-invoice block";
+    ComparaComOuro(QStringLiteral("dovrena"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/777"));
+}
+
+// 11 items and remarks of two slices (142 characters) make 13 lines and print; 12 items
+// with the same remarks make 14: refused before their page, the return before kept.
+TEST_F(DevolucaoEmbutida, TheDovrenaLimitIsThirteenLinesWithTheRemarkSlices)
+{
+    const QString duasFatias = QString(141, QLatin1Char('A')) + QLatin1Char('B');
+    Devolucao(1, 1601, 1, Itens(11), QStringLiteral("D"), duasFatias);
+    Devolucao(2, 1602, 1, Itens(12), QStringLiteral("D"), duasFatias);
+    dialogs.Expect(QStringLiteral("A nota possui mais itens que o permitido!"));
+    EXPECT_THROW(Imprime("ex_ImpressaoNotaDevolucaoDovrena"), EAbort);
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 34, 11), QString(141, QLatin1Char('A')));
+    EXPECT_EQ(Em(1, 35, 11), QStringLiteral("B"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1601"));
+    EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
+}
