@@ -68,9 +68,13 @@ Variant TF_eDoc::EntidadeUsuarioEdoc()
 void TF_eDoc::carregaPreferenciasImpressao()
 {
     ComboBoxImpressoras->Items().Clear();
-    ReabreConsulta(*Q_UsuarioPreferencias, {{"ID_ENTIDADE", EntidadeUsuarioEdoc()}});
-    if (Q_UsuarioPreferencias->IsEmpty()) Q_UsuarioPreferencias->Insert();
-    else Q_UsuarioPreferencias->Edit();
+    // Loaded again later in the same show: a user's new row, not yet written, is kept as it
+    // stands rather than begun anew (its key is taken once).
+    if (!(Q_UsuarioPreferencias->Active() && Q_UsuarioPreferencias->State() == dsInsert)) {
+        ReabreConsulta(*Q_UsuarioPreferencias, {{"ID_ENTIDADE", EntidadeUsuarioEdoc()}});
+        if (Q_UsuarioPreferencias->IsEmpty()) Q_UsuarioPreferencias->Insert();
+        else Q_UsuarioPreferencias->Edit();
+    }
     const TField& utiliza = Q_UsuarioPreferencias->FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC"));
     if (utiliza.IsNull() || utiliza.AsInteger() == 0) {
         CheckBoxUtilizarGerenciador->Checked(false);

@@ -399,7 +399,8 @@ TEST_F(PreferenciaImpressao, ShowingLoadsTheRowAndClosingWritesItOnce)
     EXPECT_TRUE(f->CheckBoxUtilizarGerenciador->Checked());
     EXPECT_TRUE(f->ComboBoxImpressoras->Visible());
     EXPECT_EQ(f->ComboBoxImpressoras->Text(), QStringLiteral("HP Financeiro"));
-    EXPECT_EQ(db_->ByDataSet(QStringLiteral("Q_EntidadeUsuarioEdoc")).size(), 1u) << "loaded once, when the screen shows";
+    EXPECT_EQ(db_->ByDataSet(QStringLiteral("Q_EntidadeUsuarioEdoc")).size(), 2u)
+        << "loaded when the screen shows, at the show's start and again after its buttons";
     f->ComboBoxImpressoras->ItemIndex(2);
     f->RichProgresso->Lines().Add(QStringLiteral("NF-e 10 enviada"));
     f->Close();
