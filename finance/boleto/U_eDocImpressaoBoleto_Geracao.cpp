@@ -5,7 +5,6 @@
 #include "finance/boleto/U_BoletoTelasEdoc.h"
 #include "finance/boleto/U_HomologacaoBoleto.h"
 #include "finance/boleto/U_MensagemNossoNumero.h"
-#include "finance/boleto/U_RelDivergenciaHomologacao.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -235,20 +234,19 @@ QString TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int Opca
     const QString localPagamento = gbBoleto.LocalPagamento.left(70);
     const std::array<QString, 8> linhas = LinhasInstrucao(observacao, gbBoleto.Instrucoes);
 
-    // Every boleto is checked: a homologated account whose parameters changed prints no
-    // boleto until the change is homologated again.
+    // The receivable screens check the account's homologated parameters; their divergences
+    // stop this title, and the titles list shows the report after its batch. The other
+    // callers (billing checks its accounts before it calls) run no check here, so the rows
+    // another run left in the divergence table never stop them.
     VDivergenciaHomologacao = false;
-    ValidaChaveHomologacao(*this);
-    if (ExisteDivergenciaHomologacao()) {
-        VDivergenciaHomologacao = true;
-        if (!ImpressaoBoletoPelaTelaTituloReceber) {
-            MessageDlg(QStringLiteral("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!"), mtError, mbOK);
-            TF_Rel_DivergenciaHomologacao rel(this);
-            rel.Pr_ImprimeDivergenciaHomologacao();
+    if (ImpressaoBoletoPelaTelaTituloReceber) {
+        ValidaChaveHomologacao(*this);
+        if (ExisteDivergenciaHomologacao()) {
+            VDivergenciaHomologacao = true;
+            resultado = false;
+            imprimeNoFim = false;
+            return QString();
         }
-        resultado = false;
-        imprimeNoFim = false;
-        return QString();
     }
 
     QStringList mensagem;
@@ -316,6 +314,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                 if (Operacao == QLatin1String("N") && !GerarNotificacaoEnvioBoleto(seq, envia)) {
                     imprimeNoFim = false;
                     resultado = false;
+                } else {
+                    resultado = true;
                 }
             }
         }

@@ -419,8 +419,9 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::TerminaLote(bool visualiza)
 {
     if (!ImpressaoBoletoPelaTelaTituloReceber) return;
     if (TF_Titulo_Receber_Novo_Detalhe* d = Detalhe()) {
-        // Once a boleto of the batch diverged, the batch keeps saying so.
-        d->vErroHomologacao = d->vErroHomologacao || F_eDocImpressaoBoleto->VDivergenciaHomologacao;
+        // The divergence table holds the last boleto's differences, so the flag follows the
+        // last boleto: the list opens the report only when that boleto diverged.
+        d->vErroHomologacao = F_eDocImpressaoBoleto->VDivergenciaHomologacao;
     }
     if (visualiza) Close();
     else B_Sair->Click();

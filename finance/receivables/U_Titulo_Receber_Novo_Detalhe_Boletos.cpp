@@ -245,7 +245,10 @@ QString RecusaTituloLote(TF_Titulo_Receber_Novo_Detalhe& d, const TDataSet& t)
     if (TemLinhasBoleto(d.Q_Baixa.SQL.Text(), "sequencial", chave)) throw Exception(kHistoricoRecebimento);
     if (TemLinhasBoleto(d.Q_InstrucaoValor.SQL.Text(), "sequencial_titulo_receber", chave)) throw Exception(kValorModificado);
     if (!recusa.isEmpty()) return recusa;
-    if (NumeroTituloBoleto(t, "SEQUENCIAL_CONTA_CORRENTE") <= 0) return QStringLiteral("Não foi informado a Conta Corrente no Título a Receber!");
+    if (NumeroTituloBoleto(t, "SEQUENCIAL_CONTA_CORRENTE") <= 0) {
+        d.vErroHomologacao = false;
+        return QStringLiteral("Não foi informado a Conta Corrente no Título a Receber!");
+    }
     const double especie = NumeroTituloBoleto(t, "ID_ESPECIE_COBRANCA");
     if (!VerificaHomologacaoBoleto(TextoTituloBoleto(t, "NUMERO_CONTA"), false, ContaBoletoTitulo(t), especie)) {
         d.vErroHomologacao = true;

@@ -248,6 +248,8 @@ TEST_F(GeracaoBoletoDemo, ComponenteDaContaAusenteEhUmErroClaroEGravadorRecebeOD
 TEST_F(GeracaoBoletoDemo, ContaEmHomologacaoGravaAChaveEAHistoria)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (5, 2, 2)"));
+    // The check belongs to the receivable screens.
+    tela->ImpressaoBoletoPelaTelaTituloReceber = true;
     dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"));
     ASSERT_TRUE(Gera());
     EXPECT_EQ(Um(QStringLiteral("SELECT HOMOLOGADO || '|' || VERSAO_CHAVE_BOLETO || '|' || USUARIO_CHAVE_BOLETO FROM NORVA_FIN.HOMOLOGACAO_BOLETO WHERE ID_HOMOLOGACAO_BOLETO = 5")),
@@ -265,24 +267,25 @@ TEST_F(GeracaoBoletoDemo, ContaEmHomologacaoGravaAChaveEAHistoria)
     // Homologated, then the daily interest changes: one divergence, no boleto.
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = '1' WHERE ID_HOMOLOGACAO_BOLETO = 5"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET PERCENTUAL_MORA_DIARIA = 0.5 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
-    tela->ImpressaoBoletoPelaTelaTituloReceber = true;
     EXPECT_FALSE(Gera(QStringLiteral("I"), true));
     EXPECT_TRUE(tela->VDivergenciaHomologacao);
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CAMPO_ALTERADO || '|' || VALOR_ANTIGO || '|' || VALOR_NOVO FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")),
               QStringList{QStringLiteral("Mora Diária|0,33|0,5")});
     EXPECT_EQ(Boletos(), 1) << "a divergent boleto is not stored";
 
-    // Outside the receivable screens the refusal is shown with the divergence report.
+    // Other callers (billing, the e-document screens) run no check: the divergence left in
+    // the table does not stop them, and the table is left as the last check wrote it.
     tela->ImpressaoBoletoPelaTelaTituloReceber = false;
-    dialogs.Expect(QStringLiteral("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!"));
-    modal.On(QStringLiteral("TF_Preview"), [](TForm&) { return mrOk; });
-    EXPECT_FALSE(Gera(QStringLiteral("I"), true));
-    EXPECT_EQ(Boletos(), 1);
+    EXPECT_TRUE(Gera(QStringLiteral("I"), true));
+    EXPECT_FALSE(tela->VDivergenciaHomologacao);
+    EXPECT_EQ(Boletos(), 2);
+    EXPECT_TRUE(ExisteDivergenciaHomologacao());
 
-    // Back to the homologated value: the boleto is generated again.
+    // Back to the homologated value: the title screen generates again.
+    tela->ImpressaoBoletoPelaTelaTituloReceber = true;
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET PERCENTUAL_MORA_DIARIA = 0.33 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
     EXPECT_TRUE(Gera(QStringLiteral("I"), true));
-    EXPECT_EQ(Boletos(), 2);
+    EXPECT_EQ(Boletos(), 3);
     EXPECT_FALSE(ExisteDivergenciaHomologacao());
 }
 
@@ -298,16 +301,35 @@ TEST_F(GeracaoBoletoDemo, ChaveVaziaOuComSeparadorEhDivergenciaDeQuantidade)
 
     // Recorded from today's parameters, then the payee's name gains a "|".
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL WHERE ID_HOMOLOGACAO_BOLETO = 5"));
-    tela->ImpressaoBoletoPelaTelaTituloReceber = false;
     dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"));
     ASSERT_TRUE(Gera(QStringLiteral("I"), true));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = '1' WHERE ID_HOMOLOGACAO_BOLETO = 5"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET NOME_CEDENTE = 'A|B' WHERE SEQUENCIAL_CONTA_CORRENTE = 2"));
-    tela->ImpressaoBoletoPelaTelaTituloReceber = true;
     dialogs.Expect(QStringLiteral("Houve Alteração na quantidade de registro que compõem a chave de homologação!"));
     EXPECT_FALSE(Gera(QStringLiteral("I"), true));
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR_ANTIGO || '|' || VALOR_NOVO FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")),
               QStringList{QStringLiteral("57|58")});
+}
+
+TEST_F(GeracaoBoletoDemo, BoletoArmazenadoReaproveitadoDepoisDeUmaDivergenciaDaOResultadoVerdadeiro)
+{
+    // Title 8000 diverges from its homologation; title 8001 has a stored boleto, which the
+    // run reuses: the run's answer is that of its last title.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE, HOMOLOGADO) "
+                                "VALUES (5, 2, 2, '1')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                                "ID_ESPECIE_COBRANCA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, VALOR, DATA_EMISSAO, DATA_VENCIMENTO) "
+                                "SELECT 8001, 'B-8001', CODIGO_EMPRESA, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, "
+                                "VALOR, DATA_EMISSAO, DATA_VENCIMENTO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, "
+                                "BOLETO_IMPRESSO, DATA_CRIACAO) VALUES (90, 8001, 'Tit8001.pdf', '%PDF-1.4', SYSDATE)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (10, 8001)"));
+    tela->ImpressaoBoletoPelaTelaTituloReceber = true;
+    tela->Faturamento = 1;
+    dialogs.Expect(QStringLiteral("Houve Alteração na quantidade de registro que compõem a chave de homologação!"));
+    EXPECT_TRUE(Gera());
+    EXPECT_TRUE(tela->VDivergenciaHomologacao) << "title 8000 was not generated";
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), QStringLiteral("0"));
 }
 
 // The divergence table holds the divergences of the last check, whoever ran it: clearing

@@ -399,6 +399,25 @@ TEST_F(AcoesBoletoDetalheDemo, BatchReplaysTheFirstChoices)
     EXPECT_FALSE(d.vErroHomologacao);
 }
 
+// The batch's homologation flag follows the last title checked: a title refused for its
+// missing homologation sets it, a later title without an account clears it again.
+TEST_F(AcoesBoletoDetalheDemo, BatchHomologationFlagFollowsTheLastTitle)
+{
+    demo.Executa("DELETE FROM NORVA_FIN.HOMOLOGACAO_BOLETO");
+    demo.Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET SEQUENCIAL_CONTA_CORRENTE = 0 WHERE SEQUENCIAL_TITULO_RECEBER = 8503");
+    titulos->B_PesquisaClick(nullptr);
+    for (double t : {8502.0, 8503.0}) Marca(t);
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    d.btnAtualizar->Enabled(true);
+    d.ImpressaoBoletoPelaTelaTituloReceber = true;
+    d.btnAtualizar->Click();
+    EXPECT_TRUE(modal.Shown().isEmpty());
+    ASSERT_EQ(Inconsistencias(8502).size(), 1);
+    EXPECT_TRUE(Inconsistencias(8502).first().startsWith(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta ")));
+    EXPECT_EQ(Inconsistencias(8503), QStringList{QStringLiteral("Não foi informado a Conta Corrente no Título a Receber!")});
+    EXPECT_FALSE(d.vErroHomologacao);
+}
+
 // ---- complementary and substitute boletos ------------------------------------------------
 
 namespace {
