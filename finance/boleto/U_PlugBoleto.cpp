@@ -504,8 +504,9 @@ void armazenarBoletoPdf(TComponent*, const TDadosBoleto& boleto, const QString& 
 namespace {
 
 // Asks for the PDF of the identifiers and returns the protocol of the print request.
-// A reply holding "FALHA" fails; for one title's consultation (`log` given) its boleto is
-// discarded first, so that the title can be registered again once it is corrected.
+// A reply holding "FALHA" fails, for one title's consultation (`log` given) as for a set:
+// the boletos asked for are discarded first and the user is warned, so that each title can
+// be registered again once it is corrected.
 QString SolicitaProtocoloPdf(TIdHTTP& http, const TServicosPlugBoleto& servicos, TDataSet& dados, const QStringList& ids,
                              tLogBoleto* log)
 {
@@ -513,10 +514,8 @@ QString SolicitaProtocoloPdf(TIdHTTP& http, const TServicosPlugBoleto& servicos,
     const QString resposta = http.Post(servicos.SolicitandoPDF(), CorpoPlugBoleto(corpo));
     if (log) log->json_retorno = resposta;
     if (resposta.contains(QLatin1String("FALHA"))) {
-        if (log) {
-            for (const QString& id : ids) descartarBoletoPlugBoleto(nullptr, dados, id);
-            MessageDlg(kBoletoFalha, mtWarning, mbOK);
-        }
+        for (const QString& id : ids) descartarBoletoPlugBoleto(nullptr, dados, id);
+        MessageDlg(kBoletoFalha, mtWarning, mbOK);
         throw Exception(resposta);
     }
     if (log && resposta.contains(QLatin1String("PROCESSANDO"))) log->mensagem = QStringLiteral("Impressão em processamento");

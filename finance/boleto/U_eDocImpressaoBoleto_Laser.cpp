@@ -10,6 +10,7 @@
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/ModuleSettings.h"
 
 void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(TObject*)
 {
@@ -75,12 +76,16 @@ void TF_eDocImpressaoBoleto::ConfiguraContaComponente(IComponenteBoleto& cbx)
     cbx.InicioNossoNumero = QStringLiteral("1");
     cbx.FimNossoNumero = QStringLiteral("4");
     cbx.ProximoNossoNumero = QStringLiteral("2");
-    // The component sends no mail in this use: its mail settings get no credentials.
+    // The component sends no mail in this use; its mail defaults still carry the user,
+    // password and image addresses the installation sets (empty unless set).
     TCbxPadroesBoletoEmail& mail = cbx.PadroesBoleto.PadroesBoletoEmail;
     mail.SMTP.Servidor = QStringLiteral("localhost");
     mail.SMTP.Porta = 25;
-    mail.SMTP.Usuario.clear();
-    mail.SMTP.Senha.clear();
+    mail.SMTP.Usuario = ModuleSettings::Value(QStringLiteral("cobrebemx/UsuarioEmail"), QString(), "NORVA_COBREBEMX_USUARIO_EMAIL");
+    mail.SMTP.Senha = ModuleSettings::Value(QStringLiteral("cobrebemx/SenhaEmail"), QString(), "NORVA_COBREBEMX_SENHA_EMAIL");
+    mail.URLImagensCodigoBarras =
+        ModuleSettings::Value(QStringLiteral("cobrebemx/URLImagensCodigoBarras"), QString(), "NORVA_COBREBEMX_URL_IMAGENS_CODIGO_BARRAS");
+    mail.URLLogotipo = ModuleSettings::Value(QStringLiteral("cobrebemx/URLLogotipo"), QString(), "NORVA_COBREBEMX_URL_LOGOTIPO");
     mail.PadroesEmail.Assunto = QStringLiteral("Boleto de Cobrança");
     mail.PadroesEmail.EmailFrom.Endereco = b.FieldByName(QStringLiteral("EMAIL_FINANCEIRO")).AsString().trimmed();
     mail.PadroesEmail.EmailFrom.Nome = b.FieldByName(QStringLiteral("NOME_EMPRESA")).AsString().trimmed();

@@ -234,11 +234,24 @@ TEST_F(GeracaoBoletoDemo, ComponenteDaContaAusenteEhUmErroClaroEGravadorRecebeOD
         g->Impressoes = &impressoes;
         return g;
     });
+    // The mail defaults come from the installation's settings.
+    qputenv("NORVA_COBREBEMX_USUARIO_EMAIL", "boletos");
+    qputenv("NORVA_COBREBEMX_SENHA_EMAIL", "s3nha");
+    qputenv("NORVA_COBREBEMX_URL_IMAGENS_CODIGO_BARRAS", "http://cbx.local/imagens/");
+    qputenv("NORVA_COBREBEMX_URL_LOGOTIPO", "http://cbx.local/logo.gif");
     EXPECT_THROW(Gera(), EAbort);
+    for (const char* v : {"NORVA_COBREBEMX_USUARIO_EMAIL", "NORVA_COBREBEMX_SENHA_EMAIL", "NORVA_COBREBEMX_URL_IMAGENS_CODIGO_BARRAS",
+                          "NORVA_COBREBEMX_URL_LOGOTIPO"})
+        qunsetenv(v);
     ASSERT_EQ(impressoes.size(), 1u);
     EXPECT_EQ(impressoes[0].PadroesBoleto.PadroesBoletoImpresso.ArquivoLogotipo, QStringLiteral("C:\\Imagens\\BannerCBX.gif"));
     EXPECT_EQ(impressoes[0].PadroesBoleto.PadroesBoletoImpresso.LayoutBoleto, QStringLiteral("CarnetReciboTopo"));
-    EXPECT_TRUE(impressoes[0].PadroesBoleto.PadroesBoletoEmail.SMTP.Senha.isEmpty());
+    const TCbxPadroesBoletoEmail& mail = impressoes[0].PadroesBoleto.PadroesBoletoEmail;
+    EXPECT_EQ(mail.SMTP.Servidor, QStringLiteral("localhost"));
+    EXPECT_EQ(mail.SMTP.Usuario, QStringLiteral("boletos"));
+    EXPECT_EQ(mail.SMTP.Senha, QStringLiteral("s3nha"));
+    EXPECT_EQ(mail.URLImagensCodigoBarras, QStringLiteral("http://cbx.local/imagens/"));
+    EXPECT_EQ(mail.URLLogotipo, QStringLiteral("http://cbx.local/logo.gif"));
     ASSERT_EQ(impressoes[0].Documentos.size(), 1u);
     EXPECT_EQ(impressoes[0].Documentos[0].NomeSacado, QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"));
     EXPECT_DOUBLE_EQ(impressoes[0].Documentos[0].ValorDocumento, 3145.0);

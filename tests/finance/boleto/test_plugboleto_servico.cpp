@@ -377,6 +377,19 @@ TEST_F(PlugBoletoDemo, PdfOfASet)
     ASSERT_EQ(shell->Comandos.size(), 1u);
     EXPECT_TRUE(shell->Comandos[0].Arguments.contains(f.fileName()));
 
+    // A print reply in "FALHA": the boleto asked for (the one the consultation knows) is
+    // discarded, the user warned, nothing opened.
+    servico.Responde("POST /hom/api/v1/boletos/impressao/lote", RespostaPlugBoleto(200, R"({"_dados":{"situacao":"FALHA"}})"));
+    servico.Responde("POST /hom/api/v1/boletos/descarta/lote", RespostaPlugBoleto(200, R"({"_dados":{"_sucesso":[]}})"));
+    servico.srv.Requests.clear();
+    dialogs.Expect(QStringLiteral("Atenção! Boleto em situação de Falha, por favor, verifique os dados do título."));
+    EXPECT_THROW(solicitarPdfPlugBoleto(nullptr, dados, QStringLiteral("Open"), pasta, log), Exception);
+    QStringList descartes;
+    for (const auto& r : servico.srv.Requests)
+        if (r.target == "/hom/api/v1/boletos/descarta/lote") descartes << QString::fromUtf8(r.body);
+    EXPECT_EQ(descartes, QStringList{QStringLiteral(R"(["Xyz1"])")});
+    EXPECT_EQ(shell->Comandos.size(), 1u);
+
     servico.Responde("GET /hom/api/v1/boletos", RespostaPlugBoleto(403, "{}"));
     dialogs.Expect(QStringLiteral("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. "));
     EXPECT_THROW(solicitarPdfPlugBoleto(nullptr, dados, QStringLiteral("Print"), pasta, log), EAbort);
