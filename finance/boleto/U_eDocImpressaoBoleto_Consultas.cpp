@@ -7,7 +7,8 @@ namespace {
 
 // The boleto data of the receivable titles: one row per open title of a boleto species,
 // with its account (the title's own, else its bank's default), correspondent account,
-// payer and payee. `viaNotas` gives the variant that reaches the titles only through
+// payer and payee; the discount is the boleto's value (as the value option chose it) times
+// the title's discount rate. `viaNotas` gives the variant that reaches the titles only through
 // their invoices and requires a bank.
 // The payer's address: the whole billing address when the client has one, else the main
 // one. Through the invoices a billing street is enough; otherwise the billing street and
@@ -42,14 +43,13 @@ QString TextoBoletoLaser(bool viaNotas)
         "WHERE R2.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER)");
     const QString cnpjCliente = viaNotas ? QStringLiteral("C.CGC") : QStringLiteral("NORVA.SO_NUMERO(C.CGC)");
     return QStringLiteral(
-               "SELECT /*PRG# 9070*/ T.*\n"
+               "SELECT /*PRG# 9070*/ T.*, ROUND(T.VALOR * NVL(T.DESCONTO, 0) / 100, 2) VALOR_DESCONTO\n"
                "  FROM (SELECT TR.SEQUENCIAL_TITULO_RECEBER,\n"
                "               NVL(DECODE(:OPCAO_VALOR, 0, TR.VALOR,\n"
                "                          1, NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TR.SEQUENCIAL_TITULO_RECEBER, DECODE(NVL(TR.CODIGO_INDICE, 1), 1, SYSDATE, :DATA_BASE)),\n"
                "                          NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(TR.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE)), 0) VALOR,\n"
                "               DECODE(:OPCAO_VALOR, 2, :DATA_BASE, DECODE(EC.IMPRESSAO_VENCIMENTO_FAT, 'O', TR.DATA_VENCIMENTO_ORIGINAL, TR.DATA_VENCIMENTO)) DATA_VENCIMENTO,\n"
                "               DECODE(SIGN(NVL(EC.DIAS_PROTESTO, 0)), 1, TO_CHAR(TR.DATA_VENCIMENTO + EC.DIAS_PROTESTO, 'DD/MM/YYYY')) DATA_PROTESTO,\n"
-               "               ROUND(NVL(TR.VALOR, 0) * NVL(TR.DESCONTO, 0) / 100, 2) VALOR_DESCONTO,\n"
                "               TO_CHAR(TR.DATA_VENCIMENTO, 'DDD') || SUBSTR(TO_CHAR(TR.DATA_VENCIMENTO, 'YYYY'), 4, 1) VENCIMENTO_JULIANO,\n"
                "               NORVA_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE(TR.CODIGO_BANCO, CC.CODIGO_CEDENTE || CC.DIGITO_CEDENTE) CODIGO_CEDENTE_FORMATADO,\n"
                "               DECODE(B.NUMERO_DOCUMENTO_BOLETO, 'P', TO_CHAR(P.NUMERO_PEDIDO), 'N', TO_CHAR(%1), TR.NUMERO_TITULO) NUMERO_TITULO,\n"

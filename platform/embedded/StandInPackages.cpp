@@ -1082,16 +1082,16 @@ void RegisterPackageFunctions(sqlite3* db)
                             {{QStringLiteral("I"), a[0]}});
         return Variant(QString::number(static_cast<qint64>(Num(rows[0], "N"))) + QStringLiteral(" VOL"));
     });
-    // ---- boleto generation worker: the open and the updated value of a title (the demo
-    // charges neither interest nor fines, so both are the value not yet settled) and the
-    // payee code as the remittance writes it (the code with its digit).
-    for (const char* rotina : {"NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO", "NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO"})
-        RegisterRoutine(db, QString::fromLatin1(rotina), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
-            if (a[0].IsNullOrEmpty()) return Variant(Null);
-            const auto rows = Q(h, QStringLiteral("SELECT VALOR FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T AND DATA_BAIXA IS NULL"),
-                                {{QStringLiteral("T"), a[0]}});
-            return rows.empty() ? Variant(0.0) : rows[0].value(QStringLiteral("VALOR"));
-        });
+    // ---- boleto generation worker: the open value of a title (the demo keeps no partial
+    // receipts, so it is the value not yet settled; the updated value, with its fine and
+    // interest, is among the settlement routines) and the payee code as the remittance
+    // writes it (the code with its digit).
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const auto rows = Q(h, QStringLiteral("SELECT VALOR FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T AND DATA_BAIXA IS NULL"),
+                            {{QStringLiteral("T"), a[0]}});
+        return rows.empty() ? Variant(0.0) : rows[0].value(QStringLiteral("VALOR"));
+    });
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         return a[1].IsNullOrEmpty() ? Variant(Null) : Variant(a[1].ToString().trimmed());
     });

@@ -33,6 +33,13 @@ void RegisterSettlementRoutines(sqlite3* db)
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_MORA"), 2, [](sqlite3* h, const std::vector<Variant>& a) {
         return ValorDoTitulo(h, "CASE WHEN TRUNC(:D) > DATA_VENCIMENTO THEN ROUND((TRUNC(:D) - DATA_VENCIMENTO) * NVL(MORA_DIARIA, 0), 2) ELSE 0 END", a);
     });
+    // The updated value: the value with the fine and the interest due at the date.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO"), 2, [](sqlite3* h, const std::vector<Variant>& a) {
+        return ValorDoTitulo(h,
+                             "VALOR + CASE WHEN TRUNC(:D) > DATA_VENCIMENTO THEN ROUND(VALOR * NVL(MULTA, 0) / 100, 2) + "
+                             "ROUND((TRUNC(:D) - DATA_VENCIMENTO) * NVL(MORA_DIARIA, 0), 2) ELSE 0 END",
+                             a);
+    });
     // Charging instructions: the demo lets every user give every instruction; what is
     // open of a title is its value while it is not settled.
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO"), 1, [](sqlite3*, const std::vector<Variant>& a) {

@@ -589,6 +589,34 @@ TEST_F(GeracaoBoletoDemo, TextoPelasNotasPreparaEFaturamentoSemTitulosNaoRecusa)
     EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR")).AsFloat(), 3145.0);
 }
 
+// The boleto's discount is its value, as the value option chose it, times the title's
+// discount rate, in both texts.
+TEST_F(GeracaoBoletoDemo, DescontoSegueOValorDaOpcao)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET DESCONTO = 10, DATA_VENCIMENTO = SYSDATE - 30, MORA_DIARIA = 5 "
+                                "WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (9, 5000)"));
+    tela->Faturamento = 1;
+    ASSERT_TRUE(Gera()); // prepares the texts
+    for (const auto& [texto, trecho] : {std::pair{tela->sql_boleto_laser, QStringLiteral("CRITERIO-00")},
+                                        std::pair{tela->sql_boleto_avulso, QStringLiteral("CRITERIO-01")}}) {
+        for (int opcao : {0, 2}) {
+            TQuery q(QStringLiteral("Data_Base"));
+            q.SQL.Text(texto);
+            HabilitaTrechosSQL(q, {QStringLiteral("TITULO"), QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
+            HabilitaTrechosSQL(q, {trecho}, true);
+            q.ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(opcao);
+            q.ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(demo.Hoje());
+            q.Open();
+            ASSERT_FALSE(q.Eof()) << trecho.toStdString();
+            const double valor = q.FieldByName(QStringLiteral("VALOR")).AsFloat();
+            if (opcao == 2) EXPECT_GT(valor, 3145.0) << "the updated value carries the interest";
+            EXPECT_NEAR(q.FieldByName(QStringLiteral("VALOR_DESCONTO")).AsFloat(), std::round(valor * 10.0) / 100.0, 0.005)
+                << trecho.toStdString() << " option " << opcao;
+        }
+    }
+}
+
 TEST_F(GeracaoBoletoDemo, TelaNativaNaAbaNFSeGeraOsTitulosDaChave10)
 {
     // Key 10 holds title 8000; no invoice is under key 9.
