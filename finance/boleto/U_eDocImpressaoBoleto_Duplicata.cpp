@@ -2,7 +2,6 @@
 // invoices under key 8: one band per duplicata holding its two copies.
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "platform/core/Format.h"
-#include "platform/print/Extenso.h"
 #include "platform/report/PPReport.h"
 #include "shell/routines/U_NORVA_BD.h"
 
@@ -17,6 +16,7 @@ QString RamoDuplicata(bool pelaNota)
                "SELECT C.RAZAO_SOCIAL NOME_SACADO, C.ENDERECO ENDERECO_SACADO, C.CIDADE CIDADE_SACADO, C.UF UF_SACADO, C.CEP CEP_SACADO,\n"
                "       NORVA.FORMATA_CNPJ(C.CGC) CNPJ_SACADO, C.INSCRICAO_ESTADUAL IE_SACADO,\n"
                "       NS.NOTA_SAIDA, NS.VALOR_TOTAL VALOR_FATURA, TR.NUMERO_TITULO NUMERO_DUPLICATA, %1 VALOR_DUPLICATA,\n"
+               "       NORVA.EXTENSO(%1) EXTENSO,\n"
                "       TR.DATA_VENCIMENTO, NS.DATA_EMISSAO, TR.DESCONTO, TR.DATA_DESCONTO,\n"
                "       E.RAZAO_SOCIAL NOME_EMPRESA, E.ENDERECO ENDERECO_EMPRESA, E.CIDADE || ' - ' || E.TELEFONE CIDADE_EMPRESA,\n"
                "       E.CGC CNPJ_EMPRESA, E.INSCRICAO_ESTADUAL IE_EMPRESA\n"
@@ -100,7 +100,7 @@ void TF_eDocImpressaoBoleto::MontaRelatorioDuplicata()
         auto* extenso = det->Create<TRpLabel>(0, y + 55, 190, 5);
         extenso->Name = QStringLiteral("ppLabelExtenso%1").arg(via + 1);
         extenso->OnPrint = [this](TRpPrintable*, QString& v) {
-            v = QStringLiteral("**") + ValorPorExtenso(Q_Duplicata.FieldByName(QStringLiteral("VALOR_DUPLICATA")).AsFloat()) + QStringLiteral("**");
+            v = QStringLiteral("**") + Q_Duplicata.FieldByName(QStringLiteral("EXTENSO")).AsString().trimmed() + QStringLiteral("**");
         };
         auto* aceite = det->Create<TRpLabel>(0, y + 61, 190, 10);
         aceite->Name = QStringLiteral("ppLabelReconhecimento%1").arg(via + 1);

@@ -5,6 +5,7 @@
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/PlsqlRunner.h"
 #include "platform/embedded/SqliteFunctions.h"
+#include "platform/print/Extenso.h"
 #include <QtCore/QRandomGenerator>
 #include <algorithm>
 #include <cmath>
@@ -1091,6 +1092,11 @@ void RegisterPackageFunctions(sqlite3* db)
         const auto rows = Q(h, QStringLiteral("SELECT VALOR FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T AND DATA_BAIXA IS NULL"),
                             {{QStringLiteral("T"), a[0]}});
         return rows.empty() ? Variant(0.0) : rows[0].value(QStringLiteral("VALOR"));
+    });
+    // The amount in words of the duplicatas, in reais.
+    RegisterRoutine(db, QStringLiteral("NORVA.EXTENSO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        return Variant(ValorPorExtenso(a[0].ToDouble()));
     });
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         return a[1].IsNullOrEmpty() ? Variant(Null) : Variant(a[1].ToString().trimmed());

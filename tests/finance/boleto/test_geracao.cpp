@@ -642,6 +642,8 @@ TEST_F(GeracaoBoletoDemo, DuplicataPadraoTemAsDuasViasDeCadaTitulo)
     ASSERT_FALSE(tela->Q_Duplicata.IsEmpty());
     EXPECT_EQ(tela->Q_Duplicata.FieldByName(QStringLiteral("NUMERO_DUPLICATA")).AsString(), QStringLiteral("1500-1"));
     EXPECT_DOUBLE_EQ(tela->Q_Duplicata.FieldByName(QStringLiteral("VALOR_DUPLICATA")).AsFloat(), 3145.0);
+    // The amount in words is the database's.
+    EXPECT_EQ(tela->Q_Duplicata.FieldByName(QStringLiteral("EXTENSO")).AsString(), QStringLiteral("três mil cento e quarenta e cinco reais"));
     tela->ppRpDuplicata->Prepare();
     const QStringList textos = tela->ppRpDuplicata->Pages().front().Texts();
     EXPECT_TRUE(textos.contains(QStringLiteral("1ª Via")));
