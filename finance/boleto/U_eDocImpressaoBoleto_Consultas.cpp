@@ -61,7 +61,7 @@ QString TextoBoletoLaser(bool viaNotas)
                "               DECODE(NVL(B.TIPO_NUMERACAO_BOLETO, 'B'), 'B', NVL(B.CODIGO_CEDENTE, CC.CODIGO_CEDENTE), CC.CODIGO_CEDENTE) CODIGO_CEDENTE,\n"
                "               DECODE(NVL(B.TIPO_NUMERACAO_BOLETO, 'B'), 'B', NVL(B.DIGITO_CEDENTE, CC.DIGITO_CEDENTE), CC.DIGITO_CEDENTE) DIGITO_CEDENTE,\n"
                "               CC.CODIGO_EMPRESA_BANCO, CC.IDENTIFICACAO_EMPRESA_COBRANCA, CC.CODIGO_CONVENIO_PAGAMENTO,\n"
-               "               CC.CODIGO_OPERACAO OPERACAO_DAYCOVAL, CC.CODIGO_CEDENTE CODIGO_CEDENTE_DAYCOVAL, CC.DIGITO_CEDENTE DIGITO_CEDENTE_DAYCOVAL,\n"
+               "               %10,\n"
                "               CC.NOME_BENEFICIARIO, NVL(CC.CIP, '000') CIP, CC.USO_BANCO_COBRANCA, CC.IMPRIME_DIGITO_VERIFICADOR,\n"
                "               CC.NOSSO_NUMERO_REGRA_PADRAO, CC.ACEITE_COBRANCA, NVL(CC.BOLETO_RESPONSABILIDADE, 'B') BOLETO_RESPONSABILIDADE,\n"
                "               CC.LINHA_DIGITAVEL_RECIB_PAGADOR, NVL(CC.UTILIZA_COBREBEMX, 0) UTILIZA_COBREBEMX,\n"
@@ -98,7 +98,7 @@ QString TextoBoletoLaser(bool viaNotas)
                "               NORVA_FIS.EMPRESA E,\n"
                "               NORVA_FIN.CLIENTE C,\n"
                "               NORVA_VEN.PARAMETROS PV,\n"
-               "               NORVA_VEN.PEDIDO P\n"
+               "               NORVA_VEN.PEDIDO P%11\n"
                "         WHERE EC.ID_ESPECIE_COBRANCA = TR.ID_ESPECIE_COBRANCA\n"
                "           AND EC.TIPO = 'CO'\n"
                "           AND TR.DATA_BAIXA IS NULL\n"
@@ -108,7 +108,7 @@ QString TextoBoletoLaser(bool viaNotas)
                "           AND BCR.CODIGO_BANCO (+) = CCR.CODIGO_BANCO\n"
                "           AND E.CODIGO_EMPRESA (+) = TR.CODIGO_EMPRESA\n"
                "           AND C.CODIGO_CLIENTE (+) = TR.CODIGO_CLIENTE\n"
-               "           AND PV.CODIGO_EMPRESA (+) = TR.CODIGO_EMPRESA\n"
+               "           AND PV.CODIGO_EMPRESA (+) = TR.CODIGO_EMPRESA\n%12"
                "           AND P.SEQUENCIAL_PEDIDO (+) = (SELECT MIN(R3.SEQUENCIAL_PEDIDO) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R3\n"
                "                                           WHERE R3.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER)) T\n"
                " WHERE 1 = 1\n"
@@ -122,7 +122,13 @@ QString TextoBoletoLaser(bool viaNotas)
              viaNotas ? QString()
                       : QStringLiteral("\n                   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.INSTRUCAO_BANCO IB WHERE IB.CODIGO_INSTRUCAO_COBRANCA = IC.CODIGO_INSTRUCAO_COBRANCA"
                                        "\n                                      AND IB.CODIGO_BANCO = TR.CODIGO_BANCO AND IB.NAO_ENVIAR = 1)"))
-        .arg(EnderecoPagador(viaNotas), viaNotas ? QStringLiteral("TR") : QStringLiteral("P"));
+        .arg(EnderecoPagador(viaNotas), viaNotas ? QStringLiteral("TR") : QStringLiteral("P"),
+             // Daycoval's operation and payee code: through the invoices the account's
+             // charging parameters; otherwise the account's own columns.
+             viaNotas ? QStringLiteral("PCB.OPERACAO_DAYCOVAL, PCB.CODIGO_CEDENTE_DAYCOVAL, PCB.DIGITO_CEDENTE_DAYCOVAL")
+                      : QStringLiteral("CC.CODIGO_OPERACAO OPERACAO_DAYCOVAL, CC.CODIGO_CEDENTE CODIGO_CEDENTE_DAYCOVAL, CC.DIGITO_CEDENTE DIGITO_CEDENTE_DAYCOVAL"),
+             viaNotas ? QStringLiteral(",\n               NORVA_FIN.PARAMETROS_COBRANCA PCB") : QString(),
+             viaNotas ? QStringLiteral("           AND PCB.SEQUENCIAL_CONTA_CORRENTE (+) = CC.SEQUENCIAL_CONTA_CORRENTE\n") : QString());
 }
 
 void Texto(TQuery& q, const QString& sql) { q.SQL.Text(sql); }

@@ -617,6 +617,34 @@ TEST_F(GeracaoBoletoDemo, DescontoSegueOValorDaOpcao)
     }
 }
 
+// Daycoval's operation and payee code: the account's own columns in the titles' text,
+// the account's charging parameters in the text through the invoices.
+TEST_F(GeracaoBoletoDemo, OperacaoECedenteDaycovalDeCadaTexto)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_OPERACAO = '77' WHERE SEQUENCIAL_CONTA_CORRENTE = 2"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PARAMETROS_COBRANCA (SEQUENCIAL_CONTA_CORRENTE, OPERACAO_DAYCOVAL, CODIGO_CEDENTE_DAYCOVAL, "
+                                "DIGITO_CEDENTE_DAYCOVAL) VALUES (2, '501', '998877', '4')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (9, 5000)"));
+    tela->Faturamento = 1;
+    ASSERT_TRUE(Gera()); // prepares the texts
+    const auto daycoval = [this](const QString& texto, const QString& trecho) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(texto);
+        HabilitaTrechosSQL(q, {QStringLiteral("TITULO"), QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
+        HabilitaTrechosSQL(q, {trecho}, true);
+        q.ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(0);
+        q.ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(demo.Hoje());
+        q.Open();
+        EXPECT_FALSE(q.Eof());
+        return QStringList{q.FieldByName(QStringLiteral("OPERACAO_DAYCOVAL")).AsString(), q.FieldByName(QStringLiteral("CODIGO_CEDENTE_DAYCOVAL")).AsString(),
+                           q.FieldByName(QStringLiteral("DIGITO_CEDENTE_DAYCOVAL")).AsString()};
+    };
+    EXPECT_EQ(daycoval(tela->sql_boleto_laser, QStringLiteral("CRITERIO-00")),
+              (QStringList{QStringLiteral("77"), QStringLiteral("54321"), QStringLiteral("8")}));
+    EXPECT_EQ(daycoval(tela->sql_boleto_avulso, QStringLiteral("CRITERIO-01")),
+              (QStringList{QStringLiteral("501"), QStringLiteral("998877"), QStringLiteral("4")}));
+}
+
 TEST_F(GeracaoBoletoDemo, TelaNativaNaAbaNFSeGeraOsTitulosDaChave10)
 {
     // Key 10 holds title 8000; no invoice is under key 9.
