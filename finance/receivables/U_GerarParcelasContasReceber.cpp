@@ -37,14 +37,15 @@ const char* const kSQLDuplicado =
     " WHERE NUMERO_TITULO = :NUMERO_TITULO AND CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
     "   AND SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO AND TRUNC(DATA_EMISSAO) = TRUNC(:DATA_EMISSAO)\n"
     "   AND CODIGO_CLIENTE = :CODIGO_CLIENTE";
-// What an instalment copies of its source. Settlement fields and the bank's number stay
-// out: a new instalment is open and gets "." as bank number, as any new title.
+// What an instalment copies of its source, unchanged; every other column takes the
+// table's default.
 const char* const kColunasCopiadas[] = {
     "SEQUENCIAL_COBRANCA", "SEQUENCIAL_NOTA_SAIDA", "SEQUENCIAL_TRANSPORTADORA", "CODIGO_EMPENHO", "CODIGO_CLIENTE",
-    "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_REPRESENTANTE", "CODIGO_EMPRESA", "SEQUENCIAL_TITULO_ANTERIOR", "SEQUENCIAL_BORDERO",
-    "DATA_EMISSAO", "VALOR", "MULTA", "MORA_DIARIA", "DESCONTO", "DATA_DESCONTO", "ORIGEM", "JUSTIFICATIVA", "COMISSAO",
-    "TERMO_RESPONSABILIDADE", "USUARIO_REABERTURA", "DATA_REABERTURA", "DATA_COMISSAO", "ABATIMENTO", "DESPESAS", "NUMERO_COBRANCA",
-    "NUMERO_RECNO_DATAFLEX", "SEQUENCIAL_AD", "CODIGO_INDICE", "CODIGO_BANCO", "SEQUENCIAL_CONTA_CORRENTE", "BANCO_CORRESPONDENTE",
+    "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_TIPO_BAIXA", "CODIGO_REPRESENTANTE", "CODIGO_EMPRESA", "SEQUENCIAL_TITULO_ANTERIOR",
+    "SEQUENCIAL_BORDERO", "DATA_EMISSAO", "VALOR", "MULTA", "MORA_DIARIA", "DESCONTO", "DATA_DESCONTO", "DATA_BAIXA", "VALOR_RECEBIDO",
+    "ORIGEM", "JUSTIFICATIVA", "USUARIO_BAIXA", "COMISSAO", "TERMO_RESPONSABILIDADE", "USUARIO_REABERTURA", "DATA_REABERTURA",
+    "NUMERO_TITULO_BANCO", "DATA_COMISSAO", "ABATIMENTO", "DESPESAS", "NUMERO_COBRANCA", "NUMERO_RECNO_DATAFLEX",
+    "CODIGO_REPRESENTANTE_BAIXA", "SEQUENCIAL_AD", "CODIGO_INDICE", "CODIGO_BANCO", "SEQUENCIAL_CONTA_CORRENTE", "BANCO_CORRESPONDENTE",
     "OBSERVACAO", "DATA_LUCRO_PERDA", "CODIGO_INDICE_LUCRO_PERDA", "VALOR_LUCRO_PERDA", "ID_CONTRATO", "ID_ESPECIE_COBRANCA",
     "CODIGO_EMPRESA_LOCAL", "CODIGO_CLIENTE_EMITENTE", "CODIGO_OBJETO_CUSTO"};
 
@@ -55,9 +56,9 @@ QString SQLInsereParcela()
     const QString lista = colunas.join(QStringLiteral(", "));
     return QStringLiteral("BEGIN\n"
                           "  INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL,\n"
-                          "         NUMERO_TITULO_BANCO, %1)\n"
+                          "         %1)\n"
                           "  SELECT :SEQUENCIAL_NOVO, :NUMERO_TITULO, TO_DATE(:VENCIMENTO, 'DD/MM/YYYY'), TO_DATE(:VENCIMENTO, 'DD/MM/YYYY'),\n"
-                          "         '.', %1\n"
+                          "         %1\n"
                           "    FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_ORIGEM;\n"
                           "END;")
         .arg(lista);
@@ -188,26 +189,16 @@ void TF_GerarParcelasContasReceber::B_OKClick(TObject*)
     TDateTime vencimento(titulo.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).AsFloat());
     const bool projecao = AdrockRadioGroup1->ItemIndex() == 1;
     const int dias = projecao ? StrToInt(Edit2->Text().trimmed()) : 0;
-    // 7. Every instalment in one transaction: a clash or a failure leaves none.
+    // 7. Each instalment is committed as it is made: a clash or a failure stops the run and
+    // the instalments made before it stay.
     const auto origem = Consulta(QString::fromUtf8(kSQLOrigem), {{"SEQUENCIAL_TITULO_RECEBER", titulo.FieldValues(QStringLiteral("CHAVE"))}});
     const TNumeroParcela numero =
         DivideNumeroParcela(TextoCampo(*origem, QStringLiteral("NUMERO_TITULO")), TextoCampo(*origem, QStringLiteral("SEPARADOR_SUFIXO_PARCELA")));
     int contador = numero.ProximoContador();
-    double ultima = 0;
-    TOwnTransaction tx(origem->Database());
-    try {
-        for (int i = 1; i <= novas; ++i, ++contador) {
-            if (projecao) vencimento = IncDay(vencimento, dias);
-            CriaParcela(*origem, contador, numero.prefixo, FormatDateTime(QStringLiteral("dd/mm/yyyy"), vencimento));
-            ultima = v_new_sequencial;
-        }
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        v_new_sequencial = 0;
-        throw;
+    for (int i = 1; i <= novas; ++i, ++contador) {
+        if (projecao) vencimento = IncDay(vencimento, dias);
+        CriaParcela(*origem, contador, numero.prefixo, FormatDateTime(QStringLiteral("dd/mm/yyyy"), vencimento));
     }
-    v_new_sequencial = ultima;
     // 8. Done.
     MessageDlg(QStringLiteral("Parcelas geradas com sucesso !"), mtWarning, mbOK);
     if (Edit1->CanFocus()) ActiveControl(Edit1);
@@ -217,6 +208,7 @@ void TF_GerarParcelasContasReceber::CriaParcela(TQuery& origem, int contador, co
 {
     // The new key and number.
     const double chave = Numero(ValorSQL(QString::fromUtf8(kSQLNovoSequencial), {}));
+    v_new_sequencial = chave;
     v_numero_titulo = FormataNumeroTituloReceber(prefixo, QString(), QString(), NumeroCampo(origem, QStringLiteral("CODIGO_EMPRESA")), contador);
     // The same number, customer, emission, species and company may not exist twice.
     const std::vector<std::pair<QString, Variant>> chaveNegocio{
@@ -229,7 +221,19 @@ void TF_GerarParcelasContasReceber::CriaParcela(TQuery& origem, int contador, co
         Recusa(QStringLiteral("Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data emissão, "
                                        "espécie e empresa!"),
                         mtWarning);
-    InsereClausulaIn(33, Variant(chave));
-    Executa(SQLInsereParcela(), {{"SEQUENCIAL_NOVO", chave}, {"NUMERO_TITULO", QString(v_numero_titulo)}, {"VENCIMENTO", vencimento}, {"SEQUENCIAL_ORIGEM", detalhe_.MainTable->FieldValues(QStringLiteral("CHAVE"))}});
-    v_new_sequencial = chave;
+    // The key for the list and the copy, committed together (inside a caller's transaction
+    // they stay with it).
+    TOwnTransaction tx(origem.Database());
+    try {
+        InsereClausulaIn(33, Variant(chave));
+        Executa(SQLInsereParcela(), {{"SEQUENCIAL_NOVO", chave},
+                                     {"NUMERO_TITULO", QString(v_numero_titulo)},
+                                     {"VENCIMENTO", vencimento},
+                                     {"SEQUENCIAL_ORIGEM", detalhe_.MainTable->FieldValues(QStringLiteral("CHAVE"))}});
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        v_new_sequencial = 0;
+        throw;
+    }
 }

@@ -222,13 +222,14 @@ TEST(DetalheTituloEmbutido, CommissionTransferListsTheDestinationsOfHandingOverC
     }
 }
 
-TEST(DetalheTituloEmbutido, AnInstalmentIsAnOpenCopyOfItsSource)
+TEST(DetalheTituloEmbutido, AnInstalmentCopiesItsSourceUnchanged)
 {
     DemoEmbutido demo;
     demo.Executa(QStringLiteral(
         "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_EMISSAO,"
-        " DATA_VENCIMENTO, DATA_BAIXA, VALOR_RECEBIDO, USUARIO_BAIXA, NUMERO_TITULO_BANCO, CODIGO_EMPENHO, ORIGEM)"
-        " VALUES (8801, 1, 101, '77/1', 250, SYSDATE - 3, SYSDATE + 10, SYSDATE, 250, 'NORVA', '000123', 15, 'D')"));
+        " DATA_VENCIMENTO, DATA_BAIXA, VALOR_RECEBIDO, USUARIO_BAIXA, NUMERO_TITULO_BANCO, CODIGO_EMPENHO, ORIGEM, CODIGO_TIPO_BAIXA,"
+        " CODIGO_REPRESENTANTE_BAIXA)"
+        " VALUES (8801, 1, 101, '77/1', 250, SYSDATE - 3, SYSDATE + 10, SYSDATE, 250, 'NORVA', '000123', 15, 'D', 4, 7)"));
     QString bloco;
     for (const auto& [nome, sql] : TF_GerarParcelasContasReceber::Instrucoes())
         if (nome == QLatin1String("insere parcela")) bloco = sql;
@@ -239,8 +240,10 @@ TEST(DetalheTituloEmbutido, AnInstalmentIsAnOpenCopyOfItsSource)
     q.ParamByName(QStringLiteral("VENCIMENTO")).AsString(QStringLiteral("10/02/2025"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_ORIGEM")).AsFloat(8801);
     q.ExecSQL();
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || CODIGO_CLIENTE || '|' || NUMERO_TITULO_BANCO || '|' ||"
-                                          " NVL(TO_CHAR(DATA_BAIXA), 'aberto') || '|' || NVL(TO_CHAR(VALOR_RECEBIDO), '-') || '|' ||"
-                                          " TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8802")),
-              QStringList{QStringLiteral("77/2|250|101|.|aberto|-|10/02/2025")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT N.NUMERO_TITULO || '|' || N.VALOR || '|' || N.CODIGO_CLIENTE || '|' || N.NUMERO_TITULO_BANCO || '|' ||"
+                                          " DECODE(N.DATA_BAIXA, O.DATA_BAIXA, 'mesma baixa', 'outra') || '|' || N.VALOR_RECEBIDO || '|' ||"
+                                          " N.USUARIO_BAIXA || '|' || N.CODIGO_TIPO_BAIXA || '|' || N.CODIGO_REPRESENTANTE_BAIXA || '|' ||"
+                                          " TO_CHAR(N.DATA_VENCIMENTO, 'DD/MM/YYYY') FROM NORVA_FIN.TITULO_RECEBER N, NORVA_FIN.TITULO_RECEBER O"
+                                          " WHERE N.SEQUENCIAL_TITULO_RECEBER = 8802 AND O.SEQUENCIAL_TITULO_RECEBER = 8801")),
+              QStringList{QStringLiteral("77/2|250|101|000123|mesma baixa|250|NORVA|4|7|10/02/2025")});
 }
