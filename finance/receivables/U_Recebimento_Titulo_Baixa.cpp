@@ -299,14 +299,18 @@ void TF_Recebimento_Titulo::EntregaBaixaDireta()
     if (editor->Tag() == 1) GravaRecebimentoFatura();
 }
 
-// The settlement row as the editor left it; an account the user left empty is stored
-// as no account.
+// The settlement row as the editor left it. Its numbers go as numbers: an account code
+// (or amount) the user left empty is written as 0.
 void TF_Recebimento_Titulo::GravaRecebimentoFatura()
 {
     TQuery& w = Q_Recebimento_Titulo;
     TValores valores;
     for (const char* c : {"SEQUENCIAL_TITULO_RECEBER", "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1",
-                          "ACRESCIMO2", "DESCONTO1", "DESCONTO2", "DATA", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2", "OBSERVACAO"}) {
+                          "ACRESCIMO2", "DESCONTO1", "DESCONTO2", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2"}) {
+        const Variant v = w.FieldByName(QLatin1String(c)).Value();
+        valores.emplace_back(QLatin1String(c), Variant(v.IsNullOrEmpty() ? 0.0 : v.ToDouble()));
+    }
+    for (const char* c : {"DATA", "OBSERVACAO"}) {
         const Variant v = w.FieldByName(QLatin1String(c)).Value();
         valores.emplace_back(QLatin1String(c), v.IsNullOrEmpty() ? Variant(Null) : v);
     }

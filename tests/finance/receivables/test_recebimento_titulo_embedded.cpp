@@ -284,8 +284,8 @@ TEST_F(RecebimentoEmbutido, ACashSettlementProposesWritesAndTakesTheTitleOutOfTh
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER || '/' || CODIGO_TIPO_BAIXA || '/' || VALOR_BRUTO || '/' || VALOR_LIQUIDO"
                                           " || '/' || ACRESCIMO1 || '/' || CONTA_ACRESCIMO1 || '/' || NVL(CONTA_DESCONTO1, -1) || '/' || OBSERVACAO"
                                           " FROM NORVA_FIN.RECEBIMENTO_FATURA")),
-              QStringList{QStringLiteral("8601/3/100/107/7/701/-1/PAGO NO CAIXA")})
-        << "net amount = gross + additions as the entry form left it; the empty account is no account";
+              QStringList{QStringLiteral("8601/3/100/107/7/701/0/PAGO NO CAIXA")})
+        << "net amount = gross + additions as the entry form left it; the empty account code is written as 0";
     EXPECT_EQ(Numeros(tela.Q_Titulo_Aberto), QStringList{QStringLiteral("R-2")}) << "the settled title left the list";
     EXPECT_EQ(tela.Q_Recebimento_Titulo.SQL.Text(), tela.sql_anterior);
 }
