@@ -133,7 +133,8 @@ QString TF_Titulo_Receber_Novo::LinhaCsv(const TDataSet& t)
 
 QString TF_Titulo_Receber_Novo::ArquivoCsv(const QString& escolhido)
 {
-    return escolhido.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? escolhido : escolhido + QStringLiteral(".csv");
+    // The name as chosen with ".csv" after it, also when it already ends in it.
+    return escolhido + QStringLiteral(".csv");
 }
 
 std::vector<std::pair<QString, QString>> TF_Titulo_Receber_Novo::InstrucoesRelatorios()

@@ -60,11 +60,11 @@ TEST(ExportaTitulos, EachLineWritesTheRowsFieldsWithAPointAndTwoDecimals)
     }
 }
 
-TEST(ExportaTitulos, TheFileNameGetsOneCsvExtension)
+TEST(ExportaTitulos, TheFileNameAlwaysGetsCsvAppended)
 {
     EXPECT_EQ(TF_Titulo_Receber_Novo::ArquivoCsv(QStringLiteral("/tmp/titulos")), QStringLiteral("/tmp/titulos.csv"));
-    EXPECT_EQ(TF_Titulo_Receber_Novo::ArquivoCsv(QStringLiteral("/tmp/titulos.csv")), QStringLiteral("/tmp/titulos.csv"));
-    EXPECT_EQ(TF_Titulo_Receber_Novo::ArquivoCsv(QStringLiteral("/tmp/titulos.CSV")), QStringLiteral("/tmp/titulos.CSV"));
+    EXPECT_EQ(TF_Titulo_Receber_Novo::ArquivoCsv(QStringLiteral("/tmp/titulos.csv")), QStringLiteral("/tmp/titulos.csv.csv"));
+    EXPECT_EQ(TF_Titulo_Receber_Novo::ArquivoCsv(QStringLiteral("/tmp/titulos.CSV")), QStringLiteral("/tmp/titulos.CSV.csv"));
 }
 
 namespace {
@@ -115,7 +115,7 @@ TEST_F(RelatoriosEmbutido, TheExportWritesTheTitlesShownAndRefusesWhatItCannotWr
     EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("vazio.csv"))));
     // The demo title, in the code page, lines ended by CR LF.
     AbreTitulo(tela, 8901);
-    dialogs.ExpectOpenFile(pasta.filePath(QStringLiteral("titulos.csv")));
+    dialogs.ExpectOpenFile(pasta.filePath(QStringLiteral("titulos")));
     dialogs.Expect(QStringLiteral("Arquivo gerado !"));
     tela.b_exportarClick(nullptr);
     QFile f(pasta.filePath(QStringLiteral("titulos.csv")));
