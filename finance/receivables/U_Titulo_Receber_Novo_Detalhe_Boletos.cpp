@@ -94,8 +94,7 @@ bool OfereceGerarBoleto(TF_Titulo_Receber_Novo_Detalhe& d)
     return true;
 }
 
-// A boleto file written to the temporary folder for a mail, removed again when the mail
-// is done with it: the notification keeps its own copy of the bytes.
+// A boleto file written to the temporary folder for a mail; it stays there after the mail.
 class TArquivoBoletoEnvio {
 public:
     TArquivoBoletoEnvio(const QString& nome, const QByteArray& conteudo) : caminho_(PastaTemporaria() + nome)
@@ -106,7 +105,6 @@ public:
             throw Exception(QStringLiteral("Não foi possível gravar o arquivo do boleto \"%1\".").arg(caminho_));
         }
     }
-    ~TArquivoBoletoEnvio() { QFile::remove(caminho_); }
     TArquivoBoletoEnvio(const TArquivoBoletoEnvio&) = delete;
     TArquivoBoletoEnvio& operator=(const TArquivoBoletoEnvio&) = delete;
     const QString& Caminho() const { return caminho_; }

@@ -593,7 +593,7 @@ TEST_F(AcoesBoletoDetalheDemo, BoletoRunOverMarkedTitles)
 // ---- mail, Serasa/PEFIN, assignor and the tab's buttons -------------------------------------
 
 // "Envia": without a boleto it offers to issue one; with boletos it mails the newest one,
-// whose file is written to the temporary folder only for the mail, with the title's
+// whose file is written to the temporary folder (where it stays), with the title's
 // placeholders and the company's automatic text.
 TEST_F(AcoesBoletoDetalheDemo, EnviaMailsTheNewestBoleto)
 {
@@ -651,7 +651,8 @@ TEST_F(AcoesBoletoDetalheDemo, EnviaMailsTheNewestBoleto)
     d.btnEnvia->Click();
     EXPECT_EQ(modal.Shown().size(), 1);
     EXPECT_FALSE(caminho.isEmpty());
-    EXPECT_FALSE(QFile::exists(caminho)) << "the mail's copy of the boleto is removed";
+    EXPECT_TRUE(QFile::exists(caminho)) << "the mail's copy of the boleto stays in the temporary folder";
+    QFile::remove(caminho);
 }
 
 namespace {
