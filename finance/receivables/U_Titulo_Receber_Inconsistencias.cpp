@@ -27,6 +27,9 @@ TF_Titulo_Receber_Inconsistencias::TF_Titulo_Receber_Inconsistencias(TF_Titulo_R
                  {{QStringLiteral("DS_Inconsistencias"), &DS_Inconsistencias}})
         .BIND_MEMBER(cxGrid1)
         .BIND_MEMBER(cxGrid1DBTableView1);
+    // The rows alternate between the grid's even and odd content styles.
+    cxGrid1DBTableView1->Styles.ContentEven = clWindow;
+    cxGrid1DBTableView1->Styles.ContentOdd = RGB(244, 244, 244);
     B_Novo->Visible(false);
     B_Grava->Visible(false);
     OnShow = [this](TObject* s) { FormShow(s); };

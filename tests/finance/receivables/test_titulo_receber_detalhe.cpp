@@ -262,4 +262,5 @@ TEST_F(DetalheTitulo, TheInconsistencyListShowsTheCurrentTitlesMessagesInOrder)
     ASSERT_NE(mensagem, nullptr);
     EXPECT_EQ(mensagem->Properties.Kind, ceMemo);
     EXPECT_TRUE(mensagem->Properties.ReadOnly);
+    EXPECT_NE(i.cxGrid1DBTableView1->Styles.ContentEven, i.cxGrid1DBTableView1->Styles.ContentOdd) << "the rows alternate";
 }
