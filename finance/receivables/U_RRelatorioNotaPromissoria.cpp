@@ -25,6 +25,13 @@ TRpLabel* Rotulo(TRpBand* banda, double left, double top, const QString& texto, 
     l->Caption = texto;
     return l;
 }
+// A line of the given width (report units) at a position of the band.
+TRpShape* Linha(TRpBand* banda, double left, double top, double width, TRpShapeType tipo)
+{
+    auto* l = banda->Create<TRpShape>(left * U, top * U, width * U, 1 * U);
+    l->Shape = tipo;
+    return l;
+}
 TRpDBText* Campo(TRpBand* banda, double left, double top, double width, const char* campo)
 {
     auto* t = Poe<TRpDBText>(banda, left, top, width);
@@ -76,9 +83,12 @@ void TF_RRelatorioNotaPromissoria::MontaNota()
     DetailBand1 = QuickRep.AddBand(rbDetail);
     DetailBand1->Name = QStringLiteral("DetailBand1");
     DetailBand1->Height = 299 * U;
-    DetailBand1->Frame = true;
     DetailBand1->BeforePrint = [this](TRpBand* b, bool& p) { DetailBand1BeforePrint(b, p); };
     TRpBand* d = DetailBand1;
+    // Framed at the top and both sides, with an inner rectangle.
+    Linha(d, 0, 0, 718, qrsHorLine);
+    d->Create<TRpShape>(0, 0, 718 * U, 299 * U)->Shape = qrsRightAndLeft;
+    d->Create<TRpShape>(4 * U, 4 * U, 710 * U, 291 * U)->Shape = qrsRectangle;
     Rotulo(d, 404, 12, QStringLiteral("Vencimento"), 70);
     Campo(d, 477, 12, 22, "dia_vencimento")->Alignment = taCenter;
     Rotulo(d, 502, 12, QStringLiteral("de"), 18);
@@ -102,6 +112,9 @@ void TF_RRelatorioNotaPromissoria::MontaNota()
     Rotulo(d, 14, 75, QStringLiteral("Ao (s)"), 38);
     QRLabelData1 = Rotulo(d, 54, 75, QStringLiteral("linha1 do extenso do dia"), 649);
     QRLabelData2 = Rotulo(d, 14, 96, QStringLiteral("linha2 do extenso do dia"), 380);
+    // The due date in words stands over dotted lines.
+    Linha(d, 54, 90, 649, qrsHorLine)->PenStyle = Qt::DotLine;
+    Linha(d, 14, 111, 380, qrsHorLine)->PenStyle = Qt::DotLine;
     Rotulo(d, 400, 96, QStringLiteral("pagarei por esta única via de NOTA PROMISSÓRIA"), 305)->Alignment = taRightJustify;
     Rotulo(d, 14, 117, QStringLiteral("ao"), 18);
     Campo(d, 34, 117, 370, "razao_social_empresa");
@@ -118,8 +131,7 @@ void TF_RRelatorioNotaPromissoria::MontaNota()
     Rotulo(d, 14, 244, QStringLiteral("CPF/CNPJ:"), 70);
     Campo(d, 88, 244, 150, "cgc_cliente");
     Campo(d, 248, 244, 180, "rg_cliente");
-    auto* assinatura = d->Create<TRpShape>(436 * U, 263 * U, 265 * U, 1 * U);
-    (void)assinatura;
+    Linha(d, 436, 263, 265, qrsHorLine); // the issuer's signature
     Rotulo(d, 14, 265, QStringLiteral("Endereço:"), 60);
     Campo(d, 77, 265, 620, "endereco_cliente");
 }

@@ -340,6 +340,7 @@ void TRpShape::Emit(TRpContext& ctx, double bandTop)
         it.r = QRectF(a, b);
         it.pen = PenColor;
         it.penWidth = PenWidth;
+        it.penStyle = PenStyle;
         ctx.page->Items.push_back(it);
     };
     switch (Shape) {
@@ -360,6 +361,7 @@ void TRpShape::Emit(TRpContext& ctx, double bandTop)
         it.r = r;
         it.pen = PenColor;
         it.penWidth = PenWidth;
+        it.penStyle = PenStyle;
         it.brush = BrushColor;
         ctx.page->Items.push_back(it);
         return;
@@ -970,6 +972,7 @@ void TRpReport::RenderPage(QPainter& p, int pagina, double dpi) const
         case TRpItem::Line: {
             QPen pen(it.pen);
             pen.setWidthF(std::max(1.0, it.penWidth * k));
+            pen.setStyle(it.penStyle);
             p.setPen(pen);
             p.drawLine(QPointF(it.r.left() * k, it.r.top() * k), QPointF(it.r.right() * k, it.r.bottom() * k));
             break;
@@ -980,6 +983,7 @@ void TRpReport::RenderPage(QPainter& p, int pagina, double dpi) const
             else {
                 QPen pen(it.pen);
                 pen.setWidthF(std::max(1.0, it.penWidth * k));
+                pen.setStyle(it.penStyle);
                 p.setPen(pen);
             }
             p.setBrush(it.brush.isValid() ? QBrush(it.brush) : QBrush(Qt::NoBrush));

@@ -91,6 +91,7 @@ struct TRpItem {
     bool wordWrap = false;
     QColor pen = Qt::black;
     double penWidth = 0.2; // mm
+    Qt::PenStyle penStyle = Qt::SolidLine;
     QColor brush;          // invalid: no fill
     QImage image;
     bool stretch = true;
@@ -252,6 +253,7 @@ public:
     TRpShapeType Shape = qrsRectangle;
     double PenWidth = 0.2; // mm
     QColor PenColor = Qt::black;
+    Qt::PenStyle PenStyle = Qt::SolidLine; // Qt::DotLine for a dotted line
     QColor BrushColor; // invalid: hollow
     void Emit(TRpContext& ctx, double bandTop) override;
 };

@@ -916,6 +916,15 @@ TEST_F(RecebimentoEmbutido, TwoKeysPrintTwoNotesWithTheirSettledTitles)
     EXPECT_EQ(textos.count(QStringLiteral("Nota Promissória referente ao(s) Título(s) :")), 2) << "on the first line under each note";
     EXPECT_TRUE(textos.contains(QStringLiteral("290,00"))) << "the settled title's net amount";
     EXPECT_FALSE(textos.contains(QStringLiteral("NOTA PROMISSÓRIA"))) << "the note carries no heading of its own";
+    // Each note: the two dotted lines under the due date, its inner rectangle.
+    int pontilhadas = 0, retangulos = 0;
+    for (const TRpPage& p : nota.QuickRep.Pages())
+        for (const TRpItem& it : p.Items) {
+            pontilhadas += it.kind == TRpItem::Line && it.penStyle == Qt::DotLine;
+            retangulos += it.kind == TRpItem::Rect && std::abs(it.r.width() - 710 * 25.4 / 96) < 0.1;
+        }
+    EXPECT_EQ(pontilhadas, 4);
+    EXPECT_EQ(retangulos, 2);
 }
 
 #include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
