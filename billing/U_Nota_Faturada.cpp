@@ -9,6 +9,7 @@
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Receituarios.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -254,6 +255,10 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
     Q_Receituario.SQL.Text(SqlReceituarios(QString(),
                                            QStringLiteral("   AND E.ID_EMISSAO_RECEITUARIO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)")));
     F_Faturamento_Nota_Saida = new TF_Faturamento_Nota_Saida(*this);
+    // The receivable-title window reads whether this screen and its entry window are open,
+    // and the current invoice's row.
+    TF_Titulo_Receber_Novo_Detalhe::LeEntradaNotaSaida = [] { return F_Nota_Faturada && F_Nota_Faturada->F_Faturamento_Nota_Saida; };
+    TF_Titulo_Receber_Novo_Detalhe::LeNotaFaturada = []() -> const TDataSet* { return F_Nota_Faturada ? &F_Nota_Faturada->Q_Nota_Fiscal : nullptr; };
     Grid = DBGrid1;
     sql_impressao = Q_Imprime_Nota.SQL.Text();
 

@@ -371,6 +371,7 @@ const QStringList kOrigensSemMensalidades{QStringLiteral("Diversos"), QStringLit
 
 std::function<bool()> TF_Titulo_Receber_Novo_Detalhe::LeTituloDevolucao;
 std::function<const TDataSet*()> TF_Titulo_Receber_Novo_Detalhe::LeNotaFaturada;
+std::function<bool()> TF_Titulo_Receber_Novo_Detalhe::LeEntradaNotaSaida;
 std::function<const TDataSet*()> TF_Titulo_Receber_Novo_Detalhe::LeNotaAvulsa;
 
 bool TF_Titulo_Receber_Novo_Detalhe::titulo_devolucao() { return LeTituloDevolucao && LeTituloDevolucao(); }
@@ -547,13 +548,6 @@ std::vector<TQuery*> TF_Titulo_Receber_Novo_Detalhe::Consultas()
 std::vector<TUpdateSQL*> TF_Titulo_Receber_Novo_Detalhe::Atualizacoes()
 {
     return {&Upd_Instrucao, &Upd_Observacao, &Upd_Comentario, &updTituloReceberBoleto, &Upd_BoletoSerasa};
-}
-
-bool TF_Titulo_Receber_Novo_Detalhe::EntradaNotaAberta() const
-{
-    for (const TComponent* c = tela_.Owner(); c; c = c->Owner())
-        if (c->Name() == QLatin1String("F_Faturamento_Nota_Saida")) return true;
-    return false;
 }
 
 bool TF_Titulo_Receber_Novo_Detalhe::UtilizaAcademico() const { return AdrockDBRadioGroup1->Items().Count() == 7; }

@@ -209,9 +209,11 @@ public:
     static std::function<const TDataSet*()> LeNotaAvulsa;
     const TDataSet* NotaFaturadaAberta() const { return LeNotaFaturada ? LeNotaFaturada() : nullptr; }
     const TDataSet* NotaAvulsaAberta() const { return LeNotaAvulsa ? LeNotaAvulsa() : nullptr; }
-    // True while the invoice entry window (F_Faturamento_Nota_Saida) owns this title's
-    // screen: only then may a title of origin "F" be keyed, or a billed amount changed.
-    bool EntradaNotaAberta() const;
+    // Whether the outgoing-invoice entry window (F_Faturamento_Nota_Saida) exists; the
+    // billed-invoice unit, which creates it, installs the reader. Only then may a title of
+    // origin "F" be keyed, or a billed amount changed.
+    static std::function<bool()> LeEntradaNotaSaida;
+    bool EntradaNotaAberta() const { return LeEntradaNotaSaida && LeEntradaNotaSaida(); }
 
     // ---- operations ----
     bool UtilizaAcademico() const;

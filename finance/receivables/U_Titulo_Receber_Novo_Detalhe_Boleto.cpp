@@ -195,7 +195,10 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(TCo
     B_Envia->OnClick = Handler(this, &TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick);
     OnShow = Handler(this, &TF_Titulo_Receber_Novo_Detalhe_Boleto::FormShow);
     if (TF_Titulo_Receber_Novo_Detalhe* d = Detalhe()) d->vMostrouTelaImpressaoBoleto = false;
+    // Owned by this form and published as the worker's shared instance for the screens
+    // that read it.
     F_eDocImpressaoBoleto = new TF_eDocImpressaoBoleto(this);
+    ::F_eDocImpressaoBoleto = F_eDocImpressaoBoleto;
     DoCreate();
 }
 

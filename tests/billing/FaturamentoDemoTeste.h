@@ -11,8 +11,6 @@ inline void FaturaRomaneioCorrenteDemo(TF_Faturamento& f, DialogScript& dialogs)
     f.Q_Romaneio.FieldByName(QStringLiteral("SELECAO_EDOC")).AsInteger(1);
     f.Q_Romaneio.Post();
     dialogs.Expect(QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
-    dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
-    dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
     dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
     f.b_faturar->Click();
 }

@@ -43,7 +43,6 @@ TEST(EmbeddedBoleto, TheBilledDemoTitlePrintsTheBoletoTheRunStored)
         f.cbAptosFaturar->Checked(true);
         f.b_executaClick(nullptr);
         ASSERT_TRUE(f.Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
-        // The demo account is still in homologation: each boleto records its key.
         FaturaRomaneioCorrenteDemo(f, dialogs);
     }
 

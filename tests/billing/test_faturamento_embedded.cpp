@@ -213,10 +213,8 @@ TEST_F(EmbeddedBilling, BillsTheDemoLoadListIntoInvoicesAndTitles)
     ASSERT_EQ(f.QtdRomaneiosSelecionados(), 1);
 
     dialogs.Expect(QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
-    // The demo orders are charged by boleto through an account still in homologation:
-    // each of the two boletos records its key and says so.
-    dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
-    dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
+    // The demo orders are charged by boleto; billing checks its accounts before the worker
+    // runs, which checks no homologation of its own for billing.
     dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
     f.b_faturar->Click();
 

@@ -156,8 +156,6 @@ TEST(DemoRoad, TheFiveStepsOfTheBillingRoadThroughTheModulesExports)
         EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("TIPO_ROMANEIO")).AsString(), QStringLiteral("A"));
         // 3: "Faturar".
         dialogs.Expect(QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
-        dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
-        dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
         dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
         f.b_faturar->Click();
         EXPECT_EQ(ValoresNoBanco(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R"), romaneio),

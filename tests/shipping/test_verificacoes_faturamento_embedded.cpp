@@ -164,9 +164,6 @@ TEST_F(VerificacoesEmbutidas, TheDemoLoadListIsCheckedReleasedJustifiedAndBilled
         return mrNone;
     });
     dialogs.Expect(QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
-    // The demo boletos go through an account still in homologation: one notice each.
-    dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
-    dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
     dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
     f.b_faturar->Click();
 

@@ -87,6 +87,7 @@ TEST(BoletoTitulo, RemittanceTypeRoutes)
 // else the account's own.
 TEST_F(BoletoTituloDemo, RemittanceTypeOfTheTitle)
 {
+    EXPECT_EQ(::F_eDocImpressaoBoleto.get(), form->F_eDocImpressaoBoleto) << "the form's worker is the shared instance";
     EXPECT_EQ(form->tipoRemessaTitulo(), QStringLiteral("CO"));
     demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
     EXPECT_EQ(form->tipoRemessaTitulo(), QStringLiteral("PM"));

@@ -103,6 +103,24 @@ TEST_F(DetalheTitulo, TheLayoutFollowsTheOriginAndTheUsersRight)
     }
 }
 
+// A billed title's amount opens while the outgoing-invoice entry window exists, whoever
+// opened the title window.
+TEST_F(DetalheTitulo, ABilledAmountOpensWhileTheInvoiceEntryWindowExists)
+{
+    titulo[QStringLiteral("ORIGEM")] = QStringLiteral("F");
+    script.alterarTitulo = QStringLiteral("1");
+    struct Limpa {
+        ~Limpa() { TF_Titulo_Receber_Novo_Detalhe::LeEntradaNotaSaida = nullptr; }
+    } limpa;
+    for (bool aberta : {false, true}) {
+        SCOPED_TRACE(aberta);
+        TF_Titulo_Receber_Novo_Detalhe::LeEntradaNotaSaida = [aberta] { return aberta; };
+        bool valor = !aberta;
+        Mostra([&](TF_Titulo_Receber_Novo_Detalhe& d) { valor = !d.DBEdit4->ReadOnly(); });
+        EXPECT_EQ(valor, aberta);
+    }
+}
+
 TEST_F(DetalheTitulo, AHandKeyedTitleInTheApprovalWorkflowOpensLockedWhateverTheRight)
 {
     script.alterarTitulo = QStringLiteral("1");
