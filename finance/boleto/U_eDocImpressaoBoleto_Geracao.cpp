@@ -234,10 +234,11 @@ QString TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int Opca
     const QString localPagamento = gbBoleto.LocalPagamento.left(70);
     const std::array<QString, 8> linhas = LinhasInstrucao(observacao, gbBoleto.Instrucoes);
 
-    // The receivable screens check the account's homologated parameters; their divergences
-    // stop this title, and the titles list shows the report after its batch. The other
-    // callers (billing checks its accounts before it calls) run no check here, so the rows
-    // another run left in the divergence table never stop them.
+    // The receivable screens check the account's homologated parameters: a divergence
+    // refuses this title (the batch records the refusal as the title's inconsistency and
+    // the titles list shows the divergence report after it). The other callers (billing
+    // checks its accounts before it calls) run no check here, so the rows another run left
+    // in the divergence table never stop them.
     VDivergenciaHomologacao = false;
     if (ImpressaoBoletoPelaTelaTituloReceber) {
         ValidaChaveHomologacao(*this);
@@ -245,7 +246,7 @@ QString TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int Opca
             VDivergenciaHomologacao = true;
             resultado = false;
             imprimeNoFim = false;
-            return QString();
+            Reporta(QStringLiteral("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!"));
         }
     }
 

@@ -445,6 +445,8 @@ TEST_F(EntradaNotaListas, APackersHandKeyedTitleTakesTheInvoiceValueAndTheNextNu
     // The save rules read the species' key again from its code.
     db->OnContaining(QStringLiteral("SELECT SEQUENCIAL_ESPECIE_TITULO FROM NORVA_FIN.ESPECIE_TITULO")).Returns({"VALOR"}, {{8.0}});
     db->OnContaining(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER")).Affects(1);
+    // The saved title is linked to the billed-invoice screen's current invoice.
+    db->OnContaining(QStringLiteral("UPDATE NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER")).Affects(1);
     bool origemFixa = false, semNovo = false;
     modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& form) {
         auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(form);
@@ -465,6 +467,10 @@ TEST_F(EntradaNotaListas, APackersHandKeyedTitleTakesTheInvoiceValueAndTheNextNu
     EXPECT_EQ(ins->Param(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")), Variant(8.0));
     EXPECT_EQ(ins->Param(QStringLiteral("CODIGO_EMPENHO")), Variant(15.0));
     EXPECT_TRUE(ins->Committed());
+    const auto* vinculo = db->FindLast(QStringLiteral("UPDATE NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER"));
+    ASSERT_NE(vinculo, nullptr);
+    EXPECT_EQ(vinculo->Param(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).ToDouble(),
+              n->Q_Nota_Fiscal.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
     EXPECT_EQ(j->MainTable, &n->Q_Nota_Fiscal);
     EXPECT_EQ(F_Titulo_Receber_Novo.get(), nullptr) << "the titles screen is released";
 }

@@ -92,6 +92,18 @@ protected:
         return tela->GerarBoleto(QStringLiteral("M"), operacao, 0, demo.Hoje(), QStringLiteral("motivo"), regerar, false, false);
     }
     QString Um(const QString& sql) { return demo.Valores(sql).value(0); }
+    // One boleto text opened with one of its criteria on, for a value option, today.
+    std::unique_ptr<TQuery> AbreTexto(const QString& texto, const QString& trecho, int opcao = 0)
+    {
+        auto q = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
+        q->SQL.Text(texto);
+        HabilitaTrechosSQL(*q, {QStringLiteral("TITULO"), QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
+        HabilitaTrechosSQL(*q, {trecho}, true);
+        q->ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(opcao);
+        q->ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(demo.Hoje());
+        q->Open();
+        return q;
+    }
     int Boletos() { return Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER_BOLETO")).toInt(); }
 };
 
@@ -280,7 +292,12 @@ TEST_F(GeracaoBoletoDemo, ContaEmHomologacaoGravaAChaveEAHistoria)
     // Homologated, then the daily interest changes: one divergence, no boleto.
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = '1' WHERE ID_HOMOLOGACAO_BOLETO = 5"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET PERCENTUAL_MORA_DIARIA = 0.5 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
-    EXPECT_FALSE(Gera(QStringLiteral("I"), true));
+    try {
+        Gera(QStringLiteral("I"), true);
+        ADD_FAILURE() << "a divergent boleto was not refused";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!"));
+    }
     EXPECT_TRUE(tela->VDivergenciaHomologacao);
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CAMPO_ALTERADO || '|' || VALOR_ANTIGO || '|' || VALOR_NOVO FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")),
               QStringList{QStringLiteral("Mora Diária|0,33|0,5")});
@@ -308,7 +325,7 @@ TEST_F(GeracaoBoletoDemo, ChaveVaziaOuComSeparadorEhDivergenciaDeQuantidade)
                                 "VALUES (5, 2, 2, '1')"));
     tela->ImpressaoBoletoPelaTelaTituloReceber = true;
     dialogs.Expect(QStringLiteral("Houve Alteração na quantidade de registro que compõem a chave de homologação!"));
-    EXPECT_FALSE(Gera());
+    EXPECT_THROW(Gera(), Exception);
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CAMPO_ALTERADO || '|' || VALOR_ANTIGO || '|' || VALOR_NOVO FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")),
               QStringList{QStringLiteral("ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE|-1|57")});
 
@@ -319,30 +336,36 @@ TEST_F(GeracaoBoletoDemo, ChaveVaziaOuComSeparadorEhDivergenciaDeQuantidade)
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = '1' WHERE ID_HOMOLOGACAO_BOLETO = 5"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET NOME_CEDENTE = 'A|B' WHERE SEQUENCIAL_CONTA_CORRENTE = 2"));
     dialogs.Expect(QStringLiteral("Houve Alteração na quantidade de registro que compõem a chave de homologação!"));
-    EXPECT_FALSE(Gera(QStringLiteral("I"), true));
+    EXPECT_THROW(Gera(QStringLiteral("I"), true), Exception);
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR_ANTIGO || '|' || VALOR_NOVO FROM NORVA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO")),
               QStringList{QStringLiteral("57|58")});
 }
 
-TEST_F(GeracaoBoletoDemo, BoletoArmazenadoReaproveitadoDepoisDeUmaDivergenciaDaOResultadoVerdadeiro)
+TEST_F(GeracaoBoletoDemo, BoletoArmazenadoReaproveitadoComNotificacaoDaOResultadoVerdadeiro)
 {
-    // Title 8000 diverges from its homologation; title 8001 has a stored boleto, which the
-    // run reuses: the run's answer is that of its last title.
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE, HOMOLOGADO) "
-                                "VALUES (5, 2, 2, '1')"));
+    // Titles 8000 and 8001 have stored boletos. From an e-document screen the reuse of
+    // 8000 fails its notification (its company mails boletos and has no sender); 8001's
+    // company mails none, so its reuse succeeds and the run answers true.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.AUTO_TEXTO (ID_AUTO_TEXTO, DESCRICAO, TEXTO) VALUES (3, 'Seu boleto', 'x')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, ENVIAR_EMAIL_BOLETO, ID_AUTO_TEXTO) VALUES (1, 1, 3)"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
                                 "ID_ESPECIE_COBRANCA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, VALOR, DATA_EMISSAO, DATA_VENCIMENTO) "
-                                "SELECT 8001, 'B-8001', CODIGO_EMPRESA, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, "
+                                "SELECT 8001, 'B-8001', 2, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, "
                                 "VALOR, DATA_EMISSAO, DATA_VENCIMENTO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, "
-                                "BOLETO_IMPRESSO, DATA_CRIACAO) VALUES (90, 8001, 'Tit8001.pdf', '%PDF-1.4', SYSDATE)"));
+    for (int t : {8000, 8001})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, "
+                                    "BOLETO_IMPRESSO, DATA_CRIACAO) VALUES (%1, %1, 'Tit%1.pdf', '%PDF-1.4', SYSDATE)")
+                         .arg(t));
     demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (10, 8001)"));
-    tela->ImpressaoBoletoPelaTelaTituloReceber = true;
-    tela->Faturamento = 1;
-    dialogs.Expect(QStringLiteral("Houve Alteração na quantidade de registro que compõem a chave de homologação!"));
-    EXPECT_TRUE(Gera());
-    EXPECT_TRUE(tela->VDivergenciaHomologacao) << "title 8000 was not generated";
-    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), QStringLiteral("0"));
+    tela->Faturamento = 1; // no final print: the answer is the loop's
+    F_eDoc = new TF_eDoc(Application);
+    const bool r = tela->GerarBoleto(QStringLiteral("M"), QStringLiteral("N"), 0, demo.Hoje(), QString(), false, true, false);
+    const QString log = F_eDoc->RichProgresso->Lines().Text();
+    delete F_eDoc.get();
+    F_eDoc = nullptr;
+    EXPECT_TRUE(log.contains(QStringLiteral("É necessário informar o email do remetente"))) << log.toStdString();
+    EXPECT_TRUE(r);
+    EXPECT_EQ(Boletos(), 2) << "nothing generated";
 }
 
 // The divergence table holds the divergences of the last check, whoever ran it: clearing
@@ -550,17 +573,10 @@ TEST_F(GeracaoBoletoDemo, OsDoisTextosEscolhemOEnderecoDeCobrancaEORepresentante
     demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (9, 5000)"));
     ASSERT_TRUE(Gera()); // prepares the texts
     const auto linha = [this](const QString& texto, const QString& trecho) {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Text(texto);
-        HabilitaTrechosSQL(q, {trecho}, true);
-        HabilitaTrechosSQL(q, {trecho == QLatin1String("CRITERIO-00") ? QStringLiteral("CRITERIO-01") : QStringLiteral("CRITERIO-00"),
-                               QStringLiteral("TITULO")}, false);
-        q.ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(0);
-        q.ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(demo.Hoje());
-        q.Open();
-        EXPECT_FALSE(q.Eof());
-        return QStringList{q.FieldByName(QStringLiteral("ENDERECO")).AsString(), q.FieldByName(QStringLiteral("CIDADE")).AsString(),
-                           q.FieldByName(QStringLiteral("CODIGO_CLIENTE_REPRESENTANTE")).AsString()};
+        const auto q = AbreTexto(texto, trecho);
+        EXPECT_FALSE(q->Eof());
+        return QStringList{q->FieldByName(QStringLiteral("ENDERECO")).AsString(), q->FieldByName(QStringLiteral("CIDADE")).AsString(),
+                           q->FieldByName(QStringLiteral("CODIGO_CLIENTE_REPRESENTANTE")).AsString()};
     };
     EXPECT_EQ(linha(tela->sql_boleto_laser, QStringLiteral("CRITERIO-00")),
               (QStringList{QStringLiteral("RUA PRINCIPAL"), QStringLiteral("PRINCIPAL"), QStringLiteral("101/7")}));
@@ -601,17 +617,11 @@ TEST_F(GeracaoBoletoDemo, DescontoSegueOValorDaOpcao)
     for (const auto& [texto, trecho] : {std::pair{tela->sql_boleto_laser, QStringLiteral("CRITERIO-00")},
                                         std::pair{tela->sql_boleto_avulso, QStringLiteral("CRITERIO-01")}}) {
         for (int opcao : {0, 2}) {
-            TQuery q(QStringLiteral("Data_Base"));
-            q.SQL.Text(texto);
-            HabilitaTrechosSQL(q, {QStringLiteral("TITULO"), QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
-            HabilitaTrechosSQL(q, {trecho}, true);
-            q.ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(opcao);
-            q.ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(demo.Hoje());
-            q.Open();
-            ASSERT_FALSE(q.Eof()) << trecho.toStdString();
-            const double valor = q.FieldByName(QStringLiteral("VALOR")).AsFloat();
+            const auto q = AbreTexto(texto, trecho, opcao);
+            ASSERT_FALSE(q->Eof()) << trecho.toStdString();
+            const double valor = q->FieldByName(QStringLiteral("VALOR")).AsFloat();
             if (opcao == 2) EXPECT_GT(valor, 3145.0) << "the updated value carries the interest";
-            EXPECT_NEAR(q.FieldByName(QStringLiteral("VALOR_DESCONTO")).AsFloat(), std::round(valor * 10.0) / 100.0, 0.005)
+            EXPECT_NEAR(q->FieldByName(QStringLiteral("VALOR_DESCONTO")).AsFloat(), std::round(valor * 10.0) / 100.0, 0.005)
                 << trecho.toStdString() << " option " << opcao;
         }
     }
@@ -628,16 +638,10 @@ TEST_F(GeracaoBoletoDemo, OperacaoECedenteDaycovalDeCadaTexto)
     tela->Faturamento = 1;
     ASSERT_TRUE(Gera()); // prepares the texts
     const auto daycoval = [this](const QString& texto, const QString& trecho) {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Text(texto);
-        HabilitaTrechosSQL(q, {QStringLiteral("TITULO"), QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
-        HabilitaTrechosSQL(q, {trecho}, true);
-        q.ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(0);
-        q.ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(demo.Hoje());
-        q.Open();
-        EXPECT_FALSE(q.Eof());
-        return QStringList{q.FieldByName(QStringLiteral("OPERACAO_DAYCOVAL")).AsString(), q.FieldByName(QStringLiteral("CODIGO_CEDENTE_DAYCOVAL")).AsString(),
-                           q.FieldByName(QStringLiteral("DIGITO_CEDENTE_DAYCOVAL")).AsString()};
+        const auto q = AbreTexto(texto, trecho);
+        EXPECT_FALSE(q->Eof());
+        return QStringList{q->FieldByName(QStringLiteral("OPERACAO_DAYCOVAL")).AsString(), q->FieldByName(QStringLiteral("CODIGO_CEDENTE_DAYCOVAL")).AsString(),
+                           q->FieldByName(QStringLiteral("DIGITO_CEDENTE_DAYCOVAL")).AsString()};
     };
     EXPECT_EQ(daycoval(tela->sql_boleto_laser, QStringLiteral("CRITERIO-00")),
               (QStringList{QStringLiteral("77"), QStringLiteral("54321"), QStringLiteral("8")}));

@@ -194,7 +194,11 @@ TEST_F(BoletoTituloDemo, BatchFailureBecomesAnInconsistency)
     form->FormShow(form);
     form->mmJustificativa->Caption(QStringLiteral("lote de boletos do mes"));
     form->ImpressaoBoletoPelaTelaTituloReceber = true;
+    // An earlier title of the batch diverged; this one did not: the flag follows this one.
+    ASSERT_NE(titulos->F_Titulo_Receber_Novo_Detalhe, nullptr);
+    titulos->F_Titulo_Receber_Novo_Detalhe->vErroHomologacao = true;
     form->B_VisualizaClick(form);
+    EXPECT_FALSE(titulos->F_Titulo_Receber_Novo_Detalhe->vErroHomologacao);
     const QStringList inc = Inconsistencias();
     ASSERT_EQ(inc.size(), 1);
     EXPECT_TRUE(inc.first().startsWith(QStringLiteral("Socket Error"))) << inc.first().toStdString();
