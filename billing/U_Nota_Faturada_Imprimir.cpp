@@ -599,6 +599,5 @@ void TF_Nota_Faturada::ImprimeDocumentoSemValidadeFiscal()
                                "                  and cp.gera_doc_sem_validade_fiscal = 1)"));
     };
     ppReport_Doc.DeviceType = QStringLiteral("Screen");
-    std::unique_ptr<TF_Preview> preview(new TF_Preview(nullptr));
-    preview->Execute(&ppReport_Doc);
+    VisualizaRelatorio(&ppReport_Doc);
 }

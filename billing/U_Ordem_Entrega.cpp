@@ -146,9 +146,6 @@ void ImprimeOrdemEntrega(TQuery& Q_Ordem_Carregamento, bool& logoCarregado)
     CampoRelatorioImpressao(rodape, "RAZAO_SOCIAL_CLIENTE", 100, 35, 90);
     RP_Ordem_Carregamento.BeforePrint = [ppImage1, &logoCarregado](TRpReport*, bool&) { CarregaLogotipoRelatorio(*ppImage1, logoCarregado); };
     RP_Ordem_Carregamento.DeviceType = QStringLiteral("Screen");
-    {
-        std::unique_ptr<TF_Preview> preview(new TF_Preview(nullptr));
-        preview->Execute(&RP_Ordem_Carregamento);
-    }
+    VisualizaRelatorio(&RP_Ordem_Carregamento);
     Q_Ordem_Carregamento.Close();
 }

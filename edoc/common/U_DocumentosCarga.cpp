@@ -282,7 +282,7 @@ void ImprimeDuplicataPadraoDocumentos(const Variant& empresa)
     boleto.Q_Duplicata.Close();
     boleto.Q_Duplicata.Open();
     if (!boleto.Q_Duplicata.IsEmpty()) {
-        TF_Preview preview(nullptr);
+        TF_Preview preview(static_cast<TComponent*>(nullptr));
         preview.Execute(boleto.ppRpDuplicata.get());
     }
     boleto.Q_Duplicata.Close();

@@ -24,12 +24,5 @@ void TF_Print_Form5::FormKeyPress(TObject*, QChar& Key)
 
 void TF_Print_Form5::Preview(TObject*, TRpReport* Report)
 {
-    F_Preview = new TF_Preview(nullptr);
-    try {
-        F_Preview->Execute(Report);
-    } catch (...) {
-        FreeAndNil(F_Preview);
-        throw;
-    }
-    FreeAndNil(F_Preview);
+    VisualizaRelatorio(Report);
 }

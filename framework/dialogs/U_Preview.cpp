@@ -12,6 +12,28 @@ const char* const kDescricaoPreview =
 
 TF_Preview::TF_Preview(TComponent* owner) : TForm(owner)
 {
+    Monta();
+}
+
+TF_Preview::TF_Preview(TApplication* app) : TForm(app)
+{
+    Monta();
+}
+
+void VisualizaRelatorio(TRpReport* Report)
+{
+    F_Preview = new TF_Preview(Application);
+    try {
+        F_Preview->Execute(Report);
+    } catch (...) {
+        FreeAndNil(F_Preview);
+        throw;
+    }
+    FreeAndNil(F_Preview);
+}
+
+void TF_Preview::Monta()
+{
     RegistraNumEditDescricoes();
     TFormBuilder(*this, QString::fromUtf8(kDescricaoPreview), QStringLiteral("framework/dialogs/U_Preview.dfm"))
         .BIND_MEMBER(ToolBar1)

@@ -1,8 +1,8 @@
 #pragma once
 // The on-screen preview of the module's reports ("Visualização"): a maximised modal
 // window around the page viewer with paging, zoom and print. Each preview creates
-// the form, calls Execute with its report and frees the form afterwards; the report
-// stays the caller's.
+// the form as the application's F_Preview, calls Execute with its report and frees
+// the form afterwards (VisualizaRelatorio); the report stays the caller's.
 #include "framework/dialogs/NumEdit.h"
 #include "platform/report/Viewer.h"
 #include "platform/ui/ExtCtrls.h"
@@ -14,6 +14,8 @@ class TF_Preview : public TForm {
     NF_CLASS(TF_Preview, TForm)
 public:
     explicit TF_Preview(TComponent* owner = nullptr);
+    // A preview owned by the application object, as the module's previews are made.
+    explicit TF_Preview(TApplication* app);
 
     TRpViewer* ppViewer1 = nullptr;
     TWinControl* ViewerControl = nullptr;
@@ -50,7 +52,12 @@ public:
     void B_SairClick(TObject*) { Close(); }
 
 private:
+    void Monta();
     void VaiParaPagina();
 };
 
 extern TFormSlot<TF_Preview> F_Preview;
+
+// Shows the report in the common preview: F_Preview is created as an application
+// form, executed with the report and released when it returns, also on a failure.
+void VisualizaRelatorio(TRpReport* Report);

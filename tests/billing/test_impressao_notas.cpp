@@ -835,13 +835,25 @@ TEST_F(ImpressaoFaixa, DeliveryOrdersOfARangePreviewOneGroupPerLoadListAndAnEmpt
                                          ItemOrdemEntrega(1001, 56, "ADUBO")});
     db->OnContaining(QStringLiteral("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA")).ReturnsNothing({Col("LOGOTIPO", ftString, 10)});
     int paginas = 0;
+    bool daAplicacao = false;
+    const void* preview = nullptr;
+    const auto daAplicacaoAinda = [&preview] {
+        for (int i = 0; i < Application->ComponentCount(); ++i)
+            if (Application->Components(i) == preview) return true;
+        return false;
+    };
     modal.On(QStringLiteral("TF_Preview"), [&](TForm& t) {
         paginas = static_cast<TF_Preview&>(t).ppViewer1->PageCount();
+        preview = &t;
+        daAplicacao = F_Preview == &t && daAplicacaoAinda();
         return mrCancel;
     });
     Faixa(1000, 1001);
     f->b_ordem_entregaClick(nullptr);
     EXPECT_EQ(paginas, 2) << "each load list on its own page";
+    EXPECT_TRUE(daAplicacao) << "the preview is the application's F_Preview while it shows";
+    EXPECT_FALSE(daAplicacaoAinda()) << "and is released after it";
+    EXPECT_FALSE(F_Preview);
     const auto ordens = db->ByDataSet(QStringLiteral("Q_Ordem_Carregamento"));
     ASSERT_FALSE(ordens.empty());
     EXPECT_TRUE(ordens.back()->SQL.startsWith(QStringLiteral("SELECT /*PRG# 4405*/ "))) << "the screen's own tagged copy";

@@ -658,7 +658,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_MensagemNossoNumero", 2, [] { return new TF_MensagemNossoNumero(static_cast<TComponent*>(nullptr)); }},
         {"TF_Global_Form5", 4, [] { return new TF_Global_Form5(static_cast<TComponent*>(nullptr)); }},
         {"TCF_Global_Form7", 4, [] { return new TCF_Global_Form7(static_cast<TComponent*>(nullptr)); }},
-        {"TF_Preview", 4, [] { return new TF_Preview(nullptr); }},
+        {"TF_Preview", 4, [] { return new TF_Preview(static_cast<TComponent*>(nullptr)); }},
         {"TF_Print_Form", 4, [] { return new TF_Print_Form(nullptr); }},
         {"TF_Print_Form5", 4, [] { return new TF_Print_Form5(nullptr); }},
         {"TF_RelatorioExportar", 4, [] { return new TF_RelatorioExportar(nullptr); }},
