@@ -749,7 +749,9 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton22Click(TObject*)
         tela->nedtPedOrigemExit(tela->nedtPedOrigem);
         tela->nedtPedDestino->Text(FloatToStr(pedido));
         tela->nedtPedDestinoExit(tela->nedtPedDestino);
-        // The boxes of every product of both orders, as the screen lists them for a user.
+        // The order exits only look the two orders up; the boxes are listed by the
+        // product exits (code 0: every product). Without them ">>" finds no box and
+        // refuses, so the integral export would never move anything.
         tela->Edt_ItemOrigemExit(tela->Edt_ItemOrigem);
         tela->Edt_ItemDestinoExit(tela->Edt_ItemDestino);
         tela->Show();
