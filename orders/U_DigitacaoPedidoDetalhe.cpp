@@ -562,7 +562,6 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     pnlCartao->Visible(TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));
     AjustaPainelSituacaoCliente();
     vValidarCotaEstoqueComercial = NumeroCampo(p, QStringLiteral("UTILIZA_COTA_ESTOQUE")) == 1;
-    B_Novo->Enabled(FEdicaoDoRomaneio != 1);
     // 54. and 55.
     ExibeHistoricoReentrega();
     HabilitaObservacoes();
@@ -596,8 +595,10 @@ void TF_DigitacaoPedidoDetalhe::IniciaIndicadoresAbertura()
 // 9. The client's state on a change: a foreign client shows the export tab.
 void TF_DigitacaoPedidoDetalhe::ExibeAbaExportacao()
 {
+    // The client's row is found by the number the client field shows.
+    const QString mostrado = DBEdit4->Text().trimmed();
     vUf_Cliente = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("UF"), QStringLiteral("CODIGO_CLIENTE"), QString(),
-                             Variant(NumeroCampo(Pedido(), QStringLiteral("CODIGO_CLIENTE"))))
+                             mostrado.isEmpty() ? Variant(Null) : Variant(mostrado.toDouble()))
                       .ToString();
     Tab_Exp->TabVisible(vUf_Cliente == QStringLiteral("EX"));
 }
@@ -927,6 +928,12 @@ void TF_DigitacaoPedidoDetalhe::RepresentanteConectado()
             p.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).AsFloat(NumeroCampo(*r, QStringLiteral("CODIGO_REPRESENTANTE")));
             p.FieldByName(QStringLiteral("NOME_FANTASIA_REPRESENTANTE")).AsString(TextoCampo(*r, QStringLiteral("FANTASIA")));
             p.FieldByName(QStringLiteral("FORMA_PEDIDO")).AsString(TextoCampo(*r, QStringLiteral("VENDA_PADRAO")));
+            // Entry by sales team: the representative's one team of the user's, and its exit.
+            if (vFiltro_digitacao_pedido == QStringLiteral("E") && TextoCampo(p, QStringLiteral("CODIGO_EQUIPE_VENDA")).trimmed().isEmpty()) {
+                const QString equipe = buscaEquipeVenda(NumeroCampo(*r, QStringLiteral("CODIGO_REPRESENTANTE")));
+                p.FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).Value(equipe.isEmpty() ? Variant(Null) : Variant(equipe));
+                dbEquipeVendaExit(dbEquipeVenda);
+            }
         }
         if (vFiltro_digitacao_pedido == QStringLiteral("E") && aberto) {
             const bool escolhe = vTipoRepresentante == QStringLiteral("S") || vTipoRepresentante == QStringLiteral("G");

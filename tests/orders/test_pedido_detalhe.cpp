@@ -95,6 +95,19 @@ TEST_F(DetalhePedido, TheDeliveryPlaceIsTheListsCurrentRowOnlyWhileTheListShowsO
     EXPECT_EQ(d->LocalEntrega().ToDouble(), 55.0);
 }
 
+// The client's state of a changed order is read by the number the client field shows
+// (its entity code).
+TEST_F(DetalhePedido, AChangedOrdersClientStateIsReadByTheCodeInTheClientField)
+{
+    Credito(0, 0);
+    db->OnContaining(QStringLiteral("SELECT UF FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :1")).Returns({"UF"}, {{"EX"}});
+    AbreDetalhe();
+    const auto* uf = db->Find(QStringLiteral("SELECT UF FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :1"));
+    ASSERT_NE(uf, nullptr);
+    EXPECT_EQ(uf->Param(QStringLiteral("1")).ToDouble(), 110) << "the entity code in the client field, not the order's client";
+    EXPECT_EQ(d->vUf_Cliente, QStringLiteral("EX"));
+}
+
 TEST_F(DetalhePedido, ABilledOrCopiedOrderKeepsItsCategory)
 {
     struct Caso {
@@ -661,6 +674,9 @@ TEST_F(DetalhePedido, AUserWhoIsAnAgentTakesANewOrderAndOnlySupervisorsMayChoose
         db->OnContaining(QStringLiteral("select filtro_digitacao_pedido from norva_ven.parametros")).Returns({"F"}, {{"E"}});
         db->OnContaining(QStringLiteral("from norva_fin.representante r, norva_ven.entidade e, norva_rh.funcionario f"))
             .Returns({"CODIGO_ENTIDADE", "CODIGO_REPRESENTANTE", "TIPO_AGENTE", "FANTASIA", "VENDA_PADRAO"}, {{120.0, 20.0, c.tipo, "JOAO", "T"}});
+        db->OnContaining(QStringLiteral("COUNT(*) OVER () QTDE")).Returns({Col("CODIGO_EQUIPE_VENDA", ftString, 10), "QTDE"}, {{"EQ7", 1.0}});
+        db->OnContaining(QStringLiteral("EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA"))
+            .Returns({"ID_EQUIPE_VENDA", Col("DESCRICAO", ftString, 60)}, {{7.0, "EQUIPE SETE"}});
         AbreDetalhe(true);
         EXPECT_TRUE(d->vRepresentanteDigitando);
         EXPECT_EQ(Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsInteger(), 120);
@@ -669,6 +685,11 @@ TEST_F(DetalhePedido, AUserWhoIsAnAgentTakesANewOrderAndOnlySupervisorsMayChoose
         EXPECT_EQ(d->DBEdit1->ReadOnly(), !c.escolhe);
         EXPECT_EQ(d->b_representante->Enabled(), c.escolhe);
         EXPECT_TRUE(d->Panel_EquipeVenda->Visible()) << "entry by sales team";
+        EXPECT_EQ(Campo("CODIGO_EQUIPE_VENDA").AsString(), QStringLiteral("EQ7")) << "the representative's team of the user's";
+        const auto* equipe = db->Find(QStringLiteral("COUNT(*) OVER () QTDE"));
+        ASSERT_NE(equipe, nullptr);
+        EXPECT_EQ(equipe->Param(QStringLiteral("CODIGO_REPRESENTANTE")).ToDouble(), 20);
+        EXPECT_EQ(Campo("DESCRICAO_EQUIPE_VENDA").AsString(), QStringLiteral("EQUIPE SETE")) << "the team's exit ran";
         TearDown();
         SetUp();
     }

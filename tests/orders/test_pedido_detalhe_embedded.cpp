@@ -46,7 +46,7 @@ TEST_F(DetalheEmbutido, TheDemoOrderOpensFromTheBillingScreenAndAHeaderChangeIsS
         EXPECT_EQ(p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).AsInteger(), 101);
         EXPECT_EQ(p.FieldByName(QStringLiteral("NUMERO_TABELA")).AsString(), QStringLiteral("T1"));
         EXPECT_FALSE(d.DBEdit4->Enabled()) << "a changed order keeps its client";
-        EXPECT_FALSE(d.B_Novo->Enabled()) << "no new order from the shipping";
+        EXPECT_TRUE(d.B_Novo->Enabled()) << "the opening leaves the editor's new-record button as the editor set it";
         EXPECT_TRUE(d.Q_Credito_Cliente->Active());
         EXPECT_DOUBLE_EQ(d.Q_Credito_Cliente->FieldByName(QStringLiteral("VALOR_CREDITO_TOTAL")).AsFloat(), 20000);
         EXPECT_DOUBLE_EQ(d.Q_Credito_Cliente->FieldByName(QStringLiteral("VALOR_LIMITE_PEDIDO")).AsFloat(), 9000);
