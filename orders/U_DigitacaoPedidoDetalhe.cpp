@@ -503,7 +503,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     // 23. to 26.
     ExibeLocalEntregaPedido();
     vExecutouAtualizacaoLimiteCredCliente = false;
-    atualizaCreditoCliente();
+    AtualizaSituacaoCredito();
     AbreItensPedido();
     sair = false;
     if (!novo) LeEspeciePagamentoCliente();

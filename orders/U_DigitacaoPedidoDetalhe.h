@@ -420,9 +420,14 @@ public:
     void DBEdit12Exit(TObject* Sender);
     // A price-table number is valid for a condition: 'CA' lists it, 'CO' prices it, 'UN' takes any.
     bool TabelaValidaParaCondicao(const QString& numeroTabela, double sequencialCondicao) const;
+    // The client exit's address checks of the entity and of the client.
+    void ConfereEnderecosCliente(double cliente);
 
     // ---- credit and limits
-    void atualizaCreditoCliente();
+    // The client's credit situation, refreshed (the routine the credit Part names
+    // AtualizaSituacaoCredito; the screen's other half calls it atualizaCreditoCliente).
+    void AtualizaSituacaoCredito();
+    void atualizaCreditoCliente() { AtualizaSituacaoCredito(); }
     bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) override;
     bool UltrapassouLimitePedido(double valorPendente) override;
     // For customers limited by day: the day's other orders and this one pass the day limit.
@@ -640,6 +645,7 @@ private:
     void IniciaIndicadoresEntrada();
     void ExibePedidoAberto(bool novo);
     void ExibeLocalEntregaPedido();
+    void AplicaVariacaoTabela(const TDataSet& tabela);
     void AbreItensPedido();
     void LeEspeciePagamentoCliente();
     void ExibeFretePedido();

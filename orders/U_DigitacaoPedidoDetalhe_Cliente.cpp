@@ -69,7 +69,14 @@ void TF_DigitacaoPedidoDetalhe::B_ClienteClick(TObject*)
     if (codigo.IsNullOrEmpty()) return;
     if (!Editando()) p.Edit();
     p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).Value(codigo);
-    DBEdit4Exit(DBEdit4);
+    // By region with an agent the chosen client goes through the field's exit; otherwise
+    // it is loaded with its region and its only agent.
+    if (porRegiao && doRepresentante) {
+        DBEdit4Exit(DBEdit4);
+        return;
+    }
+    vcodClienteNovo = codigo.ToDouble();
+    carregaCliente();
 }
 
 void TF_DigitacaoPedidoDetalhe::CategoriaPadraoCliente(bool alterado)
@@ -130,6 +137,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
         // 6. The client's defaults.
         if (!sair) {
             PreencheClienteDoPedido();
+            ExibeLocalEntregaPedido();
             const double cliente = NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE"));
             RegiaoVendaPadraoCliente(cliente, regiao);
             CategoriaPadraoCliente(alterado);
@@ -137,18 +145,60 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
             CondicaoPagamentoPadraoCliente(cliente, alterado);
             EspecieCobrancaDoCadastro();
             EspecieCobrancaDaCondicao(cliente);
-            // 6.13 The client's and its entity's addresses: the record's own checks.
-            if (cliente != 0) {
-                Pedidos().ValidaEnderecoEntidade();
-                Pedidos().ValidaEnderecoCliente();
-            }
+            // 6.13 The client's and its entity's addresses.
+            if (!p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).IsNull()) ConfereEnderecosCliente(cliente);
             // The client's own freight modality, on a new order.
             buscaModalidadeFretePadrao();
             ConcluiCabecalhoCliente();
         }
+        // 7.
+        atualizaMixProduto();
     }
     // 8. The credit of the client, and an inactive client last.
     ConfereClienteAtivo();
+}
+
+namespace {
+// One address check: the last row's tested CEP, its city and the city's IBGE code.
+void ConfereEndereco(const QString& sql, double cliente, const QString& msgCep, const QString& msgCidade)
+{
+    auto q = Consulta(sql, {{"CODIGO_CLIENTE", cliente}});
+    if (q->IsEmpty()) return;
+    q->Last();
+    const QString cr = QStringLiteral("\r");
+    if (q->FieldByName(QStringLiteral("CEP")).IsNull() || TextoCampo(*q, QStringLiteral("CEP")).trimmed().isEmpty())
+        Recusa(msgCep, mtWarning);
+    if (q->FieldByName(QStringLiteral("ID_CIDADE")).IsNull())
+        Recusa(QStringLiteral("Verifique o cadastro de CEP!") + cr + msgCidade + cr + QStringLiteral("CEP: ") + TextoCampo(*q, QStringLiteral("CEP")),
+               mtWarning);
+    if (q->FieldByName(QStringLiteral("CODIGO_MUNICIPIO_IBGE")).IsNull())
+        Recusa(QStringLiteral("Verifique o cadastro de cidade!") + cr + QStringLiteral("Código do município no IBGE não informado!") + cr +
+                   QStringLiteral("Cidade: ") + TextoCampo(*q, QStringLiteral("ID_CIDADE")) + QStringLiteral(" - ") +
+                   TextoCampo(*q, QStringLiteral("DESCRICAO")),
+               mtWarning);
+}
+} // namespace
+
+// 6.13 The entity whose code is the order's client code, with its own CEP; then the
+// client with the CEP as NORVA_FIN.CEP knows it, so an unregistered one counts as none.
+void TF_DigitacaoPedidoDetalhe::ConfereEnderecosCliente(double cliente)
+{
+    ConfereEndereco(QStringLiteral("select /*PRG# 0263*/ E.CODIGO_ENTIDADE, E.CEP, CI.ID_CIDADE, CI.DESCRICAO, CI.CODIGO_MUNICIPIO_IBGE\n"
+                                   "  from NORVA_VEN.ENTIDADE E, NORVA_FIN.CLIENTE C, NORVA_FIN.CEP CE, NORVA_FIN.CIDADE CI\n"
+                                   " where E.CODIGO_ENTIDADE = :CODIGO_CLIENTE\n"
+                                   "   and C.ID_ENTIDADE = E.ID_ENTIDADE\n"
+                                   "   and CE.CEP(+) = E.CEP\n"
+                                   "   and CI.CODIGO_CIDADE(+) = CE.CODIGO_CIDADE"),
+                    cliente, LinhasPedido({QStringLiteral("Verifique o cadastro de entidade!"), QStringLiteral("CEP da entidade do cliente não informado!")}),
+                    QStringLiteral("Cidade não informada para o CEP da entidade do cliente!"));
+    ConfereEndereco(QStringLiteral("select /*PRG# 0263*/ C.CODIGO_CLIENTE, CE.CEP, CI.ID_CIDADE, CI.DESCRICAO, CI.CODIGO_MUNICIPIO_IBGE\n"
+                                   "  from NORVA_FIN.CLIENTE C, NORVA_FIN.CEP CE, NORVA_FIN.CIDADE CI\n"
+                                   " where C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+                                   "   and CE.CEP(+) = C.CEP\n"
+                                   "   and CI.CODIGO_CIDADE(+) = CE.CODIGO_CIDADE"),
+                    cliente,
+                    LinhasPedido({QStringLiteral("Verifique o detalhe do cliente no cadastro de entidade!"), QStringLiteral("CEP do cliente não informado!")}),
+                    QStringLiteral("Cidade não informada para o CEP do cliente!"));
 }
 
 // 5. The client belongs to the agent (and, by region, to the agent's regions).
@@ -232,37 +282,44 @@ void TF_DigitacaoPedidoDetalhe::TabelaPrecoPadraoCliente(double cliente, double 
     if (NumeroCampo(*Q_Cliente, QStringLiteral("TEM_SECAO")) == 0) {
         Secao_OK = true;
         if (p.FieldByName(QStringLiteral("NUMERO_TABELA")).IsNull() || alterado) {
-            auto tabelas = Consulta(
+            // Decentralised tables: only those of the browser's company.
+            const bool porEmpresa = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("tabela_preco_descentralizada")) == 1;
+            const QString daEmpresa = porEmpresa ? QStringLiteral("\n   and T.CODIGO_EMPRESA = :CODIGO_EMPRESA") : QString();
+            const auto tabelasDe = [&](const QString& sql, const char* chave, double valor) {
+                auto q = Prepara(sql, {{chave, valor}});
+                if (porEmpresa) q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(Pedidos().CodigoEmpresa);
+                q->Open();
+                return q;
+            };
+            auto tabelas = tabelasDe(
                 QStringLiteral("select /*PRG# 0263*/ T.NUMERO_TABELA, T.DESCRICAO, T.TIPO_QTDE_NEGOCIADA, T.VARIACAO_UNIDADE_VENDIDA\n"
                                "  from NORVA_FIN.CLIENTE_TABELA_PRECO CT, NORVA_VEN.TABELA_PRECO T\n"
                                " where CT.CODIGO_CLIENTE = :CODIGO_CLIENTE and T.SEQUENCIAL_TABELA_PRECO = CT.SEQUENCIAL_TABELA_PRECO\n"
-                               "   and NVL(T.CANCELADO, 0) <> 1\n"
-                               " order by NVL(CT.PADRAO, 0) desc"),
-                {{"CODIGO_CLIENTE", cliente}});
+                               "   and NVL(T.CANCELADO, 0) <> 1") +
+                    daEmpresa + QStringLiteral("\n order by NVL(CT.PADRAO, 0) desc"),
+                "CODIGO_CLIENTE", cliente);
             int linhas = tabelas->RecordCount();
-            if (linhas == 0) {
-                tabelas = Consulta(
+            if (linhas == 0 && p.FieldByName(QStringLiteral("NUMERO_TABELA")).IsNull()) {
+                tabelas = tabelasDe(
                     QStringLiteral("select /*PRG# 0263*/ T.NUMERO_TABELA, T.DESCRICAO, T.TIPO_QTDE_NEGOCIADA, T.VARIACAO_UNIDADE_VENDIDA\n"
                                    "  from NORVA_VEN.TABELA_PRECO_REPRESENTANTE TR, NORVA_VEN.TABELA_PRECO T\n"
                                    " where TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
-                                   "   and T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO and NVL(T.CANCELADO, 0) <> 1"),
-                    {{"CODIGO_REPRESENTANTE", representante}});
+                                   "   and T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO and NVL(T.CANCELADO, 0) <> 1") +
+                        daEmpresa,
+                    "CODIGO_REPRESENTANTE", representante);
                 // Only one table of the agent is taken for the client.
                 linhas = tabelas->RecordCount() == 1 ? 1 : -tabelas->RecordCount();
+            } else if (linhas == 0) {
+                // The order keeps the table it has; the field stays open for another.
+                HabilitaCampo(DBEdit5, B_TabelaPreco, true);
+                return;
             }
             if (linhas > 0) {
                 p.FieldByName(QStringLiteral("NUMERO_TABELA")).Value(tabelas->FieldByName(QStringLiteral("NUMERO_TABELA")).Value());
                 p.FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO")).Value(tabelas->FieldByName(QStringLiteral("DESCRICAO")).Value());
-                p.FieldByName(QStringLiteral("TIPO_QTDE_NEGOCIADA")).Value(tabelas->FieldByName(QStringLiteral("TIPO_QTDE_NEGOCIADA")).Value());
-                p.FieldByName(QStringLiteral("VARIACAO_UNIDADE_VENDIDA"))
-                    .Value(tabelas->FieldByName(QStringLiteral("VARIACAO_UNIDADE_VENDIDA")).Value());
+                AplicaVariacaoTabela(*tabelas);
                 HabilitaCampo(DBEdit5, B_TabelaPreco, linhas >= 2);
                 TabelaPreco_OK = true;
-                const bool variacao = NumeroCampo(p, QStringLiteral("VARIACAO_UNIDADE_VENDIDA")) == 1;
-                const QString negociada = TextoCampo(p, QStringLiteral("TIPO_QTDE_NEGOCIADA"));
-                Pedidos().vExibirQtdeNegociadaMixProduto = variacao && negociada == QStringLiteral("P");
-                Pedidos().vQtdeNegociadaPorItem = variacao && negociada == QStringLiteral("I");
-                ColunasVariacaoUnidade();
             } else if (linhas == 0) {
                 HabilitaCampo(DBEdit5, B_TabelaPreco, true);
             }
@@ -392,8 +449,11 @@ void TF_DigitacaoPedidoDetalhe::ConfereClienteAtivo()
 {
     TQuery& p = Pedido();
     Visualiza_Descontos();
-    if (vcodClienteAntigo != vcodClienteNovo) vExecutouAtualizacaoLimiteCredCliente = false;
-    atualizaCreditoCliente();
+    if (vcodClienteAntigo != vcodClienteNovo) {
+        vExecutouAtualizacaoLimiteCredCliente = false;
+        buscaModalidadeFretePadrao();
+    }
+    AtualizaSituacaoCredito();
     if (Cliente_OK) {
         const Variant id = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("ID_ENTIDADE"), QStringLiteral("CODIGO_CLIENTE"),
                                       QString(), Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE"))));
@@ -464,7 +524,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(TObject*)
     CondicaoPagamento_OK = true;
     CompletaCabecalho(false);
     Visualiza_Descontos();
-    atualizaCreditoCliente();
+    AtualizaSituacaoCredito();
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit12Exit(TObject*)
@@ -473,7 +533,8 @@ void TF_DigitacaoPedidoDetalhe::DBEdit12Exit(TObject*)
     if (p.FieldByName(QStringLiteral("PEDIDO_CLIENTE")).IsNull()) return;
     // Only a copied order whose own invoice is not an authorised NF-e.
     if (!permiteAlterarPedidoCliente()) return;
-    // The client's reference is a text of up to 15 characters.
+    // The client's reference is a text column ("S/N" stands for none): it is written as
+    // the text the field takes, at most 15 characters.
     Executa(QStringLiteral("update norva_ven.pedido set PEDIDO_CLIENTE = :PEDIDO_CLIENTE\n"
                            "where sequencial_pedido = :sequencial_pedido"),
             {{"PEDIDO_CLIENTE", TextoCampo(p, QStringLiteral("PEDIDO_CLIENTE")).left(15)},

@@ -11,7 +11,7 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include <cmath>
 
-void TF_DigitacaoPedidoDetalhe::atualizaCreditoCliente()
+void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito()
 {
     TQuery& p = Pedido();
     // 1. and 2. The client of the order; without one the credit query stays closed.
@@ -83,7 +83,7 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(bool atualizaItem, doub
     // Only the live limits are re-read on an open box; a setting that is not there
     // (neither 0 nor 1) leaves the box as it was.
     const bool vivo = !vUtilizaLimiteCreditoRpl.IsNullOrEmpty() && vUtilizaLimiteCreditoRpl.ToDouble() == 0;
-    if (!Q_Credito_Cliente->Active() || vivo) atualizaCreditoCliente();
+    if (!Q_Credito_Cliente->Active() || vivo) AtualizaSituacaoCredito();
     const double disponivel = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_DISPONIVEL"));
     if (atualizaItem && Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty()) {
         if (Q_Item_Pedido->State() != dsEdit && Q_Item_Pedido->State() != dsInsert) Q_Item_Pedido->Edit();
@@ -100,7 +100,7 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double valorPendente)
 {
     TQuery& p = Pedido();
     if (TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT")) return false;
-    if (!Q_Credito_Cliente->Active()) atualizaCreditoCliente();
+    if (!Q_Credito_Cliente->Active()) AtualizaSituacaoCredito();
     double limite = 0;
     try {
         const double proprio = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_LIMITE_PEDIDO"));
@@ -118,7 +118,7 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente)
     TQuery& p = Pedido();
     // The credit query is kept open once a customer is chosen; a failure to read it is the
     // user's error, not a limit of 0 that lets the order through.
-    if (!Q_Credito_Cliente->Active()) atualizaCreditoCliente();
+    if (!Q_Credito_Cliente->Active()) AtualizaSituacaoCredito();
     const double rede = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_LIMITE_PEDIDO_REDE"));
     Q_Pedidos_Dia->Close();
     Q_Pedidos_Dia->ParamByName(QStringLiteral("P_CODIGO_CLIENTE")).AsFloat(NumeroCampo(*Q_Cliente, QStringLiteral("CODIGO_CLIENTE")));

@@ -911,7 +911,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet*)
     ReabrePesoDoPedido(*this);
     vExecutouAtualizacaoLimiteCredCliente = false;
     HabilitaCondicaoPagamento();
-    atualizaCreditoCliente();
+    AtualizaSituacaoCredito();
     // 3. The stock warning: the rest goes to the order cut, nothing is refused here.
     TF_DigitacaoPedidoDetalheProduto* d = F_DigitacaoPedidoDetalheProduto.get();
     if (d && NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("corte_automatico_pedido")) == 1 &&
@@ -993,7 +993,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterDelete(TDataSet*)
     }
     HabilitaCondicaoPagamento();
     vExecutouAtualizacaoLimiteCredCliente = false;
-    atualizaCreditoCliente();
+    AtualizaSituacaoCredito();
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_PesoAfterOpen(TDataSet*)

@@ -87,7 +87,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*)
         q->Open();
         Categoria_OK = !q->IsEmpty();
         // 2.4 and 2.5 A category billing missing products needs the return note.
-        atualizaCreditoCliente();
+        AtualizaSituacaoCredito();
         const bool falta = NumeroCampo(*q, QStringLiteral("FATURAMENTO_PRODUTO_FALTA")) == 1;
         if (!falta) p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).Clear();
         pnlNotaDevolucao->Visible(falta);
@@ -161,33 +161,50 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*)
         Foco(QStringLiteral("DBEdit5"));
         Recusa(QStringLiteral("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"), mtWarning);
     }
-    // 2.3 The table's kind and the mix flags.
-    const bool mix = NumeroCampo(*tabelas, QStringLiteral("VARIACAO_UNIDADE_VENDIDA")) == 1;
-    const QString negociada = TextoCampo(*tabelas, QStringLiteral("TIPO_QTDE_NEGOCIADA"));
-    b.vExibirQtdeNegociadaMixProduto = mix && negociada == QStringLiteral("P");
-    b.vQtdeNegociadaPorItem = mix && negociada == QStringLiteral("I");
-    for (const char* c : {"TIPO_PRECO", "VARIACAO_UNIDADE_VENDIDA", "TIPO_QTDE_NEGOCIADA"})
-        p.FieldByName(QString::fromLatin1(c)).Value(tabelas->FieldByName(QString::fromLatin1(c)).Value());
+    // 2.3 The table's kind, the mix flags and the columns of tables varying by units sold.
+    p.FieldByName(QStringLiteral("TIPO_PRECO")).Value(tabelas->FieldByName(QStringLiteral("TIPO_PRECO")).Value());
+    AplicaVariacaoTabela(*tabelas);
     // 2.4 The description (with the currency index's in the country that prices in dollars).
     p.FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO"))
         .Value(BuscaValor(QStringLiteral("NORVA_VEN.TABELA_PRECO"), QStringLiteral("DESCRICAO"), QStringLiteral("NUMERO_TABELA"),
                           porEmpresa ? QStringLiteral("CODIGO_EMPRESA = ") + QString::number(b.CodigoEmpresa, 'f', 0) : QString(),
                           Variant(numero)));
     if (LeConfiguracao(QStringLiteral("codigo_pais_empresa")).ToString() == QStringLiteral("5860")) {
-        auto indice = Consulta(QStringLiteral("select /*PRG# 0263*/ I.DESCRICAO, I.CODIGO_INDICE\n"
+        auto indice = Consulta(QStringLiteral("select /*PRG# 0263*/ I.DESCRICAO, I.CODIGO_INDICE, NVL(T.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,\n"
+                                              "       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
                                               "  from NORVA_VEN.TABELA_PRECO T, NORVA_FIN.INDICE I\n"
                                               " where T.NUMERO_TABELA = :NUMERO_TABELA and T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
                                               "   and I.CODIGO_INDICE = T.CODIGO_INDICE"),
                                {{"NUMERO_TABELA", numero}, {"CODIGO_EMPRESA", b.CodigoEmpresa}});
-        b.CodigoIndicePreco = NumeroCampo(*indice, QStringLiteral("CODIGO_INDICE"));
-        if (!indice->IsEmpty())
+        // The order's currency index, which the items and their dialog price with.
+        vIndiceDolar = NumeroCampo(*indice, QStringLiteral("CODIGO_INDICE"));
+        b.CodigoIndicePreco = vIndiceDolar;
+        if (!indice->IsEmpty()) {
             p.FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO"))
                 .AsString(TextoCampo(p, QStringLiteral("DESCRICAO_TABELA_PRECO")) + QStringLiteral(" - ") +
                           TextoCampo(*indice, QStringLiteral("DESCRICAO")));
+            AplicaVariacaoTabela(*indice);
+        }
     }
     // 2.5
     TabelaPreco_OK = true;
+    atualizaMixProduto();
     CompletaCabecalho(false);
+}
+
+// A price table's negotiated-mix kind: the browser's flags, the order's columns and the
+// item grid's columns of tables varying by units sold.
+void TF_DigitacaoPedidoDetalhe::AplicaVariacaoTabela(const TDataSet& tabela)
+{
+    TF_DigitacaoPedido& b = Pedidos();
+    TQuery& p = Pedido();
+    const bool mix = NumeroCampo(tabela, QStringLiteral("VARIACAO_UNIDADE_VENDIDA")) == 1;
+    const QString negociada = TextoCampo(tabela, QStringLiteral("TIPO_QTDE_NEGOCIADA"));
+    b.vExibirQtdeNegociadaMixProduto = mix && negociada == QStringLiteral("P");
+    b.vQtdeNegociadaPorItem = mix && negociada == QStringLiteral("I");
+    for (const char* c : {"VARIACAO_UNIDADE_VENDIDA", "TIPO_QTDE_NEGOCIADA"})
+        p.FieldByName(QString::fromLatin1(c)).Value(tabela.FieldByName(QString::fromLatin1(c)).Value());
+    ColunasVariacaoUnidade();
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject*)

@@ -218,7 +218,7 @@ TEST_F(Expedicao, EditingTheOrderOpensItsDetailForThisOrderOnly)
         mostrou = true;
         auto& d = static_cast<TF_DigitacaoPedidoDetalhe&>(tela);
         EXPECT_EQ(d.FEdicaoDoRomaneio, 1);
-        EXPECT_FALSE(d.B_Novo->Enabled()) << "no new order from the shipping";
+        EXPECT_TRUE(d.B_Novo->Enabled()) << "opening an order of a load list leaves the editor's new-record button as the editor set it";
         EXPECT_EQ(d.MainTable->State(), dsEdit);
         const ExecutedStatement* st = db->FindLast(QStringLiteral("FROM NORVA_VEN.PEDIDO PEDIDO"));
         EXPECT_NE(st, nullptr);

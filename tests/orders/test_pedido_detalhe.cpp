@@ -614,9 +614,67 @@ TEST_F(DetalhePedido, APriceTableMustNotBeBlockedAndMustBelongToTheClientOrTheAg
             EXPECT_TRUE(d->TabelaPreco_OK);
             EXPECT_EQ(Campo("TIPO_PRECO").AsString(), QStringLiteral("UN"));
             EXPECT_TRUE(f->vExibirQtdeNegociadaMixProduto) << "a table negotiated per order with a unit variation";
+            EXPECT_TRUE(d->cxGridItensDBTV->GetColumnByFieldName(QStringLiteral("QUANTIDADE_ITEM_FATOR"))->Visible()) << "\"Nº Itens\"";
+            EXPECT_TRUE(d->cxGridItensDBTV->GetColumnByFieldName(QStringLiteral("PRECO_MINIMO"))->Visible());
+            EXPECT_TRUE(d->gbQtdeNegociadaMixProduto->Visible()) << "the negotiated mix follows the table";
         }
         TearDown();
         SetUp();
+    }
+}
+
+// Where prices are in dollars the price table's index becomes the order's currency index
+// (the one the items are read and priced with) and its row sets the mix kind again.
+TEST_F(DetalhePedido, ThePriceTableOfADollarCountryGivesTheOrdersCurrencyIndexAndItsMix)
+{
+    Credito(0, 0);
+    db->OnContaining(QStringLiteral("from norva_ven.ocorrencia_tabela_preco o")).Returns({"SITUACAO"}, {{"L"}});
+    db->OnContaining(QStringLiteral("t.tipo_preco, nvl(t.tipo_qtde_negociada, 'i')"))
+        .Returns({"NUMERO_TABELA", "TIPO_PRECO", "TIPO_QTDE_NEGOCIADA", "VARIACAO_UNIDADE_VENDIDA"}, {{"T9", "UN", "P", 1.0}});
+    db->OnContaining(QStringLiteral("select codigo_pais_empresa from norva.config_norva")).Returns({"CODIGO_PAIS_EMPRESA"}, {{"5860"}});
+    db->OnContaining(QStringLiteral("from norva_ven.tabela_preco t, norva_fin.indice i"))
+        .Returns({Col("DESCRICAO", ftString, 40), "CODIGO_INDICE", Col("TIPO_QTDE_NEGOCIADA", ftString, 1), "VARIACAO_UNIDADE_VENDIDA"},
+                 {{"DOLAR", 7.0, "I", 1.0}});
+    AbreDetalhe();
+    Campo("NUMERO_TABELA").AsString(QStringLiteral("T9"));
+    d->DBEdit5Exit(nullptr);
+    EXPECT_DOUBLE_EQ(d->vIndiceDolar, 7) << "the index the item query and dialog use";
+    EXPECT_TRUE(Campo("DESCRICAO_TABELA_PRECO").AsString().endsWith(QStringLiteral(" - DOLAR")));
+    EXPECT_EQ(Campo("TIPO_QTDE_NEGOCIADA").AsString(), QStringLiteral("I")) << "the index row's kind wins";
+    EXPECT_TRUE(f->vQtdeNegociadaPorItem);
+    EXPECT_FALSE(f->vExibirQtdeNegociadaMixProduto);
+}
+
+// The client's price tables: with decentralised tables only those of the browser's
+// company; the agent's are looked at only while the order still has no table.
+TEST_F(DetalhePedido, TheClientsPriceTablesAreTheCompanysAndTheAgentsOnlyForAnOrderWithoutOne)
+{
+    parametros[QStringLiteral("tabela_preco_descentralizada")] = 1.0;
+    const std::vector<Col> colunas = {Col("NUMERO_TABELA", ftString, 10), Col("DESCRICAO", ftString, 40), Col("TIPO_QTDE_NEGOCIADA", ftString, 1),
+                                      "VARIACAO_UNIDADE_VENDIDA"};
+    for (const bool temTabela : {true, false}) {
+        SCOPED_TRACE(temTabela ? "the order has a table" : "no table yet");
+        Credito(0, 0);
+        db->OnContaining(QStringLiteral("from norva_fin.cliente_tabela_preco ct, norva_ven.tabela_preco t")).ReturnsNothing(colunas);
+        db->OnContaining(QStringLiteral("from norva_ven.tabela_preco_representante tr, norva_ven.tabela_preco t"))
+            .Returns(colunas, {{"R1", "DO AGENTE", "I", 0.0}});
+        AbreDetalhe(true);
+        f->CodigoEmpresa = 3;
+        if (temTabela) Campo("NUMERO_TABELA").AsString(QStringLiteral("T9"));
+        else Campo("NUMERO_TABELA").Clear();
+        db->ClearLog();
+        d->TabelaPrecoPadraoCliente(10, 20, true);
+        const auto* doCliente = db->Find(QStringLiteral("from NORVA_FIN.CLIENTE_TABELA_PRECO CT, NORVA_VEN.TABELA_PRECO T"));
+        ASSERT_NE(doCliente, nullptr);
+        EXPECT_EQ(doCliente->Param(QStringLiteral("CODIGO_EMPRESA")).ToDouble(), 3) << "the browser's company";
+        const auto* doAgente = db->Find(QStringLiteral("from NORVA_VEN.TABELA_PRECO_REPRESENTANTE TR, NORVA_VEN.TABELA_PRECO T"));
+        EXPECT_EQ(doAgente != nullptr, !temTabela);
+        EXPECT_EQ(Campo("NUMERO_TABELA").AsString(), temTabela ? QStringLiteral("T9") : QStringLiteral("R1"));
+        EXPECT_EQ(d->DBEdit5->Enabled(), temTabela);
+        if (doAgente) EXPECT_EQ(doAgente->Param(QStringLiteral("CODIGO_EMPRESA")).ToDouble(), 3);
+        TearDown();
+        SetUp();
+        parametros[QStringLiteral("tabela_preco_descentralizada")] = 1.0;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Application.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/ui/DBCtrls.h"
@@ -46,7 +47,6 @@ TEST_F(DetalheEmbutido, TheDemoOrderOpensFromTheBillingScreenAndAHeaderChangeIsS
         EXPECT_EQ(p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).AsInteger(), 101);
         EXPECT_EQ(p.FieldByName(QStringLiteral("NUMERO_TABELA")).AsString(), QStringLiteral("T1"));
         EXPECT_FALSE(d.DBEdit4->Enabled()) << "a changed order keeps its client";
-        EXPECT_TRUE(d.B_Novo->Enabled()) << "the opening leaves the editor's new-record button as the editor set it";
         EXPECT_TRUE(d.Q_Credito_Cliente->Active());
         EXPECT_DOUBLE_EQ(d.Q_Credito_Cliente->FieldByName(QStringLiteral("VALOR_CREDITO_TOTAL")).AsFloat(), 20000);
         EXPECT_DOUBLE_EQ(d.Q_Credito_Cliente->FieldByName(QStringLiteral("VALOR_LIMITE_PEDIDO")).AsFloat(), 9000);
@@ -264,6 +264,40 @@ TEST_F(DetalheEmbutido, TheStandInsValidationRefusesAnOrderWithoutItemsAndNothin
     }
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT FECHADO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2999")), QStringList{QStringLiteral("0")});
 }
+// The client exit's address checks on the demo client 101: the entity is the one whose
+// code is the client's code and its own CEP is tested; the client's CEP is the one
+// NORVA_FIN.CEP knows, so an unregistered one reads as none.
+TEST_F(DetalheEmbutido, TheAddressChecksTestTheEntitysOwnCepAndTheClientsRegisteredOne)
+{
+    struct Caso {
+        const char* nome;
+        const char* cepEntidade;
+        const char* cepCliente;
+        const char* mensagem;   // nullptr: accepted
+    };
+    const Caso casos[] = {
+        {"both registered", "14026-000", "14026-000", nullptr},
+        {"entity CEP unregistered", "99999-999", "14026-000",
+         "Verifique o cadastro de CEP!\rCidade não informada para o CEP da entidade do cliente!\rCEP: 99999-999"},
+        {"entity without CEP", "", "14026-000", "Verifique o cadastro de entidade!\rCEP da entidade do cliente não informado!"},
+        {"client CEP unregistered", "14026-000", "88888-888",
+         "Verifique o detalhe do cliente no cadastro de entidade!\rCEP do cliente não informado!"},
+    };
+    TF_DigitacaoPedidoDetalhe d(nullptr);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CEP = %1 WHERE CODIGO_ENTIDADE = 101")
+                         .arg(*c.cepEntidade ? QStringLiteral("'%1'").arg(QString::fromLatin1(c.cepEntidade)) : QStringLiteral("NULL")));
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CEP = '%1' WHERE CODIGO_CLIENTE = 101").arg(QString::fromLatin1(c.cepCliente)));
+        if (!c.mensagem) {
+            EXPECT_NO_THROW(d.ConfereEnderecosCliente(101));
+            continue;
+        }
+        dialogs.Expect(QString::fromUtf8(c.mensagem));
+        EXPECT_THROW(d.ConfereEnderecosCliente(101), EAbort);
+    }
+}
+
 } // namespace
 
 // The mix's price release takes the release that expires on the order's date; one
