@@ -82,6 +82,7 @@ TF_DigitacaoPedidoCorteProduto::TF_DigitacaoPedidoCorteProduto(TComponent* owner
     mmJustificativa->MaxLength(100);
     nedtQtdeCortar->ShowSeparator(true);
     btnCortarProduto->OnClick = [this](TObject* s) { btnCortarProdutoClick(s); };
+    PopupMenu3->AddItem(QStringLiteral("CortarProduto1"), QStringLiteral("&Cortar Produto"), QString(), [this](TObject*) { btnCortarProduto->Click(); });
     KeyPreview(true);
     OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
     DoCreate();

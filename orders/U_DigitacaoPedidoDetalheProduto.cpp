@@ -178,6 +178,8 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
         .BIND_MEMBER(pnlCodigosCliente)
         .BIND_MEMBER(edtItemPedidoCliente)
         .BIND_MEMBER(edtCodigoProdutoCliente)
+        .BIND_MEMBER(pnlRefaturamento)
+        .BIND_MEMBER(edtQuantidadeExpedido)
         .BIND_MEMBER(pnlQuantidadeAuxiliar)
         .BIND_MEMBER(DBEdit10)
         .BIND_MEMBER(pnlEstoqueComercial)
@@ -223,12 +225,13 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     dbRgTipoUnidadeMedida->OnClick = [this](TObject* s) { dbRgTipoUnidadeMedidaClick(s); };
     dbRgTipoUnidadeMedida->OnExit = [this](TObject* s) { dbRgTipoUnidadeMedidaExit(s); };
     AdrockDBRadioGroup2->OnClick = [this](TObject* s) { AdrockDBRadioGroup2Click(s); };
-    for (TDBEdit* quantidade : {DBEdit2, DBEdit10}) {
+    for (TDBEdit* quantidade : {DBEdit2, edtQuantidadeExpedido, DBEdit10}) {
         quantidade->OnEnter = [this](TObject* s) { DBEdit2Enter(s); };
         quantidade->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
     }
     DBEdit3->OnExit = [this](TObject* s) { DBEdit3Exit(s); };
     DBEdit5->OnExit = [this](TObject* s) { DBEdit5Exit(s); };
+    DBEdit5->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit5KeyDown(s, k, sh); };
     DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
     edtI_CamanhaFIFO->OnExit = [this](TObject* s) { edtI_CamanhaFIFOExit(s); };
     cmbTabelaPreco->OnCloseUp = [this](TObject* s) { cmbTabelaPrecoCloseUp(s); };
@@ -348,9 +351,14 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     CalculaMedia();
     // 7. What the order's state lets the user change.
     const bool fechadoOuCopia = NumeroCampo(p, QStringLiteral("FECHADO")) == 1 || !p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull();
+    const auto notasExportacao = [this](bool habilita) {
+        for (TSpeedButton* b : {btnincluiNEEXP, btnAlteraItemExp, btnexcluiItemExp}) b->Enabled(habilita);
+    };
     if (fechadoOuCopia) {
         for (TControl* c : std::initializer_list<TControl*>{Codigo_Produto, B_Produto, dbRgTipoUnidadeMedida, AdrockDBRadioGroup2, DBEdit2, DBEdit3})
             c->Enabled(false);
+        pnlRefaturamento->Visible(false);
+        notasExportacao(false);
     } else {
         auto refat = Consulta(QStringLiteral("select /*PRG#270*/ r.sequencial_pedido from norva_ven.devolucao_pedido_refaturado r,\n"
                                              "       norva_ven.devolucao_pedido d\n"
@@ -359,7 +367,13 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
         const bool refaturamento = !refat->IsEmpty();
         for (TControl* c : std::initializer_list<TControl*>{Codigo_Produto, B_Produto, dbRgTipoUnidadeMedida}) c->Enabled(!refaturamento);
         AdrockDBRadioGroup2->Enabled(!refaturamento && b.ProcessoSimplificadoExpedicaoManual == 0);
-        DBEdit2->Enabled(!refaturamento || NumeroCampo(i, QStringLiteral("TRAVA_QTDE_ITEM_REFATURADO")) != 1);
+        // A re-billed line by weight also shows the units shipped; a locked quantity
+        // locks both.
+        const bool travada = refaturamento && NumeroCampo(i, QStringLiteral("TRAVA_QTDE_ITEM_REFATURADO")) == 1;
+        pnlRefaturamento->Visible(refaturamento && TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA")) == QStringLiteral("P"));
+        DBEdit2->Enabled(!travada);
+        edtQuantidadeExpedido->Enabled(!travada);
+        if (!refaturamento) notasExportacao(true);
     }
     // 8. and 9. The user's flags and the commission.
     if (!novo) Quantidade = NumeroCampo(i, QStringLiteral("QUANTIDADE"));
@@ -398,14 +412,18 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     pnlDestinoAbate->Visible(TextoCampo(i, QStringLiteral("TIPO_CLASSIFICACAO")) == QStringLiteral("CCO"));
     if (!novo)
         for (TControl* c : std::initializer_list<TControl*>{AdrockDBRadioGroup2, dbRgTipoUnidadeMedida, Codigo_Produto, B_Produto}) c->Enabled(false);
-    chkPermiteCarregarProducaoDia->Enabled(NumeroCampo(i, QStringLiteral("EXPEDIDO")) <= 0);
+    const bool naoExpedido = NumeroCampo(i, QStringLiteral("EXPEDIDO")) <= 0;
+    for (const char* nome : {"chkPermiteCarregarProducaoDia", "lbOrdemVenda", "DBEdit9", "b_OrdemVenda", "dbtDescOrdemVenda", "lbDestinoAbate",
+                             "dbedtDestinoAbate", "btnDestinoAbate", "dbtDestinoAbate", "b_adiciona", "b_altera", "B_Exclui"})
+        Find<TControl>(QString::fromLatin1(nome))->Enabled(naoExpedido);
     // 18.
     Gravou = false;
     pnlCodigosCliente->Visible(d.vExigeInfPedidoCompraXML == 1);
     pnlQuantidadeAuxiliar->Visible(d.vExigeInfQtdeAuxiliar == 1 && TextoCampo(i, QStringLiteral("MODO_EMBARQUE")) == QStringLiteral("B"));
     // 19. The order's edit rights on the other tabs; "Sair" always.
     const bool altera = d.alterarPedido();
-    for (TTabSheet* aba : {tabCriterioExpedicao, tabCriterioFaturamento, tabObservacao}) HabilitaControles(*aba, altera);
+    for (TWinControl* area : std::initializer_list<TWinControl*>{tabCriterioExpedicao, tabCriterioFaturamento, ToolBar1, tabObservacao})
+        HabilitaControles(*area, altera);
     B_Sair->Enabled(true);
     if (d.pnlNotaDevolucao->Visible()) AdrockDBRadioGroup2->Enabled(false);
     ConfiguraTipoCriterio();
@@ -952,6 +970,14 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit5Exit(TObject*)
 {
     Valor_Total();
     if (!DBEdit1->Visible() && NumeroCampo(Item(), QStringLiteral("VALOR_UNITARIO")) > 0) AvancaProximaLinha();
+}
+
+// Enter in the discount moves on to the next line, as leaving the commission does.
+void TF_DigitacaoPedidoDetalheProduto::DBEdit5KeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key != VK_RETURN) return;
+    Valor_Total();
+    AvancaProximaLinha();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit1Exit(TObject*)

@@ -286,6 +286,29 @@ inherited F_DigitacaoPedidoDetalheProduto: TF_DigitacaoPedidoDetalheProduto
           DataField = 'CODIGO_PRODUTO_CLIENTE'
         end
       end
+      object pnlRefaturamento: TPanel
+        Left = 436
+        Top = 188
+        Width = 200
+        Height = 44
+        BevelOuter = bvNone
+        Visible = False
+        object lbQuantidadeExpedido: TLabel
+          Left = 0
+          Top = 0
+          Width = 120
+          Height = 15
+          Caption = 'Unidade'
+        end
+        object edtQuantidadeExpedido: TDBEdit
+          Left = 0
+          Top = 16
+          Width = 100
+          Height = 21
+          DataSource = DSQ_Item_Pedido
+          DataField = 'QUANTIDADE_EXPEDIDO'
+        end
+      end
       object pnlQuantidadeAuxiliar: TPanel
         Left = 436
         Top = 236

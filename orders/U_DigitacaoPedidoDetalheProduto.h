@@ -58,6 +58,8 @@ public:
     TDBLookupComboBox* cmbTabelaPreco = nullptr;
     TPanel* pnlCodigosCliente = nullptr;
     TDBEdit *edtItemPedidoCliente = nullptr, *edtCodigoProdutoCliente = nullptr;
+    TPanel* pnlRefaturamento = nullptr;      // a re-billed line by weight: the units shipped
+    TDBEdit* edtQuantidadeExpedido = nullptr;
     TPanel* pnlQuantidadeAuxiliar = nullptr;
     TDBEdit* DBEdit10 = nullptr;
     TPanel *pnlEstoqueComercial = nullptr, *pnlEstoqueCota = nullptr;
@@ -149,6 +151,7 @@ public:
     void DBEdit2Exit(TObject* Sender);
     void DBEdit3Exit(TObject* Sender);
     void DBEdit5Exit(TObject* Sender);
+    void DBEdit5KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void DBEdit1Exit(TObject* Sender);
     // The average weight per unit and the average units of the line, and the label showing them.
     void CalculaMedia();

@@ -158,6 +158,13 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TCo
     btnInverterSelecao->OnClick = [this](TObject* s) { btnInverterSelecaoClick(s); };
     btnDescartar->OnClick = [this](TObject* s) { btnDescartarClick(s); };
     btnRecuperar->OnClick = [this](TObject* s) { btnRecuperarClick(s); };
+    // The two commands also in the form's menu, enabled as their buttons are.
+    PopupMenu3->AddItem(QStringLiteral("Recuperar1"), QStringLiteral("&Recuperar"), QString(), [this](TObject*) {
+        if (btnRecuperar->Enabled()) btnRecuperar->Click();
+    });
+    PopupMenu3->AddItem(QStringLiteral("Descartar1"), QStringLiteral("&Descartar"), QString(), [this](TObject*) {
+        if (btnDescartar->Enabled()) btnDescartar->Click();
+    });
     DoCreate();
 }
 

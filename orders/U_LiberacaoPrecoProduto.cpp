@@ -602,14 +602,12 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(TDataSet*)
     if (v_sequencial_condicao_pagamento != 0 &&
         !liberacao::CondicaoValidaTabela(v_codigo_cliente, v_sequencial_tabela_preco, v_sequencial_condicao_pagamento))
         Recusa(liberacao::MensagemCondicaoInvalida(), mtWarning);
-    double foraDaAlcada = 0;
-    // A line released at 0 writes nothing, so it grants no discount to check.
-    if (liberado != 0) {
-        const liberacao::DecisaoAlcada d = liberacao::DecideAlcadaPorTipo(anterior, liberado, liberacao::FaixasDoUsuarioPorTipo(),
-                                                                         [this] { return liberacao::PermiteForaDasFaixas(*Q_PermissaoUsuario); });
-        if (!d.Permitida()) Recusa(d.mensagem, mtWarning);
-        foraDaAlcada = d.resultado == liberacao::DecisaoAlcada::ForaDaAlcada ? 1 : 0;
-    }
+    // The bands are checked whenever the table price is above the released one, a line
+    // released at 0 too (its write then stores nothing, but the user is told).
+    const liberacao::DecisaoAlcada d = liberacao::DecideAlcadaPorTipo(anterior, liberado, liberacao::FaixasDoUsuarioPorTipo(),
+                                                                     [this] { return liberacao::PermiteForaDasFaixas(*Q_PermissaoUsuario); });
+    if (!d.Permitida()) Recusa(d.mensagem, mtWarning);
+    const double foraDaAlcada = d.resultado == liberacao::DecisaoAlcada::ForaDaAlcada ? 1 : 0;
     TQuery& a = *Q_Atualiza;
     auto numero = [&a](const char* p, double v) { a.ParamByName(PlanilhaCampo(p)).AsFloat(v); };
     numero("id_liberacao_preco", ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_LIBERACAO_PRECO")));

@@ -3,6 +3,7 @@
 // chosen whole cuts with what the stock has recorded, and the discarding of cuts.
 #include "orders/U_DigitacaoPedidoCorteProduto.h"
 #include "orders/U_DigitacaoPedidoListaCortesProdutos.h"
+#include "platform/ui/Menus.h"
 #include "framework/dialogs/NumEdit.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StdCtrls.h"
@@ -89,7 +90,11 @@ TEST_F(CortesEmbutidos, ACutKeepsWhatIsLeftAndRecordsTheCutOnTheItem)
         corte.nedtQtdeCortar->Value(20);
         corte.mmJustificativa->Lines().Text(QStringLiteral("Falta de estoque"));
         EXPECT_TRUE(SalvaTela(corte.Widget()->grab().toImage(), QStringLiteral("corte_produto.png")));
-        corte.btnCortarProduto->Click();
+        // The command from the screen's pop-up menu.
+        TMenuItem* cortar = corte.Find<TMenuItem>(QStringLiteral("CortarProduto1"));
+        ASSERT_NE(cortar, nullptr);
+        EXPECT_EQ(cortar->Caption(), QStringLiteral("&Cortar Produto"));
+        cortar->Click();
     }
     EXPECT_EQ(Item(3001, "QUANTIDADE || '|' || QUANTIDADE_CORTE || '|' || QUANTIDADE_RESGATADA || '|' || JUSTIFICATIVA_CORTE || '|' || "
                          "USUARIO_CORTE || '|' || EXPEDIDO"),
@@ -196,7 +201,10 @@ TEST_F(CortesEmbutidos, DiscardedCutsLeaveThePendingListForTheDiscardedOne)
     EXPECT_THROW(lista.btnDescartarClick(lista.btnDescartar), EAbort);
     lista.btnInverterSelecaoClick(lista.btnInverterSelecao);
     dialogs.Expect(QString::fromUtf8("Os itens selecionados serão descartados e não aparecerão mais como corte a ser resgatado. Confirma Operação?"), mrYes);
-    lista.btnDescartarClick(lista.btnDescartar);
+    // From the list's pop-up menu, which also holds "&Recuperar".
+    ASSERT_NE(lista.Find<TMenuItem>(QStringLiteral("Recuperar1")), nullptr);
+    EXPECT_EQ(lista.Find<TMenuItem>(QStringLiteral("Recuperar1"))->Caption(), QStringLiteral("&Recuperar"));
+    lista.Find<TMenuItem>(QStringLiteral("Descartar1"))->Click();
     EXPECT_TRUE(lista.Q_Pendentes->IsEmpty());
     ASSERT_EQ(lista.Q_Descartados->RecordCount(), 1);
     EXPECT_EQ(Item(3001, "USUARIO_DESCARTE"), QStringLiteral("NORVA"));

@@ -387,7 +387,10 @@ TEST_F(PlanilhaEmbutida, TheHeaderFollowsTheClientAndTheGridListsTheDefaultProdu
 TEST_F(PlanilhaEmbutida, ALinePostedIsWrittenForTheSessionsCompanyAndUpdatedLater)
 {
     Linha(QStringLiteral("10010"), 19);
-    Linha(QStringLiteral("10020"), 0);   // a price of 0 writes nothing
+    // A price of 0 below the table's is still a discount the bands must cover: 100 %.
+    dialogs.ExpectContaining(QString::fromUtf8("Usuário não tem permissão de liberação de preço de 100"), mrOk);
+    EXPECT_THROW(Linha(QStringLiteral("10020"), 0), EAbort);
+    p->Q_Produtos->Cancel();
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_EMPRESA || '|' || SEQUENCIAL_PRODUTO || '|' || PRECO_ANTERIOR || '|' || PRECO_LIBERADO || '|' ||"
                                           " NVL(SEQUENCIAL_CONDICAO_PAGAMENTO, 0) || '|' || LIBERADO_PRECO_FORA_ALCADA || '|' || USUARIO"
                                           " FROM NORVA_VEN.LIBERACAO_PRECO")),

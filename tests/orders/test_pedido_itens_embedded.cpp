@@ -105,6 +105,8 @@ TEST_F(ItensPedidoEmbutido, ALineIsAddedPricedFromTheBandPostedShownChangedAndDe
         });
         d.B_Adiciona->Click();
         EXPECT_EQ(linhaNova(), QStringLiteral("2"));
+        EXPECT_DOUBLE_EQ(d.Q_PercentualAgente->ParamByName(QStringLiteral("CODIGO_REPRESENTANTE")).AsFloat(), 401)
+            << "read for the code the representative field holds, the agent's entity code";
         TQuery& itens = *d.Q_Item_Pedido;
         EXPECT_EQ(itens.RecordCount(), 2);
         itens.Last();
@@ -448,6 +450,27 @@ TEST_F(ItensPedidoEmbutido, EveryStatementOfTheDialogAndTheItemHandlersPreparesO
 
 // The order's grand total leaves out only the lines labelled cancelled; a line whose
 // cancelled flag is set but carries no such label still counts.
+// "Nº Itens" is the table's factor of the line's count of units as the grid counts them:
+// a weight line's rounded number of averages, at least one.
+TEST_F(ItensPedidoEmbutido, TheUnitsSoldFactorTakesTheLinesRoundedCount)
+{
+    const QString primeiro = Valor(QStringLiteral("SELECT MIN(SEQUENCIAL_ITEM_PEDIDO) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001"));
+    struct Caso {
+        double quantidade, media;
+        double contagem;
+    };
+    for (const Caso& c : {Caso{25, 10, 3}, Caso{4, 10, 1}}) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P', EXPEDIDO = 0, QUANTIDADE = %1, "
+                                    "PESO_MEDIO_ESTOQUE = %2 WHERE SEQUENCIAL_ITEM_PEDIDO = %3")
+                         .arg(c.quantidade).arg(c.media).arg(primeiro));
+        PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+        TQuery& i = p.Itens();
+        ASSERT_TRUE(i.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(primeiro.toDouble())));
+        EXPECT_DOUBLE_EQ(i.FieldByName(QStringLiteral("QUANTIDADE_ITEM")).AsFloat(), c.contagem);
+        EXPECT_DOUBLE_EQ(i.FieldByName(QStringLiteral("QUANTIDADE_ITEM_FATOR")).AsFloat(), c.contagem) << c.quantidade;
+    }
+}
+
 TEST_F(ItensPedidoEmbutido, TheGrandTotalLeavesOutOnlyTheLinesLabelledCancelled)
 {
     const double todos = Valor(QStringLiteral("SELECT SUM(VALOR_TOTAL) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")).toDouble();
