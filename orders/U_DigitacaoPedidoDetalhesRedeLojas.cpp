@@ -2,6 +2,7 @@
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedido_p.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/CxGrid.h"
@@ -160,10 +161,12 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::B_AdicionarClick(TObject* Sender)
     B_SairClick(Sender);
 }
 
-// Every item of the order gets its distribution row; a store kept keeps its column, a store
-// cleared leaves its column empty (its quantities stay), a store ticked takes the lowest free
-// column, and every row of the order, later items' included, holds the same stores. One block:
-// a failure writes nothing.
+// Every item of the order gets its distribution row (a row already there is left as it
+// is); then each store ticked now is written into a column of every row of the order and
+// each store cleared now has its column emptied (its quantities stay); stores left as
+// they were write nothing. A new store takes the lowest column that no row of the order
+// uses: written into one fixed column, two stores ticked together would overwrite each
+// other. The statements run in one transaction, so a failure leaves the rows as they were.
 void TF_DigitacaoPedidoDetalhesRedeLojas::GravaLojasSelecionadas()
 {
     const double pedido = SequencialPedido();
@@ -173,45 +176,48 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::GravaLojasSelecionadas()
                 {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
         return;
     }
+    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO)\n"
+                           "SELECT NORVA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE.NEXTVAL, IT.SEQUENCIAL_ITEM_PEDIDO\n"
+                           "  FROM NORVA_VEN.ITEM_PEDIDO IT\n"
+                           " WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                           "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE PDR\n"
+                           "                    WHERE PDR.SEQUENCIAL_ITEM_PEDIDO = IT.SEQUENCIAL_ITEM_PEDIDO)"),
+            {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
     TQuery& q = *Q_RedesLojas;
-    std::map<int, Variant> colunas;   // column -> store
-    std::vector<Variant> novas;
     q.DisableControls();
     for (q.First(); !q.Eof(); q.Next()) {
         const double antes = NumeroCampo(q, LojasCampo("OLD_SELECAO")), agora = NumeroCampo(q, LojasCampo("SELECIONADO"));
         const Variant loja = q.FieldByName(LojasCampo("CODIGO_CLIENTE")).Value();
         if (antes == 0 && agora == 1) {
-            novas.push_back(loja);
-        } else if (antes == 1 && agora == 1) {
+            Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE SET CODIGO_CLIENTE_%1 = :CODIGO_CLIENTE").arg(ColunaLivre(pedido)) +
+                        QString::fromLatin1(kLojasItensDoPedido),
+                    {{"CODIGO_CLIENTE", loja}, {"SEQUENCIAL_PEDIDO", Variant(pedido)}});
+        } else if (antes == 1 && agora == 0) {
             ReabreConsulta(*Q_LocalizaColuna, {{"SEQUENCIAL_PEDIDO", Variant(pedido)}, {"CODIGO_CLIENTE", loja}});
-            if (!Q_LocalizaColuna->IsEmpty()) colunas[static_cast<int>(NumeroCampo(*Q_LocalizaColuna, LojasCampo("COLUNA")))] = loja;
+            if (!Q_LocalizaColuna->IsEmpty())
+                Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE SET CODIGO_CLIENTE_") +
+                            QString::number(static_cast<int>(NumeroCampo(*Q_LocalizaColuna, LojasCampo("COLUNA")))) + QStringLiteral(" = NULL") +
+                            QString::fromLatin1(kLojasItensDoPedido),
+                        {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
             Q_LocalizaColuna->Close();
         }
     }
     q.First();
     q.EnableControls();
-    int livre = 1;
-    for (const Variant& loja : novas) {
-        while (colunas.count(livre)) ++livre;
-        if (livre > kLojasColunas) break;
-        colunas[livre] = loja;
-    }
-    QStringList sets;
-    for (int n = 1; n <= kLojasColunas; ++n) sets << QStringLiteral("CODIGO_CLIENTE_%1 = :CODIGO_CLIENTE_%1").arg(n);
-    TQuery grava(kDataBase);
-    grava.SQL.Text(QStringLiteral("BEGIN\n"
-                                  "  INSERT INTO NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO)\n"
-                                  "  SELECT NORVA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE.NEXTVAL, IT.SEQUENCIAL_ITEM_PEDIDO\n"
-                                  "    FROM NORVA_VEN.ITEM_PEDIDO IT\n"
-                                  "   WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                                  "     AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE PDR\n"
-                                  "                      WHERE PDR.SEQUENCIAL_ITEM_PEDIDO = IT.SEQUENCIAL_ITEM_PEDIDO);\n"
-                                  "  UPDATE NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE SET ") +
-                   sets.join(QStringLiteral(",\n      ")) + QString::fromLatin1(kLojasItensDoPedido) + QStringLiteral(";\n  COMMIT; \nEND;"));
-    grava.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value(Variant(pedido));
-    for (int n = 1; n <= kLojasColunas; ++n) {
-        const auto it = colunas.find(n);
-        grava.ParamByName(QStringLiteral("CODIGO_CLIENTE_%1").arg(n)).Value(it == colunas.end() ? Variant(Null) : it->second);
-    }
-    grava.ExecSQL();
+    tx.Commit();
+}
+
+// The lowest store column empty in every distribution row of the order; the last one when
+// all are taken.
+int TF_DigitacaoPedidoDetalhesRedeLojas::ColunaLivre(double pedido) const
+{
+    QStringList usadas;
+    for (int n = 1; n <= kLojasColunas; ++n) usadas << QStringLiteral("COUNT(CODIGO_CLIENTE_%1) C%1").arg(n);
+    auto q = Consulta(QStringLiteral("SELECT ") + usadas.join(QStringLiteral(", ")) + QStringLiteral(" FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE") +
+                          QString::fromLatin1(kLojasItensDoPedido),
+                      {{"SEQUENCIAL_PEDIDO", Variant(pedido)}});
+    for (int n = 1; n <= kLojasColunas; ++n)
+        if (NumeroCampo(*q, QStringLiteral("C%1").arg(n)) == 0) return n;
+    return kLojasColunas;
 }

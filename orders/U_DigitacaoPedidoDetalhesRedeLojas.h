@@ -43,6 +43,7 @@ public:
     void B_AdicionarClick(TObject* Sender);
     // Writes the stores chosen into the order's distribution rows, in one statement.
     void GravaLojasSelecionadas();
+    int ColunaLivre(double pedido) const;
 
 private:
     double SequencialPedido() const;

@@ -528,6 +528,11 @@ void TF_LiberacaoPrecoProduto::B_AdicionaClick(TObject*)
 
 void TF_LiberacaoPrecoProduto::FormKeyUp(TObject*, Word& Key, TShiftState)
 {
+    // F3 in the code column opens the product lookup, as the column's button does.
+    if (Key == kPlanilhaF3 && DTVProduto->Controller.FocusedColumn() == DTVProdutoCODIGO_PRODUTO) {
+        DTVProdutoCODIGO_PRODUTOPropertiesButtonClick();
+        return;
+    }
     if ((Key != VK_TAB && Key != VK_RETURN) || !Q_Produtos->Active() || Q_Produtos->State() != dsInsert) return;
     if (DTVProduto->Controller.FocusedColumn() != DTVProdutoCOMISSAO) return;
     Q_Produtos->Post();

@@ -469,6 +469,19 @@ TEST_F(PlanilhaEmbutida, TheGridLoadsATypedCodePricesATypedQuantityAndOpensTheCl
     });
     p->DTVProduto->OnDblClick(p->DTVProduto);
     EXPECT_TRUE(pesquisou);
+    // F3 in the code column looks up the products; elsewhere it does not.
+    int produtos = 0;
+    modais.Always(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+        ++produtos;
+        return mrCancel;
+    });
+    Word f3 = 114;
+    v.Controller.FocusedColumn(p->DTVProdutoCOMISSAO);
+    p->OnKeyUp(p.get(), f3, TShiftState());
+    EXPECT_EQ(produtos, 0);
+    v.Controller.FocusedColumn(p->DTVProdutoCODIGO_PRODUTO);
+    p->OnKeyUp(p.get(), f3, TShiftState());
+    EXPECT_EQ(produtos, 1);
 }
 
 TEST_F(PlanilhaEmbutida, TheDefaultProductsAreAddedAndRemoved)

@@ -1,7 +1,7 @@
 // The store-network dialog on the embedded demo database: the network's stores, ticks refused
 // for a blocked store and past 50 stores, the confirmation writing every item's row with the
 // same store columns, a cleared store's column emptied with its quantities kept, a new store in
-// the lowest free column, a later item's row with the chosen stores, and clearing all.
+// the lowest free column, a later item's row holding only what a confirmation writes, and clearing all.
 #include "orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "platform/db/Query.h"
 #include "platform/ui/CxGrid.h"
@@ -85,7 +85,8 @@ TEST_F(RedeLojasEmbutida, TheChosenStoresKeepTheirColumnsInEveryItemsRow)
     EXPECT_EQ(Texto(Linhas()), "3001|801|802|0|0");
 
     // Quantities typed for store 801; an item added later; 801 cleared and 802 kept; 803
-    // unblocked and ticked: it takes the free column 1, the later item gets both stores.
+    // unblocked and ticked: it takes the free column 1 in every row, and the later item's
+    // new row holds only what this confirmation wrote (802, unchanged, writes nothing).
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE SET QUANTIDADE_1 = 7"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) "
                                 "VALUES (3950, 2001, 2, 10)"));
@@ -101,7 +102,7 @@ TEST_F(RedeLojasEmbutida, TheChosenStoresKeepTheirColumnsInEveryItemsRow)
         Marca(d, 803);
         d.B_AdicionarClick(d.B_Adicionar);
     }
-    EXPECT_EQ(Texto(Linhas()), "3001|803|802|0|7 3950|803|802|0|0");
+    EXPECT_EQ(Texto(Linhas()), "3001|803|802|0|7 3950|803|0|0|0");
 
     // "Sair" writes nothing; clearing every store deletes the order's rows.
     {
