@@ -929,11 +929,7 @@ void TF_DigitacaoPedidoDetalhe::RepresentanteConectado()
             p.FieldByName(QStringLiteral("NOME_FANTASIA_REPRESENTANTE")).AsString(TextoCampo(*r, QStringLiteral("FANTASIA")));
             p.FieldByName(QStringLiteral("FORMA_PEDIDO")).AsString(TextoCampo(*r, QStringLiteral("VENDA_PADRAO")));
             // Entry by sales team: the representative's one team of the user's, and its exit.
-            if (vFiltro_digitacao_pedido == QStringLiteral("E") && TextoCampo(p, QStringLiteral("CODIGO_EQUIPE_VENDA")).trimmed().isEmpty()) {
-                const QString equipe = buscaEquipeVenda(NumeroCampo(*r, QStringLiteral("CODIGO_REPRESENTANTE")));
-                p.FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).Value(equipe.isEmpty() ? Variant(Null) : Variant(equipe));
-                dbEquipeVendaExit(dbEquipeVenda);
-            }
+            if (vFiltro_digitacao_pedido == QStringLiteral("E")) PropoeEquipeVenda(NumeroCampo(*r, QStringLiteral("CODIGO_REPRESENTANTE")));
         }
         if (vFiltro_digitacao_pedido == QStringLiteral("E") && aberto) {
             const bool escolhe = vTipoRepresentante == QStringLiteral("S") || vTipoRepresentante == QStringLiteral("G");
