@@ -141,6 +141,69 @@ TEST_F(ProdutoPedidoEmbutido, TheOpeningShowsWhatIsLeftToReserveTheCriterionKind
     EXPECT_TRUE(aberto);
 }
 
+// A line with shipped boxes keeps its sales order and destination; the tool bar follows
+// the order's edit rights, "Sair" always enabled.
+TEST_F(ProdutoPedidoEmbutido, AShippedLineKeepsItsSalesOrderAndDestination)
+{
+    const QString item = demo.Valores(QStringLiteral("SELECT MIN(SEQUENCIAL_ITEM_PEDIDO) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")).value(0);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (%1, 1, 1)").arg(item));
+    Abre();
+    Item().First();
+    Item().Edit();
+    dp->FormShow(nullptr);
+    for (const char* nome : {"DBEdit9", "dbedtDestinoAbate", "lbOrdemVenda", "lbDestinoAbate"})
+        EXPECT_FALSE(dp->Find<TControl>(QString::fromLatin1(nome))->Enabled()) << nome;
+    EXPECT_EQ(dp->B_Grava->Enabled(), d->alterarPedido());
+    EXPECT_TRUE(dp->B_Sair->Enabled());
+    Item().Cancel();
+}
+
+// A re-billed order's weight line shows its shipped units beside the quantity; the export
+// notes stay as they were.
+TEST_F(ProdutoPedidoEmbutido, AReBilledWeightLineShowsItsShippedUnits)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DEVOLUCAO_PEDIDO (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (61, 1999)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (61, 2001)"));
+    Abre();
+    Item().First();
+    Item().Edit();
+    dp->FormShow(nullptr);
+    EXPECT_TRUE(dp->pnlRefaturamento->Visible());
+    EXPECT_EQ(dp->edtQuantidadeExpedido->Enabled(), dp->DBEdit2->Enabled()) << "locked together with the quantity";
+    Item().Cancel();
+}
+
+// A closed order's line neither shows the re-billing panel nor edits its export notes.
+TEST_F(ProdutoPedidoEmbutido, AClosedOrdersLineLocksItsExportNotes)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET FECHADO = 1 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    Abre();
+    Item().First();
+    Item().Edit();
+    dp->FormShow(nullptr);
+    for (TSpeedButton* b : {dp->btnincluiNEEXP, dp->btnAlteraItemExp, dp->btnexcluiItemExp}) EXPECT_FALSE(b->Enabled());
+    EXPECT_FALSE(dp->pnlRefaturamento->Visible());
+    Item().Cancel();
+}
+
+// Enter in the discount of a new line with its product saves it and starts the next one.
+TEST_F(ProdutoPedidoEmbutido, EnterInTheDiscountMovesOnToTheNextLine)
+{
+    Abre();
+    Item().Insert();
+    dp->FormShow(nullptr);
+    int novos = 0;
+    dp->B_Novo->OnClick = [&](TObject*) { ++novos; };
+    dp->Codigo_Produto->Text(QStringLiteral("10500"));
+    Word tecla = VK_F2;
+    dp->DBEdit5->OnKeyDown(dp->DBEdit5, tecla, TShiftState());
+    EXPECT_EQ(novos, 0) << "only Enter";
+    tecla = VK_RETURN;
+    dp->DBEdit5->OnKeyDown(dp->DBEdit5, tecla, TShiftState());
+    EXPECT_EQ(novos, 1);
+    Item().Cancel();
+}
+
 void ProdutoPedidoEmbutido::Verifica()
 {
     const QString quantidade = demo.Valores(QStringLiteral("SELECT I.QUANTIDADE FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.ITEM_RESERVA_PALLET R "
