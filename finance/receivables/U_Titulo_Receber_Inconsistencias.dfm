@@ -18,6 +18,7 @@ inherited F_Titulo_Receber_Inconsistencias: TF_Titulo_Receber_Inconsistencias
       object cxGrid1DBTableView1MENSAGEM: TcxGridDBColumn
         Caption = 'Inconsist'#234'ncia'
         DataBinding.FieldName = 'MENSAGEM'
+        HeaderAlignmentHorz = taCenter
         PropertiesClassName = 'TcxMemoProperties'
         Properties.ReadOnly = True
         Width = 600

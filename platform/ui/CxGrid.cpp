@@ -1912,9 +1912,17 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
         TcxCustomGridTableView* m = Master();
-        if (!m || o != Qt::Horizontal || role != Qt::DisplayRole) return QVariant();
+        if (!m || o != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole)) return QVariant();
         auto vis = m->VisibleColumns();
-        return section < static_cast<int>(vis.size()) ? vis[static_cast<size_t>(section)]->Caption() : QVariant();
+        if (section >= static_cast<int>(vis.size())) return QVariant();
+        const TcxGridColumn* c = vis[static_cast<size_t>(section)];
+        if (role == Qt::TextAlignmentRole) {
+            const Qt::Alignment h = c->HeaderAlignmentHorz == taCenter         ? Qt::AlignHCenter
+                                    : c->HeaderAlignmentHorz == taRightJustify ? Qt::AlignRight
+                                                                               : Qt::AlignLeft;
+            return QVariant::fromValue(int(h | Qt::AlignVCenter));
+        }
+        return c->Caption();
     }
     void Reset()
     {

@@ -224,6 +224,7 @@ public:
     TcxColumnOptions Options;
     TcxBandedColumnPosition Position;
     TColor ContentColor = clDefault; // Styles.Content of the column
+    TAlignment HeaderAlignmentHorz = taLeftJustify; // the caption in the column's header
     // The bound field (nullptr when the data set is closed or has no such field).
     TField* Field() const;
     void Focused(bool f);

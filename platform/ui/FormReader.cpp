@@ -616,6 +616,9 @@ TFormRegistry::TFormRegistry()
     Property<TcxGridColumn>(QStringLiteral("Caption"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Caption(x.Text(v)); });
     Property<TcxGridColumn>(QStringLiteral("DataBinding.FieldName"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.DataBinding.FieldName = x.Text(v); });
     Property<TcxGridColumn>(QStringLiteral("Width"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Width(x.Int(v)); });
+    Property<TcxGridColumn>(QStringLiteral("HeaderAlignmentHorz"), [](TcxGridColumn& c, const V& v, Ctx& x) {
+        c.HeaderAlignmentHorz = static_cast<TAlignment>(x.Enum(v, kDfmAlignment));
+    });
     Property<TcxGridColumn>(QStringLiteral("Visible"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Visible(x.Bool(v)); });
     Property<TcxGridColumn>(QStringLiteral("Options.Editing"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Options.Editing = x.Bool(v); });
     Property<TcxGridColumn>(QStringLiteral("Options.Sorting"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Options.Sorting = x.Bool(v); });

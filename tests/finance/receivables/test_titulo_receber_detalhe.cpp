@@ -281,4 +281,5 @@ TEST_F(DetalheTitulo, TheInconsistencyListShowsTheCurrentTitlesMessagesInOrder)
     EXPECT_EQ(mensagem->Properties.Kind, ceMemo);
     EXPECT_TRUE(mensagem->Properties.ReadOnly);
     EXPECT_NE(i.cxGrid1DBTableView1->Styles.ContentEven, i.cxGrid1DBTableView1->Styles.ContentOdd) << "the rows alternate";
+    EXPECT_EQ(mensagem->HeaderAlignmentHorz, taCenter) << "the header is centred";
 }
