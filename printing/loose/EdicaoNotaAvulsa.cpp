@@ -13,18 +13,6 @@
 
 namespace {
 
-QString Etiquetado(const QString& palavra, const QString& etiqueta)
-{
-    return etiqueta.isEmpty() ? palavra : palavra + QLatin1Char(' ') + etiqueta;
-}
-
-std::unique_ptr<TQuery> NovaConsulta(const QString& texto)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    for (const QString& linha : texto.split(QLatin1Char('\n'))) q->SQL.Add(linha);
-    return q;
-}
-
 // A text joined into one line, in up to `maximo` slices of `largura`; the empty slices
 // are left out.
 QStringList Fatias(const QString& texto, int largura, int maximo)
@@ -247,15 +235,26 @@ double TEdicaoNotaAvulsa::Valor(const char* campo) const { return NumeroCampo(*c
 
 void TEdicaoNotaAvulsa::Executa()
 {
-    Executa([this] {
-        CabecalhoNota();
-        Parcelas();
-        AreaItens();
-        TotaisTransporteVolumes();
-        ProdutorEObservacoes();
-        Tributos();
-        Classificacoes();
-    });
+    Executa([this] { Formulario(); });
+}
+
+void TEdicaoNotaAvulsa::Formulario()
+{
+    CabecalhoNota();
+    Parcelas();
+    AreaItens();
+    TotaisTransporteVolumes();
+    ProdutorEObservacoes();
+    Tributos();
+    Classificacoes();
+}
+
+void TEdicaoNotaAvulsa::LinhaCanhoto(int linhaCanhoto)
+{
+    rd.Imp(linhaCanhoto, 20, Texto("DATA_EMISSAO"));
+    rd.Imp(linhaCanhoto, 36, (QStringLiteral("Cliente: ") + Texto("NOME_CLIENTE")).left(52));
+    rd.Imp(linhaCanhoto, 90, QStringLiteral("Valor Total: ") + FormatFloat(QStringLiteral("###,###,##0.00"), Valor("VALOR_TOTAL")));
+    rd.ImpF(linhaCanhoto, 118, NumeroFormatado(), comp12);
 }
 
 void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)

@@ -92,6 +92,12 @@ public:
     void Executa(const std::function<void()>& porNota);
     // The frame's standard form in its order.
     void Executa();
+    // That form's blocks in their order: head, instalments, item area, totals with carrier
+    // and volumes, producer and additional remarks, tax lines, classifications.
+    void Formulario();
+    // The receipt stub's row: issue date, "Cliente: " and the customer, "Valor Total: " and
+    // the total, the form number.
+    void LinhaCanhoto(int linha);
 
     // ---- statements ------------------------------------------------------------------------
     QString SqlCabecalho() const;

@@ -38,17 +38,8 @@ void ImpressaoNotaAvulsaLayoutMerovinBrusvel(TComponent* owner, TRDprint* impres
     TEdicaoNotaAvulsa e(owner, impressora, layout);
     e.etiqueta = QStringLiteral("/*PRG#7919*/");
     e.Executa([&e] {
-        e.CabecalhoNota();
-        e.Parcelas();
-        e.AreaItens();
-        e.TotaisTransporteVolumes();
-        e.ProdutorEObservacoes();
-        e.Tributos();
-        e.Classificacoes();
+        e.Formulario();
         // The one-row receipt stub.
-        e.rd.Imp(64, 20, e.Texto("DATA_EMISSAO"));
-        e.rd.Imp(64, 36, (QStringLiteral("Cliente: ") + e.Texto("NOME_CLIENTE")).left(52));
-        e.rd.Imp(64, 90, QStringLiteral("Valor Total: ") + FormatFloat(QStringLiteral("###,###,##0.00"), e.Valor("VALOR_TOTAL")));
-        e.rd.ImpF(64, 118, e.NumeroFormatado(), comp12);
+        e.LinhaCanhoto(64);
     });
 }

@@ -36,10 +36,7 @@ TLayoutNotaAvulsa LayoutTresova()
 void Canhoto(TEdicaoNotaAvulsa& e)
 {
     const QString nome = e.Texto("NOME_CLIENTE");
-    e.rd.Imp(66, 20, e.Texto("DATA_EMISSAO"));
-    e.rd.Imp(66, 36, (QStringLiteral("Cliente: ") + nome).left(52));
-    e.rd.Imp(66, 90, QStringLiteral("Valor Total: ") + FormatFloat(QStringLiteral("###,###,##0.00"), e.Valor("VALOR_TOTAL")));
-    e.rd.ImpF(66, 118, e.NumeroFormatado(), comp12);
+    e.LinhaCanhoto(66);
     e.rd.Imp(70, 11, nome.left(52));
     e.rd.Imp(70, 75, e.NumeroFormatado());
     e.rd.Imp(70, 114, e.Texto("DATA_EMISSAO"));
@@ -63,13 +60,7 @@ void ImpressaoNotaAvulsaLayoutMerovinTresova(TComponent* owner, TRDprint* impres
     static const TLayoutNotaAvulsa layout = LayoutTresova();
     TEdicaoNotaAvulsa e(owner, impressora, layout);
     e.Executa([&e] {
-        e.CabecalhoNota();
-        e.Parcelas();
-        e.AreaItens();
-        e.TotaisTransporteVolumes();
-        e.ProdutorEObservacoes();
-        e.Tributos();
-        e.Classificacoes();
+        e.Formulario();
         Canhoto(e);
     });
 }

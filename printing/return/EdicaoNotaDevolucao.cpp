@@ -19,19 +19,6 @@ namespace {
 
 const QString kSelecao = QStringLiteral("(select numero from norva.clausula_in where chave = 0)");
 
-// The statement's first keyword followed by the form's change tag.
-QString Etiquetado(const QString& palavra, const QString& etiqueta)
-{
-    return etiqueta.isEmpty() ? palavra : palavra + QLatin1Char(' ') + etiqueta;
-}
-
-std::unique_ptr<TQuery> NovaConsulta(const QString& texto)
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    for (const QString& linha : texto.split(QLatin1Char('\n'))) q->SQL.Add(linha);
-    return q;
-}
-
 } // namespace
 
 [[noreturn]] void RecusaItensDevolucao() { TTrabalhoEdicao::RecusaItens(); }
@@ -505,7 +492,7 @@ double EmpresaDevolucaoCorrente(TComponent* owner, const QString& etiqueta, bool
         return 0;
     }
     const double devolucao = c->DevolucaoCorrente();
-    auto q = Consulta(Etiquetado(QStringLiteral(" SELECT"), etiqueta) +
+    auto q = Consulta(TTrabalhoEdicao::Etiquetado(QStringLiteral(" SELECT"), etiqueta) +
                           QStringLiteral(" codigo_empresa\n"
                                          "  FROM NORVA_MAT.NOTA_SAIDA NS,\n"
                                          "       NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"

@@ -21,6 +21,18 @@ TTrabalhoEdicao::TTrabalhoEdicao(TComponent* owner, TRDprint* impressora, const 
 
 TTrabalhoEdicao::~TTrabalhoEdicao() = default;
 
+QString TTrabalhoEdicao::Etiquetado(const QString& palavra, const QString& etiqueta)
+{
+    return etiqueta.isEmpty() ? palavra : palavra + QLatin1Char(' ') + etiqueta;
+}
+
+std::unique_ptr<TQuery> TTrabalhoEdicao::NovaConsulta(const QString& texto)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    for (const QString& linha : texto.split(QLatin1Char('\n'))) q->SQL.Add(linha);
+    return q;
+}
+
 void TTrabalhoEdicao::RecusaItens()
 {
     MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), mtInformation, mbOK);

@@ -44,6 +44,10 @@ public:
     // The company's next form number, under the exclusive lock of its sequence table
     // (held until the run's transaction ends).
     static double ProximaSequencia(double empresa);
+    // A statement's first keyword followed by the form's change tag ("" none).
+    static QString Etiquetado(const QString& palavra, const QString& etiqueta);
+    // A query on "Data_Base" holding the text line by line, not yet opened.
+    static std::unique_ptr<TQuery> NovaConsulta(const QString& texto);
     // "A nota possui mais itens que o permitido!" and the silent abort.
     [[noreturn]] static void RecusaItens();
     // Set by `excede` when it refuses a document for another reason than its item lines:

@@ -8,19 +8,18 @@
 #include "printing/loose/EdicaoNotaAvulsa.h"
 #include "shell/editions/EditionRegistry.h"
 #include "support/BancoEmbutido.h"
-#include "support/PaginaOuro.h"
+#include "tests/printing/EdicaoGravadaTeste.h"
 #include <QtCore/QRegularExpression>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace {
 
-class AvulsaEmbutida : public DemoStandInTest {
+class AvulsaEmbutida : public DemoStandInTest, protected EdicaoGravadaTeste {
 protected:
     void SetUp() override
     {
         DemoStandInTest::SetUp();
-        rd.SetSaida(gravador);
         rd.SetupHook = [](TRDprint&) { return true; };
         executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ENDERECO = 'AVENIDA PRESIDENTE VARGAS', NUMERO = '2100', BAIRRO = 'JARDIM CALIFORNIA', "
                                "CIDADE = 'RIBEIRAO PRETO', UF = 'SP', CEP = '14026-000', RG_INSCRICAO = '110111222113', FONE = '(16) 3600-1000', "
@@ -86,13 +85,6 @@ protected:
     {
         EditionRegistry::Call<EditionKind::OwnerPrinter>(QString::fromLatin1(exportacao), static_cast<TComponent*>(&contexto), &rd);
     }
-    QString Em(int pagina, int linha, int coluna) const
-    {
-        QString r;
-        for (const TRDChamada& c : gravador->Ultimo().paginas.at(pagina - 1).chamadas)
-            if (c.linha == linha && c.coluna == coluna) r = c.texto;
-        return r;
-    }
     static QString Um(const QString& sql) { return SqlTeste::Texto(sql); }
     QString Situacao(double seq) const
     {
@@ -111,15 +103,10 @@ protected:
     }
     void ComparaComOuro(const QString& nome, int pagina = 1) const
     {
-        QStringList linhas = gravador->PaginaComoTexto(pagina);
-        for (QString& l : linhas) l.replace(QRegularExpression(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\b")), QStringLiteral("hh:mi:ss"));
-        ComparaPaginaComOuro(QStringLiteral("tests/printing/loose/golden"), nome, linhas);
+        EdicaoGravadaTeste::ComparaComOuro(QStringLiteral("tests/printing/loose/golden"), nome, pagina);
     }
 
     DialogScript dialogs;
-    TRDprint rd;
-    std::shared_ptr<TRDGravador> gravador = std::make_shared<TRDGravador>();
-    TContextoImpressao contexto;
 };
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "printing/return/EdicaoNotaDevolucao.h"
 #include "shell/editions/EditionRegistry.h"
 #include "support/BancoEmbutido.h"
-#include "support/PaginaOuro.h"
+#include "tests/printing/EdicaoGravadaTeste.h"
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <gtest/gtest.h>
@@ -22,12 +22,11 @@ struct ItemDevolucao {
     double quantidade, peso, unitario;
 };
 
-class DevolucaoEmbutida : public DemoStandInTest {
+class DevolucaoEmbutida : public DemoStandInTest, protected EdicaoGravadaTeste {
 protected:
     void SetUp() override
     {
         DemoStandInTest::SetUp();
-        rd.SetSaida(gravador);
         rd.SetupHook = [this](TRDprint&) { return aceitaSetup; };
         contexto.DevolucaoCorrente = [this] { return corrente; };
         // The ICMS group the returned goods carry to the customer's region, for the
@@ -126,29 +125,13 @@ protected:
         return SqlTeste::Valor(QStringLiteral("SELECT SEQUENCIA_NOTA FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = %1").arg(empresa))
             .ToDouble();
     }
-    // The text placed at that row and column of a page of the last job (the last one placed
-    // there wins); empty when nothing was.
-    QString Em(int pagina, int linha, int coluna) const
-    {
-        QString r;
-        for (const TRDChamada& c : gravador->Ultimo().paginas.at(pagina - 1).chamadas)
-            if (c.linha == linha && c.coluna == coluna) r = c.texto;
-        return r;
-    }
 
-    // The page against tests/printing/return/golden/<nome>.txt, the entry time (the
-    // server's clock at the run) masked.
     void ComparaComOuro(const QString& nome, int pagina = 1) const
     {
-        QStringList linhas = gravador->PaginaComoTexto(pagina);
-        for (QString& l : linhas) l.replace(QRegularExpression(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\b")), QStringLiteral("hh:mi:ss"));
-        ComparaPaginaComOuro(QStringLiteral("tests/printing/return/golden"), nome, linhas);
+        EdicaoGravadaTeste::ComparaComOuro(QStringLiteral("tests/printing/return/golden"), nome, pagina);
     }
 
     DialogScript dialogs;
-    TRDprint rd;
-    std::shared_ptr<TRDGravador> gravador = std::make_shared<TRDGravador>();
-    TContextoImpressao contexto;
     double corrente = 1;
     bool aceitaSetup = true;
 };
