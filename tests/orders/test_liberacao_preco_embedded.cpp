@@ -13,6 +13,7 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -482,6 +483,13 @@ TEST_F(PlanilhaEmbutida, TheGridLoadsATypedCodePricesATypedQuantityAndOpensTheCl
     v.Controller.FocusedColumn(p->DTVProdutoCODIGO_PRODUTO);
     p->OnKeyUp(p.get(), f3, TShiftState());
     EXPECT_EQ(produtos, 1);
+    // The menu's "Execute" (F9) runs the grid again.
+    TMenuItem* executa = p->Find<TMenuItem>(QStringLiteral("Execute1"));
+    ASSERT_NE(executa, nullptr);
+    EXPECT_EQ(executa->ShortCut(), TextToShortCut(QStringLiteral("F9")));
+    p->Q_Produtos->Close();
+    executa->Click();
+    EXPECT_TRUE(p->Q_Produtos->Active());
 }
 
 TEST_F(PlanilhaEmbutida, TheDefaultProductsAreAddedAndRemoved)
