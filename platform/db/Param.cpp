@@ -2,13 +2,14 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
 #include <QtCore/QHash>
+#include <mutex>
 
 static bool IsNameChar(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
 }
 
-TParsedSQL ParseSQL(const QString& sql)
+static TParsedSQL ParseSQLUncached(const QString& sql)
 {
     TParsedSQL r;
     const int n = sql.size();
@@ -93,6 +94,25 @@ TParsedSQL ParseSQL(const QString& sql)
             i = j;
         }
     }
+    return r;
+}
+
+// A statement's parse depends on its text alone, and a screen runs the same text once
+// per line of a file or per row of a list: each text is parsed once. The table is
+// emptied when full, so that generated texts cannot make it grow without end.
+TParsedSQL ParseSQL(const QString& sql)
+{
+    static std::mutex guard;
+    static QHash<QString, TParsedSQL> parsed;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        const auto it = parsed.constFind(sql);
+        if (it != parsed.constEnd()) return it.value();
+    }
+    TParsedSQL r = ParseSQLUncached(sql);
+    const std::lock_guard<std::mutex> lock(guard);
+    if (parsed.size() >= 2048) parsed.clear();
+    parsed.insert(sql, r);
     return r;
 }
 

@@ -122,14 +122,11 @@ std::function<bool(TEmbeddedConnection&, const QString&, const QString&, QString
     return hook;
 }
 
+// The transaction and savepoint statements run around every block and transaction of a
+// file's import, once per line: they are kept prepared like any other statement.
 void TEmbeddedConnection::Raw(const char* sql)
 {
-    char* err = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString m = QString::fromUtf8(err ? err : "unknown error");
-        sqlite3_free(err);
-        throw EDatabaseError(m);
-    }
+    EmbeddedSql::ExecSql(db_, QString::fromLatin1(sql), {});
 }
 
 void TEmbeddedConnection::Connect(const TConnectParams& params)
@@ -229,14 +226,12 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
     }
 
     const QString translated = OracleDialect::ToSqlite(sql);
-    const QByteArray u = translated.toUtf8();
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, u.constData(), static_cast<int>(u.size()), &st, nullptr) != SQLITE_OK)
-        EmbeddedSql::RaisePrepareError(db_);
-    struct Finalizer {
-        sqlite3_stmt* s;
-        ~Finalizer() { sqlite3_finalize(s); }
-    } fin{st};
+    // Kept prepared for the next run of the same text: a screen runs its statements once
+    // per line of a file or row of a list with other values.
+    EmbeddedSql::KeptStatement kept;
+    EmbeddedSql::PrepareKept(db_, translated, kept);
+    sqlite3_stmt* const st = kept.st;
+    if (!st) EmbeddedSql::RaisePrepareError(db_);
     BindAll(db_, st, values);
     const int cols = sqlite3_column_count(st);
     auto cursor = std::make_unique<MaterialisedCursor>();
@@ -286,7 +281,7 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
         }
         cursor->rows.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE) throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+    if (rc != SQLITE_DONE) EmbeddedSql::RaiseStepError(db_, kept);
     for (int i = 0; i < cols; ++i) {
         TFieldType t = types[static_cast<size_t>(i)];
         cursor->columns[static_cast<size_t>(i)].DataType = t == ftUnknown ? ftString : t;

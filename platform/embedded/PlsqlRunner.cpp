@@ -100,21 +100,16 @@ void GiveBackPrepared(sqlite3* db, const QString& sql, sqlite3_stmt* st)
     for (sqlite3_stmt* f : finished) sqlite3_finalize(f);
 }
 
-struct Statement {
-    sqlite3_stmt* st = nullptr;
-    // Set when the statement came from (and goes back to) the connection's kept ones.
-    sqlite3* keptFor = nullptr;
-    QString keptText;
-    bool reused = false; // prepared by an earlier call, not by this one
-    ~Statement()
-    {
-        if (!st) return;
-        if (keptFor) GiveBackPrepared(keptFor, keptText, st);
-        else sqlite3_finalize(st);
-    }
-};
+} // namespace
 
-void Prepare(sqlite3* db, const QString& sql, const BoundValues& values, Statement& s)
+KeptStatement::~KeptStatement()
+{
+    if (!st) return;
+    if (keptFor) GiveBackPrepared(keptFor, keptText, st);
+    else sqlite3_finalize(st);
+}
+
+void PrepareKept(sqlite3* db, const QString& sql, KeptStatement& s)
 {
     s.st = TakePrepared(db, sql);
     s.reused = s.st != nullptr;
@@ -126,21 +121,12 @@ void Prepare(sqlite3* db, const QString& sql, const BoundValues& values, Stateme
         s.keptFor = db;
         s.keptText = sql;
     }
-    const int n = sqlite3_bind_parameter_count(s.st);
-    for (int i = 1; i <= n; ++i) {
-        const char* raw = sqlite3_bind_parameter_name(s.st, i);
-        if (!raw) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (positional parameter %1)").arg(i));
-        const QString name = QString::fromUtf8(raw + 1).toUpper();
-        const auto it = values.constFind(name);
-        if (it == values.constEnd()) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
-        Bind(s.st, i, it.value());
-    }
 }
 
 // A step that failed on a statement kept from an earlier call: when its text no longer
 // prepares (a table or column gone since), the error is the one preparing it afresh
 // gives, as for a statement prepared by this call; any other is the step's own.
-[[noreturn]] void RaiseStepError(sqlite3* db, const Statement& s)
+[[noreturn]] void RaiseStepError(sqlite3* db, const KeptStatement& s)
 {
     const QString m = QString::fromUtf8(sqlite3_errmsg(db));
     if (s.reused) {
@@ -150,6 +136,24 @@ void Prepare(sqlite3* db, const QString& sql, const BoundValues& values, Stateme
         sqlite3_finalize(fresh);
     }
     throw EDatabaseError(m);
+}
+
+namespace {
+
+using Statement = KeptStatement;
+
+void Prepare(sqlite3* db, const QString& sql, const BoundValues& values, Statement& s)
+{
+    PrepareKept(db, sql, s);
+    const int n = sqlite3_bind_parameter_count(s.st);
+    for (int i = 1; i <= n; ++i) {
+        const char* raw = sqlite3_bind_parameter_name(s.st, i);
+        if (!raw) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (positional parameter %1)").arg(i));
+        const QString name = QString::fromUtf8(raw + 1).toUpper();
+        const auto it = values.constFind(name);
+        if (it == values.constEnd()) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
+        Bind(s.st, i, it.value());
+    }
 }
 
 // Rows with their columns in select-list order.
@@ -872,6 +876,16 @@ void ExecSql(sqlite3* db, const QString& sqliteSql, const BoundValues& values, i
     }
     if (rc != SQLITE_DONE) RaiseStepError(db, s);
     if (changes) *changes = sqlite3_changes(db);
+}
+
+Variant FirstValue(sqlite3* db, const QString& sqliteSql, const BoundValues& values, const Variant& none)
+{
+    Statement s;
+    Prepare(db, sqliteSql, values, s);
+    const int rc = sqlite3_step(s.st);
+    if (rc == SQLITE_ROW) return sqlite3_column_count(s.st) > 0 ? Column(s.st, 0) : none;
+    if (rc != SQLITE_DONE) RaiseStepError(db, s);
+    return none;
 }
 
 std::vector<QMap<QString, Variant>> QuerySql(sqlite3* db, const QString& sqliteSql, const BoundValues& values)

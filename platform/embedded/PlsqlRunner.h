@@ -13,6 +13,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace EmbeddedSql {
 
@@ -65,10 +66,31 @@ QStringList CheckStatement(sqlite3* db, const QString& sql);
 // EUnsupportedStatement naming it; anything else an EDatabaseError.
 [[noreturn]] void RaisePrepareError(sqlite3* db);
 
+// A statement of the connection's kept ones, or prepared afresh when none is kept for
+// its text (a routine running it again from inside it gets a second one); handed back on
+// destruction, reset and with its values cleared.
+struct KeptStatement {
+    sqlite3_stmt* st = nullptr;
+    sqlite3* keptFor = nullptr; // set when it goes back to the connection's kept ones
+    QString keptText;
+    bool reused = false; // prepared by an earlier call, not by this one
+    KeptStatement() = default;
+    KeptStatement(const KeptStatement&) = delete;
+    KeptStatement& operator=(const KeptStatement&) = delete;
+    ~KeptStatement();
+};
+void PrepareKept(sqlite3* db, const QString& sqliteSql, KeptStatement& s);
+// The error of a failed step; for a kept statement whose text no longer prepares, the
+// error preparing it afresh gives.
+[[noreturn]] void RaiseStepError(sqlite3* db, const KeptStatement& s);
+
 void ExecSql(sqlite3* db, const QString& sqliteSql, const BoundValues& values, int* changes = nullptr);
 // ExecSql and QuerySql keep each statement prepared for the next call of the same text;
 // a connection's kept statements are finalised here, before it closes.
 void ForgetPreparedStatements(sqlite3* db);
 std::vector<QMap<QString, Variant>> QuerySql(sqlite3* db, const QString& sqliteSql, const BoundValues& values);
+// The first column of the first row, `none` when there is no row (the routines' look-ups
+// by key, run for every row of a search).
+Variant FirstValue(sqlite3* db, const QString& sqliteSql, const BoundValues& values, const Variant& none);
 
 } // namespace EmbeddedSql

@@ -6,6 +6,7 @@
 #include <QtCore/QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -97,17 +98,21 @@ std::vector<Variant> Args(int argc, sqlite3_value** argv)
 
 using Fn = std::function<Variant(sqlite3* db, const std::vector<Variant>&)>;
 
-void Call(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+void CallVariant(sqlite3_context* ctx, const Fn& fn, int argc, sqlite3_value** argv)
 {
-    auto* fn = static_cast<Fn*>(sqlite3_user_data(ctx));
     try {
-        ToSqlite(ctx, (*fn)(sqlite3_context_db_handle(ctx), Args(argc, argv)));
+        ToSqlite(ctx, fn(sqlite3_context_db_handle(ctx), Args(argc, argv)));
     } catch (const Exception& e) {
         const QByteArray m = e.Message().toUtf8();
         sqlite3_result_error(ctx, m.constData(), static_cast<int>(m.size()));
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     }
+}
+
+void Call(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    CallVariant(ctx, *static_cast<Fn*>(sqlite3_user_data(ctx)), argc, argv);
 }
 
 void Define(sqlite3* db, const QString& name, int argc, Fn fn, bool deterministic = true)
@@ -120,6 +125,50 @@ void Define(sqlite3* db, const QString& name, int argc, Fn fn, bool deterministi
     if (rc != SQLITE_OK)
         throw EDatabaseError(QStringLiteral("Embedded database: cannot register the function %1: %2")
                                  .arg(name, QString::fromUtf8(sqlite3_errmsg(db))));
+}
+
+// ---- functions on SQLite's own values
+
+// Oracle's null: SQL NULL or an empty text.
+bool IsNull(sqlite3_value* v)
+{
+    const int t = sqlite3_value_type(v);
+    return t == SQLITE_NULL || (t == SQLITE_TEXT && sqlite3_value_bytes(v) == 0);
+}
+
+// A value as the function's result, an empty text as null (what a result through the
+// run-time's values gives).
+void ResultOracle(sqlite3_context* ctx, sqlite3_value* v)
+{
+    if (IsNull(v)) sqlite3_result_null(ctx);
+    else sqlite3_result_value(ctx, v);
+}
+
+// DECODE's comparison where SQLite's values answer it as OracleEquals does: two nulls
+// are equal, a null and a value are not, numbers by value, texts by their characters;
+// a text against a number or anything with a blob is left to OracleEquals.
+enum class Igualdade { Igual, Diferente, Incerta };
+Igualdade SameOracleValue(sqlite3_value* a, sqlite3_value* b)
+{
+    const int ta = sqlite3_value_type(a), tb = sqlite3_value_type(b);
+    if (ta == SQLITE_NULL || tb == SQLITE_NULL) return ta == tb ? Igualdade::Igual : Igualdade::Diferente;
+    const auto numero = [](int t) { return t == SQLITE_INTEGER || t == SQLITE_FLOAT; };
+    if (numero(ta) && numero(tb))
+        return sqlite3_value_double(a) == sqlite3_value_double(b) ? Igualdade::Igual : Igualdade::Diferente;
+    if (ta == SQLITE_TEXT && tb == SQLITE_TEXT) {
+        const int n = sqlite3_value_bytes(a);
+        if (n != sqlite3_value_bytes(b)) return Igualdade::Diferente;
+        return std::memcmp(sqlite3_value_text(a), sqlite3_value_text(b), static_cast<size_t>(n)) == 0 ? Igualdade::Igual
+                                                                                                     : Igualdade::Diferente;
+    }
+    return Igualdade::Incerta;
+}
+
+void DefineNative(sqlite3* db, const char* name, int argc, void (*fn)(sqlite3_context*, int, sqlite3_value**))
+{
+    if (sqlite3_create_function_v2(db, name, argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fn, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw EDatabaseError(QStringLiteral("Embedded database: cannot register the function %1: %2")
+                                 .arg(QString::fromLatin1(name), QString::fromUtf8(sqlite3_errmsg(db))));
 }
 
 bool IsNumber(const Variant& v)
@@ -605,13 +654,32 @@ void RegisterOracleFunctions(sqlite3* db)
             throw EDatabaseError(QStringLiteral("Embedded database: cannot register the function nf_listagg: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
     }
 
-    Define(db, QStringLiteral("nvl"), 2, [](sqlite3*, const std::vector<Variant>& a) { return a[0].IsNullOrEmpty() ? a[1] : a[0]; });
-    Define(db, QStringLiteral("nvl2"), 3, [](sqlite3*, const std::vector<Variant>& a) { return a[0].IsNullOrEmpty() ? a[2] : a[1]; });
-    Define(db, QStringLiteral("decode"), -1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
-        if (a.size() < 3) throw EDatabaseError(QStringLiteral("ORA-00938: not enough arguments for function DECODE"));
+    // NVL, NVL2 and DECODE run dozens of times for every row of a search: they work on
+    // SQLite's values as they stand, and DECODE goes through the values of the run-time
+    // only for a text compared with a number or a blob.
+    DefineNative(db, "nvl", 2, [](sqlite3_context* ctx, int, sqlite3_value** v) { ResultOracle(ctx, v[IsNull(v[0]) ? 1 : 0]); });
+    DefineNative(db, "nvl2", 3, [](sqlite3_context* ctx, int, sqlite3_value** v) { ResultOracle(ctx, v[IsNull(v[0]) ? 2 : 1]); });
+    static const Fn decodeVariant = [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         for (size_t i = 1; i + 1 < a.size(); i += 2)
             if (OracleEquals(a[0], a[i])) return a[i + 1];
         return a.size() % 2 == 0 ? a.back() : Variant(Null);
+    };
+    DefineNative(db, "decode", -1, [](sqlite3_context* ctx, int argc, sqlite3_value** v) {
+        if (argc < 3) {
+            sqlite3_result_error(ctx, "ORA-00938: not enough arguments for function DECODE", -1);
+            return;
+        }
+        for (int i = 1; i + 1 < argc; i += 2) {
+            switch (SameOracleValue(v[0], v[i])) {
+            case Igualdade::Igual: ResultOracle(ctx, v[i + 1]); return;
+            case Igualdade::Diferente: continue;
+            case Igualdade::Incerta: break;
+            }
+            CallVariant(ctx, decodeVariant, argc, v);
+            return;
+        }
+        if (argc % 2 == 0) ResultOracle(ctx, v[argc - 1]);
+        else sqlite3_result_null(ctx);
     });
     auto trunc = [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);

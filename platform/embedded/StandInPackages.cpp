@@ -24,6 +24,12 @@ std::vector<Row> Q(sqlite3* db, const QString& oracleSql, const BoundValues& val
     return EmbeddedSql::QuerySql(db, OracleDialect::ToSqlite(oracleSql), values);
 }
 
+// The one value of a look-up by key: the first column of its first row, `none` without one.
+Variant Q1(sqlite3* db, const QString& oracleSql, const BoundValues& values, const Variant& none)
+{
+    return EmbeddedSql::FirstValue(db, OracleDialect::ToSqlite(oracleSql), values, none);
+}
+
 void X(sqlite3* db, const QString& oracleSql, const BoundValues& values = {})
 {
     EmbeddedSql::ExecSql(db, OracleDialect::ToSqlite(oracleSql), values);
@@ -1020,20 +1026,18 @@ void RegisterPackageFunctions(sqlite3* db)
     // What is left of a CT-e order: its value less the CT-e issued under it.
     RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
-        const auto rows = Q(h, QStringLiteral("SELECT NVL(CP.VALOR_PEDIDO, 0) - NVL((SELECT SUM(C.VALOR_TOTAL) FROM NORVA_FIS.CTE C "
+        return Q1(h, QStringLiteral("SELECT NVL(CP.VALOR_PEDIDO, 0) - NVL((SELECT SUM(C.VALOR_TOTAL) FROM NORVA_FIS.CTE C "
                                               "WHERE C.ID_CTE_PEDIDO = CP.ID_CTE_PEDIDO AND NVL(C.SITUACAO, 'D') <> 'C'), 0) SALDO "
                                               "FROM NORVA_FIS.CTE_PEDIDO CP WHERE CP.ID_CTE_PEDIDO = :C"),
-                            {{QStringLiteral("C"), a[0]}});
-        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("SALDO"));
+                            {{QStringLiteral("C"), a[0]}}, Variant(Null));
     });
     // ---- duplicata editions: the value of an index on a date, its latest rate on or
     // before that day; null when the index has none.
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.VALOR_INDICE"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty()) return Variant(Null);
-        const auto rows = Q(h, QStringLiteral("SELECT VALOR FROM NORVA_FIN.INDICE_VALOR WHERE CODIGO_INDICE = :I AND DATA <= :D "
+        return Q1(h, QStringLiteral("SELECT VALOR FROM NORVA_FIN.INDICE_VALOR WHERE CODIGO_INDICE = :I AND DATA <= :D "
                                               "ORDER BY DATA DESC"),
-                            {{QStringLiteral("I"), a[0]}, {QStringLiteral("D"), a[1]}});
-        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("VALOR"));
+                            {{QStringLiteral("I"), a[0]}, {QStringLiteral("D"), a[1]}}, Variant(Null));
     });
     // ---- shipping and load-list assembly
     // The client's name as the company shows it: the legal name when its sales parameters
@@ -1053,28 +1057,25 @@ void RegisterPackageFunctions(sqlite3* db)
     // weight for unit items without one, or its quantity.
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.CALCULA_PESO_ITENS_PEDIDO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
-        const auto rows = Q(h, QStringLiteral("SELECT SUM(CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO "
+        return Q1(h, QStringLiteral("SELECT SUM(CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO "
                                               "WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * PR.PESO_LIQUIDO "
                                               "ELSE I.QUANTIDADE END) PESO "
                                               "FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR "
                                               "WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_PEDIDO = :P"),
-                            {{QStringLiteral("P"), a[0]}});
-        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("PESO"));
+                            {{QStringLiteral("P"), a[0]}}, Variant(Null));
     });
     // ---- laser boletos of the billing screen: the demo titles have no payments, so
     // what is open of a title is its value; its instalment is its own column; a payee
     // code is printed as it is kept.
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
-        const auto rows = Q(h, QStringLiteral("SELECT VALOR FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
-                            {{QStringLiteral("T"), a[0]}});
-        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("VALOR"));
+        return Q1(h, QStringLiteral("SELECT VALOR FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
+                            {{QStringLiteral("T"), a[0]}}, Variant(Null));
     });
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PARCELA"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
-        const auto rows = Q(h, QStringLiteral("SELECT PARCELA FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
-                            {{QStringLiteral("T"), a[0]}});
-        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("PARCELA"));
+        return Q1(h, QStringLiteral("SELECT PARCELA FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
+                            {{QStringLiteral("T"), a[0]}}, Variant(Null));
     });
     // The delivery order's volumes of an order item: its lots, as "<n> VOL".
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
@@ -1089,9 +1090,8 @@ void RegisterPackageFunctions(sqlite3* db)
     // writes it (the code with its digit).
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
-        const auto rows = Q(h, QStringLiteral("SELECT VALOR FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T AND DATA_BAIXA IS NULL"),
-                            {{QStringLiteral("T"), a[0]}});
-        return rows.empty() ? Variant(0.0) : rows[0].value(QStringLiteral("VALOR"));
+        return Q1(h, QStringLiteral("SELECT VALOR FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T AND DATA_BAIXA IS NULL"),
+                  {{QStringLiteral("T"), a[0]}}, Variant(0.0));
     });
     // The amount in words of the duplicatas, in reais.
     RegisterRoutine(db, QStringLiteral("NORVA.EXTENSO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
@@ -1105,10 +1105,9 @@ void RegisterPackageFunctions(sqlite3* db)
     // equipment, the plate compared without separators); null when unknown.
     RegisterRoutine(db, QStringLiteral("NORVA_FRO.PKG_EQUIPAMENTO.UF_PLACA"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
-        const auto rows = Q(h, QStringLiteral("SELECT UF_PLACA FROM NORVA_FRO.EQUIPAMENTO "
+        return Q1(h, QStringLiteral("SELECT UF_PLACA FROM NORVA_FRO.EQUIPAMENTO "
                                               "WHERE REPLACE(REPLACE(UPPER(PLACA), '-', ''), ' ', '') = :P"),
-                            {{QStringLiteral("P"), a[0]}});
-        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("UF_PLACA"));
+                            {{QStringLiteral("P"), a[0]}}, Variant(Null));
     });
 }
 
@@ -1552,18 +1551,16 @@ void RegisterInvoiceEntryRoutines(sqlite3* db)
         {"NORVA_FIN.DESCRICAO_REPRESENTANTE", "SELECT RAZAO_SOCIAL V FROM NORVA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :N"},
         {"NORVA_FIN.DATA_LIQUIDACAO", "SELECT DATA_BAIXA V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :N"}};
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PROCURA_CONTA_EMPENHO"), 3, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
-        const auto rows = Q(h, QStringLiteral("SELECT C.CONTA V FROM NORVA_GER.EMPENHO_CONTA EC, NORVA_FIS.CONTA_CONTABIL C "
+        return Q1(h, QStringLiteral("SELECT C.CONTA V FROM NORVA_GER.EMPENHO_CONTA EC, NORVA_FIS.CONTA_CONTABIL C "
                                               "WHERE C.CODIGO_CONTA_CONTABIL = EC.CODIGO_CONTA_CONTABIL AND EC.CODIGO_EMPENHO = :E "
                                               "AND EC.CODIGO_EMPRESA = :C AND NVL(EC.CODIGO_OBJETO_CUSTO, 0) = NVL(:O, 0)"),
-                            {{QStringLiteral("E"), a[0]}, {QStringLiteral("C"), a[1]}, {QStringLiteral("O"), a[2]}});
-        return rows.empty() ? Variant(Null) : rows.front().value(QStringLiteral("V"));
+                            {{QStringLiteral("E"), a[0]}, {QStringLiteral("C"), a[1]}, {QStringLiteral("O"), a[2]}}, Variant(Null));
     });
     for (const Lookup& l : lookups) {
         const QString sql = QString::fromUtf8(l.sql);
         RegisterRoutine(db, QLatin1String(l.name), 1, [sql](sqlite3* h, const std::vector<Variant>& a) -> Variant {
             if (a[0].IsNullOrEmpty()) return Variant(Null);
-            const auto rows = Q(h, sql, {{QStringLiteral("N"), a[0]}});
-            return rows.empty() ? Variant(Null) : rows.front().value(QStringLiteral("V"));
+            return Q1(h, sql, {{QStringLiteral("N"), a[0]}}, Variant(Null));
         });
     }
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B"), CalculaPesoB);
@@ -1679,8 +1676,7 @@ void RegisterPayableTitleRoutines(sqlite3* db)
         const QString sql = QString::fromUtf8(l.sql);
         RegisterRoutine(db, QLatin1String(l.name), l.args, [sql](sqlite3* h, const std::vector<Variant>& a) -> Variant {
             if (a[0].IsNullOrEmpty()) return Variant(Null);
-            const auto rows = Q(h, sql, {{QStringLiteral("N"), a[0]}});
-            return rows.empty() ? Variant(Null) : rows.front().value(QStringLiteral("V"));
+            return Q1(h, sql, {{QStringLiteral("N"), a[0]}}, Variant(Null));
         });
     }
 }
@@ -1727,10 +1723,9 @@ void RegisterPaymentReceiptRoutines(sqlite3* db)
     });
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.VALOR_LIQUIDO_PAGAR"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
-        const auto rows = Q(h, QStringLiteral("SELECT NVL(VALOR, 0) + NVL(DESPESAS, 0) - NVL(ABATIMENTO, 0) V FROM NORVA_FIN.TITULO_PAGAR "
+        return Q1(h, QStringLiteral("SELECT NVL(VALOR, 0) + NVL(DESPESAS, 0) - NVL(ABATIMENTO, 0) V FROM NORVA_FIN.TITULO_PAGAR "
                                               "WHERE SEQUENCIAL_TITULO_PAGAR = :N"),
-                            {{QStringLiteral("N"), a[0]}});
-        return rows.empty() ? Variant(Null) : rows.front().value(QStringLiteral("V"));
+                            {{QStringLiteral("N"), a[0]}}, Variant(Null));
     });
 }
 } // namespace
@@ -1744,8 +1739,7 @@ void RegisterReceivableTitleRoutines(sqlite3* db)
     using EmbeddedSql::RegisterRoutine;
     const auto coluna = [](sqlite3* h, const char* sql, const Variant& chave) -> Variant {
         if (chave.IsNullOrEmpty()) return Variant(Null);
-        const auto rows = Q(h, QString::fromLatin1(sql), {{QStringLiteral("T"), chave}});
-        return rows.empty() ? Variant(0.0) : rows[0].value(QStringLiteral("V"));
+        return Q1(h, QString::fromLatin1(sql), {{QStringLiteral("T"), chave}}, Variant(0.0));
     };
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO"), 2, [coluna](sqlite3* h, const std::vector<Variant>& a) {
         return coluna(h, "SELECT NVL(VALOR_RECEBIDO, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
@@ -1761,10 +1755,9 @@ void RegisterReceivableTitleRoutines(sqlite3* db)
     });
     // A title's current portfolio: the one of its charging species.
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.CARTEIRA_ATUAL"), 1, [](sqlite3* h, const std::vector<Variant>& a) {
-        const auto rows = Q(h, QStringLiteral("SELECT EC.CARTEIRA V FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.ESPECIE_COBRANCA EC "
+        return Q1(h, QStringLiteral("SELECT EC.CARTEIRA V FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.ESPECIE_COBRANCA EC "
                                               "WHERE T.SEQUENCIAL_TITULO_RECEBER = :T AND EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA"),
-                            {{QStringLiteral("T"), a[0]}});
-        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("V"));
+                            {{QStringLiteral("T"), a[0]}}, Variant(Null));
     });
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.VALOR_TITULO_LUCRO_PERDA"), 2, [coluna](sqlite3* h, const std::vector<Variant>& a) {
         return coluna(h, "SELECT VALOR + NVL(VALOR_LUCRO_PERDA, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
@@ -1772,14 +1765,13 @@ void RegisterReceivableTitleRoutines(sqlite3* db)
     // The settlement transaction of a title for a kind of settlement type: the latest
     // transaction of that kind under which one of the title's invoice receipts was settled.
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO"), 2, [](sqlite3* h, const std::vector<Variant>& a) {
-        const auto rows = Q(h, QStringLiteral("SELECT MAX(TTB.ID_TRANSACAO_LIQUIDACAO) V FROM NORVA_FIN.TRANSACAO_TIPO_BAIXA TTB, NORVA_FIN.TIPO_BAIXA TB, "
+        return Q1(h, QStringLiteral("SELECT MAX(TTB.ID_TRANSACAO_LIQUIDACAO) V FROM NORVA_FIN.TRANSACAO_TIPO_BAIXA TTB, NORVA_FIN.TIPO_BAIXA TB, "
                                               "NORVA_FIN.TRANSACAO_RECEBER_PAGAR TRP, NORVA_FIN.RECEBIMENTO_FATURA RF "
                                               "WHERE TB.CODIGO_TIPO_BAIXA = TTB.CODIGO_TIPO_BAIXA AND TB.TIPO = :K "
                                               "AND TRP.ID_TRANSACAO_LIQUIDACAO = TTB.ID_TRANSACAO_LIQUIDACAO "
                                               "AND RF.SEQUENCIAL_RECEBIMENTO_FATURA = TRP.SEQUENCIAL_RECEBIMENTO_FATURA "
                                               "AND RF.SEQUENCIAL_TITULO_RECEBER = :T"),
-                            {{QStringLiteral("T"), a[0]}, {QStringLiteral("K"), a[1]}});
-        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("V"));
+                            {{QStringLiteral("T"), a[0]}, {QStringLiteral("K"), a[1]}}, Variant(Null));
     });
     // The demo's banks keep no title withdrawn from them.
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO"), 1, [](sqlite3*, const std::vector<Variant>& a) {
