@@ -2,6 +2,7 @@
 #include "finance/boleto/gbRotinas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include <limits>
 #include <memory>
 
 namespace gbcnab {
@@ -87,6 +88,51 @@ bool CnabSoDigitos(QStringView s)
     return true;
 }
 
+// The number of a text of digits only, as QString::toLongLong reads it (0 when it does
+// not fit), without making a copy of the text to read it.
+qint64 CnabDigitos(QStringView s)
+{
+    quint64 n = 0;
+    for (QChar ch : s) {
+        const quint64 d = static_cast<quint64>(ch.unicode() - u'0');
+        if (n > (static_cast<quint64>(std::numeric_limits<qint64>::max()) - d) / 10) return 0;
+        n = n * 10 + d;
+    }
+    return static_cast<qint64>(n);
+}
+
+// The same as an int, as QString::toInt reads it (0 when it does not fit).
+int CnabInteiro(QStringView s)
+{
+    const qint64 n = CnabDigitos(s);
+    return n > std::numeric_limits<int>::max() ? 0 : static_cast<int>(n);
+}
+
+// The field's text is the literal (UTF-8): compared in place when the literal is ASCII.
+bool IgualAoLiteral(QStringView texto, const char* literal)
+{
+    qsizetype i = 0;
+    for (; literal[i]; ++i) {
+        const auto c = static_cast<unsigned char>(literal[i]);
+        if (c >= 0x80) return texto == QString::fromUtf8(literal);
+        if (i >= texto.size() || texto.at(i).unicode() != c) {
+            while (literal[i] && static_cast<unsigned char>(literal[i]) < 0x80) ++i;
+            return literal[i] ? texto == QString::fromUtf8(literal) : false;
+        }
+    }
+    return i == texto.size();
+}
+
+// DataDoArquivo of a text of digits only, read where it stands.
+bool DataDosDigitos(QStringView d, TDateTime& data)
+{
+    const int dia = CnabInteiro(d.mid(0, 2));
+    const int mes = CnabInteiro(d.mid(2, 2));
+    int ano = CnabInteiro(d.mid(4));
+    if (d.size() == 6) ano += ano > 69 ? 1900 : 2000;
+    return TryEncodeDate(ano, mes, dia, data);
+}
+
 bool CnabSoZeros(QStringView s, int tamanho)
 {
     if (s.size() != tamanho) return false;
@@ -120,7 +166,7 @@ Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLi
     switch (campo.tipo) {
     case TipoLido::Texto: break;
     case TipoLido::Literal:
-        if (texto != QString::fromUtf8(campo.nome))
+        if (!IgualAoLiteral(texto, campo.nome))
             RecusarLinha(numeroLinha, QStringLiteral("posições %1 a %2: \"%3\" em lugar de \"%4\"")
                                           .arg(campo.inicio)
                                           .arg(campo.inicio + campo.tamanho - 1)
@@ -131,24 +177,24 @@ Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLi
         [[fallthrough]];
     case TipoLido::Numero:
         if (!CnabSoDigitos(texto)) invalido("um número");
-        r.numero = texto.toInt();
+        r.numero = CnabInteiro(texto);
         break;
     case TipoLido::Inteiro:
         if (aparado.isEmpty() || aparado.size() > 9 || !CnabSoDigitos(aparado)) invalido("um número");
-        r.numero = aparado.toInt();
+        r.numero = CnabInteiro(aparado);
         break;
     case TipoLido::ValorOuBrancos:
         if (aparado.isEmpty()) break;
         if (!CnabSoDigitos(aparado)) invalido("um valor em centavos");
-        r.valor = Currency::FromRaw(aparado.toLongLong() * 100);
+        r.valor = Currency::FromRaw(CnabDigitos(aparado) * 100);
         break;
     case TipoLido::Valor:
         if (!CnabSoDigitos(texto)) invalido("um valor em centavos");
-        r.valor = Currency::FromRaw(texto.toLongLong() * 100);
+        r.valor = Currency::FromRaw(CnabDigitos(texto) * 100);
         break;
     case TipoLido::Data:
         if (aparado.isEmpty() || CnabSoZeros(texto, campo.tamanho)) break;
-        if (!CnabSoDigitos(texto) || !DataDoArquivo(texto.toString(), r.data)) invalido("uma data válida");
+        if (!CnabSoDigitos(texto) || !DataDosDigitos(texto, r.data)) invalido("uma data válida");
         break;
     }
     return r;
