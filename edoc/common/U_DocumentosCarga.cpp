@@ -3,6 +3,7 @@
 // reached only through the module's export table, among the billed-invoice editions.
 #include "edoc/common/U_DocumentosCarga.h"
 #include "shell/U_ErroCarregandoDll.h"
+#include "finance/boleto/U_BoletoTelasEdoc.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/core/Application.h"
@@ -754,6 +755,7 @@ void GeraBoletosNotasEnviadasCarga(TQuery& selecao, TOperacaoBoleto operacao, co
             empresa = docs.FieldByName(QStringLiteral("codigo_empresa")).AsVariant();
         }
         if (!possuiBoleto || c.tipoRemessa() != QStringLiteral("SM")) return;
+        LogEdocBoleto(QString(), clBlack);
         if (!c.verificaTitulos()) {
             LimpaClausulaIn(7);
             LimpaClausulaIn(9);

@@ -365,10 +365,10 @@ QHash<QString, QStringList> ConsultasTX2CTePorNome()
               QStringLiteral("   AND NVL(C.VERSAO_MODAL, ' ') NOT IN ('3.00', '4.00')"),
               QStringLiteral(" ORDER BY VP.ID_CTE_VALE_PEDAGIO")});
     // Vehicles: the older layouts' own group, or one remark per plate for "3.00" and
-    // "4.00"; the first four in a stated order (the traction unit first), not the first
-// four the database happens to deliver.
+    // "4.00" (its name and text only); the first four rows the database delivers (in the
+    // order the rows were made), then the traction unit first.
     consulta("Q_TagsCTeVeiculos",
-             {QStringLiteral("SELECT * FROM ("),
+             {QStringLiteral("SELECT * FROM (SELECT * FROM ("),
               QStringLiteral("SELECT CASE WHEN NOT (@V34) THEN VE.CODIGO_EQUIPAMENTO END cInt_332,"),
               QStringLiteral("       CASE WHEN NOT (@V34) THEN LPAD(VE.RENAVAM, 9, '0') END renavam_333,"),
               QStringLiteral("       CASE WHEN NOT (@V34) THEN VE.PLACA END placa_334, CASE WHEN NOT (@V34) THEN VE.TARA END tara_335,"),
@@ -386,14 +386,14 @@ QHash<QString, QStringList> ConsultasTX2CTePorNome()
               QStringLiteral("       CASE WHEN NOT (@V34) AND VE.TIPO_PROPRIEDADE_VEICULO = 'T' THEN VE.PROPRIETARIO_NOME END xNome_347,"),
               QStringLiteral("       CASE WHEN NOT (@V34) AND VE.TIPO_PROPRIEDADE_VEICULO = 'T' THEN CASE WHEN UPPER(TRIM(VE.PROPRIETARIO_IE)) = 'ISENTO'"),
               QStringLiteral("            THEN 'ISENTO' ELSE NORVA.SO_NUMERO(VE.PROPRIETARIO_IE) END END IE_348,"),
-              QStringLiteral("       CASE WHEN NOT (@V34) THEN VE.PROPRIETARIO_UF END UF_349,"),
+              QStringLiteral("       CASE WHEN NOT (@V34) AND VE.TIPO_PROPRIEDADE_VEICULO = 'T' THEN VE.PROPRIETARIO_UF END UF_349,"),
               QStringLiteral("       CASE WHEN NOT (@V34) AND VE.TIPO_PROPRIEDADE_VEICULO = 'T' THEN 2 END tpProp_350,"),
               // In the 3.00 and 4.00 layouts a vehicle is only a remark: its plate.
               QStringLiteral("       CASE WHEN @V34 THEN 'PLACA' END xCampo_89, CASE WHEN @V34 THEN VE.PLACA END xTexto_90, VE.ID_CTE_VEICULO"),
               QStringLiteral("  FROM NORVA_FIS.CTE_VEICULO VE, NORVA_FIS.CTE V"),
               QStringLiteral(" WHERE VE.ID_CTE = :id_cte AND V.ID_CTE = VE.ID_CTE AND V.TIPO_CTE IN (0, 3)"),
-              QStringLiteral(" ORDER BY tpVeic_339 DESC, VE.ID_CTE_VEICULO"),
-              QStringLiteral(") WHERE ROWNUM <= 4")});
+              QStringLiteral(" ORDER BY VE.ID_CTE_VEICULO"),
+              QStringLiteral(") WHERE ROWNUM <= 4) ORDER BY tpVeic_339 DESC, ID_CTE_VEICULO")});
     consulta("Q_TagsCTeMotoristas",
              {QStringLiteral("SELECT CASE WHEN NOT (@V34) THEN M.NOME END xNome_354,"),
               QStringLiteral("       CASE WHEN NOT (@V34) THEN LPAD(NORVA.SO_NUMERO(M.CPF), 11, '0') END CPF_355,"),

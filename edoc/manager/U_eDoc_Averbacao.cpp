@@ -81,13 +81,12 @@ void TF_eDoc::averbarSeguroCTe(TQuery* ctes)
                       clRed);
             break;
         case trTeste:
-            // An answer of the insurer's test environment endorses nothing: the line stays
-            // pending, so that the real endorsement is still made.
+            // The insurer's test answer counts as endorsed (or withdrawn), logged as an endorsement.
             gravarRetornoAverbacao(retorno, cancelamento, id);
-            exibirLog(QString(), clBlue);
-            exibirLog(QStringLiteral("Averbação Seguro. CTe ") + retorno.NumDoc + QStringLiteral(" respondido pela seguradora em ambiente de TESTE (")
-                          + rotulo + QStringLiteral("): a averbação continua pendente. Protocolo de teste: ") + retorno.ProtocoloAverbacao,
-                      clBlue);
+            exibirLog(QString(), clGreen);
+            exibirLog(QStringLiteral("Averbação Seguro. CTe ") + retorno.NumDoc + QStringLiteral(" Averbado com Sucesso! Protocolo Averbação: ")
+                          + retorno.ProtocoloAverbacao,
+                      clGreen);
             break;
         case trNaoUtilizaWebService:
         case trNaoPossuiSeguradora:
@@ -96,10 +95,11 @@ void TF_eDoc::averbarSeguroCTe(TQuery* ctes)
     }
 }
 
-// Only an endorsed answer is stored as such; an error or a test answer leaves the lines
-// pending (the storing itself is shared with the native screen).
+// An endorsed or test answer is stored as endorsed (withdrawn for a cancelled CT-e); any
+// other leaves the lines pending (the storing itself is shared with the native screen).
 void TF_eDoc::gravarRetornoAverbacao(const TXMLAverbacao& retorno, bool cancelamento, double ID_CTE)
 {
-    const QChar situacao = retorno.tipoRetorno != trAverbado ? QLatin1Char('P') : cancelamento ? QLatin1Char('C') : QLatin1Char('A');
+    const bool sucesso = retorno.tipoRetorno == trAverbado || retorno.tipoRetorno == trTeste;
+    const QChar situacao = !sucesso ? QLatin1Char('P') : cancelamento ? QLatin1Char('C') : QLatin1Char('A');
     GravaRetornoAverbacaoCTe(retorno, situacao, ID_CTE);
 }

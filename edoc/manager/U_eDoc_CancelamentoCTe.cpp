@@ -50,8 +50,10 @@ void TF_eDoc::verificaSelecaoCancelamentoCTe(TQuery* selecao)
                 + QStringLiteral(" pois somente é permitido o cancelamento de CTe Autorizadas! ");
     else if (linhas == 0)
         aviso = QStringLiteral("Atenção! Selecione uma CTe para prosseguir! ");
-    // A CT-e sent in SCAN is cancelled in whatever mode the screen is: the mode list has
-    // no SCAN entry to switch to, so asking for it would refuse such a CT-e forever.
+    // A CT-e sent in SCAN asks for the SCAN mode, which the mode list does not offer: such
+    // a CT-e is not cancelled on this screen.
+    else if (scan > 0 && formaEmissaoSelecionada().codigo != 3)
+        aviso = QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida em Contigência SCAN ");
     if (aviso.isEmpty()) return;
     Recusa(aviso, mtWarning);
 }

@@ -107,10 +107,15 @@ void TF_eDoc::setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoConexao,
 void TF_eDoc::RegistrarLogNFCe(const QString& Ocorrencia, TRichEdit* mmFita, double idCupom)
 {
     const bool gravar = Ocorrencia == QStringLiteral("Gravar");
-    // The line goes to the control first, so that the stored log holds it too.
-    if (mmFita && !gravar) mmFita->Lines().Add(QStringLiteral("   ") + Ocorrencia);
+    // The control's content is stored as it was before this line, which is appended last.
+    const auto acrescenta = [&] {
+        if (mmFita && !gravar) mmFita->Lines().Add(QStringLiteral("   ") + Ocorrencia);
+    };
     const bool escreve = idCupom > 0 && (fOrigemEnvioNota == oePDV || fOrigemEnvioNota == oeThreadEnvio || gravar);
-    if (!escreve) return;
+    if (!escreve) {
+        acrescenta();
+        return;
+    }
     try {
         if (!mmFita) {
             ExecutaBlocoCupom(QStringLiteral("UPDATE NORVA_PDV.CUPOM SET LOG_OPERACAO_ENVIO = :LOG WHERE ID_CUPOM = :ID_CUPOM"),
@@ -132,8 +137,10 @@ void TF_eDoc::RegistrarLogNFCe(const QString& Ocorrencia, TRichEdit* mmFita, dou
         ExecutaBlocoCupom(QStringLiteral("UPDATE NORVA_PDV.CUPOM SET LOG_OPERACAO_VENDA = :LOG WHERE ID_CUPOM = :ID_CUPOM"),
                           {{QStringLiteral("LOG"), Variant(conteudo)}, {QStringLiteral("ID_CUPOM"), Variant(idCupom)}}, QString());
     } catch (const std::exception& e) {
+        acrescenta();
         throw Exception(QStringLiteral("Ocorreu o seguinte erro ao tentar gerar o log no banco de dados: ") + ExceptionText(e));
     }
+    acrescenta();
 }
 
 void TF_eDoc::RegistrarLogCorNFCe(const QString& Ocorrencia, TRichEdit* mmFita, double idCupom, TColor cor)

@@ -14,12 +14,11 @@
 
 namespace {
 
-// Card brands by the operator's (or the receipt's administrator's) name. A name that
-// holds another brand's name is tried first ("ALELO" before "ELO", "HIPERCARD" before
-// "HIPER"), so that each brand gets its own code.
+// Card brands by the operator's (or the receipt's administrator's) name, tried in this
+// order: the first pattern that matches gives the code ("ALELO" holds "ELO": 06).
 const std::pair<const char*, const char*> kBandeirasCupom[] = {
     {"%VISA%", "01"},       {"%MASTERCARD%", "02"}, {"%AMERICAN%EXPRESS%", "03"}, {"%SOROCRED%", "04"}, {"%DINERS%CLUB%", "05"},
-    {"%ALELO%", "10"},      {"%ELO%", "06"},        {"%HIPERCARD%", "07"},        {"%AURA%", "08"},     {"%CABAL%", "09"},
+    {"%ELO%", "06"},        {"%HIPERCARD%", "07"},  {"%AURA%", "08"},             {"%CABAL%", "09"},    {"%ALELO%", "10"},
     {"%BANES CARD%", "11"}, {"%CALCARD%", "12"},    {"%CREDZ%", "13"},            {"%DISCOVER%", "14"}, {"%GOODCARD%", "15"},
     {"%GREENCARD%", "16"},  {"%HIPER%", "17"},      {"%JCB%", "18"},              {"%MAIS%", "19"},     {"%MAXVAN%", "20"},
     {"%POLICARD%", "21"},   {"%REDECOMPRAS%", "22"}, {"%SODEXO%", "23"},          {"%VALECARD%", "24"}, {"%VEROCHEQUE%", "25"},
@@ -191,7 +190,7 @@ const char* const kSqlTotaisCupom[] = {
     "            '210', '230', '270', '290', '900') THEN NVL(I.ICMS_ST_VALOR, 0) ELSE 0 END), 2) VST_W06,",
     "       DECODE(:PVERSAO_XML_NFE, '3.10', NULL, '0.00') VFCPST_W06A, DECODE(:PVERSAO_XML_NFE, '3.10', NULL, '0.00') VFCPSTRET_W06B,",
     "       NORVA_PDV.FORMAT_VALOR_NFCE(SUM(NVL(I.VALOR_TOTAL, 0)), 2) VPROD_W07,",
-    "       NORVA_PDV.FORMAT_VALOR_NFCE(SUM(NVL(I.VALOR_II, 0)), 2) VII_W11,",
+    "       NORVA_PDV.FORMAT_VALOR_NFCE(SUM(NVL(I.IPI_VALOR, 0)), 2) VII_W11,",
     "       NORVA_PDV.FORMAT_VALOR_NFCE(SUM(NVL(I.IPI_VALOR, 0)), 2) VIPI_W12,",
     "       DECODE(:PVERSAO_XML_NFE, '3.10', NULL, 0) VIPIDEVOL_W12A,",
     "       NORVA_PDV.FORMAT_VALOR_NFCE(SUM(NVL(I.PIS_VALOR, 0)), 2) VPIS_W13,",
@@ -226,7 +225,7 @@ const char* const kSqlItensCupom[] = {
     "       NORVA_PDV.FORMAT_VALOR_NFCE(I.VALOR_UNITARIO, 2) VUNTRIB_I14A,",
     "       DECODE(I.ICMS_ORIGEM, 9, 0, I.ICMS_ORIGEM) ORIG_N11,",
     "       CASE WHEN I.ICMS_CST NOT IN ('101', '102', '201', '202', '500', '900') THEN SUBSTR(I.ICMS_CST, 2, 2) END CST_N12,",
-    "       CASE WHEN SUBSTR(I.ICMS_CST, 2, 2) IN ('00', '10', '20', '51', '70', '90') THEN 3 END MODBC_N13,",
+    "       CASE WHEN SUBSTR(I.ICMS_CST, 2, 2) IN ('00', '10', '20', '51', '70', '90') THEN I.ICMS_ORIGEM END MODBC_N13,",
     "       CASE WHEN SUBSTR(I.ICMS_CST, 2, 2) IN ('00', '10', '20', '51', '70', '90') THEN NORVA_PDV.FORMAT_VALOR_NFCE(I.ICMS_BASE, 2) END VBC_N15,",
     "       CASE WHEN SUBSTR(I.ICMS_CST, 2, 2) IN ('00', '10', '20', '51', '70', '90') THEN NORVA_PDV.FORMAT_VALOR_NFCE(I.ICMS_ALIQUOTA, 2) END PICMS_N16,",
     "       CASE WHEN SUBSTR(I.ICMS_CST, 2, 2) IN ('00', '10', '20', '51', '70', '90') THEN NORVA_PDV.FORMAT_VALOR_NFCE(I.ICMS_VALOR, 2) END VICMS_N17,",
@@ -390,7 +389,7 @@ void TF_eDoc::gerarPagamentoTX2Cupom(QStringList& tx2, double idCupom)
     int empresa = 0;
     const QString modelo = modeloDocumentoCupom(idCupom, empresa);
     const TDateTime vigencia = buscaDataVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, ambiente, 1.00, Variant(empresa));
-    if (vigencia.value <= EncodeDate(2021, 1, 1).value || Now().value < vigencia.value) {
+    if (vigencia.value <= EncodeDate(2021, 1, 1).value || DataServidor().value < vigencia.value) {
         removerCampoTX2(tx2, QStringLiteral("indIntermed_B25c"));
         enviou = QStringLiteral("0");
     }

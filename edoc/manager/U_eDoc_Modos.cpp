@@ -83,6 +83,7 @@ void TF_eDoc::carregarModosCTe()
 {
     comboModo->Items().Clear();
     for (const char* m : {"Normal", "FS-DA", "SVC-RS", "SVC-SP"}) comboModo->Items().Add(QString::fromLatin1(m));
+    desabilitaItemCombo(comboModo, 1, !vPermiteContigenciaFSDA);
 }
 
 void TF_eDoc::carregarModosNFe()
@@ -100,6 +101,7 @@ void TF_eDoc::PreencheModosNFe()
     TField* svc = Q_Parametros->Active() && !Q_Parametros->IsEmpty() ? Q_Parametros->FindField(QStringLiteral("SVC")) : nullptr;
     comboModo->Items().Add(svc ? svc->AsString() : QStringLiteral("SVC-RS"));
     comboModo->Items().Add(QStringLiteral("EPEC"));
+    desabilitaItemCombo(comboModo, 1, !vPermiteContigenciaFSDA);
 }
 
 TFormaEmissao TF_eDoc::obterFormaEmissaoCTe() const
@@ -137,11 +139,11 @@ void TF_eDoc::validarStatusCTe(const QString& retorno)
     if (inicio.contains(QStringLiteral("NORMAL"))) palavra = s.modo.left(6).trimmed();
     else if (inicio.contains(QStringLiteral("FSDA"))) palavra = s.modo.left(4).trimmed();
     else if (inicio.contains(QStringLiteral("SVCRS")) || inicio.contains(QStringLiteral("SVCSP"))) palavra = s.modo.left(5).trimmed();
-    const QString p = palavra.toUpper();
-    if (p == QStringLiteral("NORMAL")) comboModo->ItemIndex(0);
-    else if (p == QStringLiteral("FSDA")) comboModo->ItemIndex(1);
-    else if (p == QStringLiteral("SVCRS")) comboModo->ItemIndex(2);
-    else if (p == QStringLiteral("SVCSP")) comboModo->ItemIndex(3);
+    // The words as the manager writes them: "NORMAL" in capitals selects nothing.
+    if (palavra == QStringLiteral("Normal")) comboModo->ItemIndex(0);
+    else if (palavra == QStringLiteral("FSDA")) comboModo->ItemIndex(1);
+    else if (palavra == QStringLiteral("SVCRS")) comboModo->ItemIndex(2);
+    else if (palavra == QStringLiteral("SVCSP")) comboModo->ItemIndex(3);
     GroupBoxMotivoContingencia->Visible(comboModo->ItemIndex() == 1);
     lblScan->Caption(s.scan);
     lblSefaz->Caption(s.sefaz);

@@ -83,13 +83,14 @@ bool TF_eDoc::verificaServicoParalisado(const QString& retorno)
     return false;
 }
 
-// Only the 27 federative units: a position search over a run of codes also accepted
-// pieces such as "S", "SPM" or the island code "FN", which no document may carry.
+// A position search over the run of the two-letter codes: the text counts when its first
+// occurrence starts on a code (an odd position from 1).
 bool TF_eDoc::ufValida(const QString& uf)
 {
-    static const QStringList ufs = QStringLiteral("AC AL AP AM BA CE DF ES GO MA MT MS MG PA PB PR PE PI RJ RN RS RO RR SC SP SE TO")
-                                       .split(QLatin1Char(' '));
-    return uf.isEmpty() || ufs.contains(uf.toUpper());
+    static const QString codigos = QStringLiteral("SPMGRJRSSCPRESDFMTMSGOTOBASEALPBPEMARNCEPIPAAMAPFNACRRRO");
+    if (uf.isEmpty()) return true;
+    const int p = codigos.indexOf(uf.toUpper());
+    return p >= 0 && p % 2 == 0;
 }
 
 void TF_eDoc::Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs)

@@ -57,7 +57,7 @@ bool GeraBoletosEnvioEdoc(double Empresa, TOperacaoBoleto Operacao)
 {
     TPassoBoletoEdoc passo(Empresa, {7, 9});
     passo.Tela().EnviaBoletoApenasSeNaoExistir(1);
-    LogEdocBoleto(QString(), clBlack);
+    // The caller wrote the empty line before it checked the titles.
     LogEdocBoleto(QStringLiteral("Iniciando geração e envio dos Boletos..."), clBlack);
     bool ok = false;
     try {

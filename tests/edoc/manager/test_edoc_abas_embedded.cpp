@@ -1,7 +1,9 @@
 // The manager screen's NFS-e, trips, printing and paper-invoice paths on the embedded
 // stand-in with its demo data: their statements run on rows there, not on a scripted
 // database that answers any text.
+#include "edoc/common/U_DocumentosCarga.h"
 #include "edoc/manager/U_eDoc.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/core/Application.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StdCtrls.h"
@@ -119,6 +121,35 @@ TEST_F(AbasEmbedded, ALoadListsCTeFillTheTripsTabWithTheirTrip)
     EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("SITUACAO")).AsString(),
               SqlTeste::Texto(QStringLiteral("SELECT NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO('D') FROM DUAL"), QString()));
     EXPECT_EQ(f.Q_Viagem->FieldByName(QStringLiteral("VALOR_TOTAL_CARGA")).DisplayFormat(), QStringLiteral("#,0.00"));
+}
+
+// The boletos of the sent invoices: the empty log line comes before the titles are
+// checked, so it is there also when the check refuses them.
+TEST_F(AbasEmbedded, TheEmptyLogLineComesBeforeTheTitleCheck)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    F_eDoc = new TF_eDoc(Application);
+    TQuery selecao(QStringLiteral("Data_Base"));
+    selecao.SQL.Add(QStringLiteral("SELECT 'A' SITUACAO, 7000 ID_NOTA_FISCAL FROM DUAL"));
+    selecao.Open();
+    TQuery documentos(QStringLiteral("Data_Base"));
+    documentos.SQL.Add(QStringLiteral("SELECT 'N' DUPLICATA, 5000 SEQUENCIAL_NOTA_SAIDA, 1 CODIGO_EMPRESA FROM DUAL"));
+    TBoletosEnvioCarga c;
+    c.documentosFinanceiros = &documentos;
+    c.tipoRemessa = [] { return QStringLiteral("SM"); };
+    int linhasNaVerificacao = -1;
+    c.verificaTitulos = [&] {
+        linhasNaVerificacao = F_eDoc->RichProgresso->Lines().Count();
+        return false;
+    };
+    c.logErro = [](const QString& t) { ADD_FAILURE() << t.toStdString(); };
+    GeraBoletosNotasEnviadasCarga(selecao, opEnviar, c);
+    EXPECT_EQ(linhasNaVerificacao, 1);
+    EXPECT_EQ(F_eDoc->RichProgresso->Lines().Count(), 1);
+    EXPECT_EQ(SqlTeste::Texto(QStringLiteral("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CHAVE IN (7, 9)"), QString()), QStringLiteral("0"));
+    delete F_eDoc.get();
+    F_eDoc = nullptr;
 }
 
 } // namespace

@@ -242,31 +242,38 @@ TEST_F(AverbacaoEmbedded, AWithdrawalStoresCAndDeletesTheMDFeRow)
     EXPECT_TRUE(Log(f).contains(QStringLiteral("Averbação Seguro. CTe 321 Cancelamento Averbação com Sucesso! Protocolo Averbação: PROT-1")));
 }
 
-// An insurer's error and a test-environment answer store P; the error is logged in red
-// with its code, the test answer as such.
-TEST_F(AverbacaoEmbedded, ErrorsAndTestAnswersStayPending)
+// An insurer's error stores P and is logged in red with its code; a test-environment
+// answer is stored like a success, for an endorsement ('A') and a withdrawal ('C'), and
+// logged in green as endorsed.
+TEST_F(AverbacaoEmbedded, ErrorsStayPendingAndTestAnswersCountAsDone)
 {
     struct Caso {
         const char* nome;
+        const char* situacaoCTe;
         const char* corpo;
+        const char* situacao;
+        const char* numero;
         const char* log;
     } casos[] = {
-        {"error", "<ERRO><ERRODETALHE><CODIGO>905</CODIGO><DESCCOMPLETA>Valor acima do limite</DESCCOMPLETA></ERRODETALHE></ERRO>",
+        {"error", "A", "<ERRO><ERRODETALHE><CODIGO>905</CODIGO><DESCCOMPLETA>Valor acima do limite</DESCCOMPLETA></ERRODETALHE></ERRO>", "P", "-",
          "Averbação Seguro. CTe 321. Erro: 905 | Valor acima do limite"},
-        {"test", "<TESTE><NUMDOC>321</NUMDOC><PROTOCOLO><PROTOCOLONUMERO>T-1</PROTOCOLONUMERO></PROTOCOLO></TESTE>", "ambiente de TESTE"},
+        {"test endorsement", "A", "<TESTE><NUMDOC>321</NUMDOC><PROTOCOLO><PROTOCOLONUMERO>T-1</PROTOCOLONUMERO></PROTOCOLO></TESTE>", "A", "T-1",
+         "Averbação Seguro. CTe 321 Averbado com Sucesso! Protocolo Averbação: T-1"},
+        {"test withdrawal", "C", "<TESTE><NUMDOC>321</NUMDOC><PROTOCOLO><PROTOCOLONUMERO>T-2</PROTOCOLONUMERO></PROTOCOLO></TESTE>", "C", "T-2",
+         "Averbação Seguro. CTe 321 Averbado com Sucesso! Protocolo Averbação: T-2"},
     };
     int id = 600;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         DialogScript dialogs;
         ModalScript modal;
-        CTe(++id, 321, "A", "A");
+        CTe(++id, 321, c.situacaoCTe, "A", 7, "<r/>");
         Responde(c.corpo);
         TF_eDoc f(Application);
         auto q = Consulta(QString::number(id));
         f.averbarSeguroCTe(q.get());
-        EXPECT_EQ(Linha(id, "SITUACAO_AVERBACAO"), QStringLiteral("P"));
-        EXPECT_EQ(Linha(id, "NVL(NUMERO_AVERBACAO, '-')"), QStringLiteral("-"));
+        EXPECT_EQ(Linha(id, "SITUACAO_AVERBACAO"), QString::fromUtf8(c.situacao));
+        EXPECT_EQ(Linha(id, "NVL(NUMERO_AVERBACAO, '-')"), QString::fromUtf8(c.numero));
         EXPECT_TRUE(Log(f).contains(QString::fromUtf8(c.log))) << Log(f).toStdString();
     }
 }

@@ -645,7 +645,8 @@ TEST_F(CancelamentoCTe, TheBodyEncodesEveryValue)
     EXPECT_EQ(corpo.count("fuso="), 1);
 }
 
-// The selection check: a CT-e not authorised is refused by number; a SCAN CT-e is not.
+// The selection check: a CT-e not authorised is refused by number; a CT-e sent in SCAN
+// is refused while the screen is not in SCAN, which its mode list never offers.
 TEST_F(CancelamentoCTe, TheSelectionCheck)
 {
     auto f = TelaCTe({{1, 321, kChaveCTe1, "A"}, {2, 322, kChaveCTe2, "D"}});
@@ -654,6 +655,13 @@ TEST_F(CancelamentoCTe, TheSelectionCheck)
     db_->OnDataSet("Q_CTeSelecionado")
         .Returns({Col("ID_CTE", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SITUACAO", ftString, 1), Col("FORMA_EMISSAO", ftInteger)},
                  {{1.0, 321, "A", 3}});
+    f->Q_CTeSelecionado->Close();
+    f->Q_CTeSelecionado->Open();
+    dialogs_.Expect(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida em Contigência SCAN "));
+    EXPECT_THROW(f->verificaSelecaoCancelamentoCTe(f->Q_CTeSelecionado), EAbort);
+    db_->OnDataSet("Q_CTeSelecionado")
+        .Returns({Col("ID_CTE", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SITUACAO", ftString, 1), Col("FORMA_EMISSAO", ftInteger)},
+                 {{1.0, 321, "A", 1}});
     f->Q_CTeSelecionado->Close();
     f->Q_CTeSelecionado->Open();
     EXPECT_NO_THROW(f->verificaSelecaoCancelamentoCTe(f->Q_CTeSelecionado));

@@ -355,7 +355,8 @@ TEST_F(CupomEDoc, TheCouponLogWriteRule)
         if (c.coluna) {
             const ExecutedStatement* st = db_->FindLast("SET LOG_OPERACAO");
             EXPECT_TRUE(st->Normalized.contains(QString::fromLatin1(c.coluna)));
-            EXPECT_TRUE(st->Param("LOG").ToString().contains("Enviando"));
+            // The control's content as it was before the line; without a control, the text.
+            EXPECT_EQ(st->Param("LOG").ToString().contains("Enviando"), !c.controle);
         }
         if (c.controle) EXPECT_EQ(Fita(), QStringList{"   Enviando"});
     }

@@ -46,8 +46,8 @@ protected:
                  "INSERT INTO NORVA_PDV.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, NCM, CEST) VALUES (1, '0201.30.00', '17.084.00')",
                  "INSERT INTO NORVA_PDV.PRODUTO (CODIGO_PRODUTO, DESCRICAO, UNIDADE, ID_CLASSIFICACAO_FISCAL) VALUES (1, 'Picanha', 'KG', 1)",
                  "INSERT INTO NORVA_PDV.CUPOM_ITEM (ID_CUPOM, SEQUENCIAL_INS, CODIGO_PRODUTO, CODIGO_NATUREZA, QUANTIDADE, VALOR_UNITARIO,"
-                 " VALOR_TOTAL, VALOR_II, IPI_VALOR, ICMS_CST, ICMS_ORIGEM, ICMS_BASE, ICMS_VALOR, ICMS_ALIQUOTA, PIS_CST, COFINS_CST)"
-                 " VALUES (500, 1, 1, '5102', 2, 50, 100, 3, 1, '000', 0, 100, 18, 18, '01', '01')",
+                 " VALOR_TOTAL, IPI_VALOR, ICMS_CST, ICMS_ORIGEM, ICMS_BASE, ICMS_VALOR, ICMS_ALIQUOTA, PIS_CST, COFINS_CST)"
+                 " VALUES (500, 1, 1, '5102', 2, 50, 100, 1, '000', 2, 100, 18, 18, '01', '01')",
                  "INSERT INTO NORVA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, DESCRICAO, CODIGO_FORMA_PGTO_SEFAZ, TIPO_PAGAMENTO, ATIVO)"
                  " VALUES (1, 'Dinheiro', '01', 1, 1)",
                  "INSERT INTO NORVA_PDV.FORMA_PAGAMENTO (ID_FORMA_PAGAMENTO, DESCRICAO, CODIGO_FORMA_PGTO_SEFAZ, TIPO_PAGAMENTO, ATIVO)"
@@ -92,7 +92,8 @@ TEST_F(CupomEmbedded, EveryCouponQueryPreparesOnTheStandIn)
 }
 
 // Cash of 50.00 with 7.50 change gives 57.50 and the change; the cancelled terminal
-// receipt gives nothing; the operator "ALELO" is brand 10 with its entity's document.
+// receipt gives nothing; the operator "ALELO" matches the pattern of ELO first and is
+// brand 06, with its entity's document.
 TEST_F(CupomEmbedded, ThePaymentGroupsOfACoupon)
 {
     Executa(QStringLiteral("INSERT INTO NORVA_PDV.VIGENCIA_NOTA_TECNICA (CODIGO, CODIGO_EMPRESA, MODELO, VERSAO, AMBIENTE, DATA_VIGENCIA)"
@@ -110,11 +111,11 @@ TEST_F(CupomEmbedded, ThePaymentGroupsOfACoupon)
     q.Open();
     const auto linhas = Linhas(q, {"tPag_YA02", "vPag_YA03", "tpIntegra_YA04a", "tBand_YA06", "cAut_YA07", "vTroco_YA09", "CNPJ_YA05"});
     ASSERT_EQ(linhas.size(), 2u);
-    EXPECT_EQ(linhas[0], (QStringList{"03", "30.00", "1", "10", "AUT1", "", "99888777000166"}));
+    EXPECT_EQ(linhas[0], (QStringList{"03", "30.00", "1", "06", "AUT1", "", "99888777000166"}));
     EXPECT_EQ(linhas[1], (QStringList{"01", "57.50", "", "", "", "7.50", ""}));
 }
 
-// The totals carry the items' import tax in VII_W11 and their IPI in VIPI_W12.
+// The totals carry the items' IPI both in VII_W11 and in VIPI_W12.
 TEST_F(CupomEmbedded, TheTotalsCarryTheImportTax)
 {
     TF_eDoc f(Application);
@@ -124,7 +125,7 @@ TEST_F(CupomEmbedded, TheTotalsCarryTheImportTax)
     q.ParamByName("PEXISTECST900").AsInteger(0);
     q.Open();
     EXPECT_EQ(Linhas(q, {"VII_W11", "VIPI_W12", "VPROD_W07", "VNF_W16", "VBC_W03"})[0],
-              (QStringList{"3.00", "1.00", "100.00", "101.00", "100.00"}));
+              (QStringList{"1.00", "1.00", "100.00", "101.00", "100.00"}));
 }
 
 // The SAT text of a coupon without customer on the stand-in's tag queries.
@@ -196,8 +197,12 @@ TEST_F(CupomEmbedded, TheCouponWritesRunOnTheStandIn)
     f.GravarXMLRetornoSefaz("<![CDATA[<nfeProc/>]]>", "linha", 500);
     EXPECT_EQ(Valor("SELECT XML_SEFAZ FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = 500"), "<nfeProc/>");
     TRichEdit fita(nullptr);
+    // The stored log is the control's content before the line being logged.
     f.RegistrarLogNFCe("Enviado", &fita, 500);
+    EXPECT_FALSE(Valor("SELECT LOG_OPERACAO_VENDA FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = 500").contains("Enviado"));
+    f.RegistrarLogNFCe("Autorizado", &fita, 500);
     EXPECT_TRUE(Valor("SELECT LOG_OPERACAO_VENDA FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = 500").contains("Enviado"));
+    EXPECT_FALSE(Valor("SELECT LOG_OPERACAO_VENDA FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = 500").contains("Autorizado"));
     f.atualizarDataEmissaoCupom(500);
     f.TratarRejeicaoManagerNFCe("Rejeicao: Data-Hora de Emissao atrasada", 500);
     EXPECT_GT(f.GerarNFCeNumeroLote(teNFCE), 0);
@@ -221,7 +226,10 @@ TEST_F(CupomEmbedded, TheNfceTextAndTheLogReadsRunOnTheStandIn)
     EXPECT_TRUE(tx2.contains("ID_A03=NFCE35261212345678000199650010000001231000001236")) << tx2.join("\n").toStdString();
     EXPECT_TRUE(tx2.contains("NATOP_B04=5102 Venda de mercadoria"));
     EXPECT_TRUE(tx2.contains("CPF_E03="));  // no customer: one blank, written empty
-    EXPECT_TRUE(tx2.contains("VII_W11=3.00"));
+    EXPECT_TRUE(tx2.contains("VII_W11=1.00"));
+    // The base's modality is the item's origin for a taxed CST.
+    EXPECT_TRUE(tx2.contains("ORIG_N11=2")) << tx2.join("\n").toStdString();
+    EXPECT_TRUE(tx2.contains("MODBC_N13=2"));
     EXPECT_EQ(tx2.count("INCLUIRPARTE=YA"), 2);
     EXPECT_TRUE(tx2.contains("EmailDestinatario=cliente@exemplo.com.br"));
     EXPECT_TRUE(tx2.contains("Impressora=Caixa 1"));  // the PDV prints on the manager's printer

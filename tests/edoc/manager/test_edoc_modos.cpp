@@ -122,14 +122,32 @@ TEST_F(EdocModosTest, StatusRepliesMoveTheComboAndFillTheLabels)
     EXPECT_EQ(f->lblScan->Caption(), "Serviço SVC em Operação");
     EXPECT_EQ(f->lblSefaz->Caption(), "Serviço em Operação");
 
+    // The CT-e words as the manager writes them: "NORMAL" in capitals selects nothing.
     f->carregarModosCTe();
-    for (const Caso c : {Caso{"Normal", 0}, Caso{"NORMAL", 0}, Caso{"FSDA", 1}, Caso{"SVCRS", 2}, Caso{"SVCSP", 3}}) {
+    for (const Caso c : {Caso{"Normal", 0}, Caso{"NORMAL", -1}, Caso{"FSDA", 1}, Caso{"SVCRS", 2}, Caso{"SVCSP", 3}}) {
         SCOPED_TRACE(c.modo);
         f->comboModo->ItemIndex(-1);
         f->validarStatusCTe(kStatusModos.arg(QString::fromLatin1(c.modo)));
         EXPECT_EQ(f->comboModo->ItemIndex(), c.indice);
         EXPECT_EQ(f->GroupBoxMotivoContingencia->Visible(), c.indice == 1);
     }
+}
+
+// A company that does not permit FS-DA gets that entry marked disabled whenever a mode
+// list is filled, for CT-e and for NF-e.
+TEST_F(EdocModosTest, FillingTheModesMarksFsdaDisabledWhenNotPermitted)
+{
+    Parametros();
+    auto f = Tela();
+    f->vPermiteContigenciaFSDA = false;
+    f->carregarModosCTe();
+    EXPECT_NE(f->comboModo->Items().Strings(1), QStringLiteral("FS-DA"));
+    EXPECT_TRUE(f->comboModo->Items().Strings(1).startsWith(QStringLiteral("FS-DA")));
+    f->carregarModosNFe();
+    EXPECT_NE(f->comboModo->Items().Strings(1), QStringLiteral("FS-DA"));
+    f->vPermiteContigenciaFSDA = true;
+    f->carregarModosCTe();
+    EXPECT_EQ(f->comboModo->Items().Strings(1), QStringLiteral("FS-DA"));
 }
 
 TEST_F(EdocModosTest, ASwitchSendsTheManagersNameForTheMode)

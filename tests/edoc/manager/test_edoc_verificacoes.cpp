@@ -120,10 +120,11 @@ TEST_F(EdocVerificacoesTest, ThePanelTakesTheLogsPlaceAndHoldsTheCommands)
     EXPECT_TRUE(f->btnEnvia->Enabled());
 }
 
-TEST_F(EdocVerificacoesTest, OnlyTheTwentySevenStatesAreValid)
+TEST_F(EdocVerificacoesTest, AStateCodeIsFoundAtAnOddPositionOfTheCodes)
 {
-    for (const char* uf : {"", "SP", "pr", "Df", "TO", "RO", "AC"}) EXPECT_TRUE(TF_eDoc::ufValida(QString::fromLatin1(uf))) << uf;
-    for (const char* uf : {"GR", "JR", "EX", "FN", "S", "SPM", "XX"}) EXPECT_FALSE(TF_eDoc::ufValida(QString::fromLatin1(uf))) << uf;
+    // The first occurrence at an odd position counts: also "FN", "S" and "SPM".
+    for (const char* uf : {"", "SP", "pr", "Df", "TO", "RO", "AC", "FN", "S", "SPM"}) EXPECT_TRUE(TF_eDoc::ufValida(QString::fromLatin1(uf))) << uf;
+    for (const char* uf : {"GR", "JR", "EX", "XX", "P"}) EXPECT_FALSE(TF_eDoc::ufValida(QString::fromLatin1(uf))) << uf;
 }
 
 TEST_F(EdocVerificacoesTest, AParalysedServiceNeedsTheWord)
