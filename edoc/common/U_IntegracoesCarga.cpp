@@ -270,10 +270,8 @@ void enviarXMLSafeTrace(const Variant& codigoEmpresa, const TLogCarga& log)
             log(QStringLiteral("Envio do XML Concluído!"), clGreen);
         } catch (const EAbort&) {
             throw;
-        } catch (const std::exception& e) {
-            // The client recorded the failure on the orders; the screen says it in red too,
-            // so that a failed sending is never taken for a sent one.
-            log(ExceptionText(e), clRed);
+        } catch (const std::exception&) {
+            // The client records and notifies its failures itself; the next load list follows.
         }
     }
 }

@@ -184,21 +184,18 @@ QString TipoRemessaPlugBoletoCarga(const TConsultasPlugBoletoCarga& c)
 
 void RegistraBoletosPlugBoletoCarga(const TConsultasPlugBoletoCarga& c)
 {
-    struct TFechaPlugBoletoCarga {
-        const TConsultasPlugBoletoCarga& c;
-        ~TFechaPlugBoletoCarga()
-        {
-            try {
-                for (int chave : {9, 10, 12, 13}) LimpaClausulaIn(chave);
-            } catch (...) {
-                // The keys are cleared again by the next step that fills them.
-            }
-            FechaConsultasPlugBoletoCarga(c);
-        }
-    } fecha{c};
+    // A run that ends (also without titles) empties its keys and closes its queries; a
+    // failure on the way leaves them as they were.
+    const auto fecha = [&c] {
+        for (int chave : {9, 10, 12, 13}) LimpaClausulaIn(chave);
+        FechaConsultasPlugBoletoCarga(c);
+    };
     AbreNotasPlugBoletoCarga(c);
     AbreTitulosPlugBoletoCarga(c);
-    if (!c.parametros->Active() || c.parametros->IsEmpty()) return;
+    if (!c.parametros->Active() || c.parametros->IsEmpty()) {
+        fecha();
+        return;
+    }
     c.parametros->First();
     const TField& nossoNumero = c.parametros->FieldByName(QStringLiteral("NUMERO_TITULO_BANCO"));
     if (nossoNumero.IsNull() || nossoNumero.AsString().trimmed() == QStringLiteral(".")) {
@@ -216,6 +213,7 @@ void RegistraBoletosPlugBoletoCarga(const TConsultasPlugBoletoCarga& c)
         QThread::msleep(150);
     }
     SolicitaBoletosPlugBoletoCarga(c);
+    fecha();
 }
 
 void GeraNossoNumeroPlugBoletoCarga(double titulo)

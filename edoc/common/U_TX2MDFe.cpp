@@ -36,7 +36,7 @@ const TCampoTX2MDFe kCamposMDFe[] = {
     {"cMDF_11", "LPAD(M.ID_MDFE, 8, '0')"},
     {"cDV_12", "M.CHAVE_ACESSO_DIGITO"},
     {"modal_13", "M.MODAL"},
-    {"dhEmi_14", "TO_CHAR(M.DATA_EMISSAO, 'YYYY-MM-DD') || 'T' || TO_CHAR(M.DATA_EMISSAO, 'HH24:MI:SS') || ES.FUSO_HORARIO"},
+    {"dhEmi_14", "TO_CHAR(M.DATA_EMISSAO, 'YYYY-MM-DD') || 'T' || TO_CHAR(M.DATA_EMISSAO, 'HH24:MI:SS') || SESSIONTIMEZONE"},
     {"tpEmis_15", "M.FORMA_EMISSAO"},
     {"procEmi_16", "M.PROCESSO_EMISSAO"},
     {"verProc_17", "M.PROCESSO_EMISSAO_VERSAO"},
@@ -171,10 +171,9 @@ QHash<QString, QStringList> ConsultasTX2MDFePorNome()
     const QString decimal = QString::fromLatin1(kDecimalMDFe);
     consulta("Q_TagsMDFe",
              SqlCamposMDFe(kCamposMDFe, int(std::size(kCamposMDFe)),
-                           {QStringLiteral("  FROM NORVA_FIS.MDFE M, NORVA_FIS.V_MDFE V, NORVA_NFE.PARAMETROS P, NORVA_FIS.CLASSIFICACAO_FISCAL CF,"),
-                            QStringLiteral("       NORVA_MAT.ESTADO ES"),
+                           {QStringLiteral("  FROM NORVA_FIS.MDFE M, NORVA_FIS.V_MDFE V, NORVA_NFE.PARAMETROS P, NORVA_FIS.CLASSIFICACAO_FISCAL CF"),
                             QStringLiteral(" WHERE M.ID_MDFE = :id_mdfe AND V.ID_MDFE(+) = M.ID_MDFE AND P.CODIGO_EMPRESA(+) = M.CODIGO_EMPRESA"),
-                            QStringLiteral("   AND CF.ID_CLASSIFICACAO_FISCAL(+) = V.ID_CLASSIFICACAO_FISCAL AND ES.UF(+) = M.EMITENTE_UF")}));
+                            QStringLiteral("   AND CF.ID_CLASSIFICACAO_FISCAL(+) = V.ID_CLASSIFICACAO_FISCAL")}));
     consulta("Q_TagsMDFeMunicipioCarregamento",
              {QStringLiteral("SELECT DISTINCT LPAD(CI.CODIGO_MUNICIPIO_IBGE, 7, '0') cMunCarrega_21, SUBSTR(CI.DESCRICAO, 1, 60) xMunCarrega_22, 1 CHAVE"),
               QStringLiteral("  FROM NORVA_FIS.MDFE_LOCAL_CARREGAMENTO LC, NORVA_FIN.CIDADE CI"),

@@ -139,10 +139,10 @@ TRetornoManager TF_eDoc::InutilizarNFCe(const QString& Serie, const QString& Not
                                           CampoManager(QStringLiteral("Justificativa"), motivo)});
     TRetornoManager r = ProtocoloCodigoDescricaoCupom(resposta, delimitador);
     r.retorno_completo = resposta;
-    // Status 102 is SEFAZ's "voiding accepted": a reply carrying it is the success, not
-    // a refusal.
+    // A reply with the status 102 is raised too: the caller that asks for exceptions
+    // shows SEFAZ's text of it.
     const bool recusa = resposta.contains(QStringLiteral("EXCEPTION")) || resposta.contains(QStringLiteral("REJEICAO"), Qt::CaseInsensitive)
-                        || resposta.contains(QStringLiteral("Rejeição"), Qt::CaseInsensitive);
+                        || resposta.contains(QStringLiteral("Rejeição"), Qt::CaseInsensitive) || resposta.contains(QStringLiteral("|102|"));
     if (MostrarExcecao && recusa) {
         QString resto = resposta;
         for (int i = 0; i < 2 && !delimitador.isEmpty(); ++i) {

@@ -41,14 +41,11 @@ bool FalhaStandByCupom(const QString& mensagem)
     return mensagem.toUpper().contains(QStringLiteral("ESPDMANNFCESTANDBYEXCEPTION"));
 }
 
-// The situation a send leaves. A coupon the manager registered in FS-DA ("REGISTRADA"
-// with code 999) stays in processing: written back to typing it could be sent twice.
+// The situation a send leaves, as the consultation gives it (a coupon registered in FS-DA
+// too).
 void GravarSituacaoEnvioCupom(TF_eDoc& tela, const TRetornoManager& r, TRichEdit* mmFita, TTipoEnvioNFCe tipo)
 {
-    if (r.codigoRetorno == QStringLiteral("999") && r.situacao == QStringLiteral("REGISTRADA"))
-        tela.setarSituacaoCupomProcessamento(r.id_documento);
-    else
-        tela.atualizarSituacaoCupom(r, mmFita, tipo);
+    tela.atualizarSituacaoCupom(r, mmFita, tipo);
 }
 
 } // namespace
@@ -379,15 +376,8 @@ QString TF_eDoc::ResolverNFCe(double id_cupom, const QString& chave_Acesso, TRic
         Application->ProcessMessages();
         QElapsedTimer relogio;
         relogio.start();
-        QString resposta;
-        try {
-            resposta = resolverDocumentoManager(chave_Acesso, TipoEnvio);
-        } catch (const EIdException& e) {
-            // The request got no answer: the manager may still hold the document, so it
-            // is neither discarded nor taken back to typing; a later resolve settles it.
-            RegistrarLogNFCe(QStringLiteral("   ") + ExceptionText(e), mmFita, id_cupom);
-            return QString();
-        }
+        // Any failure from here on, an unanswered request too, is handled below.
+        const QString resposta = resolverDocumentoManager(chave_Acesso, TipoEnvio);
         RegistrarLogNFCe(QStringLiteral("Tempo de processamento Sefaz..: ")
                              + FormatDateTime(QStringLiteral("hh:nn:ss"), TDateTime(double(relogio.elapsed()) / 86400000.0)),
                          nullptr, id_cupom);

@@ -103,16 +103,16 @@ void TF_eDoc::CriaConsultasMDFe()
     CriaConsultaTransporte(this, Q_CancelamentoMDFe, "Q_CancelamentoMDFe",
                                  {QStringLiteral("SELECT M.ID_MDFE, M.JUSTIFICATIVA_CANCELAMENTO, M.DATA_CANCELAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ CNPJ,"),
                                   QStringLiteral("       NVL(M.DATA_CANCELAMENTO, SYSDATE) DATA_CANCELAMENTO_MDFE,"),
-                                  QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || ES.FUSO_HORARIO DATA_HORA_EVENTO"),
-                                  QStringLiteral("  FROM NORVA_FIS.MDFE M, NORVA_MAT.ESTADO ES"),
-                                  QStringLiteral(" WHERE M.ID_MDFE = :ID_MDFE AND ES.UF(+) = M.EMITENTE_UF")});
+                                  QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || SESSIONTIMEZONE DATA_HORA_EVENTO"),
+                                  QStringLiteral("  FROM NORVA_FIS.MDFE M"),
+                                  QStringLiteral(" WHERE M.ID_MDFE = :ID_MDFE")});
     CriaConsultaTransporte(this, Q_EncerramentoMDFe, "Q_EncerramentoMDFe",
                                  {QStringLiteral("SELECT M.ID_MDFE, M.DATA_ENCERRAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ CNPJ,"),
-                                  QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || ES.FUSO_HORARIO DATA_HORA_EVENTO,"),
+                                  QStringLiteral("       TO_CHAR(SYSDATE, 'YYYY-MM-DD') || 'T' || TO_CHAR(SYSDATE, 'HH24:MI:SS') || SESSIONTIMEZONE DATA_HORA_EVENTO,"),
                                   QStringLiteral("       TO_CHAR(NVL(M.DATA_ENCERRAMENTO, SYSDATE), 'YYYY-MM-DD') DATA_ENCERRAMENTO_MDFE, M.NUMERO_PROTOCOLO,"),
                                   QStringLiteral("       LPAD(M.EMITENTE_UF_CODIGO_IBGE, 2, '0') EMITENTE_UF_CODIGO_IBGE, M.EMITENTE_MUNICIPIO_CODIGO"),
-                                  QStringLiteral("  FROM NORVA_FIS.MDFE M, NORVA_MAT.ESTADO ES"),
-                                  QStringLiteral(" WHERE M.ID_MDFE = :ID_MDFE AND ES.UF(+) = M.EMITENTE_UF")});
+                                  QStringLiteral("  FROM NORVA_FIS.MDFE M"),
+                                  QStringLiteral(" WHERE M.ID_MDFE = :ID_MDFE")});
     CriaConsultaTransporte(this, Q_DadosCondutorMDFe, "Q_DadosCondutorMDFe",
                                  {QStringLiteral("SELECT E.ID_ENTIDADE, E.CPF_CNPJ, F.NOME FROM NORVA_RH.FUNCIONARIO F, NORVA_VEN.ENTIDADE E"),
                                   QStringLiteral(" WHERE F.CODIGO_FUNCIONARIO = :CODIGO AND E.ID_ENTIDADE = F.ID_ENTIDADE")});
@@ -243,6 +243,8 @@ void TF_eDoc::restaurarSelecaoMDFe(TQuery* selecao)
         if (!doc) return;
         doc->Close();
         doc->Open();
+        // What an interrupted action left pending is not kept.
+        if (doc->Database().InTransaction()) doc->Database().Rollback();
         TField* sel = doc->FindField(QStringLiteral("SEL"));
         if (!sel) return;
         for (selecao->First(); !selecao->Eof(); selecao->Next())
@@ -581,7 +583,8 @@ void TF_eDoc::validarStatusMDFe(const QString& retorno)
     lblAmbiente->Caption(TrechoStatusMDFe(ambiente, QStringLiteral("MODOATUAL")));
     const QString modoAtual = DepoisDeMDFe(retorno, QStringLiteral("MODOATUAL="));
     const QString modo = (modoAtual.left(10).toUpper().contains(QStringLiteral("NORMAL")) ? modoAtual.left(6) : modoAtual.left(12)).trimmed();
-    comboModo->ItemIndex(modo.compare(QStringLiteral("Normal"), Qt::CaseInsensitive) == 0 ? 0 : 1);
+    // Only the word as the manager writes it: "NORMAL" in capitals selects the contingency.
+    comboModo->ItemIndex(modo == QStringLiteral("Normal") ? 0 : 1);
     GroupBoxMotivoContingencia->Visible(comboModo->ItemIndex() == 1);
     const int p = retorno.indexOf(QStringLiteral("NORMAL="));
     lblSefaz->Caption(TrechoStatusMDFe(p >= 0 ? retorno.mid(p + 7 + 4) : QString(), QStringLiteral("[Estatística]")));

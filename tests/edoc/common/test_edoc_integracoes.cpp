@@ -275,9 +275,10 @@ TEST_F(IntegracoesCargaEmbedded, SafeTraceSendsTheOrdersAndRecordsTheirState)
     EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_SAFE_TRACE FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 15601")), QStringLiteral("E"));
     EXPECT_TRUE(Textos().contains(QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 5601")));
     EXPECT_EQ(Textos().count(QStringLiteral("Envio do XML Concluído!")), 1);
-    bool falhaVermelha = false;
-    for (const auto& [t, c] : log_) falhaVermelha |= t.startsWith(QStringLiteral("Falha no envio do XML da Safe Trace.")) && c == clRed;
-    EXPECT_TRUE(falhaVermelha) << Textos().join('\n').toStdString();
+    // The failed load list ends its step without a line of its own: the client reports it.
+    bool vermelha = false;
+    for (const auto& [t, c] : log_) vermelha |= c == clRed;
+    EXPECT_FALSE(vermelha) << Textos().join('\n').toStdString();
 
     // A customer not active at SafeTrace sends nothing.
     Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 0 WHERE CODIGO_CLIENTE = 8100"));

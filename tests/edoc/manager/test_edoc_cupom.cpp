@@ -370,7 +370,7 @@ TEST_F(CupomEDoc, TheCouponLogWriteRule)
 }
 
 // The NFC-e send: only a typed coupon, the reason in contingency, and FS-DA "REGISTRADA"
-// with 999 counts as sent, printed and kept in processing (never typed again).
+// with 999 counts as sent and printed, and is written back as typed.
 TEST_F(CupomEDoc, SendingAnNfceByItsOutcome)
 {
     db_->SetSequence("NORVA_PDV.SQ_NUMERO_LOTE_NFCE", 40);
@@ -404,7 +404,7 @@ TEST_F(CupomEDoc, SendingAnNfceByItsOutcome)
         {"normal mode, still in processing", "D", {1, "Normal", ""}, "135|" + kChaveCupom + "|105|Lote em processamento|ENVIADA||||||1|", false, 1,
          "SET SITUACAO = 'P'", ""},
         {"FS-DA registered", "D", {5, "FS-DA", "Sem internet"}, "135|" + kChaveCupom + "|999|Registrada|REGISTRADA||||||1|", true, 1,
-         "SET SITUACAO = 'P'", ""},
+         "SET SITUACAO = 'D'", ""},
         {"in processing", "P", {1, "Normal", ""}, "", false, 0, nullptr,
          "Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso tenha NFCe em Processamento."},
         {"contingency without reason", "D", {5, "FS-DA", " "}, "", false, 0, nullptr, "Atenção! Informe o motivo da Contingência para prosseguir! "},
@@ -489,18 +489,25 @@ TEST_F(CupomEDoc, CancellingACouponCommitsOnlyAConfirmedCancel)
     }
 }
 
-// Voiding: a SEFAZ acceptance (102) is the success; a rejection raises when asked to.
-TEST_F(CupomEDoc, VoidingAcceptsStatus102)
+// Voiding: the reply is read as protocol, code and description; a reply with "|102|" or a
+// rejection raises when asked to, with the text after the second delimiter.
+TEST_F(CupomEDoc, VoidingRaisesOnStatus102AndRejectionsWhenAsked)
 {
     db_->OnContaining("SELECT SYSDATE \"Data\" FROM DUAL").Returns({Col("Data", ftDateTime)}, {{Variant(EncodeDate(2026, 12, 17))}});
     auto f = Tela();
     manager_.Substitui("POST", "/ManagerAPIWeb/nfce/inutiliza", "135|102|Inutilizacao de numero homologado");
-    const TRetornoManager r = f->InutilizarNFCe("1", "10", "12", "Falha no PDV", true, teNFCE);
+    const TRetornoManager r = f->InutilizarNFCe("1", "10", "12", "Falha no PDV", false, teNFCE);
     EXPECT_EQ(r.codigoRetorno, "102");
     EXPECT_EQ(r.descricaoRetorno, "Inutilizacao de numero homologado");
     const auto pedido = manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/inutiliza")[0];
     EXPECT_EQ(CampoPost(pedido.body, "Ano"), "26");
     EXPECT_EQ(CampoPost(pedido.body, "NFIni"), "10");
+    try {
+        f->InutilizarNFCe("1", "10", "12", "Falha no PDV", true, teNFCE);
+        ADD_FAILURE() << "102 not raised";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Inutilizacao de numero homologado"));
+    }
     manager_.Substitui("POST", "/ManagerAPIWeb/nfce/inutiliza", "135|241|Rejeição: numeração já inutilizada");
     try {
         f->InutilizarNFCe("1", "10", "12", "Falha no PDV", true, teNFCE);
@@ -651,6 +658,12 @@ TEST_F(CupomEDoc, ResolveFailuresAndACancelledResend)
     EXPECT_FALSE(f->exceptionStandBy);
     EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/descarta").size(), 1);
     EXPECT_EQ(CampoPost(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/descarta")[0].body, "chaveNota"), kChaveCupom);
+    // A resolve request that fails at the HTTP level is a failure like any other.
+    manager_.Substitui("POST", "/ManagerAPIWeb/nfce/resolve", "erro interno", 500);
+    situacao_ = "P";
+    f->ResolverNFCe(77, kChaveCupom, fita_, teNFCE);
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/descarta").size(), 2);
+    EXPECT_EQ(situacao_, "D");
 
     manager_.Substitui("GET", porChave, "135|" + kChaveCupom + "|135|Cancelamento homologado|CANCELADA|||17/12/2026 11:00:00|||1|9");
     situacao_ = "A";

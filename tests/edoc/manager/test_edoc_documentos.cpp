@@ -135,6 +135,8 @@ TEST_F(DocumentosEDoc, DocumentsFollowTheRemittanceKindFirst)
         EXPECT_TRUE(falha.contains(QStringLiteral("plugboleto/CnpjSH"))) << falha.toStdString();
         EXPECT_TRUE(f->RichProgresso->Text().contains(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...")));
         EXPECT_EQ(Chaves(7), 0);  // the documents were not gathered
+        // A failure inside the client leaves the run's titles under key 10 as they were.
+        EXPECT_GT(Chaves(10), 0);
     }
     Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET ID_CONTA_PLUGBOLETO = NULL, TIPO_REMESSA = 'CO' WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
     {

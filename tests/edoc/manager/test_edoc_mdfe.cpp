@@ -377,14 +377,15 @@ TEST_F(MDFeManager, OneEmailPerAddress)
     EXPECT_THROW(g->verificaSelecaoReenviarEmailMDFe(g->Q_MDFeSelecionado), EAbort);
 }
 
-// The status answer: the environment and SEFAZ labels, and the mode read without case.
+// The status answer: the environment and SEFAZ labels, and the mode: only "Normal" as
+// the manager writes it selects the normal item ("NORMAL" in capitals the contingency).
 TEST_F(MDFeManager, TheStatusAnswer)
 {
     struct Caso {
         const char* modo;
         int item;
     };
-    const Caso casos[] = {{"Normal", 0}, {"NORMAL", 0}, {"Contingencia", 1}};
+    const Caso casos[] = {{"Normal", 0}, {"NORMAL", 1}, {"Contingencia", 1}};
     auto f = TelaMDFe({{1, 45, kChaveMDFe1}});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modo);
@@ -395,4 +396,22 @@ TEST_F(MDFeManager, TheStatusAnswer)
         EXPECT_EQ(f->lblAmbiente->Caption(), QStringLiteral("Homologacao"));
         EXPECT_EQ(f->lblSefaz->Caption(), QStringLiteral("- Servico em Operacao"));
     }
+}
+
+// Restoring the marks after an action re-opens the tab, rolls back what an interrupted
+// action left pending and marks the processed manifests again.
+TEST_F(MDFeManager, RestoringTheMarksRollsBackAPendingTransaction)
+{
+    auto f = TelaMDFe({{1, 45, kChaveMDFe1}});
+    TDatabase& db = f->Q_MDFe->Database();
+    db.StartTransaction();
+    TQuery pendente(QStringLiteral("Data_Base"));
+    pendente.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.MDFE SET SITUACAO_MDFE = 'P' WHERE ID_MDFE = 1"));
+    pendente.ExecSQL();
+    f->restaurarSelecaoMDFe(f->Q_MDFeSelecionado);
+    EXPECT_FALSE(db.InTransaction());
+    const ExecutedStatement* st = db_->FindLast(QStringLiteral("SET SITUACAO_MDFE = 'P' WHERE ID_MDFE = 1"));
+    ASSERT_NE(st, nullptr);
+    EXPECT_TRUE(st->RolledBack());
+    EXPECT_EQ(f->Q_MDFe->FieldByName(QStringLiteral("SEL")).AsInteger(), 1);
 }

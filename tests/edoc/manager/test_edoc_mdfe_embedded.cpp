@@ -82,8 +82,16 @@ TEST_F(MDFeEmbedded, TheTX2OfAManifest)
     ModalScript modal;
     Manifesto();
     Executa(QStringLiteral("DELETE FROM NORVA_PDV.VIGENCIA_NOTA_TECNICA"));  // no note in force
+    // The times carry the database session's time zone, not the emitter state's.
+    Executa(QStringLiteral("UPDATE NORVA_MAT.ESTADO SET FUSO_HORARIO = '-05:00' WHERE UF = 'SP'"));
     TF_eDoc f(Application);
     AbreParametros(f);
+    for (TQuery* evento : {f.Q_CancelamentoMDFe, f.Q_EncerramentoMDFe}) {
+        evento->ParamByName(QStringLiteral("ID_MDFE")).AsInteger(81);
+        evento->Open();
+        EXPECT_TRUE(evento->FieldByName(QStringLiteral("DATA_HORA_EVENTO")).AsString().endsWith(QStringLiteral("-03:00"))) << evento->Name().toStdString();
+        evento->Close();
+    }
     TMDFe mdfe;
     mdfe.id_mdfe = 81;
     f.gerarMDFe(mdfe, 88);

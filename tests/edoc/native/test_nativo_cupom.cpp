@@ -112,7 +112,8 @@ TEST_F(NativoCupom, SendingACouponByItsOutcome)
     const Caso casos[] = {
         {"authorised", "D", {1, "Normal", ""}, "135|" + kChaveCupomNativo + "|100|Autorizado|AUTORIZADA||||17/12/2026 10:00:00|123|1|", true, 1, "A"},
         {"normal mode, still processing", "D", {1, "Normal", ""}, "135|" + kChaveCupomNativo + "|105|Lote em processamento|ENVIADA||||||1|", false, 1, "P"},
-        {"FS-DA registered", "D", {5, "FS-DA", "Sem internet"}, "135|" + kChaveCupomNativo + "|999|Registrada|REGISTRADA||||||1|", true, 1, "P"},
+        // Registered in FS-DA: true, and written back as typed.
+        {"FS-DA registered", "D", {5, "FS-DA", "Sem internet"}, "135|" + kChaveCupomNativo + "|999|Registrada|REGISTRADA||||||1|", true, 1, "D"},
         {"already processing", "P", {1, "Normal", ""}, "", false, 0, "P"},
     };
     for (const Caso& c : casos) {
@@ -179,11 +180,12 @@ TEST_F(NativoCupom, ResendingReconcilesWithTheManager)
     }
 }
 
-// A resolve whose request gets no answer leaves the coupon in processing and at the
-// manager; a manager's refusal discards it and takes it back to typing.
-TEST_F(NativoCupom, AResolveWithoutAnAnswerLeavesTheCouponPending)
+// A resolve never leaves a coupon in processing after a failure: a request that gets no
+// answer and a manager's refusal both discard it and take it back to typing.
+TEST_F(NativoCupom, AFailedResolveDiscardsAndTypesTheCouponAgain)
 {
     manager_.Substitui("GET", kConsultaCupomNativo, "135|" + kChaveCupomNativo + "|105|Lote em processamento|P||||||1|");
+    manager_.Responde("POST", "/ManagerAPIWeb/nfce/descarta", "OK");
     manager_.Responde("POST", "/ManagerAPIWeb/nfce/descarta", "OK");
     situacao_ = QStringLiteral("P");
     auto f = TelaCupom();
@@ -191,14 +193,14 @@ TEST_F(NativoCupom, AResolveWithoutAnAnswerLeavesTheCouponPending)
     size_t antes = db_->Executed().size();
     EXPECT_EQ(f->ResolverNFCe(77, kChaveCupomNativo, fita_, teNFCE), QString());
     EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/resolve").size(), 1);
-    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/descarta").size(), 0);
-    EXPECT_FALSE(Escreveu(QStringLiteral("SET SITUACAO = 'D'"), antes));
-    EXPECT_EQ(situacao_, "P");
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/descarta").size(), 1);
+    EXPECT_TRUE(Escreveu(QStringLiteral("SET SITUACAO = 'D'"), antes));
+    EXPECT_EQ(situacao_, "D");
 
     manager_.Substitui("POST", "/ManagerAPIWeb/nfce/resolve", "EXCEPTION|EspdManNFCeException|Falha");
     antes = db_->Executed().size();
     f->ResolverNFCe(77, kChaveCupomNativo, fita_, teNFCE);
-    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/descarta").size(), 1);
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/descarta").size(), 2);
     EXPECT_TRUE(Escreveu(QStringLiteral("SET SITUACAO = 'D'"), antes));
 }
 
