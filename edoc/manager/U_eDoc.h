@@ -544,6 +544,8 @@ public:
     void PageControl1Change(TObject* sender);
     void cteMarcado();
     void verificaSelecaoObservacoesCTe(TQuery* selecao);
+    // Opens the remarks of one CT-e ('ct') or manifest ('mdf') on its own row; the kind, empty without one.
+    QString abreObservacoesDocumento(const Variant& id, const QString& tipo);
     void btnObservacoesViagemClick(TObject* sender);
     // Cancelling CT-e (U_eDoc_CancelamentoCTe.cpp).
     void cancelarCTeFacade();

@@ -724,15 +724,22 @@ void TF_eDoc::verificaSelecaoObservacoesCTe(TQuery* selecao)
     selecao->First();
 }
 
+// The remarks query reads every kind under one parameter: an invoice with the same id as
+// the CT-e or manifest also has a row there, so the row of the document's own kind is the one.
+QString TF_eDoc::abreObservacoesDocumento(const Variant& id, const QString& tipo)
+{
+    ReabreConsulta(*Q_Observacoes, {{"id_nota_fiscal", id}});
+    return Q_Observacoes->Locate(QStringLiteral("TIPO"), Variant(tipo)) ? tipo : QString();
+}
+
 void TF_eDoc::btnObservacoesViagemClick(TObject*)
 {
     TQuery* selecao = selecionarCTe();
     verificaSelecaoObservacoesCTe(selecao);
-    // The remarks query reads every kind under one parameter; the CT-e's row is 'ct'.
-    ReabreConsulta(*Q_Observacoes, {{"id_nota_fiscal", selecao->FieldByName(QStringLiteral("ID_CTE")).AsVariant()}});
+    const QString tipo = abreObservacoesDocumento(selecao->FieldByName(QStringLiteral("ID_CTE")).AsVariant(), QStringLiteral("ct"));
     TF_eDocObservacao f(this);
     f.prc_set_situacaoDocumento(selecao->FieldByName(QStringLiteral("SITUACAO")).AsString());
-    f.prc_set_tipoObservacao(Q_Observacoes->IsEmpty() ? QString() : Q_Observacoes->FieldByName(QStringLiteral("TIPO")).AsString());
+    f.prc_set_tipoObservacao(tipo);
     f.prc_set_database(&Q_Observacoes->Database());
     f.prc_set_dsObservacoes(DS_Observacoes);
     f.prc_set_telaEdoc(this);

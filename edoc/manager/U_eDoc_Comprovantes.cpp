@@ -9,6 +9,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/report/BarCode.h"
 #include "platform/report/PPReport.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
@@ -97,18 +98,22 @@ const char* const kSqlComprovanteRastreabilidade =
 const char* const kSqlRelacaoCanhotos =
     "SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO, NF.VALOR_TOTAL, NF.SITUACAO, NF.CHAVE_ACESSO,\n"
     "       NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_PEDIDO, C.RAZAO_SOCIAL NOME_CLIENTE, C.CGC CNPJ_CLIENTE, USER USUARIO,\n"
-    "       (SELECT ECB.DESCRICAO FROM NORVA_FIN.ESPECIE_COBRANCA ECB WHERE ECB.ID_ESPECIE_COBRANCA = NS.ID_ESPECIE_COBRANCA) DESCRICAO_ESPECIE_COBRANCA\n"
-    "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.PEDIDO P, NORVA_FIN.CLIENTE C, NORVA.CLAUSULA_IN CI\n"
+    "       (SELECT ECB.DESCRICAO FROM NORVA_FIN.ESPECIE_COBRANCA ECB WHERE ECB.ID_ESPECIE_COBRANCA = NS.ID_ESPECIE_COBRANCA) DESCRICAO_ESPECIE_COBRANCA,\n"
+    "       NF.PLACA, E.RAZAO_SOCIAL NOME_EMPRESA, REP.NOME NOME_AGENTE\n"
+    "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.PEDIDO P, NORVA_FIN.CLIENTE C, NORVA.CLAUSULA_IN CI,\n"
+    "       NORVA_FIS.EMPRESA E, NORVA_FIN.REPRESENTANTE REP\n"
     " WHERE CI.CHAVE = 13 AND NF.ID_NOTA_FISCAL = CI.NUMERO AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NS.ESPECIE = 'NFe'\n"
     "   AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE\n"
     "   AND P.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS)\n"
+    "   AND E.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA AND REP.CODIGO_REPRESENTANTE(+) = P.CODIGO_REPRESENTANTE\n"
     "UNION ALL\n"
     "SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO, NF.VALOR_TOTAL, NF.SITUACAO, NF.CHAVE_ACESSO,\n"
     "       NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_PEDIDO, C.RAZAO_SOCIAL NOME_CLIENTE, C.CGC CNPJ_CLIENTE, USER USUARIO,\n"
-    "       (SELECT ECB.DESCRICAO FROM NORVA_FIN.ESPECIE_COBRANCA ECB WHERE ECB.ID_ESPECIE_COBRANCA = NS.ID_ESPECIE_COBRANCA) DESCRICAO_ESPECIE_COBRANCA\n"
-    "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.CLIENTE C, NORVA.CLAUSULA_IN CI\n"
+    "       (SELECT ECB.DESCRICAO FROM NORVA_FIN.ESPECIE_COBRANCA ECB WHERE ECB.ID_ESPECIE_COBRANCA = NS.ID_ESPECIE_COBRANCA) DESCRICAO_ESPECIE_COBRANCA,\n"
+    "       NF.PLACA, E.RAZAO_SOCIAL NOME_EMPRESA, NULL NOME_AGENTE\n"
+    "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.CLIENTE C, NORVA.CLAUSULA_IN CI, NORVA_FIS.EMPRESA E\n"
     " WHERE CI.CHAVE = 13 AND NF.ID_NOTA_FISCAL = CI.NUMERO AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NS.ESPECIE = 'NFe'\n"
-    "   AND NS.SEQUENCIAL_PEDIDO IS NULL AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE\n"
+    "   AND NS.SEQUENCIAL_PEDIDO IS NULL AND C.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE AND E.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA\n"
     " ORDER BY 8, 2";
 
 std::unique_ptr<TQuery> ConsultaComprovante(const char* nome, const char* sql)
@@ -471,7 +476,7 @@ void TF_eDoc::imprimeRelacaoCanhotos(bool visualiza)
     r.SetDataSet(canhotos);
     r.DeviceType = visualiza ? QStringLiteral("Screen") : QStringLiteral("Printer");
     TRpGroupBand* romaneio = nullptr;
-    TRpBand* canhoto = BandasRelacaoCanhotos(r, 24, romaneio);
+    TRpBand* canhoto = BandasRelacaoCanhotos(r, 34, romaneio);
     ValorComprovante(romaneio, canhotos, "SEQUENCIAL_ROMANEIO", 20, 1, 40);
     auto* numero = RpRotulo(canhoto, QString(), 160, 5, 35);
     numero->OnPrint = [canhotos](TRpPrintable*, QString& v) { v = QStringLiteral("No. ") + canhotos->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(); };
@@ -486,6 +491,13 @@ void TF_eDoc::imprimeRelacaoCanhotos(bool visualiza)
     ValorComprovante(canhoto, canhotos, "DESCRICAO_ESPECIE_COBRANCA", 65, 17, 50);
     RpRotulo(canhoto, QStringLiteral("R$"), 120, 17, 6, true);
     ValorComprovante(canhoto, canhotos, "VALOR_TOTAL", 126, 17, 30, QStringLiteral("#,0.00"));
-    ValorComprovante(canhoto, canhotos, "CHAVE_ACESSO", 1, 21, 120);
+    RpRotulo(canhoto, QStringLiteral("AGENTE:"), 1, 21, 16, true);
+    ValorComprovante(canhoto, canhotos, "NOME_AGENTE", 17, 21, 60);
+    ValorComprovante(canhoto, canhotos, "NOME_EMPRESA", 80, 21, 75);
+    ValorComprovante(canhoto, canhotos, "PLACA", 160, 14, 35);
+    ValorComprovante(canhoto, canhotos, "SITUACAO", 160, 18, 35);
+    // The access key as a bar code the receiver's reader takes.
+    auto* chave = canhoto->Create<TRpBarCode>(1, 25, 120, 8);
+    chave->DataField = QStringLiteral("CHAVE_ACESSO");
     r.Print();
 }

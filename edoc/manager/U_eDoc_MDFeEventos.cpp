@@ -286,11 +286,10 @@ void TF_eDoc::btnObservacaoMDFeClick(TObject*)
 {
     TQuery* selecao = selecionarMDFe();
     verificaSelecaoObservacaoMDFe(selecao);
-    ReabreConsulta(*Q_Observacoes, {{"id_nota_fiscal", selecao->FieldByName(QStringLiteral("ID_MDFE")).AsVariant()}});
-    Q_Observacoes->Locate(QStringLiteral("TIPO"), Variant(QStringLiteral("mdf")));
+    const QString tipo = abreObservacoesDocumento(selecao->FieldByName(QStringLiteral("ID_MDFE")).AsVariant(), QStringLiteral("mdf"));
     TF_eDocObservacao f(this);
     f.prc_set_situacaoDocumento(selecao->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString());
-    f.prc_set_tipoObservacao(Q_Observacoes->IsEmpty() ? QString() : Q_Observacoes->FieldByName(QStringLiteral("TIPO")).AsString());
+    f.prc_set_tipoObservacao(tipo);
     f.prc_set_database(&Q_Observacoes->Database());
     f.prc_set_dsObservacoes(DS_Observacoes);
     f.prc_set_telaEdoc(this);

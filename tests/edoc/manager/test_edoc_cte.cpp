@@ -2,6 +2,7 @@
 // resolving with and without a handle the manager lost, the tag check, the selection
 // check, and the lot with its reply lines read by their key.
 #include "edoc/manager/U_eDoc.h"
+#include "edoc/common/U_eDocObservacao.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/core/Exceptions.h"
 #include "platform/report/PPReport.h"
@@ -996,17 +997,21 @@ TEST_F(CTeManager, MarkingEnablesTheButtonsByTheLastKind)
 }
 
 // A CT-e's remarks: refused for a selection holding an authorised CT-e; a typed one opens
-// the remarks of its 'ct' row.
+// the remarks of its 'ct' row, also when an invoice with the same id comes first.
 TEST_F(CTeManager, TheRemarksOfATypedCTe)
 {
     auto f = TelaCTe({{1, 321, kChaveCTe1, "D"}, {2, 322, kChaveCTe2, "A"}});
     dialogs_.Expect(QStringLiteral("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!"));
     EXPECT_THROW(f->btnObservacoesViagemClick(nullptr), EAbort);
     db_->OnDataSet("Q_Observacoes").Returns({Col("TIPO", ftString, 3), Col("OBSERVACOES", ftString, 400), Col("ID_NOTA_FISCAL", ftFloat)},
-                                            {{"ct", "Carga frigorificada", 1.0}});
+                                            {{"ns", "Nota de mesmo id", 1.0}, {"ct", "Carga frigorificada", 1.0}});
     auto g = TelaCTe({{1, 321, kChaveCTe1, "D"}});
     ModalScript modal;
-    modal.On(QStringLiteral("TF_eDocObservacao"), [](TForm&) { return mrCancel; });
+    modal.On(QStringLiteral("TF_eDocObservacao"), [&g](TForm& form) {
+        EXPECT_EQ(static_cast<TF_eDocObservacao&>(form)._tipoObservacao, QStringLiteral("ct"));
+        EXPECT_EQ(g->Q_Observacoes->FieldByName(QStringLiteral("OBSERVACOES")).AsString(), QStringLiteral("Carga frigorificada"));
+        return mrCancel;
+    });
     g->btnObservacoesViagemClick(nullptr);
     const ExecutedStatement* obs = Ultimo("SELECT 'ne' TIPO");
     ASSERT_NE(obs, nullptr);

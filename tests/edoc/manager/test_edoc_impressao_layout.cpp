@@ -497,9 +497,12 @@ protected:
                                                      {{14, 14.0, 28.0, 1234.5, "MERCADO SOL", "11444777000161"}});
         db_->OnDataSet("Q_RelacaoCanhotos").Do([this](const ExecutedStatement&) {
             ScriptRows linhas;
-            for (const auto& [id, itens] : itens_) linhas.push_back({id, int(id), 1, 55.0, 99.5, "MERCADO SOL"});
+            for (const auto& [id, itens] : itens_)
+                linhas.push_back({id, int(id), 1, 55.0, 99.5, "MERCADO SOL", kChaveA, "A", "ABC1D23", "FRIGORIFICO DEMO", "JOAO AGENTE"});
             return ScriptAnswer::MakeRows({Col("ID_NOTA_FISCAL", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SERIE", ftInteger),
-                                           Col("SEQUENCIAL_ROMANEIO", ftFloat), Col("VALOR_TOTAL", ftFloat), Col("NOME_CLIENTE", ftString, 60)},
+                                           Col("SEQUENCIAL_ROMANEIO", ftFloat), Col("VALOR_TOTAL", ftFloat), Col("NOME_CLIENTE", ftString, 60),
+                                           Col("CHAVE_ACESSO", ftString, 44), Col("SITUACAO", ftString, 1), Col("PLACA", ftString, 8),
+                                           Col("NOME_EMPRESA", ftString, 60), Col("NOME_AGENTE", ftString, 60)},
                                           linhas);
         });
         TRpReport::SetPrintHook([this](TRpReport& r) {
@@ -649,6 +652,15 @@ TEST_F(ComprovantesEntrega, APendingInvoiceIsNamedAndTheAuthorisedOnePrints)
     EXPECT_TRUE(impressos_[0].contains(QStringLiteral("No. 10")));
     EXPECT_TRUE(impressos_[0].contains(QStringLiteral("SÉRIE : 1")));
     EXPECT_TRUE(impressos_[0].contains(QStringLiteral("99,50")));
+    // The stub carries the plate, the situation, the company, the agent and the access
+    // key as a bar code, not as text.
+    for (const char* t : {"AGENTE:", "JOAO AGENTE", "ABC1D23", "FRIGORIFICO DEMO"})
+        EXPECT_TRUE(impressos_[0].contains(QString::fromLatin1(t))) << t;
+    EXPECT_FALSE(impressos_[0].contains(kChaveA));
+    int barras = 0;
+    for (const TRpPage& p : ultimo_)
+        for (const TRpItem& i : p.Items) barras += i.kind == TRpItem::Rect && i.brush.isValid() && i.r.width() < 1.0;
+    EXPECT_GT(barras, 20);
     EXPECT_EQ(f->vComprovantesSelecionados.size(), 1);
 }
 
