@@ -152,4 +152,48 @@ TEST_F(AbasEmbedded, TheEmptyLogLineComesBeforeTheTitleCheck)
     F_eDoc = nullptr;
 }
 
+// The CT-e's vehicles: the first four rows as the database made them, then the traction
+// units first; in "4.00" each is a remark with the plate alone, in an older layout the
+// owner's state goes only with a third party's vehicle.
+TEST_F(AbasEmbedded, TheCTeVehiclesAreTheFirstFourAndTheRemarksCarryOnlyThePlate)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    for (const auto& [id, versao] : {std::pair{9701, "4.00"}, std::pair{9702, "2.00"}})
+        SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, TIPO_CTE, VERSAO_MODAL, FECHADO) "
+                                         "VALUES (%1, 1, 'D', 0, '%2', 1)")
+                              .arg(id)
+                              .arg(QLatin1String(versao)));
+    // Five vehicles of the 4.00 CT-e: the traction unit ('00') is the fifth made.
+    for (int i = 1; i <= 5; ++i)
+        SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, TIPO_RODADO, PLACA, UF, CAPACIDADE_KG, "
+                                         "PROPRIETARIO_UF) VALUES (%1, 9701, '%2', 'PLC000%1', 'SP', 28000, 'MG')")
+                              .arg(i)
+                              .arg(i == 5 ? QStringLiteral("00") : QStringLiteral("03")));
+    SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, TIPO_RODADO, PLACA, UF, TIPO_PROPRIEDADE_VEICULO, "
+                                     "PROPRIETARIO_UF) VALUES (11, 9702, '03', 'OWN0001', 'SP', 'P', 'MG')"));
+    SqlTeste::Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, TIPO_RODADO, PLACA, UF, TIPO_PROPRIEDADE_VEICULO, "
+                                     "PROPRIETARIO_UF) VALUES (12, 9702, '00', 'TER0001', 'SP', 'T', 'PR')"));
+    TF_eDoc f(Application);
+    TQuery* veiculos = nullptr;
+    for (TQuery* q : f.ConsultasTX2CTe())
+        if (q->Name() == QLatin1String("Q_TagsCTeVeiculos")) veiculos = q;
+    ASSERT_NE(veiculos, nullptr);
+    auto linhas = [veiculos](int id) {
+        QStringList r;
+        veiculos->Close();
+        veiculos->ParamByName(QStringLiteral("id_cte")).AsInteger(id);
+        veiculos->Open();
+        for (veiculos->First(); !veiculos->Eof(); veiculos->Next()) {
+            QStringList campos;
+            for (const char* c : {"xCampo_89", "xTexto_90", "placa_334", "capKG_336", "tpVeic_339", "uf_342", "UF_349"})
+                campos << veiculos->FieldByName(QString::fromLatin1(c)).AsString();
+            r << campos.join(QLatin1Char('|'));
+        }
+        return r;
+    };
+    EXPECT_EQ(linhas(9701), (QStringList{"PLACA|PLC0001|||||", "PLACA|PLC0002|||||", "PLACA|PLC0003|||||", "PLACA|PLC0004|||||"}));
+    EXPECT_EQ(linhas(9702), (QStringList{"||TER0001||1|SP|PR", "||OWN0001||0|SP|"}));
+}
+
 } // namespace

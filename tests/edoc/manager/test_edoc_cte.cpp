@@ -653,18 +653,18 @@ TEST_F(CancelamentoCTe, TheSelectionCheck)
     auto f = TelaCTe({{1, 321, kChaveCTe1, "A"}, {2, 322, kChaveCTe2, "D"}});
     dialogs_.Expect(QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) 322 pois somente é permitido o cancelamento de CTe Autorizadas! "));
     EXPECT_THROW(f->verificaSelecaoCancelamentoCTe(f->Q_CTeSelecionado), EAbort);
-    db_->OnDataSet("Q_CTeSelecionado")
-        .Returns({Col("ID_CTE", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SITUACAO", ftString, 1), Col("FORMA_EMISSAO", ftInteger)},
-                 {{1.0, 321, "A", 3}});
-    f->Q_CTeSelecionado->Close();
-    f->Q_CTeSelecionado->Open();
+    // One authorised CT-e sent in the given emission form.
+    auto autorizadaEm = [&](int forma) {
+        db_->OnDataSet("Q_CTeSelecionado")
+            .Returns({Col("ID_CTE", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SITUACAO", ftString, 1), Col("FORMA_EMISSAO", ftInteger)},
+                     {{1.0, 321, "A", forma}});
+        f->Q_CTeSelecionado->Close();
+        f->Q_CTeSelecionado->Open();
+    };
+    autorizadaEm(3);
     dialogs_.Expect(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida em Contigência SCAN "));
     EXPECT_THROW(f->verificaSelecaoCancelamentoCTe(f->Q_CTeSelecionado), EAbort);
-    db_->OnDataSet("Q_CTeSelecionado")
-        .Returns({Col("ID_CTE", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SITUACAO", ftString, 1), Col("FORMA_EMISSAO", ftInteger)},
-                 {{1.0, 321, "A", 1}});
-    f->Q_CTeSelecionado->Close();
-    f->Q_CTeSelecionado->Open();
+    autorizadaEm(1);
     EXPECT_NO_THROW(f->verificaSelecaoCancelamentoCTe(f->Q_CTeSelecionado));
 }
 

@@ -693,6 +693,27 @@ TEST_F(CupomEDoc, IntermediaryPaymentCodesBeforeTheNotesDateStopTheText)
         << log.join("\n").toStdString();
 }
 
+// The intermediary line stays only once the database server's date reached the note's
+// validity: the client's clock, past it, does not count.
+TEST_F(CupomEDoc, TheIntermediaryLineFollowsTheServersDate)
+{
+    db_->OnContaining("FROM NORVA_PDV.CUPOM C, NORVA_PDV.MODELO_DOCUMENTO_EFD M").Returns({Col("CODIGO_EMPRESA", ftInteger), Col("CODIGO", ftString, 2)}, {{1, "65"}});
+    db_->OnContaining("datavigencianotatecnica(:CODTECNICO").Returns({Col("DATA_VIGENCIA", ftDateTime)}, {{Variant(EncodeDate(2021, 6, 1))}});
+    db_->OnContaining("SELECT SYSDATE \"Data\" FROM DUAL").Returns({Col("Data", ftDateTime)}, {{Variant(EncodeDate(2021, 3, 1))}});
+    db_->OnContaining("SEQUENCIAL_CATEGORIA_PEDIDO VALOR FROM NORVA_PDV.CUPOM").Returns({Col("VALOR", ftString, 10)}, {{"7"}});
+    db_->OnContaining("FROM NORVA_PDV.CATEGORIA_PEDIDO WHERE").Returns({Col("VALOR", ftString, 20)}, {{"99888777000166"}});
+    db_->OnDataSet("Q_ParteNFCe").Returns({Col("tPag_YA02", ftString, 2), Col("vPag_YA03", ftString, 10), Col("ID_CUPOM", ftFloat)},
+                                          {{"01", "10.00", 77.0}});
+    db_->OnDataSet("Q_Parte_YB").Returns({Col("CNPJ_YB02", ftString, 14), Col("CHAVE", ftString, 5)}, {});
+    auto f = Tela();
+    QStringList tx2{"INCLUIR", "indIntermed_B25c=1"};
+    f->gerarPagamentoTX2Cupom(tx2, 77);
+    EXPECT_FALSE(tx2.contains(QStringLiteral("indIntermed_B25c=1"))) << tx2.join("\n").toStdString();
+    const ExecutedStatement* partes = db_->FindLast(QStringLiteral("ENVIOU_B25C"));
+    ASSERT_NE(partes, nullptr);
+    EXPECT_EQ(partes->Param("ENVIOU_B25C").ToString(), QStringLiteral("0"));
+}
+
 // A coupon whose key was made offline (emission type 9) sent in the normal mode asks the
 // manager to ignore its mode; an e-mail without addresses does nothing at all.
 TEST_F(CupomEDoc, AnOfflineKeyInTheNormalModeAndTheEmail)
