@@ -169,7 +169,8 @@ void BM_GravaOsMesmosBytesNotas(benchmark::State& state)
 // What SQLite was sent during a run, in order: each statement that began while no other
 // was running (the ones a routine runs from inside another statement are that
 // statement's work), with its bound values written in. The data-access layer's own look
-// at the tables' column types is left out: it is the path's work, not the statements'.
+// at the tables' column types and the schema's version is left out: it is the path's
+// work, not the statements'.
 struct Gravacao {
     std::vector<std::string> instrucoes;
     std::unordered_set<sqlite3_stmt*> correndo;
@@ -186,7 +187,8 @@ int Rastreia(unsigned tipo, void* contexto, void* p, void* x)
             if (char* e = sqlite3_expanded_sql(st)) {
                 const std::string sql(e);
                 sqlite3_free(e);
-                if (sql.find("pragma_table_info") == std::string::npos) g.instrucoes.push_back(sql);
+                if (sql.find("pragma_table_info") == std::string::npos && sql.find("schema_version") == std::string::npos)
+                    g.instrucoes.push_back(sql);
             }
         }
         g.correndo.insert(st);

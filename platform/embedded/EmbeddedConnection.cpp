@@ -169,6 +169,8 @@ void TEmbeddedConnection::Disconnect()
     EmbeddedSql::ForgetPreparedStatements(db_);
     sqlite3_close_v2(db_);
     db_ = nullptr;
+    dateColumns_.clear();
+    dateColumnsSchema_ = -1;
 }
 
 TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
@@ -246,14 +248,7 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
         if (!decl) {
             // An expression: Oracle would type it by what it computes (TRUNC of a date is a date).
             if (!datesRead) {
-                dates = OracleDialect::DateColumns(translated, [this](const QString& table) {
-                    std::vector<OracleDialect::ColumnKind> out;
-                    for (const auto& r : EmbeddedSql::QuerySql(db_, QStringLiteral("SELECT name, type FROM pragma_table_info(:T)"),
-                                                               {{QStringLiteral("T"), Variant(table)}}))
-                        out.push_back({r.value(QStringLiteral("NAME")).ToString().toUpper(),
-                                       TypeOfDeclaration(r.value(QStringLiteral("TYPE")).ToString().toLatin1().constData()) == ftDateTime});
-                    return out;
-                });
+                dates = DateColumns(translated);
                 datesRead = true;
             }
             if (static_cast<size_t>(i) < dates.size() && dates[static_cast<size_t>(i)]) types[static_cast<size_t>(i)] = ftDateTime;
@@ -289,6 +284,31 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
     result.RowsAffected = cols > 0 ? 0 : sqlite3_changes(db_);
     if (cols > 0) result.Cursor = std::move(cursor);
     return result;
+}
+
+// Working the date columns out reads the statement and its tables' columns: a list
+// opened once per invoice printed did it every time. It depends on the text and on the
+// tables' declarations alone, so it is kept by text until the schema's version moves.
+std::vector<bool> TEmbeddedConnection::DateColumns(const QString& translated)
+{
+    const qint64 schema = EmbeddedSql::FirstValue(db_, QStringLiteral("PRAGMA main.schema_version"), {}, Variant(0)).ToInt64() * 1000003 +
+                          EmbeddedSql::FirstValue(db_, QStringLiteral("PRAGMA temp.schema_version"), {}, Variant(0)).ToInt64();
+    if (schema != dateColumnsSchema_ || dateColumns_.size() >= 1024) {
+        dateColumns_.clear();
+        dateColumnsSchema_ = schema;
+    }
+    const auto kept = dateColumns_.constFind(translated);
+    if (kept != dateColumns_.constEnd()) return kept.value();
+    std::vector<bool> dates = OracleDialect::DateColumns(translated, [this](const QString& table) {
+        std::vector<OracleDialect::ColumnKind> out;
+        for (const auto& r : EmbeddedSql::QuerySql(db_, QStringLiteral("SELECT name, type FROM pragma_table_info(:T)"),
+                                                   {{QStringLiteral("T"), Variant(table)}}))
+            out.push_back({r.value(QStringLiteral("NAME")).ToString().toUpper(),
+                           TypeOfDeclaration(r.value(QStringLiteral("TYPE")).ToString().toLatin1().constData()) == ftDateTime});
+        return out;
+    });
+    dateColumns_.insert(translated, dates);
+    return dates;
 }
 
 QStringList TEmbeddedConnection::Check(const QString& sql) const

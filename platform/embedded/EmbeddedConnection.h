@@ -9,8 +9,10 @@
 // Outside an explicit transaction each statement and each block commits by itself;
 // a failing block leaves nothing of its own work behind.
 #include "platform/db/Driver.h"
+#include <QtCore/QHash>
 #include <QtCore/QStringList>
 #include <functional>
+#include <vector>
 
 struct sqlite3;
 
@@ -47,7 +49,12 @@ public:
 
 private:
     void Raw(const char* sql);
+    std::vector<bool> DateColumns(const QString& translated);
     sqlite3* db_ = nullptr;
+    // Which expression columns of a statement are dates, by its text, for the schema's
+    // version they were worked out under.
+    QHash<QString, std::vector<bool>> dateColumns_;
+    qint64 dateColumnsSchema_ = -1;
     bool inTransaction_ = false;
     QString userName_;
 };
