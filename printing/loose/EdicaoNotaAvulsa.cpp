@@ -375,15 +375,7 @@ int TEdicaoNotaAvulsa::ContaLinhas()
 // ---- blocks -------------------------------------------------------------------------------
 
 namespace {
-void Em(TRDprint& rd, const TPosicaoAvulsa& p, const QString& texto, TFonte fonte = TFonte())
-{
-    if (!p.Usada()) return;
-    if (fonte == TFonte())
-        rd.Imp(p.linha, p.coluna, texto);
-    else
-        rd.ImpF(p.linha, p.coluna, texto, fonte);
-}
-QString Valor2(double v) { return FormatFloat(QStringLiteral("###,###,##0.00"), v); }
+QString Valor2(double v) { return TEdicaoNotaSaida::Valor2(v); }
 QString CE(const QString& t, int n) { return TEdicaoNotaSaida::CompletaEspacos(t, n); }
 } // namespace
 
@@ -404,22 +396,22 @@ QString TEdicaoNotaAvulsa::NumeroFormatado() const { return FormatFloat(QStringL
 
 void TEdicaoNotaAvulsa::CabecalhoNota()
 {
-    Em(rd, l.marca, QStringLiteral("XX"));
-    for (const auto& [p, fonte] : l.numeros) Em(rd, p, NumeroFormatado(), fonte);
-    Em(rd, l.naturezaDescricao, Texto("DESCRICAO_NATUREZA_OPERACAO").left(40));
-    Em(rd, l.naturezaCodigo, CodigoNatureza(Texto("CODIGO_NATUREZA_OPERACAO")));
-    Em(rd, l.nome, Texto("NOME_CLIENTE"));
-    Em(rd, l.documento, DocumentoCliente());
-    Em(rd, l.emissao, Texto("DATA_EMISSAO"));
-    Em(rd, l.endereco, Texto("ENDERECO_CLIENTE"));
-    Em(rd, l.bairro, Texto("BAIRRO_CLIENTE"));
-    Em(rd, l.cep, Texto("CEP_CLIENTE"));
-    Em(rd, l.saida, Texto("DATA_SAIDA"));
-    Em(rd, l.cidade, Texto("CIDADE_CLIENTE"));
-    Em(rd, l.fone, Texto("FONE_CLIENTE"));
-    Em(rd, l.uf, Texto("UF_CLIENTE"));
-    Em(rd, l.inscricao, InscricaoCliente());
-    if (l.hora.Usada()) Em(rd, l.hora, Texto("HORA_SAIDA"));
+    Em(l.marca, QStringLiteral("XX"));
+    for (const auto& [p, fonte] : l.numeros) Em(p, NumeroFormatado(), fonte);
+    Em(l.naturezaDescricao, Texto("DESCRICAO_NATUREZA_OPERACAO").left(40));
+    Em(l.naturezaCodigo, CodigoNatureza(Texto("CODIGO_NATUREZA_OPERACAO")));
+    Em(l.nome, Texto("NOME_CLIENTE"));
+    Em(l.documento, DocumentoCliente());
+    Em(l.emissao, Texto("DATA_EMISSAO"));
+    Em(l.endereco, Texto("ENDERECO_CLIENTE"));
+    Em(l.bairro, Texto("BAIRRO_CLIENTE"));
+    Em(l.cep, Texto("CEP_CLIENTE"));
+    Em(l.saida, Texto("DATA_SAIDA"));
+    Em(l.cidade, Texto("CIDADE_CLIENTE"));
+    Em(l.fone, Texto("FONE_CLIENTE"));
+    Em(l.uf, Texto("UF_CLIENTE"));
+    Em(l.inscricao, InscricaoCliente());
+    if (l.hora.Usada()) Em(l.hora, Texto("HORA_SAIDA"));
 }
 
 void TEdicaoNotaAvulsa::Parcelas()
@@ -497,18 +489,18 @@ void TEdicaoNotaAvulsa::TotaisTransporteVolumes()
                            Valor2(Valor("DESPESAS_ACESSORIAS")), Valor2(Valor("VALOR_TOTAL_IPI")), Valor2(Valor("VALOR_TOTAL"))};
     for (int i = 0; i < 5; ++i) rd.Imp(l.linhaTotais1, l.colunasTotais[i], c1[i]);
     for (int i = 0; i < 5; ++i) rd.Imp(l.linhaTotais2, l.colunasTotais[i], c2[i]);
-    Em(rd, l.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-    Em(rd, l.tipoFrete, Texto("TIPO_FRETE"));
-    Em(rd, l.placa, Texto("PLACA_VEICULO"), comp12);
-    Em(rd, l.cnpjTransportadora, Texto("CGC_TRANSPORTADORA"));
-    Em(rd, l.enderecoTransportadora, Texto("ENDERECO_TRANSPORTADORA"));
-    Em(rd, l.cidadeTransportadora, Texto("CIDADE_TRANSPORTADORA"));
-    Em(rd, l.ufTransportadora, Texto("UF_TRANSPORTADORA"));
-    Em(rd, l.inscricaoTransportadora, Texto("INSCRICAO_ESTADUAL_TRANSP"));
-    Em(rd, l.volumes, Texto("QUANTIDADE_VOLUMES"));
-    Em(rd, l.especie, Texto("ESPECIE_VOLUMES"));
-    Em(rd, l.pesoBruto, FormatFloat(l.formatoPeso, Valor("PESO_BRUTO")));
-    Em(rd, l.pesoLiquido, FormatFloat(l.formatoPeso, Valor("PESO_LIQUIDO")));
+    Em(l.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
+    Em(l.tipoFrete, Texto("TIPO_FRETE"));
+    Em(l.placa, Texto("PLACA_VEICULO"), comp12);
+    Em(l.cnpjTransportadora, Texto("CGC_TRANSPORTADORA"));
+    Em(l.enderecoTransportadora, Texto("ENDERECO_TRANSPORTADORA"));
+    Em(l.cidadeTransportadora, Texto("CIDADE_TRANSPORTADORA"));
+    Em(l.ufTransportadora, Texto("UF_TRANSPORTADORA"));
+    Em(l.inscricaoTransportadora, Texto("INSCRICAO_ESTADUAL_TRANSP"));
+    Em(l.volumes, Texto("QUANTIDADE_VOLUMES"));
+    Em(l.especie, Texto("ESPECIE_VOLUMES"));
+    Em(l.pesoBruto, FormatFloat(l.formatoPeso, Valor("PESO_BRUTO")));
+    Em(l.pesoLiquido, FormatFloat(l.formatoPeso, Valor("PESO_LIQUIDO")));
 }
 
 void TEdicaoNotaAvulsa::ProdutorEObservacoes()

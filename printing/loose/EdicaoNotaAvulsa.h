@@ -11,10 +11,7 @@
 #include <memory>
 #include <vector>
 
-struct TPosicaoAvulsa {
-    int linha = 0, coluna = 0;
-    bool Usada() const { return linha > 0; }
-};
+using TPosicaoAvulsa = TPosicaoEdicao;
 
 // One instalment slot: the title's number, due date and value at one row.
 struct TParcelaAvulsa {

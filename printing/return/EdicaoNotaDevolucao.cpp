@@ -21,7 +21,6 @@ const QString kSelecao = QStringLiteral("(select numero from norva.clausula_in w
 
 } // namespace
 
-[[noreturn]] void RecusaItensDevolucao() { TTrabalhoEdicao::RecusaItens(); }
 
 TEdicaoNotaDevolucao::TEdicaoNotaDevolucao(TComponent* owner, TRDprint* impressora, const TLayoutNotaDevolucao& layout)
     : TTrabalhoEdicao(owner, impressora, QStringLiteral("nota de devolução")), l(layout)
@@ -316,7 +315,7 @@ int TEdicaoNotaDevolucao::ContaLinhas(int* ultimaLinha)
 }
 
 QString TEdicaoNotaDevolucao::CompletaEspacos(const QString& texto, int largura) { return TEdicaoNotaSaida::CompletaEspacos(texto, largura); }
-QString TEdicaoNotaDevolucao::Valor2(double v) { return FormatFloat(QStringLiteral("###,###,##0.00"), v); }
+QString TEdicaoNotaDevolucao::Valor2(double v) { return TEdicaoNotaSaida::Valor2(v); }
 
 QString TEdicaoNotaDevolucao::MascaraDocumento(const QString& n, const QString& tipoPessoa)
 {
@@ -342,39 +341,29 @@ void TEdicaoNotaDevolucao::ImprimeTextoLinhas(int coluna, const QString& texto, 
     }
 }
 
-namespace {
-void Em(TRDprint& rd, const TPosicaoDevolucao& p, const QString& texto, TFonte fonte = TFonte())
-{
-    if (!p.Usada()) return;
-    if (fonte == TFonte())
-        rd.Imp(p.linha, p.coluna, texto);
-    else
-        rd.ImpF(p.linha, p.coluna, texto, fonte);
-}
-} // namespace
 
 void TEdicaoNotaDevolucao::Topo()
 {
-    Em(rd, l.marca, QStringLiteral("XX"));
-    for (const TNumeroDevolucao& n : l.numeros) Em(rd, n.p, FormatFloat(QStringLiteral("000000"), numero_), n.fonte);
+    Em(l.marca, QStringLiteral("XX"));
+    for (const TNumeroDevolucao& n : l.numeros) Em(n.p, FormatFloat(QStringLiteral("000000"), numero_), n.fonte);
 }
 
 void TEdicaoNotaDevolucao::CabecalhoNota()
 {
-    Em(rd, l.naturezaDescricao, Texto("DESCRICAO_NATUREZA_OPERACAO").left(40), l.fonteNatureza);
-    Em(rd, l.naturezaCodigo, Texto("CODIGO_NATUREZA_OPERACAO"));
-    Em(rd, l.razao, Texto("RAZAO_SOCIAL_CLIENTE"));
-    Em(rd, l.documento, MascaraDocumento(Texto("CGC_CLIENTE"), Texto("TIPO_PESSOA")));
-    Em(rd, l.emissao, Texto("DATA_EMISSAO"));
-    Em(rd, l.endereco, Texto("ENDERECO_CLIENTE"));
-    Em(rd, l.bairro, Texto("BAIRRO_CLIENTE"));
-    Em(rd, l.cep, Texto("CEP_CLIENTE"));
-    Em(rd, l.entrada, Texto("DATA_ENTRADA"));
-    Em(rd, l.cidade, Texto("CIDADE_CLIENTE"));
-    Em(rd, l.fone, Texto("FONE_CLIENTE"));
-    Em(rd, l.uf, Texto("UF_CLIENTE"));
-    Em(rd, l.inscricao, Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-    if (colunas.horaEntrada) Em(rd, l.hora, Texto("HORA_ENTRADA"));
+    Em(l.naturezaDescricao, Texto("DESCRICAO_NATUREZA_OPERACAO").left(40), l.fonteNatureza);
+    Em(l.naturezaCodigo, Texto("CODIGO_NATUREZA_OPERACAO"));
+    Em(l.razao, Texto("RAZAO_SOCIAL_CLIENTE"));
+    Em(l.documento, MascaraDocumento(Texto("CGC_CLIENTE"), Texto("TIPO_PESSOA")));
+    Em(l.emissao, Texto("DATA_EMISSAO"));
+    Em(l.endereco, Texto("ENDERECO_CLIENTE"));
+    Em(l.bairro, Texto("BAIRRO_CLIENTE"));
+    Em(l.cep, Texto("CEP_CLIENTE"));
+    Em(l.entrada, Texto("DATA_ENTRADA"));
+    Em(l.cidade, Texto("CIDADE_CLIENTE"));
+    Em(l.fone, Texto("FONE_CLIENTE"));
+    Em(l.uf, Texto("UF_CLIENTE"));
+    Em(l.inscricao, Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+    if (colunas.horaEntrada) Em(l.hora, Texto("HORA_ENTRADA"));
 }
 
 void TEdicaoNotaDevolucao::LinhaItem()
@@ -440,22 +429,22 @@ void TEdicaoNotaDevolucao::Totais()
 
 void TEdicaoNotaDevolucao::Transporte()
 {
-    Em(rd, l.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
-    Em(rd, l.tipoFrete, Texto("TIPO_FRETE"));
-    Em(rd, l.placa, Texto("PLACA_VEICULO"), comp12);
-    Em(rd, l.cnpjTransportadora, Texto("CGC_TRANSPORTADORA"));
-    Em(rd, l.enderecoTransportadora, Texto("ENDERECO_TRANSPORTADORA"));
-    Em(rd, l.cidadeTransportadora, Texto("CIDADE_TRANSPORTADORA"));
-    Em(rd, l.ufTransportadora, Texto("UF_TRANSPORTADORA"));
-    Em(rd, l.inscricaoTransportadora, Texto("INSCRICAO_ESTADUAL_TRANSP"));
+    Em(l.transportadora, Texto("RAZAO_SOCIAL_TRANSPORTADORA"));
+    Em(l.tipoFrete, Texto("TIPO_FRETE"));
+    Em(l.placa, Texto("PLACA_VEICULO"), comp12);
+    Em(l.cnpjTransportadora, Texto("CGC_TRANSPORTADORA"));
+    Em(l.enderecoTransportadora, Texto("ENDERECO_TRANSPORTADORA"));
+    Em(l.cidadeTransportadora, Texto("CIDADE_TRANSPORTADORA"));
+    Em(l.ufTransportadora, Texto("UF_TRANSPORTADORA"));
+    Em(l.inscricaoTransportadora, Texto("INSCRICAO_ESTADUAL_TRANSP"));
 }
 
 void TEdicaoNotaDevolucao::VolumesNota()
 {
-    Em(rd, l.volumes, Texto("QUANTIDADE_VOLUMES"));
-    Em(rd, l.especie, Texto("ESPECIE_VOLUMES"));
-    Em(rd, l.pesoBruto, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), Valor("PESO_BRUTO")), 9));
-    Em(rd, l.pesoLiquido, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), Valor("PESO_LIQUIDO")), 9));
+    Em(l.volumes, Texto("QUANTIDADE_VOLUMES"));
+    Em(l.especie, Texto("ESPECIE_VOLUMES"));
+    Em(l.pesoBruto, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), Valor("PESO_BRUTO")), 9));
+    Em(l.pesoLiquido, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), Valor("PESO_LIQUIDO")), 9));
 }
 
 void TEdicaoNotaDevolucao::TotaisTransporteVolumes()

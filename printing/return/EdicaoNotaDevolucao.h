@@ -20,14 +20,8 @@
 #include <vector>
 
 class TComponent;
-class TContextoImpressao;
-class TOwnTransaction;
-class TVigiaImpressao;
 
-struct TPosicaoDevolucao {
-    int linha = 0, coluna = 0;
-    bool Usada() const { return linha > 0; }
-};
+using TPosicaoDevolucao = TPosicaoEdicao;
 
 // The form number at a place, "000000", in a style.
 struct TNumeroDevolucao {
@@ -191,6 +185,3 @@ std::vector<int> EmpresasDevolucoesSelecionadas();
 // A selection whose returns would print on different forms is refused with a message.
 // `formulario` maps a company to its form.
 void ExigeUmFormulario(const std::function<int(int)>& formulario);
-
-// The message of the limit, then the silent abort.
-[[noreturn]] void RecusaItensDevolucao();

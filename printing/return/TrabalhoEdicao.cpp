@@ -21,6 +21,15 @@ TTrabalhoEdicao::TTrabalhoEdicao(TComponent* owner, TRDprint* impressora, const 
 
 TTrabalhoEdicao::~TTrabalhoEdicao() = default;
 
+void TTrabalhoEdicao::Em(const TPosicaoEdicao& p, const QString& texto, TFonte fonte)
+{
+    if (!p.Usada()) return;
+    if (fonte == TFonte())
+        rd.Imp(p.linha, p.coluna, texto);
+    else
+        rd.ImpF(p.linha, p.coluna, texto, fonte);
+}
+
 QString TTrabalhoEdicao::Etiquetado(const QString& palavra, const QString& etiqueta)
 {
     return etiqueta.isEmpty() ? palavra : palavra + QLatin1Char(' ') + etiqueta;

@@ -16,6 +16,12 @@ class TOwnTransaction;
 class TQuery;
 class TVigiaImpressao;
 
+// A place of a form (row and column from 1); a row of 0 leaves the field out.
+struct TPosicaoEdicao {
+    int linha = 0, coluna = 0;
+    bool Usada() const { return linha > 0; }
+};
+
 // The page set-up of a form.
 struct TPaginaEdicao {
     int linhas = 66, colunas = 160;
@@ -40,6 +46,10 @@ public:
     // `porDocumento` (its page, a new page before every one but the first); Fechar.
     void Executa(const TPaginaEdicao& pagina, const std::function<TQuery&()>& abre, const std::function<bool()>& excede,
                  const std::function<void()>& porDocumento);
+
+    // A text at a place of the form (nothing for a place left out), in the style given
+    // (none: the page's own).
+    void Em(const TPosicaoEdicao& p, const QString& texto, TFonte fonte = TFonte());
 
     // The company's next form number, under the exclusive lock of its sequence table
     // (held until the run's transaction ends).
