@@ -1,7 +1,7 @@
 // The purchase-invoice browser: creation, showing, the legend, the search of the three
 // tabs and the commands that hand the main query to the detail window.
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/U_Dados_XML_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"

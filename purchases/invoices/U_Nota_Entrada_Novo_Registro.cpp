@@ -2,7 +2,7 @@
 // purchase invoice through it: the defaults of a new invoice, the follow-up of a post and
 // the guard of a deletion.
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
-#include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"

@@ -3,7 +3,7 @@
 // session's purchase-invoice mode, the legend from the database and the rows' colours,
 // the key search, the tabs and their commands, the e-document command, the Multi CTe
 // inconsistency, a new invoice's defaults, a post's follow-up and the delete guard.
-#include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "platform/core/Exceptions.h"

@@ -3,7 +3,7 @@
 // writes), the window lists the demo invoices by status and period, the XML tab reads the
 // stored CT-e, a new invoice is saved through the detail window, an invoice with a
 // delivered purchase order is kept, and a picture of the list is saved.
-#include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "platform/core/Exceptions.h"

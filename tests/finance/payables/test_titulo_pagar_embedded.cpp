@@ -10,7 +10,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
-#include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "tests/finance/payables/TituloPagarEmbutido.h"
 #include "support/SalvaTela.h"

@@ -4,7 +4,7 @@
 #include "tests/finance/payables/TituloPagarTeste.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/DBCtrls.h"
-#include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 
 TEST_F(TituloPagarTeste, NewTitleDefaults)
 {

@@ -6,7 +6,7 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/StandIn.h"
 #include "platform/ui/DBGrids.h"
-#include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/report/Report.h"
 #include "support/BancoEmbutido.h"
 #include <QtCore/QSet>

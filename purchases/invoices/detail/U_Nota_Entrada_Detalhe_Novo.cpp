@@ -1,4 +1,4 @@
-#include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -10,14 +10,14 @@ bool NotaEntradaImportada = false;
 
 namespace {
 const char* const kDescricaoNotaEntradaDetalhe =
-#include "purchases/U_Nota_Entrada_Detalhe_Novo.dfm.inc"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.dfm.inc"
     ;
 } // namespace
 
 TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : TF_DetailGrid2(owner)
 {
     DS_Nota_Entrada.Name(QStringLiteral("DS_Nota_Entrada"));
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaEntradaDetalhe), QStringLiteral("purchases/U_Nota_Entrada_Detalhe_Novo.dfm"),
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaEntradaDetalhe), QStringLiteral("purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.dfm"),
                  {{QStringLiteral("DS_Nota_Entrada"), &DS_Nota_Entrada}})
         .BIND_MEMBER(Label1)
         .BIND_MEMBER(DBEdit1)
