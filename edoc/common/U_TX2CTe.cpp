@@ -104,7 +104,10 @@ const TCampoTX2CTe kCamposCTe[] = {
     {"cPais_54", "CASE WHEN V.TOMADOR_PAPEL = 4 THEN V.TOMADOR_PAIS_CODIGO END"},
     {"xPais_55", "CASE WHEN V.TOMADOR_PAPEL = 4 THEN V.TOMADOR_PAIS END"},
     {"Email_601", "CASE WHEN V.TOMADOR_PAPEL = 4 THEN V.TOMADOR_EMAIL END"},
-    {"dhCont_602", "V.CONTINGENCIA_DATA"},
+    // The contingency's moment in the layout's date-time form (the column is a date, whose
+    // own text the schema refuses), with the zone as dhEmi carries it.
+    {"dhCont_602", "CASE WHEN V.CONTINGENCIA_DATA IS NOT NULL THEN TO_CHAR(V.CONTINGENCIA_DATA, 'YYYY-MM-DD') || 'T' ||"
+                   " TO_CHAR(V.CONTINGENCIA_DATA, 'HH24:MI:SS') || CASE WHEN @V34 THEN V.FUSO_HORARIO END END"},
     {"xJust_603", "V.CONTINGENCIA_JUSTIFICATIVA"},
     {"xObs_87", "V.OBSERVACOES_GERAIS"},
     {"cnpj_95", "V.EMITENTE_CNPJ"},

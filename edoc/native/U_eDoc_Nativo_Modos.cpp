@@ -127,7 +127,9 @@ TFormaEmissao TF_eDoc_Nativo::retornaFormaEmissaoCTe() const
     if (t == QStringLiteral("FS-DA")) return {5, t, {}};
     if (t == QStringLiteral("SVC-RS")) return {7, t, {}};
     if (t == QStringLiteral("SVC-SP")) return {8, t, {}};
-    if (t == QStringLiteral("EPEC")) return {2, t, {}};
+    // EPEC is 4, the code the CT-e 4.00 layout gives "EPEC pela SVC" (tpEmis): a CT-e
+    // written with 2 is refused before it reaches SEFAZ.
+    if (t == QStringLiteral("EPEC")) return {4, t, {}};
     if (t == QStringLiteral("NFF")) return {3, t, {}};
     return {1, QStringLiteral("Normal"), {}};
 }
@@ -339,6 +341,8 @@ void TF_eDoc_Nativo::GravaFormaEmissaoDocumento(const QString& bloco, const QStr
     }
 }
 
+// The contingency date and reason go with FS-DA and with EPEC: the EPEC event carries the
+// reason (xJust) and SEFAZ takes no CT-e issued in EPEC without dhCont and xJust.
 void TF_eDoc_Nativo::setarFormaEmissaoCTe(TCTe& cte)
 {
     const TFormaEmissao forma = retornaFormaEmissaoCTe();
@@ -349,7 +353,8 @@ void TF_eDoc_Nativo::setarFormaEmissaoCTe(TCTe& cte)
                                               "   WHERE ID_CTE = :p_id_cte;\n"
                                               "  COMMIT;\n"
                                               "END;"),
-                               QStringLiteral("p_id_cte"), cte.id_cte, forma, forma.codigo == 5, QStringLiteral("Problemas ao setar a forma de Emissão do CTe! "));
+                               QStringLiteral("p_id_cte"), cte.id_cte, forma, forma.codigo == 5 || forma.codigo == 4,
+                               QStringLiteral("Problemas ao setar a forma de Emissão do CTe! "));
 }
 
 void TF_eDoc_Nativo::setarFormaEmissaoMDFe(TMDFe& mdfe)

@@ -99,10 +99,11 @@ protected:
         c.SenhaCertificado = QStringLiteral("cert1234");
         c.ArquivoServidoresHom = pasta_.filePath(QStringLiteral("servidores.ini"));
     }
-    static QString ChaveCTe()
+    // The key carries the emission form the CT-e is issued in (`tpEmisChave_`).
+    QString ChaveCTe() const
     {
         return MontaChaveNFe({QStringLiteral("35"), QStringLiteral("2612"), QStringLiteral("11444777000161"), QStringLiteral("57"), QStringLiteral("1"),
-                              QStringLiteral("123"), QStringLiteral("1"), QStringLiteral("00000123")});
+                              QStringLiteral("123"), tpEmisChave_, QStringLiteral("00000123")});
     }
     // One typed, closed CT-e 4.00 of the demo company with its cargo, a vehicle and a
     // driver, and the CT-e view answering its head as the suite's view does for such a
@@ -253,6 +254,7 @@ protected:
     }
 
     QTemporaryDir pasta_;
+    QString tpEmisChave_ = QStringLiteral("1");
     std::optional<TmpdirDoTeste> tmp_;
     QString original_;  // the stand-in's own view
     std::unique_ptr<TSefazHomologacao> sefaz_;
@@ -333,6 +335,63 @@ TEST_F(ProducaoNativoEmbutido, ACTeLackingARequiredFieldIsNotSentAndGoesOutOnceM
     f->gerenciaEnvioCTe(f->selecionarCTe());
     EXPECT_EQ(CampoCTe("SITUACAO"), QStringLiteral("A")) << f->RichProgresso->Lines().Text().toStdString();
     EXPECT_EQ(CampoCTe("NUMERO_PROTOCOLO").size(), 15);
+}
+
+// The user chooses "EPEC" on the CT-e tab, confirms, gives the reason and sends: the
+// screen writes the EPEC form with its date and reason into the CT-e, the component
+// registers the EPEC at the contingency SVC in place of the CT-e, and the reply 124 leaves
+// the CT-e pending. The SVC takes one EPEC per key: sent again, the duplicate is refused
+// and the CT-e is not marked authorised.
+TEST_F(ProducaoNativoEmbutido, ACTeSentInEpecFromTheScreenIsRegisteredAtTheSvcAndLeftPending)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+    tpEmisChave_ = QStringLiteral("4");  // the key of a CT-e issued in EPEC
+    CTe();
+    auto f = TelaCTe();
+    f->carregarModosCTe();
+    int epec = -1;
+    for (int i = 0; i < f->comboModo->Items().Count(); ++i)
+        if (f->comboModo->Items()[i] == QStringLiteral("EPEC")) epec = i;
+    ASSERT_GE(epec, 0) << f->comboModo->Items().Text().toStdString();
+    f->comboModo->ItemIndex(epec);
+    dialogs.Expect(QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), mrYes);
+    dialogs.Expect(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência EPEC\rInforme o Motivo da Contingência."));
+    f->comboModo->OnCloseUp(f->comboModo);
+    ASSERT_EQ(f->spdCTe->ModoOperacao, TspdCTe::moEPEC);
+    EXPECT_TRUE(f->GroupBoxMotivoContingencia->Visible());
+    f->ComboBoxMotivoContingencia->Items().Add(QStringLiteral("SEFAZ AUTORIZADORA FORA DO AR"));
+    f->ComboBoxMotivoContingencia->ItemIndex(f->ComboBoxMotivoContingencia->Items().Count() - 1);
+
+    f->gerenciaEnvioCTe(f->selecionarCTe());
+    const QString log = f->RichProgresso->Lines().Text();
+    EXPECT_TRUE(sefaz_->Problemas().isEmpty()) << sefaz_->Problemas().join('\n').toStdString();
+    EXPECT_EQ(CampoCTe("FORMA_EMISSAO"), QStringLiteral("4")) << log.toStdString();
+    EXPECT_FALSE(CampoCTe("CONTINGENCIA_DATA").isEmpty());
+    EXPECT_EQ(CampoCTe("CONTINGENCIA_JUSTIFICATIVA"), QStringLiteral("SEFAZ AUTORIZADORA FORA DO AR"));
+    EXPECT_EQ(CampoCTe("SITUACAO"), QStringLiteral("P")) << log.toStdString();
+    EXPECT_TRUE(CampoCTe("NUMERO_PROTOCOLO").isEmpty()) << "an EPEC is no authorisation";
+    EXPECT_TRUE(CampoCTe("DATA_AUTORIZACAO").isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("124"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("emitida em Contingência EPEC"))) << log.toStdString();
+    // The registered event, with the CT-e's reason, kept beside the CT-e's files.
+    QFile evento(pasta_.filePath(QStringLiteral("xml/") + ChaveCTe() + QStringLiteral("-epec.xml")));
+    ASSERT_TRUE(evento.open(QIODevice::ReadOnly)) << evento.fileName().toStdString() << log.toStdString();
+    const QString textoEvento = QString::fromUtf8(evento.readAll());
+    EXPECT_TRUE(textoEvento.contains(QStringLiteral("<tpEvento>110113</tpEvento>"))) << textoEvento.toStdString();
+    EXPECT_TRUE(textoEvento.contains(QStringLiteral("<xJust>SEFAZ AUTORIZADORA FORA DO AR</xJust>"))) << textoEvento.toStdString();
+
+    // Put back to typing and sent again in EPEC: the SVC refuses the second EPEC of the key.
+    Executa(QStringLiteral("UPDATE NORVA_FIS.CTE SET SITUACAO = 'D' WHERE ID_CTE = %1").arg(kIdCTeProducao));
+    f->Q_Cte->Close();
+    f->Q_Cte->Open();
+    f->RichProgresso->Clear();
+    f->gerenciaEnvioCTe(f->selecionarCTe());
+    const QString repetido = f->RichProgresso->Lines().Text();
+    EXPECT_TRUE(repetido.contains(QStringLiteral("Duplicidade de evento"))) << repetido.toStdString();
+    EXPECT_NE(CampoCTe("SITUACAO"), QStringLiteral("A")) << repetido.toStdString();
+    EXPECT_TRUE(CampoCTe("NUMERO_PROTOCOLO").isEmpty());
 }
 
 TEST_F(ProducaoNativoEmbutido, MDFeSentFromTheScreenAreAuthorisedThenOneClosedAndAnotherCancelled)

@@ -90,7 +90,7 @@ TEST_F(NativoModos, CTeInSaoPauloHasFiveEntriesAndSVCSPIsCode8)
         int16_t codigo;
         TModoOperacaoCTe modo;
     };
-    for (const Codigo& c : {Codigo{"SVC-SP", 8, TspdCTe::moSVCSP}, Codigo{"FS-DA", 5, TspdCTe::moFSDA}, Codigo{"EPEC", 2, TspdCTe::moEPEC},
+    for (const Codigo& c : {Codigo{"SVC-SP", 8, TspdCTe::moSVCSP}, Codigo{"FS-DA", 5, TspdCTe::moFSDA}, Codigo{"EPEC", 4, TspdCTe::moEPEC},
                             Codigo{"NFF", 3, TspdCTe::moNFF}, Codigo{"Normal", 1, TspdCTe::moNormal}}) {
         SCOPED_TRACE(c.texto);
         Escolhe(*f->comboModo, QString::fromLatin1(c.texto));
@@ -202,9 +202,21 @@ TEST_F(NativoModos, TheModeIsWrittenIntoCTeAndMDFe)
         EXPECT_EQ(cte.descricaoFormaEmissao, QString::fromLatin1(modo));
         EXPECT_EQ(st.Param(QStringLiteral("p_id_cte")).ToInt(), 41);
         const bool fsda = QString::fromLatin1(modo) == QStringLiteral("FS-DA");
-        EXPECT_EQ(st.Param(QStringLiteral("p_forma_emissao")).ToInt(), fsda ? 5 : 2);
-        EXPECT_EQ(st.Param(QStringLiteral("p_data")).IsNull(), !fsda);
-        EXPECT_EQ(st.Param(QStringLiteral("p_justificativa")).IsNull(), !fsda);
+        EXPECT_EQ(st.Param(QStringLiteral("p_forma_emissao")).ToInt(), fsda ? 5 : 4);
+        // Both contingencies carry their date and reason into the CT-e (dhCont, xJust).
+        EXPECT_FALSE(st.Param(QStringLiteral("p_data")).IsNull());
+        EXPECT_EQ(st.Param(QStringLiteral("p_justificativa")).ToString(), QStringLiteral("Sem internet"));
+    }
+    // Any other mode clears them.
+    for (const char* modo : {"Normal", "SVC-SP", "NFF"}) {
+        SCOPED_TRACE(modo);
+        Escolhe(*f->comboModo, QString::fromLatin1(modo));
+        TCTe cte;
+        cte.id_cte = 41;
+        f->setarFormaEmissaoCTe(cte);
+        const ExecutedStatement& st = db_->LastStatement();
+        EXPECT_TRUE(st.Param(QStringLiteral("p_data")).IsNull());
+        EXPECT_TRUE(st.Param(QStringLiteral("p_justificativa")).IsNull());
     }
     f->carregarModosMDFe();
     f->comboModo->ItemIndex(1);
