@@ -84,5 +84,6 @@ void TcxDBVerticalGrid::LayoutChanged()
         auto* item = new QTreeWidgetItem(t, QStringList{rows_[static_cast<size_t>(i)]->Properties.Caption, DisplayText(i)});
         // The caption column looks like a header.
         item->setBackground(0, t->palette().button());
+        if (!rows_[static_cast<size_t>(i)]->Properties.Hint.isEmpty()) item->setToolTip(0, rows_[static_cast<size_t>(i)]->Properties.Hint);
     }
 }

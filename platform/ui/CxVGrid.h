@@ -15,6 +15,7 @@ public:
         QString FieldName;
     } DataBinding;
     QString DisplayFormat; // FormatFloat mask for numeric fields; "" gives the field's text
+    QString Hint;          // shown over the row's caption
 };
 
 class TcxDBEditorRow {
