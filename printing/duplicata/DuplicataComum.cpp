@@ -70,14 +70,6 @@ void ExtensoEmFatias(TF_Nota_Faturada& form, double valor, int largura, const QS
     form.texto3 = form.extenso.mid(2 * largura, largura);
 }
 
-QString MaiusculasAZ(const QString& texto)
-{
-    QString r = texto;
-    for (QChar& c : r)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
-    return r;
-}
-
 QString TextoData(const TDataSet& ds, const QString& campo)
 {
     const TField& f = ds.FieldByName(campo);

@@ -49,8 +49,6 @@ TF_Nota_Faturada& FormularioDuplicata(TF_Nota_Faturada* form);
 struct DataHoraDecomposta;
 QString DataPorExtensoDuplicata(const DataHoraDecomposta& d);
 
-// Only the letters a to z upper-cased; every other character as it is.
-QString MaiusculasAZ(const QString& texto);
 // A date column as "dd/mm/yyyy" (empty for null); any time part is left out.
 QString TextoData(const TDataSet& ds, const QString& campo);
 // The tax number masks of the dot-matrix editions: digits only, read as a number,

@@ -290,6 +290,14 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
                     return true;
                 }
             }
+            if (l.ultimaLinhaTributos > 0 && l.linhaTributos + ContaTributos() > l.ultimaLinhaTributos) {
+                // Further tax rows would print over the cells below them.
+                recusa = QStringLiteral("A nota %1 tem mais linhas de tributação do que cabem no formulário (até %2). A nota não foi "
+                                        "impressa.")
+                             .arg(Texto("NOTA_SAIDA"))
+                             .arg(l.ultimaLinhaTributos - l.linhaTributos);
+                return true;
+            }
             return l.limite > 0 && ContaLinhas() > l.limite;
         },
         [this, &porNota] {
@@ -420,10 +428,15 @@ void TEdicaoNotaAvulsa::Parcelas()
         for (const TParcelaCorrida& p : corridas_) rd.Imp(p.linha, p.coluna, p.texto);
         return;
     }
+    Parcelas(l.parcelas);
+}
+
+void TEdicaoNotaAvulsa::Parcelas(const std::vector<TParcelaAvulsa>& lugares)
+{
     auto q = Consulta(SqlParcelas(), {{"SEQUENCIAL_NOTA_SAIDA", Valor("SEQUENCIAL_NOTA_SAIDA")}});
     size_t n = 0;
-    for (q->First(); !q->Eof() && n < l.parcelas.size(); q->Next(), ++n) {
-        const TParcelaAvulsa& p = l.parcelas[n];
+    for (q->First(); !q->Eof() && n < lugares.size(); q->Next(), ++n) {
+        const TParcelaAvulsa& p = lugares[n];
         rd.Imp(p.linha, p.numero, TextoCampo(*q, QStringLiteral("numero_titulo")));
         rd.Imp(p.linha, p.vencimento, TextoCampo(*q, QStringLiteral("data_vencimento")));
         rd.Imp(p.linha, p.valor, AlinhaDireita(Valor2(NumeroCampo(*q, QStringLiteral("valor"))), 10));
@@ -451,6 +464,7 @@ void TEdicaoNotaAvulsa::AreaItens()
         imp(l.classificacao, TextoCampo(q, QStringLiteral("Codigo_Classificacao")).left(4));
         imp(l.total, CE(Valor2(NumeroCampo(q, QStringLiteral("VALOR_TOTAL"))), 10));
         imp(l.icms, FormatFloat(QStringLiteral("#0.0"), NumeroCampo(q, QStringLiteral("ICMS"))));
+        imp(l.ipi, FormatFloat(QStringLiteral("#0.0"), NumeroCampo(q, QStringLiteral("IPI"))));
         const QStringList fatias = FatiasDescricao(TextoCampo(q, QStringLiteral("DESCRICAO")));
         for (int i = 0; i < fatias.size(); ++i) {
             if (i > 0) {
@@ -521,15 +535,24 @@ void TEdicaoNotaAvulsa::Tributos()
     if (l.linhaTributos <= 0) return;
     auto q = Consulta(SqlTributos(), {{"SEQUENCIAL_NOTA_SAIDA", Valor("SEQUENCIAL_NOTA_SAIDA")}});
     if (q->Eof()) return;
-    int r = l.linhaTributos;
+    const int* c = l.colunasTributos;
+    linha = l.linhaTributos;
     for (q->First(); !q->Eof(); q->Next()) {
-        ++r;
-        rd.Imp(r, 54, AlinhaDireita(TextoCampo(*q, QStringLiteral("CODIGO_NATUREZA_OPERACAO")), 7));
-        rd.Imp(r, 63, AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), NumeroCampo(*q, QStringLiteral("BASE_CALCULO"))), 12));
-        rd.Imp(r, 76, AlinhaEsquerda(TextoCampo(*q, QStringLiteral("OBSERVACAO")), 22));
-        rd.Imp(r, 95, AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), NumeroCampo(*q, QStringLiteral("IMPOSTO_DEBITADO"))), 12));
-        rd.Imp(r, 111, FormatFloat(QStringLiteral("##0.00"), NumeroCampo(*q, QStringLiteral("Aliquota"))));
+        ++linha;
+        rd.Imp(linha, c[0], AlinhaDireita(TextoCampo(*q, QStringLiteral("CODIGO_NATUREZA_OPERACAO")), 7));
+        rd.Imp(linha, c[1], AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), NumeroCampo(*q, QStringLiteral("BASE_CALCULO"))), 12));
+        rd.Imp(linha, c[2], AlinhaEsquerda(TextoCampo(*q, QStringLiteral("OBSERVACAO")), 22));
+        rd.Imp(linha, c[3], AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), NumeroCampo(*q, QStringLiteral("IMPOSTO_DEBITADO"))), 12));
+        rd.Imp(linha, c[4], FormatFloat(QStringLiteral("##0.00"), NumeroCampo(*q, QStringLiteral("Aliquota"))));
     }
+}
+
+int TEdicaoNotaAvulsa::ContaTributos()
+{
+    auto q = Consulta(SqlTributos(), {{"SEQUENCIAL_NOTA_SAIDA", Valor("SEQUENCIAL_NOTA_SAIDA")}});
+    int n = 0;
+    for (q->First(); !q->Eof(); q->Next()) ++n;
+    return n;
 }
 
 void TEdicaoNotaAvulsa::Classificacoes()

@@ -28,7 +28,7 @@ struct TLayoutNotaAvulsa {
     TPosicaoAvulsa naturezaDescricao, naturezaCodigo, nome, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf,
         inscricao, hora;
 
-    // instalments in fixed slots
+    // instalments in fixed lugares
     std::vector<TParcelaAvulsa> parcelas;
     // or flowing: one text per title from the block's first row, on to the right margin,
     // the next text the text's length plus 10 further on (an invoice whose texts would
@@ -44,6 +44,7 @@ struct TLayoutNotaAvulsa {
     bool descricaoInteira = false;
     int larguraCodigo = 7, larguraUnitario = 12;
     int classificacao = 0; // the item's classification code, first 4 characters
+    int ipi = 0;           // the item's IPI rate
     // the item's own unit, not the product's weight unit
     bool unidadeDoItem = false;
     // remarks of the item area: the body remarks and each ICMS rule's remark
@@ -66,8 +67,12 @@ struct TLayoutNotaAvulsa {
 
     // additional-data box: producer line and additional remarks (row 0: none)
     int linhaProdutor = 0, colunaProdutor = 5;
-    // tax lines: the row above the first; classifications: two rows of four cells
+    // tax lines: the row above the first, their columns, and the last row they may take
+    // before the cells below (0: no bound; an invoice with more rows is refused before
+    // its form); classifications: two rows of four cells
     int linhaTributos = 0;
+    int colunasTributos[5] = {54, 63, 76, 95, 111};
+    int ultimaLinhaTributos = 0;
     int linhaClassificacoes = 0;
     int colunasClassificacao[4] = {54, 70, 86, 102};
 };
@@ -119,14 +124,20 @@ public:
     // ---- blocks ------------------------------------------------------------------------------
     void CabecalhoNota();
     void Parcelas();
+    // The first titles in these places, one title a place.
+    void Parcelas(const std::vector<TParcelaAvulsa>& lugares);
     void AreaItens();
     void TotaisTransporteVolumes();
     void ProdutorEObservacoes();
+    // From the block's first row on, the line counter at the last tax row (unchanged
+    // without any).
     void Tributos();
     void Classificacoes();
     // The lines the item area will take: item rows and description rows, remark slices and
     // the freight line.
     int ContaLinhas();
+    // The invoice's tax rows.
+    int ContaTributos();
     // The description as the items print it, in slices of the layout's width.
     QStringList FatiasDescricao(const QString& descricao) const;
     static QString CodigoNatureza(const QString& codigo);

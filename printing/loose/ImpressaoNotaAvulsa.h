@@ -7,3 +7,10 @@ class TRDprint;
 void ImpressaoNotaAvulsaLayoutMerovinTresova(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaLayoutMerovinBrusvel(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaDovrena(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaAvulsaMerovin(TComponent* owner, TRDprint* impressora);
+
+// The Merovin plants' forms: a selection whose greatest company is 4 goes whole to the
+// Tresova form and one whose greatest is 5 to the Brusvel form, each followed by the
+// silent abort; any other comes back for the caller's own form. A selection whose
+// companies would print on different forms is refused first.
+void DelegaPlantaMerovinAvulsa(TComponent* owner, TRDprint* impressora);

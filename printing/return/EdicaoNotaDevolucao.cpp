@@ -522,15 +522,5 @@ std::vector<int> EmpresasDevolucoesSelecionadas()
 
 void ExigeUmFormulario(const std::function<int(int)>& formulario)
 {
-    std::set<int> formularios;
-    QStringList empresas;
-    for (int e : EmpresasDevolucoesSelecionadas()) {
-        formularios.insert(formulario(e));
-        empresas << QString::number(e);
-    }
-    if (formularios.size() > 1)
-        Recusa(QStringLiteral("As devoluções selecionadas são de empresas impressas em formulários diferentes (empresas %1). "
-                              "Imprima as devoluções de cada formulário separadamente.")
-                   .arg(empresas.join(QStringLiteral(", "))),
-               mtWarning);
+    TTrabalhoEdicao::ExigeUmFormulario(EmpresasDevolucoesSelecionadas(), formulario, QStringLiteral("devoluções"));
 }

@@ -5,6 +5,8 @@
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include <QtCore/QStringList>
+#include <set>
 
 namespace {
 TRDprint& Impressora(TRDprint* impressora, const QString& documento)
@@ -40,6 +42,22 @@ std::unique_ptr<TQuery> TTrabalhoEdicao::NovaConsulta(const QString& texto)
     auto q = std::make_unique<TQuery>(kDataBase);
     for (const QString& linha : texto.split(QLatin1Char('\n'))) q->SQL.Add(linha);
     return q;
+}
+
+void TTrabalhoEdicao::ExigeUmFormulario(const std::vector<int>& empresas, const std::function<int(int)>& formulario,
+                                        const QString& documentos)
+{
+    std::set<int> formularios;
+    QStringList nomes;
+    for (int e : empresas) {
+        formularios.insert(formulario(e));
+        nomes << QString::number(e);
+    }
+    if (formularios.size() > 1)
+        Recusa(QStringLiteral("As %1 selecionadas são de empresas impressas em formulários diferentes (empresas %2). "
+                              "Imprima as %1 de cada formulário separadamente.")
+                   .arg(documentos, nomes.join(QStringLiteral(", "))),
+               mtWarning);
 }
 
 void TTrabalhoEdicao::RecusaItens()

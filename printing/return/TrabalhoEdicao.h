@@ -9,6 +9,7 @@
 #include "platform/print/RDprint.h"
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TComponent;
 class TContextoImpressao;
@@ -58,6 +59,10 @@ public:
     static QString Etiquetado(const QString& palavra, const QString& etiqueta);
     // A query on "Data_Base" holding the text line by line, not yet opened.
     static std::unique_ptr<TQuery> NovaConsulta(const QString& texto);
+    // A selection whose documents would print on different forms is refused, naming their
+    // companies: `formulario` maps a company to its form, `documentos` names the
+    // documents in the message ("devoluções", "notas").
+    static void ExigeUmFormulario(const std::vector<int>& empresas, const std::function<int(int)>& formulario, const QString& documentos);
     // "A nota possui mais itens que o permitido!" and the silent abort.
     [[noreturn]] static void RecusaItens();
     // Set by `excede` when it refuses a document for another reason than its item lines:

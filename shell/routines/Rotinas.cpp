@@ -269,6 +269,14 @@ char SubstitutoASCII(char16_t c)
 }
 } // namespace
 
+QString MaiusculasAZ(const QString& texto)
+{
+    QString r = texto;
+    for (QChar& c : r)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+    return r;
+}
+
 QString ConverteTextoASCII(const QString& texto)
 {
     QString r = texto;

@@ -65,6 +65,9 @@ TDateTime PrimeiroDiaMes(TDateTime data);
 // ---- transliteration ----------------------------------------------------------------
 QString RemoveAcentos(const QString& texto);
 QString ConverteTextoASCII(const QString& texto);
+// Only the letters a to z upper-cased; every other character (accented letters too) as
+// it is.
+QString MaiusculasAZ(const QString& texto);
 
 // ---- check digits -------------------------------------------------------------------
 // Modulus 10 or 11; characters that are not digits are skipped.

@@ -2,6 +2,7 @@
 // 'M') for the demo customer, with items, titles, tax lines and classifications, selected
 // under key 0 and printed through the editions' export names on a recording printer.
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/print/ContextoImpressao.h"
 #include "platform/print/RecordingBackend.h"
 #include "platform/ui/testing/GTest.h"
@@ -359,4 +360,192 @@ TEST_F(AvulsaEmbutida, TheDovrenaRefusesInstalmentsThatWouldRunIntoTheItems)
     EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
     EXPECT_EQ(Situacao(9311), QStringLiteral("G"));
     EXPECT_EQ(Titulos(9311).first(), QStringLiteral("4302-1"));
+}
+
+// ---- the Merovin form ------------------------------------------------------------------------
+
+// The head, the total in words on one row with the three titles beside it from that row,
+// the long description over three rows, the remarks, the freight after the blank row,
+// totals, carrier, producer, the tax line, the additional remarks after it, the
+// classification and the receipt line. The invoice is marked and its titles renumbered.
+TEST_F(AvulsaEmbutida, TheMerovinFormPrintsTheTotalInWordsBesideItsInstalments)
+{
+    Avulsa(9301, 4301, 2, 3, 15, QStringLiteral("ENTREGAR PELA MANHA"));
+    Imprime("ex_impressao_nota_avulsa_merovin");
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(rd.TamanhoQteLinhas, 86);
+    EXPECT_EQ(rd.TamanhoQteColunas, 160);
+    EXPECT_EQ(Em(1, 4, 98), QStringLiteral("004301"));
+    EXPECT_EQ(Em(1, 6, 98), QStringLiteral("XX"));
+    EXPECT_EQ(Em(1, 16, 1), QStringLiteral("101 - SUPERMERCADO BOA COMPRA LTDA"));
+    EXPECT_EQ(Em(1, 16, 96), QStringLiteral("33.666.999/0001-27"));
+    EXPECT_EQ(Em(1, 25, 14), QStringLiteral("QUINHENTOS E QUINZE REAIS"));
+    EXPECT_EQ(Em(1, 25, 101), QStringLiteral("4301-1"));
+    EXPECT_EQ(Em(1, 27, 101), QStringLiteral("SEMTRACO"));
+    EXPECT_EQ(Em(1, 27, 145), QStringLiteral("    300,00"));
+    EXPECT_EQ(Em(1, 33, 1), QStringLiteral("  10010"));
+    EXPECT_EQ(Em(1, 33, 11), QString(50, QLatin1Char('P')));
+    EXPECT_EQ(Em(1, 35, 11), QString(20, QLatin1Char('P')));
+    EXPECT_EQ(Em(1, 33, 155), QStringLiteral("0,0"));
+    EXPECT_EQ(Em(1, 37, 11), QStringLiteral("ENTREGAR PELA MANHA"));
+    EXPECT_EQ(Em(1, 38, 11), QStringLiteral("ICMS RECOLHIDO CONFORME O REGULAMENTO"));
+    EXPECT_EQ(Em(1, 40, 11), QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 15,00"));
+    EXPECT_EQ(Em(1, 59, 19), QStringLiteral("0,00"));
+    EXPECT_EQ(Em(1, 59, 145), QStringLiteral("515,00"));
+    EXPECT_EQ(Em(1, 63, 2), QStringLiteral("O PROPRIO"));
+    EXPECT_EQ(Em(1, 71, 2), QStringLiteral("MERCADORIA PRODUZIDA POR FRIGORIFICO VALE DO CAPIM LTDA SIF 1234"));
+    EXPECT_EQ(Em(1, 72, 81), QStringLiteral("   5101"));
+    EXPECT_EQ(Em(1, 73, 2), QStringLiteral("PEDIDO DO CLIENTE 778"));
+    EXPECT_EQ(Em(1, 77, 84), QStringLiteral("0201-02013000"));
+    EXPECT_EQ(Em(1, 86, 36), QStringLiteral("Cliente: 101 - SUPERMERCADO BOA COMPRA LTDA"));
+    EXPECT_EQ(Em(1, 86, 104), QStringLiteral("Valor Total: 515,00"));
+    ComparaComOuro(QStringLiteral("merovin"));
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Titulos(9301), (QStringList{"4301-1", "4301-2", "4301"}));
+    EXPECT_EQ(Sequencia(), 4301);
+}
+
+// Words over three rows move the instalments to row 27; the accented letters of the
+// scale words stay lower case, without their accent. A rural property gives the address.
+TEST_F(AvulsaEmbutida, ThreeRowsOfWordsMoveTheInstalmentsDownAndKeepAccentedLettersLowerCase)
+{
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, DESCRICAO, UF, ID_CIDADE) VALUES (3505500, 'BARRETOS', 'SP', 77)"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('14780-000', 'ESTRADA', 77)"));
+    executa(QStringLiteral("INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, NUMERO, CEP, INSCRICAO_PRODUTOR) "
+                           "VALUES (55, 'ESTRADA D''AGUA', 'KM 4', '14780-000', 'P-123')"));
+    Avulsa(9301, 4301, 1, 2);
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 55, VALOR_TOTAL = 777777777777.77 WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+    Imprime("ex_impressao_nota_avulsa_merovin");
+    const QString palavras = Em(1, 25, 14) + Em(1, 26, 14) + Em(1, 27, 14);
+    EXPECT_TRUE(Em(1, 25, 14).startsWith(QStringLiteral("SETECENTOS E SETENTA E SETE BILHoES SETECENTOS E SETENTA E SETE MILHoES")))
+        << Em(1, 25, 14).toStdString();
+    EXPECT_EQ(Em(1, 25, 14).size(), 80);
+    EXPECT_TRUE(palavras.endsWith(QStringLiteral("REAIS E SETENTA E SETE CENTAVOS"))) << palavras.toStdString();
+    EXPECT_TRUE(Em(1, 25, 101).isEmpty());
+    EXPECT_EQ(Em(1, 27, 101), QStringLiteral("4301-1"));
+    EXPECT_EQ(Em(1, 28, 101), QStringLiteral("4301-2"));
+    EXPECT_EQ(Em(1, 19, 1), QStringLiteral("ESTRADA D'AGUA KM 4"));
+    EXPECT_EQ(Em(1, 21, 1), QStringLiteral("BARRETOS"));
+    EXPECT_EQ(Em(1, 21, 96), QStringLiteral("P-123"));
+    ComparaComOuro(QStringLiteral("merovin_propriedade"));
+}
+
+TEST_F(AvulsaEmbutida, AForeignCustomerOnTheMerovinForm)
+{
+    Avulsa(9301, 4301, 1, 1);
+    executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET TIPO_PESSOA = 'E', UF = 'EX' WHERE CODIGO_CLIENTE = 101"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET UF = 'EX', CIDADE = 'MONTEVIDEO' WHERE ID_ENTIDADE = 101"));
+    Imprime("ex_impressao_nota_avulsa_merovin");
+    EXPECT_EQ(Em(1, 16, 96), QStringLiteral("00.000.000/0000-00"));
+    EXPECT_EQ(Em(1, 21, 96), QStringLiteral("ISENTO"));
+    EXPECT_TRUE(Em(1, 21, 89).isEmpty()) << "no state abroad";
+    EXPECT_TRUE(Em(1, 21, 61).isEmpty()) << "no phone abroad";
+    ComparaComOuro(QStringLiteral("merovin_estrangeiro"));
+}
+
+// Short items and the freight: below 19 lines a blank row precedes the freight; 19 and 20
+// lines (the freight counted) print; 21 are refused before that invoice's form.
+TEST_F(AvulsaEmbutida, TheMerovinFreightRowAndLimitCountTheFreight)
+{
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
+    struct Caso {
+        int itens;
+        double frete;
+        int linhaFrete; // 0: no freight row
+        bool recusada;
+    };
+    const Caso casos[] = {{17, 15, 51, false}, {18, 15, 52, false}, {19, 15, 52, false}, {20, 0, 0, false}, {20, 15, 0, true}};
+    double seq = 9400;
+    for (const Caso& c : casos) {
+        ++seq;
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        Avulsa(seq, seq - 5000, c.itens, 1, c.frete);
+        executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'ACEM' WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(seq));
+        const size_t antes = gravador->trabalhos.size();
+        if (c.recusada) {
+            dialogs.Expect(QStringLiteral("A nota possui mais itens que o permitido!"));
+            EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_merovin"), EAbort) << c.itens;
+            EXPECT_EQ(gravador->trabalhos.size(), antes) << "no page for the refused invoice";
+            EXPECT_EQ(Situacao(seq), QStringLiteral("G"));
+            continue;
+        }
+        Imprime("ex_impressao_nota_avulsa_merovin");
+        ASSERT_EQ(gravador->trabalhos.size(), antes + 1) << c.itens;
+        EXPECT_EQ(Em(1, 32 + c.itens, 11), QStringLiteral("ACEM")) << c.itens;
+        if (c.linhaFrete) {
+            EXPECT_TRUE(Em(1, c.linhaFrete, 11).startsWith(QStringLiteral("VENDA SOB. CLAUSULA CIF."))) << c.itens;
+            EXPECT_TRUE(Em(1, c.linhaFrete - 1, 11).isEmpty() == (c.linhaFrete - 1 > 32 + c.itens)) << c.itens;
+        }
+        EXPECT_EQ(Situacao(seq), QStringLiteral("I"));
+    }
+}
+
+// Companies 4 and 5 hand the whole selection to their plant's form and end silently; a
+// selection whose companies would print on different forms is refused before any job.
+TEST_F(AvulsaEmbutida, TheMerovinFormHandsPlantCompaniesOverAndRefusesMixedSelections)
+{
+    struct Caso {
+        std::vector<double> empresas;
+        int linhaNumero, colunaNumero; // where the plant's form prints the number; 0: refused
+    };
+    const Caso casos[] = {{{4}, 3, 120}, {{5}, 2, 120}, {{5, 5}, 2, 120}, {{1, 4}, 0, 0}, {{4, 5}, 0, 0}, {{2, 5}, 0, 0}};
+    executa(QStringLiteral("INSERT INTO NORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (4, 'MEROVIN TRESOVA'), (5, 'MEROVIN BRUSVEL')"));
+    double seq = 9500;
+    for (const Caso& c : casos) {
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        std::vector<double> notas;
+        for (double empresa : c.empresas) {
+            ++seq;
+            Avulsa(seq, seq - 5000, 1, 1, 0, QString(), empresa);
+            notas.push_back(seq);
+        }
+        const size_t antes = gravador->trabalhos.size();
+        if (!c.linhaNumero) dialogs.ExpectContaining(QStringLiteral("As notas selecionadas são de empresas impressas em formulários diferentes"));
+        EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_merovin"), EAbort);
+        if (!c.linhaNumero) {
+            EXPECT_EQ(gravador->trabalhos.size(), antes);
+            for (double n : notas) EXPECT_EQ(Situacao(n), QStringLiteral("G"));
+            continue;
+        }
+        ASSERT_EQ(gravador->trabalhos.size(), antes + 1);
+        EXPECT_EQ(gravador->Paginas(), static_cast<int>(notas.size()));
+        EXPECT_EQ(Em(1, c.linhaNumero, c.colunaNumero), FormatFloat(QStringLiteral("000000"), notas.front() - 5000));
+        EXPECT_TRUE(Em(1, 25, 14).isEmpty()) << "nothing of the firm's own form";
+        for (double n : notas) EXPECT_EQ(Situacao(n), QStringLiteral("I"));
+    }
+}
+
+// A reprint writes nothing; six tax rows would reach the classification cells and the
+// invoice is refused before its form; an empty selection prints no page.
+TEST_F(AvulsaEmbutida, TheMerovinFormReprintsUnchangedAndRefusesTaxRowsOverTheClassifications)
+{
+    Avulsa(9301, 4301, 1, 1, 0, QString(), 1, QStringLiteral("I"));
+    executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'ANTIGO-1' WHERE SEQUENCIAL_TITULO_RECEBER = 93011"));
+    Imprime("ex_impressao_nota_avulsa_merovin");
+    EXPECT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Titulos(9301), QStringList{"ANTIGO-1"});
+    EXPECT_EQ(Sequencia(), 1500);
+
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    Avulsa(9302, 4302, 1);
+    for (int k = 1; k <= 5; ++k)
+        executa(QStringLiteral("INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+                               "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACOES) VALUES (9302, 1, 1, %1, 10, 12, 1.2, 'X')")
+                    .arg(5101 + k));
+    const size_t antes = gravador->trabalhos.size();
+    dialogs.ExpectContaining(QStringLiteral("A nota 4302 tem mais linhas de tributação do que cabem no formulário (até 5)"));
+    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_merovin"), EAbort);
+    EXPECT_EQ(gravador->trabalhos.size(), antes);
+    EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
+
+    executa(QStringLiteral("DELETE FROM NORVA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9302 AND CODIGO_NATUREZA_OPERACAO = 5106"));
+    Imprime("ex_impressao_nota_avulsa_merovin");
+    EXPECT_EQ(Em(1, 76, 81), QStringLiteral("   5105")) << "five tax rows fill 72 to 76";
+    EXPECT_EQ(Em(1, 77, 2), QStringLiteral("PEDIDO DO CLIENTE 778"));
+    EXPECT_EQ(Situacao(9302), QStringLiteral("I"));
+
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    const size_t depois = gravador->trabalhos.size();
+    Imprime("ex_impressao_nota_avulsa_merovin");
+    EXPECT_EQ(gravador->trabalhos.size(), depois);
 }
