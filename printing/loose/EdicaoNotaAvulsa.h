@@ -61,6 +61,9 @@ struct TLayoutNotaAvulsa {
     bool substituicao = true;
     // false: the head query has no departure time
     bool horaSaida = true;
+    // true: the customer's entity joined as "CLIENTE.ID_ENTIDADE(+) = ENTIDADE.ID_ENTIDADE"
+    // (the same rows: the customer is also joined to the invoice)
+    bool entidadeExterna = false;
     TPosicaoAvulsa transportadora, tipoFrete, placa, cnpjTransportadora, enderecoTransportadora, cidadeTransportadora, ufTransportadora,
         inscricaoTransportadora, volumes, especie, pesoBruto, pesoLiquido;
     QString formatoPeso = QStringLiteral("###.00");

@@ -21,6 +21,7 @@ TLayoutNotaAvulsa LayoutMerovinAvulsa()
 {
     TLayoutNotaAvulsa l;
     l.pagina = {86, 160, Oito, S20cpp, false};
+    l.entidadeExterna = true;
     l.numeros = {{{4, 98}, comp12}};
     l.marca = {6, 98};
     l.naturezaDescricao = {12, 1}, l.naturezaCodigo = {12, 52};
