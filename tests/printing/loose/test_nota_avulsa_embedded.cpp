@@ -549,3 +549,34 @@ TEST_F(AvulsaEmbutida, TheMerovinFormReprintsUnchangedAndRefusesTaxRowsOverTheCl
     Imprime("ex_impressao_nota_avulsa_merovin");
     EXPECT_EQ(gravador->trabalhos.size(), depois);
 }
+
+// Every form's page with a rural property and with a foreign customer.
+TEST_F(AvulsaEmbutida, EveryFormPrintsThePropertyAndTheForeignCustomerPages)
+{
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, DESCRICAO, UF, ID_CIDADE) VALUES (3505500, 'BARRETOS', 'SP', 77)"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('14780-000', 'ESTRADA', 77)"));
+    executa(QStringLiteral("INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, NUMERO, CEP, INSCRICAO_PRODUTOR) "
+                           "VALUES (55, 'ESTRADA D''AGUA', 'KM 4', '14780-000', 'P-123')"));
+    const std::pair<const char*, const char*> formas[] = {{"ex_impressao_nota_avulsa_merovin_tresova", "tresova"},
+                                                          {"ex_impressao_nota_avulsa_merovin_brusvel", "brusvel"},
+                                                          {"ex_ImpressaoNotaAvulsaDovrena", "dovrena"},
+                                                          {"ex_impressao_nota_avulsa_merovin", "merovin"}};
+    Avulsa(9301, 4301, 1, 2);
+    for (const auto& [exportacao, nome] : formas) {
+        executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET TIPO_PESSOA = 'J', UF = 'SP' WHERE CODIGO_CLIENTE = 101"));
+        executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET UF = 'SP' WHERE ID_ENTIDADE = 101"));
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 55 WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+        Imprime(exportacao);
+        const QString pagina = gravador->PaginaComoTexto(1).join(QLatin1Char('\n'));
+        EXPECT_TRUE(pagina.contains(QStringLiteral("ESTRADA D'AGUA KM 4")) && pagina.contains(QStringLiteral("P-123"))) << nome;
+        if (std::string(nome) != "merovin") ComparaComOuro(QStringLiteral("%1_propriedade").arg(QLatin1String(nome)));
+
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+        executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET TIPO_PESSOA = 'E', UF = 'EX' WHERE CODIGO_CLIENTE = 101"));
+        executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET UF = 'EX' WHERE ID_ENTIDADE = 101"));
+        Imprime(exportacao);
+        const QString estrangeiro = gravador->PaginaComoTexto(1).join(QLatin1Char('\n'));
+        EXPECT_TRUE(estrangeiro.contains(QStringLiteral("00.000.000/0000-00")) && estrangeiro.contains(QStringLiteral("ISENTO"))) << nome;
+        if (std::string(nome) != "merovin") ComparaComOuro(QStringLiteral("%1_estrangeiro").arg(QLatin1String(nome)));
+    }
+}
