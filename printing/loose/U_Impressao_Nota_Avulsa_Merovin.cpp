@@ -3,7 +3,6 @@
 // on the firm's own form of 86 lines by 160 columns with the total in words, five
 // instalments beside it, at most 20 item lines, the producer and tax lines, eight
 // classifications and the receipt line at its foot.
-#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/print/Extenso.h"
 #include "printing/loose/EdicaoNotaAvulsa.h"
@@ -119,15 +118,8 @@ void DelegaPlantaMerovinAvulsa(TComponent* owner, TRDprint* impressora)
     // The greatest company alone would send every selected invoice to one plant's form.
     TTrabalhoEdicao::ExigeUmFormulario(empresas, FormularioMerovinAvulsa, QStringLiteral("notas"));
     auto q = Consulta(QStringLiteral("SELECT max(codigo_empresa) codigo_empresa\n") + kSelecaoMerovin);
-    const int empresa = static_cast<int>(std::lround(NumeroCampo(*q, QStringLiteral("codigo_empresa"))));
-    if (empresa == 4) {
-        ImpressaoNotaAvulsaLayoutMerovinTresova(owner, impressora);
-        Abort();
-    }
-    if (empresa == 5) {
-        ImpressaoNotaAvulsaLayoutMerovinBrusvel(owner, impressora);
-        Abort();
-    }
+    TTrabalhoEdicao::DelegaPlantaMerovin(static_cast<int>(std::lround(NumeroCampo(*q, QStringLiteral("codigo_empresa")))),
+                                         ImpressaoNotaAvulsaLayoutMerovinTresova, ImpressaoNotaAvulsaLayoutMerovinBrusvel, owner, impressora);
 }
 
 void ImpressaoNotaAvulsaMerovin(TComponent* owner, TRDprint* impressora)

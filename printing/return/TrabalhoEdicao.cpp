@@ -60,6 +60,14 @@ void TTrabalhoEdicao::ExigeUmFormulario(const std::vector<int>& empresas, const 
                mtWarning);
 }
 
+void TTrabalhoEdicao::DelegaPlantaMerovin(int empresa, TRotinaEdicao tresova, TRotinaEdicao brusvel, TComponent* owner,
+                                          TRDprint* impressora)
+{
+    if (empresa != 4 && empresa != 5) return;
+    (empresa == 4 ? tresova : brusvel)(owner, impressora);
+    Abort();
+}
+
 void TTrabalhoEdicao::RecusaItens()
 {
     MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), mtInformation, mbOK);

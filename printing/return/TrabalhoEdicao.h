@@ -63,6 +63,10 @@ public:
     // companies: `formulario` maps a company to its form, `documentos` names the
     // documents in the message ("devoluções", "notas").
     static void ExigeUmFormulario(const std::vector<int>& empresas, const std::function<int(int)>& formulario, const QString& documentos);
+    // The Merovin plants' forms: company 4 hands the whole run to `tresova`, company 5 to
+    // `brusvel`, each followed by the silent abort; any other company comes back.
+    using TRotinaEdicao = void (*)(TComponent*, TRDprint*);
+    static void DelegaPlantaMerovin(int empresa, TRotinaEdicao tresova, TRotinaEdicao brusvel, TComponent* owner, TRDprint* impressora);
     // "A nota possui mais itens que o permitido!" and the silent abort.
     [[noreturn]] static void RecusaItens();
     // Set by `excede` when it refuses a document for another reason than its item lines:

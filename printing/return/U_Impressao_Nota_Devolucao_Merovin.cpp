@@ -76,14 +76,8 @@ int FormularioMerovin(int empresa) { return empresa == 4 || empresa == 5 ? empre
 
 void DelegaPlantaMerovin(int empresa, TComponent* owner, TRDprint* impressora)
 {
-    if (empresa == 4) {
-        ImpressaoNotaDevolucaoLayoutMerovinTresova(owner, impressora);
-        Abort();
-    }
-    if (empresa == 5) {
-        ImpressaoNotaDevolucaoLayoutMerovinBrusvle(owner, impressora);
-        Abort();
-    }
+    TTrabalhoEdicao::DelegaPlantaMerovin(empresa, ImpressaoNotaDevolucaoLayoutMerovinTresova, ImpressaoNotaDevolucaoLayoutMerovinBrusvle, owner,
+                                         impressora);
 }
 
 void ImpressaoNotaDevolucaoMerovin(TComponent* owner, TRDprint* impressora)
