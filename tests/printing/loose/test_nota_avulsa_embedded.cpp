@@ -7,6 +7,7 @@
 #include "platform/print/RecordingBackend.h"
 #include "platform/ui/testing/GTest.h"
 #include "printing/loose/EdicaoNotaAvulsa.h"
+#include "printing/loose/U_Nota_Avulsa.h"
 #include "shell/editions/EditionRegistry.h"
 #include "support/BancoEmbutido.h"
 #include "tests/printing/EdicaoGravadaTeste.h"
@@ -579,4 +580,29 @@ TEST_F(AvulsaEmbutida, EveryFormPrintsThePropertyAndTheForeignCustomerPages)
         EXPECT_TRUE(estrangeiro.contains(QStringLiteral("00.000.000/0000-00")) && estrangeiro.contains(QStringLiteral("ISENTO"))) << nome;
         if (std::string(nome) != "merovin") ComparaComOuro(QStringLiteral("%1_estrangeiro").arg(QLatin1String(nome)));
     }
+}
+
+// The loose-invoice screen's print dialog and chosen property come from the caller's
+// context; without a dialog lent there, one of the edition's own asks the user.
+TEST(TelaNotaAvulsa, ThePrintDialogIsTheCallersOrTheEditionsOwn)
+{
+    DialogScript dialogs;
+    TContextoImpressao contexto;
+    int perguntas = 0;
+    contexto.PrintDialog1 = [&perguntas] {
+        ++perguntas;
+        return false;
+    };
+    contexto.PropriedadeRural = 55;
+    EXPECT_FALSE(F_Nota_Avulsa(&contexto).PrintDialog1.Execute());
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(F_Nota_Avulsa(&contexto).PropriedadeRural(), 55);
+
+    TComponent dono;
+    TContextoImpressao semDialogo(&dono);
+    dialogs.ExpectPrint(true);
+    EXPECT_TRUE(F_Nota_Avulsa(&dono).PrintDialog1.Execute()) << "the context owned by the owner, without a dialog";
+    dialogs.ExpectPrint(false);
+    EXPECT_FALSE(F_Nota_Avulsa(nullptr).PrintDialog1.Execute()) << "no context at all";
+    EXPECT_EQ(F_Nota_Avulsa(nullptr).PropriedadeRural(), -1);
 }
