@@ -192,31 +192,26 @@ TEST_F(NativoModos, TheModeIsWrittenIntoCTeAndMDFe)
     f->carregarModosCTe();
     f->ComboBoxMotivoContingencia->Items().Add(QStringLiteral("Sem internet"));
     f->ComboBoxMotivoContingencia->ItemIndex(0);
-    for (const char* modo : {"FS-DA", "EPEC"}) {
-        SCOPED_TRACE(modo);
-        Escolhe(*f->comboModo, QString::fromLatin1(modo));
+    // The contingencies FS-DA and EPEC carry their date and reason into the CT-e (dhCont,
+    // xJust); any other mode clears them.
+    struct Caso {
+        const char* modo;
+        int codigo;
+        bool contingencia;
+    };
+    for (const Caso& c : {Caso{"FS-DA", 5, true}, Caso{"EPEC", 4, true}, Caso{"Normal", 1, false}, Caso{"SVC-SP", 8, false}, Caso{"NFF", 3, false}}) {
+        SCOPED_TRACE(c.modo);
+        Escolhe(*f->comboModo, QString::fromLatin1(c.modo));
         TCTe cte;
         cte.id_cte = 41;
         f->setarFormaEmissaoCTe(cte);
         const ExecutedStatement& st = db_->LastStatement();
-        EXPECT_EQ(cte.descricaoFormaEmissao, QString::fromLatin1(modo));
+        EXPECT_EQ(cte.descricaoFormaEmissao, QString::fromLatin1(c.modo));
         EXPECT_EQ(st.Param(QStringLiteral("p_id_cte")).ToInt(), 41);
-        const bool fsda = QString::fromLatin1(modo) == QStringLiteral("FS-DA");
-        EXPECT_EQ(st.Param(QStringLiteral("p_forma_emissao")).ToInt(), fsda ? 5 : 4);
-        // Both contingencies carry their date and reason into the CT-e (dhCont, xJust).
-        EXPECT_FALSE(st.Param(QStringLiteral("p_data")).IsNull());
-        EXPECT_EQ(st.Param(QStringLiteral("p_justificativa")).ToString(), QStringLiteral("Sem internet"));
-    }
-    // Any other mode clears them.
-    for (const char* modo : {"Normal", "SVC-SP", "NFF"}) {
-        SCOPED_TRACE(modo);
-        Escolhe(*f->comboModo, QString::fromLatin1(modo));
-        TCTe cte;
-        cte.id_cte = 41;
-        f->setarFormaEmissaoCTe(cte);
-        const ExecutedStatement& st = db_->LastStatement();
-        EXPECT_TRUE(st.Param(QStringLiteral("p_data")).IsNull());
-        EXPECT_TRUE(st.Param(QStringLiteral("p_justificativa")).IsNull());
+        EXPECT_EQ(st.Param(QStringLiteral("p_forma_emissao")).ToInt(), c.codigo);
+        EXPECT_EQ(st.Param(QStringLiteral("p_data")).IsNull(), !c.contingencia);
+        if (c.contingencia) EXPECT_EQ(st.Param(QStringLiteral("p_justificativa")).ToString(), QStringLiteral("Sem internet"));
+        else EXPECT_TRUE(st.Param(QStringLiteral("p_justificativa")).IsNull());
     }
     f->carregarModosMDFe();
     f->comboModo->ItemIndex(1);
