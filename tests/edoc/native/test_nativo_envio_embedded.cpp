@@ -187,15 +187,14 @@ TEST_F(EnvioNativoEmbutido, TheExportObservationAndReturnRulesOnTheDemo)
     // An import declaration through an intermediary, by sea: the third party's state, the
     // customs expenses and, before the 2023 note, the exporter's document as it is. The
     // declaration is the entry item's, so the invoice is an entry one.
-    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET DESPESAS_ADUANEIRAS = 310.4, SEQUENCIAL_ITEM_ENTRADA = 95001"
-                           " WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET SEQUENCIAL_ITEM_ENTRADA = 95001 WHERE ID_NOTA_FISCAL = 7000"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0 WHERE ID_NOTA_FISCAL = 7000"));
     Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CGC_CPF, UF) VALUES (95010, 'EXPORTADOR', 1,"
                            " '123.456.789-09', 'PR')"));
     Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, UF) VALUES (95011, 'TRADING', 1, 'SC')"));
     Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, NUMERO_DI, TPVIA_TRANSPORTE_INTERMEDIARIO,"
-                           " IMPORT_TIPO_INTERMEDIADOR, IMPORT_ID_ENTIDADE_INTER, ID_ENTIDADE_EXPORTADOR)"
-                           " VALUES (95001, '2612345678', 1, 2, 95011, 95010)"));
+                           " IMPORT_TIPO_INTERMEDIADOR, IMPORT_ID_ENTIDADE_INTER, ID_ENTIDADE_EXPORTADOR, DESPESAS_ADUANEIRAS)"
+                           " VALUES (95001, '2612345678', 1, 2, 95011, 95010, 310.4)"));
     l = TextoDemo(f);
     EXPECT_TRUE(l.contains(QStringLiteral("INCLUIRPARTE=DI")));
     EXPECT_EQ(Campo(l, "ufTerceiro_I23e"), "SC");

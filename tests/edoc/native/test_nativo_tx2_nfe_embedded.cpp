@@ -202,6 +202,9 @@ TEST_F(TX2NFeNativoEmbutido, EachGroupsFieldFollowsItsColumnInTheViews)
 {
     // The invoice goes by the demo's outside carrier.
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SEQUENCIAL_TRANSPORTADORA = 1 WHERE ID_NOTA_FISCAL = 7000"));
+    // An imported entry item, for the cases that make the first item its NF-e item.
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, BASE_CALCULO_IMPORTACAO, DESPESAS_ADUANEIRAS,"
+                           " VALOR_IMPOSTO_IMPORTACAO, IOF) VALUES (96001, 100, 5, 12.34, 1.5)"));
     struct Caso {
         const char* grupo;
         const char* sql;
@@ -210,7 +213,12 @@ TEST_F(TX2NFeNativoEmbutido, EachGroupsFieldFollowsItsColumnInTheViews)
         const char* esperado;
     };
     const Caso casos[] = {
-        {"totals", "UPDATE NORVA_NFE.ITEM_NOTA SET VALOR_II = 12.34 WHERE ID_ITEM_NOTA = 7101", "vII_W11", false, "12.34"},
+        // The import taxes are those of the entry item the NF-e item was made from.
+        {"totals", "UPDATE NORVA_NFE.ITEM_NOTA SET SEQUENCIAL_ITEM_ENTRADA = 96001 WHERE ID_ITEM_NOTA = 7101", "vII_W11", false, "12.34"},
+        {"item", "UPDATE NORVA_NFE.ITEM_NOTA SET SEQUENCIAL_ITEM_ENTRADA = 96001 WHERE ID_ITEM_NOTA = 7101", "vBC_P02", true, "100.00"},
+        {"item", "UPDATE NORVA_NFE.ITEM_NOTA SET SEQUENCIAL_ITEM_ENTRADA = 96001 WHERE ID_ITEM_NOTA = 7101", "vDespAdu_P03", true, "5.00"},
+        {"item", "UPDATE NORVA_NFE.ITEM_NOTA SET SEQUENCIAL_ITEM_ENTRADA = 96001 WHERE ID_ITEM_NOTA = 7101", "vII_P04", true, "12.34"},
+        {"item", "UPDATE NORVA_NFE.ITEM_NOTA SET SEQUENCIAL_ITEM_ENTRADA = 96001 WHERE ID_ITEM_NOTA = 7101", "vIOF_P05", true, "1.50"},
         {"totals", "UPDATE NORVA_NFE.ITEM_NOTA SET VALOR_IPI_DEVOLUCAO = 3.21 WHERE ID_ITEM_NOTA = 7103", "vIPIDevol_W12a", false, "3.21"},
         {"totals", "UPDATE NORVA_NFE.ITEM_NOTA SET VALOR_PIS = 20 WHERE ID_ITEM_NOTA = 7101", "vPIS_W13", false, "36.50"},
         {"totals", "UPDATE NORVA_NFE.ITEM_NOTA SET VALOR_COFINS = 80 WHERE ID_ITEM_NOTA = 7101", "vCOFINS_W14", false, "156.00"},
