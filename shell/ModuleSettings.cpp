@@ -29,4 +29,6 @@ QString AdminPassword() { return Value(QStringLiteral("database/Password"), QStr
 QString ServerName() { return Value(QStringLiteral("database/ServerName"), QString(), "NORVA_DB_SERVER"); }
 QString RolePassword() { return Value(QStringLiteral("database/RolePassword"), QString(), "NORVA_ROLE_PASSWORD"); }
 
+QString IntegracoesCAFile() { return Value(QStringLiteral("integracoes/CAFile"), QString(), "NORVA_INTEGRACOES_CAFILE").trimmed(); }
+
 } // namespace ModuleSettings

@@ -17,6 +17,12 @@ QString ServerName();
 // [database] RolePassword / NORVA_ROLE_PASSWORD; default empty.
 QString RolePassword();
 
+// [integracoes] CAFile / NORVA_INTEGRACOES_CAFILE; default empty: extra trusted
+// certificates (a PEM file) that every HTTPS client of the outside services adds to the
+// system's, so a service signed by the company's own authority is verified, not trusted
+// blindly.
+QString IntegracoesCAFile();
+
 // Any other key of the settings file ("section/key"), with a default.
 QString Value(const QString& key, const QString& def = QString(), const char* environmentName = nullptr);
 

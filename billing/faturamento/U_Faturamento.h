@@ -476,9 +476,6 @@ public:
     bool ContasHomologadasBoleto();
     bool GeraMDFeAutomatico(double codigoEmpresa);
     void EnviaReclassificacaoWebhook(const QString& romaneio, const QString& operacao);
-    // The webhook's call-log rows of the run, written again after the run's rollback.
-    std::vector<TRegistroIntegracao> registrosWebhook;
-    void RegravaLogWebhook();
     bool PossuiReclassificacao(double romaneio);
     void GravaDiferencaPeso(double diferenca, double idPesagem);
     void GeraArquivosExportacaoPedido(double romaneio);

@@ -523,7 +523,6 @@ void TF_Faturamento::ExecutaFaturamento(double numero, bool frigorifico)
     // the caller already opened is the caller's to end. While it is open, the screen
     // repaints but takes no clicks or keys.
     TExcludeUserInput semEntradaDoUsuario;
-    registrosWebhook.clear();
     TOwnTransaction tx(BancoDados());
     try {
 
@@ -540,9 +539,7 @@ void TF_Faturamento::ExecutaFaturamento(double numero, bool frigorifico)
 
         tx.Commit();
     } catch (...) {
-        const bool desfeita = tx.Owns();
         tx.Rollback();
-        if (desfeita) RegravaLogWebhook();
         throw;
     }
 

@@ -380,20 +380,9 @@ bool TF_Faturamento::PossuiReclassificacao(double romaneio) { return RomaneioPos
 
 void TF_Faturamento::EnviaReclassificacaoWebhook(const QString& romaneio, const QString& operacao)
 {
-    PostarReclassificacaoRomaneio(romaneio, operacao, registrosWebhook);
-}
-
-void TF_Faturamento::RegravaLogWebhook()
-{
-    // Called after the run's rollback, outside any transaction: each row commits by
-    // itself. A failure here (the connection lost) must not hide the run's own error.
-    const std::vector<TRegistroIntegracao> registros = std::move(registrosWebhook);
-    registrosWebhook.clear();
-    try {
-        for (const TRegistroIntegracao& r : registros) TReclassificacao::GravaRegistro(r);
-    } catch (const Exception& e) {
-        qWarning().noquote() << "webhook log not written:" << e.Message();
-    }
+    // Its log rows are committed on the webhook client's own connection: they stay when
+    // a failure here rolls the run back.
+    PostarReclassificacaoRomaneio(romaneio, operacao);
 }
 
 // ---------------------------------------------------------------- the run's follow-ups in order

@@ -580,7 +580,6 @@ QStringList SqlVerificaControleIcmsSt()
 void DesfazerFaturamentoLinhaRomaneio(TQuery& romaneio, TQuery& verificaControle, const TWebhookDesfazerFaturamento& webhook)
 {
     const QString carga = romaneio.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsString();
-    std::vector<TRegistroIntegracao> registros;
     TQuery pacote(kDataBase);
     pacote.SQL.Add(QStringLiteral("BEGIN "));
     pacote.SQL.Add(QStringLiteral(" NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); "));
@@ -591,7 +590,7 @@ void DesfazerFaturamentoLinhaRomaneio(TQuery& romaneio, TQuery& verificaControle
     try {
         // The webhook is told first: whether the load has reclassified items, and what they
         // are, is read from the billing the package is about to undo.
-        webhook(carga, QStringLiteral("D"), registros);
+        webhook(carga, QStringLiteral("D"));
         pacote.ExecSQL();
         if (romaneio.FieldByName(QStringLiteral("REENTREGA")).AsString() == QStringLiteral("Não")) {
             const QString notaSaida = romaneio.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsString();
@@ -608,12 +607,6 @@ void DesfazerFaturamentoLinhaRomaneio(TQuery& romaneio, TQuery& verificaControle
         tx.Commit();
     } catch (...) {
         tx.Rollback();
-        // The rollback took the webhook's log rows; they are written again.
-        try {
-            for (const TRegistroIntegracao& r : registros) TReclassificacao::GravaRegistro(r);
-        } catch (const std::exception& e) {
-            qWarning().noquote() << "webhook log not written:" << e.what();
-        }
         throw;
     }
 }

@@ -18,7 +18,6 @@
 #include <optional>
 #include <vector>
 
-struct TRegistroIntegracao;
 
 class TQuery;
 class TComponent;
@@ -157,9 +156,8 @@ bool LinhaIsentaDesfazerFaturamento(TQuery& linha, bool reentregaIsenta);
 // sequencial_pedido, SEQUENCIAL_NOTA_SAIDA, REENTREGA) in a transaction of its own: the
 // package, the retained ICMS-ST units of a row that is no redelivery given back, and the
 // reclassification webhook told last, before the commit, so that a failing webhook rolls
-// the undo of that invoice back (its log rows are written again afterwards).
-using TWebhookDesfazerFaturamento =
-    std::function<void(const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>& registros)>;
+// the undo of that invoice back (its log rows stay: the webhook logs on its own connection).
+using TWebhookDesfazerFaturamento = std::function<void(const QString& romaneio, const QString& operacao)>;
 void DesfazerFaturamentoLinhaRomaneio(TQuery& romaneio, TQuery& verificaControle, const TWebhookDesfazerFaturamento& webhook);
 QStringList SqlVerificaControleIcmsSt();
 

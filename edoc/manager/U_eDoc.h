@@ -1036,8 +1036,7 @@ public:
     // Refuses documents that are neither authorised nor issued in contingency.
     void verificaSelecaoAutorizada(TQuery* selecao);
     void btnDesfazerClick(TObject* Sender);
-    void enviarReclassificacaoWebhook(const QString& AId_Reclassificacao, const QString& AOperacao,
-                                      std::vector<TRegistroIntegracao>& registros);
+    void enviarReclassificacaoWebhook(const QString& AId_Reclassificacao, const QString& AOperacao);
     void gerarBoletosFacade(TQuery* query);
     void gerarBoletosDocumentos(TQuery* query, TOperacaoBoleto operacao);
     bool verificarTitulosBoleto();

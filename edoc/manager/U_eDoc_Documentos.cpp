@@ -70,8 +70,8 @@ void TF_eDoc::btnDesfazerClick(TObject*)
         if (Q_Romaneio->FieldByName(QStringLiteral("SEL")).AsInteger() != 1) continue;
         try {
             DesfazerFaturamentoLinhaRomaneio(*Q_Romaneio, *Q_VerificaControle,
-                                             [this](const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>& r) {
-                                                 enviarReclassificacaoWebhook(romaneio, operacao, r);
+                                             [this](const QString& romaneio, const QString& operacao) {
+                                                 enviarReclassificacaoWebhook(romaneio, operacao);
                                              });
         } catch (...) {
             habilitaBotoesOperacao(true, false);
@@ -86,9 +86,8 @@ void TF_eDoc::btnDesfazerClick(TObject*)
 
 // The webhook of the load list's reclassified goods; any failure raises "Erro ao
 // comunicar com o WebHooks" so that the undo around it rolls back; the call's log rows
-// are handed to the caller, which writes them again after its rollback.
-void TF_eDoc::enviarReclassificacaoWebhook(const QString& AId_Reclassificacao, const QString& AOperacao,
-                                           std::vector<TRegistroIntegracao>& registros)
+// are committed on the webhook's own connection and stay.
+void TF_eDoc::enviarReclassificacaoWebhook(const QString& AId_Reclassificacao, const QString& AOperacao)
 {
-    PostarReclassificacaoRomaneio(AId_Reclassificacao, AOperacao, registros);
+    PostarReclassificacaoRomaneio(AId_Reclassificacao, AOperacao);
 }

@@ -36,7 +36,6 @@ class TRpImage;
 class TRpLabel;
 class TApplication;
 class TQuery;
-struct TRegistroIntegracao;
 struct TXMLAverbacao;
 class TDataSet;
 class TUpdateSQL;
@@ -223,8 +222,7 @@ public:
     void desfazerFaturamentoLinhaRomaneio();
     void recalcularIcmsStRetido(const QString& notaSaida);
     void excluirControleIcmsStRetido(const QString& notaSaida);
-    void postarReclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao,
-                               std::vector<TRegistroIntegracao>& registros);
+    void postarReclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao);
     bool romaneioPossuiReclassificacao(double romaneio);
     void criarConsultasDesfazer();
     TQuery* Q_VerificaControle = nullptr;

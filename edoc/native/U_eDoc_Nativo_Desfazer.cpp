@@ -64,8 +64,8 @@ void TF_eDoc_Nativo::btnDesfazerClick(TObject*)
 void TF_eDoc_Nativo::desfazerFaturamentoLinhaRomaneio()
 {
     DesfazerFaturamentoLinhaRomaneio(*Q_Romaneio, *Q_VerificaControle,
-                                     [this](const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>& r) {
-                                         postarReclassificacao(romaneio, operacao, r);
+                                     [this](const QString& romaneio, const QString& operacao) {
+                                         postarReclassificacao(romaneio, operacao);
                                      });
 }
 
@@ -73,10 +73,9 @@ void TF_eDoc_Nativo::recalcularIcmsStRetido(const QString& notaSaida) { DevolveS
 
 void TF_eDoc_Nativo::excluirControleIcmsStRetido(const QString& notaSaida) { ExcluiControleIcmsStRetido(notaSaida); }
 
-void TF_eDoc_Nativo::postarReclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao,
-                                           std::vector<TRegistroIntegracao>& registros)
+void TF_eDoc_Nativo::postarReclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao)
 {
-    PostarReclassificacaoRomaneio(AId_Reclassificacao, AOperacao, registros);
+    PostarReclassificacaoRomaneio(AId_Reclassificacao, AOperacao);
 }
 
 bool TF_eDoc_Nativo::romaneioPossuiReclassificacao(double romaneio) { return RomaneioPossuiReclassificacao(romaneio); }

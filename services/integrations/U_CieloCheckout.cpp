@@ -1,10 +1,11 @@
 #include "services/integrations/U_CieloCheckout.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"
-#include "services/integrations/U_Reclassificacao.h"
+#include "services/integrations/U_Conexao.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QJsonArray>
@@ -97,9 +98,53 @@ QString Busca(const QJsonObject& o, const QString& nome)
     return {};
 }
 
+// One call of the acquirer as its log row takes it.
+struct TRegistroCheckout {
+    double IdRecurso = 0;
+    QString Operacao, Mensagem, Retorno, Envio, Chave;
+    int Status = 0;
+};
+
+// The checkout's log writer: one row per call (no settling of earlier rows), then the
+// resource's pointer and summary. A call whose logging fails is simply not logged: the
+// acquirer has answered, and the order's state must follow that answer.
+void GravaLogCheckout(const TRegistroCheckout& r)
+{
+    if (r.IdRecurso <= 0) return;
+    try {
+        const TEstadoLogIntegracao estado = EstadoLogIntegracao(r.Status);
+        const double id = ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_INTEGRACAO_LOG"));
+        const TDateTime agora = Now();
+        Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG\n"
+                               "  (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR, CHAVE, SITUACAO, RESOLVE_INTEGRACAO)\n"
+                               "VALUES\n"
+                               "  (:id_integracao_log, :id_integracao_recurso, :timestamp_log, :identificador, :chave, :situacao, :resolve_integracao)"),
+                {{"id_integracao_log", id}, {"id_integracao_recurso", r.IdRecurso}, {"timestamp_log", agora},
+                 {"identificador", PalavraLogOperacao(RetornaCodigoOperacao(r.Operacao))}, {"chave", r.Chave},
+                 {"situacao", estado.Situacao}, {"resolve_integracao", estado.Resolve}});
+        auto u = Prepara(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_LOG\n"
+                                        "   SET JSON_ENVIO = :json_envio, JSON_RETORNO = :json_retorno, MENSAGEM_RETORNO = :mensagem_retorno\n"
+                                        " WHERE ID_INTEGRACAO_LOG = :id_integracao_log"),
+                         {{"id_integracao_log", id}});
+        u->ParamByName(QStringLiteral("json_envio")).AsMemo(r.Envio);
+        u->ParamByName(QStringLiteral("json_retorno")).AsMemo(r.Retorno);
+        u->ParamByName(QStringLiteral("mensagem_retorno")).AsString((r.Mensagem.isEmpty() ? r.Retorno : r.Mensagem).left(4000));
+        u->ExecSQL();
+        Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO\n"
+                               "   SET PONTEIRO_INTEGRACAO = :ponteiro_integracao, ULTIMA_MENSAGEM = :ultima_mensagem\n"
+                               " WHERE ID_INTEGRACAO_RECURSO = :id_integracao_recurso"),
+                {{"ponteiro_integracao", FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), agora)},
+                 {"ultima_mensagem", estado.Resumo}, {"id_integracao_recurso", r.IdRecurso}});
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+}
+
 TCieloCheckout::TResposta ChamaHttp(const QString& metodo, const QString& endereco, const QString& token, const QByteArray& corpo)
 {
     TIdHTTP http;
+    AplicaConfiancaIntegracoes(http.SSLOptions);
     http.Request.ContentType = QStringLiteral("application/json");
     http.Request.Accept = QStringLiteral("application/json");
     http.Request.BearerToken = token;
@@ -183,7 +228,7 @@ QString TCieloCheckout::Executa(const TOperacao& op, const QString& AIdPedido, Q
         const QString caminho = Texto(*r, "STORED_PROCEDURE").isEmpty() ? recurso : Texto(*r, "STORED_PROCEDURE");
         const QString endereco = base + QLatin1Char('/') + caminho + QLatin1Char('/') + parametro;
         const QByteArray corpo = op.corpo ? op.corpo(*TPedido, *r) : QByteArray();
-        TRegistroIntegracao log;
+        TRegistroCheckout log;
         log.IdRecurso = Numero(*r, "ID_INTEGRACAO_RECURSO");
         // The log's operation letters: a query, a change, a deletion.
         const QString metodo = QString::fromLatin1(op.metodo);
@@ -198,13 +243,13 @@ QString TCieloCheckout::Executa(const TOperacao& op, const QString& AIdPedido, Q
             resposta = Transporte(QString::fromLatin1(op.metodo), endereco, Texto(*r, "TOKEN"), corpo);
         } catch (const Exception& e) {
             log.Mensagem = e.Message();
-            TReclassificacao::GravaRegistro(log);
+            GravaLogCheckout(log);
             return e.Message();
         }
         AJsonRetorno = resposta.corpo;
         log.Status = resposta.status;
         log.Retorno = resposta.corpo;
-        TReclassificacao::GravaRegistro(log);
+        GravaLogCheckout(log);
         if (resposta.status < 200 || resposta.status > 299)
             return resposta.corpo.trimmed().isEmpty() ? QStringLiteral("Erro HTTP %1").arg(resposta.status) : resposta.corpo;
         if (op.grava) op.grava(*this, *TPedido, resposta.corpo);

@@ -1,4 +1,5 @@
 #include "services/integrations/U_MonitoramentoViagem.h"
+#include "services/integrations/U_Conexao.h"
 
 #include "platform/core/Application.h"
 #include "platform/core/ExceptionText.h"
@@ -173,6 +174,7 @@ QString monitoramentoPost(const QString& url, const QString& usuario, const QStr
                           bool respostaDeErroConta = true)
 {
     TIdHTTP http;
+    AplicaConfiancaIntegracoes(http.SSLOptions);
     http.ConnectTimeout = MonitoramentoViagem::kTempoConexao;
     http.ReadTimeout = MonitoramentoViagem::kTempoResposta;
     http.Request.ContentType = QStringLiteral("application/xml; charset=utf-8");

@@ -4,23 +4,16 @@
 // a head (company, date, document) and its items (product and stock location before
 // and after, quantity, weight) read from the database for a document id and type, sent
 // as JSON with one POST to the API's base address + the resource path, with the API's
-// Basic credentials. Every call is recorded in NORVA_MAT.INTEGRACAO_LOG (the request
-// and reply bodies, never a credential). Callers create it, call Post_Reclassificacao
+// Basic credentials, through TConexao. Every call is recorded in NORVA_MAT.INTEGRACAO_LOG
+// (the request and reply bodies, never a credential). Callers create it, call Post_Reclassificacao
 // once and free it.
 #include "platform/core/Component.h"
 #include "platform/ui/Types.h"
+#include "services/integrations/U_Conexao.h"
 #include <QtCore/QString>
 #include <memory>
-#include <vector>
 
 class TQuery;
-
-// One row of the call log as the client wrote it.
-struct TRegistroIntegracao {
-    double IdRecurso = 0;
-    QString Operacao, Mensagem, Retorno, Envio, Chave;
-    int Status = 0;
-};
 
 class TReclassificacao : public TComponent {
     NF_CLASS(TReclassificacao, TComponent)
@@ -32,7 +25,10 @@ public:
     // AOperacao: the business operation letter ("I", "U", "D"); AJsonRetorno: "N" to
     // get only the reply's status; ATipoReclassificacao: "FAT" (goods shipped on a load
     // list). Result: "OK" when posted, when the resource is not enabled or when no
-    // head exists for the id; otherwise the text of the failure.
+    // head exists for the id; otherwise the text of the failure. The call is logged on
+    // a connection of its own (TConexao), so its log rows stay whatever the caller's
+    // transaction does afterwards. Creating that connection, and the registry check,
+    // raise to the caller.
     void Post_Reclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao, QString& Result,
                               const QString& AJsonRetorno, const QString& ATipoReclassificacao);
 
@@ -40,24 +36,13 @@ public:
     std::unique_ptr<TQuery> Q_Reclassificacao;
     std::unique_ptr<TQuery> Q_ItemReclassificacao;
 
-    // Milliseconds of the webhook call (0: the HTTP client's defaults).
+    // Milliseconds of the webhook call, handed to the connection module (TConexao).
     int ConnectTimeout = 15000;
     int ReadTimeout = 30000;
     // The whole call ends by this many milliseconds however slowly the peer answers: the
     // billing run makes it inside its transaction, holding its locks meanwhile. From
     // [integracoes] PrazoWebhook / NORVA_WEBHOOK_PRAZO (seconds), default 30.
-    int Prazo = PrazoWebhookConfigurado();
-    static int PrazoWebhookConfigurado();
-
-    // The log rows this client wrote. A failed call makes its caller roll back, and the
-    // rollback takes these rows with it: the caller writes them again after it.
-    std::vector<TRegistroIntegracao> Registros;
-    static void GravaRegistro(const TRegistroIntegracao& registro);
-
-private:
-    void Registra(const TRegistroIntegracao& registro);
-    QString Envia(const QString& id, const QString& operacao, const QString& corpo, const QString& jsonRetorno,
-                  double idRecurso, const QString& caminho);
+    int Prazo = TConexao::PrazoConfigurado();
 };
 
 // Whether some order of the load list has an item taken from a product current-account
@@ -66,7 +51,6 @@ private:
 bool RomaneioPossuiReclassificacao(double romaneio);
 // Tells the webhook about the load list's billing (operation "I" billed, "D" undone) when
 // it has reclassified goods and the API is configured with that resource; otherwise does
-// nothing. The client's log rows are appended to `registros` also on failure (a rollback
-// of the caller takes them; the caller writes them again after it). A failure raises
-// "Erro ao comunicar com o WebHooks " + CR + its message.
-void PostarReclassificacaoRomaneio(const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>& registros);
+// nothing. A failure raises "Erro ao comunicar com o WebHooks " + CR + its message; the
+// call's log rows are already committed on their own connection.
+void PostarReclassificacaoRomaneio(const QString& romaneio, const QString& operacao);

@@ -23,6 +23,29 @@ std::unique_ptr<TQuery> Prepara(const QString& texto, const TListaValoresSql& va
     return q;
 }
 
+std::unique_ptr<TQuery> Prepara(TDatabase& base, const QString& texto, TValoresSql valores)
+{
+    auto q = std::make_unique<TQuery>();
+    q->Database(&base);
+    q->SQL.Text(texto);
+    for (const auto& [nome, valor] : valores) q->ParamByName(QString::fromLatin1(nome)).Value(valor);
+    return q;
+}
+
+std::unique_ptr<TQuery> Consulta(TDatabase& base, const QString& texto, TValoresSql valores)
+{
+    auto q = Prepara(base, texto, valores);
+    q->Open();
+    return q;
+}
+
+int Executa(TDatabase& base, const QString& texto, TValoresSql valores)
+{
+    auto q = Prepara(base, texto, valores);
+    q->ExecSQL();
+    return q->RowsAffected();
+}
+
 std::unique_ptr<TQuery> Consulta(const QString& texto, TValoresSql valores)
 {
     auto q = Prepara(texto, valores);

@@ -12,6 +12,7 @@
 #include <vector>
 
 class TWinControl;
+class TDatabase;
 
 // Values by parameter name: a literal list at the call, or a list built as the
 // statement is assembled.
@@ -21,11 +22,15 @@ using TListaValoresSql = std::vector<std::pair<QString, Variant>>;
 // A new query on "Data_Base" holding `texto`, every value bound, not yet run.
 std::unique_ptr<TQuery> Prepara(const QString& texto, TValoresSql valores = {});
 std::unique_ptr<TQuery> Prepara(const QString& texto, const TListaValoresSql& valores);
+// The same on another connection (a data module's own).
+std::unique_ptr<TQuery> Prepara(TDatabase& base, const QString& texto, TValoresSql valores = {});
 // The same, opened for its rows.
 std::unique_ptr<TQuery> Consulta(const QString& texto, TValoresSql valores = {});
+std::unique_ptr<TQuery> Consulta(TDatabase& base, const QString& texto, TValoresSql valores = {});
 std::unique_ptr<TQuery> Consulta(const QString& texto, const TListaValoresSql& valores);
 // The same, run for its effect; the rows it touched.
 int Executa(const QString& texto, TValoresSql valores = {});
+int Executa(TDatabase& base, const QString& texto, TValoresSql valores = {});
 int Executa(const QString& texto, const TListaValoresSql& valores);
 // Run inside a transaction of its own, committed when it ran; inside a caller's
 // transaction the caller commits (and a failure leaves the caller to roll back).

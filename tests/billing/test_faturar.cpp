@@ -12,6 +12,7 @@
 #include "shipping/U_Faturamento_Consulta_Pedidos.h"
 #include "tests/billing/FaturamentoScript.h"
 #include "tests/platform/core/qt_print.h"
+#include "tests/support/BibliotecaTeste.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/ScriptedDatabase.h"
 #include <gtest/gtest.h>
@@ -713,8 +714,16 @@ TEST_F(Faturar, TheWebhookFailureLogSurvivesTheRollbackItCauses)
     db->OnContaining(QStringLiteral("'ROM' || RO.SEQUENCIAL_ROMANEIO"))
         .Returns({"codigo_empresa", "data", "documento"}, {{Variant(3.0), Variant(EncodeDate(2026, 3, 2)), Variant("ROM77")}});
     db->OnContaining(QStringLiteral("\"codigo_produto_origem\"")).Returns({"codigo_produto_origem", "quantidade"}, {{Variant("0101"), Variant(3.0)}});
-    db->OnContaining(QStringLiteral("SELECT IR.ID_INTEGRACAO_RECURSO, IR.STORED_PROCEDURE"))
-        .Returns({"ID_INTEGRACAO_RECURSO", "STORED_PROCEDURE"}, {{Variant(5.0), Variant("webhooks/reclassificacao")}});
+    ScopedDataModuleLibrary modulo(db);
+    db->OnContaining(QStringLiteral("SELECT IR.NOME_RECURSO, IR.STORED_PROCEDURE"))
+        .Returns({"NOME_RECURSO", "STORED_PROCEDURE"}, {{Variant("Reclassificacao"), Variant("webhooks/reclassificacao")}});
+    db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE UPPER(NOME_RECURSO)"))
+        .Returns({"ID_INTEGRACAO_RECURSO", "NOME_RECURSO"}, {{Variant(5.0), Variant("Reclassificacao")}});
+    // The second call's look-up finds the first, still pending: it settles it.
+    db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_LOG WHERE"))
+        .Returns({"ID_INTEGRACAO_LOG"}, {})
+        .Then()
+        .Returns({"ID_INTEGRACAO_LOG"}, {{Variant(40.0)}});
     db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_API WHERE UPPER(NOME)"))
         .Returns({"ID_INTEGRACAO_API", "NOME", "URL", "USUARIO", "SENHA"},
                  {{Variant(1.0), Variant("VantorelWebhooks"), Variant(server.BaseUrl() + "/"), Variant(""), Variant("")}});
@@ -727,17 +736,21 @@ TEST_F(Faturar, TheWebhookFailureLogSurvivesTheRollbackItCauses)
     Fatura();
 
     EXPECT_TRUE(db->Find(kPacote)->RolledBack());
+    // Two rows (the reply under its status, then the refusal), written once each on the
+    // client's own connection: the run's rollback leaves them.
     const auto logs = db->FindAll(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG"));
-    ASSERT_EQ(logs.size(), 4u) << db->Describe().toStdString();   // two in the run, the same two after it
-    EXPECT_TRUE(logs[0]->RolledBack());
-    EXPECT_TRUE(logs[1]->RolledBack());
-    for (int i : {2, 3}) {
-        EXPECT_TRUE(logs[i]->Committed());
-        EXPECT_FALSE(logs[i]->InTransaction);
-        EXPECT_EQ(logs[i]->Param(QStringLiteral("SITUACAO")), logs[i - 2]->Param(QStringLiteral("SITUACAO")));
-        EXPECT_EQ(logs[i]->Param(QStringLiteral("JSON_RETORNO")), logs[i - 2]->Param(QStringLiteral("JSON_RETORNO")));
+    ASSERT_EQ(logs.size(), 2u) << db->Describe().toStdString();
+    for (const ExecutedStatement* l : logs) {
+        EXPECT_TRUE(l->OwnSession);
+        EXPECT_TRUE(l->Committed());
+        EXPECT_FALSE(l->InTransaction);
     }
-    EXPECT_EQ(logs[3]->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("Integração Pendente (Cliente)"));
+    EXPECT_EQ(logs[0]->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("Integração Concluida"));
+    EXPECT_EQ(logs[1]->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("Integração Pendente (Cliente)"));
+    const ExecutedStatement* settles = db->Find(QStringLiteral("SET ID_RESOLVE_INTEGRACAO = :ID_RESOLVE_INTEGRACAO"));
+    ASSERT_NE(settles, nullptr);
+    EXPECT_EQ(settles->Param(QStringLiteral("id_integracao_log")).ToDouble(), 40.0);
+    EXPECT_TRUE(settles->Committed());
 }
 
 // ---------------------------------------------------------------- retained ICMS-ST

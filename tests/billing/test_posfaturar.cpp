@@ -9,6 +9,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "tests/billing/FaturamentoScript.h"
 #include "tests/billing/GeraNotaSaidaScript.h"
+#include "tests/support/BibliotecaTeste.h"
 #include "tests/support/ScriptedDatabase.h"
 #include <gtest/gtest.h>
 
@@ -399,6 +400,7 @@ TEST_F(PosFaturar, WebhookNaoConfiguradoNadaEnvia)
 
 TEST_F(PosFaturar, WebhookOKNaoLevantaErro)
 {
+    ScopedDataModuleLibrary modulo(db);
     db->OnContaining(QStringLiteral("SELECT COUNT(1) QUANTIDADE FROM NORVA_VEN.PEDIDO P")).Returns({"QUANTIDADE"}, {{Variant(2.0)}});
     db->OnContaining(QStringLiteral("from norva_mat.integracao_api ia")).Returns({"1"}, {{Variant(1.0)}});
     // No head for the load list: the client answers "OK" without posting.
@@ -409,6 +411,7 @@ TEST_F(PosFaturar, WebhookOKNaoLevantaErro)
 
 TEST_F(PosFaturar, WebhookComErroLevantaAMensagemComACausa)
 {
+    ScopedDataModuleLibrary modulo(db);
     db->OnContaining(QStringLiteral("SELECT COUNT(1) QUANTIDADE FROM NORVA_VEN.PEDIDO P")).Returns({"QUANTIDADE"}, {{Variant(2.0)}});
     db->OnContaining(QStringLiteral("from norva_mat.integracao_api ia")).Returns({"1"}, {{Variant(1.0)}});
     db->OnContaining(QStringLiteral("'ROM' || RO.SEQUENCIAL_ROMANEIO"))

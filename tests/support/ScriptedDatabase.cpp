@@ -89,7 +89,9 @@ public:
     bool Connected() const override { return connected_; }
     void Connect(const TConnectParams& p) override
     {
-        server_->Connect(p);
+        // Its own login: the shared session's user stays as it was.
+        if (!server_->CheckLogin(p.UserName, p.Password))
+            throw EDatabaseError(QStringLiteral("ORA-01017: invalid username/password; logon denied"), 1017);
         connected_ = true;
     }
     void Disconnect() override { connected_ = false; }
@@ -97,18 +99,33 @@ public:
     {
         if (!connected_)
             throw EDatabaseError(QStringLiteral("ORA-03114: not connected to ORACLE"), 3114);
-        return server_->Execute(st);
+        return server_->ExecuteInSession(st, inTransaction_);
     }
-    void StartTransaction(TTransIsolation i) override { server_->StartTransaction(i); }
-    void Commit() override { server_->Commit(); }
-    void Rollback() override { server_->Rollback(); }
-    bool InTransaction() const override { return server_->InTransaction(); }
+    void StartTransaction(TTransIsolation) override
+    {
+        if (inTransaction_) throw EDatabaseError(QStringLiteral("A transaction is already active"));
+        inTransaction_ = true;
+    }
+    void Commit() override
+    {
+        if (!inTransaction_) throw EDatabaseError(QStringLiteral("No transaction is active"));
+        server_->EndSession(true);
+        inTransaction_ = false;
+    }
+    void Rollback() override
+    {
+        if (!inTransaction_) throw EDatabaseError(QStringLiteral("No transaction is active"));
+        server_->EndSession(false);
+        inTransaction_ = false;
+    }
+    bool InTransaction() const override { return inTransaction_; }
     QString UserName() const override { return server_->UserName(); }
     std::shared_ptr<IDbConnection> CreateSibling() const override { return server_->CreateSibling(); }
 
 private:
     std::shared_ptr<ScriptedDatabase> server_;
     bool connected_ = false;
+    bool inTransaction_ = false;
 };
 
 class LoginOnlyConnection : public IDbConnection {
@@ -895,10 +912,29 @@ void ScriptedDatabase::StartTransaction(TTransIsolation isolation)
     txLog_.append(QStringLiteral("START"));
 }
 
+TExecResult ScriptedDatabase::ExecuteInSession(const TStatement& statement, bool sessionInTransaction)
+{
+    const bool before = inSession_, beforeTx = sessionInTransaction_;
+    inSession_ = true;
+    sessionInTransaction_ = sessionInTransaction;
+    struct Restore {
+        ScriptedDatabase& d;
+        bool a, b;
+        ~Restore() { d.inSession_ = a, d.sessionInTransaction_ = b; }
+    } restore{*this, before, beforeTx};
+    return Execute(statement);
+}
+
+void ScriptedDatabase::EndSession(bool commit)
+{
+    for (auto& s : log_)
+        if (s.OwnSession && s.State == CommitState::Pending) s.State = commit ? CommitState::Committed : CommitState::RolledBack;
+}
+
 void ScriptedDatabase::CommitPending()
 {
     for (auto& s : log_)
-        if (s.State == CommitState::Pending)
+        if (!s.OwnSession && s.State == CommitState::Pending)
             s.State = CommitState::Committed;
     snapshot_ = tables_;
 }
@@ -917,7 +953,7 @@ void ScriptedDatabase::Rollback()
     if (!inTransaction_)
         throw EDatabaseError(QStringLiteral("No transaction is active"));
     for (auto& s : log_)
-        if (s.State == CommitState::Pending)
+        if (!s.OwnSession && s.State == CommitState::Pending)
             s.State = CommitState::RolledBack;
     tables_ = snapshot_;
     inTransaction_ = false;
@@ -1219,11 +1255,13 @@ TExecResult ScriptedDatabase::Execute(const TStatement& st)
     rec.Normalized = Normalize(st.SQL);
     rec.Params = st.Params;
     rec.IsQuery = st.ExpectRows;
-    if (connected_ && !inTransaction_ && DbStatementLocksTable(st.SQL)) {
+    rec.OwnSession = inSession_;
+    if (connected_ && !inSession_ && !inTransaction_ && DbStatementLocksTable(st.SQL)) {
         // A lock holds to the next commit or rollback: it opens the transaction.
         StartTransaction(tiReadCommitted);
     }
-    rec.InTransaction = inTransaction_;
+    const bool pending = inSession_ ? sessionInTransaction_ : inTransaction_;
+    rec.InTransaction = pending;
     if (!connected_) {
         rec.State = CommitState::Failed;
         rec.Error = QStringLiteral("ORA-03114: not connected to ORACLE");
@@ -1278,11 +1316,16 @@ TExecResult ScriptedDatabase::Execute(const TStatement& st)
         log_.push_back(rec);
         throw EDatabaseError(answer.Error, answer.ErrorCode);
     }
-    rec.State = inTransaction_ ? CommitState::Pending : CommitState::Committed;
+    rec.State = pending ? CommitState::Pending : CommitState::Committed;
     log_.push_back(rec);
     if (rec.SelfCommitting) {
         // The block's COMMIT ends the session's whole current transaction.
-        CommitPending();
+        if (inSession_) {
+            for (auto& s : log_)
+                if (s.OwnSession && s.State == CommitState::Pending) s.State = CommitState::Committed;
+        } else {
+            CommitPending();
+        }
     }
     TExecResult r;
     if (answer.HasRows || st.ExpectRows)

@@ -76,6 +76,7 @@ struct ExecutedStatement {
     QString RuleKey;                  // key of the rule that answered ("" for built-ins)
     bool IsQuery = false;             // opened for rows
     bool InTransaction = false;       // ran inside an explicit transaction
+    bool OwnSession = false;          // ran on a connection of its own login (TFDConnection...), not the shared one
     bool SelfCommitting = false;
     CommitState State = CommitState::Committed;
     QString Error;                    // the server text when it failed
@@ -231,6 +232,11 @@ public:
     TTransIsolation LastIsolation() const { return lastIsolation_; }
 
     bool CheckLogin(const QString& user, const QString& password);
+    // A statement of an own login's session: it commits by itself unless that session
+    // has a transaction of its own, and the shared connection's commit or rollback never
+    // touches it (the sessions of one server are independent, as on Oracle).
+    TExecResult ExecuteInSession(const TStatement& statement, bool sessionInTransaction);
+    void EndSession(bool commit);
 
 private:
     bool TryBuiltIn(const TStatement& st, ExecutedStatement& rec, ScriptAnswer& answer);
@@ -252,6 +258,8 @@ private:
     int uid_ = 1;
     bool connected_ = true;
     bool inTransaction_ = false;
+    bool inSession_ = false;
+    bool sessionInTransaction_ = false;
     bool allowUnmatched_ = false;
     QString rollbackError_;
     TTransIsolation lastIsolation_ = tiReadCommitted;

@@ -289,7 +289,7 @@ TEST_F(DocumentosEDoc, AFailingWebhookRollsItsInvoicesUndoBack)
     TQuery controle(QStringLiteral("Data_Base"));
     controle.SQL.Assign(SqlVerificaControleIcmsSt());
     QStringList avisados;
-    auto falha = [&avisados](const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>&) {
+    auto falha = [&avisados](const QString& romaneio, const QString& operacao) {
         avisados << romaneio + QLatin1Char(' ') + operacao;
         throw Exception(QStringLiteral("Erro ao comunicar com o WebHooks \rrecusado"));
     };
@@ -299,7 +299,7 @@ TEST_F(DocumentosEDoc, AFailingWebhookRollsItsInvoicesUndoBack)
     EXPECT_EQ(Valor(QStringLiteral("SELECT UNIDADES_DISPONIVEIS FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE ID_CONTROLE_ICMSST_RETIDO = 9001")).toDouble(), 70.0);
 
     int notasAoAvisar = -1;
-    auto responde = [&](const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>&) {
+    auto responde = [&](const QString& romaneio, const QString& operacao) {
         avisados << romaneio + QLatin1Char(' ') + operacao;
         notasAoAvisar = Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).toInt();
     };

@@ -8,6 +8,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "services/integrations/U_Reclassificacao.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "tests/support/BibliotecaTeste.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/ScriptedDatabase.h"
 #include <QtCore/QJsonArray>
@@ -27,6 +28,7 @@ namespace {
 class Webhook : public ::testing::Test {
 protected:
     ScopedScriptedDatabase db;
+    ScopedDataModuleLibrary modulo{db};
     HttpTestServer server;
     QStringList logLines;
 
@@ -43,8 +45,11 @@ protected:
             .Returns({"codigo_produto_origem", "codigo_almoxarifado_origem", "id_endereco_origem", "codigo_produto_destino",
                       "codigo_almoxarifado_destino", "id_endereco_destino", "quantidade", "peso"},
                      {{Variant("0101"), Variant(2.0), Variant(" "), Variant("0202"), Variant(2.0), Variant(" "), Variant(3.0), Variant(45.5)}});
-        db->OnContaining(QStringLiteral("SELECT IR.ID_INTEGRACAO_RECURSO, IR.STORED_PROCEDURE"))
-            .Returns({"ID_INTEGRACAO_RECURSO", "STORED_PROCEDURE"}, {{Variant(5.0), Variant("webhooks/reclassificacao")}});
+        db->OnContaining(QStringLiteral("SELECT IR.NOME_RECURSO, IR.STORED_PROCEDURE"))
+            .Returns({"NOME_RECURSO", "STORED_PROCEDURE"}, {{Variant("Reclassificacao"), Variant("webhooks/reclassificacao")}});
+        db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE UPPER(NOME_RECURSO)"))
+            .Returns({"ID_INTEGRACAO_RECURSO", "NOME_RECURSO"}, {{Variant(5.0), Variant("Reclassificacao")}});
+        db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_LOG WHERE")).ReturnsNothing({"ID_INTEGRACAO_LOG"});
         db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_API WHERE UPPER(NOME)"))
             .Returns({"ID_INTEGRACAO_API", "NOME", "URL", "USUARIO", "SENHA"},
                      {{Variant(1.0), Variant("VantorelWebhooks"), Variant(server.BaseUrl() + "/"), Variant("norva"), Variant("s3gredo")}});
@@ -213,20 +218,22 @@ TEST_F(Webhook, UmParLentoDesisteNoPrazoDoWebhookERegistraAFalha)
     EXPECT_EQ(TReclassificacao(nullptr).Prazo, 30000);  // the default: 30 s
     qputenv("NORVA_WEBHOOK_PRAZO", "1");
     EXPECT_EQ(TReclassificacao(nullptr).Prazo, 1000);
-    // The billing run's call: it raises, so the run rolls back, and hands back the log
-    // row to write again after the rollback.
-    std::vector<TRegistroIntegracao> registros;
+    // The billing run's call: it raises, so the run rolls back; the log row was
+    // committed on the client's own connection already.
     db->OnContaining(QStringLiteral("SELECT COUNT(1) QUANTIDADE FROM NORVA_VEN.PEDIDO P")).Returns({"QUANTIDADE"}, {{Variant(2.0)}});
     try {
-        PostarReclassificacaoRomaneio(QStringLiteral("77"), QStringLiteral("I"), registros);
+        PostarReclassificacaoRomaneio(QStringLiteral("77"), QStringLiteral("I"));
         ADD_FAILURE() << "no error";
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro ao comunicar com o WebHooks \r"))) << e.Message().toStdString();
         EXPECT_TRUE(e.Message().contains(QStringLiteral("timed out"))) << e.Message().toStdString();
     }
     qunsetenv("NORVA_WEBHOOK_PRAZO");
-    ASSERT_EQ(registros.size(), 1u);
-    EXPECT_EQ(registros[0].Status, 404);
+    const auto logs = db->FindAll(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG"));
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0]->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("Integração Pendente (Cliente)"));
+    EXPECT_TRUE(logs[0]->OwnSession);
+    EXPECT_TRUE(logs[0]->Committed());
     SemSegredos();
 }
 
