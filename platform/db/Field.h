@@ -105,6 +105,10 @@ public:
     TProviderFlags ProviderFlags() const { return providerFlags_; }
     void ProviderFlags(TProviderFlags f) { providerFlags_ = f; }
     int Tag = 0;
+    // Where the field's value comes from, as the designer wrote it; converters read it
+    // as a hint of how to carry the value ("Integer" for a Boolean kept as 0 or 1).
+    QString Origin() const { return origin_; }
+    void Origin(const QString& o) { origin_ = o; }
 
     // Lookup fields: the value of LookupResultField in the LookupDataSet row whose
     // LookupKeyFields equal this dataset's KeyFields.
@@ -151,6 +155,7 @@ private:
     QString displayFormat_;
     QString editFormat_;
     QString editMask_;
+    QString origin_;
     bool required_ = false;
     bool readOnly_ = false;
     bool visible_ = true;

@@ -103,6 +103,30 @@ const char* const kSqlRecursosDaApi = "SELECT IR.NOME_RECURSO, IR.STORED_PROCEDU
                                       "   AND UPPER(IA.NOME) LIKE ('%' || UPPER(:nome_api) || '%')\n"
                                       "   AND IA.URL IS NOT NULL\n";
 
+// The path of a resource by its name, and the name of a resource by its path.
+QString SqlServicoDoRecurso() { return QString::fromUtf8(kSqlRecursosDaApi) + QStringLiteral("   AND UPPER(IR.NOME_RECURSO) = UPPER(:nome_recurso)"); }
+QString SqlRecursoDoServico()
+{
+    return QString::fromUtf8(kSqlRecursosDaApi) + QStringLiteral("   AND UPPER(IR.STORED_PROCEDURE) = UPPER(:stored_procedure)");
+}
+
+const char* const kSqlResolvePendente = "UPDATE NORVA_MAT.INTEGRACAO_LOG\n"
+                                        "   SET ID_RESOLVE_INTEGRACAO = :id_resolve_integracao,\n"
+                                        "       RESOLVE_INTEGRACAO = 0\n"
+                                        " WHERE ID_INTEGRACAO_LOG = :id_integracao_log";
+
+const char* const kSqlInsereLog = "INSERT INTO NORVA_MAT.INTEGRACAO_LOG\n"
+                                  "  (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR, CHAVE,\n"
+                                  "   SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)\n"
+                                  "VALUES\n"
+                                  "  (:id_integracao_log, :id_integracao_recurso, :timestamp_log, :identificador, :chave,\n"
+                                  "   :situacao, :json_envio, :json_retorno, :mensagem_retorno, :resolve_integracao)";
+
+const char* const kSqlPonteiroRecurso = "UPDATE NORVA_MAT.INTEGRACAO_RECURSO\n"
+                                        "   SET PONTEIRO_INTEGRACAO = :ponteiro_integracao,\n"
+                                        "       ULTIMA_MENSAGEM = :ultima_mensagem\n"
+                                        " WHERE ID_INTEGRACAO_RECURSO = :id_integracao_recurso";
+
 const QString kForaDoPadrao = QStringLiteral("Atenção Json fora do padrão esperado pelo Vantorel ERP! Campos esperados: "
                                              "status e message, por favor verifique!");
 
@@ -129,6 +153,16 @@ TConexao::~TConexao()
     if (Conexao) Conexao->Close();
 }
 
+QStringList TConexao::Comandos()
+{
+    QStringList c;
+    for (const char* t : {kSqlDadosApiPorNome, kSqlRecursoPorNomeECaminho, kSqlLogPendente, kSqlResolvePendente, kSqlInsereLog, kSqlPonteiroRecurso})
+        c << QString::fromUtf8(t);
+    c << SqlServicoDoRecurso();
+    c << SqlRecursoDoServico();
+    return c;
+}
+
 int TConexao::PrazoConfigurado()
 {
     bool ok = false;
@@ -143,14 +177,14 @@ bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRe
 
 QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso)
 {
-    auto q = Consulta(QString::fromUtf8(kSqlRecursosDaApi) + QStringLiteral("   AND UPPER(IR.NOME_RECURSO) = UPPER(:nome_recurso)"),
+    auto q = Consulta(SqlServicoDoRecurso(),
                       {{"nome_api", ANomeApi}, {"nome_recurso", ANomeRecurso}});
     return q->IsEmpty() ? ANomeRecurso : q->FieldByName(QStringLiteral("STORED_PROCEDURE")).AsString();
 }
 
 QString TConexao::RetornaNomeRecurso(const QString& ANomeApi, const QString& AServico)
 {
-    auto q = Consulta(QString::fromUtf8(kSqlRecursosDaApi) + QStringLiteral("   AND UPPER(IR.STORED_PROCEDURE) = UPPER(:stored_procedure)"),
+    auto q = Consulta(SqlRecursoDoServico(),
                       {{"nome_api", ANomeApi}, {"stored_procedure", AServico}});
     return q->IsEmpty() ? AServico : q->FieldByName(QStringLiteral("NOME_RECURSO")).AsString();
 }
@@ -184,22 +218,14 @@ void TConexao::GravaLog(const QString& AServico, int ACodigoLog, const QString& 
     bool settled = false;
     for (TIntegracaoLog->First(); !TIntegracaoLog->Eof(); TIntegracaoLog->Next()) {
         Executa(*Conexao,
-                QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_LOG\n"
-                               "   SET ID_RESOLVE_INTEGRACAO = :id_resolve_integracao,\n"
-                               "       RESOLVE_INTEGRACAO = 0\n"
-                               " WHERE ID_INTEGRACAO_LOG = :id_integracao_log"),
+                QString::fromUtf8(kSqlResolvePendente),
                 {{"id_resolve_integracao", id}, {"id_integracao_log", TIntegracaoLog->FieldByName(QStringLiteral("ID_INTEGRACAO_LOG")).AsFloat()}});
         settled = true;
     }
 
     const TDateTime agora = Now();
     auto insere = Prepara(*Conexao,
-                          QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG\n"
-                                         "  (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR, CHAVE,\n"
-                                         "   SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)\n"
-                                         "VALUES\n"
-                                         "  (:id_integracao_log, :id_integracao_recurso, :timestamp_log, :identificador, :chave,\n"
-                                         "   :situacao, :json_envio, :json_retorno, :mensagem_retorno, :resolve_integracao)"),
+                          QString::fromUtf8(kSqlInsereLog),
                           {{"id_integracao_log", id}, {"id_integracao_recurso", idRecurso},
                            {"timestamp_log", TDateTime(std::floor(agora.value * 86400.0 + 1e-6) / 86400.0)},
                            {"identificador", identificador}, {"chave", AChave}, {"situacao", estado.Situacao}});
@@ -211,10 +237,7 @@ void TConexao::GravaLog(const QString& AServico, int ACodigoLog, const QString& 
 
     if (settled) return;
     Executa(*Conexao,
-            QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO\n"
-                           "   SET PONTEIRO_INTEGRACAO = :ponteiro_integracao,\n"
-                           "       ULTIMA_MENSAGEM = :ultima_mensagem\n"
-                           " WHERE ID_INTEGRACAO_RECURSO = :id_integracao_recurso"),
+            QString::fromUtf8(kSqlPonteiroRecurso),
             {{"ponteiro_integracao", FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), agora)},
              {"ultima_mensagem", estado.Resumo},
              {"id_integracao_recurso", idRecurso}});

@@ -15,6 +15,7 @@
 #include "platform/db/Database.h"
 #include "platform/net/Http.h"
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <memory>
 
 class TQuery;
@@ -105,4 +106,6 @@ public:
     int ReadTimeout = 30000;
     int Prazo = PrazoConfigurado();
     static int PrazoConfigurado();
+    // Every statement the module runs, for the check that they prepare on the database.
+    static QStringList Comandos();
 };

@@ -1,4 +1,5 @@
 #include "services/integrations/U_Reclassificacao.h"
+#include "services/integrations/U_DataSetConverter.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -15,37 +16,6 @@ namespace {
 
 const QString kApi = QStringLiteral("VantorelWebhooks");
 const QString kRecurso = QStringLiteral("Reclassificacao");
-
-// A record of the dataset as a JSON object: member names in lower case, dates as
-// "yyyy-mm-dd hh:nn:ss", numbers as numbers.
-TJSONObject RegistroParaObjeto(const TQuery& q)
-{
-    TJSONObject o;
-    for (const QString& nome : q.FieldNames()) {
-        const TField& f = q.FieldByName(nome);
-        const QString membro = nome.toLower();
-        if (f.IsNull()) {
-            o.AddPair(membro, QJsonValue(QJsonValue::Null));
-            continue;
-        }
-        switch (f.DataType()) {
-        case ftDate:
-        case ftDateTime:
-        case ftTime:
-        case ftTimeStamp: o.AddPair(membro, FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), f.AsDateTime())); break;
-        case ftSmallint:
-        case ftInteger:
-        case ftWord:
-        case ftLargeint:
-        case ftFloat:
-        case ftCurrency:
-        case ftBCD:
-        case ftFMTBcd: o.AddPair(membro, f.AsFloat()); break;
-        default: o.AddPair(membro, f.AsString()); break;
-        }
-    }
-    return o;
-}
 
 } // namespace
 
@@ -138,11 +108,10 @@ void TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificacao, 
         const QString operacao = RetornaOperacao(AOperacao);
         const QString caminho = conexao.RetornaNomeServico(kApi, kRecurso);
 
-        TJSONObject dados = RegistroParaObjeto(*Q_Reclassificacao);
-        TJSONArray itens;
-        for (Q_ItemReclassificacao->First(); !Q_ItemReclassificacao->Eof(); Q_ItemReclassificacao->Next())
-            itens.Add(RegistroParaObjeto(*Q_ItemReclassificacao));
-        dados.AddPair(QStringLiteral("itens"), itens);
+        const auto conversor = TConverter::New();
+        std::unique_ptr<TJSONObject> dados = conversor->DataSetConverter(Q_Reclassificacao.get())->RecordToObject();
+        std::unique_ptr<TJSONArray> itens = conversor->DataSetConverter(Q_ItemReclassificacao.get())->RecordsToArray();
+        dados->AddPair(QStringLiteral("itens"), *itens);
         TJSONObject mensagem;
         mensagem.AddPair(QStringLiteral("documento"), QStringLiteral("Reclassificacao"));
         mensagem.AddPair(QStringLiteral("operacao"), operacao);
@@ -153,7 +122,7 @@ void TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificacao, 
             mensagem.AddPair(QStringLiteral("id_integracao"), numero);
         else
             mensagem.AddPair(QStringLiteral("id_integracao"), AId_Reclassificacao);
-        mensagem.AddPair(QStringLiteral("dados"), dados);
+        mensagem.AddPair(QStringLiteral("dados"), *dados);
 
         int status = 0;
         Result = conexao.RequestJson(kApi, QStringLiteral("I"), caminho, AId_Reclassificacao, mensagem, status, AOperacao, AJsonRetorno);

@@ -101,10 +101,11 @@ public:
             throw EDatabaseError(QStringLiteral("ORA-03114: not connected to ORACLE"), 3114);
         return server_->ExecuteInSession(st, inTransaction_);
     }
-    void StartTransaction(TTransIsolation) override
+    void StartTransaction(TTransIsolation isolation) override
     {
         if (inTransaction_) throw EDatabaseError(QStringLiteral("A transaction is already active"));
         inTransaction_ = true;
+        server_->SessionStarted(isolation);
     }
     void Commit() override
     {

@@ -237,6 +237,7 @@ public:
     // touches it (the sessions of one server are independent, as on Oracle).
     TExecResult ExecuteInSession(const TStatement& statement, bool sessionInTransaction);
     void EndSession(bool commit);
+    void SessionStarted(TTransIsolation isolation) { lastIsolation_ = isolation; }
 
 private:
     bool TryBuiltIn(const TStatement& st, ExecutedStatement& rec, ScriptAnswer& answer);

@@ -146,7 +146,11 @@ TEST(Databases, FireDacConnectionIsolationAndQuery)
     c.Commit();
     EXPECT_EQ(q.ClassName(), QStringLiteral("TFDQuery"));
     EXPECT_TRUE(q.InheritsFrom(QStringLiteral("TQuery")));
-    EXPECT_EQ(scope->User(), QStringLiteral("API"));
+    // An own login: its statements are its session's, and the shared session's user stays.
+    ASSERT_FALSE(scope->Logins().empty());
+    EXPECT_EQ(scope->Logins().back().first, QStringLiteral("api"));
+    EXPECT_TRUE(scope->LastStatement().OwnSession);
+    EXPECT_EQ(scope->User(), QStringLiteral("TESTE"));
 }
 
 } // namespace

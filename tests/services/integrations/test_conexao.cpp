@@ -7,9 +7,9 @@
 #include "platform/net/Json.h"
 #include "services/integrations/U_Conexao.h"
 #include "tests/support/BibliotecaTeste.h"
+#include "tests/services/integrations/ApiHttpsTeste.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/ScriptedDatabase.h"
-#include "tests/support/TestCerts.h"
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <gtest/gtest.h>
@@ -19,16 +19,8 @@ namespace {
 const QString kSemPadrao = QStringLiteral("Atenção Json fora do padrão esperado pelo Vantorel ERP! Campos esperados: "
                                           "status e message, por favor verifique!");
 
-class Conexao : public CertsDoSuite<Conexao> {
+class Conexao : public SuiteApiHttps<Conexao> {
 protected:
-    static void SetUpTestSuite()
-    {
-        dir = new QTemporaryDir;
-        const QString e = TestCerts::MakeSelfSigned(dir->path(), "api");
-        ok = e.isEmpty();
-        if (!ok) fprintf(stderr, "openssl: %s\n", qPrintable(e));
-    }
-
     ScopedScriptedDatabase db;
     ScopedDataModuleLibrary modulo{db};
     HttpTestServer server;
@@ -37,8 +29,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ok);
-        qputenv("NORVA_INTEGRACOES_CAFILE", Path("api.crt").toUtf8());
-        ASSERT_TRUE(server.ListenTls(Path("api.crt"), Path("api.key")));
+        ASSERT_TRUE(OuveComCertificadoConfiavel(server));
         Responde(200, R"({"status":"OK","message":"recebido"})");
         SetNetLogHook([this](const QString& l) { rede << l; });
         db->SetSequence(QStringLiteral("NORVA_MAT.SQ_INTEGRACAO_LOG"), 40);
@@ -55,7 +46,7 @@ protected:
     void TearDown() override
     {
         SetNetLogHook(nullptr);
-        qunsetenv("NORVA_INTEGRACOES_CAFILE");
+        EsqueceCertificado();
         SemSegredos();
     }
     void Api(const QString& url)
@@ -70,17 +61,7 @@ protected:
         for (double id : ids) linhas.push_back({Variant(id)});
         db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_LOG WHERE")).Returns({"ID_INTEGRACAO_LOG"}, linhas);
     }
-    void Responde(int status, const QByteArray& corpo)
-    {
-        server.Handler = [status, corpo](const HttpTestRequest&) {
-            HttpTestResponse r;
-            r.status = status;
-            r.reason = status < 300 ? QByteArray("OK") : QByteArray("Erro");
-            r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-            r.body = corpo;
-            return r;
-        };
-    }
+    void Responde(int codigo, const QByteArray& corpo) { server.Handler = RespostaJson(codigo, corpo); }
     QString Chama(const QString& letra = QStringLiteral("I"), const QString& retorno = QStringLiteral("N"), int* status = nullptr)
     {
         TConexao c(nullptr);
@@ -331,7 +312,7 @@ TEST_F(Conexao, ServidorQueNuncaRespondeDesisteNoPrazo)
 // reaches it.
 TEST_F(Conexao, CertificadoNaoConfiavelERecusado)
 {
-    qunsetenv("NORVA_INTEGRACOES_CAFILE");
+    EsqueceCertificado();
     EXPECT_FALSE(Falha().isEmpty());
     EXPECT_TRUE(server.Requests.isEmpty());
 }

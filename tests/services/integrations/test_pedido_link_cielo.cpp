@@ -87,7 +87,7 @@ TEST_F(LinkPagamentoCielo, TheLinkRequestCarriesTheOrderAndTheReplysLinkIsKeptOn
     EXPECT_EQ(link->Param(QStringLiteral("URL_LINK")).ToString(), QStringLiteral("https://cielo.example/s/XyZ"));
     EXPECT_EQ(link->Param(QStringLiteral("SEQUENCIAL_PEDIDO")).ToDouble(), 1001);
     // The call log keeps what was sent, not an empty body.
-    const ExecutedStatement* log = db->Find(QStringLiteral("insert into norva_mat.integracao_log"));
+    const ExecutedStatement* log = db->Find(QStringLiteral("set json_envio = :json_envio"));
     ASSERT_NE(log, nullptr);
     EXPECT_TRUE(log->Param(QStringLiteral("JSON_ENVIO")).ToString().contains(QStringLiteral("Pedido (1001)")));
 }

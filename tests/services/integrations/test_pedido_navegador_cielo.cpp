@@ -112,7 +112,7 @@ TEST_F(CheckoutCielo, TheVoidIsWholeOrOfTheInvoicesPartAndIsRecorded)
         ASSERT_NE(h, nullptr);
         EXPECT_EQ(h->Param(QStringLiteral("SEQUENCIAL_PEDIDO")).ToDouble(), 1001.0);
         EXPECT_NEAR(h->Param(QStringLiteral("VALOR")).ToDouble(), c.titulos.IsNull() ? c.enviado : c.titulos.ToDouble(), 1e-9);
-        const ExecutedStatement* log = db->FindLast(QStringLiteral("insert into norva_mat.integracao_log"));
+        const ExecutedStatement* log = db->FindLast(QStringLiteral("set json_envio = :json_envio"));
         ASSERT_NE(log, nullptr);
         EXPECT_FALSE(log->Param(QStringLiteral("JSON_ENVIO")).ToString().contains(QStringLiteral("tk-123"))) << "the token stays out of the log";
     }
