@@ -42,7 +42,7 @@ TQuery* NovaConsultaOrdemCompraEdoc(TComponent* dono)
          "               NORVA_MAT.CATEGORIA_NOTA_ENTRADA CE",
          "         WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND AN.ID_ACERTO = A.ID_ACERTO",
          "           AND NE.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA",
-         "           AND CE.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA(+) = NE.SEQUENCIAL_CATEGORIA_ENTRADA",
+         "           AND CE.SEQUENCIAL_CATEGORIA_ENTRADA(+) = NE.SEQUENCIAL_CATEGORIA_ENTRADA",
          "        UNION",
          "        SELECT 'S' TIPO, NS.ID_NOTA_FISCAL, A.ENCERRADO, CP.DESCRICAO CATEGORIA",
          "          FROM NORVA_PEC.ACERTO A, NORVA_PEC.ACERTO_NOTA_FISCAL AN, NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO ED,",
@@ -138,10 +138,10 @@ TDateTime VigenciaNotaTecnicaNFe(const QString& codigo, const QString& modelo, c
 
 void ConfereCategoriaEntradaNFe(double idNota)
 {
-    auto q = Consulta(QStringLiteral("SELECT C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA NUMERO, C.DESCRICAO\n"
+    auto q = Consulta(QStringLiteral("SELECT C.SEQUENCIAL_CATEGORIA_ENTRADA NUMERO, C.DESCRICAO\n"
                                      "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
                                      " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NF.ORIGEM = 'ES'\n"
-                                     "   AND C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NF.CATEGORIA\n"
+                                     "   AND C.SEQUENCIAL_CATEGORIA_ENTRADA = NF.CATEGORIA\n"
                                      "   AND C.ATUALIZA_ESTOQUE_ENTRADA = 'N' AND C.TIPO_MOVIMENTACAO_CANCELAMENTO IS NULL"),
                       {{"ID_NOTA", idNota}});
     if (!q->IsEmpty())

@@ -129,7 +129,7 @@ void TF_Titulo_Pagar::DefaultsNotaEntrada()
     const QStringList colunas = {QStringLiteral("SELECT /*PRG #4043*/ E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO")};
     auto especie = Consulta({colunas[0], QStringLiteral("  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C, NORVA_FIN.ESPECIE_TITULO E"),
                              QStringLiteral(" WHERE C.SEQUENCIAL_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO"),
-                             QStringLiteral("   AND C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA")},
+                             QStringLiteral("   AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA")},
                             {{"SEQUENCIAL_CATEGORIA_ENTRADA", daNota("SEQUENCIAL_CATEGORIA_ENTRADA")}});
     if (especie->IsEmpty())
         especie = Consulta({colunas[0], QStringLiteral("  FROM NORVA_MAT.PARAMETRO_MATERIAIS M, NORVA_FIN.ESPECIE_TITULO E"),

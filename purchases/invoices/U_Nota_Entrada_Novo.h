@@ -61,6 +61,7 @@ public:
     Variant vCalculoFaturamento;         // read by the detail window
     Variant vFluxoEntrada;
     bool v_AprovacaoTituloPagar = false; // read by the detail window
+    Variant v_numero_titulo;             // the contract title number handed to an imported invoice
     bool geraCustoMedio = false;         // set by the XML import forms
     bool vLimpaMemo = true;              // a search clears the XML tab's result pane
 

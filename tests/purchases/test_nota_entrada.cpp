@@ -27,7 +27,7 @@ const QStringList kColunasCalculadas = {
     "NOME_CATEGORIA", "OBRIGATORIO_TITULO_PAGAR", "EH_FRETE", "IMPRIME_NOTA", "DEVOLUCAO", "IMPORTACAO",
     "RAZAO_SOCIAL_FORNECEDOR", "CGC_FORNECEDOR", "RAZAO_SOCIAL_CLIENTE", "CGC_CLIENTE", "RAZAO_SOCIAL_EMPRESA", "UF_EMPRESA",
     "CGC_EMPRESA", "CODIGO_PAIS", "CODIGO_MODELO_DOCUMENTO", "TRANSFERENCIA", "VALOR_TITULO", "DESCRICAO_INDICE",
-    "ID_NOTA_FISCAL", "ID_MDECONSULTARETORNO"};
+    "ID_NOTA_FISCAL", "ID_MDECONSULTARETORNO", "NUMERO_TITULO", "CREDITO_CIAP", "EXIGE_OS_MNT_APLICACAO_DIRETA"};
 const QStringList kColunasGravadas = {
     "SEQUENCIAL_NOTA_ENTRADA", "CODIGO_FORNECEDOR", "CODIGO_EMPRESA", "NOTA_ENTRADA", "SERIE", "ESPECIE", "DATA_EMISSAO",
     "DATA_ENTRADA", "TOTAL_PRODUTOS", "VALOR_SERVICO", "VALOR_TOTAL", "SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS",
@@ -38,18 +38,21 @@ const QStringList kColunasGravadas = {
     "TIPO_DOCUMENTOS_RELACIONADOS", "RATEIO_MANUAL", "ID_CONTRATO", "SEQUENCIAL_TITULO_PAGAR", "VENCIMENTO_PARCELA",
     "CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO", "VOUCHER", "VOUCHER_UTILIZADO", "ORIGEM_FRETE", "DESTINO_FRETE",
     "VALOR_RESSARCIMENTO", "CODIGO_INDICE", "ID_PROPRIEDADE_RURAL", "CODIGO_FUNCIONARIO", "ID_MODALIDADE_TRANSPORTE",
-    "OBSERVACOES", "OBSERVACOES_ADICIONAIS", "DATA_BAIXA_DIVERGENCIA", "QBCMONORETEN", "VICMSMONORETEN"};
+    "OBSERVACOES", "OBSERVACOES_ADICIONAIS", "DATA_BAIXA_DIVERGENCIA", "QBCMONORETEN", "VICMSMONORETEN",
+    "TIPO_ENTIDADE", "SEQUENCIAL_CARTA_FRETE", "UF_DESTINO", "REGRA_FINANCEIRA_DEVOLUCAO", "DOCUMENTO", "NUMERO_COMPLEMENTO", "PLACA_VEICULO"};
 
 TFieldType TipoColuna(const QString& c)
 {
     if (c.startsWith(QLatin1String("DATA_"))) return ftDateTime;
     static const QStringList textos = {"SERIE", "ESPECIE", "ORIGEM", "CONFERIDA", "SITUACAO", "SERIE_COMPLEMENTO", "CHAVE_ACESSO_NFE",
                                        "PLACA", "UF_PLACA", "TIPO_FRETE", "ESPECIE_VOLUMES", "MARCA_VOLUMES", "TIPO_DOCUMENTOS_RELACIONADOS",
-                                       "OBSERVACOES", "OBSERVACOES_ADICIONAIS", "CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"};
+                                       "OBSERVACOES", "OBSERVACOES_ADICIONAIS", "CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO",
+                                       "TIPO_ENTIDADE", "UF_DESTINO", "REGRA_FINANCEIRA_DEVOLUCAO", "DOCUMENTO", "PLACA_VEICULO"};
     if (textos.contains(c)) return ftString;
     if (kColunasCalculadas.contains(c) && !QStringList{"CODIGO_CLIENTE_FORNECEDOR", "ENQUADRAMENTO", "OBRIGATORIO_TITULO_PAGAR", "EH_FRETE",
                                                        "IMPRIME_NOTA", "DEVOLUCAO", "IMPORTACAO", "CODIGO_PAIS", "TRANSFERENCIA",
-                                                       "VALOR_TITULO", "ID_NOTA_FISCAL", "ID_MDECONSULTARETORNO"}
+                                                       "VALOR_TITULO", "ID_NOTA_FISCAL", "ID_MDECONSULTARETORNO",
+                                                       "CREDITO_CIAP", "EXIGE_OS_MNT_APLICACAO_DIRETA"}
                                                .contains(c))
         return ftString;
     return ftFloat;
@@ -403,7 +406,9 @@ TEST_F(NotaEntradaTeste, ChangingAnInvoiceBindsThePartnerByItsCategory)
         EXPECT_EQ(f->Q_Nota_Entrada.State(), dsEdit);
         EXPECT_FALSE(detalhe.DBEdit5->Enabled());
         EXPECT_FALSE(detalhe.b_empresa->Enabled());
-        EXPECT_FALSE(detalhe.DBDateEdit1->Enabled());
+        // An invoice without items or titles keeps its entry date open (the identification
+        // lock of the show step); the company stays as the browser locked it.
+        EXPECT_TRUE(detalhe.DBDateEdit1->Enabled());
         EXPECT_EQ(detalhe.PageControl1->ActivePage(), detalhe.TabSheetItens);
         EXPECT_FALSE(NotaEntradaImportada);
         EXPECT_FALSE(f->geraCustoMedio);

@@ -1,266 +1,1130 @@
 inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
-  Caption = 'Nota de Entrada'
-  Width = 780
-  Height = 460
-  object pnlCabecalho: TPanel
-    Left = 0
-    Top = 37
-    Width = 780
-    Height = 136
-    Align = alTop
-    BevelOuter = bvNone
-    object Label_Categoria: TLabel
-      Left = 8
-      Top = 4
-      Width = 90
-      Height = 15
-      Caption = 'Categoria'
-    end
-    object DBEdit28: TDBEdit
-      Left = 8
-      Top = 20
-      Width = 70
-      Height = 21
-      DataSource = DS_Nota_Entrada
-      DataField = 'SEQUENCIAL_CATEGORIA_ENTRADA'
-    end
-    object b_categoria: TSpeedButton
-      Left = 80
-      Top = 19
-      Width = 24
-      Height = 22
-      Caption = '...'
-      Hint = 'Pesquisar Categoria'
-      ShowHint = True
-    end
-    object Label_Empresa: TLabel
-      Left = 112
-      Top = 4
-      Width = 90
-      Height = 15
-      Caption = 'Empresa'
-    end
-    object DBEdit5: TDBEdit
-      Left = 112
-      Top = 20
-      Width = 50
-      Height = 21
-      DataSource = DS_Nota_Entrada
-      DataField = 'CODIGO_EMPRESA'
-    end
-    object b_empresa: TSpeedButton
-      Left = 164
-      Top = 19
-      Width = 24
-      Height = 22
-      Caption = '...'
-      Hint = 'Pesquisar Empresa'
-      ShowHint = True
-    end
-    object Label1: TLabel
-      Left = 196
-      Top = 4
-      Width = 90
-      Height = 15
-      Caption = 'Fornecedor'
-    end
-    object DBEdit1: TDBEdit
-      Left = 196
-      Top = 20
-      Width = 70
-      Height = 21
-      DataSource = DS_Nota_Entrada
-      DataField = 'CODIGO_FORNECEDOR'
-    end
-    object b_fornecedor: TSpeedButton
-      Left = 268
-      Top = 19
-      Width = 24
-      Height = 22
-      Caption = '...'
-      Hint = 'Pesquisar Fornecedor'
-      ShowHint = True
-    end
-    object Label_CNPJ: TLabel
-      Left = 296
-      Top = 4
-      Width = 90
-      Height = 15
-      Caption = 'CNPJ/CPF'
-    end
-    object DBEdtCNPJPessoa: TDBEdit
-      Left = 296
-      Top = 20
-      Width = 130
-      Height = 21
-      DataSource = DS_Nota_Entrada
-      DataField = 'CGC_FORNECEDOR'
-    end
-    object DBText1: TDBText
-      Left = 432
-      Top = 23
-      Width = 320
-      Height = 17
-      DataSource = DS_Nota_Entrada
-      DataField = 'RAZAO_SOCIAL_FORNECEDOR'
-    end
-    object Label_Nota: TLabel
-      Left = 8
-      Top = 48
-      Width = 90
-      Height = 15
-      Caption = 'Documento'
-    end
-    object DBEdit2: TDBEdit
-      Left = 8
-      Top = 64
-      Width = 80
-      Height = 21
-      DataSource = DS_Nota_Entrada
-      DataField = 'NOTA_ENTRADA'
-    end
-    object Label_Serie: TLabel
-      Left = 96
-      Top = 48
-      Width = 90
-      Height = 15
-      Caption = 'Série'
-    end
-    object DBEdit3: TDBEdit
-      Left = 96
-      Top = 64
-      Width = 40
-      Height = 21
-      DataSource = DS_Nota_Entrada
-      DataField = 'SERIE'
-    end
-    object Label_Especie: TLabel
-      Left = 144
-      Top = 48
-      Width = 90
-      Height = 15
-      Caption = 'Espécie'
-    end
-    object DBEdit4: TDBEdit
-      Left = 144
-      Top = 64
-      Width = 50
-      Height = 21
-      DataSource = DS_Nota_Entrada
-      DataField = 'ESPECIE'
-    end
-    object Label_Modelo: TLabel
-      Left = 202
-      Top = 48
-      Width = 90
-      Height = 15
-      Caption = 'Modelo'
-    end
-    object DBEdtModeloDocumento: TDBEdit
-      Left = 202
-      Top = 64
-      Width = 40
-      Height = 21
-      DataSource = DS_Nota_Entrada
-      DataField = 'CODIGO_MODELO_DOCUMENTO'
-    end
-    object Label_Emissao: TLabel
-      Left = 250
-      Top = 48
-      Width = 90
-      Height = 15
-      Caption = 'Emissão'
-    end
-    object dbDataEmissao: TDBDateEdit
-      Left = 250
-      Top = 64
-      Width = 100
-      Height = 21
-      DataSource = DS_Nota_Entrada
-      DataField = 'DATA_EMISSAO'
-    end
-    object Label_Entrada: TLabel
-      Left = 358
-      Top = 48
-      Width = 90
-      Height = 15
-      Caption = 'Entrada'
-    end
-    object DBDateEdit1: TDBDateEdit
-      Left = 358
-      Top = 64
-      Width = 100
-      Height = 21
-      DataSource = DS_Nota_Entrada
-      DataField = 'DATA_ENTRADA'
-    end
-    object Label_Total: TLabel
-      Left = 466
-      Top = 48
-      Width = 90
-      Height = 15
-      Caption = 'Valor Total'
-    end
-    object DBEdit6: TDBEdit
-      Left = 466
-      Top = 64
-      Width = 100
-      Height = 21
-      DataSource = DS_Nota_Entrada
-      DataField = 'VALOR_TOTAL'
-    end
-    object Label_Natureza: TLabel
-      Left = 574
-      Top = 48
-      Width = 90
-      Height = 15
-      Caption = 'Natureza Operação'
-    end
-    object Edit1: TComboBox
-      Left = 574
-      Top = 64
-      Width = 120
-      Height = 21
-    end
-    object Label_Chave: TLabel
-      Left = 8
-      Top = 92
-      Width = 90
-      Height = 15
-      Caption = 'Chave de Acesso'
-    end
-    object DBEdit_ChaveAcessoNFe: TDBEdit
-      Left = 8
-      Top = 108
-      Width = 330
-      Height = 21
-      DataSource = DS_Nota_Entrada
-      DataField = 'CHAVE_ACESSO_NFE'
-    end
-    object imgChaveValidaSefaz: TImage
-      Left = 344
-      Top = 108
-      Width = 20
-      Height = 20
-      Hint = 'Nota Importada, válida no SEFAZ'
-      ShowHint = True
-      Visible = False
-    end
+  Caption = 'Detalhes Nota Entrada'
+  Width = 1000
+  Height = 700
+  inherited ToolBar1: TToolBar
     object b_conferir_nota: TSpeedButton
-      Left = 600
-      Top = 104
+      Left = 180
+      Top = 0
       Width = 100
       Height = 22
       Caption = '&Fechar Nota'
+      Hint = 'Fecha/Reabre a Nota'
+      ShowHint = True
+    end
+    object btnProtocolo: TSpeedButton
+      Left = 282
+      Top = 0
+      Width = 80
+      Height = 22
+      Caption = 'Protocolo'
+      Hint = 'Imprime Protocolo de Pagamento'
+      ShowHint = True
+    end
+  end
+  inherited PopupMenu1: TPopupMenu
+    object N2: TMenuItem
+      Caption = '-'
+    end
+    object FecharNota1: TMenuItem
+      Caption = 'Fechar Nota'
+    end
+    object N3: TMenuItem
+      Caption = '-'
+    end
+    object BaixarDivergncias1: TMenuItem
+      Caption = 'Baixar Divergências'
+    end
+    object ReabrirDivergncias1: TMenuItem
+      Caption = 'Reabrir Divergências'
+    end
+    object N4: TMenuItem
+      Caption = '-'
+    end
+    object Protocolo1: TMenuItem
+      Caption = 'Protocolo'
+    end
+  end
+  object PopupMenuVencimento: TPopupMenu
+    object Adiciona2: TMenuItem
+      Caption = 'Adiciona'
+    end
+    object Modifica2: TMenuItem
+      Caption = 'Modifica'
+    end
+    object Exclui2: TMenuItem
+      Caption = 'Exclui'
+    end
+  end
+  object PopupMenuTributacao: TPopupMenu
+    object MenuItem1: TMenuItem
+      Caption = 'Adiciona'
+    end
+    object MenuItem3: TMenuItem
+      Caption = 'Exclui'
+    end
+  end
+  object PopupMenuCusto: TPopupMenu
+    object MenuItem5: TMenuItem
+      Caption = 'Exclui'
+    end
+  end
+  object pnTopoEsquerdo: TPanel
+    Left = 0
+    Top = 37
+    Width = 1000
+    Height = 44
+    Align = alTop
+    BevelOuter = bvNone
+      object Label_Categoria: TLabel
+        Left = 8
+        Top = 4
+        Width = 90
+        Height = 15
+        Caption = 'Categoria'
+      end
+      object DBEdit28: TDBEdit
+        Left = 8
+        Top = 20
+        Width = 60
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'SEQUENCIAL_CATEGORIA_ENTRADA'
+      end
+      object b_categoria: TSpeedButton
+        Left = 70
+        Top = 19
+        Width = 24
+        Height = 22
+        Caption = '...'
+        Hint = 'Pesquisar Categoria'
+        ShowHint = True
+      end
+      object dbcategoria: TDBText
+        Left = 98
+        Top = 23
+        Width = 200
+        Height = 17
+        DataSource = DS_Nota_Entrada
+        DataField = 'NOME_CATEGORIA'
+      end
+      object Label_Empresa: TLabel
+        Left = 304
+        Top = 4
+        Width = 90
+        Height = 15
+        Caption = 'Empresa'
+      end
+      object DBEdit5: TDBEdit
+        Left = 304
+        Top = 20
+        Width = 50
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'CODIGO_EMPRESA'
+      end
+      object b_empresa: TSpeedButton
+        Left = 356
+        Top = 19
+        Width = 24
+        Height = 22
+        Caption = '...'
+        Hint = 'Pesquisar Empresa'
+        ShowHint = True
+      end
+      object Label_Moeda: TLabel
+        Left = 390
+        Top = 4
+        Width = 90
+        Height = 15
+        Caption = 'Moeda'
+      end
+      object DBEdit31: TDBEdit
+        Left = 390
+        Top = 20
+        Width = 40
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'CODIGO_INDICE'
+      end
+      object b_moeda: TSpeedButton
+        Left = 432
+        Top = 19
+        Width = 24
+        Height = 22
+        Caption = '...'
+        Hint = 'Pesquisar Moeda'
+        ShowHint = True
+      end
+  end
+  object Panel1: TPanel
+    Left = 0
+    Top = 37
+    Width = 1000
+    Height = 220
+    Align = alTop
+    BevelOuter = bvNone
+    object pnlIdentificacao: TPanel
+      Left = 0
+      Top = 0
+      Width = 980
+      Height = 110
+      BevelOuter = bvNone
+      object Label1: TLabel
+        Left = 388
+        Top = 4
+        Width = 90
+        Height = 15
+        Caption = 'Fornecedor'
+      end
+      object DBEdit1: TDBEdit
+        Left = 388
+        Top = 20
+        Width = 70
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'CODIGO_FORNECEDOR'
+      end
+      object b_fornecedor: TSpeedButton
+        Left = 460
+        Top = 19
+        Width = 24
+        Height = 22
+        Caption = '...'
+        Hint = 'Pesquisar Fornecedor'
+        ShowHint = True
+      end
+      object DBEdtCNPJPessoa: TDBEdit
+        Left = 488
+        Top = 20
+        Width = 130
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'CGC_FORNECEDOR'
+      end
+      object DBText1: TDBText
+        Left = 624
+        Top = 23
+        Width = 340
+        Height = 17
+        DataSource = DS_Nota_Entrada
+        DataField = 'RAZAO_SOCIAL_FORNECEDOR'
+      end
+      object Label_Modelo: TLabel
+        Left = 80
+        Top = 48
+        Width = 90
+        Height = 15
+        Caption = 'Modelo'
+      end
+      object DBEdtModeloDocumento: TDBEdit
+        Left = 80
+        Top = 64
+        Width = 40
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'CODIGO_MODELO_DOCUMENTO'
+      end
+      object Label_Especie: TLabel
+        Left = 126
+        Top = 48
+        Width = 90
+        Height = 15
+        Caption = 'Espécie'
+      end
+      object DBEdit2: TDBEdit
+        Left = 126
+        Top = 64
+        Width = 50
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'ESPECIE'
+      end
+      object Label_Serie: TLabel
+        Left = 182
+        Top = 48
+        Width = 90
+        Height = 15
+        Caption = 'Série'
+      end
+      object DBEdit3: TDBEdit
+        Left = 182
+        Top = 64
+        Width = 40
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'SERIE'
+      end
+      object Label_Nota: TLabel
+        Left = 240
+        Top = 48
+        Width = 90
+        Height = 15
+        Caption = 'Documento'
+      end
+      object DBEdit4: TDBEdit
+        Left = 240
+        Top = 64
+        Width = 70
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'NOTA_ENTRADA'
+      end
+      object DBEdit25: TDBEdit
+        Left = 316
+        Top = 64
+        Width = 70
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'DOCUMENTO'
+      end
+      object Label29: TLabel
+        Left = 390
+        Top = 67
+        Width = 10
+        Height = 15
+        Caption = 'a'
+      end
+      object DBEdit30: TDBEdit
+        Left = 402
+        Top = 64
+        Width = 70
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'NUMERO_COMPLEMENTO'
+      end
+      object Label_Emissao: TLabel
+        Left = 480
+        Top = 48
+        Width = 90
+        Height = 15
+        Caption = 'Emissão'
+      end
+      object dbDataEmissao: TDBDateEdit
+        Left = 480
+        Top = 64
+        Width = 100
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'DATA_EMISSAO'
+      end
+      object Label_Entrada: TLabel
+        Left = 586
+        Top = 48
+        Width = 90
+        Height = 15
+        Caption = 'Entrada'
+      end
+      object DBDateEdit1: TDBDateEdit
+        Left = 586
+        Top = 64
+        Width = 100
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'DATA_ENTRADA'
+      end
+      object LblNFOrigem: TLabel
+        Left = 692
+        Top = 48
+        Width = 90
+        Height = 15
+        Caption = 'NF Origem'
+      end
+      object dbNFOrigem: TDBEdit
+        Left = 692
+        Top = 64
+        Width = 70
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'NOTA_COMPLEMENTO'
+      end
+      object b_NF_Origem: TSpeedButton
+        Left = 764
+        Top = 63
+        Width = 24
+        Height = 22
+        Caption = '...'
+      end
+      object LblSerieComplemento: TLabel
+        Left = 792
+        Top = 48
+        Width = 90
+        Height = 15
+        Caption = 'Série NF Origem'
+      end
+      object dbSerieOrigem: TDBEdit
+        Left = 792
+        Top = 64
+        Width = 40
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'SERIE_COMPLEMENTO'
+      end
+      object Label_Chave: TLabel
+        Left = 8
+        Top = 88
+        Width = 90
+        Height = 15
+        Caption = 'Chave de Acesso'
+      end
+      object DBEdit_ChaveAcessoNFe: TDBEdit
+        Left = 100
+        Top = 86
+        Width = 330
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'CHAVE_ACESSO_NFE'
+      end
+      object imgChaveValidaSefaz: TImage
+        Left = 434
+        Top = 86
+        Width = 20
+        Height = 20
+        Hint = 'Nota Importada, válida no SEFAZ'
+        ShowHint = True
+        Visible = False
+      end
+      object Label_Natureza: TLabel
+        Left = 460
+        Top = 88
+        Width = 90
+        Height = 15
+        Caption = 'Natureza Operação'
+      end
+      object Edit1: TComboBox
+        Left = 560
+        Top = 86
+        Width = 120
+        Height = 21
+      end
+      object Label32: TLabel
+        Left = 686
+        Top = 88
+        Width = 200
+        Height = 15
+      end
+    end
+    object Panel22: TPanel
+      Left = 0
+      Top = 110
+      Width = 980
+      Height = 50
+      BevelOuter = bvNone
+      object Label_Produtos: TLabel
+        Left = 8
+        Top = 0
+        Width = 90
+        Height = 15
+        Caption = 'Produtos'
+      end
+      object DBEdit7: TDBEdit
+        Left = 8
+        Top = 16
+        Width = 90
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'TOTAL_PRODUTOS'
+      end
+      object Label_Descontos: TLabel
+        Left = 104
+        Top = 0
+        Width = 90
+        Height = 15
+        Caption = 'Descontos'
+      end
+      object DBEdit8: TDBEdit
+        Left = 104
+        Top = 16
+        Width = 90
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'DESCONTOS'
+      end
+      object Label_Despesas: TLabel
+        Left = 200
+        Top = 0
+        Width = 90
+        Height = 15
+        Caption = 'Despesas'
+      end
+      object DBEdit9: TDBEdit
+        Left = 200
+        Top = 16
+        Width = 90
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'DESPESAS_ACESSORIAS'
+      end
+      object Label_Servicos: TLabel
+        Left = 296
+        Top = 0
+        Width = 90
+        Height = 15
+        Caption = 'Serviços'
+      end
+      object DBEdit29: TDBEdit
+        Left = 296
+        Top = 16
+        Width = 90
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'VALOR_SERVICO'
+      end
+      object Label_IPI: TLabel
+        Left = 392
+        Top = 0
+        Width = 90
+        Height = 15
+        Caption = 'IPI'
+      end
+      object DBEdit27: TDBEdit
+        Left = 392
+        Top = 16
+        Width = 90
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'VALOR_IPI'
+      end
+      object Label_Total: TLabel
+        Left = 488
+        Top = 0
+        Width = 90
+        Height = 15
+        Caption = 'Valor Total'
+      end
+      object DBEdit10: TDBEdit
+        Left = 488
+        Top = 16
+        Width = 100
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'VALOR_TOTAL'
+      end
+      object Label63: TLabel
+        Left = 596
+        Top = 0
+        Width = 90
+        Height = 15
+        Caption = 'UF Destino'
+      end
+      object DBLookupComboBox1: TDBLookupComboBox
+        Left = 596
+        Top = 16
+        Width = 60
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'UF_DESTINO'
+      end
+    end
+    object panel_Solicitante: TPanel
+      Left = 0
+      Top = 160
+      Width = 300
+      Height = 44
+      BevelOuter = bvNone
+      object Label_Solicitante: TLabel
+        Left = 8
+        Top = 0
+        Width = 90
+        Height = 15
+        Caption = 'Solicitante'
+      end
+      object DBEdit11: TDBEdit
+        Left = 8
+        Top = 16
+        Width = 70
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'CODIGO_FUNCIONARIO'
+      end
+    end
+    object GroupBox1: TGroupBox
+      Left = 300
+      Top = 160
+      Width = 200
+      Height = 56
+      Caption = 'Ordem Compra'
+      object b_add_ordem: TSpeedButton
+        Left = 8
+        Top = 20
+        Width = 24
+        Height = 22
+        Caption = '+'
+      end
+      object b_exclui_ordem: TSpeedButton
+        Left = 36
+        Top = 20
+        Width = 24
+        Height = 22
+        Caption = '-'
+      end
+    end
+    object GroupBox6: TGroupBox
+      Left = 500
+      Top = 160
+      Width = 160
+      Height = 56
+      Caption = 'Boletim Ocorrência'
+      object SpeedButton8: TSpeedButton
+        Left = 8
+        Top = 20
+        Width = 24
+        Height = 22
+        Caption = '+'
+      end
+      object SpeedButton9: TSpeedButton
+        Left = 36
+        Top = 20
+        Width = 24
+        Height = 22
+        Caption = '-'
+      end
+    end
+    object GRB_RegraFinanceira: TGroupBox
+      Left = 660
+      Top = 160
+      Width = 200
+      Height = 56
+      Caption = 'Regra Financeira'
+      object cxDB_RegraFinanceira: TDBRadioGroup
+        Left = 8
+        Top = 16
+        Width = 180
+        Height = 34
+        DataSource = DS_Nota_Entrada
+        DataField = 'REGRA_FINANCEIRA_DEVOLUCAO'
+        Columns = 2
+        Items.Strings = (
+'Reembolso'
+'Compensação')
+        Values.Strings = (
+'R'
+'C')
+      end
+    end
+    object gbOrdemAbastecimento: TGroupBox
+      Left = 300
+      Top = 160
+      Width = 200
+      Height = 56
+      Caption = 'Ordem Abastecimento'
+    end
+    object grbContratoDespesas: TGroupBox
+      Left = 0
+      Top = 216
+      Width = 600
+      Height = 56
+      Caption = 'Contrato Despesas'
+      object edtContrato: TEdit
+        Left = 8
+        Top = 20
+        Width = 80
+        Height = 21
+      end
+      object btnContrato: TSpeedButton
+        Left = 90
+        Top = 19
+        Width = 24
+        Height = 22
+        Caption = '...'
+      end
+      object edtParcela: TEdit
+        Left = 120
+        Top = 20
+        Width = 60
+        Height = 21
+      end
+      object btnParcela: TSpeedButton
+        Left = 182
+        Top = 19
+        Width = 24
+        Height = 22
+        Caption = '...'
+      end
+      object edtDataVencimento: TEdit
+        Left = 212
+        Top = 20
+        Width = 90
+        Height = 21
+      end
+    end
+    object groupOrdemCompraAnimais: TGroupBox
+      Left = 600
+      Top = 216
+      Width = 200
+      Height = 56
+      Caption = 'Ordem Compra Animais'
+      object btnAdicionaOc: TSpeedButton
+        Left = 8
+        Top = 20
+        Width = 24
+        Height = 22
+        Caption = '+'
+      end
+      object btnExcluiOc: TSpeedButton
+        Left = 36
+        Top = 20
+        Width = 24
+        Height = 22
+        Caption = '-'
+      end
+    end
+    object gbCartaFrete: TGroupBox
+      Left = 800
+      Top = 216
+      Width = 170
+      Height = 56
+      Caption = 'Carta Frete'
+    end
+    object PnRecepcao: TPanel
+      Left = 860
+      Top = 160
+      Width = 110
+      Height = 56
+      BevelOuter = bvNone
+    end
+    object GroupBox4: TGroupBox
+      Left = 0
+      Top = 272
+      Width = 600
+      Height = 40
+      Caption = 'Observações'
+    end
+    object grpInformacoesfisco: TGroupBox
+      Left = 600
+      Top = 272
+      Width = 300
+      Height = 40
+      Caption = ' Informações Adicionais do Fisco '
+    end
+    object PnlContaCorrente: TPanel
+      Left = 900
+      Top = 272
+      Width = 80
+      Height = 40
+      BevelOuter = bvNone
+    end
+    object Pnl_FechamentoComissaEntidade: TPanel
+      Left = 900
+      Top = 272
+      Width = 80
+      Height = 40
+      BevelOuter = bvNone
+      object Lb_ComissaoEntidade: TLabel
+        Left = 4
+        Top = 4
+        Width = 70
+        Height = 15
+      end
+    end
+    object grpRecepcaoFisica: TGroupBox
+      Left = 0
+      Top = 312
+      Width = 980
+      Height = 8
+      Caption = 'Detalhes da Recepção Física'
     end
   end
   object PageControl1: TPageControl
     Align = alClient
     object TabSheetItens: TTabSheet
-      Caption = 'Itens'
+      Caption = 'I&tens'
+      object Panel7: TPanel
+        Left = 0
+        Top = 0
+        Width = 980
+        Height = 28
+        BevelOuter = bvNone
+        object b_add_item: TSpeedButton
+          Left = 4
+          Top = 2
+          Width = 70
+          Height = 22
+          Caption = 'Adiciona'
+        end
+        object b_modifica_item: TSpeedButton
+          Left = 76
+          Top = 2
+          Width = 70
+          Height = 22
+          Caption = 'Modifica'
+        end
+        object b_exclui_item: TSpeedButton
+          Left = 148
+          Top = 2
+          Width = 70
+          Height = 22
+          Caption = 'Exclui'
+        end
+      end
+      object GroupBox2: TGroupBox
+        Left = 230
+        Top = 0
+        Width = 400
+        Height = 28
+        Caption = ' Pesquisa '
+        object cbCampoPesq: TComboBox
+          Left = 4
+          Top = 4
+          Width = 120
+          Height = 21
+        end
+        object edtPesq: TEdit
+          Left = 128
+          Top = 4
+          Width = 200
+          Height = 21
+        end
+      end
+      object grd_ItensEntrada: TDBGrid
+        Left = 0
+        Top = 30
+        Width = 740
+        Height = 200
+        DataSource = DS_Item_Entrada
+      end
+    end
+    object TabSheetImpostos: TTabSheet
+      Caption = 'Imp&ostos'
+      object GrIcmsIpi: TGroupBox
+        Left = 0
+        Top = 0
+        Width = 980
+        Height = 150
+        Caption = ' ICMS/IPI/PIS/COFINS/ISS '
+        object Panel8: TPanel
+          Left = 0
+          Top = 14
+          Width = 970
+          Height = 26
+          BevelOuter = bvNone
+          object b_adiciona_tributacao: TSpeedButton
+            Left = 4
+            Top = 2
+            Width = 70
+            Height = 22
+            Caption = 'Adiciona'
+          end
+          object b_exclui_tributacao: TSpeedButton
+            Left = 76
+            Top = 2
+            Width = 70
+            Height = 22
+            Caption = 'Exclui'
+          end
+        end
+        object grd_Tributacao: TDBGrid
+          Left = 0
+          Top = 40
+          Width = 970
+          Height = 100
+        end
+      end
+      object GrOutrosImpostos: TGroupBox
+        Left = 0
+        Top = 150
+        Width = 980
+        Height = 150
+        Caption = ' Outros Impostos '
+        object Panel13: TPanel
+          Left = 0
+          Top = 14
+          Width = 970
+          Height = 26
+          BevelOuter = bvNone
+          object b_modifica_tributacao: TSpeedButton
+            Left = 4
+            Top = 2
+            Width = 70
+            Height = 22
+            Caption = 'Modifica'
+          end
+          object b_del_tributacao: TSpeedButton
+            Left = 76
+            Top = 2
+            Width = 70
+            Height = 22
+            Caption = 'Exclui'
+          end
+        end
+        object grd_OutrosImpostos: TDBGrid
+          Left = 0
+          Top = 40
+          Width = 970
+          Height = 100
+        end
+      end
+    end
+    object TabSheetFrete: TTabSheet
+      Caption = 'Rateio de Frete'
+      TabVisible = False
+      object Panel12: TPanel
+        Left = 0
+        Top = 0
+        Width = 980
+        Height = 28
+        BevelOuter = bvNone
+      end
+      object panelFrete: TPanel
+        Left = 0
+        Top = 28
+        Width = 980
+        Height = 28
+        BevelOuter = bvNone
+      end
+      object grd_FreteNota: TDBGrid
+        Left = 0
+        Top = 56
+        Width = 740
+        Height = 200
+      end
+    end
+    object TabSheetCusto: TTabSheet
+      Caption = 'Fin&anceiro'
+      object pnDistribuicaoFinanceiraTopo: TPanel
+        Left = 0
+        Top = 0
+        Width = 980
+        Height = 28
+        BevelOuter = bvNone
+      end
+      object GrCusto: TGroupBox
+        Left = 0
+        Top = 28
+        Width = 980
+        Height = 120
+        Caption = 'Distribuição Financeira'
+        object Panel16: TPanel
+          Left = 0
+          Top = 14
+          Width = 970
+          Height = 26
+          BevelOuter = bvNone
+          object b_ModificaCusto: TSpeedButton
+            Left = 4
+            Top = 2
+            Width = 70
+            Height = 22
+            Caption = 'Modifica'
+          end
+          object b_ExcluiCusto: TSpeedButton
+            Left = 76
+            Top = 2
+            Width = 70
+            Height = 22
+            Caption = 'Exclui'
+          end
+        end
+        object grd_DistribuicaoCusto: TDBGrid
+          Left = 0
+          Top = 40
+          Width = 970
+          Height = 70
+        end
+      end
+      object pgcTitulos: TPageControl
+        Left = 0
+        Top = 150
+        Width = 980
+        Height = 150
+        object tbsTituloPagar: TTabSheet
+          Caption = ' Títulos a Pagar '
+        end
+        object tbsTituloReceber: TTabSheet
+          Caption = ' Título a Receber Compensados '
+        end
+      end
+      object GrTitulo: TGroupBox
+        Left = 0
+        Top = 300
+        Width = 980
+        Height = 150
+        Caption = ' Títulos a Pagar '
+        object Panel35: TPanel
+          Left = 0
+          Top = 14
+          Width = 970
+          Height = 26
+          BevelOuter = bvNone
+          object b_add_vencimento: TSpeedButton
+            Left = 4
+            Top = 2
+            Width = 70
+            Height = 22
+            Caption = 'Adiciona'
+          end
+          object b_modifica_vencimento: TSpeedButton
+            Left = 76
+            Top = 2
+            Width = 70
+            Height = 22
+            Caption = 'Modifica'
+          end
+          object b_exclui_vencimento: TSpeedButton
+            Left = 148
+            Top = 2
+            Width = 70
+            Height = 22
+            Caption = 'Exclui'
+          end
+        end
+        object grd_Titulo_Pagar: TDBGrid
+          Left = 0
+          Top = 40
+          Width = 970
+          Height = 100
+        end
+      end
+    end
+    object TabSheetEquipamento: TTabSheet
+      Caption = 'Histórico do Bem'
+      TabVisible = False
+    end
+    object TabInvoice: TTabSheet
+      Caption = 'Invoices'
+      TabVisible = False
     end
     object tsDocumentosRelacionados: TTabSheet
       Caption = 'Documentos Relacionados'
+      object Panel3: TPanel
+        Left = 0
+        Top = 0
+        Width = 980
+        Height = 28
+        BevelOuter = bvNone
+      end
+    end
+    object tabAnexos: TTabSheet
+      Caption = 'Anexos'
+      object Panel26: TPanel
+        Left = 0
+        Top = 0
+        Width = 980
+        Height = 28
+        BevelOuter = bvNone
+      end
+    end
+    object TabSheetConferencia: TTabSheet
+      Caption = 'Conferência'
+      object PanelConferencia: TPanel
+        Left = 0
+        Top = 0
+        Width = 980
+        Height = 28
+        BevelOuter = bvNone
+        object b_baixar: TSpeedButton
+          Left = 4
+          Top = 2
+          Width = 130
+          Height = 22
+          Caption = 'Baixar Divergências'
+        end
+        object b_reabrir: TSpeedButton
+          Left = 136
+          Top = 2
+          Width = 130
+          Height = 22
+          Caption = 'Reabrir Divergências'
+        end
+        object b_EnviarAnalise: TSpeedButton
+          Left = 268
+          Top = 2
+          Width = 130
+          Height = 22
+          Caption = 'Enviar para Análise'
+        end
+      end
+      object pgcConferencia: TPageControl
+        Left = 0
+        Top = 28
+        Width = 980
+        Height = 300
+        object tbsDivergenciaNota: TTabSheet
+          Caption = 'Divergências Nota'
+        end
+        object tbsDivergenciaCompra: TTabSheet
+          Caption = 'Divergências Compra'
+        end
+        object tbsDivergenciaResolvida: TTabSheet
+          Caption = 'Divergências Resolvidas'
+        end
+      end
+    end
+  end
+  object pnlPageControl2: TPanel
+    Height = 95
+    Align = alBottom
+    BevelOuter = bvNone
+    object PageControl2: TPageControl
+      Align = alClient
+      object tbsTransporte: TTabSheet
+        Caption = 'Transporte'
+        object PnlTransporte: TPanel
+          Left = 0
+          Top = 0
+          Width = 600
+          Height = 60
+          BevelOuter = bvNone
+          object Label18: TLabel
+            Left = 8
+            Top = 4
+            Width = 120
+            Height = 15
+            Caption = 'Placa Veículo / UF'
+          end
+          object DBEdit14: TDBEdit
+            Left = 8
+            Top = 20
+            Width = 80
+            Height = 21
+            DataSource = DS_Nota_Entrada
+            DataField = 'PLACA_VEICULO'
+          end
+          object DBEdit15: TDBEdit
+            Left = 92
+            Top = 20
+            Width = 30
+            Height = 21
+            DataSource = DS_Nota_Entrada
+            DataField = 'UF_PLACA'
+          end
+        end
+        object PnlQuantVol: TPanel
+          Left = 600
+          Top = 0
+          Width = 300
+          Height = 60
+          BevelOuter = bvNone
+        end
+      end
+      object tbsContabil: TTabSheet
+        Caption = 'Contábil'
+        object Label_Objeto: TLabel
+          Left = 8
+          Top = 4
+          Width = 120
+          Height = 15
+          Caption = 'Código Objeto Custo'
+        end
+        object DBEdit24: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 80
+          Height = 21
+          DataSource = DS_Nota_Entrada
+          DataField = 'CODIGO_OBJETO_CUSTO'
+        end
+        object b_objeto_custo: TSpeedButton
+          Left = 90
+          Top = 19
+          Width = 24
+          Height = 22
+          Caption = '...'
+        end
+      end
+      object tbsEnergia: TTabSheet
+        Caption = 'Energia'
+      end
     end
   end
 end

@@ -1,24 +1,42 @@
 #pragma once
-// TF_Nota_Entrada_Detalhe_Novo: the purchase-invoice detail, a record editor over the
-// browser's Q_Nota_Entrada (MainTable). The browser creates it and keeps it in
-// F_Nota_Entrada_Detalhe_Novo; while it exists a payable title is entered from a
-// purchase invoice: the title takes its company, supplier, value, number and species
-// from the invoice row in MainTable. It holds the controls, switches and routines the
-// browser, its record rules and the payable-title screens use; the invoice's own tabs
-// and sub-dialogs grow here.
+// TF_Nota_Entrada_Detalhe_Novo ("Detalhes Nota Entrada"): the purchase-invoice detail, a
+// record editor over the browser's Q_Nota_Entrada (MainTable). The browser creates it and
+// keeps it in F_Nota_Entrada_Detalhe_Novo; it creates the item window and its nine other
+// dialogs with itself and releases them when it goes. While it exists a payable title is
+// entered from a purchase invoice: the title takes its company, supplier, value, number
+// and species from the invoice row in MainTable.
+//
+// The frame (creation, data sets, save, new, close) is U_Nota_Entrada_Detalhe_Novo.cpp;
+// what showing it and changing tab do and which areas the invoice's situation leaves
+// editable is U_Nota_Entrada_Detalhe_Novo_Exibicao.cpp; the entry category's set-up is
+// U_Nota_Entrada_Detalhe_Novo_Categoria.cpp; the statements are in
+// U_Nota_Entrada_Detalhe_Novo_SQL.cpp.
+//
+// finance/payables links this library and reads this window; the payable-title screens
+// this window will drive are reached through hooks that payables sets, never by include.
 #include "framework/bases/C_DetailGrid2.h"
+#include "platform/core/Variant.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TLabel;
 class TDBEdit;
 class TDBText;
 class TDBDateEdit;
+class TDBRadioGroup;
+class TDBLookupComboBox;
 class TSpeedButton;
 class TImage;
 class TPageControl;
 class TTabSheet;
 class TComboBox;
+class TEdit;
+class TPanel;
+class TGroupBox;
+class TDBGrid;
+class TMenuItem;
+class TTimer;
 
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
     NF_CLASS(TF_Nota_Entrada_Detalhe_Novo, TF_DetailGrid2)
@@ -26,54 +44,355 @@ public:
     explicit TF_Nota_Entrada_Detalhe_Novo(TComponent* owner);
     ~TF_Nota_Entrada_Detalhe_Novo() override;
 
+    // ---- what the payable-title screens and the record rules read ----
     // "Adiciona" while its add-a-due-date command adds a title through a hidden browser.
     QString flag;
     // "S" when the user gave the new title's due date on the invoice screen.
     QString InsereDataVencimentoTitulo;
-
-    // The switches the record rules read (1 = on).
-    int vNFE_Produtor_Rural = 0;
-    int plano_contas_unificado = 0;
-    int contrato_despesa = 0;
-    bool valida_ordem_compra_animais = false;
-    // SEFAZ's status of the typed key ("CANCELADA", "NÃO LOCALIZADA"...), empty when none.
+    // SEFAZ's status of the typed key ("CANCELADA", "NÃO LOCALIZADA"...); "N" once shown.
     QString ErroChaveAcessoSefaz;
-    bool GERAR_ITEM_ENTRADA = false;
+    QString v_ChaveAcessoNfe;
+    int SincronizaTecnoSpeed = 0;
 
-    // The controls bound to the invoice row through DS_Nota_Entrada.
+    // ---- fields of the window used across its areas ----
+    int auxT = 0;                     // 1 unless a new invoice is being entered
+    bool vSelecao = false;            // true while the show step reopens the items
+    bool encontrouDivergencia = false;
+    int v_larguracoluna = 193;
+    int tamanho_form = 0;
+    int GERAR_ITEM_ENTRADA = 0;
+    int obriga_ordem_compra = 0;
+    int contrato_despesa = 0;
+    int solicita_boletim_ocorrencia = 0;
+    int exige_ordem_abastecimento = 0;
+    int utiliza_registroc100 = 0;
+    int vObrigatorioTituloPagar = 0;
+    int vRealizaApontamentoRetornoNotaRemessa = 0;
+    bool valida_comissao = false;
+    bool valida_comissao_compra = false;
+    bool valida_fechamento_frete_compra = false;
+    bool valida_ordem_compra_animais = false;
+    int utiliza_workflow = 0;
+    int plano_contas_unificado = 0;
+    double new_despesas_acessorias = 0, old_despesas_acessorias = 0;
+    double new_total_produtos = 0, old_total_produtos = 0;
+    double new_descontos = 0, old_descontos = 0;
+    Variant numero_antigo;
+    QString Usuario, Log_Norva;
+    QString Tipo_Operacao, EnviaWebHooks;
+    QString v_codigo_modelo_documento_old;
+    Variant v_sequencial_categoria_entrada_old;
+    QString V_Ressarcimento_Automatico = QStringLiteral("N");
+    double SequenceNotaEntradaImportacao = 0;
+    Variant valor_total_invoice;
+    bool nao_gravou_detalhe = false;
+    bool V_Carrega_CPF_CNPJ = false;
+    QString vCGCFornecedorold;
+    Variant v_codigo_cliente_old, v_codigo_fornecedor_old;
+    int quebraPeso = 0;
+    double codigo_fornecedor_pesquisa_lupa = 0;
+
+    // ---- the flags the entry category sets ----
+    bool v_atualiza_boletim = false;
+    double NFE_transferenciaICMS = 0;
+    double NFeEstorno = 0;
+    int vNFE_Produtor_Rural = 0;
+    int utilizaQuantidadeCaixa = 0;
+    int vNF_Frete = 0;
+    double FsolicitarBoletimOcorrencia = 0;
+    double solicitarBoletimOcorrencia() const { return FsolicitarBoletimOcorrencia; }
+    int Estoque = 0;
+    int vInformarQtdeAuxMovEstoque = 0;
+    // Read by the record rules; an invoice of a bulletin category takes a financial rule.
+    int v_credito_icms_ativo_permanente = 0;
+    bool v_nf_importacao_cat108 = false;
+
+    // ---- data sets (on "Data_Base"; each given the invoice key unless said otherwise) ----
+    TQuery Q_Item_Entrada{kDataBase};
+    TDataSource DS_Item_Entrada;
+    TQuery Q_Titulo_Pagar{kDataBase};
+    TQuery Q_Ordem_Compra_Entregue{kDataBase};
+    TQuery qryOrdCompAnimais{kDataBase};
+    TUpdateSQL updOrdCompAnimais;
+    TQuery Q_OrdemAbastecimento{kDataBase};
+    TQuery Q_Grid_Tributacao{kDataBase};
+    TQuery Q_Outra_Tributacao{kDataBase};
+    TQuery Q_Frete_Nota{kDataBase};
+    TQuery Q_DistribuicaoCusto{kDataBase};
+    TQuery Q_Total_Custo{kDataBase};
+    TQuery Q_validaAlteracaoDistribuicao{kDataBase};
+    TQuery Q_Titulo_Compensacao{kDataBase};
+    TQuery Qr_Ressarcimento{kDataBase};
+    TQuery Q_HistoricoEquip{kDataBase};
+    TQuery Q_NotaEntradaInvoice{kDataBase};
+    TQuery Q_Invoice{kDataBase};
+    TQuery q_DocumentosRelacionados{kDataBase};
+    TQuery Q_TipoDocRelacionados{kDataBase};
+    TQuery Q_InsereNotasRomaneioRef{kDataBase};
+    TQuery Q_VerificaNotasReferenciadas{kDataBase};
+    TQuery Q_NotaEntradaAnexos{kDataBase};
+    TQuery Q_BO{kDataBase};
+    TQuery Q_ItemPedidoBO{kDataBase};
+    TQuery Q_TaxaDescontoContratual{kDataBase};
+    TQuery Q_CartaFrete{kDataBase};
+    TQuery Q_Compra{kDataBase};
+    TQuery Q_DivergenciaRecepcaoFisica{kDataBase};
+    TQuery Q_DivergenciaRecepcaoFisicaDet{kDataBase};
+    TQuery Q_DivergenciaCompra{kDataBase};
+    TQuery Q_ItensOcorencias{kDataBase};
+    TQuery Q_Divergencias{kDataBase};
+    TQuery Q_PermissaoBaixarDivergencias{kDataBase};
+    TQuery qryWorkflow{kDataBase};
+    TQuery Q_ParametrosEDoc{kDataBase};
+    TQuery qryConsultaSituacaoChave{kDataBase};
+    TQuery Q_Protocolo{kDataBase};
+    TQuery Q_Parametros{kDataBase};
+    TQuery Q_ParametrosFinanceiro{kDataBase};
+    TQuery Q_Empenho{kDataBase};
+    TQuery Q_ContaContabil{kDataBase};
+    TQuery Q_UF{kDataBase};
+    TQuery Q_VerificaLoteValidade{kDataBase};
+    TQuery Q_NumeroNFe{kDataBase};
+    TQuery Q_VerificaTransportadora{kDataBase};
+    TQuery Q_ItensOrdemCompra{kDataBase};
+    TQuery Q_EspecieSerie{kDataBase};
+    TQuery Q_ModalidadeFrete{kDataBase};
+    TQuery Q_ModalidadeTransporte{kDataBase};
+    TQuery qryTipoLigacao{kDataBase};
+    TQuery qryGrupoTensao{kDataBase};
+
+    // ---- the controls bound to the invoice row through DS_Nota_Entrada ----
     TDataSource DS_Nota_Entrada;
+    TPanel* Panel1 = nullptr;          // the header
+    TPanel* pnTopoEsquerdo = nullptr;
+    TPanel* Panel22 = nullptr;
     TLabel* Label1 = nullptr;
     TDBEdit* DBEdit1 = nullptr;           // partner code
     TDBEdit* DBEdtCNPJPessoa = nullptr;   // partner CNPJ or CPF
     TDBText* DBText1 = nullptr;           // partner name
     TSpeedButton* b_fornecedor = nullptr;
-    TDBEdit* DBEdit2 = nullptr;           // invoice number
+    TDBEdit* DBEdit4 = nullptr;           // invoice number
     TDBEdit* DBEdit3 = nullptr;           // series
-    TDBEdit* DBEdit4 = nullptr;           // species
+    TDBEdit* DBEdit2 = nullptr;           // species
+    TDBEdit* DBEdit25 = nullptr;          // document
+    TDBEdit* DBEdit30 = nullptr;          // number complement
+    TLabel* Label29 = nullptr;
     TDBEdit* DBEdit5 = nullptr;           // company
     TSpeedButton* b_empresa = nullptr;
     TDBDateEdit* DBDateEdit1 = nullptr;   // entry date
     TDBDateEdit* dbDataEmissao = nullptr; // issue date
     TDBEdit* DBEdit28 = nullptr;          // entry category
     TSpeedButton* b_categoria = nullptr;
+    TDBText* dbcategoria = nullptr;
+    TDBEdit* DBEdit31 = nullptr;          // currency
+    TSpeedButton* b_moeda = nullptr;
+    TLabel* LblNFOrigem = nullptr;
+    TDBEdit* dbNFOrigem = nullptr;
+    TSpeedButton* b_NF_Origem = nullptr;
+    TLabel* LblSerieComplemento = nullptr;
+    TDBEdit* dbSerieOrigem = nullptr;
     TDBEdit* DBEdtModeloDocumento = nullptr;
     TDBEdit* DBEdit_ChaveAcessoNFe = nullptr;
-    TDBEdit* DBEdit6 = nullptr;           // total
     TImage* imgChaveValidaSefaz = nullptr;
+    TDBEdit* DBEdit7 = nullptr;           // goods
+    TDBEdit* DBEdit8 = nullptr;           // discounts
+    TDBEdit* DBEdit9 = nullptr;           // accessory expenses
+    TDBEdit* DBEdit29 = nullptr;          // services
+    TDBEdit* DBEdit10 = nullptr;          // total
+    TDBEdit* DBEdit27 = nullptr;          // IPI
+    TComboBox* Edit1 = nullptr;           // the invoice's operation nature
+    TLabel* Label32 = nullptr;
+    TPanel* panel_Solicitante = nullptr;
+    TDBEdit* DBEdit11 = nullptr;          // requester
+    TGroupBox* GroupBox1 = nullptr;       // purchase orders
+    TSpeedButton* b_add_ordem = nullptr;
+    TSpeedButton* b_exclui_ordem = nullptr;
+    TGroupBox* GroupBox6 = nullptr;       // occurrence bulletins
+    TSpeedButton* SpeedButton8 = nullptr;
+    TSpeedButton* SpeedButton9 = nullptr;
+    TGroupBox* GRB_RegraFinanceira = nullptr;
+    TDBRadioGroup* cxDB_RegraFinanceira = nullptr;
+    TGroupBox* gbOrdemAbastecimento = nullptr;
+    TGroupBox* grbContratoDespesas = nullptr;
+    TEdit* edtContrato = nullptr;
+    TSpeedButton* btnContrato = nullptr;
+    TEdit* edtParcela = nullptr;
+    TSpeedButton* btnParcela = nullptr;
+    TEdit* edtDataVencimento = nullptr;
+    TGroupBox* groupOrdemCompraAnimais = nullptr;
+    TSpeedButton* btnAdicionaOc = nullptr;
+    TSpeedButton* btnExcluiOc = nullptr;
+    TGroupBox* gbCartaFrete = nullptr;
+    TPanel* PnRecepcao = nullptr;
+    TGroupBox* GroupBox4 = nullptr;       // remarks
+    TGroupBox* grpInformacoesfisco = nullptr;
+    TPanel* PnlContaCorrente = nullptr;
+    TPanel* Pnl_FechamentoComissaEntidade = nullptr;
+    TLabel* Lb_ComissaoEntidade = nullptr;
+    TLabel* Label63 = nullptr;
+    TDBLookupComboBox* DBLookupComboBox1 = nullptr; // destination state
+    TGroupBox* grpRecepcaoFisica = nullptr;
+
+    // ---- the detail tabs ----
     TPageControl* PageControl1 = nullptr;
     TTabSheet* TabSheetItens = nullptr;
+    TPanel* Panel7 = nullptr;
+    TSpeedButton* b_add_item = nullptr;
+    TSpeedButton* b_modifica_item = nullptr;
+    TSpeedButton* b_exclui_item = nullptr;
+    TGroupBox* GroupBox2 = nullptr;
+    TComboBox* cbCampoPesq = nullptr;
+    TEdit* edtPesq = nullptr;
+    TDBGrid* grd_ItensEntrada = nullptr;
+    TTabSheet* TabSheetImpostos = nullptr;
+    TGroupBox* GrIcmsIpi = nullptr;
+    TPanel* Panel8 = nullptr;
+    TDBGrid* grd_Tributacao = nullptr;
+    TSpeedButton* b_adiciona_tributacao = nullptr;
+    TSpeedButton* b_exclui_tributacao = nullptr;
+    TGroupBox* GrOutrosImpostos = nullptr;
+    TPanel* Panel13 = nullptr;
+    TDBGrid* grd_OutrosImpostos = nullptr;
+    TSpeedButton* b_modifica_tributacao = nullptr;
+    TSpeedButton* b_del_tributacao = nullptr;
+    TTabSheet* TabSheetFrete = nullptr;
+    TPanel* Panel12 = nullptr;
+    TPanel* panelFrete = nullptr;
+    TDBGrid* grd_FreteNota = nullptr;
+    TTabSheet* TabSheetCusto = nullptr;
+    TPanel* pnDistribuicaoFinanceiraTopo = nullptr;
+    TGroupBox* GrCusto = nullptr;
+    TPanel* Panel16 = nullptr;
+    TDBGrid* grd_DistribuicaoCusto = nullptr;
+    TSpeedButton* b_ModificaCusto = nullptr;
+    TSpeedButton* b_ExcluiCusto = nullptr;
+    TPageControl* pgcTitulos = nullptr;
+    TTabSheet* tbsTituloPagar = nullptr;
+    TTabSheet* tbsTituloReceber = nullptr;
+    TGroupBox* GrTitulo = nullptr;
+    TDBGrid* grd_Titulo_Pagar = nullptr;
+    TPanel* Panel35 = nullptr;
+    TSpeedButton* b_add_vencimento = nullptr;
+    TSpeedButton* b_modifica_vencimento = nullptr;
+    TSpeedButton* b_exclui_vencimento = nullptr;
+    TTabSheet* TabSheetEquipamento = nullptr;
+    TTabSheet* TabInvoice = nullptr;
     TTabSheet* tsDocumentosRelacionados = nullptr;
-    TSpeedButton* b_conferir_nota = nullptr;
-    TComboBox* Edit1 = nullptr;           // the invoice's operation nature
+    TPanel* Panel3 = nullptr;
+    TTabSheet* tabAnexos = nullptr;
+    TPanel* Panel26 = nullptr;
+    TTabSheet* TabSheetConferencia = nullptr;
+    TPageControl* pgcConferencia = nullptr;
+    TTabSheet* tbsDivergenciaNota = nullptr;
+    TTabSheet* tbsDivergenciaCompra = nullptr;
+    TTabSheet* tbsDivergenciaResolvida = nullptr;
+    TSpeedButton* b_baixar = nullptr;
+    TSpeedButton* b_reabrir = nullptr;
+    TSpeedButton* b_EnviarAnalise = nullptr;
 
+    // ---- the lower tabs ----
+    TPanel* pnlPageControl2 = nullptr;
+    TPageControl* PageControl2 = nullptr;
+    TTabSheet* tbsTransporte = nullptr;
+    TTabSheet* tbsContabil = nullptr;
+    TTabSheet* tbsEnergia = nullptr;
+    TPanel* PnlTransporte = nullptr;
+    TLabel* Label18 = nullptr;
+    TDBEdit* DBEdit14 = nullptr;          // vehicle plate
+    TDBEdit* DBEdit15 = nullptr;          // plate's state
+    TPanel* PnlQuantVol = nullptr;
+
+    // ---- commands ----
+    TSpeedButton* b_conferir_nota = nullptr;
+    TSpeedButton* btnProtocolo = nullptr;
+    TMenuItem* N2 = nullptr;
+    TMenuItem* FecharNota1 = nullptr;
+    TMenuItem* N3 = nullptr;
+    TMenuItem* BaixarDivergncias1 = nullptr;
+    TMenuItem* ReabrirDivergncias1 = nullptr;
+    TMenuItem* N4 = nullptr;
+    TMenuItem* Protocolo1 = nullptr;
+    TMenuItem* Adiciona2 = nullptr;
+    TMenuItem* Modifica2 = nullptr;
+    TMenuItem* Exclui2 = nullptr;
+    TMenuItem* MenuItem1 = nullptr;
+    TMenuItem* MenuItem3 = nullptr;
+    TMenuItem* MenuItem5 = nullptr;
+    TTimer* TimerSefaz = nullptr;
+
+    // ---- the frame ----
+    void FormCreate(TObject* Sender) override;
+    void FormDestroy(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
+    void B_GravaClick(TObject* Sender) override;
+    void B_NovoClick(TObject* Sender) override;
+    // True when the invoice's entry category asks that no purchase order be issued after
+    // the invoice.
+    bool validar_emissao_compra();
     // 1 binds the partner fields to the customer ("Cliente"), anything else to the
     // supplier ("Fornecedor"); no data changes.
     void HabilitaFornecedorOuCliente(int Devolucao);
+
+    // ---- showing, tabs and editing areas ----
     void FormShow(TObject* Sender) override;
+    void PageControl1Change(TObject* Sender);
+    void ativaDesativaTela(bool status);
+    void habilitaDesabilitaCampos();
+    void HabilitaTelaAnalise(bool habilita);
+    void exibePageControlInferior();
+    void ExibePlacaVeiculo(bool exibe);
+
+    // ---- the entry category ----
+    void DBEdit28Exit(TObject* Sender);
+    void b_categoriaClick(TObject* Sender);
+    void VerificaRegraFinanceiraBO();
+    void validaDadosImportacao();
+
+    // ---- the accounting rule the record rules repeat, and the own NF-e's situation ----
+    // Applies the account's cost-object rule of `codigo_empenho` to the record.
+    void verifica_conta_contabil(double codigo_empenho);
+    // SITUACAO of the company's own NF-e linked to the invoice; "D" when there is none.
+    QString retornaSituacaoNfe(double sequencialNotaEntrada);
+    TSpeedButton* b_objeto_custo = nullptr;
+    TDBEdit* DBEdit24 = nullptr;          // cost object
+
+    // ---- the steps other areas fill; this window fixes when they run ----
+    // The closing's divergence evaluation (sets SITUACAO to D, V or F).
+    virtual void Verifica_Divergencia();
+    // The reclassification webhook; the save calls it inside its transaction.
+    virtual void EnviaReclassificacaoNota(uint8_t operacao);
+    virtual void ConfiguraAbaEnergia();
+    virtual void Edit1Exit(TObject* Sender);
+    virtual void ExibeCamposTransparentes();
+    virtual void verificaWorkflow();
+    virtual bool PossuiBoletimPedidoCartao();
+    virtual void ExibeChaveAcesso();
+    virtual void ExibeConsultaChaveAcesso();
+    virtual void AtualizaBotaoHistoricoOC();
+    virtual void VerificaPropriedadeRural();
+    virtual void edtParcelaExit(TObject* Sender);
+    virtual QString LeRessarcimentoAutomatico();
+    virtual void AplicaModalidadesCategoria();
+
+private:
+    bool Inserindo() const;
+    bool Editando() const;
+    QString Situacao() const;
+    Variant Chave() const;
+    TField& Campo(const char* nome) const;
+    void AbreComChave(TQuery& q);
+    void NumeraDevolucao();
+    void NumeraNFe();
+    void AplicaEspecieSerie(bool inserindo);
+    void GravaAntesDeGerar();
+    void GeraNoBanco(const QString& bloco);
 };
 
 extern TFormSlot<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;
 
 // Set by the XML import forms while they hand a freshly imported invoice to this window
-// (the pre-save rules then ask for no partner); the browser's change command clears it.
-extern bool NotaEntradaImportada;
+// (the checks then raise or record instead of asking); the browser's change command
+// clears it.
+extern bool ImportandoNota;
+// The same flag under the name the browser's rules first gave it.
+extern bool& NotaEntradaImportada;

@@ -229,7 +229,7 @@ TEST_F(EnvioEmbedded, TheOtherStepsRunOnTheStandIn)
     EXPECT_THROW(f.validarRegraTransportadora(424242), Exception);  // no such invoice
 
     // An incoming invoice of origin "ES" whose category does not move the stock.
-    Executa(QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_NOTA_ENTRADA, DESCRICAO, ATUALIZA_ESTOQUE_ENTRADA)"
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATUALIZA_ESTOQUE_ENTRADA)"
                            " VALUES (4, 'DEVOLUCAO', 'N')"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, ORIGEM = 'ES', CATEGORIA = 4"
                            " WHERE ID_NOTA_FISCAL = 7000"));

@@ -234,7 +234,7 @@ TEST_F(NativoEmbutido, APurchaseOrderListsItsSettlementsEntryAndReturnInvoices)
 {
     DialogScript dialogs;
     Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (9201, 'FAZENDA BOA VISTA'), (9202, 'PECUARISTA RETORNO')"));
-    Executa(QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_NOTA_ENTRADA, DESCRICAO) VALUES (41, 'COMPRA DE GADO')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO) VALUES (41, 'COMPRA DE GADO')"));
     for (const auto& [id, situacao] : {std::pair{7101, "D"}, std::pair{7102, "A"}, std::pair{7103, "D"}, std::pair{7104, "C"}, std::pair{7105, "P"}})
         Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO) VALUES (%1, 1, '%2', %3)")
                     .arg(id)

@@ -1,0 +1,459 @@
+// What the purchase-invoice detail window does when it is shown and when its tabs change,
+// and which areas the invoice's situation leaves editable.
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "platform/core/Timer.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_p.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Tela.h"
+
+namespace {
+bool SituacaoTravada(const QString& s)
+{
+    return s == QLatin1String("F") || s == QLatin1String("C") || s == QLatin1String("R") || s == QLatin1String("O");
+}
+
+double NumeroDe(const Variant& v)
+{
+    return v.IsNullOrEmpty() ? 0 : v.ToDouble();
+}
+
+void Habilita(TWinControl* c, bool sim)
+{
+    c->Enabled(sim);
+    c->Color(sim ? clWindow : clMenu);
+}
+
+// The configured cost-distribution start: set, and not after the invoice's entry date.
+bool CustoVigente(const Variant& dataSistema, const TField& entrada)
+{
+    return !dataSistema.IsNullOrEmpty() && !entrada.IsNull() && dataSistema.ToDateTime() <= entrada.AsDateTime();
+}
+} // namespace
+
+// ---- the show sequence --------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
+{
+    // The controls follow whichever query the window was handed to edit.
+    DS_Nota_Entrada.DataSet(MainTable);
+    TQuery& nota = *MainTable;
+    // 1.
+    V_Carrega_CPF_CNPJ = false;
+    WindowState(wsMaximized);
+    v_credito_icms_ativo_permanente = 0;
+    nao_gravou_detalhe = false;
+    v_larguracoluna = 193;
+    OnCommit = [this](uint8_t operacao) { EnviaReclassificacaoNota(operacao); };
+    utiliza_registroc100 = vObrigatorioTituloPagar = vRealizaApontamentoRetornoNotaRemessa = 0;
+    FirstTabField = DBEdit1;
+    vCGCFornecedorold = Campo("CODIGO_FORNECEDOR").AsString();
+    pnlPageControl2->Height(95);
+    // The divergence flag belongs to one showing or one import; an earlier invoice's
+    // divergence must not bring this one's reception check forward.
+    if (!ImportandoNota) encontrouDivergencia = false;
+    // 2.
+    TF_DetailGrid2::FormShow(Sender);
+    // 3.
+    quebraPeso = utilizaQuantidadeCaixa = vNFE_Produtor_Rural = vNF_Frete = 0;
+    auxT = Inserindo() ? 0 : 1;
+    v_codigo_cliente_old = Campo("CODIGO_CLIENTE").Value();
+    v_codigo_fornecedor_old = Campo("CODIGO_FORNECEDOR").Value();
+    GERAR_ITEM_ENTRADA = static_cast<int>(NumeroDe(LeConfiguracao(QStringLiteral("GERAR_ITEM_ENTRADA"))));
+    // 4. The other data sets of the tabs are opened by their own steps.
+    Q_Parametros.Close();
+    Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
+    Q_Parametros.Open();
+    AbreComChave(Q_Ordem_Compra_Entregue);
+    AbreComChave(Q_Titulo_Pagar);
+    vSelecao = true;
+    try {
+        AbreComChave(Q_Item_Entrada);
+    } catch (...) {
+        vSelecao = false;
+        throw;
+    }
+    vSelecao = false;
+    ConfiguraAbaEnergia();
+    // 5-7 belong to the tabs' own data sets (taxes, related documents, cost distribution).
+    // 8.
+    if (!Edit1->Text().isEmpty() && Editando() && Edit1->CanFocus())
+        Edit1Exit(Edit1);
+    else
+        Label32->Caption(QString());
+    // 9.
+    PageControl1->ActivePage(TabSheetItens);
+    pgcConferencia->ActivePageIndex(0);
+    const bool complemento = NumeroDe(LeConfiguracao(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO"))) == 1;
+    DBEdit30->Visible(complemento);
+    Label29->Visible(complemento);
+    if (NumeroDe(LeConfiguracao(QStringLiteral("Documento_Nota_Entrada"))) == 1) {
+        DBEdit25->Visible(true);
+        Label29->Visible(DBEdit30->Visible());
+        DBEdit25->Left(240);
+        DBEdit25->TabOrder(3);
+        DBEdit30->Left(316);
+        DBEdit30->TabOrder(4);
+    } else {
+        DBEdit25->Visible(false);
+        Label29->Visible(false);
+        DBEdit30->Left(240);
+        DBEdit30->TabOrder(3);
+        DBEdit25->Left(316);
+        DBEdit25->TabOrder(4);
+    }
+    tbsContabil->TabVisible(NumeroDe(LeConfiguracao(QStringLiteral("Utiliza_Objeto_Custo_Entrada"))) == 1);
+    // 10.
+    const bool manual = Campo("ORIGEM").AsString() != QLatin1String("R");
+    for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(manual && v_credito_icms_ativo_permanente == 0);
+    for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(manual && v_credito_icms_ativo_permanente == 0);
+    grd_Titulo_Pagar->Enabled(true);
+    GroupBox1->Enabled(manual);
+    b_add_item->Enabled(manual);
+    b_exclui_item->Enabled(manual);
+    // 11.
+    DBEdit28Exit(this);
+    if (Inserindo()) {
+        for (TWinControl* c : {static_cast<TWinControl*>(DBEdit28), static_cast<TWinControl*>(DBEdit31)}) Habilita(c, true);
+        b_categoria->Enabled(true);
+        b_moeda->Enabled(true);
+        for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit28, DBEdtCNPJPessoa, DBEdit4, DBEdit25, DBEdit30, dbNFOrigem, dbSerieOrigem})
+            if (c->CanFocus()) {
+                FocaSeVisivel(c);
+                break;
+            }
+    } else {
+        for (TWinControl* c : {static_cast<TWinControl*>(DBEdit28), static_cast<TWinControl*>(DBEdit31)}) Habilita(c, false);
+        b_categoria->Enabled(false);
+        b_moeda->Enabled(false);
+        FocaSeVisivel(DBEdit4->CanFocus() ? static_cast<TWinControl*>(DBEdit4) : TabSheetItens);
+    }
+    // 12.
+    const QString situacao = Situacao();
+    b_baixar->Enabled(situacao == QLatin1String("V") && !b_reabrir->Enabled());
+    BaixarDivergncias1->Enabled(situacao == QLatin1String("V"));
+    ReabrirDivergncias1->Enabled(false);
+    b_conferir_nota->Enabled(situacao != QLatin1String("C") && situacao != QLatin1String("R"));
+    btnProtocolo->Enabled(situacao == QLatin1String("F"));
+    Protocolo1->Enabled(situacao == QLatin1String("F"));
+    if (nota.State() == dsEdit) numero_antigo = Campo("NOTA_ENTRADA").Value();
+    const Variant dataCusto = LeConfiguracao(QStringLiteral("Data_Sistema_Custo_NE"));
+    if (Inserindo()) {
+        GrCusto->Visible(!dataCusto.IsNullOrEmpty());
+        if (!dataCusto.IsNullOrEmpty()) {
+            grd_Titulo_Pagar->Enabled(true);
+            for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(false);
+            for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(false);
+        }
+    } else {
+        GrCusto->Visible(CustoVigente(dataCusto, Campo("DATA_ENTRADA")));
+    }
+    plano_contas_unificado = static_cast<int>(NumeroDe(LeConfiguracao(QStringLiteral("plano_contas_unificado"))));
+    pnDistribuicaoFinanceiraTopo->Visible(plano_contas_unificado == 1 && !TabSheetItens->TabVisible());
+    // 13.
+    {
+        auto c = Consulta(NotaEntradaDetalheSQL::CategoriaFlags(), {{"CATEGORIA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}});
+        if (!c->IsEmpty()) {
+            const auto col = [&c](const char* n) { return NumeroDe(c->FieldByName(QLatin1String(n)).Value()); };
+            obriga_ordem_compra = c->FieldByName(QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")).IsNull() ? 1 : static_cast<int>(col("OBRIGATORIO_ORDEM_COMPRA"));
+            contrato_despesa = static_cast<int>(col("CONTRATO_DESPESA"));
+            solicita_boletim_ocorrencia = static_cast<int>(col("SOLICITAR_BOLETIM_OCORRENCIA"));
+            exige_ordem_abastecimento = static_cast<int>(col("EXIGE_ORDEM_ABASTECIMENTO"));
+            utiliza_registroc100 = static_cast<int>(col("EFD_REGISTROC100"));
+            vObrigatorioTituloPagar = static_cast<int>(col("OBRIGATORIO_TITULO_PAGAR"));
+            vRealizaApontamentoRetornoNotaRemessa = static_cast<int>(col("REALIZAR_APONTAMENTO_RET_REM"));
+            valida_comissao = col("VALIDA_COMISSAO") == 1;
+            valida_comissao_compra = col("VALIDA_COMISSAO_COMPRA") == 1;
+            valida_fechamento_frete_compra = col("VALIDA_FECHAMENTO_FRETE_COMPRA") == 1;
+        }
+    }
+    // 14.
+    const bool boletins = nota.State() == dsEdit && solicita_boletim_ocorrencia == 1;
+    SpeedButton8->Enabled(boletins);
+    SpeedButton9->Enabled(boletins);
+    // 15.
+    {
+        auto w = Consulta(NotaEntradaDetalheSQL::GrupoWorkflow());
+        utiliza_workflow = w->IsEmpty() ? 0 : static_cast<int>(NumeroDe(w->FieldByName(QStringLiteral("ATIVO")).Value()));
+    }
+    panel_Solicitante->Visible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+    // 16.
+    if (tbsTransporte->TabVisible()) {
+        const TField* placa = nota.FindField(QStringLiteral("UTILIZA_PLACA"));
+        ExibePlacaVeiculo(placa && NumeroDe(placa->Value()) == 1);
+    }
+    // 17.
+    if (valida_comissao) {
+        PnlContaCorrente->Visible(true);
+        Pnl_FechamentoComissaEntidade->Visible(false);
+    } else if (valida_comissao_compra || valida_fechamento_frete_compra) {
+        PnlContaCorrente->Visible(false);
+        Pnl_FechamentoComissaEntidade->Visible(true);
+        Pnl_FechamentoComissaEntidade->Align(alTop);
+        Lb_ComissaoEntidade->Caption(valida_comissao_compra ? QStringLiteral("Fechamento Comissão Compra") : QStringLiteral("Fechamento Frete Compra"));
+    } else {
+        PnlContaCorrente->Visible(false);
+        Pnl_FechamentoComissaEntidade->Visible(false);
+    }
+    // 18.
+    AbreComChave(qryOrdCompAnimais);
+    valida_ordem_compra_animais = true;
+    old_despesas_acessorias = new_despesas_acessorias = NumeroDe(Campo("DESPESAS_ACESSORIAS").Value());
+    old_total_produtos = new_total_produtos = NumeroDe(Campo("TOTAL_PRODUTOS").Value());
+    old_descontos = new_descontos = NumeroDe(Campo("DESCONTOS").Value());
+    if (F_Nota_Entrada_Detalhe_Item_Novo) F_Nota_Entrada_Detalhe_Item_Novo->configurarCampoDesconto(0, 0, QStringLiteral("N"));
+    // 19.
+    const bool iva = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->Q_ConfigNorva.Active() &&
+                     NumeroDe(F_Nota_Entrada_Novo->Q_ConfigNorva.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).Value()) == 5860;
+    GrIcmsIpi->Caption(iva ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+    if (Campo("TIPO_ENTIDADE").AsString() == QLatin1String("E")) {
+        Campo("NOTA_ENTRADA").DisplayFormat(QString());
+        Campo("NOTA_ENTRADA").EditMask(QString());
+    }
+    // 20.
+    gbCartaFrete->Visible(!Campo("SEQUENCIAL_CARTA_FRETE").IsNull());
+    // 21.
+    ExibeCamposTransparentes();
+    verificaWorkflow();
+    habilitaDesabilitaCampos();
+    ativaDesativaTela(!SituacaoTravada(situacao));
+    exibePageControlInferior();
+    // 22.
+    if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->Enabled(!PossuiBoletimPedidoCartao());
+    // 23.
+    v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
+    v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
+    ErroChaveAcessoSefaz = QStringLiteral("N");
+    v_ChaveAcessoNfe.clear();
+    SincronizaTecnoSpeed = 0;
+    ExibeConsultaChaveAcesso();
+    AtualizaBotaoHistoricoOC();
+    VerificaPropriedadeRural();
+    // 24.
+    if (encontrouDivergencia) {
+        PageControl1->ActivePage(TabSheetConferencia);
+        PageControl1Change(PageControl1);
+    }
+    // 25.
+    V_Carrega_CPF_CNPJ = true;
+    const bool emAnalise = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->Q_Nota_Entrada.Active() &&
+                           F_Nota_Entrada_Novo->Q_Nota_Entrada.FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString() == QLatin1String("O");
+    if (emAnalise) {
+        HabilitaTelaAnalise(false);
+        ativaDesativaTela(false);
+        b_conferir_nota->Caption(QStringLiteral("&Fechar Nota"));
+        FecharNota1->Caption(QStringLiteral("Fechar Nota"));
+    } else {
+        HabilitaTelaAnalise(true);
+    }
+    // 26.
+    if (ImportandoNota && contrato_despesa == 1 && F_Nota_Entrada_Novo) {
+        if (!Editando()) nota.Edit();
+        Campo("NUMERO_TITULO").Value(F_Nota_Entrada_Novo->v_numero_titulo);
+        edtParcelaExit(nullptr);
+    }
+    // 27.
+    const bool compensa = !Q_Parametros.IsEmpty() && NumeroDe(Q_Parametros.FieldByName(QStringLiteral("UTILIZA_COMPENSACAO_FINANCEIRA")).Value()) == 1 &&
+                          NumeroDe(Campo("DEVOLUCAO").Value()) == 0;
+    tbsTituloReceber->TabVisible(compensa);
+    pgcTitulos->Visible(compensa);
+    GrCusto->Height(TabSheetCusto->Height() / 2);
+    GrTitulo->Caption(compensa ? QString() : QStringLiteral(" Títulos a Pagar "));
+    GrTitulo->Parent(compensa ? static_cast<TWinControl*>(tbsTituloPagar) : static_cast<TWinControl*>(TabSheetCusto));
+    // 28.
+    V_Ressarcimento_Automatico = LeRessarcimentoAutomatico();
+}
+
+// ---- editing areas ------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
+{
+    const QString situacao = MainTable && MainTable->Active() ? Situacao() : QString();
+    // 1.
+    const bool fechar = status || situacao == QLatin1String("O");
+    b_conferir_nota->Caption(fechar ? QStringLiteral("&Fechar Nota") : QStringLiteral("&Reabrir Nota"));
+    FecharNota1->Caption(fechar ? QStringLiteral("Fechar Nota") : QStringLiteral("Reabrir Nota"));
+    // 2.
+    for (TWinControl* c : std::initializer_list<TWinControl*>{Panel1, Panel7, GroupBox2, grd_ItensEntrada, Panel8, grd_Tributacao, Panel13,
+                                                             grd_OutrosImpostos, Panel12, grd_FreteNota, panelFrete, pnDistribuicaoFinanceiraTopo,
+                                                             Panel16, grd_DistribuicaoCusto, grd_Titulo_Pagar, pgcTitulos, Panel35, Panel3})
+        HabilitaControles(*c, status);
+    cbCampoPesq->Enabled(status);
+    b_del_tributacao->Enabled(status);
+    Edit1->Enabled(status);
+    // 3.
+    if (status && v_credito_icms_ativo_permanente == 1) {
+        for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(false);
+        for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(false);
+    }
+    // 4.
+    for (TWinControl* c : std::initializer_list<TWinControl*>{TabSheetConferencia, TabSheetEquipamento, TabInvoice, Panel26})
+        HabilitaControles(*c, status);
+    // 5.
+    if (situacao != QLatin1String("F") && MainTable && MainTable->Active())
+        HabilitaControles(*tsDocumentosRelacionados,
+                          BuscaValor(QStringLiteral("NORVA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("PERMITIR_DIGITACAO_MANUAL"),
+                                     QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(), Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
+                                  .ToString() == QLatin1String("1"));
+    // 6.
+    pnTopoEsquerdo->Enabled(status);
+    HabilitaControles(*Panel22, status);
+    if (!status) {
+        b_modifica_item->Enabled(true);
+        b_ModificaCusto->Enabled(true);
+        b_modifica_vencimento->Enabled(v_credito_icms_ativo_permanente == 0);
+    }
+    // 7.
+    b_baixar->Enabled(situacao == QLatin1String("V") && !b_reabrir->Enabled());
+    BaixarDivergncias1->Enabled(situacao == QLatin1String("V"));
+    ReabrirDivergncias1->Enabled(false);
+    btnProtocolo->Enabled(situacao == QLatin1String("F"));
+    Protocolo1->Enabled(situacao == QLatin1String("F"));
+    // 8.
+    const bool aberta = situacao == QLatin1String("A") || situacao == QLatin1String("D");
+    for (TWinControl* c : std::initializer_list<TWinControl*>{edtContrato, edtParcela, edtDataVencimento}) c->Enabled(aberta);
+    btnContrato->Enabled(aberta);
+    btnParcela->Enabled(aberta);
+    // 10.
+    if (MainTable && MainTable->Active()) {
+        if (NumeroDe(Campo("IMPORTADA").Value()) != 1 || Inserindo()) {
+            if (aberta) b_add_ordem->Enabled(true);
+        } else {
+            for (TWinControl* c : std::initializer_list<TWinControl*>{PnlTransporte, PnRecepcao, PnlContaCorrente, PnlQuantVol})
+                HabilitaControles(*c, false);
+            b_add_item->Enabled(false);
+            if (situacao.isEmpty() || !QStringLiteral("CFOR").contains(situacao.left(1))) {
+                DBEdit27->Enabled(true);
+                DBEdit27->ReadOnly(false);
+            } else {
+                b_add_ordem->Enabled(false);
+            }
+            b_add_ordem->OnClick = nullptr;
+            b_exclui_ordem->OnClick = nullptr;
+            btnAdicionaOc->OnClick = nullptr;
+            btnExcluiOc->OnClick = nullptr;
+            groupOrdemCompraAnimais->Enabled(true);
+        }
+    }
+    // 11.
+    btnAdicionaOc->Enabled(groupOrdemCompraAnimais->Enabled());
+    btnExcluiOc->Enabled(groupOrdemCompraAnimais->Enabled());
+    // 12.
+    if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->Enabled(!PossuiBoletimPedidoCartao());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
+{
+    if (!Q_Item_Entrada.Active()) AbreComChave(Q_Item_Entrada);
+    if (!Q_Titulo_Pagar.Active()) AbreComChave(Q_Titulo_Pagar);
+    const bool livre = Q_Item_Entrada.IsEmpty() && Q_Titulo_Pagar.IsEmpty();
+    for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit25, DBEdit30, DBEdit1, DBEdtCNPJPessoa, DBEdit31, DBEdit2, DBEdit3,
+                                                             DBDateEdit1, dbDataEmissao})
+        c->Enabled(livre);
+    DBEdit4->Enabled(livre && DBEdit28->Enabled());
+    DBDateEdit1->ReadOnly(!livre);
+    dbDataEmissao->ReadOnly(!livre);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaTelaAnalise(bool habilita)
+{
+    pnTopoEsquerdo->Enabled(habilita);
+    B_Grava->Enabled(habilita);
+    b_conferir_nota->Enabled(habilita);
+    btnProtocolo->Enabled(habilita);
+    for (int i = 0; i < ComponentCount(); ++i) {
+        TComponent* c = Components(i);
+        if (c == TabSheetConferencia || c == tbsDivergenciaCompra || c == TabSheetItens) continue;
+        if (c->InheritsFrom(QStringLiteral("TTabSheet")) || c->InheritsFrom(QStringLiteral("TGroupBox")))
+            static_cast<TWinControl*>(c)->Enabled(habilita);
+    }
+    b_EnviarAnalise->Enabled(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior()
+{
+    pnlPageControl2->Visible(tbsTransporte->TabVisible() || tbsContabil->TabVisible() || tbsEnergia->TabVisible());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibePlacaVeiculo(bool exibe)
+{
+    Label18->Visible(exibe);
+    DBEdit14->Visible(exibe);
+    DBEdit15->Visible(exibe);
+}
+
+// ---- the tab change -----------------------------------------------------------------------
+
+// The rows a generator writes refer to the invoice, so an invoice not closed is saved first.
+void TF_Nota_Entrada_Detalhe_Novo::GravaAntesDeGerar()
+{
+    if (Situacao() == QLatin1String("F")) return;
+    if (!Editando()) MainTable->Edit();
+    Grava();
+    MainTable->Edit();
+}
+
+// A database generator of the invoice's rows, run as a unit of its own.
+void TF_Nota_Entrada_Detalhe_Novo::GeraNoBanco(const QString& bloco)
+{
+    ExecutaTransacao(bloco, {{"sequencial_nota", Chave()}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
+{
+    TTabSheet* ativa = PageControl1->ActivePage();
+    const QString situacao = Situacao();
+    // 2.
+    if (ativa == TabSheetImpostos && GrIcmsIpi->Visible()) {
+        auto t = Consulta(NotaEntradaDetalheSQL::TemTributacaoEntrada(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
+        if (t->IsEmpty() || t->FieldByName(QStringLiteral("QTDE")).AsFloat() == 0)
+            GeraNoBanco(NotaEntradaDetalheSQL::GeraTributacaoItem());
+        auto n = Consulta(NotaEntradaDetalheSQL::NaturezasTributacao(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
+        Edit1->Items().Clear();
+        for (; !n->Eof(); n->Next()) Edit1->Items().Add(n->FieldByNumber(1).AsString());
+        Edit1->Text(Edit1->Items().Count() > 0 ? Edit1->Items()[0] : QString());
+        if (Edit1->Text().isEmpty()) Label32->Caption(QString());
+    }
+    // 3.
+    if (ativa == TabSheetItens) {
+        AbreComChave(Q_Item_Entrada);
+        if (Q_Item_Entrada.IsEmpty() && GERAR_ITEM_ENTRADA == 1) {
+            GravaAntesDeGerar();
+            GeraNoBanco(NotaEntradaDetalheSQL::GeraItemEntrada());
+            AbreComChave(Q_Item_Entrada);
+        }
+        if (cbCampoPesq->Items().Count() > 0) cbCampoPesq->ItemIndex(0);
+        edtPesq->Text(QString());
+        if (TabSheetItens->Enabled()) FocaSeVisivel(edtPesq);
+    }
+    // 4.
+    habilitaDesabilitaCampos();
+    // 7.
+    if (ativa == TabSheetCusto) {
+        GravaAntesDeGerar();
+        const bool vigente = CustoVigente(LeConfiguracao(QStringLiteral("Data_Sistema_Custo_NE")), Campo("DATA_ENTRADA"));
+        GrCusto->Visible(vigente);
+        if (vigente) GeraNoBanco(NotaEntradaDetalheSQL::GeraCustoNotaFrete());
+    }
+    // 9.
+    if (auxT == 0) {
+        const bool semTitulos = Q_Titulo_Pagar.IsEmpty();
+        DBDateEdit1->Enabled(semTitulos);
+        DBDateEdit1->ReadOnly(!semTitulos);
+    }
+    // 11.
+    ativaDesativaTela(!SituacaoTravada(situacao));
+    Panel13->Visible(false);
+    // 12.
+    if (ativa == TabSheetCusto) AbreComChave(Q_Titulo_Pagar);
+    // 15.
+    verificaWorkflow();
+}

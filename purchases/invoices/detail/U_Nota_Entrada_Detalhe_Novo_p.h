@@ -1,0 +1,34 @@
+#pragma once
+// The statements of the purchase-invoice detail window, kept verbatim beside it; every value
+// is a bound parameter.
+#include <QtCore/QString>
+
+namespace NotaEntradaDetalheSQL {
+QString Parametros();
+QString ItemEntrada();
+QString TituloPagar();
+QString OrdemCompraEntregue();
+QString OrdCompAnimais();
+QString OrdCompAnimaisInclusao();
+QString OrdCompAnimaisAlteracao();
+QString OrdCompAnimaisExclusao();
+QString ContaContabil();
+QString NumeroNFe();
+QString UF();
+QString ValidarEmissaoCompra();
+QString CategoriaFlags();
+QString CategoriaImpressao();
+QString CategoriaPermitida();
+QString Categoria();
+QString PesquisaCategoria();
+QString SituacaoNfe();
+QString GrupoWorkflow();
+QString UltimoNumeroDevolucao();
+QString EspecieSerie();
+QString UsuarioBanco();
+QString TemTributacaoEntrada();
+QString GeraTributacaoItem();
+QString NaturezasTributacao();
+QString GeraItemEntrada();
+QString GeraCustoNotaFrete();
+} // namespace NotaEntradaDetalheSQL
