@@ -44,6 +44,37 @@ void RegisterPurchaseInvoiceProcedures()
         const double v = c.args[0].IsNullOrEmpty() ? -1 : c.args[0].ToDouble();
         if (v != 0 && v != 1) throw EDatabaseError(QStringLiteral("ORA-20001: Modo de nota de suprimento inválido."));
     });
+    // GERA_ITEM_ENTRADA(nota): an invoice without items takes one item per purchase order
+    // delivered with it (the order's own items lie with the purchasing module).
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA"), [](ProcedureCall& c) {
+        if (c.args.empty()) throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'GERA_ITEM_ENTRADA'"));
+        const BoundValues nota{{QStringLiteral("N"), c.args[0]}};
+        if (!c.Query(QStringLiteral("SELECT 1 FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"), nota).empty()) return;
+        for (const auto& oc : c.Query(QStringLiteral("SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE "
+                                                     "WHERE SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA"),
+                                      nota)) {
+            (void)oc;
+            c.Exec(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE) "
+                                  "SELECT NVL(MAX(SEQUENCIAL_ITEM_ENTRADA), 0) + 1, :N, 1 FROM NORVA_MAT.ITEM_ENTRADA"),
+                   nota);
+        }
+    });
+    // GERA_TRIBUTACAO_ITEM(nota): one ICMS row per operation nature of the items, crediting
+    // their ICMS.
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM"), [](ProcedureCall& c) {
+        if (c.args.empty()) throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'GERA_TRIBUTACAO_ITEM'"));
+        c.Exec(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, VALOR_CREDITADO, CODIGO_NATUREZA_OPERACAO) "
+                              "SELECT :N, 1, NVL(SUM(VALOR_ICMS), 0), CODIGO_NATUREZA_OPERACAO FROM NORVA_MAT.ITEM_ENTRADA "
+                              "WHERE SEQUENCIAL_NOTA_ENTRADA = :N GROUP BY CODIGO_NATUREZA_OPERACAO"),
+               {{QStringLiteral("N"), c.args[0]}});
+    });
+    // GERA_CUSTO_NOTA_FRETE(nota): the invoice must exist; the freight cost rows lie with the
+    // cost distribution, which the stand-in does not keep.
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_NOTA_FRETE"), [](ProcedureCall& c) {
+        if (c.args.empty()) throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'GERA_CUSTO_NOTA_FRETE'"));
+        if (c.Query(QStringLiteral("SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"), {{QStringLiteral("N"), c.args[0]}}).empty())
+            throw EDatabaseError(QStringLiteral("ORA-01403: no data found"));
+    });
 }
 
 } // namespace StandIn

@@ -108,6 +108,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     TimerSefaz->Enabled(false);
     FirstTabField = DBEdit1;
     DBEdit28->OnExit = [this](TObject* s) { DBEdit28Exit(s); };
+    DBEdit28->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit28KeyDown(s, k, sh); };
     b_categoria->OnClick = [this](TObject* s) { b_categoriaClick(s); };
     PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
     OnDestroy = [this](TObject* s) { FormDestroy(s); };

@@ -19,7 +19,9 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include <vector>
 
+class TControl;
 class TLabel;
 class TDBEdit;
 class TDBText;
@@ -324,6 +326,8 @@ public:
     void FormCreate(TObject* Sender) override;
     void FormDestroy(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action) override;
+    // The base save; a return the company numbers itself takes its number under a lock.
+    void Grava() override;
     void B_GravaClick(TObject* Sender) override;
     void B_NovoClick(TObject* Sender) override;
     // True when the invoice's entry category asks that no purchase order be issued after
@@ -344,6 +348,7 @@ public:
 
     // ---- the entry category ----
     void DBEdit28Exit(TObject* Sender);
+    void DBEdit28KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void b_categoriaClick(TObject* Sender);
     void VerificaRegraFinanceiraBO();
     void validaDadosImportacao();
@@ -375,6 +380,10 @@ public:
     virtual void AplicaModalidadesCategoria();
 
 private:
+    std::vector<TControl*> travadosAnalise_;
+    // The number the return numbering gave this new invoice (Null when it gave none).
+    Variant numeroProprio_;
+    void ConfirmaNumeroProprio();
     bool Inserindo() const;
     bool Editando() const;
     QString Situacao() const;
@@ -382,7 +391,7 @@ private:
     TField& Campo(const char* nome) const;
     void AbreComChave(TQuery& q);
     void NumeraDevolucao();
-    void NumeraNFe();
+    void NumeraNFe(bool devolucao);
     void AplicaEspecieSerie(bool inserindo);
     void GravaAntesDeGerar();
     void GeraNoBanco(const QString& bloco);

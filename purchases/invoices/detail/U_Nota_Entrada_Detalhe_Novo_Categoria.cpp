@@ -246,7 +246,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender)
         // 26.
         const int utilizaNfe = F_Nota_Entrada_Novo ? F_Nota_Entrada_Novo->utiliza_nfe : 0;
         if (utilizaNfe == 1 && imprime == 1) {
-            if (inserindo) NumeraNFe();
+            if (inserindo) NumeraNFe(devolucao);
             for (TWinControl* e : std::initializer_list<TWinControl*>{DBEdit2, DBEdit3, DBEdit4, DBEdit25, DBEdit30}) e->Enabled(false);
         } else {
             if (inserindo) Campo("ORIGEM").AsString(QStringLiteral("M"));
@@ -322,18 +322,57 @@ void TF_Nota_Entrada_Detalhe_Novo::NumeraDevolucao()
                       {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}, {"ESPECIE", Campo("ESPECIE").Value()}, {"SERIE", Campo("SERIE").Value()}});
     const bool nenhum = u->IsEmpty() || u->FieldByName(QStringLiteral("NUMERO")).IsNull();
     Campo("NOTA_ENTRADA").AsFloat(nenhum ? 1 : u->FieldByName(QStringLiteral("NUMERO")).AsFloat() + 1);
+    numeroProprio_ = Campo("NOTA_ENTRADA").Value();
+}
+
+// Two users numbering returns of one company at once would both take the same largest
+// number. The save therefore locks the company's parameter row and looks again: a number
+// taken meanwhile is replaced by the next free one; a number typed over the given one that
+// is taken is refused.
+void TF_Nota_Entrada_Detalhe_Novo::ConfirmaNumeroProprio()
+{
+    const TListaValoresSql chave{{QStringLiteral("CODIGO_EMPRESA"), Campo("CODIGO_EMPRESA").Value()},
+                                 {QStringLiteral("ESPECIE"), Campo("ESPECIE").Value()},
+                                 {QStringLiteral("SERIE"), Campo("SERIE").Value()}};
+    Consulta(NotaEntradaDetalheSQL::BloqueiaNumeracao(), {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
+    TListaValoresSql uso = chave;
+    uso.emplace_back(QStringLiteral("NOTA_ENTRADA"), Campo("NOTA_ENTRADA").Value());
+    uso.emplace_back(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Chave());
+    if (Consulta(NotaEntradaDetalheSQL::NumeroUsado(), uso)->IsEmpty()) return;
+    if (Campo("NOTA_ENTRADA").AsString() != numeroProprio_.ToString())
+        Recusa(QStringLiteral("O número %1 já foi utilizado nesta empresa para a espécie %2 e série %3!")
+                   .arg(Campo("NOTA_ENTRADA").AsString(), Campo("ESPECIE").AsString(), Campo("SERIE").AsString()),
+               mtError, DBEdit4);
+    auto u = Consulta(NotaEntradaDetalheSQL::UltimoNumeroDevolucao(), chave);
+    const bool nenhum = u->IsEmpty() || u->FieldByName(QStringLiteral("NUMERO")).IsNull();
+    Campo("NOTA_ENTRADA").AsFloat(nenhum ? 1 : u->FieldByName(QStringLiteral("NUMERO")).AsFloat() + 1);
+    numeroProprio_ = Campo("NOTA_ENTRADA").Value();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Grava()
+{
+    if (numeroProprio_.IsNullOrEmpty() || !Inserindo()) {
+        TF_DetailGrid2::Grava();
+        return;
+    }
+    TOwnTransaction tx(MainTable->Database());
+    try {
+        ConfirmaNumeroProprio();
+        TF_DetailGrid2::Grava();
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        throw;
+    }
+    numeroProprio_ = Variant(Null);
 }
 
 // An invoice the company issues as NF-e takes the database's next NF-e number of its kind.
-void TF_Nota_Entrada_Detalhe_Novo::NumeraNFe()
+void TF_Nota_Entrada_Detalhe_Novo::NumeraNFe(bool devolucao)
 {
     Q_Parametros.Close();
     Q_Parametros.Open();
     const auto parametro = [this](const char* c) { return Q_Parametros.IsEmpty() ? Variant(Null) : Q_Parametros.FieldByName(QLatin1String(c)).Value(); };
-    const bool devolucao = Campo("DEVOLUCAO").AsFloat() == 1 ||
-                           BuscaValor(QStringLiteral("NORVA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("DEVOLUCAO"),
-                                      QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(), Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value())
-                                   .ToString() == QLatin1String("1");
     QString tipo;
     if (devolucao) {
         tipo = QStringLiteral("DS");
@@ -424,4 +463,9 @@ void TF_Nota_Entrada_Detalhe_Novo::validaDadosImportacao()
         FocaSeVisivel(t.controle);
         Abort();
     }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit28KeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key == 114 && b_categoria->Enabled()) b_categoria->Click();
 }

@@ -60,6 +60,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     // The divergence flag belongs to one showing or one import; an earlier invoice's
     // divergence must not bring this one's reception check forward.
     if (!ImportandoNota) encontrouDivergencia = false;
+    if (Inserindo()) numeroProprio_ = Variant(Null);
     // 2.
     TF_DetailGrid2::FormShow(Sender);
     // 3.
@@ -363,17 +364,26 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
     dbDataEmissao->ReadOnly(!livre);
 }
 
+// The lock of an invoice awaiting analysis. Releasing it gives back only what it took: an
+// invoice that was never locked keeps the states its situation gave (a cancelled invoice's
+// close button stays off, a closed one's header stays as the editing areas left it).
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaTelaAnalise(bool habilita)
 {
-    pnTopoEsquerdo->Enabled(habilita);
-    B_Grava->Enabled(habilita);
-    b_conferir_nota->Enabled(habilita);
-    btnProtocolo->Enabled(habilita);
-    for (int i = 0; i < ComponentCount(); ++i) {
-        TComponent* c = Components(i);
-        if (c == TabSheetConferencia || c == tbsDivergenciaCompra || c == TabSheetItens) continue;
-        if (c->InheritsFrom(QStringLiteral("TTabSheet")) || c->InheritsFrom(QStringLiteral("TGroupBox")))
-            static_cast<TWinControl*>(c)->Enabled(habilita);
+    if (habilita) {
+        for (TControl* c : travadosAnalise_) c->Enabled(true);
+        travadosAnalise_.clear();
+    } else {
+        std::vector<TControl*> alvo{pnTopoEsquerdo, B_Grava, b_conferir_nota, btnProtocolo};
+        for (int i = 0; i < ComponentCount(); ++i) {
+            TComponent* c = Components(i);
+            if (c == TabSheetConferencia || c == tbsDivergenciaCompra || c == TabSheetItens) continue;
+            if (c->InheritsFrom(QStringLiteral("TTabSheet")) || c->InheritsFrom(QStringLiteral("TGroupBox"))) alvo.push_back(static_cast<TControl*>(c));
+        }
+        for (TControl* c : alvo)
+            if (c->Enabled()) {
+                c->Enabled(false);
+                travadosAnalise_.push_back(c);
+            }
     }
     b_EnviarAnalise->Enabled(true);
 }

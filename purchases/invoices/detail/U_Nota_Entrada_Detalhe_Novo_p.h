@@ -24,6 +24,8 @@ QString PesquisaCategoria();
 QString SituacaoNfe();
 QString GrupoWorkflow();
 QString UltimoNumeroDevolucao();
+QString BloqueiaNumeracao();
+QString NumeroUsado();
 QString EspecieSerie();
 QString UsuarioBanco();
 QString TemTributacaoEntrada();
