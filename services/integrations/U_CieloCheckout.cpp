@@ -5,6 +5,8 @@
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"
+#include "platform/net/Json.h"
+#include "platform/db/Database.h"
 #include "services/integrations/U_Conexao.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -334,9 +336,9 @@ QString TCieloCheckout::CancelarTransacao(const QString& AIdPedido, QString& AJs
             return std::llround(enviado * 100) == std::llround(nota * 100) ? numero + QStringLiteral("/void")
                                                                             : numero + QStringLiteral("/void?amount=") + Centavos(nota);
         },
-        [](TCieloCheckout& c, const TQuery& p, const QString&) {
+        [](TCieloCheckout& c, const TQuery& p, const QString& resposta) {
             const double nota = p.FieldByName(QStringLiteral("VALOR_TITULOS")).IsNull() ? Numero(p, "VALOR_ENVIADO") : Numero(p, "VALOR_TITULOS");
-            c.RegistraHistorico(Numero(p, "SEQUENCIAL_PEDIDO"), nota);
+            c.GravaRetornoTransacao(p, resposta, nota, QStringLiteral("D"));
         }};
     return Executa(op, AIdPedido, AJsonRetorno);
 }
@@ -371,6 +373,7 @@ struct TEventoCartaoCheckout {
     QString bandeira;
     QString codigoAutorizacao;
     TDateTime vigencia;
+    TDateTime evento;  // when it happened at the acquirer; none: now
 };
 
 void GravaEventoCartaoCheckout(const TEventoCartaoCheckout& e)
@@ -379,8 +382,11 @@ void GravaEventoCartaoCheckout(const TEventoCartaoCheckout& e)
     auto h = Prepara(QStringLiteral(
         "insert into NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO,\n"
         " DATA, DATA_EVENTO, STATUS, VALOR, BANDEIRA, CODIGO_AUTORIZACAO, VIGENCIA_AUTORIZACAO)\n"
-        "values (:ID_HISTORICO_TRANSACAO_CARTAO, :SEQUENCIAL_PEDIDO, :OPERACAO, SYSDATE, SYSDATE, :STATUS, :VALOR, :BANDEIRA,\n"
+        "values (:ID_HISTORICO_TRANSACAO_CARTAO, :SEQUENCIAL_PEDIDO, :OPERACAO, :DATA, :DATA_EVENTO, :STATUS, :VALOR, :BANDEIRA,\n"
         " :CODIGO_AUTORIZACAO, :VIGENCIA_AUTORIZACAO)"));
+    const TDateTime agora = Now();
+    h->ParamByName(QStringLiteral("DATA")).AsDateTime(agora);
+    h->ParamByName(QStringLiteral("DATA_EVENTO")).AsDateTime(e.evento.value > 0 ? e.evento : agora);
     h->ParamByName(QStringLiteral("ID_HISTORICO_TRANSACAO_CARTAO")).AsFloat(id);
     h->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(e.pedido);
     h->ParamByName(QStringLiteral("OPERACAO")).AsString(e.operacao);
@@ -412,20 +418,7 @@ QString OrderNumberCheckout(const TQuery& p, QString& recusa)
 void TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber(const QString& AIdPedido, QString& AJsonRetorno, QString& AResultado)
 {
     static const TOperacao op{"ConsultarPagamentoCheckoutOrderNumber", "GET", OrderNumberCheckout,
-                              [](TCieloCheckout&, const TQuery& p, const QString& resposta) {
-                                  TEventoCartaoCheckout e;
-                                  e.pedido = Numero(p, "SEQUENCIAL_PEDIDO");
-                                  e.operacao = QStringLiteral("F");
-                                  e.status = getCamposJsonString(resposta, QStringLiteral("payment_status")).toInt();
-                                  e.valor = getCamposJsonString(resposta, QStringLiteral("amount")).toDouble() / 100.0;
-                                  e.bandeira = getCamposJsonString(resposta, QStringLiteral("payment_method_brand"));
-                                  e.codigoAutorizacao = getCamposJsonString(resposta, QStringLiteral("authorization_code"));
-                                  // A pre-authorisation that is not captured lapses 15 days after it was made.
-                                  const QDateTime criada = QDateTime::fromString(
-                                      getCamposJsonString(resposta, QStringLiteral("created_date")).left(19), Qt::ISODate);
-                                  if (criada.isValid()) e.vigencia = TDateTime::FromQDateTime(criada.addDays(15));
-                                  GravaEventoCartaoCheckout(e);
-                              }};
+                              [](TCieloCheckout& c, const TQuery& p, const QString& resposta) { c.GravaRetornoPagamento(p, resposta); }};
     AResultado = Executa(op, AIdPedido, AJsonRetorno);
 }
 
@@ -447,13 +440,8 @@ QString TCieloCheckout::CapturarTransacao(const QString& AIdPedido)
                                   return enviado == nota ? numero + QStringLiteral("/capture")
                                                          : numero + QStringLiteral("/capture?amount=") + Centavos(ValorNotaCheckout(p));
                               },
-                              [](TCieloCheckout&, const TQuery& p, const QString&) {
-                                  TEventoCartaoCheckout e;
-                                  e.pedido = Numero(p, "SEQUENCIAL_PEDIDO");
-                                  e.operacao = QStringLiteral("P");
-                                  e.status = 2;
-                                  e.valor = ValorNotaCheckout(p);
-                                  GravaEventoCartaoCheckout(e);
+                              [](TCieloCheckout& c, const TQuery& p, const QString& resposta) {
+                                  c.GravaRetornoTransacao(p, resposta, ValorNotaCheckout(p), QStringLiteral("U"));
                               }};
     QString json;
     return Executa(op, AIdPedido, json);
@@ -479,4 +467,122 @@ void TCieloCheckout::RegistraHistorico(double pedido, double valor)
     if (valor > 0) v.AsFloat(valor);
     else v.Clear();
     h->ExecSQL();
+}
+
+int TCieloCheckout::RetornaStatusPagamento(const QString& status)
+{
+    const QString s = status.trimmed().toUpper();
+    static const struct {
+        int numero;
+        const char* textos[4];
+    } kTabela[] = {{1, {"PENDENTE", "PENDING"}},
+                   {2, {"PAGO", "PAID"}},
+                   {3, {"NEGADO", "DENIED"}},
+                   {4, {"EXPIRADO", "EXPIRED"}},
+                   {5, {"CANCELADO", "CANCELED", "ANULADO", "VOIDED"}},
+                   {6, {"NÃO FINALIZADO", "NOT FINISHED"}},
+                   {7, {"AUTORIZADO", "AUTHORIZED"}},
+                   {8, {"CHARGEBACK"}}};
+    for (const auto& linha : kTabela)
+        for (const char* t : linha.textos)
+            if (t && s == QString::fromUtf8(t)) return linha.numero;
+    return 0;
+}
+
+namespace {
+
+// The letters a payment status leaves: the card state of the order and the history's
+// operation (a paid or authorised payment, a refusal, an expired or cancelled one).
+struct TLetrasPagamento {
+    QString cartao, historico, pedido;
+};
+bool LetrasDoStatusPagamento(int status, bool doLink, TLetrasPagamento& l)
+{
+    if (status == 2 || status == 7) l = {QStringLiteral("A"), doLink ? QStringLiteral("P") : QStringLiteral("F"), QStringLiteral("A")};
+    else if (status == 3) l = {QStringLiteral("R"), QStringLiteral("C"), QStringLiteral("C")};
+    else if (status == 4 || status == 5 || status == 8) l = {QStringLiteral("C"), QStringLiteral("C"), QStringLiteral("C")};
+    else return false;
+    return true;
+}
+
+QJsonObject RespostaNaoVazia(const QString& resposta)
+{
+    if (resposta.trimmed().isEmpty()) throw Exception(QStringLiteral("Retorno da API vazio. Por favor verifique."));
+    return QJsonDocument::fromJson(resposta.toUtf8()).object();
+}
+
+TDateTime DataIso(const QJsonValue& v)
+{
+    const QDateTime d = QDateTime::fromString(JSONValueText(v).trimmed(), Qt::ISODateWithMs);
+    const QDateTime sem = d.isValid() ? d : QDateTime::fromString(JSONValueText(v).trimmed().left(19), Qt::ISODate);
+    return sem.isValid() ? TDateTime::FromQDateTime(sem.toLocalTime()) : TDateTime();
+}
+
+} // namespace
+
+// The capture ("U") or the void ("D") as the acquirer answered it: a capture that did not
+// go through fails with the reason and records nothing.
+void TCieloCheckout::GravaRetornoTransacao(const TQuery& pedido, const QString& resposta, double valor, const QString& letra)
+{
+    const QJsonObject o = RespostaNaoVazia(resposta);
+    const int status = o.value(QStringLiteral("status")).toInt(JSONValueText(o.value(QStringLiteral("status"))).toInt());
+    const bool captura = letra == QLatin1String("U");
+    if (captura) {
+        QString motivo;
+        switch (status) {
+        case 1:
+        case 6: motivo = QStringLiteral("Transação em processamento"); break;
+        case 3: motivo = QStringLiteral("Transação não autorizada"); break;
+        case 4: motivo = QStringLiteral("Transação expirada"); break;
+        case 5: motivo = QStringLiteral("Transação cancelada pelo logista"); break;
+        case 8: motivo = QStringLiteral("Transação cancelada pelo cliente"); break;
+        default: break;
+        }
+        if (!motivo.isEmpty()) throw Exception(QStringLiteral("Erro ao capturar a transação: ") + motivo);
+    }
+    if (status < 1 || status > 8) return;
+    const double seq = Numero(pedido, "SEQUENCIAL_PEDIDO");
+    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+    ::Executa(QStringLiteral("update NORVA_VEN.PEDIDO set CARTAO_SITUACAO = :CARTAO_SITUACAO where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+              {{"CARTAO_SITUACAO", captura ? QStringLiteral("A") : QStringLiteral("C")}, {"SEQUENCIAL_PEDIDO", seq}});
+    TEventoCartaoCheckout e;
+    e.pedido = seq;
+    e.operacao = captura ? QStringLiteral("V") : QStringLiteral("C");
+    e.status = status;
+    e.valor = valor;
+    GravaEventoCartaoCheckout(e);
+    tx.Commit();
+}
+
+// The payment of the order's checkout, by its order number: its status, value, brand and
+// authorisation code, the authorisation holding 360 hours after the payment finished.
+void TCieloCheckout::GravaRetornoPagamento(const TQuery& pedido, const QString& resposta)
+{
+    const QJsonObject o = RespostaNaoVazia(resposta);
+    const QJsonArray itens = o.value(QStringLiteral("cart")).toObject().value(QStringLiteral("items")).toArray();
+    const QString unitario = itens.isEmpty() ? QStringLiteral("0") : JSONValueText(itens.first().toObject().value(QStringLiteral("unitPrice")));
+    const QJsonObject pagamento = o.value(QStringLiteral("payment")).toObject();
+    const int status = RetornaStatusPagamento(JSONValueText(pagamento.value(QStringLiteral("status"))));
+    TLetrasPagamento letras;
+    if (!LetrasDoStatusPagamento(status, false, letras)) return;
+    const double seq = Numero(pedido, "SEQUENCIAL_PEDIDO");
+    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+    // An order without a card state moves as well: a comparison with an empty state
+    // would leave it behind.
+    ::Executa(QStringLiteral("update NORVA_VEN.PEDIDO set CARTAO_SITUACAO = :CARTAO_SITUACAO\n"
+                             " where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                             "   and (CARTAO_SITUACAO is null or CARTAO_SITUACAO <> :CARTAO_SITUACAO)"),
+              {{"CARTAO_SITUACAO", letras.cartao}, {"SEQUENCIAL_PEDIDO", seq}});
+    TEventoCartaoCheckout e;
+    e.pedido = seq;
+    e.operacao = letras.historico;
+    e.status = status;
+    e.valor = unitario.toDouble() / 100.0;
+    e.bandeira = JSONValueText(pagamento.value(QStringLiteral("brand")));
+    e.codigoAutorizacao = JSONValueText(pagamento.value(QStringLiteral("authorizationCode")));
+    e.evento = DataIso(pagamento.value(QStringLiteral("createdDate")));
+    const TDateTime fim = DataIso(pagamento.value(QStringLiteral("finishedDate")));
+    if (fim.value > 0) e.vigencia = TDateTime(fim.value + 15.0);
+    GravaEventoCartaoCheckout(e);
+    tx.Commit();
 }

@@ -35,13 +35,15 @@ public:
     virtual QString CancelarTransacao(const QString& AIdPedido, QString& AJsonRetorno);
     // Deletes the order's payment link at the acquirer and clears it on the order.
     virtual QString ExcluirLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno);
-    // The payment of the order's checkout ("ORDER_NUMBER_LINK"), recorded on the order's
-    // card history as an 'F' row: its status ("payment_status"), the amount in cents, the
-    // brand and the time until which a pre-authorisation holds (15 days after its
-    // creation). AResultado is "OK" or what stopped it.
+    // The payment of the order's checkout ("ORDER_NUMBER_LINK"): for a paid, authorised,
+    // refused, expired or cancelled payment the order's card state and a history row
+    // ('F' paid, 'C' otherwise) with its value, brand and authorisation code, the
+    // authorisation holding 360 hours after the payment finished. AResultado is "OK" or
+    // what stopped it.
     virtual void ConsultarPagamentoCheckoutOrderNumber(const QString& AIdPedido, QString& AJsonRetorno, QString& AResultado);
     // Captures the order's pre-authorised transaction for the total of the invoice's
-    // titles; recorded on the card history ('P', status 2). "OK" or what stopped it.
+    // titles; an accepted capture sets the card state 'A' and a history row 'V' with the
+    // acquirer's status; a refused one answers "Erro ao capturar a transação: " and why.
     virtual QString CapturarTransacao(const QString& AIdPedido);
 
     // The value, as text, of the first pair named `value` (any case) whose value is not
@@ -60,6 +62,14 @@ public:
         QString corpo;
     };
     std::function<TResposta(const QString& metodo, const QString& endereco, const QString& token, const QByteArray& corpo)> Transporte;
+
+    // The acquirer's payment status as a number: 1 pending, 2 paid, 3 denied, 4 expired,
+    // 5 cancelled or voided, 6 not finished, 7 authorised, 8 chargeback, 0 anything else.
+    static int RetornaStatusPagamento(const QString& status);
+    // What a capture ("U") or a void ("D") answered, on the order and its card history.
+    void GravaRetornoTransacao(const TQuery& pedido, const QString& resposta, double valor, const QString& letra);
+    // What the query of the checkout's payment by order number answered.
+    void GravaRetornoPagamento(const TQuery& pedido, const QString& resposta);
 
 private:
     struct TOperacao;

@@ -119,6 +119,8 @@ TEST_F(NavegadorEmbutido, TheCancellationReadsTheDemoOrderAndItsCardPayment)
         auto c = std::make_unique<TCieloCheckout>();
         c->Transporte = [&chamadas](const QString& m, const QString& e, const QString&, const QByteArray&) {
             chamadas << m + QLatin1Char(' ') + e;
+            // The void answers its transaction's status; the queries the link's payments.
+            if (m == QLatin1String("PUT")) return TCieloCheckout::TResposta{200, QStringLiteral(R"({"status":5})")};
             return TCieloCheckout::TResposta{200, QStringLiteral(R"({"orders":[{"orderNumber":"ON-2001"}]})")};
         };
         return c;

@@ -5,6 +5,9 @@
 #include "services/integrations/U_CieloCheckout.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/ScriptedDatabase.h"
+#include "platform/core/Format.h"
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,6 +97,7 @@ TEST_F(CheckoutCielo, TheOrderAndItsKindAreCheckedBeforeAnyCall)
 TEST_F(CheckoutCielo, TheVoidIsWholeOrOfTheInvoicesPartAndIsRecorded)
 {
     Recurso(true);
+    resposta = {200, QStringLiteral(R"({"status":5})")};
     struct Caso {
         double enviado;
         Variant titulos;
@@ -223,4 +227,92 @@ TEST_F(CheckoutCielo, TheCaptureIsWholeOrOfTheInvoicesPartAndRefusesAShortAmount
             EXPECT_TRUE(chamadas.isEmpty());
         }
     }
+}
+
+// What the acquirer answers a capture decides what is recorded: a capture that did not go
+// through says why and writes nothing; an accepted one sets the card state 'A' with a 'V'
+// row; a void records 'C' whatever its status.
+TEST_F(CheckoutCielo, TheCaptureAndTheVoidRecordWhatTheAcquirerAnswered)
+{
+    Recurso(true);
+    struct Caso {
+        bool captura;
+        const char* resposta;
+        const char* resultado;
+        const char* cartao;   // the order's new card state; empty: nothing recorded
+        const char* operacao;
+    };
+    const Caso casos[] = {
+        {true, R"({"status":4})", "Erro ao capturar a transação: Transação expirada", "", ""},
+        {true, R"({"status":6})", "Erro ao capturar a transação: Transação em processamento", "", ""},
+        {true, R"({"status":8})", "Erro ao capturar a transação: Transação cancelada pelo cliente", "", ""},
+        {true, R"({"status":2})", "OK", "A", "V"},
+        {true, "", "Retorno da API vazio. Por favor verifique.", "", ""},
+        {false, R"({"status":4})", "OK", "C", "C"},
+        {true, R"({"status":0})", "OK", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        db->ClearLog();
+        resposta = {200, QString::fromUtf8(c.resposta)};
+        Pedido("CT", 1, "L1", "N1", "A", 150.0, 150.0);
+        QString json;
+        const QString r = c.captura ? Checkout()->CapturarTransacao(QStringLiteral("1001")) : Checkout()->CancelarTransacao(QStringLiteral("1001"), json);
+        EXPECT_EQ(r, S(c.resultado));
+        const ExecutedStatement* h = db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao"));
+        const ExecutedStatement* u = db->FindLast(QStringLiteral("update norva_ven.pedido set cartao_situacao"));
+        if (!*c.cartao) {
+            EXPECT_EQ(h, nullptr);
+            EXPECT_EQ(u, nullptr);
+            continue;
+        }
+        ASSERT_NE(h, nullptr);
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ(u->Param(QStringLiteral("CARTAO_SITUACAO")).ToString(), QString::fromLatin1(c.cartao));
+        EXPECT_EQ(h->Param(QStringLiteral("OPERACAO")).ToString(), QString::fromLatin1(c.operacao));
+        EXPECT_EQ(h->Param(QStringLiteral("STATUS")).ToInt(), QJsonDocument::fromJson(c.resposta).object().value("status").toInt());
+        EXPECT_DOUBLE_EQ(h->Param(QStringLiteral("VALOR")).ToDouble(), 150.0);
+    }
+}
+
+TEST_F(CheckoutCielo, ThePaymentStatusTextsAreNumbered)
+{
+    const std::pair<const char*, int> casos[] = {{"Pending", 1}, {"PAGO", 2}, {"paid", 2}, {"Denied", 3}, {"EXPIRADO", 4}, {"Voided", 5},
+                                                 {"anulado", 5}, {"Not Finished", 6}, {"NÃO FINALIZADO", 6}, {"Authorized", 7},
+                                                 {"Chargeback", 8}, {"Refunded", 0}, {"", 0}};
+    for (const auto& [texto, numero] : casos) EXPECT_EQ(TCieloCheckout::RetornaStatusPagamento(S(texto)), numero) << texto;
+}
+
+// The payment by the checkout's order number: a paid one moves the order's card state
+// (an empty one too) and leaves an 'F' row with the item's price, the brand and the code;
+// a pending one records nothing.
+TEST_F(CheckoutCielo, TheOrderNumbersPaymentIsRecordedByItsStatus)
+{
+    Recurso(true);
+    Pedido("CT", 1, "L1", "N1", "", 150.0, Null);
+    resposta = {200, QStringLiteral(R"({"cart":{"items":[{"unitPrice":15000}]},"payment":{"status":"Paid","brand":"Visa",)"
+                                    R"("authorizationCode":"A77","createdDate":"2026-03-02T10:00:00","finishedDate":"2026-03-02T10:05:00"}})")};
+    QString json, resultado;
+    Checkout()->ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("1001"), json, resultado);
+    EXPECT_EQ(resultado, QStringLiteral("OK"));
+    EXPECT_EQ(chamadas, QStringList{QStringLiteral("GET https://cielo.example/api/public/v1/products/N1 tk-123")});
+    const ExecutedStatement* u = db->FindLast(QStringLiteral("update norva_ven.pedido set cartao_situacao"));
+    ASSERT_NE(u, nullptr);
+    EXPECT_TRUE(u->Normalized.contains(QStringLiteral("CARTAO_SITUACAO IS NULL")));
+    EXPECT_EQ(u->Param(QStringLiteral("CARTAO_SITUACAO")).ToString(), QStringLiteral("A"));
+    const ExecutedStatement* h = db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao"));
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->Param(QStringLiteral("OPERACAO")).ToString(), QStringLiteral("F"));
+    EXPECT_EQ(h->Param(QStringLiteral("STATUS")).ToInt(), 2);
+    EXPECT_DOUBLE_EQ(h->Param(QStringLiteral("VALOR")).ToDouble(), 150.0);
+    EXPECT_EQ(h->Param(QStringLiteral("BANDEIRA")).ToString(), QStringLiteral("Visa"));
+    EXPECT_EQ(h->Param(QStringLiteral("CODIGO_AUTORIZACAO")).ToString(), QStringLiteral("A77"));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn"), h->Param(QStringLiteral("VIGENCIA_AUTORIZACAO")).ToDateTime()),
+              QStringLiteral("2026-03-17 10:05"));
+
+    db->ClearLog();
+    resposta = {200, QStringLiteral(R"({"payment":{"status":"Pending"}})")};
+    Checkout()->ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("1001"), json, resultado);
+    EXPECT_EQ(resultado, QStringLiteral("OK"));
+    EXPECT_EQ(db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao")), nullptr);
 }
