@@ -8,6 +8,7 @@
 #include "platform/net/Json.h"
 #include "platform/db/Database.h"
 #include "services/integrations/U_Conexao.h"
+#include "services/integrations/U_VantorelCheckoutConn.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QJsonArray>
@@ -219,11 +220,12 @@ QString TCieloCheckout::Executa(const TOperacao& op, const QString& AIdPedido, Q
         r->ParamByName(QStringLiteral("NOME_RECURSO")).AsString(recurso);
         r->Open();
         if (r->IsEmpty()) return QStringLiteral("OK");
+        const QString token = ValidaToken(Numero(*TPedido, "ID_INTEGRACAO_API"), AIdPedido);
 
         QString base = Texto(*r, "URL");
         if (base.endsWith(QLatin1Char('/'))) base.chop(1);
         // The token goes in every call: off this machine only by TLS.
-        if (!Texto(*r, "TOKEN").isEmpty() && IsPlainHttpOffThisMachine(base))
+        if (!token.isEmpty() && IsPlainHttpOffThisMachine(base))
             return QStringLiteral("A API %1 é chamada somente por HTTPS quando há token; o endereço configurado "
                                   "(URL de NORVA_MAT.INTEGRACAO_API) usa HTTP: %2")
                 .arg(Texto(*r, "NOME"), base);
@@ -242,7 +244,7 @@ QString TCieloCheckout::Executa(const TOperacao& op, const QString& AIdPedido, Q
         log.Envio = corpo.isEmpty() ? QStringLiteral("{}") : QString::fromUtf8(corpo);
         TResposta resposta;
         try {
-            resposta = Transporte(QString::fromLatin1(op.metodo), endereco, Texto(*r, "TOKEN"), corpo);
+            resposta = Transporte(QString::fromLatin1(op.metodo), endereco, token, corpo);
         } catch (const Exception& e) {
             log.Mensagem = e.Message();
             GravaLogCheckout(log);
@@ -585,4 +587,43 @@ void TCieloCheckout::GravaRetornoPagamento(const TQuery& pedido, const QString& 
     if (fim.value > 0) e.vigencia = TDateTime(fim.value + 15.0);
     GravaEventoCartaoCheckout(e);
     tx.Commit();
+}
+
+// The API's token, renewed first when its validity has passed (an empty validity counts
+// as passed) through the API's "Token" resource with its Basic credentials.
+QString TCieloCheckout::ValidaToken(double idApi, const QString& AIdPedido)
+{
+    auto api = Consulta(QStringLiteral("SELECT ID_INTEGRACAO_API, NOME, TRIM(USUARIO) USUARIO, TRIM(SENHA) SENHA, TRIM(TOKEN) TOKEN,\n"
+                                       "       VALIDADE_TOKEN\n"
+                                       "  FROM NORVA_MAT.INTEGRACAO_API\n"
+                                       " WHERE ID_INTEGRACAO_API = :id_integracao_api"),
+                        {{"id_integracao_api", idApi}});
+    const TField& validade = api->FieldByName(QStringLiteral("VALIDADE_TOKEN"));
+    if (!api->IsEmpty() && !validade.IsNull() && Now().value < validade.AsDateTime().value)
+        return api->FieldByName(QStringLiteral("TOKEN")).AsString();
+    try {
+        TVantorelCheckoutConn conexao(nullptr);
+        const QString id = FloatToStr(idApi);
+        int status = 0;
+        QString resposta;
+        const bool registrado = conexao.RecursoHabilitado(id, QStringLiteral("Token"));
+        const QString r = registrado ? conexao.RequestJson(id, QStringLiteral("I"), conexao.RetornaNomeServico(id, QStringLiteral("Token")),
+                                                           QString(), AIdPedido, TJSONObject(), QString(), status, resposta,
+                                                           QStringLiteral("I"), BASIC, false, true)
+                                     : QString();
+        if (r != QLatin1String("OK") || status < 200 || status > 299) throw Exception(QStringLiteral("Falha ao gerar o Token de Autenticação."));
+        const QJsonObject o = ParseJSONObject(resposta);
+        const QString token = JSONValueText(o.value(QStringLiteral("access_token")));
+        const double segundos = JSONValueText(o.value(QStringLiteral("expires_in"))).toDouble();
+        ::Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_API\n"
+                                 "   SET TOKEN = :TOKEN,\n"
+                                 "       VALIDADE_TOKEN = :VALIDADE_TOKEN\n"
+                                 " WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API"),
+                  {{"TOKEN", token}, {"VALIDADE_TOKEN", TDateTime(Now().value + segundos / 86400.0)}, {"ID_INTEGRACAO_API", idApi}});
+        return token;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        throw Exception(QStringLiteral("Falha ao gerar novo token."));
+    }
 }

@@ -68,6 +68,9 @@ public:
     static int RetornaStatusPagamento(const QString& status);
     // What a capture ("U") or a void ("D") answered, on the order and its card history.
     void GravaRetornoTransacao(const TQuery& pedido, const QString& resposta, double valor, const QString& letra);
+    // The API's current token, renewed at its "Token" resource when its validity has
+    // passed; "Falha ao gerar novo token." when it cannot be.
+    QString ValidaToken(double idApi, const QString& AIdPedido);
     // What the query of the checkout's payment by order number answered.
     void GravaRetornoPagamento(const TQuery& pedido, const QString& resposta);
 

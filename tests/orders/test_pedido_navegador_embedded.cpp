@@ -109,7 +109,8 @@ TEST_F(NavegadorEmbutido, TheCancellationReadsTheDemoOrderAndItsCardPayment)
     TF_DigitacaoPedidoCancelamento d(nullptr);
     EXPECT_TRUE(d.cancelaPagamentoCartao(QStringLiteral("2001")));
     // Registered, the void and the link deletion go out and are recorded on the order.
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL) VALUES (3, 'CieloCheckout', 'https://cielo.example')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, TOKEN, VALIDADE_TOKEN) "
+                                "VALUES (3, 'CieloCheckout', 'https://cielo.example', 'tk-2001', SYSDATE + 1)"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO) VALUES "
                                 "(31, 3, 'ConsultarPagamentoIDLink'), (32, 3, 'CancelarTransacao'), (33, 3, 'ExcluirLinkPagamento')"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO, VALOR) "

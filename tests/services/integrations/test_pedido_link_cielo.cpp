@@ -42,6 +42,9 @@ protected:
     {
         const std::vector<Col> c{Col("ID_INTEGRACAO_RECURSO", ftFloat), Col("STORED_PROCEDURE", ftString, 60), Col("URL", ftString, 100),
                                  Col("TOKEN", ftString, 100), Col("NOME", ftString, 100)};
+        db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API"))
+            .Returns({Col("ID_INTEGRACAO_API", ftFloat), Col("TOKEN", ftString, 100), Col("VALIDADE_TOKEN", ftDateTime)},
+                     {{3.0, token, Variant(EncodeDate(2099, 1, 1))}});
         if (registrado)
             db->OnContaining(QStringLiteral("from norva_mat.integracao_recurso ir, norva_mat.integracao_api ia"))
                 .Returns(c, {{8.0, "api/public/v1/products", url, token, "Frigorífico Norva Ltda"}});

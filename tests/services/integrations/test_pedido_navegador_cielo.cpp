@@ -33,6 +33,10 @@ protected:
     {
         const std::vector<Col> c{Col("ID_INTEGRACAO_RECURSO", ftFloat), Col("STORED_PROCEDURE", ftString, 60), Col("URL", ftString, 100),
                                  Col("TOKEN", ftString, 100)};
+        // The API's token, valid for long: no renewal.
+        db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API"))
+            .Returns({Col("ID_INTEGRACAO_API", ftFloat), Col("TOKEN", ftString, 100), Col("VALIDADE_TOKEN", ftDateTime)},
+                     {{3.0, "tk-123", Variant(EncodeDate(2099, 1, 1))}});
         if (registrado)
             db->OnContaining(QStringLiteral("from norva_mat.integracao_recurso ir, norva_mat.integracao_api ia"))
                 .Returns(c, {{8.0, "api/public/v1/products", "https://cielo.example/", "tk-123"}});
