@@ -60,6 +60,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     updOrdCompAnimais.InsertSQL.Text(OrdCompAnimaisInclusao());
     updOrdCompAnimais.ModifySQL.Text(OrdCompAnimaisAlteracao());
     updOrdCompAnimais.DeleteSQL.Text(OrdCompAnimaisExclusao());
+    // The items are kept in memory and written by the item area's save.
+    Q_Item_Entrada.CachedUpdates(true);
     qryOrdCompAnimais.CachedUpdates(true);
     qryOrdCompAnimais.UpdateObject(&updOrdCompAnimais);
 

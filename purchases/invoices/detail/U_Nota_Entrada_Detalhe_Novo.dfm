@@ -501,6 +501,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         DataField = 'VALOR_TOTAL'
       end
       object Label63: TLabel
+        Visible = False
         Left = 596
         Top = 0
         Width = 90
@@ -508,6 +509,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Caption = 'UF Destino'
       end
       object DBLookupComboBox1: TDBLookupComboBox
+        Visible = False
         Left = 596
         Top = 16
         Width = 60
@@ -517,6 +519,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       end
     end
     object panel_Solicitante: TPanel
+      Visible = False
       Left = 0
       Top = 160
       Width = 300
@@ -560,6 +563,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       end
     end
     object GroupBox6: TGroupBox
+      Visible = False
       Left = 500
       Top = 160
       Width = 160
@@ -581,6 +585,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       end
     end
     object GRB_RegraFinanceira: TGroupBox
+      Visible = False
       Left = 660
       Top = 160
       Width = 200
@@ -603,6 +608,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       end
     end
     object gbOrdemAbastecimento: TGroupBox
+      Visible = False
       Left = 300
       Top = 160
       Width = 200
@@ -610,6 +616,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       Caption = 'Ordem Abastecimento'
     end
     object grbContratoDespesas: TGroupBox
+      Visible = False
       Left = 0
       Top = 216
       Width = 600
@@ -649,6 +656,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       end
     end
     object groupOrdemCompraAnimais: TGroupBox
+      Visible = False
       Left = 600
       Top = 216
       Width = 200
@@ -670,6 +678,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       end
     end
     object gbCartaFrete: TGroupBox
+      Visible = False
       Left = 800
       Top = 216
       Width = 170
@@ -677,6 +686,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       Caption = 'Carta Frete'
     end
     object PnRecepcao: TPanel
+      Visible = False
       Left = 860
       Top = 160
       Width = 110
@@ -691,6 +701,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       Caption = 'Observações'
     end
     object grpInformacoesfisco: TGroupBox
+      Visible = False
       Left = 600
       Top = 272
       Width = 300
@@ -698,6 +709,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       Caption = ' Informações Adicionais do Fisco '
     end
     object PnlContaCorrente: TPanel
+      Visible = False
       Left = 900
       Top = 272
       Width = 80
@@ -705,6 +717,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       BevelOuter = bvNone
     end
     object Pnl_FechamentoComissaEntidade: TPanel
+      Visible = False
       Left = 900
       Top = 272
       Width = 80
@@ -718,6 +731,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       end
     end
     object grpRecepcaoFisica: TGroupBox
+      Visible = False
       Left = 0
       Top = 312
       Width = 980

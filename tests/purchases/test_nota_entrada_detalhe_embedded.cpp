@@ -1,0 +1,411 @@
+// The purchase-invoice detail window on the embedded demo database: every statement prepares,
+// the entry categories configure the window, a return numbered by the company takes the next
+// number over both tables and keeps it unique at save, the items tab generates the items of
+// an empty invoice, the import data of an item are checked in order, the accounting rule and
+// the own NF-e's situation read their rows, and the main road from the browser (new, category,
+// save, "&Novo", close, a demo invoice) with a picture.
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_p.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "support/SalvaTela.h"
+#include "tests/support/DemoEmbutido.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class NotaEntradaDetalheEmbutida : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    ModalScript modal;
+    std::unique_ptr<TF_Nota_Entrada_Novo> f;
+
+    void SetUp() override
+    {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (1, 'REAL', '0.00')"));
+        f = std::make_unique<TF_Nota_Entrada_Novo>(nullptr);
+        F_Nota_Entrada_Novo = f.get();
+        f->Show();
+    }
+    void TearDown() override
+    {
+        f.reset();
+        F_Nota_Entrada_Novo = nullptr;
+    }
+    TF_Nota_Entrada_Detalhe_Novo& Detalhe() { return *F_Nota_Entrada_Detalhe_Novo; }
+    TField& Campo(const char* c) { return f->Q_Nota_Entrada.FieldByName(QLatin1String(c)); }
+    // A category with only the given switches on.
+    void Categoria(int codigo, const QString& colunas = {}, const QString& valores = {})
+    {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, "
+                                    "UTILIZA_PERMISSAO_USUARIO, LIVRO_FISCAL%1) VALUES (%2, 'CATEGORIA %2', 1, 0, 1%3)")
+                         .arg(colunas.isEmpty() ? QString() : QStringLiteral(", ") + colunas)
+                         .arg(codigo)
+                         .arg(valores.isEmpty() ? QString() : QStringLiteral(", ") + valores));
+    }
+    // The category typed into a new invoice and the field left, as a user does.
+    void EscolheCategoria(TF_Nota_Entrada_Detalhe_Novo& d, double categoria)
+    {
+        Campo("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat(categoria);
+        d.DBEdit28->OnExit(d.DBEdit28);
+    }
+    // The browser's list with every status, on the invoice of that key.
+    void PosicionaEm(double chave)
+    {
+        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
+        f->btnLocalizaClick(f->btnLocaliza);
+        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(chave), {}));
+    }
+};
+
+} // namespace
+
+TEST_F(NotaEntradaDetalheEmbutida, EveryStatementPrepares)
+{
+    using namespace NotaEntradaDetalheSQL;
+    for (const QString& sql :
+         {Parametros(), ItemEntrada(), TituloPagar(), OrdemCompraEntregue(), OrdCompAnimais(), OrdCompAnimaisInclusao(), OrdCompAnimaisAlteracao(),
+          OrdCompAnimaisExclusao(), ContaContabil(), NumeroNFe(), UF(), ValidarEmissaoCompra(), CategoriaFlags(), CategoriaImpressao(),
+          CategoriaPermitida(), NotaEntradaDetalheSQL::Categoria(), PesquisaCategoria(), SituacaoNfe(), GrupoWorkflow(), UltimoNumeroDevolucao(), BloqueiaNumeracao(),
+          NumeroUsado(), EspecieSerie(), UsuarioBanco(), TemTributacaoEntrada(), GeraTributacaoItem(), NaturezasTributacao(), GeraItemEntrada(),
+          GeraCustoNotaFrete()})
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, EachCategoryShowsItsGroupsAndSetsItsFlags)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, SERIE_PADRAO, FORMATO_SERIE) "
+                                "VALUES (57, '57', 'CONHECIMENTO DE TRANSPORTE ELETRONICO', '1', '000')"));
+    Categoria(81, QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA"), QStringLiteral("1"));
+    Categoria(82, QStringLiteral("EXIGE_ORDEM_ABASTECIMENTO"), QStringLiteral("1"));
+    Categoria(83, QStringLiteral("CONTRATO_DESPESA"), QStringLiteral("1"));
+    Categoria(84, QStringLiteral("EXIGE_ORDEM_COMPRA_ANIMAIS"), QStringLiteral("1"));
+    Categoria(85, QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA, EXIGE_ORDEM_COMPRA_ANIMAIS"), QStringLiteral("1, 1"));
+    Categoria(86, QStringLiteral("CREDITO_ICMS_ATIVO_PERMANENTE"), QStringLiteral("1"));
+    Categoria(87, QStringLiteral("ID_MODELO_DOCUMENTO_EFD"), QStringLiteral("57"));
+    struct Caso {
+        double categoria;
+        const char* vista;
+    };
+    // Groups: bulletin, orders, supply, contract, cattle; then the flags, the header's height,
+    // the totals and due dates, and the transport tab with the plate mask.
+    const Caso casos[] = {
+        {81, "bo=1 oc=0 ab=0 ct=0 gado=0 | bo=1 ab=0 ct=0 | 220 | totais=1 venc=1 | transp=0 ''"},
+        {82, "bo=0 oc=0 ab=1 ct=0 gado=0 | bo=0 ab=1 ct=0 | 220 | totais=1 venc=1 | transp=0 ''"},
+        {83, "bo=0 oc=0 ab=0 ct=1 gado=0 | bo=0 ab=0 ct=1 | 320 | totais=1 venc=1 | transp=0 ''"},
+        {84, "bo=0 oc=0 ab=0 ct=0 gado=1 | bo=0 ab=0 ct=0 | 220 | totais=1 venc=1 | transp=0 ''"},
+        {85, "bo=0 oc=0 ab=0 ct=0 gado=1 | bo=0 ab=0 ct=0 | 220 | totais=1 venc=1 | transp=0 ''"},
+        {86, "bo=0 oc=1 ab=0 ct=0 gado=0 | bo=0 ab=0 ct=0 | 220 | totais=0 venc=0 | transp=0 ''"},
+        {87, "bo=0 oc=1 ab=0 ct=0 gado=0 | bo=0 ab=0 ct=0 | 220 | totais=1 venc=1 | transp=1 'LLL 0A00'"},
+    };
+    for (const Caso& c : casos) {
+        QString vista, totais;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+            auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+            for (const char* t : {"TOTAL_PRODUTOS", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_SERVICO", "VALOR_TOTAL"}) Campo(t).AsFloat(10);
+            EscolheCategoria(d, c.categoria);
+            const auto b = [](bool v) { return QString::number(v ? 1 : 0); };
+            vista = QStringLiteral("bo=%1 oc=%2 ab=%3 ct=%4 gado=%5 | bo=%6 ab=%7 ct=%8 | %9")
+                        .arg(b(d.GroupBox6->Visible()), b(d.GroupBox1->Visible()), b(d.gbOrdemAbastecimento->Visible()),
+                             b(d.grbContratoDespesas->Visible()), b(d.groupOrdemCompraAnimais->Visible()),
+                             QString::number(d.solicita_boletim_ocorrencia), QString::number(d.exige_ordem_abastecimento),
+                             QString::number(d.contrato_despesa), QString::number(d.Panel1->Height())) +
+                    QStringLiteral(" | totais=%1 venc=%2 | transp=%3 '%4'")
+                        .arg(b(d.DBEdit7->Enabled()), b(d.b_add_vencimento->Enabled()), b(d.tbsTransporte->TabVisible()),
+                             Campo("PLACA_VEICULO").EditMask());
+            for (const char* t : {"TOTAL_PRODUTOS", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_SERVICO", "VALOR_TOTAL"})
+                totais += Campo(t).AsString() + QLatin1Char(' ');
+            return mrCancel;
+        });
+        dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        f->B_NovoClick(f->B_Novo);
+        EXPECT_EQ(vista.toStdString(), std::string(c.vista)) << c.categoria;
+        // The asset-credit category zeroes the five totals; the others keep what was typed.
+        EXPECT_EQ(totais.trimmed(), c.categoria == 86 ? QStringLiteral("0 0 0 0 0") : QStringLiteral("10 10 10 10 10")) << c.categoria;
+    }
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, AReturnTheCompanyNumbersTakesTheNextNumberOverBothTablesAndKeepsItUnique)
+{
+    Categoria(88, QStringLiteral("DEVOLUCAO, IMPRIME_NOTA_DEVOLUCAO"), QStringLiteral("1, 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET CONTROLA_NUMERACAO_NOTA = 1, SERIE_MATERIA_PRIMA = '1', "
+                                "ESPECIE_MATERIA_PRIMA = 'NF', UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1"));
+    f->FormShow(f.get()); // the browser reads again that the company issues no NF-e
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, ESPECIE) "
+                                "VALUES (99001, 1, 640, 1, 'NF')"));
+    // Only the company's own numbering counts: a typed invoice and another series do not.
+    for (const auto& [chave, numero, serie, origem] :
+         {std::tuple{99101, 650, "1", "D"}, std::tuple{99102, 900, "1", "M"}, std::tuple{99103, 990, "2", "D"}})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
+                                    "ORIGEM, SITUACAO, CODIGO_INDICE, SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (%1, 1, %2, '%3', 'NF', '%4', 'A', 1, 71)")
+                         .arg(chave)
+                         .arg(numero)
+                         .arg(QLatin1String(serie), QLatin1String(origem)));
+    double nova = 0;
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        nova = Campo("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+        EscolheCategoria(d, 88);
+        EXPECT_TRUE(d.DBEdit4->Enabled()) << "typed by the company's own numbering, not the NF-e's";
+        EXPECT_EQ((Campo("NOTA_ENTRADA").AsString() + QLatin1Char('/') + Campo("SERIE").AsString() + QLatin1Char('/') + Campo("ESPECIE").AsString())
+                      .toStdString(),
+                  "651/1/NF");
+        EXPECT_EQ(d.Label1->Caption(), QStringLiteral("Cliente"));
+        Campo("CODIGO_CLIENTE").AsFloat(601);
+        Campo("DATA_EMISSAO").AsDateTime(demo.Hoje());
+        Campo("ORIGEM").AsString(QStringLiteral("D"));
+        // Someone else saved 651 meanwhile: the save takes the next free number.
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
+                                    "ORIGEM, SITUACAO, CODIGO_INDICE, SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (99104, 1, 651, '1', 'NF', 'D', 'A', 1, 88)"));
+        d.B_Grava->Click();
+        return mrOk;
+    });
+    f->B_NovoClick(f->B_Novo);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(nova)),
+              QStringList{"652"});
+
+    // A number typed over the given one that is taken is refused and nothing is written.
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        nova = Campo("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+        EscolheCategoria(d, 88);
+        EXPECT_EQ(Campo("NOTA_ENTRADA").AsString(), QStringLiteral("653"));
+        Campo("CODIGO_CLIENTE").AsFloat(601);
+        Campo("ORIGEM").AsString(QStringLiteral("D"));
+        Campo("NOTA_ENTRADA").AsFloat(640);
+        dialogs.Expect(QStringLiteral("O número 640 já foi utilizado nesta empresa para a espécie NF e série 1!"));
+        EXPECT_THROW(d.B_Grava->Click(), EAbort);
+        EXPECT_EQ(f->Q_Nota_Entrada.State(), dsInsert);
+        dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        return mrCancel;
+    });
+    f->B_NovoClick(f->B_Novo);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(nova)),
+              QStringList{"0"});
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, TheItemsTabOfAnEmptyInvoiceSavesItGeneratesItsItemsAndLocksItsIdentification)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET GERAR_ITEM_ENTRADA = 1"));
+    for (double chave : {7101.0, 99201.0}) {
+        if (chave == 99201)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
+                                        "CODIGO_FORNECEDOR, ORIGEM, SITUACAO, CODIGO_INDICE, SEQUENCIAL_CATEGORIA_ENTRADA, VALOR_TOTAL, DATA_ENTRADA) "
+                                        "VALUES (99201, 1, 4301, '1', 'NFE', 501, 'M', 'F', 1, 71, 80, TRUNC(SYSDATE))"));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(chave));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) "
+                                    "VALUES (%1, 2026, 77)")
+                         .arg(chave));
+        PosicionaEm(chave);
+        const bool fechada = chave == 99201;
+        const QString antes = demo.Valores(QStringLiteral("SELECT VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(chave)).value(0);
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+            auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+            EXPECT_TRUE(d.Q_Item_Entrada.IsEmpty());
+            EXPECT_EQ(d.DBEdit1->Enabled(), true) << "no items nor titles yet";
+            Campo("VALOR_TOTAL").AsFloat(55);
+            d.PageControl1->ActivePage(d.TabSheetItens);
+            d.PageControl1->OnChange(d.PageControl1);
+            EXPECT_EQ(d.Q_Item_Entrada.RecordCount(), 1) << chave;
+            EXPECT_FALSE(d.DBEdit1->Enabled()) << chave;
+            EXPECT_FALSE(d.DBEdit4->Enabled()) << chave;
+            // The dates stay enabled with the editing areas but can no longer be typed.
+            EXPECT_TRUE(d.DBDateEdit1->ReadOnly()) << chave;
+            EXPECT_TRUE(d.dbDataEmissao->ReadOnly()) << chave;
+            return mrCancel;
+        });
+        // The closed invoice keeps its unsaved change pending; the open one has nothing left.
+        if (fechada) dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        f->B_AlteraClick(f->B_Altera);
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(chave)),
+                  QStringList{"1"});
+        // An open invoice was saved before its items were generated; a closed one was not.
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(chave)),
+                  QStringList{fechada ? antes : QStringLiteral("55")})
+            << chave;
+    }
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, AnImportItemIsCheckedInOrderAndZeroCustomsExpenseOrIofPasses)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE, TIPO_DI, NUMERO_DI, "
+                                "DATA_REGISTRO_DI, ID_ENTIDADE_EXPORTADOR, UF_DESEMBARACO, LOCAL_DESEMBARACO, DATA_DESEMBARACO, "
+                                "BASE_CALCULO_IMPORTACAO, DESPESAS_ADUANEIRAS, IOF) VALUES (99301, 7101, 1, 1, '26/0001', TRUNC(SYSDATE), 801, 'SP', "
+                                "'SANTOS', TRUNC(SYSDATE), 1000, 0, 0)"));
+    PosicionaEm(7101);
+    struct Caso {
+        const char* coluna;
+        Variant valor;
+        const char* mensagem;
+        const char* aba;
+    };
+    const Caso casos[] = {
+        {"TIPO_DI", Variant(Null), "Para nota de importação é necessário informar o Tipo DI!", "tsDeclaracaoImportacao"},
+        {"NUMERO_DI", Variant(""), "Para nota de importação é necessário informar o Número DI!", "tsDeclaracaoImportacao"},
+        {"DATA_REGISTRO_DI", Variant(Null), "Para nota de importação é necessário informar a Data Registro DI!", "tsDeclaracaoImportacao"},
+        {"ID_ENTIDADE_EXPORTADOR", Variant(Null), "Código do exportador incorreto ou não informado!", "tsDeclaracaoImportacao"},
+        {"UF_DESEMBARACO", Variant(Null), "Para nota de importação é necessário informar a UF Desembaraço!", "tsDeclaracaoImportacao"},
+        {"LOCAL_DESEMBARACO", Variant(" "), "Para nota de importação é necessário informar o Local Desembaraço!", "tsDeclaracaoImportacao"},
+        {"DATA_DESEMBARACO", Variant(Null), "Para nota de importação é necessário informar a Data Desembaraco!", "tsDeclaracaoImportacao"},
+        {"BASE_CALCULO_IMPORTACAO", Variant(0.0), "Para nota de importação é necessário informar a base de Cálculo do Imposto de Importação!",
+         "tsValoresImportacao"},
+        {"DESPESAS_ADUANEIRAS", Variant(Null), "Para nota de importação é necessário informar o valor de despesas aduaneiras!", "tsValoresImportacao"},
+        {"IOF", Variant(Null), "Para nota de importação é necessário informar o imposto sobre operações financeiras (IOF)!", "tsValoresImportacao"},
+    };
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        TF_Nota_Entrada_Detalhe_Item_Novo& item = *F_Nota_Entrada_Detalhe_Item_Novo;
+        TQuery& q = d.Q_Item_Entrada;
+        EXPECT_EQ(q.RecordCount(), 1);
+        // Complete with zero customs expenses and IOF: nothing is refused.
+        EXPECT_NO_THROW(d.validaDadosImportacao());
+        // Each test alone, and then with every later one failing too: the first one speaks.
+        for (size_t i = 0; i < std::size(casos); ++i) {
+            q.Edit();
+            for (size_t j = i; j < std::size(casos); ++j) q.FieldByName(QLatin1String(casos[j].coluna)).Value(casos[j].valor);
+            dialogs.Expect(QString::fromUtf8(casos[i].mensagem));
+            EXPECT_THROW(d.validaDadosImportacao(), EAbort) << casos[i].coluna;
+            EXPECT_EQ(item.PageControl1->ActivePage(), item.TS_Importacao);
+            EXPECT_EQ(item.pgcImportacao->ActivePage()->Name(), QLatin1String(casos[i].aba)) << casos[i].coluna;
+            q.Cancel();
+        }
+        return mrCancel;
+    });
+    f->B_AlteraClick(f->B_Altera);
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, TheAccountRuleTheIssueCheckAndTheOwnNfeReadTheirRows)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (4401, 'MANUTENCAO')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, POSSUI_CENTRO_CUSTO) VALUES (91, 1, 4401, 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (31, 'FROTA', 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (91, 31)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET VALIDAR_EMISSAO_ORDEM_COMPRA = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    PosicionaEm(7101);
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        EXPECT_TRUE(d.validar_emissao_compra());
+        // One linked cost object: it is taken and can no longer be typed.
+        d.verifica_conta_contabil(4401);
+        EXPECT_EQ(Campo("CODIGO_OBJETO_CUSTO").AsString(), QStringLiteral("31"));
+        EXPECT_EQ(Campo("DESCRICAO_OBJETO_CUSTO").AsString(), QStringLiteral("FROTA"));
+        EXPECT_FALSE(d.b_objeto_custo->Enabled());
+        EXPECT_TRUE(d.DBEdit24->ReadOnly());
+        // A second object leaves the choice open.
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (32, 'OFICINA', 1)"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (91, 32)"));
+        d.verifica_conta_contabil(4401);
+        EXPECT_TRUE(d.b_objeto_custo->Enabled());
+        EXPECT_FALSE(d.DBEdit24->ReadOnly());
+        // No NF-e of the company's own behind the invoice.
+        EXPECT_EQ(d.retornaSituacaoNfe(7101), QStringLiteral("D"));
+        return mrCancel;
+    });
+    dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    f->B_AlteraClick(f->B_Altera);
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET VALIDAR_EMISSAO_ORDEM_COMPRA = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    EXPECT_FALSE(F_Nota_Entrada_Detalhe_Novo->validar_emissao_compra());
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, TheItemWindowsDiscountRuleAndCiapRemovalWorkOnTheRows)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE, VALOR_DESCONTO_ITEM) "
+                                "VALUES (99401, 7101, 1, 0)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE, VALOR_DESCONTO_ITEM) "
+                                "VALUES (99402, 7101, 1, 7.5)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA_BEM_CIAP (SEQUENCIAL_ITEM_ENTRADA) VALUES (99401)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA_BEM_CIAP (SEQUENCIAL_ITEM_ENTRADA) VALUES (99402)"));
+    PosicionaEm(7101);
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        TF_Nota_Entrada_Detalhe_Item_Novo& item = *F_Nota_Entrada_Detalhe_Item_Novo;
+        // Another item carries a discount: the invoice's discount cannot be typed.
+        EXPECT_FALSE(d.DBEdit8->Enabled());
+        EXPECT_FALSE(item.configurarCampoDesconto(99401, 2, QStringLiteral("N")));
+        // Seen from the item that carries it, the others have none.
+        EXPECT_TRUE(item.configurarCampoDesconto(99402, 3, QStringLiteral("S")));
+        EXPECT_TRUE(d.DBEdit8->Enabled());
+        EXPECT_EQ(Campo("DESCONTOS").AsFloat(), 3);
+        EXPECT_FALSE(item.configurarCampoDesconto(99401, 2, QStringLiteral("S")));
+        EXPECT_EQ(Campo("DESCONTOS").AsFloat(), 9.5);
+        item.excluirCiapItem(99401);
+        return mrCancel;
+    });
+    dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    f->B_AlteraClick(f->B_Altera);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_ITEM_ENTRADA FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP")), QStringList{"99402"});
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, TheMainRoadOpensANewAndADemoInvoiceChoosesACategorySavesStartsAnotherAndCloses)
+{
+    double primeira = 0, segunda = 0;
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        primeira = Campo("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+        EXPECT_TRUE(d.DBEdit28->Enabled());
+        // The category through its lookup, as a user picks it.
+        modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Código"), Variant(71.0), {}));
+            return mrOk;
+        });
+        d.b_categoria->Click();
+        EXPECT_EQ(Campo("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat(), 71);
+        EXPECT_EQ(Campo("NOME_CATEGORIA").AsString(), QStringLiteral("COMPRA DE MATERIAIS DE PRODUCAO"));
+        EXPECT_EQ(Campo("ORIGEM").AsString(), QStringLiteral("M"));
+        Campo("CODIGO_FORNECEDOR").AsFloat(501);
+        Campo("NOTA_ENTRADA").AsFloat(4401);
+        Campo("SERIE").AsString(QStringLiteral("1"));
+        Campo("ESPECIE").AsString(QStringLiteral("NFE"));
+        Campo("DATA_EMISSAO").AsDateTime(demo.Hoje() - 1);
+        Campo("VALOR_TOTAL").AsFloat(310.4);
+        // "&Novo" saves this one and starts the next on the same window.
+        d.B_Novo->Click();
+        segunda = Campo("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+        EXPECT_EQ(f->Q_Nota_Entrada.State(), dsInsert);
+        EXPECT_NE(segunda, primeira);
+        EXPECT_TRUE(d.DBEdit28->Enabled()) << "the new invoice is shown again";
+        return mrCancel;
+    });
+    dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    f->B_NovoClick(f->B_Novo);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NOTA_ENTRADA || '|' || SEQUENCIAL_CATEGORIA_ENTRADA || '|' || VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA "
+                                          "WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                               .arg(primeira)),
+              QStringList{"4401|71|310.4"});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(segunda)),
+              QStringList{"0"});
+    // A demo invoice with its items, opened and closed with "&Sair".
+    for (int i = 1; i <= 3; ++i)
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, "
+                                    "VALOR_UNITARIO, VALOR_TOTAL) VALUES (%1, 7101, %2, %3, 12.5, %4)")
+                         .arg(99500 + i)
+                         .arg(3000 + i)
+                         .arg(i * 10)
+                         .arg(i * 125));
+    PosicionaEm(7101);
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        EXPECT_FALSE(d.DBEdit28->Enabled());
+        EXPECT_EQ(d.b_conferir_nota->Caption(), QStringLiteral("&Fechar Nota"));
+        EXPECT_EQ(d.Q_Item_Entrada.RecordCount(), 3);
+        EXPECT_EQ(d.DBEdit28->Text().toStdString(), "71");
+        EXPECT_EQ(d.DBEdit1->Text().toStdString(), "501");
+        Application->ProcessMessages();
+        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_detalhe.png")));
+        d.B_Sair->Click();
+        return mrCancel;
+    });
+    f->B_AlteraClick(f->B_Altera);
+    EXPECT_EQ(f->Q_Nota_Entrada.State(), dsBrowse);
+}
