@@ -51,7 +51,8 @@ QString TEdicaoNotaAvulsa::SqlCabecalho() const
       << QStringLiteral("       NOTA_SAIDA.DESCONTO_VALOR, NOTA_SAIDA.SEQUENCIAL_ROMANEIO,")
       << QStringLiteral("       DECODE(NOTA_SAIDA.TIPO_FRETE, 'C','1','2') TIPO_FRETE,")
       << QStringLiteral("       NOTA_SAIDA.SEQUENCIAL_LANCAMENTO, NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO, NOTA_SAIDA.CODIGO_EMPRESA,")
-      << QStringLiteral("       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.SIF,")
+      << (l.empresaEmitente ? QStringLiteral("       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.SIF,") : QString())
+      << (l.regimeRicms ? QStringLiteral("       CLIENTE.REGIME_RICMS_DECRETO_49113,") : QString())
       << QStringLiteral("       ENTIDADE.CODIGO_ENTIDADE || ' - ' || ENTIDADE.NOME NOME_CLIENTE,")
       << QStringLiteral("       CLIENTE.CODIGO_CLIENTE, CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA,")
       << QStringLiteral("       CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, CLIENTE.NOME_FANTAZIA,")
@@ -102,7 +103,7 @@ QString TEdicaoNotaAvulsa::SqlCabecalho() const
       << QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA NOTA_SAIDA, NORVA_FIN.CLIENTE CLIENTE, NORVA_VEN.TRANSPORTADORA TRANSPORTADORA,")
       << QStringLiteral("       NORVA_VEN.CATEGORIA_PEDIDO CATEGORIA_PEDIDO, NORVA.CONFIG_NORVA CONFIG_NORVA, NORVA_VEN.ENTIDADE ENTIDADE,")
       << QStringLiteral("       NORVA_FIN.TIPO_CLIENTE TIPO_CLIENTE, NORVA_PEC.PROPRIEDADE_RURAL PROPRIEDADE_RURAL, NORVA_FIN.CEP CEP,")
-      << QStringLiteral("       NORVA_FIN.CIDADE C, NORVA_FIS.EMPRESA E")
+      << (l.empresaEmitente ? QStringLiteral("       NORVA_FIN.CIDADE C, NORVA_FIS.EMPRESA E") : QStringLiteral("       NORVA_FIN.CIDADE C"))
       << QStringLiteral(" WHERE CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE")
       << QStringLiteral("   AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA")
       << QStringLiteral("   AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE(+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE")
@@ -112,9 +113,10 @@ QString TEdicaoNotaAvulsa::SqlCabecalho() const
                             : QStringLiteral("   AND ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE"))
       << QStringLiteral("   AND CEP.CEP(+) = PROPRIEDADE_RURAL.CEP")
       << QStringLiteral("   AND C.ID_CIDADE(+) = CEP.CODIGO_CIDADE")
-      << QStringLiteral("   AND E.CODIGO_EMPRESA = NOTA_SAIDA.CODIGO_EMPRESA")
+      << (l.empresaEmitente ? QStringLiteral("   AND E.CODIGO_EMPRESA = NOTA_SAIDA.CODIGO_EMPRESA") : QString())
       << QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)")
       << QStringLiteral(" AND NOTA_SAIDA.ORIGEM = 'M'");
+    s.removeAll(QString());
     return s.join(QLatin1Char('\n'));
 }
 
@@ -125,6 +127,7 @@ QString TEdicaoNotaAvulsa::SqlItens() const
                           "       DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, NS.PESO,\n"
                           "       DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL,\n"
                           "       NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,\n") +
+           (l.aliasesIpi ? QStringLiteral("       NS.IPI ALIQUOTA_IPI, NS.IPI_VALOR VALOR_IPI,\n") : QString()) +
            (l.unidadeDoItem ? QStringLiteral("       NS.CODIGO_UNIDADE_MEDIDA CODIGO_UNIDADE_MEDIDA,\n")
                             : QStringLiteral("       NVL(P.CODIGO_UNIDADE_PESO,NS.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,\n")) +
            QStringLiteral("       CF.Codigo_Classificacao Codigo_Classificacao, P.Classificacao_Fiscal\n"
@@ -166,8 +169,11 @@ QString TEdicaoNotaAvulsa::SqlObservacoesIcms() const
                           "    AND ITEM_NOTA_SERVICO.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA\n"
                           "    AND PRODUTO.CODIGO_PRODUTO = ITEM_NOTA_SERVICO.CODIGO_PRODUTO\n"
                           "    AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF\n"
-                          "    AND ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA = ITEM_NOTA_SERVICO.CODIGO_SITUACAO_TRIBUTARIA\n"
-                          "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL\n"
+                          "    AND ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA = ITEM_NOTA_SERVICO.CODIGO_SITUACAO_TRIBUTARIA\n") +
+           (l.regimeRicms ? QStringLiteral("    AND (((ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1) AND (CLIENTE.REGIME_RICMS_DECRETO_49113 = 1))\n"
+                                           "         OR (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0))\n")
+                          : QString()) +
+           QStringLiteral("   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL\n"
                           "   ) V ");
 }
 
@@ -405,7 +411,7 @@ QString TEdicaoNotaAvulsa::NumeroFormatado() const { return FormatFloat(QStringL
 
 void TEdicaoNotaAvulsa::CabecalhoNota()
 {
-    Em(l.marca, QStringLiteral("XX"));
+    Em(l.marca, QStringLiteral("XX"), l.fonteMarca);
     for (const auto& [p, fonte] : l.numeros) Em(p, NumeroFormatado(), fonte);
     Em(l.naturezaDescricao, Texto("DESCRICAO_NATUREZA_OPERACAO").left(40));
     Em(l.naturezaCodigo, CodigoNatureza(Texto("CODIGO_NATUREZA_OPERACAO")));
@@ -500,7 +506,7 @@ void TEdicaoNotaAvulsa::TotaisTransporteVolumes()
     const QString c1[5] = {Valor2(Valor("BASE_ICMS")), Valor2(Valor("IMPOSTO_ICMS")),
                            l.substituicao ? Valor2(Valor("BASE_ICMS_SUBSTITUICAO")) : zero,
                            l.substituicao ? Valor2(Valor(l.colunaSubstituicao)) : zero, Valor2(Valor("TOTAL_PRODUTOS"))};
-    const QString c2[5] = {Texto("TIPO_FRETE") == QLatin1String("2") ? Valor2(Valor("FRETE")) : zero, zero,
+    const QString c2[5] = {l.freteSempre || Texto("TIPO_FRETE") == QLatin1String("2") ? Valor2(Valor("FRETE")) : zero, zero,
                            Valor2(Valor("DESPESAS_ACESSORIAS")), Valor2(Valor("VALOR_TOTAL_IPI")), Valor2(Valor("VALOR_TOTAL"))};
     for (int i = 0; i < 5; ++i) rd.Imp(l.linhaTotais1, l.colunasTotais[i], c1[i]);
     for (int i = 0; i < 5; ++i) rd.Imp(l.linhaTotais2, l.colunasTotais[i], c2[i]);

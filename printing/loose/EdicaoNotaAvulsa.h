@@ -24,6 +24,7 @@ struct TLayoutNotaAvulsa {
 
     // head
     TPosicaoAvulsa marca; // "XX"
+    TFonte fonteMarca = TFonte();
     std::vector<std::pair<TPosicaoAvulsa, TFonte>> numeros;
     TPosicaoAvulsa naturezaDescricao, naturezaCodigo, nome, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf,
         inscricao, hora;
@@ -59,11 +60,20 @@ struct TLayoutNotaAvulsa {
     const char* colunaSubstituicao = "IMPOSTO_ICMS_SUBSTITUICAO";
     // false: the head query has no ICMS substitution columns and their cells print "0,00"
     bool substituicao = true;
+    // true: the freight cell holds FRETE whoever pays it (else "0,00" for the issuer's)
+    bool freteSempre = false;
     // false: the head query has no departure time
     bool horaSaida = true;
     // true: the customer's entity joined as "CLIENTE.ID_ENTIDADE(+) = ENTIDADE.ID_ENTIDADE"
     // (the same rows: the customer is also joined to the invoice)
     bool entidadeExterna = false;
+    // false: the head query does not read the issuing company (no RAZAO_SOCIAL_EMPRESA, SIF)
+    bool empresaEmitente = true;
+    // true: the head query reads the customer's REGIME_RICMS_DECRETO_49113, and the ICMS
+    // remarks of a rule for that regime apply only to a customer under it
+    bool regimeRicms = false;
+    // true: the items also carry their IPI rate and value as ALIQUOTA_IPI and VALOR_IPI
+    bool aliasesIpi = false;
     TPosicaoAvulsa transportadora, tipoFrete, placa, cnpjTransportadora, enderecoTransportadora, cidadeTransportadora, ufTransportadora,
         inscricaoTransportadora, volumes, especie, pesoBruto, pesoLiquido;
     QString formatoPeso = QStringLiteral("###.00");

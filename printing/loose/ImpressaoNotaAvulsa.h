@@ -8,6 +8,8 @@ void ImpressaoNotaAvulsaLayoutMerovinTresova(TComponent* owner, TRDprint* impres
 void ImpressaoNotaAvulsaLayoutMerovinBrusvel(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaDovrena(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaMerovin(TComponent* owner, TRDprint* impressora);
+// Company 6's form, after the loose-invoice screen's print dialog; no export of its own.
+void ImpressaoNotaAvulsaEmpresa6(TComponent* owner, TRDprint* impressora);
 
 // The Merovin plants' forms: a selection whose greatest company is 4 goes whole to the
 // Tresova form and one whose greatest is 5 to the Brusvel form, each followed by the

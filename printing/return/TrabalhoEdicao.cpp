@@ -104,7 +104,7 @@ void TTrabalhoEdicao::Executa(const TPaginaEdicao& pagina, const std::function<T
     temPagina_ = false;
     rd.Abrir();
     try {
-        if (!rd.Setup()) {
+        if (pagina.setup && !rd.Setup()) {
             // Nothing of a refused job is kept.
             rd.Abortar();
             tx_->Rollback();

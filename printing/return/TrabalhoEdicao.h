@@ -29,6 +29,7 @@ struct TPaginaEdicao {
     TLPP lpp = Oito;
     TFonteTamanho fonte = S20cpp;
     bool gerenciador = false; // UsaGerenciadorImpr set to true
+    bool setup = true;        // the set-up dialog after Abrir
 };
 
 class TTrabalhoEdicao {
@@ -42,7 +43,7 @@ public:
     TRDprint& rd;
     TContextoImpressao* Contexto() const { return contexto_; }
 
-    // Page set-up, Abrir and Setup; then `abre` gives the open selection and each of its
+    // Page set-up, Abrir and Setup (where the page asks for it); then `abre` gives the open selection and each of its
     // rows goes through `excede` (true refuses it and ends the run as over the limit) and
     // `porDocumento` (its page, a new page before every one but the first); Fechar.
     void Executa(const TPaginaEdicao& pagina, const std::function<TQuery&()>& abre, const std::function<bool()>& excede,

@@ -7,6 +7,7 @@
 #include "platform/print/RecordingBackend.h"
 #include "platform/ui/testing/GTest.h"
 #include "printing/loose/EdicaoNotaAvulsa.h"
+#include "printing/loose/ImpressaoNotaAvulsa.h"
 #include "printing/loose/U_Nota_Avulsa.h"
 #include "shell/editions/EditionRegistry.h"
 #include "support/BancoEmbutido.h"
@@ -605,4 +606,96 @@ TEST(TelaNotaAvulsa, ThePrintDialogIsTheCallersOrTheEditionsOwn)
     dialogs.ExpectPrint(false);
     EXPECT_FALSE(F_Nota_Avulsa(nullptr).PrintDialog1.Execute()) << "no context at all";
     EXPECT_EQ(F_Nota_Avulsa(nullptr).PropriedadeRural(), -1);
+}
+
+// ---- company 6's form ------------------------------------------------------------------------
+
+// One form: the head, the long description in slices of 40, the ICMS remark below the
+// items, the body remarks, totals with the freight, carrier, the tax line under its
+// heading, the additional remarks, both due dates, the classification and the stub.
+TEST_F(AvulsaEmbutida, TheCompany6FormPrintsOneFormAfterTheScreensDialog)
+{
+    int perguntas = 0;
+    contexto.PrintDialog1 = [&perguntas] { return ++perguntas > 0; };
+    Avulsa(9301, 4301, 2, 2, 15, QStringLiteral("ENTREGAR PELA MANHA"));
+    ImpressaoNotaAvulsaEmpresa6(&contexto, &rd);
+    EXPECT_EQ(perguntas, 1);
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(rd.TamanhoQteColunas, 166);
+    EXPECT_EQ(Em(1, 4, 144), QStringLiteral("004301"));
+    EXPECT_EQ(Em(1, 12, 105), QStringLiteral("33.666.999/0001-27"));
+    EXPECT_EQ(Em(1, 20, 6), QStringLiteral("  10010"));
+    EXPECT_EQ(Em(1, 20, 22), QString(40, QLatin1Char('P')));
+    EXPECT_EQ(Em(1, 22, 22), QString(40, QLatin1Char('P')));
+    EXPECT_EQ(Em(1, 23, 22), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(Em(1, 36, 6), QStringLiteral("ICMS RECOLHIDO CONFORME O REGULAMENTO")) << "the items reached row 23: below the body remarks";
+    EXPECT_EQ(Em(1, 35, 4), QStringLiteral("ENTREGAR PELA MANHA"));
+    EXPECT_EQ(Em(1, 41, 12), QStringLiteral("15,00")) << "the freight whoever pays it";
+    EXPECT_EQ(Em(1, 51, 3), QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
+    EXPECT_EQ(Em(1, 52, 2), QStringLiteral("   5101"));
+    EXPECT_EQ(Em(1, 54, 3), QStringLiteral("PEDIDO DO CLIENTE 778"));
+    EXPECT_EQ(Em(1, 56, 5), QStringLiteral("Data Vencimento:  / 11/01/2027 / 12/01/2027"));
+    EXPECT_EQ(Em(1, 57, 3), QStringLiteral("0201-02013000"));
+    EXPECT_EQ(Em(1, 62, 96), QStringLiteral("Valor Total: 515,00"));
+    EXPECT_EQ(Em(1, 62, 142), QStringLiteral("004301"));
+    ComparaComOuro(QStringLiteral("empresa6"));
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Titulos(9301), (QStringList{"4301-1", "4301-2"}));
+}
+
+// 13 lines fit one form; 14 take two, the second opening with the carried total; 30 take
+// three (13, 12, 5), the continued forms voided and carried out, each head repeated.
+TEST_F(AvulsaEmbutida, TheCompany6FormCarriesItemsOverFurtherForms)
+{
+    contexto.PrintDialog1 = [] { return true; };
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
+    struct Caso {
+        int itens, folhas;
+    };
+    double seq = 9600;
+    for (const Caso& c : {Caso{13, 1}, Caso{14, 2}, Caso{30, 3}}) {
+        ++seq;
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        Avulsa(seq, seq - 5000, c.itens, 1);
+        executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'ACEM' WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(seq));
+        ImpressaoNotaAvulsaEmpresa6(&contexto, &rd);
+        ASSERT_EQ(gravador->Paginas(), c.folhas) << c.itens;
+        if (c.folhas == 1) {
+            EXPECT_EQ(Em(1, 32, 22), QStringLiteral("ACEM"));
+            EXPECT_TRUE(Em(1, 33, 28).isEmpty());
+            continue;
+        }
+        EXPECT_EQ(Em(1, 33, 28), QStringLiteral("A TRANSPORTAR....    3.250,00")) << c.itens;
+        EXPECT_EQ(Em(1, 39, 12), QStringLiteral("******"));
+        EXPECT_EQ(Em(1, 62, 142), FormatFloat(QStringLiteral("000000"), seq - 5000));
+        EXPECT_EQ(Em(2, 4, 144), FormatFloat(QStringLiteral("000000"), seq - 5000)) << "the head again";
+        EXPECT_EQ(Em(2, 20, 10), QStringLiteral("DE TRANSPORTE .....  3.250,00"));
+        EXPECT_EQ(Em(2, 21, 22), QStringLiteral("ACEM"));
+        EXPECT_EQ(Em(c.folhas, 62, 96), QStringLiteral("Valor Total: %1").arg(FormatFloat(QStringLiteral("###,###,##0.00"), c.itens * 250.0)));
+        EXPECT_EQ(Em(c.folhas, 39, 138), FormatFloat(QStringLiteral("###,###,##0.00"), c.itens * 250.0)) << "the last form's totals";
+        if (c.folhas == 3) {
+            EXPECT_EQ(Em(2, 32, 22), QStringLiteral("ACEM")) << "twelve lines after the carried-in one";
+            EXPECT_EQ(Em(2, 33, 28), QStringLiteral("A TRANSPORTAR....    6.250,00"));
+            EXPECT_EQ(Em(3, 20, 10), QStringLiteral("DE TRANSPORTE .....  6.250,00"));
+            EXPECT_EQ(Em(3, 25, 22), QStringLiteral("ACEM"));
+            EXPECT_TRUE(Em(3, 26, 22).isEmpty());
+            ComparaComOuro(QStringLiteral("empresa6_folha2"), 2);
+        }
+        EXPECT_EQ(Situacao(seq), QStringLiteral("I"));
+    }
+}
+
+// A cancelled dialog opens no job and marks nothing; the edition's own dialog asks when
+// the caller lends none.
+TEST_F(AvulsaEmbutida, TheCompany6FormPrintsNothingWhenTheDialogIsCancelled)
+{
+    Avulsa(9301, 4301, 1);
+    contexto.PrintDialog1 = [] { return false; };
+    ImpressaoNotaAvulsaEmpresa6(&contexto, &rd);
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
+    dialogs.ExpectPrint(false);
+    ImpressaoNotaAvulsaEmpresa6(nullptr, &rd);
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
 }
