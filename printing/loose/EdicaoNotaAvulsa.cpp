@@ -128,6 +128,7 @@ QString TEdicaoNotaAvulsa::SqlItens() const
                           "       DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL,\n"
                           "       NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,\n") +
            (l.aliasesIpi ? QStringLiteral("       NS.IPI ALIQUOTA_IPI, NS.IPI_VALOR VALOR_IPI,\n") : QString()) +
+           (l.tipoItem ? QStringLiteral("       NS.TIPO,\n") : QString()) +
            (l.unidadeDoItem ? QStringLiteral("       NS.CODIGO_UNIDADE_MEDIDA CODIGO_UNIDADE_MEDIDA,\n")
                             : QStringLiteral("       NVL(P.CODIGO_UNIDADE_PESO,NS.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,\n")) +
            QStringLiteral("       CF.Codigo_Classificacao Codigo_Classificacao, P.Classificacao_Fiscal\n"

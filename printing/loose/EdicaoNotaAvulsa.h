@@ -74,6 +74,8 @@ struct TLayoutNotaAvulsa {
     bool regimeRicms = false;
     // true: the items also carry their IPI rate and value as ALIQUOTA_IPI and VALOR_IPI
     bool aliasesIpi = false;
+    // true: the items also carry their kind (TIPO, 'P' a product)
+    bool tipoItem = false;
     TPosicaoAvulsa transportadora, tipoFrete, placa, cnpjTransportadora, enderecoTransportadora, cidadeTransportadora, ufTransportadora,
         inscricaoTransportadora, volumes, especie, pesoBruto, pesoLiquido;
     QString formatoPeso = QStringLiteral("###.00");

@@ -10,6 +10,9 @@ void ImpressaoNotaAvulsaDovrena(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaMerovin(TComponent* owner, TRDprint* impressora);
 // Company 6's form, after the loose-invoice screen's print dialog; no export of its own.
 void ImpressaoNotaAvulsaEmpresa6(TComponent* owner, TRDprint* impressora);
+// The Ambreth form; a selection of company 6 goes to company 6's form, one mixing
+// company 6 with others is refused.
+void ImpressaoNotaAvulsaAmbreth(TComponent* owner, TRDprint* impressora);
 
 // The Merovin plants' forms: a selection whose greatest company is 4 goes whole to the
 // Tresova form and one whose greatest is 5 to the Brusvel form, each followed by the

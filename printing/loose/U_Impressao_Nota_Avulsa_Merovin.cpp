@@ -112,7 +112,7 @@ void DelegaPlantaMerovinAvulsa(TComponent* owner, TRDprint* impressora)
 {
     std::vector<int> empresas;
     {
-        auto q = Consulta(QStringLiteral("SELECT DISTINCT codigo_empresa\n") + kSelecaoMerovin);
+        auto q = Consulta(QStringLiteral("SELECT DISTINCT codigo_empresa\n") + kSelecaoMerovin + QStringLiteral("\n ORDER BY codigo_empresa"));
         for (q->First(); !q->Eof(); q->Next()) empresas.push_back(static_cast<int>(std::lround(NumeroCampo(*q, QStringLiteral("codigo_empresa")))));
     }
     // The greatest company alone would send every selected invoice to one plant's form.

@@ -699,3 +699,89 @@ TEST_F(AvulsaEmbutida, TheCompany6FormPrintsNothingWhenTheDialogIsCancelled)
     EXPECT_TRUE(gravador->trabalhos.empty());
     EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
 }
+
+// ---- the Ambreth form --------------------------------------------------------------------------
+
+// Product rows print their values in slices of 40; a row of another kind, of quantity 0
+// or of a description over 200 characters prints code and text only, in slices of 140,
+// and carries nothing. The set-up dialog follows the screen's.
+TEST_F(AvulsaEmbutida, TheAmbrethFormPrintsProductAndTextRows)
+{
+    contexto.PrintDialog1 = [] { return true; };
+    int setups = 0;
+    rd.SetupHook = [&setups](TRDprint&) { return ++setups > 0; };
+    Avulsa(9301, 4301, 4, 1, 0, QStringLiteral("ENTREGAR PELA MANHA"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET TIPO = 'P' WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET TIPO = 'T', DESCRICAO = '%1' WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 930102")
+                .arg(QString(150, QLatin1Char('T'))));
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET QUANTIDADE = 0 WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 930103"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = '%1' WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 930104")
+                .arg(QString(201, QLatin1Char('L'))));
+    Imprime("ex_impressao_nota_avulsa_ambreth");
+    EXPECT_EQ(setups, 1);
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 4, 106), QStringLiteral("XX"));
+    EXPECT_EQ(Em(1, 20, 2), QStringLiteral("  10010"));
+    EXPECT_EQ(Em(1, 20, 12), QString(40, QLatin1Char('P')));
+    EXPECT_EQ(Em(1, 20, 120), QStringLiteral("    250,00"));
+    EXPECT_EQ(Em(1, 23, 12), QString(140, QLatin1Char('T')));
+    EXPECT_TRUE(Em(1, 23, 120).isEmpty()) << "a text row has no values";
+    EXPECT_EQ(Em(1, 24, 12), QString(10, QLatin1Char('T')));
+    EXPECT_EQ(Em(1, 25, 12), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_TRUE(Em(1, 25, 120).isEmpty()) << "quantity 0";
+    EXPECT_EQ(Em(1, 26, 12), QString(140, QLatin1Char('L')));
+    EXPECT_EQ(Em(1, 27, 12), QString(61, QLatin1Char('L')));
+    EXPECT_TRUE(Em(1, 26, 120).isEmpty()) << "over 200 characters";
+    EXPECT_EQ(Em(1, 32, 6), QStringLiteral("ICMS RECOLHIDO CONFORME O REGULAMENTO"));
+    EXPECT_EQ(Em(1, 35, 2), QStringLiteral("ENTREGAR PELA MANHA"));
+    EXPECT_EQ(Em(1, 50, 2), QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
+    EXPECT_EQ(Em(1, 53, 2), QStringLiteral("PEDIDO DO CLIENTE 778"));
+    EXPECT_TRUE(Em(1, 56, 5).isEmpty()) << "no due dates";
+    EXPECT_EQ(Em(1, 57, 2), QStringLiteral("0201-02013000"));
+    EXPECT_EQ(Em(1, 61, 95), QStringLiteral("Valor Total: 1.000,00"));
+    ComparaComOuro(QStringLiteral("ambreth"));
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+}
+
+// Twelve lines fit; the thirteenth opens a second form whose carried-in line stands on 21.
+TEST_F(AvulsaEmbutida, TheAmbrethFormCarriesTheThirteenthLine)
+{
+    contexto.PrintDialog1 = [] { return true; };
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
+    for (int itens : {12, 13}) {
+        const double seq = 9700 + itens;
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        Avulsa(seq, seq - 5000, itens, 1);
+        executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET TIPO = 'P', DESCRICAO = 'ACEM' WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(seq));
+        Imprime("ex_impressao_nota_avulsa_ambreth");
+        ASSERT_EQ(gravador->Paginas(), itens == 12 ? 1 : 2) << itens;
+        EXPECT_EQ(Em(1, 31, 12), QStringLiteral("ACEM"));
+        if (itens == 12) continue;
+        EXPECT_EQ(Em(1, 32, 28), QStringLiteral("A TRANSPORTAR....    3.000,00"));
+        EXPECT_EQ(Em(1, 44, 98), QStringLiteral("**"));
+        EXPECT_EQ(Em(2, 21, 10), QStringLiteral("DE TRANSPORTE .....  3.000,00"));
+        EXPECT_EQ(Em(2, 22, 12), QStringLiteral("ACEM"));
+    }
+}
+
+// A selection of company 6 goes whole to company 6's form and ends silently; one mixing
+// company 6 with another is refused before any dialog or job.
+TEST_F(AvulsaEmbutida, TheAmbrethFormHandsCompany6OverAndRefusesMixedSelections)
+{
+    int perguntas = 0;
+    contexto.PrintDialog1 = [&perguntas] { return ++perguntas > 0; };
+    Avulsa(9301, 4301, 1, 1, 0, QString(), 6);
+    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_ambreth"), EAbort);
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 4, 108), QStringLiteral("XX")) << "company 6's form";
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+
+    Avulsa(9302, 4302, 1);
+    const size_t antes = gravador->trabalhos.size();
+    dialogs.ExpectContaining(QStringLiteral("As notas selecionadas são de empresas impressas em formulários diferentes (empresas 1, 6)"));
+    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_ambreth"), EAbort);
+    EXPECT_EQ(gravador->trabalhos.size(), antes);
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
+}
