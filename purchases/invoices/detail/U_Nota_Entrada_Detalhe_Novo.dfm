@@ -21,6 +21,28 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       Hint = 'Imprime Protocolo de Pagamento'
       ShowHint = True
     end
+    object b_baixar: TSpeedButton
+      Left = 364
+      Top = 0
+      Width = 130
+      Height = 22
+      Caption = 'Baixar Divergências'
+    end
+    object b_reabrir: TSpeedButton
+      Enabled = False
+      Left = 496
+      Top = 0
+      Width = 130
+      Height = 22
+      Caption = 'Reabrir Divergências'
+    end
+    object b_EnviarAnalise: TSpeedButton
+      Left = 628
+      Top = 0
+      Width = 130
+      Height = 22
+      Caption = 'Enviar para Análise'
+    end
   end
   inherited PopupMenu1: TPopupMenu
     object N2: TMenuItem
@@ -1020,34 +1042,6 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
     end
     object TabSheetConferencia: TTabSheet
       Caption = 'Conferência'
-      object PanelConferencia: TPanel
-        Left = 0
-        Top = 0
-        Width = 980
-        Height = 28
-        BevelOuter = bvNone
-        object b_baixar: TSpeedButton
-          Left = 4
-          Top = 2
-          Width = 130
-          Height = 22
-          Caption = 'Baixar Divergências'
-        end
-        object b_reabrir: TSpeedButton
-          Left = 136
-          Top = 2
-          Width = 130
-          Height = 22
-          Caption = 'Reabrir Divergências'
-        end
-        object b_EnviarAnalise: TSpeedButton
-          Left = 268
-          Top = 2
-          Width = 130
-          Height = 22
-          Caption = 'Enviar para Análise'
-        end
-      end
       object pgcConferencia: TPageControl
         Left = 0
         Top = 28
