@@ -175,6 +175,9 @@ struct TCieloCheckout::TOperacao {
     std::function<void(TCieloCheckout& c, const TQuery& pedido, const QString& resposta)> grava;
     // The JSON body of the call; none for the operations that send nothing.
     std::function<QByteArray(const TQuery& pedido, const TQuery& recurso)> corpo;
+    // A query that the acquirer answers 404 with no body after the authorisation period
+    // counts as an expired payment.
+    bool verificaVigencia = false;
 };
 
 TCieloCheckout::TCieloCheckout(TComponent* owner) : TComponent(owner)
@@ -254,6 +257,11 @@ QString TCieloCheckout::Executa(const TOperacao& op, const QString& AIdPedido, Q
         log.Status = resposta.status;
         log.Retorno = resposta.corpo;
         GravaLogCheckout(log);
+        // The log keeps the empty reply; the recording takes the expiry reply in its place.
+        if (op.verificaVigencia && resposta.status == 404 && resposta.corpo.isEmpty() && !AutorizacaoVigente(Numero(*TPedido, "SEQUENCIAL_PEDIDO"))) {
+            resposta = {200, TVantorelCheckoutConn::RetornaJsonExpirado()};
+            AJsonRetorno = resposta.corpo;
+        }
         if (resposta.status < 200 || resposta.status > 299)
             return resposta.corpo.trimmed().isEmpty() ? QStringLiteral("Erro HTTP %1").arg(resposta.status) : resposta.corpo;
         if (op.grava) op.grava(*this, *TPedido, resposta.corpo);
@@ -305,16 +313,8 @@ QString TCieloCheckout::ConsultarPagamentoIDLink(const QString& AIdPedido, QStri
                                       recusa = QStringLiteral("ID Link Checkout Cielo não localizado, Verifique.");
                                   return Texto(p, "ID_LINK") + QStringLiteral("/payments");
                               },
-                              // The acquirer's order number of the payment, which its void is addressed by.
-                              [](TCieloCheckout&, const TQuery& p, const QString& resposta) {
-                                  const QString numero = getCamposJsonString(resposta, QStringLiteral("orderNumber")).trimmed();
-                                  if (numero.isEmpty()) return;
-                                  auto u = Prepara(QStringLiteral("update NORVA_VEN.PEDIDO set ORDER_NUMBER_LINK = :ORDER_NUMBER_LINK"
-                                                                  " where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
-                                  u->ParamByName(QStringLiteral("ORDER_NUMBER_LINK")).AsString(numero);
-                                  u->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(Numero(p, "SEQUENCIAL_PEDIDO"));
-                                  u->ExecSQL();
-                              }};
+                              [](TCieloCheckout& c, const TQuery& p, const QString& resposta) { c.GravaRetornoPagamentosLink(p, resposta); },
+                              nullptr, true};
     return Executa(op, AIdPedido, AJsonRetorno);
 }
 
@@ -626,4 +626,62 @@ QString TCieloCheckout::ValidaToken(double idApi, const QString& AIdPedido)
     } catch (const std::exception&) {
         throw Exception(QStringLiteral("Falha ao gerar novo token."));
     }
+}
+
+// Whether the order's authorisation still holds: it has an authorisation row ('A') and the
+// latest validity of those rows (or the order's delivery date when they have none) is not
+// before the database's now.
+bool TCieloCheckout::AutorizacaoVigente(double pedido)
+{
+    auto q = Consulta(QStringLiteral("SELECT CASE WHEN COUNT(*) > 0 AND NVL(MAX(H.VIGENCIA_AUTORIZACAO), MAX(P.DATA_ENTREGA)) >= SYSDATE\n"
+                                     "            THEN 1 ELSE 0 END VIGENTE\n"
+                                     "  FROM NORVA_VEN.HISTORICO_TRANSACAO_CARTAO H,\n"
+                                     "       NORVA_VEN.PEDIDO P\n"
+                                     " WHERE H.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                                     "   AND H.OPERACAO = 'A'\n"
+                                     "   AND P.SEQUENCIAL_PEDIDO = H.SEQUENCIAL_PEDIDO"),
+                      {{"SEQUENCIAL_PEDIDO", pedido}});
+    return !q->IsEmpty() && q->FieldByName(QStringLiteral("VIGENTE")).AsInteger() == 1;
+}
+
+// The payments made through the order's link: the first order's payment, by its status,
+// moves the order and its card state and leaves a history row; its order number is kept.
+void TCieloCheckout::GravaRetornoPagamentosLink(const TQuery& pedido, const QString& resposta)
+{
+    const QJsonObject o = RespostaNaoVazia(resposta);
+    const QJsonArray pedidos = o.value(QStringLiteral("orders")).toArray();
+    if (pedidos.isEmpty()) return;
+    const QJsonObject primeiro = pedidos.first().toObject();
+    const QJsonObject pagamento = primeiro.value(QStringLiteral("payment")).toObject();
+    const int status = RetornaStatusPagamento(JSONValueText(pagamento.value(QStringLiteral("status"))));
+    TLetrasPagamento letras;
+    if (!LetrasDoStatusPagamento(status, true, letras)) return;
+    const double seq = Numero(pedido, "SEQUENCIAL_PEDIDO");
+    const TDateTime agora = Now();
+    // Written in the database's replication mode, as the suite writes card events.
+    ::Executa(QStringLiteral("BEGIN NORVA.PKG_RPL.ENABLE_REPLICATION_MODE; END;"));
+    try {
+        TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+        ::Executa(QStringLiteral("update NORVA_VEN.PEDIDO\n"
+                                 "   set ORDER_NUMBER_LINK = NVL(:ORDER_NUMBER_LINK, ORDER_NUMBER_LINK),\n"
+                                 "       SITUACAO = :SITUACAO,\n"
+                                 "       CARTAO_SITUACAO = :CARTAO_SITUACAO,\n"
+                                 "       DATA_ALTERACAO = :DATA_ALTERACAO\n"
+                                 " where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                  {{"ORDER_NUMBER_LINK", JSONValueText(primeiro.value(QStringLiteral("orderNumber"))).trimmed()}, {"SITUACAO", letras.pedido},
+                   {"CARTAO_SITUACAO", letras.cartao}, {"DATA_ALTERACAO", agora}, {"SEQUENCIAL_PEDIDO", seq}});
+        TEventoCartaoCheckout e;
+        e.pedido = seq;
+        e.operacao = letras.historico;
+        e.status = status;
+        e.valor = JSONValueText(pagamento.value(QStringLiteral("price"))).toDouble() / 100.0;
+        e.evento = DataIso(pagamento.value(QStringLiteral("createdDate")));
+        e.vigencia = TDateTime(agora.value + 15.0);
+        GravaEventoCartaoCheckout(e);
+        tx.Commit();
+    } catch (...) {
+        ::Executa(QStringLiteral("BEGIN NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; END;"));
+        throw;
+    }
+    ::Executa(QStringLiteral("BEGIN NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; END;"));
 }

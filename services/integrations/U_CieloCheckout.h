@@ -27,8 +27,10 @@ public:
     // number ")", with its description, the order's value and weight, free shipping and the
     // soft descriptor; the link the reply gives is stored on the order.
     virtual QString CriarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno);
-    // The payments made through the order's link ("/payments" under the link); the
-    // reply carries the checkout order number in "orderNumber".
+    // The payments made through the order's link ("/payments" under the link): a paid,
+    // authorised, refused, expired or cancelled payment moves the order, its card state and
+    // its checkout order number ("orderNumber") and leaves a history row; a link the acquirer
+    // no longer knows after the authorisation period counts as expired.
     virtual QString ConsultarPagamentoIDLink(const QString& AIdPedido, QString& AJsonRetorno);
     // Voids the order's card transaction: whole when the amount sent equals the invoice
     // total, else only the invoice total; recorded on the order's card history.
@@ -71,6 +73,9 @@ public:
     // The API's current token, renewed at its "Token" resource when its validity has
     // passed; "Falha ao gerar novo token." when it cannot be.
     QString ValidaToken(double idApi, const QString& AIdPedido);
+    // What the query of the payments of the order's link answered.
+    void GravaRetornoPagamentosLink(const TQuery& pedido, const QString& resposta);
+    static bool AutorizacaoVigente(double pedido);
     // What the query of the checkout's payment by order number answered.
     void GravaRetornoPagamento(const TQuery& pedido, const QString& resposta);
 

@@ -122,7 +122,8 @@ TEST_F(NavegadorEmbutido, TheCancellationReadsTheDemoOrderAndItsCardPayment)
             chamadas << m + QLatin1Char(' ') + e;
             // The void answers its transaction's status; the queries the link's payments.
             if (m == QLatin1String("PUT")) return TCieloCheckout::TResposta{200, QStringLiteral(R"({"status":5})")};
-            return TCieloCheckout::TResposta{200, QStringLiteral(R"({"orders":[{"orderNumber":"ON-2001"}]})")};
+            return TCieloCheckout::TResposta{
+                200, QStringLiteral(R"({"orders":[{"orderNumber":"ON-2001","payment":{"status":"Authorized","price":754800}}]})")};
         };
         return c;
     };

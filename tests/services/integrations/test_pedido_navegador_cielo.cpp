@@ -49,6 +49,7 @@ protected:
         db->OnContaining(QStringLiteral("update norva_mat.integracao_recurso")).Affects(1);
         db->OnContaining(QStringLiteral("update norva_ven.pedido set")).Affects(1);
         db->OnContaining(QStringLiteral("insert into norva_ven.historico_transacao_cartao")).Affects(1);
+        db->OnContaining(QStringLiteral("NORVA.PKG_RPL.")).Affects(0);
         auto c = std::make_unique<TCieloCheckout>();
         c->Transporte = [this](const QString& m, const QString& e, const QString& t, const QByteArray&) {
             chamadas << m + QLatin1Char(' ') + e + QLatin1Char(' ') + t;
@@ -165,6 +166,47 @@ TEST_F(CheckoutCielo, TheDeletedLinkIsClearedOnTheOrderAndTheQueryKeepsTheOrderN
     const ExecutedStatement* n = db->FindLast(QStringLiteral("set order_number_link"));
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->Param(QStringLiteral("ORDER_NUMBER_LINK")).ToString(), QStringLiteral("ON-77"));
+    EXPECT_EQ(n->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("A"));
+    EXPECT_EQ(n->Param(QStringLiteral("CARTAO_SITUACAO")).ToString(), QStringLiteral("A"));
+    EXPECT_EQ(db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao"))->Param(QStringLiteral("OPERACAO")).ToString(),
+              QStringLiteral("P"));
+    // Inside the database's replication mode, switched off again after the commit.
+    const auto rpl = db->FindAll(QStringLiteral("NORVA.PKG_RPL."));
+    ASSERT_EQ(rpl.size(), 2u);
+    EXPECT_TRUE(rpl[0]->Normalized.contains(QStringLiteral("ENABLE_REPLICATION_MODE")));
+    EXPECT_TRUE(rpl[1]->Normalized.contains(QStringLiteral("DISABLE_REPLICATION_MODE")));
+}
+
+// After the authorisation period a link the acquirer no longer knows (404, no body) is an
+// expired payment: the order and its card state go to 'C' with a 'C' row of no value.
+TEST_F(CheckoutCielo, ALinkUnknownAfterItsPeriodIsRecordedAsExpired)
+{
+    Recurso(true);
+    Pedido("CT", 1, "L1", "", "P", 100, Null);
+    resposta = {404, QString()};
+    for (const double vigente : {0.0, 1.0}) {
+        SCOPED_TRACE(vigente);
+        db->ClearLog();
+        db->OnContaining(QStringLiteral("END VIGENTE")).Returns({"VIGENTE"}, {{Variant(vigente)}});
+        QString json;
+        const QString r = Checkout()->ConsultarPagamentoIDLink(QStringLiteral("1001"), json);
+        const ExecutedStatement* n = db->FindLast(QStringLiteral("set order_number_link"));
+        if (vigente == 1.0) {
+            EXPECT_EQ(r, QStringLiteral("Erro HTTP 404"));
+            EXPECT_EQ(n, nullptr);
+            continue;
+        }
+        EXPECT_EQ(r, QStringLiteral("OK"));
+        EXPECT_TRUE(json.contains(QStringLiteral("EXPIRED")));
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("C"));
+        EXPECT_EQ(n->Param(QStringLiteral("CARTAO_SITUACAO")).ToString(), QStringLiteral("C"));
+        const ExecutedStatement* h = db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao"));
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->Param(QStringLiteral("OPERACAO")).ToString(), QStringLiteral("C"));
+        EXPECT_EQ(h->Param(QStringLiteral("STATUS")).ToInt(), 4);
+        EXPECT_EQ(h->Param(QStringLiteral("VALOR")).ToDouble(), 0.0);
+    }
 }
 
 TEST_F(CheckoutCielo, AResourceNotRegisteredIsNotCalled)
