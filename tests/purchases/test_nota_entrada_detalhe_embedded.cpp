@@ -17,31 +17,19 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/SalvaTela.h"
+#include "tests/purchases/NotaEntradaDemo.h"
 #include "tests/support/DemoEmbutido.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-class NotaEntradaDetalheEmbutida : public ::testing::Test {
+class NotaEntradaDetalheEmbutida : public NotaEntradaDemo {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
-    ModalScript modal;
-    std::unique_ptr<TF_Nota_Entrada_Novo> f;
-
     void SetUp() override
     {
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (1, 'REAL', '0.00')"));
-        f = std::make_unique<TF_Nota_Entrada_Novo>(nullptr);
-        F_Nota_Entrada_Novo = f.get();
+        NotaEntradaDemo::SetUp();
         f->Show();
     }
-    void TearDown() override
-    {
-        f.reset();
-        F_Nota_Entrada_Novo = nullptr;
-    }
-    TF_Nota_Entrada_Detalhe_Novo& Detalhe() { return *F_Nota_Entrada_Detalhe_Novo; }
     TField& Campo(const char* c) { return f->Q_Nota_Entrada.FieldByName(QLatin1String(c)); }
     // A category with only the given switches on.
     void Categoria(int codigo, const QString& colunas = {}, const QString& valores = {})
@@ -408,4 +396,23 @@ TEST_F(NotaEntradaDetalheEmbutida, TheMainRoadOpensANewAndADemoInvoiceChoosesACa
     });
     f->B_AlteraClick(f->B_Altera);
     EXPECT_EQ(f->Q_Nota_Entrada.State(), dsBrowse);
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, ABulletinCategoryShowsTheFinancialRuleFromTheNewReturnRulesFirstDay)
+{
+    Categoria(81, QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA"), QStringLiteral("1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INICIO_NOVA_DEV_FINANCEIRA = TRUNC(SYSDATE)"));
+    for (const int dias : {-1, 0}) {
+        bool regra = true;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+            auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+            Campo("DATA_ENTRADA").AsDateTime(demo.Hoje() + dias);
+            EscolheCategoria(d, 81);
+            regra = d.GRB_RegraFinanceira->Visible();
+            dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrCancel;
+        });
+        f->B_NovoClick(f->B_Novo);
+        EXPECT_EQ(regra, dias == 0) << dias;
+    }
 }

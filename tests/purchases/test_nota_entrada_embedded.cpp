@@ -15,6 +15,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "support/SalvaTela.h"
+#include "tests/purchases/NotaEntradaDemo.h"
 #include "tests/support/DemoEmbutido.h"
 #include <gtest/gtest.h>
 
@@ -23,25 +24,8 @@ namespace {
 const QString kChaveCteDemo = QStringLiteral("35261255666777000144570010000000771000000772");
 const QString kChaveNotaDemo = QStringLiteral("35261211222333000181550010000041011000041014");
 
-class NotaEntradaEmbutida : public ::testing::Test {
+class NotaEntradaEmbutida : public NotaEntradaDemo {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
-    ModalScript modal;
-    std::unique_ptr<TF_Nota_Entrada_Novo> f;
-
-    void SetUp() override
-    {
-        // A new invoice takes index 1 (the currency of the demo rows is 9).
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (1, 'REAL', '0.00')"));
-        f = std::make_unique<TF_Nota_Entrada_Novo>(nullptr);
-        F_Nota_Entrada_Novo = f.get();
-    }
-    void TearDown() override
-    {
-        f.reset();
-        F_Nota_Entrada_Novo = nullptr;
-    }
     // The keys listed, in the list's order.
     QStringList Listadas(TQuery& q, const char* campo = "SEQUENCIAL_NOTA_ENTRADA")
     {

@@ -100,7 +100,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
         .BIND_MEMBER(tbsDivergenciaResolvida).BIND_MEMBER(b_baixar).BIND_MEMBER(b_reabrir).BIND_MEMBER(b_EnviarAnalise)
         .BIND_MEMBER(pnlPageControl2).BIND_MEMBER(PageControl2).BIND_MEMBER(tbsTransporte).BIND_MEMBER(tbsContabil)
         .BIND_MEMBER(tbsEnergia).BIND_MEMBER(PnlTransporte).BIND_MEMBER(Label18).BIND_MEMBER(DBEdit14).BIND_MEMBER(DBEdit15)
-        .BIND_MEMBER(PnlQuantVol).BIND_MEMBER(b_conferir_nota).BIND_MEMBER(btnProtocolo)
+        .BIND_MEMBER(PnlQuantVol).BIND_MEMBER(Label16).BIND_MEMBER(DBEdit13).BIND_MEMBER(b_transportadora)
+        .BIND_MEMBER(DBText18).BIND_MEMBER(Label20).BIND_MEMBER(DBEdit17).BIND_MEMBER(b_modalidade).BIND_MEMBER(DBText19)
+        .BIND_MEMBER(LblResultadoSefaz).BIND_MEMBER(b_conferir_nota).BIND_MEMBER(btnProtocolo)
         .BIND_MEMBER(N2).BIND_MEMBER(FecharNota1).BIND_MEMBER(N3).BIND_MEMBER(BaixarDivergncias1).BIND_MEMBER(ReabrirDivergncias1)
         .BIND_MEMBER(N4).BIND_MEMBER(Protocolo1).BIND_MEMBER(Adiciona2).BIND_MEMBER(Modifica2).BIND_MEMBER(Exclui2)
         .BIND_MEMBER(MenuItem1).BIND_MEMBER(MenuItem3).BIND_MEMBER(MenuItem5)
@@ -171,6 +173,7 @@ void LiberaDialogos()
 void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TObject* Sender)
 {
     TF_DetailGrid2::FormCreate(Sender);
+    LblResultadoSefaz->Caption(QString());
     CriaDialogos();
     tamanho_form = 0;
     codigo_fornecedor_pesquisa_lupa = 0;

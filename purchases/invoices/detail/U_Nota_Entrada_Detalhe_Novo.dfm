@@ -397,6 +397,12 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         DataSource = DS_Nota_Entrada
         DataField = 'CHAVE_ACESSO_NFE'
       end
+      object LblResultadoSefaz: TLabel
+        Left = 458
+        Top = 70
+        Width = 200
+        Height = 15
+      end
       object imgChaveValidaSefaz: TImage
         Left = 434
         Top = 86
@@ -1095,6 +1101,66 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
             Height = 21
             DataSource = DS_Nota_Entrada
             DataField = 'UF_PLACA'
+          end
+          object Label16: TLabel
+            Left = 130
+            Top = 4
+            Width = 90
+            Height = 21
+            Caption = 'Transportadora'
+          end
+          object DBEdit13: TDBEdit
+            Left = 130
+            Top = 20
+            Width = 60
+            Height = 21
+            DataSource = DS_Nota_Entrada
+            DataField = 'SEQUENCIAL_TRANSPORTADORA'
+          end
+          object b_transportadora: TSpeedButton
+            Left = 192
+            Top = 19
+            Width = 24
+            Height = 21
+            Caption = '...'
+          end
+          object DBText18: TDBText
+            Left = 220
+            Top = 23
+            Width = 150
+            Height = 21
+            DataSource = DS_Nota_Entrada
+            DataField = 'RAZAO_SOCIAL'
+          end
+          object Label20: TLabel
+            Left = 380
+            Top = 4
+            Width = 120
+            Height = 21
+            Caption = 'Modalidade Transporte'
+          end
+          object DBEdit17: TDBEdit
+            Left = 380
+            Top = 20
+            Width = 40
+            Height = 21
+            DataSource = DS_Nota_Entrada
+            DataField = 'ID_MODALIDADE_TRANSPORTE'
+          end
+          object b_modalidade: TSpeedButton
+            Left = 422
+            Top = 19
+            Width = 24
+            Height = 21
+            Caption = '...'
+          end
+          object DBText19: TDBText
+            Left = 450
+            Top = 23
+            Width = 140
+            Height = 21
+            DataSource = DS_Nota_Entrada
+            DataField = 'DESCRICAO_MODALIDADE_TRANSP'
           end
         end
         object PnlQuantVol: TPanel

@@ -302,7 +302,16 @@ public:
     TLabel* Label18 = nullptr;
     TDBEdit* DBEdit14 = nullptr;          // vehicle plate
     TDBEdit* DBEdit15 = nullptr;          // plate's state
+    TLabel* Label16 = nullptr;            // carrier
+    TDBEdit* DBEdit13 = nullptr;
+    TSpeedButton* b_transportadora = nullptr;
+    TDBText* DBText18 = nullptr;
+    TLabel* Label20 = nullptr;            // transport modality
+    TDBEdit* DBEdit17 = nullptr;
+    TSpeedButton* b_modalidade = nullptr;
+    TDBText* DBText19 = nullptr;
     TPanel* PnlQuantVol = nullptr;
+    TLabel* LblResultadoSefaz = nullptr;
 
     // ---- commands ----
     TSpeedButton* b_conferir_nota = nullptr;
@@ -351,6 +360,8 @@ public:
     void DBEdit28KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void b_categoriaClick(TObject* Sender);
     void VerificaRegraFinanceiraBO();
+    // The new return rule holds: its start is configured and the entry date is on or after it.
+    bool NovaDevolucaoFinanceira();
     void validaDadosImportacao();
 
     // ---- the accounting rule the record rules repeat, and the own NF-e's situation ----

@@ -170,9 +170,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender)
             gbOrdemAbastecimento->Visible(false);
             solicita_boletim_ocorrencia = 1;
             exige_ordem_abastecimento = 0;
-            const Variant inicio = LeConfiguracao(QStringLiteral("INICIO_NOVA_DEV_FINANCEIRA"));
-            GRB_RegraFinanceira->Visible(!inicio.IsNullOrEmpty() && !Campo("DATA_ENTRADA").IsNull() &&
-                                         Campo("DATA_ENTRADA").AsDateTime().DatePart() >= inicio.ToDateTime().DatePart());
+            GRB_RegraFinanceira->Visible(NovaDevolucaoFinanceira());
         } else if (col("EXIGE_ORDEM_ABASTECIMENTO") == 1) {
             GroupBox6->Visible(false);
             GRB_RegraFinanceira->Visible(false);
@@ -218,15 +216,15 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender)
             PnlQuantVol->Visible(false);
         else if (col("IMPORTACAO") == 1 || NFeEstorno == 1)
             PnlQuantVol->Visible(true);
-        // 22.
+        // 22. The freight-modality list is the transport tab's data set.
+        const std::initializer_list<TControl*> controlesTransporte{Label18, DBEdit14, DBEdit15, Label16, DBEdit13, b_transportadora,
+                                                                   DBText18, Label20, DBEdit17, b_modalidade, DBText19};
         if (!frete || transporte) {
-            if (transporte) {
-                Q_ModalidadeFrete.Close();
-                ExibePlacaVeiculo(true);
-            }
+            if (transporte)
+                for (TControl* t : controlesTransporte) t->Visible(true);
         } else {
             PnlTransporte->Visible(true);
-            ExibePlacaVeiculo(false);
+            for (TControl* t : controlesTransporte) t->Visible(false);
         }
         // 23.
         const bool devolucao = col("DEVOLUCAO") == 1;
@@ -412,6 +410,13 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaEspecieSerie(bool inserindo)
         Campo("ESPECIE").Value(Q_Parametros.FieldByName(QStringLiteral("ESPECIE_NFE_ENT_PRODUTOR_RURAL")).Value());
         Campo("SERIE").Value(Q_Parametros.FieldByName(QStringLiteral("SERIE_NFE_ENT_PRODUTOR_RURAL")).Value());
     }
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::NovaDevolucaoFinanceira()
+{
+    const Variant inicio = LeConfiguracao(QStringLiteral("INICIO_NOVA_DEV_FINANCEIRA"));
+    const TField* entrada = DBDateEdit1->Field();
+    return !inicio.IsNullOrEmpty() && entrada && !entrada->IsNull() && entrada->AsDateTime().DatePart() >= inicio.ToDateTime().DatePart();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::VerificaRegraFinanceiraBO()
