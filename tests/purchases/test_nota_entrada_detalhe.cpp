@@ -241,3 +241,24 @@ TEST_F(NotaEntradaDetalheTeste, AnEarlierDivergenceDoesNotBringTheCheckTabForwar
     f->Q_Nota_Entrada.Cancel();
     ImportandoNota = false;
 }
+
+TEST_F(NotaEntradaDetalheTeste, NewOnAnInvoiceThatEndsInDivergencesStaysOnIt)
+{
+    Linhas({Linha("D")});
+    Mostra();
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        int fechamentos = 0;
+        d.b_conferir_nota->OnClick = [&](TObject*) { ++fechamentos; };
+        const size_t antes = db->Executed().size();
+        d.B_Novo->Click();
+        EXPECT_EQ(fechamentos, 1) << "the closing ran first";
+        EXPECT_EQ(f->Q_Nota_Entrada.State(), dsEdit);
+        EXPECT_EQ(Campo("SEQUENCIAL_NOTA_ENTRADA").AsFloat(), 1) << "no new invoice was started";
+        for (size_t i = antes; i < db->Executed().size(); ++i)
+            EXPECT_FALSE(db->Executed()[i].Normalized.contains(QLatin1String("UPDATE /*PRG #1753*/ NORVA_MAT.NOTA_ENTRADA"))) << "nothing saved";
+        dialogs.Expect(QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"), mrYes);
+        return mrCancel;
+    });
+    f->B_AlteraClick(f->B_Altera);
+}

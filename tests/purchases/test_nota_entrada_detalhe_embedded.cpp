@@ -416,3 +416,71 @@ TEST_F(NotaEntradaDetalheEmbutida, ABulletinCategoryShowsTheFinancialRuleFromThe
         EXPECT_EQ(regra, dias == 0) << dias;
     }
 }
+
+TEST_F(NotaEntradaDetalheEmbutida, TheCategoryLookupListsTheActiveCategoriesTheConnectedUserMayChoose)
+{
+    const QString usuario = demo.Valores(QStringLiteral("SELECT USER FROM DUAL")).value(0);
+    for (int c : {91, 92, 93}) Categoria(c);
+    // 91 and 92 list their users; 93 is no longer active.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_PERMISSAO_USUARIO = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA IN (91, 92)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET ATIVA = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 93"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_ENTRADA_USUARIO (SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO) VALUES (91, '%1')").arg(usuario));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_ENTRADA_USUARIO (SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO) VALUES (92, 'OUTRO')"));
+    QStringList listadas;
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        Campo("CODIGO_FUNCIONARIO").AsFloat(12);
+        modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next())
+                listadas << pesquisa.Query->FieldByName(QStringLiteral("Código")).AsString();
+            return mrCancel;
+        });
+        // F3 in the category presses its lookup; a cancelled lookup still clears the requester.
+        Word f3 = 114;
+        d.DBEdit28->OnKeyDown(d.DBEdit28, f3, {});
+        EXPECT_TRUE(Campo("CODIGO_FUNCIONARIO").IsNull());
+        EXPECT_TRUE(Campo("SEQUENCIAL_CATEGORIA_ENTRADA").IsNull());
+        // A category typed that the user may not choose gets no name and is configured anyway.
+        EscolheCategoria(d, 92);
+        EXPECT_EQ(Campo("NOME_CATEGORIA").AsString(), QString());
+        EscolheCategoria(d, 91);
+        EXPECT_EQ(Campo("NOME_CATEGORIA").AsString(), QStringLiteral("CATEGORIA 91"));
+        dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        return mrCancel;
+    });
+    f->B_NovoClick(f->B_Novo);
+    EXPECT_TRUE(listadas.contains(QStringLiteral("71")));
+    EXPECT_TRUE(listadas.contains(QStringLiteral("91")));
+    EXPECT_FALSE(listadas.contains(QStringLiteral("92")));
+    EXPECT_FALSE(listadas.contains(QStringLiteral("93")));
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, TheTaxesTabGeneratesTheTaxRowsOnceAndListsTheirOperationNatures)
+{
+    for (const auto& [chave, cfop, icms] : {std::tuple{99601, "1.102", 18.0}, std::tuple{99602, "2.102", 12.0}, std::tuple{99603, "1.102", 6.0}})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE, "
+                                    "CODIGO_NATUREZA_OPERACAO, VALOR_ICMS) VALUES (%1, 7101, 1, '%2', %3)")
+                         .arg(chave)
+                         .arg(QLatin1String(cfop))
+                         .arg(icms));
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
+    f->btnLocalizaClick(f->btnLocaliza);
+    ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        for (int vez = 0; vez < 2; ++vez) {
+            d.PageControl1->ActivePage(d.TabSheetImpostos);
+            d.PageControl1->OnChange(d.PageControl1);
+        }
+        EXPECT_EQ(d.Edit1->Items().Count(), 2);
+        EXPECT_EQ(d.Edit1->Text(), QStringLiteral("1.102"));
+        return mrCancel;
+    });
+    f->B_AlteraClick(f->B_Altera);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_NATUREZA_OPERACAO || '=' || VALOR_CREDITADO FROM NORVA_MAT.TRIBUTACAO_ENTRADA "
+                                          "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY 1")),
+              (QStringList{"1.102=24", "2.102=12"}));
+}
