@@ -1,18 +1,156 @@
 #pragma once
-// TF_MultiCTe: "Multi CTe", the shipper-load platform for one authorized load list.
-// The caller sets FSequencialRomaneio before showing it modally. The integration itself
-// comes with the shipper-load screens; this form shows the load list it serves.
-#include "framework/bases/C_Form.h"
+// TF_MultiCTe: "Multi CTe", the shipper-load screen of one load list on the shipper
+// platform. The billing screen creates it, sets SequencialRomaneio and shows it modally.
+// It lists the load list's billed invoices with the platform's state of each order
+// (NORVA_VEN.ITEM_MULTICTE) and of the load (NORVA_VEN.ROMANEIO_MULTICTE), and "Envia"
+// ("Reenvia" once the load has a situation) hands the authorised invoices to the platform's
+// cargo service one by one. Every platform call goes through CriaHTTPRIO (SOAP 1.2, the
+// company's token in a header, one transport per call) and is recorded in
+// NORVA_MAT.INTEGRACAO_LOG with the token masked; the progress box shows each step in
+// colour.
+//
+// Units: U_MultiCTe.cpp (the screen, its search and selection), U_MultiCTe_Integracao.cpp
+// (settings, transport, request rewriting, integration log), U_MultiCTe_Envio.cpp (the
+// send and the load's status), U_MultiCTe_SQL.cpp (the statements).
+#include "framework/bases/C_Form5.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "platform/net/soap/HTTPRIO.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+#include <QtCore/QByteArray>
+
+#include <memory>
 
 class TLabel;
+class TDBEdit;
+class TGroupBox;
+class TButton;
+class TRichEdit;
+class TcxGrid;
+class TcxGridDBBandedTableView;
+class TcxGridColumn;
 
-class TF_MultiCTe : public TF_Single_Form {
-    NF_CLASS(TF_MultiCTe, TF_Single_Form)
+namespace WSCargas {
+class CargaIntegracao2;
+class Pessoa2;
+class Empresa3;
+class Veiculo4;
+}  // namespace WSCargas
+
+// The platform's token header: one element "Token" holding the token, nothing else.
+class TSOAPCredentials : public TSOAPHeader {
+public:
+    TSOAPCredentials() = default;
+    explicit TSOAPCredentials(const QString& token) : FToken(token) {}
+    const QString& Token() const { return FToken; }
+    void Token(const QString& t) { FToken = t; }
+    TSOAPHeaderElement& ObjectToSOAP(TSOAPHeaderElement& headerNode) const override;
+
+private:
+    QString FToken;
+};
+
+// The platform's services, by kind: 0 cargo, 1 invoices, 2 CT-e, 3 MDF-e.
+enum TServicoMultiCTe { smCargas = 0, smNFe = 1, smCTe = 2, smMDFe = 3 };
+
+class TF_MultiCTe : public TF_Single_Form5 {
+    NF_CLASS(TF_MultiCTe, TF_Single_Form5)
 public:
     explicit TF_MultiCTe(TComponent* owner);
     ~TF_MultiCTe() override;
 
+    // The load list shown; the caller sets it before showing the screen.
     double FSequencialRomaneio = 0;
-    TLabel* lblRomaneio = nullptr;
+    double SequencialRomaneio() const { return FSequencialRomaneio; }
+    void SequencialRomaneio(double v) { FSequencialRomaneio = v; }
+
+    // The last SOAP request sent (after its rewriting) and the last reply received.
+    std::unique_ptr<QByteArray> FXMLRequest;
+    std::unique_ptr<QByteArray> FXMLResponse;
+    Variant codEmpresa;
+    double id_categoria_MultiCTe = 0;
+
+    TQuery Q_Romaneio{kDataBase};
+    TQuery Q_NotasFiscais{kDataBase};
+    TQuery Q_ItemMultiCTe{kDataBase};
+    TQuery Q_RomaneioMultiCTe{kDataBase};
+    TQuery Q_DadosAPI{kDataBase};
+    TQuery Q_Remetente{kDataBase};
+    TQuery Q_Transportadora{kDataBase};
+    TQuery Q_Veiculo{kDataBase};
+    TQuery Q_ItensNotaFiscal{kDataBase};
+    TUpdateSQL UPD_NotasFiscais;
+    TUpdateSQL UPD_ItemMultiCTe;
+    TUpdateSQL UPD_RomaneioMultiCTe;
+    std::unique_ptr<TDataSource> DS_Romaneio;
+    std::unique_ptr<TDataSource> DS_NotasFiscais;
+
+    TSpeedButton* B_Localiza = nullptr;
+    TDBEdit* txtRomaneio = nullptr;
+    TDBEdit* txtTransportador = nullptr;
+    TDBEdit* txtPlaca = nullptr;
+    TDBEdit* txtSituacaoCargaMuliCTe = nullptr;
+    TGroupBox* gbMDFe = nullptr;
+    TDBEdit* txtMDFeNumero = nullptr;
+    TDBEdit* txtMDFeSituacao = nullptr;
+    TcxGrid* cxGridNotasFiscais = nullptr;
+    TcxGridDBBandedTableView* cxGridNotasFiscaisDBBandedTableView1 = nullptr;
+    TcxGridColumn* cxGridNotasFiscaisSEL = nullptr;
+    TSpeedButton* b_SelecionarTodos = nullptr;
+    TSpeedButton* b_DesmarcarTodos = nullptr;
+    TSpeedButton* b_InverterSelecao = nullptr;
+    TButton* btnEnviarNFe = nullptr;
+    TButton* btnResolveNFe = nullptr;
+    TButton* btnCancelaNFe = nullptr;
+    TButton* btnVisualizaCTe = nullptr;
+    TButton* btnImprimeCTe = nullptr;
+    TButton* btnVisualizaMDFe = nullptr;
+    TButton* btnImprimeMDFe = nullptr;
+    TRichEdit* RichProgresso = nullptr;
+
+    void FormCreate(TObject* Sender) override;
+    void FormDestroy(TObject* Sender) override;
     void FormShow(TObject* Sender) override;
+    void B_LocalizaClick(TObject* Sender);
+    void b_SelecionarTodosClick(TObject* Sender);
+    void b_DesmarcarTodosClick(TObject* Sender);
+    void b_InverterSelecaoClick(TObject* Sender);
+    void btnEnviarNFeClick(TObject* Sender);
+
+    void MarcaSelecao(int valor);
+    void InverteSelecao();
+    int QuantidadeSelecionada() const;
+    void exibirLog(const QString& texto, TColor cor);
+
+    void Q_ItemMultiCTeAfterInsert(TDataSet* DataSet);
+    void Q_ItemMultiCTeAfterPost(TDataSet* DataSet);
+    void Q_RomaneioMultiCTeAfterInsert(TDataSet* DataSet);
+    void Q_RomaneioMultiCTeAfterPost(TDataSet* DataSet);
+
+    // ---- the platform connection and the integration log
+    QString URLServico(int servico);
+    std::shared_ptr<THTTPRIO> CriaHTTPRIO();
+    void httpRioBeforeExecute(const QString& MethodName, QByteArray& SOAPRequest);
+    void httpRioAfterExecute(const QString& MethodName, QByteArray& SOAPResponse);
+    void ValidaConfiguracaoAPI();
+    double IdRecursoIntegracao(const QString& recurso);
+    void GravaLogIntegracao(const QString& recurso, const QString& chave, bool pendente, const QString& mensagem,
+                            const QString& identificador);
+    void GravaLogErroMultiCTE(int FProtocoloIntegracao, const QString& FMessage);
+    void NotificarErroMultiCTE(TObject* Sender, const Exception& E);
+
+    // ---- the send
+    void ValidaSituacaoNotas();
+    WSCargas::Pessoa2 GeraDestinatario();
+    WSCargas::Pessoa2 GeraRemetente();
+    WSCargas::Empresa3 GeraTransportadora();
+    WSCargas::Veiculo4 GeraVeiculo();
+    // The load request of the current invoice.
+    std::unique_ptr<WSCargas::CargaIntegracao2> MontaCargaIntegracao(bool fecharCarga);
+    void AtualizaSituacaoCarga(int protocolo);
+
+private:
+    void AbreRomaneioMultiCTe();
+    void EnviaNotaFiscal(bool fecharCarga, const QString& modo);
 };

@@ -387,6 +387,9 @@ TEST_F(FaturamentoAcoes, MultiCteForOneAuthorizedLoadList)
     }
 
     Mostra({Agrupavel(301, 0), Agrupavel(302)});
+    // The shipper-load screen searches its load list when it shows.
+    db->OnDataSet(QStringLiteral("Q_Romaneio")).ReturnsNothing({"SEQUENCIAL_ROMANEIO", "CODIGO_EMPRESA"});
+    db->OnDataSet(QStringLiteral("Q_NotasFiscais")).ReturnsNothing({"ID_NOTA_FISCAL", "SEL"});
     double romaneio = 0;
     modal.On(QStringLiteral("TF_MultiCTe"), [&](TForm& tela) {
         romaneio = static_cast<TF_MultiCTe&>(tela).FSequencialRomaneio;

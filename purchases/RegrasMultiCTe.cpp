@@ -1,0 +1,58 @@
+#include "purchases/RegrasMultiCTe.h"
+
+// The data-contract namespace base of the platform's classes.
+#define NF_MULTICTE_DC "http://schemas.datacontract.org/2004/07/"
+
+QByteArray ReescreveRequisicaoMultiCTe(const QByteArray& requisicao)
+{
+    // Plain byte replacements, one after the other over the whole text, exact in case:
+    // the request is never decoded, so no other byte can change.
+    QByteArray texto = requisicao;
+    texto.replace("<SOAP-ENV:Token>", "<Token xmlns=\"Token\">");
+    texto.replace("</SOAP-ENV:Token>", "</Token>");
+    texto.replace("<Produto>", "<Produto xmlns=\"" NF_MULTICTE_DC "Dominio.ObjetosDeValor.Embarcador.Pedido\">");
+    texto.replace("<Motorista>", "<Motorista xmlns=\"" NF_MULTICTE_DC "Dominio.ObjetosDeValor.Embarcador.Carga\">");
+    return texto;
+}
+#undef NF_MULTICTE_DC
+
+QString NomeServico(int servico)
+{
+    switch (servico) {
+    case 0: return QStringLiteral("Cargas.svc");
+    case 1: return QStringLiteral("NFe.svc");
+    case 2: return QStringLiteral("CTe.svc");
+    case 3: return QStringLiteral("MDFe.svc");
+    default: return QString();
+    }
+}
+
+bool CodigoRetornoAceitoMultiCTe(const QString& operacao, int codigo)
+{
+    // The fetches and the upload accept 0 upwards; every other operation only the 2xx codes.
+    static const char* const kDesdeZero[] = {"EnviarArquivoXMLNFe", "BuscarCTesPorCarga", "BuscarMDFesPorCarga",
+                                             "BuscarSituacaoCarga"};
+    int minimo = 200;
+    for (const char* op : kDesdeZero)
+        if (operacao == QLatin1String(op)) minimo = 0;
+    return codigo >= minimo && codigo <= 299;
+}
+
+QString MensagemRetornoMultiCTe(int codigo, const QString& mensagem, bool sucesso)
+{
+    const QString texto = sucesso && mensagem.isEmpty() ? QStringLiteral("Integração realizada com sucesso!") : mensagem;
+    return QString::number(codigo) + QStringLiteral(" - ") + texto;
+}
+
+QString ErroRetornoMultiCTe(int codigo, const QString& mensagem)
+{
+    return QStringLiteral("Código Retorno: ") + QString::number(codigo) + QStringLiteral(" Mensagem: ") + mensagem;
+}
+
+TTipoDestinatario TipoDestinatarioMultiCTe(const QString& tipoDest)
+{
+    const QChar c = tipoDest.isEmpty() ? QChar() : tipoDest.at(0);
+    if (c == QLatin1Char('F')) return {false, false};
+    if (c == QLatin1Char('J')) return {true, false};
+    return {true, true};
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The rules of the shipper-load screen that need no database: the request text the
+// platform expects, which reply codes each operation accepts, the texts of the
+// integration log and the descriptions of the platform's situations.
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+// The SOAP request rewritten as the platform reads it: the token header in the default
+// namespace "Token", and the product and driver elements in their data-contract
+// namespaces. Every other byte stays as it was.
+QByteArray ReescreveRequisicaoMultiCTe(const QByteArray& requisicao);
+
+// The file name of a service kind (0 cargo, 1 invoices, 2 CT-e, 3 MDF-e); empty for any other.
+QString NomeServico(int servico);
+
+// Whether an operation's reply code is a success. A code 500 is the platform's own
+// failure and is never taken as a success.
+bool CodigoRetornoAceitoMultiCTe(const QString& operacao, int codigo);
+
+// MENSAGEM_RETORNO of a log row: the code, " - ", then on success the reply's message or,
+// when it is empty, "Integração realizada com sucesso!"; on failure the message.
+QString MensagemRetornoMultiCTe(int codigo, const QString& mensagem, bool sucesso);
+
+// The error a refused reply raises.
+QString ErroRetornoMultiCTe(int codigo, const QString& mensagem);
+
+// The recipient's kind by the first letter of TIPO_DEST: 'F' a person at home, 'J' a
+// company at home, anything else a company abroad.
+struct TTipoDestinatario {
+    bool juridica;
+    bool exterior;
+};
+TTipoDestinatario TipoDestinatarioMultiCTe(const QString& tipoDest);

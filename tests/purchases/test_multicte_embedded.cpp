@@ -1,0 +1,600 @@
+// The shipper-load screen on the embedded demo database, opened from the billing screen's
+// "&Multi CTe" for the demo load list, with a loopback server standing in for the shipper
+// platform's cargo service: every statement prepares, the header and the invoice list,
+// the caption and enabling by the load's state, the selection, the send with what it
+// writes (order and load rows, the integration log without the token) and its refusals,
+// and a picture of the screen with rows.
+#include "billing/faturamento/U_Faturamento.h"
+#include "purchases/U_MultiCTe.h"
+#include "purchases/U_MultiCTe_p.h"
+#include "platform/core/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "support/SalvaTela.h"
+#include "tests/services/cargo/CargoProxySupport.h"
+#include "tests/support/DemoEmbutido.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/SoapTestSupport.h"
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using CargoProxyTest::CargoReply;
+using CargoProxyTest::CargoXPath;
+using CargoProxyTest::CargoXPathCount;
+
+const QString kToken = QStringLiteral("tok-SEGREDO-123");
+const char* const kCarga = "/s11:Envelope/s11:Body/tns:AdicionarCarga/tns:cargaIntegracao";
+
+// The platform's replies: AdicionarCarga by a code and protocols the test sets per call,
+// BuscarSituacaoCarga with the situation the test sets.
+struct PlataformaTeste {
+    HttpTestServer server;
+    QList<QByteArray> cargas;  // the AdicionarCarga requests, in order
+    int situacoes = 0;         // BuscarSituacaoCarga requests
+    std::function<int(int)> codigo = [](int) { return 200; };
+    QByteArray situacao = "NaLogistica";
+    PlataformaTeste()
+    {
+        server.Handler = [this](const HttpTestRequest& r) {
+            HttpTestResponse resp;
+            resp.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("text/xml; charset=utf-8")));
+            if (r.body.contains("<BuscarSituacaoCarga")) {
+                ++situacoes;
+                // A load the platform does not know has no situation.
+                if (r.body.contains(">0</protocoloIntegracaoCarga>")) {
+                    resp.body = CargoReply(QStringLiteral("BuscarSituacaoCarga"), "<a:CodigoMensagem>404</a:CodigoMensagem>");
+                    return resp;
+                }
+                resp.body = CargoReply(QStringLiteral("BuscarSituacaoCarga"),
+                                       "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto xmlns:b=\"http://schemas.datacontract.org/2004/07/"
+                                       "Dominio.ObjetosDeValor.WebService.Carga\"><b:CargaSituacao><b:SituacaoCarga>" +
+                                           situacao + "</b:SituacaoCarga></b:CargaSituacao></a:Objeto>");
+                return resp;
+            }
+            cargas.append(r.body);
+            const int n = static_cast<int>(cargas.size());
+            const int c = codigo(n);
+            resp.body = CargoReply(QStringLiteral("AdicionarCarga"),
+                                   "<a:CodigoMensagem>" + QByteArray::number(c) + "</a:CodigoMensagem><a:Mensagem>" +
+                                       (c == 200 ? QByteArray() : QByteArray("Recusada ") + QByteArray::number(n)) +
+                                       "</a:Mensagem><a:Objeto xmlns:b=\"http://schemas.datacontract.org/2004/07/"
+                                       "Dominio.ObjetosDeValor.WebService.Carga\"><b:protocoloIntegracaoCarga>7700</b:protocoloIntegracaoCarga>"
+                                       "<b:protocoloIntegracaoPedido>" +
+                                       QByteArray::number(8800 + n) + "</b:protocoloIntegracaoPedido></a:Objeto>");
+            return resp;
+        };
+        server.Listen();
+    }
+    QString Url() const { return server.BaseUrl() + QStringLiteral("/SGT.WebService"); }
+};
+
+class MultiCTeEmbutido : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    ModalScript modal;
+    PlataformaTeste plataforma;
+    std::unique_ptr<TF_Faturamento> faturamento;
+
+    void SetUp() override
+    {
+        // The company integrates with the platform; the registry's entry and its resource.
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1, ID_INTEGRACAO_API_MULTI_CTE = 40, "
+                                    "CODIGO_FILIAL_INTEG_MULTI_CTE = 101 WHERE CODIGO_EMPRESA = 1"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN) "
+                                    "VALUES (40, 'MultiCTe', '%1', 'integra', 'senha-secreta', '%2')")
+                         .arg(plataforma.Url(), kToken));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO) "
+                                    "VALUES (41, 40, 'adicionarcarga')"));
+        // The demo load list is today's.
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET DATA = TRUNC(SYSDATE) + 0.3 WHERE SEQUENCIAL_ROMANEIO = 1000"));
+        // The demo invoice's recipient, the load list's trailers, operation and distance.
+        demo.Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ID_ENTIDADE_DEST = 101, NOME_DEST = 'SUPERMERCADO BOA COMPRA LTDA', "
+                                    "CPF_CNPJ_DEST = '33666999000127', ENDERECO_DEST = ' RUA DAS PALMEIRAS ', NUMERO_ENDERECO_DEST = '250', "
+                                    "BAIRRO_DEST = 'CENTRO', CEP_DEST = '14010000', CODIGO_MUNICIPIO_DEST = 3543402, "
+                                    "CIDADE_DEST = 'RIBEIRAO PRETO', INSCRICAO_ESTADUAL_DEST = '797000111', TIPO_DEST = 'J', "
+                                    "PESO_BRUTO = 50.125, PESO_LIQUIDO = 48.5 WHERE ID_NOTA_FISCAL = 7000"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.TIPO_OPERACAO_TRANSP (ID_TIPO_OPERACAO_TRANSP, CODIGO_INTEGRACAO_MULTICTE, DESCRICAO) "
+                                    "VALUES (90, 'VENDA', 'VENDA DIRETA')"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET PLACA_CARRETA = 'CRT1A11', PLACA_CARRETA2 = 'CRT2B22', TIPO_TRANSPORTE = 'PR', "
+                                    "ID_TIPO_OPERACAO_TRANSP = 90, KM_INICIAL = 1000, KM_FINAL = 1350 WHERE SEQUENCIAL_ROMANEIO = 1000"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.TRANSPORTADORA SET RNTRC = '01234567', LIBERACAO_PAGAMENTO = 1 WHERE SEQUENCIAL_TRANSPORTADORA = 1"));
+        // The fleet: tractor, first trailer, second trailer (registered with a hyphen).
+        const char* const frota[][4] = {{"91", "7", "CAVALO", "FRG2B45"}, {"92", "8", "CARRETA", "CRT1A11"}, {"93", "9", "CARRETA LS", "CRT-2B22"}};
+        for (const auto& f : frota) {
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FRO.TIPO_FROTA (ID_TIPO_FROTA, CODIGO_TIPO, DESCRICAO) VALUES (%1, %2, '%3')")
+                             .arg(QLatin1String(f[0]), QLatin1String(f[1]), QLatin1String(f[2])));
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, UF_PLACA, CAPACIDADE_CARGA, "
+                                        "RENAVAM, RNTRC, TIPO_RODADO, TIPO_CARROCERIA, CODIGO_TIPO) "
+                                        "VALUES (%1, '%3', '%4', 'SP', 27000, 'R%1', 'T%1', '04', '05', %2)")
+                             .arg(QLatin1String(f[0]), QLatin1String(f[1]), QLatin1String(f[2]), QLatin1String(f[3])));
+        }
+        // The invoice's item: its material, group and conservation.
+        demo.Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET CODIGO_PRODUTO = '10010', DESCRICAO = 'PICANHA BOVINA RESFRIADA', "
+                                    "UNIDADE_MEDIDA = 'KG' WHERE ID_ITEM_NOTA = 6999"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET PESO_LIQUIDO = 1, PESO_BRUTO = 1.05, CODIGO_FAMILIA = 1, CODIGO_GRUPO = 2 "
+                                    "WHERE CODIGO_MATERIAL = 1"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (1, 2, 'CARNES BOVINAS')"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.TIPO_CONSERVACAO (ID_TIPO_CONSERVACAO, DESCRICAO) VALUES (90, 'Resfriado')"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET ID_TIPO_CONSERVACAO = 90 WHERE SEQUENCIAL_PRODUTO = 1"));
+    }
+    void TearDown() override { faturamento.reset(); }
+
+    // A second invoice of the demo load list (an order of its own), in situation `situacao`.
+    void OutraNota(int n, const char* situacao, const char* tipoDest = "J")
+    {
+        const int pedido = 2600 + n, nota = 7600 + n;
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                                    "SEQUENCIAL_ROMANEIO, SEQUENCIAL_CATEGORIA_PEDIDO, REENTREGA) VALUES (%1, %2, 1, 102, 1000, 1, 0)")
+                         .arg(pedido)
+                         .arg(49000 + n));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, MODELO, SERIE, NUMERO_DOCUMENTO, SITUACAO, "
+                                    "ID_ENTIDADE_DEST, NOME_DEST, TIPO_DEST, PESO_BRUTO, PESO_LIQUIDO, VALOR_TOTAL) "
+                                    "VALUES (%1, 1, '55', 1, %2, '%3', 102, 'ACOUGUE PRIMOR EIRELI', '%4', 10, 9, 100)")
+                         .arg(nota)
+                         .arg(1600 + n)
+                         .arg(QLatin1String(situacao), QLatin1String(tipoDest)));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, "
+                                    "SEQUENCIAL_ROMANEIO, ID_NOTA_FISCAL, SITUACAO) VALUES (%1, %2, 1, 1, %3, 1000, %4, 'I')")
+                         .arg(5600 + n)
+                         .arg(1600 + n)
+                         .arg(pedido)
+                         .arg(nota));
+    }
+
+    // The billing screen lists the authorised load lists, the demo one ticked; its
+    // "&Multi CTe" opens the shipper-load screen, where `passos` plays the user.
+    void AbreMultiCTe(const std::function<void(TF_MultiCTe&)>& passos)
+    {
+        faturamento = std::make_unique<TF_Faturamento>(Application);
+        faturamento->Show();
+        for (TcxCheckBox* c : {faturamento->cbPendentes, faturamento->cbAptosFaturar, faturamento->cbFaturados, faturamento->cbAutorizados})
+            c->Checked(true);
+        faturamento->b_executaClick(nullptr);
+        ASSERT_TRUE(faturamento->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1000.0)));
+        ASSERT_EQ(faturamento->Q_Romaneio.FieldByName(QStringLiteral("TIPO_ROMANEIO")).AsString(), QStringLiteral("I"));
+        faturamento->Q_Romaneio.Edit();
+        faturamento->Q_Romaneio.FieldByName(QStringLiteral("SELECAO_EDOC")).AsInteger(1);
+        faturamento->Q_Romaneio.Post();
+        bool aberta = false;
+        modal.On(QStringLiteral("TF_MultiCTe"), [&](TForm& tela) {
+            aberta = true;
+            passos(static_cast<TF_MultiCTe&>(tela));
+            return mrCancel;
+        });
+        faturamento->b_MultiCTe->Click();
+        EXPECT_TRUE(aberta);
+    }
+    QStringList Linhas(TF_MultiCTe& t)
+    {
+        QStringList l;
+        for (int i = 0; i < t.RichProgresso->Lines().Count(); ++i) l << t.RichProgresso->Lines()[i];
+        return l;
+    }
+    // The box's plain text, its lines joined by line breaks.
+    QString Texto(TF_MultiCTe& t) { return Linhas(t).join(QLatin1Char('\n')); }
+    QStringList Log(const char* coluna) { return demo.Valores(QStringLiteral("SELECT %1 FROM NORVA_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG").arg(QLatin1String(coluna))); }
+};
+
+}  // namespace
+
+TEST_F(MultiCTeEmbutido, EveryStatementPreparesOnTheStandIn)
+{
+    const std::pair<const char*, QString> textos[] = {
+        {"Romaneio", MultiCTeSQL::Romaneio()},
+        {"NotasFiscais", MultiCTeSQL::NotasFiscais()},
+        {"ItemMultiCTe", MultiCTeSQL::ItemMultiCTe()},
+        {"ItemMultiCTeInsere", MultiCTeSQL::ItemMultiCTeInsere()},
+        {"ItemMultiCTeAltera", MultiCTeSQL::ItemMultiCTeAltera()},
+        {"RomaneioMultiCTe", MultiCTeSQL::RomaneioMultiCTe()},
+        {"RomaneioMultiCTeInsere", MultiCTeSQL::RomaneioMultiCTeInsere()},
+        {"RomaneioMultiCTeAltera", MultiCTeSQL::RomaneioMultiCTeAltera()},
+        {"DadosAPI", MultiCTeSQL::DadosAPI()},
+        {"Remetente", MultiCTeSQL::Remetente()},
+        {"Transportadora", MultiCTeSQL::Transportadora()},
+        {"Veiculo", MultiCTeSQL::Veiculo()},
+        {"ItensNotaFiscal", MultiCTeSQL::ItensNotaFiscal()},
+        {"RecursoIntegracao", MultiCTeSQL::RecursoIntegracao()},
+        {"LogAberto", MultiCTeSQL::LogAberto()},
+        {"LogAltera", MultiCTeSQL::LogAltera()},
+        {"LogInsere", MultiCTeSQL::LogInsere()},
+        {"LogErroMultiCTE", MultiCTeSQL::LogErroMultiCTE()},
+    };
+    for (const auto& [nome, sql] : textos) EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << nome;
+}
+
+// The demo load list from the billing screen: the header, its one invoice with its
+// platform columns, "Envia" with Resolve and Cancela off; and the picture.
+TEST_F(MultiCTeEmbutido, OpensFromTheBillingScreenForTheDemoLoadList)
+{
+    OutraNota(1, "C");
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        EXPECT_EQ(t.FSequencialRomaneio, 1000.0);
+        ASSERT_FALSE(t.Q_Romaneio.IsEmpty());
+        EXPECT_EQ(t.Q_Romaneio.FieldByName(QStringLiteral("DESCRICAO_TRANSPORTADOR")).AsString(), QStringLiteral("1 - TRANSPORTES RODOFRIO LTDA"));
+        EXPECT_EQ(t.Q_Romaneio.FieldByName(QStringLiteral("TIPO_OPERACAO")).AsString(), QStringLiteral("VENDA"));
+        EXPECT_EQ(t.Q_Romaneio.FieldByName(QStringLiteral("TIPO_TRANSPORTE")).AsInteger(), 0);
+        EXPECT_EQ(t.Q_Romaneio.FieldByName(QStringLiteral("DESCR_SIT_CARGA_MULTICTE")).AsString(), QStringLiteral("Aguardando Envio"));
+        EXPECT_EQ(t.Q_Romaneio.FieldByName(QStringLiteral("MDFE_DESCRICAO_SITUACAO")).AsString(), QStringLiteral("Não Emitido"));
+        ASSERT_EQ(t.Q_NotasFiscais.RecordCount(), 2);
+        t.Q_NotasFiscais.First();
+        EXPECT_EQ(t.Q_NotasFiscais.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsInteger(), 1500);
+        EXPECT_EQ(t.Q_NotasFiscais.FieldByName(QStringLiteral("CTE_INTEGRADO")).AsString(), QStringLiteral("NÃO"));
+        EXPECT_EQ(t.Q_NotasFiscais.FieldByName(QStringLiteral("LOGRADOURO_DEST")).AsString(), QStringLiteral("RUA DAS PALMEIRAS"));
+        EXPECT_EQ(t.Q_NotasFiscais.FieldByName(QStringLiteral("TOTAL_KM")).AsFloat(), 350.0);
+        EXPECT_EQ(t.Q_NotasFiscais.FieldByName(QStringLiteral("TOTAL_NAO_INTEGRADO")).AsInteger(), 2);
+        EXPECT_EQ(t.Q_NotasFiscais.FieldByName(QStringLiteral("NOME_MOTORISTA")).AsString(), QStringLiteral("JOAO BATISTA DE SOUZA"));
+        EXPECT_EQ(t.btnEnviarNFe->Caption(), QStringLiteral("Envia"));
+        EXPECT_FALSE(t.btnResolveNFe->Enabled());
+        EXPECT_FALSE(t.btnCancelaNFe->Enabled());
+        EXPECT_FALSE(t.btnVisualizaCTe->Enabled());
+        EXPECT_FALSE(t.btnVisualizaMDFe->Enabled());
+        EXPECT_EQ(t.QuantidadeSelecionada(), 0);
+        t.exibirLog(QStringLiteral("Iniciando o Envio da Carga."), clBlack);
+        t.exibirLog(QStringLiteral("Validação da situação das NFe(s) concluída."), clGreen);
+        EXPECT_TRUE(SalvaTela(t.Widget()->grab().toImage(), QStringLiteral("multicte.png")));
+    });
+}
+
+// The caption and the commands follow the load row: none or without situation "Envia"
+// with Resolve and Cancela off, any situation "Reenvia" with both on; a load cancelled
+// leaves the header empty and its order rows out of the list.
+TEST_F(MultiCTeEmbutido, CaptionAndCommandsFollowTheLoadState)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, INTEGRADO, "
+                                "PROTOCOLO_INTEGRACAO_CARGA, CTE_SITUACAO) VALUES (60, 1000, 2000, 1, 7001, 'A')"));
+    const struct {
+        const char* situacao;   // SITUACAO_CARGA_MULTICTE; nullptr: no load row
+        const char* cancelada;  // SITUACAO_CANCELAMENTO
+        const char* legenda;
+        bool cabecalho;
+    } casos[] = {
+        {nullptr, "", "Envia", true}, {"", "", "Envia", true}, {"EmTransporte", "", "Reenvia", true},
+        {"AgNFe", "R", "Reenvia", true}, {"NaLogistica", "C", "Envia", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.situacao ? c.situacao : "(none)");
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ROMANEIO_MULTICTE"));
+        if (c.situacao)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO_MULTICTE (ID_ROMANEIO_MULTICTE, SEQUENCIAL_ROMANEIO, PROTOCOLO_INTEGRACAO, "
+                                        "SITUACAO_CARGA_MULTICTE, SITUACAO_CANCELAMENTO, MDFE_SITUACAO) VALUES (1, 1000, 7001, '%1', '%2', 'A')")
+                             .arg(QLatin1String(c.situacao), QLatin1String(c.cancelada)));
+        AbreMultiCTe([&](TF_MultiCTe& t) {
+            EXPECT_EQ(!t.Q_Romaneio.IsEmpty(), c.cabecalho);
+            EXPECT_EQ(t.btnEnviarNFe->Caption(), QLatin1String(c.legenda));
+            const bool enviada = QLatin1String(c.legenda) == QLatin1String("Reenvia");
+            // Without a header the commands stay as they were.
+            if (c.cabecalho) {
+                EXPECT_EQ(t.btnResolveNFe->Enabled(), enviada);
+                EXPECT_EQ(t.btnCancelaNFe->Enabled(), enviada);
+            }
+            ASSERT_EQ(t.Q_NotasFiscais.RecordCount(), 1);
+            // A cancelled load's order rows drop out of the list.
+            EXPECT_EQ(t.Q_NotasFiscais.FieldByName(QStringLiteral("CTE_INTEGRADO")).AsString(),
+                      QString::fromUtf8(c.cabecalho ? "SIM" : "NÃO"));
+            if (c.cabecalho) {
+                EXPECT_TRUE(t.btnVisualizaCTe->Enabled());
+                EXPECT_EQ(t.btnVisualizaMDFe->Enabled(), c.situacao != nullptr);
+            }
+        });
+        faturamento.reset();
+    }
+}
+
+// Selecting all of 51 invoices asks first: Yes marks exactly the first 50, No all 51;
+// unselecting never asks; inverting twice gives the marks back.
+TEST_F(MultiCTeEmbutido, SelectionOfFiftyOneInvoices)
+{
+    for (int n = 1; n <= 50; ++n) OutraNota(n, "A");
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        ASSERT_EQ(t.Q_NotasFiscais.RecordCount(), 51);
+        dialogs.Expect(QString::fromUtf8("Deseja selecionar apenas as 50 primeiras NFe´s ?"), IDYES);
+        t.b_SelecionarTodos->Click();
+        EXPECT_EQ(t.QuantidadeSelecionada(), 50);
+        t.Q_NotasFiscais.Last();
+        EXPECT_EQ(t.Q_NotasFiscais.FieldByName(QStringLiteral("SEL")).AsInteger(), 0);
+        dialogs.Expect(QString::fromUtf8("Deseja selecionar apenas as 50 primeiras NFe´s ?"), IDNO);
+        t.b_SelecionarTodos->Click();
+        EXPECT_EQ(t.QuantidadeSelecionada(), 51);
+        t.b_DesmarcarTodos->Click();
+        EXPECT_EQ(t.QuantidadeSelecionada(), 0);
+        t.Q_NotasFiscais.First();
+        t.Q_NotasFiscais.Edit();
+        t.Q_NotasFiscais.FieldByName(QStringLiteral("SEL")).AsInteger(1);
+        t.Q_NotasFiscais.Post();
+        t.b_InverterSelecao->Click();
+        EXPECT_EQ(t.QuantidadeSelecionada(), 50);
+        t.b_InverterSelecao->Click();
+        EXPECT_EQ(t.QuantidadeSelecionada(), 1);
+    });
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 1000")), QStringList{"0"});
+}
+
+// "Envia" sends the authorised invoices one by one, closes the load on the last one not
+// integrated, writes the order and load rows and the load's situation, logs each call
+// without the token, and the caption becomes "Reenvia".
+TEST_F(MultiCTeEmbutido, SendWritesTheRowsAndTheLog)
+{
+    OutraNota(1, "A", "X");
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        t.btnEnviarNFe->Click();
+        const QStringList linhas = Linhas(t);
+        EXPECT_TRUE(linhas.contains(QStringLiteral("NFe: 1500 adicionada a carga com sucesso!"))) << linhas.join('\n').toStdString();
+        EXPECT_TRUE(linhas.contains(QStringLiteral("NFe: 1601 adicionada a carga com sucesso!")));
+        EXPECT_EQ(t.btnEnviarNFe->Caption(), QStringLiteral("Reenvia"));
+        EXPECT_TRUE(t.btnResolveNFe->Enabled());
+        EXPECT_EQ(t.Q_Romaneio.FieldByName(QStringLiteral("DESCR_SIT_CARGA_MULTICTE")).AsString(), QStringLiteral("Na Logística"));
+    });
+    ASSERT_EQ(plataforma.cargas.size(), 2);
+    EXPECT_EQ(plataforma.situacoes, 1);
+    // Only the last invoice not integrated closes the load.
+    const QString fechar = QString::fromLatin1(kCarga) + QStringLiteral("/carga:FecharCargaAutomaticamente");
+    EXPECT_EQ(CargoXPath(plataforma.cargas[0], fechar), QStringList{"false"});
+    EXPECT_EQ(CargoXPath(plataforma.cargas[1], fechar), QStringList{"true"});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_PEDIDO || ':' || INTEGRADO || ':' || PROTOCOLO_INTEGRACAO || ':' || PROTOCOLO_INTEGRACAO_CARGA "
+                                          "FROM NORVA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 1000 ORDER BY SEQUENCIAL_PEDIDO")),
+              (QStringList{"2000:0:8801:7700", "2601:0:8802:7700"}));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT PROTOCOLO_INTEGRACAO || ':' || SITUACAO_CARGA_MULTICTE FROM NORVA_VEN.ROMANEIO_MULTICTE "
+                                          "WHERE SEQUENCIAL_ROMANEIO = 1000")),
+              QStringList{"7700:NaLogistica"});
+    EXPECT_EQ(Log("SITUACAO"), (QStringList{QStringLiteral("Integração Concluída"), QStringLiteral("Integração Concluída")}));
+    EXPECT_EQ(Log("IDENTIFICADOR"), (QStringList{QStringLiteral("Adicionar Cargar: Romaneio(1000) Nota Fiscal (1500) Protocolo Integracao (8801)"),
+                                                 QStringLiteral("Adicionar Cargar: Romaneio(1000) Nota Fiscal (1601) Protocolo Integracao (8802)")}));
+    EXPECT_EQ(Log("CHAVE"), (QStringList{"7000", "7601"}));
+    // The token goes to the platform in its header, and never into the log.
+    EXPECT_TRUE(plataforma.cargas[0].contains("<Token xmlns=\"Token\">" + kToken.toUtf8() + "</Token>"));
+    for (const QString& envio : Log("JSON_ENVIO")) {
+        EXPECT_FALSE(envio.contains(kToken));
+        EXPECT_TRUE(envio.contains(QStringLiteral("<Token xmlns=\"Token\">***</Token>")));
+        EXPECT_TRUE(envio.contains(QStringLiteral("AdicionarCarga")));
+    }
+    for (const QString& retorno : Log("JSON_RETORNO")) EXPECT_TRUE(retorno.contains(QStringLiteral("AdicionarCargaResponse")));
+}
+
+// What one invoice's request carries: only the members set; the tractor with both
+// trailers and the last trailer's model; body type '05' as Sider; the driver; the
+// products with the cargo kind; a recipient abroad for a kind other than F or J.
+TEST_F(MultiCTeEmbutido, RequestCarriesTheInvoiceTheVehiclesAndTheProducts)
+{
+    OutraNota(1, "A", "X");
+    AbreMultiCTe([&](TF_MultiCTe& t) { t.btnEnviarNFe->Click(); });
+    ASSERT_EQ(plataforma.cargas.size(), 2);
+    const QByteArray& primeira = plataforma.cargas[0];
+    const QString c = QString::fromLatin1(kCarga);
+    QStringList membros;
+    for (int i = 1; i <= CargoXPathCount(primeira, c + QStringLiteral("/*")); ++i) membros << CargoXPath(primeira, QStringLiteral("name(%1/*[%2])").arg(c).arg(i));
+    EXPECT_EQ(membros, (QStringList{"Destinatario", "Distancia", "FecharCargaAutomaticamente", "Filial", "ModeloVeicular", "Motoristas",
+                                    "NumeroCarga", "NumeroPedidoEmbarcador", "OrdemEntrega", "PesoBruto", "PesoLiquido", "Produtos",
+                                    "Remetente", "TipoCargaEmbarcador", "TipoOperacao", "TipoPagamento", "TipoTomador",
+                                    "TransportadoraEmitente", "Veiculo"}));
+    const struct {
+        const char* caminho;
+        QStringList esperado;
+    } casos[] = {
+        {"/carga:NumeroCarga", {"1000"}},
+        {"/carga:NumeroPedidoEmbarcador", {"2000"}},
+        {"/carga:PesoBruto", {"50.125"}},
+        {"/carga:PesoLiquido", {"48.5"}},
+        {"/carga:Distancia", {"350"}},
+        {"/carga:Filial/filial:CodigoIntegracao", {"101"}},
+        {"/carga:TipoOperacao/*[local-name()='CodigoIntegracao']", {"VENDA"}},
+        {"/carga:TipoCargaEmbarcador/*[local-name()='CodigoIntegracao']", {"1"}},
+        {"/carga:TipoCargaEmbarcador/*[local-name()='Descricao']", {"RESFRIADO"}},
+        {"/carga:Motoristas/*/*[local-name()='CPF']", {"12345678909"}},
+        {"/carga:Destinatario/*[local-name()='TipoPessoa']", {"Juridica"}},
+        {"/carga:Destinatario/*[local-name()='ClienteExterior']", {"false"}},
+        {"/carga:Destinatario/*[local-name()='CodigoAtividade']", {"3"}},
+        {"/carga:TransportadoraEmitente/*[local-name()='LiberacaoParaPagamentoAutomatico']", {"true"}},
+        {"/carga:TransportadoraEmitente/*[local-name()='RNTRC']", {"01234567"}},
+        {"/carga:Veiculo/*[local-name()='Placa']", {"FRG2B45"}},
+        {"/carga:Veiculo/*[local-name()='TipoCarroceria']", {"Sider"}},
+        {"/carga:Veiculo/*[local-name()='TipoPropriedadeVeiculo']", {"Proprio"}},
+        {"/carga:Veiculo/*[local-name()='Reboques']/*/*[local-name()='Placa']", {"CRT1A11", "CRT2B22"}},
+        {"/carga:Veiculo/*[local-name()='Reboques']/*/*[local-name()='ModeloVeicular']/*[local-name()='TipoModeloVeicular']",
+         {"Reboque", "Reboque"}},
+        {"/carga:Veiculo/*[local-name()='ModeloVeicular']/*[local-name()='CodigoIntegracao']", {"9"}},
+        {"/carga:Veiculo/*[local-name()='ModeloVeicular']/*[local-name()='TipoModeloVeicular']", {"Reboque"}},
+        {"/carga:ModeloVeicular/*", {"9"}},
+        {"/carga:Produtos/*/*[local-name()='CodigoProduto']", {"10010"}},
+        {"/carga:Produtos/*/*[local-name()='CodigoGrupoProduto']", {"2"}},
+        {"/carga:Produtos/*/*[local-name()='PesoUnitario']", {"1.05"}},
+        {"/carga:Produtos/*/*[local-name()='Quantidade']", {"50"}},
+    };
+    for (const auto& k : casos)
+        EXPECT_EQ(CargoXPath(primeira, c + QLatin1String(k.caminho)), k.esperado) << k.caminho;
+    // The second invoice: its own recipient abroad, the same vehicles, no products of the first.
+    const QByteArray& segunda = plataforma.cargas[1];
+    EXPECT_EQ(CargoXPath(segunda, c + QStringLiteral("/carga:Destinatario/*[local-name()='ClienteExterior']")), QStringList{"true"});
+    EXPECT_EQ(CargoXPath(segunda, c + QStringLiteral("/carga:Destinatario/*[local-name()='TipoPessoa']")), QStringList{"Juridica"});
+    EXPECT_EQ(CargoXPathCount(segunda, c + QStringLiteral("/carga:Produtos/*")), 0);
+    EXPECT_EQ(CargoXPathCount(segunda, c + QStringLiteral("/carga:Veiculo/*[local-name()='Reboques']/*")), 2);
+}
+
+// A second trailer that is no registered equipment is not sent; without a tractor no
+// vehicle, trailer or model goes; without a driver no drivers.
+TEST_F(MultiCTeEmbutido, UnregisteredSecondTrailerAndMissingTractorOrDriver)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET PLACA_CARRETA2 = 'ZZZ9Z99' WHERE SEQUENCIAL_ROMANEIO = 1000"));
+    AbreMultiCTe([&](TF_MultiCTe& t) { t.btnEnviarNFe->Click(); });
+    ASSERT_EQ(plataforma.cargas.size(), 1);
+    const QString c = QString::fromLatin1(kCarga);
+    EXPECT_EQ(CargoXPath(plataforma.cargas[0], c + QStringLiteral("/carga:Veiculo/*[local-name()='Reboques']/*/*[local-name()='Placa']")),
+              QStringList{"CRT1A11"});
+    EXPECT_EQ(CargoXPath(plataforma.cargas[0], c + QStringLiteral("/carga:ModeloVeicular/*")), QStringList{"8"});
+    faturamento.reset();
+    plataforma.cargas.clear();
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ROMANEIO_MULTICTE"));
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_MULTICTE"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET PLACA_VEICULO = NULL, CODIGO_MOTORISTA = NULL WHERE SEQUENCIAL_ROMANEIO = 1000"));
+    AbreMultiCTe([&](TF_MultiCTe& t) { t.btnEnviarNFe->Click(); });
+    ASSERT_EQ(plataforma.cargas.size(), 1);
+    for (const char* m : {"Veiculo", "ModeloVeicular", "Motoristas"})
+        EXPECT_EQ(CargoXPathCount(plataforma.cargas[0], c + QStringLiteral("/carga:") + QLatin1String(m)), 0) << m;
+}
+
+// A refused reply (500 is the platform's failure) ends the run with its code and
+// message; the invoices sent before keep their rows and the refused one is logged pending.
+TEST_F(MultiCTeEmbutido, RefusedReplyEndsTheRunAndKeepsWhatWasSent)
+{
+    OutraNota(1, "A");
+    plataforma.codigo = [](int n) { return n == 1 ? 200 : 500; };
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        t.btnEnviarNFe->Click();
+        EXPECT_TRUE(Texto(t).endsWith(QStringLiteral("\nErro no envio da Carga. (\nCódigo Retorno: 500 Mensagem: Recusada 2)")))
+            << Texto(t).toStdString();
+        EXPECT_EQ(t.btnEnviarNFe->Caption(), QStringLiteral("Envia"));
+    });
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM NORVA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 1000")),
+              QStringList{"2000"});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ROMANEIO_MULTICTE")), QStringList{"0"});
+    EXPECT_EQ(Log("CHAVE"), (QStringList{"7000", "7601"}));
+    EXPECT_EQ(Log("RESOLVE_INTEGRACAO"), (QStringList{"0", "1"}));
+    EXPECT_EQ(Log("SITUACAO"), (QStringList{QStringLiteral("Integração Concluída"), QStringLiteral("Integração Pendente")}));
+    EXPECT_EQ(Log("MENSAGEM_RETORNO"), (QStringList{QStringLiteral("200 - Integração realizada com sucesso!"), QStringLiteral("500 - Recusada 2")}));
+    EXPECT_EQ(Log("IDENTIFICADOR").last(), QStringLiteral("Adicionar Cargar: Romaneio(1000) Nota Fiscal (1601) )"));
+}
+
+// The log's rows of one invoice: a first failure inserts a pending row, a second one
+// updates it, a success closes it, and a further success (the resend) inserts a new row.
+TEST_F(MultiCTeEmbutido, LogRowOfAnInvoiceThroughFailuresAndSuccesses)
+{
+    const struct {
+        int codigo;
+        QStringList resolve, mensagens;
+        const char* legendaDepois;
+    } passos[] = {
+        {400, {"1"}, {QStringLiteral("400 - Recusada 1")}, "Envia"},
+        {412, {"1"}, {QStringLiteral("412 - Recusada 2")}, "Envia"},
+        {200, {"0"}, {QStringLiteral("200 - Integração realizada com sucesso!")}, "Reenvia"},
+        {200, {"0", "0"}, {QStringLiteral("200 - Integração realizada com sucesso!"), QStringLiteral("200 - Integração realizada com sucesso!")},
+         "Reenvia"},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.codigo);
+        plataforma.codigo = [c = p.codigo](int) { return c; };
+        AbreMultiCTe([&](TF_MultiCTe& t) {
+            t.btnEnviarNFe->Click();
+            EXPECT_EQ(t.btnEnviarNFe->Caption(), QLatin1String(p.legendaDepois));
+        });
+        faturamento.reset();
+        EXPECT_EQ(Log("RESOLVE_INTEGRACAO"), p.resolve);
+        EXPECT_EQ(Log("MENSAGEM_RETORNO"), p.mensagens);
+        EXPECT_EQ(Log("CHAVE"), QStringList(p.resolve.size(), QStringLiteral("7000")));
+    }
+    // The resend overwrote the order's protocols and kept INTEGRADO at 0.
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT INTEGRADO || ':' || PROTOCOLO_INTEGRACAO FROM NORVA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 1000")),
+              QStringList{"0:8804"});
+}
+
+// Bad settings or an invoice not authorised stop the send before anything goes, with
+// the check's own text as the error line.
+TEST_F(MultiCTeEmbutido, SettingsAndSituationsRefuseTheSend)
+{
+    const struct {
+        const char* preparo;
+        QString erro;
+    } casos[] = {
+        {"UPDATE NORVA_VEN.PARAMETROS SET ID_INTEGRACAO_API_MULTI_CTE = NULL WHERE CODIGO_EMPRESA = 1",
+         QStringLiteral("Processo abortado! É necessário configurar a API de Integração Multi CTe.")},
+        {"UPDATE NORVA_VEN.PARAMETROS SET CODIGO_FILIAL_INTEG_MULTI_CTE = 0 WHERE CODIGO_EMPRESA = 1",
+         QStringLiteral("Processo abortado! É necessário configurar o Código Filial da Integração Multi CTe.")},
+        {"UPDATE NORVA_MAT.INTEGRACAO_API SET TOKEN = NULL WHERE ID_INTEGRACAO_API = 40",
+         QStringLiteral("Processo abortado! É necessário configurar o Token de Integração Multi CTe na API MultiCTe.")},
+        {"UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'V' WHERE ID_NOTA_FISCAL = 7000",
+         QStringLiteral("Existe(m) Nota(s) com a situação \"%1\". Para o envio do Multi CTe todas as notas deverão estar com a situação "
+                        "\"Autorizada\".")},
+        {"UPDATE NORVA_MAT.INTEGRACAO_API SET URL = 'http://multicte.example.com/SGT.WebService' WHERE ID_INTEGRACAO_API = 40",
+         QStringLiteral("O endereço da API MultiCTe deve usar https.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.preparo);
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ID_INTEGRACAO_API_MULTI_CTE = 40, CODIGO_FILIAL_INTEG_MULTI_CTE = 101"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_API SET TOKEN = '%1', URL = '%2'").arg(kToken, plataforma.Url()));
+        demo.Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 7000"));
+        demo.Executa(QString::fromUtf8(c.preparo));
+        AbreMultiCTe([&](TF_MultiCTe& t) {
+            const QString situacao = t.Q_NotasFiscais.FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString();
+            t.btnEnviarNFe->Click();
+            const QString esperado = c.erro.contains(QLatin1String("%1")) ? c.erro.arg(situacao) : c.erro;
+            EXPECT_TRUE(Texto(t).endsWith(QStringLiteral("\nErro no envio da Carga. (\n") + esperado + QStringLiteral(")")))
+                << Texto(t).toStdString();
+        });
+        faturamento.reset();
+        EXPECT_TRUE(plataforma.cargas.isEmpty());
+    }
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 1000")), QStringList{"0"});
+}
+
+// A resource missing from the registry writes the log's error into the progress box and
+// the send stands.
+TEST_F(MultiCTeEmbutido, MissingLogResourceIsOnlyNoted)
+{
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.INTEGRACAO_RECURSO"));
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        t.btnEnviarNFe->Click();
+        EXPECT_TRUE(Texto(t).contains(QStringLiteral(" \nErro na Geração do Log. (\nNão foi possível gerar log do recurso:AdicionarCarga. "
+                                                     "Verifique se está cadastrado no Console de Integração.\n)")))
+            << Texto(t).toStdString();
+    });
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 1000")), QStringList{"1"});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.INTEGRACAO_LOG")), QStringList{"0"});
+}
+
+// Each call's transport: SOAP 1.2 options, the rewriting and capture hooks, the token read
+// at that moment in its own header; the service address is the registry's URL and the
+// file name, as given (a final slash stays). The registry's password is not read.
+TEST_F(MultiCTeEmbutido, TransportOfEachCallAndTheServiceAddress)
+{
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        EXPECT_EQ(t.Q_DadosAPI.FindField(QStringLiteral("SENHA")), nullptr);
+        EXPECT_EQ(t.URLServico(smCargas), plataforma.Url() + QStringLiteral("/Cargas.svc"));
+        EXPECT_EQ(t.URLServico(smMDFe), plataforma.Url() + QStringLiteral("/MDFe.svc"));
+        auto rio = t.CriaHTTPRIO();
+        EXPECT_EQ(rio->Converter.Options, unsigned(soSendMultiRefObj | soTryAllSchema | soRootRefNodesToBody | soCacheMimeResponse |
+                                                   soUTF8EncodeXML | soSOAP12));
+        EXPECT_EQ(rio->HTTPWebNode.InvokeOptions, unsigned(wnoSOAP12));
+        ASSERT_EQ(rio->SOAPHeaders.Count(), 1);
+        auto* credenciais = dynamic_cast<TSOAPCredentials*>(rio->SOAPHeaders.Items().front().get());
+        ASSERT_NE(credenciais, nullptr);
+        EXPECT_EQ(credenciais->Token(), kToken);
+        TSOAPHeaderElement header(QStringLiteral("Header"), QString(), true);
+        const TSOAPHeaderElement& token = credenciais->ObjectToSOAP(header);
+        EXPECT_EQ(token.Name(), QStringLiteral("Token"));
+        EXPECT_EQ(token.Text(), kToken);
+        EXPECT_EQ(header.Children().size(), 1u);
+        // The hooks rewrite what is sent and keep both texts.
+        QByteArray pedido = "<SOAP-ENV:Token>x</SOAP-ENV:Token>", resposta = "<r/>";
+        rio->OnBeforeExecute(QStringLiteral("AdicionarCarga"), pedido);
+        rio->OnAfterExecute(QStringLiteral("AdicionarCarga"), resposta);
+        EXPECT_EQ(pedido, QByteArray("<Token xmlns=\"Token\">x</Token>"));
+        EXPECT_EQ(*t.FXMLRequest, pedido);
+        EXPECT_EQ(*t.FXMLResponse, QByteArray("<r/>"));
+        // Two calls never share a transport.
+        EXPECT_NE(t.CriaHTTPRIO().get(), rio.get());
+    });
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_API SET URL = '%1/' WHERE ID_INTEGRACAO_API = 40").arg(plataforma.Url()));
+    faturamento.reset();
+    AbreMultiCTe([&](TF_MultiCTe& t) { EXPECT_EQ(t.URLServico(smCTe), plataforma.Url() + QStringLiteral("//CTe.svc")); });
+}
+
+// The import's error note goes to the order rows of the protocol; an empty one clears it.
+TEST_F(MultiCTeEmbutido, ErrorNoteOfAnOrder)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, INTEGRADO, "
+                                "PROTOCOLO_INTEGRACAO, PROTOCOLO_INTEGRACAO_CARGA) VALUES (61, 1000, 2000, 1, 8801, 7700)"));
+    AbreMultiCTe([&](TF_MultiCTe& t) {
+        t.NotificarErroMultiCTE(nullptr, Exception(QStringLiteral("Categoria não informada")));
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CTE_LOG_ERROS FROM NORVA_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = 61")),
+                  QStringList{QStringLiteral("Categoria não informada")});
+        t.GravaLogErroMultiCTE(8801, QString());
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(CTE_LOG_ERROS, '(vazio)') FROM NORVA_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = 61")),
+                  QStringList{QStringLiteral("(vazio)")});
+    });
+}
