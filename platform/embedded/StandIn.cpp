@@ -181,6 +181,8 @@ void RegisterProcedures()
     });
     RegisterProcedure(QStringLiteral("NORVA.PKG_RPL.ENABLE_REPLICATION_MODE"), [](ProcedureCall&) {});
     RegisterProcedure(QStringLiteral("NORVA.PKG_RPL.DISABLE_REPLICATION_MODE"), [](ProcedureCall&) {});
+    // The customer's notification of a card payment link goes out of the suite, not here.
+    RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO"), [](ProcedureCall&) {});
     RegisterProcedure(QStringLiteral("NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"), [](ProcedureCall&) {});
     RegisterProcedure(QStringLiteral("NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"), [](ProcedureCall&) {});
     RegisterPackageProcedures();

@@ -271,48 +271,67 @@ QString TCieloCheckout::Executa(const TOperacao& op, const QString& AIdPedido, Q
     }
 }
 
+namespace {
+
+// The link object of an order: its value and weight from its items, as the order screens
+// value them; the creation shows the description, an update leaves that as it was.
+QByteArray CorpoLinkCheckout(const TQuery& p, const TQuery& recurso, bool criacao)
+{
+    auto v = Prepara(QString::fromUtf8(kValorPesoPedidoCheckout));
+    v->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(Numero(p, "SEQUENCIAL_PEDIDO"));
+    v->Open();
+    const QString nome = QStringLiteral("Pedido (") + Texto(p, "NUMERO_PEDIDO") + QLatin1Char(')');
+    TJSONObject o;
+    o.AddPair(QStringLiteral("type"), QStringLiteral("Asset"));
+    o.AddPair(QStringLiteral("name"), nome);
+    o.AddPair(QStringLiteral("description"), nome + QStringLiteral(" - ") + Texto(*v, "NOME_CLIENTE"));
+    if (criacao) o.AddPair(QStringLiteral("showDescription"), QStringLiteral("true"));
+    o.AddPair(QStringLiteral("price"), Centavos(Numero(*v, "VALOR_TOTAL")));
+    // Grams, as the acquirer takes the weight.
+    o.AddPair(QStringLiteral("weight"), double(std::llround(Numero(*v, "PESO") * 1000)));
+    TJSONObject frete;
+    frete.AddPair(QStringLiteral("type"), QStringLiteral("Free"));
+    o.AddPair(QStringLiteral("shipping"), frete);
+    // The name on the customer's card statement: the registered API's name, at most 13 characters.
+    o.AddPair(QStringLiteral("softDescriptor"), Ascii(Texto(recurso, "NOME")).left(13));
+    return o.ToString().toUtf8();
+}
+
+QString IdLinkCheckout(const TQuery& p, QString& recusa)
+{
+    if (Texto(p, "ID_LINK").isEmpty()) recusa = QStringLiteral("ID Link Checkout Cielo não localizado, Verifique.");
+    return Texto(p, "ID_LINK");
+}
+
+} // namespace
+
 QString TCieloCheckout::CriarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno)
 {
-    static const TOperacao op{
-        "CriarLinkPagamento", "POST", [](const TQuery&, QString&) { return QString(); },
-        // The link's key and address, by which it is later queried and deleted.
-        [](TCieloCheckout&, const TQuery& p, const QString& resposta) {
-            auto u = Prepara(QStringLiteral("update NORVA_VEN.PEDIDO set ID_LINK = :ID_LINK, URL_LINK = :URL_LINK"
-                                            " where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
-            u->ParamByName(QStringLiteral("ID_LINK")).AsString(getCamposJsonString(resposta, QStringLiteral("id")).trimmed());
-            u->ParamByName(QStringLiteral("URL_LINK")).AsString(getCamposJsonString(resposta, QStringLiteral("shortUrl")).trimmed());
-            u->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(Numero(p, "SEQUENCIAL_PEDIDO"));
-            u->ExecSQL();
-        },
-        [](const TQuery& p, const TQuery& recurso) {
-            // The order's value and weight from its items, as the order screens value them.
-            auto v = Prepara(QString::fromUtf8(kValorPesoPedidoCheckout));
-            v->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(Numero(p, "SEQUENCIAL_PEDIDO"));
-            v->Open();
-            const QString nome = QStringLiteral("Pedido (") + Texto(p, "NUMERO_PEDIDO") + QLatin1Char(')');
-            QJsonObject o;
-            o.insert(QStringLiteral("type"), QStringLiteral("Asset"));
-            o.insert(QStringLiteral("name"), nome);
-            o.insert(QStringLiteral("description"), nome + QStringLiteral(" - ") + Texto(*v, "NOME_CLIENTE"));
-            o.insert(QStringLiteral("price"), Centavos(Numero(*v, "VALOR_TOTAL")));
-            // Grams, as the acquirer takes the weight.
-            o.insert(QStringLiteral("weight"), double(std::llround(Numero(*v, "PESO") * 1000)));
-            o.insert(QStringLiteral("shipping"), QJsonObject{{QStringLiteral("type"), QStringLiteral("Free")}});
-            // The name on the customer's card statement: the registered API's name, at most 13 characters.
-            o.insert(QStringLiteral("softDescriptor"), Ascii(Texto(recurso, "NOME")).left(13));
-            return QJsonDocument(o).toJson(QJsonDocument::Compact);
-        }};
+    static const TOperacao op{"CriarLinkPagamento", "POST", [](const TQuery&, QString&) { return QString(); },
+                              [](TCieloCheckout& c, const TQuery& p, const QString& resposta) { c.GravaRetornoLink(p, resposta, QStringLiteral("I")); },
+                              [](const TQuery& p, const TQuery& recurso) { return CorpoLinkCheckout(p, recurso, true); }};
+    return Executa(op, AIdPedido, AJsonRetorno);
+}
+
+QString TCieloCheckout::AtualizarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno)
+{
+    static const TOperacao op{"AtualizarLinkPagamento", "PUT", IdLinkCheckout,
+                              [](TCieloCheckout& c, const TQuery& p, const QString& resposta) { c.GravaRetornoLink(p, resposta, QStringLiteral("U")); },
+                              [](const TQuery& p, const TQuery& recurso) { return CorpoLinkCheckout(p, recurso, false); }};
+    return Executa(op, AIdPedido, AJsonRetorno);
+}
+
+QString TCieloCheckout::ConsultarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno)
+{
+    static const TOperacao op{"ConsultarLinkPagamento", "GET", IdLinkCheckout,
+                              [](TCieloCheckout& c, const TQuery& p, const QString& resposta) { c.GravaRetornoLink(p, resposta, QStringLiteral("G")); }};
     return Executa(op, AIdPedido, AJsonRetorno);
 }
 
 QString TCieloCheckout::ConsultarPagamentoIDLink(const QString& AIdPedido, QString& AJsonRetorno)
 {
     static const TOperacao op{"ConsultarPagamentoIDLink", "GET",
-                              [](const TQuery& p, QString& recusa) {
-                                  if (Texto(p, "ID_LINK").isEmpty())
-                                      recusa = QStringLiteral("ID Link Checkout Cielo não localizado, Verifique.");
-                                  return Texto(p, "ID_LINK") + QStringLiteral("/payments");
-                              },
+                              [](const TQuery& p, QString& recusa) { return IdLinkCheckout(p, recusa) + QStringLiteral("/payments"); },
                               [](TCieloCheckout& c, const TQuery& p, const QString& resposta) { c.GravaRetornoPagamentosLink(p, resposta); },
                               nullptr, true};
     return Executa(op, AIdPedido, AJsonRetorno);
@@ -347,20 +366,8 @@ QString TCieloCheckout::CancelarTransacao(const QString& AIdPedido, QString& AJs
 
 QString TCieloCheckout::ExcluirLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno)
 {
-    static const TOperacao op{"ExcluirLinkPagamento", "DELETE",
-                              [](const TQuery& p, QString& recusa) {
-                                  if (Texto(p, "ID_LINK").isEmpty())
-                                      recusa = QStringLiteral("ID Link Checkout Cielo não localizado, Verifique.");
-                                  return Texto(p, "ID_LINK");
-                              },
-                              [](TCieloCheckout& c, const TQuery& p, const QString&) {
-                                  const double pedido = Numero(p, "SEQUENCIAL_PEDIDO");
-                                  auto u = Prepara(QStringLiteral("update NORVA_VEN.PEDIDO set ID_LINK = null, URL_LINK = null,"
-                                                                  " CARTAO_SITUACAO = 'C' where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
-                                  u->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(pedido);
-                                  u->ExecSQL();
-                                  c.RegistraHistorico(pedido, 0);
-                              }};
+    static const TOperacao op{"ExcluirLinkPagamento", "DELETE", IdLinkCheckout,
+                              [](TCieloCheckout& c, const TQuery& p, const QString& resposta) { c.GravaRetornoLink(p, resposta, QStringLiteral("D")); }};
     return Executa(op, AIdPedido, AJsonRetorno);
 }
 
@@ -376,6 +383,7 @@ struct TEventoCartaoCheckout {
     QString codigoAutorizacao;
     TDateTime vigencia;
     TDateTime evento;  // when it happened at the acquirer; none: now
+    QString link;      // the payment link's address, for a link's own rows
 };
 
 void GravaEventoCartaoCheckout(const TEventoCartaoCheckout& e)
@@ -383,9 +391,10 @@ void GravaEventoCartaoCheckout(const TEventoCartaoCheckout& e)
     const double id = ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO"));
     auto h = Prepara(QStringLiteral(
         "insert into NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO,\n"
-        " DATA, DATA_EVENTO, STATUS, VALOR, BANDEIRA, CODIGO_AUTORIZACAO, VIGENCIA_AUTORIZACAO)\n"
+        " DATA, DATA_EVENTO, STATUS, VALOR, BANDEIRA, CODIGO_AUTORIZACAO, VIGENCIA_AUTORIZACAO, LINK_PREAUTORIZACAO)\n"
         "values (:ID_HISTORICO_TRANSACAO_CARTAO, :SEQUENCIAL_PEDIDO, :OPERACAO, :DATA, :DATA_EVENTO, :STATUS, :VALOR, :BANDEIRA,\n"
-        " :CODIGO_AUTORIZACAO, :VIGENCIA_AUTORIZACAO)"));
+        " :CODIGO_AUTORIZACAO, :VIGENCIA_AUTORIZACAO, :LINK_PREAUTORIZACAO)"));
+    h->ParamByName(QStringLiteral("LINK_PREAUTORIZACAO")).AsString(e.link);
     const TDateTime agora = Now();
     h->ParamByName(QStringLiteral("DATA")).AsDateTime(agora);
     h->ParamByName(QStringLiteral("DATA_EVENTO")).AsDateTime(e.evento.value > 0 ? e.evento : agora);
@@ -684,4 +693,40 @@ void TCieloCheckout::GravaRetornoPagamentosLink(const TQuery& pedido, const QStr
         throw;
     }
     ::Executa(QStringLiteral("BEGIN NORVA.PKG_RPL.DISABLE_REPLICATION_MODE; END;"));
+}
+
+// The link the acquirer made, changed or showed: kept on the order (sent, card state 'P')
+// with an authorisation row of its value until its expiry (360 hours when it gives none),
+// and the customer's notification of the link.
+void TCieloCheckout::GravaRetornoLink(const TQuery& pedido, const QString& resposta, const QString& letra)
+{
+    const double seq = Numero(pedido, "SEQUENCIAL_PEDIDO");
+    if (letra == QLatin1String("D")) {
+        // The link is gone: the order forgets it and its card state is cancelled.
+        TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+        ::Executa(QStringLiteral("update NORVA_VEN.PEDIDO set ID_LINK = null, URL_LINK = null, CARTAO_SITUACAO = 'C'"
+                                 " where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                  {{"SEQUENCIAL_PEDIDO", seq}});
+        RegistraHistorico(seq, 0);
+        tx.Commit();
+        return;
+    }
+    const QJsonObject o = RespostaNaoVazia(resposta);
+    const TDateTime agora = Now();
+    const TDateTime expira = DataIso(o.value(QStringLiteral("expirationDate")));
+    const QString endereco = JSONValueText(o.value(QStringLiteral("shortUrl"))).trimmed();
+    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+    ::Executa(QStringLiteral("update NORVA_VEN.PEDIDO set ID_LINK = :ID_LINK, URL_LINK = :URL_LINK, SITUACAO = 'E', CARTAO_SITUACAO = 'P'"
+                             " where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+              {{"ID_LINK", JSONValueText(o.value(QStringLiteral("id"))).trimmed()}, {"URL_LINK", endereco}, {"SEQUENCIAL_PEDIDO", seq}});
+    TEventoCartaoCheckout e;
+    e.pedido = seq;
+    e.operacao = QStringLiteral("A");
+    e.status = 1;
+    e.valor = JSONValueText(o.value(QStringLiteral("price"))).toDouble() / 100.0;
+    e.vigencia = expira.value > 0 ? expira : TDateTime(agora.value + 15.0);
+    e.link = endereco;
+    GravaEventoCartaoCheckout(e);
+    ::Executa(QStringLiteral("BEGIN NORVA_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO(:p_sequencial_pedido); END;"), {{"p_sequencial_pedido", seq}});
+    tx.Commit();
 }

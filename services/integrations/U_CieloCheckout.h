@@ -24,9 +24,14 @@ public:
     ~TCieloCheckout() override;
 
     // Creates the order's payment link: one product of type "Asset" named "Pedido (" the order
-    // number ")", with its description, the order's value and weight, free shipping and the
-    // soft descriptor; the link the reply gives is stored on the order.
+    // number ")", with its description shown, the order's value and weight, free shipping and
+    // the soft descriptor; the link the reply gives is stored on the order (sent, card state
+    // 'P') with an authorisation row, and the customer is notified.
     virtual QString CriarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno);
+    // Changes the order's link (its value and weight; the description stays hidden) and
+    // shows it: both keep what the acquirer answers as the order's link, as the creation does.
+    virtual QString AtualizarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno);
+    virtual QString ConsultarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno);
     // The payments made through the order's link ("/payments" under the link): a paid,
     // authorised, refused, expired or cancelled payment moves the order, its card state and
     // its checkout order number ("orderNumber") and leaves a history row; a link the acquirer
@@ -73,6 +78,8 @@ public:
     // The API's current token, renewed at its "Token" resource when its validity has
     // passed; "Falha ao gerar novo token." when it cannot be.
     QString ValidaToken(double idApi, const QString& AIdPedido);
+    // The link the acquirer answered ("I" made, "U" changed, "G" shown), kept on the order.
+    void GravaRetornoLink(const TQuery& pedido, const QString& resposta, const QString& letra);
     // What the query of the payments of the order's link answered.
     void GravaRetornoPagamentosLink(const TQuery& pedido, const QString& resposta);
     static bool AutorizacaoVigente(double pedido);

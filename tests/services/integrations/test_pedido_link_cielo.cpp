@@ -37,6 +37,8 @@ protected:
         db->OnContaining(QStringLiteral("norva_mat.integracao_log")).Affects(1);
         db->OnContaining(QStringLiteral("update norva_mat.integracao_recurso")).Affects(1);
         db->OnContaining(QStringLiteral("update norva_ven.pedido set id_link")).Affects(1);
+        db->OnContaining(QStringLiteral("insert into norva_ven.historico_transacao_cartao")).Affects(1);
+        db->OnContaining(QStringLiteral("NORVA_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO")).Affects(0);
     }
     void Recurso(bool registrado, const QString& url = QStringLiteral("https://cielo.example/"), const QString& token = QStringLiteral("tk-123"))
     {
@@ -89,6 +91,18 @@ TEST_F(LinkPagamentoCielo, TheLinkRequestCarriesTheOrderAndTheReplysLinkIsKeptOn
     EXPECT_EQ(link->Param(QStringLiteral("ID_LINK")).ToString(), QStringLiteral("a1b2-c3"));
     EXPECT_EQ(link->Param(QStringLiteral("URL_LINK")).ToString(), QStringLiteral("https://cielo.example/s/XyZ"));
     EXPECT_EQ(link->Param(QStringLiteral("SEQUENCIAL_PEDIDO")).ToDouble(), 1001);
+    EXPECT_TRUE(link->Normalized.contains(QStringLiteral("SITUACAO = 'E', CARTAO_SITUACAO = 'P'")));
+    EXPECT_EQ(o.value(QStringLiteral("showDescription")).toString(), QStringLiteral("true"));
+    EXPECT_TRUE(c.corpo.startsWith(R"J({"type":"Asset","name":"Pedido (1001)","description":)J")) << c.corpo.toStdString();
+    // An authorisation row with the link's address, and the customer's notification.
+    const ExecutedStatement* h = db->Find(QStringLiteral("insert into norva_ven.historico_transacao_cartao"));
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->Param(QStringLiteral("OPERACAO")).ToString(), QStringLiteral("A"));
+    EXPECT_EQ(h->Param(QStringLiteral("STATUS")).ToInt(), 1);
+    EXPECT_EQ(h->Param(QStringLiteral("LINK_PREAUTORIZACAO")).ToString(), QStringLiteral("https://cielo.example/s/XyZ"));
+    const ExecutedStatement* aviso = db->Find(QStringLiteral("INSERIR_NOTIFICACAO_LINK_PGTO"));
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_EQ(aviso->Param(QStringLiteral("p_sequencial_pedido")).ToDouble(), 1001.0);
     // The call log keeps what was sent, not an empty body.
     const ExecutedStatement* log = db->Find(QStringLiteral("set json_envio = :json_envio"));
     ASSERT_NE(log, nullptr);
@@ -136,4 +150,38 @@ TEST_F(LinkPagamentoCielo, APlainHttpAddressWithATokenIsRefused)
             EXPECT_TRUE(chamadas.empty());
         }
     }
+}
+
+// An update of the link goes to the link by its id, without showing the description, and
+// keeps what the acquirer answered; an order without a link is refused before any call.
+TEST_F(LinkPagamentoCielo, TheLinkUpdateGoesToTheOrdersLink)
+{
+    Recurso(true);
+    db->OnContaining(QStringLiteral("from norva_ven.pedido p, norva_fin.especie_cobranca e"))
+        .Returns({Col("SEQUENCIAL_PEDIDO", ftFloat), Col("NUMERO_PEDIDO", ftString, 20), Col("ID_LINK", ftString, 40),
+                  Col("ORDER_NUMBER_LINK", ftString, 40), Col("CARTAO_SITUACAO", ftString, 2), Col("TIPO", ftString, 2),
+                  Col("TIPO_INTEGRACAO_API", ftFloat), Col("ID_INTEGRACAO_API", ftFloat), Col("VALOR_ENVIADO", ftFloat),
+                  Col("VALOR_TITULOS", ftFloat)},
+                 {{1001.0, "1001", "a1b2-c3", "", "P", "CT", 1.0, 3.0, 0.0, Null}});
+    TCieloCheckout c;
+    c.Transporte = [this](const QString& m, const QString& e, const QString& t, const QByteArray& corpo) {
+        chamadas.push_back({m, e, t, corpo});
+        return resposta;
+    };
+    QString json;
+    EXPECT_EQ(c.AtualizarLinkPagamento(QStringLiteral("1001"), json), QStringLiteral("OK"));
+    EXPECT_EQ(c.ConsultarLinkPagamento(QStringLiteral("1001"), json), QStringLiteral("OK"));
+    ASSERT_EQ(chamadas.size(), 2u);
+    EXPECT_EQ(chamadas[0].metodo, QStringLiteral("PUT"));
+    EXPECT_EQ(chamadas[0].endereco, QStringLiteral("https://cielo.example/api/public/v1/products/a1b2-c3"));
+    EXPECT_FALSE(QJsonDocument::fromJson(chamadas[0].corpo).object().contains(QStringLiteral("showDescription")));
+    EXPECT_EQ(chamadas[1].metodo, QStringLiteral("GET"));
+    EXPECT_EQ(db->FindAll(QStringLiteral("update norva_ven.pedido set id_link")).size(), 2u);
+    EXPECT_EQ(db->FindAll(QStringLiteral("insert into norva_ven.historico_transacao_cartao")).size(), 2u);
+
+    Recurso(true);
+    db->OnContaining(QStringLiteral("from norva_ven.pedido p, norva_fin.especie_cobranca e"))
+        .Returns({Col("SEQUENCIAL_PEDIDO", ftFloat), Col("ID_LINK", ftString, 40), Col("TIPO_INTEGRACAO_API", ftFloat)}, {{1001.0, "", 1.0}});
+    EXPECT_EQ(c.AtualizarLinkPagamento(QStringLiteral("1001"), json), QStringLiteral("ID Link Checkout Cielo não localizado, Verifique."));
+    EXPECT_EQ(chamadas.size(), 2u);
 }
