@@ -24,14 +24,19 @@ protected:
     TCieloCheckout::TResposta resposta{201, QString::fromUtf8(R"J({"id":"a1b2-c3","name":"Pedido (1001)",)J"
                                                               R"J("shortUrl":"https://cielo.example/s/XyZ","links":[{"id":"x","href":"y"}]})J")};
 
-    void SetUp() override
+    // Order 1001 of the checkout's charging kind, with the link given.
+    void Pedido(const char* link)
     {
         db->OnContaining(QStringLiteral("from norva_ven.pedido p, norva_fin.especie_cobranca e"))
             .Returns({Col("SEQUENCIAL_PEDIDO", ftFloat), Col("NUMERO_PEDIDO", ftString, 20), Col("ID_LINK", ftString, 40),
                       Col("ORDER_NUMBER_LINK", ftString, 40), Col("CARTAO_SITUACAO", ftString, 2), Col("TIPO", ftString, 2),
                       Col("TIPO_INTEGRACAO_API", ftFloat), Col("ID_INTEGRACAO_API", ftFloat), Col("VALOR_ENVIADO", ftFloat),
                       Col("VALOR_TITULOS", ftFloat)},
-                     {{1001.0, "1001", "", "", "", "CT", 1.0, 3.0, 0.0, Null}});
+                     {{1001.0, "1001", QString::fromLatin1(link), "", "", "CT", 1.0, 3.0, 0.0, Null}});
+    }
+    void SetUp() override
+    {
+        Pedido("");
         db->OnContaining(QStringLiteral("nome_cliente from norva_ven.item_pedido i"))
             .Returns({"VALOR_TOTAL", "PESO", Col("NOME_CLIENTE", ftString, 60)}, {{1234.565, 12.5, "Mercado Central"}});
         db->OnContaining(QStringLiteral("norva_mat.integracao_log")).Affects(1);
@@ -157,12 +162,7 @@ TEST_F(LinkPagamentoCielo, APlainHttpAddressWithATokenIsRefused)
 TEST_F(LinkPagamentoCielo, TheLinkUpdateGoesToTheOrdersLink)
 {
     Recurso(true);
-    db->OnContaining(QStringLiteral("from norva_ven.pedido p, norva_fin.especie_cobranca e"))
-        .Returns({Col("SEQUENCIAL_PEDIDO", ftFloat), Col("NUMERO_PEDIDO", ftString, 20), Col("ID_LINK", ftString, 40),
-                  Col("ORDER_NUMBER_LINK", ftString, 40), Col("CARTAO_SITUACAO", ftString, 2), Col("TIPO", ftString, 2),
-                  Col("TIPO_INTEGRACAO_API", ftFloat), Col("ID_INTEGRACAO_API", ftFloat), Col("VALOR_ENVIADO", ftFloat),
-                  Col("VALOR_TITULOS", ftFloat)},
-                 {{1001.0, "1001", "a1b2-c3", "", "P", "CT", 1.0, 3.0, 0.0, Null}});
+    Pedido("a1b2-c3");
     TCieloCheckout c;
     c.Transporte = [this](const QString& m, const QString& e, const QString& t, const QByteArray& corpo) {
         chamadas.push_back({m, e, t, corpo});
@@ -179,9 +179,7 @@ TEST_F(LinkPagamentoCielo, TheLinkUpdateGoesToTheOrdersLink)
     EXPECT_EQ(db->FindAll(QStringLiteral("update norva_ven.pedido set id_link")).size(), 2u);
     EXPECT_EQ(db->FindAll(QStringLiteral("insert into norva_ven.historico_transacao_cartao")).size(), 2u);
 
-    Recurso(true);
-    db->OnContaining(QStringLiteral("from norva_ven.pedido p, norva_fin.especie_cobranca e"))
-        .Returns({Col("SEQUENCIAL_PEDIDO", ftFloat), Col("ID_LINK", ftString, 40), Col("TIPO_INTEGRACAO_API", ftFloat)}, {{1001.0, "", 1.0}});
+    Pedido("");
     EXPECT_EQ(c.AtualizarLinkPagamento(QStringLiteral("1001"), json), QStringLiteral("ID Link Checkout Cielo não localizado, Verifique."));
     EXPECT_EQ(chamadas.size(), 2u);
 }
