@@ -410,7 +410,7 @@ QString TEdicaoNotaAvulsa::InscricaoCliente() const
 
 QString TEdicaoNotaAvulsa::NumeroFormatado() const { return FormatFloat(QStringLiteral("000000"), numero_); }
 
-void TEdicaoNotaAvulsa::CabecalhoNota()
+void TEdicaoNotaAvulsa::CabecalhoNota(bool seguinte)
 {
     Em(l.marca, QStringLiteral("XX"), l.fonteMarca);
     for (const auto& [p, fonte] : l.numeros) Em(p, NumeroFormatado(), fonte);
@@ -420,7 +420,7 @@ void TEdicaoNotaAvulsa::CabecalhoNota()
     Em(l.documento, DocumentoCliente());
     Em(l.emissao, Texto("DATA_EMISSAO"));
     Em(l.endereco, Texto("ENDERECO_CLIENTE"));
-    Em(l.bairro, Texto("BAIRRO_CLIENTE"));
+    Em(seguinte && l.bairroSeguinte.Usada() ? l.bairroSeguinte : l.bairro, Texto("BAIRRO_CLIENTE"));
     Em(l.cep, Texto("CEP_CLIENTE"));
     Em(l.saida, Texto("DATA_SAIDA"));
     Em(l.cidade, Texto("CIDADE_CLIENTE"));

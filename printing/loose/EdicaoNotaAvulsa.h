@@ -28,6 +28,8 @@ struct TLayoutNotaAvulsa {
     std::vector<std::pair<TPosicaoAvulsa, TFonte>> numeros;
     TPosicaoAvulsa naturezaDescricao, naturezaCodigo, nome, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf,
         inscricao, hora;
+    // the district on a continued form's head (row 0: where the first form has it)
+    TPosicaoAvulsa bairroSeguinte;
 
     // instalments in fixed lugares
     std::vector<TParcelaAvulsa> parcelas;
@@ -137,7 +139,8 @@ public:
     int contaItens = 0;
 
     // ---- blocks ------------------------------------------------------------------------------
-    void CabecalhoNota();
+    // seguinte: the head again on a continued form.
+    void CabecalhoNota(bool seguinte = false);
     void Parcelas();
     // The first titles in these places, one title a place.
     void Parcelas(const std::vector<TParcelaAvulsa>& lugares);

@@ -13,6 +13,8 @@ void ImpressaoNotaAvulsaEmpresa6(TComponent* owner, TRDprint* impressora);
 // The Ambreth form; a selection of company 6 goes to company 6's form, one mixing
 // company 6 with others is refused.
 void ImpressaoNotaAvulsaAmbreth(TComponent* owner, TRDprint* impressora);
+// The AmbrethCP form, whatever the selection's companies.
+void ImpressaoNotaAvulsaAmbrethCP(TComponent* owner, TRDprint* impressora);
 
 // The Merovin plants' forms: a selection whose greatest company is 4 goes whole to the
 // Tresova form and one whose greatest is 5 to the Brusvel form, each followed by the

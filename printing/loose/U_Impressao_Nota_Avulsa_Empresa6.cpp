@@ -36,21 +36,24 @@ struct TFormaContinuada {
     // the ICMS remarks: from this row (0: below the items, or from row 35 once they
     // reached row 23)
     int linhaObservacoesIcms = 0;
-    int colunaCorpo = 4;
+    int linhaCorpo = 35, colunaCorpo = 4;
     int linhaCabecalhoTributos = 51, colunaCabecalhoTributos = 3;
     int linhaAposTributos = 54, linhaObservacoesSemTributos = 54, colunaObservacoes = 3;
     bool vencimentos = true;
     int linhaCanhoto = 62, colunaCliente = 31, colunaTotal = 96;
+    // the form number at the foot of every form
+    TPosicaoAvulsa numeroRodape{62, 142};
     // the carrier boxes voided on a continued form: row, column, stars
     std::vector<std::tuple<int, int, int>> anuladas;
 };
 
-// The carrier boxes by the columns of the carrier's name, freight code, plate, city,
-// state, species and the two weights.
-std::vector<std::tuple<int, int, int>> CaixasAnuladas(int nome, int frete, int placa, int cidade, int uf, int especie, int bruto, int liquido)
+// The carrier boxes by their first row and the columns of the carrier's name, freight
+// code, plate, city, state, species and the two weights.
+std::vector<std::tuple<int, int, int>> CaixasAnuladas(int r, int nome, int frete, int placa, int cidade, int uf, int especie, int bruto,
+                                                      int liquido)
 {
-    return {{44, nome, 16}, {44, frete, 2}, {44, placa, 8}, {44, 128, 8}, {46, nome, 16},   {46, cidade, 16},
-            {46, uf, 3},    {46, 128, 9},   {48, 12, 3},    {48, especie, 5}, {48, bruto, 7}, {48, liquido, 7}};
+    return {{r, nome, 16},    {r, frete, 2},     {r, placa, 8},        {r, 128, 8},          {r + 2, nome, 16},      {r + 2, cidade, 16},
+            {r + 2, uf, 3},   {r + 2, 128, 9},   {r + 4, 12, 3},       {r + 4, especie, 5},  {r + 4, bruto, 7},      {r + 4, liquido, 7}};
 }
 
 TFormaContinuada FormaEmpresa6()
@@ -88,7 +91,7 @@ TFormaContinuada FormaEmpresa6()
     f.folhas.deTransporte = {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")};
     f.cCodigo = 6, f.cDescricao = 22, f.cClassificacao = 63, f.cSituacao = 67, f.cUnidade = 75, f.cQuantidade = 82, f.cUnitario = 97;
     f.cTotal = 112, f.cIcms = 135, f.cIpi = 142, f.cValorIpi = 150;
-    f.anuladas = CaixasAnuladas(4, 100, 104, 84, 122, 22, 118, 144);
+    f.anuladas = CaixasAnuladas(44, 4, 100, 104, 84, 122, 22, 118, 144);
     return f;
 }
 
@@ -123,7 +126,46 @@ TFormaContinuada FormaAmbreth()
     f.linhaAposTributos = 53, f.linhaObservacoesSemTributos = 50, f.colunaObservacoes = 2;
     f.vencimentos = false;
     f.linhaCanhoto = 61, f.colunaCliente = 30, f.colunaTotal = 95;
-    f.anuladas = CaixasAnuladas(2, 98, 102, 82, 120, 20, 116, 142);
+    f.anuladas = CaixasAnuladas(44, 2, 98, 102, 82, 120, 20, 116, 142);
+    return f;
+}
+
+TFormaContinuada FormaAmbrethCP()
+{
+    TFormaContinuada f = FormaAmbreth();
+    TLayoutNotaAvulsa& l = f.l;
+    f.etiqueta.clear();
+    l.pagina.setup = false;
+    l.tipoItem = false;
+    l.numeros = {{{4, 144}, comp12}};
+    l.marca = {8, 102};
+    l.naturezaDescricao = {14, 2}, l.naturezaCodigo = {14, 49};
+    l.nome = {17, 2}, l.documento = {17, 104}, l.emissao = {17, 148};
+    l.endereco = {19, 4}, l.bairro = {19, 79}, l.bairroSeguinte = {19, 90}, l.cep = {19, 124}, l.saida = {19, 148};
+    l.cidade = {21, 4}, l.fone = {21, 66}, l.uf = {21, 95}, l.inscricao = {21, 106};
+    l.linhaTotais1 = 42, l.linhaTotais2 = 44;
+    for (TPosicaoAvulsa* p : {&l.transportadora, &l.tipoFrete, &l.placa, &l.cnpjTransportadora, &l.enderecoTransportadora,
+                              &l.cidadeTransportadora, &l.ufTransportadora, &l.inscricaoTransportadora, &l.volumes, &l.especie, &l.pesoBruto,
+                              &l.pesoLiquido})
+        p->linha += 3;
+    l.linhaTributos = 53;
+    // A sixth tax row would fall on the additional remarks of row 59.
+    l.ultimaLinhaTributos = 58;
+    l.linhaClassificacoes = 60;
+
+    f.folhas.capacidade = 10;
+    f.folhas.linhaInicial = 23;
+    f.folhas.linhaInicialSeguinte = 24;
+    f.cCodigo = 2, f.cDescricao = 12, f.cPeso = 72, f.cClassificacao = 83, f.cSituacao = 88, f.cUnidade = 94, f.cQuantidade = 99;
+    f.cUnitario = 119, f.cTotal = 145, f.cIcms = 156, f.cIpi = 0, f.cValorIpi = 0;
+    f.linhasDeTexto = false;
+    f.linhaObservacoesIcms = 35;
+    f.linhaCorpo = 38;
+    f.linhaCabecalhoTributos = 53;
+    f.linhaAposTributos = 59, f.linhaObservacoesSemTributos = 53;
+    f.linhaCanhoto = 64;
+    f.numeroRodape = {63, 144};
+    f.anuladas = CaixasAnuladas(47, 2, 98, 102, 82, 120, 20, 116, 142);
     return f;
 }
 
@@ -156,7 +198,7 @@ public:
               [this](int, int) {
                   AnulaCaixas();
                   e.rd.Novapagina();
-                  e.CabecalhoNota();
+                  e.CabecalhoNota(true);
               })
     {
         e.etiqueta = forma.etiqueta;
@@ -181,10 +223,10 @@ private:
     void AnulaCaixas()
     {
         const QString seis(6, QLatin1Char('*'));
-        for (int linha : {39, 41})
-            for (int coluna : {12, 44, 80, 110, 138}) e.rd.Imp(linha, coluna, seis);
+        for (int linha : {f.l.linhaTotais1, f.l.linhaTotais2})
+            for (int coluna : f.l.colunasTotais) e.rd.Imp(linha, coluna, seis);
         for (const auto& [linha, coluna, n] : f.anuladas) e.rd.Imp(linha, coluna, QString(n, QLatin1Char('*')));
-        e.rd.ImpF(62, 142, e.NumeroFormatado(), expandido);
+        e.Em(f.numeroRodape, e.NumeroFormatado(), expandido);
     }
 
     bool LinhaDeProduto(TQuery& q, const QString& descricao) const
@@ -271,7 +313,7 @@ private:
 
     void Corpo()
     {
-        int linha = 35;
+        int linha = f.linhaCorpo;
         for (const QString& s : FatiasCorpo()) e.rd.Imp(linha++, f.colunaCorpo, s);
     }
 
@@ -320,7 +362,7 @@ private:
     {
         e.rd.Imp(f.linhaCanhoto, f.colunaCliente, (QStringLiteral("Cliente: ") + e.Texto("NOME_CLIENTE")).left(60));
         e.rd.Imp(f.linhaCanhoto, f.colunaTotal, QStringLiteral("Valor Total: ") + FormatFloat(QStringLiteral("###,###,##0.00"), e.Valor("VALOR_TOTAL")));
-        e.rd.ImpF(62, 142, e.NumeroFormatado(), expandido);
+        e.Em(f.numeroRodape, e.NumeroFormatado(), expandido);
     }
 
     const TFormaContinuada& f;
@@ -343,6 +385,12 @@ int FormularioAmbreth(int empresa) { return empresa == 6 ? 6 : 0; }
 void ImpressaoNotaAvulsaEmpresa6(TComponent* owner, TRDprint* impressora)
 {
     static const TFormaContinuada forma = FormaEmpresa6();
+    ImprimeContinuada(owner, impressora, forma);
+}
+
+void ImpressaoNotaAvulsaAmbrethCP(TComponent* owner, TRDprint* impressora)
+{
+    static const TFormaContinuada forma = FormaAmbrethCP();
     ImprimeContinuada(owner, impressora, forma);
 }
 

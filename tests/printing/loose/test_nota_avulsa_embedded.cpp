@@ -785,3 +785,55 @@ TEST_F(AvulsaEmbutida, TheAmbrethFormHandsCompany6OverAndRefusesMixedSelections)
     EXPECT_EQ(perguntas, 1);
     EXPECT_EQ(Situacao(9302), QStringLiteral("G"));
 }
+
+// ---- the AmbrethCP form ------------------------------------------------------------------------
+
+// The Ambreth form moved down the page with every row a product row: ten lines on a form,
+// the eleventh on a continued one whose carried-in line stands on 25 and whose head has
+// the district at column 90; a selection of company 6 prints here too.
+TEST_F(AvulsaEmbutida, TheAmbrethCPFormPrintsTenLinesAFormWhateverTheCompany)
+{
+    contexto.PrintDialog1 = [] { return true; };
+    int setups = 0;
+    rd.SetupHook = [&setups](TRDprint&) { return ++setups > 0; };
+    Avulsa(9301, 4301, 2, 1, 0, QStringLiteral("ENTREGAR PELA MANHA"), 6);
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET QUANTIDADE = 0 WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 930102"));
+    Imprime("ex_impressao_nota_avulsa_ambrethcp");
+    EXPECT_EQ(setups, 0) << "no set-up dialog";
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 8, 102), QStringLiteral("XX"));
+    EXPECT_EQ(Em(1, 19, 79), QStringLiteral("JARDIM CALIFORNIA"));
+    EXPECT_EQ(Em(1, 24, 12), QString(40, QLatin1Char('P')));
+    EXPECT_EQ(Em(1, 27, 145), QStringLiteral("    250,00")) << "quantity 0 still prints its values";
+    EXPECT_EQ(Em(1, 35, 6), QStringLiteral("ICMS RECOLHIDO CONFORME O REGULAMENTO"));
+    EXPECT_EQ(Em(1, 38, 2), QStringLiteral("ENTREGAR PELA MANHA"));
+    EXPECT_EQ(Em(1, 44, 138), QStringLiteral("500,00"));
+    EXPECT_EQ(Em(1, 47, 2), QStringLiteral("O PROPRIO"));
+    EXPECT_EQ(Em(1, 53, 2), QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
+    EXPECT_EQ(Em(1, 59, 2), QStringLiteral("PEDIDO DO CLIENTE 778"));
+    EXPECT_EQ(Em(1, 60, 2), QStringLiteral("0201-02013000"));
+    EXPECT_EQ(Em(1, 63, 144), QStringLiteral("004301"));
+    EXPECT_EQ(Em(1, 64, 95), QStringLiteral("Valor Total: 500,00"));
+    ComparaComOuro(QStringLiteral("ambrethcp"));
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
+    for (int itens : {10, 11}) {
+        const double seq = 9700 + itens;
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        Avulsa(seq, seq - 5000, itens, 1);
+        executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'ACEM' WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(seq));
+        Imprime("ex_impressao_nota_avulsa_ambrethcp");
+        ASSERT_EQ(gravador->Paginas(), itens == 10 ? 1 : 2) << itens;
+        EXPECT_EQ(Em(1, 33, 12), QStringLiteral("ACEM"));
+        if (itens == 10) continue;
+        EXPECT_EQ(Em(1, 34, 28), QStringLiteral("A TRANSPORTAR....    2.500,00"));
+        EXPECT_EQ(Em(1, 42, 12), QStringLiteral("******"));
+        EXPECT_EQ(Em(1, 47, 98), QStringLiteral("**"));
+        EXPECT_EQ(Em(1, 63, 144), FormatFloat(QStringLiteral("000000"), seq - 5000));
+        EXPECT_EQ(Em(2, 19, 90), QStringLiteral("JARDIM CALIFORNIA")) << "the continued head's district";
+        EXPECT_TRUE(Em(2, 19, 79).isEmpty());
+        EXPECT_EQ(Em(2, 25, 10), QStringLiteral("DE TRANSPORTE .....  2.500,00"));
+        EXPECT_EQ(Em(2, 26, 12), QStringLiteral("ACEM"));
+    }
+}
