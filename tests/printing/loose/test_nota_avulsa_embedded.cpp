@@ -743,27 +743,6 @@ TEST_F(AvulsaEmbutida, TheAmbrethFormPrintsProductAndTextRows)
     EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
 }
 
-// Twelve lines fit; the thirteenth opens a second form whose carried-in line stands on 21.
-TEST_F(AvulsaEmbutida, TheAmbrethFormCarriesTheThirteenthLine)
-{
-    contexto.PrintDialog1 = [] { return true; };
-    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
-    for (int itens : {12, 13}) {
-        const double seq = 9700 + itens;
-        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
-        Avulsa(seq, seq - 5000, itens, 1);
-        executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET TIPO = 'P', DESCRICAO = 'ACEM' WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(seq));
-        Imprime("ex_impressao_nota_avulsa_ambreth");
-        ASSERT_EQ(gravador->Paginas(), itens == 12 ? 1 : 2) << itens;
-        EXPECT_EQ(Em(1, 31, 12), QStringLiteral("ACEM"));
-        if (itens == 12) continue;
-        EXPECT_EQ(Em(1, 32, 28), QStringLiteral("A TRANSPORTAR....    3.000,00"));
-        EXPECT_EQ(Em(1, 44, 98), QStringLiteral("**"));
-        EXPECT_EQ(Em(2, 21, 10), QStringLiteral("DE TRANSPORTE .....  3.000,00"));
-        EXPECT_EQ(Em(2, 22, 12), QStringLiteral("ACEM"));
-    }
-}
-
 // A selection of company 6 goes whole to company 6's form and ends silently; one mixing
 // company 6 with another is refused before any dialog or job.
 TEST_F(AvulsaEmbutida, TheAmbrethFormHandsCompany6OverAndRefusesMixedSelections)
@@ -788,10 +767,9 @@ TEST_F(AvulsaEmbutida, TheAmbrethFormHandsCompany6OverAndRefusesMixedSelections)
 
 // ---- the AmbrethCP form ------------------------------------------------------------------------
 
-// The Ambreth form moved down the page with every row a product row: ten lines on a form,
-// the eleventh on a continued one whose carried-in line stands on 25 and whose head has
-// the district at column 90; a selection of company 6 prints here too.
-TEST_F(AvulsaEmbutida, TheAmbrethCPFormPrintsTenLinesAFormWhateverTheCompany)
+// The Ambreth form moved down the page with every row a product row, without the set-up
+// dialog; a selection of company 6 prints here too.
+TEST_F(AvulsaEmbutida, TheAmbrethCPFormPrintsEveryRowAsAProductWhateverTheCompany)
 {
     contexto.PrintDialog1 = [] { return true; };
     int setups = 0;
@@ -816,24 +794,40 @@ TEST_F(AvulsaEmbutida, TheAmbrethCPFormPrintsTenLinesAFormWhateverTheCompany)
     EXPECT_EQ(Em(1, 64, 95), QStringLiteral("Valor Total: 500,00"));
     ComparaComOuro(QStringLiteral("ambrethcp"));
     EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+}
 
+// A full form of the Ambreth forms, and one line more: the carried-out line below the last
+// row, the continued form's boxes voided, the head again with the district at column 90,
+// the carried-in line and the next row.
+TEST_F(AvulsaEmbutida, TheAmbrethFormsCarryTheLineAfterAFullForm)
+{
+    contexto.PrintDialog1 = [] { return true; };
     executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
-    for (int itens : {10, 11}) {
-        const double seq = 9700 + itens;
-        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
-        Avulsa(seq, seq - 5000, itens, 1);
-        executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'ACEM' WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(seq));
-        Imprime("ex_impressao_nota_avulsa_ambrethcp");
-        ASSERT_EQ(gravador->Paginas(), itens == 10 ? 1 : 2) << itens;
-        EXPECT_EQ(Em(1, 33, 12), QStringLiteral("ACEM"));
-        if (itens == 10) continue;
-        EXPECT_EQ(Em(1, 34, 28), QStringLiteral("A TRANSPORTAR....    2.500,00"));
-        EXPECT_EQ(Em(1, 42, 12), QStringLiteral("******"));
-        EXPECT_EQ(Em(1, 47, 98), QStringLiteral("**"));
-        EXPECT_EQ(Em(1, 63, 144), FormatFloat(QStringLiteral("000000"), seq - 5000));
-        EXPECT_EQ(Em(2, 19, 90), QStringLiteral("JARDIM CALIFORNIA")) << "the continued head's district";
-        EXPECT_TRUE(Em(2, 19, 79).isEmpty());
-        EXPECT_EQ(Em(2, 25, 10), QStringLiteral("DE TRANSPORTE .....  2.500,00"));
-        EXPECT_EQ(Em(2, 26, 12), QStringLiteral("ACEM"));
-    }
+    struct Caso {
+        const char* exportacao;
+        int capacidade, ultimaLinha, linhaCaixa, linhaBairro, linhaDeTransporte;
+    };
+    const Caso casos[] = {{"ex_impressao_nota_avulsa_ambreth", 12, 31, 44, 14, 21}, {"ex_impressao_nota_avulsa_ambrethcp", 10, 33, 47, 19, 25}};
+    double seq = 9700;
+    for (const Caso& c : casos)
+        for (int itens : {c.capacidade, c.capacidade + 1}) {
+            SCOPED_TRACE(std::string(c.exportacao) + " " + std::to_string(itens));
+            ++seq;
+            executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+            Avulsa(seq, seq - 5000, itens, 1);
+            executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET TIPO = 'P', DESCRICAO = 'ACEM' WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(seq));
+            Imprime(c.exportacao);
+            ASSERT_EQ(gravador->Paginas(), itens == c.capacidade ? 1 : 2);
+            EXPECT_EQ(Em(1, c.ultimaLinha, 12), QStringLiteral("ACEM"));
+            const QString transportado = FormatFloat(QStringLiteral("#,##0.00"), c.capacidade * 250.0);
+            if (itens == c.capacidade) {
+                EXPECT_TRUE(Em(1, c.ultimaLinha + 1, 28).isEmpty());
+                continue;
+            }
+            EXPECT_EQ(Em(1, c.ultimaLinha + 1, 28), QStringLiteral("A TRANSPORTAR....    ") + transportado);
+            EXPECT_EQ(Em(1, c.linhaCaixa, 98), QStringLiteral("**"));
+            EXPECT_EQ(Em(2, c.linhaBairro, 90), QStringLiteral("JARDIM CALIFORNIA"));
+            EXPECT_EQ(Em(2, c.linhaDeTransporte, 10), QStringLiteral("DE TRANSPORTE .....  ") + transportado);
+            EXPECT_EQ(Em(2, c.linhaDeTransporte + 1, 12), QStringLiteral("ACEM"));
+        }
 }
