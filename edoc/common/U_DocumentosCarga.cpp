@@ -684,16 +684,23 @@ void ImprimeDocumentosNotasCarga(const TTelaDocumentosCarga& tela)
 
 void RegistraCertificadoCarga(TMostraCertificadoCarga mostra) { gMostraCertificadoCarga = std::move(mostra); }
 
+TNotaCertificadoCarga NotaCertificadoDaSelecao(TQuery& selecao)
+{
+    TNotaCertificadoCarga n;
+    n.empresa = selecao.FieldByName(QStringLiteral("codigo_empresa")).AsVariant();
+    n.sequencialNotaSaida = selecao.FieldByName(QStringLiteral("sequencial_nota")).AsFloat();
+    n.notaSaida = selecao.FieldByName(QStringLiteral("numero_documento")).AsFloat();
+    n.cidade = selecao.FieldByName(QStringLiteral("cidade")).AsString();
+    n.nomeEmpresa = selecao.FieldByName(QStringLiteral("nome_empresa")).AsString();
+    return n;
+}
+
 void ImprimeCertificadosCarga(TQuery& selecao)
 {
     selecao.First();
     VerificaSelecaoAutorizadaDocumentos(selecao);
     if (!gMostraCertificadoCarga) throw Exception(QStringLiteral("A impressão de certificados não está disponível."));
-    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-        std::optional<double> numeroDocumento;
-        if (TField* n = selecao.FindField(QStringLiteral("numero_documento"))) numeroDocumento = n->AsFloat();
-        gMostraCertificadoCarga(selecao.FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat(), numeroDocumento);
-    }
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) gMostraCertificadoCarga(NotaCertificadoDaSelecao(selecao));
 }
 
 void ColocaCTeDocumentosCarga(const std::function<TQuery*()>& selecionarCTe)

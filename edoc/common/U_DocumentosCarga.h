@@ -203,14 +203,26 @@ void ImprimeDocumentosNotasCarga(const TTelaDocumentosCarga& tela);
 // The pallet voucher of one invoice previewed when it has one; a failure is ignored.
 void MostraValePalletDocumentos(TComponent* dono, TQuery& valePallet, std::unique_ptr<TppReport>& relatorio, double idNotaFiscal);
 
-// The certificate form of one invoice, shown modally and freed; the document number only
-// when the selection carries one. The form belongs to the printing of certificates, a
-// floor above, which lends this (at the module's start-up).
-using TMostraCertificadoCarga = std::function<void(double idNotaFiscal, const std::optional<double>& numeroDocumento)>;
+// The invoice a certificate or transit guide is printed for, as the selection's row
+// gives it: the certificate form and its editions read it there and nowhere else.
+struct TNotaCertificadoCarga {
+    Variant empresa;                // codigo_empresa: whose printing parameters apply
+    double sequencialNotaSaida = 0; // sequencial_nota: the outgoing invoice's key
+    double notaSaida = 0;           // numero_documento
+    QString cidade;                 // the issuing company's town, " - ", its state
+    QString nomeEmpresa;            // and its legal name
+};
+// The row the selection stands on, as the invoice in print.
+TNotaCertificadoCarga NotaCertificadoDaSelecao(TQuery& selecao);
+
+// The certificate form of one invoice, shown modally and freed. The form belongs to the
+// printing of certificates, a floor above, which lends this (at the module's start-up).
+using TMostraCertificadoCarga = std::function<void(const TNotaCertificadoCarga& nota)>;
 void RegistraCertificadoCarga(TMostraCertificadoCarga mostra);
 
 // "Certificados": the selection checked as for the documents, then the certificate form
-// once per selected invoice, from the first (an error when no form was lent).
+// once per selected invoice, from the first, each handed its row (an error when no form
+// was lent).
 void ImprimeCertificadosCarga(TQuery& selecao);
 
 // The CT-e of the selection (`id_cte`) under key 16 for the transport documents form;

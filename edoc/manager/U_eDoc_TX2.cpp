@@ -31,6 +31,8 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) descricao_situacao,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) descricao_forma_emissao,",
               "       E.CIDADE cidade_empresa, NVL(P.NFE_TARJA_CANCELADA, 0) nfe_tarja_cancelada,",
+              // The issuing company as the certificates and guides print it.
+              "       E.RAZAO_SOCIAL nome_empresa, E.CIDADE || ' - ' || E.UF cidade,",
               "       NVL(P.IMPRIME_DOCUMENTO_PDF, 0) imprime_documento_pdf,",
               "       DECODE(NVL(PE.REENTREGA, 0), 1, 'Sim', 'Não') Reentrega, NF.SEQUENCIAL_PEDIDO sequencial_pedido,",
               // The boletos after a send are issued again when the first invoice has its line already.

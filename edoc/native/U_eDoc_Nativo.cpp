@@ -344,7 +344,7 @@ void TF_eDoc_Nativo::CriaConsultas()
              {"SELECT id_usuario_preferencias, utiliza_impressao_edoc, impressora, id_entidade",
               "  FROM NORVA.USUARIO_PREFERENCIAS WHERE ID_ENTIDADE = :id_entidade"});
     consulta(Q_NFeSelecionada, "Q_NFeSelecionada",
-             {"SELECT NF.*, E.RAZAO_SOCIAL NOME_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE_EMPRESA,",
+             {"SELECT NF.*, E.RAZAO_SOCIAL NOME_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE,",
               "       NVL(PV.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA, PV.imprime_documento_pdf,",
               "       (SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO IP WHERE IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO",
               "           AND IP.MODO_EMBARQUE = 'L') qtd_itens_leitor,",

@@ -518,3 +518,30 @@ TcxCustomMemo::TcxCustomMemo(TComponent* owner) : TcxCustomEdit(owner, new QPlai
 }
 
 void TcxCustomMemo::Caption(const QString& c) { lines_.Text(c); }
+
+// ---------------------------------------------------------------- cx radio group
+
+void TcxRadioGroup::AddItem(const QString& caption, const Variant& value)
+{
+    values_.resize(static_cast<size_t>(Items().Count()));
+    values_.push_back(value);
+    Items().Add(caption);
+}
+
+Variant TcxRadioGroup::ItemValue(int i) const
+{
+    if (i < 0 || i >= static_cast<int>(values_.size())) return Null;
+    return values_[static_cast<size_t>(i)];
+}
+
+Variant TcxRadioGroup::EditValue() const { return ItemValue(ItemIndex()); }
+
+void TcxRadioGroup::EditValue(const Variant& v)
+{
+    for (size_t i = 0; i < values_.size(); ++i)
+        if (!v.IsNullOrEmpty() && values_[i].ToString() == v.ToString()) {
+            ItemIndex(static_cast<int>(i));
+            return;
+        }
+    ItemIndex(-1);
+}

@@ -348,3 +348,21 @@ class TcxLabel : public TCustomLabel {
 public:
     using TCustomLabel::TCustomLabel;
 };
+
+// A radio group of the cx family: its items carry a caption and a value of their own
+// (Properties.Items), laid out in Properties.Columns; ItemIndex is -1 while none is
+// chosen, and EditValue is the chosen item's value (Null while none is).
+class TcxRadioGroup : public TCustomRadioGroup {
+    NF_CLASS(TcxRadioGroup, TCustomRadioGroup)
+public:
+    using TCustomRadioGroup::TCustomRadioGroup;
+    // Appends an item with its value.
+    void AddItem(const QString& caption, const Variant& value);
+    Variant ItemValue(int i) const;
+    Variant EditValue() const;
+    // Chooses the first item of that value; no item of it leaves none chosen.
+    void EditValue(const Variant& v);
+
+private:
+    std::vector<Variant> values_;
+};

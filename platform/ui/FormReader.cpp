@@ -425,6 +425,7 @@ TFormRegistry::TFormRegistry()
     RegisterClass<TcxCurrencyEdit>();
     RegisterClass<TcxSpinEdit>();
     RegisterClass<TcxCheckBox>();
+    RegisterClass<TcxRadioGroup>();
     RegisterClass<TcxComboBox>();
     RegisterClass<TcxMemo>();
     RegisterClass<TcxButton>();
@@ -525,6 +526,18 @@ TFormRegistry::TFormRegistry()
     Property<TCustomRadioGroup>(QStringLiteral("Items.Strings"), [](TCustomRadioGroup& g, const V& v, Ctx& x) { g.Items().Assign(x.Strings(v)); });
     Property<TCustomRadioGroup>(QStringLiteral("ItemIndex"), [](TCustomRadioGroup& g, const V& v, Ctx& x) { g.ItemIndex(x.Int(v)); });
     Property<TCustomRadioGroup>(QStringLiteral("Columns"), [](TCustomRadioGroup& g, const V& v, Ctx& x) { g.Columns(x.Int(v)); });
+    // The cx group keeps its layout and items under Properties; each item has its caption
+    // and its value.
+    Property<TcxRadioGroup>(QStringLiteral("Properties.Columns"), [](TcxRadioGroup& g, const V& v, Ctx& x) { g.Columns(x.Int(v)); });
+    Property<TcxRadioGroup>(QStringLiteral("Properties.Items"), [](TcxRadioGroup& g, const V& v, Ctx& x) {
+        for (const auto& item : x.Items(v, {QStringLiteral("Caption"), QStringLiteral("Value")})) {
+            auto caption = item.find(QStringLiteral("CAPTION"));
+            auto valor = item.find(QStringLiteral("VALUE"));
+            Variant value = Null;
+            if (valor != item.end()) value = valor->second.kind == TDfmValue::Int ? Variant(x.Int(valor->second)) : Variant(x.Text(valor->second));
+            g.AddItem(caption == item.end() ? QString() : x.Text(caption->second), value);
+        }
+    });
     Property<TCustomComboBox>(QStringLiteral("Items.Strings"), [](TCustomComboBox& c, const V& v, Ctx& x) { c.Items().Assign(x.Strings(v)); });
     Property<TCustomComboBox>(QStringLiteral("Style"), [](TCustomComboBox& c, const V& v, Ctx& x) { c.Style(static_cast<TComboBoxStyle>(x.Enum(v, kDfmComboStyles))); });
     Property<TCustomListBox>(QStringLiteral("Sorted"), [](TCustomListBox& c, const V& v, Ctx& x) { c.Sorted(x.Bool(v)); });

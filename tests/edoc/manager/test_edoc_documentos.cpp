@@ -245,30 +245,56 @@ TEST_F(DocumentosEDoc, TheReturnVoucherAndTheAuthorisationCheck)
     }
 }
 
-// "Certificados": one form per selected invoice; OK without a document type asks for one,
-// a configured edition the module lacks is an error box and the form stays open.
-TEST_F(DocumentosEDoc, CertificatesOpenTheirFormPerInvoice)
+// "Certificados": one form per selected invoice, handed that invoice's row. On the demo
+// configuration (the Dremoca certificate, the Helvarde guide) the user previews both: the
+// print buttons without a document type ask for one, then each document is previewed
+// through its edition with the invoice's products.
+TEST_F(DocumentosEDoc, CertificatesOpenTheirFormPerInvoiceAndPreviewBothDocuments)
 {
-    Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET IMPRIME_CERTIFICADO_INSPECAO = 'ex_impressao_certificado_sanitario_fenwulo'"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET ESPECIE_VOLUME = 'CAIXA'"));
     auto f = Tela();
     int formularios = 0;
+    std::vector<TPrintJob> previas;
     modal_.On(QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"), [&](TForm& form) {
         ++formularios;
         auto& c = static_cast<TF_Rel_Nota_Avulsa_Certificado_Inspecao&>(form);
+        EXPECT_EQ(&c, F_Rel_Nota_Avulsa_Certificado_Inspecao.get());
         EXPECT_EQ(c.Caption(), QStringLiteral("Parâmetros de Impressão do Certificado / Guia"));
-        EXPECT_EQ(c.IdNotaFiscal, 7000.0);
-        EXPECT_THROW(c.SpeedButton2Click(c.SpeedButton2), EAbort);
-        c.rgTipoDocumento->ItemIndex(0);
+        EXPECT_EQ(c.NotaEmImpressao.sequencialNotaSaida, 5000.0);
+        EXPECT_EQ(c.NotaEmImpressao.notaSaida, 1500.0);
+        EXPECT_EQ(c.NotaEmImpressao.nomeEmpresa, QStringLiteral("FRIGORIFICO VALE DO CAPIM LTDA"));
+        EXPECT_EQ(c.NotaEmImpressao.cidade, QStringLiteral("RIBEIRAO PRETO - SP"));
+        EXPECT_EQ(c.edSerie->Text(), QStringLiteral("1"));
+        EXPECT_EQ(c.EdtSif->Text(), QStringLiteral("2245"));
+        c.RDprint1.PreviewHook = [&](TRDprint&, const TPrintJob& job) { previas.push_back(job); };
+        c.B_Visualiza->Click();
+        c.edNumeroLacre->Text(QStringLiteral("LAC-7781"));
+        c.edMeioTransporte->Text(QStringLiteral("CAMINHAO BAU"));
+        c.Memo1->Lines().Text(QStringLiteral("CARGA RESFRIADA A -18 GRAUS\r\nLACRE CONFERIDO NA EXPEDICAO"));
+        c.rgTipoDocumento->ItemIndex(1);
         EXPECT_TRUE(SalvaTela(c.Widget()->grab().toImage(), QStringLiteral("edoc_certificado_parametros.png")));
-        c.SpeedButton2Click(c.SpeedButton2);
+        c.B_Visualiza->Click();
+        c.rgTipoDocumento->ItemIndex(0);
+        c.B_Visualiza->Click();
         return mrCancel;
     });
     dialogs_.Expect(QStringLiteral("Informe o tipo de Documento para imprimir!"));
-    dialogs_.Expect(QStringLiteral("Não foi possível executar a impressão do Certificado de Inspeção!"));
-    f->BtnCertificadosClick(f->BtnCertificados);
+    f->BtnCertificados->Click();
     dialogs_.VerifyAllUsed();
     EXPECT_EQ(formularios, 1);
     EXPECT_EQ(F_Rel_Nota_Avulsa_Certificado_Inspecao.get(), nullptr);
+    ASSERT_EQ(previas.size(), 2u);
+    // The Dremoca certificate: the products from line 12, the block with the invoice.
+    const TPrintPage& certificado = previas[0].paginas.at(0);
+    EXPECT_EQ(certificado.linhas, 44);
+    EXPECT_EQ(certificado.Texto(12, 15, 32), QStringLiteral("CARNE BOVINA CONGELADA - COSTELA"));
+    EXPECT_EQ(certificado.Texto(23, 32, 4), QStringLiteral("1500"));
+    EXPECT_EQ(certificado.Texto(15, 15, 27), QStringLiteral("CARGA RESFRIADA A -18 GRAUS"));
+    // The Helvarde guide: 51 lines, three columns to the left, dated by the invoice.
+    const TPrintPage& guia = previas[1].paginas.at(0);
+    EXPECT_EQ(guia.linhas, 51);
+    EXPECT_EQ(guia.Texto(14, 5, 32), QStringLiteral("CARNE BOVINA CONGELADA - COSTELA"));
+    EXPECT_EQ(guia.Texto(24, 25, 4), QStringLiteral("1500"));
 }
 
 // The undo of a load list's row runs in its own transaction: the webhook is told first,

@@ -5,6 +5,7 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/FormReader.h"
 #include <gtest/gtest.h>
 
@@ -189,6 +190,37 @@ TEST(FormReader, GridColumnsComeFromTheCollectionAndAnUnknownItemPropertyFails)
     } catch (const EFormDescriptionError& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("teste.dfm:5: a collection item has no property Cor"))) << e.Message().toStdString();
     }
+}
+
+// A cx radio group takes its columns and its items with their values under Properties;
+// none is chosen until the user or the code picks one, and the value follows the choice.
+TEST(FormReader, ACxRadioGroupsItemsCarryTheirValuesAndNoneIsChosenAtFirst)
+{
+    TF_Descrita f;
+    TFormBuilder b(f, QStringLiteral("object F_Descrita: TF_Descrita\n  object rg: TcxRadioGroup\n    Caption = 'Tipo'\n"
+                                     "    Properties.Columns = 2\n    Properties.Items = <\n      item\n        Caption = 'Guia'\n"
+                                     "        Value = '0'\n      end\n      item\n        Caption = 'Certificado'\n        Value = 1\n      end>\n"
+                                     "  end\nend\n"),
+                   QStringLiteral("teste.dfm"));
+    TcxRadioGroup* rg = nullptr;
+    b.BIND_MEMBER(rg);
+    ASSERT_EQ(rg->Items().Count(), 2);
+    EXPECT_EQ(rg->Items()[1], QStringLiteral("Certificado"));
+    EXPECT_EQ(rg->Columns(), 2);
+    EXPECT_EQ(rg->ItemIndex(), -1);
+    EXPECT_TRUE(rg->EditValue().IsNull());
+    rg->ClickItem(1);
+    EXPECT_EQ(rg->ItemIndex(), 1);
+    EXPECT_EQ(rg->EditValue().ToInt(), 1);
+    rg->EditValue(Variant(QStringLiteral("0")));
+    EXPECT_EQ(rg->ItemIndex(), 0);
+    rg->EditValue(Variant(QStringLiteral("9")));
+    EXPECT_EQ(rg->ItemIndex(), -1);
+    TF_Descrita g;
+    EXPECT_THROW(TFormBuilder(g, QStringLiteral("object F_Descrita: TF_Descrita\n  object rg: TcxRadioGroup\n    Properties.Items = <\n"
+                                                "      item\n        Valor = 1\n      end>\n  end\nend\n"),
+                              QStringLiteral("teste.dfm")),
+                 EFormDescriptionError);
 }
 
 TEST(FormReader, CxGridViewsHoldTheirColumnsAndLevelsShowTheirViews)

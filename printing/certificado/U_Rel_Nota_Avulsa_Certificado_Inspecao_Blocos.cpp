@@ -1,0 +1,270 @@
+// The page blocks of the certificate and guide form: the fixed part of each customer's
+// continuous form (invoices, series, the page's totals, temperature, shipping data,
+// consignee and destination, seal, copies, place and date), printed once a page by the
+// editions. Each block is its customer's table of items, printed top row down; an item
+// has a place in the METODO_C layout and one in the other (the same in single-layout
+// blocks; line 0 leaves the item out of that layout) and the condition it prints under.
+#include "printing/certificado/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "printing/certificado/RegrasCertificado.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct TPosBlocoCertificado {
+    int linha = 0, coluna = 0;
+};
+
+enum class TQuandoBlocoCertificado { Sempre, DadosEmpresa, SemDadosEmpresa, Diversos, NaoDiversos, OrigemDigitada, OrigemVazia };
+
+struct TItemBlocoCertificado {
+    TQuandoBlocoCertificado quando;
+    TPosBlocoCertificado metodoC;
+    TPosBlocoCertificado outro;
+    TFonte fonte;
+    std::function<QString()> valor;
+};
+
+// An item of a block with one layout.
+TItemBlocoCertificado UmLugar(TQuandoBlocoCertificado quando, int linha, int coluna, TFonte fonte, std::function<QString()> valor)
+{
+    return {quando, {linha, coluna}, {linha, coluna}, fonte, std::move(valor)};
+}
+
+// What the blocks read of the form, each value at the moment its item prints.
+class TValoresBlocoCertificado {
+public:
+    explicit TValoresBlocoCertificado(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f) : f_(f) {}
+
+    QString Coluna(const char* nome) const { return f_.Q_Relatorio.FieldByName(QString::fromLatin1(nome)).AsString(); }
+    QString Serie() const { return f_.edSerie->Text(); }
+    QString Temperatura() const { return f_.edGrau1->Text() + QLatin1Char(' ') + f_.edGrau2->Text(); }
+    QString Peso() const { return AlinhaDireita(FormatFloat(QStringLiteral(",0.000"), f_.Total_Peso), 15); }
+    QString Quantidade() const { return AlinhaDireita(FormatFloat(QStringLiteral(",0.00"), f_.Total_Quantidade), 10); }
+    QString Origem() const { return Coluna("ESTABELECIMENTO_ORIGEM") + QStringLiteral("- S.I.F ") + f_.EdtSif->Text(); }
+    QString Meio() const { return f_.edMeioTransporte->Text(); }
+    QString Rodoviario() const { return QStringLiteral("Rodoviário - ") + Meio(); }
+    // "Rodoviário - " in front under company data.
+    QString Transporte(bool dados) const { return dados ? Rodoviario() : Meio(); }
+    QString HoraLacre() const { return FormatDateTime(DefaultFormatSettings().LongTimeFormat, f_.AdrockDateTimeEdit3->Time()); }
+    QString Lacre() const { return f_.edNumeroLacre->Text(); }
+    QString Vias() const { return FormatFloat(QStringLiteral("00"), f_.edVias->Value()); }
+    QString Lugar() const { return AlinhaDireita(Coluna("CIDADE"), 24) + QLatin1Char(','); }
+    QString Consignatario() const { return f_.ImprimeDiversos ? QStringLiteral("DIVERSOS") : f_.Consignatario_Ini; }
+    QString Destino() const { return f_.ImprimeDiversos ? QStringLiteral("DIVERSOS") : Coluna("DESTINO"); }
+    // The issuing company of the invoice in print, as the screen that opened the form gave it.
+    QString CidadeEmpresa() const { return f_.NotaEmImpressao.cidade; }
+    QString NomeEmpresa() const { return f_.NotaEmImpressao.nomeEmpresa; }
+    static QString Sif(const QString& numero) { return QStringLiteral("S.I.F. ") + numero; }
+    static QString Dia(TDateTime d) { return FormatDateTime(QStringLiteral("dd"), d); }
+    static QString Mes(TDateTime d) { return MesExtenso(DecompoeDataHora(d).Mes); }
+    static QString Ano(TDateTime d, bool curto = false) { return FormatDateTime(curto ? QStringLiteral("yy") : QStringLiteral("yyyy"), d); }
+
+    bool DadosEmpresa() const
+    {
+        TQuery& q = f_.Q_Verifica_Imprime_Dados;
+        return q.Active() && !q.IsEmpty() && q.FieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO")).AsFloat() == 1;
+    }
+
+private:
+    TF_Rel_Nota_Avulsa_Certificado_Inspecao& f_;
+};
+
+void ImprimeItensBlocoCertificado(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, int col, bool metodoC, const std::vector<TItemBlocoCertificado>& itens)
+{
+    const TValoresBlocoCertificado v(f);
+    const bool dados = v.DadosEmpresa();
+    for (const TItemBlocoCertificado& item : itens) {
+        bool imprime = true;
+        switch (item.quando) {
+        case TQuandoBlocoCertificado::Sempre: break;
+        case TQuandoBlocoCertificado::DadosEmpresa: imprime = dados; break;
+        case TQuandoBlocoCertificado::SemDadosEmpresa: imprime = !dados; break;
+        case TQuandoBlocoCertificado::Diversos: imprime = f.ImprimeDiversos; break;
+        case TQuandoBlocoCertificado::NaoDiversos: imprime = !f.ImprimeDiversos; break;
+        case TQuandoBlocoCertificado::OrigemDigitada: imprime = !f.edtEstabelecimentoOrigem->Text().isEmpty(); break;
+        case TQuandoBlocoCertificado::OrigemVazia: imprime = f.edtEstabelecimentoOrigem->Text().isEmpty(); break;
+        }
+        const TPosBlocoCertificado& p = metodoC ? item.metodoC : item.outro;
+        if (!imprime || p.linha <= 0) continue;
+        f.RDprint1.ImpF(p.linha, col + p.coluna, item.valor(), item.fonte, clNone);
+    }
+}
+
+using QBC = TQuandoBlocoCertificado;
+const TFonte kC17Bloco = comp17;
+const TFonte kNormalBloco = normal;
+constexpr TPosBlocoCertificado kForaBloco{};
+
+} // namespace
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitario()
+{
+    const TValoresBlocoCertificado v(*this);
+    const bool metodoC = MetodoCCertificado();
+    const TDateTime hoje = ::Date();
+    ImprimeItensBlocoCertificado(*this, Col, metodoC, {
+        {QBC::Sempre, {23, 24}, {23, 32}, kC17Bloco, [&] { return v.Coluna("NOTAS"); }},
+        {QBC::Sempre, {23, 44}, {23, 60}, kC17Bloco, [&] { return v.Serie(); }},
+        {QBC::Sempre, {23, 66}, {23, 76}, kC17Bloco, [&] { return v.Peso(); }},
+        {QBC::Sempre, {23, 87}, {23, 97}, kC17Bloco, [&] { return v.Quantidade(); }},
+        {QBC::Sempre, {23, 103}, {23, 113}, kC17Bloco, [&] { return v.Temperatura(); }},
+        {QBC::Sempre, {26, 31}, kForaBloco, kC17Bloco, [&] { return v.Coluna("PONTO_EMBARQUE"); }},
+        {QBC::Sempre, {26, 95}, kForaBloco, kC17Bloco, [&] { return v.Coluna("REMETENTE"); }},
+        {QBC::Sempre, {28, 97}, kForaBloco, kC17Bloco, [&] { return v.Coluna("EMBARCADOR"); }},
+        {QBC::DadosEmpresa, {26, 37}, {26, 37}, kC17Bloco, [&] { return v.CidadeEmpresa(); }},
+        {QBC::DadosEmpresa, {26, 103}, {26, 103}, kC17Bloco, [&] { return v.NomeEmpresa(); }},
+        {QBC::Sempre, {27, 25}, {27, 33}, kC17Bloco, [] { return FirmaCertificado(); }},
+        {QBC::Diversos, {27, 89}, {27, 103}, kC17Bloco, [] { return QStringLiteral("DIVERSOS"); }},
+        {QBC::NaoDiversos, {27, 99}, {26, 95}, kC17Bloco, [&] { return Consignatario_Ini; }},
+        {QBC::DadosEmpresa, {28, 47}, {28, 47}, kC17Bloco, [] { return TValoresBlocoCertificado::Sif(SifCertificado()); }},
+        {QBC::DadosEmpresa, {28, 103}, {28, 103}, kC17Bloco, [&] { return v.NomeEmpresa(); }},
+        {QBC::DadosEmpresa, {29, 39}, {29, 39}, kC17Bloco, [&] { return v.Rodoviario(); }},
+        {QBC::SemDadosEmpresa, {29, 28}, {29, 35}, kC17Bloco, [&] { return v.Meio(); }},
+        {QBC::Diversos, {29, 96}, {29, 96}, kC17Bloco, [] { return QStringLiteral("DIVERSOS"); }},
+        {QBC::NaoDiversos, {29, 92}, {29, 96}, kC17Bloco, [&] { return v.Coluna("DESTINO"); }},
+        {QBC::Sempre, {30, 38}, {30, 47}, kC17Bloco, [&] { return v.HoraLacre(); }},
+        {QBC::Sempre, {30, 89}, {30, 100}, kC17Bloco, [&] { return v.Lacre(); }},
+        {QBC::Sempre, {31, 79}, {31, 87}, kC17Bloco, [&] { return v.Vias(); }},
+        {QBC::Sempre, {34, 87}, {34, 94}, kNormalBloco, [&] { return TValoresBlocoCertificado::Dia(hoje); }},
+        {QBC::Sempre, {34, 97}, {34, 106}, kNormalBloco, [&] { return TValoresBlocoCertificado::Mes(hoje); }},
+        {QBC::Sempre, {34, 122}, {34, 135}, kNormalBloco, [&] { return TValoresBlocoCertificado::Ano(hoje); }},
+    });
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoTasquel()
+{
+    const TValoresBlocoCertificado v(*this);
+    const bool metodoC = MetodoCCertificado();
+    const TDateTime hoje = ::Date();
+    ImprimeItensBlocoCertificado(*this, Col, metodoC, {
+        {QBC::Sempre, {23, 25}, {23, 32}, kC17Bloco, [&] { return v.Coluna("NOTAS"); }},
+        {QBC::Sempre, {23, 55}, {23, 60}, kC17Bloco, [&] { return v.Serie(); }},
+        {QBC::Sempre, {23, 71}, {23, 76}, kC17Bloco, [&] { return v.Peso(); }},
+        {QBC::Sempre, {23, 92}, {23, 97}, kC17Bloco, [&] { return v.Quantidade(); }},
+        {QBC::Sempre, {23, 107}, {23, 113}, kC17Bloco, [&] { return v.Temperatura(); }},
+        {QBC::Sempre, {24, 31}, kForaBloco, kC17Bloco, [&] { return v.Coluna("PONTO_EMBARQUE"); }},
+        {QBC::Sempre, {24, 95}, kForaBloco, kC17Bloco, [&] { return v.Coluna("REMETENTE"); }},
+        {QBC::Sempre, {26, 97}, kForaBloco, kC17Bloco, [&] { return v.Coluna("EMBARCADOR"); }},
+        {QBC::Sempre, {26, 41}, kForaBloco, kC17Bloco, [&] { return v.Origem(); }},
+        {QBC::DadosEmpresa, {26, 37}, {26, 37}, kC17Bloco, [&] { return v.CidadeEmpresa(); }},
+        {QBC::DadosEmpresa, {26, 103}, {26, 103}, kC17Bloco, [&] { return v.NomeEmpresa(); }},
+        {QBC::Sempre, {25, 28}, {27, 33}, kC17Bloco, [] { return FirmaCertificado(); }},
+        {QBC::Sempre, {25, 98}, {27, 103}, kC17Bloco, [&] { return v.Consignatario(); }},
+        {QBC::DadosEmpresa, {28, 47}, {28, 47}, kC17Bloco, [] { return TValoresBlocoCertificado::Sif(SifCertificado()); }},
+        {QBC::DadosEmpresa, {28, 103}, {28, 103}, kC17Bloco, [&] { return v.NomeEmpresa(); }},
+        {QBC::DadosEmpresa, {29, 39}, {29, 39}, kC17Bloco, [&] { return v.Rodoviario(); }},
+        {QBC::SemDadosEmpresa, {27, 30}, {28, 35}, kC17Bloco, [&] { return v.Meio(); }},
+        {QBC::Sempre, {27, 92}, {29, 96}, kC17Bloco, [&] { return v.Destino(); }},
+        {QBC::Sempre, {28, 40}, {30, 47}, kC17Bloco, [&] { return v.HoraLacre(); }},
+        {QBC::Sempre, {28, 96}, {30, 100}, kC17Bloco, [&] { return v.Lacre(); }},
+        {QBC::Sempre, {29, 80}, {31, 87}, kC17Bloco, [&] { return v.Vias(); }},
+        {QBC::Sempre, {32, 25}, kForaBloco, kNormalBloco, [&] { return v.Lugar(); }},
+        {QBC::Sempre, {32, 77}, {34, 94}, kNormalBloco, [&] { return TValoresBlocoCertificado::Dia(hoje); }},
+        {QBC::Sempre, {32, 95}, {34, 106}, kNormalBloco, [&] { return TValoresBlocoCertificado::Mes(hoje); }},
+        {QBC::Sempre, {32, 126}, {34, 135}, kNormalBloco, [&] { return TValoresBlocoCertificado::Ano(hoje); }},
+    });
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoTasquelMirabol()
+{
+    const TValoresBlocoCertificado v(*this);
+    const bool metodoC = MetodoCCertificado();
+    const bool dados = v.DadosEmpresa();
+    const TDateTime hoje = ::Date();
+    ImprimeItensBlocoCertificado(*this, Col, metodoC, {
+        {QBC::Sempre, {24, 25}, {24, 25}, kC17Bloco, [&] { return v.Coluna("NOTAS"); }},
+        {QBC::Sempre, {24, 55}, {24, 28}, kC17Bloco, [&] { return v.Serie(); }},
+        {QBC::Sempre, {24, 71}, {24, 92}, kC17Bloco, [&] { return v.Peso(); }},
+        {QBC::Sempre, {24, 92}, {24, 92}, kC17Bloco, [&] { return v.Quantidade(); }},
+        {QBC::Sempre, {24, 107}, {24, 107}, kC17Bloco, [&] { return v.Temperatura(); }},
+        {QBC::Sempre, {26, 26}, kForaBloco, kC17Bloco, [&] { return v.Coluna("PONTO_EMBARQUE"); }},
+        {QBC::Sempre, {26, 87}, kForaBloco, kC17Bloco, [&] { return v.Coluna("REMETENTE"); }},
+        {QBC::Sempre, {28, 87}, kForaBloco, kC17Bloco, [&] { return v.Coluna("EMBARCADOR").left(35); }},
+        {QBC::Sempre, {28, 27}, kForaBloco, kC17Bloco, [&] { return v.Origem(); }},
+        {QBC::DadosEmpresa, {28, 37}, {28, 37}, kC17Bloco, [&] { return v.CidadeEmpresa(); }},
+        {QBC::Sempre, {27, 26}, {27, 26}, kC17Bloco, [] { return FirmaCertificado(); }},
+        {QBC::Diversos, {27, 90}, {27, 90}, kC17Bloco, [] { return QStringLiteral("DIVERSOS"); }},
+        {QBC::NaoDiversos, {27, 87}, {27, 87}, kC17Bloco, [&] { return Consignatario_Ini; }},
+        {QBC::DadosEmpresa, {28, 103}, {28, 103}, kC17Bloco, [&] { return v.NomeEmpresa().left(35); }},
+        {QBC::Sempre, {29, 26}, {29, 26}, kC17Bloco, [&] { return v.Transporte(dados); }},
+        {QBC::Sempre, {29, 87}, {29, 87}, kC17Bloco, [&] { return v.Destino(); }},
+        {QBC::Sempre, {30, 30}, {30, 50}, kC17Bloco, [&] { return v.HoraLacre(); }},
+        {QBC::Sempre, {30, 87}, {30, 87}, kC17Bloco, [&] { return v.Lacre(); }},
+        {QBC::Sempre, {31, 56}, {31, 60}, kC17Bloco, [&] { return v.Vias(); }},
+        {QBC::Sempre, {34, 23}, kForaBloco, kNormalBloco, [&] { return v.Lugar(); }},
+        {QBC::Sempre, {34, 70}, {34, 75}, kNormalBloco, [&] { return TValoresBlocoCertificado::Dia(hoje); }},
+        {QBC::Sempre, {34, 93}, {34, 95}, kNormalBloco, [&] { return TValoresBlocoCertificado::Mes(hoje); }},
+        {QBC::Sempre, {34, 117}, {34, 120}, kNormalBloco, [&] { return TValoresBlocoCertificado::Ano(hoje, metodoC); }},
+    });
+}
+
+// One layout under two names: the Orquedo certificate closes its pages among remark lines
+// with the guide's name.
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoOrquedo() { ImprimeTotaisCertificadoSanitarioOrquedo(); }
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitarioOrquedo()
+{
+    const TValoresBlocoCertificado v(*this);
+    const bool dados = v.DadosEmpresa();
+    const TDateTime hoje = ::Date();
+    ImprimeItensBlocoCertificado(*this, Col, false, {
+        UmLugar(QBC::Sempre, 38, 25, kC17Bloco, [&] { return v.Coluna("NOTAS"); }),
+        UmLugar(QBC::Sempre, 38, 83, kC17Bloco, [&] { return v.Serie(); }),
+        UmLugar(QBC::Sempre, 38, 135, kC17Bloco, [&] { return v.Temperatura(); }),
+        UmLugar(QBC::Sempre, 41, 34, kC17Bloco, [&] { return v.Coluna("PONTO_EMBARQUE"); }),
+        UmLugar(QBC::Sempre, 41, 101, kC17Bloco, [&] { return v.Coluna("REMETENTE"); }),
+        UmLugar(QBC::Sempre, 42, 103, kC17Bloco, [&] { return v.Consignatario(); }),
+        UmLugar(QBC::SemDadosEmpresa, 43, 41, kC17Bloco, [&] { return v.Origem(); }),
+        UmLugar(QBC::DadosEmpresa, 43, 41, kC17Bloco, [] { return TValoresBlocoCertificado::Sif(SifOrquedo()); }),
+        UmLugar(QBC::DadosEmpresa, 43, 41, kC17Bloco, [&] { return v.NomeEmpresa(); }),
+        UmLugar(QBC::Sempre, 43, 100, kC17Bloco, [&] { return v.Coluna("EMBARCADOR"); }),
+        UmLugar(QBC::Sempre, 44, 33, kC17Bloco, [&] { return v.Transporte(dados); }),
+        UmLugar(QBC::Sempre, 44, 98, kC17Bloco, [&] { return v.Destino(); }),
+        UmLugar(QBC::Sempre, 45, 48, kC17Bloco, [&] { return v.HoraLacre(); }),
+        UmLugar(QBC::Sempre, 46, 30, kC17Bloco, [&] { return v.Lacre(); }),
+        UmLugar(QBC::Sempre, 47, 99, kC17Bloco, [&] { return v.Vias(); }),
+        UmLugar(QBC::Sempre, 51, 68, kNormalBloco, [&] { return v.Lugar(); }),
+        UmLugar(QBC::Sempre, 51, 114, kNormalBloco, [&] { return TValoresBlocoCertificado::Dia(hoje); }),
+        UmLugar(QBC::Sempre, 51, 125, kNormalBloco, [&] { return TValoresBlocoCertificado::Mes(hoje); }),
+        UmLugar(QBC::Sempre, 51, 151, kNormalBloco, [&] { return TValoresBlocoCertificado::Ano(hoje); }),
+    });
+}
+
+// The Helvarde guide dates its block by the invoice's issue, not by today.
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoHelvarde()
+{
+    const TValoresBlocoCertificado v(*this);
+    const TDateTime emissao = Q_Relatorio.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
+    ImprimeItensBlocoCertificado(*this, Col, false, {
+        UmLugar(QBC::Sempre, 24, 25, kC17Bloco, [&] { return v.Coluna("NOTAS"); }),
+        UmLugar(QBC::Sempre, 24, 55, kC17Bloco, [&] { return v.Serie(); }),
+        UmLugar(QBC::Sempre, 24, 71, kC17Bloco, [&] { return v.Peso(); }),
+        UmLugar(QBC::Sempre, 24, 89, kC17Bloco, [&] { return v.Quantidade(); }),
+        UmLugar(QBC::Sempre, 24, 107, kC17Bloco, [&] { return v.Temperatura(); }),
+        UmLugar(QBC::Sempre, 27, 28, kC17Bloco, [&] { return v.Coluna("PONTO_EMBARQUE"); }),
+        UmLugar(QBC::Sempre, 27, 88, kC17Bloco, [&] { return v.Coluna("REMETENTE"); }),
+        UmLugar(QBC::Sempre, 29, 90, kC17Bloco, [&] { return v.Coluna("EMBARCADOR"); }),
+        UmLugar(QBC::OrigemDigitada, 29, 36, kC17Bloco, [&] { return edtEstabelecimentoOrigem->Text(); }),
+        UmLugar(QBC::OrigemVazia, 29, 36, kC17Bloco, [&] { return v.Origem(); }),
+        UmLugar(QBC::DadosEmpresa, 29, 37, kC17Bloco, [&] { return v.CidadeEmpresa(); }),
+        UmLugar(QBC::DadosEmpresa, 29, 103, kC17Bloco, [&] { return v.NomeEmpresa(); }),
+        UmLugar(QBC::Sempre, 28, 26, kC17Bloco, [] { return FirmaHelvarde() + QStringLiteral(" - S.I.F.: ") + SifHelvarde(); }),
+        UmLugar(QBC::Sempre, 28, 90, kC17Bloco, [&] { return v.Consignatario(); }),
+        UmLugar(QBC::DadosEmpresa, 29, 47, kC17Bloco, [] { return TValoresBlocoCertificado::Sif(SifHelvarde()); }),
+        UmLugar(QBC::DadosEmpresa, 30, 39, kC17Bloco, [&] { return v.Rodoviario(); }),
+        UmLugar(QBC::SemDadosEmpresa, 30, 27, kC17Bloco, [&] { return v.Meio(); }),
+        UmLugar(QBC::Sempre, 30, 87, kC17Bloco, [&] { return v.Destino(); }),
+        UmLugar(QBC::Sempre, 31, 38, kC17Bloco, [&] { return v.HoraLacre(); }),
+        UmLugar(QBC::Sempre, 31, 89, kC17Bloco, [&] { return v.Lacre(); }),
+        UmLugar(QBC::Sempre, 32, 78, kC17Bloco, [&] { return v.Vias(); }),
+        UmLugar(QBC::Sempre, 35, 28, kNormalBloco, [&] { return v.Lugar(); }),
+        UmLugar(QBC::Sempre, 35, 73, kNormalBloco, [&] { return TValoresBlocoCertificado::Dia(emissao); }),
+        UmLugar(QBC::Sempre, 35, 96, kNormalBloco, [&] { return TValoresBlocoCertificado::Mes(emissao); }),
+        UmLugar(QBC::Sempre, 35, 121, kNormalBloco, [&] { return TValoresBlocoCertificado::Ano(emissao); }),
+    });
+}
