@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/net/soap/SoapXml.h"
 #include "platform/xml/XMLDoc.h"
+#include "services/ConfiancaServicos.h"
 #include "shell/ModuleSettings.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 
@@ -85,7 +86,10 @@ std::shared_ptr<U_AverbacaoSeguroATM::ATMWebSvrPortType> obterServicoAverbacao(b
         if (usarDescricao) alvo += QStringLiteral("?wsdl/averbaCTeRequest");
     }
     // A client made here lives only as long as the interface; a caller's stays the caller's.
+    const bool proprio = !cliente;
     std::shared_ptr<THTTPRIO> rio = cliente ? std::move(cliente) : std::make_shared<THTTPRIO>();
+    // A client made here trusts the module's authorities; a caller's stays as it is.
+    if (proprio) AplicaConfiancaIntegracoes(rio->HTTP().SSLOptions);
     rio->BindInterface(QStringLiteral("ATMWebSvrPortType"));
     if (rio->HTTPWebNode.ConnectTimeout == 0) rio->HTTPWebNode.ConnectTimeout = AverbacaoSeguro::kTempoConexaoAverbacao;
     if (rio->HTTPWebNode.ReceiveTimeout == 0) rio->HTTPWebNode.ReceiveTimeout = AverbacaoSeguro::kTempoRespostaAverbacao;

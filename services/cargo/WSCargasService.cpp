@@ -1,5 +1,6 @@
 #include "services/cargo/WSCargasService.h"
 
+#include "services/ConfiancaServicos.h"
 #include "shell/ModuleSettings.h"
 
 namespace WSCargas {
@@ -45,7 +46,10 @@ std::shared_ptr<ICargas> GetCargasService(bool UseWSDL, const QString& Address, 
     const QString address = Address.isEmpty() ? DefaultAddress(UseWSDL) : Address;
     // A transport made here lives only as long as the proxy: should binding fail, it is
     // released with the last reference, while a caller's transport stays the caller's.
+    const bool proprio = !RemoteObject;
     std::shared_ptr<THTTPRIO> rio = RemoteObject ? std::move(RemoteObject) : std::make_shared<THTTPRIO>();
+    // A transport made here trusts the module's authorities; a caller's stays as it is.
+    if (proprio) AplicaConfiancaIntegracoes(rio->HTTP().SSLOptions);
     rio->BindInterface(QStringLiteral("ICargas"));
     AimTransport(*rio, UseWSDL, address);
     return std::make_shared<ICargas>(std::move(rio));

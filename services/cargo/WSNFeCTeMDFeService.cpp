@@ -1,6 +1,7 @@
 #include "services/cargo/WSNFeCTeMDFeService.h"
 
 #include "services/cargo/WSCargasService.h"
+#include "services/ConfiancaServicos.h"
 
 namespace {
 
@@ -27,7 +28,11 @@ std::shared_ptr<I> MakeProxy(const PlatformService& s, bool UseWSDL, const QStri
                              std::shared_ptr<THTTPRIO> rio)
 {
     const QString address = Addr.isEmpty() ? DefaultAddress(s, UseWSDL) : Addr;
-    if (!rio) rio = std::make_shared<THTTPRIO>();
+    if (!rio) {
+        // A transport made here trusts the module's authorities; a caller's stays as it is.
+        rio = std::make_shared<THTTPRIO>();
+        AplicaConfiancaIntegracoes(rio->HTTP().SSLOptions);
+    }
     rio->BindInterface(QLatin1String(s.Interface));
     if (UseWSDL) {
         rio->WSDLLocation = address;

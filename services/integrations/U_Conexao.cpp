@@ -64,13 +64,6 @@ TEstadoLogIntegracao EstadoLogIntegracao(int status)
     return {QStringLiteral("ERRO DESCONHECIDO"), pendencias, 1};
 }
 
-void AplicaConfiancaIntegracoes(TIdSSLOptions& ssl)
-{
-    ssl.VerifyPeer = true;
-    const QString ca = ModuleSettings::IntegracoesCAFile();
-    if (!ca.isEmpty()) ssl.CAFile = ca;
-}
-
 // ---------------------------------------------------------------- the data module
 
 namespace {

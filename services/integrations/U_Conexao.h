@@ -14,6 +14,7 @@
 #include "platform/core/Component.h"
 #include "platform/db/Database.h"
 #include "platform/net/Http.h"
+#include "services/ConfiancaServicos.h"
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <memory>
@@ -44,10 +45,6 @@ struct TEstadoLogIntegracao {
 };
 TEstadoLogIntegracao EstadoLogIntegracao(int status);
 
-// ---- HTTPS trust ---------------------------------------------------------------------
-// Every HTTP client of the outside services takes the module's trusted authorities
-// (ModuleSettings::IntegracoesCAFile) through this.
-void AplicaConfiancaIntegracoes(TIdSSLOptions& ssl);
 
 // ---- the data module -----------------------------------------------------------------
 class TConexao : public TComponent {
