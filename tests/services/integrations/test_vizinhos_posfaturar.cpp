@@ -237,6 +237,28 @@ TEST_F(Webhook, UmParLentoDesisteNoPrazoDoWebhookERegistraAFalha)
     SemSegredos();
 }
 
+// A change ("U") still goes as a POST, with "update" in the message and the change's word
+// in the log; an id that is no number travels as the text it is, so the body stays JSON.
+TEST_F(Webhook, UmaAlteracaoVaiPorPostEUmIdNaoNumericoComoTexto)
+{
+    Responde(R"({"status":"OK","message":"ok"})");
+    TReclassificacao cliente(nullptr);
+    QString resultado;
+    cliente.Post_Reclassificacao(QStringLiteral("ROM-77"), QStringLiteral("U"), resultado, QStringLiteral("N"), QStringLiteral("FAT"));
+    EXPECT_EQ(resultado, QStringLiteral("OK"));
+    ASSERT_EQ(server.Requests.size(), 1);
+    EXPECT_EQ(server.Requests[0].method, QByteArray("POST"));
+    const QJsonObject msg = QJsonDocument::fromJson(server.Requests[0].body).object();
+    EXPECT_EQ(msg.value("operacao").toString(), QStringLiteral("update"));
+    EXPECT_TRUE(msg.value("id_integracao").isString());
+    EXPECT_EQ(msg.value("id_integracao").toString(), QStringLiteral("ROM-77"));
+    const ExecutedStatement* log = db->Find(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->Param(QStringLiteral("IDENTIFICADOR")).ToString(), QStringLiteral("ALTERAÇÃO"));
+    EXPECT_EQ(log->Param(QStringLiteral("CHAVE")).ToString(), QStringLiteral("ROM-77"));
+    SemSegredos();
+}
+
 TEST_F(Webhook, SemItensNaoPostaEDizPorque)
 {
     db->OnContaining(QStringLiteral("\"codigo_produto_origem\"")).ReturnsNothing({"codigo_produto_origem"});
