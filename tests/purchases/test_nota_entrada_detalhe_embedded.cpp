@@ -387,6 +387,16 @@ TEST_F(NotaEntradaDetalheEmbutida, TheMainRoadOpensANewAndADemoInvoiceChoosesACa
         EXPECT_FALSE(d.DBEdit28->Enabled());
         EXPECT_EQ(d.b_conferir_nota->Caption(), QStringLiteral("&Fechar Nota"));
         EXPECT_EQ(d.Q_Item_Entrada.RecordCount(), 3);
+        // The selection mark can be ticked while no item is being changed.
+        TColumn* marca = d.view_ItensEntradaSELECIONADO;
+        EXPECT_NE(marca, nullptr);
+        if (marca) {
+            EXPECT_FALSE(marca->ReadOnly);
+            d.Q_Item_Entrada.Edit();
+            EXPECT_TRUE(marca->ReadOnly);
+            d.Q_Item_Entrada.Cancel();
+            EXPECT_FALSE(marca->ReadOnly);
+        }
         EXPECT_EQ(d.DBEdit28->Text().toStdString(), "71");
         EXPECT_EQ(d.DBEdit1->Text().toStdString(), "501");
         Application->ProcessMessages();

@@ -107,6 +107,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
         .BIND_MEMBER(N4).BIND_MEMBER(Protocolo1).BIND_MEMBER(Adiciona2).BIND_MEMBER(Modifica2).BIND_MEMBER(Exclui2)
         .BIND_MEMBER(MenuItem1).BIND_MEMBER(MenuItem3).BIND_MEMBER(MenuItem5)
         .BIND_MEMBER(b_objeto_custo).BIND_MEMBER(DBEdit24);
+    for (int i = 0; i < grd_ItensEntrada->Columns.Count(); ++i)
+        if (grd_ItensEntrada->Columns[i]->FieldName() == QLatin1String("SELECIONADO")) view_ItensEntradaSELECIONADO = grd_ItensEntrada->Columns[i];
+    DS_Item_Entrada.OnStateChange = [this](TObject* s) { DS_Item_EntradaStateChange(s); };
     TimerSefaz = new TTimer(this);
     TimerSefaz->Interval(6000);
     TimerSefaz->Enabled(false);
@@ -203,6 +206,12 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int Devolucao)
     DBEdit1->DataField(cliente ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_FORNECEDOR"));
     DBEdtCNPJPessoa->DataField(cliente ? QStringLiteral("CGC_CLIENTE") : QStringLiteral("CGC_FORNECEDOR"));
     DBText1->DataField(cliente ? QStringLiteral("RAZAO_SOCIAL_CLIENTE") : QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"));
+}
+
+// An item being entered or changed keeps its selection mark as it is.
+void TF_Nota_Entrada_Detalhe_Novo::DS_Item_EntradaStateChange(TObject*)
+{
+    if (view_ItensEntradaSELECIONADO) view_ItensEntradaSELECIONADO->ReadOnly = EmEdicao(&Q_Item_Entrada);
 }
 
 // ---- the accounting rule and the own NF-e's situation --------------------------------------

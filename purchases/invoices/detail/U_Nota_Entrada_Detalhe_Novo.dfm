@@ -824,6 +824,37 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Width = 740
         Height = 200
         DataSource = DS_Item_Entrada
+        Columns = <
+          item
+            FieldName = 'SELECIONADO'
+            Title.Caption = ' '
+            Width = 20
+          end
+          item
+            FieldName = 'SEQUENCIAL_ITEM_ENTRADA'
+            Title.Caption = 'Item'
+            Width = 60
+          end
+          item
+            FieldName = 'CODIGO_MATERIAL'
+            Title.Caption = 'Material'
+            Width = 80
+          end
+          item
+            FieldName = 'QUANTIDADE'
+            Title.Caption = 'Quantidade'
+            Width = 80
+          end
+          item
+            FieldName = 'VALOR_UNITARIO'
+            Title.Caption = 'Valor Unitário'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR_TOTAL'
+            Title.Caption = 'Valor Total'
+            Width = 90
+          end>
       end
     end
     object TabSheetImpostos: TTabSheet

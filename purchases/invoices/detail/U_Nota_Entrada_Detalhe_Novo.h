@@ -39,6 +39,7 @@ class TGroupBox;
 class TDBGrid;
 class TMenuItem;
 class TTimer;
+class TColumn;
 
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
     NF_CLASS(TF_Nota_Entrada_Detalhe_Novo, TF_DetailGrid2)
@@ -246,6 +247,7 @@ public:
     TComboBox* cbCampoPesq = nullptr;
     TEdit* edtPesq = nullptr;
     TDBGrid* grd_ItensEntrada = nullptr;
+    TColumn* view_ItensEntradaSELECIONADO = nullptr; // the items' selection mark
     TTabSheet* TabSheetImpostos = nullptr;
     TGroupBox* GrIcmsIpi = nullptr;
     TPanel* Panel8 = nullptr;
@@ -339,6 +341,7 @@ public:
     void Grava() override;
     void B_GravaClick(TObject* Sender) override;
     void B_NovoClick(TObject* Sender) override;
+    void DS_Item_EntradaStateChange(TObject* Sender);
     // True when the invoice's entry category asks that no purchase order be issued after
     // the invoice.
     bool validar_emissao_compra();

@@ -16,7 +16,7 @@ QString Parametros()
 QString ItemEntrada()
 {
     return QStringLiteral(
-        "SELECT /*PRG #1754*/ I.*\n"
+        "SELECT /*PRG #1754*/ I.*, 0 SELECIONADO\n"
         "  FROM NORVA_MAT.ITEM_ENTRADA I\n"
         " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
         " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
