@@ -106,6 +106,19 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(ow
         .BIND_MEMBER(btnExportaExcel)
         .BIND_MEMBER(btnIgnorarImportacao)
         .BIND_MEMBER(btnDesfazerIgnorarImportacao)
+        .BIND_MEMBER(b_mde)
+        .BIND_MEMBER(b_download)
+        .BIND_MEMBER(btnExportarXML)
+        .BIND_MEMBER(btnForcarDownloadXML)
+        .BIND_MEMBER(b_SelecionarTodos)
+        .BIND_MEMBER(b_DesmarcarTodos)
+        .BIND_MEMBER(b_InverterSelecao)
+        .BIND_MEMBER(lbLegendaPendente)
+        .BIND_MEMBER(lbLegendaManifestado)
+        .BIND_MEMBER(lbLegendaManifestadoConfirmado)
+        .BIND_MEMBER(lbLegendaManifestadoOperacaoNaoRealizada)
+        .BIND_MEMBER(lbLegendaXmlBaixado)
+        .BIND_MEMBER(ProgressBar1)
         .BIND_MEMBER(cxDataInicialMultiCTE)
         .BIND_MEMBER(cxDataFinalMultiCTE)
         .BIND_MEMBER(grd_MultiCTE)
@@ -196,11 +209,7 @@ void TF_Nota_Entrada_Novo::LigaEventos()
     Word_Search->OnKeyDown = [this](TObject* s, Word& key, TShiftState) {
         if (key == VK_RETURN && btnLocaliza->Enabled()) btnLocalizaClick(s);
     };
-    cbExibiDocumentosImportacaoXmllgnorada->OnClick = [this](TObject* s) {
-        btnLocalizaClick(s);
-        btnIgnorarImportacao->Visible(!cbExibiDocumentosImportacaoXmllgnorada->Checked());
-        btnDesfazerIgnorarImportacao->Visible(cbExibiDocumentosImportacaoXmllgnorada->Checked());
-    };
+    LigaEventosImportacaoXml();
     view_NotasEntrada->OnDblClick = [this](TObject* s) {
         if (B_Altera->Enabled()) B_AlteraClick(s);
     };

@@ -423,6 +423,118 @@ inherited F_Nota_Entrada_Novo: TF_Nota_Entrada_Novo
           ShowHint = True
         end
       end
+      object pnlBotoesImportacaoXml: TPanel
+        Width = 32
+        Align = alRight
+        BevelOuter = bvNone
+        object b_mde: TSpeedButton
+          Left = 2
+          Top = 4
+          Width = 28
+          Height = 26
+          Caption = 'MDe'
+          Hint = 'Manifestação'
+          ShowHint = True
+        end
+        object b_download: TSpeedButton
+          Left = 2
+          Top = 34
+          Width = 28
+          Height = 26
+          Caption = 'Dwn'
+          Hint = 'Forçar download do XML no servidor'
+          ShowHint = True
+          Enabled = False
+        end
+        object btnExportarXML: TSpeedButton
+          Left = 2
+          Top = 64
+          Width = 28
+          Height = 26
+          Caption = 'Exp'
+          Hint = 'Exportar XML em pasta local'
+          ShowHint = True
+        end
+        object btnForcarDownloadXML: TSpeedButton
+          Left = 2
+          Top = 94
+          Width = 28
+          Height = 26
+          Caption = 'For'
+          Hint = 'Forçar importação do XML'
+          ShowHint = True
+          Enabled = False
+          Visible = False
+        end
+      end
+      object pnlRodapeImportacaoXml: TPanel
+        Height = 28
+        Align = alBottom
+        BevelOuter = bvNone
+        object b_SelecionarTodos: TSpeedButton
+          Left = 4
+          Width = 104
+          Height = 24
+          Caption = 'Selecionar Todos'
+        end
+        object b_DesmarcarTodos: TSpeedButton
+          Left = 112
+          Width = 104
+          Height = 24
+          Caption = 'Desmarcar Todos'
+        end
+        object b_InverterSelecao: TSpeedButton
+          Left = 220
+          Width = 104
+          Height = 24
+          Caption = 'Inverter Seleção'
+        end
+        object lbLegenda: TLabel
+          Left = 330
+          Top = 6
+          Caption = 'Legenda:'
+        end
+        object lbLegendaPendente: TLabel
+          Left = 390
+          Top = 6
+          Font.Color = 255
+          Font.Style = [fsBold]
+          Caption = 'Pendente'
+        end
+        object lbLegendaManifestado: TLabel
+          Left = 460
+          Top = 6
+          Font.Color = 16711935
+          Font.Style = [fsBold]
+          Caption = 'Manifestado'
+        end
+        object lbLegendaManifestadoConfirmado: TLabel
+          Left = 560
+          Top = 6
+          Font.Color = 32768
+          Font.Style = [fsBold]
+          Caption = 'Manifestado e Confirmado'
+        end
+        object lbLegendaManifestadoOperacaoNaoRealizada: TLabel
+          Left = 740
+          Top = 6
+          Font.Color = 0
+          Font.Style = [fsBold]
+          Caption = 'Manifestado - Desconhecimento ou Operação não realizada'
+        end
+        object lbLegendaXmlBaixado: TLabel
+          Left = 1130
+          Top = 6
+          Font.Color = 16711680
+          Font.Style = [fsBold]
+          Caption = 'XML Baixado'
+        end
+      end
+      object ProgressBar1: TProgressBar
+        Height = 16
+        Align = alBottom
+        Visible = False
+      end
       object redtResultado: TRichEdit
         Left = 0
         Top = 400

@@ -19,6 +19,7 @@
 #include "platform/core/Component.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Types.h"
 #include "purchases/invoices/RegrasPesquisaNotaEntrada.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QMap>
@@ -41,6 +42,18 @@ class TTabSheet;
 class TRichEdit;
 class TSpeedButton;
 class TMenuItem;
+class TProgressBar;
+
+// How a row of the destined-document list is drawn: the text colour and whether it is
+// struck out, from the row's manifestation (M), XML (X), entered (K), last event (E) and
+// acknowledgement (S) values and its situation.
+struct TCorLinhaImportacaoXml {
+    TColor Cor = 0;
+    bool Riscada = false;
+    bool operator==(const TCorLinhaImportacaoXml&) const = default;
+};
+TCorLinhaImportacaoXml CorLinhaImportacaoXml(const QString& mde, const QString& xml, const QString& cadastrado, const QString& evento,
+                                             const QString& ciencia, const QString& situacao);
 
 class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
     NF_CLASS(TF_Nota_Entrada_Novo, TF_EntryGrid2)
@@ -116,6 +129,19 @@ public:
     TSpeedButton* btnExportaExcel = nullptr;
     TSpeedButton* btnIgnorarImportacao = nullptr;
     TSpeedButton* btnDesfazerIgnorarImportacao = nullptr;
+    TSpeedButton* b_mde = nullptr;
+    TSpeedButton* b_download = nullptr;
+    TSpeedButton* btnExportarXML = nullptr;
+    TSpeedButton* btnForcarDownloadXML = nullptr;
+    TSpeedButton* b_SelecionarTodos = nullptr;
+    TSpeedButton* b_DesmarcarTodos = nullptr;
+    TSpeedButton* b_InverterSelecao = nullptr;
+    TLabel* lbLegendaPendente = nullptr;
+    TLabel* lbLegendaManifestado = nullptr;
+    TLabel* lbLegendaManifestadoConfirmado = nullptr;
+    TLabel* lbLegendaManifestadoOperacaoNaoRealizada = nullptr;
+    TLabel* lbLegendaXmlBaixado = nullptr;
+    TProgressBar* ProgressBar1 = nullptr;
     TcxDateEdit* cxDataInicialMultiCTE = nullptr;
     TcxDateEdit* cxDataFinalMultiCTE = nullptr;
     TcxGrid* grd_MultiCTE = nullptr;
@@ -149,6 +175,25 @@ public:
     void view_NotasEntradaCustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
                                          bool& ADone);
 
+    // ---- the destined-document list (U_Nota_Entrada_Novo_XML.cpp) ----
+    // Appends a line in the colour and style to the result pane and lets the screen repaint.
+    void ExibirResultado(const QString& texto, TColor cor, TFontStyles estilo = 0);
+    int ContarSelecionadas() const;
+    int ContarSelecionadasAutorizadas() const;
+    // Unchecks the current row when a row of another species is checked.
+    void ValidarEspecieSelecionada(const QString& especie);
+    void view_ImportacaoXmlCheckPropertiesEditValueChanged(TObject* Sender);
+    void view_ImportacaoXmlCustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
+                                          bool& ADone);
+    void b_SelecionarTodosClick(TObject* Sender);
+    void b_DesmarcarTodosClick(TObject* Sender);
+    void b_InverterSelecaoClick(TObject* Sender);
+    void btnIgnorarImportacaoClick(TObject* Sender);
+    void btnDesfazerIgnorarImportacaoClick(TObject* Sender);
+    void cbExibiDocumentosImportacaoXmllgnoradaClick(TObject* Sender);
+    // The manifestation history of the current row (this tab) or of the current invoice.
+    void cxEditRepository1ButtonItem1PropertiesButtonClick(TObject* Sender, int AButtonIndex);
+
     // ---- the record ----
     void Q_Nota_EntradaBeforeOpen(TDataSet* DataSet);
     void Q_Nota_EntradaAfterOpen(TDataSet* DataSet);
@@ -176,6 +221,9 @@ private:
     void ParametroNota(const QString& nome, const Variant& valor);
     void NotaSuprimento(int modo);
     void DefineEnabledFiltros(bool habilita);
+    void LigaEventosImportacaoXml();
+    void MarcaImportacaoXml(int modo); // 1 all, 0 none, 2 invert
+    void IgnoraImportacao(int valor, const QString& pergunta);
     QMap<QString, Variant> vParametrosNota; // the main query's values across its rewritings
 };
 

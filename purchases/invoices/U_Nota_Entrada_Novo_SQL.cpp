@@ -236,6 +236,25 @@ QString ImportaXml()
              lidoDoXml("//cteProc/CTe/infCte/vPrest/vTPrest/text()"));
 }
 
+QString IgnorarImportacao(int valor)
+{
+    return QStringLiteral("UPDATE norva_fis.mde_consultaretorno SET ignorar_importacao = %1\n"
+                          "WHERE id_mdeconsultaretorno = :id_mdeconsultaretorno")
+        .arg(valor == 1 ? 1 : 0);
+}
+
+QString HistoricoManifesto()
+{
+    return QStringLiteral(
+        "SELECT H.*,\n"
+        "       DECODE(H.EVENTO, '1', 'Confirmação da Operação', 'CO', 'Confirmação da Operação', '2', 'Ciência da Operação',\n"
+        "              'CC', 'Ciência da Operação', '3', 'Desconhecimento', 'DO', 'Desconhecimento', '4', 'Operação não Realizada',\n"
+        "              'OR', 'Operação não Realizada', 'X', 'Desacordo') DESCR_EVENTO\n"
+        "  FROM NORVA_NFE.HISTORICO_MANIFESTO H\n"
+        " WHERE H.CHAVE_ACESSO = :chave\n"
+        " ORDER BY H.DATA_EVENTO DESC");
+}
+
 QString MultiCte()
 {
     // One half per kind of item; the search's marker stands in both.

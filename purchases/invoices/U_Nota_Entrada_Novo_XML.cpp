@@ -1,0 +1,237 @@
+// The browser's "Importação XML" tab: the NF-e and CT-e issued to the company, their
+// selection (never NF-e with CT-e), their colours, the result pane every command of the tab
+// writes to, the manifestation history and the ignore marks.
+#include "purchases/invoices/U_HistoricoManifesto.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
+#include "platform/core/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include <memory>
+
+namespace {
+const QString kCampoCheck = QStringLiteral("check");
+
+bool Em(const QString& v, std::initializer_list<const char*> lista)
+{
+    for (const char* s : lista)
+        if (v == QLatin1String(s)) return true;
+    return false;
+}
+
+// The value of a row of the view by field name ("" when the view has no such column).
+QString ValorLinha(const TcxGridDBBandedTableView& v, int linha, const QString& campo)
+{
+    const TcxGridColumn* c = v.GetColumnByFieldName(campo);
+    return c ? v.ViewData.Rows(linha)->Values(c->Index()).ToString() : QString();
+}
+
+bool LinhaMarcada(const TcxGridDBBandedTableView& v, int linha)
+{
+    const TcxGridRecord* r = v.ViewData.Rows(linha);
+    return r->IsData() && ValorLinha(v, linha, kCampoCheck) == QLatin1String("1");
+}
+} // namespace
+
+TCorLinhaImportacaoXml CorLinhaImportacaoXml(const QString& M, const QString& X, const QString& K, const QString& E, const QString& S,
+                                             const QString& situacao)
+{
+    TCorLinhaImportacaoXml r;
+    if (situacao.toUpper() != QLatin1String("AUTORIZADA")) {
+        r.Riscada = true;
+        return r;
+    }
+    const bool naoXml = X == QStringLiteral("Não"), naoCad = K == QStringLiteral("Não");
+    const bool simOuConfirmado = Em(M, {"Sim", "Sim/Confirmado"});
+    if (M == QStringLiteral("Não") && naoXml && naoCad && S == QLatin1String("N")) r.Cor = clRed;
+    else if (M == QLatin1String("Sim") && naoXml && naoCad && Em(E, {"2", "CC"}) && S == QLatin1String("S")) r.Cor = clFuchsia;
+    else if (M == QLatin1String("Sim/Confirmado") && naoXml && naoCad && Em(E, {"1", "CO"}) && S == QLatin1String("S")) r.Cor = clGreen;
+    else if (M == QLatin1String("Sim") && naoXml && naoCad && Em(E, {"3", "4", "DO", "OR"}) && S == QLatin1String("S")) r.Cor = clBlack;
+    else if (simOuConfirmado && X == QLatin1String("Sim") && naoCad && S == QLatin1String("S")) r.Cor = clBlue;
+    else if (simOuConfirmado && S == QLatin1String("N")) r.Cor = clRed;
+    return r;
+}
+
+void TF_Nota_Entrada_Novo::LigaEventosImportacaoXml()
+{
+    TcxGridColumn* check = view_ImportacaoXml->GetColumnByFieldName(kCampoCheck);
+    check->Properties.Kind = ceCheckBox;
+    check->Properties.ImmediatePost = true;
+    check->Properties.OnEditValueChanged = [this](TObject* s) { view_ImportacaoXmlCheckPropertiesEditValueChanged(s); };
+    // Only the check is the user's to change.
+    for (int i = 0; i < view_ImportacaoXml->ColumnCount(); ++i)
+        if (view_ImportacaoXml->Columns(i) != check) view_ImportacaoXml->Columns(i)->Options.Editing = false;
+    view_ImportacaoXml->OnCustomDrawCell = [this](TcxCustomGridTableView* v, TCanvas& c, TcxGridTableDataCellViewInfo& i, bool& d) {
+        view_ImportacaoXmlCustomDrawCell(v, c, i, d);
+    };
+    // The "MDe" description of both tabs opens the key's history on rows that have one.
+    auto historico = new TcxEditRepositoryItem(this);
+    historico->Properties.Kind = ceButtonEdit;
+    historico->Properties.Buttons = {TcxEditButton{QString(), QStringLiteral("Histórico de Manifesto")}};
+    historico->Properties.OnButtonClick = [this](TObject* s, int b) { cxEditRepository1ButtonItem1PropertiesButtonClick(s, b); };
+    const auto ligaHistorico = [historico](TcxCustomGridTableView* view, const QString& descricao) {
+        TcxGridColumn* coluna = view->GetColumnByFieldName(descricao);
+        if (!coluna) return;
+        coluna->OnGetProperties = [view, historico](TcxGridColumn*, TcxGridRecord* r, TcxColumnProperties*& p) {
+            const TcxGridColumn* c = view->GetColumnByFieldName(QStringLiteral("MDE"));
+            if (r && c && Em(r->Values(c->Index()).ToString(), {"Sim", "Sim/Confirmado"})) p = &historico->Properties;
+        };
+        coluna->OnGetCellHint = [](TcxGridColumn*, TcxGridRecord*, QString& hint, bool&) {
+            hint = QStringLiteral("Clique aqui para visualizar os Detalhes da Manifestação");
+        };
+    };
+    ligaHistorico(view_ImportacaoXml, QStringLiteral("MDEDESCRICAO"));
+    ligaHistorico(view_NotasEntrada, QStringLiteral("ULTIMO_EVENTO"));
+    b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
+    b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
+    b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
+    btnIgnorarImportacao->OnClick = [this](TObject* s) { btnIgnorarImportacaoClick(s); };
+    btnDesfazerIgnorarImportacao->OnClick = [this](TObject* s) { btnDesfazerIgnorarImportacaoClick(s); };
+    cbExibiDocumentosImportacaoXmllgnorada->OnClick = [this](TObject* s) { cbExibiDocumentosImportacaoXmllgnoradaClick(s); };
+    // Waits for the e-document server's forced download, which this tab never starts.
+    b_download->OnClick = [](TObject*) {};
+}
+
+// ---- the result pane -------------------------------------------------------------------
+
+void TF_Nota_Entrada_Novo::ExibirResultado(const QString& texto, TColor cor, TFontStyles estilo)
+{
+    redtResultado->SelAttributes().Color(cor);
+    redtResultado->SelAttributes().Style(estilo);
+    redtResultado->Lines().Add(texto);
+    redtResultado->Repaint();
+    Application->ProcessMessages();
+}
+
+// ---- the selection -----------------------------------------------------------------------
+
+int TF_Nota_Entrada_Novo::ContarSelecionadas() const
+{
+    int n = 0;
+    for (int i = 0; i < view_ImportacaoXml->ViewData.RowCount(); ++i)
+        if (LinhaMarcada(*view_ImportacaoXml, i)) ++n;
+    return n;
+}
+
+int TF_Nota_Entrada_Novo::ContarSelecionadasAutorizadas() const
+{
+    int n = 0;
+    for (int i = 0; i < view_ImportacaoXml->ViewData.RowCount(); ++i)
+        if (LinhaMarcada(*view_ImportacaoXml, i) && ValorLinha(*view_ImportacaoXml, i, QStringLiteral("SITUACAO")) == QLatin1String("AUTORIZADA"))
+            ++n;
+    return n;
+}
+
+void TF_Nota_Entrada_Novo::ValidarEspecieSelecionada(const QString& especie)
+{
+    for (int i = 0; i < view_ImportacaoXml->ViewData.RowCount(); ++i) {
+        if (!LinhaMarcada(*view_ImportacaoXml, i) || ValorLinha(*view_ImportacaoXml, i, QStringLiteral("ESPECIE")) == especie) continue;
+        ExibirResultado(QStringLiteral("Não é permitido selecionar NF-e e CTe simultaneamente!"), clRed);
+        if (Q_ImportaXML.State() == dsBrowse) Q_ImportaXML.Edit();
+        Q_ImportaXML.FieldByName(kCampoCheck).AsInteger(0);
+        Q_ImportaXML.Post();
+        throw EAbort();
+    }
+}
+
+void TF_Nota_Entrada_Novo::view_ImportacaoXmlCheckPropertiesEditValueChanged(TObject*)
+{
+    ValidarEspecieSelecionada(Q_ImportaXML.FieldByName(QStringLiteral("ESPECIE")).AsString());
+}
+
+void TF_Nota_Entrada_Novo::MarcaImportacaoXml(int modo)
+{
+    if (!Q_ImportaXML.Active() || Q_ImportaXML.IsEmpty()) return;
+    const int inicio = Q_ImportaXML.RecNo();
+    view_ImportacaoXml->BeginUpdate();
+    try {
+        for (Q_ImportaXML.First(); !Q_ImportaXML.Eof(); Q_ImportaXML.Next()) {
+            const bool marcada = Q_ImportaXML.FieldByName(kCampoCheck).AsString() == QLatin1String("1");
+            Q_ImportaXML.Edit();
+            Q_ImportaXML.FieldByName(kCampoCheck).AsInteger(modo == 2 ? (marcada ? 0 : 1) : modo);
+            Q_ImportaXML.Post();
+        }
+    } catch (...) {
+        Q_ImportaXML.RecNo(inicio);
+        view_ImportacaoXml->EndUpdate();
+        throw;
+    }
+    Q_ImportaXML.RecNo(inicio);
+    view_ImportacaoXml->EndUpdate();
+}
+
+void TF_Nota_Entrada_Novo::b_SelecionarTodosClick(TObject*) { MarcaImportacaoXml(1); }
+void TF_Nota_Entrada_Novo::b_DesmarcarTodosClick(TObject*) { MarcaImportacaoXml(0); }
+void TF_Nota_Entrada_Novo::b_InverterSelecaoClick(TObject*) { MarcaImportacaoXml(2); }
+
+// ---- the colours -------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Novo::view_ImportacaoXmlCustomDrawCell(TcxCustomGridTableView*, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
+                                                            bool& ADone)
+{
+    const auto valor = [&](const char* campo) {
+        const TcxGridColumn* c = view_ImportacaoXml->GetColumnByFieldName(QLatin1String(campo));
+        return c && AViewInfo.GridRecord ? AViewInfo.GridRecord->Values(c->Index()).ToString() : QString();
+    };
+    const TCorLinhaImportacaoXml cor = CorLinhaImportacaoXml(valor("MDE"), valor("XML"), valor("CADASTRADO"), valor("EVENTO"),
+                                                             valor("CIENCIAOPERACAO_CONFIRMADA"), valor("SITUACAO"));
+    ACanvas.Font.Color(cor.Cor);
+    ACanvas.Font.Style(cor.Riscada ? TFontStyles(fsStrikeOut) : TFontStyles{});
+    if (AViewInfo.Selected) {
+        ACanvas.Font.Color(clWhite);
+        ACanvas.Brush.Color = clNavy;
+    }
+    ACanvas.FillRect(AViewInfo.Bounds);
+    ADone = false;
+}
+
+// ---- ignore and undo ---------------------------------------------------------------------
+
+void TF_Nota_Entrada_Novo::IgnoraImportacao(int valor, const QString& pergunta)
+{
+    if (!Q_ImportaXML.Active() || Q_ImportaXML.IsEmpty()) return;
+    if (MessageDlg(pergunta, mtConfirmation, mbYes | mbNo, 0) != mrYes) return;
+    ExecutaTransacao(NotaEntradaNovoSQL::IgnorarImportacao(valor),
+                     {{"id_mdeconsultaretorno", Q_ImportaXML.FieldByName(QStringLiteral("ID_MDECONSULTARETORNO")).Value()}});
+    btnLocalizaClick(nullptr);
+}
+
+void TF_Nota_Entrada_Novo::btnIgnorarImportacaoClick(TObject*)
+{
+    IgnoraImportacao(1, QStringLiteral("Deseja realmente marcar esse documento como \"Importação de XML ignorada\"?"));
+}
+
+void TF_Nota_Entrada_Novo::btnDesfazerIgnorarImportacaoClick(TObject*)
+{
+    IgnoraImportacao(0, QStringLiteral("Deseja realmente desmarcar esse documento como \"Importação de XML ignorada\"?"));
+}
+
+void TF_Nota_Entrada_Novo::cbExibiDocumentosImportacaoXmllgnoradaClick(TObject* Sender)
+{
+    btnLocalizaClick(Sender);
+    btnIgnorarImportacao->Visible(!cbExibiDocumentosImportacaoXmllgnorada->Checked());
+    btnDesfazerIgnorarImportacao->Visible(cbExibiDocumentosImportacaoXmllgnorada->Checked());
+}
+
+// ---- the manifestation history -----------------------------------------------------------
+
+void TF_Nota_Entrada_Novo::cxEditRepository1ButtonItem1PropertiesButtonClick(TObject*, int)
+{
+    auto h = std::make_unique<TF_HistoricoManifesto>(this);
+    if (pgPrincipal->ActivePage() == tsNotasEntrada) {
+        h->Q_Historico.ParamByName(QStringLiteral("chave")).Value(Q_Nota_Entrada.FieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).Value());
+        h->B_Grava->Visible(true);
+        h->Especie = Q_Nota_Entrada.FieldByName(QStringLiteral("ESPECIE")).AsString();
+        h->Empresa = EmpresaSelecionada();
+    } else {
+        h->Q_Historico.ParamByName(QStringLiteral("chave")).Value(Q_ImportaXML.FieldByName(QStringLiteral("CHAVE")).Value());
+        h->B_Grava->Visible(false);
+    }
+    h->Q_Historico.Open();
+    h->ShowModal();
+}
