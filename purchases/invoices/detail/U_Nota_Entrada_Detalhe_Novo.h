@@ -407,6 +407,8 @@ private:
     void NumeraDevolucao();
     void NumeraNFe(bool devolucao);
     void AplicaEspecieSerie(bool inserindo);
+    void ExibePaineisComissao();
+    void ExibeSolicitante();
     void GravaAntesDeGerar();
     void GeraNoBanco(const QString& bloco);
 };

@@ -260,28 +260,12 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender)
     // 29.
     if (!c->IsEmpty() && !c->FieldByName(QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")).IsNull())
         obriga_ordem_compra = static_cast<int>(col("OBRIGATORIO_ORDEM_COMPRA"));
-    // 30.
-    {
-        auto w = Consulta(NotaEntradaDetalheSQL::GrupoWorkflow());
-        utiliza_workflow = w->IsEmpty() ? 0 : static_cast<int>(w->FieldByName(QStringLiteral("ATIVO")).AsFloat());
-    }
-    // 31.
-    panel_Solicitante->Visible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+    // 30, 31.
+    ExibeSolicitante();
     // 32.
     Panel1->Height(grbContratoDespesas->Visible() ? 320 : 220);
     // 33.
-    if (valida_comissao) {
-        PnlContaCorrente->Visible(true);
-        Pnl_FechamentoComissaEntidade->Visible(false);
-    } else if (valida_comissao_compra || valida_fechamento_frete_compra) {
-        PnlContaCorrente->Visible(false);
-        Pnl_FechamentoComissaEntidade->Visible(true);
-        Pnl_FechamentoComissaEntidade->Align(alTop);
-        Lb_ComissaoEntidade->Caption(valida_comissao_compra ? QStringLiteral("Fechamento Comissão Compra") : QStringLiteral("Fechamento Frete Compra"));
-    } else {
-        PnlContaCorrente->Visible(false);
-        Pnl_FechamentoComissaEntidade->Visible(false);
-    }
+    ExibePaineisComissao();
     // 34.
     SpeedButton8->Enabled(Editando() && solicita_boletim_ocorrencia == 1);
     SpeedButton9->Enabled(Editando() && solicita_boletim_ocorrencia == 1);

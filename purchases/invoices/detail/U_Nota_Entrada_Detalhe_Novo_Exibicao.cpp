@@ -181,29 +181,14 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     SpeedButton8->Enabled(boletins);
     SpeedButton9->Enabled(boletins);
     // 15.
-    {
-        auto w = Consulta(NotaEntradaDetalheSQL::GrupoWorkflow());
-        utiliza_workflow = w->IsEmpty() ? 0 : static_cast<int>(NumeroDe(w->FieldByName(QStringLiteral("ATIVO")).Value()));
-    }
-    panel_Solicitante->Visible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+    ExibeSolicitante();
     // 16.
     if (tbsTransporte->TabVisible()) {
         const TField* placa = nota.FindField(QStringLiteral("UTILIZA_PLACA"));
         ExibePlacaVeiculo(placa && NumeroDe(placa->Value()) == 1);
     }
     // 17.
-    if (valida_comissao) {
-        PnlContaCorrente->Visible(true);
-        Pnl_FechamentoComissaEntidade->Visible(false);
-    } else if (valida_comissao_compra || valida_fechamento_frete_compra) {
-        PnlContaCorrente->Visible(false);
-        Pnl_FechamentoComissaEntidade->Visible(true);
-        Pnl_FechamentoComissaEntidade->Align(alTop);
-        Lb_ComissaoEntidade->Caption(valida_comissao_compra ? QStringLiteral("Fechamento Comissão Compra") : QStringLiteral("Fechamento Frete Compra"));
-    } else {
-        PnlContaCorrente->Visible(false);
-        Pnl_FechamentoComissaEntidade->Visible(false);
-    }
+    ExibePaineisComissao();
     // 18.
     AbreComChave(qryOrdCompAnimais);
     valida_ordem_compra_animais = true;
@@ -271,6 +256,33 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     GrTitulo->Parent(compensa ? static_cast<TWinControl*>(tbsTituloPagar) : static_cast<TWinControl*>(TabSheetCusto));
     // 28.
     V_Ressarcimento_Automatico = LeRessarcimentoAutomatico();
+}
+
+// The commission-closing panels by the category's flags: sales commission, purchase
+// commission or purchase freight.
+void TF_Nota_Entrada_Detalhe_Novo::ExibePaineisComissao()
+{
+    if (valida_comissao) {
+        PnlContaCorrente->Visible(true);
+        Pnl_FechamentoComissaEntidade->Visible(false);
+    } else if (valida_comissao_compra || valida_fechamento_frete_compra) {
+        PnlContaCorrente->Visible(false);
+        Pnl_FechamentoComissaEntidade->Visible(true);
+        Pnl_FechamentoComissaEntidade->Align(alTop);
+        Lb_ComissaoEntidade->Caption(valida_comissao_compra ? QStringLiteral("Fechamento Comissão Compra") : QStringLiteral("Fechamento Frete Compra"));
+    } else {
+        PnlContaCorrente->Visible(false);
+        Pnl_FechamentoComissaEntidade->Visible(false);
+    }
+}
+
+// The requester is asked under the divergence workflow, for an invoice that needs no purchase
+// order and is no contract expense.
+void TF_Nota_Entrada_Detalhe_Novo::ExibeSolicitante()
+{
+    auto w = Consulta(NotaEntradaDetalheSQL::GrupoWorkflow());
+    utiliza_workflow = w->IsEmpty() ? 0 : static_cast<int>(NumeroDe(w->FieldByName(QStringLiteral("ATIVO")).Value()));
+    panel_Solicitante->Visible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
 }
 
 // ---- editing areas ------------------------------------------------------------------------
