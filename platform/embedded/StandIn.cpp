@@ -183,6 +183,8 @@ void RegisterProcedures()
     RegisterProcedure(QStringLiteral("NORVA.PKG_RPL.DISABLE_REPLICATION_MODE"), [](ProcedureCall&) {});
     // The customer's notification of a card payment link goes out of the suite, not here.
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO"), [](ProcedureCall&) {});
+    // The order's pre-authorised share is the suite's own figure; nothing here reads it back.
+    RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.ATUALIZA_PERC_PRE_AUTORIZACAO"), [](ProcedureCall&) {});
     RegisterProcedure(QStringLiteral("NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"), [](ProcedureCall&) {});
     RegisterProcedure(QStringLiteral("NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"), [](ProcedureCall&) {});
     RegisterPackageProcedures();

@@ -1,6 +1,7 @@
 #include "services/integrations/U_CieloCheckout.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -310,7 +311,26 @@ QString TCieloCheckout::CriarLinkPagamento(const QString& AIdPedido, QString& AJ
     static const TOperacao op{"CriarLinkPagamento", "POST", [](const TQuery&, QString&) { return QString(); },
                               [](TCieloCheckout& c, const TQuery& p, const QString& resposta) { c.GravaRetornoLink(p, resposta, QStringLiteral("I")); },
                               [](const TQuery& p, const TQuery& recurso) { return CorpoLinkCheckout(p, recurso, true); }};
+    try {
+        AtualizaPercentualPreAutorizacao(AIdPedido);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        return ExceptionText(e);
+    }
     return Executa(op, AIdPedido, AJsonRetorno);
+}
+
+// The order's pre-authorised share is brought up to date (and committed) before its link
+// is made from it.
+void TCieloCheckout::AtualizaPercentualPreAutorizacao(const QString& AIdPedido)
+{
+    const QString id = AIdPedido.trimmed();
+    if (id.isEmpty() || id == QLatin1String("0")) return;
+    double pedido = 0;
+    if (!TryStrToFloat(id, pedido)) pedido = 0;
+    ExecutaTransacao(QStringLiteral("BEGIN NORVA_VEN.PKG_PEDIDO.ATUALIZA_PERC_PRE_AUTORIZACAO(p_sequencial_pedido => :p_sequencial_pedido); END;"),
+                     {{"p_sequencial_pedido", pedido}});
 }
 
 QString TCieloCheckout::AtualizarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno)

@@ -87,6 +87,7 @@ public:
     void GravaRetornoPagamento(const TQuery& pedido, const QString& resposta);
 
 private:
+    void AtualizaPercentualPreAutorizacao(const QString& AIdPedido);
     struct TOperacao;
     QString Executa(const TOperacao& op, const QString& AIdPedido, QString& AJsonRetorno);
     void RegistraHistorico(double pedido, double valor);

@@ -114,7 +114,9 @@ void GravaCampo(TField& f, const QJsonValue& v)
     }
 }
 
-void WriteObjectConversor(const QJsonObject& o, TDataSet& ds, bool edit, int posicao)
+} // namespace
+
+void TJSONConverter::WriteObject(const QJsonObject& o, TDataSet& ds, bool edit, int posicao)
 {
     if (posicao > 0 && ds.RecordCount() > 1) ds.RecNo(posicao);
     if (edit) ds.Edit();
@@ -134,17 +136,16 @@ void WriteObjectConversor(const QJsonObject& o, TDataSet& ds, bool edit, int pos
     ds.Post();
 }
 
-void WriteArrayConversor(const QJsonArray& a, TDataSet& ds, bool edit)
+void TJSONConverter::WriteArray(const QJsonArray& a, TDataSet& ds, bool edit)
 {
     int posicao = 0;
     for (const QJsonValue v : a) {
         if (!ds.IsEmpty()) ++posicao;
-        if (v.isArray()) WriteArrayConversor(v.toArray(), ds, edit);
-        else WriteObjectConversor(v.toObject(), ds, edit, posicao);
+        if (v.isArray()) WriteArray(v.toArray(), ds, edit);
+        else WriteObject(v.toObject(), ds, edit, posicao);
     }
 }
 
-} // namespace
 
 // ---------------------------------------------------------------- dataset to JSON
 
@@ -226,8 +227,8 @@ TJSONConverter& TJSONConverter::FromArray(const TJSONArray* array, bool owns)
 
 void TJSONConverter::Write(TDataSet& dataSet)
 {
-    if (fJSONObject) WriteObjectConversor(fJSONObject->Object(), dataSet, fIsRecord, 0);
-    else if (fJSONArray) WriteArrayConversor(fJSONArray->Array(), dataSet, fIsRecord);
+    if (fJSONObject) WriteObject(fJSONObject->Object(), dataSet, fIsRecord, 0);
+    else if (fJSONArray) WriteArray(fJSONArray->Array(), dataSet, fIsRecord);
     else throw EDataSetConverterException(QStringLiteral("JSON Value Uninformed."));
 }
 

@@ -54,6 +54,10 @@ public:
 private:
     void Release();
     void Write(TDataSet& dataSet);
+    // One object into the current record (edit) or a new one, moving first to record
+    // `posicao` (from 1) when the dataset has more than one; an array element by element.
+    static void WriteObject(const QJsonObject& object, TDataSet& dataSet, bool edit, int posicao);
+    static void WriteArray(const QJsonArray& array, TDataSet& dataSet, bool edit);
     const TJSONObject* fJSONObject = nullptr;
     const TJSONArray* fJSONArray = nullptr;
     bool fOwns = false;
@@ -68,3 +72,8 @@ public:
     std::shared_ptr<TJSONConverter> JSONConverter(const TJSONObject* object, bool owns = false) const;
     std::shared_ptr<TJSONConverter> JSONConverter(const TJSONArray* array, bool owns = false) const;
 };
+
+// The converters as their users hold them: shared, freed with the last reference.
+using IDataSetConverter = std::shared_ptr<TDataSetConverter>;
+using IJSONConverter = std::shared_ptr<TJSONConverter>;
+using IConverter = std::shared_ptr<TConverter>;

@@ -51,7 +51,7 @@ TReclassificacao::TReclassificacao(TComponent* owner) : TComponent(owner)
     // Its items: per shipped batch product, stock entry product and location, the
     // number of batches and their weight; a batch of the entry's own product moves
     // nothing and is left out.
-    Q_ItemReclassificacao = Prepara(QStringLiteral("SELECT PO.CODIGO_PRODUTO \"codigo_produto_origem\",\n"
+    TItemReclassificacao = Prepara(QStringLiteral("SELECT PO.CODIGO_PRODUTO \"codigo_produto_origem\",\n"
                                                    "       IL.CODIGO_ALMOXARIFADO \"codigo_almoxarifado_origem\",\n"
                                                    "       ' ' \"id_endereco_origem\",\n"
                                                    "       PD.CODIGO_PRODUTO \"codigo_produto_destino\",\n"
@@ -94,15 +94,15 @@ void TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificacao, 
     if (!conexao.RecursoHabilitado(kApi, kRecurso)) return;
     try {
         const double id = TextoParaValor(AId_Reclassificacao, 0);
-        for (TQuery* q : {Q_Reclassificacao.get(), Q_ItemReclassificacao.get()}) {
+        for (TQuery* q : {Q_Reclassificacao.get(), TItemReclassificacao.get()}) {
             q->Close();
             q->ParamByName(QStringLiteral("id_reclassificacao")).AsFloat(id);
             q->ParamByName(QStringLiteral("tipo")).AsString(ATipoReclassificacao);
         }
         Q_Reclassificacao->Open();
         if (Q_Reclassificacao->IsEmpty()) return;
-        Q_ItemReclassificacao->Open();
-        if (Q_ItemReclassificacao->IsEmpty())
+        TItemReclassificacao->Open();
+        if (TItemReclassificacao->IsEmpty())
             throw Exception(QStringLiteral("Não foi encontrado o item para a Reclassificacao informada: ") + AId_Reclassificacao);
 
         const QString operacao = RetornaOperacao(AOperacao);
@@ -110,7 +110,7 @@ void TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificacao, 
 
         const auto conversor = TConverter::New();
         std::unique_ptr<TJSONObject> dados = conversor->DataSetConverter(Q_Reclassificacao.get())->RecordToObject();
-        std::unique_ptr<TJSONArray> itens = conversor->DataSetConverter(Q_ItemReclassificacao.get())->RecordsToArray();
+        std::unique_ptr<TJSONArray> itens = conversor->DataSetConverter(TItemReclassificacao.get())->RecordsToArray();
         dados->AddPair(QStringLiteral("itens"), *itens);
         TJSONObject mensagem;
         mensagem.AddPair(QStringLiteral("documento"), QStringLiteral("Reclassificacao"));

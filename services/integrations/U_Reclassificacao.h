@@ -34,7 +34,7 @@ public:
 
     // The head and the items of the last call (left open until the module is freed).
     std::unique_ptr<TQuery> Q_Reclassificacao;
-    std::unique_ptr<TQuery> Q_ItemReclassificacao;
+    std::unique_ptr<TQuery> TItemReclassificacao;
 
     // Milliseconds of the webhook call, handed to the connection module (TConexao).
     int ConnectTimeout = 15000;

@@ -44,6 +44,7 @@ protected:
         db->OnContaining(QStringLiteral("update norva_ven.pedido set id_link")).Affects(1);
         db->OnContaining(QStringLiteral("insert into norva_ven.historico_transacao_cartao")).Affects(1);
         db->OnContaining(QStringLiteral("NORVA_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO")).Affects(0);
+        db->OnContaining(QStringLiteral("NORVA_VEN.PKG_PEDIDO.ATUALIZA_PERC_PRE_AUTORIZACAO")).Affects(0);
     }
     void Recurso(bool registrado, const QString& url = QStringLiteral("https://cielo.example/"), const QString& token = QStringLiteral("tk-123"))
     {
@@ -108,6 +109,12 @@ TEST_F(LinkPagamentoCielo, TheLinkRequestCarriesTheOrderAndTheReplysLinkIsKeptOn
     const ExecutedStatement* aviso = db->Find(QStringLiteral("INSERIR_NOTIFICACAO_LINK_PGTO"));
     ASSERT_NE(aviso, nullptr);
     EXPECT_EQ(aviso->Param(QStringLiteral("p_sequencial_pedido")).ToDouble(), 1001.0);
+    // The order's pre-authorised share was brought up to date first, in its own transaction.
+    const ExecutedStatement* perc = db->Find(QStringLiteral("ATUALIZA_PERC_PRE_AUTORIZACAO"));
+    ASSERT_NE(perc, nullptr);
+    EXPECT_EQ(perc->Param(QStringLiteral("p_sequencial_pedido")).ToDouble(), 1001.0);
+    EXPECT_TRUE(perc->Committed());
+    EXPECT_LT(perc->Index, db->Find(QStringLiteral("from norva_ven.pedido p, norva_fin.especie_cobranca e"))->Index);
     // The call log keeps what was sent, not an empty body.
     const ExecutedStatement* log = db->Find(QStringLiteral("set json_envio = :json_envio"));
     ASSERT_NE(log, nullptr);
