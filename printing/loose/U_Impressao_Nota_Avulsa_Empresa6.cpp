@@ -1,12 +1,11 @@
-// The continued loose-invoice forms of company 6 and of the Ambreth firm: 66 lines of 166
+// Company 6's loose-invoice form and the run of the continued forms: 66 lines of 166
 // columns at six per inch, after the loose-invoice screen's print dialog. The items run
-// over continued forms (13 lines on company 6's, 12 on Ambreth's, one fewer once a
-// carried-in line stands on them) with "A TRANSPORTAR" and "DE TRANSPORTE", each
-// continued form's boxes voided; the last form carries the remarks, totals, carrier, tax
-// lines, due dates (company 6), classifications and the receipt stub. Ambreth hands a
-// selection of company 6 to company 6's form.
-#include "platform/core/Exceptions.h"
+// over continued forms (13 lines on company 6's, one fewer once a carried-in line stands
+// on them) with "A TRANSPORTAR" and "DE TRANSPORTE", each continued form's boxes voided;
+// the last form carries the remarks, totals, carrier, tax lines, due dates (company 6),
+// classifications and the receipt stub.
 #include "platform/core/Format.h"
+#include "printing/loose/AvulsaContinuada.h"
 #include "printing/loose/EdicaoNotaAvulsa.h"
 #include "printing/loose/ImpressaoNotaAvulsa.h"
 #include "printing/loose/U_Nota_Avulsa.h"
@@ -16,39 +15,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_SQL.h"
-#include <cmath>
 
-namespace {
-
-// What the two forms do differently besides the frame's layout table.
-struct TFormaContinuada {
-    TLayoutNotaAvulsa l;
-    QString etiqueta; // the change tag of the form's statements
-    TRegrasFolhas folhas;
-    // items: the columns of a product line (0: not printed)
-    int cCodigo = 0, cDescricao = 0, cPeso = 0, cClassificacao = 0, cSituacao = 0, cUnidade = 0, cQuantidade = 0, cUnitario = 0,
-        cTotal = 0, cIcms = 0, cIpi = 0, cValorIpi = 0;
-    QString formatoAliquota = QStringLiteral("#0"), campoIpi = QStringLiteral("ALIQUOTA_IPI"), campoValorIpi = QStringLiteral("VALOR_IPI");
-    int larguraValorIpi = 0;
-    // rows whose TIPO is not 'P', of quantity 0 or of a description over 200 characters
-    // print as text rows: no values, nothing carried, ten slices of 140
-    bool linhasDeTexto = false;
-    // the ICMS remarks: from this row (0: below the items, or from row 35 once they
-    // reached row 23)
-    int linhaObservacoesIcms = 0;
-    int linhaCorpo = 35, colunaCorpo = 4;
-    int linhaCabecalhoTributos = 51, colunaCabecalhoTributos = 3;
-    int linhaAposTributos = 54, linhaObservacoesSemTributos = 54, colunaObservacoes = 3;
-    bool vencimentos = true;
-    int linhaCanhoto = 62, colunaCliente = 31, colunaTotal = 96;
-    // the form number at the foot of every form
-    TPosicaoAvulsa numeroRodape{62, 142};
-    // the carrier boxes voided on a continued form: row, column, stars
-    std::vector<std::tuple<int, int, int>> anuladas;
-};
-
-// The carrier boxes by their first row and the columns of the carrier's name, freight
-// code, plate, city, state, species and the two weights.
 std::vector<std::tuple<int, int, int>> CaixasAnuladas(int r, int nome, int frete, int placa, int cidade, int uf, int especie, int bruto,
                                                       int liquido)
 {
@@ -95,79 +62,7 @@ TFormaContinuada FormaEmpresa6()
     return f;
 }
 
-TFormaContinuada FormaAmbreth()
-{
-    TFormaContinuada f = FormaEmpresa6();
-    TLayoutNotaAvulsa& l = f.l;
-    f.etiqueta = QStringLiteral("/*PRG#6201*/");
-    l.pagina.setup = true;
-    l.regimeRicms = false, l.aliasesIpi = false, l.tipoItem = true;
-    l.marca = {4, 106};
-    l.naturezaDescricao = {9, 2}, l.naturezaCodigo = {9, 49};
-    l.nome = {12, 2}, l.documento = {12, 104};
-    l.endereco = {14, 4}, l.cidade = {16, 4}, l.uf = {16, 95};
-    l.transportadora = {44, 2}, l.tipoFrete = {44, 98}, l.placa = {44, 102};
-    l.enderecoTransportadora = {46, 2}, l.cidadeTransportadora = {46, 82}, l.ufTransportadora = {46, 120};
-    l.especie = {48, 20}, l.pesoBruto = {48, 116}, l.pesoLiquido = {48, 142};
-    l.linhaTributos = 50;
-    // A third tax row would fall on the additional remarks of row 53.
-    l.ultimaLinhaTributos = 52;
-    l.colunasClassificacao[0] = 2;
-
-    f.folhas.capacidade = 12;
-    f.folhas.linhaInicialSeguinte = 20;
-    f.cCodigo = 2, f.cDescricao = 12, f.cPeso = 58, f.cClassificacao = 70, f.cSituacao = 75, f.cUnidade = 81, f.cQuantidade = 87;
-    f.cUnitario = 100, f.cTotal = 120, f.cIcms = 136, f.cIpi = 142, f.cValorIpi = 150, f.larguraValorIpi = 8;
-    f.formatoAliquota = QStringLiteral("#0.0"), f.campoIpi = QStringLiteral("IPI"), f.campoValorIpi = QStringLiteral("IPI_VALOR");
-    f.linhasDeTexto = true;
-    f.linhaObservacoesIcms = 32;
-    f.colunaCorpo = 2;
-    f.linhaCabecalhoTributos = 50, f.colunaCabecalhoTributos = 2;
-    f.linhaAposTributos = 53, f.linhaObservacoesSemTributos = 50, f.colunaObservacoes = 2;
-    f.vencimentos = false;
-    f.linhaCanhoto = 61, f.colunaCliente = 30, f.colunaTotal = 95;
-    f.anuladas = CaixasAnuladas(44, 2, 98, 102, 82, 120, 20, 116, 142);
-    return f;
-}
-
-TFormaContinuada FormaAmbrethCP()
-{
-    TFormaContinuada f = FormaAmbreth();
-    TLayoutNotaAvulsa& l = f.l;
-    f.etiqueta.clear();
-    l.pagina.setup = false;
-    l.tipoItem = false;
-    l.numeros = {{{4, 144}, comp12}};
-    l.marca = {8, 102};
-    l.naturezaDescricao = {14, 2}, l.naturezaCodigo = {14, 49};
-    l.nome = {17, 2}, l.documento = {17, 104}, l.emissao = {17, 148};
-    l.endereco = {19, 4}, l.bairro = {19, 79}, l.bairroSeguinte = {19, 90}, l.cep = {19, 124}, l.saida = {19, 148};
-    l.cidade = {21, 4}, l.fone = {21, 66}, l.uf = {21, 95}, l.inscricao = {21, 106};
-    l.linhaTotais1 = 42, l.linhaTotais2 = 44;
-    for (TPosicaoAvulsa* p : {&l.transportadora, &l.tipoFrete, &l.placa, &l.cnpjTransportadora, &l.enderecoTransportadora,
-                              &l.cidadeTransportadora, &l.ufTransportadora, &l.inscricaoTransportadora, &l.volumes, &l.especie, &l.pesoBruto,
-                              &l.pesoLiquido})
-        p->linha += 3;
-    l.linhaTributos = 53;
-    // A sixth tax row would fall on the additional remarks of row 59.
-    l.ultimaLinhaTributos = 58;
-    l.linhaClassificacoes = 60;
-
-    f.folhas.capacidade = 10;
-    f.folhas.linhaInicial = 23;
-    f.folhas.linhaInicialSeguinte = 24;
-    f.cCodigo = 2, f.cDescricao = 12, f.cPeso = 72, f.cClassificacao = 83, f.cSituacao = 88, f.cUnidade = 94, f.cQuantidade = 99;
-    f.cUnitario = 119, f.cTotal = 145, f.cIcms = 156, f.cIpi = 0, f.cValorIpi = 0;
-    f.linhasDeTexto = false;
-    f.linhaObservacoesIcms = 35;
-    f.linhaCorpo = 38;
-    f.linhaCabecalhoTributos = 53;
-    f.linhaAposTributos = 59, f.linhaObservacoesSemTributos = 53;
-    f.linhaCanhoto = 64;
-    f.numeroRodape = {63, 144};
-    f.anuladas = CaixasAnuladas(47, 2, 98, 102, 82, 120, 20, 116, 142);
-    return f;
-}
+namespace {
 
 // The invoice's due dates with the titles of each. The suite's text numbers the joined
 // rows (max(ROWNUM)), which leaves to the database's order whether an invoice of two
@@ -370,6 +265,8 @@ private:
     TFolhasContinuadas folhas;
 };
 
+} // namespace
+
 void ImprimeContinuada(TComponent* owner, TRDprint* impressora, const TFormaContinuada& forma)
 {
     TEdicaoContinuada edicao(owner, impressora, forma);
@@ -378,38 +275,8 @@ void ImprimeContinuada(TComponent* owner, TRDprint* impressora, const TFormaCont
     edicao.Executa();
 }
 
-int FormularioAmbreth(int empresa) { return empresa == 6 ? 6 : 0; }
-
-} // namespace
-
 void ImpressaoNotaAvulsaEmpresa6(TComponent* owner, TRDprint* impressora)
 {
     static const TFormaContinuada forma = FormaEmpresa6();
-    ImprimeContinuada(owner, impressora, forma);
-}
-
-void ImpressaoNotaAvulsaAmbrethCP(TComponent* owner, TRDprint* impressora)
-{
-    static const TFormaContinuada forma = FormaAmbrethCP();
-    ImprimeContinuada(owner, impressora, forma);
-}
-
-void ImpressaoNotaAvulsaAmbreth(TComponent* owner, TRDprint* impressora)
-{
-    const QString selecao = QStringLiteral("   FROM norva_mat.nota_saida\n"
-                                           "  WHERE sequencial_nota_saida in (select numero from norva.clausula_in where chave = 0)");
-    std::vector<int> empresas;
-    {
-        auto q = Consulta(QStringLiteral(" SELECT DISTINCT codigo_empresa\n") + selecao + QStringLiteral("\n  ORDER BY codigo_empresa"));
-        for (q->First(); !q->Eof(); q->Next()) empresas.push_back(static_cast<int>(std::lround(NumeroCampo(*q, QStringLiteral("codigo_empresa")))));
-    }
-    // The greatest company alone would send every selected invoice to company 6's form.
-    TTrabalhoEdicao::ExigeUmFormulario(empresas, FormularioAmbreth, QStringLiteral("notas"));
-    auto q = Consulta(QStringLiteral(" SELECT max(codigo_empresa) codigo_empresa\n") + selecao);
-    if (std::lround(NumeroCampo(*q, QStringLiteral("codigo_empresa"))) == 6) {
-        ImpressaoNotaAvulsaEmpresa6(owner, impressora);
-        Abort();
-    }
-    static const TFormaContinuada forma = FormaAmbreth();
     ImprimeContinuada(owner, impressora, forma);
 }
