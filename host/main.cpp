@@ -70,9 +70,11 @@ int main(int argc, char** argv)
             if (!o.printKeys.isEmpty()) WriteSelection(connection, o.printKeys);
             // The caller's objects an owner-and-printer edition takes: the context of the
             // print (property, current return) and a printer on the chosen port. Nobody
-            // is there to answer the printer set-up of a command-line print: it is taken.
+            // is there to answer the caller's print dialog or the printer set-up of a
+            // command-line print: both are taken.
             TContextoImpressao contexto;
             contexto.PropriedadeRural = o.printProperty;
+            contexto.PrintDialog1 = [] { return true; };
             if (o.printCurrentReturn >= 0) contexto.DevolucaoCorrente = [r = o.printCurrentReturn] { return r; };
             TRDprint impressora;
             impressora.PortaComunicacao = o.printerPort;

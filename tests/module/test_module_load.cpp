@@ -232,6 +232,20 @@ TEST(ModuleLoad, TheHostPrintsTheDemoLooseInvoiceOnItsFormToAFilePort)
               QStringLiteral("2501-1 2501-2"));
     EXPECT_EQ(um("select sequencia_nota from norva_mat.nota_saida_sequencia where codigo_empresa = 1"), QStringLiteral("2501"));
     check.Handle(nullptr);
+
+    // A form that asks the loose-invoice screen's print dialog first: nobody is there to
+    // answer it on a command-line print, so the host takes it and the reprint goes out.
+    QFile::remove(saida);
+    host.start(BuildPath(QStringLiteral(NF_HOST_PATH)),
+               {QStringLiteral("--server"), banco, QStringLiteral("--module"), BuildPath(QStringLiteral(NF_MODULE_PATH)), QStringLiteral("--print"),
+                QStringLiteral("ex_impressao_nota_avulsa_ambreth"), QStringLiteral("--keys"), QStringLiteral("5900")});
+    ASSERT_TRUE(host.waitForFinished(60000)) << "the host did not finish";
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    QFile g(saida);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly)) << "nothing reached the port";
+    const QByteArray ambreth = g.readAll();
+    EXPECT_TRUE(ambreth.contains("Nat. Op. Base Calculo ICMS")) << "the Ambreth form";
+    EXPECT_TRUE(ambreth.contains("002501"));
 }
 
 TEST(ModuleLoad, HostProgramShowsTheBillingScreen)
