@@ -309,7 +309,8 @@ TEST_F(CertificadoEmbutido, AJobWhoseEditionFailsIsDiscarded)
     EXPECT_TRUE(gravador->trabalhos.empty());
     EXPECT_TRUE(gravador->eventos.contains(QStringLiteral("Descartado"))) << gravador->eventos.join(',').toStdString();
 
-    Configura("IMPRIME_CERTIFICADO_INSPECAO", QStringLiteral("ex_impressao_certificado_sanitario_dremoca"));
+    // The configured name is trimmed before the tables and the look-up.
+    Configura("IMPRIME_CERTIFICADO_INSPECAO", QStringLiteral("  ex_impressao_certificado_sanitario_dremoca "));
     f->B_Imprime->Click();
     ASSERT_EQ(gravador->trabalhos.size(), 1u);
     EXPECT_EQ(Em(1, 12, 15), QStringLiteral("PRODUTO 01"));
@@ -424,6 +425,45 @@ TEST_F(CertificadoEmbutido, DiverseNeedsBothToDifferAndIsDecidedAnewAtEachPrint)
     f->B_Imprime->Click();
     EXPECT_FALSE(f->ImprimeDiversos);
     EXPECT_EQ(Em(1, 26, 95), QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"));
+}
+
+// The blocks print what the form holds at the call: "DIVERSOS" at its own places in the
+// certificate block; the Mirabol block's names cut to 35, the road in front of the
+// transport under company data and a two-digit year under METODO_C.
+TEST_F(CertificadoEmbutido, TheBlocksPutDiverseAndTheirCutsAtTheirPlaces)
+{
+    auto f = Form();
+    f->Q_Relatorio.ParamByName(QStringLiteral("NOTA_SAIDA")).AsFloat(5000);
+    f->Q_Relatorio.Open();
+    const auto em = [&](int linha, int coluna) {
+        QString r;
+        for (const TRDChamada& c : f->RDprint1.Chamadas())
+            if (c.linha == linha && c.coluna == coluna) r = c.texto;
+        return r;
+    };
+    f->ImprimeDiversos = true;
+    f->Consignatario_Ini = QStringLiteral("PRIMEIRO CLIENTE");
+    f->RDprint1.Abrir();
+    f->ImprimeTotaisCertificadoSanitario();
+    EXPECT_EQ(em(27, 103), QStringLiteral("DIVERSOS"));
+    EXPECT_EQ(em(29, 96), QStringLiteral("DIVERSOS"));
+    EXPECT_TRUE(em(26, 95).isEmpty());
+    EXPECT_EQ(em(29, 35), QStringLiteral("CAMINHAO BAU"));
+    f->RDprint1.Abortar();
+
+    Configura("CALCULO_FATURAMENTO", QStringLiteral("METODO_C"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 1 WHERE CODIGO_EMPRESA = 1"));
+    f->FormShow(f.get());
+    f->NotaEmImpressao.nomeEmpresa = QString(40, QLatin1Char('N'));
+    f->RDprint1.Abrir();
+    f->ImprimeTotaisGuiaTransitoTasquelMirabol();
+    EXPECT_EQ(em(34, 117), QStringLiteral("26"));
+    EXPECT_EQ(em(28, 103), QString(35, QLatin1Char('N')));
+    EXPECT_EQ(em(28, 87), QStringLiteral("FRIGORIFICO VALE DO CAPIM LTDA"));
+    EXPECT_EQ(em(27, 90), QStringLiteral("DIVERSOS"));
+    EXPECT_EQ(em(29, 26), QStringLiteral("Rodoviário - CAMINHAO BAU"));
+    EXPECT_EQ(em(24, 55), QStringLiteral("1"));
+    f->RDprint1.Abortar();
 }
 
 // ---------------------------------------------------------------- editions
