@@ -597,7 +597,7 @@ TEST_F(MontagemRomaneio, TheVariantsTakeAllOffLeavesOrdersWithShippedLotsAndKeep
     EXPECT_TRUE(f->B_Sair->Enabled());
     // Emptied while a load-list item still refers to it, the list row stays.
     demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO_LOTE WHERE ID_ITEM_PEDIDO_LOTE = 1"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_ROMANEIO (ID_ITEM_ROMANEIO, SEQUENCIAL_ROMANEIO) VALUES (77, %1)").arg(chave));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (%1)").arg(chave));
     f->sequencial_romaneio = chave;
     f->AbreRomaneio();
     f->b_Remove_TodosClick(nullptr);

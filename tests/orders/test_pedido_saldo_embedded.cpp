@@ -31,11 +31,11 @@ protected:
         demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISPONIBILIDADE_PRODUTO VALUES (11, 1, 1)"));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISPONIBILIDADE_PRODUTO VALUES (12, 1, 2)"));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISPONIBILIDADE_PRODUTO VALUES (21, 2, 1)"));
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISPONIBILIDADE_REGIAO VALUES (101, 11, 1, 100, 20, 30)"));
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISPONIBILIDADE_REGIAO VALUES (102, 12, 1, 0, 50, NULL)"));   // nothing allotted first
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISPONIBILIDADE_REGIAO VALUES (103, 21, 1, 500, 0, 0)"));     // yesterday
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISPONIBILIDADE_EQUIPE_VENDA VALUES (201, 12, 'E7', 10, NULL, NULL)"));
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISPONIBILIDADE_EQUIPE_VENDA VALUES (202, 11, 'E8', 40, 0, 5)"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISPONIBILIDADE_REGIAO VALUES (11, 1, 100, 20, 30)"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISPONIBILIDADE_REGIAO VALUES (12, 1, 0, 50, NULL)"));   // nothing allotted first
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISPONIBILIDADE_REGIAO VALUES (21, 1, 500, 0, 0)"));     // yesterday
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISPONIBILIDADE_EQUIPE_VENDA VALUES (12, 'E7', 10, NULL, NULL)"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISPONIBILIDADE_EQUIPE_VENDA VALUES (11, 'E8', 40, 0, 5)"));
         pedidos = std::make_unique<TF_DigitacaoPedido>(nullptr);
         F_DigitacaoPedido = pedidos.get();
         pedidos->CodigoEmpresa = 1;

@@ -225,15 +225,15 @@ TEST_F(EmbeddedGeraNotaSaida, TheHeaderIsRefusedForAMissingBlockedOrUncheckedCli
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO) "
                                 "VALUES (72, 102, TO_DATE('2026-02-10', 'YYYY-MM-DD'), 'D')"));
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET CONSULTA_SINTEGRA_MARCHANT = 1"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ANEXO_CLIENTE (ID_ANEXO_CLIENTE, CODIGO_CLIENTE, OBSERVACAO) "
-                                "VALUES (1, 102, 'Consulta feita por telefone com o contador do cliente, sem numero')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ANEXO_CLIENTE (CODIGO_CLIENTE, OBSERVACAO) "
+                                "VALUES (102, 'Consulta feita por telefone com o contador do cliente, sem numero')"));
     dialogs.Expect(QStringLiteral("Cliente sem consulta no Sintegra para este Pedido!"));
     EXPECT_THROW(g->b_gerar->Click(), EAbort);
     EXPECT_EQ(NotasDoRomaneio(), QStringLiteral("0"));
 
     // The order's key at column 39 of the remark.
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ANEXO_CLIENTE (ID_ANEXO_CLIENTE, CODIGO_CLIENTE, OBSERVACAO) "
-                                "VALUES (2, 102, 'Consulta Sintegra realizada - pedido: 00002001')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ANEXO_CLIENTE (CODIGO_CLIENTE, OBSERVACAO) "
+                                "VALUES (102, 'Consulta Sintegra realizada - pedido: 00002001')"));
     GeraNota("102");
     EXPECT_EQ(NotasDoRomaneio(), QStringLiteral("1"));
     EXPECT_EQ(Nota("CODIGO_CLIENTE"), QStringLiteral("102"));

@@ -77,11 +77,10 @@ protected:
                                     "ID_LAYOUT_INTEGRACAO_RET_FAT) VALUES (1, 'ARMAZEM FRIO SUL', 201, 7)"));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.LAYOUT_IMP_REGISTRO (ID_LAYOUT_IMP_REGISTRO, ID_LAYOUT_INTEGRACAO, DESCRICAO) "
                                     "VALUES (70, 7, 'ITENS')"));
-        int id = 700;
         for (const Campo& c : kLayout)
-            demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.LAYOUT_IMP_CAMPO (ID_LAYOUT_IMP_CAMPO, ID_LAYOUT_IMP_REGISTRO, NOME, POSICAO_INICIAL, "
-                                        "TAMANHO) VALUES (%1, 70, '%2', %3, %4)")
-                             .arg(++id).arg(c.Nome).arg(c.PosicaoInicial).arg(c.Tamanho));
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.LAYOUT_IMP_CAMPO (ID_LAYOUT_IMP_REGISTRO, NOME, POSICAO_INICIAL, "
+                                        "TAMANHO) VALUES (70, '%1', %2, %3)")
+                             .arg(c.Nome).arg(c.PosicaoInicial).arg(c.Tamanho));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (50, 'ARMAZEM FRIO SUL', 201)"));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
                                     "DATA_EMISSAO) VALUES (600, 3456, 1, 50, TO_DATE('2026-12-16', 'YYYY-MM-DD'))"));

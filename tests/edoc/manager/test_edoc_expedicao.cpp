@@ -43,8 +43,7 @@ protected:
         for (const auto& c : campos) {
             ++ordem;
             Executa(QStringLiteral("INSERT INTO NORVA_VEN.V_EXP_EXPEDICAO_CAMPOS_DISP VALUES ('%1', '%2')").arg(QLatin1String(c.campo), QString::fromUtf8(c.descricao)));
-            Executa(QStringLiteral("INSERT INTO NORVA_VEN.LAYOUT_EXP_REC_CAMPOS VALUES (%1, 1, '%2', '%3', %4)")
-                        .arg(ordem)
+            Executa(QStringLiteral("INSERT INTO NORVA_VEN.LAYOUT_EXP_REC_CAMPOS VALUES (1, '%1', '%2', %3)")
                         .arg(QLatin1String(c.campo), QString::fromUtf8(c.formato))
                         .arg(ordem));
         }

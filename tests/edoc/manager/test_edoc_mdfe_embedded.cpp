@@ -32,7 +32,7 @@ protected:
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.V_MDFE (ID_MDFE, CODIGO_EMPRESA, TIPO_TRANSPORTADOR, RNTRC, UF_CARREGAMENTO, UF_DESCARREGAMENTO,"
                                " TIPO_CARGA, PRODUTO_PREDOMINANTE, CEP_INICIAL, CEP_FINAL) VALUES (81, 1, 'ETC', '1234567', 'SP', 'SP', 5,"
                                " 'CARNE BOVINA', '14000-000', '14160-000')"));
-        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_LOCAL_CARREGAMENTO VALUES (1, 81, 2)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_LOCAL_CARREGAMENTO VALUES (81, 2)"));
         Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE_UF_PERCURSO VALUES (1, 81, 'MG')"));
         // Two NF-e unloaded in Sertãozinho (3), one in Ribeirão Preto (2).
         for (const char* v : {"(1, 81, 3, '35261211444777000161550010000000011000000011', 3)",

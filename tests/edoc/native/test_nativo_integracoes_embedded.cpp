@@ -147,8 +147,8 @@ protected:
         Executa(QStringLiteral("INSERT INTO NORVA_VEN.LAYOUT_ARQUIVO_EXP_REC VALUES (3, 'CLIENTE', 'P', 1, 1)"));
         Executa(QStringLiteral("INSERT INTO NORVA_VEN.V_EXP_EXPEDICAO_CAMPOS_DISP VALUES ('PRODUTO', 'Produto')"));
         Executa(QStringLiteral("INSERT INTO NORVA_VEN.V_EXP_EXPEDICAO_CAMPOS_DISP VALUES ('PESO', 'Peso')"));
-        Executa(QStringLiteral("INSERT INTO NORVA_VEN.LAYOUT_EXP_REC_CAMPOS VALUES (1, 3, 'PRODUTO', 'XXXXXXXX', 1)"));
-        Executa(QStringLiteral("INSERT INTO NORVA_VEN.LAYOUT_EXP_REC_CAMPOS VALUES (2, 3, 'PESO', '9990,000', 2)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.LAYOUT_EXP_REC_CAMPOS VALUES (3, 'PRODUTO', 'XXXXXXXX', 1)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.LAYOUT_EXP_REC_CAMPOS VALUES (3, 'PESO', '9990,000', 2)"));
         // Customer 51 (layout 1, not even asking for the file), 52 (layout 2), 53 (layout 3,
         // no billing address), 54 (layout 3, two addresses).
         const int layouts[] = {1, 2, 3, 3};

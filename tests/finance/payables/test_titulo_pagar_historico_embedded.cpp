@@ -74,7 +74,7 @@ TEST_F(HistoricoTituloPagarEmbutido, TheAdvanceTotalsTakeEachSourceAndLeaveTripA
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR, VALOR, VALOR_PAGO) "
                                     "VALUES (%1, %1, 150, 150)").arg(chave));
     }
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ADIANTAMENTO_VIAGEM (ID_ADIANTAMENTO_VIAGEM, ID_ADIANTAMENTO_FORNECEDOR) VALUES (1, 74)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ADIANTAMENTO_VIAGEM (ID_ADIANTAMENTO_FORNECEDOR) VALUES (74)"));
     const std::pair<int, const char*> casos[] = {
         {9001, "500|500|0|0"},    // invoice of 800: the title's 500
         {9002, "500|300|0|200"},  // invoice of 300
