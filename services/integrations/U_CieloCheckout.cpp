@@ -257,9 +257,13 @@ QString TCieloCheckout::Executa(const TOperacao& op, const QString& AIdPedido, Q
         AJsonRetorno = resposta.corpo;
         log.Status = resposta.status;
         log.Retorno = resposta.corpo;
+        // The log keeps the empty reply and says that the recording takes the expiry reply
+        // in its place.
+        const bool expirada = op.verificaVigencia && resposta.status == 404 && resposta.corpo.isEmpty() &&
+                              !AutorizacaoVigente(Numero(*TPedido, "SEQUENCIAL_PEDIDO"));
+        if (expirada) log.Mensagem = TVantorelCheckoutConn::MensagemRespostaExpirada();
         GravaLogCheckout(log);
-        // The log keeps the empty reply; the recording takes the expiry reply in its place.
-        if (op.verificaVigencia && resposta.status == 404 && resposta.corpo.isEmpty() && !AutorizacaoVigente(Numero(*TPedido, "SEQUENCIAL_PEDIDO"))) {
+        if (expirada) {
             resposta = {200, TVantorelCheckoutConn::RetornaJsonExpirado()};
             AJsonRetorno = resposta.corpo;
         }

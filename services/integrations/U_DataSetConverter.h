@@ -8,7 +8,7 @@
 //   TConverter::New()->JSONConverter(&array)->AppendTo(memTable);
 //
 // A Boolean field whose Origin is "Integer" travels as 0 or 1, any other as true/false.
-// Currency travels as a text "0.00##" with the user's decimal separator; dates as
+// Currency travels as a JSON number (four places at the most); dates as
 // "YYYY-MM-DD", times and time stamps as "hh:nn:ss", date-times as "yyyy-mm-dd hh:nn:ss";
 // blobs as arrays of byte values. (The platform's datasets have no nested-dataset fields.)
 #include "platform/core/Exceptions.h"

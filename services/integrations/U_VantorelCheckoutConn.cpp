@@ -213,8 +213,10 @@ QString TVantorelCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
         const int codigo = RetornaCodigoOperacao(AOperacao);
         codigoLog = RetornaCodigoOperacao(AMetodoLog);
         Executa(AIdAPI, codigo, AServico, AJson, AParametro, AStatusCode, AJsonRetorno, AAutenticacao, AVerificaVigencia, ADataVigente);
-        // The log keeps what the acquirer said, never the expiry reply put in its place.
-        GravaLog(AIdAPI, ARecurso, codigoLog, AStatusCode, Aid_integracao, envio, RESTResponse.Content);
+        // The log keeps what the acquirer said; a call answered with the expiry reply says so.
+        const bool expirada = AJsonRetorno != RESTResponse.Content;
+        GravaLog(AIdAPI, ARecurso, codigoLog, AStatusCode, Aid_integracao, envio, RESTResponse.Content,
+                 expirada ? MensagemRespostaExpirada() : QString());
         return QStringLiteral("OK");
     } catch (const EAbort&) {
         throw;
@@ -225,8 +227,13 @@ QString TVantorelCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
     }
 }
 
+QString TVantorelCheckoutConn::MensagemRespostaExpirada()
+{
+    return QStringLiteral("Link sem pagamento após a vigência da autorização (404 sem conteúdo): registrado como pagamento expirado.");
+}
+
 void TVantorelCheckoutConn::GravaLog(const QString& AIdAPI, const QString& ARecurso, int ACodigoLog, int AStatus, const QString& AChave,
-                                     const QString& AEnvio, const QString& ARetorno)
+                                     const QString& AEnvio, const QString& ARetorno, const QString& AMensagem)
 {
     try {
         const TEstadoLogIntegracao estado = EstadoLogIntegracao(AStatus);
@@ -253,7 +260,7 @@ void TVantorelCheckoutConn::GravaLog(const QString& AIdAPI, const QString& ARecu
         auto u = Prepara(base, QString::fromUtf8(kSqlJsonLogCheckout), {{"id_integracao_log", id}});
         u->ParamByName(QStringLiteral("json_envio")).AsMemo(AEnvio);
         u->ParamByName(QStringLiteral("json_retorno")).AsMemo(ARetorno);
-        u->ParamByName(QStringLiteral("mensagem_retorno")).AsString(ARetorno.left(4000));
+        u->ParamByName(QStringLiteral("mensagem_retorno")).AsString((AMensagem.isEmpty() ? ARetorno : AMensagem).left(4000));
         u->ExecSQL();
         ::Executa(base, QString::fromUtf8(kSqlPonteiroCheckout),
                 {{"ponteiro_integracao", FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), agora)},

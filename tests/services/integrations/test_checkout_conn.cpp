@@ -133,7 +133,9 @@ TEST_F(CheckoutConn, LinkVencidoDevolveARespostaDeExpiracao)
     const auto logs = Logs();
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0]->Param(QStringLiteral("situacao")).ToString(), QStringLiteral("Integração Pendente (Cliente)"));
-    EXPECT_EQ(db->Find(QStringLiteral("SET JSON_ENVIO = :JSON_ENVIO"))->Param(QStringLiteral("json_retorno")).ToString(), QString());
+    const ExecutedStatement* json = db->Find(QStringLiteral("SET JSON_ENVIO = :JSON_ENVIO"));
+    EXPECT_EQ(json->Param(QStringLiteral("json_retorno")).ToString(), QString());
+    EXPECT_EQ(json->Param(QStringLiteral("mensagem_retorno")).ToString(), TVantorelCheckoutConn::MensagemRespostaExpirada());
 
     // Still in its period, or with a body: an error.
     EXPECT_EQ(MensagemErro(Chama(QStringLiteral("G"), QStringLiteral("L1/payments"), OAUTH2, true, true)), QStringLiteral("Erro ao executar "));

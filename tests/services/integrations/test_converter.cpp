@@ -56,9 +56,25 @@ TEST_F(Conversor, UmRegistroViraObjetoComOsTiposEEmMinusculas)
     t.Post();
     const auto o = TConverter::New()->DataSetConverter(&t)->RecordToObject();
     ASSERT_TRUE(o);
-    EXPECT_EQ(o->ToString(), QStringLiteral(R"({"codigo_empresa":3,"nome":"Açougue","peso":45.5,"valor":"12,50","data":"2026-03-02",)"
+    EXPECT_EQ(o->ToString(), QStringLiteral(R"({"codigo_empresa":3,"nome":"Açougue","peso":45.5,"valor":12.5,"data":"2026-03-02",)"
                                             R"("hora":"14:05:06","quando":"2026-03-02 14:05:06","ativo":true,"flag":1,)"
                                             R"("grande":9007199254740,"foto":[0,255,16]})"));
+}
+
+// Currency goes out as a number and comes back the same.
+TEST_F(Conversor, OValorMonetarioVaiEVoltaComoNumero)
+{
+    t.Append();
+    t.FieldByName(QStringLiteral("VALOR")).AsFloat(1234.5678);
+    t.Post();
+    const auto o = TConverter::New()->DataSetConverter(&t)->RecordToObject();
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->GetValue(QStringLiteral("valor")).isDouble());
+    TMemTable volta;
+    volta.FieldDefs.Add(QStringLiteral("VALOR"), ftCurrency);
+    volta.CreateDataSet();
+    TConverter::New()->JSONConverter(o.get())->AppendTo(volta);
+    EXPECT_DOUBLE_EQ(volta.FieldByName(QStringLiteral("VALOR")).AsFloat(), 1234.5678);
 }
 
 TEST_F(Conversor, NulosViramZeroOuNuloConformeOTipo)
@@ -136,7 +152,7 @@ TEST_F(Conversor, OJsonVoltaAoDatasetComOsMesmosValores)
 TEST_F(Conversor, ValorQueNaoCabeNoCampoDizQualECampo)
 {
     DefaultFormatSettings().DecimalSeparator = QLatin1Char(',');
-    // The currency text that went out does not come back: currency members are numbers.
+    // Currency members are numbers: a currency text does not go in.
     const TJSONObject o = TJSONObject::Parse(QStringLiteral(R"({"valor":"12,50"})"));
     try {
         TConverter::New()->JSONConverter(&o)->AppendTo(t);

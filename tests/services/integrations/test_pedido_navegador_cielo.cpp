@@ -3,6 +3,7 @@
 // the order, a resource that is not registered, and the reading of a reply's field.
 #include "tests/support/Utf8.h"
 #include "services/integrations/U_CieloCheckout.h"
+#include "services/integrations/U_VantorelCheckoutConn.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/ScriptedDatabase.h"
 #include "platform/core/Format.h"
@@ -198,6 +199,10 @@ TEST_F(CheckoutCielo, ALinkUnknownAfterItsPeriodIsRecordedAsExpired)
         }
         EXPECT_EQ(r, QStringLiteral("OK"));
         EXPECT_TRUE(json.contains(QStringLiteral("EXPIRED")));
+        const ExecutedStatement* log = db->FindLast(QStringLiteral("set json_envio = :json_envio"));
+        ASSERT_NE(log, nullptr);
+        EXPECT_EQ(log->Param(QStringLiteral("json_retorno")).ToString(), QString());
+        EXPECT_EQ(log->Param(QStringLiteral("mensagem_retorno")).ToString(), TVantorelCheckoutConn::MensagemRespostaExpirada());
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("C"));
         EXPECT_EQ(n->Param(QStringLiteral("CARTAO_SITUACAO")).ToString(), QStringLiteral("C"));
