@@ -65,7 +65,7 @@ TEST_F(NotaEntradaDetalheEmbutida, EveryStatementPrepares)
           OrdCompAnimaisExclusao(), ContaContabil(), NumeroNFe(), UF(), ValidarEmissaoCompra(), CategoriaFlags(), CategoriaImpressao(),
           CategoriaPermitida(), NotaEntradaDetalheSQL::Categoria(), PesquisaCategoria(), SituacaoNfe(), GrupoWorkflow(), UltimoNumeroDevolucao(), BloqueiaNumeracao(),
           NumeroUsado(), EspecieSerie(), UsuarioBanco(), TemTributacaoEntrada(), GeraTributacaoItem(), NaturezasTributacao(), GeraItemEntrada(),
-          GeraCustoNotaFrete()})
+          GeraCustoNotaFrete(), PesoNota(), ItensCompostos(), DecomposicaoItemComposto(), SomasItens()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 
@@ -493,4 +493,172 @@ TEST_F(NotaEntradaDetalheEmbutida, TheTaxesTabGeneratesTheTaxRowsOnceAndListsThe
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_NATUREZA_OPERACAO || '=' || VALOR_CREDITADO FROM NORVA_MAT.TRIBUTACAO_ENTRADA "
                                           "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY 1")),
               (QStringList{"1.102=24", "2.102=12"}));
+}
+
+namespace {
+// Invoice 7101 with only the given items; products 99701 (boxes of 2.5 kg, package tare 1.0)
+// and 99702 (measured by expedition, no package); material 99703 has no product.
+void ItensDePeso(DemoEmbutido& demo)
+{
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    for (int m : {99701, 99702, 99703})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, ID_TIPO_ITEM_EFD) VALUES (%1, 'MATERIAL %1', 99)").arg(m));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.EMBALAGEM (ID_EMBALAGEM, PESO) VALUES (991, 0.5)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, APURACAO_QUANTIDADE_EXPEDIDA, PESO_LIQUIDO, "
+                                "QUANTIDADE_EMBALAGEM, EMBALAGEM_INDIVIDUAL, EMBALAGEM_COLETIVA, ID_EMBALAGEM, ROMANEIO_COMPOSICAO) "
+                                "VALUES (99701, 99701, 0, 2.5, 2, 0.1, 0.3, 991, 0)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, APURACAO_QUANTIDADE_EXPEDIDA, PESO_LIQUIDO, "
+                                "ROMANEIO_COMPOSICAO) VALUES (99702, 99702, 1, 9, 0)"));
+    struct Item {
+        int chave, material;
+        const char* unidade;
+        double quantidade;
+        const char* caixas;
+    };
+    // Net: 4 boxes x 2.5, 7 kg, 3 by expedition, 2 x 2.5 without boxes; the item without a
+    // product stays out. The tare of 99701 counts once for each of its three items.
+    for (const Item& i : {Item{99711, 99701, "CX", 10, "4"}, Item{99712, 99701, "KG", 7, "NULL"}, Item{99713, 99702, "CX", 3, "50"},
+                          Item{99714, 99701, "UN", 2, "NULL"}, Item{99715, 99703, "KG", 100, "NULL"}})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+                                    "CODIGO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_CAIXA) VALUES (%1, 7101, %2, '%3', %4, %5)")
+                         .arg(i.chave)
+                         .arg(i.material)
+                         .arg(QLatin1String(i.unidade))
+                         .arg(i.quantidade)
+                         .arg(QLatin1String(i.caixas)));
+}
+} // namespace
+
+TEST_F(NotaEntradaDetalheEmbutida, TheWeightsCountKilosExpeditionAndBoxesAndThePackageTareOncePerItem)
+{
+    ItensDePeso(demo);
+    PosicionaEm(7101);
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        if (!EmEdicao(&f->Q_Nota_Entrada)) f->Q_Nota_Entrada.Edit();
+        d.PesoNota();
+        EXPECT_DOUBLE_EQ(Campo("PESO_LIQUIDO").AsFloat(), 25);
+        EXPECT_DOUBLE_EQ(Campo("PESO_BRUTO").AsFloat(), 28);
+        // Items without a product weigh nothing.
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND CODIGO_MATERIAL <> 99703"));
+        d.PesoNota();
+        EXPECT_EQ(Campo("PESO_LIQUIDO").AsFloat(), 0);
+        EXPECT_EQ(Campo("PESO_BRUTO").AsFloat(), 0);
+        EXPECT_FALSE(Campo("PESO_BRUTO").IsNull());
+        return mrCancel;
+    });
+    dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    f->B_AlteraClick(f->B_Altera);
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, ComposedItemsAndTheirDecompositionAreFoundFromTheirRows)
+{
+    ItensDePeso(demo);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO) VALUES (99, '99', 'OUTRAS')"));
+    PosicionaEm(7101);
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& d0) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(d0);
+        EXPECT_FALSE(d.existemItensCompostos()) << "no composition yet";
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (99702, 99701, 1)"));
+        EXPECT_TRUE(d.existemItensCompostos()) << "composition rows";
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.COMPOSICAO WHERE SEQUENCIAL_PRODUTO = 99702"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET ROMANEIO_COMPOSICAO = 1 WHERE SEQUENCIAL_PRODUTO = 99701"));
+        EXPECT_TRUE(d.existemItensCompostos()) << "composed by the load list";
+
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA_COMPOSTO (SEQUENCIAL_ITEM_ENTRADA, CODIGO_MATERIAL, SEQUENCIAL_ESTOQUE, "
+                                    "SEQUENCIAL_NOTA_ENTRADA) VALUES (99711, 99702, 5001, 7101)"));
+        EXPECT_FALSE(d.ExisteDecomposicaoItemComposto(7101)) << "no stock entry";
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.CONTA_CORRENTE_ESTOQUE (SEQUENCIAL_MATERIAL) VALUES (5001)"));
+        EXPECT_TRUE(d.ExisteDecomposicaoItemComposto(7101));
+        EXPECT_FALSE(d.ExisteDecomposicaoItemComposto(7102));
+        // The decomposed material needs a product, and so does the invoice item's.
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA_COMPOSTO SET CODIGO_MATERIAL = 99703"));
+        EXPECT_FALSE(d.ExisteDecomposicaoItemComposto(7101));
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA_COMPOSTO SET CODIGO_MATERIAL = 99702, SEQUENCIAL_ITEM_ENTRADA = 99715"));
+        EXPECT_FALSE(d.ExisteDecomposicaoItemComposto(7101));
+        return mrCancel;
+    });
+    f->B_AlteraClick(f->B_Altera);
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, RoundingToPlacesSendsTiesToTheEvenNeighbour)
+{
+    const struct {
+        uint8_t casas;
+        double valor, esperado;
+    } casos[] = {{2, 0.125, 0.12}, {2, 0.375, 0.38}, {2, -0.125, -0.12}, {2, 1.2345, 1.23}, {4, 0.5, 0.5}, {4, 2.00006, 2.0001}};
+    for (const auto& c : casos) EXPECT_DOUBLE_EQ(F_Nota_Entrada_Detalhe_Novo->ArredondaCasas(c.casas, c.valor), c.esperado) << c.valor;
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, TheTotalAddsItsPartsOnTheEditsExitsAndTheItemsSumsLeaveTheImportTaxOut)
+{
+    Categoria(88, QStringLiteral("IMPORTACAO, PORTARIA_CAT108_2013"), QStringLiteral("1, 1"));
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    for (const auto& [chave, st, frete, importacao] : {std::tuple{99721, 3.0, 6.0, 40.0}, std::tuple{99722, 0.0, 4.0, 2.0}})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE, VALOR_ICMS_ST, "
+                                    "VALOR_FRETE, VALOR_IMPOSTO_IMPORTACAO, QBCMONORETEN, VICMSMONORETEN) VALUES (%1, 7101, 1, %2, %3, %4, 1.5, 0.5)")
+                         .arg(chave)
+                         .arg(st)
+                         .arg(frete)
+                         .arg(importacao));
+    PosicionaEm(7101);
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        auto partes = [&](double produtos) {
+            if (!EmEdicao(&f->Q_Nota_Entrada)) f->Q_Nota_Entrada.Edit();
+            const std::pair<const char*, double> valores[] = {{"TOTAL_PRODUTOS", produtos}, {"FRETE", 10},         {"VALOR_IPI", 5},
+                                                              {"VALOR_SERVICO", 20},         {"DESPESAS_ACESSORIAS", 2.5}, {"SUBSTITUICAO_ICMS", 3},
+                                                              {"VICMSMONORETEN", 1},         {"DESCONTOS", 7.5}};
+            for (const auto& [c, v] : valores) Campo(c).AsFloat(v);
+            Campo("VALOR_TOTAL").AsFloat(999);
+        };
+        partes(100);
+        d.DBEdit10->OnEnter(d.DBEdit10);
+        EXPECT_DOUBLE_EQ(Campo("VALOR_TOTAL").AsFloat(), 134.00);
+        // Products at 0: the products, discount and expenses exits leave the total alone...
+        for (TDBEdit* e : {d.DBEdit7, d.DBEdit8, d.DBEdit9}) {
+            partes(0);
+            e->OnExit(e);
+            EXPECT_EQ(Campo("VALOR_TOTAL").AsFloat(), 999) << e->Name().toStdString();
+        }
+        // ...while freight, IPI, ST and services recompute it.
+        for (TDBEdit* e : {d.DBEdit6, d.DBEdit27, d.DBEdit26, d.DBEdit29}) {
+            partes(0);
+            e->OnExit(e);
+            EXPECT_DOUBLE_EQ(Campo("VALOR_TOTAL").AsFloat(), 34.00) << e->Name().toStdString();
+        }
+        // The products exit with products remembers the new value.
+        partes(100);
+        d.DBEdit7->OnEnter(d.DBEdit7);
+        Campo("TOTAL_PRODUTOS").AsFloat(120);
+        d.DBEdit7->OnExit(d.DBEdit7);
+        EXPECT_EQ(d.old_total_produtos, 100);
+        EXPECT_EQ(d.new_total_produtos, 120);
+        EXPECT_DOUBLE_EQ(Campo("VALOR_TOTAL").AsFloat(), 154.00);
+
+        // The items' sums come into the invoice; the import tax is copied but not added.
+        partes(100);
+        d.AtualizaValorNota();
+        EXPECT_TRUE(EmEdicao(&f->Q_Nota_Entrada)) << "back in edit after the save";
+        EXPECT_EQ(Campo("SUBSTITUICAO_ICMS").AsFloat(), 3);
+        EXPECT_EQ(Campo("FRETE").AsFloat(), 10);
+        EXPECT_EQ(Campo("VALOR_IMPOSTO_IMPORTACAO").AsFloat(), 42);
+        EXPECT_EQ(Campo("QBCMONORETEN").AsFloat(), 3);
+        EXPECT_EQ(Campo("VICMSMONORETEN").AsFloat(), 1);
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT FRETE || '/' || SUBSTITUICAO_ICMS FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")),
+                  QStringList{"10/3"});
+        d.DBEdit10->OnEnter(d.DBEdit10);
+        EXPECT_DOUBLE_EQ(Campo("VALOR_TOTAL").AsFloat(), 134.00);
+
+        // An import under CAT 108 keeps its typed total.
+        EscolheCategoria(d, 88);
+        EXPECT_TRUE(d.v_nf_importacao_cat108);
+        Campo("VALOR_TOTAL").AsFloat(777);
+        d.DBEdit10->OnEnter(d.DBEdit10);
+        d.DBEdit27->OnExit(d.DBEdit27);
+        EXPECT_EQ(Campo("VALOR_TOTAL").AsFloat(), 777);
+        return mrCancel;
+    });
+    dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    f->B_AlteraClick(f->B_Altera);
 }

@@ -75,6 +75,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
         .BIND_MEMBER(LblNFOrigem).BIND_MEMBER(dbNFOrigem).BIND_MEMBER(b_NF_Origem).BIND_MEMBER(LblSerieComplemento).BIND_MEMBER(dbSerieOrigem)
         .BIND_MEMBER(DBEdtModeloDocumento).BIND_MEMBER(DBEdit_ChaveAcessoNFe).BIND_MEMBER(imgChaveValidaSefaz)
         .BIND_MEMBER(DBEdit7).BIND_MEMBER(DBEdit8).BIND_MEMBER(DBEdit9).BIND_MEMBER(DBEdit29).BIND_MEMBER(DBEdit10).BIND_MEMBER(DBEdit27)
+        .BIND_MEMBER(DBEdit6).BIND_MEMBER(DBEdit26)
         .BIND_MEMBER(Edit1).BIND_MEMBER(Label32).BIND_MEMBER(panel_Solicitante).BIND_MEMBER(DBEdit11)
         .BIND_MEMBER(GroupBox1).BIND_MEMBER(b_add_ordem).BIND_MEMBER(b_exclui_ordem)
         .BIND_MEMBER(GroupBox6).BIND_MEMBER(SpeedButton8).BIND_MEMBER(SpeedButton9)
@@ -118,6 +119,16 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     DBEdit28->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit28KeyDown(s, k, sh); };
     b_categoria->OnClick = [this](TObject* s) { b_categoriaClick(s); };
     PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
+    DBEdit7->OnEnter = [this](TObject* s) { DBEdit7Enter(s); };
+    DBEdit7->OnExit = [this](TObject* s) { DBEdit7Exit(s); };
+    DBEdit9->OnEnter = [this](TObject* s) { DBEdit9Enter(s); };
+    DBEdit9->OnExit = [this](TObject* s) { DBEdit9Exit(s); };
+    DBEdit8->OnExit = [this](TObject* s) { DBEdit8Exit(s); };
+    DBEdit6->OnExit = [this](TObject* s) { DBEdit6Exit(s); };
+    DBEdit27->OnExit = [this](TObject* s) { DBEdit27Exit(s); };
+    DBEdit26->OnExit = [this](TObject* s) { DBEdit26Exit(s); };
+    DBEdit29->OnExit = [this](TObject* s) { DBEdit29Exit(s); };
+    DBEdit10->OnEnter = [this](TObject* s) { DBEdit10Enter(s); };
     OnDestroy = [this](TObject* s) { FormDestroy(s); };
     DoCreate();
 }

@@ -513,6 +513,38 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         DataSource = DS_Nota_Entrada
         DataField = 'VALOR_IPI'
       end
+      object Label_Frete: TLabel
+        Left = 700
+        Top = 0
+        Width = 90
+        Height = 15
+        Caption = 'Frete'
+      end
+      object DBEdit6: TDBEdit
+        Left = 700
+        Top = 16
+        Width = 90
+        Height = 21
+        Enabled = False
+        DataSource = DS_Nota_Entrada
+        DataField = 'FRETE'
+      end
+      object Label_ST: TLabel
+        Left = 796
+        Top = 0
+        Width = 110
+        Height = 15
+        Caption = 'ICMS Substituição'
+      end
+      object DBEdit26: TDBEdit
+        Left = 796
+        Top = 16
+        Width = 90
+        Height = 21
+        Enabled = False
+        DataSource = DS_Nota_Entrada
+        DataField = 'SUBSTITUICAO_ICMS'
+      end
       object Label_Total: TLabel
         Left = 488
         Top = 0

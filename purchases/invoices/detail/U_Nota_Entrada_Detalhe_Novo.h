@@ -203,6 +203,8 @@ public:
     TDBEdit* DBEdit29 = nullptr;          // services
     TDBEdit* DBEdit10 = nullptr;          // total
     TDBEdit* DBEdit27 = nullptr;          // IPI
+    TDBEdit* DBEdit6 = nullptr;           // freight, summed from the items
+    TDBEdit* DBEdit26 = nullptr;          // ICMS-ST, summed from the items
     TComboBox* Edit1 = nullptr;           // the invoice's operation nature
     TLabel* Label32 = nullptr;
     TPanel* panel_Solicitante = nullptr;
@@ -392,6 +394,30 @@ public:
     virtual void edtParcelaExit(TObject* Sender);
     virtual QString LeRessarcimentoAutomatico();
     virtual void AplicaModalidadesCategoria();
+
+    // ---- figures of the invoice derived from its items, and its total ----
+    // Net and gross weights of the items into PESO_LIQUIDO and PESO_BRUTO of the record in edit.
+    void PesoNota();
+    bool existemItensCompostos();
+    bool ExisteDecomposicaoItemComposto(double sequencialNotaEntrada);
+    // `casas` (2 or 4) decimals, ties to the even neighbour.
+    double ArredondaCasas(uint8_t casas, double valor);
+    // VALOR_TOTAL from its parts; a failure is shown and aborts, never a silent 0.
+    void Valor_Total(TObject* Sender);
+    // The items' ST, freight, import tax and single-phase sums into the invoice, then saved.
+    void AtualizaValorNota();
+    void DBEdit7Enter(TObject* Sender);
+    void DBEdit7Exit(TObject* Sender);
+    void DBEdit9Enter(TObject* Sender);
+    void DBEdit9Exit(TObject* Sender);
+    void DBEdit8Exit(TObject* Sender);
+    void DBEdit6Exit(TObject* Sender);
+    void DBEdit27Exit(TObject* Sender);
+    void DBEdit26Exit(TObject* Sender);
+    void DBEdit29Exit(TObject* Sender);
+    void DBEdit10Enter(TObject* Sender);
+    // The spread of the invoice's discount and expenses over its items (its own area).
+    virtual void RecalculaImpostoItens();
 
 private:
     std::vector<TControl*> travadosAnalise_;

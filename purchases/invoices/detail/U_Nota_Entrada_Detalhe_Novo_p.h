@@ -33,4 +33,8 @@ QString GeraTributacaoItem();
 QString NaturezasTributacao();
 QString GeraItemEntrada();
 QString GeraCustoNotaFrete();
+QString PesoNota();
+QString ItensCompostos();
+QString DecomposicaoItemComposto();
+QString SomasItens();
 } // namespace NotaEntradaDetalheSQL
