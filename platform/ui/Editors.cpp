@@ -184,6 +184,13 @@ TcxCustomTimeEdit::TcxCustomTimeEdit(TComponent* owner) : TcxCustomEdit(owner, n
     QObject::connect(t, &QTimeEdit::timeChanged, [this](const QTime&) { ValueChanged(); });
 }
 
+void TcxCustomTimeEdit::TimeFormat(TcxTimeEditTimeFormat f)
+{
+    timeFormat_ = f;
+    static_cast<QTimeEdit*>(widget_.data())
+        ->setDisplayFormat(f == tfHour ? QStringLiteral("HH") : f == tfHourMin ? QStringLiteral("HH:mm") : QStringLiteral("HH:mm:ss"));
+}
+
 TDateTime TcxCustomTimeEdit::Time() const
 {
     const QTime t = static_cast<QTimeEdit*>(widget_.data())->time();

@@ -163,16 +163,25 @@ public:
     using TcxCustomDateEdit::TcxCustomDateEdit;
 };
 
+// What a time edit shows and takes: hours, minutes and seconds (the default), hours and
+// minutes, or hours alone.
+enum TcxTimeEditTimeFormat { tfHourMinSec, tfHourMin, tfHour };
+
 // A time of day (hours, minutes, seconds); EditValue is the day fraction as a date-time.
 class TcxCustomTimeEdit : public TcxCustomEdit {
     NF_CLASS(TcxCustomTimeEdit, TcxCustomEdit)
 public:
     explicit TcxCustomTimeEdit(TComponent* owner);
+    TcxTimeEditTimeFormat TimeFormat() const { return timeFormat_; }
+    void TimeFormat(TcxTimeEditTimeFormat f);
     TDateTime Time() const;
     void Time(TDateTime t);          // the date part is ignored
     Variant EditValue() const override { return Variant(Time()); }
     void EditValue(const Variant& v) override;
     void ReadOnly(bool r) override;
+
+private:
+    TcxTimeEditTimeFormat timeFormat_ = tfHourMinSec;
 };
 
 class TcxTimeEdit : public TcxCustomTimeEdit {

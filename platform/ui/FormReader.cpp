@@ -526,6 +526,10 @@ TFormRegistry::TFormRegistry()
     Property<TCustomRadioGroup>(QStringLiteral("Items.Strings"), [](TCustomRadioGroup& g, const V& v, Ctx& x) { g.Items().Assign(x.Strings(v)); });
     Property<TCustomRadioGroup>(QStringLiteral("ItemIndex"), [](TCustomRadioGroup& g, const V& v, Ctx& x) { g.ItemIndex(x.Int(v)); });
     Property<TCustomRadioGroup>(QStringLiteral("Columns"), [](TCustomRadioGroup& g, const V& v, Ctx& x) { g.Columns(x.Int(v)); });
+    Property<TcxCustomTimeEdit>(QStringLiteral("Properties.TimeFormat"), [](TcxCustomTimeEdit& e, const V& v, Ctx& x) {
+        e.TimeFormat(static_cast<TcxTimeEditTimeFormat>(
+            x.Enum(v, {{QStringLiteral("tfHourMinSec"), tfHourMinSec}, {QStringLiteral("tfHourMin"), tfHourMin}, {QStringLiteral("tfHour"), tfHour}})));
+    });
     // The cx group keeps its layout and items under Properties; each item has its caption
     // and its value.
     Property<TcxRadioGroup>(QStringLiteral("Properties.Columns"), [](TcxRadioGroup& g, const V& v, Ctx& x) { g.Columns(x.Int(v)); });

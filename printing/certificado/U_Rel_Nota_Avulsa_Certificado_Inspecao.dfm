@@ -82,6 +82,7 @@ inherited F_Rel_Nota_Avulsa_Certificado_Inspecao: TF_Rel_Nota_Avulsa_Certificado
     Caption = 'Hora Lacre'
   end
   object AdrockDateTimeEdit3: TcxTimeEdit
+    Properties.TimeFormat = tfHourMin
     Left = 270
     Top = 122
     Width = 90

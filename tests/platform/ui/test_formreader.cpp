@@ -1,5 +1,6 @@
 // Form descriptions: the reader creates the tree, binds members by name, and fails
 // loudly on what it does not know.
+#include "platform/core/Format.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxGrid.h"
@@ -216,6 +217,15 @@ TEST(FormReader, ACxRadioGroupsItemsCarryTheirValuesAndNoneIsChosenAtFirst)
     EXPECT_EQ(rg->ItemIndex(), 0);
     rg->EditValue(Variant(QStringLiteral("9")));
     EXPECT_EQ(rg->ItemIndex(), -1);
+    // A time edit in hours and minutes.
+    TF_Descrita h;
+    TFormBuilder tb(h, QStringLiteral("object F_Descrita: TF_Descrita\n  object te: TcxTimeEdit\n    Properties.TimeFormat = tfHourMin\n  end\nend\n"),
+                    QStringLiteral("teste.dfm"));
+    TcxTimeEdit* te = nullptr;
+    tb.BIND_MEMBER(te);
+    EXPECT_EQ(te->TimeFormat(), tfHourMin);
+    te->Time(EncodeTime(14, 30, 0, 0));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("hh:nn"), te->Time()), QStringLiteral("14:30"));
     TF_Descrita g;
     EXPECT_THROW(TFormBuilder(g, QStringLiteral("object F_Descrita: TF_Descrita\n  object rg: TcxRadioGroup\n    Properties.Items = <\n"
                                                 "      item\n        Valor = 1\n      end>\n  end\nend\n"),
