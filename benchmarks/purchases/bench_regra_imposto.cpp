@@ -72,15 +72,18 @@ void BM_RegraICMSCrua(benchmark::State& state)
     sqlite3* h = b.demo.Conexao->Handle();
     const double entrada = b.demo.Hoje().value;
     const auto indice = [](sqlite3_stmt* st, const char* p) { return sqlite3_bind_parameter_index(st, p); };
+    // Prepared once and stepped per item: the tightest floor, tighter than our path,
+    // which makes a query per look-up as every caller does.
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, traduzida.constData(), -1, &st, nullptr) != SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(h));
+        return;
+    }
     for (auto _ : state) {
         double soma = 0;
         int achadas = 0;
         for (int i = 0; i < kItens; ++i) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(h, traduzida.constData(), -1, &st, nullptr) != SQLITE_OK) {
-                state.SkipWithError(sqlite3_errmsg(h));
-                return;
-            }
+            sqlite3_reset(st);
             sqlite3_bind_int(st, indice(st, ":sequencial_categoria_entrada"), 71);
             sqlite3_bind_text(st, indice(st, ":uf_origem"), "MG", 2, SQLITE_STATIC);
             sqlite3_bind_text(st, indice(st, ":uf_destino"), "SP", 2, SQLITE_STATIC);
@@ -94,11 +97,11 @@ void BM_RegraICMSCrua(benchmark::State& state)
                     if (sqlite3_column_type(st, c) == SQLITE_TEXT) soma += sqlite3_column_bytes(st, c);
                     else soma += sqlite3_column_double(st, c);
             }
-            sqlite3_finalize(st);
         }
         if (achadas != kItens) state.SkipWithError("an item found no rule");
         benchmark::DoNotOptimize(soma);
     }
+    sqlite3_finalize(st);
 }
 
 } // namespace

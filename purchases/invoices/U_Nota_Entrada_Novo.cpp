@@ -186,6 +186,7 @@ void TF_Nota_Entrada_Novo::LigaEventos()
     Q_Nota_Entrada.AfterOpen = [this](TDataSet* d) { Q_Nota_EntradaAfterOpen(d); };
     Q_Nota_Entrada.AfterScroll = [this](TDataSet* d) { Q_Nota_EntradaAfterScroll(d); };
     Q_Nota_Entrada.AfterInsert = [this](TDataSet* d) { Q_Nota_EntradaAfterInsert(d); };
+    Q_Nota_Entrada.BeforePost = [this](TDataSet* d) { Q_Nota_EntradaBeforePost(d); };
     Q_Nota_Entrada.AfterPost = [this](TDataSet* d) { Q_Nota_EntradaAfterPost(d); };
     Q_Nota_Entrada.BeforeDelete = [this](TDataSet* d) { Q_Nota_EntradaBeforeDelete(d); };
     Q_ImportaXML.BeforeOpen = [this](TDataSet*) {

@@ -55,6 +55,18 @@ struct TCorLinhaImportacaoXml {
 TCorLinhaImportacaoXml CorLinhaImportacaoXml(const QString& mde, const QString& xml, const QString& cadastrado, const QString& evento,
                                              const QString& ciencia, const QString& situacao);
 
+// A purchase invoice as the search for the origin of a complement invoice walks it.
+struct TRetornoNFOrigem {
+    double codigo_empresa = 0;
+    double sequencial_nota_entrada = 0;
+    double cod_cli_for = 0;       // the supplier, or the customer for return categories
+    int devolucao = 0;            // the category's return switch
+    double Nota_Entrada = 0;
+    QString Serie;
+    double Nota_Complemento = 0;
+    QString Serie_Complemento;
+};
+
 class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
     NF_CLASS(TF_Nota_Entrada_Novo, TF_EntryGrid2)
 public:
@@ -201,6 +213,15 @@ public:
     void Q_Nota_EntradaAfterInsert(TDataSet* DataSet);
     void Q_Nota_EntradaAfterPost(TDataSet* DataSet);
     void Q_Nota_EntradaBeforeDelete(TDataSet* DataSet);
+    // The pre-save rules of every purchase invoice, in their fixed order: the first that
+    // fails shows its message and aborts the post; completions made before it stay.
+    void Q_Nota_EntradaBeforePost(TDataSet* DataSet);
+    // The first invoice of a chain of complement invoices (the given one when it has no
+    // origin); a chain that comes back on itself ends where it would repeat.
+    TRetornoNFOrigem BuscaNFOrigem(TRetornoNFOrigem nota);
+    // The detail window's key field is enabled and the row's EFD model is electronic.
+    bool ModeloDocumentoEletronico();
+    TQuery Q_BuscaNFOrigem{kDataBase};
 
     // The legend's boxes by the screen-status code of NORVA_NFE.DESCRICAO_SITUACAO_TELAS
     // ('A' → "D", 'D' → "I"...), and the box whose colour paints a row of that status.
@@ -228,3 +249,8 @@ private:
 };
 
 extern TFormSlot<TF_Nota_Entrada_Novo> F_Nota_Entrada_Novo;
+
+// On while the shipper-platform imports drive the XML import by code: the purchase-invoice
+// rules then show no dialog, and a refusal or a question raises its text for the import's
+// log instead.
+extern bool ImportacaoAutomaticaMultiCTe;

@@ -26,7 +26,9 @@ const QStringList kColunasCalculadas = {
     "NOME_CATEGORIA", "OBRIGATORIO_TITULO_PAGAR", "EH_FRETE", "IMPRIME_NOTA", "DEVOLUCAO", "IMPORTACAO",
     "RAZAO_SOCIAL_FORNECEDOR", "CGC_FORNECEDOR", "RAZAO_SOCIAL_CLIENTE", "CGC_CLIENTE", "RAZAO_SOCIAL_EMPRESA", "UF_EMPRESA",
     "CGC_EMPRESA", "CODIGO_PAIS", "CODIGO_MODELO_DOCUMENTO", "TRANSFERENCIA", "VALOR_TITULO", "DESCRICAO_INDICE",
-    "ID_NOTA_FISCAL", "ID_MDECONSULTARETORNO", "NUMERO_TITULO", "CREDITO_CIAP", "EXIGE_OS_MNT_APLICACAO_DIRETA"};
+    "ID_NOTA_FISCAL", "ID_MDECONSULTARETORNO", "NUMERO_TITULO", "CREDITO_CIAP", "EXIGE_OS_MNT_APLICACAO_DIRETA",
+    "NOME_FUNCIONARIO", "RAZAO_SOCIAL_TRANSPORTADORA", "NUMERO_TIMBRADO", "DATA_VALIDADE", "FORMA_CALCULO_DIFAL", "IMPORTACAO_VANTOREL_API",
+    "ID_RECEPCAO_PRODUTO"};
 const QStringList kColunasGravadas = {
     "SEQUENCIAL_NOTA_ENTRADA", "CODIGO_FORNECEDOR", "CODIGO_EMPRESA", "NOTA_ENTRADA", "SERIE", "ESPECIE", "DATA_EMISSAO",
     "DATA_ENTRADA", "TOTAL_PRODUTOS", "VALOR_SERVICO", "VALOR_TOTAL", "SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS",
@@ -51,7 +53,8 @@ TFieldType TipoColuna(const QString& c)
     if (kColunasCalculadas.contains(c) && !QStringList{"CODIGO_CLIENTE_FORNECEDOR", "ENQUADRAMENTO", "OBRIGATORIO_TITULO_PAGAR", "EH_FRETE",
                                                        "IMPRIME_NOTA", "DEVOLUCAO", "IMPORTACAO", "CODIGO_PAIS", "TRANSFERENCIA",
                                                        "VALOR_TITULO", "ID_NOTA_FISCAL", "ID_MDECONSULTARETORNO",
-                                                       "CREDITO_CIAP", "EXIGE_OS_MNT_APLICACAO_DIRETA"}
+                                                       "CREDITO_CIAP", "EXIGE_OS_MNT_APLICACAO_DIRETA",
+                                                       "IMPORTACAO_VANTOREL_API", "ID_RECEPCAO_PRODUTO"}
                                                .contains(c))
         return ftString;
     return ftFloat;
@@ -82,7 +85,7 @@ const std::map<QString, std::pair<QString, QString>> kLegenda = {
     {"O", {"* Ag. Análise", "clPurple"}}, {"L", {"* Analisado", "clTeal"}}};
 
 class NotaEntradaTeste : public ::testing::Test {
-protected:
+public:
     ScopedScriptedDatabase db;
     DialogScript dialogs;
     ModalScript modal;
@@ -135,6 +138,10 @@ protected:
             .Returns({Col("CTE_CHAVE_ACESSO", ftString, 44), Col("SEQUENCIAL_NOTA_ENTRADA", ftFloat), Col("SITUACAO_NOTA_ENTRADA", ftString, 1)},
                      {});
         db->OnDataSet(QStringLiteral("Q_Nota_Entrada")).Returns(ColunasNota(), {}).Key(QStringLiteral("notas"));
+        // The pre-save rules: the category is granted to the user.
+        db->OnContaining(QStringLiteral("C.POSSUI_RECEPCAO_FISICA FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"))
+            .Returns({"POSSUI_RECEPCAO_FISICA"}, {{Variant(0.0)}})
+            .Key(QStringLiteral("permissao"));
     }
     void TearDown() override
     {

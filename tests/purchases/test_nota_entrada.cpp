@@ -293,7 +293,7 @@ TEST_F(NotaEntradaTeste, TheEDocumentCommandOpensTheInvoicesNFeOrSaysThereIsNone
 
 TEST_F(NotaEntradaTeste, TheMultiCteInconsistencyOpensTheInvoiceOrTheImportAndKeepsTheSearch)
 {
-    const QString chave = QStringLiteral("35261255666777000144570010000000771000000772");
+    const QString chave = QStringLiteral("35261255666777000144570010000000771000000776");
     db->OnDataSet(QStringLiteral("Q_MultiCTE"))
         .Returns({Col("CTE_CHAVE_ACESSO", ftString, 44), Col("SEQUENCIAL_NOTA_ENTRADA", ftFloat), Col("SITUACAO_NOTA_ENTRADA", ftString, 1)},
                  {{Variant(chave), Variant(7101.0), Variant("A")}});
@@ -385,7 +385,8 @@ TEST_F(NotaEntradaTeste, AClosedReturnOfAnotherIssuerMarksItsBulletinReceivedInT
 {
     Linhas({Nota({{"SEQUENCIAL_NOTA_ENTRADA", Variant(5.0)}, {"SITUACAO", Variant("F")}, {"DESCRICAO_SITUACAO", Variant("FECHADA")},
                   {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(72.0)}, {"CODIGO_EMPRESA", Variant(1.0)}, {"IMPRIME_NOTA", Variant(0.0)},
-                  {"ID_BOLETIM_OCORRENCIA_DEV", Variant(61.0)}})});
+                  {"ID_BOLETIM_OCORRENCIA_DEV", Variant(61.0)}, {"CODIGO_FORNECEDOR", Variant(501.0)},
+                  {"CODIGO_MODELO_DOCUMENTO", Variant("55")}, {"NOTA_ENTRADA", Variant(4101.0)}, {"SERIE", Variant("1")}})});
     db->OnContaining(QStringLiteral("UPDATE /*PRG #1753*/ NORVA_MAT.NOTA_ENTRADA")).Affects(1);
     Mostra();
     struct Caso {

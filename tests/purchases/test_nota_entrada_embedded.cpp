@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kChaveCteDemo = QStringLiteral("35261255666777000144570010000000771000000772");
+const QString kChaveCteDemo = QStringLiteral("35261255666777000144570010000000771000000776");
 const QString kChaveNotaDemo = QStringLiteral("35261211222333000181550010000041011000041014");
 
 class NotaEntradaEmbutida : public NotaEntradaDemo {
@@ -210,6 +210,7 @@ TEST_F(NotaEntradaEmbutida, ANewInvoiceIsSavedThroughTheDetailWindow)
         n.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).AsFloat(71);
         n.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(501);
         n.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsFloat(4199);
+        n.FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO")).AsString(QStringLiteral("01"));
         n.FieldByName(QStringLiteral("SERIE")).AsString(QStringLiteral("1"));
         n.FieldByName(QStringLiteral("ESPECIE")).AsString(QStringLiteral("NFE"));
         n.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(demo.Hoje() - 1);

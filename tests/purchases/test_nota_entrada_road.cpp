@@ -65,7 +65,7 @@ TEST(NotaEntradaRoad, TheCteImportDrivesTheBrowserUnseenThroughTheModule)
     ASSERT_NE(F_Nota_Entrada_Detalhe_Novo.get(), nullptr);
 
     // A new invoice of the CT-e's carrier, saved through the detail window.
-    const QString chave = QStringLiteral("35261255666777000144570010000000771000000772");
+    const QString chave = QStringLiteral("35261255666777000144570010000000771000000776");
     double nova = 0;
     modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& d) {
         TQuery& n = f.Q_Nota_Entrada;
@@ -76,8 +76,14 @@ TEST(NotaEntradaRoad, TheCteImportDrivesTheBrowserUnseenThroughTheModule)
         n.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsFloat(77);
         n.FieldByName(QStringLiteral("SERIE")).AsString(QStringLiteral("1"));
         n.FieldByName(QStringLiteral("ESPECIE")).AsString(QStringLiteral("CTE"));
-        n.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(hoje);
+        n.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(EncodeDate(2026, 12, 10)); // the key's month
         n.FieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).AsString(chave);
+        // The CT-e's model and route, as the window's fields take them.
+        n.FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD")).AsFloat(3);
+        n.FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO")).AsString(QStringLiteral("57"));
+        n.FieldByName(QStringLiteral("UF_CLIENTE_FORNECEDOR")).AsString(QStringLiteral("SP"));
+        n.FieldByName(QStringLiteral("ORIGEM_FRETE")).AsFloat(3551702);
+        n.FieldByName(QStringLiteral("DESTINO_FRETE")).AsFloat(3543402);
         n.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(1830.55);
         n.FieldByName(QStringLiteral("IMPORTADA")).AsFloat(1);
         static_cast<TF_Nota_Entrada_Detalhe_Novo&>(d).B_Grava->Click();
@@ -101,7 +107,8 @@ TEST(NotaEntradaRoad, TheCteImportDrivesTheBrowserUnseenThroughTheModule)
         auto& detalhe = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(d);
         EXPECT_EQ(detalhe.DBEdit1->DataField(), QStringLiteral("CODIGO_FORNECEDOR"));
         EXPECT_FALSE(detalhe.DBEdit5->Enabled());
-        n.FieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).AsString(QStringLiteral("1"));
+        // Another key, one that agrees with the invoice, typed over it.
+        n.FieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).AsString(QStringLiteral("35261211222333000181570010000000771000000994"));
         n.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(1900);
         detalhe.B_Grava->Click();
         return mrOk;
