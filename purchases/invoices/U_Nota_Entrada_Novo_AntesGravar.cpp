@@ -507,7 +507,11 @@ private:
     {
         if (d_.plano_contas_unificado != 1 || !d_.verifica_conta_contabil) return;
         TDataSet* conta = d_.verifica_conta_contabil(Valor("CODIGO_EMPENHO"));
-        if (!conta) return;
+        if (!conta || !conta->Active() || conta->IsEmpty()) {
+            // No account for the commitment: only the commitment check has something to say.
+            EmpenhoFinanceiro();
+            return;
+        }
         // a.
         if (NumeroCampo(*conta, QStringLiteral("POSSUI_OBJETO_CUSTO")) >= 1) {
             auto o = Consulta(kObjetoCustoDaConta, {{"CODIGO_OBJETO_CUSTO", Variant(Num("CODIGO_OBJETO_CUSTO"))},
@@ -517,7 +521,12 @@ private:
         }
         // b.
         if (NumeroCampo(*conta, QStringLiteral("POSSUI_CENTRO_CUSTO")) == 0 && !Nulo("CODIGO_OBJETO_CUSTO")) Campo("CODIGO_OBJETO_CUSTO").Clear();
-        // c.
+        EmpenhoFinanceiro();
+    }
+
+    // 15c.
+    void EmpenhoFinanceiro()
+    {
         if (Num("CODIGO_EMPENHO") != 0) {
             auto e = Consulta(kEmpenhoFinanceiro, {{"CODIGO_EMPENHO", Valor("CODIGO_EMPENHO")}, {"CODIGO_EMPRESA", Valor("CODIGO_EMPRESA")}});
             if (NumeroCampo(*e, QStringLiteral("QTDE")) == 0)
@@ -696,6 +705,24 @@ TVisaoDetalheNotaEntrada TVisaoDetalheNotaEntrada::Le(TF_Nota_Entrada_Detalhe_No
     v.focoChave = d->DBEdit_ChaveAcessoNFe;
     v.paginas = d->PageControl1;
     v.abaItens = d->TabSheetItens;
+    v.validar_emissao_compra = [d] { return d->validar_emissao_compra(); };
+    // The account rule works on the window's record: only once the window edits this row.
+    if (d->MainTable)
+        v.verifica_conta_contabil = [d](const Variant& empenho) -> TDataSet* {
+            d->verifica_conta_contabil(NumeroAntesGravar(empenho));
+            return &d->Q_ContaContabil;
+        };
+    v.retornaSituacaoNfe = [d](const Variant& nota) { return d->retornaSituacaoNfe(NumeroAntesGravar(nota)); };
+    v.NumeroNFe = [d](const Variant& empresa, const QString& tipoNota) -> Variant {
+        TQuery& q = d->Q_NumeroNFe;
+        q.Close();
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
+        q.ParamByName(QStringLiteral("TIPO_NOTA")).AsString(tipoNota);
+        q.Open();
+        return q.IsEmpty() ? Variant(Null) : q.FieldByName(QStringLiteral("NUMERO_NOTA")).Value();
+    };
+    // The window opens the invoice's animal orders when it shows it.
+    v.SemOrdensCompraAnimais = [d] { return !d->qryOrdCompAnimais.Active() || d->qryOrdCompAnimais.IsEmpty(); };
     return v;
 }
 

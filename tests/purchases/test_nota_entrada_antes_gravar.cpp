@@ -465,3 +465,89 @@ TEST_F(AntesGravar, TheUnattendedImportGetsTheTextRaisedAndNoDialog)
     }
     ImportacaoAutomaticaMultiCTe = false;
 }
+
+TEST_F(AntesGravar, AnInvoiceWhoseNFeWasCancelledIsCancelled)
+{
+    db->OnContaining(QStringLiteral("N.SITUACAO FROM NORVA_NFE.NOTA_FISCAL N")).Returns({"SITUACAO"}, {{Variant("C")}}).Key(QStringLiteral("nfe"));
+    Abre();
+    EXPECT_TRUE(Posta());
+    EXPECT_EQ(Campo("SITUACAO").AsString(), QStringLiteral("C"));
+    const ExecutedStatement* q = db->Find(QStringLiteral("N.SITUACAO FROM NORVA_NFE.NOTA_FISCAL N"));
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->Param(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).ToDouble(), 5);
+    // An authorised one, or none, leaves the status.
+    for (const char* s : std::initializer_list<const char*>{"A", nullptr}) {
+        f->Q_Nota_Entrada.Edit();
+        Campo("SITUACAO").AsString(QStringLiteral("A"));
+        if (s) db->Rule(QStringLiteral("nfe")).Returns({"SITUACAO"}, {{Variant(s)}});
+        else db->Rule(QStringLiteral("nfe")).Returns({"SITUACAO"}, {});
+        EXPECT_TRUE(Posta());
+        EXPECT_EQ(Campo("SITUACAO").AsString(), QStringLiteral("A"));
+    }
+    EXPECT_EQ(Detalhe().retornaSituacaoNfe(5), QStringLiteral("D")) << "no NF-e";
+}
+
+TEST_F(AntesGravar, ANewInvoiceTheCompanyIssuesTakesItsNumberByKind)
+{
+    db->OnContaining(QStringLiteral("GERAR_NUMERO_NFE")).Returns({"NUMERO_NOTA"}, {{Variant(880.0)}});
+    struct C {
+        const char* nome;
+        double devolucao;
+        int produtorRural;
+        const char* tipo;
+    };
+    for (const C& c : {C{"a return", 1, 0, "DS"}, C{"a rural producer's", 0, 1, "NEP"}, C{"any other", 0, 0, "NE"}}) {
+        SCOPED_TRACE(c.nome);
+        Categoria(c.devolucao, 1);
+        linha["SERIE"] = Variant(c.produtorRural ? "920" : "1");
+        if (c.devolucao == 1) {
+            linha["CODIGO_FORNECEDOR"] = Variant(Null);
+            linha["CODIGO_CLIENTE"] = Variant(9.0);
+        }
+        Abre(true);
+        Detalhe().vNFE_Produtor_Rural = c.produtorRural;
+        Detalhe().HabilitaFornecedorOuCliente(c.devolucao == 1 ? 1 : 0);
+        Campo("IMPRIME_NOTA").AsFloat(1);
+        db->ClearLog();
+        EXPECT_TRUE(Posta());
+        const ExecutedStatement* q = db->Find(QStringLiteral("GERAR_NUMERO_NFE"));
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(q->Param(QStringLiteral("TIPO_NOTA")).ToString(), QLatin1String(c.tipo));
+        EXPECT_EQ(q->Param(QStringLiteral("CODIGO_EMPRESA")).ToDouble(), 1);
+        EXPECT_EQ(Campo("NOTA_ENTRADA").AsFloat(), 880);
+        f.reset();
+        F_Nota_Entrada_Novo = nullptr;
+        linha["CODIGO_FORNECEDOR"] = Variant(501.0);
+        linha["CODIGO_CLIENTE"] = Variant(Null);
+    }
+    // A changed invoice keeps its number.
+    Categoria(0, 1);
+    Abre();
+    Campo("IMPRIME_NOTA").AsFloat(1);
+    db->ClearLog();
+    EXPECT_TRUE(Posta());
+    EXPECT_EQ(db->Count(QStringLiteral("GERAR_NUMERO_NFE")), 0);
+    EXPECT_EQ(Campo("NOTA_ENTRADA").AsFloat(), 4101);
+}
+
+TEST_F(AntesGravar, OrdersIssuedAfterTheInvoiceAndMissingAnimalOrdersRefuse)
+{
+    db->OnContaining(QStringLiteral("VALIDAR_EMISSAO_ORDEM_COMPRA FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"))
+        .Returns({"VALIDAR_EMISSAO_ORDEM_COMPRA"}, {{Variant(1.0)}});
+    db->OnContaining(QStringLiteral("FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE")).Returns({"QTDE"}, {{Variant(1.0)}}).Key(QStringLiteral("ordens_depois"));
+    Abre();
+    dialogs.Expect(QStringLiteral("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !"));
+    EXPECT_FALSE(Posta());
+    const ExecutedStatement* q = db->Find(QStringLiteral("FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE"));
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->Param(QStringLiteral("DATA_EMISSAO")).ToDateTime(), EncodeDate(2026, 12, 3));
+    db->Rule(QStringLiteral("ordens_depois")).Returns({"QTDE"}, {{Variant(0.0)}});
+    // A category that requires animal orders, with the window's check on and none linked.
+    db->OnContaining(QStringLiteral("NOTA_COMPLEMENTO, SOLICITA_NUMERO_RECEPCAO FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA"))
+        .Returns({"DEVOLUCAO", "EXIGE_ORDEM_COMPRA_ANIMAIS", "ATIVA"}, {{Variant(0.0), Variant(1.0), Variant(1.0)}});
+    Detalhe().valida_ordem_compra_animais = true;
+    dialogs.Expect(QStringLiteral("A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!"));
+    EXPECT_FALSE(Posta());
+    Detalhe().valida_ordem_compra_animais = false;
+    EXPECT_TRUE(Posta());
+}
