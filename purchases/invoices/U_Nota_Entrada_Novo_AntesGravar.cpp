@@ -570,10 +570,12 @@ private:
             Campo("SITUACAO").AsString(QStringLiteral("C"));
     }
 
-    // 19. A changed row keeps its number.
+    // 19. A changed row keeps its number. The NF-e numbering is that of a company that
+    // issues NF-e: a company without it keeps the number its own numbering gave in the
+    // detail window, which the window's save checks under its lock.
     void NumeroDaPropriaEmissao()
     {
-        if (!Inserindo() || Num("IMPRIME_NOTA") != 1 || !d_.NumeroNFe) return;
+        if (!Inserindo() || Num("IMPRIME_NOTA") != 1 || !d_.NumeroNFe || b_.utiliza_nfe != 1) return;
         const QString tipo = temCategoria_ && devolucao_ == 1 ? QStringLiteral("DS")
                              : d_.vNFE_Produtor_Rural == 1    ? QStringLiteral("NEP")
                                                               : QStringLiteral("NE");

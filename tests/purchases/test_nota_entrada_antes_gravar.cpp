@@ -551,3 +551,51 @@ TEST_F(AntesGravar, OrdersIssuedAfterTheInvoiceAndMissingAnimalOrdersRefuse)
     Detalhe().valida_ordem_compra_animais = false;
     EXPECT_TRUE(Posta());
 }
+
+TEST_F(AntesGravar, TheReceptionOfAComplementInvoiceIsSoughtUnderItsOrigin)
+{
+    Categoria(0, 1, 1, 1);
+    linha["NOTA_COMPLEMENTO"] = Variant(300.0);
+    linha["SERIE_COMPLEMENTO"] = Variant("2");
+    // The complement's origin: invoice 300/2 of the same supplier, itself complementing none.
+    db->OnContaining(QStringLiteral("DECODE(:DEVOLUCAO, 0, N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE) = :COD_CLI_FOR"))
+        .Returns({Col("CODIGO_EMPRESA", ftFloat), Col("SEQUENCIAL_NOTA_ENTRADA", ftFloat), Col("DEVOLUCAO", ftFloat), Col("COD_CLI_FOR", ftFloat),
+                  Col("NOTA_ENTRADA", ftFloat), Col("SERIE", ftString, 3), Col("NOTA_COMPLEMENTO", ftFloat), Col("SERIE_COMPLEMENTO", ftString, 3)},
+                 {{Variant(1.0), Variant(3.0), Variant(0.0), Variant(501.0), Variant(300.0), Variant("2"), Variant(Null), Variant(Null)}})
+        .Times(1);
+    db->OnContaining(QStringLiteral("FROM NORVA_VEN.RECEPCAO_PRODUTO R WHERE R.NUMERO_NOTA_ENTRADA = :NOTA_ENTRADA AND R.SERIE = :SERIE AND R.ID_ENTIDADE"))
+        .Returns({"QTDE"}, {{Variant(1.0)}});
+    Abre();
+    f->vFluxoEntrada = Variant("EN");
+    dialogs.Expect(QStringLiteral("Não existe recepção para esta nota. É necessário recepcionar a mercadoria."));
+    EXPECT_FALSE(Posta());
+    const ExecutedStatement* r = db->Find(QStringLiteral("R.ID_ENTIDADE = (SELECT F.ID_ENTIDADE"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Param(QStringLiteral("NOTA_ENTRADA")).ToDouble(), 300) << "the origin's number, not the complement's";
+    EXPECT_EQ(r->Param(QStringLiteral("SERIE")).ToString(), QStringLiteral("2"));
+    EXPECT_EQ(r->Param(QStringLiteral("CODIGO_FORNECEDOR")).ToDouble(), 501);
+}
+
+namespace {
+QStringList* avisosNotaEntrada = nullptr;
+void GuardaAvisoNotaEntrada(QtMsgType t, const QMessageLogContext&, const QString& m)
+{
+    if (avisosNotaEntrada && t == QtWarningMsg) *avisosNotaEntrada << m;
+}
+} // namespace
+
+TEST_F(ChaveEletronica, UnattendedADivergentKeyIsLoggedAndTheInvoiceSaved)
+{
+    QStringList avisos;
+    avisosNotaEntrada = &avisos;
+    const QtMessageHandler anterior = qInstallMessageHandler(GuardaAvisoNotaEntrada);
+    ImportacaoAutomaticaMultiCTe = true;
+    AbreChave(kChaveBoa);
+    Campo("DATA_EMISSAO").AsDateTime(EncodeDate(2026, 11, 30));
+    EXPECT_TRUE(Posta()) << "no dialog, and the post goes on";
+    ImportacaoAutomaticaMultiCTe = false;
+    qInstallMessageHandler(anterior);
+    avisosNotaEntrada = nullptr;
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].contains(QStringLiteral("Mês Inválido"))) << avisos[0].toStdString();
+}

@@ -110,7 +110,7 @@ TEST_F(AntesGravarEmbutido, ADemoInvoiceIsSavedThroughTheDetailWindowAndARefused
     f->Show();
     TQuery& n = f->Q_Nota_Entrada;
     ASSERT_TRUE(n.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7102.0), {}));
-    EXPECT_EQ(n.FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO")).AsString(), QStringLiteral("55")) << "its category's model";
+    EXPECT_EQ(n.FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO")).AsString(), QStringLiteral("01")) << "its category's model";
     modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& d) {
         n.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(845.25);
         static_cast<TF_Nota_Entrada_Detalhe_Novo&>(d).B_Grava->Click();

@@ -35,6 +35,9 @@ protected:
         valores.emplace(QStringLiteral("SITUACAO_NOTA"), Variant(situacao));
         valores.emplace(QStringLiteral("NOTA_ENTRADA"), Variant(100.0));
         valores.emplace(QStringLiteral("CODIGO_EMPRESA"), Variant(1.0));
+        // A supplier and a document model, which every save asks for.
+        valores.emplace(QStringLiteral("CODIGO_FORNECEDOR"), Variant(501.0));
+        valores.emplace(QStringLiteral("CODIGO_MODELO_DOCUMENTO"), Variant("55"));
         return Nota(valores);
     }
 };

@@ -151,6 +151,7 @@ TEST_F(NotaEntradaDetalheEmbutida, AReturnTheCompanyNumbersTakesTheNextNumberOve
         Campo("CODIGO_CLIENTE").AsFloat(601);
         Campo("DATA_EMISSAO").AsDateTime(demo.Hoje());
         Campo("ORIGEM").AsString(QStringLiteral("D"));
+        Campo("CODIGO_MODELO_DOCUMENTO").AsString(QStringLiteral("01"));
         // Someone else saved 651 meanwhile: the save takes the next free number.
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
                                     "ORIGEM, SITUACAO, CODIGO_INDICE, SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (99104, 1, 651, '1', 'NF', 'D', 'A', 1, 88)"));
