@@ -159,42 +159,9 @@ TEST(ModuleLoad, TheHostPrintsTheDemoLooseInvoiceOnItsFormToAFilePort)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QStringLiteral("[Portas]\nLPT1=file:%1\n").arg(saida).toUtf8());
     }
+    // The demo holds a loose invoice of its customer (5900, keyed by hand with two items,
+    // two titles and its tax line): the host prints it as the demo database stands.
     const QString banco = dir.filePath(QStringLiteral("demo.sqlite"));
-    {
-        // What the loose-invoice screen of the suite keys for the demo customer: the invoice
-        // with its own number, two items, two titles and its tax line. Kept out of the demo
-        // itself, whose tests count the customer's invoices and titles.
-        HostOptions o;
-        o.server = banco;
-        o.user = QStringLiteral("NORVA");
-        TDbHandle conn = OpenHostConnection(o);
-        TDatabase prep(QStringLiteral("Prep_Base"));
-        prep.Handle(conn);
-        for (const char* sql :
-             {"INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_EMISSAO, DATA_SAIDA, "
-              "SITUACAO, ORIGEM, SEQUENCIAL_CATEGORIA_PEDIDO, TOTAL_PRODUTOS, VALOR_TOTAL, TIPO_FRETE, FRETE, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES, "
-              "PESO_BRUTO, PESO_LIQUIDO, PLACA_VEICULO, OBSERVACOES_CORPO, SEQUENCIAL_TRANSPORTADORA) VALUES (5900, 2501, '1', 1, 101, SYSDATE, "
-              "SYSDATE, 'G', 'M', 1, 1258, 1258, 'F', 0, 2, 'CAIXAS', 21, 20, 'FRV2B45', 'NOTA AVULSA DE BALCAO', 1)",
-              "INSERT INTO NORVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, DESCRICAO, "
-              "CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL, ICMS, CODIGO_SITUACAO_TRIBUTARIA) "
-              "VALUES (9100, 5900, 10010, 'PICANHA BOVINA RESFRIADA', 'KG', 1, 12, 62.9, 754.8, 12, '000')",
-              "INSERT INTO NORVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, DESCRICAO, "
-              "CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL, ICMS, CODIGO_SITUACAO_TRIBUTARIA) "
-              "VALUES (9101, 5900, 10020, 'CONTRA FILE BOVINO RESFRIADO', 'KG', 1, 8, 62.9, 503.2, 12, '000')",
-              "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, "
-              "DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (8900, 1, 101, 'AV-1', 629, SYSDATE + 28, 11)",
-              "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, "
-              "DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (8901, 1, 101, 'AV-2', 629, SYSDATE + 56, 11)",
-              "INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (8900, 5900)",
-              "INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (8901, 5900)",
-              "INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, "
-              "BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACOES) VALUES (5900, 1, 1, 5101, 1258, 12, 150.96, 'VENDA MERCADO INTERNO')"}) {
-            TQuery q(QStringLiteral("Prep_Base"));
-            q.SQL.Add(QString::fromLatin1(sql));
-            q.ExecSQL();
-        }
-        prep.Handle(nullptr);
-    }
     QProcess host;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -210,7 +177,7 @@ TEST(ModuleLoad, TheHostPrintsTheDemoLooseInvoiceOnItsFormToAFilePort)
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.contains("002501")) << "the form number";
     EXPECT_TRUE(bytes.contains("CONTRA FILE BOVINO RESFRIADO"));
-    EXPECT_TRUE(bytes.contains("AV-2")) << "the titles as keyed";
+    EXPECT_TRUE(bytes.contains("AV-02")) << "the titles as keyed";
     EXPECT_TRUE(bytes.contains("NOTA AVULSA DE BALCAO"));
 
     HostOptions o;
@@ -228,8 +195,8 @@ TEST(ModuleLoad, TheHostPrintsTheDemoLooseInvoiceOnItsFormToAFilePort)
         return r;
     };
     EXPECT_EQ(um("select situacao from norva_mat.nota_saida where sequencial_nota_saida = 5900"), QStringLiteral("I"));
-    EXPECT_EQ(um("select min(numero_titulo) || ' ' || max(numero_titulo) from norva_fin.titulo_receber where sequencial_titulo_receber in (8900, 8901)"),
-              QStringLiteral("2501-1 2501-2"));
+    EXPECT_EQ(um("select min(numero_titulo) || ' ' || max(numero_titulo) from norva_fin.titulo_receber where sequencial_titulo_receber in (8050, 8051)"),
+              QStringLiteral("2501-01 2501-02"));
     EXPECT_EQ(um("select sequencia_nota from norva_mat.nota_saida_sequencia where codigo_empresa = 1"), QStringLiteral("2501"));
     check.Handle(nullptr);
 
