@@ -7,7 +7,6 @@
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
 
-#include <QtCore/QDate>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
@@ -71,10 +70,14 @@ QString expedicaoNumero(const TField& f, const QString& m)
 
 // Step 3: a text that reads as a date is written with the mask as a date format; else a
 // mask with "9" lays the text in by the edit-mask formatter.
+// "Reads as a date" is the short date format: day/month/year, a short year widened, and a
+// day/month alone taken in the current year.
+bool expedicaoLeData(const QString& t, TDateTime& d) { return TryStrToDate(t, d); }
+
 QString expedicaoPasso3(const QString& t, const QString& m, bool fixo, bool mascaraEdicao)
 {
-    const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (d.isValid()) return FormatDateTime(m, TDateTime::FromQDate(d));
+    TDateTime d;
+    if (expedicaoLeData(t, d)) return FormatDateTime(m, d);
     if (mascaraEdicao && m.contains(QLatin1Char('9')) && !fixo) return FormatMaskText(m + QStringLiteral(";0; "), t);
     return t;
 }
@@ -202,8 +205,8 @@ QString expedicaoJson(TDataSet& dados, const TCamposExpedicao& campos)
                 valor = f.IsNull() ? 0.0 : f.AsFloat();
             } else {
                 const QString t = expedicaoTextoFixo(nome) ? m : f.AsString();
-                const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
-                valor = d.isValid() ? FormatDateTime(m, TDateTime::FromQDate(d)) : t;
+                TDateTime d;
+                valor = expedicaoLeData(t, d) ? FormatDateTime(m, d) : t;
             }
             membros << expedicaoJsonValor(nome) + QLatin1Char(':') + expedicaoJsonValor(valor);
         }

@@ -106,3 +106,40 @@ TEST_F(ExpedicaoEmbutida, TheKindOfAColumnIsToldByItsNameAsWritten)
     EXPECT_TRUE(texto.startsWith(QStringLiteral("Alca|12,5||000|"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("A;B"))) << texto.toStdString();
 }
+
+// A date is what the short date format reads: one-digit parts and a short year are dates,
+// a day and month alone fall in the current year; other texts are written as they are.
+TEST_F(ExpedicaoEmbutida, ShortAndTwoPartDatesAreRewritten)
+{
+    const QString ano = QString::number(YearOf(Now()));
+    const struct {
+        const char* valor;
+        QString esperado;
+    } casos[] = {
+        {"5/3/2026", QStringLiteral("20260305")}, {"05/03/26", QStringLiteral("20260305")},
+        {"5/3", ano + QStringLiteral("0305")},     {"31/02/2026", QStringLiteral("31/02/2026")},
+        {"2026-03-05", QStringLiteral("2026-03-05")},
+    };
+    TMemTable dados;
+    dados.FieldDefs.Add(QStringLiteral("Data Embarque"), ftString, 12);
+    dados.CreateDataSet();
+    const std::vector<ArquivoExpedicao::TCampoLayout> campos = {{QStringLiteral("Data Embarque"), QStringLiteral("Data Embarque"), QStringLiteral("yyyymmdd")}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        dados.EmptyDataSet();
+        dados.Append();
+        dados.Fields[0].AsString(QString::fromLatin1(c.valor));
+        dados.Post();
+        for (const char* tipo : {"F", "P", "J"}) {
+            SCOPED_TRACE(tipo);
+            const QString nome = dir_.filePath(QStringLiteral("EXPEDICAO_NF882") + ArquivoExpedicao::extensaoFormato(QString::fromLatin1(tipo)));
+            ASSERT_TRUE(ArquivoExpedicao::gravarArquivoExpedicao(dados, QString::fromLatin1(tipo), campos, nome));
+            QFile f(nome);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QString texto = QString::fromUtf8(f.readAll());
+            EXPECT_TRUE(texto.contains(c.esperado)) << texto.toStdString();
+            f.close();
+            QFile::remove(nome);
+        }
+    }
+}
