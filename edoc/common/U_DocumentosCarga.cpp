@@ -755,7 +755,7 @@ void GeraBoletosNotasEnviadasCarga(TQuery& selecao, TOperacaoBoleto operacao, co
             empresa = docs.FieldByName(QStringLiteral("codigo_empresa")).AsVariant();
         }
         if (!possuiBoleto || c.tipoRemessa() != QStringLiteral("SM")) return;
-        LogEdocBoleto(QString(), clBlack);
+        c.log(QString(), clBlack);
         if (!c.verificaTitulos()) {
             LimpaClausulaIn(7);
             LimpaClausulaIn(9);
@@ -763,10 +763,10 @@ void GeraBoletosNotasEnviadasCarga(TQuery& selecao, TOperacaoBoleto operacao, co
         }
         // The boleto worker logs the start and the outcome, clears keys 7 and 9 and is
         // released whatever happens; a title with a boleto already is not sent again.
-        GeraBoletosEnvioEdoc(empresa.ToDouble(), operacao);
+        GeraBoletosEnvioEdoc(empresa.ToDouble(), operacao, c.log);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        c.logErro(ExceptionText(e));
+        c.log(ExceptionText(e), clRed);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/core/Variant.h"
 #include "finance/boleto/U_OperacaoBoleto.h"
 #include "platform/report/PPReport.h"
+#include "platform/ui/Types.h"
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
@@ -247,6 +248,6 @@ struct TBoletosEnvioCarga {
     TQuery* documentosFinanceiros = nullptr;
     std::function<QString()> tipoRemessa;
     std::function<bool()> verificaTitulos;
-    std::function<void(const QString&)> logErro;
+    std::function<void(const QString&, TColor)> log;  // the calling screen's own log
 };
 void GeraBoletosNotasEnviadasCarga(TQuery& selecao, TOperacaoBoleto operacao, const TBoletosEnvioCarga& c);

@@ -80,7 +80,7 @@ void TF_eDoc::gerarBoletosDocumentos(TQuery* query, TOperacaoBoleto operacao)
         return tipo;
     };
     c.verificaTitulos = [this] { return verificarTitulosBoleto(); };
-    c.logErro = [this](const QString& texto) { exibirLog(texto, clRed); };
+    c.log = [this](const QString& texto, TColor cor) { exibirLog(texto, cor); };
     GeraBoletosNotasEnviadasCarga(*query, operacao, c);
 }
 

@@ -119,7 +119,8 @@ void TF_eDoc_Nativo::validarPreAutorizacaoCartao(TCieloCheckout& checkout)
     const int status = Q_HistoricoTransacaoCartao->FieldByName(QStringLiteral("STATUS")).AsInteger();
     const double total = Q_VendasCartao->FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat();
     const double autorizado = Q_HistoricoTransacaoCartao->FieldByName(QStringLiteral("VALOR")).AsFloat();
-    if (!vigencia.IsNull() && DataServidor() > vigencia.AsDateTime()) {
+    // A pre-authorisation without a validity (or no history row at all) holds nothing.
+    if (vigencia.IsNull() || DataServidor() > vigencia.AsDateTime()) {
         setarNFeEmProcessamento(id);
         exibirLog(QStringLiteral("A Pré Autorização do Cartão de Crédito do Pedido ") + pedido + QStringLiteral(" expirou!"), clRed);
     } else if (status != 2 && status != 7) {
@@ -231,7 +232,7 @@ void TF_eDoc_Nativo::gerarBoletosNotas(TQuery* selecao, int operacao)
     c.documentosFinanceiros = Q_Documentos_Financeiros;
     c.tipoRemessa = [this] { return buscarTipoRemessaBoleto(); };
     c.verificaTitulos = [this] { return verificaHomologacaoBoletosNotas(); };
-    c.logErro = [this](const QString& texto) { exibirLog(texto, clRed); };
+    c.log = [this](const QString& texto, TColor cor) { exibirLog(texto, cor); };
     GeraBoletosNotasEnviadasCarga(*selecao, operacao == 1 ? opReenviar : opEnviar, c);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/report/PPReport.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <array>
+#include <functional>
 #include <memory>
 
 class TQuery;
@@ -149,9 +150,11 @@ extern TFormSlot<TF_eDocImpressaoBoleto> F_eDocImpressaoBoleto;
 // The e-document screens' boleto step after sending a company's documents (keys 7 and
 // 9 of NORVA.CLAUSULA_IN set by the screen, its title check passed): logs the start,
 // generates and sends the boletos of titles without one (opEnviar, or opReenviar), logs
-// the outcome in the screen's log, clears keys 7 and 9 and releases the worker, also
-// when the run failed. A refusal inside the run is its failure.
-bool GeraBoletosEnvioEdoc(double Empresa, TOperacaoBoleto Operacao);
+// the outcome in the calling screen's log (without one, the first e-document screen's),
+// clears keys 7 and 9 and releases the worker, also when the run failed. A refusal inside
+// the run is its failure.
+bool GeraBoletosEnvioEdoc(double Empresa, TOperacaoBoleto Operacao,
+                          const std::function<void(const QString&, TColor)>& log = {});
 // The e-document screens' boleto printing of the selected documents (invoices under key
 // 9): settled titles only warn, else every boleto is produced and shown; keys 7, 8 and
 // 9 are cleared and the worker freed afterwards.

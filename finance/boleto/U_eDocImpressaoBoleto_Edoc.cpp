@@ -53,8 +53,9 @@ bool TitulosDasNotasBaixados()
 
 } // namespace
 
-bool GeraBoletosEnvioEdoc(double Empresa, TOperacaoBoleto Operacao)
+bool GeraBoletosEnvioEdoc(double Empresa, TOperacaoBoleto Operacao, const std::function<void(const QString&, TColor)>& log)
 {
+    const auto LogEdocBoleto = [&log](const QString& texto, TColor cor) { log ? log(texto, cor) : ::LogEdocBoleto(texto, cor); };
     TPassoBoletoEdoc passo(Empresa, {7, 9});
     passo.Tela().EnviaBoletoApenasSeNaoExistir(1);
     // The caller wrote the empty line before it checked the titles.

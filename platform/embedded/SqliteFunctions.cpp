@@ -222,7 +222,7 @@ struct DateToken {
 // Splits a date format into tokens; literals come back as quoted text.
 QStringList DateFormatTokens(const QString& fmt)
 {
-    static const char* tokens[] = {"YYYY", "HH24", "HH12", "MONTH", "MON", "YY", "MM", "DD", "DY", "HH", "MI", "SS", "AM", "PM", "FM", "D"};
+    static const char* tokens[] = {"YYYY", "HH24", "HH12", "MONTH", "MON", "YY", "MM", "DDD", "DD", "DY", "HH", "MI", "SS", "AM", "PM", "FM", "D"};
     QStringList out;
     int i = 0;
     while (i < fmt.size()) {
@@ -394,6 +394,7 @@ QString OracleToChar(const Variant& value, const QString& format)
         else if (t == QLatin1String("MM")) out += num(mo, 2);
         else if (t == QLatin1String("MON")) out += QString::fromUtf8(kMon[mo - 1]);
         else if (t == QLatin1String("MONTH")) out += fm ? QString::fromUtf8(kMonths[mo - 1]) : QString::fromUtf8(kMonths[mo - 1]).leftJustified(9);
+        else if (t == QLatin1String("DDD")) out += num(int(std::floor(dt.value) - std::floor(EncodeDate(y, 1, 1).value)) + 1, 3);
         else if (t == QLatin1String("DD")) out += num(d, 2);
         else if (t == QLatin1String("D")) out += QString::number(DayOfWeek(dt));
         else if (t == QLatin1String("DY")) {

@@ -143,7 +143,10 @@ TEST_F(AbasEmbedded, TheEmptyLogLineComesBeforeTheTitleCheck)
         linhasNaVerificacao = F_eDoc->RichProgresso->Lines().Count();
         return false;
     };
-    c.logErro = [](const QString& t) { ADD_FAILURE() << t.toStdString(); };
+    c.log = [](const QString& t, TColor cor) {
+        if (cor == clRed) ADD_FAILURE() << t.toStdString();
+        F_eDoc->exibirLog(t, cor);
+    };
     GeraBoletosNotasEnviadasCarga(selecao, opEnviar, c);
     EXPECT_EQ(linhasNaVerificacao, 1);
     EXPECT_EQ(F_eDoc->RichProgresso->Lines().Count(), 1);

@@ -164,7 +164,7 @@ protected:
     TCheckoutRoteiroNativo checkout_;
     std::function<std::unique_ptr<TCieloCheckout>(TComponent*)> criaCheckoutAnterior_;
     ScriptRows vendasCartao_{{7001.0, "NFE 1501", 3001.0, 1, 100.0}};
-    std::vector<Variant> historico_{Variant(Null), 100.0, 7, "Autorizado"};
+    std::vector<Variant> historico_{Variant(EncodeDate(2024, 1, 16)), 100.0, 7, "Autorizado"};
 };
 
 // The colour of the first log line that holds `parte`; clWhite when none does.

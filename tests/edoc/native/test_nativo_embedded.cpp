@@ -5,6 +5,9 @@
 #include "edoc/common/IImplementsEdoc.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/common/U_eDocContingenciaEPEC.h"
+#include "edoc/common/U_PlugBoletoCarga.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include "edoc/manager/U_eDoc.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
@@ -536,4 +539,60 @@ TEST_F(NativoEmbutido, TheManifestTabListsTheClosedManifestsByNumber)
     EXPECT_EQ(f.Q_MDFe->FieldByName(QStringLiteral("NUMERO_MDFE")).AsInteger(), 46);
     EXPECT_EQ(f.Q_MDFe->FieldByName(QStringLiteral("DESCRICAO_SITUACAO")).AsString(), QStringLiteral("Encerrado"));
     EXPECT_EQ(f.Q_MDFe->FieldByName(QStringLiteral("TOTAL_QUANTIDADE_DOC")).AsInteger(), 3);
+}
+
+// A boleto title to register: the minimum amount and the extra fee are its species', the
+// boleto kind and the protest code its wallet's at the title's bank, and the Julian date is
+// that of the due date it prints (the original one when the species says 'O').
+TEST_F(NativoEmbutido, ABoletoTitleTakesItsSpeciesAmountsItsWalletAndItsPrintedDueDate)
+{
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET VALOR_MINIMO_BOLETO = 999, TAXA_ADICIONAL = 99"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CARTEIRA, ESPECIE_BOLETO,"
+                           " CODIGO_PROTESTO, IMPRESSAO_VENCIMENTO_FAT, VALOR_MINIMO_BOLETO, TAXA_ADICIONAL)"
+                           " VALUES (880, 'BOLETO', 'CO', '17', 'XX', '9', 'O', 15, 2.5)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.CARTEIRA (CODIGO_BANCO, CARTEIRA, ESPECIE_BOLETO, CODIGO_PROTESTO) VALUES (1, '17', 'DM', '1')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.CARTEIRA (CODIGO_BANCO, CARTEIRA, ESPECIE_BOLETO, CODIGO_PROTESTO) VALUES (237, '17', 'NP', '3')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR,"
+                           " DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ID_ESPECIE_COBRANCA, CODIGO_BANCO)"
+                           " VALUES (88001, 1, 1, '1501-1', 100, TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('20/01/2027', 'DD/MM/YYYY'),"
+                           " TO_DATE('05/02/2026', 'DD/MM/YYYY'), 880, 1)"));
+    Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10"));
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (10, 88001)"));
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Assign(SqlParametrosPlugBoletoCarga());
+    HabilitaTrechosSQL(q, {QStringLiteral("CRITERIO-01")}, false);
+    q.ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(0);
+    q.ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(EncodeDate(2026, 12, 16));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_MINIMO_BOLETO")).AsFloat(), 15.0);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("TAXA_ADICIONAL")).AsFloat(), 2.5);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("ESPECIE_BOLETO")).AsString(), QStringLiteral("DM"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("codigo_protesto")).AsString(), QStringLiteral("1"));
+    EXPECT_EQ(DateToStr(q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime()), QStringLiteral("05/02/2026"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VENCIMENTO_JULIANO")).AsString(), QStringLiteral("0366"));
+}
+
+// The boletos of the sent invoices write into this screen's log even while the manager
+// screen also exists (it is the first one the boleto worker would otherwise find).
+TEST_F(NativoEmbutido, TheBoletoLinesGoToThisScreensLogBesideTheManagers)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("UPDATE NORVA_FIN.ESPECIE_COBRANCA SET TIPO = 'CO'"));
+    F_eDoc = new TF_eDoc(Application);
+    F_eDoc_Nativo = new TF_eDoc_Nativo(Application);
+    TQuery selecao(QStringLiteral("Data_Base"));
+    selecao.SQL.Add(QStringLiteral("SELECT 'A' SITUACAO, 7000 ID_NOTA_FISCAL, NULL LINHA_DIGITAVEL FROM DUAL"));
+    selecao.Open();
+    const int antes = F_eDoc->RichProgresso->Lines().Count();
+    // The demo title's account is not homologated: the check refuses after the empty line.
+    dialogs.ExpectContaining(QStringLiteral("Não está homologada a impressão de boleto"));
+    F_eDoc_Nativo->gerarBoletosNotas(&selecao, 0);
+    EXPECT_EQ(F_eDoc_Nativo->RichProgresso->Lines().Count(), 1) << F_eDoc_Nativo->RichProgresso->Lines().Text().toStdString();
+    EXPECT_EQ(F_eDoc->RichProgresso->Lines().Count(), antes);
+    delete F_eDoc_Nativo.get();
+    F_eDoc_Nativo = nullptr;
+    delete F_eDoc.get();
+    F_eDoc = nullptr;
 }

@@ -32,7 +32,7 @@ protected:
 } // namespace
 
 // The newest pre-authorisation must still hold (the server's clock decides, whatever its
-// status), be paid (2) or authorised (7) and cover the invoice total; an invoice that
+// status; one without a validity holds nothing), be paid (2) or authorised (7) and cover the invoice total; an invoice that
 // fails goes back to 'P' with one red line.
 TEST_F(PagamentosNativo, TheCardCheckRefusesExpiredUnpaidOrShortPreAuthorisations)
 {
@@ -48,10 +48,11 @@ TEST_F(PagamentosNativo, TheCardCheckRefusesExpiredUnpaidOrShortPreAuthorisation
     } casos[] = {
         {"expired despite status 7", ontem, 7, "Autorizado", 100.0, "A Pré Autorização do Cartão de Crédito do Pedido 3001 expirou!"},
         {"denied", amanha, 3, "Negado", 100.0, "A Pré Autorização do Cartão de Crédito do Pedido 3001 está com status (Negado)"},
-        {"chargeback", Variant(Null), 9, "Chargeback", 100.0,
+        {"no validity", Variant(Null), 7, "Autorizado", 100.0, "A Pré Autorização do Cartão de Crédito do Pedido 3001 expirou!"},
+        {"chargeback", amanha, 9, "Chargeback", 100.0,
          "A Pré Autorização do Cartão de Crédito do Pedido 3001 está com status (Chargeback)"},
         {"equal amount", amanha, 7, "Autorizado", 100.0, nullptr},
-        {"paid", Variant(Null), 2, "Pago", 99.99, nullptr},
+        {"paid", amanha, 2, "Pago", 99.99, nullptr},
         {"over the amount", amanha, 7, "Autorizado", 1100.01,
          "O Valor da Nota Fiscal (1.100,01) ultrapassa o valor Pré Autorizado no Cartão de Crédito (100,00)"},
     };
