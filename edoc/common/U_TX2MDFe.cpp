@@ -91,12 +91,12 @@ QStringList SqlCamposMDFe(const TCampoTX2MDFe* campos, int n, const QStringList&
 }
 
 // The fields of vehicle `n` as the road group writes them: the traction vehicle (1) or a
-// trailer (2 to 4), each numbered by the layout; an owner other than the emitter (an
-// owner type of 'F' or 'J') adds the owner's fields.
+// trailer (2 to 4), each numbered by the layout; a vehicle marked as another's
+// (VEICULOn_OUTRO_PROPRIETARIO not 0) adds the owner's fields, his document by his type.
 QStringList SqlVeiculoMDFe(int n, const char* const nomes[], bool tracao)
 {
     const QString v = QStringLiteral("M.VEICULO%1_").arg(n);
-    const QString terceiro = v + QStringLiteral("PROPRIETARIO_TIPO IN ('F', 'J')");
+    const QString terceiro = QStringLiteral("NVL(") + v + QStringLiteral("OUTRO_PROPRIETARIO, 0) <> 0");
     const QString doc = QStringLiteral("NORVA.SO_NUMERO(") + v + QStringLiteral("PROPRIETARIO_CPF_CNPJ)");
     QStringList e{
         v + QStringLiteral("CODIGO"),
@@ -104,8 +104,8 @@ QStringList SqlVeiculoMDFe(int n, const char* const nomes[], bool tracao)
         v + QStringLiteral("TARA"),
         v + QStringLiteral("CAPACIDADE_KG"),
         v + QStringLiteral("CAPACIDADE_M3"),
-        QStringLiteral("CASE WHEN ") + v + QStringLiteral("PROPRIETARIO_TIPO = 'F' THEN LPAD(") + doc + QStringLiteral(", 11, '0') END"),
-        QStringLiteral("CASE WHEN ") + v + QStringLiteral("PROPRIETARIO_TIPO = 'J' THEN LPAD(") + doc + QStringLiteral(", 14, '0') END"),
+        QStringLiteral("CASE WHEN ") + terceiro + QStringLiteral(" AND ") + v + QStringLiteral("PROPRIETARIO_TIPO = 'F' THEN LPAD(") + doc + QStringLiteral(", 11, '0') END"),
+        QStringLiteral("CASE WHEN ") + terceiro + QStringLiteral(" AND ") + v + QStringLiteral("PROPRIETARIO_TIPO = 'J' THEN LPAD(") + doc + QStringLiteral(", 14, '0') END"),
         QStringLiteral("CASE WHEN ") + terceiro + QStringLiteral(" THEN LPAD(") + v + QStringLiteral("PROPRIETARIO_RNTRC, 8, '0') END"),
         QStringLiteral("CASE WHEN ") + terceiro + QStringLiteral(" THEN ") + v + QStringLiteral("PROPRIETARIO_NOME END"),
         QStringLiteral("CASE WHEN ") + terceiro + QStringLiteral(" THEN ") + v + QStringLiteral("PROPRIETARIO_IE END"),
@@ -262,7 +262,8 @@ QHash<QString, QStringList> ConsultasTX2MDFePorNome()
               QStringLiteral("       SUBSTR(NVL(C.DESCRICAO, T.DESCRICAO), 1, 60) xComp_196, C.ID_MDFE_COMPONENTES_PAG_FRETE"),
               QStringLiteral("  FROM NORVA_FIS.MDFE_COMPONENTES_PAG_FRETE C, NORVA_FIS.MDFE_PAGAMENTO_FRETE PF, NORVA_FIS.V_TIPO_COMPONENTE_FRETE T"),
               QStringLiteral(" WHERE PF.ID_MDFE = :id_mdfe AND C.ID_MDFE_PAGAMENTO_FRETE = PF.ID_MDFE_PAGAMENTO_FRETE"),
-              QStringLiteral("   AND T.CODIGO(+) = LPAD(C.TIPO_COMPONENTE, 2, '0') ORDER BY C.ID_MDFE_COMPONENTES_PAG_FRETE")});
+              // Only components of a type the database knows.
+              QStringLiteral("   AND T.CODIGO = LPAD(C.TIPO_COMPONENTE, 2, '0') ORDER BY C.ID_MDFE_COMPONENTES_PAG_FRETE")});
     // Instalments only for a payment in instalments, numbered in due-date order.
     consulta("Q_TagsMDFeInfPrazo",
              {QStringLiteral("SELECT LPAD(ROWNUM, 3, '0') nParcela_197, X.dVenc_198, X.vParcela_199, X.ID_MDFE_PAGAMENTO_PRAZO FROM ("),
