@@ -443,20 +443,24 @@ QStringList SqlCanhotosPendentesDocumentos()
     return sql;
 }
 
+// The four copies of the pallet voucher of one invoice not cancelled whose order is under
+// pallet control, with the quantity the control holds for the order.
 QStringList SqlValePalletDocumentos()
 {
     return {
-        QStringLiteral("SELECT V.VIA, E.RAZAO_SOCIAL EMPRESA, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO, NF.NOME_DEST,"),
-        QStringLiteral("       T.RAZAO_SOCIAL TRANSPORTADORA, NF.PLACA, PE.QUANTIDADE_PALLET"),
-        QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO PE, NORVA_VEN.PARAMETROS PV, NORVA_FIS.EMPRESA E,"),
-        QStringLiteral("       NORVA_VEN.TRANSPORTADORA T,"),
+        QStringLiteral("SELECT V.VIA, V.ORDEM, C.CGC CNPJ_CLIENTE, C.RAZAO_SOCIAL NOME_CLIENTE, C.CIDADE CIDADE_CLIENTE, C.FONE FONE_CLIENTE,"),
+        QStringLiteral("       PE.SEQUENCIAL_ROMANEIO, '123' CODIGO_BARRAS, E.CODIGO_EMPRESA, E.RAZAO_SOCIAL EMPRESA, E.CIDADE CIDADE_EMPRESA,"),
+        QStringLiteral("       T.RAZAO_SOCIAL TRANSPORTADORA, TO_CHAR(PE.DATA_EMBARQUE, 'DD/MM/YYYY') DATA_EMBARQUE, NF.NUMERO_DOCUMENTO,"),
+        QStringLiteral("       CP.QUANTIDADE_PALLET, USER USUARIO"),
+        QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO PE, NORVA_VEN.CONTROLE_PALLET CP, NORVA_FIN.CLIENTE C,"),
+        QStringLiteral("       NORVA_FIS.EMPRESA E, NORVA_VEN.TRANSPORTADORA T,"),
         QStringLiteral("       (SELECT 1 ORDEM, '1º Via: Cliente' VIA FROM DUAL UNION ALL SELECT 2, '2º Via: Cliente' FROM DUAL"),
         QStringLiteral("        UNION ALL SELECT 3, '1º Via: Transportadora' FROM DUAL UNION ALL SELECT 4, '2º Via: Transportadora' FROM DUAL) V"),
-        QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :p_id_nota_fiscal AND NF.TIPO_DOCUMENTO = 1 AND NVL(NF.SITUACAO, ' ') <> 'C'"),
-        QStringLiteral("   AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO AND NVL(PE.QUANTIDADE_PALLET, 0) > 0"),
-        QStringLiteral("   AND PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND NVL(PV.ATIVAR_CONTROLE_PALLET, 0) = 1"),
-        QStringLiteral("   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND T.SEQUENCIAL_TRANSPORTADORA(+) = NF.SEQUENCIAL_TRANSPORTADORA"),
-        QStringLiteral(" ORDER BY V.ORDEM"),
+        QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :p_id_nota_fiscal AND NVL(NF.SITUACAO, ' ') <> 'C'"),
+        QStringLiteral("   AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO AND CP.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO"),
+        QStringLiteral("   AND C.CODIGO_CLIENTE(+) = PE.CODIGO_CLIENTE AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"),
+        QStringLiteral("   AND T.SEQUENCIAL_TRANSPORTADORA(+) = NF.SEQUENCIAL_TRANSPORTADORA"),
+        QStringLiteral(" ORDER BY NF.NUMERO_DOCUMENTO, V.ORDEM"),
     };
 }
 
@@ -516,24 +520,27 @@ std::unique_ptr<TppReport> MontaValePalletDocumentos(TQuery& q)
     CampoDocumentosCarga(det, "EMPRESA", 28, 0, 95)->Font.Bold = true;
     RotuloDocumentosCarga(det, QStringLiteral("VALE PALLET"), 125, 0, 40, true)->Font.Size = 12;
     CampoDocumentosCarga(det, "VIA", 125, 7, 60);
+    CampoDocumentosCarga(det, "CIDADE_EMPRESA", 28, 7, 95);
     RotuloDocumentosCarga(det, QStringLiteral("Nota Fiscal:"), 0, 14, 28);
     CampoDocumentosCarga(det, "NUMERO_DOCUMENTO", 28, 14, 25);
-    RotuloDocumentosCarga(det, QStringLiteral("Série:"), 56, 14, 14);
-    CampoDocumentosCarga(det, "SERIE", 70, 14, 10);
-    RotuloDocumentosCarga(det, QStringLiteral("Emissão:"), 84, 14, 20);
-    CampoDocumentosCarga(det, "DATA_EMISSAO", 104, 14, 30)->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    RotuloDocumentosCarga(det, QStringLiteral("Romaneio:"), 56, 14, 20);
+    CampoDocumentosCarga(det, "SEQUENCIAL_ROMANEIO", 76, 14, 25);
+    RotuloDocumentosCarga(det, QStringLiteral("Embarque:"), 104, 14, 20);
+    CampoDocumentosCarga(det, "DATA_EMBARQUE", 124, 14, 30);
     RotuloDocumentosCarga(det, QStringLiteral("Cliente:"), 0, 21, 28);
-    CampoDocumentosCarga(det, "NOME_DEST", 28, 21, 150);
-    RotuloDocumentosCarga(det, QStringLiteral("Transportadora:"), 0, 28, 28);
-    CampoDocumentosCarga(det, "TRANSPORTADORA", 28, 28, 110);
-    RotuloDocumentosCarga(det, QStringLiteral("Placa:"), 142, 28, 14);
-    CampoDocumentosCarga(det, "PLACA", 156, 28, 25);
+    CampoDocumentosCarga(det, "NOME_CLIENTE", 28, 21, 100);
+    CampoDocumentosCarga(det, "CNPJ_CLIENTE", 132, 21, 50);
+    CampoDocumentosCarga(det, "CIDADE_CLIENTE", 28, 25, 70);
+    CampoDocumentosCarga(det, "FONE_CLIENTE", 102, 25, 40);
+    RotuloDocumentosCarga(det, QStringLiteral("Transportadora:"), 0, 30, 28);
+    CampoDocumentosCarga(det, "TRANSPORTADORA", 28, 30, 150);
     RotuloDocumentosCarga(det, QStringLiteral("Quantidade de Pallets:"), 0, 36, 45, true);
     CampoDocumentosCarga(det, "QUANTIDADE_PALLET", 45, 36, 25)->Font.Bold = true;
     RotuloDocumentosCarga(det, QStringLiteral("_______________________________________"), 0, 50, 85);
     RotuloDocumentosCarga(det, QStringLiteral("Assinatura"), 0, 55, 85);
     RotuloDocumentosCarga(det, QStringLiteral("____/____/________"), 110, 50, 50);
     RotuloDocumentosCarga(det, QStringLiteral("Data"), 110, 55, 50);
+    CampoDocumentosCarga(det, "USUARIO", 150, 55, 40);
     TppReport* vale = &r;
     r.BeforePrint = [vale](TRpReport*, bool&) { ValePalletBeforePrint(*vale); };
     return relatorio;

@@ -109,9 +109,8 @@ TEST_F(EnvioEmbedded, TheDemoLoadListIsSentAndAuthorised)
         manager.Responde("GET", kCamposLote + QString::number(lote),
                          LinhaManager(kChaveDemoEnvio, "AUTORIZADA", "Autorizado o uso da NF-e", xml).replace("|1|135260000088888", "|1|"));
     DemoParaEnvio(QStringLiteral("127.0.0.1"), manager.server.Port());
-    // The company controls pallets and the order carries three: the voucher follows the send.
-    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET QUANTIDADE_PALLET = 3 WHERE SEQUENCIAL_PEDIDO = 2000"));
-    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ATIVAR_CONTROLE_PALLET = 1 WHERE CODIGO_EMPRESA = 1"));
+    // The order is under pallet control with three: the voucher follows the send.
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_PALLET (SEQUENCIAL_PEDIDO, QUANTIDADE_PALLET) VALUES (2000, 3)"));
     IImplementsEdoc* tela = nullptr;
     obterGerenciadorEdoc(1, tela, 1);
     ASSERT_NE(F_eDoc.get(), nullptr);

@@ -624,15 +624,28 @@ TEST_F(EnvioNativoEmbutido, TheSendsFollowUpsShowThePalletVoucherAndReachMonitor
                         + f.Q_ValePallet->FieldByName(QStringLiteral("QUANTIDADE_PALLET")).AsString();
         return mrOk;
     });
-    // Without pallet control nothing is shown.
-    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET QUANTIDADE_PALLET = 3 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    // Without the order's pallet control nothing is shown, whatever the order itself holds.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET QUANTIDADE_PALLET = 5, DATA_EMBARQUE = TO_DATE('15/12/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_PEDIDO = 2000"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ATIVAR_CONTROLE_PALLET = 1 WHERE CODIGO_EMPRESA = 1"));
     f.mostrarValePallet(7000);
     EXPECT_EQ(previas, 0);
-    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ATIVAR_CONTROLE_PALLET = 1 WHERE CODIGO_EMPRESA = 1"));
+    // The control's quantity, on each copy with the customer, the load, the shipping date
+    // as text, the voucher's bar code and the session's user.
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_PALLET (SEQUENCIAL_PEDIDO, QUANTIDADE_PALLET) VALUES (2000, 3)"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ATIVAR_CONTROLE_PALLET = 0 WHERE CODIGO_EMPRESA = 1"));
     f.mostrarValePallet(7000);
     EXPECT_EQ(previas, 1);
     EXPECT_EQ(vias, (QStringList{QStringLiteral("1º Via: Cliente|3"), QStringLiteral("2º Via: Cliente|3"),
                                  QStringLiteral("1º Via: Transportadora|3"), QStringLiteral("2º Via: Transportadora|3")}));
+    f.Q_ValePallet->First();
+    EXPECT_EQ(f.Q_ValePallet->FieldByName(QStringLiteral("DATA_EMBARQUE")).AsString(), QStringLiteral("15/12/2026"));
+    EXPECT_EQ(f.Q_ValePallet->FieldByName(QStringLiteral("CODIGO_BARRAS")).AsString(), QStringLiteral("123"));
+    EXPECT_EQ(f.Q_ValePallet->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsString(),
+              Valor(QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")).ToString());
+    EXPECT_EQ(f.Q_ValePallet->FieldByName(QStringLiteral("NOME_CLIENTE")).AsString(),
+              Valor(QStringLiteral("SELECT C.RAZAO_SOCIAL FROM NORVA_FIN.CLIENTE C, NORVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = 2000"
+                                   " AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE")).ToString());
+    EXPECT_FALSE(f.Q_ValePallet->FieldByName(QStringLiteral("USUARIO")).AsString().isEmpty());
     // A cancelled invoice has no voucher.
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = 7000"));
     f.mostrarValePallet(7000);
