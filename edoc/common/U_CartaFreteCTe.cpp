@@ -23,14 +23,14 @@ QStringList VeiculosCartaFreteCTe()
     QStringList l;
     for (int n = 1; n <= 4; ++n) {
         const QString a = QStringLiteral("EQ%1").arg(n);
-        const QString v = QStringLiteral("VEICULO%1").arg(n);
-        l << QStringLiteral("       NVL((SELECT MB.DESCRICAO FROM NORVA_FIS.BEM B, NORVA_FIS.MARCA_BEM MB WHERE B.CODIGO_BEM = %1.CODIGO_BEM")
+        const QString sufixo = n == 1 ? QString() : QString::number(n);
+        l << QStringLiteral("       V.CODIGO_VEICULO%1,").arg(sufixo)
+          << QStringLiteral("       NVL((SELECT MB.DESCRICAO FROM NORVA_FIS.BEM B, NORVA_FIS.MARCA_BEM MB WHERE B.CODIGO_BEM = %1.CODIGO_BEM")
                  .arg(a)
           << QStringLiteral("            AND MB.CODIGO_MARCA_BEM = B.CODIGO_MARCA_BEM),")
           << QStringLiteral("           (SELECT SUBSTR(DQ.DESCRICAO, 1, 30) FROM NORVA_FRO.DESCRICAO_EQUIPAMENTO DQ")
-          << QStringLiteral("             WHERE DQ.CODIGO_DESCRICAO_EQUIPAMENTO = %1.CODIGO_DESCRICAO_EQUIPAMENTO)) %2_MARCA,").arg(a, v)
-          << QStringLiteral("       %1.PLACA %2_PLACA, %1.CIDADE_PLACA %2_CIDADE_PLACA, %1.UF_PLACA %2_UF_PLACA%3")
-                 .arg(a, v, n < 4 ? QStringLiteral(",") : QString());
+          << QStringLiteral("             WHERE DQ.CODIGO_DESCRICAO_EQUIPAMENTO = %1.CODIGO_DESCRICAO_EQUIPAMENTO)) MARCA_VEICULO%2,").arg(a).arg(n)
+          << QStringLiteral("       %1.PLACA NUMERO_PLACA%2, %1.CIDADE_PLACA CIDADE_PLACA%2, %1.UF_PLACA UF_PLACA%2,").arg(a).arg(n);
     }
     return l;
 }
@@ -42,28 +42,25 @@ QStringList SqlCartaFreteCTe()
 {
     QStringList l{
         QStringLiteral("SELECT CF.SEQUENCIAL_CARTA_FRETE, C.ID_CTE, C.SERIE, C.NUMERO_DOCUMENTO, C.CHAVE_ACESSO,"),
-        QStringLiteral("       LPAD(C.SERIE || C.NUMERO_DOCUMENTO, 13, '0') NUMERO_CARTA_FRETE, C.DATA_EMISSAO, VP.ID_CTE_VIAGEM, VP.REGISTRO_CIOT,"),
+        QStringLiteral("       LPAD(TO_NUMBER(C.SERIE || C.NUMERO_DOCUMENTO), 13, '0') NUMERO_CARTA_FRETE, C.DATA_EMISSAO, VP.ID_CTE_VIAGEM, VP.REGISTRO_CIOT,"),
         QStringLiteral("       NVL(CF.TOTAL_SUBCONTRATACAO, 0) TOTAL_SUBCONTRATACAO, NVL(VP.CARTA_FRETE_SEGURO_VALOR, 0) VALOR_SEGURO,"),
         QStringLiteral("       NVL(VP.CARTA_FRETE_PEDAGIO_VALOR, 0) VALOR_PEDAGIO, NVL(VP.VALOR_INSS_SUBCONTRATADO, 0) VALOR_INSS,"),
         QStringLiteral("       NVL(VP.VALOR_SEST_SENAT_SUBCONTRATADO, 0) VALOR_SISTSENAT, NVL(VP.VALOR_IRRF_SUBCONTRATADO, 0) VALOR_IRRF,"),
         QStringLiteral("       NVL(C.SUBCONTRATADO_ADIANTAMENTO, 0) SUBCONTRATADO_ADIANTAMENTO, CF.VALOR_SUBCONTRATACAO VALOR_COMBINADO,"),
-        QStringLiteral("       NVL(CF.OUTROS_DESCONTOS, 0) OUTROS_DESCONTOS,"),
-        QStringLiteral("       NVL(CF.TOTAL_SUBCONTRATACAO, 0) - NVL(VP.VALOR_INSS_SUBCONTRATADO, 0) - NVL(VP.VALOR_SEST_SENAT_SUBCONTRATADO, 0)"),
-        QStringLiteral("       - NVL(C.SUBCONTRATADO_ADIANTAMENTO, 0) - NVL(VP.CARTA_FRETE_PEDAGIO_VALOR, 0) - NVL(VP.VALOR_IRRF_SUBCONTRATADO, 0)"),
-        QStringLiteral("       - NVL(VP.CARTA_FRETE_SEGURO_VALOR, 0) SALDO_RECEBER,"),
         QStringLiteral("       (SELECT MAX(FN.NOME) FROM NORVA_RH.FUNCIONARIO FN WHERE FN.USERNAME = :USUARIO) FUNCINARIO,"),
-        QStringLiteral("       EM.NOME EMITENTE_NOME, EM.NOME_FANTASIA EMITENTE_FANTASIA, EM.CPF_CNPJ EMITENTE_CNPJ,"),
-        QStringLiteral("       EM.INSCRICAO_ESTADUAL EMITENTE_IE, EM.ENDERECO EMITENTE_LOGRADOURO, EM.NUMERO EMITENTE_NUMERO,"),
+        QStringLiteral("       EM.NOME EMITENTE_RAZAO_SOCIAL, EM.NOME_FANTASIA EMITENTE_NOME_FANTASIA, EM.CPF_CNPJ EMITENTE_CNPJ,"),
+        QStringLiteral("       EM.INSCRICAO_ESTADUAL EMITENTE_INSCRICAO_ESTADUAL, EM.ENDERECO EMITENTE_LOGRADOURO, EM.NUMERO EMITENTE_NUMERO,"),
         QStringLiteral("       EM.ENDERECO || ' - ' || EM.NUMERO EMITENTE_LOGRADOURO_COMPLETO, EM.CEP EMITENTE_CEP, EM.CIDADE EMITENTE_CIDADE,"),
         QStringLiteral("       EM.UF EMITENTE_UF, EM.CEP || ' - ' || EM.CIDADE || ' - ' || EM.NUMERO EMITENTE_CEP_COMPLETO,"),
-        QStringLiteral("       TM.NOME TOMADOR_NOME, DECODE(C.TOMADOR_PAPEL, 1, TM.NOME, 2, TM.NOME, 3, TM.NOME, TM.NOME_FANTASIA) TOMADOR_FANTASIA,"),
-        QStringLiteral("       TM.CPF_CNPJ TOMADOR_CNPJ, TM.INSCRICAO_ESTADUAL TOMADOR_IE, TM.ENDERECO TOMADOR_LOGRADOURO, TM.NUMERO TOMADOR_NUMERO,"),
+        QStringLiteral("       C.TOMADOR_PAPEL, TM.NOME TOMADOR_RAZAO_SOCIAL,"),
+        QStringLiteral("       DECODE(C.TOMADOR_PAPEL, 1, TM.NOME, 2, TM.NOME, 3, TM.NOME, TM.NOME_FANTASIA) TOMADOR_NOME_FANTASIA,"),
+        QStringLiteral("       TM.CPF_CNPJ TOMADOR_CNPJ, TM.INSCRICAO_ESTADUAL TOMADOR_INSCRICAO_ESTADUAL, TM.ENDERECO TOMADOR_LOGRADOURO, TM.NUMERO TOMADOR_NUMERO,"),
         QStringLiteral("       TM.ENDERECO || ' - ' || TM.NUMERO TOMADOR_LOGRADOURO_COMPLETO, TM.CEP TOMADOR_CEP, TM.CIDADE TOMADOR_CIDADE,"),
         QStringLiteral("       TM.UF TOMADOR_UF,"),
-        QStringLiteral("       FU.NOME MOTORISTA_NOME, MO.CPF MOTORISTA_CPF, ME.RG_INSCRICAO MOTORISTA_RG, ME.TELEFONE MOTORISTA_TELEFONE,"),
-        QStringLiteral("       ME.CIDADE MOTORISTA_CIDADE, ME.UF MOTORISTA_UF, FU.CNH, FU.NUMERO_PIS, FU.VALIDADE_CNH MOTORISTA_VALIDADE_CNH,"),
-        QStringLiteral("       SU.NOME SUBCONTRATADO_NOME, SU.ENDERECO SUBCONTRATADO_ENDERECO, SU.CIDADE SUBCONTRATADO_CIDADE,"),
-        QStringLiteral("       SU.UF SUBCONTRATADO_UF, SU.TELEFONE SUBCONTRATADO_TELEFONE, SU.CPF_CNPJ SUBCONTRATADO_CPF_CNPJ,"),
+        QStringLiteral("       FU.NOME MOTORISTA_NOME, MO.CPF MOTORISTA_CPF, ME.RG_INSCRICAO MOTORISTA_RG, ME.TELEFONE MOTORISTA_FONE,"),
+        QStringLiteral("       ME.CIDADE MOTORISTA_CIDADE, ME.UF MOTORISTA_UF, FU.CNH MOTORISTA_CNH, FU.NUMERO_PIS, FU.VALIDADE_CNH MOTORISTA_VALIDADE_CNH,"),
+        QStringLiteral("       C.SUBCONTRATADO_ID_ENTIDADE, SU.NOME SUBCONTRATADO_NOME, SU.ENDERECO SUBCONTRATADO_ENDERECO, SU.CIDADE SUBCONTRATADO_CIDADE,"),
+        QStringLiteral("       SU.UF SUBCONTRATADO_UF, SU.TELEFONE SUBCONTRATADO_FONE, SU.CPF_CNPJ SUBCONTRATADO_CPF_CNPJ,"),
         QStringLiteral("       SU.RG_INSCRICAO SUBCONTRATADO_RG_INSCRICAO,"),
         QStringLiteral("       EX.NOME || ' - ' || EX.ENDERECO EXPEDIDOR, RC.NOME || ' - ' || RC.ENDERECO RECEBEDOR, C.PRODUTO_PREDOMINANTE,"),
         QStringLiteral("       C.VALOR_TOTAL_CARGA, CG.QUANTIDADE || ' ' || CG.TIPO_MEDIDA QUANTIDADE,"),
@@ -72,6 +69,10 @@ QStringList SqlCartaFreteCTe()
         QStringLiteral("       C.VALOR_PRESTACAO_SERVICO_TOTAL, CF.QUANTIDADE_ENTREGUE, CF.PERCENTUAL_TOLERANCIA, CF.TIPO_TOLERANCIA,"),
     };
     l << VeiculosCartaFreteCTe();
+    l << QStringLiteral("       NVL(CF.OUTROS_DESCONTOS, 0) OUTROS_DESCONTOS,")
+      << QStringLiteral("       NVL(CF.TOTAL_SUBCONTRATACAO, 0) - NVL(VP.VALOR_INSS_SUBCONTRATADO, 0) - NVL(VP.VALOR_SEST_SENAT_SUBCONTRATADO, 0)")
+      << QStringLiteral("       - NVL(C.SUBCONTRATADO_ADIANTAMENTO, 0) - NVL(VP.CARTA_FRETE_PEDAGIO_VALOR, 0) - NVL(VP.VALOR_IRRF_SUBCONTRATADO, 0)")
+      << QStringLiteral("       - NVL(VP.CARTA_FRETE_SEGURO_VALOR, 0) SALDO_RECEBER");
     l << QStringLiteral("  FROM NORVA_FIS.CTE_CARTA_FRETE CF, NORVA_FIS.CTE C, NORVA_FIS.CTE_VIAGEM_PEDIDO VP, NORVA_FIS.CTE_VIAGEM V,")
       << QStringLiteral("       NORVA_VEN.ENTIDADE EM, NORVA_VEN.ENTIDADE TM, NORVA_VEN.ENTIDADE SU, NORVA_VEN.ENTIDADE EX, NORVA_VEN.ENTIDADE RC,")
       << QStringLiteral("       NORVA_FIS.CTE_MOTORISTA MO, NORVA_RH.FUNCIONARIO FU, NORVA_VEN.ENTIDADE ME, NORVA_FIS.CTE_CARGA CG,")
@@ -213,11 +214,11 @@ void TCartaFreteCTe::MontaCartaFrete()
         logo->KeepAspect = true;
         *logos[i] = logo;
         cabecalho.push_back(logo);
-        cabecalho.push_back(CampoCartaFreteCTe(detalhe, "EMITENTE_NOME", 30, y, 100));
+        cabecalho.push_back(CampoCartaFreteCTe(detalhe, "EMITENTE_RAZAO_SOCIAL", 30, y, 100));
         cabecalho.push_back(RotuloCartaFreteCTe(detalhe, QStringLiteral("CNPJ"), 30, y + 4, 12));
         cabecalho.push_back(CampoCartaFreteCTe(detalhe, "EMITENTE_CNPJ", 42, y + 4, 35));
         cabecalho.push_back(RotuloCartaFreteCTe(detalhe, QStringLiteral("Inscr. Estadual"), 80, y + 4, 20));
-        cabecalho.push_back(CampoCartaFreteCTe(detalhe, "EMITENTE_IE", 100, y + 4, 30));
+        cabecalho.push_back(CampoCartaFreteCTe(detalhe, "EMITENTE_INSCRICAO_ESTADUAL", 100, y + 4, 30));
         cabecalho.push_back(RotuloCartaFreteCTe(detalhe, QStringLiteral("Endereço"), 30, y + 8, 14));
         cabecalho.push_back(CampoCartaFreteCTe(detalhe, "EMITENTE_LOGRADOURO_COMPLETO", 44, y + 8, 86));
         cabecalho.push_back(RotuloCartaFreteCTe(detalhe, QStringLiteral("CEP"), 30, y + 12, 10));
@@ -243,7 +244,7 @@ void TCartaFreteCTe::MontaCartaFrete()
         RotuloCartaFreteCTe(detalhe, QStringLiteral("Chave"), 108, y + 19, 10);
         CampoCartaFreteCTe(detalhe, "CHAVE_ACESSO", 118, y + 19, 82);
         RotuloCartaFreteCTe(detalhe, QStringLiteral("Tomador:"), 0, y + 24, 14, 7, true);
-        CampoCartaFreteCTe(detalhe, "TOMADOR_NOME", 14, y + 24, 80);
+        CampoCartaFreteCTe(detalhe, "TOMADOR_RAZAO_SOCIAL", 14, y + 24, 80);
         CampoCartaFreteCTe(detalhe, "TOMADOR_CNPJ", 96, y + 24, 35);
         CampoCartaFreteCTe(detalhe, "TOMADOR_LOGRADOURO_COMPLETO", 132, y + 24, 68);
         RotuloCartaFreteCTe(detalhe, QStringLiteral("Contratado:"), 0, y + 29, 16, 7, true);
@@ -254,13 +255,13 @@ void TCartaFreteCTe::MontaCartaFrete()
         CampoCartaFreteCTe(detalhe, "MOTORISTA_NOME", 16, y + 34, 70);
         RotuloCartaFreteCTe(detalhe, QStringLiteral("CPF"), 88, y + 34, 8);
         CampoCartaFreteCTe(detalhe, "MOTORISTA_CPF", 96, y + 34, 30);
-        RotuloCartaFreteCTe(detalhe, QStringLiteral("CNH"), 128, y + 34, 8);
-        CampoCartaFreteCTe(detalhe, "CNH", 136, y + 34, 30);
-        CampoCartaFreteCTe(detalhe, "MOTORISTA_TELEFONE", 168, y + 34, 32);
+        RotuloCartaFreteCTe(detalhe, QStringLiteral("MOTORISTA_CNH"), 128, y + 34, 8);
+        CampoCartaFreteCTe(detalhe, "MOTORISTA_CNH", 136, y + 34, 30);
+        CampoCartaFreteCTe(detalhe, "MOTORISTA_FONE", 168, y + 34, 32);
         RotuloCartaFreteCTe(detalhe, QStringLiteral("Veículos:"), 0, y + 39, 16, 7, true);
         for (int v = 0; v < 4; ++v) {
-            const QByteArray placa = QStringLiteral("VEICULO%1_PLACA").arg(v + 1).toLatin1();
-            const QByteArray marca = QStringLiteral("VEICULO%1_MARCA").arg(v + 1).toLatin1();
+            const QByteArray placa = QStringLiteral("NUMERO_PLACA%1").arg(v + 1).toLatin1();
+            const QByteArray marca = QStringLiteral("MARCA_VEICULO%1").arg(v + 1).toLatin1();
             CampoCartaFreteCTe(detalhe, placa.constData(), 16 + v * 46, y + 39, 16);
             CampoCartaFreteCTe(detalhe, marca.constData(), 32 + v * 46, y + 39, 30);
         }

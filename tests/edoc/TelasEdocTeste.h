@@ -37,11 +37,11 @@ void ConfereSelecaoFaturamento(Tela& f, TQuery& q, const char* aviso, DialogScri
 // taker's, subcontractor's, driver's and vehicles' texts, then the amounts.
 inline void AcrescentaColunasImpressaoCartaFrete(std::vector<Col>& colunas)
 {
-    for (const char* c : {"EMITENTE_NOME", "EMITENTE_CNPJ", "EMITENTE_IE", "EMITENTE_LOGRADOURO_COMPLETO", "EMITENTE_CEP_COMPLETO",
-                          "DATA_EMISSAO", "CHAVE_ACESSO", "TOMADOR_NOME", "TOMADOR_CNPJ", "TOMADOR_LOGRADOURO_COMPLETO",
-                          "SUBCONTRATADO_NOME", "SUBCONTRATADO_CPF_CNPJ", "SUBCONTRATADO_ENDERECO", "MOTORISTA_CPF", "CNH",
-                          "MOTORISTA_TELEFONE", "VEICULO1_PLACA", "VEICULO1_MARCA", "VEICULO2_PLACA", "VEICULO2_MARCA",
-                          "VEICULO3_PLACA", "VEICULO3_MARCA", "VEICULO4_PLACA", "VEICULO4_MARCA", "PRODUTO_PREDOMINANTE",
+    for (const char* c : {"EMITENTE_RAZAO_SOCIAL", "EMITENTE_CNPJ", "EMITENTE_INSCRICAO_ESTADUAL", "EMITENTE_LOGRADOURO_COMPLETO", "EMITENTE_CEP_COMPLETO",
+                          "DATA_EMISSAO", "CHAVE_ACESSO", "TOMADOR_RAZAO_SOCIAL", "TOMADOR_CNPJ", "TOMADOR_LOGRADOURO_COMPLETO",
+                          "SUBCONTRATADO_NOME", "SUBCONTRATADO_CPF_CNPJ", "SUBCONTRATADO_ENDERECO", "MOTORISTA_CPF", "MOTORISTA_CNH",
+                          "MOTORISTA_FONE", "NUMERO_PLACA1", "MARCA_VEICULO1", "NUMERO_PLACA2", "MARCA_VEICULO2",
+                          "NUMERO_PLACA3", "MARCA_VEICULO3", "NUMERO_PLACA4", "MARCA_VEICULO4", "PRODUTO_PREDOMINANTE",
                           "QUANTIDADE", "NOTA_FISCAL", "EXPEDIDOR", "RECEBEDOR", "FUNCINARIO"})
         colunas.push_back(Col(c, ftString, 60));
     for (const char* c : {"VALOR_COMBINADO", "TOTAL_SUBCONTRATACAO", "SUBCONTRATADO_ADIANTAMENTO", "VALOR_PEDAGIO", "VALOR_SEGURO",

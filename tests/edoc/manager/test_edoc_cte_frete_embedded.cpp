@@ -92,10 +92,16 @@ TEST_F(CartaFreteEmbedded, TheLettersOfAPrintRun)
     EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR_COMBINADO")).AsFloat(), 950.0);
     EXPECT_EQ(q.FieldByName(QStringLiteral("NOTA_FISCAL")).AsString(), QStringLiteral("000000123,77"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("REGISTRO_CIOT")).AsString(), QStringLiteral("123456789012"));
-    EXPECT_EQ(q.FieldByName(QStringLiteral("VEICULO1_MARCA")).AsString(), QStringLiteral("SCANIA"));
-    EXPECT_EQ(q.FieldByName(QStringLiteral("VEICULO2_MARCA")).AsString(), QStringLiteral("SEMI-REBOQUE FRIGORIFICO TRES "));
-    EXPECT_EQ(q.FieldByName(QStringLiteral("VEICULO2_PLACA")).AsString(), QStringLiteral("REB2E45"));
-    EXPECT_EQ(q.FieldByName(QStringLiteral("TOMADOR_NOME")).AsString(), QStringLiteral("CLIENTE FRETE"));
+    // The columns by the names the letter's layout binds.
+    EXPECT_EQ(q.FieldByName(QStringLiteral("MARCA_VEICULO1")).AsString(), QStringLiteral("SCANIA"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("MARCA_VEICULO2")).AsString(), QStringLiteral("SEMI-REBOQUE FRIGORIFICO TRES "));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_PLACA2")).AsString(), QStringLiteral("REB2E45"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_VEICULO")).AsInteger(), 6601);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_VEICULO2")).AsInteger(), 6602);
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("CODIGO_VEICULO3")).IsNull());
+    EXPECT_EQ(q.FieldByName(QStringLiteral("TOMADOR_RAZAO_SOCIAL")).AsString(), QStringLiteral("CLIENTE FRETE"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("TOMADOR_PAPEL")).AsInteger(), 0);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("SUBCONTRATADO_ID_ENTIDADE")).AsInteger(), 9103);
     EXPECT_EQ(q.FieldByName(QStringLiteral("EMITENTE_LOGRADOURO_COMPLETO")).AsString(), QStringLiteral("RUA A - 10"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("SUBCONTRATADO_RG_INSCRICAO")).AsString(), QStringLiteral("RG-1"));
 }
