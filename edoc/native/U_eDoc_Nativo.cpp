@@ -193,40 +193,8 @@ void TF_eDoc_Nativo::CriaConsultas()
               "   AND EC.ID_ESPECIE_COBRANCA(+) = PE.ID_ESPECIE_COBRANCA",
               "   AND TP.SEQUENCIAL_TRANSPORTADORA(+) = NS.SEQUENCIAL_TRANSPORTADORA",
               " ORDER BY NF.NUMERO_DOCUMENTO"});
-    // The invoices of a cattle purchase order through its settlements: the entry invoices
-    // each settlement holds ('E', with their supplier and entry category) and the exit
-    // invoices that return them ('S', with their customer and order category); a row of a
-    // settlement not yet closed only once SEFAZ has answered it (A, C or G).
-    consulta(Q_OrdemCompra, "Q_OrdemCompra",
-             {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, 'E' TIPO, NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,",
-              "       NF.MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO, NF.SITUACAO, NF.FORMA_EMISSAO,",
-              "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
-              "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
-              "       CE.DESCRICAO CATEGORIA, NE.CODIGO_FORNECEDOR ID_ENTIDADE_DEST, EN.NOME NOME_DEST, NF.DATA_EMISSAO,",
-              "       NF.DATA_SAIDA_ENTRADA, NF.VALOR_TOTAL, NF.USUARIO_CRIACAO CRIACAO, NF.CHAVE_ACESSO",
-              "  FROM NORVA_PEC.ACERTO A, NORVA_PEC.ACERTO_NOTA_FISCAL AN, NORVA_MAT.NOTA_ENTRADA NE, NORVA_NFE.NOTA_FISCAL NF,",
-              "       NORVA_VEN.ENTIDADE EN, NORVA_MAT.CATEGORIA_NOTA_ENTRADA CE",
-              " WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND AN.ID_ACERTO = A.ID_ACERTO",
-              "   AND NE.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA AND NF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL",
-              "   AND (NVL(A.ENCERRADO, 0) = 1 OR NF.SITUACAO IN ('A', 'C', 'G'))",
-              "   AND EN.ID_ENTIDADE(+) = NE.CODIGO_FORNECEDOR",
-              "   AND CE.SEQUENCIAL_CATEGORIA_ENTRADA(+) = NE.SEQUENCIAL_CATEGORIA_ENTRADA",
-              "UNION ALL",
-              "SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, 'S' TIPO, NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,",
-              "       NF.MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO, NF.SITUACAO, NF.FORMA_EMISSAO,",
-              "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
-              "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
-              "       CP.DESCRICAO CATEGORIA, NS.CODIGO_CLIENTE ID_ENTIDADE_DEST, EN.NOME NOME_DEST, NF.DATA_EMISSAO,",
-              "       NF.DATA_SAIDA_ENTRADA, NF.VALOR_TOTAL, NF.USUARIO_CRIACAO CRIACAO, NF.CHAVE_ACESSO",
-              "  FROM NORVA_PEC.ACERTO A, NORVA_PEC.ACERTO_NOTA_FISCAL AN, NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO ED,",
-              "       NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.ENTIDADE EN, NORVA_VEN.CATEGORIA_PEDIDO CP",
-              " WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND AN.ID_ACERTO = A.ID_ACERTO",
-              "   AND ED.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA AND NS.SEQUENCIAL_NOTA_SAIDA = ED.SEQUENCIAL_NOTA_SAIDA",
-              "   AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL",
-              "   AND (NVL(A.ENCERRADO, 0) = 1 OR NF.SITUACAO IN ('A', 'C', 'G'))",
-              "   AND EN.ID_ENTIDADE(+) = NS.CODIGO_CLIENTE",
-              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO",
-              " ORDER BY 2, 3"});
+    // The invoices of a cattle purchase order through its settlements, as both screens list them.
+    Q_OrdemCompra = NovaConsultaOrdemCompraEdoc(this);
     // The CT-e lists of the CT-e and trip tabs share their columns: the issuer's CNPJ and
     // name, the category's manual flag, the first insurance row the issuer is responsible
     // for (4) and the descriptions of the situation, the mode and the CT-e type.

@@ -238,19 +238,27 @@ TEST_F(NativoEmbutido, APurchaseOrderListsItsSettlementsEntryAndReturnInvoices)
     DialogScript dialogs;
     Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (9201, 'FAZENDA BOA VISTA'), (9202, 'PECUARISTA RETORNO')"));
     Executa(QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO) VALUES (41, 'COMPRA DE GADO')"));
+    // The invoice names its recipient: the supplier on an entry, the customer on an exit.
     for (const auto& [id, situacao] : {std::pair{7101, "D"}, std::pair{7102, "A"}, std::pair{7103, "D"}, std::pair{7104, "C"}, std::pair{7105, "P"}})
-        Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO) VALUES (%1, 1, '%2', %3)")
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, ID_ENTIDADE_DEST, NOME_DEST)"
+                               " VALUES (%1, 1, '%2', %3, %4, '%5')")
                     .arg(id)
                     .arg(QLatin1String(situacao))
-                    .arg(id - 7000));
+                    .arg(id - 7000)
+                    .arg(id == 7104 ? 9202 : 9201)
+                    .arg(id == 7104 ? QStringLiteral("PECUARISTA RETORNO") : QStringLiteral("FAZENDA BOA VISTA")));
     // Settlement 6 is closed, 7 is not; 8 belongs to another order.
     Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ENCERRADO) VALUES (6, 32, 1), (7, 32, 0), (8, 33, 1)"));
     Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ID_NOTA_FISCAL, CODIGO_FORNECEDOR,"
                            " SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (711, 1, 7101, 9201, 41), (712, 1, 7102, 9201, 41), (713, 1, 7103, 9201, 41),"
                            " (715, 1, 7105, 9201, 41)"));
     Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (6, 711), (7, 712), (7, 713), (8, 715)"));
-    // The exit invoice 7104 returns the closed settlement's entry 711.
+    // The exit invoice 7104 returns the closed settlement's entry 711; 7106 is the open
+    // settlement's own exit invoice, already answered (A).
     Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_CLIENTE) VALUES (714, 7104, 9202)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, NUMERO_DOCUMENTO, ID_ENTIDADE_DEST, NOME_DEST)"
+                           " VALUES (7106, 1, 'A', 106, 9202, 'PECUARISTA RETORNO')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL, CODIGO_CLIENTE, ID_ACERTO) VALUES (716, 7106, 9202, 7)"));
     Executa(QStringLiteral("INSERT INTO NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 714, 711)"));
     TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
     f.Q_OrdemCompra->Close();
@@ -265,7 +273,8 @@ TEST_F(NativoEmbutido, APurchaseOrderListsItsSettlementsEntryAndReturnInvoices)
     }
     EXPECT_EQ(linhas.join(QLatin1Char('\n')).toStdString(), std::string("E|7101|1|9201|FAZENDA BOA VISTA|COMPRA DE GADO\n"
                                                               "E|7102|0|9201|FAZENDA BOA VISTA|COMPRA DE GADO\n"
-                                                              "S|7104|0|9202|PECUARISTA RETORNO|"));
+                                                              "S|7104|0|9202|PECUARISTA RETORNO|\n"
+                                                              "S|7106|0|9202|PECUARISTA RETORNO|"));
 }
 
 // The load-list tab: the model is the invoice's EFD model, else its order category's; a
