@@ -163,3 +163,19 @@ void AtualizaSituacaoRefaturamento(IOcorrenciaRefaturamento& ocorrencia)
     o.FieldByName(RefatCampo("PENDENTE_REFATURAMENTO")).Value(q->FieldByName(RefatCampo("PENDENTE_REFATURAMENTO")).Value());
     o.FieldByName(RefatCampo("DESC_RAFATURAMENTO")).Value(q->FieldByName(RefatCampo("DESC_RAFATURAMENTO")).Value());
 }
+
+double TContextoRefaturamentoOcorrencia::IdBoletimOcorrenciaDev() const
+{
+    return NumeroCampo(tela_.Ocorrencia(), RefatCampo("ID_BOLETIM_OCORRENCIA_DEV"));
+}
+
+void TContextoRefaturamentoOcorrencia::PedidoRefaturamento(TQuery& pedido) { pedido_ = &pedido; }
+
+TDataSet& TContextoRefaturamentoOcorrencia::Pedido() { return pedido_ ? static_cast<TDataSet&>(*pedido_) : tela_.Pedido(); }
+
+void TContextoRefaturamentoOcorrencia::geraRomaneioRefaturamento(double sequencialPedido, double idBoletimOcorrenciaDev)
+{
+    GeraRomaneioRefaturamento(*this, idBoletimOcorrenciaDev, sequencialPedido);
+}
+
+void TContextoRefaturamentoOcorrencia::excluiPedidoRefaturado(double sequencialPedido) { DesfazPedidoRefaturado(*this, sequencialPedido); }

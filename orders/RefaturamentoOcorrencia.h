@@ -10,6 +10,7 @@
 //       DesfazPedidoRefaturado(ocorrencia, sequencialPedido);
 //       ...shows "Não foi possível incluir o pedido. " + e.Message()
 //   }
+#include "orders/RefaturamentoPedido.h"
 #include <QtCore/QString>
 
 class TComponent;
@@ -45,3 +46,27 @@ void DesfazPedidoRefaturado(IOcorrenciaRefaturamento& ocorrencia, double sequenc
 void AtualizaSituacaoRefaturamento(IOcorrenciaRefaturamento& ocorrencia);
 // A plate of 7 characters as three characters, a blank and four; any other as typed.
 QString PlacaRefaturamento(const QString& placa);
+
+// The order detail's re-billing context over the return-occurrence screen: the detail hands
+// it its order before each call and tells it whether its save created the order; the
+// load-list routines above do the work on the occurrence's data.
+class TContextoRefaturamentoOcorrencia : public IRefaturamentoPedido, private IOcorrenciaRefaturamento {
+public:
+    explicit TContextoRefaturamentoOcorrencia(IOcorrenciaRefaturamento& tela) : tela_(tela) {}
+    double IdBoletimOcorrenciaDev() const override;
+    void PedidoRefaturamento(TQuery& pedido) override;
+    void geraRomaneioRefaturamento(double sequencialPedido, double idBoletimOcorrenciaDev) override;
+    void excluiPedidoRefaturado(double sequencialPedido) override;
+    void PedidoCriado(bool criado) override { criado_ = criado; }
+
+private:
+    TDataSet& Ocorrencia() override { return tela_.Ocorrencia(); }
+    TDataSet& Transporte() override { return tela_.Transporte(); }
+    TDataSet& Pedido() override;
+    bool ControleVisivel() const override { return tela_.ControleVisivel(); }
+    bool PedidoCriadoNoRefaturamento() const override { return criado_; }
+
+    IOcorrenciaRefaturamento& tela_;
+    TQuery* pedido_ = nullptr;
+    bool criado_ = false;
+};

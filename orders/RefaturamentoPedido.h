@@ -18,4 +18,7 @@ public:
     virtual void geraRomaneioRefaturamento(double sequencialPedido, double idBoletimOcorrenciaDev) = 0;
     // excluiPedidoRefaturado: deletes a re-billed order that could not join its load list.
     virtual void excluiPedidoRefaturado(double sequencialPedido) = 0;
+    // Whether the detail's save before the load list created the order (an order that was
+    // only changed is kept by the undo).
+    virtual void PedidoCriado(bool /*criado*/) {}
 };

@@ -121,6 +121,8 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(TObject*)
     bool ok = true;
     // 1. The order stored first, on its load list and linked to the bulletin.
     if (B_AdicionaItens->Enabled() && Editando()) {
+        // An order this save creates is the re-billing's own: a failed load list deletes it.
+        if (ContextoRefaturamento) ContextoRefaturamento->PedidoCriado(Inserindo());
         try {
             Grava();
             if (ContextoRefaturamento) ContextoRefaturamento->PedidoRefaturamento(p);

@@ -7,6 +7,7 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/U_DataModule_Library.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
 
@@ -181,6 +182,7 @@ void TF_DigitacaoPedidoListaCortesProdutos::rdgTipoFiltroClick(TObject*) { AbreL
 
 void TF_DigitacaoPedidoListaCortesProdutos::AbreListas()
 {
+    for (TcxGridDBBandedTableView* v : {cxGridPendentesDBBTV, cxGridDescartadosDBBTV}) AplicaFolhaEstiloBandas(*v);
     TQuery& p = pedido_.Pedido();
     for (TQuery* q : {Q_Pendentes.get(), Q_Descartados.get()})
         ReabreConsulta(*q, {{"CODIGO_CLIENTE", Variant(NumeroCampo(p, CortesCampo("CODIGO_CLIENTE")))},

@@ -1,5 +1,6 @@
 #include "shell/U_DataModule_Library.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -59,8 +60,26 @@ TDataModule_Library::TDataModule_Library(TComponent* owner) : TComponent(owner)
     FDConnection1 = std::make_unique<TFDConnection>();
     FDConnection1->Name(QStringLiteral("FDConnection1"));
 
-    auto style = [this](std::initializer_list<const char*> names, TcxStyle s) {
-        for (const char* n : names) Main_StyleRepository[QString::fromLatin1(n)] = s;
+    EstilosEmbutidos(Main_StyleRepository, Default, Default2);
+    const auto imageList = [this](const char* name, int width, int height) {
+        auto* list = new TImageList(this);
+        list->Name(QString::fromLatin1(name));
+        list->Width(width);
+        list->Height(height);
+        list->Transparent(true);
+        return list;
+    };
+    imageListVeiculos = imageList("imageListVeiculos", 256, 150);
+    ImageListCheckListVeiculos = imageList("ImageListCheckListVeiculos", 256, 150);
+    ImageListPneus = imageList("ImageListPneus", 48, 70);
+
+    DataModuleCreate();
+}
+
+void TDataModule_Library::EstilosEmbutidos(std::map<QString, TcxStyle>& repositorio, TcxStyleSheet& padrao, TcxStyleSheet& bandas)
+{
+    auto style = [&repositorio](std::initializer_list<const char*> names, TcxStyle s) {
+        for (const char* n : names) repositorio[QString::fromLatin1(n)] = s;
     };
     style({"cxStyle1", "cxStyle3", "cxStyle13"}, {clWhite, clBlack});
     style({"cxStyle2"}, {15593713, clBlack});
@@ -79,22 +98,39 @@ TDataModule_Library::TDataModule_Library(TComponent* owner) : TComponent(owner)
         {QStringLiteral("Group"), QStringLiteral("cxStyle5")},       {QStringLiteral("GroupByBox"), QStringLiteral("cxStyle6")},
         {QStringLiteral("Header"), QStringLiteral("cxStyle7")},      {QStringLiteral("Indicator"), QStringLiteral("cxStyle9")},
         {QStringLiteral("Preview"), QStringLiteral("cxStyle10")}};
-    Default = {QStringLiteral("Windows Standard"), sheet};
-    Default2 = {QStringLiteral("Windows Standard"), sheet};
-    Default2.Styles[QStringLiteral("BandHeader")] = QStringLiteral("cxStyle12");
-    const auto imageList = [this](const char* name, int width, int height) {
-        auto* list = new TImageList(this);
-        list->Name(QString::fromLatin1(name));
-        list->Width(width);
-        list->Height(height);
-        list->Transparent(true);
-        return list;
-    };
-    imageListVeiculos = imageList("imageListVeiculos", 256, 150);
-    ImageListCheckListVeiculos = imageList("ImageListCheckListVeiculos", 256, 150);
-    ImageListPneus = imageList("ImageListPneus", 48, 70);
+    padrao = {QStringLiteral("Windows Standard"), sheet};
+    bandas = {QStringLiteral("Windows Standard"), sheet};
+    bandas.Styles[QStringLiteral("BandHeader")] = QStringLiteral("cxStyle12");
+}
 
-    DataModuleCreate();
+void AplicaFolhaEstiloGrade(TcxCustomGridTableView& view, const TcxStyleSheet& folha, const std::map<QString, TcxStyle>& estilos)
+{
+    const auto estilo = [&](const char* parte) -> const TcxStyle* {
+        const auto nome = folha.Styles.find(QString::fromLatin1(parte));
+        if (nome == folha.Styles.end()) return nullptr;
+        const auto e = estilos.find(nome->second);
+        return e == estilos.end() ? nullptr : &e->second;
+    };
+    if (const TcxStyle* e = estilo("Content")) view.Styles.Content = e->Color;
+    if (const TcxStyle* e = estilo("ContentEven")) view.Styles.ContentEven = e->Color;
+    if (const TcxStyle* e = estilo("ContentOdd")) view.Styles.ContentOdd = e->Color;
+    if (const TcxStyle* e = estilo("Selection")) {
+        view.Styles.Selection = e->Color;
+        if (e->HasTextColor) view.Styles.SelectionText = e->TextColor;
+    }
+}
+
+void AplicaFolhaEstiloBandas(TcxCustomGridTableView& view)
+{
+    if (DataModule_Library) {
+        AplicaFolhaEstiloGrade(view, DataModule_Library->Default2, DataModule_Library->Main_StyleRepository);
+        return;
+    }
+    // Before the module's data module exists the built-in sheet is the same.
+    std::map<QString, TcxStyle> estilos;
+    TcxStyleSheet padrao, bandas;
+    TDataModule_Library::EstilosEmbutidos(estilos, padrao, bandas);
+    AplicaFolhaEstiloGrade(view, bandas, estilos);
 }
 
 TDataModule_Library::~TDataModule_Library()

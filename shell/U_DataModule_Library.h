@@ -73,6 +73,16 @@ public:
 
     // The design-time parameters of Database1 (before a host hands over its own).
     static QStringList DesignTimeParams();
+    // The built-in styles and the two style sheets "Windows Standard": `padrao` for table
+    // views, `bandas` for banded ones.
+    static void EstilosEmbutidos(std::map<QString, TcxStyle>& repositorio, TcxStyleSheet& padrao, TcxStyleSheet& bandas);
 };
+
+class TcxCustomGridTableView;
+// Gives a grid view the colours its style sheet maps to the content, the even and odd rows
+// and the selection, from the styles given.
+void AplicaFolhaEstiloGrade(TcxCustomGridTableView& view, const TcxStyleSheet& folha, const std::map<QString, TcxStyle>& estilos);
+// The module's banded style sheet (Default2) on a grid view.
+void AplicaFolhaEstiloBandas(TcxCustomGridTableView& view);
 
 extern TFormSlot<TDataModule_Library> DataModule_Library;

@@ -3,6 +3,7 @@
 // chosen whole cuts with what the stock has recorded, and the discarding of cuts.
 #include "orders/U_DigitacaoPedidoCorteProduto.h"
 #include "orders/U_DigitacaoPedidoListaCortesProdutos.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/Menus.h"
 #include "framework/dialogs/NumEdit.h"
 #include "platform/db/Query.h"
@@ -141,6 +142,15 @@ TEST_F(CortesEmbutidos, TheListShowsTheCutInWeightAndUnitsAndReclaimsWhatTheStoc
                                 "VALUES (1, 0, 1, 2, 24)"));
     TF_DigitacaoPedidoListaCortesProdutos lista(nullptr, pedido);
     lista.FormShow(&lista);
+    // Both grids wear the banded "Windows Standard" sheet: white and light rows, the
+    // selection in its own colour with white text.
+    for (TcxGridDBBandedTableView* v : {lista.cxGridPendentesDBBTV, lista.cxGridDescartadosDBBTV}) {
+        EXPECT_EQ(v->Styles.Content, clWhite);
+        EXPECT_EQ(v->Styles.ContentEven, 15593713);
+        EXPECT_EQ(v->Styles.ContentOdd, clWhite);
+        EXPECT_EQ(v->Styles.Selection, 6956042);
+        EXPECT_EQ(v->Styles.SelectionText, clWhite);
+    }
     TQuery& q = *lista.Q_Pendentes;
     ASSERT_EQ(q.RecordCount(), 2);
     ASSERT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3900.0)));

@@ -280,4 +280,44 @@ TEST_F(QuantidadeRefaturarEmbutido, TheDetailAddsTheBulletinsProductWithWhatIsLe
     EXPECT_EQ(Um(QStringLiteral("SELECT EXPEDIDO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), QStringLiteral("1"));
 }
 
+// The detail's re-billing context over the occurrence screen: the order that was there
+// before its save goes on the occurrence's load list; when the load list cannot be made the
+// order is kept (only its link goes) and the user is told.
+TEST_F(QuantidadeRefaturarEmbutido, TheDetailPutsItsOrderOnTheOccurrencesLoadListAndAFailureKeepsAnOrderItDidNotCreate)
+{
+    for (const bool falha : {false, true}) {
+        SCOPED_TRACE(falha ? "the load list fails" : "the load list is made");
+        DialogScript dialogs;
+        if (falha) {
+            demo.Executa(QStringLiteral("DELETE FROM NF_SEQUENCES WHERE NAME = 'NORVA_VEN.SQ_ROMANEIO'"));
+            demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.BOLETIM_PEDIDO_REFATURADO WHERE SEQUENCIAL_PEDIDO = 2001"));
+            dialogs.ExpectContaining(QStringLiteral("Não foi possível incluir o pedido. \rProblemas ao Gerar o Romaneio!"));
+        }
+        ocorrencia.Abre(QStringLiteral("ABC1234"), 2001);
+        ocorrencia.criado = true;  // what the occurrence screen says no longer decides: the detail knows
+        TContextoRefaturamentoOcorrencia contexto(ocorrencia);
+        TF_DigitacaoPedidoDetalhe::ContextoRefaturamento = &contexto;
+        TF_DigitacaoPedido f{nullptr};
+        f.origem = QStringLiteral("CA");
+        AbrePedidoDemo(f, TDateTime(demo.Hoje().value - 1));
+        TQuery& t = *f.MainTable;
+        F_DigitacaoPedido = &f;
+        {
+            TF_DigitacaoPedidoDetalhe d(nullptr);
+            d.MainTable = &t;
+            d.FormShow(nullptr);
+            t.Edit();
+            d.B_AdicionaItens->Enabled(true);
+            d.B_AdicionaItensClick(d.B_AdicionaItens);
+        }
+        F_DigitacaoPedido = nullptr;
+        TF_DigitacaoPedidoDetalhe::ContextoRefaturamento = nullptr;
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), QStringLiteral("1"));
+        const QString ligado = Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.BOLETIM_PEDIDO_REFATURADO B, NORVA_VEN.PEDIDO P"
+                                                 " WHERE B.SEQUENCIAL_PEDIDO = 2001 AND B.ID_BOLETIM_OCORRENCIA_DEV = 70"
+                                                 " AND P.SEQUENCIAL_PEDIDO = 2001 AND P.SEQUENCIAL_ROMANEIO = B.SEQUENCIAL_ROMANEIO"));
+        EXPECT_EQ(ligado, falha ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+}
+
 } // namespace
