@@ -231,6 +231,28 @@ protected:
     }
 };
 
+// The demo order 2001 in the detail under the re-billing context, "Inclui Produto do Boletim
+// de Ocorrência" pressed (with the order changed first when `editando`).
+void AdicionaProdutosDoBoletim(DemoEmbutido& demo, IRefaturamentoPedido& contexto, bool editando)
+{
+    TF_DigitacaoPedidoDetalhe::ContextoRefaturamento = &contexto;
+    TF_DigitacaoPedido f{nullptr};
+    f.origem = QStringLiteral("CA");
+    AbrePedidoDemo(f, TDateTime(demo.Hoje().value - 1));
+    TQuery& t = *f.MainTable;
+    F_DigitacaoPedido = &f;
+    {
+        TF_DigitacaoPedidoDetalhe d(nullptr);
+        d.MainTable = &t;
+        d.FormShow(nullptr);
+        if (editando) t.Edit();
+        d.B_AdicionaItens->Enabled(true);
+        d.B_AdicionaItensClick(d.B_AdicionaItens);
+    }
+    F_DigitacaoPedido = nullptr;
+    TF_DigitacaoPedidoDetalhe::ContextoRefaturamento = nullptr;
+}
+
 TEST_F(QuantidadeRefaturarEmbutido, WhatIsLeftToReBillIsTheReturnedLessTheReBilledOrdersOfTheDestination)
 {
     // Product 2: 12 pieces 30 kg returned, 2 pieces 6 kg re-billed; the gross weight adds 0.5 kg a piece.
@@ -255,21 +277,7 @@ TEST_F(QuantidadeRefaturarEmbutido, TheDetailAddsTheBulletinsProductWithWhatIsLe
 {
     DialogScript dialogs;
     BoletimSetenta contexto;
-    TF_DigitacaoPedidoDetalhe::ContextoRefaturamento = &contexto;
-    TF_DigitacaoPedido f{nullptr};
-    f.origem = QStringLiteral("CA");
-    AbrePedidoDemo(f, TDateTime(demo.Hoje().value - 1));
-    TQuery& t = *f.MainTable;
-    F_DigitacaoPedido = &f;
-    {
-        TF_DigitacaoPedidoDetalhe d(nullptr);
-        d.MainTable = &t;
-        d.FormShow(nullptr);
-        d.B_AdicionaItens->Enabled(true);
-        d.B_AdicionaItensClick(d.B_AdicionaItens);
-    }
-    F_DigitacaoPedido = nullptr;
-    TF_DigitacaoPedidoDetalhe::ContextoRefaturamento = nullptr;
+    AdicionaProdutosDoBoletim(demo, contexto, false);
     // Product 1 is on the order already and product 3 is another customer's: only product 2
     // comes in, by weight, shipped with the pieces and weights left.
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_PRODUTO || ':' || QUANTIDADE || '|' || QUANTIDADE_EXPEDIDO || '|' || QUANTIDADE_PESO "
@@ -296,22 +304,7 @@ TEST_F(QuantidadeRefaturarEmbutido, TheDetailPutsItsOrderOnTheOccurrencesLoadLis
         ocorrencia.Abre(QStringLiteral("ABC1234"), 2001);
         ocorrencia.criado = true;  // what the occurrence screen says no longer decides: the detail knows
         TContextoRefaturamentoOcorrencia contexto(ocorrencia);
-        TF_DigitacaoPedidoDetalhe::ContextoRefaturamento = &contexto;
-        TF_DigitacaoPedido f{nullptr};
-        f.origem = QStringLiteral("CA");
-        AbrePedidoDemo(f, TDateTime(demo.Hoje().value - 1));
-        TQuery& t = *f.MainTable;
-        F_DigitacaoPedido = &f;
-        {
-            TF_DigitacaoPedidoDetalhe d(nullptr);
-            d.MainTable = &t;
-            d.FormShow(nullptr);
-            t.Edit();
-            d.B_AdicionaItens->Enabled(true);
-            d.B_AdicionaItensClick(d.B_AdicionaItens);
-        }
-        F_DigitacaoPedido = nullptr;
-        TF_DigitacaoPedidoDetalhe::ContextoRefaturamento = nullptr;
+        AdicionaProdutosDoBoletim(demo, contexto, true);
         EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), QStringLiteral("1"));
         const QString ligado = Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.BOLETIM_PEDIDO_REFATURADO B, NORVA_VEN.PEDIDO P"
                                                  " WHERE B.SEQUENCIAL_PEDIDO = 2001 AND B.ID_BOLETIM_OCORRENCIA_DEV = 70"
