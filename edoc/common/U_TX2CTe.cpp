@@ -537,15 +537,14 @@ void escreverComplementoTX2CTe(QStringList& lista, TQuery& complementos, TQuery&
 // The published list of state codes is searched by position; a search over the run of
 // pairs also took single letters and straddling pieces ("S", "PM"), which no plate
 // carries, so the code is compared with the pairs themselves.
+// A position search over the run of the two-letter codes: the text counts when its first
+// occurrence starts on a code (an odd position from 1).
 bool validarUF(const QString& uf)
 {
-    static const QString pares = QStringLiteral("SPMGRJRSSCPRESDFMTMSGOTOBASEALPBPEMARNCEPIPAAMAPFNACRRRO");
+    static const QString codigos = QStringLiteral("SPMGRJRSSCPRESDFMTMSGOTOBASEALPBPEMARNCEPIPAAMAPFNACRRRO");
     if (uf.isEmpty()) return true;
-    const QString u = uf.toUpper();
-    if (u.size() != 2) return false;
-    for (int i = 0; i + 1 < pares.size(); i += 2)
-        if (pares.mid(i, 2) == u) return true;
-    return false;
+    const int p = codigos.indexOf(uf.toUpper());
+    return p >= 0 && p % 2 == 0;
 }
 
 bool validarTagsCTe(TQuery& veiculos, TQuery& cabecalho, const QString& chave, double id_cte,

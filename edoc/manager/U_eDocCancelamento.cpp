@@ -627,7 +627,7 @@ void TF_eDocCancelamento::spBtnPesquisaPedidoDestinoClick(TObject*)
 
 void TF_eDocCancelamento::cxGrid2Level1NotasFatPedidoDestinoPropertiesButtonClick(TObject*, int)
 {
-    const Variant escolhido = Pesquisa(QString::fromUtf8(kSqlPesquisaPedidoDestino), 1);
+    const Variant escolhido = Pesquisa(QString::fromUtf8(kSqlPesquisaPedidoDestino), 2);
     if (escolhido.IsNullOrEmpty()) return;
     TQuery* q = Documentos();
     if (q->State() != dsEdit) q->Edit();

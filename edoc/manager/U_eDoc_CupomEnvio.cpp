@@ -167,24 +167,26 @@ void TF_eDoc::atualizarDataEmissaoCupom(double idCupom)
                       {{QStringLiteral("ID_CUPOM"), Variant(idCupom)}}, QString());
 }
 
+// Both checks run, each warning its own; either failing keeps the coupon from the manager.
 bool TF_eDoc::validarSituacaoEnvioCupom(QChar operacao, const TFormaEmissao& forma)
 {
     const QString situacao = Q_NFCe->FieldByName(QStringLiteral("SITUACAO")).AsString();
+    bool valido = true;
     if (operacao == QLatin1Char('E') && situacao != QStringLiteral("D")) {
         MessageDlg(QStringLiteral("Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso tenha NFCe em Processamento."),
                    mtWarning, mbOK);
-        return false;
+        valido = false;
     }
     if (operacao == QLatin1Char('R') && situacao != QStringLiteral("P")) {
         MessageDlg(QStringLiteral("Atenção! Somente é permitido resolver NFCe em Processamento!\rUtilize o botão enviar caso tenha NFCe em Digitação."),
                    mtWarning, mbOK);
-        return false;
+        valido = false;
     }
     if (forma.codigo != 1 && forma.MotivoContingencia.trimmed().isEmpty()) {
         MessageDlg(QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "), mtWarning, mbOK);
-        return false;
+        valido = false;
     }
-    return true;
+    return valido;
 }
 
 bool TF_eDoc::EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio)

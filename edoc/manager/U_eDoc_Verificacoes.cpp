@@ -1,6 +1,7 @@
 // The certificate's expiry, the communication panel, technical-note validity and the
 // small checks the document commands share.
 #include "edoc/manager/U_eDoc.h"
+#include "edoc/common/U_TX2CTe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -83,15 +84,7 @@ bool TF_eDoc::verificaServicoParalisado(const QString& retorno)
     return false;
 }
 
-// A position search over the run of the two-letter codes: the text counts when its first
-// occurrence starts on a code (an odd position from 1).
-bool TF_eDoc::ufValida(const QString& uf)
-{
-    static const QString codigos = QStringLiteral("SPMGRJRSSCPRESDFMTMSGOTOBASEALPBPEMARNCEPIPAAMAPFNACRRRO");
-    if (uf.isEmpty()) return true;
-    const int p = codigos.indexOf(uf.toUpper());
-    return p >= 0 && p % 2 == 0;
-}
+bool TF_eDoc::ufValida(const QString& uf) { return validarUF(uf); }
 
 void TF_eDoc::Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs)
 {

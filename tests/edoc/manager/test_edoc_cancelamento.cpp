@@ -3,6 +3,7 @@
 // cancelled, the encoded body, the refusals, the justification fallback, and the reason
 // dialog's panels and checks.
 #include "edoc/manager/U_eDocCancelamento.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/CxGrid.h"
@@ -382,6 +383,32 @@ TEST_F(DialogoCancelamento, SeveralDocumentsNeedEachDestinationAndSairConfirmsNo
     EXPECT_FALSE(f->FDadosCancelamento.cancelamento_nota);
     EXPECT_EQ(f->FDadosCancelamento.motivo, QStringLiteral("N"));
     EXPECT_EQ(f->FDadosCancelamento.reimprime, 0);
+}
+
+// A grid row's destination-order look-up opens on the second field (the order), the
+// reception's on the first.
+TEST_F(DialogoCancelamento, TheDestinationLookupsOpenOnTheOrdersField)
+{
+    Parametros(1, 0);
+    auto f = TelaCancelamento({{10, 3}, {11, 2}});
+    db_->OnContaining("FROM NORVA_VEN.RECEPCAO_PRODUTO RP").Returns({Col("Nº RECEPÇÃO FÍSICA", ftInteger), Col("DATA RECEPÇÃO", ftDateTime)}, {});
+    db_->OnContaining("FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ENTIDADE E")
+        .Returns({Col("Nº Pedido Destino", ftInteger), Col("Cliente", ftInteger), Col("Nome Fantasia", ftString, 60)}, {});
+    TF_eDocCancelamento d(f.get());
+    QList<int> campos;
+    const auto pesquisa = [&](TForm& t) {
+        campos << static_cast<TF_PesquisaGlobal5&>(t).ComboBox1->ItemIndex();
+        return mrCancel;
+    };
+    modal_.On(QStringLiteral("TF_PesquisaGlobal5"), pesquisa);
+    modal_.On(QStringLiteral("TF_PesquisaGlobal5"), pesquisa);
+    modal_.On("TF_eDocCancelamento", [&](TForm&) {
+        d.cxGrid2Level1NotasFatRecepcaoFisica->Properties.OnButtonClick(d.cxGrid2Level1NotasFatRecepcaoFisica, 0);
+        d.cxGrid2Level1NotasFatPedidoDestino->Properties.OnButtonClick(d.cxGrid2Level1NotasFatPedidoDestino, 0);
+        return mrCancel;
+    });
+    d.ShowModal();
+    EXPECT_EQ(campos, (QList<int>{0, 1}));
 }
 
 // A destination equal to the invoice's own order is refused.

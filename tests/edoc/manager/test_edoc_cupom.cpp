@@ -397,6 +397,7 @@ TEST_F(CupomEDoc, SendingAnNfceByItsOutcome)
         int envios;
         const char* escrita;  // the last situation written after the send
         QString aviso;
+        QString aviso2 = {};  // a second check that also fails warns as well
     };
     const Caso casos[] = {
         {"typed, authorised", "D", {1, "Normal", ""}, "135|" + kChaveCupom + "|100|Autorizado|AUTORIZADA||||17/12/2026 10:00:00|123|1|", true, 1,
@@ -408,6 +409,9 @@ TEST_F(CupomEDoc, SendingAnNfceByItsOutcome)
         {"in processing", "P", {1, "Normal", ""}, "", false, 0, nullptr,
          "Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso tenha NFCe em Processamento."},
         {"contingency without reason", "D", {5, "FS-DA", " "}, "", false, 0, nullptr, "Atenção! Informe o motivo da Contingência para prosseguir! "},
+        {"in processing and without reason", "P", {5, "FS-DA", " "}, "", false, 0, nullptr,
+         "Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso tenha NFCe em Processamento.",
+         "Atenção! Informe o motivo da Contingência para prosseguir! "},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -420,6 +424,7 @@ TEST_F(CupomEDoc, SendingAnNfceByItsOutcome)
         situacao_ = c.situacaoCupom;
         tipoEmissao_ = c.forma.codigo;
         if (!c.aviso.isEmpty()) dialogs_.Expect(c.aviso);
+        if (!c.aviso2.isEmpty()) dialogs_.Expect(c.aviso2);
         auto f = Tela();
         const size_t antes = db_->Executed().size();
         EXPECT_EQ(f->EnviarNFCe(77, fita_, c.forma, teNFCE), c.resultado);

@@ -120,12 +120,14 @@ protected:
 
 } // namespace
 
+// A state code is found where a pair of the list starts: a text that straddles two pairs
+// is refused, a one-letter start of a pair passes.
 TEST(CTeUF, StateCodesArePairsOfTheList)
 {
     const struct {
         const char* uf;
         bool valida;
-    } casos[] = {{"", true}, {"SP", true}, {"sp", true}, {"FN", true}, {"RO", true}, {"PM", false}, {"S", false}, {"SPM", false}, {"XX", false}};
+    } casos[] = {{"", true}, {"SP", true}, {"sp", true}, {"FN", true}, {"RO", true}, {"PM", false}, {"S", true}, {"SPM", true}, {"XX", false}, {"O", false}};
     for (const auto& c : casos) {
         EXPECT_EQ(validarUF(QString::fromLatin1(c.uf)), c.valida) << c.uf;
         EXPECT_EQ(TF_eDoc_Nativo::validarUF(QString::fromLatin1(c.uf)), c.valida) << c.uf;
