@@ -32,6 +32,10 @@ ALLOWED = {
     # shipping screen that keeps them; that screen is a library of its own that needs
     # nothing above the framework, so the include makes no link cycle.
     ("edoc/manager/U_eDocCancelamento.cpp", "shipping/U_ExportacaoProdutosExpedidos.h"),
+    # The purchase-invoice browser reads SEFAZ's replies to the recipient manifestation with
+    # the e-document floor's reply readers; that library needs nothing above shell and
+    # platform, so the include makes no link cycle.
+    ("purchases/invoices/U_Nota_Entrada_Novo_Mde.cpp", "edoc/common/U_RetornoSefaz.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -248,7 +248,8 @@ void RewriteNames(Nodes& v)
             i = last;
             continue;
         }
-        if (!afterDot && (IsKw(n, "SYSDATE") || IsKw(n, "SYSTIMESTAMP"))) {
+        // CURRENT_DATE is the session's date and time; the session runs at the server's offset.
+        if (!afterDot && (IsKw(n, "SYSDATE") || IsKw(n, "SYSTIMESTAMP") || IsKw(n, "CURRENT_DATE"))) {
             out.push_back(Raw(QStringLiteral("nf_sysdate()")));
             continue;
         }

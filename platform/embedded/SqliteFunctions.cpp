@@ -222,7 +222,7 @@ struct DateToken {
 // Splits a date format into tokens; literals come back as quoted text.
 QStringList DateFormatTokens(const QString& fmt)
 {
-    static const char* tokens[] = {"YYYY", "HH24", "HH12", "MONTH", "MON", "YY", "MM", "DDD", "DD", "DY", "HH", "MI", "SS", "AM", "PM", "FM", "D"};
+    static const char* tokens[] = {"YYYY", "RRRR", "HH24", "HH12", "MONTH", "MON", "YY", "MM", "DDD", "DD", "DY", "HH", "MI", "SS", "AM", "PM", "FM", "D"};
     QStringList out;
     int i = 0;
     while (i < fmt.size()) {
@@ -389,7 +389,7 @@ QString OracleToChar(const Variant& value, const QString& format)
     for (const QString& t : DateFormatTokens(format)) {
         if (t.startsWith(QLatin1Char('\''))) out += t.mid(1);
         else if (t == QLatin1String("FM")) fm = !fm;
-        else if (t == QLatin1String("YYYY")) out += num(y, 4);
+        else if (t == QLatin1String("YYYY") || t == QLatin1String("RRRR")) out += num(y, 4);
         else if (t == QLatin1String("YY")) out += num(y % 100, 2);
         else if (t == QLatin1String("MM")) out += num(mo, 2);
         else if (t == QLatin1String("MON")) out += QString::fromUtf8(kMon[mo - 1]);

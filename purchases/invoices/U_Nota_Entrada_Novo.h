@@ -89,6 +89,9 @@ public:
     Variant v_numero_titulo;             // the contract title number handed to an imported invoice
     bool geraCustoMedio = false;         // set by the XML import forms
     bool vLimpaMemo = true;              // a search clears the XML tab's result pane
+    QString ServerURL;                   // the e-document server's base address
+    QString e_delimitador = QStringLiteral("|");
+    class TF_Notas_Destinadas_Mde* F_Notas_Destinadas_Mde = nullptr; // while a manifestation is chosen
 
     // ---- data ----
     TQuery Q_Nota_Entrada{kDataBase};
@@ -102,6 +105,7 @@ public:
     TQuery Q_ImportaXML{kDataBase};
     TDataSource DS_ImportaXML;
     TQuery Q_MultiCTE{kDataBase};
+    TQuery Q_ParametrosEDoc{kDataBase};  // the e-document settings of the selected company
     TDataSource DS_MultiCTE;
 
     // ---- search panel, tabs, grids, tool bar ----
@@ -203,6 +207,13 @@ public:
     void btnIgnorarImportacaoClick(TObject* Sender);
     void btnDesfazerIgnorarImportacaoClick(TObject* Sender);
     void cbExibiDocumentosImportacaoXmllgnoradaClick(TObject* Sender);
+    // The recipient manifestation of the checked rows (1 to 50 keys of one species).
+    void b_mdeClick(TObject* Sender);
+    // Checks the e-document server's settings and writes the server's address; raises
+    // when one is missing.
+    void ConectarServicoXml();
+    // Sends the event chosen in the dialog for every key it lists ("NFE" or "CTE").
+    void EnviarManifestacao(const QString& especie);
     // The manifestation history of the current row (this tab) or of the current invoice.
     void cxEditRepository1ButtonItem1PropertiesButtonClick(TObject* Sender, int AButtonIndex);
 

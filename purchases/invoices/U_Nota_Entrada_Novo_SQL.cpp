@@ -255,6 +255,33 @@ QString HistoricoManifesto()
         " ORDER BY H.DATA_EVENTO DESC");
 }
 
+QString ParametrosEDoc()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1753*/ P.XML_USUARIO, LOWER(P.XML_HOST) XML_HOST, P.XML_PORTA, P.XML_GRUPO, P.XML_SENHA, P.EDOC_SERIE_SCAN,\n"
+        "       P.EDOC_MOTIVOS_CONTINGENCIA, P.EDOC_DELIMITADOR, NORVA.SO_NUMERO(E.CGC) CNPJ, P.IDENTIFICACAO_AMBIENTE_NFE,\n"
+        "       ES.FUSO_HORARIO, ES.UF\n"
+        "  FROM NORVA_FIS.EMPRESA E\n"
+        "  LEFT JOIN NORVA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
+        "  LEFT JOIN NORVA_MAT.ESTADO ES ON ES.UF = E.UF\n"
+        " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+}
+
+QString DataHoraEvento()
+{
+    return QStringLiteral(
+        "select to_char(current_date, 'RRRR-MM-DD')||'T'||to_char(current_date, 'HH24:MI:SS') as data_hora_evento from dual");
+}
+
+QString GravaHistoricoManifesto()
+{
+    return QStringLiteral(
+        "BEGIN\n"
+        "  INSERT INTO NORVA_NFE.HISTORICO_MANIFESTO (CHAVE_ACESSO, DATA_EVENTO, EVENTO, JUSTIFICATIVA, USUARIO, WEBSERVICE_RETORNO)\n"
+        "  VALUES (:pv_chave, sysdate, :pv_manifesto_tipo, NULL, user, :vv_webservice_retorno);\n"
+        "END;");
+}
+
 QString MultiCte()
 {
     // One half per kind of item; the search's marker stands in both.

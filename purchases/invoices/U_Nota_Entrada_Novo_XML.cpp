@@ -87,6 +87,9 @@ void TF_Nota_Entrada_Novo::LigaEventosImportacaoXml()
     };
     ligaHistorico(view_ImportacaoXml, QStringLiteral("MDEDESCRICAO"));
     ligaHistorico(view_NotasEntrada, QStringLiteral("ULTIMO_EVENTO"));
+    Q_ParametrosEDoc.Name(QStringLiteral("Q_ParametrosEDoc"));
+    Q_ParametrosEDoc.SQL.Text(NotaEntradaNovoSQL::ParametrosEDoc());
+    b_mde->OnClick = [this](TObject* s) { b_mdeClick(s); };
     b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
     b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
     b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };

@@ -16,6 +16,9 @@ QString ParametrosNFe();
 QString ImportaXml();        // the destined documents of the XML tab
 QString IgnorarImportacao(int valor); // the ignore mark (1) or its undo (0) of one destined document
 QString HistoricoManifesto();  // the manifestation history of a key, newest first
+QString ParametrosEDoc();     // Q_ParametrosEDoc
+QString DataHoraEvento();     // the database's event time
+QString GravaHistoricoManifesto();
 QString MultiCte();          // the shipper platform's CT-e items
 QString DescricaoSituacaoTelas();
 QString NotaSuprimento();    // the session's purchase-invoice mode, committed

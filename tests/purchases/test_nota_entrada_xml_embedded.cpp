@@ -215,7 +215,7 @@ TEST_F(ImportacaoXmlEmbutida, TheHistoryFromTheInvoiceTabSynchronisesWithTheNewe
         EXPECT_EQ(h.Q_Historico.RecordCount(), 2);
         EXPECT_EQ(h.Q_Historico.FieldByName(QStringLiteral("EVENTO")).AsString(), QStringLiteral("1"));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, DATA_EVENTO, EVENTO, USUARIO) "
-                                    "VALUES (9, '35261211222333000181550010000041011000041014', CURRENT_TIMESTAMP, '4', 'NORVA')"));
+                                    "VALUES (9, '35261211222333000181550010000041011000041014', SYSDATE, '4', 'NORVA')"));
         h.B_Grava->Click();
         EXPECT_EQ(h.Q_Historico.RecordCount(), 3);
         EXPECT_EQ(h.Q_Historico.FieldByName(QStringLiteral("DESCR_EVENTO")).AsString(), QStringLiteral("Operação não Realizada"));
