@@ -110,6 +110,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(ow
         .BIND_MEMBER(b_download)
         .BIND_MEMBER(btnExportarXML)
         .BIND_MEMBER(btnForcarDownloadXML)
+        .BIND_MEMBER(b_importa_nota)
         .BIND_MEMBER(b_SelecionarTodos)
         .BIND_MEMBER(b_DesmarcarTodos)
         .BIND_MEMBER(b_InverterSelecao)
@@ -189,9 +190,6 @@ void TF_Nota_Entrada_Novo::LigaEventos()
     Q_Nota_Entrada.BeforePost = [this](TDataSet* d) { Q_Nota_EntradaBeforePost(d); };
     Q_Nota_Entrada.AfterPost = [this](TDataSet* d) { Q_Nota_EntradaAfterPost(d); };
     Q_Nota_Entrada.BeforeDelete = [this](TDataSet* d) { Q_Nota_EntradaBeforeDelete(d); };
-    Q_ImportaXML.BeforeOpen = [this](TDataSet*) {
-        Q_ImportaXML.ParamByName(QStringLiteral("ignorar_importacao")).AsInteger(cbExibiDocumentosImportacaoXmllgnorada->Checked() ? 1 : 0);
-    };
     btnLocaliza->OnClick = [this](TObject* s) { btnLocalizaClick(s); };
     ImportaXML1->OnClick = [this](TObject* s) { btnLocalizaClick(s); };
     BtneDoc->OnClick = [this](TObject* s) { BtneDocClick(s); };

@@ -395,6 +395,18 @@ inherited F_Nota_Entrada_Novo: TF_Nota_Entrada_Novo
           Caption = 'Exibir documentos com importação de XML ignorada'
           Checked = False
         end
+        object b_importa_nota: TSpeedButton
+          Left = 960
+          Top = 16
+          Width = 130
+          Height = 26
+          Caption = '&Gerar Nota Entrada'
+          Enabled = False
+          Hint = 'Importar XML e Gerar Documento de Entrada'
+          ShowHint = True
+          Font.Color = 8388608
+          Font.Style = [fsBold]
+        end
         object btnExportaExcel: TSpeedButton
           Left = 1200
           Top = 16

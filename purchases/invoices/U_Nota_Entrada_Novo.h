@@ -35,6 +35,10 @@ class TcxGridDBTableView;
 class TcxGridDBBandedTableView;
 class TcxCustomGridTableView;
 class TcxGridTableDataCellViewInfo;
+class TcxGridColumn;
+class TcxGridRecord;
+class TcxColumnProperties;
+class TcxEditRepositoryItem;
 class TCanvas;
 class TLabel;
 class TPageControl;
@@ -149,6 +153,7 @@ public:
     TSpeedButton* b_download = nullptr;
     TSpeedButton* btnExportarXML = nullptr;
     TSpeedButton* btnForcarDownloadXML = nullptr;
+    TSpeedButton* b_importa_nota = nullptr; // the entry generation, which this tab does not run yet
     TSpeedButton* b_SelecionarTodos = nullptr;
     TSpeedButton* b_DesmarcarTodos = nullptr;
     TSpeedButton* b_InverterSelecao = nullptr;
@@ -207,6 +212,10 @@ public:
     void btnIgnorarImportacaoClick(TObject* Sender);
     void btnDesfazerIgnorarImportacaoClick(TObject* Sender);
     void cbExibiDocumentosImportacaoXmllgnoradaClick(TObject* Sender);
+    void Q_ImportaXMLBeforeOpen(TDataSet* DataSet);
+    void view_ImportacaoXmlMdeDescricaoGetCellHint(TcxGridColumn* Sender, TcxGridRecord* ARecord, QString& AHintText, bool& AIsHintMultiLine);
+    // A row with a manifestation shows its description with the history's button.
+    void view_ImportacaoXmlMdeDescricaoGetProperties(TcxGridColumn* Sender, TcxGridRecord* ARecord, TcxColumnProperties*& AProperties);
     // The recipient manifestation of the checked rows (1 to 50 keys of one species).
     void b_mdeClick(TObject* Sender);
     // Checks the e-document server's settings and writes the server's address; raises
@@ -254,6 +263,7 @@ private:
     void NotaSuprimento(int modo);
     void DefineEnabledFiltros(bool habilita);
     void LigaEventosImportacaoXml();
+    TcxEditRepositoryItem* cxEditRepository1ButtonItem1 = nullptr; // the history's button of the "MDe" cells
     void MarcaImportacaoXml(int modo); // 1 all, 0 none, 2 invert
     void IgnoraImportacao(int valor, const QString& pergunta);
     QMap<QString, Variant> vParametrosNota; // the main query's values across its rewritings

@@ -238,9 +238,9 @@ QString ImportaXml()
 
 QString IgnorarImportacao(int valor)
 {
-    return QStringLiteral("UPDATE norva_fis.mde_consultaretorno SET ignorar_importacao = %1\n"
-                          "WHERE id_mdeconsultaretorno = :id_mdeconsultaretorno")
-        .arg(valor == 1 ? 1 : 0);
+    return (valor == 1 ? QStringLiteral("UPDATE norva_fis.mde_consultaretorno SET ignorar_importacao = 1")
+                       : QStringLiteral("UPDATE norva_fis.mde_consultaretorno SET ignorar_importacao = 0")) +
+           QStringLiteral("\nWHERE id_mdeconsultaretorno = :id_mdeconsultaretorno");
 }
 
 QString HistoricoManifesto()

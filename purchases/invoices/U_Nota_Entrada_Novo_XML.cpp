@@ -70,23 +70,22 @@ void TF_Nota_Entrada_Novo::LigaEventosImportacaoXml()
         view_ImportacaoXmlCustomDrawCell(v, c, i, d);
     };
     // The "MDe" description of both tabs opens the key's history on rows that have one.
-    auto historico = new TcxEditRepositoryItem(this);
-    historico->Properties.Kind = ceButtonEdit;
-    historico->Properties.Buttons = {TcxEditButton{QString(), QStringLiteral("Histórico de Manifesto")}};
-    historico->Properties.OnButtonClick = [this](TObject* s, int b) { cxEditRepository1ButtonItem1PropertiesButtonClick(s, b); };
-    const auto ligaHistorico = [historico](TcxCustomGridTableView* view, const QString& descricao) {
-        TcxGridColumn* coluna = view->GetColumnByFieldName(descricao);
-        if (!coluna) return;
-        coluna->OnGetProperties = [view, historico](TcxGridColumn*, TcxGridRecord* r, TcxColumnProperties*& p) {
-            const TcxGridColumn* c = view->GetColumnByFieldName(QStringLiteral("MDE"));
-            if (r && c && Em(r->Values(c->Index()).ToString(), {"Sim", "Sim/Confirmado"})) p = &historico->Properties;
+    cxEditRepository1ButtonItem1 = new TcxEditRepositoryItem(this);
+    TcxColumnProperties& botao = cxEditRepository1ButtonItem1->Properties;
+    botao.Kind = ceButtonEdit;
+    botao.Buttons = {TcxEditButton{QString(), QStringLiteral("Histórico de Manifesto")}};
+    botao.OnButtonClick = [this](TObject* s, int b) { cxEditRepository1ButtonItem1PropertiesButtonClick(s, b); };
+    for (TcxGridColumn* coluna : {view_ImportacaoXml->GetColumnByFieldName(QStringLiteral("MDEDESCRICAO")),
+                                  view_NotasEntrada->GetColumnByFieldName(QStringLiteral("ULTIMO_EVENTO"))}) {
+        if (!coluna) continue;
+        coluna->OnGetProperties = [this](TcxGridColumn* c, TcxGridRecord* r, TcxColumnProperties*& p) {
+            view_ImportacaoXmlMdeDescricaoGetProperties(c, r, p);
         };
-        coluna->OnGetCellHint = [](TcxGridColumn*, TcxGridRecord*, QString& hint, bool&) {
-            hint = QStringLiteral("Clique aqui para visualizar os Detalhes da Manifestação");
+        coluna->OnGetCellHint = [this](TcxGridColumn* c, TcxGridRecord* r, QString& h, bool& m) {
+            view_ImportacaoXmlMdeDescricaoGetCellHint(c, r, h, m);
         };
-    };
-    ligaHistorico(view_ImportacaoXml, QStringLiteral("MDEDESCRICAO"));
-    ligaHistorico(view_NotasEntrada, QStringLiteral("ULTIMO_EVENTO"));
+    }
+    Q_ImportaXML.BeforeOpen = [this](TDataSet* d) { Q_ImportaXMLBeforeOpen(d); };
     Q_ParametrosEDoc.Name(QStringLiteral("Q_ParametrosEDoc"));
     Q_ParametrosEDoc.SQL.Text(NotaEntradaNovoSQL::ParametrosEDoc());
     b_mde->OnClick = [this](TObject* s) { b_mdeClick(s); };
@@ -98,6 +97,25 @@ void TF_Nota_Entrada_Novo::LigaEventosImportacaoXml()
     cbExibiDocumentosImportacaoXmllgnorada->OnClick = [this](TObject* s) { cbExibiDocumentosImportacaoXmllgnoradaClick(s); };
     // Waits for the e-document server's forced download, which this tab never starts.
     b_download->OnClick = [](TObject*) {};
+}
+
+void TF_Nota_Entrada_Novo::Q_ImportaXMLBeforeOpen(TDataSet*)
+{
+    Q_ImportaXML.ParamByName(QStringLiteral("ignorar_importacao")).AsInteger(cbExibiDocumentosImportacaoXmllgnorada->Checked() ? 1 : 0);
+}
+
+void TF_Nota_Entrada_Novo::view_ImportacaoXmlMdeDescricaoGetCellHint(TcxGridColumn*, TcxGridRecord*, QString& AHintText, bool&)
+{
+    AHintText = QStringLiteral("Clique aqui para visualizar os Detalhes da Manifestação");
+}
+
+void TF_Nota_Entrada_Novo::view_ImportacaoXmlMdeDescricaoGetProperties(TcxGridColumn* Sender, TcxGridRecord* ARecord,
+                                                                      TcxColumnProperties*& AProperties)
+{
+    const TcxCustomGridTableView* view = Sender ? Sender->GridView() : nullptr;
+    const TcxGridColumn* mde = view ? view->GetColumnByFieldName(QStringLiteral("MDE")) : nullptr;
+    if (ARecord && mde && Em(ARecord->Values(mde->Index()).ToString(), {"Sim", "Sim/Confirmado"}))
+        AProperties = &cxEditRepository1ButtonItem1->Properties;
 }
 
 // ---- the result pane -------------------------------------------------------------------
