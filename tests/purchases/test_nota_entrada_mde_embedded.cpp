@@ -20,7 +20,7 @@ namespace {
 
 const QString kNfe = QStringLiteral("35261233444555000166550010000088011000088013");     // 301, authorised
 const QString kNfeCancelada = QStringLiteral("35261266777888000122550010000012341000012349"); // 303
-const QString kCte = QStringLiteral("35261255666777000144570010000000771000000772");     // 302
+const QString kCte = QStringLiteral("35261255666777000144570010000000771000000776");     // 302
 
 class ManifestacaoEmbutida : public NotaEntradaDemo {
 protected:
