@@ -65,7 +65,8 @@ TEST_F(NotaEntradaDetalheEmbutida, EveryStatementPrepares)
           OrdCompAnimaisExclusao(), ContaContabil(), NumeroNFe(), UF(), ValidarEmissaoCompra(), CategoriaFlags(), CategoriaImpressao(),
           CategoriaPermitida(), NotaEntradaDetalheSQL::Categoria(), PesquisaCategoria(), SituacaoNfe(), GrupoWorkflow(), UltimoNumeroDevolucao(), BloqueiaNumeracao(),
           NumeroUsado(), EspecieSerie(), UsuarioBanco(), TemTributacaoEntrada(), GeraTributacaoItem(), NaturezasTributacao(), GeraItemEntrada(),
-          GeraCustoNotaFrete(), PesoNota(), ItensCompostos(), DecomposicaoItemComposto(), SomasItens()})
+          GeraCustoNotaFrete(), PesoNota(), ItensCompostos(), DecomposicaoItemComposto(), SomasItens(),
+          ItemEntradaInclusao(), ItemEntradaAlteracao(), ItemEntradaExclusao(), CategoriaCredito(), UltimoItem()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 
@@ -662,4 +663,85 @@ TEST_F(NotaEntradaDetalheEmbutida, TheTotalAddsItsPartsOnTheEditsExitsAndTheItem
     });
     dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
     f->B_AlteraClick(f->B_Altera);
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, ANewItemTakesItsDefaultsAndTheWritesStoreEmptyAmountsAsZero)
+{
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET CREDITA_ICMS = 0, CREDITA_IPI = 1, CREDITA_DIFERENCIAL_ALIQUOTA = 1 "
+                                "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    // The stored item with the highest key gives the new one its CFOP and CST.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE, "
+                                "CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA) VALUES (99731, 7101, 1, '1.102', '020')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE, "
+                                "CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA) VALUES (99730, 7101, 1, '5.101', '000')"));
+    // The IPI situation by the invoice's and the company's country.
+    const struct {
+        double paisNota, paisEmpresa;
+        const char* ipi;
+    } paises[] = {{1058, 1058, "003"}, {55, 1058, ""}, {55, 5860, "003"}, {1058, 5860, "003"}};
+    for (const auto& p : paises) {
+        demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CODIGO_PAIS_EMPRESA = %1").arg(p.paisEmpresa));
+        f->Q_ConfigNorva.Close();
+        f->Q_ConfigNorva.Open();
+        PosicionaEm(7101);
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+            auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+            Campo("CODIGO_PAIS").AsFloat(p.paisNota);
+            TQuery& q = d.Q_Item_Entrada;
+            auto c = [&](const char* n) { return q.FieldByName(QLatin1String(n)).AsString(); };
+            q.Append();
+            EXPECT_EQ(c("SITUACAO_TRIBUTARIA_IPI"), QLatin1String(p.ipi)) << p.paisNota << " " << p.paisEmpresa;
+            EXPECT_EQ(QStringList({c("CREDITA_ICMS"), c("CREDITA_IPI"), c("CREDITA_PIS"), c("CREDITA_DIFERENCIAL_ALIQUOTA"),
+                                   c("CODIGO_SITUACAO_TRIBUTARIA"), c("SITUACAO_TRIBUTARIA_PIS"), c("SITUACAO_TRIBUTARIA_COFINS"), c("MOTREDADREM"),
+                                   c("TPVIA_TRANSPORTE_INTERMEDIARIO"), c("VALOR_MERCADORIA"), c("LIBERADO_VALOR_ICMS_NFE1"), c("SEQUENCIAL_NOTA_ENTRADA")}),
+                      (QStringList{"0", "1", "0", "1", "020", "70", "70", "9", "1", "0", "0", "7101"}));
+            EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsFloat(), 1.102);
+            EXPECT_GT(q.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).AsFloat(), 0);
+            if (p.paisNota != 1058 || p.paisEmpresa != 1058) {
+                q.Cancel();
+                return mrCancel;
+            }
+            // Written with the conversions: empty amounts 0, the reduction reason 9, the NF-e
+            // rates from the item's, the release flags from the grid's columns.
+            const double chave = q.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).AsFloat();
+            q.FieldByName(QStringLiteral("ICMS")).AsFloat(18);
+            q.FieldByName(QStringLiteral("IPI")).AsFloat(5);
+            for (const char* n : {"VALOR_TOTAL", "QUANTIDADE", "PERCENTUAL_DESCONTO", "MOTREDADREM", "VALOR_DESONERACAO", "LIBERA_VALOR_DESONERACAO1"})
+                q.FieldByName(QLatin1String(n)).Clear();
+            q.FieldByName(QStringLiteral("LIBERADO_VALOR_ICMS_NFE1")).AsFloat(1);
+            q.Post();
+            q.ApplyUpdates();
+            q.CommitUpdates();
+            const QString linha = QStringLiteral("SELECT VALOR_TOTAL || '/' || QUANTIDADE || '/' || PERCENTUAL_DESCONTO || '/' || MOTREDADREM || '/' || "
+                                                 "VALOR_DESONERACAO || '/' || LIBERA_VALOR_DESONERACAO || '/' || ALIQUOTA_ICMS_NFE || '/' || "
+                                                 "ALIQUOTA_IPI_NFE || '/' || LIBERADO_VALOR_ICMS_NFE || '/' || SITUACAO_TRIBUTARIA_PIS "
+                                                 "FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = %1")
+                                     .arg(chave);
+            EXPECT_EQ(demo.Valores(linha), QStringList{"0/0/0/9/0/0/18/5/1/70"});
+            // Changed: an emptied rate is stored as 0 in both places; the IPI situation emptied
+            // is given back on the next edit.
+            q.Edit();
+            q.FieldByName(QStringLiteral("ICMS")).Clear();
+            q.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).Clear();
+            q.Post();
+            q.ApplyUpdates();
+            q.CommitUpdates();
+            EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ICMS || '/' || ALIQUOTA_ICMS_NFE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = %1").arg(chave)),
+                      QStringList{"0/0"});
+            q.Edit();
+            EXPECT_EQ(c("SITUACAO_TRIBUTARIA_IPI"), QStringLiteral("003"));
+            q.Cancel();
+            q.Delete();
+            q.ApplyUpdates();
+            q.CommitUpdates();
+            EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = %1").arg(chave)), QStringList{"0"});
+            EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat(), QStringLiteral("###,###,##0.00"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_UNITARIO")).DisplayFormat(), QStringLiteral("###,##0.0000000"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("QUANTIDADE_CAIXA")).DisplayFormat(), QStringLiteral(",0"));
+            return mrCancel;
+        });
+        dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        f->B_AlteraClick(f->B_Altera);
+    }
 }

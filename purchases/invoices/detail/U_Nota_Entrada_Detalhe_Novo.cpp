@@ -62,6 +62,15 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     updOrdCompAnimais.DeleteSQL.Text(OrdCompAnimaisExclusao());
     // The items are kept in memory and written by the item area's save.
     Q_Item_Entrada.CachedUpdates(true);
+    Upd_Item_Entrada.InsertSQL.Text(ItemEntradaInclusao());
+    Upd_Item_Entrada.ModifySQL.Text(ItemEntradaAlteracao());
+    Upd_Item_Entrada.DeleteSQL.Text(ItemEntradaExclusao());
+    Q_Item_Entrada.UpdateObject(&Upd_Item_Entrada);
+    Q_Item_Entrada.AfterOpen = [this](TDataSet* d) { Q_Item_EntradaAfterOpen(d); };
+    Q_Item_Entrada.BeforeInsert = [this](TDataSet* d) { Q_Item_EntradaBeforeInsert(d); };
+    Q_Item_Entrada.BeforeEdit = [this](TDataSet* d) { Q_Item_EntradaBeforeEdit(d); };
+    Q_Item_Entrada.AfterInsert = [this](TDataSet* d) { Q_Item_EntradaAfterInsert(d); };
+    Q_Item_Entrada.AfterEdit = [this](TDataSet* d) { Q_Item_EntradaAfterEdit(d); };
     qryOrdCompAnimais.CachedUpdates(true);
     qryOrdCompAnimais.UpdateObject(&updOrdCompAnimais);
 

@@ -395,6 +395,14 @@ public:
     virtual QString LeRessarcimentoAutomatico();
     virtual void AplicaModalidadesCategoria();
 
+    // ---- the items' data set ----
+    TUpdateSQL Upd_Item_Entrada;
+    void Q_Item_EntradaAfterOpen(TDataSet* DataSet);
+    void Q_Item_EntradaBeforeInsert(TDataSet* DataSet);
+    void Q_Item_EntradaBeforeEdit(TDataSet* DataSet);
+    void Q_Item_EntradaAfterInsert(TDataSet* DataSet);
+    void Q_Item_EntradaAfterEdit(TDataSet* DataSet);
+
     // ---- figures of the invoice derived from its items, and its total ----
     // Net and gross weights of the items into PESO_LIQUIDO and PESO_BRUTO of the record in edit.
     void PesoNota();

@@ -37,4 +37,9 @@ QString PesoNota();
 QString ItensCompostos();
 QString DecomposicaoItemComposto();
 QString SomasItens();
+QString ItemEntradaInclusao();
+QString ItemEntradaAlteracao();
+QString ItemEntradaExclusao();
+QString CategoriaCredito();
+QString UltimoItem();
 } // namespace NotaEntradaDetalheSQL

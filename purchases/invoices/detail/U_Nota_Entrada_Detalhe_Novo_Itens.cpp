@@ -1,0 +1,139 @@
+// The items' data set of the detail window: how its amounts are shown, what a new item starts
+// with, and the IPI situation an item put into edit takes by default.
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_p.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+
+namespace {
+double NumeroOuZeroItem(const Variant& v)
+{
+    return v.IsNullOrEmpty() ? 0 : v.ToDouble();
+}
+
+// The company's country, from the configuration row the browser keeps.
+double PaisEmpresa()
+{
+    if (!F_Nota_Entrada_Novo) return 0;
+    const TField* f = F_Nota_Entrada_Novo->Q_ConfigNorva.FindField(QStringLiteral("CODIGO_PAIS_EMPRESA"));
+    return f ? NumeroOuZeroItem(f->Value()) : 0;
+}
+
+struct Formato {
+    const char* formato;
+    std::initializer_list<const char*> campos;
+};
+
+const Formato kFormatos[] = {
+    {"###,###,##0.00",
+     {"VALOR_TOTAL", "VALOR_IPI", "VALOR_MERCADORIA", "IPI", "PERCENTUAL_DESCONTO", "PERCENTUAL_ACRESCIMO", "VALOR_DESCONTO", "VALOR_ACRESCIMO",
+      "VALOR_BASE_DEPRECIACAO_BEM", "VALOR_DEPRECIACAO_ACUMULADA", "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "VALOR_ICMS_NFE", "BASE_CALCULO_ICMS",
+      "VALOR_FRETE", "VALOR_IPI_NFE", "BASE_CALCULO_IPI", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "BASE_CALCULO_PIS",
+      "BASE_CALCULO_ISS", "VALOR_ISS", "DESPESAS_ACESSORIAS", "DESPESAS_ADUANEIRAS", "IOF", "BASE_CALCULO_IMPORTACAO", "VALOR_IMPOSTO_IMPORTACAO",
+      "BASE_CALCULO_ICMS_ST_RETIDO", "DESCONTO_NOTA", "VALOR_ICMS_ST_RETIDO", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS",
+      "DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_COMBATE_POBREZA", "BASE_DIFERENCIAL_ALIQUOTA",
+      "DIFERENCIAL_ALIQUOTA", "VALOR_DESONERACAO", "VALOR_ICMS_DESTACADO_NFE", "VALOR_DIFERENCIAL_ALIQUOTA"}},
+    {"###,###,##0.0000", {"QUANTIDADE_CONVERSAO", "REDUCAO_ICMS", "ICMS", "ALIQUOTA_REDUCAO_ICMS_ST"}},
+    {",0.0000", {"QUANTIDADE_UND", "ICMS_DIFERIDO", "ADREMICMSRETEN", "ADREMICMSRET", "PERCENTUAL_DESTINO"}},
+    {"###,##0.0000000", {"VALOR_UNITARIO"}},
+    {",0.0000000", {"VALOR_UNITARIO_ITEM"}},
+    {"###,##0.000000", {"CUSTO_MEDIO"}},
+    {",0.00",
+     {"PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "TAXA_DEPRECIACAO_BEM", "VALOR_ORIGINAL_CIAP_BEM", "QBCMONORETEN", "VICMSMONORETEN", "QBCMONORET",
+      "VICMSMONORET"}},
+    {",0.000", {"VALOR_BASE_CIAP_BEM"}},
+    {"#0.00",
+     {"ALIQUOTA_ICMS_ST", "CREDITO_PRESUMIDO_PIS_COFINS", "ALIQUOTA_ICMS_INTERNO", "ALIQUOTA_ISS", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO",
+      "IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPORT_VALOR_ADICIONAL_RENOV", "DIFAL_ALIQUOTA_ICMS_DESTINO", "DIFAL_PERCENTUAL_PARTILHA",
+      "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_ALIQUOTA_INTERESTADUAL", "DIFAL_PERCENTUAL_POBREZA", "ALIQUOTA_DESONERACAO", "ALIQUOTA_ESTADO_ORIGEM"}},
+    {"#0.0000", {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"}},
+};
+
+// What a new item starts at 0.
+const char* const kZeradosNovoItem[] = {
+    "VALOR_UNITARIO_ITEM", "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "VALOR_MERCADORIA", "APLICACAO_DIRETA", "VALOR_BASE_DEPRECIACAO_BEM",
+    "VIDA_UTIL_BEM", "TAXA_DEPRECIACAO_BEM", "VALOR_DEPRECIACAO_ACUMULADA", "VALOR_BASE_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM", "GERAR_CIAP_BEM",
+    "CREDITA_ICMS_ST", "BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST", "VALOR_ICMS_ST", "DESPESAS_ACESSORIAS",
+    "TRIBUTACAO_ALTERADA_MANUAL", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "CREDITO_PRESUMIDO_PIS_COFINS", "VALOR_PIS_NFE",
+    "VALOR_COFINS_NFE", "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS", "VALOR_ISS", "ALIQUOTA_ISS", "BASE_CALCULO_ISS", "BASE_CALCULO_IMPORTACAO",
+    "VALOR_IMPOSTO_IMPORTACAO", "DESPESAS_ADUANEIRAS", "IOF", "DESTACA_IPI_BASE_CALCULO_ICMS", "DESCONTO_NOTA", "VALOR_ICMS_ST_RETIDO",
+    "IMPRIME_OBS_LIVROS", "IMPORT_VALOR_ADICIONAL_RENOV", "NAO_CONSIDERA_DESCONTO", "LIBERADO_VALOR_ICMS_NFE1", "LIBERADO_VALOR_IPI_NFE1",
+    "LIBERADO_VALOR_PIS_NFE1", "LIBERADO_VALOR_COFINS_NFE1", "LIBERADO_VALOR_ISS1", "LIBERA_RETENCAO_PRINCIPAL", "LIBERA_RETENCAO_ADICIONAL",
+    "BASE_DIFERENCIAL_ALIQUOTA", "LIBERA_BASE_DIF_ALIQUOTA", "ICMS_DIFERIDO", "ALIQUOTA_DESONERACAO", "VALOR_DESONERACAO", "LIBERA_VALOR_DESONERACAO1",
+    "VALOR_ICMS_DESTACADO_NFE", "ALIQUOTA_ESTADO_ORIGEM", "VALOR_DIFERENCIAL_ALIQUOTA", "QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN",
+    "QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "PERCENTUAL_DESTINO"};
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterOpen(TDataSet*)
+{
+    for (const Formato& f : kFormatos)
+        for (const char* c : f.campos)
+            if (TField* campo = Q_Item_Entrada.FindField(QLatin1String(c))) campo->DisplayFormat(QLatin1String(f.formato));
+    // Boxes of a product with a composition are counted in fractions.
+    if (TField* caixas = Q_Item_Entrada.FindField(QStringLiteral("QUANTIDADE_CAIXA"))) {
+        const TField* composicao = Q_Item_Entrada.FindField(QStringLiteral("POSSUI_COMPOSICAO"));
+        const bool fracao = composicao && !Q_Item_Entrada.IsEmpty() && NumeroOuZeroItem(composicao->Value()) != 0;
+        caixas->DisplayFormat(fracao ? QStringLiteral(",0.00") : QStringLiteral(",0"));
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeInsert(TDataSet*) { vSelecao = false; }
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeEdit(TDataSet*) { vSelecao = false; }
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet*)
+{
+    auto item = [this](const char* c) -> TField& { return Q_Item_Entrada.FieldByName(QLatin1String(c)); };
+    // 1.
+    item("CODIGO_MATERIAL").ReadOnly(false);
+    // 2.
+    const Variant categoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
+    auto cat = Consulta(NotaEntradaDetalheSQL::CategoriaCredito(), {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+    if (cat->IsEmpty()) {
+        item("CREDITA_ICMS").AsFloat(1);
+        item("CREDITA_IPI").AsFloat(0);
+    } else {
+        item("CREDITA_ICMS").Value(cat->FieldByName(QStringLiteral("CREDITA_ICMS")).Value());
+        item("CREDITA_IPI").Value(cat->FieldByName(QStringLiteral("CREDITA_IPI")).Value());
+    }
+    // 3.
+    item("CREDITA_PIS").AsFloat(0);
+    item("CREDITA_COFINS").AsFloat(0);
+    item("SEQUENCIAL_NOTA_ENTRADA").Value(Chave());
+    item("SEQUENCIAL_ITEM_ENTRADA").AsFloat(ProximoSequencial(QStringLiteral("norva_mat.sq_item_entrada")));
+    // 4. and 5.; the asset's depreciation flag comes with the asset columns of the read.
+    for (const char* c : kZeradosNovoItem) item(c).AsFloat(0);
+    if (TField* f = Q_Item_Entrada.FindField(QStringLiteral("CALCULAR_DEPRECIACAO"))) f->AsFloat(1);
+    item("TPVIA_TRANSPORTE_INTERMEDIARIO").AsFloat(1);
+    item("IMPORT_TIPO_INTERMEDIADOR").AsFloat(1);
+    item("MOTREDADREM").AsFloat(9);
+    // 6.
+    item("CREDITA_DIFERENCIAL_ALIQUOTA")
+        .AsFloat(NumeroOuZeroItem(BuscaValor(QStringLiteral("NORVA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("CREDITA_DIFERENCIAL_ALIQUOTA"),
+                                     QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(), categoria)));
+    // 7.
+    const double pais = PaisEmpresa();
+    const double paisNota = NumeroOuZeroItem(Campo("CODIGO_PAIS").Value());
+    if (paisNota != 55 && pais != 5860) item("SITUACAO_TRIBUTARIA_IPI").AsString(QStringLiteral("003"));
+    // 8.
+    if (NumeroOuZeroItem(Campo("IMPORTACAO").Value()) == 1) item("TIPO_DI").AsFloat(0);
+    // 9.
+    auto ultimo = Consulta(NotaEntradaDetalheSQL::UltimoItem(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
+    if (!ultimo->IsEmpty()) {
+        const Variant cfop = ultimo->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).Value();
+        const Variant cst = ultimo->FieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).Value();
+        if (!cfop.IsNullOrEmpty()) item("CODIGO_NATUREZA_OPERACAO").Value(cfop);
+        if (!cst.IsNullOrEmpty()) item("CODIGO_SITUACAO_TRIBUTARIA").Value(cst);
+    }
+    // 10. to 12.
+    item("SITUACAO_TRIBUTARIA_PIS").AsString(QStringLiteral("70"));
+    item("SITUACAO_TRIBUTARIA_COFINS").AsString(QStringLiteral("70"));
+    if (pais == 5860) item("SITUACAO_TRIBUTARIA_IPI").AsString(QStringLiteral("003"));
+    item("PREV_POSSUI_CONTRIBUICAO").AsFloat(0);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterEdit(TDataSet*)
+{
+    TField& ipi = Q_Item_Entrada.FieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI"));
+    if (NumeroOuZeroItem(Campo("CODIGO_PAIS").Value()) != 55 && PaisEmpresa() != 5860 && ipi.AsString().isEmpty()) ipi.AsString(QStringLiteral("003"));
+}
