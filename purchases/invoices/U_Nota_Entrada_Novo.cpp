@@ -59,7 +59,6 @@ TDateTime DiaDoCampo(const TcxDateEdit* e, TDateTime hoje)
     return d.value == 0 ? hoje : d.DatePart();
 }
 
-double NumeroOuZero(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
 } // namespace
 
 TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* owner) : TF_EntryGrid2(owner)

@@ -1,7 +1,11 @@
 #pragma once
 // The statements of the purchase-invoice browser (U_Nota_Entrada_Novo_SQL.cpp).
+#include "platform/core/Variant.h"
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+
+// A number read from a field or parameter; empty counts as 0 (the browser's files share it).
+inline double NumeroOuZero(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
 
 namespace NotaEntradaNovoSQL {
 QString Pesquisa();          // Q_Nota_Entrada, with its markers /*FILTRO*/, CHAVE and DATA
