@@ -443,7 +443,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Top = 0
         Width = 90
         Height = 15
-        Caption = 'Produtos'
+        Caption = 'Valor Produtos'
       end
       object DBEdit7: TDBEdit
         Left = 8
@@ -473,7 +473,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Top = 0
         Width = 90
         Height = 15
-        Caption = 'Despesas'
+        Caption = 'Despesas Acessórias'
       end
       object DBEdit9: TDBEdit
         Left = 200
@@ -488,7 +488,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Top = 0
         Width = 90
         Height = 15
-        Caption = 'Serviços'
+        Caption = 'Valor Serviço'
       end
       object DBEdit29: TDBEdit
         Left = 296
