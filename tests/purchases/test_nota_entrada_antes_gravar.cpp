@@ -599,3 +599,46 @@ TEST_F(ChaveEletronica, UnattendedADivergentKeyIsLoggedAndTheInvoiceSaved)
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_TRUE(avisos[0].contains(QStringLiteral("Mês Inválido"))) << avisos[0].toStdString();
 }
+
+TEST_F(AntesGravar, TheUnifiedChartOfAccountsChecksTheCostObjectAndTheCommitment)
+{
+    const auto conta = [this](double centro, double objetos) {
+        db->OnDataSet(QStringLiteral("Q_ContaContabil"))
+            .Returns({Col("codigo_empenho", ftFloat), Col("possui_centro_custo", ftFloat), Col("possui_objeto_custo", ftFloat),
+                      Col("codigo_objeto_custo", ftFloat), Col("codigo_conta_contabil", ftFloat), Col("conta", ftFloat),
+                      Col("descricao", ftString, 60)},
+                     {{Variant(3101.0), Variant(centro), Variant(objetos), Variant(Null), Variant(77.0), Variant(3101.0), Variant("CONTA")}});
+    };
+    db->OnContaining(QStringLiteral("JOIN NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X ON X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"))
+        .Returns({"QTDE"}, {{Variant(0.0)}})
+        .Key(QStringLiteral("objeto"));
+    db->OnContaining(QStringLiteral("E.TIPO_EMPENHO_FINANCEIRO = 1")).Returns({"QTDE"}, {{Variant(1.0)}}).Key(QStringLiteral("empenho"));
+    linha["CODIGO_EMPENHO"] = Variant(3101.0);
+    linha["CODIGO_OBJETO_CUSTO"] = Variant(5.0);
+    // a. An account with cost objects takes only one of its own.
+    conta(1, 2);
+    Abre();
+    Detalhe().plano_contas_unificado = 1;
+    Detalhe().MainTable = &f->Q_Nota_Entrada;
+    dialogs.Expect(QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "));
+    EXPECT_FALSE(Posta());
+    const ExecutedStatement* o = db->Find(QStringLiteral("JOIN NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X ON X.CODIGO_OBJETO_CUSTO"));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->Param(QStringLiteral("CODIGO_CONTA_CONTABIL")).ToDouble(), 77);
+    db->Rule(QStringLiteral("objeto")).Returns({"QTDE"}, {{Variant(1.0)}});
+    EXPECT_TRUE(Posta());
+    // b. and c. An account without cost centre clears the cost object, and that stays when
+    // the commitment is refused.
+    conta(0, 0);
+    f->Q_Nota_Entrada.Edit();
+    Campo("CODIGO_OBJETO_CUSTO").AsFloat(5);
+    db->Rule(QStringLiteral("empenho")).Returns({"QTDE"}, {{Variant(0.0)}});
+    dialogs.Expect(QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
+                                  "configurá-la no cadastro de Plano de Contas! "));
+    EXPECT_FALSE(Posta());
+    EXPECT_TRUE(Campo("CODIGO_OBJETO_CUSTO").IsNull());
+    const ExecutedStatement* e = db->Find(QStringLiteral("E.TIPO_EMPENHO_FINANCEIRO = 1"));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Param(QStringLiteral("CODIGO_EMPENHO")).ToDouble(), 3101);
+    EXPECT_EQ(e->Param(QStringLiteral("CODIGO_EMPRESA")).ToDouble(), 1);
+}
