@@ -76,6 +76,29 @@ TEST(ModuleLoad, HostCallsOnlyThePrintExportsOfTheModulesTable)
     }
 }
 
+// A ports file that sends LPT1 to the given file, as an installation maps a printer port.
+static QString PortasParaArquivo(const QTemporaryDir& dir, const QString& saida)
+{
+    const QString portas = dir.filePath(QStringLiteral("impressoras.ini"));
+    QFile f(portas);
+    if (!f.open(QIODevice::WriteOnly)) return QString();
+    f.write(QStringLiteral("[Portas]\nLPT1=file:%1\n").arg(saida).toUtf8());
+    return portas;
+}
+
+// Starts the built host with the built module printing through an edition export, as
+// `scripts/run.sh --print` does.
+static void ImprimePeloHost(QProcess& host, const QString& portas, const QString& banco, const QString& exportacao, const QString& chaves)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("NF_PRINT_PORTS"), portas);
+    host.setProcessEnvironment(env);
+    host.start(BuildPath(QStringLiteral(NF_HOST_PATH)), {QStringLiteral("--server"), banco, QStringLiteral("--module"),
+                                                         BuildPath(QStringLiteral(NF_MODULE_PATH)), QStringLiteral("--print"), exportacao,
+                                                         QStringLiteral("--keys"), chaves});
+}
+
 // The host prints the demo's customer return through its export name as the caller's
 // screen would: the return under key 0, a printer on a port the ports file sends to a
 // file. The return is numbered with its incoming invoice's number and marked printed.
@@ -84,12 +107,8 @@ TEST(ModuleLoad, TheHostPrintsTheDemoReturnOnItsFormToAFilePort)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString saida = dir.filePath(QStringLiteral("devolucao.prn"));
-    const QString portas = dir.filePath(QStringLiteral("impressoras.ini"));
-    {
-        QFile f(portas);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("[Portas]\nLPT1=file:%1\n").arg(saida).toUtf8());
-    }
+    const QString portas = PortasParaArquivo(dir, saida);
+    ASSERT_FALSE(portas.isEmpty());
     const QString banco = dir.filePath(QStringLiteral("demo.sqlite"));
     {
         // What billing gives an outgoing invoice and the demo lacks for its invoice 5000:
@@ -113,13 +132,7 @@ TEST(ModuleLoad, TheHostPrintsTheDemoReturnOnItsFormToAFilePort)
         prep.Handle(nullptr);
     }
     QProcess host;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("NF_PRINT_PORTS"), portas);
-    host.setProcessEnvironment(env);
-    host.start(BuildPath(QStringLiteral(NF_HOST_PATH)),
-               {QStringLiteral("--server"), banco, QStringLiteral("--module"), BuildPath(QStringLiteral(NF_MODULE_PATH)), QStringLiteral("--print"),
-                QStringLiteral("ex_impressao_nota_devolucao_merovin_tresova"), QStringLiteral("--keys"), QStringLiteral("1")});
+    ImprimePeloHost(host, portas, banco, QStringLiteral("ex_impressao_nota_devolucao_merovin_tresova"), QStringLiteral("1"));
     ASSERT_TRUE(host.waitForFinished(60000)) << "the host did not finish";
     EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
     QFile f(saida);
@@ -153,23 +166,13 @@ TEST(ModuleLoad, TheHostPrintsTheDemoLooseInvoiceOnItsFormToAFilePort)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString saida = dir.filePath(QStringLiteral("avulsa.prn"));
-    const QString portas = dir.filePath(QStringLiteral("impressoras.ini"));
-    {
-        QFile f(portas);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("[Portas]\nLPT1=file:%1\n").arg(saida).toUtf8());
-    }
+    const QString portas = PortasParaArquivo(dir, saida);
+    ASSERT_FALSE(portas.isEmpty());
     // The demo holds a loose invoice of its customer (5900, keyed by hand with two items,
     // two titles and its tax line): the host prints it as the demo database stands.
     const QString banco = dir.filePath(QStringLiteral("demo.sqlite"));
     QProcess host;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("NF_PRINT_PORTS"), portas);
-    host.setProcessEnvironment(env);
-    host.start(BuildPath(QStringLiteral(NF_HOST_PATH)),
-               {QStringLiteral("--server"), banco, QStringLiteral("--module"), BuildPath(QStringLiteral(NF_MODULE_PATH)), QStringLiteral("--print"),
-                QStringLiteral("ex_impressao_nota_avulsa_merovin_tresova"), QStringLiteral("--keys"), QStringLiteral("5900")});
+    ImprimePeloHost(host, portas, banco, QStringLiteral("ex_impressao_nota_avulsa_merovin_tresova"), QStringLiteral("5900"));
     ASSERT_TRUE(host.waitForFinished(60000)) << "the host did not finish";
     EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
     QFile f(saida);
@@ -203,9 +206,7 @@ TEST(ModuleLoad, TheHostPrintsTheDemoLooseInvoiceOnItsFormToAFilePort)
     // A form that asks the loose-invoice screen's print dialog first: nobody is there to
     // answer it on a command-line print, so the host takes it and the reprint goes out.
     QFile::remove(saida);
-    host.start(BuildPath(QStringLiteral(NF_HOST_PATH)),
-               {QStringLiteral("--server"), banco, QStringLiteral("--module"), BuildPath(QStringLiteral(NF_MODULE_PATH)), QStringLiteral("--print"),
-                QStringLiteral("ex_impressao_nota_avulsa_ambreth"), QStringLiteral("--keys"), QStringLiteral("5900")});
+    ImprimePeloHost(host, portas, banco, QStringLiteral("ex_impressao_nota_avulsa_ambreth"), QStringLiteral("5900"));
     ASSERT_TRUE(host.waitForFinished(60000)) << "the host did not finish";
     EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
     QFile g(saida);
