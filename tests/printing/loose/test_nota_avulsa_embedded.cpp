@@ -36,6 +36,16 @@ protected:
         executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
     }
 
+    // Rural property 55 in Barretos, its address with a quote, as the loose-invoice
+    // screen lets the user choose it.
+    void PropriedadeBarretos()
+    {
+        executa(QStringLiteral("INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, DESCRICAO, UF, ID_CIDADE) VALUES (3505500, 'BARRETOS', 'SP', 77)"));
+        executa(QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('14780-000', 'ESTRADA', 77)"));
+        executa(QStringLiteral("INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, NUMERO, CEP, INSCRICAO_PRODUTOR) "
+                               "VALUES (55, 'ESTRADA D''AGUA', 'KM 4', '14780-000', 'P-123')"));
+    }
+
     // Loose invoice `seq` numbered `nota` of company `empresa`, with `itens` items of 10 kg
     // (the first with a long description), `titulos` titles "OLD-1"... and its tax line.
     void Avulsa(double seq, double nota, int itens, int titulos = 2, double frete = 0, const QString& corpo = QString(),
@@ -163,10 +173,7 @@ TEST_F(AvulsaEmbutida, TheTresovaFormPrintsTheInvoiceAndRenumbersItsTitles)
 
 TEST_F(AvulsaEmbutida, APropertyAndAForeignCustomerPrintTheirOwnHeads)
 {
-    executa(QStringLiteral("INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, DESCRICAO, UF, ID_CIDADE) VALUES (3505500, 'BARRETOS', 'SP', 77)"));
-    executa(QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('14780-000', 'ESTRADA', 77)"));
-    executa(QStringLiteral("INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, NUMERO, CEP, INSCRICAO_PRODUTOR) "
-                           "VALUES (55, 'ESTRADA D''AGUA', 'KM 4', '14780-000', 'P-123')"));
+    PropriedadeBarretos();
     Avulsa(9301, 4301, 1);
     executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 55 WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
     Imprime("ex_impressao_nota_avulsa_merovin_tresova");
@@ -411,10 +418,7 @@ TEST_F(AvulsaEmbutida, TheMerovinFormPrintsTheTotalInWordsBesideItsInstalments)
 // scale words stay lower case, without their accent. A rural property gives the address.
 TEST_F(AvulsaEmbutida, ThreeRowsOfWordsMoveTheInstalmentsDownAndKeepAccentedLettersLowerCase)
 {
-    executa(QStringLiteral("INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, DESCRICAO, UF, ID_CIDADE) VALUES (3505500, 'BARRETOS', 'SP', 77)"));
-    executa(QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('14780-000', 'ESTRADA', 77)"));
-    executa(QStringLiteral("INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, NUMERO, CEP, INSCRICAO_PRODUTOR) "
-                           "VALUES (55, 'ESTRADA D''AGUA', 'KM 4', '14780-000', 'P-123')"));
+    PropriedadeBarretos();
     Avulsa(9301, 4301, 1, 2);
     executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 55, VALOR_TOTAL = 777777777777.77 WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
     Imprime("ex_impressao_nota_avulsa_merovin");
@@ -555,10 +559,7 @@ TEST_F(AvulsaEmbutida, TheMerovinFormReprintsUnchangedAndRefusesTaxRowsOverTheCl
 // Every form's page with a rural property and with a foreign customer.
 TEST_F(AvulsaEmbutida, EveryFormPrintsThePropertyAndTheForeignCustomerPages)
 {
-    executa(QStringLiteral("INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, DESCRICAO, UF, ID_CIDADE) VALUES (3505500, 'BARRETOS', 'SP', 77)"));
-    executa(QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('14780-000', 'ESTRADA', 77)"));
-    executa(QStringLiteral("INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, NUMERO, CEP, INSCRICAO_PRODUTOR) "
-                           "VALUES (55, 'ESTRADA D''AGUA', 'KM 4', '14780-000', 'P-123')"));
+    PropriedadeBarretos();
     const std::pair<const char*, const char*> formas[] = {{"ex_impressao_nota_avulsa_merovin_tresova", "tresova"},
                                                           {"ex_impressao_nota_avulsa_merovin_brusvel", "brusvel"},
                                                           {"ex_ImpressaoNotaAvulsaDovrena", "dovrena"},
