@@ -1,18 +1,13 @@
 #include "printing/loose/U_Nota_Avulsa.h"
 #include "platform/print/ContextoImpressao.h"
-#include "platform/ui/Dialogs.h"
+#include "printing/return/TrabalhoEdicao.h"
 
 TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent* owner)
     : PrintDialog1(TContextoImpressao::De(owner)), contexto_(TContextoImpressao::De(owner))
 {
 }
 
-bool TF_Nota_Avulsa::TDialogoImpressao::Execute() const
-{
-    if (contexto_ && contexto_->PrintDialog1) return contexto_->PrintDialog1();
-    TPrintDialog proprio;
-    return proprio.Execute();
-}
+bool TF_Nota_Avulsa::TDialogoImpressao::Execute() const { return TTrabalhoEdicao::ConfirmaDialogo(const_cast<TContextoImpressao*>(contexto_)); }
 
 double TF_Nota_Avulsa::PropriedadeRural() const { return contexto_ ? contexto_->PropriedadeRural : -1; }
 

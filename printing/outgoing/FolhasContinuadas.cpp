@@ -14,6 +14,25 @@ int TFolhasContinuadas::ContaFolhas(const TRegrasFolhas& r, int linhas)
     return 1 + (linhas - r.capacidade + seguintes - 1) / seguintes;
 }
 
+int TFolhasContinuadas::ContaFolhas(const TRegrasFolhas& r, const std::vector<double>& totais)
+{
+    int trocas = 0;
+    TFolhasContinuadas f(r, [](int, int, const QString&, TFonte) {}, [&trocas](int, int) { ++trocas; });
+    f.Inicia(static_cast<int>(totais.size()));
+    for (double t : totais) {
+        f.AntesDaLinha();
+        f.DepoisDaLinha(t);
+    }
+    return trocas + 1;
+}
+
+void TFolhasContinuadas::Inicia(const std::vector<double>& totais)
+{
+    const int folhas = ContaFolhas(regras_, totais);
+    Inicia(static_cast<int>(totais.size()));
+    folhas_ = restantes_ = folhas;
+}
+
 void TFolhasContinuadas::Inicia(int linhas)
 {
     linhas_ = linhas;

@@ -13,6 +13,7 @@
 #include "platform/print/PrintJob.h"
 #include <QtCore/QString>
 #include <functional>
+#include <vector>
 
 // One carry line: the text at its column, the carried total after it or at a column of
 // its own, right-aligned in a width when given.
@@ -59,8 +60,15 @@ public:
     // The number of sheets `linhas` counted rows take.
     static int ContaFolhas(const TRegrasFolhas& regras, int linhas);
 
+    // The number of sheets rows of these carried totals take, each row one line: a form
+    // whose rows carry nothing never prints a carried-in line, so its sheets keep their
+    // first capacity and the count follows what the rows really do.
+    static int ContaFolhas(const TRegrasFolhas& regras, const std::vector<double>& totais);
+
     // A new invoice of `linhas` counted rows: first sheet, nothing carried.
     void Inicia(int linhas);
+    // The same, the sheet count taken from the rows' carried totals.
+    void Inicia(const std::vector<double>& totais);
     // Before a counted row: the next line, and the carried-in line first when a sheet
     // was just changed. The row is then printed on `linha` (it may move it on).
     void AntesDaLinha();

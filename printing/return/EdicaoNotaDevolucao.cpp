@@ -31,9 +31,9 @@ TEdicaoNotaDevolucao::~TEdicaoNotaDevolucao() = default;
 
 // ---- statements ------------------------------------------------------------------------
 
-QString TEdicaoNotaDevolucao::SqlPropriedade()
+QString TEdicaoNotaDevolucao::SqlPropriedade(const QString& etiqueta)
 {
-    return QStringLiteral("select nvl(endereco,'0') endereco, nvl(bairro,'0') bairro, nvl(cidade,'0') cidade, nvl(cep,'0') cep, "
+    return Etiquetado(QStringLiteral("select"), etiqueta) + QStringLiteral(" nvl(endereco,'0') endereco, nvl(bairro,'0') bairro, nvl(cidade,'0') cidade, nvl(cep,'0') cep, "
                           "nvl(uf,'0') uf, nvl(inscricao_produtor,'0') inscricao_produtor  from norva_coop.propriedade_rural\n"
                           " where id_propriedade_rural  = :propriedade");
 }
@@ -43,7 +43,8 @@ QString TEdicaoNotaDevolucao::SqlCabecalho(bool comPropriedade) const
     QStringList s;
     s << Etiquetado(QStringLiteral("SELECT"), etiqueta) + QStringLiteral(" DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE,")
       << QStringLiteral("       DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,")
-      << QStringLiteral("       NOTA_ENTRADA.OBSERVACOES, NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,")
+      << (colunas.observacaoDevolucao ? QStringLiteral("       DEVOLUCAO_CLIENTE.OBSERVACAO,") : QStringLiteral("       NOTA_ENTRADA.OBSERVACOES,"))
+      << QStringLiteral("       NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,")
       << QStringLiteral("       NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.CODIGO_FORNECEDOR, NOTA_ENTRADA.ESPECIE, NOTA_ENTRADA.SERIE,")
       << QStringLiteral("       NOTA_ENTRADA.DATA_ENTRADA, NOTA_ENTRADA.DATA_EMISSAO,");
     if (colunas.horaEntrada) s << QStringLiteral("       TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_ENTRADA,");
@@ -58,6 +59,7 @@ QString TEdicaoNotaDevolucao::SqlCabecalho(bool comPropriedade) const
       << QStringLiteral("       NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,")
       << QStringLiteral("       CLIENTE.CODIGO_CLIENTE, CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA,");
     if (colunas.tipoNota) s << QStringLiteral("       DEVOLUCAO_CLIENTE.TIPO_NOTA,");
+    if (colunas.numeroMarcado) s << QStringLiteral("       DEVOLUCAO_CLIENTE.NUMERO_NOTA_ENTRADA,");
     s << QStringLiteral("       ENTIDADE.CODIGO_ENTIDADE || ' - ' || ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE, CLIENTE.NOME_FANTAZIA,");
     if (comPropriedade) {
         // The chosen property's address, the same for every return of the run; bound, so
@@ -82,7 +84,9 @@ QString TEdicaoNotaDevolucao::SqlCabecalho(bool comPropriedade) const
       << QStringLiteral("       CLIENTE.BAIRRO_COBRANCA, CLIENTE.UF_COBRANCA, CLIENTE.E_MAIL_COBRANCA, CLIENTE.FONE_COBRANCA,")
       << QStringLiteral("       CLIENTE.FAX_COBRANCA, CLIENTE.CAIXA_POSTAL_COBRANCA, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ,")
       << QStringLiteral("       CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE,")
-      << QStringLiteral("       CLIENTE.PONTO_REFERENCIA, TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,")
+      << QStringLiteral("       CLIENTE.PONTO_REFERENCIA, TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,");
+    if (colunas.tipoPessoaTransportadora) s << QStringLiteral("       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,");
+    s
       << QStringLiteral("       NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA,")
       << QStringLiteral("       DECODE(NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA, NULL, 'O PROPRIO', TRANSPORTADORA.RAZAO_SOCIAL)")
       << QStringLiteral("         RAZAO_SOCIAL_TRANSPORTADORA,")
@@ -108,8 +112,12 @@ QString TEdicaoNotaDevolucao::SqlCabecalho(bool comPropriedade) const
       << QStringLiteral("       NORVA_VEN.ENTIDADE ENTIDADE,")
       << QStringLiteral("       NORVA_FIN.CLIENTE CLIENTE,")
       << QStringLiteral("       NORVA_MAT.NOTA_ENTRADA NOTA_ENTRADA,")
-      << QStringLiteral("       NORVA_VEN.DEVOLUCAO_CLIENTE DEVOLUCAO_CLIENTE")
-      << QStringLiteral(" WHERE TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA")
+      << QStringLiteral("       NORVA_VEN.DEVOLUCAO_CLIENTE DEVOLUCAO_CLIENTE");
+    if (colunas.tipoPessoaTransportadora) s << QStringLiteral("     , NORVA_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA");
+    s << QStringLiteral(" WHERE TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA");
+    if (colunas.tipoPessoaTransportadora)
+        s << QStringLiteral("   AND TRANSPORTADORA.ID_ENTIDADE = ENTIDADE_TRANSPORTADORA.ID_ENTIDADE (+)");
+    s
       << QStringLiteral("   AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO(+) = NORVA_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)")
       << QStringLiteral("   AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE(+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE")
       << QStringLiteral("   AND ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE")
@@ -122,6 +130,7 @@ QString TEdicaoNotaDevolucao::SqlCabecalho(bool comPropriedade) const
 
 QString TEdicaoNotaDevolucao::SqlItens() const
 {
+    const QString ipiZero = itens.ipi ? QStringLiteral(" 0, 0,") : QString();
     QStringList s;
     s << Etiquetado(QStringLiteral("SELECT"), etiqueta) + QStringLiteral(" DCI.ID_DEVOLUCAO_CLIENTE_ITEM, DCI.ID_DEVOLUCAO_CLIENTE_NOTA,")
       << QStringLiteral("       DCI.SEQUENCIAL_PRODUTO, DCI.QUANTIDADE, DCI.VALOR_UNITARIO, DCI.CODIGO_ALMOXARIFADO,")
@@ -129,8 +138,13 @@ QString TEdicaoNotaDevolucao::SqlItens() const
       << QStringLiteral("       DECODE(P.CODIGO_UNIDADE_MEDIDA, 'KG', DCI.PESO * DCI.VALOR_UNITARIO,")
       << QStringLiteral("              DCI.QUANTIDADE * DCI.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,")
       << QStringLiteral("       P.CODIGO_PRODUTO, P.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, P.CODIGO_UNIDADE_MEDIDA,")
-      << QStringLiteral("       P.CLASSIFICACAO_FISCAL, IGI.CODIGO_SITUACAO_TRIBUTARIA, IGI.OBSERVACAO, P.EMBALAGEM, ISP.DESCONTO,")
-      << QStringLiteral("       IGI.ALIQUOTA ALIQUOTA_ICMS, NS.NOTA_SAIDA, 0 VALOR_DESCONTO")
+      << QStringLiteral("       P.CLASSIFICACAO_FISCAL, IGI.CODIGO_SITUACAO_TRIBUTARIA,")
+      << (itens.regimeRicms ? QStringLiteral("       DECODE(IGI.REGIME_RICMS_DECRETO_49113, 1, DECODE(C.REGIME_RICMS_DECRETO_49113, 1, "
+                                             "IGI.OBSERVACAO, NULL), IGI.OBSERVACAO) OBSERVACAO,")
+                            : QStringLiteral("       IGI.OBSERVACAO,"))
+      << QStringLiteral("       P.EMBALAGEM, ISP.DESCONTO,")
+      << QStringLiteral("       IGI.ALIQUOTA ALIQUOTA_ICMS,") + (itens.ipi ? QStringLiteral(" ISP.VALOR_IPI, P.ALIQUOTA_IPI,") : QString())
+      << QStringLiteral("       NS.NOTA_SAIDA, 0 VALOR_DESCONTO")
       << QStringLiteral("  FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN,")
       << QStringLiteral("       NORVA_VEN.ITEM_SAIDA_PRODUTO ISP, NORVA_VEN.PRODUTO P, NORVA_FIN.CLIENTE C,")
       << QStringLiteral("       NORVA_VEN.ITEM_GRUPO_ICMS IGI, NORVA_VEN.GRUPO_ICMS GI, NORVA_MAT.ESTADO E, NORVA_MAT.NOTA_SAIDA NS")
@@ -150,13 +164,49 @@ QString TEdicaoNotaDevolucao::SqlItens() const
       << QStringLiteral("SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL,")
       << QStringLiteral("       DECODE(NSD.TIPO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'CO', 'DESCONTO CONCEDIDO.......:  ') ||")
       << QStringLiteral("         TRIM(TO_CHAR(NSD.PERCENTUAL, '990.00')) || '%',")
-      << QStringLiteral("       NULL, NULL, NULL, NULL, NULL, 0, 0, NULL, NSD.VALOR")
+      << QStringLiteral("       NULL, NULL, NULL, NULL, NULL, 0, 0,") + ipiZero + QStringLiteral(" NULL, NSD.VALOR")
       << QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA_DESCONTO NSD, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN")
       << QStringLiteral(" WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA")
       << QStringLiteral("   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE")
       << QStringLiteral("   AND NSD.TIPO <> 'ES'");
+    if (itens.observacoesCorpo) {
+        // Each returned invoice's body remarks as up to three rows of 130 characters.
+        const struct {
+            const char* fatia;
+            const char* condicao;
+        } fatias[] = {{"SUBSTR(N.OBSERVACOES_CORPO,1,130)", nullptr},
+                      {"SUBSTR(N.OBSERVACOES_CORPO,131,130)", "LENGTH(N.OBSERVACOES_CORPO) > 130"},
+                      {"SUBSTR(N.OBSERVACOES_CORPO,261,130)", "LENGTH(N.OBSERVACOES_CORPO) > 260"}};
+        for (const auto& f : fatias) {
+            s << QStringLiteral("UNION ALL")
+              << QStringLiteral("SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL,")
+              << QStringLiteral("       ") + QLatin1String(f.fatia) + QStringLiteral(", NULL, 0, 0,") + ipiZero + QStringLiteral(" NULL, 0")
+              << QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA N, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN")
+              << QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA")
+              << QStringLiteral("   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE")
+              << QStringLiteral("   AND N.OBSERVACOES_CORPO IS NOT NULL");
+            if (f.condicao) s << QStringLiteral("   AND ") + QLatin1String(f.condicao);
+        }
+    }
     if (!ordemItens.isEmpty()) s << ordemItens;
     return s.join(QLatin1Char('\n'));
+}
+
+QString TEdicaoNotaDevolucao::SqlSerie6()
+{
+    return QStringLiteral("        SELECT MAX(nota_entrada)+1 numero_nota \n"
+                          "          FROM ( \n"
+                          "        SELECT MAX(nota_entrada) nota_entrada \n"
+                          "          FROM norva_mat.nota_entrada \n"
+                          "         WHERE codigo_empresa = :codigo_empresa \n"
+                          "           AND serie = '6' \n"
+                          "           AND especie = 'NF' \n"
+                          "        UNION ALL \n"
+                          "        SELECT MAX(nota_saida) nota_entrada \n"
+                          "          FROM norva_mat.nota_saida \n"
+                          "         WHERE codigo_empresa = :codigo_empresa \n"
+                          "           AND serie = '6' \n"
+                          "           AND especie = 'NF' ) ");
 }
 
 QString TEdicaoNotaDevolucao::SqlReferencias() const
@@ -204,6 +254,24 @@ void TEdicaoNotaDevolucao::Numera()
     case TNumeracao::sequencia:
         numero_ = (controlaFormulario_ && !Impressa()) ? ProximaSequencia(Valor("CODIGO_EMPRESA")) : Valor("NOTA_ENTRADA");
         break;
+    case TNumeracao::serie6:
+        if (controlaFormulario_ && !Impressa()) {
+            // Under the sequence's lock, so two workstations never draw the same number; the
+            // numbers given in this run are not in the invoice tables yet, so the next
+            // return of the company takes one more than the last.
+            TravaSequencia();
+            const double empresa = Valor("CODIGO_EMPRESA");
+            auto q = Consulta(SqlSerie6(), {{"codigo_empresa", empresa}});
+            const double seguinte = q->FieldByName(QStringLiteral("numero_nota")).IsNull() ? 1 : NumeroCampo(*q, QStringLiteral("numero_nota"));
+            auto ultimo = ultimoSerie6_.find(empresa);
+            numero_ = ultimo == ultimoSerie6_.end() ? seguinte : std::max(seguinte, ultimo->second + 1);
+            ultimoSerie6_[empresa] = numero_;
+        } else if (Impressa() && !cabecalho_->FieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA")).IsNull()) {
+            numero_ = Valor("NUMERO_NOTA_ENTRADA");
+        } else {
+            numero_ = Valor("NOTA_ENTRADA");
+        }
+        break;
     case TNumeracao::transacional:
         if (Impressa()) {
             numero_ = Valor("NOTA_ENTRADA");
@@ -217,7 +285,7 @@ void TEdicaoNotaDevolucao::Numera()
 
 void TEdicaoNotaDevolucao::AtualizaSituacao()
 {
-    const QString s = Texto("SITUACAO_DEVOLUCAO");
+    const QString s = Texto(campoMarca);
     if (numeracao != TNumeracao::transacional && (s == QLatin1String("I") || s == QLatin1String("C"))) return;
     ::Executa(SqlAtualizacao(), {{"nota", numero_}, {"empresa", Valor("CODIGO_EMPRESA")},
                               {"ID_DEVOLUCAO_CLIENTE", Valor("ID_DEVOLUCAO_CLIENTE")}});
@@ -236,11 +304,11 @@ void TEdicaoNotaDevolucao::Executa() { Executa([this] {
 
 void TEdicaoNotaDevolucao::Executa(const std::function<void()>& porNota)
 {
-    TPaginaEdicao pagina{l.linhas, l.colunas, l.lpp, l.fonte, l.gerenciador};
+    TPaginaEdicao pagina{l.linhas, l.colunas, l.lpp, l.fonte, l.gerenciador, l.setup};
     TTrabalhoEdicao::Executa(
         pagina,
         [this]() -> TQuery& {
-            propriedade_ = NovaConsulta(SqlPropriedade());
+            propriedade_ = NovaConsulta(SqlPropriedade(propriedadeEtiquetada ? etiqueta : QString()));
             TContextoImpressao* c = Contexto();
             propriedade_->ParamByName(QStringLiteral("propriedade")).AsFloat(c ? c->PropriedadeRural : -1);
             propriedade_->Open();
@@ -260,7 +328,7 @@ void TEdicaoNotaDevolucao::Executa(const std::function<void()>& porNota)
             return *cabecalho_;
         },
         [this] {
-            if (numeracao == TNumeracao::sequencia)
+            if (numeracao == TNumeracao::sequencia || numeracao == TNumeracao::serie6)
                 controlaFormulario_ = LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0");
             AbreItens();
             int ultima = 0;
@@ -348,13 +416,13 @@ void TEdicaoNotaDevolucao::Topo()
     for (const TNumeroDevolucao& n : l.numeros) Em(n.p, FormatFloat(QStringLiteral("000000"), numero_), n.fonte);
 }
 
-void TEdicaoNotaDevolucao::CabecalhoNota()
+void TEdicaoNotaDevolucao::CabecalhoNota(const TPosicaoDevolucao* emissao)
 {
     Em(l.naturezaDescricao, Texto("DESCRICAO_NATUREZA_OPERACAO").left(40), l.fonteNatureza);
     Em(l.naturezaCodigo, Texto("CODIGO_NATUREZA_OPERACAO"));
     Em(l.razao, Texto("RAZAO_SOCIAL_CLIENTE"));
     Em(l.documento, MascaraDocumento(Texto("CGC_CLIENTE"), Texto("TIPO_PESSOA")));
-    Em(l.emissao, Texto("DATA_EMISSAO"));
+    Em(emissao ? *emissao : l.emissao, Texto("DATA_EMISSAO"));
     Em(l.endereco, Texto("ENDERECO_CLIENTE"));
     Em(l.bairro, Texto("BAIRRO_CLIENTE"));
     Em(l.cep, Texto("CEP_CLIENTE"));
@@ -384,7 +452,9 @@ void TEdicaoNotaDevolucao::LinhaItem()
         imp(l.peso, CompletaEspacos(FormatFloat(QStringLiteral("#,###,###.000"), valor("PESO")), l.larguraPeso));
         imp(l.unitario, CompletaEspacos(Valor2(valor("VALOR_UNITARIO")), l.larguraValor));
         imp(l.total, CompletaEspacos(Valor2(valor("VALOR_TOTAL_PRODUTO")), l.larguraValor));
-        imp(l.aliquota, FormatFloat(QStringLiteral("#0.0"), valor("ALIQUOTA_ICMS")));
+        imp(l.aliquota, FormatFloat(l.formatoAliquota, valor("ALIQUOTA_ICMS")));
+        imp(l.aliquotaIpi, FormatFloat(QStringLiteral("#0"), valor("ALIQUOTA_IPI")));
+        imp(l.valorIpi, Valor2(valor("VALOR_IPI")));
     } else if (texto("OBSERVACAO").isEmpty()) {
         imp(l.descontoDescricao, texto("DESCRICAO_PRODUTO").left(40));
         if (valor("VALOR_DESCONTO") > 0)

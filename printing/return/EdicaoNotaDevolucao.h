@@ -16,6 +16,7 @@
 #include "platform/print/RDprint.h"
 #include "printing/return/TrabalhoEdicao.h"
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct TLayoutNotaDevolucao {
     TLPP lpp = Oito;
     TFonteTamanho fonte = S20cpp;
     bool gerenciador = false; // UsaGerenciadorImpr set to true
+    bool setup = true;        // the set-up dialog after Abrir
 
     // head
     TPosicaoDevolucao marca; // "XX"
@@ -50,6 +52,9 @@ struct TLayoutNotaDevolucao {
     int codigo = 6, descricao = 16, quantidade = 68, classificacao = 0, situacao = 78, unidade = 82, peso = 91,
         unitario = 104, total = 122, aliquota = 134;
     int larguraCodigo = 7, larguraQuantidade = 7, larguraPeso = 7, larguraValor = 10;
+    QString formatoAliquota = QStringLiteral("#0.0");
+    // the returned invoice item's IPI rate and value (the item query's IPI columns)
+    int aliquotaIpi = 0, valorIpi = 0;
     int descontoDescricao = 16, descontoValor = 122;
     int colunaTextoLinhas = 16; // remark rows of the item query
     // the incoming invoice's remarks after the items
@@ -82,6 +87,22 @@ struct TColunasDevolucao {
     bool horaEntrada = true;
     bool tipoNota = true;
     bool substituicao = true;
+    // the return's own OBSERVACAO in the place of the incoming invoice's OBSERVACOES
+    bool observacaoDevolucao = false;
+    // the carrier's entity type as TIPO_PESSOA_TRANSP
+    bool tipoPessoaTransportadora = false;
+    // the number the return was marked with, NUMERO_NOTA_ENTRADA
+    bool numeroMarcado = false;
+};
+
+// The item query's additions of the continued forms.
+struct TItensDevolucao {
+    // the returned invoices' body remarks as rows of 130 characters, three at most
+    bool observacoesCorpo = false;
+    // VALOR_IPI of the returned invoice's item and the product's ALIQUOTA_IPI
+    bool ipi = false;
+    // no ICMS remark of a rule for the RICMS regime to a customer outside it
+    bool regimeRicms = false;
 };
 
 class TEdicaoNotaDevolucao : public TTrabalhoEdicao {
@@ -91,6 +112,11 @@ public:
         notaEntrada,  // the incoming invoice's own number, always
         sequencia,    // next sequence number for a return not yet printed under controla_formulario 0
         transacional, // next sequence number and the mark before the page, for a return not yet printed
+        // one more than the company's highest series-6 NF number, incoming and outgoing,
+        // for a return not yet printed under controla_formulario 0, taken under the
+        // sequence's lock; each further return of the run one more (1 when none exists).
+        // A printed return prints the number it was marked with.
+        serie6,
     };
 
     // The owner carries the caller's context; a null printer is refused.
@@ -101,9 +127,14 @@ public:
     // The status the sequence and transactional modes test: the return's SITUACAO_DEVOLUCAO
     // or the incoming invoice's SITUACAO.
     const char* campoSituacao = "SITUACAO_DEVOLUCAO";
+    // The status the mark tests ('I' or 'C': printed again without a mark).
+    const char* campoMarca = "SITUACAO_DEVOLUCAO";
     // The change tag of the form's statements ("" none), after each first keyword.
     QString etiqueta;
     TColunasDevolucao colunas;
+    TItensDevolucao itens;
+    // The property query carries the change tag too.
+    bool propriedadeEtiquetada = false;
     // The head query's ORDER BY ("" none) and the item query's.
     QString ordemNotas;
     QString ordemItens = QStringLiteral("ORDER BY 11 NULLS LAST, 1");
@@ -119,7 +150,9 @@ public:
     void Executa(const std::function<void()>& porNota);
 
     // ---- statements (each on "Data_Base", values bound) ------------------------------------
-    static QString SqlPropriedade();
+    static QString SqlPropriedade(const QString& etiqueta = QString());
+    // The next series-6 number of a company (:codigo_empresa).
+    static QString SqlSerie6();
     QString SqlCabecalho(bool comPropriedade) const;
     QString SqlItens() const;
     QString SqlReferencias() const;
@@ -141,7 +174,8 @@ public:
     // remark slices) and the last row they reach.
     int ContaLinhas(int* ultimaLinha = nullptr);
     void Topo();
-    void CabecalhoNota();
+    // emissao: where a continued form has the issue date (none: the layout's place).
+    void CabecalhoNota(const TPosicaoDevolucao* emissao = nullptr);
     // An item-query row at the current row: a product line, a discount line or a remark row.
     void LinhaItem();
     void AreaItens();
@@ -170,6 +204,7 @@ private:
 
     std::unique_ptr<TQuery> propriedade_, cabecalho_, itens_, referencias_;
     double numero_ = 0;
+    std::map<double, double> ultimoSerie6_; // the last series-6 number the run gave, by company
     bool controlaFormulario_ = false;
 };
 

@@ -13,6 +13,10 @@ void ImpressaoNotaDevolucaoMerovinColbera(TComponent* owner, TRDprint* impressor
 void ImpressaoNotaDevolucaoHalderim(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaDevolucaoPemblo(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaDevolucaoDovrena(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaDevolucaoEmpresa6(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaDevolucaoAmbreth(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaDevolucaoAmbrethCP(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaDevolucaoGorlanta(TComponent* owner, TRDprint* impressora);
 
 // The Merovin plants' forms: a return of company 4 goes to the Tresova form and one of
 // company 5 to the Brusvel form, each followed by the silent abort; any other company

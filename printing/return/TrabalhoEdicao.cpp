@@ -2,6 +2,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/print/ContextoImpressao.h"
+#include "platform/ui/Dialogs.h"
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
@@ -74,15 +75,26 @@ void TTrabalhoEdicao::RecusaItens()
     Abort();
 }
 
+void TTrabalhoEdicao::TravaSequencia()
+{
+    TQuery lock(kDataBase);
+    lock.SQL.Add(QStringLiteral("Begin "));
+    lock.SQL.Add(QStringLiteral("lock table norva_mat.nota_saida_sequencia in exclusive mode; "));
+    lock.SQL.Add(QStringLiteral("End; "));
+    lock.ExecSQL();
+}
+
+bool TTrabalhoEdicao::ConfirmaDialogo(TComponent* owner)
+{
+    const TContextoImpressao* c = TContextoImpressao::De(owner);
+    if (c && c->PrintDialog1) return c->PrintDialog1();
+    TPrintDialog proprio;
+    return proprio.Execute();
+}
+
 double TTrabalhoEdicao::ProximaSequencia(double empresa)
 {
-    {
-        TQuery lock(kDataBase);
-        lock.SQL.Add(QStringLiteral("Begin "));
-        lock.SQL.Add(QStringLiteral("lock table norva_mat.nota_saida_sequencia in exclusive mode; "));
-        lock.SQL.Add(QStringLiteral("End; "));
-        lock.ExecSQL();
-    }
+    TravaSequencia();
     auto q = Consulta(QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota \n"
                                      "  from norva_mat.nota_saida_sequencia \n"
                                      " where codigo_empresa = :empresa "),

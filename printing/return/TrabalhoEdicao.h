@@ -56,6 +56,11 @@ public:
     // The company's next form number, under the exclusive lock of its sequence table
     // (held until the run's transaction ends).
     static double ProximaSequencia(double empresa);
+    // The exclusive lock of the sequence table, held until the run's transaction ends.
+    static void TravaSequencia();
+    // The caller's print dialog (PrintDialog1 of its context), else one of the edition's
+    // own: whether the user confirmed.
+    static bool ConfirmaDialogo(TComponent* owner);
     // A statement's first keyword followed by the form's change tag ("" none).
     static QString Etiquetado(const QString& palavra, const QString& etiqueta);
     // A query on "Data_Base" holding the text line by line, not yet opened.

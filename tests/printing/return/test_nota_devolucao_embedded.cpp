@@ -5,7 +5,9 @@
 #include "platform/print/ContextoImpressao.h"
 #include "platform/print/RecordingBackend.h"
 #include "platform/ui/testing/GTest.h"
+#include "printing/return/DevolucaoContinuada.h"
 #include "printing/return/EdicaoNotaDevolucao.h"
+#include "platform/core/Format.h"
 #include "shell/editions/EditionRegistry.h"
 #include "support/BancoEmbutido.h"
 #include "tests/printing/EdicaoGravadaTeste.h"
@@ -523,4 +525,409 @@ TEST_F(DevolucaoEmbutida, TheDovrenaLimitIsThirteenLinesWithTheRemarkSlices)
     EXPECT_EQ(Em(1, 35, 11), QStringLiteral("B"));
     EXPECT_EQ(Situacao(1), QStringLiteral("I/1601"));
     EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
+}
+
+// ---- the continued forms of company 6, Ambreth, AmbrethCP and Gorlanta ---------------------
+
+namespace {
+
+// The rows of a page of the last job holding a text that starts with `inicio`.
+QList<int> LinhasCom(const TRDGravador& g, int pagina, const QString& inicio)
+{
+    QList<int> r;
+    for (const TRDChamada& c : g.Ultimo().paginas.at(pagina - 1).chamadas)
+        if (c.texto.startsWith(inicio)) r << c.linha;
+    return r;
+}
+
+// Each continued form: its export, the company of the browse list's return, where the
+// first form's first item row and the later forms' carried-in line stand, the capacity
+// of the first form and of a continued one, the folio's place.
+struct FormaContinuadaCaso {
+    const char* exportacao;
+    double empresa;
+    int primeiraLinha, linhaDeTransporte, capacidade, capacidadeSeguinte;
+    int linhaFolha, colunaFolha;
+    int colunaCodigo;
+    int tresFolhas; // rows over three forms
+};
+
+const FormaContinuadaCaso kFormas[] = {
+    {"ex_impressao_nota_devolucao_ambreth", 6, 20, 20, 14, 13, 56, 3, 6, 30},   // company 6's own layout
+    {"ex_impressao_nota_devolucao_ambreth", 5, 20, 21, 14, 13, 56, 2, 2, 30},   // the Ambreth form
+    {"ex_impressao_nota_devolucao_ambrethcp", 5, 25, 22, 13, 13, 52, 2, 2, 30}, // AmbrethCP
+    {"ex_impressao_nota_devolucao_gorlanta", 5, 19, 19, 17, 16, 59, 2, 2, 34},  // Gorlanta
+};
+
+} // namespace
+
+class DevolucaoContinuada : public DevolucaoEmbutida {
+protected:
+    void SetUp() override
+    {
+        DevolucaoEmbutida::SetUp();
+        contexto.PrintDialog1 = [this] {
+            ++perguntas;
+            return confirma;
+        };
+    }
+    // The Ambreth editions end a company-6 run with the silent abort.
+    void ImprimeForma(const FormaContinuadaCaso& f)
+    {
+        if (f.empresa == 6)
+            EXPECT_THROW(Imprime(f.exportacao), EAbort);
+        else
+            Imprime(f.exportacao);
+    }
+    int perguntas = 0;
+    bool confirma = true;
+};
+
+// The pagination of each form: exactly a form's rows make one form without a folio (no
+// form with only totals after it); one more carries the total over to a second form; 30
+// rows take three forms, folio 01 to 03 of 03; rows that carry nothing never print a
+// carried-in line, so every form keeps its first capacity and the count follows.
+TEST_F(DevolucaoContinuada, EachFormCarriesItsRowsOverFurtherForms)
+{
+    for (const FormaContinuadaCaso& f : kFormas) {
+        struct {
+            int linhas;
+            bool zero;
+        } casos[] = {{f.capacidade, false}, {f.capacidade + 1, false}, {f.tresFolhas, false}, {2 * f.capacidade, true}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(QStringLiteral("%1 empresa %2: %3 rows%4")
+                             .arg(QLatin1String(f.exportacao))
+                             .arg(f.empresa)
+                             .arg(c.linhas)
+                             .arg(c.zero ? QStringLiteral(" of zero") : QString())
+                             .toStdString());
+            executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+            static int id = 100;
+            ++id;
+            std::vector<ItemDevolucao> itens = Itens(c.linhas);
+            if (c.zero)
+                for (ItemDevolucao& i : itens) i.unitario = 0;
+            Devolucao(id, 1000 + id, f.empresa, itens);
+            corrente = id;
+            ImprimeForma(f);
+            const int esperadas = c.zero ? 2 : c.linhas == f.capacidade ? 1 : c.linhas == f.capacidade + 1 ? 2 : 3;
+            ASSERT_EQ(gravador->Paginas(), esperadas);
+            EXPECT_EQ(Em(1, f.primeiraLinha, f.colunaCodigo).trimmed(), QStringLiteral("1001"));
+            EXPECT_EQ(Em(1, f.primeiraLinha + f.capacidade - 1, f.colunaCodigo).trimmed(), QString::number(1000 + f.capacidade));
+            if (esperadas == 1) {
+                EXPECT_TRUE(Em(1, f.linhaFolha, f.colunaFolha).isEmpty()) << "one form has no folio";
+                EXPECT_TRUE(LinhasCom(*gravador, 1, QStringLiteral("A TRANSPORTAR")).isEmpty());
+                continue;
+            }
+            const QString tt = QStringLiteral("%1").arg(esperadas, 2, 10, QLatin1Char('0'));
+            EXPECT_EQ(LinhasCom(*gravador, 1, QStringLiteral("A TRANSPORTAR")), QList<int>{f.primeiraLinha + f.capacidade});
+            EXPECT_EQ(Em(1, f.linhaFolha, f.colunaFolha), QStringLiteral("Folha 01 / ") + tt + QStringLiteral(" - Continua..."));
+            EXPECT_EQ(Em(esperadas, f.linhaFolha, f.colunaFolha), QStringLiteral("Folha ") + tt + QStringLiteral(" / ") + tt);
+            if (c.zero) {
+                EXPECT_TRUE(LinhasCom(*gravador, 2, QStringLiteral("DE TRANSPORTE")).isEmpty()) << "nothing carried";
+                EXPECT_EQ(Em(2, f.linhaDeTransporte, f.colunaCodigo).trimmed(), QString::number(1000 + f.capacidade + 1));
+                EXPECT_EQ(Em(2, f.linhaDeTransporte + f.capacidade - 1, f.colunaCodigo).trimmed(), QString::number(1000 + 2 * f.capacidade));
+                continue;
+            }
+            const QString carregado = FormatFloat(QStringLiteral("###,##0.00"), 12345.0 * f.capacidade);
+            EXPECT_EQ(Em(2, f.linhaDeTransporte, 10), QStringLiteral("DE TRANSPORTE .....  ") + carregado);
+            EXPECT_EQ(Em(2, f.linhaDeTransporte + 1, f.colunaCodigo).trimmed(), QString::number(1000 + f.capacidade + 1));
+            if (esperadas == 3) {
+                EXPECT_EQ(Em(2, f.linhaFolha, f.colunaFolha), QStringLiteral("Folha 02 / 03 - Continua..."));
+                EXPECT_EQ(LinhasCom(*gravador, 2, QStringLiteral("A TRANSPORTAR")), QList<int>{f.linhaDeTransporte + f.capacidadeSeguinte + 1});
+                EXPECT_EQ(Em(3, f.linhaDeTransporte + 1, f.colunaCodigo).trimmed(),
+                          QString::number(1000 + f.capacidade + f.capacidadeSeguinte + 1));
+            }
+            EXPECT_TRUE(Situacao(id).startsWith(QStringLiteral("I/")));
+        }
+    }
+}
+
+// Two returns of 34 rows in one run: each counts its own forms, folio 01 to 03 of 03.
+TEST_F(DevolucaoContinuada, TheFolioRestartsWithEveryReturn)
+{
+    Devolucao(1, 1601, 5, Itens(34));
+    Devolucao(2, 1602, 5, Itens(34));
+    Imprime("ex_impressao_nota_devolucao_gorlanta");
+    ASSERT_EQ(gravador->Paginas(), 6);
+    EXPECT_EQ(Em(3, 59, 2), QStringLiteral("Folha 03 / 03"));
+    EXPECT_EQ(Em(4, 59, 2), QStringLiteral("Folha 01 / 03 - Continua..."));
+    EXPECT_EQ(Em(4, 3, 144), QStringLiteral("001602"));
+    EXPECT_EQ(Em(4, 19, 2).trimmed(), QStringLiteral("1001")) << "nothing carried in from the return before";
+    EXPECT_EQ(Em(6, 59, 2), QStringLiteral("Folha 03 / 03"));
+    EXPECT_EQ(perguntas, 1) << "one confirmation for the run";
+}
+
+TEST_F(DevolucaoContinuada, ACancelledDialogOpensNoJobAndWritesNothing)
+{
+    confirma = false;
+    for (const FormaContinuadaCaso& f : kFormas) {
+        SCOPED_TRACE(f.exportacao);
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        static int id = 200;
+        ++id;
+        Devolucao(id, 1000 + id, f.empresa, Itens(2));
+        corrente = id;
+        ImprimeForma(f);
+        EXPECT_FALSE(gravador->eventos.contains(QStringLiteral("Abrir")));
+        EXPECT_TRUE(gravador->trabalhos.empty());
+        EXPECT_EQ(Situacao(id), QStringLiteral("D/"));
+    }
+    // Without a dialog of the caller's, the edition asks with one of its own.
+    contexto.PrintDialog1 = nullptr;
+    dialogs.ExpectPrint(false);
+    Imprime("ex_impressao_nota_devolucao_gorlanta");
+    EXPECT_TRUE(gravador->trabalhos.empty());
+}
+
+// Series-6 numbering: one more than the company's highest series-6 NF number of its
+// incoming (203) and outgoing (210) invoices, under the sequence's lock; the run's second
+// return one more again; 1 when none exists. A reprint prints the number it was marked
+// with, and without controla_formulario 0 every return prints its entry number.
+TEST_F(DevolucaoContinuada, AmbrethCPNumbersFromTheHighestSeries6Invoice)
+{
+    executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 0"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, SERIE, ESPECIE) "
+                           "VALUES (8001, 203, 1, '6', 'NF')"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, SERIE, ESPECIE) "
+                           "VALUES (8002, 990, 1, '6', 'CT')"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SERIE, ESPECIE) "
+                           "VALUES (8003, 210, 1, 6, 'NF')"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SERIE, ESPECIE) "
+                           "VALUES (8004, 995, 2, 6, 'NF')"));
+    Devolucao(1, 1601, 5, Itens(1));
+    Devolucao(2, 1602, 5, Itens(1));
+    Imprime("ex_impressao_nota_devolucao_ambrethcp");
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_EQ(Em(1, 4, 144), QStringLiteral("000211"));
+    EXPECT_EQ(Em(1, 63, 144), QStringLiteral("000211"));
+    EXPECT_EQ(Em(2, 4, 144), QStringLiteral("000212"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/211"));
+    EXPECT_EQ(Situacao(2), QStringLiteral("I/212"));
+    EXPECT_EQ(Sequencia(), 1500) << "the sequence never goes back";
+
+    // Printed again: the numbers they were marked with, nothing drawn.
+    Imprime("ex_impressao_nota_devolucao_ambrethcp");
+    EXPECT_EQ(Em(1, 4, 144), QStringLiteral("000211"));
+    EXPECT_EQ(Em(2, 4, 144), QStringLiteral("000212"));
+
+    // No series-6 invoice of the company: 1.
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SERIE = '1' WHERE SEQUENCIAL_NOTA_ENTRADA = 8001"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SERIE = 1 WHERE SEQUENCIAL_NOTA_SAIDA = 8003"));
+    Devolucao(3, 1603, 5, Itens(1));
+    Imprime("ex_impressao_nota_devolucao_ambrethcp");
+    EXPECT_EQ(Em(1, 4, 144), QStringLiteral("000001"));
+    EXPECT_EQ(Situacao(3), QStringLiteral("I/1"));
+
+    // Without form control: the entry number.
+    executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 1"));
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    Devolucao(4, 1604, 5, Itens(1));
+    Imprime("ex_impressao_nota_devolucao_ambrethcp");
+    EXPECT_EQ(Em(1, 4, 144), QStringLiteral("001604"));
+    EXPECT_EQ(Situacao(4), QStringLiteral("I/1604"));
+}
+
+// The return on the browse list decides: company 6 goes to its own layout (then the silent
+// abort), any other company to the Ambreth form; a selection of both is refused.
+TEST_F(DevolucaoContinuada, AmbrethHandsCompany6OverAndRefusesMixedSelections)
+{
+    Devolucao(1, 1601, 6, Itens(1));
+    corrente = 1;
+    EXPECT_THROW(Imprime("ex_impressao_nota_devolucao_ambreth"), EAbort);
+    EXPECT_EQ(Em(1, 4, 108), QStringLiteral("XX")) << "company 6's form";
+    EXPECT_EQ(Em(1, 20, 142), QStringLiteral("0")) << "company 6 prints the IPI rate";
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1601"));
+
+    Devolucao(2, 1602, 5, Itens(1));
+    corrente = 2;
+    dialogs.ExpectContaining(QStringLiteral("formulários diferentes"));
+    EXPECT_THROW(Imprime("ex_impressao_nota_devolucao_ambreth"), EAbort);
+    EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
+    EXPECT_EQ(perguntas, 1);
+
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0 AND NUMERO = 1"));
+    Imprime("ex_impressao_nota_devolucao_ambreth");
+    EXPECT_EQ(Em(1, 4, 123), QStringLiteral("XX")) << "the Ambreth form";
+    EXPECT_EQ(Em(1, 20, 55), QStringLiteral("   1.234,500"));
+    EXPECT_EQ(Em(1, 48, 96), QStringLiteral("1.234,500"));
+    EXPECT_EQ(Em(1, 48, 50), QStringLiteral("AMBRETH"));
+    EXPECT_TRUE(Em(1, 20, 142).isEmpty()) << "no IPI columns";
+
+    // A return without any outgoing invoice reads as company 0: the Ambreth form.
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'D'"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, CODIGO_CLIENTE, SITUACAO) "
+                           "VALUES (3, 9002, 101, 'D')"));
+    executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 3)"));
+    corrente = 3;
+    Imprime("ex_impressao_nota_devolucao_ambreth");
+    EXPECT_EQ(Em(1, 4, 123), QStringLiteral("XX"));
+    EXPECT_TRUE(Em(1, 53, 23).isEmpty()) << "no returned invoice, no heading";
+}
+
+// Company 6: a returned invoice's body remarks of 200 characters give two remark rows of
+// 130 and 70 after the goods and the discount; four of five returned invoices are listed.
+TEST_F(DevolucaoContinuada, Company6PrintsTheReturnedInvoicesBodyRemarksAmongTheRows)
+{
+    Devolucao(1, 1601, 6, Itens(2), QStringLiteral("D"), QString(), 5);
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = '%1' WHERE SEQUENCIAL_NOTA_SAIDA = 9200")
+                .arg(QString(130, QLatin1Char('A')) + QString(70, QLatin1Char('B'))));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR) VALUES (9200, 'CO', 1.5, 8)"));
+    EXPECT_THROW(Imprime("ex_impressao_nota_devolucao_ambreth"), EAbort);
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 20, 6), QStringLiteral("   1001"));
+    EXPECT_EQ(Em(1, 20, 135), QStringLiteral("12"));
+    EXPECT_EQ(Em(1, 22, 12), QStringLiteral("DESCONTO CONCEDIDO.......:  1.50%"));
+    EXPECT_EQ(Em(1, 22, 120), QStringLiteral("      8,00"));
+    QStringList observacoes{Em(1, 23, 2), Em(1, 24, 2)};
+    observacoes.sort();
+    EXPECT_EQ(observacoes, (QStringList{QString(130, QLatin1Char('A')), QString(70, QLatin1Char('B'))}));
+    EXPECT_EQ(Em(1, 53, 23), QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
+    EXPECT_FALSE(Em(1, 57, 23).isEmpty());
+    EXPECT_EQ(LinhasCom(*gravador, 1, QStringLiteral("NOTA FISCAL Nro.")).size(), 4);
+    EXPECT_EQ(Em(1, 62, 142), QStringLiteral("001601"));
+    EXPECT_EQ(Em(1, 48, 52), QStringLiteral("AMBRETH"));
+    ComparaComOuro(QStringLiteral("empresa6"));
+}
+
+// Gorlanta: a 'KG' product shows its weight in the quantity column and its pieces after the
+// description; another unit of quantity 0 leaves the column empty; the carrier's document
+// with its entity's mask, a document without digits as it is; the return's remarks on
+// rows 37 to 39; the customer and total at every form's foot.
+TEST_F(DevolucaoContinuada, GorlantaPrintsItsColumnsAndTheCarriersDocument)
+{
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE) VALUES (7001, 7001, 'TRANSP', 'J')"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ID_ENTIDADE) "
+                           "VALUES (7001, 'TRANSPORTES RIO', '12345678000199', 7001)"));
+    Devolucao(1, 1601, 5, {{1001, "PICANHA BOVINA RESFRIADA", 5, 1234.5, 10}, {1002, "CAIXA VAZIA", 0, 0, 1}});
+    executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET CODIGO_UNIDADE_MEDIDA = 'CX' WHERE SEQUENCIAL_PRODUTO = 90102"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SEQUENCIAL_TRANSPORTADORA = 7001 WHERE SEQUENCIAL_NOTA_ENTRADA = 9001"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = '%1' WHERE ID_DEVOLUCAO_CLIENTE = 1")
+                .arg(QString(152, QLatin1Char('R')) + QStringLiteral("FIM")));
+    Imprime("ex_impressao_nota_devolucao_gorlanta");
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 19, 14), QStringLiteral("PICANHA BOVINA RESFRIADA - 005"));
+    EXPECT_EQ(Em(1, 19, 91), QStringLiteral("   1.234,500"));
+    EXPECT_TRUE(Em(1, 19, 94).isEmpty());
+    EXPECT_EQ(Em(1, 20, 14), QStringLiteral("CAIXA VAZIA"));
+    EXPECT_TRUE(Em(1, 20, 94).isEmpty()) << "quantity 0";
+    EXPECT_TRUE(Em(1, 20, 91).isEmpty());
+    EXPECT_EQ(Em(1, 47, 128), QStringLiteral("12.345.678/0001-99"));
+    EXPECT_EQ(Em(1, 37, 1), QString(152, QLatin1Char('R')));
+    EXPECT_EQ(Em(1, 38, 1), QStringLiteral("FIM"));
+    EXPECT_EQ(Em(1, 51, 116), QStringLiteral("1234,50"));
+    EXPECT_EQ(Em(1, 63, 105), QStringLiteral("Valor Total: 160,50"));
+    EXPECT_TRUE(Em(1, 63, 40).startsWith(QStringLiteral("Cliente: ")));
+    ComparaComOuro(QStringLiteral("gorlanta"));
+
+    const struct {
+        const char* tipo;
+        const char* documento;
+        const char* impresso;
+    } casos[] = {{"J", ".", "."}, {"F", "123.456.789-01", "123.456.789-01"}, {"F", "12345678901", "123.456.789-01"}, {"X", "99", "99"}, {"J", "", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.documento);
+        executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET TIPO_ENTIDADE = '%1' WHERE ID_ENTIDADE = 7001").arg(QLatin1String(c.tipo)));
+        executa(QStringLiteral("UPDATE NORVA_VEN.TRANSPORTADORA SET CGC = '%1' WHERE SEQUENCIAL_TRANSPORTADORA = 7001").arg(QLatin1String(c.documento)));
+        Imprime("ex_impressao_nota_devolucao_gorlanta");
+        EXPECT_EQ(Em(1, 47, 128), QLatin1String(c.impresso));
+    }
+    // Without a carrier: "O PROPRIO" and no document.
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SEQUENCIAL_TRANSPORTADORA = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 9001"));
+    Imprime("ex_impressao_nota_devolucao_gorlanta");
+    EXPECT_EQ(Em(1, 47, 1), QStringLiteral("O PROPRIO"));
+    EXPECT_TRUE(Em(1, 47, 128).isEmpty());
+}
+
+// A continued form of Gorlanta: the issue date two columns on, the foot's customer and total.
+TEST_F(DevolucaoContinuada, GorlantaMovesTheIssueDateOnAContinuedForm)
+{
+    Devolucao(1, 1601, 5, Itens(18));
+    Imprime("ex_impressao_nota_devolucao_gorlanta");
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_FALSE(Em(1, 11, 146).isEmpty());
+    EXPECT_TRUE(Em(2, 11, 146).isEmpty());
+    EXPECT_EQ(Em(2, 11, 148), Em(1, 11, 146));
+    EXPECT_EQ(Em(1, 36, 28), QStringLiteral("A TRANSPORTAR....    ") + FormatFloat(QStringLiteral("##,###,##0.00"), 17 * 12345.0));
+    EXPECT_EQ(Em(1, 39, 12), QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"));
+    EXPECT_EQ(Em(1, 42, 12), QStringLiteral("******"));
+    EXPECT_EQ(Em(1, 47, 2), QString(16, QLatin1Char('*')));
+    EXPECT_EQ(Em(1, 63, 105), QStringLiteral("Valor Total: 160,50"));
+    EXPECT_EQ(Em(1, 63, 144), QStringLiteral("001601"));
+    EXPECT_EQ(Em(2, 19, 10), QStringLiteral("DE TRANSPORTE .....  ") + FormatFloat(QStringLiteral("###,##0.00"), 17 * 12345.0));
+    EXPECT_EQ(Em(2, 20, 2).trimmed(), QStringLiteral("1018"));
+    ComparaComOuro(QStringLiteral("gorlanta_2"), 2);
+}
+
+// A statement failing on the run's second return: the job is discarded and nothing is
+// marked, the first return's mark included.
+TEST_F(DevolucaoContinuada, AFailingStatementMidRunDiscardsTheJobAndMarksNothing)
+{
+    for (const FormaContinuadaCaso& f : kFormas) {
+        SCOPED_TRACE(std::string(f.exportacao) + " " + std::to_string(f.empresa));
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        static int id = 300;
+        const int primeiro = ++id, segundo = ++id;
+        Devolucao(primeiro, 1000 + primeiro, f.empresa, Itens(20));
+        Devolucao(segundo, 1000 + segundo, f.empresa, Itens(1));
+        corrente = primeiro;
+        ASSERT_EQ(sqlite3_exec(conn->Handle(),
+                               QStringLiteral("CREATE TRIGGER FALHA BEFORE UPDATE ON \"NORVA_VEN.DEVOLUCAO_CLIENTE\" WHEN NEW.ID_DEVOLUCAO_CLIENTE = %1 "
+                                              "BEGIN SELECT RAISE(ABORT, 'ORA-00054: resource busy'); END;")
+                                   .arg(segundo)
+                                   .toUtf8()
+                                   .constData(),
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        EXPECT_ANY_THROW(Imprime(f.exportacao));
+        EXPECT_TRUE(gravador->trabalhos.empty());
+        EXPECT_EQ(Situacao(primeiro), QStringLiteral("D/"));
+        EXPECT_EQ(Sequencia(), 1500);
+        ASSERT_EQ(sqlite3_exec(conn->Handle(), "DROP TRIGGER FALHA", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+}
+
+// Golden pages: one form, and the three forms of 30 rows (34 on Gorlanta's larger forms).
+TEST_F(DevolucaoContinuada, GoldenPagesOfTheContinuedForms)
+{
+    const struct {
+        const char* exportacao;
+        double empresa;
+        const char* nome;
+        int linhas;
+    } formas[] = {{"ex_impressao_nota_devolucao_ambreth", 6, "empresa6", 30},
+                  {"ex_impressao_nota_devolucao_ambreth", 5, "ambreth", 30},
+                  {"ex_impressao_nota_devolucao_ambrethcp", 5, "ambrethcp", 30},
+                  {"ex_impressao_nota_devolucao_gorlanta", 5, "gorlanta", 34}};
+    int id = 400;
+    for (const auto& f : formas) {
+        SCOPED_TRACE(f.nome);
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        ++id;
+        Devolucao(id, 1601, f.empresa, Itens(f.linhas));
+        corrente = id;
+        ImprimeForma({f.exportacao, f.empresa, 0, 0, 0, 0, 0, 0, 0, 0});
+        ASSERT_EQ(gravador->Paginas(), 3);
+        for (int p = 1; p <= 3; ++p) ComparaComOuro(QStringLiteral("%1_%2_%3").arg(QLatin1String(f.nome)).arg(f.linhas).arg(p), p);
+    }
+}
+
+TEST_F(DevolucaoContinuada, EveryStatementOfTheContinuedFormsPrepares)
+{
+    QStringList problemas;
+    for (const TFormaDevolucaoContinuada& f : {FormaDevolucaoEmpresa6(), FormaDevolucaoAmbreth()}) {
+        TEdicaoNotaDevolucao e(&contexto, &rd, f.l);
+        e.etiqueta = f.etiqueta;
+        e.colunas = f.colunas;
+        e.itens = f.itens;
+        for (const QString& sql : {e.SqlCabecalho(false), e.SqlCabecalho(true), e.SqlItens(), e.SqlReferencias(), e.SqlAtualizacao()})
+            for (const QString& x : conn->Check(sql)) problemas << x;
+    }
+    TEdicaoNotaDevolucao e(&contexto, &rd, TLayoutNotaDevolucao{});
+    e.colunas.tipoPessoaTransportadora = e.colunas.numeroMarcado = e.colunas.observacaoDevolucao = true;
+    for (const QString& sql : {e.SqlCabecalho(false), TEdicaoNotaDevolucao::SqlSerie6(), TEdicaoNotaDevolucao::SqlPropriedade(QStringLiteral("/*PRG#7595*/"))})
+        for (const QString& x : conn->Check(sql)) problemas << x;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
