@@ -78,6 +78,7 @@ QString TEdicaoNotaAvulsa::SqlCabecalho() const
       << QStringLiteral("       DECODE(NOTA_SAIDA.ID_PROPRIEDADE_RURAL, NULL, DECODE(ENTIDADE.UF, 'EX', NULL, ENTIDADE.UF), C.UF) UF_CLIENTE,")
       << QStringLiteral("       CLIENTE.CGC_MATRIZ, CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA, CLIENTE.LIMITE_CREDITO,")
       << QStringLiteral("       CLIENTE.PONTO_REFERENCIA, TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,")
+      << (l.tipoPessoaTransportadora ? QStringLiteral("       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,") : QString())
       << QStringLiteral("       NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA,")
       << QStringLiteral("       DECODE(NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA, NULL, 'O PROPRIO', TRANSPORTADORA.RAZAO_SOCIAL)")
       << QStringLiteral("         RAZAO_SOCIAL_TRANSPORTADORA,")
@@ -104,6 +105,7 @@ QString TEdicaoNotaAvulsa::SqlCabecalho() const
       << QStringLiteral("       NORVA_VEN.CATEGORIA_PEDIDO CATEGORIA_PEDIDO, NORVA.CONFIG_NORVA CONFIG_NORVA, NORVA_VEN.ENTIDADE ENTIDADE,")
       << QStringLiteral("       NORVA_FIN.TIPO_CLIENTE TIPO_CLIENTE, NORVA_PEC.PROPRIEDADE_RURAL PROPRIEDADE_RURAL, NORVA_FIN.CEP CEP,")
       << (l.empresaEmitente ? QStringLiteral("       NORVA_FIN.CIDADE C, NORVA_FIS.EMPRESA E") : QStringLiteral("       NORVA_FIN.CIDADE C"))
+      << (l.tipoPessoaTransportadora ? QStringLiteral("     , NORVA_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA") : QString())
       << QStringLiteral(" WHERE CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE")
       << QStringLiteral("   AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA")
       << QStringLiteral("   AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE(+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE")
@@ -113,6 +115,7 @@ QString TEdicaoNotaAvulsa::SqlCabecalho() const
                             : QStringLiteral("   AND ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE"))
       << QStringLiteral("   AND CEP.CEP(+) = PROPRIEDADE_RURAL.CEP")
       << QStringLiteral("   AND C.ID_CIDADE(+) = CEP.CODIGO_CIDADE")
+      << (l.tipoPessoaTransportadora ? QStringLiteral("   AND ENTIDADE_TRANSPORTADORA.ID_ENTIDADE(+) = TRANSPORTADORA.ID_ENTIDADE") : QString())
       << (l.empresaEmitente ? QStringLiteral("   AND E.CODIGO_EMPRESA = NOTA_SAIDA.CODIGO_EMPRESA") : QString())
       << QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)")
       << QStringLiteral(" AND NOTA_SAIDA.ORIGEM = 'M'");

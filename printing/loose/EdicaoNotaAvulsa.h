@@ -78,6 +78,8 @@ struct TLayoutNotaAvulsa {
     bool aliasesIpi = false;
     // true: the items also carry their kind (TIPO, 'P' a product)
     bool tipoItem = false;
+    // true: the head query reads the carrier's entity type as TIPO_PESSOA_TRANSP
+    bool tipoPessoaTransportadora = false;
     TPosicaoAvulsa transportadora, tipoFrete, placa, cnpjTransportadora, enderecoTransportadora, cidadeTransportadora, ufTransportadora,
         inscricaoTransportadora, volumes, especie, pesoBruto, pesoLiquido;
     QString formatoPeso = QStringLiteral("###.00");

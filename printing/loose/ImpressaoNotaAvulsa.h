@@ -15,6 +15,7 @@ void ImpressaoNotaAvulsaEmpresa6(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaAmbreth(TComponent* owner, TRDprint* impressora);
 // The AmbrethCP form, whatever the selection's companies.
 void ImpressaoNotaAvulsaAmbrethCP(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaAvulsaGorlanta(TComponent* owner, TRDprint* impressora);
 
 // The Merovin plants' forms: a selection whose greatest company is 4 goes whole to the
 // Tresova form and one whose greatest is 5 to the Brusvel form, each followed by the

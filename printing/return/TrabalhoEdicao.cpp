@@ -6,6 +6,7 @@
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include "shell/routines/U_NORVA_Fiscal.h"
 #include <QtCore/QStringList>
 #include <set>
 
@@ -67,6 +68,16 @@ void TTrabalhoEdicao::DelegaPlantaMerovin(int empresa, TRotinaEdicao tresova, TR
     if (empresa != 4 && empresa != 5) return;
     (empresa == 4 ? tresova : brusvel)(owner, impressora);
     Abort();
+}
+
+QString TTrabalhoEdicao::DocumentoTransportadora(const QString& tipo, QString documento)
+{
+    bool digito = false;
+    for (const QChar c : documento) digito = digito || c.isDigit();
+    if (!digito) return documento;
+    if (tipo == QLatin1String("J")) return FormataCNPJ(documento);
+    if (tipo == QLatin1String("F")) return FormataCPF(documento);
+    return documento;
 }
 
 void TTrabalhoEdicao::RecusaItens()

@@ -73,6 +73,10 @@ public:
     // `brusvel`, each followed by the silent abort; any other company comes back.
     using TRotinaEdicao = void (*)(TComponent*, TRDprint*);
     static void DelegaPlantaMerovin(int empresa, TRotinaEdicao tresova, TRotinaEdicao brusvel, TComponent* owner, TRDprint* impressora);
+    // A carrier's document with the CNPJ mask for entity type 'J', the CPF mask for 'F'; a
+    // document without any digit (".", empty) or of another type as it is, as the masks
+    // would fail on it and end the run.
+    static QString DocumentoTransportadora(const QString& tipo, QString documento);
     // "A nota possui mais itens que o permitido!" and the silent abort.
     [[noreturn]] static void RecusaItens();
     // Set by `excede` when it refuses a document for another reason than its item lines:

@@ -9,7 +9,6 @@
 #include "printing/return/ImpressaoNotaDevolucao.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
-#include "shell/routines/U_NORVA_Fiscal.h"
 
 namespace {
 
@@ -36,23 +35,11 @@ void ProdutoGorlanta(TEdicaoNotaDevolucao& e)
     e.rd.Imp(r, 140, FormatFloat(QStringLiteral("#0.0"), valor("ALIQUOTA_ICMS")));
 }
 
-// A carrier document without any digit (".", empty) prints as it is: the masks would
-// fail on it and end the run.
-QString DocumentoTransportadora(const QString& tipo, QString documento)
-{
-    bool digito = false;
-    for (const QChar c : documento) digito = digito || c.isDigit();
-    if (!digito) return documento;
-    if (tipo == QLatin1String("J")) return FormataCNPJ(documento);
-    if (tipo == QLatin1String("F")) return FormataCPF(documento);
-    return documento;
-}
-
 void UltimaFolhaGorlanta(TEdicaoNotaDevolucao& e)
 {
     const QString obs = JuntaLinhas(e.Texto("OBSERVACAO"));
     for (int i = 0; i < 3; ++i) e.rd.Imp(37 + i, 1, obs.mid(i * 152, 152));
-    e.rd.Imp(47, 128, DocumentoTransportadora(e.Texto("TIPO_PESSOA_TRANSP"), e.Texto("CGC_TRANSPORTADORA")));
+    e.rd.Imp(47, 128, TTrabalhoEdicao::DocumentoTransportadora(e.Texto("TIPO_PESSOA_TRANSP"), e.Texto("CGC_TRANSPORTADORA")));
     e.rd.Imp(51, 116, FormatFloat(QStringLiteral("###.00"), e.Valor("PESO_BRUTO")));
     e.rd.Imp(51, 142, FormatFloat(QStringLiteral("###.00"), e.Valor("PESO_LIQUIDO")));
 }

@@ -832,3 +832,180 @@ TEST_F(AvulsaEmbutida, TheAmbrethFormsCarryTheLineAfterAFullForm)
             EXPECT_EQ(Em(2, c.linhaDeTransporte + 1, 12), QStringLiteral("ACEM"));
         }
 }
+
+// ---- the Gorlanta form ---------------------------------------------------------------------
+
+namespace {
+// A loose invoice of `itens` items of 'ACEM' (total 250 each, or 0), selected alone.
+struct GorlantaCaso {
+    int itens;
+    bool zero;
+    int folhas;
+};
+} // namespace
+
+// 17 lines fit the first form; an 18th carries over (carried-out line on row 36, carried-in
+// line on row 19 of the next form, the 18th item on row 20); 34 take three forms (17, 16,
+// 1); lines that carry nothing print no carried-in line, so every form keeps 17.
+TEST_F(AvulsaEmbutida, TheGorlantaFormCarriesItsBodyOverFurtherForms)
+{
+    contexto.PrintDialog1 = [] { return true; };
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
+    double seq = 9700;
+    for (const GorlantaCaso& c : {GorlantaCaso{17, false, 1}, GorlantaCaso{18, false, 2}, GorlantaCaso{34, false, 3}, GorlantaCaso{34, true, 2}}) {
+        SCOPED_TRACE(std::to_string(c.itens) + (c.zero ? " of zero" : ""));
+        ++seq;
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        Avulsa(seq, seq - 5000, c.itens, 1);
+        executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'ACEM', VALOR_TOTAL = %2 WHERE SEQUENCIAL_NOTA_SAIDA = %1")
+                    .arg(seq)
+                    .arg(c.zero ? 0 : 250));
+        Imprime("ex_impressao_nota_avulsa_gorlanta");
+        ASSERT_EQ(gravador->Paginas(), c.folhas);
+        EXPECT_EQ(Em(1, 19, 14), QStringLiteral("ACEM"));
+        EXPECT_EQ(Em(1, 35, 14), QStringLiteral("ACEM"));
+        const QString numero = FormatFloat(QStringLiteral("000000"), seq - 5000);
+        for (int p = 1; p <= c.folhas; ++p) {
+            EXPECT_EQ(Em(p, 3, 144), numero) << "the head on every form";
+            EXPECT_EQ(Em(p, 63, 144), numero) << "the foot on every form";
+        }
+        if (c.folhas == 1) {
+            EXPECT_TRUE(Em(1, 36, 28).isEmpty());
+            EXPECT_EQ(Em(1, 44, 138), QStringLiteral("4.250,00"));
+            continue;
+        }
+        EXPECT_EQ(Em(1, 42, 12), QStringLiteral("******"));
+        EXPECT_EQ(Em(1, 51, 142), QStringLiteral("*******"));
+        if (c.zero) {
+            EXPECT_EQ(Em(1, 36, 28), QStringLiteral("A TRANSPORTAR....    0,00"));
+            EXPECT_TRUE(Em(2, 19, 10).isEmpty()) << "nothing carried in";
+            EXPECT_EQ(Em(2, 19, 14), QStringLiteral("ACEM"));
+            EXPECT_EQ(Em(2, 35, 14), QStringLiteral("ACEM"));
+            continue;
+        }
+        EXPECT_EQ(Em(1, 36, 28), QStringLiteral("A TRANSPORTAR....    4.250,00"));
+        EXPECT_EQ(Em(2, 19, 10), QStringLiteral("DE TRANSPORTE .....  4.250,00"));
+        EXPECT_EQ(Em(2, 20, 14), QStringLiteral("ACEM"));
+        EXPECT_EQ(Em(c.folhas, 44, 138), FormatFloat(QStringLiteral("###,###,##0.00"), c.itens * 250.0)) << "the last form's totals";
+        if (c.folhas == 3) {
+            EXPECT_EQ(Em(2, 35, 14), QStringLiteral("ACEM"));
+            EXPECT_EQ(Em(2, 36, 28), QStringLiteral("A TRANSPORTAR....    8.250,00"));
+            EXPECT_EQ(Em(3, 19, 10), QStringLiteral("DE TRANSPORTE .....  8.250,00"));
+            EXPECT_EQ(Em(3, 20, 14), QStringLiteral("ACEM"));
+            EXPECT_TRUE(Em(3, 21, 14).isEmpty());
+            ComparaComOuro(QStringLiteral("gorlanta_folha2"), 2);
+        }
+        EXPECT_EQ(Situacao(seq), QStringLiteral("I"));
+        EXPECT_EQ(Titulos(seq).value(0), QStringLiteral("%1-1").arg(seq - 5000));
+    }
+}
+
+// One form: the long description's further lines, the body remarks in rows of 130 after
+// the items, a 'KG' item's quantity at 58 and weight at 91 and another unit's quantity at
+// 94 (none when 0), the ICMS remark in slices of 152 from row 37, totals, carrier, the tax
+// line from row 54, the additional remarks, the classification and the foot.
+TEST_F(AvulsaEmbutida, TheGorlantaFormPrintsOneForm)
+{
+    contexto.PrintDialog1 = [] { return true; };
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = '%1'").arg(QString(152, QLatin1Char('I')) + QStringLiteral("CMS")));
+    Avulsa(9301, 4301, 3, 2, 0, QString(260, QLatin1Char('C')) + QStringLiteral("FIM"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET CODIGO_UNIDADE_MEDIDA = 'CX', QUANTIDADE = 4 WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 930102"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET CODIGO_UNIDADE_MEDIDA = 'CX', QUANTIDADE = 0 WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 930103"));
+    Imprime("ex_impressao_nota_avulsa_gorlanta");
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(rd.TamanhoQteColunas, 160);
+    EXPECT_EQ(Em(1, 3, 103), QStringLiteral("XX"));
+    EXPECT_EQ(Em(1, 19, 14), QString(40, QLatin1Char('P')));
+    EXPECT_EQ(Em(1, 21, 14), QString(40, QLatin1Char('P')));
+    EXPECT_EQ(Em(1, 19, 58), QStringLiteral("    001"));
+    EXPECT_EQ(Em(1, 19, 91), QStringLiteral("      10,000"));
+    EXPECT_EQ(Em(1, 22, 94), QStringLiteral("    004")) << "a box item's quantity";
+    EXPECT_TRUE(Em(1, 22, 91).isEmpty());
+    EXPECT_TRUE(Em(1, 23, 94).isEmpty()) << "quantity 0";
+    EXPECT_EQ(Em(1, 24, 1), QString(130, QLatin1Char('C')));
+    EXPECT_EQ(Em(1, 25, 1), QString(130, QLatin1Char('C')));
+    EXPECT_EQ(Em(1, 26, 1), QStringLiteral("FIM"));
+    EXPECT_EQ(Em(1, 37, 1), QString(152, QLatin1Char('I')));
+    EXPECT_EQ(Em(1, 38, 1), QStringLiteral("CMS"));
+    EXPECT_EQ(Em(1, 47, 1), QStringLiteral("O PROPRIO"));
+    EXPECT_EQ(Em(1, 51, 116), QStringLiteral("105,000"));
+    EXPECT_EQ(Em(1, 54, 2), QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
+    EXPECT_EQ(Em(1, 55, 2), QStringLiteral("   5101"));
+    EXPECT_EQ(Em(1, 56, 1), QStringLiteral("PEDIDO DO CLIENTE 778"));
+    EXPECT_EQ(Em(1, 63, 105), QStringLiteral("Valor Total: 750,00"));
+    EXPECT_EQ(Em(1, 63, 40), Um(QStringLiteral("SELECT CODIGO_ENTIDADE || ' - ' || NOME FROM NORVA_VEN.ENTIDADE WHERE ID_ENTIDADE = 101")).left(60));
+    ComparaComOuro(QStringLiteral("gorlanta"));
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+}
+
+// The carrier's document by its entity's type, one without digits as it is; a foreign
+// customer prints the zeros and "ISENTO".
+TEST_F(AvulsaEmbutida, TheGorlantaFormMasksTheCarriersDocumentByItsType)
+{
+    contexto.PrintDialog1 = [] { return true; };
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE) VALUES (7001, 7001, 'TRANSP', 'J')"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ID_ENTIDADE) "
+                           "VALUES (7001, 'TRANSPORTES RIO', '12345678000199', 7001)"));
+    Avulsa(9301, 4301, 1);
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 7001 WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+    const struct {
+        const char* tipo;
+        const char* documento;
+        const char* impresso;
+    } casos[] = {{"J", "12345678000199", "12.345.678/0001-99"}, {"J", ".", "."}, {"F", "12345678901", "123.456.789-01"}, {"X", "99", "99"}, {"F", "", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.documento);
+        executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET TIPO_ENTIDADE = '%1' WHERE ID_ENTIDADE = 7001").arg(QLatin1String(c.tipo)));
+        executa(QStringLiteral("UPDATE NORVA_VEN.TRANSPORTADORA SET CGC = '%1' WHERE SEQUENCIAL_TRANSPORTADORA = 7001").arg(QLatin1String(c.documento)));
+        Imprime("ex_impressao_nota_avulsa_gorlanta");
+        EXPECT_EQ(Em(1, 47, 1), QStringLiteral("TRANSPORTES RIO"));
+        EXPECT_EQ(Em(1, 47, 128), QLatin1String(c.impresso));
+    }
+    executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET TIPO_PESSOA = 'E' WHERE CODIGO_CLIENTE = 101"));
+    Imprime("ex_impressao_nota_avulsa_gorlanta");
+    EXPECT_EQ(Em(1, 11, 104), QStringLiteral("00.000.000/0000-00"));
+    EXPECT_EQ(Em(1, 15, 106), QStringLiteral("ISENTO"));
+}
+
+// A cancelled dialog opens no job; a statement failing on the run's second invoice
+// discards the job and marks nothing, the first invoice included; a refused set-up prints
+// and writes nothing.
+TEST_F(AvulsaEmbutida, TheGorlantaFormWritesNothingOfAFailedOrCancelledRun)
+{
+    Avulsa(9301, 4301, 20, 1);
+    Avulsa(9302, 4302, 1, 1);
+    contexto.PrintDialog1 = [] { return false; };
+    Imprime("ex_impressao_nota_avulsa_gorlanta");
+    EXPECT_FALSE(gravador->eventos.contains(QStringLiteral("Abrir")));
+    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
+
+    contexto.PrintDialog1 = [] { return true; };
+    ASSERT_EQ(sqlite3_exec(conn->Handle(),
+                           "CREATE TRIGGER FALHA BEFORE UPDATE ON \"NORVA_MAT.NOTA_SAIDA\" WHEN NEW.SEQUENCIAL_NOTA_SAIDA = 9302 "
+                           "BEGIN SELECT RAISE(ABORT, 'ORA-00054: resource busy'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_ANY_THROW(Imprime("ex_impressao_nota_avulsa_gorlanta"));
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
+    EXPECT_EQ(Titulos(9301).value(0), QStringLiteral("4301-1"));
+    ASSERT_EQ(sqlite3_exec(conn->Handle(), "DROP TRIGGER FALHA", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    rd.SetupHook = [](TRDprint&) { return false; };
+    Imprime("ex_impressao_nota_avulsa_gorlanta");
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
+}
+
+TEST_F(AvulsaEmbutida, EveryStatementOfTheGorlantaFormPrepares)
+{
+    TLayoutNotaAvulsa l;
+    l.horaSaida = l.substituicao = l.empresaEmitente = false;
+    l.entidadeExterna = l.tipoPessoaTransportadora = true;
+    TEdicaoNotaAvulsa e(&contexto, &rd, l);
+    e.etiqueta = QStringLiteral("/*PRG#7593*/");
+    QStringList problemas;
+    for (const QString& sql : {e.SqlCabecalho(), e.SqlObservacoesIcms(), e.SqlTributos(), e.SqlClassificacoes(), e.SqlAtualizacao()})
+        for (const QString& x : conn->Check(sql)) problemas << x;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
