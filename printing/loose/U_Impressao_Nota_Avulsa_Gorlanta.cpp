@@ -66,7 +66,7 @@ TRegrasFolhas FolhasGorlanta()
 QString SqlItensGorlanta()
 {
     QStringList s;
-    s << QStringLiteral("SELECT ") + kEtiqueta + QStringLiteral(" TMP.* FROM (")
+    s << QStringLiteral("SELECT /*PRG#7593*/ TMP.* FROM (")
       << QStringLiteral(" SELECT NS.CODIGO_PRODUTO, NS.DESCRICAO,")
       << QStringLiteral("        DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, NS.PESO,")
       << QStringLiteral("        DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL,")
