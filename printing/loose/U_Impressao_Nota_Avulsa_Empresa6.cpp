@@ -159,9 +159,15 @@ private:
     void Itens()
     {
         TQuery& q = e.Itens();
-        int linhas = 0;
-        for (q.First(); !q.Eof(); q.Next()) linhas += static_cast<int>(Descricao(q).size());
-        folhas.Inicia(linhas);
+        // Every line with what it carries, so forms of lines that carry nothing (and so
+        // print no carried-in line) are counted at their full capacity.
+        std::vector<double> totais;
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString d = JuntaLinhas(ConverteTextoASCII(TextoCampo(q, QStringLiteral("DESCRICAO"))));
+            totais.push_back(LinhaDeProduto(q, d) ? NumeroCampo(q, QStringLiteral("VALOR_TOTAL")) : 0);
+            totais.insert(totais.end(), Descricao(q).size() - 1, 0.0);
+        }
+        folhas.Inicia(totais);
         for (q.First(); !q.Eof(); q.Next()) {
             const QStringList fatias = Descricao(q);
             const bool produto = LinhaDeProduto(q, JuntaLinhas(ConverteTextoASCII(TextoCampo(q, QStringLiteral("DESCRICAO")))));

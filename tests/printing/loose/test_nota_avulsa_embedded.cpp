@@ -1009,3 +1009,68 @@ TEST_F(AvulsaEmbutida, EveryStatementOfTheGorlantaFormPrepares)
         for (const QString& x : conn->Check(sql)) problemas << x;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
+
+// ---- what the continued forms of company 6, Ambreth and AmbrethCP share -------------------------
+
+namespace {
+struct FormaAvulsaCaso {
+    const char* exportacao; // null: company 6's form, which no export reaches
+    int capacidade, primeiraLinha, primeiraLinhaSeguinte;
+};
+const FormaAvulsaCaso kFormasAvulsas[] = {
+    {nullptr, 13, 20, 20}, {"ex_impressao_nota_avulsa_ambreth", 12, 20, 21}, {"ex_impressao_nota_avulsa_ambrethcp", 10, 24, 25}};
+} // namespace
+
+// Lines that carry nothing print no carried-in line: each continued form keeps the first
+// form's capacity and opens with the next line on its first row.
+TEST_F(AvulsaEmbutida, TheContinuedFormsKeepTheirCapacityForLinesCarryingNothing)
+{
+    contexto.PrintDialog1 = [] { return true; };
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
+    double seq = 9800;
+    for (const FormaAvulsaCaso& f : kFormasAvulsas) {
+        SCOPED_TRACE(f.exportacao ? f.exportacao : "company 6");
+        ++seq;
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        Avulsa(seq, seq - 5000, 2 * f.capacidade, 1);
+        executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET TIPO = 'P', DESCRICAO = 'ACEM', VALOR_TOTAL = 0 WHERE SEQUENCIAL_NOTA_SAIDA = %1")
+                    .arg(seq));
+        if (f.exportacao)
+            Imprime(f.exportacao);
+        else
+            ImpressaoNotaAvulsaEmpresa6(&contexto, &rd);
+        ASSERT_EQ(gravador->Paginas(), 2);
+        const int descricao = f.exportacao ? 12 : 22;
+        EXPECT_EQ(Em(1, f.primeiraLinha + f.capacidade - 1, descricao), QStringLiteral("ACEM"));
+        EXPECT_EQ(Em(2, f.primeiraLinhaSeguinte - 1, descricao), QString());
+        EXPECT_EQ(Em(2, f.primeiraLinhaSeguinte, descricao), QStringLiteral("ACEM"));
+        EXPECT_EQ(Em(2, f.primeiraLinhaSeguinte + f.capacidade - 1, descricao), QStringLiteral("ACEM"));
+        for (const TRDChamada& c : gravador->Ultimo().paginas.at(1).chamadas)
+            EXPECT_FALSE(c.texto.startsWith(QStringLiteral("DE TRANSPORTE"))) << "nothing carried";
+    }
+}
+
+// A statement failing on the run's second invoice: the job is discarded and nothing is
+// marked or renumbered, the first invoice included.
+TEST_F(AvulsaEmbutida, AFailingStatementMidRunOnTheContinuedFormsMarksNothing)
+{
+    contexto.PrintDialog1 = [] { return true; };
+    ASSERT_EQ(sqlite3_exec(conn->Handle(),
+                           "CREATE TRIGGER FALHA BEFORE UPDATE ON \"NORVA_MAT.NOTA_SAIDA\" WHEN NEW.SEQUENCIAL_NOTA_SAIDA = 9302 "
+                           "BEGIN SELECT RAISE(ABORT, 'ORA-00054: resource busy'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    Avulsa(9301, 4301, 15, 1);
+    Avulsa(9302, 4302, 1, 1);
+    for (const FormaAvulsaCaso& f : kFormasAvulsas) {
+        SCOPED_TRACE(f.exportacao ? f.exportacao : "company 6");
+        if (f.exportacao)
+            EXPECT_ANY_THROW(Imprime(f.exportacao));
+        else
+            EXPECT_ANY_THROW(ImpressaoNotaAvulsaEmpresa6(&contexto, &rd));
+        EXPECT_TRUE(gravador->trabalhos.empty());
+        EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
+        EXPECT_EQ(Titulos(9301).value(0), QStringLiteral("4301-1"));
+        EXPECT_EQ(Sequencia(), 1500);
+    }
+}

@@ -889,7 +889,7 @@ TEST_F(DevolucaoContinuada, AFailingStatementMidRunDiscardsTheJobAndMarksNothing
     }
 }
 
-// Golden pages: one form, and the three forms of 30 rows (34 on Gorlanta's larger forms).
+// Golden pages: one form of two rows, and the three forms of 30 rows (34 on Gorlanta's larger forms).
 TEST_F(DevolucaoContinuada, GoldenPagesOfTheContinuedForms)
 {
     const struct {
@@ -904,6 +904,13 @@ TEST_F(DevolucaoContinuada, GoldenPagesOfTheContinuedForms)
     int id = 400;
     for (const auto& f : formas) {
         SCOPED_TRACE(f.nome);
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        ++id;
+        Devolucao(id, 1601, f.empresa, Itens(2));
+        corrente = id;
+        ImprimeForma({f.exportacao, f.empresa, 0, 0, 0, 0, 0, 0, 0, 0});
+        ASSERT_EQ(gravador->Paginas(), 1);
+        ComparaComOuro(QStringLiteral("%1_uma").arg(QLatin1String(f.nome)));
         executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
         ++id;
         Devolucao(id, 1601, f.empresa, Itens(f.linhas));
