@@ -108,14 +108,14 @@ const char* const kColunasGravadas[] = {
     "TIPO_DOCUMENTOS_RELACIONADOS", "RATEIO_MANUAL", "ID_CONTRATO", "SEQUENCIAL_TITULO_PAGAR", "VENCIMENTO_PARCELA",
     "CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO", "VOUCHER", "VOUCHER_UTILIZADO", "ORIGEM_FRETE", "DESTINO_FRETE",
     "VALOR_RESSARCIMENTO", "CODIGO_INDICE", "ID_PROPRIEDADE_RURAL", "CODIGO_FUNCIONARIO", "ID_MODALIDADE_TRANSPORTE",
-    "OBSERVACOES", "OBSERVACOES_ADICIONAIS"};
+    "OBSERVACOES", "OBSERVACOES_ADICIONAIS", "DOCUMENTO", "NUMERO_COMPLEMENTO", "UF_DESTINO", "VALOR_IMPOSTO_IMPORTACAO"};
 
 // How the value of a column is written: as it is, 0 as null, null as 0, null as 'N'.
 QString ValorGravado(const QString& c)
 {
     static const QStringList zeroNulo{"CODIGO_FORNECEDOR", "CODIGO_CLIENTE"};
     static const QStringList nuloZero{"TOTAL_PRODUTOS", "VALOR_SERVICO", "VALOR_TOTAL", "SUBSTITUICAO_ICMS", "FRETE",
-                                      "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_IPI"};
+                                      "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_IPI", "VALOR_IMPOSTO_IMPORTACAO"};
     if (zeroNulo.contains(c)) return QStringLiteral("DECODE(:%1, 0, NULL, :%1)").arg(c);
     if (nuloZero.contains(c)) return QStringLiteral("NVL(:%1, 0)").arg(c);
     if (c == QLatin1String("CONFERIDA")) return QStringLiteral("NVL(:CONFERIDA, 'N')");

@@ -745,3 +745,43 @@ TEST_F(NotaEntradaDetalheEmbutida, ANewItemTakesItsDefaultsAndTheWritesStoreEmpt
         f->B_AlteraClick(f->B_Altera);
     }
 }
+
+TEST_F(NotaEntradaDetalheEmbutida, TheSaveWritesTheDocumentItsComplementTheDestinationStateAndTheImportTax)
+{
+    const QString lidos = QStringLiteral("SELECT DOCUMENTO || '|' || NUMERO_COMPLEMENTO || '|' || UF_DESTINO || '|' || VALOR_IMPOSTO_IMPORTACAO "
+                                         "FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1");
+    double chave = 0;
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        chave = Campo("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
+        EscolheCategoria(d, 71);
+        Campo("CODIGO_FORNECEDOR").AsFloat(501);
+        Campo("NOTA_ENTRADA").AsFloat(4402);
+        Campo("SERIE").AsString(QStringLiteral("1"));
+        Campo("ESPECIE").AsString(QStringLiteral("NFE"));
+        Campo("DATA_EMISSAO").AsDateTime(demo.Hoje() - 1);
+        Campo("VALOR_TOTAL").AsFloat(90);
+        Campo("DOCUMENTO").AsString(QStringLiteral("D-88"));
+        Campo("NUMERO_COMPLEMENTO").AsFloat(4410);
+        Campo("UF_DESTINO").AsString(QStringLiteral("SP"));
+        Campo("VALOR_IMPOSTO_IMPORTACAO").AsFloat(12.5);
+        d.B_Grava->Click();
+        return mrOk;
+    });
+    f->B_NovoClick(f->B_Novo);
+    ASSERT_GT(chave, 0);
+    EXPECT_EQ(demo.Valores(lidos.arg(chave)), QStringList{"D-88|4410|SP|12.5"});
+    // A change of the same columns reaches the stored row too.
+    PosicionaEm(chave);
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        Campo("DOCUMENTO").AsString(QStringLiteral("D-89"));
+        Campo("NUMERO_COMPLEMENTO").AsFloat(4411);
+        Campo("UF_DESTINO").AsString(QStringLiteral("MG"));
+        Campo("VALOR_IMPOSTO_IMPORTACAO").Clear();
+        d.B_Grava->Click();
+        return mrOk;
+    });
+    f->B_AlteraClick(f->B_Altera);
+    EXPECT_EQ(demo.Valores(lidos.arg(chave)), QStringList{"D-89|4411|MG|0"}) << "an empty import tax is stored as 0";
+}
