@@ -77,4 +77,12 @@ void RegisterPurchaseInvoiceProcedures()
     });
 }
 
+void RegisterPurchaseInvoiceRoutines(sqlite3* db)
+{
+    // PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(nota): 0, the invoice refers to no related
+    // invoice; the stand-in keeps no related documents, so it never answers 1 or 2.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA"), 1,
+                                 [](sqlite3*, const std::vector<Variant>&) -> Variant { return Variant(0.0); });
+}
+
 } // namespace StandIn

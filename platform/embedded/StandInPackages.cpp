@@ -869,6 +869,7 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterReceivableTitleRoutines(db);
     RegisterLoadListRoutines(db);
     RegisterInvoiceGenerationRoutines(db);
+    RegisterPurchaseInvoiceRoutines(db);
     RegisterSettlementRoutines(db);
     RegisterReturnRoutines(db);
     using EmbeddedSql::RegisterRoutine;

@@ -47,6 +47,9 @@ void RegisterReturnProcedures();
 // The purchase-invoice browser's procedures (process-wide): the status legend of the
 // screens and the session's purchase-invoice mode.
 void RegisterPurchaseInvoiceProcedures();
+// The purchase-invoice detail's functions (per connection): whether related invoices refer
+// to an invoice.
+void RegisterPurchaseInvoiceRoutines(sqlite3* db);
 // The NF-e TXT run's functions (per connection): the access key, the state's IBGE code,
 // the state registration, the CFOP codes joined, an entry's ICMS totals and the layouts'
 // amounts in Spanish and English words.

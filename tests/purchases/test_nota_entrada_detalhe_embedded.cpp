@@ -9,6 +9,7 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_p.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
@@ -66,7 +67,9 @@ TEST_F(NotaEntradaDetalheEmbutida, EveryStatementPrepares)
           CategoriaPermitida(), NotaEntradaDetalheSQL::Categoria(), PesquisaCategoria(), SituacaoNfe(), GrupoWorkflow(), UltimoNumeroDevolucao(), BloqueiaNumeracao(),
           NumeroUsado(), EspecieSerie(), UsuarioBanco(), TemTributacaoEntrada(), GeraTributacaoItem(), NaturezasTributacao(), GeraItemEntrada(),
           GeraCustoNotaFrete(), PesoNota(), ItensCompostos(), DecomposicaoItemComposto(), SomasItens(),
-          ItemEntradaInclusao(), ItemEntradaAlteracao(), ItemEntradaExclusao(), CategoriaCredito(), UltimoItem()})
+          ItemEntradaInclusao(), ItemEntradaAlteracao(), ItemEntradaExclusao(), CategoriaCredito(), UltimoItem(), DistribuicaoCusto(),
+          TotalCusto(), FreteNota(), NotaEntradaInvoice(), HistoricoEquip(), NotaEntradaAnexos(), BoletinsNota(), CartaFrete(),
+          OrdemAbastecimento(), TipoDocRelacionados(), VerificaNotasReferenciadas()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 
@@ -784,4 +787,120 @@ TEST_F(NotaEntradaDetalheEmbutida, TheSaveWritesTheDocumentItsComplementTheDesti
     });
     f->B_AlteraClick(f->B_Altera);
     EXPECT_EQ(demo.Valores(lidos.arg(chave)), QStringList{"D-89|4411|MG|0"}) << "an empty import tax is stored as 0";
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, TheInvoicesListsOpenWithItAndTheCostLeftToDistributeFollowsTheTotal)
+{
+    for (const char* sql : {
+             "UPDATE NORVA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 500, SEQUENCIAL_CARTA_FRETE = 8801 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
+             // Two cost rows, the last one from the items' own distribution.
+             "INSERT INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, VALOR, ORIGEM) VALUES (1, 7101, 120, 'M')",
+             "INSERT INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, VALOR, ORIGEM) VALUES (2, 7101, 80, 'A')",
+             "INSERT INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, VALOR, ORIGEM) VALUES (3, 7999, 999, 'M')",
+             // This invoice apportions its freight to another one.
+             "INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, CODIGO_FORNECEDOR, ORIGEM, "
+             "SITUACAO, VALOR_TOTAL) VALUES (99301, 1, 5501, '1', 'NFE', 501, 'M', 'A', 77)",
+             "INSERT INTO NORVA_MAT.FRETE_NOTA_ENTRADA (SEQUENCIAL_FRETE_NOTA_ENTRADA, SEQUENCIAL_NOTA_FRETE, SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 7101, 99301)",
+             "INSERT INTO NORVA_MAT.FRETE_NOTA_ENTRADA (SEQUENCIAL_FRETE_NOTA_ENTRADA, SEQUENCIAL_NOTA_FRETE, SEQUENCIAL_NOTA_ENTRADA) VALUES (2, 99301, 7101)",
+             "INSERT INTO NORVA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, DESCRICAO, CODIGO_EMPRESA) VALUES (99401, 'EMBARQUE 12', 1)",
+             "INSERT INTO NORVA_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA, NUMERO_INVOICE) VALUES (99402, 99401, 'INV-12')",
+             "INSERT INTO NORVA_MAT.NOTA_ENTRADA_INVOICE (ID_NOTA_ENTRADA_INVOICE, SEQUENCIAL_NOTA_ENTRADA, ID_INVOICE, VALOR) VALUES (1, 7101, 99402, 40)",
+             // Its own attachment and one of a title that carries its key.
+             "INSERT INTO NORVA_MAT.NOTA_ENTRADA_ANEXOS (ID_NOTA_ENTRADA_ANEXOS, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, NOME_ARQUIVO) "
+             "VALUES (1, 7101, 'DANFE', 'danfe.pdf')",
+             "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, SEQUENCIAL_NOTA_ENTRADA) VALUES (99501, 1, '4101/1', 7101)",
+             "INSERT INTO NORVA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, NOME_ARQUIVO, DESCRICAO) "
+             "VALUES (7, 99501, 'boleto.pdf', 'BOLETO')",
+             // A partial return of a sales order that has an outgoing invoice, and a return by
+             // credit of another outgoing invoice.
+             "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO) VALUES (99601, 9001, 1, 99602)",
+             "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA) VALUES (99603, 9002, 1)",
+             "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, OPERACAO, GERA_RECEPCAO_FISICA, "
+             "SEQUENCIAL_NOTA_ENTRADA) VALUES (99604, 99602, 'P', 1, 7101)",
+             "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, OPERACAO, OPCAO_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA, "
+             "SEQUENCIAL_NOTA_ENTRADA) VALUES (99605, 'R', 'C', 99603, 7101)",
+             "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, OPERACAO, SEQUENCIAL_NOTA_ENTRADA) "
+             "VALUES (99606, 99602, 'R', 7101)",
+             // The freight letter of a CT-e of company 1, and a supply order of a trip.
+             "INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SERIE, NUMERO_DOCUMENTO, VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (99701, 1, '1', 345, 1500)",
+             "INSERT INTO NORVA_FIS.CTE_CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, ID_CTE, VALOR_SUBCONTRATACAO) VALUES (8801, 99701, 900)",
+             "INSERT INTO NORVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE, DATA_EMISSAO) VALUES (99702, 99701, TRUNC(SYSDATE))",
+             "INSERT INTO NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO, ID_CTE_VIAGEM, CODIGO_ORDEM_ABASTECIMENTO, "
+             "SEQUENCIAL_NOTA_ENTRADA) VALUES (99703, 99702, 412, 7101)",
+             "INSERT INTO NORVA_FIS.BEM (CODIGO_BEM, ID_BEM, DESCRICAO) VALUES (6601, 99801, 'EMPILHADEIRA')",
+             "INSERT INTO NORVA_MAT.HISTORICO_NOTA_EQUIPAMENTO (ID_HISTORICO_NOTA_EQUIPAMENTO, ID_BEM, SEQUENCIAL_NOTA_ENTRADA, OBSERVACOES) "
+             "VALUES (1, 99801, 7101, 'TROCA DO MOTOR')"})
+        demo.Executa(QString::fromUtf8(sql));
+    PosicionaEm(7101);
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        EXPECT_EQ(d.Q_DistribuicaoCusto.RecordCount(), 2);
+        EXPECT_EQ(d.Q_Total_Custo.FieldByName(QStringLiteral("VALOR_DISTRIBUIDO")).AsFloat(), 200);
+        EXPECT_EQ(d.Q_Total_Custo.FieldByName(QStringLiteral("A_DISTRIBUIR")).AsFloat(), 300);
+        EXPECT_EQ(d.Q_Frete_Nota.RecordCount(), 1) << "only the invoices this one apportions";
+        EXPECT_EQ(d.Q_Frete_Nota.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsFloat(), 5501);
+        EXPECT_EQ(d.Q_NotaEntradaInvoice.FieldByName(QStringLiteral("NUMERO_INVOICE")).AsString(), QStringLiteral("INV-12"));
+        EXPECT_EQ(d.Q_NotaEntradaInvoice.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("EMBARQUE 12"));
+        QStringList anexos;
+        for (d.Q_NotaEntradaAnexos.First(); !d.Q_NotaEntradaAnexos.Eof(); d.Q_NotaEntradaAnexos.Next())
+            anexos << d.Q_NotaEntradaAnexos.FieldByName(QStringLiteral("TIPO")).AsString() + QLatin1Char('|') +
+                          d.Q_NotaEntradaAnexos.FieldByName(QStringLiteral("ORIGEM")).AsString() + QLatin1Char('|') +
+                          d.Q_NotaEntradaAnexos.FieldByName(QStringLiteral("ID_ANEXO")).AsString();
+        anexos.sort();
+        EXPECT_EQ(anexos, (QStringList{QStringLiteral("N|Nota Entrada|1"), QStringLiteral("T|Título - 4101/1|7")}));
+        QStringList boletins;
+        for (d.Q_BO.First(); !d.Q_BO.Eof(); d.Q_BO.Next())
+            boletins << d.Q_BO.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).AsString() + QLatin1Char('|') +
+                            d.Q_BO.FieldByName(QStringLiteral("NF")).AsString() + QLatin1Char('|') +
+                            d.Q_BO.FieldByName(QStringLiteral("DESC_RECEPCAO_FISICA")).AsString() + QLatin1Char('|') +
+                            d.Q_BO.FieldByName(QStringLiteral("TIPO_DEVOLUCAO")).AsString();
+        boletins.sort();
+        EXPECT_EQ(boletins, (QStringList{QStringLiteral("99604|9001|Sim|Parcial"), QStringLiteral("99605|9002|Não|")}))
+            << "a bulletin of operation R counts only as a return by credit or by none";
+        EXPECT_TRUE(d.gbCartaFrete->Visible());
+        EXPECT_EQ(d.Q_CartaFrete.FieldByName(QStringLiteral("NUMERO_CARTA_FRETE")).AsFloat(), 1345);
+        EXPECT_EQ(d.Q_CartaFrete.FieldByName(QStringLiteral("VALOR_CARTA_FRETE")).AsFloat(), 900);
+        EXPECT_EQ(d.Q_CartaFrete.FieldByName(QStringLiteral("EMPRESA_CTE")).AsString().left(4), QStringLiteral("1 - "));
+        EXPECT_EQ(d.Q_OrdemAbastecimento.FieldByName(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO")).AsFloat(), 412);
+        EXPECT_FALSE(d.Q_OrdemAbastecimento.FieldByName(QStringLiteral("DATA_EMISSAO")).IsNull());
+        EXPECT_EQ(d.Q_TipoDocRelacionados.RecordCount(), 5);
+        EXPECT_EQ(d.Q_VerificaNotasReferenciadas.FieldByName(QStringLiteral("REFERENCIADA")).AsFloat(), 0);
+        // The asset history is read when its tab is entered.
+        EXPECT_FALSE(d.Q_HistoricoEquip.Active());
+        d.PageControl1->ActivePage(d.TabSheetEquipamento);
+        d.PageControl1->OnChange(d.PageControl1);
+        EXPECT_EQ(d.Q_HistoricoEquip.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("EMPILHADEIRA"));
+        return mrCancel;
+    });
+    f->B_AlteraClick(f->B_Altera);
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, AnIcmsTransferWithoutATotalDistributesTheIcmsItCredits)
+{
+    for (const char* sql : {"UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET NOTA_TRANSFERENCIA_ICMS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71",
+                            "UPDATE NORVA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
+                            "INSERT INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, VALOR, ORIGEM) VALUES (1, 7101, 10, 'M')",
+                            // Credited ICMS counts; exempt rows, other taxes and no credit do not.
+                            "INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, IMPOSTO_CREDITADO) "
+                            "VALUES (7101, 1, 1, 45)",
+                            "INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, IMPOSTO_CREDITADO) "
+                            "VALUES (7101, 1, 2, 30)",
+                            "INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, IMPOSTO_CREDITADO) "
+                            "VALUES (7101, 2, 1, 20)",
+                            "INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, IMPOSTO_CREDITADO) "
+                            "VALUES (7101, 1, 3, 0)"})
+        demo.Executa(QString::fromUtf8(sql));
+    auto total = [&] {
+        auto q = Consulta(NotaEntradaDetalheSQL::TotalCusto(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(7101.0)}});
+        return q->FieldByName(QStringLiteral("A_DISTRIBUIR")).AsFloat();
+    };
+    EXPECT_EQ(total(), 35);
+    // With a total, the total is what is distributed.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 60 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    EXPECT_EQ(total(), 50);
+    // An invoice not stored yet has nothing distributed and nothing to distribute.
+    auto q = Consulta(NotaEntradaDetalheSQL::TotalCusto(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(123456.0)}});
+    ASSERT_FALSE(q->IsEmpty());
+    EXPECT_EQ(q->FieldByName(QStringLiteral("VALOR_DISTRIBUIDO")).AsFloat(), 0);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("A_DISTRIBUIR")).AsFloat(), 0);
 }

@@ -444,6 +444,11 @@ private:
     void ExibePaineisComissao();
     void ExibeSolicitante();
     void GravaAntesDeGerar();
+    // The lists shown with the invoice (cost distribution, freight, export invoices, asset
+    // history, attachments, bulletins, freight letter, supply orders, document types).
+    void PreparaListas();
+    void AbreFreteNota();
+    void AbreCartaFrete();
     void GeraNoBanco(const QString& bloco);
 };
 

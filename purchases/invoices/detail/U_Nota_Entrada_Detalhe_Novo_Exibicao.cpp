@@ -69,10 +69,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     v_codigo_cliente_old = Campo("CODIGO_CLIENTE").Value();
     v_codigo_fornecedor_old = Campo("CODIGO_FORNECEDOR").Value();
     GERAR_ITEM_ENTRADA = static_cast<int>(NumeroDe(LeConfiguracao(QStringLiteral("GERAR_ITEM_ENTRADA"))));
-    // 4. The other data sets of the tabs are opened by their own steps.
+    // 4. The tax grid and the energy lists are opened by their own areas.
     Q_Parametros.Close();
     Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
     Q_Parametros.Open();
+    AbreComChave(Q_NotaEntradaAnexos);
     AbreComChave(Q_Ordem_Compra_Entregue);
     AbreComChave(Q_Titulo_Pagar);
     vSelecao = true;
@@ -83,8 +84,22 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
         throw;
     }
     vSelecao = false;
+    AbreFreteNota();
     ConfiguraAbaEnergia();
-    // 5-7 belong to the tabs' own data sets (taxes, related documents, cost distribution).
+    // 5 belongs to the other taxes' own area.
+    // 6. The related documents' own list and its controls belong to their area.
+    AbreComChave(Q_DistribuicaoCusto);
+    Q_TipoDocRelacionados.Close();
+    Q_TipoDocRelacionados.Open();
+    if (Situacao() != QLatin1String("F") && Situacao() != QLatin1String("C")) HabilitaControles(*tsDocumentosRelacionados, true);
+    // 7. A cost row that came from the items' own distribution is not deleted here.
+    {
+        const bool excluiCusto = Q_DistribuicaoCusto.IsEmpty() || Q_DistribuicaoCusto.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A");
+        b_ExcluiCusto->Enabled(excluiCusto);
+        MenuItem5->Enabled(excluiCusto);
+    }
+    AbreComChave(Q_Total_Custo);
+    AbreComChave(Q_NotaEntradaInvoice);
     // 8.
     if (!Edit1->Text().isEmpty() && Editando() && Edit1->CanFocus())
         Edit1Exit(Edit1);
@@ -190,6 +205,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     // 17.
     ExibePaineisComissao();
     // 18.
+    AbreComChave(Q_BO);
+    AbreComChave(Q_OrdemAbastecimento);
     AbreComChave(qryOrdCompAnimais);
     valida_ordem_compra_animais = true;
     old_despesas_acessorias = new_despesas_acessorias = NumeroDe(Campo("DESPESAS_ACESSORIAS").Value());
@@ -205,7 +222,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
         Campo("NOTA_ENTRADA").EditMask(QString());
     }
     // 20.
-    gbCartaFrete->Visible(!Campo("SEQUENCIAL_CARTA_FRETE").IsNull());
+    AbreComChave(Q_VerificaNotasReferenciadas);
+    AbreCartaFrete();
     // 21.
     ExibeCamposTransparentes();
     verificaWorkflow();
@@ -433,6 +451,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
 {
     TTabSheet* ativa = PageControl1->ActivePage();
     const QString situacao = Situacao();
+    // 1.
+    AbreComChave(Q_VerificaNotasReferenciadas);
     // 2.
     if (ativa == TabSheetImpostos && GrIcmsIpi->Visible()) {
         auto t = Consulta(NotaEntradaDetalheSQL::TemTributacaoEntrada(), {{"SEQUENCIAL_NOTA_ENTRADA", Chave()}});
@@ -458,12 +478,17 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
     }
     // 4.
     habilitaDesabilitaCampos();
-    // 7.
+    // 5 belongs to the reception check's own area.
+    // 6.
+    if (ativa == TabSheetEquipamento) AbreComChave(Q_HistoricoEquip);
+    // 7. The offset receivables' list belongs to their own area.
     if (ativa == TabSheetCusto) {
         GravaAntesDeGerar();
         const bool vigente = CustoVigente(LeConfiguracao(QStringLiteral("Data_Sistema_Custo_NE")), Campo("DATA_ENTRADA"));
         GrCusto->Visible(vigente);
         if (vigente) GeraNoBanco(NotaEntradaDetalheSQL::GeraCustoNotaFrete());
+        AbreComChave(Q_DistribuicaoCusto);
+        AbreComChave(Q_Total_Custo);
     }
     // 9.
     if (auxT == 0) {
@@ -476,6 +501,11 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
     Panel13->Visible(false);
     // 12.
     if (ativa == TabSheetCusto) AbreComChave(Q_Titulo_Pagar);
+    // 13. The related documents' columns belong to their area.
+    if (ativa == tsDocumentosRelacionados && !Q_Parametros.Active()) {
+        Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
+        Q_Parametros.Open();
+    }
     // 15.
     verificaWorkflow();
 }

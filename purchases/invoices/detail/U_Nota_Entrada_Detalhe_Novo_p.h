@@ -42,4 +42,15 @@ QString ItemEntradaAlteracao();
 QString ItemEntradaExclusao();
 QString CategoriaCredito();
 QString UltimoItem();
+QString DistribuicaoCusto();
+QString TotalCusto();
+QString FreteNota();
+QString NotaEntradaInvoice();
+QString HistoricoEquip();
+QString NotaEntradaAnexos();
+QString BoletinsNota();
+QString CartaFrete();
+QString OrdemAbastecimento();
+QString TipoDocRelacionados();
+QString VerificaNotasReferenciadas();
 } // namespace NotaEntradaDetalheSQL
