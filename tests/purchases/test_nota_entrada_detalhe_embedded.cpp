@@ -69,7 +69,7 @@ TEST_F(NotaEntradaDetalheEmbutida, EveryStatementPrepares)
           GeraCustoNotaFrete(), PesoNota(), ItensCompostos(), DecomposicaoItemComposto(), SomasItens(),
           ItemEntradaInclusao(), ItemEntradaAlteracao(), ItemEntradaExclusao(), CategoriaCredito(), UltimoItem(), DistribuicaoCusto(),
           TotalCusto(), FreteNota(), NotaEntradaInvoice(), HistoricoEquip(), NotaEntradaAnexos(), BoletinsNota(), CartaFrete(),
-          OrdemAbastecimento(), TipoDocRelacionados(), VerificaNotasReferenciadas()})
+          OrdemAbastecimento(), TipoDocRelacionados(), VerificaNotasReferenciadas(), BoletimPedidoCartao(), RessarcimentoAutomatico()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 
@@ -903,4 +903,47 @@ TEST_F(NotaEntradaDetalheEmbutida, AnIcmsTransferWithoutATotalDistributesTheIcms
     ASSERT_FALSE(q->IsEmpty());
     EXPECT_EQ(q->FieldByName(QStringLiteral("VALOR_DISTRIBUIDO")).AsFloat(), 0);
     EXPECT_EQ(q->FieldByName(QStringLiteral("A_DISTRIBUIR")).AsFloat(), 0);
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, AReturnOfACardSaleLocksTheFinancialRuleAndTheCompanysRefundModeIsRead)
+{
+    Categoria(81, QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA"), QStringLiteral("1"));
+    for (const char* sql : {"UPDATE NORVA.CONFIG_NORVA SET INICIO_NOVA_DEV_FINANCEIRA = TRUNC(SYSDATE) - 10",
+                            "UPDATE NORVA_MAT.NOTA_ENTRADA SET SEQUENCIAL_CATEGORIA_ENTRADA = 81, DATA_ENTRADA = TRUNC(SYSDATE) WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
+                            "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (99902, 'CARTAO', 'CT')",
+                            "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (99903, 'BOLETO', 'BO')",
+                            "INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, ID_ESPECIE_COBRANCA) VALUES (99901, 99903)",
+                            "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, OPERACAO, SEQUENCIAL_NOTA_ENTRADA) "
+                            "VALUES (99904, 99901, 'P', 7101)",
+                            "INSERT INTO NORVA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, RESSARCIMENTO_AUTOMATICO) VALUES (1, 'S')"})
+        demo.Executa(QString::fromUtf8(sql));
+    PosicionaEm(7101);
+    for (const bool cartao : {false, true}) {
+        if (cartao) demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 99902 WHERE SEQUENCIAL_PEDIDO = 99901"));
+        bool visivel = false, habilitado = false;
+        QString ressarcimento;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+            auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+            visivel = d.GRB_RegraFinanceira->Visible();
+            habilitado = d.cxDB_RegraFinanceira->Enabled();
+            ressarcimento = d.V_Ressarcimento_Automatico;
+            // The category step fills the record's category columns again.
+            dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrCancel;
+        });
+        f->B_AlteraClick(f->B_Altera);
+        EXPECT_TRUE(visivel) << cartao;
+        EXPECT_EQ(habilitado, !cartao) << "a card sale's return is settled by reimbursement only";
+        EXPECT_EQ(ressarcimento, QStringLiteral("S"));
+    }
+    // A company without its materials parameters does not refund automatically.
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = 1"));
+    QString ressarcimento;
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        ressarcimento = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela).V_Ressarcimento_Automatico;
+        dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        return mrCancel;
+    });
+    f->B_AlteraClick(f->B_Altera);
+    EXPECT_EQ(ressarcimento, QStringLiteral("N"));
 }

@@ -279,13 +279,11 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia() {}
 void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::ExibeCamposTransparentes() {}
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
-bool TF_Nota_Entrada_Detalhe_Novo::PossuiBoletimPedidoCartao() { return false; }
 void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso() {}
 void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso() {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
 void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeRural() {}
 void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TObject*) {}
-QString TF_Nota_Entrada_Detalhe_Novo::LeRessarcimentoAutomatico() { return QStringLiteral("N"); }
 void TF_Nota_Entrada_Detalhe_Novo::AplicaModalidadesCategoria() {}
 
 // ---- save, new, close -----------------------------------------------------------------

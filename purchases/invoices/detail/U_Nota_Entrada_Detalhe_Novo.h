@@ -386,13 +386,16 @@ public:
     virtual void Edit1Exit(TObject* Sender);
     virtual void ExibeCamposTransparentes();
     virtual void verificaWorkflow();
-    virtual bool PossuiBoletimPedidoCartao();
+    // True when a bulletin of the invoice returns a card-charged sales order: such a return is
+    // always settled by reimbursement.
+    bool PossuiBoletimPedidoCartao(double sequencialNotaEntrada);
     virtual void ExibeChaveAcesso();
     virtual void ExibeConsultaChaveAcesso();
     virtual void AtualizaBotaoHistoricoOC();
     virtual void VerificaPropriedadeRural();
     virtual void edtParcelaExit(TObject* Sender);
-    virtual QString LeRessarcimentoAutomatico();
+    // The company's refund mode; "N" for a company without its materials parameters.
+    QString LeRessarcimentoAutomatico();
     virtual void AplicaModalidadesCategoria();
 
     // ---- the items' data set ----

@@ -231,7 +231,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     ativaDesativaTela(!SituacaoTravada(situacao));
     exibePageControlInferior();
     // 22.
-    if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->Enabled(!PossuiBoletimPedidoCartao());
+    if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->Enabled(!PossuiBoletimPedidoCartao(NumeroDe(Chave())));
     // 23.
     v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
     v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
@@ -378,7 +378,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     btnAdicionaOc->Enabled(groupOrdemCompraAnimais->Enabled());
     btnExcluiOc->Enabled(groupOrdemCompraAnimais->Enabled());
     // 12.
-    if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->Enabled(!PossuiBoletimPedidoCartao());
+    if (GRB_RegraFinanceira->Visible()) cxDB_RegraFinanceira->Enabled(!PossuiBoletimPedidoCartao(NumeroDe(Chave())));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()

@@ -5,6 +5,7 @@
 // Their rows are written by the areas that own them; here they get their statements.
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_p.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace NotaEntradaDetalheSQL {
 
@@ -169,6 +170,25 @@ QString VerificaNotasReferenciadas()
         "SELECT /*PRG #1754*/ norva_mat.pkg_nota_entrada.verificanotareferenciada(:SEQUENCIAL_NOTA_ENTRADA) referenciada FROM DUAL");
 }
 
+QString BoletimPedidoCartao()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ 1 CARTAO\n"
+        "  FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV BO\n"
+        "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = BO.SEQUENCIAL_PEDIDO\n"
+        "  JOIN NORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
+        " WHERE BO.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+        "   AND EC.TIPO = 'CT'");
+}
+
+QString RessarcimentoAutomatico()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ NVL(RESSARCIMENTO_AUTOMATICO, 'N') RESSARCIMENTO_AUTOMATICO\n"
+        "  FROM NORVA_MAT.PARAMETRO_MATERIAIS\n"
+        " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+}
+
 } // namespace NotaEntradaDetalheSQL
 
 void TF_Nota_Entrada_Detalhe_Novo::PreparaListas()
@@ -215,4 +235,15 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreCartaFrete()
             if (TField* f = Q_CartaFrete.FindField(QLatin1String(c))) f->DisplayFormat(QStringLiteral("##,###,##0.00"));
     }
     gbCartaFrete->Visible(!carta.IsNullOrEmpty());
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::PossuiBoletimPedidoCartao(double sequencialNotaEntrada)
+{
+    return !Consulta(NotaEntradaDetalheSQL::BoletimPedidoCartao(), {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNotaEntrada)}})->IsEmpty();
+}
+
+QString TF_Nota_Entrada_Detalhe_Novo::LeRessarcimentoAutomatico()
+{
+    auto q = Consulta(NotaEntradaDetalheSQL::RessarcimentoAutomatico(), {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
+    return q->IsEmpty() ? QStringLiteral("N") : q->FieldByName(QStringLiteral("RESSARCIMENTO_AUTOMATICO")).AsString();
 }

@@ -53,4 +53,6 @@ QString CartaFrete();
 QString OrdemAbastecimento();
 QString TipoDocRelacionados();
 QString VerificaNotasReferenciadas();
+QString BoletimPedidoCartao();
+QString RessarcimentoAutomatico();
 } // namespace NotaEntradaDetalheSQL
