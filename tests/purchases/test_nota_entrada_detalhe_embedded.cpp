@@ -947,3 +947,37 @@ TEST_F(NotaEntradaDetalheEmbutida, AReturnOfACardSaleLocksTheFinancialRuleAndThe
     f->B_AlteraClick(f->B_Altera);
     EXPECT_EQ(ressarcimento, QStringLiteral("N"));
 }
+
+TEST_F(NotaEntradaDetalheEmbutida, TheTitlesAreTheInvoicesOwnAtTheirValueAndTheLinkedOnesAtWhatItPaysByDueDate)
+{
+    for (const char* sql : {
+             "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, DATA_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA) "
+             "VALUES (99511, 1, '4101/2', 70, TRUNC(SYSDATE) + 60, 7101)",
+             "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, DATA_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA) "
+             "VALUES (99512, 1, '4101/1', 50, TRUNC(SYSDATE) + 30, 7101)",
+             // An advance the invoice uses in part, carrying its key too: it counts at what is paid.
+             "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, DATA_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA) "
+             "VALUES (99513, 1, 'AD-9', 500, TRUNC(SYSDATE) + 45, 7101)",
+             "INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO, SEQUENCIAL_NOTA_ENTRADA) "
+             "VALUES (1, 99513, 30, 7101)",
+             // Another invoice's title and another invoice's use of an advance stay out.
+             "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, DATA_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA) "
+             "VALUES (99514, 1, 'X-1', 9, TRUNC(SYSDATE) + 1, 7999)",
+             "INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO, SEQUENCIAL_NOTA_ENTRADA) "
+             "VALUES (2, 99514, 9, 7999)"})
+        demo.Executa(QString::fromUtf8(sql));
+    PosicionaEm(7101);
+    QStringList titulos;
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        for (d.Q_Titulo_Pagar.First(); !d.Q_Titulo_Pagar.Eof(); d.Q_Titulo_Pagar.Next())
+            titulos << d.Q_Titulo_Pagar.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString() + QLatin1Char('|') +
+                           d.Q_Titulo_Pagar.FieldByName(QStringLiteral("VALOR_TITULO")).AsString() + QLatin1Char('|') +
+                           d.Q_Titulo_Pagar.FieldByName(QStringLiteral("VALOR_TOTAL")).AsString();
+        // With titles the identification is locked.
+        EXPECT_FALSE(d.DBEdit1->Enabled());
+        return mrCancel;
+    });
+    f->B_AlteraClick(f->B_Altera);
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("4101/1|50|120"), QStringLiteral("AD-9|30|30"), QStringLiteral("4101/2|70|120")}));
+}
