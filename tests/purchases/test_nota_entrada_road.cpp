@@ -3,6 +3,7 @@
 // browser as that caller drives it: created by a screen, shown unseen, a new invoice saved
 // through the detail window, opened again for change, an invoice with a purchase order
 // kept, the browser released.
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "host/HostSession.h"
 #include "module/U_Library.h"
 #include "platform/core/Clock.h"
@@ -15,6 +16,7 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "support/BancoEmbutido.h"
+#include "support/SalvaTela.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -26,31 +28,37 @@ QStringList Valores(const QString& sql) { return SqlTeste::Valores(sql); }
 
 void Executa(const QString& sql) { SqlTeste::Executa(sql); }
 
+// The host's start as the demo's script runs it: the demo database and the hand-over rows,
+// then the module's main block and DBSync; the clock at today noon.
+class NotaEntradaRoad : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    TDateTime hoje{std::floor(TDateTime::FromQDateTime(QDateTime::currentDateTime()).value)};
+    ScopedClock relogio{std::make_shared<FakeClock>(TDateTime(hoje.value + 0.5))};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        EmbeddedSql::Session().sysdate = [t = hoje.value + 10.5 / 24] { return t; };
+        HostOptions o;
+        o.server = dir.filePath(QStringLiteral("norva-demo.sqlite"));
+        o.user = QStringLiteral("NORVA");
+        TDbHandle conexao = OpenHostConnection(o);
+        WriteHandOverRows(conexao, o);
+        InicializaBiblioteca();
+        DBSync(nullptr, &conexao, nullptr);
+        // A new invoice takes index 1 (the currency of the demo rows is 9).
+        Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (1, 'REAL', '0.00')"));
+    }
+    void TearDown() override { EmbeddedSql::Session().sysdate = nullptr; }
+};
+
 } // namespace
 
-TEST(NotaEntradaRoad, TheCteImportDrivesTheBrowserUnseenThroughTheModule)
+TEST_F(NotaEntradaRoad, TheCteImportDrivesTheBrowserUnseenThroughTheModule)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const TDateTime hoje(std::floor(TDateTime::FromQDateTime(QDateTime::currentDateTime()).value));
-    ScopedClock relogio(std::make_shared<FakeClock>(TDateTime(hoje.value + 0.5)));
-    EmbeddedSql::Session().sysdate = [t = hoje.value + 10.5 / 24] { return t; };
-    struct Restaura {
-        ~Restaura() { EmbeddedSql::Session().sysdate = nullptr; }
-    } restaura;
-
-    // The host: the demo database, the hand-over; the module: its main block and DBSync.
-    HostOptions o;
-    o.server = dir.filePath(QStringLiteral("norva-demo.sqlite"));
-    o.user = QStringLiteral("NORVA");
-    TDbHandle conexao = OpenHostConnection(o);
-    WriteHandOverRows(conexao, o);
-    InicializaBiblioteca();
-    DBSync(nullptr, &conexao, nullptr);
     // The module's start-up lent the browser the e-document screen.
     EXPECT_TRUE(static_cast<bool>(TF_Nota_Entrada_Novo::GerenciaNFe));
-    // A new invoice takes index 1 (the currency of the demo rows is 9).
-    Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (1, 'REAL', '0.00')"));
 
     DialogScript dialogs;
     ModalScript modal;
@@ -136,5 +144,78 @@ TEST(NotaEntradaRoad, TheCteImportDrivesTheBrowserUnseenThroughTheModule)
     // Released with its screen: the detail window goes with it.
     tela.reset();
     EXPECT_EQ(F_Nota_Entrada_Novo.get(), nullptr);
+    EXPECT_EQ(F_Nota_Entrada_Detalhe_Novo.get(), nullptr);
+}
+
+// The purchase invoice's main road with the module loaded as the host loads it: the browser
+// shown, a new invoice given its category through the lookup, saved by "&Novo", which starts
+// the next one, and a demo invoice opened, pictured and left with "&Sair".
+TEST_F(NotaEntradaRoad, TheBrowserOpensANewAndADemoInvoiceChoosesACategorySavesStartsAnotherAndCloses)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
+    F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(tela.get());
+    TF_Nota_Entrada_Novo& f = *F_Nota_Entrada_Novo;
+    f.Show();
+    TQuery& n = f.Q_Nota_Entrada;
+    double primeira = 0, segunda = 0;
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        primeira = n.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat();
+        modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Código"), Variant(71.0), {}));
+            return mrOk;
+        });
+        d.b_categoria->Click();
+        EXPECT_EQ(n.FieldByName(QStringLiteral("NOME_CATEGORIA")).AsString(), QStringLiteral("COMPRA DE MATERIAIS DE PRODUCAO"));
+        n.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(501);
+        n.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsFloat(4501);
+        n.FieldByName(QStringLiteral("SERIE")).AsString(QStringLiteral("1"));
+        n.FieldByName(QStringLiteral("ESPECIE")).AsString(QStringLiteral("NFE"));
+        n.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(TDateTime(hoje.value - 1));
+        n.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(640.2);
+        d.B_Novo->Click();
+        segunda = n.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat();
+        EXPECT_EQ(n.State(), dsInsert);
+        return mrCancel;
+    });
+    dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    f.B_NovoClick(f.B_Novo);
+    EXPECT_NE(segunda, primeira);
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NOTA_ENTRADA || '|' || SEQUENCIAL_CATEGORIA_ENTRADA || '|' || VALOR_TOTAL || '|' || SITUACAO "
+                                     "FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                          .arg(primeira)),
+              QStringList{"4501|71|640.2|A"});
+    EXPECT_EQ(Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(segunda)),
+              QStringList{"0"});
+
+    // The demo invoice with three items of the demo's meat in a warehouse of its company.
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO) VALUES (91, 1, 'CAMARA FRIA')"));
+    for (int i = 1; i <= 3; ++i)
+        Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+                               "CODIGO_ALMOXARIFADO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) VALUES (%1, 7101, %2, 91, %3, 25, %4)")
+                    .arg(99600 + i)
+                    .arg(i)
+                    .arg(i * 10)
+                    .arg(i * 250));
+    ASSERT_TRUE(n.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    bool fotografada = false;
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        EXPECT_EQ(d.DBEdit1->Text().toStdString(), "501");
+        EXPECT_EQ(d.Q_Item_Entrada.RecordCount(), 3);
+        EXPECT_EQ(d.b_conferir_nota->Caption(), QStringLiteral("&Fechar Nota"));
+        Application->ProcessMessages();
+        fotografada = SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_detalhe_modulo.png"));
+        d.B_Sair->Click();
+        return mrCancel;
+    });
+    f.B_AlteraClick(f.B_Altera);
+    EXPECT_TRUE(fotografada);
+    EXPECT_EQ(n.State(), dsBrowse);
+    tela.reset();
     EXPECT_EQ(F_Nota_Entrada_Detalhe_Novo.get(), nullptr);
 }
