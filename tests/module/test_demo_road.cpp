@@ -20,6 +20,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/U_DataModule_Library.h"
 #include "shipping/U_Faturamento_Impressao_Parametros.h"
+#include "tests/support/ModuloNoDemo.h"
 #include "tests/support/SalvaTela.h"
 #include "tests/support/SefazDemoTeste.h"
 #include <QtCore/QDateTime>
@@ -111,15 +112,9 @@ TEST(DemoRoad, TheFiveStepsOfTheBillingRoadThroughTheModulesExports)
     ScopedClock relogio(std::make_shared<FakeClock>(TDateTime(hoje.value + 0.5)));
     EmbeddedSql::Session().sysdate = [t = hoje.value + 10.5 / 24] { return t; };
 
-    // The host: the demo database with its printer ports and NF-e set-up, the hand-over.
-    HostOptions o;
-    o.server = dir.filePath(QStringLiteral("norva-demo.sqlite"));
-    o.user = QStringLiteral("NORVA");
-    TDbHandle conexao = OpenHostConnection(o);
-    WriteHandOverRows(conexao, o);
-    // The module: its main block, DBSync, the billing screen shown modally.
-    InicializaBiblioteca();
-    DBSync(nullptr, &conexao, nullptr);
+    // The host: the demo database with its printer ports and NF-e set-up, the hand-over;
+    // the module: its main block, DBSync, then the billing screen shown modally.
+    CarregaModuloNoDemo(dir.filePath(QStringLiteral("norva-demo.sqlite")));
 
     std::vector<QString> danfes;
     TRpReport::SetPreviewHook([&](TRpReport& r) {

@@ -16,6 +16,7 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "support/BancoEmbutido.h"
+#include "support/ModuloNoDemo.h"
 #include "support/SalvaTela.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QTemporaryDir>
@@ -40,13 +41,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         EmbeddedSql::Session().sysdate = [t = hoje.value + 10.5 / 24] { return t; };
-        HostOptions o;
-        o.server = dir.filePath(QStringLiteral("norva-demo.sqlite"));
-        o.user = QStringLiteral("NORVA");
-        TDbHandle conexao = OpenHostConnection(o);
-        WriteHandOverRows(conexao, o);
-        InicializaBiblioteca();
-        DBSync(nullptr, &conexao, nullptr);
+        CarregaModuloNoDemo(dir.filePath(QStringLiteral("norva-demo.sqlite")));
         // A new invoice takes index 1 (the currency of the demo rows is 9).
         Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (1, 'REAL', '0.00')"));
     }
