@@ -19,6 +19,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "support/SalvaTela.h"
 #include "tests/purchases/NotaEntradaDemo.h"
+#include "tests/purchases/PesquisaCategoria.h"
 #include "tests/support/DemoEmbutido.h"
 #include <gtest/gtest.h>
 
@@ -346,13 +347,7 @@ TEST_F(NotaEntradaDetalheEmbutida, TheMainRoadOpensANewAndADemoInvoiceChoosesACa
         primeira = Campo("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
         EXPECT_TRUE(d.DBEdit28->Enabled());
         // The category through its lookup, as a user picks it.
-        modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& p) {
-            auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
-            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
-            EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Código"), Variant(71.0), {}));
-            return mrOk;
-        });
-        d.b_categoria->Click();
+        EscolheCategoriaNaPesquisa(modal, d, 71);
         EXPECT_EQ(Campo("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat(), 71);
         EXPECT_EQ(Campo("NOME_CATEGORIA").AsString(), QStringLiteral("COMPRA DE MATERIAIS DE PRODUCAO"));
         EXPECT_EQ(Campo("ORIGEM").AsString(), QStringLiteral("M"));

@@ -17,6 +17,7 @@
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "support/BancoEmbutido.h"
 #include "support/ModuloNoDemo.h"
+#include "tests/purchases/PesquisaCategoria.h"
 #include "support/SalvaTela.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QTemporaryDir>
@@ -158,13 +159,7 @@ TEST_F(NotaEntradaRoad, TheBrowserOpensANewAndADemoInvoiceChoosesACategorySavesS
     modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
         auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
         primeira = n.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat();
-        modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& p) {
-            auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
-            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
-            EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Código"), Variant(71.0), {}));
-            return mrOk;
-        });
-        d.b_categoria->Click();
+        EscolheCategoriaNaPesquisa(modal, d, 71);
         EXPECT_EQ(n.FieldByName(QStringLiteral("NOME_CATEGORIA")).AsString(), QStringLiteral("COMPRA DE MATERIAIS DE PRODUCAO"));
         n.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(501);
         n.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsFloat(4501);
