@@ -14,22 +14,31 @@ int TFolhasContinuadas::ContaFolhas(const TRegrasFolhas& r, int linhas)
     return 1 + (linhas - r.capacidade + seguintes - 1) / seguintes;
 }
 
-int TFolhasContinuadas::ContaFolhas(const TRegrasFolhas& r, const std::vector<double>& totais)
+namespace {
+int Linhas(const std::vector<double>& totais, const std::vector<int>& pesos)
+{
+    int n = 0;
+    for (size_t i = 0; i < totais.size(); ++i) n += i < pesos.size() ? pesos[i] : 1;
+    return n;
+}
+} // namespace
+
+int TFolhasContinuadas::ContaFolhas(const TRegrasFolhas& r, const std::vector<double>& totais, const std::vector<int>& pesos)
 {
     int trocas = 0;
     TFolhasContinuadas f(r, [](int, int, const QString&, TFonte) {}, [&trocas](int, int) { ++trocas; });
-    f.Inicia(static_cast<int>(totais.size()));
-    for (double t : totais) {
+    f.Inicia(Linhas(totais, pesos));
+    for (size_t i = 0; i < totais.size(); ++i) {
         f.AntesDaLinha();
-        f.DepoisDaLinha(t);
+        f.DepoisDaLinha(totais[i], i < pesos.size() ? pesos[i] : 1);
     }
     return trocas + 1;
 }
 
-void TFolhasContinuadas::Inicia(const std::vector<double>& totais)
+void TFolhasContinuadas::Inicia(const std::vector<double>& totais, const std::vector<int>& pesos)
 {
-    const int folhas = ContaFolhas(regras_, totais);
-    Inicia(static_cast<int>(totais.size()));
+    const int folhas = ContaFolhas(regras_, totais, pesos);
+    Inicia(Linhas(totais, pesos));
     folhas_ = restantes_ = folhas;
 }
 

@@ -63,12 +63,13 @@ public:
     // The number of sheets rows of these carried totals take, each row one line: a form
     // whose rows carry nothing never prints a carried-in line, so its sheets keep their
     // first capacity and the count follows what the rows really do.
-    static int ContaFolhas(const TRegrasFolhas& regras, const std::vector<double>& totais);
+    // A row may take several lines (`pesos`, one each when empty), as DepoisDaLinha counts it.
+    static int ContaFolhas(const TRegrasFolhas& regras, const std::vector<double>& totais, const std::vector<int>& pesos = {});
 
     // A new invoice of `linhas` counted rows: first sheet, nothing carried.
     void Inicia(int linhas);
     // The same, the sheet count taken from the rows' carried totals.
-    void Inicia(const std::vector<double>& totais);
+    void Inicia(const std::vector<double>& totais, const std::vector<int>& pesos = {});
     // Before a counted row: the next line, and the carried-in line first when a sheet
     // was just changed. The row is then printed on `linha` (it may move it on).
     void AntesDaLinha();

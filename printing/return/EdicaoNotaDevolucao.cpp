@@ -49,18 +49,20 @@ QString TEdicaoNotaDevolucao::SqlCabecalho(bool comPropriedade) const
       << QStringLiteral("       NOTA_ENTRADA.DATA_ENTRADA, NOTA_ENTRADA.DATA_EMISSAO,");
     if (colunas.horaEntrada) s << QStringLiteral("       TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_ENTRADA,");
     s << QStringLiteral("       NOTA_ENTRADA.TOTAL_PRODUTOS, NOTA_ENTRADA.VALOR_TOTAL, NOTA_ENTRADA.DESCONTOS DESCONTO, NOTA_ENTRADA.FRETE,")
-      << QStringLiteral("       NOTA_ENTRADA.DESPESAS_ACESSORIAS,")
-      << QStringLiteral("       (SELECT SUM(DCI.QUANTIDADE)")
-      << QStringLiteral("          FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN")
-      << QStringLiteral("         WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA")
-      << QStringLiteral("           AND DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES,")
-      << QStringLiteral("       NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.SITUACAO,")
+      << QStringLiteral("       NOTA_ENTRADA.DESPESAS_ACESSORIAS,");
+    if (!colunas.clienteProprio)
+        s << QStringLiteral("       (SELECT SUM(DCI.QUANTIDADE)")
+          << QStringLiteral("          FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN")
+          << QStringLiteral("         WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA")
+          << QStringLiteral("           AND DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE) QUANTIDADE_VOLUMES,");
+    s << QStringLiteral("       NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.SITUACAO,")
       << QStringLiteral("       DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,")
       << QStringLiteral("       NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,")
       << QStringLiteral("       CLIENTE.CODIGO_CLIENTE, CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA,");
     if (colunas.tipoNota) s << QStringLiteral("       DEVOLUCAO_CLIENTE.TIPO_NOTA,");
     if (colunas.numeroMarcado) s << QStringLiteral("       DEVOLUCAO_CLIENTE.NUMERO_NOTA_ENTRADA,");
-    s << QStringLiteral("       ENTIDADE.CODIGO_ENTIDADE || ' - ' || ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE, CLIENTE.NOME_FANTAZIA,");
+    s << (colunas.clienteProprio ? QStringLiteral("       CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, CLIENTE.NOME_FANTAZIA,")
+                                 : QStringLiteral("       ENTIDADE.CODIGO_ENTIDADE || ' - ' || ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE, CLIENTE.NOME_FANTAZIA,"));
     if (comPropriedade) {
         // The chosen property's address, the same for every return of the run; bound, so
         // no value can change the statement.
@@ -74,15 +76,21 @@ QString TEdicaoNotaDevolucao::SqlCabecalho(bool comPropriedade) const
           << QStringLiteral("       DECODE(CLIENTE.UF, 'EX', NULL, CLIENTE.CEP) CEP_CLIENTE,")
           << QStringLiteral("       DECODE(CLIENTE.UF, 'EX', NULL, CLIENTE.UF) UF_CLIENTE,");
     }
-    s << QStringLiteral("       CASE WHEN CONFIG_NORVA.CALCULO_FATURAMENTO = 'METODO_C' THEN")
-      << QStringLiteral("              DECODE(ENTIDADE.UF, 'EX', NULL,")
-      << QStringLiteral("                     REPLACE(REPLACE(REPLACE(ENTIDADE.CPF_CNPJ, '.', ''), '-', ''), '/', ''))")
-      << QStringLiteral("            ELSE DECODE(CLIENTE.UF, 'EX', NULL, CLIENTE.CGC) END CGC_CLIENTE,")
-      << QStringLiteral("       CLIENTE.E_MAIL, CLIENTE.FONE FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE, CLIENTE.CEP_COBRANCA,")
-      << QStringLiteral("       CLIENTE.CIDADE_COBRANCA, CLIENTE.CAIXA_POSTAL,")
-      << QStringLiteral("       CLIENTE.ENDERECO_COBRANCA || ' ' || CLIENTE.NUMERO_COBRANCA ENDERECO_COBRANCA,")
-      << QStringLiteral("       CLIENTE.BAIRRO_COBRANCA, CLIENTE.UF_COBRANCA, CLIENTE.E_MAIL_COBRANCA, CLIENTE.FONE_COBRANCA,")
-      << QStringLiteral("       CLIENTE.FAX_COBRANCA, CLIENTE.CAIXA_POSTAL_COBRANCA, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ,")
+    if (colunas.clienteProprio)
+        s << QStringLiteral("       CLIENTE.CGC CGC_CLIENTE,")
+          << QStringLiteral("       CLIENTE.E_MAIL, CLIENTE.FONE FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE, CLIENTE.CAIXA_POSTAL,")
+          << QStringLiteral("       CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ,");
+    else
+        s << QStringLiteral("       CASE WHEN CONFIG_NORVA.CALCULO_FATURAMENTO = 'METODO_C' THEN")
+          << QStringLiteral("              DECODE(ENTIDADE.UF, 'EX', NULL,")
+          << QStringLiteral("                     REPLACE(REPLACE(REPLACE(ENTIDADE.CPF_CNPJ, '.', ''), '-', ''), '/', ''))")
+          << QStringLiteral("            ELSE DECODE(CLIENTE.UF, 'EX', NULL, CLIENTE.CGC) END CGC_CLIENTE,")
+          << QStringLiteral("       CLIENTE.E_MAIL, CLIENTE.FONE FONE_CLIENTE, CLIENTE.FAX FAX_CLIENTE, CLIENTE.CEP_COBRANCA,")
+          << QStringLiteral("       CLIENTE.CIDADE_COBRANCA, CLIENTE.CAIXA_POSTAL,")
+          << QStringLiteral("       CLIENTE.ENDERECO_COBRANCA || ' ' || CLIENTE.NUMERO_COBRANCA ENDERECO_COBRANCA,")
+          << QStringLiteral("       CLIENTE.BAIRRO_COBRANCA, CLIENTE.UF_COBRANCA, CLIENTE.E_MAIL_COBRANCA, CLIENTE.FONE_COBRANCA,")
+          << QStringLiteral("       CLIENTE.FAX_COBRANCA, CLIENTE.CAIXA_POSTAL_COBRANCA, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ,");
+    s
       << QStringLiteral("       CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE,")
       << QStringLiteral("       CLIENTE.PONTO_REFERENCIA, TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,");
     if (colunas.tipoPessoaTransportadora) s << QStringLiteral("       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,");
@@ -105,12 +113,12 @@ QString TEdicaoNotaDevolucao::SqlCabecalho(bool comPropriedade) const
         s << QStringLiteral("       NORVA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS_SUBSTITUICAO,")
           << QStringLiteral("       NORVA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO,");
     s << QStringLiteral("       NORVA_MAT.F_VALOR_IPI(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) VALOR_TOTAL_IPI")
-      << QStringLiteral("  FROM NORVA.CONFIG_NORVA CONFIG_NORVA,")
-      << QStringLiteral("       NORVA_VEN.TRANSPORTADORA TRANSPORTADORA,")
+      << (colunas.clienteProprio ? QStringLiteral("  FROM NORVA_VEN.TRANSPORTADORA TRANSPORTADORA,")
+                                 : QStringLiteral("  FROM NORVA.CONFIG_NORVA CONFIG_NORVA,\n       NORVA_VEN.TRANSPORTADORA TRANSPORTADORA,"))
       << QStringLiteral("       NORVA_MAT.NATUREZA_OPERACAO NATUREZA_OPERACAO,")
-      << QStringLiteral("       NORVA_FIN.TIPO_CLIENTE TIPO_CLIENTE,")
-      << QStringLiteral("       NORVA_VEN.ENTIDADE ENTIDADE,")
-      << QStringLiteral("       NORVA_FIN.CLIENTE CLIENTE,")
+      << QStringLiteral("       NORVA_FIN.TIPO_CLIENTE TIPO_CLIENTE,");
+    if (!colunas.clienteProprio) s << QStringLiteral("       NORVA_VEN.ENTIDADE ENTIDADE,");
+    s << QStringLiteral("       NORVA_FIN.CLIENTE CLIENTE,")
       << QStringLiteral("       NORVA_MAT.NOTA_ENTRADA NOTA_ENTRADA,")
       << QStringLiteral("       NORVA_VEN.DEVOLUCAO_CLIENTE DEVOLUCAO_CLIENTE");
     if (colunas.tipoPessoaTransportadora) s << QStringLiteral("     , NORVA_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA");
@@ -120,11 +128,12 @@ QString TEdicaoNotaDevolucao::SqlCabecalho(bool comPropriedade) const
     s
       << QStringLiteral("   AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO(+) = NORVA_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)")
       << QStringLiteral("   AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE(+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE")
-      << QStringLiteral("   AND ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE")
+      << (colunas.clienteProprio ? QString() : QStringLiteral("   AND ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE"))
       << QStringLiteral("   AND CLIENTE.CODIGO_CLIENTE = NOTA_ENTRADA.CODIGO_CLIENTE")
       << QStringLiteral("   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA")
       << QStringLiteral("   AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN ") + kSelecao;
     if (!ordemNotas.isEmpty()) s << ordemNotas;
+    s.removeAll(QString());
     return s.join(QLatin1Char('\n'));
 }
 
@@ -286,7 +295,11 @@ void TEdicaoNotaDevolucao::Numera()
 void TEdicaoNotaDevolucao::AtualizaSituacao()
 {
     const QString s = Texto(campoMarca);
-    if (numeracao != TNumeracao::transacional && (s == QLatin1String("I") || s == QLatin1String("C"))) return;
+    if (numeracao != TNumeracao::transacional && semMarca.contains(s)) return;
+    if (!sqlMarcaPropria.isEmpty()) {
+        ::Executa(sqlMarcaPropria, {{"id_devolucao_cliente", Valor("ID_DEVOLUCAO_CLIENTE")}});
+        return;
+    }
     ::Executa(SqlAtualizacao(), {{"nota", numero_}, {"empresa", Valor("CODIGO_EMPRESA")},
                               {"ID_DEVOLUCAO_CLIENTE", Valor("ID_DEVOLUCAO_CLIENTE")}});
 }

@@ -93,6 +93,9 @@ struct TColunasDevolucao {
     bool tipoPessoaTransportadora = false;
     // the number the return was marked with, NUMERO_NOTA_ENTRADA
     bool numeroMarcado = false;
+    // the customer's own RAZAO_SOCIAL and CGC, without the configuration and entity tables,
+    // the billing address and the volume count
+    bool clienteProprio = false;
 };
 
 // The item query's additions of the continued forms.
@@ -127,8 +130,12 @@ public:
     // The status the sequence and transactional modes test: the return's SITUACAO_DEVOLUCAO
     // or the incoming invoice's SITUACAO.
     const char* campoSituacao = "SITUACAO_DEVOLUCAO";
-    // The status the mark tests ('I' or 'C': printed again without a mark).
+    // The status the mark tests, and the values printed again without a mark.
     const char* campoMarca = "SITUACAO_DEVOLUCAO";
+    QStringList semMarca{QStringLiteral("I"), QStringLiteral("C")};
+    // An edition whose mark only sets the return's status gives its statement here
+    // (:id_devolucao_cliente bound).
+    QString sqlMarcaPropria;
     // The change tag of the form's statements ("" none), after each first keyword.
     QString etiqueta;
     TColunasDevolucao colunas;

@@ -938,3 +938,81 @@ TEST_F(DevolucaoContinuada, EveryStatementOfTheContinuedFormsPrepares)
         for (const QString& x : conn->Check(sql)) problemas << x;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
+
+// ---- the Kabrenoe form --------------------------------------------------------------------
+
+// The returns in the order of their entry numbers, each with its number's last six digits;
+// marking sets only the status, of every return but one whose incoming invoice is
+// cancelled, one already printed included.
+TEST_F(DevolucaoEmbutida, KabrenoePrintsInEntryOrderWithTheLastSixDigits)
+{
+    executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 1"));
+    Devolucao(1, 7777, 1, Itens(1), QStringLiteral("I"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = 1234567 WHERE SEQUENCIAL_NOTA_ENTRADA = 9001"));
+    Devolucao(2, 4321, 1, Itens(1));
+    Devolucao(3, 5000, 1, Itens(1));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_ENTRADA = 9003"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = '%1' WHERE ID_DEVOLUCAO_CLIENTE = 2").arg(QString(300, QLatin1Char('O'))));
+    Imprime("ex_impressao_nota_devolucao_kabrenoe");
+    ASSERT_EQ(gravador->Paginas(), 3);
+    EXPECT_EQ(rd.TamanhoQteColunas, 140);
+    EXPECT_EQ(Em(1, 3, 124), QStringLiteral("4321"));
+    EXPECT_EQ(Em(1, 62, 124), QStringLiteral("4321"));
+    EXPECT_EQ(Em(2, 3, 124), QStringLiteral("5000"));
+    EXPECT_EQ(Em(3, 3, 124), QStringLiteral("234567"));
+    EXPECT_EQ(Em(1, 21, 1), QStringLiteral("    1001"));
+    EXPECT_EQ(Em(1, 21, 84), QStringLiteral("     5,000"));
+    EXPECT_EQ(Em(1, 21, 132), QStringLiteral("  12%"));
+    EXPECT_EQ(Em(1, 36, 30), QString(80, QLatin1Char('O')));
+    EXPECT_EQ(Em(1, 38, 30), QString(80, QLatin1Char('O')));
+    EXPECT_EQ(Em(1, 42, 114), QStringLiteral("               150,50"));
+    EXPECT_EQ(Em(1, 53, 23), QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
+    ComparaComOuro(QStringLiteral("kabrenoe"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/")) << "marked again, no number written";
+    EXPECT_EQ(Situacao(2), QStringLiteral("I/"));
+    EXPECT_EQ(Situacao(3), QStringLiteral("D/")) << "its incoming invoice is cancelled";
+    EXPECT_EQ(Sequencia(), 1500);
+}
+
+// 18 lines fit the first form; one more carries over; an item with its rule's remark takes
+// two lines; rows that carry nothing keep the capacity at 18.
+TEST_F(DevolucaoEmbutida, KabrenoeCarriesItsLinesOverFurtherForms)
+{
+    const struct {
+        int itens;
+        bool observacao, zero;
+        int folhas, ultimaLinhaPrimeira;
+    } casos[] = {{18, false, false, 1, 38}, {19, false, false, 2, 38}, {9, true, false, 1, 38}, {10, true, false, 2, 38}, {36, false, true, 2, 38}};
+    int id = 10;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.itens) + (c.observacao ? " with remarks" : "") + (c.zero ? " of zero" : ""));
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = %1").arg(c.observacao ? QStringLiteral("'REGRA DO ICMS'") : QStringLiteral("NULL")));
+        std::vector<ItemDevolucao> itens = Itens(c.itens);
+        if (c.zero)
+            for (ItemDevolucao& i : itens) i.unitario = 0;
+        Devolucao(++id, 1000 + id, 1, itens);
+        Imprime("ex_impressao_nota_devolucao_kabrenoe");
+        ASSERT_EQ(gravador->Paginas(), c.folhas);
+        EXPECT_FALSE(Em(1, c.ultimaLinhaPrimeira, c.observacao ? 15 : 10).isEmpty());
+        if (c.observacao) EXPECT_EQ(Em(1, 22, 15), QStringLiteral("REGRA DO ICMS"));
+        if (c.folhas == 1) {
+            EXPECT_TRUE(Em(1, c.ultimaLinhaPrimeira + 1, 28).isEmpty());
+            continue;
+        }
+        EXPECT_EQ(Em(1, 42, 14), QStringLiteral("******"));
+        EXPECT_EQ(Em(1, 63, 124), QString::number(1000 + id));
+        if (c.zero) {
+            EXPECT_EQ(Em(1, 39, 28), QStringLiteral("A TRANSPORTAR....    0,00"));
+            EXPECT_EQ(Em(2, 21, 1), QStringLiteral("    1019")) << "nothing carried in";
+            EXPECT_EQ(Em(2, 38, 1), QStringLiteral("    1036"));
+            continue;
+        }
+        const double carregado = c.observacao ? 9 * 50.0 : 18 * 50.0;
+        EXPECT_EQ(Em(1, 39, 28), QStringLiteral("A TRANSPORTAR....    ") + FormatFloat(QStringLiteral("##,###,##0.00"), carregado));
+        EXPECT_EQ(Em(2, 21, 10), QStringLiteral("DE TRANSPORTE .....  ") + FormatFloat(QStringLiteral("###,###,##0.00"), carregado));
+        EXPECT_EQ(Em(2, 22, 1), c.observacao ? QStringLiteral("    1010") : QStringLiteral("    1019"));
+        EXPECT_EQ(Em(2, 62, 124), QString::number(1000 + id));
+        if (c.itens == 19) ComparaComOuro(QStringLiteral("kabrenoe_2"), 2);
+    }
+}

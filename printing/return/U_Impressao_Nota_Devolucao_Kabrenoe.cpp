@@ -1,0 +1,209 @@
+// The Kabrenoe return form: 66 lines of 140 columns at six per inch, the returns in the
+// order of their entry number, each printed with its entry number (its last six digits).
+// Item rows, each with its ICMS rule's remark on the next row when it has one, run over
+// continued forms: 18 lines on the first, 17 once a carried-in line stands on one; a full
+// form closes with "A TRANSPORTAR", its boxes voided and the number below, the next opens
+// with its own head and "DE TRANSPORTE". Marking only sets the return's status.
+#include "platform/core/Format.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
+#include "printing/outgoing/FolhasContinuadas.h"
+#include "printing/return/EdicaoNotaDevolucao.h"
+#include "printing/return/ImpressaoNotaDevolucao.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+QString SqlItensKabrenoe()
+{
+    return QStringLiteral(
+        "SELECT DEVOLUCAO_CLIENTE_ITEM.*, \n"
+        "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_TOTAL_PRODUTO,\n"
+        "       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, PRODUTO.CODIGO_UNIDADE_MEDIDA, PRODUTO.ALIQUOTA_IPI,\n"
+        "       CLASSIFICACAO_FISCAL.CODIGO_CLASSIFICACAO,\n"
+        "       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO, ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n"
+        "       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO, NOTA_SAIDA.NOTA_SAIDA\n"
+        "  FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM DEVOLUCAO_CLIENTE_ITEM, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DEVOLUCAO_CLIENTE_NOTA,\n"
+        "       NORVA_VEN.ITEM_SAIDA_PRODUTO ITEM_SAIDA_PRODUTO, NORVA_VEN.PRODUTO PRODUTO, NORVA_FIN.CLIENTE CLIENTE,\n"
+        "       NORVA_VEN.ITEM_GRUPO_ICMS ITEM_GRUPO_ICMS, NORVA_VEN.GRUPO_ICMS GRUPO_ICMS, NORVA_MAT.ESTADO ESTADO,\n"
+        "       NORVA_MAT.NOTA_SAIDA NOTA_SAIDA, NORVA_FIS.CLASSIFICACAO_FISCAL CLASSIFICACAO_FISCAL\n"
+        " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA\n"
+        "   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
+        "   AND PRODUTO.SEQUENCIAL_PRODUTO = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO\n"
+        "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO\n"
+        "   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
+        "   AND ESTADO.UF = CLIENTE.UF\n"
+        "   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS\n"
+        "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS\n"
+        "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF\n"
+        "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "   AND CLASSIFICACAO_FISCAL.ID_CLASSIFICACAO_FISCAL (+) = PRODUTO.ID_CLASSIFICACAO_FISCAL \n"
+        " ORDER BY PRODUTO.CODIGO_PRODUTO");
+}
+
+const QString kSqlVolumes = QStringLiteral(" SELECT SUM(ns.quantidade_volumes) volumes \n"
+                                           " FROM norva_mat.nota_saida ns, \n"
+                                           "      norva_ven.devolucao_cliente_nota dcn \n"
+                                           " WHERE dcn.id_devolucao_cliente = :id_devolucao_cliente \n"
+                                           " AND ns.sequencial_nota_saida =  dcn.sequencial_nota_saida ");
+
+TLayoutNotaDevolucao LayoutKabrenoe()
+{
+    TLayoutNotaDevolucao l;
+    l.linhas = 66, l.colunas = 140, l.lpp = Seis, l.fonte = S12cpp, l.setup = false;
+    l.limite = 0;
+    l.linhaReferencias = 53, l.ultimaLinhaReferencias = 57, l.colunaReferencias = 23;
+    return l;
+}
+
+TRegrasFolhas FolhasKabrenoe()
+{
+    TRegrasFolhas r;
+    r.capacidade = 18;
+    r.reducaoTransporte = 1;
+    r.linhaInicial = 20;
+    r.aTransportar = {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")};
+    r.deTransporte = {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")};
+    return r;
+}
+
+// The voided boxes of a closed form: row, column, stars.
+const std::tuple<int, int, int> kAnuladas[] = {
+    {42, 14, 6}, {42, 40, 6},  {42, 63, 6},  {42, 93, 6},  {42, 123, 6}, {44, 14, 6}, {44, 40, 6},  {44, 63, 6},
+    {44, 93, 6}, {44, 123, 6}, {47, 6, 16},  {47, 82, 3},  {47, 87, 8},  {47, 102, 3}, {47, 114, 8}, {49, 6, 16},
+    {49, 65, 16}, {49, 102, 3}, {49, 114, 9}, {51, 6, 3}, {51, 28, 5}, {51, 103, 7}, {51, 127, 7}};
+
+QString AD(const QString& t, int n) { return AlinhaDireita(t, n); }
+QString V2(double v) { return FormatFloat(QStringLiteral("###,###,##0.00"), v); }
+
+class TDevolucaoKabrenoe {
+public:
+    explicit TDevolucaoKabrenoe(TEdicaoNotaDevolucao& e)
+        : e_(e),
+          folhas_(
+              FolhasKabrenoe(), [this](int linha, int coluna, const QString& texto, TFonte) { e_.rd.Imp(linha, coluna, texto); },
+              [this](int, int) {
+                  for (const auto& [linha, coluna, n] : kAnuladas) e_.rd.Imp(linha, coluna, QString(n, QLatin1Char('*')));
+                  e_.rd.Imp(63, 124, Numero());
+                  e_.rd.Novapagina();
+                  Cabecalho(true);
+              })
+    {
+    }
+
+    void Imprime()
+    {
+        Cabecalho(false);
+        TQuery& q = e_.Itens();
+        std::vector<double> totais;
+        std::vector<int> pesos;
+        for (q.First(); !q.Eof(); q.Next()) {
+            totais.push_back(NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO")));
+            pesos.push_back(q.FieldByName(QStringLiteral("OBSERVACAO")).IsNull() ? 1 : 2);
+        }
+        folhas_.Inicia(totais, pesos);
+        for (q.First(); !q.Eof(); q.Next()) {
+            folhas_.AntesDaLinha();
+            Item(q, folhas_.linha);
+            const bool observacao = !q.FieldByName(QStringLiteral("OBSERVACAO")).IsNull();
+            if (observacao) e_.rd.Imp(++folhas_.linha, 15, JuntaLinhas(TextoCampo(q, QStringLiteral("OBSERVACAO"))).left(80));
+            folhas_.DepoisDaLinha(NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO")), observacao ? 2 : 1);
+        }
+        UltimaFolha();
+    }
+
+private:
+    // The number as its plain digits, its last six when longer.
+    QString Numero() const { return QString::number(static_cast<qint64>(std::llround(e_.Numero()))).right(6); }
+
+    void Cabecalho(bool seguinte)
+    {
+        const QString cep = e_.Texto("CEP_CLIENTE"), entrada = e_.Texto("DATA_ENTRADA");
+        e_.rd.Imp(2, 109, QStringLiteral("X"));
+        e_.rd.Imp(3, 124, Numero());
+        e_.rd.Imp(7, 2, e_.Texto("DESCRICAO_NATUREZA_OPERACAO").left(25));
+        e_.rd.Imp(7, 47, e_.Texto("CODIGO_NATUREZA_OPERACAO"));
+        e_.rd.Imp(10, 2, e_.Texto("RAZAO_SOCIAL_CLIENTE"));
+        e_.rd.Imp(10, 90, TEdicaoNotaDevolucao::MascaraDocumento(e_.Texto("CGC_CLIENTE"), e_.Texto("TIPO_PESSOA")));
+        e_.rd.Imp(10, 125, e_.Texto("DATA_EMISSAO"));
+        e_.rd.Imp(12, 2, e_.Texto("ENDERECO_CLIENTE"));
+        e_.rd.Imp(12, 65, e_.Texto("BAIRRO_CLIENTE"));
+        e_.rd.Imp(12, 104, seguinte ? cep.mid(0, 5) + QLatin1Char('-') + cep.mid(5, 3) : cep);
+        e_.rd.Imp(12, 125, entrada.left(10));
+        e_.rd.Imp(14, 2, e_.Texto("CIDADE_CLIENTE"));
+        e_.rd.Imp(14, 84, e_.Texto("UF_CLIENTE"));
+        e_.rd.Imp(14, 90, e_.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+        e_.rd.Imp(14, 126, seguinte ? entrada.mid(10, 8) : FormatDateTime(QStringLiteral("hh:nn:ss"), Now()));
+    }
+
+    void Item(const TQuery& q, int r)
+    {
+        const bool semAliquota = q.FieldByName(QStringLiteral("ALIQUOTA_ICMS")).IsNull();
+        e_.rd.Imp(r, 1, AD(TextoCampo(q, QStringLiteral("CODIGO_PRODUTO")), 8));
+        e_.rd.Imp(r, 10, TextoCampo(q, QStringLiteral("DESCRICAO_PRODUTO")).left(50));
+        e_.rd.Imp(r, 62, TextoCampo(q, QStringLiteral("CODIGO_CLASSIFICACAO")));
+        e_.rd.Imp(r, 67, TextoCampo(q, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")));
+        e_.rd.Imp(r, 74, TextoCampo(q, QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
+        e_.rd.Imp(r, 84, AD(FormatFloat(QStringLiteral("##0.000#"), NumeroCampo(q, QStringLiteral("QUANTIDADE"))), 10));
+        e_.rd.Imp(r, 95, AD(V2(NumeroCampo(q, QStringLiteral("VALOR_UNITARIO"))), 10));
+        e_.rd.Imp(r, 115, AD(V2(NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO"))), 11));
+        e_.rd.Imp(r, 132, AD(FormatFloat(semAliquota ? QStringLiteral("###%") : QStringLiteral("0%"), NumeroCampo(q, QStringLiteral("ALIQUOTA_ICMS"))), 5));
+    }
+
+    void UltimaFolha()
+    {
+        const QString obs = JuntaLinhas(e_.Texto("OBSERVACAO"));
+        for (int i = 0; i < 3; ++i) e_.rd.Imp(36 + i, 30, obs.mid(i * 80, 80));
+        e_.rd.Imp(42, 10, AD(V2(e_.Valor("BASE_ICMS")), 15));
+        e_.rd.Imp(42, 35, AD(V2(e_.Valor("IMPOSTO_ICMS")), 15));
+        e_.rd.Imp(42, 72, QStringLiteral("0,00"));
+        e_.rd.Imp(42, 99, QStringLiteral("0,00"));
+        e_.rd.Imp(42, 114, AD(V2(e_.Valor("TOTAL_PRODUTOS")), 21));
+        e_.rd.Imp(44, 10, AD(V2(e_.Valor("FRETE")), 15));
+        e_.rd.Imp(44, 72, QStringLiteral("0,00"));
+        e_.rd.Imp(44, 91, AD(V2(e_.Valor("VALOR_TOTAL_IPI")), 15));
+        e_.rd.Imp(44, 114, AD(V2(e_.Valor("VALOR_TOTAL")), 21));
+        const struct {
+            int linha, coluna;
+            const char* campo;
+        } transporte[] = {{47, 2, "RAZAO_SOCIAL_TRANSPORTADORA"}, {47, 81, "TIPO_FRETE"},          {47, 85, "PLACA_VEICULO"},
+                          {47, 107, "CGC_TRANSPORTADORA"},        {49, 2, "ENDERECO_TRANSPORTADORA"}, {49, 64, "CIDADE_TRANSPORTADORA"},
+                          {49, 101, "UF_TRANSPORTADORA"},         {49, 107, "INSCRICAO_ESTADUAL_TRANSP"}, {51, 21, "ESPECIE_VOLUMES"}};
+        for (const auto& t : transporte) e_.rd.Imp(t.linha, t.coluna, e_.Texto(t.campo));
+        auto volumes = Consulta(kSqlVolumes, {{"id_devolucao_cliente", e_.Valor("ID_DEVOLUCAO_CLIENTE")}});
+        e_.rd.Imp(51, 4, TextoCampo(*volumes, QStringLiteral("volumes")));
+        e_.rd.Imp(51, 103, AD(FormatFloat(QStringLiteral("#,##0.000"), e_.Valor("PESO_BRUTO")), 9));
+        e_.rd.Imp(51, 126, AD(FormatFloat(QStringLiteral("#,##0.000"), e_.Valor("PESO_LIQUIDO")), 9));
+        // The block depends on the returned invoices alone.
+        e_.Referencias();
+        e_.rd.Imp(62, 124, Numero());
+    }
+
+    TEdicaoNotaDevolucao& e_;
+    TFolhasContinuadas folhas_;
+};
+
+} // namespace
+
+void ImpressaoNotaDevolucaoKabrenoe(TComponent* owner, TRDprint* impressora)
+{
+    static const TLayoutNotaDevolucao layout = LayoutKabrenoe();
+    TEdicaoNotaDevolucao e(owner, impressora, layout);
+    e.colunas = {false, false, false, true, false, false, true};
+    e.ordemNotas = QStringLiteral("ORDER BY NOTA_ENTRADA.NOTA_ENTRADA  ");
+    e.sqlItensProprio = SqlItensKabrenoe();
+    // Every return prints its entry number, whatever the form control says.
+    e.numeracao = TEdicaoNotaDevolucao::TNumeracao::notaEntrada;
+    e.campoMarca = "SITUACAO";
+    e.semMarca = QStringList{QStringLiteral("C")};
+    e.sqlMarcaPropria = QStringLiteral("UPDATE norva_ven.devolucao_cliente \n"
+                                       "   SET situacao = 'I' \n"
+                                       " WHERE id_devolucao_cliente = :id_devolucao_cliente ");
+    e.Executa([&e] { TDevolucaoKabrenoe(e).Imprime(); });
+}
