@@ -91,7 +91,9 @@ QString TEdicaoNotaDevolucao::SqlCabecalho(bool comPropriedade) const
           << QStringLiteral("       CLIENTE.BAIRRO_COBRANCA, CLIENTE.UF_COBRANCA, CLIENTE.E_MAIL_COBRANCA, CLIENTE.FONE_COBRANCA,")
           << QStringLiteral("       CLIENTE.FAX_COBRANCA, CLIENTE.CAIXA_POSTAL_COBRANCA, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ,");
     s
-      << QStringLiteral("       CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE,")
+      << (colunas.validadeSuframa
+              ? QStringLiteral("       CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA, CLIENTE.DATA_VALIDADE_SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE,")
+              : QStringLiteral("       CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE,"))
       << QStringLiteral("       CLIENTE.PONTO_REFERENCIA, TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,");
     if (colunas.tipoPessoaTransportadora) s << QStringLiteral("       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,");
     s
@@ -317,7 +319,7 @@ void TEdicaoNotaDevolucao::Executa() { Executa([this] {
 
 void TEdicaoNotaDevolucao::Executa(const std::function<void()>& porNota)
 {
-    TPaginaEdicao pagina{l.linhas, l.colunas, l.lpp, l.fonte, l.gerenciador, l.setup};
+    TPaginaEdicao pagina{l.linhas, l.colunas, l.lpp, l.fonte, l.gerenciador, l.setup, l.preview};
     TTrabalhoEdicao::Executa(
         pagina,
         [this]() -> TQuery& {

@@ -39,6 +39,7 @@ struct TLayoutNotaDevolucao {
     TFonteTamanho fonte = S20cpp;
     bool gerenciador = false; // UsaGerenciadorImpr set to true
     bool setup = true;        // the set-up dialog after Abrir
+    bool preview = false;     // the job to the preview window (OpcoesPreview.Preview)
 
     // head
     TPosicaoDevolucao marca; // "XX"
@@ -96,6 +97,8 @@ struct TColunasDevolucao {
     // the customer's own RAZAO_SOCIAL and CGC, without the configuration and entity tables,
     // the billing address and the volume count
     bool clienteProprio = false;
+    // the customer's DATA_VALIDADE_SUFRAMA after SUFRAMA
+    bool validadeSuframa = false;
 };
 
 // The item query's additions of the continued forms.

@@ -18,6 +18,7 @@ void ImpressaoNotaDevolucaoAmbreth(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaDevolucaoAmbrethCP(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaDevolucaoGorlanta(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaDevolucaoKabrenoe(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaDevolucaoTorvisca(TComponent* owner, TRDprint* impressora);
 
 // The Merovin plants' forms: a return of company 4 goes to the Tresova form and one of
 // company 5 to the Brusvel form, each followed by the silent abort; any other company

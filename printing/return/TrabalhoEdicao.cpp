@@ -121,6 +121,7 @@ void TTrabalhoEdicao::Executa(const TPaginaEdicao& pagina, const std::function<T
     rd.TamanhoQteLPP = pagina.lpp;
     rd.FonteTamanhoPadrao = pagina.fonte;
     if (pagina.gerenciador) rd.UsaGerenciadorImpr = true;
+    if (pagina.preview) rd.OpcoesPreview.Preview = true;
     vigia_ = std::make_unique<TVigiaImpressao>(rd);
     TQuery conexao(kDataBase);
     tx_ = std::make_unique<TOwnTransaction>(conexao.Database());

@@ -30,6 +30,7 @@ struct TPaginaEdicao {
     TFonteTamanho fonte = S20cpp;
     bool gerenciador = false; // UsaGerenciadorImpr set to true
     bool setup = true;        // the set-up dialog after Abrir
+    bool preview = false;     // OpcoesPreview.Preview set to true
 };
 
 class TTrabalhoEdicao {

@@ -79,8 +79,6 @@ const std::tuple<int, int, int> kAnuladas[] = {
     {44, 93, 6}, {44, 123, 6}, {47, 6, 16},  {47, 82, 3},  {47, 87, 8},  {47, 102, 3}, {47, 114, 8}, {49, 6, 16},
     {49, 65, 16}, {49, 102, 3}, {49, 114, 9}, {51, 6, 3}, {51, 28, 5}, {51, 103, 7}, {51, 127, 7}};
 
-QString AD(const QString& t, int n) { return AlinhaDireita(t, n); }
-QString V2(double v) { return FormatFloat(QStringLiteral("###,###,##0.00"), v); }
 
 class TDevolucaoKabrenoe {
 public:
@@ -145,30 +143,30 @@ private:
     void Item(const TQuery& q, int r)
     {
         const bool semAliquota = q.FieldByName(QStringLiteral("ALIQUOTA_ICMS")).IsNull();
-        e_.rd.Imp(r, 1, AD(TextoCampo(q, QStringLiteral("CODIGO_PRODUTO")), 8));
+        e_.rd.Imp(r, 1, AlinhaDireita(TextoCampo(q, QStringLiteral("CODIGO_PRODUTO")), 8));
         e_.rd.Imp(r, 10, TextoCampo(q, QStringLiteral("DESCRICAO_PRODUTO")).left(50));
         e_.rd.Imp(r, 62, TextoCampo(q, QStringLiteral("CODIGO_CLASSIFICACAO")));
         e_.rd.Imp(r, 67, TextoCampo(q, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")));
         e_.rd.Imp(r, 74, TextoCampo(q, QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
-        e_.rd.Imp(r, 84, AD(FormatFloat(QStringLiteral("##0.000#"), NumeroCampo(q, QStringLiteral("QUANTIDADE"))), 10));
-        e_.rd.Imp(r, 95, AD(V2(NumeroCampo(q, QStringLiteral("VALOR_UNITARIO"))), 10));
-        e_.rd.Imp(r, 115, AD(V2(NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO"))), 11));
-        e_.rd.Imp(r, 132, AD(FormatFloat(semAliquota ? QStringLiteral("###%") : QStringLiteral("0%"), NumeroCampo(q, QStringLiteral("ALIQUOTA_ICMS"))), 5));
+        e_.rd.Imp(r, 84, AlinhaDireita(FormatFloat(QStringLiteral("##0.000#"), NumeroCampo(q, QStringLiteral("QUANTIDADE"))), 10));
+        e_.rd.Imp(r, 95, AlinhaDireita(TEdicaoNotaDevolucao::Valor2(NumeroCampo(q, QStringLiteral("VALOR_UNITARIO"))), 10));
+        e_.rd.Imp(r, 115, AlinhaDireita(TEdicaoNotaDevolucao::Valor2(NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO"))), 11));
+        e_.rd.Imp(r, 132, AlinhaDireita(FormatFloat(semAliquota ? QStringLiteral("###%") : QStringLiteral("0%"), NumeroCampo(q, QStringLiteral("ALIQUOTA_ICMS"))), 5));
     }
 
     void UltimaFolha()
     {
         const QString obs = JuntaLinhas(e_.Texto("OBSERVACAO"));
         for (int i = 0; i < 3; ++i) e_.rd.Imp(36 + i, 30, obs.mid(i * 80, 80));
-        e_.rd.Imp(42, 10, AD(V2(e_.Valor("BASE_ICMS")), 15));
-        e_.rd.Imp(42, 35, AD(V2(e_.Valor("IMPOSTO_ICMS")), 15));
+        e_.rd.Imp(42, 10, AlinhaDireita(TEdicaoNotaDevolucao::Valor2(e_.Valor("BASE_ICMS")), 15));
+        e_.rd.Imp(42, 35, AlinhaDireita(TEdicaoNotaDevolucao::Valor2(e_.Valor("IMPOSTO_ICMS")), 15));
         e_.rd.Imp(42, 72, QStringLiteral("0,00"));
         e_.rd.Imp(42, 99, QStringLiteral("0,00"));
-        e_.rd.Imp(42, 114, AD(V2(e_.Valor("TOTAL_PRODUTOS")), 21));
-        e_.rd.Imp(44, 10, AD(V2(e_.Valor("FRETE")), 15));
+        e_.rd.Imp(42, 114, AlinhaDireita(TEdicaoNotaDevolucao::Valor2(e_.Valor("TOTAL_PRODUTOS")), 21));
+        e_.rd.Imp(44, 10, AlinhaDireita(TEdicaoNotaDevolucao::Valor2(e_.Valor("FRETE")), 15));
         e_.rd.Imp(44, 72, QStringLiteral("0,00"));
-        e_.rd.Imp(44, 91, AD(V2(e_.Valor("VALOR_TOTAL_IPI")), 15));
-        e_.rd.Imp(44, 114, AD(V2(e_.Valor("VALOR_TOTAL")), 21));
+        e_.rd.Imp(44, 91, AlinhaDireita(TEdicaoNotaDevolucao::Valor2(e_.Valor("VALOR_TOTAL_IPI")), 15));
+        e_.rd.Imp(44, 114, AlinhaDireita(TEdicaoNotaDevolucao::Valor2(e_.Valor("VALOR_TOTAL")), 21));
         const struct {
             int linha, coluna;
             const char* campo;
@@ -178,8 +176,8 @@ private:
         for (const auto& t : transporte) e_.rd.Imp(t.linha, t.coluna, e_.Texto(t.campo));
         auto volumes = Consulta(kSqlVolumes, {{"id_devolucao_cliente", e_.Valor("ID_DEVOLUCAO_CLIENTE")}});
         e_.rd.Imp(51, 4, TextoCampo(*volumes, QStringLiteral("volumes")));
-        e_.rd.Imp(51, 103, AD(FormatFloat(QStringLiteral("#,##0.000"), e_.Valor("PESO_BRUTO")), 9));
-        e_.rd.Imp(51, 126, AD(FormatFloat(QStringLiteral("#,##0.000"), e_.Valor("PESO_LIQUIDO")), 9));
+        e_.rd.Imp(51, 103, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), e_.Valor("PESO_BRUTO")), 9));
+        e_.rd.Imp(51, 126, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), e_.Valor("PESO_LIQUIDO")), 9));
         // The block depends on the returned invoices alone.
         e_.Referencias();
         e_.rd.Imp(62, 124, Numero());

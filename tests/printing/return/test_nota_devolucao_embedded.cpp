@@ -1016,3 +1016,143 @@ TEST_F(DevolucaoEmbutida, KabrenoeCarriesItsLinesOverFurtherForms)
         if (c.itens == 19) ComparaComOuro(QStringLiteral("kabrenoe_2"), 2);
     }
 }
+
+// ---- the Torvisca form --------------------------------------------------------------------
+
+namespace {
+// Return `id`'s goods come from the order behind its returned invoice, under the operation
+// nature 5202 whose reverse is 1202.
+void PedidoDaDevolucao(const std::function<void(const QString&)>& executa, int id, int itens)
+{
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = %1 WHERE SEQUENCIAL_NOTA_SAIDA = %2").arg(500 + id).arg(9100 + id * 100));
+    for (int k = 1; k <= itens; ++k)
+        executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, DESCRICAO_FATURAMENTO) "
+                               "VALUES (%1, %2, %1, 'PICANHA DO PEDIDO')")
+                    .arg(90000 + id * 100 + k)
+                    .arg(500 + id));
+}
+} // namespace
+
+class DevolucaoTorvisca : public DevolucaoEmbutida {
+protected:
+    void SetUp() override
+    {
+        DevolucaoEmbutida::SetUp();
+        executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET CODIGO_NATUREZA_OPERACAO = '5202'"));
+        executa(QStringLiteral("INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, CODIGO_NATUREZA_REVERSA) "
+                               "VALUES (5202, 'DEVOLUCAO', 1202)"));
+        rd.PreviewHook = [this](TRDprint& r, const TPrintJob& j) {
+            if (imprimeDaPrevia) r.EnviarParaSaida(j);
+        };
+    }
+    void DevolucaoComPedido(int id, int itens)
+    {
+        Devolucao(id, 1000 + id, 1, Itens(itens));
+        PedidoDaDevolucao([this](const QString& s) { executa(s); }, id, itens);
+    }
+    bool imprimeDaPrevia = true;
+};
+
+// 15 rows fit one form (rows 32 to 46); a 16th carries over: the carried-out line on row
+// 47, the boxes voided, folio 01 of 02; the next form the carried-in line on row 32 and the
+// row on 33. A discount line lowers the carried total; the order's description prints.
+TEST_F(DevolucaoTorvisca, TorviscaCarriesItsRowsOverAndADiscountLowersTheTotal)
+{
+    DevolucaoComPedido(1, 15);
+    Imprime("ex_impressao_nota_devolucao_torvisca");
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_TRUE(rd.OpcoesPreview.Preview);
+    EXPECT_EQ(Em(1, 32, 1), QStringLiteral(" 1001"));
+    EXPECT_EQ(Em(1, 32, 11), QStringLiteral("PICANHA DO PEDIDO"));
+    EXPECT_EQ(Em(1, 46, 1), QStringLiteral(" 1015"));
+    EXPECT_EQ(Em(1, 32, 160), QStringLiteral("12"));
+    EXPECT_EQ(Em(1, 11, 62), QStringLiteral("1.202"));
+    EXPECT_TRUE(Em(1, 47, 8).isEmpty());
+    EXPECT_TRUE(Em(1, 89, 153).isEmpty());
+    EXPECT_EQ(Em(1, 90, 151), QStringLiteral("001001"));
+    ComparaComOuro(QStringLiteral("torvisca"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1001"));
+
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    DevolucaoComPedido(2, 15);
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR) VALUES (9300, 'SF', 7, 345)"));
+    Imprime("ex_impressao_nota_devolucao_torvisca");
+    ASSERT_EQ(gravador->Paginas(), 2);
+    // The goods' rows come in the database's order; the discount, the 16th row, goes last.
+    const double carregado = 15 * 12345.0;
+    EXPECT_EQ(Em(1, 47, 8), QStringLiteral("A TRANSPORTAR") + QString(43, QLatin1Char('.')));
+    EXPECT_EQ(Em(1, 47, 66), FormatFloat(QStringLiteral("##,###,##0.00"), carregado));
+    EXPECT_EQ(Em(1, 60, 3), QString(10, QLatin1Char('*')));
+    EXPECT_EQ(Em(1, 89, 153), QStringLiteral("01 / 02"));
+    EXPECT_EQ(Em(2, 32, 8), QStringLiteral("DE TRANSPORTE") + QString(43, QLatin1Char('.')));
+    EXPECT_EQ(Em(2, 33, 11), QStringLiteral("DESCONTO DE 7.00% (Art. 84 do anexo I do RICMS)"));
+    EXPECT_EQ(Em(2, 33, 145), QStringLiteral("    345,00"));
+    EXPECT_EQ(Em(2, 89, 153), QStringLiteral("02 / 02"));
+    ComparaComOuro(QStringLiteral("torvisca_2"), 2);
+
+    // A discount before the form changes (the SUFRAMA line follows it) carries the total
+    // lowered by its value.
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    DevolucaoComPedido(3, 14);
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR) VALUES (9400, 'PR', 1, 345)"));
+    executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET SUFRAMA = '123456789', DATA_VALIDADE_SUFRAMA = TO_DATE('2026-12-31', 'YYYY-MM-DD') "
+                           "WHERE CODIGO_CLIENTE = 101"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO) VALUES (503)"));
+    Imprime("ex_impressao_nota_devolucao_torvisca");
+    ASSERT_EQ(gravador->Paginas(), 2);
+    const double rebaixado = 14 * 12345.0 - 345;
+    EXPECT_EQ(Em(1, 46, 11), QStringLiteral("DESCONTO PROMOCIONAL.....:  1.00% "));
+    EXPECT_EQ(Em(1, 47, 66), FormatFloat(QStringLiteral("##,###,##0.00"), rebaixado));
+    EXPECT_EQ(Em(2, 32, 65), TEdicaoNotaDevolucao::CompletaEspacos(FormatFloat(QStringLiteral("###,###,##0.00"), rebaixado), 10));
+    EXPECT_EQ(Em(2, 33, 11), QStringLiteral("Cod. Suframa: 123456789"));
+}
+
+// The SUFRAMA line for a customer whose code the order category validates on the returned
+// invoice's date, the ICMS rate left out; a foreign customer's zeros, "ISENTO" and gross
+// weight; a carrier's CNPJ masked.
+TEST_F(DevolucaoTorvisca, TorviscaPrintsTheSuframaLineAndTheForeignCustomer)
+{
+    DevolucaoComPedido(1, 2);
+    executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET SUFRAMA = '123456789', DATA_VALIDADE_SUFRAMA = TO_DATE('2026-12-31', 'YYYY-MM-DD'), "
+                           "TIPO_PESSOA = 'E' WHERE CODIGO_CLIENTE = 101"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO) VALUES (501)"));
+    Imprime("ex_impressao_nota_devolucao_torvisca");
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 34, 11), QStringLiteral("Cod. Suframa: 123456789"));
+    EXPECT_TRUE(Em(1, 34, 145).isEmpty()) << "no value";
+    EXPECT_TRUE(Em(1, 32, 160).isEmpty()) << "no ICMS rate with a SUFRAMA code";
+    EXPECT_EQ(Em(1, 15, 110), QStringLiteral("00.000.000/0000-00"));
+    EXPECT_EQ(Em(1, 20, 115), QStringLiteral("ISENTO"));
+    EXPECT_EQ(Em(1, 72, 90), QStringLiteral("   1234,50"));
+
+    // Past its validity, no SUFRAMA line.
+    executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET DATA_VALIDADE_SUFRAMA = TO_DATE('2026-11-01', 'YYYY-MM-DD') WHERE CODIGO_CLIENTE = 101"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'D'"));
+    Imprime("ex_impressao_nota_devolucao_torvisca");
+    EXPECT_TRUE(Em(1, 34, 11).isEmpty());
+}
+
+// The job goes to the preview: closed without printing, nothing is marked.
+TEST_F(DevolucaoTorvisca, APreviewClosedWithoutPrintingMarksNothing)
+{
+    DevolucaoComPedido(1, 1);
+    imprimeDaPrevia = false;
+    Imprime("ex_impressao_nota_devolucao_torvisca");
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
+    imprimeDaPrevia = true;
+    Imprime("ex_impressao_nota_devolucao_torvisca");
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1001"));
+}
+
+TEST_F(DevolucaoEmbutida, EveryStatementOfKabrenoeAndTorviscaPrepares)
+{
+    TEdicaoNotaDevolucao e(&contexto, &rd, TLayoutNotaDevolucao{});
+    e.colunas.clienteProprio = e.colunas.observacaoDevolucao = e.colunas.validadeSuframa = true;
+    QStringList problemas;
+    for (const QString& x : conn->Check(e.SqlCabecalho(false))) problemas << x;
+    for (const QString& x : conn->Check(e.SqlCabecalho(true))) problemas << x;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}

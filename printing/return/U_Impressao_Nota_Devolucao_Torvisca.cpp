@@ -1,0 +1,240 @@
+// The Torvisca return form: 96 lines of 175 columns at eight per inch, in the preview
+// window after the set-up dialog. The item lines come from the sales order behind each
+// returned invoice, with the discount lines and, for a customer whose SUFRAMA code the
+// order category validates on the returned invoice's date, the SUFRAMA line. 15 rows a
+// form: a full form closes with "A TRANSPORTAR", its boxes voided and its folio, the next
+// one repeats the head and opens with "DE TRANSPORTE". A discount lowers the carried total.
+#include "platform/core/Format.h"
+#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/outgoing/FolhasContinuadas.h"
+#include "printing/return/EdicaoNotaDevolucao.h"
+#include "printing/return/ImpressaoNotaDevolucao.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <tuple>
+
+namespace {
+
+QString SqlItensTorvisca()
+{
+    return QStringLiteral(
+        "SELECT DISTINCT DCI.ID_DEVOLUCAO_CLIENTE_ITEM, DCI.ID_DEVOLUCAO_CLIENTE_NOTA, DCI.SEQUENCIAL_PRODUTO, DCI.QUANTIDADE,\n"
+        "       DCI.VALOR_UNITARIO, DCI.CODIGO_ALMOXARIFADO, DCI.SEQUENCIAL_CONTA_CORRENTE, DCI.PESO, DCI.SEQUENCIAL_CONTA_CORRENTE_CANC,\n"
+        "       CASE WHEN IP.UNIDADE_MEDIDA_FATURAMENTO IS NULL THEN\n"
+        "                 DECODE(P.CODIGO_UNIDADE_MEDIDA, 'KG', DCI.PESO * DCI.VALOR_UNITARIO, DCI.QUANTIDADE * DCI.VALOR_UNITARIO)\n"
+        "            WHEN IP.UNIDADE_MEDIDA_FATURAMENTO = 'KG' THEN DCI.PESO * DCI.VALOR_UNITARIO\n"
+        "            ELSE DCI.QUANTIDADE * DCI.VALOR_UNITARIO END VALOR_TOTAL_PRODUTO,\n"
+        "       P.CODIGO_PRODUTO, NVL(IP.DESCRICAO_FATURAMENTO, P.DESCRICAO_FATURAMENTO) DESCRICAO_PRODUTO,\n"
+        "       NVL(ISP.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,\n"
+        "       DECODE(NA.CODIGO_NATUREZA_REVERSA, TRUNC(NA.CODIGO_NATUREZA_REVERSA), TO_CHAR(NA.CODIGO_NATUREZA_REVERSA, '9999'),\n"
+        "              TO_CHAR(NA.CODIGO_NATUREZA_REVERSA, '9999.9')) CODIGO_NATUREZA_OPERACAO,\n"
+        "       CF.CODIGO_CLASSIFICACAO CLASSIFICACAO_FISCAL, DCN.SEQUENCIAL_NOTA_SAIDA, IGI.CODIGO_SITUACAO_TRIBUTARIA, IGI.OBSERVACAO,\n"
+        "       P.EMBALAGEM, ISP.DESCONTO, IGI.ALIQUOTA ALIQUOTA_ICMS, NS.NOTA_SAIDA, 0 VALOR_DESCONTO\n"
+        "  FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN,\n"
+        "       NORVA_VEN.ITEM_SAIDA_PRODUTO ISP, NORVA_VEN.PRODUTO P, NORVA_FIN.CLIENTE C,\n"
+        "       NORVA_VEN.ITEM_GRUPO_ICMS IGI, NORVA_VEN.GRUPO_ICMS GI, NORVA_MAT.ESTADO E, NORVA_MAT.NOTA_SAIDA NS,\n"
+        "       NORVA_VEN.ITEM_PEDIDO IP, NORVA_MAT.NATUREZA_OPERACAO NA, NORVA_FIS.CLASSIFICACAO_FISCAL CF\n"
+        " WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA\n"
+        "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
+        "   AND P.SEQUENCIAL_PRODUTO = DCI.SEQUENCIAL_PRODUTO\n"
+        "   AND ISP.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND ISP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND ISP.SEQUENCIAL_PRODUTO = DCI.SEQUENCIAL_PRODUTO\n"
+        "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+        "   AND E.UF = C.UF\n"
+        "   AND GI.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS\n"
+        "   AND IGI.SEQUENCIAL_GRUPO_ICMS = GI.SEQUENCIAL_GRUPO_ICMS\n"
+        "   AND IGI.DESTINO = E.CODIGO_REGIAO_UF\n"
+        "   AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "   AND IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+        "   AND NVL(IP.SEQUENCIAL_PRODUTO_FATURAMENTO, IP.SEQUENCIAL_PRODUTO) = ISP.SEQUENCIAL_PRODUTO\n"
+        "   AND NA.CODIGO_NATUREZA_OPERACAO = IGI.CODIGO_NATUREZA_OPERACAO\n"
+        "   AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL\n"
+        "UNION ALL\n"
+        "SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, NSD.VALOR, NULL,\n"
+        "       DECODE(NSD.TIPO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'CO', 'DESCONTO CONCEDIDO.......:  ', 'SF', 'DESCONTO DE ') ||\n"
+        "         TRIM(TO_CHAR(NSD.PERCENTUAL, '990.00')) || '% ' || DECODE(NSD.TIPO, 'SF', '(Art. 84 do anexo I do RICMS)'),\n"
+        "       NULL, NULL, NULL, 0, NULL, NULL, NULL, 0, 0, NULL, 0\n"
+        "  FROM NORVA_MAT.NOTA_SAIDA_DESCONTO NSD, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
+        " WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
+        "   AND NSD.TIPO <> 'ES'\n"
+        "UNION ALL\n"
+        "SELECT 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, 'Cod. Suframa: ' || CLIENTE.SUFRAMA,\n"
+        "       NULL, NULL, NULL, 0, NULL, NULL, NULL, 0, 0, NULL, 0\n"
+        "  FROM NORVA_MAT.NOTA_SAIDA NOTA_SAIDA, NORVA_VEN.PEDIDO PEDIDO, NORVA_FIN.CLIENTE CLIENTE,\n"
+        "       NORVA_VEN.CATEGORIA_PEDIDO CATEGORIA_PEDIDO, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
+        " WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
+        "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND PEDIDO.SEQUENCIAL_PEDIDO = NOTA_SAIDA.SEQUENCIAL_PEDIDO\n"
+        "   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
+        "   AND CATEGORIA_PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "   AND CATEGORIA_PEDIDO.VALIDA_SUFRAMA        = 1 \n"
+        "   AND CLIENTE.SUFRAMA IS NOT NULL\n"
+        "   AND CLIENTE.DATA_VALIDADE_SUFRAMA          >= NOTA_SAIDA.DATA_EMISSAO ");
+}
+
+TLayoutNotaDevolucao LayoutTorvisca()
+{
+    TLayoutNotaDevolucao l;
+    l.linhas = 96, l.colunas = 175, l.lpp = Oito, l.fonte = S20cpp, l.setup = true, l.preview = true;
+    l.limite = 0;
+    l.linhaReferencias = 50, l.ultimaLinhaReferencias = 56, l.colunaReferencias = 2;
+    return l;
+}
+
+TRegrasFolhas FolhasTorvisca()
+{
+    TRegrasFolhas r;
+    r.capacidade = 15;
+    r.reducaoTransporte = 0;
+    r.linhaInicial = 31;
+    r.aTransportar = {QStringLiteral("A TRANSPORTAR") + QString(43, QLatin1Char('.')), 8, QStringLiteral("##,###,##0.00"), 66, 9};
+    r.deTransporte = {QStringLiteral("DE TRANSPORTE") + QString(43, QLatin1Char('.')), 8, QStringLiteral("###,###,##0.00"), 65, 10};
+    return r;
+}
+
+// The voided boxes of a closed form: row, column, stars.
+std::vector<std::tuple<int, int, int>> AnuladasTorvisca()
+{
+    std::vector<std::tuple<int, int, int>> r;
+    for (int linha : {60, 63})
+        for (int coluna : {3, 40, 77, 115, 145}) r.emplace_back(linha, coluna, 10);
+    const std::tuple<int, int, int> outras[] = {{67, 3, 20},  {67, 89, 2},  {67, 105, 10}, {67, 124, 2},  {67, 135, 10}, {69, 3, 20},
+                                                {69, 75, 20}, {69, 124, 2}, {69, 135, 10}, {72, 3, 2},    {72, 30, 10},  {72, 45, 10},
+                                                {72, 75, 10}, {72, 105, 10}, {72, 150, 10}};
+    r.insert(r.end(), std::begin(outras), std::end(outras));
+    return r;
+}
+
+QString FolioTorvisca(int folha, int folhas)
+{
+    return FormatFloat(QStringLiteral("00"), folha) + QStringLiteral(" / ") + FormatFloat(QStringLiteral("00"), folhas);
+}
+
+class TDevolucaoTorvisca {
+public:
+    explicit TDevolucaoTorvisca(TEdicaoNotaDevolucao& e)
+        : e_(e),
+          folhas_(
+              FolhasTorvisca(), [this](int linha, int coluna, const QString& texto, TFonte) { e_.rd.Imp(linha, coluna, texto); },
+              [this](int folha, int folhas) {
+                  static const auto anuladas = AnuladasTorvisca();
+                  for (const auto& [linha, coluna, n] : anuladas) e_.rd.Imp(linha, coluna, RepeteCaractere(QLatin1Char('*'), n));
+                  e_.rd.Imp(89, 153, FolioTorvisca(folha, folhas));
+                  e_.rd.Imp(90, 151, Numero());
+                  e_.rd.Novapagina();
+                  Cabecalho();
+              })
+    {
+    }
+
+    void Imprime()
+    {
+        Cabecalho();
+        TQuery& q = e_.Itens();
+        std::vector<double> totais;
+        for (q.First(); !q.Eof(); q.Next()) totais.push_back(Transportado(q));
+        folhas_.Inicia(totais);
+        for (q.First(); !q.Eof(); q.Next()) {
+            folhas_.AntesDaLinha();
+            Linha(q, folhas_.linha);
+            folhas_.DepoisDaLinha(Transportado(q));
+        }
+        UltimaFolha();
+    }
+
+private:
+    QString Numero() const { return FormatFloat(QStringLiteral("000000"), e_.Numero()); }
+    bool Estrangeiro() const { return e_.Texto("TIPO_PESSOA") == QLatin1String("E"); }
+
+    // What a row carries: a product its total; a discount line lowers the total by its
+    // value; the SUFRAMA line nothing.
+    static double Transportado(const TQuery& q)
+    {
+        const double v = NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO"));
+        return TextoCampo(q, QStringLiteral("CODIGO_PRODUTO")).isEmpty() ? -v : v;
+    }
+
+    void Cabecalho()
+    {
+        e_.rd.Imp(4, 125, QStringLiteral("XX"));
+        e_.rd.Imp(4, 155, Numero());
+        e_.rd.Imp(11, 2, e_.Texto("DESCRICAO_NATUREZA_OPERACAO").left(40));
+        e_.rd.Imp(11, 62, TEdicaoNotaSaida::CodigoNatureza(e_.Texto("CODIGO_NATUREZA_OPERACAO")));
+        e_.rd.Imp(15, 2, e_.Texto("RAZAO_SOCIAL_CLIENTE"));
+        e_.rd.Imp(15, 110, Estrangeiro() ? QStringLiteral("00.000.000/0000-00")
+                                         : TEdicaoNotaDevolucao::MascaraDocumento(e_.Texto("CGC_CLIENTE"), e_.Texto("TIPO_PESSOA")));
+        e_.rd.Imp(15, 151, e_.Texto("DATA_EMISSAO"));
+        e_.rd.Imp(17, 2, e_.Texto("ENDERECO_CLIENTE"));
+        e_.rd.Imp(17, 90, e_.Texto("BAIRRO_CLIENTE"));
+        e_.rd.Imp(17, 130, e_.Texto("CEP_CLIENTE"));
+        e_.rd.Imp(17, 151, e_.Texto("DATA_ENTRADA"));
+        e_.rd.Imp(20, 2, e_.Texto("CIDADE_CLIENTE"));
+        e_.rd.Imp(20, 75, e_.Texto("FONE_CLIENTE"));
+        e_.rd.Imp(20, 103, e_.Texto("UF_CLIENTE"));
+        e_.rd.Imp(20, 115, Estrangeiro() ? QStringLiteral("ISENTO") : e_.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+    }
+
+    void Linha(const TQuery& q, int r)
+    {
+        auto texto = [&q](const char* c) { return TextoCampo(q, QString::fromLatin1(c)); };
+        auto valor = [&q](const char* c) { return NumeroCampo(q, QString::fromLatin1(c)); };
+        const bool produto = !texto("CODIGO_PRODUTO").isEmpty();
+        if (produto) e_.rd.Imp(r, 1, TEdicaoNotaDevolucao::CompletaEspacos(FormatFloat(QStringLiteral("#####"), valor("CODIGO_PRODUTO")), 5));
+        e_.rd.Imp(r, 11, texto("DESCRICAO_PRODUTO").left(produto ? 27 : 50));
+        e_.rd.Imp(r, 87, texto("CLASSIFICACAO_FISCAL").left(4));
+        e_.rd.Imp(r, 93, texto("CODIGO_SITUACAO_TRIBUTARIA"));
+        e_.rd.Imp(r, 100, texto("CODIGO_UNIDADE_MEDIDA").left(2));
+        if (produto) {
+            e_.rd.Imp(r, 69, TEdicaoNotaDevolucao::CompletaEspacos(FormatFloat(QStringLiteral("##,###.000"), valor("PESO")), 12));
+            e_.rd.Imp(r, 103, TEdicaoNotaDevolucao::CompletaEspacos(FormatFloat(QStringLiteral("##,###.000"), valor("QUANTIDADE")), 12));
+            e_.rd.Imp(r, 122, TEdicaoNotaDevolucao::CompletaEspacos(TEdicaoNotaDevolucao::Valor2(valor("VALOR_UNITARIO")), 9));
+        }
+        if (produto || !q.FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).IsNull())
+            e_.rd.Imp(r, 145, TEdicaoNotaDevolucao::CompletaEspacos(TEdicaoNotaDevolucao::Valor2(valor("VALOR_TOTAL_PRODUTO")), 10));
+        if (produto && e_.Texto("SUFRAMA").isEmpty()) e_.rd.Imp(r, 160, FormatFloat(QStringLiteral("#0"), valor("ALIQUOTA_ICMS")));
+    }
+
+    void UltimaFolha()
+    {
+        const struct {
+            int linha, coluna;
+            const char* campo;
+        } valores[] = {{60, 3, "BASE_ICMS"}, {60, 40, "IMPOSTO_ICMS"},        {60, 145, "TOTAL_PRODUTOS"}, {63, 3, "FRETE"},
+                       {63, 40, "DESPESAS_ACESSORIAS"}, {63, 110, "VALOR_TOTAL_IPI"}, {63, 145, "VALOR_TOTAL"}};
+        for (const auto& v : valores) e_.rd.Imp(v.linha, v.coluna, TEdicaoNotaDevolucao::CompletaEspacos(TEdicaoNotaDevolucao::Valor2(e_.Valor(v.campo)), 10));
+        const struct {
+            int linha, coluna;
+            const char* campo;
+        } textos[] = {{67, 2, "RAZAO_SOCIAL_TRANSPORTADORA"}, {67, 89, "TIPO_FRETE"},           {67, 105, "PLACA_VEICULO"},
+                      {69, 2, "ENDERECO_TRANSPORTADORA"},     {69, 75, "CIDADE_TRANSPORTADORA"}, {69, 124, "UF_TRANSPORTADORA"},
+                      {69, 135, "INSCRICAO_ESTADUAL_TRANSP"}, {72, 6, "QUANTIDADE_VOLUMES"},     {72, 30, "ESPECIE_VOLUMES"}};
+        for (const auto& t : textos) e_.rd.Imp(t.linha, t.coluna, e_.Texto(t.campo));
+        e_.rd.Imp(67, 135, TTrabalhoEdicao::DocumentoTransportadora(QStringLiteral("J"), e_.Texto("CGC_TRANSPORTADORA")));
+        if (Estrangeiro()) e_.rd.Imp(72, 90, TEdicaoNotaDevolucao::CompletaEspacos(FormatFloat(QStringLiteral("###.00"), e_.Valor("PESO_BRUTO")), 10));
+        e_.rd.Imp(72, 150, TEdicaoNotaDevolucao::CompletaEspacos(FormatFloat(QStringLiteral("###.00"), e_.Valor("PESO_LIQUIDO")), 10));
+        if (folhas_.Folhas() > 1) e_.rd.Imp(89, 153, FolioTorvisca(folhas_.Folhas(), folhas_.Folhas()));
+        e_.Referencias();
+        e_.rd.Imp(90, 151, Numero());
+    }
+
+    TEdicaoNotaDevolucao& e_;
+    TFolhasContinuadas folhas_;
+};
+
+} // namespace
+
+void ImpressaoNotaDevolucaoTorvisca(TComponent* owner, TRDprint* impressora)
+{
+    static const TLayoutNotaDevolucao layout = LayoutTorvisca();
+    TEdicaoNotaDevolucao e(owner, impressora, layout);
+    TColunasDevolucao colunas;
+    colunas.horaEntrada = colunas.tipoNota = colunas.substituicao = false;
+    colunas.observacaoDevolucao = colunas.validadeSuframa = true;
+    e.colunas = colunas;
+    e.sqlItensProprio = SqlItensTorvisca();
+    e.ordemItens.clear();
+    e.campoMarca = "SITUACAO";
+    e.Executa([&e] { TDevolucaoTorvisca(e).Imprime(); });
+}
