@@ -7,6 +7,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "tests/support/BibliotecaTeste.h"
 
 namespace {
 
@@ -264,4 +265,68 @@ TEST_F(NotaEntradaDetalheTeste, NewOnAnInvoiceThatEndsInDivergencesStaysOnIt)
         return mrCancel;
     });
     f->B_AlteraClick(f->B_Altera);
+}
+
+// The save's commit hook tells the webhook of a closed invoice with composed items once; it is
+// silent for any other operation, and a failed post rolls the save back with its reason.
+TEST_F(NotaEntradaDetalheTeste, TheSaveTellsTheWebhookOfAClosedInvoiceWithComposedItemsOnceAndAFailureRollsItBack)
+{
+    TelaNavegacaoCriada = true;
+    // The webhook client logs each call on the library's own connection.
+    ScopedDataModuleLibrary biblioteca(db);
+    db->OnContaining(QStringLiteral("from norva_mat.integracao_api")).Returns({"1"}, {{Variant(1.0)}});
+    db->OnContaining(QStringLiteral("NORVA_MAT.ITEM_ENTRADA_COMPOSTO")).Returns({"QTD"}, {{Variant(2.0)}});
+    Linhas({Linha("A")});
+    Mostra();
+    const struct {
+        const char* operacao;
+        const char* envia;
+        bool cabecalho;  // the post's head is read
+        bool falha;      // the head exists but has no items
+    } casos[] = {{"I", "S", true, false}, {"D", "S", true, false}, {"", "S", false, false}, {"I", "N", false, false}, {"I", "S", true, true}};
+    for (const auto& c : casos) {
+        if (c.falha)
+            db->OnContaining(QStringLiteral("'ROM' || RO.SEQUENCIAL_ROMANEIO"))
+                .Returns({"codigo_empresa", "data", "documento"}, {{Variant(1.0), Variant(Null), Variant("NE1")}});
+        QString depois;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+            auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+            d.b_conferir_nota->OnClick = nullptr;
+            d.Tipo_Operacao = QLatin1String(c.operacao);
+            d.EnviaWebHooks = QLatin1String(c.envia);
+            Campo("VALOR_TOTAL").AsFloat(50);
+            if (c.falha) {
+                try {
+                    d.B_Grava->Click();
+                    ADD_FAILURE() << "the save went through";
+                } catch (const Exception& e) {
+                    EXPECT_EQ(e.Message(), QStringLiteral("Erro ao comunicar com o WebHooks Não foi encontrado o item para a Reclassificacao informada: 1"));
+                }
+                depois = d.EnviaWebHooks;
+                return mrCancel;
+            }
+            d.B_Grava->Click();
+            depois = d.EnviaWebHooks;
+            return mrOk;
+        });
+        const size_t antes = db->Executed().size();
+        if (c.falha) dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        f->B_AlteraClick(f->B_Altera);
+        const ExecutedStatement* cabecalho = nullptr;
+        const ExecutedStatement* gravacao = nullptr;
+        for (size_t i = antes; i < db->Executed().size(); ++i) {
+            const ExecutedStatement& st = db->Executed()[i];
+            if (st.Normalized.contains(QLatin1String("'ROM' || RO.SEQUENCIAL_ROMANEIO")) && !cabecalho) cabecalho = &st;
+            if (st.Normalized.contains(QLatin1String("UPDATE /*PRG #1753*/ NORVA_MAT.NOTA_ENTRADA")) && !gravacao) gravacao = &st;
+        }
+        EXPECT_EQ(cabecalho != nullptr, c.cabecalho) << c.operacao << c.envia;
+        if (cabecalho) {
+            EXPECT_EQ(cabecalho->Param(QStringLiteral("tipo")).ToString(), QStringLiteral("NF"));
+            EXPECT_EQ(cabecalho->Param(QStringLiteral("id_reclassificacao")).ToDouble(), 1);
+        }
+        ASSERT_NE(gravacao, nullptr);
+        EXPECT_EQ(gravacao->Committed(), !c.falha) << c.operacao << c.envia;
+        // Told once: the flag goes back to "N" after a post; a failed or skipped one keeps it.
+        EXPECT_EQ(depois, QLatin1String(c.cabecalho && !c.falha ? "N" : c.envia)) << c.operacao << c.envia;
+    }
 }

@@ -274,7 +274,6 @@ QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEn
 // their turn comes, and each does nothing until its area is built.
 
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
-void TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoNota(uint8_t) {}
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia() {}
 void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::ExibeCamposTransparentes() {}

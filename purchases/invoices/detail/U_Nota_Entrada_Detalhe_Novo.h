@@ -380,8 +380,9 @@ public:
     // ---- the steps other areas fill; this window fixes when they run ----
     // The closing's divergence evaluation (sets SITUACAO to D, V or F).
     virtual void Verifica_Divergencia();
-    // The reclassification webhook; the save calls it inside its transaction.
-    virtual void EnviaReclassificacaoNota(uint8_t operacao);
+    // The reclassification webhook, told once of a closed ("I") or reopened ("D") invoice with
+    // composed items when EnviaWebHooks is "S"; the save calls it inside its transaction.
+    void EnviaReclassificacaoNota(uint8_t operacao);
     virtual void ConfiguraAbaEnergia();
     virtual void Edit1Exit(TObject* Sender);
     virtual void ExibeCamposTransparentes();
