@@ -684,12 +684,17 @@ void TF_eDocCancelamento::SpeedButton3Click(TObject*)
     ModalResult(mrOk);
 }
 
-void TF_eDocCancelamento::B_SairClick(TObject*)
+void TF_eDocCancelamento::informaSaida()
 {
     carregaDadosCancelamento();
     vReimprime = 0;
     vCancelar = false;
     tela_.informa(*this);
+}
+
+void TF_eDocCancelamento::B_SairClick(TObject*)
+{
+    informaSaida();
     FiltroDocumentos(false);
     Close();
 }

@@ -76,6 +76,9 @@ public:
     bool validaTransferenciaExpedicao();
     bool desfazerTransferencias();
     bool desfazerTransferenciaPedido(double destino, double origem);
+    // "&Sair" tells the caller that nothing is to be cancelled (the data as the controls
+    // give them, no reprint, not confirmed), so that no screen acts on an earlier answer.
+    void informaSaida();
 
     // ---- handlers
     void FormCreate(TObject* Sender) override;

@@ -42,6 +42,12 @@ void TF_eDocNFeCancelamento::atribuiDadosCancelamento() { carregaDadosCancelamen
 
 bool TF_eDocNFeCancelamento::verificaTransferenciaConcluida() { return validaTransferenciaExpedicao(); }
 
+void TF_eDocNFeCancelamento::B_SairClick(TObject*)
+{
+    informaSaida();
+    Close();
+}
+
 // The last word to the screen: whatever happened before, it is not a confirmation.
 void TF_eDocNFeCancelamento::FormDestroy(TObject* Sender)
 {

@@ -26,6 +26,10 @@ public:
     // narrowed to the reader rows, the transfer's controls.
     void FormShow(TObject* Sender) override;
     void FormDestroy(TObject* Sender) override;
+    // "&Sair": the caller hears that nothing is cancelled and the dialog closes. The
+    // selection keeps its filter until the dialog is destroyed, so a close that a failed
+    // undo holds back leaves the grid on the reader invoices it was showing.
+    void B_SairClick(TObject* Sender) override;
 
     // Some selected invoice's order has items shipped through the reader.
     void verificaItensLeitor();

@@ -631,12 +631,13 @@ TEST_F(DialogoLeitorNativo, SeveralReaderInvoicesWaitForEveryRowsTransfer)
     EXPECT_EQ(canceladas[1]->Param(QStringLiteral("sequencia_pedido_destino")).ToInt(), 4200);
 }
 
-// "&Sair" after a transfer undoes it; an undo that fails keeps the dialog open, and
-// nothing is cancelled.
+// "&Sair" after a transfer undoes it; an undo that fails keeps the dialog open on the
+// reader invoices it showed, and nothing is cancelled.
 TEST_F(DialogoLeitorNativo, SairUndoesTheTransferAndAFailedUndoKeepsTheDialogOpen)
 {
-    quantidade_ = 1;
-    leitor_ = {1};
+    // Two invoices, one shipped through the reader: the dialog shows that one only.
+    quantidade_ = 2;
+    leitor_ = {1, 0};
     exigeRecepcao_ = 0;
     EsperaTransferencia();
     // The transfer form's look at the origin order's composite products, so far.
@@ -655,6 +656,8 @@ TEST_F(DialogoLeitorNativo, SairUndoesTheTransferAndAFailedUndoKeepsTheDialogOpe
             // The dialog refuses to close: the next step finds it still open.
             modal_.On(QStringLiteral("TF_eDocNFeCancelamento"), [&](TForm& form) {
                 EXPECT_EQ(&form, &d);
+                EXPECT_TRUE(d.vQ_NFeSelecionada->Filtered()) << "the dialog still open shows the reader invoices only";
+                EXPECT_EQ(d.vQ_NFeSelecionada->RecordCount(), 1);
                 vistas.push_back(Composicoes());
                 desfazerFalha_ = false;
                 d.B_Sair->Click();
