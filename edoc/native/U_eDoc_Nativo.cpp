@@ -120,8 +120,10 @@ void TF_eDoc_Nativo::CriaConsultas()
         for (const char* l : resto) sql << QString::fromUtf8(l);
         q = NovaConsultaEdoc(this, nome, sql);
     };
+    // The digitable line shown is that of the invoice's boleto as the package gives it; it
+    // comes before NF.* so that it keeps its name over the invoice's own column.
     consulta(Q_NFe, "Q_NFe",
-             {"SELECT 1 SEL, NF.*, V.CNPJ_EMIT, DECODE(NF.tipo_documento, 1, 'Saída', 'Entrada') TIPO,",
+             {"SELECT 1 SEL, NORVA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA(NF.SEQUENCIAL_NOTA) LINHA_DIGITAVEL, NF.*, V.CNPJ_EMIT, DECODE(NF.tipo_documento, 1, 'Saída', 'Entrada') TIPO,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
               "       NF.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO,",
@@ -132,7 +134,7 @@ void TF_eDoc_Nativo::CriaConsultas()
               "   AND V.VISUALIZAR = 1",
               "   AND NOT EXISTS (SELECT 1 FROM NORVA.CONFIG_NORVA CN WHERE CN.CODIGO_PAIS_EMPRESA = 5860)",
               "UNION ALL",
-              "SELECT 1 SEL, NF.*, V.CNPJ_EMIT, DECODE(NF.tipo_documento, 1, 'Saída', 'Entrada') TIPO,",
+              "SELECT 1 SEL, NORVA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA(NF.SEQUENCIAL_NOTA) LINHA_DIGITAVEL, NF.*, V.CNPJ_EMIT, DECODE(NF.tipo_documento, 1, 'Saída', 'Entrada') TIPO,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
               "       NF.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO,",
@@ -311,8 +313,10 @@ void TF_eDoc_Nativo::CriaConsultas()
     consulta(Q_UsuarioPreferencias, "Q_UsuarioPreferencias",
              {"SELECT id_usuario_preferencias, utiliza_impressao_edoc, impressora, id_entidade",
               "  FROM NORVA.USUARIO_PREFERENCIAS WHERE ID_ENTIDADE = :id_entidade"});
+    // The boletos after a send are issued again when the first invoice's boleto has its
+    // digitable line already (the package's, ahead of the invoice's own column).
     consulta(Q_NFeSelecionada, "Q_NFeSelecionada",
-             {"SELECT NF.*, E.RAZAO_SOCIAL NOME_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE,",
+             {"SELECT NORVA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA(NF.SEQUENCIAL_NOTA) LINHA_DIGITAVEL, NF.*, E.RAZAO_SOCIAL NOME_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE,",
               "       NVL(PV.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA, PV.imprime_documento_pdf,",
               "       (SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO IP WHERE IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO",
               "           AND IP.MODO_EMBARQUE = 'L') qtd_itens_leitor,",

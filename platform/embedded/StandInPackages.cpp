@@ -494,6 +494,19 @@ void AtualizaHistCreditoCliente(ProcedureCall& c)
     c.SetOut(2, Variant(1.0));
 }
 
+// The digitable lines of an outgoing invoice's titles, by due date, joined by " / ";
+// empty when no title has one.
+QString LinhasDigitaveisNotaSaida(sqlite3* db, const Variant& notaSaida)
+{
+    QStringList linhas;
+    for (const Row& t : Q(db, QStringLiteral("SELECT T.LINHA_DIGITAVEL_BOLETO LINHA_DIGITAVEL FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT "
+                                             "WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND RT.SEQUENCIAL_NOTA_SAIDA = :S "
+                                             "AND T.LINHA_DIGITAVEL_BOLETO IS NOT NULL ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER"),
+                          {{QStringLiteral("S"), notaSaida}}))
+        linhas << Txt(t, "LINHA_DIGITAVEL");
+    return linhas.join(QLatin1String(" / "));
+}
+
 // NORVA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL(romaneio, empresa): the digitable
 // lines of each invoice's titles go into its electronic document.
 void AtualizaLinhaDigitavel(ProcedureCall& c)
@@ -504,15 +517,10 @@ void AtualizaLinhaDigitavel(ProcedureCall& c)
                                               "WHERE NS.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO AND NS.CODIGO_EMPRESA = :E "
                                               "AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :R AND NS.ID_NOTA_FISCAL IS NOT NULL"), v);
     for (const Row& n : notas) {
-        QStringList linhas;
-        for (const Row& t : Q(c.db, QStringLiteral("SELECT T.LINHA_DIGITAVEL_BOLETO LINHA_DIGITAVEL FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT "
-                                                   "WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND RT.SEQUENCIAL_NOTA_SAIDA = :S "
-                                                   "AND T.LINHA_DIGITAVEL_BOLETO IS NOT NULL ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER"),
-                              {{QStringLiteral("S"), n.value(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))}}))
-            linhas << Txt(t, "LINHA_DIGITAVEL");
+        const QString linhas = LinhasDigitaveisNotaSaida(c.db, n.value(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
         if (linhas.isEmpty()) continue;
         X(c.db, QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET LINHA_DIGITAVEL = :L WHERE ID_NOTA_FISCAL = :ID"),
-          {{QStringLiteral("L"), Variant(linhas.join(QLatin1String(" / ")))}, {QStringLiteral("ID"), n.value(QStringLiteral("ID_NOTA_FISCAL"))}});
+          {{QStringLiteral("L"), Variant(linhas)}, {QStringLiteral("ID"), n.value(QStringLiteral("ID_NOTA_FISCAL"))}});
     }
 }
 
@@ -876,6 +884,13 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
         return Variant(BillingDate(h, a[0].ToDouble()));
+    });
+    // NORVA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA(outgoing invoice): the digitable line
+    // of its boleto, from its titles; NULL when none has one.
+    RegisterRoutine(db, QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const QString l = LinhasDigitaveisNotaSaida(h, a[0]);
+        return l.isEmpty() ? Variant(Null) : Variant(l);
     });
     RegisterRoutine(db, QStringLiteral("NORVA_NFE.DESCRICAO_SITUACAO"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);

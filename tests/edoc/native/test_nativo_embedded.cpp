@@ -413,6 +413,36 @@ TEST_F(NativoEmbutido, TheConferenceNamesTheInvoicesPayment)
     }
 }
 
+// The digitable line that the invoice tab and the action's selection show is that of the
+// invoice's boleto as the package gives it, never a line left in the invoice's own column.
+TEST_F(NativoEmbutido, TheDigitableLineIsTheBoletosFromThePackage)
+{
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SEQUENCIAL_NOTA = 5000, LINHA_DIGITAVEL = 'LINHA ANTIGA' WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1"));
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 7000)"));
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    struct Caso {
+        const char* titulo;  // the title's digitable line
+        const char* mostrada;
+    };
+    for (const Caso& c : {Caso{"34191.79001 01043.510047 91020.150008 1 96610000314500", "34191.79001 01043.510047 91020.150008 1 96610000314500"},
+                          Caso{nullptr, ""}}) {
+        SCOPED_TRACE(c.mostrada);
+        Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET LINHA_DIGITAVEL_BOLETO = %1 WHERE SEQUENCIAL_TITULO_RECEBER = 8000")
+                    .arg(c.titulo ? QStringLiteral("'%1'").arg(QString::fromLatin1(c.titulo)) : QStringLiteral("NULL")));
+        f.Q_NFe->Close();
+        f.Q_NFe->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(7000);
+        f.Q_NFe->Open();
+        ASSERT_EQ(f.Q_NFe->RecordCount(), 1);
+        EXPECT_EQ(f.Q_NFe->FieldByName(QStringLiteral("LINHA_DIGITAVEL")).AsString(), QString::fromLatin1(c.mostrada));
+        EXPECT_EQ(f.Q_NFe->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsInteger(), 1500) << "the invoice's own columns follow";
+        f.Q_NFeSelecionada->Close();
+        f.Q_NFeSelecionada->Open();
+        ASSERT_EQ(f.Q_NFeSelecionada->RecordCount(), 1);
+        EXPECT_EQ(f.Q_NFeSelecionada->FieldByName(QStringLiteral("linha_digitavel")).AsString(), QString::fromLatin1(c.mostrada));
+    }
+}
+
 // Paper invoices on the stand-in: the invoice's print row with its category's layout, the
 // print check over the selection and the printed mark.
 TEST_F(NativoEmbutido, APaperInvoicesPrintStatementsRunOnTheStandIn)
