@@ -34,6 +34,9 @@ inherited F_HistoricoManifesto: TF_HistoricoManifesto
         Width = 160
       end
     end
+    object grdHistoricoLevel1: TcxGridLevel
+      GridView = viewHistorico
+    end
   end
   object pnlRetorno: TPanel
     Height = 120

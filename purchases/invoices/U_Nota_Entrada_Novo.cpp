@@ -507,22 +507,34 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen(TDataSet*)
     devolve();
 }
 
+void FormataCamposNotaEntrada(TQuery& q, const Variant& mascaraNumero)
+{
+    if (!mascaraNumero.IsNull()) {
+        TField& numero = q.FieldByName(QStringLiteral("NOTA_ENTRADA"));
+        numero.DisplayFormat(mascaraNumero.ToString());
+        numero.EditMask(mascaraNumero.ToString());
+    }
+    for (const QString& c : kCamposValorNotaEntrada)
+        if (TField* f = q.FindField(c)) f->DisplayFormat(QStringLiteral("###,###,##0.00"));
+    for (const QString& c : kCamposQuantidadeNotaEntrada)
+        if (TField* f = q.FindField(c)) f->DisplayFormat(QStringLiteral(",0.00"));
+    q.FieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).EditMask(QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_"));
+}
+
+Variant TF_Nota_Entrada_Novo::MascaraNumeroNota()
+{
+    if (!Q_ConfigNorva.Active()) Q_ConfigNorva.Open();
+    if (NumeroOuZero(Q_ConfigNorva.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).Value()) != 5860) return Variant(Null);
+    return Variant(Q_NotaEntradaParametro.Active() && !Q_NotaEntradaParametro.IsEmpty()
+                       ? Q_NotaEntradaParametro.FieldByName(QStringLiteral("mascara_numero_documento")).AsString()
+                       : QString());
+}
+
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen(TDataSet*)
 {
     if (!Q_ConfigNorva.Active()) Q_ConfigNorva.Open();
     LeParametrosEmpresa();
-    TField& numero = Q_Nota_Entrada.FieldByName(QStringLiteral("NOTA_ENTRADA"));
-    if (NumeroOuZero(Q_ConfigNorva.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).Value()) == 5860) {
-        const QString mascara = Q_NotaEntradaParametro.IsEmpty() ? QString()
-                                                                 : Q_NotaEntradaParametro.FieldByName(QStringLiteral("MASCARA_NUMERO_DOCUMENTO")).AsString();
-        numero.DisplayFormat(mascara);
-        numero.EditMask(mascara);
-    }
-    for (const QString& c : kCamposValorNotaEntrada)
-        if (TField* f = Q_Nota_Entrada.FindField(c)) f->DisplayFormat(QStringLiteral("###,###,##0.00"));
-    for (const QString& c : kCamposQuantidadeNotaEntrada)
-        if (TField* f = Q_Nota_Entrada.FindField(c)) f->DisplayFormat(QStringLiteral(",0.00"));
-    Q_Nota_Entrada.FieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).EditMask(QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_"));
+    FormataCamposNotaEntrada(Q_Nota_Entrada, MascaraNumeroNota());
 }
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterScroll(TDataSet*)

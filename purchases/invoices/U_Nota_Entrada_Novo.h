@@ -249,6 +249,12 @@ public:
     TcxCheckBox* CaixaSituacao(const QString& situacaoNota) const;
     // The company selected in the list (0 for "<Todas>").
     double EmpresaSelecionada() const;
+    // The number mask of the company's purchase invoices where the configured country is
+    // 5860 (maybe empty), else null: the invoice lists show and take numbers through it.
+    Variant MascaraNumeroNota();
+    // "Exportar XML em pasta local": the export screen over the selected company, the
+    // period of the server's day, the legend's colours.
+    void btnExportarXMLClick(TObject* Sender);
 
 private:
     void CriaConsultas();

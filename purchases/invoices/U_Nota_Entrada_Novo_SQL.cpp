@@ -3,6 +3,36 @@
 
 namespace NotaEntradaNovoSQL {
 
+namespace {
+// What the browser and the XML export show alike of an invoice: its situation (of its own
+// e-document when it has one), mode, partner, creator and import mark.
+const QString kDescricoesNotaEntrada = QStringLiteral(
+        "       SUBSTR(DECODE(NF.EMITENTE, 0, NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF'),\n"
+        "                     NORVA_NFE.DESCRICAO_SITUACAO(N.SITUACAO, 'NE')), 1, 255) DESC_SITUACAO,\n"
+        "       DECODE(NF.EMITENTE, 0, NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NVL(NF.FORMA_EMISSAO, 1)), NULL) DESC_FORMA_EMISSAO,\n"
+        "       NF.USUARIO_CRIACAO || ' ' || TO_CHAR(NF.DATA_CRIACAO, 'DD/MM/YYYY hh24:mi') CRIACAO,\n"
+        "       DECODE(N.IMPORTADA, 1, 'Sim', 'Não') IMPORTADA_D,\n");
+// The invoice's partner: the supplier, or the customer when it has no supplier.
+const QString kParceiroNotaEntrada = QStringLiteral(
+        "       DECODE(F.CGC, NULL, N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR) CODIGO_CLIENTE_FORNECEDOR,\n"
+        "       DECODE(F.CGC, NULL, C.RAZAO_SOCIAL, F.RAZAO_SOCIAL) NOME_CLIENTE_FORNECEDOR,\n");
+// The key's last recipient manifestation: whether it was made (and confirmed), and its name.
+const QString kManifestacaoNotaEntrada = QStringLiteral(
+        "       DECODE(HM.EVENTO, 'CO', 'Sim/Confirmado', '1', 'Sim/Confirmado', NULL, NULL, 'Sim') MDE,\n"
+        "       DECODE(HM.EVENTO, '1', 'Confirmação da Operação', 'CO', 'Confirmação da Operação', '2', 'Ciência da Operação',\n"
+        "              'CC', 'Ciência da Operação', '3', 'Desconhecimento', 'DO', 'Desconhecimento', '4', 'Operação não Realizada',\n"
+        "              'OR', 'Operação não Realizada', 'X', 'Desacordo') ULTIMO_EVENTO,\n");
+const QString kUltimoManifestoNotaEntrada = QStringLiteral(
+        "  LEFT JOIN NORVA_NFE.HISTORICO_MANIFESTO HM ON HM.ID_HISTORICO_MANIFESTO =\n"
+        "       (SELECT MAX(H.ID_HISTORICO_MANIFESTO) FROM NORVA_NFE.HISTORICO_MANIFESTO H WHERE H.CHAVE_ACESSO = N.CHAVE_ACESSO_NFE)\n");
+// The purchase invoices either list shows: typed, downloaded, received or automatic, not a
+// customer return, of a company the user may see.
+const QString kNotasCompraPermitidas = QStringLiteral(
+        "   AND N.ORIGEM IN ('M', 'D', 'R', 'A')\n"
+        "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.DEVOLUCAO_CLIENTE DV WHERE DV.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n"
+        "   AND N.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS EP)\n");
+} // namespace
+
 QString Pesquisa()
 {
     return QStringLiteral(
@@ -10,20 +40,12 @@ QString Pesquisa()
         "       DECODE(N.DATA_BAIXA_DIVERGENCIA, NULL, DECODE(N.SITUACAO, 'A', 'ABERTA', 'C', 'CANCELADA', 'R', 'DENEGADA',\n"
         "              'D', 'DIVERGÊNCIAS', 'V', 'ADVERTÊNCIAS', 'O', 'AG. ANÁLISE', 'L', 'ANALISADO', 'FECHADA'), 'FECHADA') DESCRICAO_SITUACAO,\n"
         "       N.SITUACAO SITUACAO_NOTA,\n"
-        "       DECODE(F.CGC, NULL, N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR) CODIGO_CLIENTE_FORNECEDOR,\n"
-        "       DECODE(F.CGC, NULL, C.RAZAO_SOCIAL, F.RAZAO_SOCIAL) NOME_CLIENTE_FORNECEDOR,\n"
+    ) + kParceiroNotaEntrada + QStringLiteral(
         "       NVL(CIP.UF, DECODE(F.CGC, NULL, C.UF, F.UF)) UF_CLIENTE_FORNECEDOR,\n"
-        "       SUBSTR(DECODE(NF.EMITENTE, 0, NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF'),\n"
-        "                     NORVA_NFE.DESCRICAO_SITUACAO(N.SITUACAO, 'NE')), 1, 255) DESC_SITUACAO,\n"
-        "       DECODE(NF.EMITENTE, 0, NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NVL(NF.FORMA_EMISSAO, 1)), NULL) DESC_FORMA_EMISSAO,\n"
-        "       NF.USUARIO_CRIACAO || ' ' || TO_CHAR(NF.DATA_CRIACAO, 'DD/MM/YYYY hh24:mi') CRIACAO,\n"
-        "       DECODE(N.IMPORTADA, 1, 'Sim', 'Não') IMPORTADA_D,\n"
+    ) + kDescricoesNotaEntrada + QStringLiteral(
         "       CASE WHEN EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_MULTICTE IM WHERE IM.CTE_CHAVE_ACESSO = N.CHAVE_ACESSO_NFE)\n"
         "            THEN 'Sim' ELSE 'Não' END MULTICTE,\n"
-        "       DECODE(HM.EVENTO, 'CO', 'Sim/Confirmado', '1', 'Sim/Confirmado', NULL, NULL, 'Sim') MDE,\n"
-        "       DECODE(HM.EVENTO, '1', 'Confirmação da Operação', 'CO', 'Confirmação da Operação', '2', 'Ciência da Operação',\n"
-        "              'CC', 'Ciência da Operação', '3', 'Desconhecimento', 'DO', 'Desconhecimento', '4', 'Operação não Realizada',\n"
-        "              'OR', 'Operação não Realizada', 'X', 'Desacordo') ULTIMO_EVENTO,\n"
+    ) + kManifestacaoNotaEntrada + QStringLiteral(
         "       DECODE(CAT.DEVOLUCAO, 1, DECODE(EC.SIMPLES_NACIONAL, 1, 2, DECODE(C.CONSUMIDOR_FINAL, 1, 1, 0)),\n"
         "              DECODE(EF.SIMPLES_NACIONAL, 1, 2, 0)) ENQUADRAMENTO,\n"
         "       SUBSTR(CAT.DESCRICAO, 1, 40) NOME_CATEGORIA, CAT.OBRIGATORIO_TITULO_PAGAR, CAT.FRETE EH_FRETE,\n"
@@ -73,13 +95,10 @@ QString Pesquisa()
         "  LEFT JOIN NORVA_FIS.V_GRUPO_TENSAO GT ON GT.CODIGO_GRUPO_TENSAO = N.CODIGO_GRUPO_TENSAO\n"
         "  LEFT JOIN NORVA_FIN.CIDADE CIO ON CIO.CODIGO_CIDADE = N.ORIGEM_FRETE\n"
         "  LEFT JOIN NORVA_FIN.CIDADE CID ON CID.CODIGO_CIDADE = N.DESTINO_FRETE\n"
-        "  LEFT JOIN NORVA_NFE.HISTORICO_MANIFESTO HM ON HM.ID_HISTORICO_MANIFESTO =\n"
-        "       (SELECT MAX(H.ID_HISTORICO_MANIFESTO) FROM NORVA_NFE.HISTORICO_MANIFESTO H WHERE H.CHAVE_ACESSO = N.CHAVE_ACESSO_NFE)\n"
+    ) + kUltimoManifestoNotaEntrada + QStringLiteral(
         "  LEFT JOIN NORVA_FIS.MDE_CONSULTARETORNO MDE ON MDE.CHAVE = N.CHAVE_ACESSO_NFE AND MDE.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
         " WHERE N.SEQUENCIAL_NOTA_ENTRADA > 0\n"
-        "   AND N.ORIGEM IN ('M', 'D', 'R', 'A')\n"
-        "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.DEVOLUCAO_CLIENTE DV WHERE DV.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n"
-        "   AND N.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS EP)\n"
+    ) + kNotasCompraPermitidas + QStringLiteral(
         "   AND (CAT.UTILIZA_PERMISSAO_USUARIO = 0\n"
         "        OR EXISTS (SELECT 1 FROM NORVA_MAT.CATEGORIA_ENTRADA_USUARIO CU\n"
         "                    WHERE CU.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA AND CU.USUARIO = USER))\n"
@@ -356,6 +375,44 @@ QString OrdemCompraEntregue()
 QString Fornecedores()
 {
     return QStringLiteral("SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\", CGC \"CNPJ\" FROM NORVA_MAT.FORNECEDOR");
+}
+
+QString ExportarXmlEmpresas()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1753*/ E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL,\n"
+        "       PL.caminho_base, E.CGC\n"
+        "  FROM NORVA_FIS.EMPRESA E, NORVA_FIS.PARAMETRO_LIVROS PL\n"
+        " WHERE NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
+        "   AND PL.CODIGO_EMPRESA(+) = E.CODIGO_EMPRESA\n"
+        "UNION\n"
+        "SELECT 0 CODIGO_EMPRESA, '<Todas>' RAZAO_SOCIAL, NULL caminho_base, NULL CGC FROM DUAL\n"
+        "ORDER BY 2");
+}
+
+QString ExportarXmlNotas()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1753*/ 0 \"CHECK\", N.*,\n"
+        "       NVL(MD.CODIGO_MODELO, MDC.CODIGO_MODELO) CODIGO_MODELO_DOCUMENTO,\n"
+        "       DECODE(MD.ID_MODELO_DOCUMENTO_EFD, NULL, MDC.DESCRICAO, MD.DESCRICAO) DESCRICAO_MODELO_DOCUMENTO,\n"
+    ) + kDescricoesNotaEntrada + kParceiroNotaEntrada + QStringLiteral(
+        "       DECODE(F.CGC, NULL, C.CGC, F.CGC) CGC_FORNECEDOR,\n"
+    ) + kManifestacaoNotaEntrada + QStringLiteral(
+        "       TP.VALOR VALOR_TITULO, X.ARQUIVO_XML DOWNLOAD, X.CHAVE\n"
+        "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
+        "  JOIN NORVA_FIS.MDE_XMLNFE X ON X.CHAVE = N.CHAVE_ACESSO_NFE AND X.ARQUIVO_XML IS NOT NULL\n"
+        "  LEFT JOIN NORVA_MAT.CATEGORIA_NOTA_ENTRADA CAT ON CAT.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+        "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD MD ON MD.ID_MODELO_DOCUMENTO_EFD = N.ID_MODELO_DOCUMENTO_EFD\n"
+        "  LEFT JOIN NORVA_FIS.MODELO_DOCUMENTO_EFD MDC ON MDC.ID_MODELO_DOCUMENTO_EFD = CAT.ID_MODELO_DOCUMENTO_EFD\n"
+        "  LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+        "  LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+        "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+        "  LEFT JOIN NORVA_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = N.SEQUENCIAL_TITULO_PAGAR\n"
+    ) + kUltimoManifestoNotaEntrada + QStringLiteral(
+        " WHERE (:CODIGO_EMPRESA = 0 OR N.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+    ) + kNotasCompraPermitidas + QStringLiteral(
+        "   AND N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL");
 }
 
 } // namespace NotaEntradaNovoSQL

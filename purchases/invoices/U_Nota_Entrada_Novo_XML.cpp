@@ -2,6 +2,7 @@
 // selection (never NF-e with CT-e), their colours, the result pane every command of the tab
 // writes to, the manifestation history and the ignore marks.
 #include "purchases/invoices/U_HistoricoManifesto.h"
+#include "purchases/invoices/U_Nota_Entrada_ExportarXml.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "platform/core/Application.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 #include <memory>
 
@@ -92,6 +94,7 @@ void TF_Nota_Entrada_Novo::LigaEventosImportacaoXml()
     b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
     b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
     b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
+    btnExportarXML->OnClick = [this](TObject* s) { btnExportarXMLClick(s); };
     btnIgnorarImportacao->OnClick = [this](TObject* s) { btnIgnorarImportacaoClick(s); };
     btnDesfazerIgnorarImportacao->OnClick = [this](TObject* s) { btnDesfazerIgnorarImportacaoClick(s); };
     cbExibiDocumentosImportacaoXmllgnorada->OnClick = [this](TObject* s) { cbExibiDocumentosImportacaoXmllgnoradaClick(s); };
@@ -255,4 +258,18 @@ void TF_Nota_Entrada_Novo::cxEditRepository1ButtonItem1PropertiesButtonClick(TOb
     }
     h->Q_Historico.Open();
     h->ShowModal();
+}
+
+// ---- the XML export ----------------------------------------------------------------------
+
+void TF_Nota_Entrada_Novo::btnExportarXMLClick(TObject*)
+{
+    auto tela = std::make_unique<TF_Nota_Entrada_ExportarXml>(this);
+    const TDateTime hoje = DataServidor().DatePart();
+    tela->DataInicialEd->Date(hoje);
+    tela->DataFinalEd->Date(hoje);
+    tela->AtualizaDados();
+    tela->CopiaLegenda();
+    tela->FormataCampos();
+    tela->ShowModal();
 }

@@ -7,6 +7,11 @@
 // A number read from a field or parameter; empty counts as 0 (the browser's files share it).
 inline double NumeroOuZero(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
 
+class TQuery;
+// The display formats of an invoice list's values, quantities and key; a number mask that
+// is not null also becomes the number's format and edit mask.
+void FormataCamposNotaEntrada(TQuery& q, const Variant& mascaraNumero);
+
 namespace NotaEntradaNovoSQL {
 QString Pesquisa();          // Q_Nota_Entrada, with its markers /*FILTRO*/, CHAVE and DATA
 QStringList Inclusao();      // the update object of Q_Nota_Entrada
@@ -31,4 +36,6 @@ QString ProximaNota();
 QString BoletimRecebido();
 QString OrdemCompraEntregue();
 QString Fornecedores();
+QString ExportarXmlEmpresas(); // the XML export's companies with their base folder and CNPJ, "<Todas>" as 0
+QString ExportarXmlNotas();    // the XML export's invoices of a period that have a stored XML
 } // namespace NotaEntradaNovoSQL
