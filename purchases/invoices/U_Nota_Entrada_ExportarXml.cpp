@@ -189,26 +189,7 @@ TLabel* TF_Nota_Entrada_ExportarXml::LegendaSituacao(const QString& situacao) co
 
 // ---- the selection -----------------------------------------------------------------------
 
-void TF_Nota_Entrada_ExportarXml::Marca(int modo)
-{
-    if (!Q_Nota_Entrada.Active() || Q_Nota_Entrada.IsEmpty()) return;
-    const int inicio = Q_Nota_Entrada.RecNo();
-    view_NotasEntrada->BeginUpdate();
-    try {
-        for (Q_Nota_Entrada.First(); !Q_Nota_Entrada.Eof(); Q_Nota_Entrada.Next()) {
-            const bool marcada = Q_Nota_Entrada.FieldByName(kCampoCheck).AsString() == QLatin1String("1");
-            Q_Nota_Entrada.Edit();
-            Q_Nota_Entrada.FieldByName(kCampoCheck).AsInteger(modo == 2 ? (marcada ? 0 : 1) : modo);
-            Q_Nota_Entrada.Post();
-        }
-    } catch (...) {
-        Q_Nota_Entrada.RecNo(inicio);
-        view_NotasEntrada->EndUpdate();
-        throw;
-    }
-    Q_Nota_Entrada.RecNo(inicio);
-    view_NotasEntrada->EndUpdate();
-}
+void TF_Nota_Entrada_ExportarXml::Marca(int modo) { MarcaLinhasNotaEntrada(Q_Nota_Entrada, *view_NotasEntrada, kCampoCheck, modo); }
 
 void TF_Nota_Entrada_ExportarXml::b_SelecionarTodosClick(TObject*) { Marca(1); }
 void TF_Nota_Entrada_ExportarXml::b_DesmarcarTodosClick(TObject*) { Marca(0); }

@@ -168,26 +168,28 @@ void TF_Nota_Entrada_Novo::view_ImportacaoXmlCheckPropertiesEditValueChanged(TOb
     ValidarEspecieSelecionada(Q_ImportaXML.FieldByName(QStringLiteral("ESPECIE")).AsString());
 }
 
-void TF_Nota_Entrada_Novo::MarcaImportacaoXml(int modo)
+void MarcaLinhasNotaEntrada(TQuery& q, TcxCustomGridTableView& view, const QString& campo, int modo)
 {
-    if (!Q_ImportaXML.Active() || Q_ImportaXML.IsEmpty()) return;
-    const int inicio = Q_ImportaXML.RecNo();
-    view_ImportacaoXml->BeginUpdate();
+    if (!q.Active() || q.IsEmpty()) return;
+    const int inicio = q.RecNo();
+    view.BeginUpdate();
     try {
-        for (Q_ImportaXML.First(); !Q_ImportaXML.Eof(); Q_ImportaXML.Next()) {
-            const bool marcada = Q_ImportaXML.FieldByName(kCampoCheck).AsString() == QLatin1String("1");
-            Q_ImportaXML.Edit();
-            Q_ImportaXML.FieldByName(kCampoCheck).AsInteger(modo == 2 ? (marcada ? 0 : 1) : modo);
-            Q_ImportaXML.Post();
+        for (q.First(); !q.Eof(); q.Next()) {
+            const bool marcada = q.FieldByName(campo).AsString() == QLatin1String("1");
+            q.Edit();
+            q.FieldByName(campo).AsInteger(modo == 2 ? (marcada ? 0 : 1) : modo);
+            q.Post();
         }
     } catch (...) {
-        Q_ImportaXML.RecNo(inicio);
-        view_ImportacaoXml->EndUpdate();
+        q.RecNo(inicio);
+        view.EndUpdate();
         throw;
     }
-    Q_ImportaXML.RecNo(inicio);
-    view_ImportacaoXml->EndUpdate();
+    q.RecNo(inicio);
+    view.EndUpdate();
 }
+
+void TF_Nota_Entrada_Novo::MarcaImportacaoXml(int modo) { MarcaLinhasNotaEntrada(Q_ImportaXML, *view_ImportacaoXml, kCampoCheck, modo); }
 
 void TF_Nota_Entrada_Novo::b_SelecionarTodosClick(TObject*) { MarcaImportacaoXml(1); }
 void TF_Nota_Entrada_Novo::b_DesmarcarTodosClick(TObject*) { MarcaImportacaoXml(0); }

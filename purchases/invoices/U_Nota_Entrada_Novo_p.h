@@ -11,6 +11,10 @@ class TQuery;
 // The display formats of an invoice list's values, quantities and key; a number mask that
 // is not null also becomes the number's format and edit mask.
 void FormataCamposNotaEntrada(TQuery& q, const Variant& mascaraNumero);
+class TcxCustomGridTableView;
+// Every row's check of an invoice list set to 1 (modo 1), 0 (modo 0) or inverted (modo 2,
+// anything but 1 becoming 1), with the view's repaint held, back on the row it started on.
+void MarcaLinhasNotaEntrada(TQuery& q, TcxCustomGridTableView& view, const QString& campo, int modo);
 
 namespace NotaEntradaNovoSQL {
 QString Pesquisa();          // Q_Nota_Entrada, with its markers /*FILTRO*/, CHAVE and DATA
