@@ -20,11 +20,11 @@ const char* const kDescricaoExportarXml =
 #include "purchases/invoices/U_Nota_Entrada_ExportarXml.dfm.inc"
     ;
 
-const QString kCampoCheck = QStringLiteral("CHECK");
+const QString kCampoCheckExportacao = QStringLiteral("CHECK");
 
 void InformaExportacao(const QString& texto) { MessageBox(texto, QStringLiteral("Informação"), MB_OK | MB_ICONINFORMATION); }
 
-bool SoDigitos(const QString& s)
+bool SoDigitosExportacao(const QString& s)
 {
     if (s.isEmpty()) return false;
     for (const QChar c : s)
@@ -32,7 +32,7 @@ bool SoDigitos(const QString& s)
     return true;
 }
 
-TDateTime Dia(const TcxDateEdit* e) { return e->Date().DatePart(); }
+TDateTime DiaExportacao(const TcxDateEdit* e) { return e->Date().DatePart(); }
 } // namespace
 
 QString CaminhoXmlExportado(const QString& base, const QString& cnpj, TDateTime dataEntrada, const QString& chave)
@@ -42,7 +42,7 @@ QString CaminhoXmlExportado(const QString& base, const QString& cnpj, TDateTime 
     QString digitos = cnpj.trimmed();
     if (kMascara.match(digitos).hasMatch())
         for (const char* sinal : {".", "/", "-"}) digitos.remove(QLatin1String(sinal));
-    if (!SoDigitos(digitos) || !SoDigitos(chave.trimmed())) return QString();
+    if (!SoDigitosExportacao(digitos) || !SoDigitosExportacao(chave.trimmed())) return QString();
     return QDir(base).filePath(digitos + QLatin1Char('/') + FormatDateTime(QStringLiteral("yyyy-mm"), dataEntrada) + QStringLiteral("/NF")
                                + chave.trimmed() + QStringLiteral(".xml"));
 }
@@ -96,7 +96,7 @@ TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TF_Nota_Entrada_Novo* b
     b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
     b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
     b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
-    TcxGridColumn* check = view_NotasEntrada->GetColumnByFieldName(kCampoCheck);
+    TcxGridColumn* check = view_NotasEntrada->GetColumnByFieldName(kCampoCheckExportacao);
     check->Properties.Kind = ceCheckBox;
     check->Properties.ImmediatePost = true;
     // Only the check is the user's to change.
@@ -131,8 +131,8 @@ void TF_Nota_Entrada_ExportarXml::AbreNotas(const Variant& empresa)
 {
     Q_Nota_Entrada.Close();
     Q_Nota_Entrada.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(NumeroOuZero(empresa));
-    Q_Nota_Entrada.ParamByName(QStringLiteral("DATA_INICIAL")).AsDateTime(Dia(DataInicialEd));
-    Q_Nota_Entrada.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(Dia(DataFinalEd));
+    Q_Nota_Entrada.ParamByName(QStringLiteral("DATA_INICIAL")).AsDateTime(DiaExportacao(DataInicialEd));
+    Q_Nota_Entrada.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(DiaExportacao(DataFinalEd));
     Q_Nota_Entrada.Open();
     FormataCampos();
 }
@@ -189,7 +189,7 @@ TLabel* TF_Nota_Entrada_ExportarXml::LegendaSituacao(const QString& situacao) co
 
 // ---- the selection -----------------------------------------------------------------------
 
-void TF_Nota_Entrada_ExportarXml::Marca(int modo) { MarcaLinhasNotaEntrada(Q_Nota_Entrada, *view_NotasEntrada, kCampoCheck, modo); }
+void TF_Nota_Entrada_ExportarXml::Marca(int modo) { MarcaLinhasNotaEntrada(Q_Nota_Entrada, *view_NotasEntrada, kCampoCheckExportacao, modo); }
 
 void TF_Nota_Entrada_ExportarXml::b_SelecionarTodosClick(TObject*) { Marca(1); }
 void TF_Nota_Entrada_ExportarXml::b_DesmarcarTodosClick(TObject*) { Marca(0); }
@@ -215,7 +215,7 @@ void TF_Nota_Entrada_ExportarXml::view_NotasEntradaCustomDrawCell(TcxCustomGridT
 void TF_Nota_Entrada_ExportarXml::B_GravaClick(TObject*)
 {
     bool algumaMarcada = false;
-    const TcxGridColumn* check = view_NotasEntrada->GetColumnByFieldName(kCampoCheck);
+    const TcxGridColumn* check = view_NotasEntrada->GetColumnByFieldName(kCampoCheckExportacao);
     for (int i = 0; i < view_NotasEntrada->ViewData.RowCount() && !algumaMarcada; ++i) {
         const TcxGridRecord* r = view_NotasEntrada->ViewData.Rows(i);
         algumaMarcada = r->IsData() && r->Values(check->Index()).ToString() == QLatin1String("1");
@@ -240,7 +240,7 @@ void TF_Nota_Entrada_ExportarXml::B_GravaClick(TObject*)
     };
     try {
         for (Q_Nota_Entrada.First(); !Q_Nota_Entrada.Eof(); Q_Nota_Entrada.Next()) {
-            if (Q_Nota_Entrada.FieldByName(kCampoCheck).AsString() == QLatin1String("1")) {
+            if (Q_Nota_Entrada.FieldByName(kCampoCheckExportacao).AsString() == QLatin1String("1")) {
                 const QString chave = Q_Nota_Entrada.FieldByName(QStringLiteral("CHAVE")).AsString();
                 const QString arquivo = CaminhoXmlExportado(base, cnpj, Q_Nota_Entrada.FieldByName(QStringLiteral("DATA_ENTRADA")).AsDateTime(), chave);
                 if (arquivo.isEmpty()) {
@@ -257,7 +257,7 @@ void TF_Nota_Entrada_ExportarXml::B_GravaClick(TObject*)
                 }
             }
             Q_Nota_Entrada.Edit();
-            Q_Nota_Entrada.FieldByName(kCampoCheck).AsInteger(0);
+            Q_Nota_Entrada.FieldByName(kCampoCheckExportacao).AsInteger(0);
             Q_Nota_Entrada.Post();
         }
     } catch (...) {
