@@ -90,7 +90,7 @@ void TFolhasContinuadas::DepoisDaLinha(double total, int peso)
         const int minimo = regras_.trocaComMaisDe > 0 ? regras_.trocaComMaisDe : regras_.capacidade - 1;
         if (linhas_ <= minimo) return;
         if (regras_.trocaAbaixoDoTotal && naFolha_ >= linhas_) return;
-    } else if (feitas_ >= linhas_) {
+    } else if (feitas_ >= linhas_ || linhas_ <= regras_.umaFolhaAte) {
         return;
     }
     pendente_ = true;

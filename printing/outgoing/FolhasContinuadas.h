@@ -47,6 +47,9 @@ struct TRegrasFolhas {
     // With trocaPorRestantes: a full sheet changes only while its own rows are fewer than
     // the invoice's, so a first sheet that holds every row keeps them.
     bool trocaAbaixoDoTotal = false;
+    // Without trocaPorRestantes: a document of this many lines or fewer stays on one sheet,
+    // past the capacity (0: none).
+    int umaFolhaAte = 0;
 };
 
 class TFolhasContinuadas {

@@ -220,6 +220,35 @@ QString TEdicaoNotaDevolucao::SqlSerie6()
                           "           AND especie = 'NF' ) ");
 }
 
+QString TEdicaoNotaDevolucao::SqlItensSemDescontos(const QString& colunas, const QString& tabelas, const QString& condicoes, const QString& ordem)
+{
+    return QStringLiteral(
+               "SELECT DEVOLUCAO_CLIENTE_ITEM.*, \n"
+               "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_TOTAL_PRODUTO,\n"
+               "       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, PRODUTO.CODIGO_UNIDADE_MEDIDA,\n"
+               "       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO, ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n"
+               "       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO, NOTA_SAIDA.NOTA_SAIDA\n") +
+           colunas +
+           QStringLiteral("  FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM DEVOLUCAO_CLIENTE_ITEM, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DEVOLUCAO_CLIENTE_NOTA,\n"
+                          "       NORVA_VEN.ITEM_SAIDA_PRODUTO ITEM_SAIDA_PRODUTO, NORVA_VEN.PRODUTO PRODUTO, NORVA_FIN.CLIENTE CLIENTE,\n"
+                          "       NORVA_VEN.ITEM_GRUPO_ICMS ITEM_GRUPO_ICMS, NORVA_VEN.GRUPO_ICMS GRUPO_ICMS, NORVA_MAT.ESTADO ESTADO,\n"
+                          "       NORVA_MAT.NOTA_SAIDA NOTA_SAIDA") +
+           tabelas +
+           QStringLiteral("\n WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA = DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA\n"
+                          "   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
+                          "   AND PRODUTO.SEQUENCIAL_PRODUTO = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO\n"
+                          "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA\n"
+                          "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA\n"
+                          "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO\n"
+                          "   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
+                          "   AND ESTADO.UF = CLIENTE.UF\n"
+                          "   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS\n"
+                          "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS\n"
+                          "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF\n"
+                          "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO\n") +
+           condicoes + ordem;
+}
+
 QString TEdicaoNotaDevolucao::SqlReferencias() const
 {
     return Etiquetado(QStringLiteral(" SELECT"), etiqueta) + QStringLiteral(" NS.NOTA_SAIDA, NS.DATA_EMISSAO\n"
@@ -284,10 +313,19 @@ void TEdicaoNotaDevolucao::Numera()
         }
         break;
     case TNumeracao::transacional:
-        if (Impressa()) {
+        // A printed or a cancelled return keeps its entry number and gets no mark.
+        if (Impressa() || Texto(campoSituacao) == QLatin1String("C")) {
             numero_ = Valor("NOTA_ENTRADA");
         } else {
             numero_ = ProximaSequencia(Valor("CODIGO_EMPRESA"));
+            if (pulaMilhao) {
+                if (numero_ <= 0)
+                    throw Exception(QStringLiteral("A empresa %1 não tem sequência de notas (NORVA_MAT.NOTA_SAIDA_SEQUENCIA): a devolução "
+                                                   "não pode ser numerada.")
+                                        .arg(Texto("CODIGO_EMPRESA")));
+                const QString digitos = QString::number(static_cast<qint64>(std::llround(numero_)));
+                if (digitos.size() > 6 && digitos.right(6) == QLatin1String("000000")) numero_ += 1;
+            }
             AtualizaSituacao();
         }
         break;
@@ -323,6 +361,12 @@ void TEdicaoNotaDevolucao::Executa(const std::function<void()>& porNota)
     TTrabalhoEdicao::Executa(
         pagina,
         [this]() -> TQuery& {
+            if (!sqlCabecalhoProprio.isEmpty()) {
+                cabecalho_ = NovaConsulta(sqlCabecalhoProprio);
+                referencias_ = NovaConsulta(SqlReferencias());
+                cabecalho_->Open();
+                return *cabecalho_;
+            }
             propriedade_ = NovaConsulta(SqlPropriedade(propriedadeEtiquetada ? etiqueta : QString()));
             TContextoImpressao* c = Contexto();
             propriedade_->ParamByName(QStringLiteral("propriedade")).AsFloat(c ? c->PropriedadeRural : -1);

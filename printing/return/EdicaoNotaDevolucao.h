@@ -150,6 +150,12 @@ public:
     QString ordemItens = QStringLiteral("ORDER BY 11 NULLS LAST, 1");
     // An edition whose item query wraps the frame's gives its text here.
     QString sqlItensProprio;
+    // An edition with a head query of its own (no property chosen by the caller) gives it here.
+    QString sqlCabecalhoProprio;
+    // The transactional mode: a company without a sequence row is refused (not number 0),
+    // and a number of more than six digits ending in six zeros takes one more, so the
+    // six digits the form prints are never 000000.
+    bool pulaMilhao = false;
 
     // The whole run with the frame's page: page set-up, Abrir and Setup, every selected
     // return (number, page, mark), Fechar; what the run wrote is committed when the job
@@ -163,6 +169,11 @@ public:
     static QString SqlPropriedade(const QString& etiqueta = QString());
     // The next series-6 number of a company (:codigo_empresa).
     static QString SqlSerie6();
+    // The returned items without discount lines: every column of the item, the total as
+    // quantity times unit value, the product, its ICMS rule and the returned invoice, with
+    // `colunas` added to the select (each line starting ","), `tabelas` and `condicoes`
+    // to the frame's joins, and the order given.
+    static QString SqlItensSemDescontos(const QString& colunas, const QString& tabelas, const QString& condicoes, const QString& ordem);
     QString SqlCabecalho(bool comPropriedade) const;
     QString SqlItens() const;
     QString SqlReferencias() const;

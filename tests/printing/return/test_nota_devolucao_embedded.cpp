@@ -1156,3 +1156,131 @@ TEST_F(DevolucaoEmbutida, EveryStatementOfKabrenoeAndTorviscaPrepares)
     for (const QString& x : conn->Check(e.SqlCabecalho(true))) problemas << x;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
+
+// ---- the Rudelva forms --------------------------------------------------------------------
+
+// The number by the return's own status: not yet printed, the company's next one under the
+// lock, marked with it whatever the incoming invoice's status (so no two returns share
+// it); printed again, its entry number; cancelled, its entry number and no mark. Two
+// returns of a run take n and n+1; 1000000 becomes 1000001 and prints its last six digits.
+TEST_F(DevolucaoEmbutida, RudelvaNumbersTheReturnsByTheirOwnStatus)
+{
+    const struct {
+        const char* devolucao;
+        const char* entrada;
+        double sequencia;
+        const char* impresso;
+        const char* marca;
+        double depois;
+    } casos[] = {
+        {"D", "F", 1500, "1501", "I/1501", 1501},
+        {"D", "I", 1500, "1501", "I/1501", 1501},
+        {"D", "C", 1500, "1501", "I/1501", 1501},
+        {"I", "F", 1500, "1601", "I/", 1500},
+        {"C", "F", 1500, "1601", "C/", 1500},
+        {"D", "F", 999999, "000001", "I/1000001", 1000001},
+        {"D", "F", 41, "42", "I/42", 42},
+    };
+    int id = 20;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.devolucao) + "/" + c.entrada + " " + std::to_string(c.sequencia));
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = %1 WHERE CODIGO_EMPRESA = 1").arg(c.sequencia, 0, 'f', 0));
+        Devolucao(++id, 1601, 1, Itens(1), QLatin1String(c.devolucao));
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = %2").arg(QLatin1String(c.entrada)).arg(9000 + id));
+        Imprime("ex_impressao_nota_devolucao_rudelva");
+        EXPECT_EQ(Em(1, 3, 130), QLatin1String(c.impresso));
+        EXPECT_EQ(Em(1, 64, 124), QLatin1String(c.impresso));
+        EXPECT_EQ(Situacao(id), QLatin1String(c.marca));
+        EXPECT_EQ(Sequencia(), c.depois);
+    }
+    // Two returns of one run.
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1500 WHERE CODIGO_EMPRESA = 1"));
+    Devolucao(40, 1640, 1, Itens(1));
+    Devolucao(41, 1641, 1, Itens(1));
+    Imprime("ex_ImpressaoNotaDevolucaoRudelvaNovo");
+    EXPECT_EQ(Situacao(40), QStringLiteral("I/1501"));
+    EXPECT_EQ(Situacao(41), QStringLiteral("I/1502"));
+    EXPECT_EQ(Em(2, 3, 130), QStringLiteral("1502"));
+    EXPECT_EQ(Sequencia(), 1502);
+}
+
+// A company without a sequence row is a clear error: nothing printed or marked. A statement
+// failing after the lock releases it and marks nothing.
+TEST_F(DevolucaoEmbutida, RudelvaRefusesACompanyWithoutSequenceAndUndoesAFailedRun)
+{
+    Devolucao(1, 1601, 1, Itens(1));
+    executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"));
+    try {
+        Imprime("ex_impressao_nota_devolucao_rudelva");
+        ADD_FAILURE() << "numbered without a sequence";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("não tem sequência de notas"))) << e.Message().toStdString();
+    }
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
+
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (1, 1500)"));
+    Devolucao(2, 1602, 1, Itens(1));
+    ASSERT_EQ(sqlite3_exec(conn->Handle(),
+                           "CREATE TRIGGER FALHA BEFORE UPDATE ON \"NORVA_VEN.DEVOLUCAO_CLIENTE\" WHEN NEW.ID_DEVOLUCAO_CLIENTE = 2 "
+                           "BEGIN SELECT RAISE(ABORT, 'ORA-00054: resource busy'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_ANY_THROW(Imprime("ex_impressao_nota_devolucao_rudelva"));
+    EXPECT_FALSE(db.InTransaction()) << "the lock went with the rollback";
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
+    EXPECT_EQ(Sequencia(), 1500);
+}
+
+// Up to 20 lines stay on one form (rows 19 to 38); 21 continue: 19 on the first, the
+// carried-out line on row 38, the boxes voided with "DIVERSAS", the next form's
+// carried-in line on row 19 and the two lines left on rows 20 and 21. An item with a
+// remark takes two lines. The newer layout prints each item's IPI.
+TEST_F(DevolucaoEmbutida, RudelvaCarriesMoreThanTwentyLinesOver)
+{
+    const struct {
+        int itens;
+        bool observacao;
+        int folhas;
+    } casos[] = {{20, false, 1}, {21, false, 2}, {10, true, 1}, {11, true, 2}};
+    int id = 50;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.itens) + (c.observacao ? " with remarks" : ""));
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = %1").arg(c.observacao ? QStringLiteral("'REGRA DO ICMS'") : QStringLiteral("NULL")));
+        Devolucao(++id, 1000 + id, 1, Itens(c.itens));
+        Imprime("ex_impressao_nota_devolucao_rudelva");
+        ASSERT_EQ(gravador->Paginas(), c.folhas);
+        EXPECT_EQ(Em(1, 19, 24), QStringLiteral("   1001"));
+        EXPECT_EQ(Em(1, 19, 133), QStringLiteral("  12%"));
+        if (c.observacao) EXPECT_EQ(Em(1, 20, 33), QStringLiteral("REGRA DO ICMS"));
+        if (c.folhas == 1) {
+            EXPECT_FALSE(Em(1, 38, c.observacao ? 33 : 24).isEmpty()) << "the twentieth line on row 38";
+            continue;
+        }
+        // A form changes after the row that reaches its capacity: with remarks the tenth
+        // item and its remark end on row 38, the carried-out line below them.
+        const double carregado = (c.observacao ? 10 : 19) * 50.0;
+        EXPECT_EQ(Em(1, c.observacao ? 39 : 38, 32), QStringLiteral("A TRANSPORTAR....    ") + FormatFloat(QStringLiteral("##,###,##0.00"), carregado));
+        EXPECT_EQ(Em(1, 50, 64), QStringLiteral("DIVERSAS"));
+        EXPECT_EQ(Em(2, 19, 32), QStringLiteral("DE TRANSPORTE .....  ") + FormatFloat(QStringLiteral("###,###,##0.00"), carregado));
+        EXPECT_FALSE(Em(2, 20, 24).isEmpty());
+        if (!c.observacao) {
+            EXPECT_EQ(Em(2, 21, 24), QStringLiteral("   1021"));
+            EXPECT_EQ(Em(2, 13, 109), QStringLiteral("14026--00"));
+            ComparaComOuro(QStringLiteral("rudelva_2"), 2);
+        }
+    }
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
+    Devolucao(++id, 1000 + id, 1, Itens(2));
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_IPI = 5, VALOR_IPI = 2.5 WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(9100 + id * 100));
+    Imprime("ex_ImpressaoNotaDevolucaoRudelvaNovo");
+    EXPECT_EQ(Em(1, 19, 123), QStringLiteral("12%"));
+    EXPECT_EQ(Em(1, 19, 127), QStringLiteral(" 5%"));
+    EXPECT_EQ(Em(1, 19, 129), QStringLiteral("     2,50"));
+    ComparaComOuro(QStringLiteral("rudelva_novo"));
+}
