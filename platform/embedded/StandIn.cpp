@@ -160,6 +160,12 @@ void RegisterRoutines(sqlite3* db)
     for (const char* right : {"GET_NO_INSERT", "GET_NO_UPDATE", "GET_NO_DELETE"})
         RegisterRoutine(db, QStringLiteral("NORVA.PKG_NORVA.") + QLatin1String(right), 0, NoRestriction);
     RegisterRoutine(db, QStringLiteral("NORVA.PERMISSAO_EMPRESA"), 1, [](sqlite3*, const std::vector<Variant>&) { return Variant(1); });
+    // POSSUI_FILHOS(account): 1 when another account has it as its parent, else 0.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS"), 1, [](sqlite3* h, const std::vector<Variant>& a) {
+        const auto filhos = EmbeddedSql::QuerySql(h, QStringLiteral("SELECT 1 FROM \"NORVA_FIS.CONTA_CONTABIL\" WHERE CODIGO_CONTA_CONTABIL_PAI = :C"),
+                                                  {{QStringLiteral("C"), a[0]}});
+        return Variant(filhos.empty() ? 0 : 1);
+    });
     RegisterRoutine(db, QStringLiteral("NORVA.PKG_ERRO.MENSAGEM_ERRO"), 1,
                     [](sqlite3*, const std::vector<Variant>& a) { return Variant(UserText(a[0].ToString())); });
     RegisterRoutine(db, QStringLiteral("NORVA.PKG_ERRO.MENSAGEM_PKG"), 1,

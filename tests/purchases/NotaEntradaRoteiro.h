@@ -28,7 +28,8 @@ const QStringList kColunasCalculadas = {
     "CGC_EMPRESA", "CODIGO_PAIS", "CODIGO_MODELO_DOCUMENTO", "TRANSFERENCIA", "VALOR_TITULO", "DESCRICAO_INDICE",
     "ID_NOTA_FISCAL", "ID_MDECONSULTARETORNO", "NUMERO_TITULO", "CREDITO_CIAP", "EXIGE_OS_MNT_APLICACAO_DIRETA",
     "NOME_FUNCIONARIO", "RAZAO_SOCIAL_TRANSPORTADORA", "NUMERO_TIMBRADO", "DATA_VALIDADE", "FORMA_CALCULO_DIFAL", "IMPORTACAO_VANTOREL_API",
-    "ID_RECEPCAO_PRODUTO"};
+    "ID_RECEPCAO_PRODUTO", "RAZAO_SOCIAL", "CODIGO_MODALIDADE_TRANSPORTE", "DESCRICAO_MODALIDADE_TRANSP", "UTILIZA_PLACA",
+    "DESC_PROPRIEDADE_RURAL", "CID_ORIG_DESC", "CID_DEST_DESC", "DESCRICAO_CONTRATO", "ID_ENTIDADE", "NOME", "DESCRICAO_MODELO_DOCUMENTO"};
 const QStringList kColunasGravadas = {
     "SEQUENCIAL_NOTA_ENTRADA", "CODIGO_FORNECEDOR", "CODIGO_EMPRESA", "NOTA_ENTRADA", "SERIE", "ESPECIE", "DATA_EMISSAO",
     "DATA_ENTRADA", "TOTAL_PRODUTOS", "VALOR_SERVICO", "VALOR_TOTAL", "SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS",
@@ -41,7 +42,7 @@ const QStringList kColunasGravadas = {
     "VALOR_RESSARCIMENTO", "CODIGO_INDICE", "ID_PROPRIEDADE_RURAL", "CODIGO_FUNCIONARIO", "ID_MODALIDADE_TRANSPORTE",
     "OBSERVACOES", "OBSERVACOES_ADICIONAIS", "DATA_BAIXA_DIVERGENCIA", "QBCMONORETEN", "VICMSMONORETEN",
     "TIPO_ENTIDADE", "SEQUENCIAL_CARTA_FRETE", "UF_DESTINO", "REGRA_FINANCEIRA_DEVOLUCAO", "DOCUMENTO", "NUMERO_COMPLEMENTO", "PLACA_VEICULO",
-    "VALOR_IMPOSTO_IMPORTACAO"};
+    "VALOR_IMPOSTO_IMPORTACAO", "ID_CONTA_CORRENTE_AGENTE", "ID_CONTA_CORRENTE_ENTIDADE"};
 
 TFieldType TipoColuna(const QString& c)
 {
@@ -55,7 +56,7 @@ TFieldType TipoColuna(const QString& c)
                                                        "IMPRIME_NOTA", "DEVOLUCAO", "IMPORTACAO", "CODIGO_PAIS", "TRANSFERENCIA",
                                                        "VALOR_TITULO", "ID_NOTA_FISCAL", "ID_MDECONSULTARETORNO",
                                                        "CREDITO_CIAP", "EXIGE_OS_MNT_APLICACAO_DIRETA",
-                                                       "IMPORTACAO_VANTOREL_API", "ID_RECEPCAO_PRODUTO"}
+                                                       "IMPORTACAO_VANTOREL_API", "ID_RECEPCAO_PRODUTO", "UTILIZA_PLACA", "ID_ENTIDADE"}
                                                .contains(c))
         return ftString;
     return ftFloat;
@@ -112,6 +113,9 @@ public:
             .Returns({Col("CODIGO_EMPRESA", ftFloat), Col("RAZAO_SOCIAL", ftString, 60)},
                      {{Variant(1.0), Variant("( 01) EMPRESA UM")}, {Variant(2.0), Variant("( 02) EMPRESA DOIS")},
                       {Variant(0.0), Variant("<Todas>")}});
+        // The energy tab's lists, which the detail window opens when it shows.
+        for (const char* lista : {"qryTipoLigacao", "qryGrupoTensao"})
+            db->OnDataSet(QLatin1String(lista)).Returns({Col("CODIGO", ftString, 2), Col("DESCRICAO", ftString, 60)}, {});
         db->OnDataSet(QStringLiteral("Q_NotaEntradaParametro")).Do([this](const ExecutedStatement&) {
             return ScriptAnswer::MakeRows({Col("MASCARA_NUMERO_DOCUMENTO", ftString, 30), Col("PERMITE_VARIAS_ORDENS_COMPRA", ftFloat),
                                            Col("UTILIZA_CONSOLE_DIVERGENCIA", ftFloat)},

@@ -48,6 +48,12 @@ protected:
         Campo("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat(categoria);
         d.DBEdit28->OnExit(d.DBEdit28);
     }
+    // The partner typed into its code edit and the edit left, as a user does.
+    void EscolheParceiro(TF_Nota_Entrada_Detalhe_Novo& d, double codigo)
+    {
+        f->Q_Nota_Entrada.FieldByName(d.DBEdit1->DataField()).AsFloat(codigo);
+        d.DBEdit1->OnExit(d.DBEdit1);
+    }
     // The browser's list with every status, on the invoice of that key.
     void PosicionaEm(double chave)
     {
@@ -153,7 +159,7 @@ TEST_F(NotaEntradaDetalheEmbutida, AReturnTheCompanyNumbersTakesTheNextNumberOve
                       .toStdString(),
                   "651/1/NF");
         EXPECT_EQ(d.Label1->Caption(), QStringLiteral("Cliente"));
-        Campo("CODIGO_CLIENTE").AsFloat(601);
+        EscolheParceiro(d, 101);
         Campo("DATA_EMISSAO").AsDateTime(demo.Hoje());
         Campo("ORIGEM").AsString(QStringLiteral("D"));
         Campo("CODIGO_MODELO_DOCUMENTO").AsString(QStringLiteral("01"));
@@ -173,7 +179,7 @@ TEST_F(NotaEntradaDetalheEmbutida, AReturnTheCompanyNumbersTakesTheNextNumberOve
         nova = Campo("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
         EscolheCategoria(d, 88);
         EXPECT_EQ(Campo("NOTA_ENTRADA").AsString(), QStringLiteral("653"));
-        Campo("CODIGO_CLIENTE").AsFloat(601);
+        EscolheParceiro(d, 101);
         Campo("ORIGEM").AsString(QStringLiteral("D"));
         Campo("NOTA_ENTRADA").AsFloat(640);
         dialogs.Expect(QStringLiteral("O número 640 já foi utilizado nesta empresa para a espécie NF e série 1!"));
@@ -351,7 +357,7 @@ TEST_F(NotaEntradaDetalheEmbutida, TheMainRoadOpensANewAndADemoInvoiceChoosesACa
         EXPECT_EQ(Campo("SEQUENCIAL_CATEGORIA_ENTRADA").AsFloat(), 71);
         EXPECT_EQ(Campo("NOME_CATEGORIA").AsString(), QStringLiteral("COMPRA DE MATERIAIS DE PRODUCAO"));
         EXPECT_EQ(Campo("ORIGEM").AsString(), QStringLiteral("M"));
-        Campo("CODIGO_FORNECEDOR").AsFloat(501);
+        EscolheParceiro(d, 501);
         Campo("NOTA_ENTRADA").AsFloat(4401);
         Campo("SERIE").AsString(QStringLiteral("1"));
         Campo("ESPECIE").AsString(QStringLiteral("NFE"));

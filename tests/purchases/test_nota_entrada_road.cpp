@@ -76,7 +76,7 @@ TEST_F(NotaEntradaRoad, TheCteImportDrivesTheBrowserUnseenThroughTheModule)
         EXPECT_EQ(n.State(), dsInsert);
         nova = n.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat();
         n.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).AsFloat(73);
-        n.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(501);
+        n.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(503); // the CT-e's issuer
         n.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsFloat(77);
         n.FieldByName(QStringLiteral("SERIE")).AsString(QStringLiteral("1"));
         n.FieldByName(QStringLiteral("ESPECIE")).AsString(QStringLiteral("CTE"));
@@ -112,7 +112,7 @@ TEST_F(NotaEntradaRoad, TheCteImportDrivesTheBrowserUnseenThroughTheModule)
         EXPECT_EQ(detalhe.DBEdit1->DataField(), QStringLiteral("CODIGO_FORNECEDOR"));
         EXPECT_FALSE(detalhe.DBEdit5->Enabled());
         // Another key, one that agrees with the invoice, typed over it.
-        n.FieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).AsString(QStringLiteral("35261211222333000181570010000000771000000994"));
+        n.FieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).AsString(QStringLiteral("35261255666777000144570010000000771000000997"));
         n.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(1900);
         detalhe.B_Grava->Click();
         return mrOk;

@@ -76,7 +76,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     PreparaListas();
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaEntradaDetalhe), QStringLiteral("purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.dfm"),
-                 {{QStringLiteral("DS_Nota_Entrada"), &DS_Nota_Entrada}, {QStringLiteral("DS_Item_Entrada"), &DS_Item_Entrada}})
+                 {{QStringLiteral("DS_Nota_Entrada"), &DS_Nota_Entrada}, {QStringLiteral("DS_Item_Entrada"), &DS_Item_Entrada},
+                  {QStringLiteral("DS_ModalidadeFrete"), &DS_ModalidadeFrete}, {QStringLiteral("DS_TipoLigacao"), &DS_TipoLigacao},
+                  {QStringLiteral("DS_GrupoTensao"), &DS_GrupoTensao}})
         .BIND_MEMBER(Panel1).BIND_MEMBER(pnTopoEsquerdo).BIND_MEMBER(Panel22)
         .BIND_MEMBER(Label1).BIND_MEMBER(DBEdit1).BIND_MEMBER(DBEdtCNPJPessoa).BIND_MEMBER(DBText1).BIND_MEMBER(b_fornecedor)
         .BIND_MEMBER(DBEdit4).BIND_MEMBER(DBEdit3).BIND_MEMBER(DBEdit2).BIND_MEMBER(DBEdit25).BIND_MEMBER(DBEdit30).BIND_MEMBER(Label29)
@@ -117,7 +119,19 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
         .BIND_MEMBER(N2).BIND_MEMBER(FecharNota1).BIND_MEMBER(N3).BIND_MEMBER(BaixarDivergncias1).BIND_MEMBER(ReabrirDivergncias1)
         .BIND_MEMBER(N4).BIND_MEMBER(Protocolo1).BIND_MEMBER(Adiciona2).BIND_MEMBER(Modifica2).BIND_MEMBER(Exclui2)
         .BIND_MEMBER(MenuItem1).BIND_MEMBER(MenuItem3).BIND_MEMBER(MenuItem5)
-        .BIND_MEMBER(b_objeto_custo).BIND_MEMBER(DBEdit24);
+        .BIND_MEMBER(b_objeto_custo).BIND_MEMBER(DBEdit24)
+        .BIND_MEMBER(edtCodTransparente).BIND_MEMBER(edtCNPJTransparente).BIND_MEMBER(panel_propriedade).BIND_MEMBER(DBEdit32)
+        .BIND_MEMBER(b_propriedade).BIND_MEMBER(DBText15).BIND_MEMBER(DBText2).BIND_MEMBER(DBText10).BIND_MEMBER(b_solicitante)
+        .BIND_MEMBER(DBText16).BIND_MEMBER(PnConsultaChaveAcesso).BIND_MEMBER(SBConsultaSEFAZ).BIND_MEMBER(SBSinconizaSEFAZ)
+        .BIND_MEMBER(Panel4).BIND_MEMBER(Pn_ModalidadeFrete).BIND_MEMBER(Label17).BIND_MEMBER(DBLookupComboBox2)
+        .BIND_MEMBER(Pn_ModalidadeTransporte).BIND_MEMBER(Panel24).BIND_MEMBER(Panel41).BIND_MEMBER(lblQtdVolumes).BIND_MEMBER(DBEdit12)
+        .BIND_MEMBER(lblEspVol).BIND_MEMBER(DBEdit18).BIND_MEMBER(lblCidadeOrigem).BIND_MEMBER(DBEdit19).BIND_MEMBER(btnCidadeOrigem)
+        .BIND_MEMBER(DBText3).BIND_MEMBER(lblCidadeDestino).BIND_MEMBER(DBEdit22).BIND_MEMBER(btnCidadeDestino).BIND_MEMBER(DBText20)
+        .BIND_MEMBER(PnlOBjCustoEmpenho).BIND_MEMBER(L_Empenho).BIND_MEMBER(DBEdit23).BIND_MEMBER(b_empenho).BIND_MEMBER(DBText4)
+        .BIND_MEMBER(L_Objeto).BIND_MEMBER(DBText5).BIND_MEMBER(pnlNotaEnergiaEletrica).BIND_MEMBER(lblCodigoTipoTensao)
+        .BIND_MEMBER(cmbTipoLigacao).BIND_MEMBER(lblCodigoGrupoTensao).BIND_MEMBER(cmbGrupoTensao).BIND_MEMBER(txtContrato)
+        .BIND_MEMBER(txtValor).BIND_MEMBER(DBContaCorrente).BIND_MEMBER(SbtContaCorrente).BIND_MEMBER(DBE_ComissaoEntidade)
+        .BIND_MEMBER(b_comissaoentidade);
     for (int i = 0; i < grd_ItensEntrada->Columns.Count(); ++i)
         if (grd_ItensEntrada->Columns[i]->FieldName() == QLatin1String("SELECIONADO")) view_ItensEntradaSELECIONADO = grd_ItensEntrada->Columns[i];
     DS_Item_Entrada.OnStateChange = [this](TObject* s) { DS_Item_EntradaStateChange(s); };
@@ -139,6 +153,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     DBEdit26->OnExit = [this](TObject* s) { DBEdit26Exit(s); };
     DBEdit29->OnExit = [this](TObject* s) { DBEdit29Exit(s); };
     DBEdit10->OnEnter = [this](TObject* s) { DBEdit10Enter(s); };
+    LigaCabecalho();
     OnDestroy = [this](TObject* s) { FormDestroy(s); };
     DoCreate();
 }
@@ -246,8 +261,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(double codigo_empenho
     Q_ContaContabil.Open();
     // 2.
     if (!Editando()) MainTable->Edit();
-    if (Q_ContaContabil.IsEmpty()) return;
-    const double centro = Q_ContaContabil.FieldByName(QStringLiteral("possui_centro_custo")).AsFloat();
+    const double centro = Q_ContaContabil.IsEmpty() ? 0 : Q_ContaContabil.FieldByName(QStringLiteral("possui_centro_custo")).AsFloat();
     // 3.
     if (centro == 1 && Q_ContaContabil.FieldByName(QStringLiteral("possui_objeto_custo")).AsFloat() == 1) {
         Campo("CODIGO_OBJETO_CUSTO").Value(Q_ContaContabil.FieldByName(QStringLiteral("codigo_objeto_custo")).Value());
@@ -256,11 +270,19 @@ void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(double codigo_empenho
         DBEdit24->ReadOnly(true);
         return;
     }
-    // 4.
-    if (centro != 0 && Situacao() != QLatin1String("F")) {
-        b_objeto_custo->Enabled(true);
-        DBEdit24->ReadOnly(false);
+    // 4. A closed invoice keeps the controls as they were.
+    if (centro != 0) {
+        if (Situacao() != QLatin1String("F")) {
+            b_objeto_custo->Enabled(true);
+            DBEdit24->ReadOnly(false);
+        }
+        return;
     }
+    // 5. No cost centre, or no account: no cost object.
+    Campo("CODIGO_OBJETO_CUSTO").Clear();
+    Campo("DESCRICAO_OBJETO_CUSTO").Clear();
+    b_objeto_custo->Enabled(false);
+    DBEdit24->ReadOnly(true);
 }
 
 QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEntrada)
@@ -274,16 +296,9 @@ QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEn
 // their turn comes, and each does nothing until its area is built.
 
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
-void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia() {}
 void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::ExibeCamposTransparentes() {}
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
-void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso() {}
-void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso() {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
-void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeRural() {}
-void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::AplicaModalidadesCategoria() {}
 
 // ---- save, new, close -----------------------------------------------------------------
 

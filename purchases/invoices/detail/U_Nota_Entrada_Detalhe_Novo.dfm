@@ -154,6 +154,14 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Hint = 'Pesquisar Empresa'
         ShowHint = True
       end
+      object DBText2: TDBText
+        Left = 620
+        Top = 23
+        Width = 300
+        Height = 17
+        DataSource = DS_Nota_Entrada
+        DataField = 'RAZAO_SOCIAL_EMPRESA'
+      end
       object Label_Moeda: TLabel
         Left = 390
         Top = 4
@@ -177,6 +185,14 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Caption = '...'
         Hint = 'Pesquisar Moeda'
         ShowHint = True
+      end
+      object DBText10: TDBText
+        Left = 460
+        Top = 23
+        Width = 150
+        Height = 17
+        DataSource = DS_Nota_Entrada
+        DataField = 'DESCRICAO_INDICE'
       end
   end
   object Panel1: TPanel
@@ -231,6 +247,26 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Height = 17
         DataSource = DS_Nota_Entrada
         DataField = 'RAZAO_SOCIAL_FORNECEDOR'
+      end
+      object edtCodTransparente: TEdit
+        Left = 388
+        Top = 20
+        Width = 70
+        Height = 21
+        TabStop = False
+        Color = clWhite
+        Font.Color = clGray
+        Text = 'Código'
+      end
+      object edtCNPJTransparente: TEdit
+        Left = 488
+        Top = 20
+        Width = 130
+        Height = 21
+        TabStop = False
+        Color = clWhite
+        Font.Color = clGray
+        Text = 'CNPJ'
       end
       object Label_Modelo: TLabel
         Left = 80
@@ -411,6 +447,32 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Hint = 'Nota Importada, válida no SEFAZ'
         ShowHint = True
         Visible = False
+      end
+      object PnConsultaChaveAcesso: TPanel
+        Visible = False
+        Left = 658
+        Top = 64
+        Width = 60
+        Height = 24
+        BevelOuter = bvNone
+        object SBConsultaSEFAZ: TSpeedButton
+          Left = 0
+          Top = 0
+          Width = 24
+          Height = 22
+          Caption = '?'
+          Hint = 'Consultar situação da Nota na SEFAZ.'
+          ShowHint = True
+        end
+        object SBSinconizaSEFAZ: TSpeedButton
+          Left = 28
+          Top = 0
+          Width = 24
+          Height = 22
+          Caption = 'S'
+          Hint = 'Sincronizar com SEFAZ.'
+          ShowHint = True
+        end
       end
       object Label_Natureza: TLabel
         Left = 460
@@ -600,6 +662,23 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         DataSource = DS_Nota_Entrada
         DataField = 'CODIGO_FUNCIONARIO'
       end
+      object b_solicitante: TSpeedButton
+        Left = 80
+        Top = 15
+        Width = 24
+        Height = 22
+        Caption = '...'
+        Hint = 'Pesquisar Solicitante'
+        ShowHint = True
+      end
+      object DBText16: TDBText
+        Left = 108
+        Top = 19
+        Width = 180
+        Height = 17
+        DataSource = DS_Nota_Entrada
+        DataField = 'NOME'
+      end
     end
     object GroupBox1: TGroupBox
       Left = 300
@@ -682,11 +761,20 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       Width = 600
       Height = 56
       Caption = 'Contrato Despesas'
-      object edtContrato: TEdit
+      object Label_Contrato: TLabel
+        Left = 8
+        Top = 4
+        Width = 80
+        Height = 15
+        Caption = 'Contrato'
+      end
+      object edtContrato: TDBEdit
         Left = 8
         Top = 20
         Width = 80
         Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'ID_CONTRATO'
       end
       object btnContrato: TSpeedButton
         Left = 90
@@ -695,11 +783,28 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Height = 22
         Caption = '...'
       end
-      object edtParcela: TEdit
+      object txtContrato: TDBText
+        Left = 8
+        Top = 44
+        Width = 280
+        Height = 17
+        DataSource = DS_Nota_Entrada
+        DataField = 'DESCRICAO_CONTRATO'
+      end
+      object Label_Parcela: TLabel
+        Left = 120
+        Top = 4
+        Width = 60
+        Height = 15
+        Caption = 'Parcela'
+      end
+      object edtParcela: TDBEdit
         Left = 120
         Top = 20
         Width = 60
         Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'NUMERO_TITULO'
       end
       object btnParcela: TSpeedButton
         Left = 182
@@ -708,11 +813,35 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Height = 22
         Caption = '...'
       end
-      object edtDataVencimento: TEdit
+      object Label_Vencimento: TLabel
+        Left = 212
+        Top = 4
+        Width = 90
+        Height = 15
+        Caption = 'Vencimento'
+      end
+      object edtDataVencimento: TDBDateEdit
         Left = 212
         Top = 20
         Width = 90
         Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'VENCIMENTO_PARCELA'
+      end
+      object Label_ValorParcela: TLabel
+        Left = 310
+        Top = 4
+        Width = 60
+        Height = 15
+        Caption = 'Valor'
+      end
+      object txtValor: TDBText
+        Left = 310
+        Top = 23
+        Width = 90
+        Height = 17
+        DataSource = DS_Nota_Entrada
+        DataField = 'VALOR_TITULO'
       end
     end
     object groupOrdemCompraAnimais: TGroupBox
@@ -775,6 +904,28 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       Width = 80
       Height = 40
       BevelOuter = bvNone
+      object Label_ContaCorrente: TLabel
+        Left = 4
+        Top = 0
+        Width = 160
+        Height = 15
+        Caption = 'Fechamento Comissão Venda'
+      end
+      object DBContaCorrente: TDBEdit
+        Left = 4
+        Top = 16
+        Width = 50
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'ID_CONTA_CORRENTE_AGENTE'
+      end
+      object SbtContaCorrente: TSpeedButton
+        Left = 56
+        Top = 15
+        Width = 24
+        Height = 22
+        Caption = '...'
+      end
     end
     object Pnl_FechamentoComissaEntidade: TPanel
       Visible = False
@@ -788,6 +939,61 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Top = 4
         Width = 70
         Height = 15
+      end
+      object DBE_ComissaoEntidade: TDBEdit
+        Left = 4
+        Top = 18
+        Width = 50
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'ID_CONTA_CORRENTE_ENTIDADE'
+      end
+      object b_comissaoentidade: TSpeedButton
+        Left = 56
+        Top = 17
+        Width = 24
+        Height = 22
+        Caption = '...'
+      end
+    end
+    object panel_propriedade: TPanel
+      Visible = False
+      Left = 620
+      Top = 160
+      Width = 240
+      Height = 44
+      BevelOuter = bvNone
+      object Label_Propriedade: TLabel
+        Left = 4
+        Top = 0
+        Width = 120
+        Height = 15
+        Caption = 'Propriedade Rural'
+      end
+      object DBEdit32: TDBEdit
+        Left = 4
+        Top = 16
+        Width = 60
+        Height = 21
+        DataSource = DS_Nota_Entrada
+        DataField = 'ID_PROPRIEDADE_RURAL'
+      end
+      object b_propriedade: TSpeedButton
+        Left = 66
+        Top = 15
+        Width = 24
+        Height = 22
+        Caption = '...'
+        Hint = 'Pesquisar Propriedade Rural'
+        ShowHint = True
+      end
+      object DBText15: TDBText
+        Left = 94
+        Top = 19
+        Width = 140
+        Height = 17
+        DataSource = DS_Nota_Entrada
+        DataField = 'DESC_PROPRIEDADE_RURAL'
       end
     end
     object grpRecepcaoFisica: TGroupBox
@@ -1139,128 +1345,359 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         object PnlTransporte: TPanel
           Left = 0
           Top = 0
-          Width = 600
-          Height = 60
+          Width = 980
+          Height = 66
           BevelOuter = bvNone
-          object Label18: TLabel
+          object Panel4: TPanel
+            Left = 0
+            Top = 0
+            Width = 600
+            Height = 44
+            BevelOuter = bvNone
+            object Pn_ModalidadeFrete: TPanel
+              Left = 0
+              Top = 0
+              Width = 170
+              Height = 44
+              BevelOuter = bvNone
+              object Label17: TLabel
+                Left = 4
+                Top = 0
+                Width = 120
+                Height = 15
+                Caption = 'Modalidade Frete'
+              end
+              object DBLookupComboBox2: TDBLookupComboBox
+                Left = 4
+                Top = 16
+                Width = 160
+                Height = 21
+                DataSource = DS_Nota_Entrada
+                DataField = 'TIPO_FRETE'
+                ListSource = DS_ModalidadeFrete
+                KeyField = 'CODIGO'
+                ListField = 'DESCRICAO'
+              end
+            end
+            object Pn_ModalidadeTransporte: TPanel
+              Left = 170
+              Top = 0
+              Width = 200
+              Height = 44
+              BevelOuter = bvNone
+              object Label20: TLabel
+                Left = 4
+                Top = 0
+                Width = 130
+                Height = 15
+                Caption = 'Modalidade Transporte'
+              end
+              object DBEdit17: TDBEdit
+                Left = 4
+                Top = 16
+                Width = 40
+                Height = 21
+                DataSource = DS_Nota_Entrada
+                DataField = 'CODIGO_MODALIDADE_TRANSPORTE'
+              end
+              object b_modalidade: TSpeedButton
+                Left = 46
+                Top = 15
+                Width = 24
+                Height = 22
+                Caption = '...'
+              end
+              object DBText19: TDBText
+                Left = 74
+                Top = 19
+                Width = 120
+                Height = 17
+                DataSource = DS_Nota_Entrada
+                DataField = 'DESCRICAO_MODALIDADE_TRANSP'
+              end
+            end
+            object Panel24: TPanel
+              Left = 370
+              Top = 0
+              Width = 230
+              Height = 44
+              BevelOuter = bvNone
+              object Label16: TLabel
+                Left = 4
+                Top = 0
+                Width = 90
+                Height = 15
+                Caption = 'Transportadora'
+              end
+              object DBEdit13: TDBEdit
+                Left = 4
+                Top = 16
+                Width = 50
+                Height = 21
+                DataSource = DS_Nota_Entrada
+                DataField = 'SEQUENCIAL_TRANSPORTADORA'
+              end
+              object b_transportadora: TSpeedButton
+                Left = 56
+                Top = 15
+                Width = 24
+                Height = 22
+                Caption = '...'
+              end
+              object DBText18: TDBText
+                Left = 84
+                Top = 19
+                Width = 140
+                Height = 17
+                DataSource = DS_Nota_Entrada
+                DataField = 'RAZAO_SOCIAL'
+              end
+            end
+          end
+          object Panel41: TPanel
+            Left = 600
+            Top = 0
+            Width = 380
+            Height = 66
+            BevelOuter = bvNone
+            object Label18: TLabel
+              Left = 4
+              Top = 0
+              Width = 110
+              Height = 15
+              Caption = 'Placa Veículo / UF'
+            end
+            object DBEdit14: TDBEdit
+              Left = 4
+              Top = 16
+              Width = 70
+              Height = 21
+              DataSource = DS_Nota_Entrada
+              DataField = 'PLACA_VEICULO'
+            end
+            object DBEdit15: TDBEdit
+              Left = 76
+              Top = 16
+              Width = 28
+              Height = 21
+              DataSource = DS_Nota_Entrada
+              DataField = 'UF_PLACA'
+            end
+            object lblCidadeOrigem: TLabel
+              Left = 110
+              Top = 0
+              Width = 110
+              Height = 15
+              Caption = 'Município Origem'
+            end
+            object DBEdit19: TDBEdit
+              Left = 110
+              Top = 16
+              Width = 50
+              Height = 21
+              DataSource = DS_Nota_Entrada
+              DataField = 'ORIGEM_FRETE'
+            end
+            object btnCidadeOrigem: TSpeedButton
+              Left = 162
+              Top = 15
+              Width = 24
+              Height = 22
+              Caption = '...'
+            end
+            object DBText3: TDBText
+              Left = 110
+              Top = 40
+              Width = 120
+              Height = 17
+              DataSource = DS_Nota_Entrada
+              DataField = 'CID_ORIG_DESC'
+            end
+            object lblCidadeDestino: TLabel
+              Left = 240
+              Top = 0
+              Width = 110
+              Height = 15
+              Caption = 'Município Destino'
+            end
+            object DBEdit22: TDBEdit
+              Left = 240
+              Top = 16
+              Width = 50
+              Height = 21
+              DataSource = DS_Nota_Entrada
+              DataField = 'DESTINO_FRETE'
+            end
+            object btnCidadeDestino: TSpeedButton
+              Left = 292
+              Top = 15
+              Width = 24
+              Height = 22
+              Caption = '...'
+            end
+            object DBText20: TDBText
+              Left = 240
+              Top = 40
+              Width = 120
+              Height = 17
+              DataSource = DS_Nota_Entrada
+              DataField = 'CID_DEST_DESC'
+            end
+          end
+        end
+        object PnlQuantVol: TPanel
+          Left = 0
+          Top = 44
+          Width = 400
+          Height = 24
+          BevelOuter = bvNone
+          object lblQtdVolumes: TLabel
+            Left = 4
+            Top = 4
+            Width = 110
+            Height = 15
+            Caption = 'Quantidade Volumes'
+          end
+          object DBEdit12: TDBEdit
+            Left = 116
+            Top = 2
+            Width = 50
+            Height = 21
+            DataSource = DS_Nota_Entrada
+            DataField = 'QUANTIDADE_VOLUMES'
+          end
+          object lblEspVol: TLabel
+            Left = 176
+            Top = 4
+            Width = 90
+            Height = 15
+            Caption = 'Espécie Volumes'
+          end
+          object DBEdit18: TDBEdit
+            Left = 270
+            Top = 2
+            Width = 100
+            Height = 21
+            DataSource = DS_Nota_Entrada
+            DataField = 'ESPECIE_VOLUMES'
+          end
+        end
+      end
+      object tbsContabil: TTabSheet
+        Caption = 'Contábil'
+        object PnlOBjCustoEmpenho: TPanel
+          Left = 0
+          Top = 0
+          Width = 700
+          Height = 44
+          BevelOuter = bvNone
+          object L_Empenho: TLabel
             Left = 8
             Top = 4
             Width = 120
             Height = 15
-            Caption = 'Placa Veículo / UF'
+            Caption = 'Empenho'
           end
-          object DBEdit14: TDBEdit
+          object DBEdit23: TDBEdit
             Left = 8
             Top = 20
             Width = 80
             Height = 21
             DataSource = DS_Nota_Entrada
-            DataField = 'PLACA_VEICULO'
+            DataField = 'CODIGO_EMPENHO'
           end
-          object DBEdit15: TDBEdit
-            Left = 92
-            Top = 20
-            Width = 30
-            Height = 21
-            DataSource = DS_Nota_Entrada
-            DataField = 'UF_PLACA'
-          end
-          object Label16: TLabel
-            Left = 130
-            Top = 4
-            Width = 90
-            Height = 21
-            Caption = 'Transportadora'
-          end
-          object DBEdit13: TDBEdit
-            Left = 130
-            Top = 20
-            Width = 60
-            Height = 21
-            DataSource = DS_Nota_Entrada
-            DataField = 'SEQUENCIAL_TRANSPORTADORA'
-          end
-          object b_transportadora: TSpeedButton
-            Left = 192
+          object b_empenho: TSpeedButton
+            Left = 90
             Top = 19
             Width = 24
-            Height = 21
+            Height = 22
             Caption = '...'
           end
-          object DBText18: TDBText
-            Left = 220
+          object DBText4: TDBText
+            Left = 118
             Top = 23
-            Width = 150
-            Height = 21
+            Width = 200
+            Height = 17
             DataSource = DS_Nota_Entrada
-            DataField = 'RAZAO_SOCIAL'
+            DataField = 'DESCRICAO_EMPENHO'
           end
-          object Label20: TLabel
-            Left = 380
+          object L_Objeto: TLabel
+            Left = 330
             Top = 4
             Width = 120
-            Height = 21
-            Caption = 'Modalidade Transporte'
+            Height = 15
+            Caption = 'Código Objeto Custo'
           end
-          object DBEdit17: TDBEdit
-            Left = 380
+          object DBEdit24: TDBEdit
+            Left = 330
             Top = 20
-            Width = 40
+            Width = 80
             Height = 21
             DataSource = DS_Nota_Entrada
-            DataField = 'ID_MODALIDADE_TRANSPORTE'
+            DataField = 'CODIGO_OBJETO_CUSTO'
           end
-          object b_modalidade: TSpeedButton
-            Left = 422
+          object b_objeto_custo: TSpeedButton
+            Left = 412
             Top = 19
             Width = 24
-            Height = 21
+            Height = 22
             Caption = '...'
           end
-          object DBText19: TDBText
-            Left = 450
+          object DBText5: TDBText
+            Left = 440
             Top = 23
-            Width = 140
-            Height = 21
+            Width = 200
+            Height = 17
             DataSource = DS_Nota_Entrada
-            DataField = 'DESCRICAO_MODALIDADE_TRANSP'
+            DataField = 'DESCRICAO_OBJETO_CUSTO'
           end
-        end
-        object PnlQuantVol: TPanel
-          Left = 600
-          Top = 0
-          Width = 300
-          Height = 60
-          BevelOuter = bvNone
-        end
-      end
-      object tbsContabil: TTabSheet
-        Caption = 'Contábil'
-        object Label_Objeto: TLabel
-          Left = 8
-          Top = 4
-          Width = 120
-          Height = 15
-          Caption = 'Código Objeto Custo'
-        end
-        object DBEdit24: TDBEdit
-          Left = 8
-          Top = 20
-          Width = 80
-          Height = 21
-          DataSource = DS_Nota_Entrada
-          DataField = 'CODIGO_OBJETO_CUSTO'
-        end
-        object b_objeto_custo: TSpeedButton
-          Left = 90
-          Top = 19
-          Width = 24
-          Height = 22
-          Caption = '...'
         end
       end
       object tbsEnergia: TTabSheet
         Caption = 'Energia'
+        object pnlNotaEnergiaEletrica: TPanel
+          Left = 0
+          Top = 0
+          Width = 600
+          Height = 44
+          BevelOuter = bvNone
+          object lblCodigoTipoTensao: TLabel
+            Left = 8
+            Top = 4
+            Width = 120
+            Height = 15
+            Caption = 'Tipo Ligação'
+          end
+          object cmbTipoLigacao: TDBLookupComboBox
+            Left = 8
+            Top = 20
+            Width = 200
+            Height = 21
+            DataSource = DS_Nota_Entrada
+            DataField = 'CODIGO_TIPO_LIGACAO'
+            ListSource = DS_TipoLigacao
+            KeyField = 'CODIGO'
+            ListField = 'DESCRICAO'
+          end
+          object lblCodigoGrupoTensao: TLabel
+            Left = 220
+            Top = 4
+            Width = 120
+            Height = 15
+            Caption = 'Grupo Tensão'
+          end
+          object cmbGrupoTensao: TDBLookupComboBox
+            Left = 220
+            Top = 20
+            Width = 200
+            Height = 21
+            DataSource = DS_Nota_Entrada
+            DataField = 'CODIGO_GRUPO_TENSAO'
+            ListSource = DS_GrupoTensao
+            KeyField = 'CODIGO'
+            ListField = 'DESCRICAO'
+          end
+        end
       end
     end
   end

@@ -219,11 +219,11 @@ public:
     TDBRadioGroup* cxDB_RegraFinanceira = nullptr;
     TGroupBox* gbOrdemAbastecimento = nullptr;
     TGroupBox* grbContratoDespesas = nullptr;
-    TEdit* edtContrato = nullptr;
+    TDBEdit* edtContrato = nullptr;       // ID_CONTRATO
     TSpeedButton* btnContrato = nullptr;
-    TEdit* edtParcela = nullptr;
+    TDBEdit* edtParcela = nullptr;        // NUMERO_TITULO
     TSpeedButton* btnParcela = nullptr;
-    TEdit* edtDataVencimento = nullptr;
+    TDBDateEdit* edtDataVencimento = nullptr; // VENCIMENTO_PARCELA
     TGroupBox* groupOrdemCompraAnimais = nullptr;
     TSpeedButton* btnAdicionaOc = nullptr;
     TSpeedButton* btnExcluiOc = nullptr;
@@ -399,6 +399,147 @@ public:
     QString LeRessarcimentoAutomatico();
     virtual void AplicaModalidadesCategoria();
 
+
+    // ---- the header: partner, document data, transport, accounting, energy, closings ----
+    // (U_Nota_Entrada_Detalhe_Novo_Cabecalho.cpp, _Transporte.cpp, _Fechamentos.cpp)
+    TEdit* edtCodTransparente = nullptr;   // "Código" over DBEdit1 while both partner edits are empty
+    TEdit* edtCNPJTransparente = nullptr;  // "CNPJ" over DBEdtCNPJPessoa
+    TPanel* panel_propriedade = nullptr;
+    TDBEdit* DBEdit32 = nullptr;           // rural property
+    TSpeedButton* b_propriedade = nullptr;
+    TDBText* DBText15 = nullptr;
+    TDBText* DBText2 = nullptr;            // company name
+    TDBText* DBText10 = nullptr;           // currency name
+    TSpeedButton* b_solicitante = nullptr;
+    TDBText* DBText16 = nullptr;           // requester name
+    TPanel* PnConsultaChaveAcesso = nullptr;
+    TSpeedButton* SBConsultaSEFAZ = nullptr;
+    TSpeedButton* SBSinconizaSEFAZ = nullptr;
+    TPanel* Panel4 = nullptr;
+    TPanel* Pn_ModalidadeFrete = nullptr;
+    TLabel* Label17 = nullptr;
+    TDBLookupComboBox* DBLookupComboBox2 = nullptr; // TIPO_FRETE
+    TDataSource DS_ModalidadeFrete;
+    TPanel* Pn_ModalidadeTransporte = nullptr;
+    TPanel* Panel24 = nullptr;
+    TPanel* Panel41 = nullptr;
+    TLabel* lblQtdVolumes = nullptr;
+    TDBEdit* DBEdit12 = nullptr;
+    TLabel* lblEspVol = nullptr;
+    TDBEdit* DBEdit18 = nullptr;
+    TLabel* lblCidadeOrigem = nullptr;
+    TDBEdit* DBEdit19 = nullptr;
+    TSpeedButton* btnCidadeOrigem = nullptr;
+    TDBText* DBText3 = nullptr;
+    TLabel* lblCidadeDestino = nullptr;
+    TDBEdit* DBEdit22 = nullptr;
+    TSpeedButton* btnCidadeDestino = nullptr;
+    TDBText* DBText20 = nullptr;
+    TPanel* PnlOBjCustoEmpenho = nullptr;
+    TLabel* L_Empenho = nullptr;
+    TDBEdit* DBEdit23 = nullptr;           // commitment / account
+    TSpeedButton* b_empenho = nullptr;
+    TDBText* DBText4 = nullptr;
+    TLabel* L_Objeto = nullptr;
+    TDBText* DBText5 = nullptr;
+    TPanel* pnlNotaEnergiaEletrica = nullptr;
+    TLabel* lblCodigoTipoTensao = nullptr;
+    TDBLookupComboBox* cmbTipoLigacao = nullptr;
+    TLabel* lblCodigoGrupoTensao = nullptr;
+    TDBLookupComboBox* cmbGrupoTensao = nullptr;
+    TDataSource DS_TipoLigacao, DS_GrupoTensao;
+    TDBText* txtContrato = nullptr;
+    TDBText* txtValor = nullptr;
+    TDBEdit* DBContaCorrente = nullptr;     // ID_CONTA_CORRENTE_AGENTE
+    TSpeedButton* SbtContaCorrente = nullptr;
+    TDBEdit* DBE_ComissaoEntidade = nullptr; // ID_CONTA_CORRENTE_ENTIDADE
+    TSpeedButton* b_comissaoentidade = nullptr;
+    // The partner edit whose exit ran last: the search is by code or by CNPJ.
+    TControl* ctrl = nullptr;
+
+    // partner
+    void DBEdit1Enter(TObject* Sender);
+    void DBEdit1Exit(TObject* Sender);
+    void DBEdtCNPJPessoaExit(TObject* Sender);
+    void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit1Change(TObject* Sender);
+    void b_fornecedorClick(TObject* Sender);
+    void edtCodTransparenteEnter(TObject* Sender);
+    void edtCNPJTransparenteEnter(TObject* Sender);
+    void edtCodTransparenteExit(TObject* Sender);
+    void b_propriedadeClick(TObject* Sender);
+    void DBEdit32Exit(TObject* Sender);
+    void DBEdit32KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void CarregaFornecedor();
+    void CarregaCliente();
+    void SelecionaFornecedorPorCNPJ(const QString& CGC, Variant& Codigo, Variant& UF, Variant& RazaoSocial);
+    void VerificaPropriedadeFornecedor();
+    void VerificaPropriedadeCliente();
+    void ExibePropriedadeRural(bool Value);
+    // document identification
+    void b_empresaClick(TObject* Sender);
+    void DBEdit5Exit(TObject* Sender);
+    void DBEdit5KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBDateEdit1Enter(TObject* Sender);
+    void dbDataEmissaoEnter(TObject* Sender);
+    void DBDateEdit1Exit(TObject* Sender);
+    void DBDateEdit1PropertiesCloseUp(TObject* Sender);
+    void DBEdtModeloDocumentoExit(TObject* Sender);
+    void DBEdit3Exit(TObject* Sender);
+    void DBEdit_ChaveAcessoNFeExit(TObject* Sender);
+    void b_moedaClick(TObject* Sender);
+    void DBEdit31Exit(TObject* Sender);
+    void DBEdit31KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void b_solicitanteClick(TObject* Sender);
+    void DBEdit11Exit(TObject* Sender);
+    void DBEdit11KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void dbNFOrigemKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void Q_EspecieSerieBeforeOpen(TDataSet* DataSet);
+    // Reloads the invoice row from the database and stays on it.
+    void RecarregaNota();
+    // The company consults keys at SEFAZ and the record is an NF-e (model "55").
+    bool ConsultaChaveAcessoHabilitada();
+    // The key's query at the XML storage service (the SEFAZ area's); the key exit starts it.
+    virtual void ConsultaNotaArmazenada();
+    // transport
+    void SugereTransportadora();
+    void DesabilitaTransporte();
+    void HabilitaTransporte();
+    void DBEdit13Exit(TObject* Sender);
+    void b_transportadoraClick(TObject* Sender);
+    void DBEdit13KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit17Exit(TObject* Sender);
+    void b_modalidadeClick(TObject* Sender);
+    void DBEdit17KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void btnCidadeOrigemClick(TObject* Sender);
+    void DBEdit19Exit(TObject* Sender);
+    void DBEdit19KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void btnCidadeDestinoClick(TObject* Sender);
+    void DBEdit22Exit(TObject* Sender);
+    void DBEdit22KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void Q_ModalidadeFreteBeforeOpen(TDataSet* DataSet);
+    void Q_ModalidadeTransporteBeforeOpen(TDataSet* DataSet);
+    // accounting
+    void b_empenhoClick(TObject* Sender);
+    void DBEdit23Exit(TObject* Sender);
+    void DBEdit23KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void b_objeto_custoClick(TObject* Sender);
+    void DBEdit24Exit(TObject* Sender);
+    void DBEdit24KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    // contract instalment and commission closings
+    void btnContratoClick(TObject* Sender);
+    void edtContratoExit(TObject* Sender);
+    void edtContratoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void btnParcelaClick(TObject* Sender);
+    void edtParcelaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void edtDataVencimentoExit(TObject* Sender);
+    void SbtContaCorrenteClick(TObject* Sender);
+    void DBContaCorrenteExit(TObject* Sender);
+    void DBContaCorrenteKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void b_comissaoentidadeClick(TObject* Sender);
+    void DBE_ComissaoEntidadeExit(TObject* Sender);
+    void DBE_ComissaoEntidadeKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
     // ---- the items' data set ----
     TUpdateSQL Upd_Item_Entrada;
     void Q_Item_EntradaAfterOpen(TDataSet* DataSet);
@@ -454,6 +595,11 @@ private:
     void AbreFreteNota();
     void AbreCartaFrete();
     void GeraNoBanco(const QString& bloco);
+    void LigaCabecalho();
+    void SaidaParceiro(TDBEdit* editSaida);
+    void AplicaMascarasFornecedor(const Variant& pais, const Variant& tipoEntidade);
+    void LimpaContrato();
+    QString TipoFechamento() const;
 };
 
 extern TFormSlot<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;

@@ -85,6 +85,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     }
     vSelecao = false;
     AbreFreteNota();
+    for (TQuery* lista : {&qryTipoLigacao, &qryGrupoTensao}) {
+        lista->Close();
+        lista->Open();
+    }
     ConfiguraAbaEnergia();
     // 5 belongs to the other taxes' own area.
     // 6. The related documents' own list and its controls belong to their area.
@@ -173,6 +177,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
         GrCusto->Visible(CustoVigente(dataCusto, Campo("DATA_ENTRADA")));
     }
     plano_contas_unificado = static_cast<int>(NumeroDe(LeConfiguracao(QStringLiteral("plano_contas_unificado"))));
+    L_Empenho->Caption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     pnDistribuicaoFinanceiraTopo->Visible(plano_contas_unificado == 1 && !TabSheetItens->TabVisible());
     // 13.
     {
