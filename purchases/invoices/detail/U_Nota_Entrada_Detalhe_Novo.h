@@ -597,6 +597,7 @@ private:
     void GeraNoBanco(const QString& bloco);
     void LigaCabecalho();
     void SaidaParceiro(TDBEdit* editSaida);
+    void BuscaParceiro(TDBEdit* editSaida);
     void AplicaMascarasFornecedor(const Variant& pais, const Variant& tipoEntidade);
     void LimpaContrato();
     QString TipoFechamento() const;

@@ -163,12 +163,23 @@ void TF_Nota_Entrada_Detalhe_Novo::SaidaParceiro(TDBEdit* editSaida)
         ExibeCamposTransparentes();
         return;
     }
-    // 8. also when a step below refuses the partner, before the refusal reaches the user.
-    AoSair fim{[this] {
+    // 8. also when a step refuses the partner, before the refusal reaches the user.
+    const auto fim = [this] {
         vCGCFornecedorold = Campo("CODIGO_FORNECEDOR").AsString();
         codigo_fornecedor_pesquisa_lupa = 0;
         ExibeCamposTransparentes();
-    }};
+    };
+    try {
+        BuscaParceiro(editSaida);
+    } catch (...) {
+        fim();
+        throw;
+    }
+    fim();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::BuscaParceiro(TDBEdit* editSaida)
+{
     // 2.
     TDBEdit* outra = editSaida == DBEdit1 ? DBEdtCNPJPessoa : DBEdit1;
     if (MainTable->FieldByName(editSaida->DataField()).AsString().trimmed().isEmpty()) MainTable->FieldByName(outra->DataField()).Clear();
