@@ -759,7 +759,7 @@ TEST_F(NotaEntradaDetalheEmbutida, TheSaveWritesTheDocumentItsComplementTheDesti
         auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
         chave = Campo("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
         EscolheCategoria(d, 71);
-        Campo("CODIGO_FORNECEDOR").AsFloat(501);
+        EscolheParceiro(d, 501);
         Campo("NOTA_ENTRADA").AsFloat(4402);
         Campo("SERIE").AsString(QStringLiteral("1"));
         Campo("ESPECIE").AsString(QStringLiteral("NFE"));

@@ -161,7 +161,9 @@ TEST_F(NotaEntradaRoad, TheBrowserOpensANewAndADemoInvoiceChoosesACategorySavesS
         primeira = n.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat();
         EscolheCategoriaNaPesquisa(modal, d, 71);
         EXPECT_EQ(n.FieldByName(QStringLiteral("NOME_CATEGORIA")).AsString(), QStringLiteral("COMPRA DE MATERIAIS DE PRODUCAO"));
+        // The supplier typed into its code edit and the edit left.
         n.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(501);
+        d.DBEdit1->OnExit(d.DBEdit1);
         n.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsFloat(4501);
         n.FieldByName(QStringLiteral("SERIE")).AsString(QStringLiteral("1"));
         n.FieldByName(QStringLiteral("ESPECIE")).AsString(QStringLiteral("NFE"));
