@@ -50,7 +50,9 @@ QString TEdicaoNotaDevolucao::SqlCabecalho(bool comPropriedade) const
     if (colunas.horaEntrada) s << QStringLiteral("       TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_ENTRADA,");
     s << QStringLiteral("       NOTA_ENTRADA.TOTAL_PRODUTOS, NOTA_ENTRADA.VALOR_TOTAL, NOTA_ENTRADA.DESCONTOS DESCONTO, NOTA_ENTRADA.FRETE,")
       << QStringLiteral("       NOTA_ENTRADA.DESPESAS_ACESSORIAS,");
-    if (!colunas.clienteProprio)
+    if (colunas.volumesZero)
+        s << QStringLiteral("       0 QUANTIDADE_VOLUMES,");
+    else if (!colunas.clienteProprio)
         s << QStringLiteral("       (SELECT SUM(DCI.QUANTIDADE)")
           << QStringLiteral("          FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, NORVA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN")
           << QStringLiteral("         WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA")
@@ -118,9 +120,12 @@ QString TEdicaoNotaDevolucao::SqlCabecalho(bool comPropriedade) const
       << (colunas.clienteProprio ? QStringLiteral("  FROM NORVA_VEN.TRANSPORTADORA TRANSPORTADORA,")
                                  : QStringLiteral("  FROM NORVA.CONFIG_NORVA CONFIG_NORVA,\n       NORVA_VEN.TRANSPORTADORA TRANSPORTADORA,"))
       << QStringLiteral("       NORVA_MAT.NATUREZA_OPERACAO NATUREZA_OPERACAO,")
-      << QStringLiteral("       NORVA_FIN.TIPO_CLIENTE TIPO_CLIENTE,");
+      << (colunas.entidadeExterna ? QString() : QStringLiteral("       NORVA_FIN.TIPO_CLIENTE TIPO_CLIENTE,"));
     if (!colunas.clienteProprio) s << QStringLiteral("       NORVA_VEN.ENTIDADE ENTIDADE,");
-    s << QStringLiteral("       NORVA_FIN.CLIENTE CLIENTE,")
+    s << QStringLiteral("       NORVA_FIN.CLIENTE CLIENTE,");
+    // The customer is the optional side of the outer-joined entity: its type follows it.
+    if (colunas.entidadeExterna) s << QStringLiteral("       NORVA_FIN.TIPO_CLIENTE TIPO_CLIENTE,");
+    s
       << QStringLiteral("       NORVA_MAT.NOTA_ENTRADA NOTA_ENTRADA,")
       << QStringLiteral("       NORVA_VEN.DEVOLUCAO_CLIENTE DEVOLUCAO_CLIENTE");
     if (colunas.tipoPessoaTransportadora) s << QStringLiteral("     , NORVA_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA");
@@ -130,7 +135,9 @@ QString TEdicaoNotaDevolucao::SqlCabecalho(bool comPropriedade) const
     s
       << QStringLiteral("   AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO(+) = NORVA_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)")
       << QStringLiteral("   AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE(+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE")
-      << (colunas.clienteProprio ? QString() : QStringLiteral("   AND ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE"))
+      << (colunas.clienteProprio    ? QString()
+          : colunas.entidadeExterna ? QStringLiteral("   AND CLIENTE.ID_ENTIDADE(+) = ENTIDADE.ID_ENTIDADE")
+                                    : QStringLiteral("   AND ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE"))
       << QStringLiteral("   AND CLIENTE.CODIGO_CLIENTE = NOTA_ENTRADA.CODIGO_CLIENTE")
       << QStringLiteral("   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA")
       << QStringLiteral("   AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN ") + kSelecao;
@@ -220,11 +227,14 @@ QString TEdicaoNotaDevolucao::SqlSerie6()
                           "           AND especie = 'NF' ) ");
 }
 
-QString TEdicaoNotaDevolucao::SqlItensSemDescontos(const QString& colunas, const QString& tabelas, const QString& condicoes, const QString& ordem)
+QString TEdicaoNotaDevolucao::SqlItensSemDescontos(const QString& colunas, const QString& tabelas, const QString& condicoes, const QString& ordem,
+                                                  bool totalPorPeso)
 {
-    return QStringLiteral(
-               "SELECT DEVOLUCAO_CLIENTE_ITEM.*, \n"
-               "       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_TOTAL_PRODUTO,\n"
+    return QStringLiteral("SELECT DEVOLUCAO_CLIENTE_ITEM.*, \n") +
+           (totalPorPeso ? QStringLiteral("       DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', DEVOLUCAO_CLIENTE_ITEM.PESO * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,\n"
+                                          "              DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,\n")
+                         : QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_TOTAL_PRODUTO,\n")) +
+           QStringLiteral(
                "       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, PRODUTO.CODIGO_UNIDADE_MEDIDA,\n"
                "       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO, ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS,\n"
                "       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO, NOTA_SAIDA.NOTA_SAIDA\n") +
@@ -292,7 +302,9 @@ void TEdicaoNotaDevolucao::Numera()
         numero_ = Valor("NOTA_ENTRADA");
         break;
     case TNumeracao::sequencia:
-        numero_ = (controlaFormulario_ && !Impressa()) ? ProximaSequencia(Valor("CODIGO_EMPRESA")) : Valor("NOTA_ENTRADA");
+        numero_ = (controlaFormulario_ && !Impressa() && !(canceladaSemNumero && Texto(campoSituacao) == QLatin1String("C")))
+                      ? ProximaSequencia(Valor("CODIGO_EMPRESA"))
+                      : Valor("NOTA_ENTRADA");
         break;
     case TNumeracao::serie6:
         if (controlaFormulario_ && !Impressa()) {

@@ -99,6 +99,10 @@ struct TColunasDevolucao {
     bool clienteProprio = false;
     // the customer's DATA_VALIDADE_SUFRAMA after SUFRAMA
     bool validadeSuframa = false;
+    // the entity joined as "CLIENTE.ID_ENTIDADE(+) = ENTIDADE.ID_ENTIDADE"
+    bool entidadeExterna = false;
+    // QUANTIDADE_VOLUMES the constant 0
+    bool volumesZero = false;
 };
 
 // The item query's additions of the continued forms.
@@ -156,6 +160,9 @@ public:
     // and a number of more than six digits ending in six zeros takes one more, so the
     // six digits the form prints are never 000000.
     bool pulaMilhao = false;
+    // The sequence mode: a cancelled return keeps its entry number like a printed one, so
+    // no number is drawn that no mark records.
+    bool canceladaSemNumero = false;
 
     // The whole run with the frame's page: page set-up, Abrir and Setup, every selected
     // return (number, page, mark), Fechar; what the run wrote is committed when the job
@@ -170,10 +177,12 @@ public:
     // The next series-6 number of a company (:codigo_empresa).
     static QString SqlSerie6();
     // The returned items without discount lines: every column of the item, the total as
-    // quantity times unit value, the product, its ICMS rule and the returned invoice, with
+    // quantity times unit value (weight times unit value for a product sold by 'KG' when
+    // totalPorPeso), the product, its ICMS rule and the returned invoice, with
     // `colunas` added to the select (each line starting ","), `tabelas` and `condicoes`
     // to the frame's joins, and the order given.
-    static QString SqlItensSemDescontos(const QString& colunas, const QString& tabelas, const QString& condicoes, const QString& ordem);
+    static QString SqlItensSemDescontos(const QString& colunas, const QString& tabelas, const QString& condicoes, const QString& ordem,
+                                        bool totalPorPeso = false);
     QString SqlCabecalho(bool comPropriedade) const;
     QString SqlItens() const;
     QString SqlReferencias() const;

@@ -12,6 +12,7 @@
 #include "shell/ModuleSettings.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_SQL.h"
 #include <cmath>
 
 namespace {

@@ -1147,12 +1147,15 @@ TEST_F(DevolucaoTorvisca, APreviewClosedWithoutPrintingMarksNothing)
     EXPECT_EQ(Situacao(1), QStringLiteral("I/1001"));
 }
 
-TEST_F(DevolucaoEmbutida, EveryStatementOfKabrenoeAndTorviscaPrepares)
+TEST_F(DevolucaoEmbutida, EveryHeadStatementOfTheOwnFormsPrepares)
 {
     TEdicaoNotaDevolucao e(&contexto, &rd, TLayoutNotaDevolucao{});
     e.colunas.clienteProprio = e.colunas.observacaoDevolucao = e.colunas.validadeSuframa = true;
     QStringList problemas;
     for (const QString& x : conn->Check(e.SqlCabecalho(false))) problemas << x;
+    for (const QString& x : conn->Check(e.SqlCabecalho(true))) problemas << x;
+    e.colunas = TColunasDevolucao{};
+    e.colunas.entidadeExterna = e.colunas.volumesZero = true;
     for (const QString& x : conn->Check(e.SqlCabecalho(true))) problemas << x;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
@@ -1283,4 +1286,71 @@ TEST_F(DevolucaoEmbutida, RudelvaCarriesMoreThanTwentyLinesOver)
     EXPECT_EQ(Em(1, 19, 127), QStringLiteral(" 5%"));
     EXPECT_EQ(Em(1, 19, 129), QStringLiteral("     2,50"));
     ComparaComOuro(QStringLiteral("rudelva_novo"));
+}
+
+// ---- the FenwuloNorte form ----------------------------------------------------------------
+
+// After the print dialog: the items from row 22, the remarks on rows 36 and 37, the weights
+// as they come, the ICMS entries from row 53 under their heading, the number as its digits.
+// The return's own status decides the number: not yet printed, the next one under the
+// lock (two returns n and n+1); printed again or cancelled, the entry number.
+TEST_F(DevolucaoEmbutida, FenwuloNortePrintsTheIcmsEntriesAndNumbersByTheReturnsStatus)
+{
+    int perguntas = 0;
+    contexto.PrintDialog1 = [&perguntas] { return ++perguntas > 0; };
+    executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 0"));
+    Devolucao(1, 1601, 1, Itens(2));
+    Devolucao(2, 1602, 1, Itens(1));
+    Devolucao(3, 1603, 1, Itens(1), QStringLiteral("C"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = '%1' WHERE ID_DEVOLUCAO_CLIENTE = 1")
+                .arg(QString(150, QLatin1Char('A')) + QString(400, QLatin1Char('B'))));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+                           "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, OBSERVACOES) VALUES (9001, 1, 3, '1202', 150.5, 12, 18.06, 'ICMS DA DEVOLUCAO')"));
+    Imprime("ex_impressao_nota_devolucao_fenwulonorte");
+    ASSERT_EQ(gravador->Paginas(), 3);
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(Em(1, 2, 145), QStringLiteral("1501"));
+    EXPECT_EQ(Em(1, 61, 142), QStringLiteral("1501"));
+    EXPECT_EQ(Em(2, 2, 145), QStringLiteral("1502"));
+    EXPECT_EQ(Em(3, 2, 145), QStringLiteral("1603")) << "a cancelled return draws no number";
+    EXPECT_EQ(Em(1, 22, 2), QStringLiteral("   1001"));
+    EXPECT_EQ(Em(1, 22, 105), QStringLiteral("   1.234,500"));
+    EXPECT_EQ(Em(1, 22, 138), QStringLiteral(" 12.345,00"));
+    EXPECT_EQ(Em(1, 36, 11), QString(150, QLatin1Char('A')));
+    EXPECT_EQ(Em(1, 37, 11), QString(156, QLatin1Char('B'))) << "cut at the form's width";
+    EXPECT_EQ(Em(1, 49, 116), QStringLiteral("1234,500"));
+    EXPECT_EQ(Em(1, 52, 4), QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
+    EXPECT_EQ(Em(1, 53, 4), QStringLiteral("   1202"));
+    EXPECT_EQ(Em(1, 53, 51), QStringLiteral("       18,06"));
+    ComparaComOuro(QStringLiteral("fenwulonorte"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1501"));
+    EXPECT_EQ(Situacao(2), QStringLiteral("I/1502"));
+    EXPECT_EQ(Situacao(3), QStringLiteral("C/"));
+    EXPECT_EQ(Sequencia(), 1502);
+
+    // Printed again: the entry number, nothing drawn.
+    Imprime("ex_impressao_nota_devolucao_fenwulonorte");
+    EXPECT_EQ(Em(1, 2, 145), QStringLiteral("1601"));
+    EXPECT_EQ(Sequencia(), 1502);
+}
+
+// Fourteen items fill rows 22 to 35; a fifteenth would print over the remarks: refused
+// before its page. A cancelled dialog opens no job.
+TEST_F(DevolucaoEmbutida, FenwuloNorteRefusesItemsPastItsRowsAndACancelledDialogPrintsNothing)
+{
+    contexto.PrintDialog1 = [] { return true; };
+    Devolucao(1, 1601, 1, Itens(14));
+    Devolucao(2, 1602, 1, Itens(15));
+    dialogs.Expect(QStringLiteral("A nota possui mais itens que o permitido!"));
+    EXPECT_THROW(Imprime("ex_impressao_nota_devolucao_fenwulonorte"), EAbort);
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 35, 2), QStringLiteral("   1014"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1601"));
+    EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
+
+    contexto.PrintDialog1 = [] { return false; };
+    const size_t antes = gravador->trabalhos.size();
+    Imprime("ex_impressao_nota_devolucao_fenwulonorte");
+    EXPECT_EQ(gravador->trabalhos.size(), antes);
+    EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
 }
