@@ -35,29 +35,43 @@ const QStringList kSqlEmailNativo{
     QStringLiteral("          P.USUARIO_AUT_SMTP, P.SENHA_EMAIL"),
 };
 
-// The invoices under key 5 as the conference form shows them.
+// The invoices under key 5 as the conference form shows them, from the invoice view: the
+// taxes less their poverty-fund parts, the carrier and the volumes as the invoice's text
+// carries them, the exit time of the load list (else the current time).
 const QStringList kSqlDanfeConferenciaNativo{
     QStringLiteral("SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.SITUACAO, DECODE(NF.TIPO_DOCUMENTO, 0, 2, 1) TIPO_DOCUMENTO,"),
-    QStringLiteral("       NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA, NF.CHAVE_ACESSO, NF.NATUREZA_OPERACAO, E.RAZAO_SOCIAL EMITENTE,"),
+    QStringLiteral("       NF.DATA_EMISSAO, TO_DATE(NF.DSAIENT, 'YYYY-MM-DD') DATA_SAIDA_ENTRADA,"),
+    QStringLiteral("       NVL((SELECT TO_CHAR(MAX(R.DATA_SAIDA), 'HH24:MI:SS') FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.ROMANEIO R"),
+    QStringLiteral("             WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO),"),
+    QStringLiteral("           TO_CHAR(SYSDATE, 'HH24:MI:SS')) HORA_SAIDA,"),
+    QStringLiteral("       NF.CHAVE_ACESSO, NF.NATUREZA_OPERACAO, E.RAZAO_SOCIAL EMITENTE,"),
     QStringLiteral("       E.ENDERECO ENDERECO_EMITENTE, E.CIDADE CIDADE_EMITENTE, E.TELEFONE TELEFONE_EMITENTE,"),
     QStringLiteral("       NORVA.FORMATA_CNPJ(E.CGC) CNPJ_EMITENTE, NF.NOME_DEST, NORVA.FORMATA_CNPJ(NF.CPF_CNPJ_DEST) CNPJ_DEST,"),
     QStringLiteral("       NF.ENDERECO_DEST || ', ' || NF.NUMERO_ENDERECO_DEST ENDERECO_DEST, NF.BAIRRO_DEST, NF.CIDADE_DEST, NF.UF_DEST,"),
-    QStringLiteral("       NF.CEP_DEST, NF.INSCRICAO_ESTADUAL_DEST, NF.VALOR_BASE_ICMS, NF.VALOR_ICMS, NF.VALOR_ICMS_ST, NF.VALOR_PRODUTOS,"),
+    QStringLiteral("       NF.CEP_DEST, NF.INSCRICAO_ESTADUAL_DEST, NF.IEST_C18 IEST_DEST, NF.FONE_E16 TELEFONE_DEST,"),
+    QStringLiteral("       NF.VALOR_BASE_ICMS, NF.VALOR_ICMS - NVL(NF.VALOR_FCP, 0) VALOR_ICMS, NF.VBCST_W05 BASE_ST,"),
+    QStringLiteral("       NF.VALOR_ICMS_ST - NVL(NF.VALOR_FCPST, 0) - NVL(NF.VALOR_FCPSTRET, 0) VALOR_ICMS_ST, NF.VALOR_PRODUTOS,"),
     QStringLiteral("       NF.VALOR_FRETE, NF.VALOR_SEGURO, NF.VALOR_DESCONTO, NF.VALOR_IPI, NF.VALOR_OUTRAS_DESPESAS, NF.VALOR_TOTAL,"),
     QStringLiteral("       DECODE(NF.MODALIDADE_FRETE, 0, '0-Emitente', 1, '1-Dest/Rem', 2, '2-Terceiros', 9, '9-Sem Frete', ' ') FRETE,"),
-    QStringLiteral("       T.RAZAO_SOCIAL TRANSPORTADORA, NF.PLACA, NF.UF_PLACA, NF.PESO_BRUTO, NF.OBSERVACOES,"),
-    QStringLiteral("       DECODE(V.INDPAG_B05, 0, 'PAGAMENTO A VISTA', 1, 'PAGAMENTO A PRAZO', 'OUTROS') PAGAMENTO"),
-    QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_FIS.EMPRESA E, NORVA_VEN.TRANSPORTADORA T, NORVA_NFE.VW_NFE2 V"),
+    QStringLiteral("       T.RAZAO_SOCIAL TRANSPORTADORA, NORVA.FORMATA_CNPJ(T.CGC) CNPJ_TRANSPORTADORA, NF.XENDER_X08 ENDERECO_TRANSPORTADORA,"),
+    QStringLiteral("       NF.XMUN_X09 CIDADE_TRANSPORTADORA, NF.UF_X10 UF_TRANSPORTADORA, NF.IE_X07 IE_TRANSPORTADORA, NF.PLACA, NF.UF_PLACA,"),
+    QStringLiteral("       NF.QVOL_X27 VOLUMES, NF.ESP_X28 ESPECIE_VOLUMES, NF.MARCA_X29 MARCA_VOL, NF.PESOL_X31 PESO_LIQUIDO, NF.PESO_BRUTO,"),
+    QStringLiteral("       NF.OBSERVACOES, NF.INFADFISCO_Z02 INFORMACOES_FISCO,"),
+    QStringLiteral("       DECODE(NF.INDPAG_B05, 0, 'PAGAMENTO A VISTA', 1, 'PAGAMENTO A PRAZO', 'OUTROS') PAGAMENTO"),
+    QStringLiteral("  FROM NORVA_NFE.VW_NFE2 NF, NORVA_FIS.EMPRESA E, NORVA_VEN.TRANSPORTADORA T"),
     QStringLiteral(" WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 5)"),
     QStringLiteral("   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND T.SEQUENCIAL_TRANSPORTADORA(+) = NF.SEQUENCIAL_TRANSPORTADORA"),
-    QStringLiteral("   AND V.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL"),
     QStringLiteral(" ORDER BY NF.NUMERO_DOCUMENTO"),
 };
 
 // The items of one invoice, quantities with the company's decimal places (4 by default).
 const QStringList kSqlDanfeConferenciaItemNativo{
+    // A value-only return ('V') carries no quantity; the ICMS rate and value are printed
+    // less their poverty-fund parts, as the invoice's text carries them.
     QStringLiteral("SELECT I.NITEM_H02, I.CPROD_I02, I.XPROD_I04 || ' ' || I.INFADPROD_V01 XPROD_I04, I.NCM_I05, I.TAG_ICMS, I.CFOP_I08,"),
-    QStringLiteral("       I.UCOM_I09, I.QCOM_I10, I.VUNCOM_I10A, I.VPROD_I11, I.VBC_N15, I.PICMS_N16, I.VICMS_N17,"),
+    QStringLiteral("       I.UCOM_I09, DECODE(NF.TIPO_DEVOLUCAO, 'V', '0', I.QCOM_I10) QCOM_I10, I.VUNCOM_I10A, I.VOLUMES, I.VPROD_I11, I.VBC_N15,"),
+    QStringLiteral("       TO_CHAR(I.ALIQUOTA_ICMS - NVL(I.PERC_FCP, 0), 'FM99990.0000') PICMS_N16,"),
+    QStringLiteral("       TO_CHAR(I.VALOR_ICMS - NVL(I.VALOR_FCP, 0), 'FM999999999999990.00') VICMS_N17,"),
     QStringLiteral("       I.PIPI_O13, I.VIPI_O14, NVL(P.CASA_DECIMAL_QUANTIDADE_NFE, 4) CASA_DECIMAL_QUANTIDADE_NFE"),
     QStringLiteral("  FROM NORVA_NFE.VW_ITEM_NFE2 I, NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P"),
     QStringLiteral(" WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL"),
@@ -722,6 +736,24 @@ TppReport* TF_eDoc_Nativo::montarRelatorioConferencia(const QString& nome, TQuer
     if (!servico) RpCaixa(grupo, QStringLiteral("Pagamento"), "PAGAMENTO", 64, 21, 36);
     RpCaixa(grupo, QStringLiteral("Chave de Acesso"), "CHAVE_ACESSO", 100, 21, 94);
     CaixasDestinatarioConferenciaNFe(grupo, servico);
+    if (!servico) {
+        // Below the shared boxes: the rest of the recipient and the taxes, the carrier's
+        // data and the volumes.
+        grupo->Height = 102;
+        RpCaixa(grupo, QStringLiteral("Insc. Estadual Subst. Trib."), "IEST_DEST", 0, 78, 44);
+        RpCaixa(grupo, QStringLiteral("Fone"), "TELEFONE_DEST", 44, 78, 40);
+        RpCaixa(grupo, QStringLiteral("Hora Saída"), "HORA_SAIDA", 84, 78, 24);
+        RpCaixa(grupo, QStringLiteral("Base ICMS ST"), "BASE_ST", 108, 78, 30, kRpFormatoValor);
+        RpCaixa(grupo, QStringLiteral("CNPJ / CPF Transportador"), "CNPJ_TRANSPORTADORA", 0, 86, 40);
+        RpCaixa(grupo, QStringLiteral("Endereço"), "ENDERECO_TRANSPORTADORA", 40, 86, 70);
+        RpCaixa(grupo, QStringLiteral("Município"), "CIDADE_TRANSPORTADORA", 110, 86, 44);
+        RpCaixa(grupo, QStringLiteral("UF"), "UF_TRANSPORTADORA", 154, 86, 10);
+        RpCaixa(grupo, QStringLiteral("Inscrição Estadual"), "IE_TRANSPORTADORA", 164, 86, 30);
+        RpCaixa(grupo, QStringLiteral("Quantidade"), "VOLUMES", 0, 94, 30);
+        RpCaixa(grupo, QStringLiteral("Espécie"), "ESPECIE_VOLUMES", 30, 94, 44);
+        RpCaixa(grupo, QStringLiteral("Marca"), "MARCA_VOL", 74, 94, 44);
+        RpCaixa(grupo, QStringLiteral("Peso Líquido"), "PESO_LIQUIDO", 118, 94, 38);
+    }
     grupo->BeforePrint = [this, servico](TRpBand*, bool&) {
         if (servico) ppGroupHeaderBand9BeforePrint(nullptr);
         else ppGroupHeaderBand2BeforePrint(nullptr);
@@ -741,10 +773,10 @@ TppReport* TF_eDoc_Nativo::montarRelatorioConferencia(const QString& nome, TQuer
     TRpSubDetail* itens = r->AddSubDetail();
     itens->SetDataSet(Q_DanfeConferenciaItem);
     itens->Height = 4;
-    const std::pair<const char*, double> colunas[] = {{"CPROD_I02", 14}, {"XPROD_I04", 48}, {"NCM_I05", 12}, {"TAG_ICMS", 7},
-                                                      {"CFOP_I08", 8},   {"UCOM_I09", 7},   {"QCOM_I10", 14}, {"VUNCOM_I10A", 14},
-                                                      {"VPROD_I11", 14}, {"VBC_N15", 13},   {"VICMS_N17", 12}, {"VIPI_O14", 11},
-                                                      {"PICMS_N16", 10}, {"PIPI_O13", 10}};
+    const std::pair<const char*, double> colunas[] = {{"CPROD_I02", 14}, {"XPROD_I04", 40}, {"NCM_I05", 12},    {"TAG_ICMS", 7},
+                                                      {"CFOP_I08", 8},   {"UCOM_I09", 7},   {"QCOM_I10", 14},   {"VUNCOM_I10A", 14},
+                                                      {"VOLUMES", 8},    {"VPROD_I11", 14}, {"VBC_N15", 13},    {"VICMS_N17", 12},
+                                                      {"VIPI_O14", 11},  {"PICMS_N16", 10}, {"PIPI_O13", 10}};
     double x = 0;
     for (const auto& [coluna, largura] : colunas) {
         RpCampo(itens, coluna, x, 0, largura - 0.5);
@@ -753,10 +785,17 @@ TppReport* TF_eDoc_Nativo::montarRelatorioConferencia(const QString& nome, TQuer
     TRpBand* rodape = grupo->FooterBand;
     rodape->Height = 24;
     RpRotulo(rodape, QStringLiteral("DADOS ADICIONAIS"), 0, 2, 100, true);
-    auto* obs = rodape->Create<TRpDBMemo>(0, 6, 194, 16);
+    auto* obs = rodape->Create<TRpDBMemo>(0, 6, servico ? 194 : 130, 16);
     obs->DataField = QStringLiteral("OBSERVACOES");
     obs->Font.Size = 7;
     obs->Stretch = true;
+    if (!servico) {
+        RpRotulo(rodape, QStringLiteral("RESERVADO AO FISCO"), 132, 2, 62, true);
+        auto* fisco = rodape->Create<TRpDBMemo>(132, 6, 62, 16);
+        fisco->DataField = QStringLiteral("INFORMACOES_FISCO");
+        fisco->Font.Size = 7;
+        fisco->Stretch = true;
+    }
     r->BeforePrint = [this, servico, logo](TRpReport*, bool&) {
         if (servico) RelatorioNFSeBeforePrint(logo);
         else RelatorioBeforePrint(logo);

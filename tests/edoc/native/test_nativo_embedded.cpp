@@ -26,6 +26,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QWidget>
 #include "tests/edoc/EdocStandInFixture.h"
+#include "platform/report/PPReport.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -411,6 +412,69 @@ TEST_F(NativoEmbutido, TheConferenceNamesTheInvoicesPayment)
         ASSERT_EQ(f.Q_DanfeConferencia->RecordCount(), 1);
         EXPECT_EQ(f.Q_DanfeConferencia->FieldByName(QStringLiteral("PAGAMENTO")).AsString(), QString::fromUtf8(c.texto));
     }
+}
+
+// The conference form of an invoice not yet authorised: its taxes less their poverty-fund
+// parts, the recipient's phone, the load list's exit time, the carrier's data and the
+// volumes, and the items of a value-only return without quantity.
+TEST_F(NativoEmbutido, TheConferenceGivesTheTaxesLessTheFundTheCarrierAndTheVolumes)
+{
+    for (const char* sql : {
+             "UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D', VALOR_ICMS = 100, VALOR_FCP = 10, VALOR_ICMS_ST = 50, VALOR_FCPST = 5, "
+             "VALOR_FCPSTRET = 2, FONE_DEST = '1633221100', PESO_LIQUIDO = 480.5, SEQUENCIAL_TRANSPORTADORA = 1, TIPO_DEVOLUCAO = 'V' "
+             "WHERE ID_NOTA_FISCAL = 7000",
+             "UPDATE NORVA_VEN.TRANSPORTADORA SET CIDADE = 'ARARAQUARA', ENDERECO = 'RUA DO FRIO', NUMERO = '80', INSCRICAO_ESTADUAL = '181222333110' "
+             "WHERE SEQUENCIAL_TRANSPORTADORA = 1",
+             "UPDATE NORVA_MAT.NOTA_SAIDA SET ESPECIE_VOLUMES = 'CAIXA', MARCA_VOLUMES = 'FRIGOVALE', QUANTIDADE_VOLUMES = 50 WHERE ID_NOTA_FISCAL = 7000",
+             "UPDATE NORVA_VEN.ROMANEIO SET DATA_SAIDA = TO_DATE('18/12/2026 14:35:00', 'DD/MM/YYYY HH24:MI:SS') WHERE SEQUENCIAL_ROMANEIO = 1000",
+             "UPDATE NORVA_NFE.ITEM_NOTA SET ALIQUOTA_ICMS = 12, PERC_FCP = 2, VALOR_ICMS = 120, VALOR_FCP = 20 WHERE ID_NOTA_FISCAL = 7000",
+             "DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 5", "INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (5, 7000)"})
+        Executa(QString::fromUtf8(sql));
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    TQuery* q = f.Q_DanfeConferencia;
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 1);
+    const auto valor = [&](const char* c) { return q->FieldByName(QLatin1String(c)).AsFloat(); };
+    EXPECT_EQ(valor("VALOR_ICMS"), 90);
+    EXPECT_EQ(valor("VALOR_ICMS_ST"), 43);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("TELEFONE_DEST")).AsString(), QStringLiteral("1633221100"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("HORA_SAIDA")).AsString(), QStringLiteral("14:35:00"));
+    EXPECT_EQ(valor("VOLUMES"), 50);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("ESPECIE_VOLUMES")).AsString(), QStringLiteral("CAIXA"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("MARCA_VOL")).AsString(), QStringLiteral("FRIGOVALE"));
+    EXPECT_EQ(valor("PESO_LIQUIDO"), 480.5);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("CNPJ_TRANSPORTADORA")).AsString(), QStringLiteral("66.999.222/0001-02"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("ENDERECO_TRANSPORTADORA")).AsString(), QStringLiteral("RUA DO FRIO, 80"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("CIDADE_TRANSPORTADORA")).AsString(), QStringLiteral("ARARAQUARA"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("UF_TRANSPORTADORA")).AsString(), QStringLiteral("SP"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("IE_TRANSPORTADORA")).AsString(), QStringLiteral("181222333110"));
+    for (const char* c : {"BASE_ST", "IEST_DEST", "INFORMACOES_FISCO"})
+        EXPECT_NE(q->FindField(QLatin1String(c)), nullptr) << c;
+    // Without the load list's exit the time is the current one.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET DATA_SAIDA = NULL WHERE SEQUENCIAL_ROMANEIO = 1000"));
+    q->Close();
+    q->Open();
+    EXPECT_EQ(q->FieldByName(QStringLiteral("HORA_SAIDA")).AsString().size(), 8);
+    EXPECT_NE(q->FieldByName(QStringLiteral("HORA_SAIDA")).AsString(), QStringLiteral("14:35:00"));
+
+    TQuery* itens = f.Q_DanfeConferenciaItem;
+    itens->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(7000);
+    itens->Open();
+    ASSERT_EQ(itens->RecordCount(), 1);
+    EXPECT_EQ(itens->FieldByName(QStringLiteral("QCOM_I10")).AsString(), QStringLiteral("0")) << "a value-only return";
+    EXPECT_EQ(itens->FieldByName(QStringLiteral("PICMS_N16")).AsString(), QStringLiteral("10.0000"));
+    EXPECT_EQ(itens->FieldByName(QStringLiteral("VICMS_N17")).AsString(), QStringLiteral("100.00"));
+    EXPECT_NE(itens->FindField(QStringLiteral("VOLUMES")), nullptr);
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET TIPO_DEVOLUCAO = NULL WHERE ID_NOTA_FISCAL = 7000"));
+    itens->Close();
+    itens->Open();
+    EXPECT_EQ(itens->FieldByName(QStringLiteral("QCOM_I10")).AsString(), QStringLiteral("50.0000"));
+    // The form prints every box of the invoice.
+    ASSERT_EQ(f.Relatorio->Prepare(), 1);
+    const QString textos = f.Relatorio->PageAt(1).Texts().join(QLatin1Char('|'));
+    for (const char* t : {"CAIXA", "FRIGOVALE", "1633221100", "Hora Saída", "RESERVADO AO FISCO"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << " in " << textos.toStdString();
+    EXPECT_TRUE(SalvaTela(f.Relatorio->PageImage(1, 96), QStringLiteral("edoc_nativo_danfe_conferencia.png")));
 }
 
 // The digitable line that the invoice tab and the action's selection show is that of the
