@@ -6,6 +6,7 @@
 #include "purchases/invoices/U_Nota_Entrada_Novo_p.h"
 #include "platform/core/Application.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Exceptions.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
@@ -225,4 +226,28 @@ TEST_F(ExportarXmlEmbutido, WithoutAFolderOrAConfirmationNothingIsWritten)
         }
     });
     EXPECT_FALSE(QDir(base).exists());
+}
+
+// A month folder that cannot be made stops the export with its error; what was written
+// before stays, and the screen is back on the row it started on.
+TEST_F(ExportarXmlEmbutido, AFolderThatCannotBeMadeStopsTheExportAndKeepsWhatWasWritten)
+{
+    ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/11444777000161")));
+    QFile bloqueio(base + QStringLiteral("/11444777000161/2026-02"));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    Abre([&](TF_Nota_Entrada_ExportarXml& t) {
+        Periodo(t);
+        t.b_SelecionarTodos->Click();
+        t.Q_Nota_Entrada.RecNo(2);
+        dialogs.Expect(QStringLiteral("Deseja exportar o arquivo XML das Notas selecionadas?"), mrYes);
+        try {
+            t.B_Grava->Click();
+            ADD_FAILURE() << "the export went on";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("2026-02"))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(t.Q_Nota_Entrada.RecNo(), 2);
+        EXPECT_EQ(Le(Arquivo("2026-01", kChave7101)), kXml7101) << "written before the failure";
+    });
 }
