@@ -610,6 +610,30 @@ void TEdicaoNotaDevolucao::Referencias()
                    QStringLiteral(" EMITIDA EM: ") + TextoCampo(*referencias_, QStringLiteral("DATA_EMISSAO")));
 }
 
+void TEdicaoNotaDevolucao::TabelaIcmsEntrada(int linha, int coluna)
+{
+    auto q = Consulta(QStringLiteral("SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, \n"
+                                     "       BASE_CALCULO, \n"
+                                     "       ALIQUOTA,   \n"
+                                     "       IMPOSTO_CREDITADO, \n"
+                                     "       SUBSTR(OBSERVACOES,1,20) OBSERVACAO \n"
+                                     "  FROM NORVA_MAT.TRIBUTACAO_ENTRADA \n"
+                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA \n"
+                                     "   AND CODIGO_TIPO_IMPOSTO = 1 \n"
+                                     "   AND CODIGO_TIPO_TRIBUTACAO = 3           "),
+                      {{"SEQUENCIAL_NOTA_ENTRADA", Valor("SEQUENCIAL_NOTA_ENTRADA")}});
+    rd.Imp(linha, coluna, QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
+    for (q->First(); !q->Eof(); q->Next()) {
+        ++linha;
+        rd.Imp(linha, coluna, AlinhaDireita(TextoCampo(*q, QStringLiteral("CODIGO_NATUREZA_OPERACAO")), 7));
+        rd.Imp(linha, coluna + 9, AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), NumeroCampo(*q, QStringLiteral("BASE_CALCULO"))), 12));
+        rd.Imp(linha, coluna + 22, AlinhaEsquerda(TextoCampo(*q, QStringLiteral("OBSERVACAO")), 22));
+        rd.Imp(linha, coluna + 47,
+               AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), NumeroCampo(*q, QStringLiteral("IMPOSTO_CREDITADO"))), 12));
+        rd.Imp(linha, coluna + 64, FormatFloat(QStringLiteral("##0.00"), NumeroCampo(*q, QStringLiteral("ALIQUOTA"))));
+    }
+}
+
 // ---- dispatch ----------------------------------------------------------------------------
 
 double EmpresaDevolucaoCorrente(TComponent* owner, const QString& etiqueta, bool& lida)

@@ -215,6 +215,9 @@ public:
     void Transporte();
     void VolumesNota();
     void Referencias();
+    // The incoming invoice's ICMS entries (NORVA_MAT.TRIBUTACAO_ENTRADA, type 1, taxation
+    // 3): their heading at a row and column, one entry a row below it.
+    void TabelaIcmsEntrada(int linha, int coluna);
     // The slices of the incoming invoice's remarks, joined into one line.
     QStringList FatiasObservacoes(int largura) const;
 

@@ -1,33 +1,20 @@
 // The FenwuloNorte return form: one page a return, 66 lines of 166 columns at six per
 // inch, after the return browse screen's print dialog; the incoming invoice's ICMS entries
-// below the carrier. A return not yet printed takes the company's next form number under
-// the sequence's lock when the form control asks for it. The item rows have rows 22 to 35:
-// a return of more items is refused before its page, as they would print over the remarks
-// and totals.
+// below the carrier. The run of the one-page forms with their ICMS entries is here too.
 #include "platform/core/Format.h"
-#include "printing/return/EdicaoNotaDevolucao.h"
+#include "printing/return/DevolucaoUmaPagina.h"
 #include "printing/return/ImpressaoNotaDevolucao.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
-#include "shell/routines/U_NORVA_Consulta.h"
 #include <cmath>
 
 namespace {
 
-const QString kSqlIcmsEntrada = QStringLiteral("SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, \n"
-                                               "       BASE_CALCULO, \n"
-                                               "       ALIQUOTA,   \n"
-                                               "       IMPOSTO_CREDITADO, \n"
-                                               "       SUBSTR(OBSERVACOES,1,20) OBSERVACAO \n"
-                                               "  FROM NORVA_MAT.TRIBUTACAO_ENTRADA \n"
-                                               " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA \n"
-                                               "   AND CODIGO_TIPO_IMPOSTO = 1 \n"
-                                               "   AND CODIGO_TIPO_TRIBUTACAO = 3           ");
-
-TLayoutNotaDevolucao LayoutFenwuloNorte()
+TFormaUmaPagina FormaFenwuloNorte()
 {
-    TLayoutNotaDevolucao l;
+    TFormaUmaPagina f;
+    TLayoutNotaDevolucao& l = f.l;
     l.linhas = 66, l.colunas = 166, l.lpp = Seis, l.fonte = S20cpp, l.setup = false;
     // rows 22 to 35
     l.limite = 14;
@@ -44,67 +31,65 @@ TLayoutNotaDevolucao LayoutFenwuloNorte()
     l.enderecoTransportadora = {47, 4}, l.cidadeTransportadora = {47, 82}, l.ufTransportadora = {47, 120};
     l.inscricaoTransportadora = {47, 128};
     l.linhaReferencias = 0;
-    return l;
+    f.numero1 = {2, 145}, f.numero2 = {61, 142};
+    f.primeiraLinha = 22;
+    f.codigo = 2, f.descricao = 11, f.situacao = 86, f.unidade = 91, f.quantidade = 97, f.peso = 105, f.unitario = 117, f.total = 138;
+    f.aliquota = 157;
+    // row 37 holds what the form's width leaves from column 11
+    f.observacao = {36, 11}, f.larguraObservacao2 = 166 - 11 + 1;
+    f.volumes = {49, 15}, f.especie = {49, 34}, f.pesoBruto = {49, 116}, f.pesoLiquido = {49, 142};
+    f.icms = {52, 4};
+    return f;
 }
 
-void PaginaFenwuloNorte(TEdicaoNotaDevolucao& e)
+void Pagina(TEdicaoNotaDevolucao& e, const TFormaUmaPagina& f)
 {
     const QString numero = QString::number(static_cast<qint64>(std::llround(e.Numero())));
     e.Topo();
-    e.rd.ImpF(2, 145, numero, expandido);
+    e.Em(f.numero1, numero, expandido);
     e.CabecalhoNota();
     TQuery& q = e.Itens();
-    int r = 22;
+    int r = f.primeiraLinha;
     for (q.First(); !q.Eof(); q.Next(), ++r) {
         auto texto = [&q](const char* c) { return TextoCampo(q, QString::fromLatin1(c)); };
         auto valor = [&q](const char* c) { return NumeroCampo(q, QString::fromLatin1(c)); };
-        e.rd.Imp(r, 2, TEdicaoNotaDevolucao::CompletaEspacos(FormatFloat(QStringLiteral("#######"), valor("CODIGO_PRODUTO")), 7));
-        e.rd.Imp(r, 11, texto("DESCRICAO_PRODUTO").left(53));
-        e.rd.Imp(r, 86, texto("CODIGO_SITUACAO_TRIBUTARIA"));
-        e.rd.Imp(r, 91, texto("CODIGO_UNIDADE_MEDIDA").left(3));
-        e.rd.Imp(r, 97, TEdicaoNotaDevolucao::CompletaEspacos(FormatFloat(QStringLiteral("00#.###"), valor("QUANTIDADE")), 7));
-        e.rd.Imp(r, 105, TEdicaoNotaDevolucao::CompletaEspacos(FormatFloat(QStringLiteral("#,###,###.000"), valor("PESO")), 12));
-        e.rd.Imp(r, 117, TEdicaoNotaDevolucao::CompletaEspacos(TEdicaoNotaDevolucao::Valor2(valor("VALOR_UNITARIO")), 10));
-        e.rd.Imp(r, 138, TEdicaoNotaDevolucao::CompletaEspacos(TEdicaoNotaDevolucao::Valor2(valor("VALOR_TOTAL_PRODUTO")), 10));
-        e.rd.Imp(r, 157, FormatFloat(QStringLiteral("#0.0"), valor("ALIQUOTA_ICMS")));
+        auto ce = [](const QString& t, int n) { return TEdicaoNotaDevolucao::CompletaEspacos(t, n); };
+        if (f.codigo > 0) e.rd.Imp(r, f.codigo, ce(FormatFloat(QStringLiteral("#######"), valor("CODIGO_PRODUTO")), 7));
+        e.rd.Imp(r, f.descricao, texto("DESCRICAO_PRODUTO").left(f.larguraDescricao));
+        e.rd.Imp(r, f.peso, ce(FormatFloat(QStringLiteral("#,###,###.000"), valor("PESO")), 12));
+        e.rd.Imp(r, f.situacao, texto("CODIGO_SITUACAO_TRIBUTARIA"));
+        e.rd.Imp(r, f.unidade, texto("CODIGO_UNIDADE_MEDIDA").left(3));
+        e.rd.Imp(r, f.quantidade, ce(FormatFloat(QStringLiteral("00#.###"), valor("QUANTIDADE")), 7));
+        e.rd.Imp(r, f.unitario, ce(TEdicaoNotaDevolucao::Valor2(valor("VALOR_UNITARIO")), 10));
+        e.rd.Imp(r, f.total, ce(TEdicaoNotaDevolucao::Valor2(valor("VALOR_TOTAL_PRODUTO")), 10));
+        e.rd.Imp(r, f.aliquota, FormatFloat(f.formatoAliquota, valor("ALIQUOTA_ICMS")));
     }
-    // Up to 120 characters the whole text on row 36; longer, 150 there and the rest on row
-    // 37 as far as the form's width reaches.
     const QString obs = JuntaLinhas(e.Texto("OBSERVACAO"));
     if (obs.size() <= 120) {
-        if (!obs.isEmpty()) e.rd.Imp(36, 11, obs);
+        if (!obs.isEmpty()) e.Em(f.observacao, obs);
     } else {
-        e.rd.Imp(36, 11, obs.left(150));
-        if (obs.size() > 150) e.rd.Imp(37, 11, obs.mid(150, std::min(300, 166 - 11 + 1)));
+        e.Em(f.observacao, obs.left(150));
+        if (obs.size() > 150) e.rd.Imp(f.observacao.linha + 1, f.observacao.coluna, obs.mid(150, f.larguraObservacao2));
     }
     e.TotaisTransporteVolumes();
-    e.rd.Imp(49, 15, e.Texto("QUANTIDADE_VOLUMES"));
-    e.rd.Imp(49, 34, e.Texto("ESPECIE_VOLUMES"));
-    e.rd.Imp(49, 116, FormatFloat(QStringLiteral("###.000"), e.Valor("PESO_BRUTO")));
-    e.rd.Imp(49, 142, FormatFloat(QStringLiteral("###.000"), e.Valor("PESO_LIQUIDO")));
-    e.rd.Imp(52, 4, QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
-    auto icms = Consulta(kSqlIcmsEntrada, {{"SEQUENCIAL_NOTA_ENTRADA", e.Valor("SEQUENCIAL_NOTA_ENTRADA")}});
-    int linha = 53;
-    for (icms->First(); !icms->Eof(); icms->Next(), ++linha) {
-        e.rd.Imp(linha, 4, AlinhaDireita(TextoCampo(*icms, QStringLiteral("CODIGO_NATUREZA_OPERACAO")), 7));
-        e.rd.Imp(linha, 13, AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), NumeroCampo(*icms, QStringLiteral("BASE_CALCULO"))), 12));
-        e.rd.Imp(linha, 26, AlinhaEsquerda(TextoCampo(*icms, QStringLiteral("OBSERVACAO")), 22));
-        e.rd.Imp(linha, 51, AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), NumeroCampo(*icms, QStringLiteral("IMPOSTO_CREDITADO"))), 12));
-        e.rd.Imp(linha, 68, FormatFloat(QStringLiteral("##0.00"), NumeroCampo(*icms, QStringLiteral("ALIQUOTA"))));
-    }
-    e.rd.ImpF(61, 142, numero, expandido);
+    e.Em(f.volumes, e.Texto("QUANTIDADE_VOLUMES"));
+    e.Em(f.especie, e.Texto("ESPECIE_VOLUMES"));
+    e.Em(f.pesoBruto, FormatFloat(QStringLiteral("###.000"), e.Valor("PESO_BRUTO")));
+    e.Em(f.pesoLiquido, FormatFloat(QStringLiteral("###.000"), e.Valor("PESO_LIQUIDO")));
+    e.TabelaIcmsEntrada(f.icms.linha, f.icms.coluna);
+    e.Em(f.numero2, numero, expandido);
 }
 
 } // namespace
 
-void ImpressaoNotaDevolucaoFenwuloNorte(TComponent* owner, TRDprint* impressora)
+void ImprimeDevolucaoUmaPagina(TComponent* owner, TRDprint* impressora, const TFormaUmaPagina& forma)
 {
-    static const TLayoutNotaDevolucao layout = LayoutFenwuloNorte();
-    TEdicaoNotaDevolucao e(owner, impressora, layout);
+    TEdicaoNotaDevolucao e(owner, impressora, forma.l);
     // The user confirms once, before the job opens; a cancelled dialog prints and writes nothing.
     if (!TTrabalhoEdicao::ConfirmaDialogo(owner)) return;
     TColunasDevolucao colunas;
-    colunas.horaEntrada = colunas.tipoNota = colunas.substituicao = false;
+    colunas.horaEntrada = colunas.tipoNota = false;
+    colunas.substituicao = forma.l.substituicao;
     colunas.observacaoDevolucao = colunas.entidadeExterna = colunas.volumesZero = true;
     e.colunas = colunas;
     e.sqlItensProprio = TEdicaoNotaDevolucao::SqlItensSemDescontos(
@@ -115,5 +100,11 @@ void ImpressaoNotaDevolucaoFenwuloNorte(TComponent* owner, TRDprint* impressora)
     e.numeracao = TEdicaoNotaDevolucao::TNumeracao::sequencia;
     e.campoSituacao = e.campoMarca = "SITUACAO_DEVOLUCAO";
     e.canceladaSemNumero = true;
-    e.Executa([&e] { PaginaFenwuloNorte(e); });
+    e.Executa([&e, &forma] { Pagina(e, forma); });
+}
+
+void ImpressaoNotaDevolucaoFenwuloNorte(TComponent* owner, TRDprint* impressora)
+{
+    static const TFormaUmaPagina forma = FormaFenwuloNorte();
+    ImprimeDevolucaoUmaPagina(owner, impressora, forma);
 }

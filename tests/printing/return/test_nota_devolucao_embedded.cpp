@@ -1354,3 +1354,73 @@ TEST_F(DevolucaoEmbutida, FenwuloNorteRefusesItemsPastItsRowsAndACancelledDialog
     EXPECT_EQ(gravador->trabalhos.size(), antes);
     EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
 }
+
+// ---- the Dremoca form ---------------------------------------------------------------------
+
+// After the print dialog, in the preview: the items from row 28 without a code column, the
+// remark of 400 characters over rows 41 and 42 (300 of them), the substitution values on
+// row 45, the ICMS entries from row 58 under their heading at 57, the number as its digits.
+// Closed without printing, nothing is marked; printed from the preview, it is.
+TEST_F(DevolucaoEmbutida, DremocaPrintsTheSubstitutionAndTheIcmsEntriesFromThePreview)
+{
+    bool imprime = false;
+    rd.PreviewHook = [&imprime](TRDprint& r, const TPrintJob& j) {
+        if (imprime) r.EnviarParaSaida(j);
+    };
+    contexto.PrintDialog1 = [] { return true; };
+    executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 0"));
+    Devolucao(1, 1601, 1, Itens(2));
+    executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = '%1' WHERE ID_DEVOLUCAO_CLIENTE = 1")
+                .arg(QString(150, QLatin1Char('A')) + QString(250, QLatin1Char('B'))));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+                           "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, OBSERVACOES) VALUES (9001, 1, 3, '1202', 150.5, 12, 18.06, 'ICMS DA DEVOLUCAO')"));
+    Imprime("ex_impressao_nota_devolucao_dremoca");
+    EXPECT_TRUE(rd.OpcoesPreview.Preview);
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(1), QStringLiteral("D/")) << "closed without printing";
+    EXPECT_EQ(Sequencia(), 1500);
+
+    imprime = true;
+    Imprime("ex_impressao_nota_devolucao_dremoca");
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 7, 144), QStringLiteral("1501"));
+    EXPECT_EQ(Em(1, 68, 107), QStringLiteral("1501"));
+    EXPECT_EQ(Em(1, 8, 119), QStringLiteral("XX"));
+    EXPECT_EQ(Em(1, 28, 18), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(Em(1, 28, 156), QStringLiteral("12,00"));
+    EXPECT_EQ(Em(1, 41, 9), QString(150, QLatin1Char('A')));
+    EXPECT_EQ(Em(1, 42, 9), QString(150, QLatin1Char('B')));
+    EXPECT_EQ(Em(1, 45, 26), QStringLiteral("150,50"));
+    EXPECT_EQ(Em(1, 47, 60), QStringLiteral("0,00"));
+    EXPECT_EQ(Em(1, 54, 130), QStringLiteral("1234,500"));
+    EXPECT_EQ(Em(1, 57, 10), QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
+    EXPECT_EQ(Em(1, 58, 10), QStringLiteral("   1202"));
+    EXPECT_EQ(Em(1, 58, 74), QStringLiteral("12,00"));
+    ComparaComOuro(QStringLiteral("dremoca"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1501"));
+    EXPECT_EQ(Sequencia(), 1501);
+
+    // Printed again, the entry number: a reprint never draws a new one.
+    Imprime("ex_impressao_nota_devolucao_dremoca");
+    EXPECT_EQ(Em(1, 7, 144), QStringLiteral("1601"));
+    EXPECT_EQ(Sequencia(), 1501);
+}
+
+// Thirteen items fill rows 28 to 40; a fourteenth would print over the remark: refused
+// before its page. A cancelled return is neither numbered nor marked.
+TEST_F(DevolucaoEmbutida, DremocaRefusesItemsPastItsRowsAndLeavesACancelledReturnAsItIs)
+{
+    rd.PreviewHook = [](TRDprint& r, const TPrintJob& j) { r.EnviarParaSaida(j); };
+    contexto.PrintDialog1 = [] { return true; };
+    executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 0"));
+    Devolucao(1, 1601, 1, Itens(13), QStringLiteral("C"));
+    Devolucao(2, 1602, 1, Itens(14));
+    dialogs.Expect(QStringLiteral("A nota possui mais itens que o permitido!"));
+    EXPECT_THROW(Imprime("ex_impressao_nota_devolucao_dremoca"), EAbort);
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 40, 18), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(Em(1, 7, 144), QStringLiteral("1601"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("C/"));
+    EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
+    EXPECT_EQ(Sequencia(), 1500);
+}
