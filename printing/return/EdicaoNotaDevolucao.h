@@ -176,6 +176,12 @@ public:
     static QString SqlPropriedade(const QString& etiqueta = QString());
     // The next series-6 number of a company (:codigo_empresa).
     static QString SqlSerie6();
+    // The returned items as the sales order behind each returned invoice bills them (its
+    // description and billing unit, the reverse nature of the item's rule, the product's
+    // classification), the discount lines (a discount's value as its total) and the
+    // SUFRAMA line of a customer whose code the order category validates on the invoice's
+    // date; then `ordem`.
+    static QString SqlItensDoPedido(const QString& ordem);
     // The returned items without discount lines: every column of the item, the total as
     // quantity times unit value (weight times unit value for a product sold by 'KG' when
     // totalPorPeso), the product, its ICMS rule and the returned invoice, with

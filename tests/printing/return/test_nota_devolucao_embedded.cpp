@@ -1424,3 +1424,82 @@ TEST_F(DevolucaoEmbutida, DremocaRefusesItemsPastItsRowsAndLeavesACancelledRetur
     EXPECT_EQ(Situacao(2), QStringLiteral("D/"));
     EXPECT_EQ(Sequencia(), 1500);
 }
+
+// ---- the Vistrano form --------------------------------------------------------------------
+
+// 11 rows fit one form (rows 25 to 35); 12 take two, the first closed with the carried-out
+// line on row 36, the authorisation text, the boxes voided, folio 01 of 02 and the stub;
+// the second opens with the carried-in line on row 25. A continued form holds 10 rows, so
+// its carried-out line is on row 36 too: 21 rows make two forms, 22 three (the third with
+// its row, never one of totals alone).
+TEST_F(DevolucaoTorvisca, VistranoCarriesElevenRowsAFormAndTenAfterACarriedInLine)
+{
+    contexto.PrintDialog1 = [] { return true; };
+    const struct {
+        int itens, folhas;
+    } casos[] = {{11, 1}, {12, 2}, {21, 2}, {22, 3}};
+    int id = 60;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.itens);
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        DevolucaoComPedido(++id, c.itens);
+        Imprime("ex_impressao_nota_devolucao_vistrano");
+        ASSERT_EQ(gravador->Paginas(), c.folhas);
+        EXPECT_EQ(Em(1, 25, 2), QStringLiteral(" 1001"));
+        EXPECT_EQ(Em(1, 35, 2), QStringLiteral(" 1011"));
+        EXPECT_EQ(Em(1, 69, 71), FormatFloat(QStringLiteral("000000"), 1000 + id));
+        if (c.folhas == 1) {
+            EXPECT_TRUE(Em(1, 65, 13).isEmpty());
+            EXPECT_TRUE(Em(1, 36, 8).isEmpty());
+            continue;
+        }
+        const QString tt = QStringLiteral("%1").arg(c.folhas, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(Em(1, 36, 8), QStringLiteral("A TRANSPORTAR") + QString(43, QLatin1Char('.')));
+        EXPECT_EQ(Em(1, 36, 66), FormatFloat(QStringLiteral("##,###,##0.00"), 11 * 12345.0));
+        EXPECT_EQ(Em(1, 37, 8), QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"));
+        EXPECT_EQ(Em(1, 47, 2), QString(10, QLatin1Char('*')));
+        EXPECT_EQ(Em(1, 65, 13), QStringLiteral("Folha 01 / ") + tt + QStringLiteral(" - Continua..."));
+        EXPECT_EQ(Em(2, 25, 8), QStringLiteral("DE TRANSPORTE") + QString(43, QLatin1Char('.')));
+        EXPECT_EQ(Em(2, 26, 2), QStringLiteral(" 1012"));
+        EXPECT_EQ(Em(c.folhas, 65, 13), QStringLiteral("Folha ") + tt + QStringLiteral(" / ") + tt);
+        if (c.folhas == 3) {
+            EXPECT_EQ(Em(2, 35, 2), QStringLiteral(" 1021"));
+            EXPECT_EQ(Em(2, 36, 8), QStringLiteral("A TRANSPORTAR") + QString(43, QLatin1Char('.'))) << "never on row 37";
+            EXPECT_EQ(Em(2, 37, 8), QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"));
+            EXPECT_EQ(Em(3, 26, 2), QStringLiteral(" 1022"));
+            ComparaComOuro(QStringLiteral("vistrano_2"), 2);
+        }
+    }
+}
+
+// One form: the order's description, the returned invoice, and the returned invoice's
+// fiscal observation in slices of 70 below it when the products' total differs from the
+// ICMS base; the stub; nothing when they are equal.
+TEST_F(DevolucaoTorvisca, VistranoPrintsTheFiscalObservationsBelowTheReturnedInvoices)
+{
+    contexto.PrintDialog1 = [] { return true; };
+    DevolucaoComPedido(1, 2);
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (501, 1)"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = '%1'").arg(QString(140, QLatin1Char('F')) + QString(10, QLatin1Char('G'))));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = 200 WHERE SEQUENCIAL_NOTA_ENTRADA = 9001"));
+    Imprime("ex_impressao_nota_devolucao_vistrano");
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 25, 8), QStringLiteral("PICANHA DO PEDIDO - 005"));
+    EXPECT_EQ(Em(1, 59, 2), QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
+    EXPECT_TRUE(Em(1, 60, 2).startsWith(QStringLiteral("NOTA FISCAL Nro. ")));
+    EXPECT_EQ(Em(1, 62, 2), QString(70, QLatin1Char('F')));
+    EXPECT_EQ(Em(1, 63, 2), QString(70, QLatin1Char('F')));
+    EXPECT_EQ(Em(1, 64, 2), QString(10, QLatin1Char('G')));
+    EXPECT_EQ(Em(1, 69, 57), QStringLiteral("    160,50"));
+    ComparaComOuro(QStringLiteral("vistrano"));
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1001"));
+
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = 150.5 WHERE SEQUENCIAL_NOTA_ENTRADA = 9001"));
+    Imprime("ex_impressao_nota_devolucao_vistrano");
+    EXPECT_TRUE(Em(1, 62, 2).isEmpty()) << "the products' total is the ICMS base";
+
+    contexto.PrintDialog1 = [] { return false; };
+    const size_t antes = gravador->trabalhos.size();
+    Imprime("ex_impressao_nota_devolucao_vistrano");
+    EXPECT_EQ(gravador->trabalhos.size(), antes);
+}
