@@ -7,7 +7,9 @@
 #include "platform/print/RecordingBackend.h"
 #include "support/PaginaOuro.h"
 #include <QtCore/QRegularExpression>
+#include <gtest/gtest.h>
 #include <memory>
+#include <sqlite3.h>
 
 struct EdicaoGravadaTeste {
     EdicaoGravadaTeste() { rd.SetSaida(gravador); }
@@ -34,3 +36,12 @@ struct EdicaoGravadaTeste {
     std::shared_ptr<TRDGravador> gravador = std::make_shared<TRDGravador>();
     TContextoImpressao contexto;
 };
+
+// Every update of `tabela` on the stand-in fails while `quando` holds (empty: always), as
+// the real database refuses a locked row; DROP TRIGGER FALHA lifts it.
+inline void FalhaAoAtualizar(sqlite3* banco, const QString& tabela, const QString& quando = QString())
+{
+    const QString sql = QStringLiteral("CREATE TRIGGER FALHA BEFORE UPDATE ON \"%1\" %2 BEGIN SELECT RAISE(ABORT, 'ORA-00054: resource busy'); END;")
+                            .arg(tabela, quando.isEmpty() ? QString() : QStringLiteral("WHEN ") + quando);
+    ASSERT_EQ(sqlite3_exec(banco, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+}

@@ -980,11 +980,7 @@ TEST_F(AvulsaEmbutida, TheGorlantaFormWritesNothingOfAFailedOrCancelledRun)
     EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
 
     contexto.PrintDialog1 = [] { return true; };
-    ASSERT_EQ(sqlite3_exec(conn->Handle(),
-                           "CREATE TRIGGER FALHA BEFORE UPDATE ON \"NORVA_MAT.NOTA_SAIDA\" WHEN NEW.SEQUENCIAL_NOTA_SAIDA = 9302 "
-                           "BEGIN SELECT RAISE(ABORT, 'ORA-00054: resource busy'); END;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QStringLiteral("NEW.SEQUENCIAL_NOTA_SAIDA = 9302")));
     EXPECT_ANY_THROW(Imprime("ex_impressao_nota_avulsa_gorlanta"));
     EXPECT_TRUE(gravador->trabalhos.empty());
     EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
@@ -1055,11 +1051,7 @@ TEST_F(AvulsaEmbutida, TheContinuedFormsKeepTheirCapacityForLinesCarryingNothing
 TEST_F(AvulsaEmbutida, AFailingStatementMidRunOnTheContinuedFormsMarksNothing)
 {
     contexto.PrintDialog1 = [] { return true; };
-    ASSERT_EQ(sqlite3_exec(conn->Handle(),
-                           "CREATE TRIGGER FALHA BEFORE UPDATE ON \"NORVA_MAT.NOTA_SAIDA\" WHEN NEW.SEQUENCIAL_NOTA_SAIDA = 9302 "
-                           "BEGIN SELECT RAISE(ABORT, 'ORA-00054: resource busy'); END;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_MAT.NOTA_SAIDA"), QStringLiteral("NEW.SEQUENCIAL_NOTA_SAIDA = 9302")));
     Avulsa(9301, 4301, 15, 1);
     Avulsa(9302, 4302, 1, 1);
     for (const FormaAvulsaCaso& f : kFormasAvulsas) {

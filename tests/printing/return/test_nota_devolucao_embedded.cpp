@@ -224,11 +224,7 @@ TEST_F(DevolucaoEmbutida, AFailingStatementUndoesTheRunAndPrintsNothing)
 {
     Devolucao(1, 1601, 1, Itens(1));
     Devolucao(2, 1602, 1, Itens(1));
-    ASSERT_EQ(sqlite3_exec(conn->Handle(),
-                           "CREATE TRIGGER FALHA BEFORE UPDATE ON \"NORVA_VEN.DEVOLUCAO_CLIENTE\" WHEN NEW.ID_DEVOLUCAO_CLIENTE = 2 "
-                           "BEGIN SELECT RAISE(ABORT, 'ORA-00054: resource busy'); END;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_VEN.DEVOLUCAO_CLIENTE"), QStringLiteral("NEW.ID_DEVOLUCAO_CLIENTE = 2")));
     EXPECT_ANY_THROW(Imprime("ex_impressao_nota_devolucao_merovin_tresova"));
     EXPECT_TRUE(gravador->trabalhos.empty());
     EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
@@ -873,14 +869,8 @@ TEST_F(DevolucaoContinuada, AFailingStatementMidRunDiscardsTheJobAndMarksNothing
         Devolucao(primeiro, 1000 + primeiro, f.empresa, Itens(20));
         Devolucao(segundo, 1000 + segundo, f.empresa, Itens(1));
         corrente = primeiro;
-        ASSERT_EQ(sqlite3_exec(conn->Handle(),
-                               QStringLiteral("CREATE TRIGGER FALHA BEFORE UPDATE ON \"NORVA_VEN.DEVOLUCAO_CLIENTE\" WHEN NEW.ID_DEVOLUCAO_CLIENTE = %1 "
-                                              "BEGIN SELECT RAISE(ABORT, 'ORA-00054: resource busy'); END;")
-                                   .arg(segundo)
-                                   .toUtf8()
-                                   .constData(),
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_VEN.DEVOLUCAO_CLIENTE"),
+                                                 QStringLiteral("NEW.ID_DEVOLUCAO_CLIENTE = %1").arg(segundo)));
         EXPECT_ANY_THROW(Imprime(f.exportacao));
         EXPECT_TRUE(gravador->trabalhos.empty());
         EXPECT_EQ(Situacao(primeiro), QStringLiteral("D/"));
@@ -1226,11 +1216,7 @@ TEST_F(DevolucaoEmbutida, RudelvaRefusesACompanyWithoutSequenceAndUndoesAFailedR
 
     executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (1, 1500)"));
     Devolucao(2, 1602, 1, Itens(1));
-    ASSERT_EQ(sqlite3_exec(conn->Handle(),
-                           "CREATE TRIGGER FALHA BEFORE UPDATE ON \"NORVA_VEN.DEVOLUCAO_CLIENTE\" WHEN NEW.ID_DEVOLUCAO_CLIENTE = 2 "
-                           "BEGIN SELECT RAISE(ABORT, 'ORA-00054: resource busy'); END;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_VEN.DEVOLUCAO_CLIENTE"), QStringLiteral("NEW.ID_DEVOLUCAO_CLIENTE = 2")));
     EXPECT_ANY_THROW(Imprime("ex_impressao_nota_devolucao_rudelva"));
     EXPECT_FALSE(db.InTransaction()) << "the lock went with the rollback";
     EXPECT_TRUE(gravador->trabalhos.empty());
