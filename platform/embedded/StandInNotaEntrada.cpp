@@ -59,14 +59,21 @@ void RegisterPurchaseInvoiceProcedures()
                    nota);
         }
     });
-    // GERA_TRIBUTACAO_ITEM(nota): one ICMS row per operation nature of the items, crediting
-    // their ICMS.
+    // GERA_TRIBUTACAO_ITEM(nota): one generated ICMS row ("Tributado") per operation nature of
+    // the items, crediting their ICMS (the NF-e's value, else the item's own); the rows typed by
+    // hand are the user's and stay.
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM"), [](ProcedureCall& c) {
         if (c.args.empty()) throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'GERA_TRIBUTACAO_ITEM'"));
-        c.Exec(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, VALOR_CREDITADO, CODIGO_NATUREZA_OPERACAO) "
-                              "SELECT :N, 1, NVL(SUM(VALOR_ICMS), 0), CODIGO_NATUREZA_OPERACAO FROM NORVA_MAT.ITEM_ENTRADA "
-                              "WHERE SEQUENCIAL_NOTA_ENTRADA = :N GROUP BY CODIGO_NATUREZA_OPERACAO"),
-               {{QStringLiteral("N"), c.args[0]}});
+        const BoundValues nota{{QStringLiteral("N"), c.args[0]}};
+        for (const auto& g : c.Query(QStringLiteral("SELECT CODIGO_NATUREZA_OPERACAO CFOP, NVL(SUM(NVL(VALOR_ICMS_NFE, VALOR_ICMS)), 0) ICMS, NVL(SUM(BASE_CALCULO_ICMS), 0) BASE "
+                                                    "FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N "
+                                                    "GROUP BY CODIGO_NATUREZA_OPERACAO ORDER BY CODIGO_NATUREZA_OPERACAO"),
+                                     nota))
+            c.Exec(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, "
+                                  "CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, VALOR_CREDITADO, IMPOSTO_CREDITADO, ORIGEM) "
+                                  "VALUES (NORVA_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL, :N, 1, 1, :CFOP, :BASE, 0, :ICMS, :ICMS, 'A')"),
+                   {{QStringLiteral("N"), c.args[0]}, {QStringLiteral("CFOP"), g.value(QStringLiteral("CFOP"))},
+                    {QStringLiteral("BASE"), g.value(QStringLiteral("BASE"))}, {QStringLiteral("ICMS"), g.value(QStringLiteral("ICMS"))}});
     });
     // GERA_CUSTO_NOTA_FRETE(nota): the invoice must exist; the freight cost rows lie with the
     // cost distribution, which the stand-in does not keep.

@@ -31,6 +31,12 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     DS_Item_Entrada.Name(QStringLiteral("DS_Item_Entrada"));
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaEntradaDetalheItem), QStringLiteral("purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.dfm"),
                  {{QStringLiteral("DS_Item_Entrada"), &DS_Item_Entrada}})
+        .BIND_MEMBER(pnlCodigo)
+        .BIND_MEMBER(DBEdit1)
+        .BIND_MEMBER(b_fornecedor)
+        .BIND_MEMBER(Edit1)
+        .BIND_MEMBER(DBEdit11)
+        .BIND_MEMBER(b_almoxarifado)
         .BIND_MEMBER(PageControl1)
         .BIND_MEMBER(TS_Importacao)
         .BIND_MEMBER(pgcImportacao)

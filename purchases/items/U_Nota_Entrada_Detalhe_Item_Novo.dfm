@@ -3,6 +3,48 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
   Position = poScreenCenter
   Width = 780
   Height = 520
+  object pnlCodigo: TPanel
+    Align = alTop
+    Height = 30
+    BevelOuter = bvNone
+    object DBEdit1: TDBEdit
+      Left = 8
+      Top = 4
+      Width = 80
+      Height = 21
+      DataSource = DS_Item_Entrada
+      DataField = 'CODIGO_MATERIAL'
+    end
+    object b_fornecedor: TSpeedButton
+      Left = 90
+      Top = 4
+      Width = 22
+      Height = 22
+      Caption = '...'
+    end
+    object Edit1: TEdit
+      Left = 120
+      Top = 4
+      Width = 120
+      Height = 21
+      Hint = 'Código Fabricante'
+    end
+    object DBEdit11: TDBEdit
+      Left = 250
+      Top = 4
+      Width = 60
+      Height = 21
+      DataSource = DS_Item_Entrada
+      DataField = 'CODIGO_ALMOXARIFADO'
+    end
+    object b_almoxarifado: TSpeedButton
+      Left = 312
+      Top = 4
+      Width = 22
+      Height = 22
+      Caption = '...'
+    end
+  end
   object PageControl1: TPageControl
     Align = alClient
     object TS_Importacao: TTabSheet

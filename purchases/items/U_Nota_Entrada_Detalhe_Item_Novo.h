@@ -16,6 +16,9 @@ class TTabSheet;
 class TDBEdit;
 class TDBDateEdit;
 class TDBRadioGroup;
+class TPanel;
+class TSpeedButton;
+class TEdit;
 
 class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
     NF_CLASS(TF_Nota_Entrada_Detalhe_Item_Novo, TF_DetailGrid2)
@@ -25,6 +28,14 @@ public:
 
     // The item's controls follow whichever item query the window was handed.
     TDataSource DS_Item_Entrada;
+
+    // The product, the supplier's own code and the warehouse of the item.
+    TPanel* pnlCodigo = nullptr;
+    TDBEdit* DBEdit1 = nullptr;          // CODIGO_MATERIAL
+    TSpeedButton* b_fornecedor = nullptr; // the product lookup
+    TEdit* Edit1 = nullptr;              // "Código Fabricante"
+    TDBEdit* DBEdit11 = nullptr;         // CODIGO_ALMOXARIFADO
+    TSpeedButton* b_almoxarifado = nullptr;
 
     TPageControl* PageControl1 = nullptr;
     TTabSheet* TS_Importacao = nullptr;

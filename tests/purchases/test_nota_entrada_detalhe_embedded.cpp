@@ -482,6 +482,10 @@ TEST_F(NotaEntradaDetalheEmbutida, TheTaxesTabGeneratesTheTaxRowsOnceAndListsThe
                          .arg(QLatin1String(cfop))
                          .arg(icms));
     demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    for (const auto& [cfop, tipo] : {std::pair{"1.102", "DE"}, std::pair{"2.102", "FE"}})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, TIPO_NATUREZA) "
+                                    "VALUES (%1, 'COMPRA %1', 'E', '%2')")
+                         .arg(QLatin1String(cfop), QLatin1String(tipo)));
     for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
     f->btnLocalizaClick(f->btnLocaliza);
     ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));

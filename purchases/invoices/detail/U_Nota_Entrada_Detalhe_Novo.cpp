@@ -134,6 +134,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
         .BIND_MEMBER(b_comissaoentidade);
     for (int i = 0; i < grd_ItensEntrada->Columns.Count(); ++i)
         if (grd_ItensEntrada->Columns[i]->FieldName() == QLatin1String("SELECIONADO")) view_ItensEntradaSELECIONADO = grd_ItensEntrada->Columns[i];
+    CriaAbaItens();
+    CriaAbaTributacao();
     DS_Item_Entrada.OnStateChange = [this](TObject* s) { DS_Item_EntradaStateChange(s); };
     TimerSefaz = new TTimer(this);
     TimerSefaz->Interval(6000);
@@ -296,9 +298,7 @@ QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEn
 // their turn comes, and each does nothing until its area is built.
 
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
-void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
 
 // ---- save, new, close -----------------------------------------------------------------
 

@@ -81,9 +81,31 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
   object PopupMenuTributacao: TPopupMenu
     object MenuItem1: TMenuItem
       Caption = 'Adiciona'
+      ShortCut = 45
     end
     object MenuItem3: TMenuItem
       Caption = 'Exclui'
+      ShortCut = 16430
+    end
+  end
+  object PopupMenu4: TPopupMenu
+    object Adiciona3: TMenuItem
+      Caption = 'Adiciona'
+      ShortCut = 45
+    end
+    object Modifica3: TMenuItem
+      Caption = 'Modifica'
+      ShortCut = 13
+    end
+    object Exclui3: TMenuItem
+      Caption = 'Exclui'
+      ShortCut = 16430
+    end
+    object N5: TMenuItem
+      Caption = '-'
+    end
+    object Seleciona3: TMenuItem
+      Caption = 'Seleciona'
     end
   end
   object PopupMenuCusto: TPopupMenu
@@ -473,25 +495,6 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
           Hint = 'Sincronizar com SEFAZ.'
           ShowHint = True
         end
-      end
-      object Label_Natureza: TLabel
-        Left = 460
-        Top = 88
-        Width = 90
-        Height = 15
-        Caption = 'Natureza Operação'
-      end
-      object Edit1: TComboBox
-        Left = 560
-        Top = 86
-        Width = 120
-        Height = 21
-      end
-      object Label32: TLabel
-        Left = 686
-        Top = 88
-        Width = 200
-        Height = 15
       end
     end
     object Panel22: TPanel
@@ -1020,6 +1023,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
           Top = 2
           Width = 70
           Height = 22
+          Hint = 'Adiciona registro '
           Caption = 'Adiciona'
         end
         object b_modifica_item: TSpeedButton
@@ -1027,6 +1031,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
           Top = 2
           Width = 70
           Height = 22
+          Hint = 'Modifica registro '
           Caption = 'Modifica'
         end
         object b_exclui_item: TSpeedButton
@@ -1034,7 +1039,17 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
           Top = 2
           Width = 70
           Height = 22
+          Hint = 'Exclui registro '
           Caption = 'Exclui'
+        end
+        object b_Historico_OC: TSpeedButton
+          Left = 640
+          Top = 2
+          Width = 90
+          Height = 22
+          Hint = 'Histórico OC'
+          Caption = 'Histórico OC'
+          Visible = False
         end
       end
       object GroupBox2: TGroupBox
@@ -1048,6 +1063,10 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
           Top = 4
           Width = 120
           Height = 21
+          Style = csDropDownList
+          Items.Strings = (
+            'Código'
+            'Descrição')
         end
         object edtPesq: TEdit
           Left = 128
@@ -1062,6 +1081,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Width = 740
         Height = 200
         DataSource = DS_Item_Entrada
+        PopupMenu = PopupMenu4
         Columns = <
           item
             FieldName = 'SELECIONADO'
@@ -1069,30 +1089,301 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
             Width = 20
           end
           item
-            FieldName = 'SEQUENCIAL_ITEM_ENTRADA'
-            Title.Caption = 'Item'
+            FieldName = 'CODIGO_MATERIAL'
+            Title.Caption = 'Código'
             Width = 60
           end
           item
-            FieldName = 'CODIGO_MATERIAL'
-            Title.Caption = 'Material'
+            FieldName = 'NOME_MATERIAL'
+            Title.Caption = 'Nome'
+            Width = 200
+          end
+          item
+            FieldName = 'CODIGO_MATERIAL_FORNECEDOR'
+            Title.Caption = 'Cód. Fabricante'
+            Width = 90
+          end
+          item
+            FieldName = 'CODIGO_ALMOXARIFADO'
+            Title.Caption = 'Almox.'
+            Width = 50
+          end
+          item
+            FieldName = 'NOTA_REMESSA'
+            Title.Caption = 'Nota Remessa'
             Width = 80
           end
           item
-            FieldName = 'QUANTIDADE'
+            FieldName = 'QUANTIDADE_CONVERSAO'
             Title.Caption = 'Quantidade'
             Width = 80
           end
           item
-            FieldName = 'VALOR_UNITARIO'
-            Title.Caption = 'Valor Unitário'
+            FieldName = 'CODIGO_UNIDADE_MEDIDA'
+            Title.Caption = 'Und'
+            Width = 40
+          end
+          item
+            FieldName = 'VALOR_UNITARIO_ITEM'
+            Title.Caption = 'Unitário'
             Width = 90
           end
           item
             FieldName = 'VALOR_TOTAL'
             Title.Caption = 'Valor Total'
             Width = 90
+          end
+          item
+            FieldName = 'PERCENTUAL_DESCONTO'
+            Title.Caption = '% Desconto'
+            Width = 70
+          end
+          item
+            FieldName = 'VALOR_DESCONTO'
+            Title.Caption = 'Desconto'
+            Width = 70
+          end
+          item
+            FieldName = 'PERCENTUAL_ACRESCIMO'
+            Title.Caption = '% Acréscimo'
+            Width = 70
+          end
+          item
+            FieldName = 'VALOR_ACRESCIMO'
+            Title.Caption = 'Acréscimo'
+            Width = 70
+          end
+          item
+            FieldName = 'VALOR_UNITARIO'
+            Title.Caption = 'Custo Médio'
+            Width = 90
+          end
+          item
+            FieldName = 'CODIGO_NATUREZA_OPERACAO'
+            Title.Caption = 'CFOP'
+            Width = 50
+          end
+          item
+            FieldName = 'CODIGO_CONTA_CONTABIL'
+            Title.Caption = 'Conta Contábil'
+            Width = 90
+          end
+          item
+            FieldName = 'CODIGO_SITUACAO_TRIBUTARIA'
+            Title.Caption = 'ICMS CST'
+            Width = 50
+          end
+          item
+            FieldName = 'BASE_CALCULO_ICMS'
+            Title.Caption = 'ICMS Base Cálculo'
+            Width = 90
+          end
+          item
+            FieldName = 'ICMS'
+            Title.Caption = 'ICMS Alíquota'
+            Width = 70
+          end
+          item
+            FieldName = 'REDUCAO_ICMS'
+            Title.Caption = 'ICMS Redução'
+            Width = 70
+          end
+          item
+            FieldName = 'VALOR_ICMS_NFE'
+            Title.Caption = 'ICMS Valor Imposto'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR_ICMS_ISENTAS'
+            Title.Caption = 'ICMS Isentas'
+            Width = 80
+          end
+          item
+            FieldName = 'VALOR_ICMS_OUTRAS'
+            Title.Caption = 'ICMS Outras'
+            Width = 80
+          end
+          item
+            FieldName = 'BASE_CALCULO_ICMS_ST'
+            Title.Caption = 'ST Base Cálculo'
+            Width = 90
+          end
+          item
+            FieldName = 'ALIQUOTA_ICMS_ST'
+            Title.Caption = 'ST Alíquota Interna'
+            Width = 80
+          end
+          item
+            FieldName = 'ALIQUOTA_REDUCAO_ICMS_ST'
+            Title.Caption = 'ST Redução'
+            Width = 70
+          end
+          item
+            FieldName = 'VALOR_ICMS_ST'
+            Title.Caption = 'ST Valor Imposto'
+            Width = 90
+          end
+          item
+            FieldName = 'SITUACAO_TRIBUTARIA_IPI'
+            Title.Caption = 'IPI CST'
+            Width = 50
+          end
+          item
+            FieldName = 'BASE_CALCULO_IPI'
+            Title.Caption = 'IPI Base Cálculo'
+            Width = 90
+          end
+          item
+            FieldName = 'IPI'
+            Title.Caption = 'IPI Alíquota'
+            Width = 70
+          end
+          item
+            FieldName = 'VALOR_IPI_NFE'
+            Title.Caption = 'IPI Valor Imposto'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR_IPI_ISENTAS'
+            Title.Caption = 'IPI Isentas'
+            Width = 80
+          end
+          item
+            FieldName = 'VALOR_IPI_OUTRAS'
+            Title.Caption = 'IPI Outras'
+            Width = 80
+          end
+          item
+            FieldName = 'DIFAL_BASE_ICMS_DESTINO'
+            Title.Caption = 'DIFAL Base Cálculo'
+            Width = 90
+          end
+          item
+            FieldName = 'DIFAL_ALIQUOTA_ICMS_DESTINO'
+            Title.Caption = 'DIFAL Alíquota Interna'
+            Width = 80
+          end
+          item
+            FieldName = 'DIFAL_ALIQUOTA_REDUCAO_DESTINO'
+            Title.Caption = 'DIFAL Redução'
+            Width = 70
+          end
+          item
+            FieldName = 'DIFAL_ALIQUOTA_INTERESTADUAL'
+            Title.Caption = 'DIFAL Alíquota ICMS'
+            Width = 80
+          end
+          item
+            FieldName = 'DIFAL_VALOR_ICMS_INICIO'
+            Title.Caption = 'DIFAL Valor Remetente'
+            Width = 90
+          end
+          item
+            FieldName = 'DIFAL_VALOR_ICMS_DESTINO'
+            Title.Caption = 'DIFAL Valor Destinatário'
+            Width = 90
+          end
+          item
+            FieldName = 'DIFAL_VALOR_COMBATE_POBREZA'
+            Title.Caption = 'DIFAL Fundo Combate Pobreza'
+            Width = 90
+          end
+          item
+            FieldName = 'SITUACAO_TRIBUTARIA_PIS'
+            Title.Caption = 'PIS/PASEP CST'
+            Width = 50
+          end
+          item
+            FieldName = 'BASE_CALCULO_PIS'
+            Title.Caption = 'PIS/PASEP Base Cálculo'
+            Width = 90
+          end
+          item
+            FieldName = 'ALIQUOTA_PERCENTUAL_PIS'
+            Title.Caption = 'PIS/PASEP Alíquota'
+            Width = 70
+          end
+          item
+            FieldName = 'BASE_PIS_MI'
+            Title.Caption = 'PIS/PASEP MI'
+            Width = 70
+          end
+          item
+            FieldName = 'BASE_PIS_NT'
+            Title.Caption = 'PIS/PASEP NT'
+            Width = 70
+          end
+          item
+            FieldName = 'BASE_PIS_EX'
+            Title.Caption = 'PIS/PASEP EX'
+            Width = 70
+          end
+          item
+            FieldName = 'BASE_CREDITO_PIS'
+            Title.Caption = 'PIS/PASEP Base Crédito'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR_CREDITO_PIS'
+            Title.Caption = 'PIS/PASEP Valor Crédito'
+            Width = 90
+          end
+          item
+            FieldName = 'SITUACAO_TRIBUTARIA_COFINS'
+            Title.Caption = 'COFINS CST'
+            Width = 50
+          end
+          item
+            FieldName = 'BASE_CALCULO_COFINS'
+            Title.Caption = 'COFINS Base Cálculo'
+            Width = 90
+          end
+          item
+            FieldName = 'ALIQUOTA_PERCENTUAL_COFINS'
+            Title.Caption = 'COFINS Alíquota'
+            Width = 70
+          end
+          item
+            FieldName = 'BASE_COFINS_MI'
+            Title.Caption = 'COFINS MI'
+            Width = 70
+          end
+          item
+            FieldName = 'BASE_COFINS_NT'
+            Title.Caption = 'COFINS NT'
+            Width = 70
+          end
+          item
+            FieldName = 'BASE_COFINS_EX'
+            Title.Caption = 'COFINS EX'
+            Width = 70
+          end
+          item
+            FieldName = 'BASE_CREDITO_COFINS'
+            Title.Caption = 'COFINS Base Crédito'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR_CREDITO_COFINS'
+            Title.Caption = 'COFINS Valor Crédito'
+            Width = 90
           end>
+      end
+      object b_MarcarTodos: TSpeedButton
+        Left = 0
+        Top = 232
+        Width = 24
+        Height = 22
+        Hint = 'Selecionar Todos'
+        Caption = '+'
+      end
+      object b_DesmarcarTodos: TSpeedButton
+        Left = 26
+        Top = 232
+        Width = 24
+        Height = 22
+        Hint = 'Desmarcar Todos'
+        Caption = '-'
       end
     end
     object TabSheetImpostos: TTabSheet
@@ -1123,12 +1414,90 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
             Height = 22
             Caption = 'Exclui'
           end
+          object Label_Natureza: TLabel
+            Left = 160
+            Top = 5
+            Width = 90
+            Height = 15
+            Caption = 'Natureza Operação'
+          end
+          object Edit1: TComboBox
+            Left = 256
+            Top = 2
+            Width = 90
+            Height = 21
+            Text = '0'
+          end
+          object SpeedButton1: TSpeedButton
+            Left = 348
+            Top = 2
+            Width = 22
+            Height = 22
+            Caption = '...'
+          end
+          object Label32: TLabel
+            Left = 374
+            Top = 5
+            Width = 300
+            Height = 15
+          end
+          object b_gera_tributacao: TSpeedButton
+            Left = 680
+            Top = 2
+            Width = 80
+            Height = 22
+            Caption = 'Processar'
+            Enabled = False
+          end
         end
         object grd_Tributacao: TDBGrid
           Left = 0
           Top = 40
           Width = 970
           Height = 100
+          ReadOnly = True
+          PopupMenu = PopupMenuTributacao
+          Columns = <
+            item
+              FieldName = 'TIPO_IMPOSTO'
+              Title.Caption = 'Tipo Imposto'
+              Width = 80
+            end
+            item
+              FieldName = 'CODIGO_NATUREZA_OPERACAO'
+              Title.Caption = 'Natureza'
+              Width = 70
+            end
+            item
+              FieldName = 'DESCRICAO_NATUREZA_OPERACAO'
+              Title.Caption = 'Descrição'
+              Width = 200
+            end
+            item
+              FieldName = 'TRIBUTACAO'
+              Title.Caption = 'Tipo'
+              Width = 90
+            end
+            item
+              FieldName = 'BASE_CALCULO'
+              Title.Caption = 'Base Cálculo'
+              Width = 90
+            end
+            item
+              FieldName = 'ALIQUOTA'
+              Title.Caption = 'Alíquota'
+              Width = 70
+            end
+            item
+              FieldName = 'IMPOSTO_CREDITADO'
+              Title.Caption = 'Valor Imposto'
+              Width = 90
+            end
+            item
+              FieldName = 'OBSERVACOES'
+              Title.Caption = 'Observações'
+              Width = 200
+            end>
         end
       end
       object GrOutrosImpostos: TGroupBox

@@ -572,11 +572,78 @@ public:
     // The spread of the invoice's discount and expenses over its items (its own area).
     virtual void RecalculaImpostoItens();
 
+    // ---- the items tab: search, marks, add, change, delete and the purchase-order history ----
+    TSpeedButton* b_MarcarTodos = nullptr;
+    TSpeedButton* b_DesmarcarTodos = nullptr;
+    TSpeedButton* b_Historico_OC = nullptr;
+    TMenuItem* Adiciona3 = nullptr;
+    TMenuItem* Modifica3 = nullptr;
+    TMenuItem* Exclui3 = nullptr;
+    TMenuItem* Seleciona3 = nullptr;
+    TDataSource DS_ItensOrdemCompra;
+    void cbCampoPesqClick(TObject* Sender);
+    void cbCampoPesqKeyPress(TObject* Sender, QChar& Key);
+    void edtPesqChange(TObject* Sender);
+    void b_MarcarTodosClick(TObject* Sender);
+    void b_DesmarcarTodosClick(TObject* Sender);
+    // The mark column's check box: the row is posted with its new mark and nothing else runs.
+    void view_ItensEntradaSELECIONADOPropertiesEditValueChanged(TObject* Sender);
+    void b_add_itemClick(TObject* Sender);
+    void b_modifica_itemClick(TObject* Sender);
+    void b_exclui_itemClick(TObject* Sender);
+    void Adiciona3Click(TObject* Sender) { b_add_item->Click(); }
+    void Modifica3Click(TObject* Sender) { b_modifica_item->Click(); }
+    void Exclui3Click(TObject* Sender) { b_exclui_item->Click(); }
+    void view_ItensEntradaDblClick(TObject* Sender);
+    void view_ItensEntradaGroupRowCollapsed(TObject* Sender);
+    void b_Historico_OCClick(TObject* Sender);
+    void Q_ItensOrdemCompraAfterScroll(TDataSet* DataSet);
+    void Q_Item_EntradaAfterPost(TDataSet* DataSet);
+    void Q_Item_EntradaBeforeDelete(TDataSet* DataSet);
+    void Q_Item_EntradaAfterDelete(TDataSet* DataSet);
+    void Q_Item_EntradaBeforeScroll(TDataSet* DataSet);
+    void Q_Item_EntradaAfterScroll(TDataSet* DataSet);
+    // Every item marked (1) or unmarked (0) in the cache only.
+    void MarcaItens(int valor);
+    int QuantidadeItensSelecionados();
+    // The regeneration of the invoice's generated tax rows from its items.
+    void RegeraTributacaoAutomatica();
+
+    // ---- the tax rows by CFOP ----
+    TUpdateSQL UpdateSQL1;
+    TDataSource ds_grid_tributacao;
+    TSpeedButton* SpeedButton1 = nullptr;      // the CFOP search
+    TSpeedButton* b_gera_tributacao = nullptr; // "Processar"
+    void Edit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void SpeedButton1Click(TObject* Sender);
+    void b_gera_tributacaoClick(TObject* Sender);
+    void b_adiciona_tributacaoClick(TObject* Sender);
+    void MenuItem1Click(TObject* Sender) { b_adiciona_tributacao->Click(); }
+    void b_exclui_tributacaoClick(TObject* Sender);
+    void MenuItem3Click(TObject* Sender) { b_exclui_tributacao->Click(); }
+    void Q_Grid_TributacaoAfterInsert(TDataSet* DataSet);
+    void Q_Grid_TributacaoBeforePost(TDataSet* DataSet);
+    void Q_Grid_TributacaoAfterOpen(TDataSet* DataSet);
+    void ds_grid_tributacaoDataChange(TDataSource* Sender, TField* Field);
+    void view_TributacaoCellClick(TObject* Sender);
+    void AtualizaGradesTributacao();
+    // The remark configured for a CFOP, tax type, taxation kind and company (text; empty when none).
+    Variant Observacao_Imposto(double CFOP, double Tipo_Imposto, double Tipo_Tributacao, double Codigo_empresa);
+    // The credited ICMS of an invoice's tax rows.
+    double ValorNotaTransferenciaICMS(double SequencialNotaEntrada);
+    // The payable titles of the invoice's DIFAL rows, when the company generates them.
+    void ExcluiTitulosPagarDifal(double sequencialNotaEntrada, double codigoEmpresa);
+
 private:
     std::vector<TControl*> travadosAnalise_;
     // The number the return numbering gave this new invoice (Null when it gave none).
     Variant numeroProprio_;
     void ConfirmaNumeroProprio();
+    // The items tab's and the taxes tab's own set-up, from the constructor.
+    void CriaAbaItens();
+    void CriaAbaTributacao();
+    void ExcluiItemMarcado();
+    double ChaveTributacao() const;
     bool Inserindo() const;
     bool Editando() const;
     QString Situacao() const;

@@ -468,6 +468,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
         for (; !n->Eof(); n->Next()) Edit1->Items().Add(n->FieldByNumber(1).AsString());
         Edit1->Text(Edit1->Items().Count() > 0 ? Edit1->Items()[0] : QString());
         if (Edit1->Text().isEmpty()) Label32->Caption(QString());
+        AtualizaGradesTributacao();
     }
     // 3.
     if (ativa == TabSheetItens) {

@@ -1,0 +1,447 @@
+// The purchase-invoice detail window's items tab and tax rows by CFOP on the embedded demo
+// database: the marks stay in the cache, the marked items go with their dependent rows in one
+// transaction after the confirmations, an item's save regenerates the generated tax rows, the
+// search and the purchase-order history; the CFOP box against the invoice's states, "Processar"
+// keeping the typed rows, a typed row through the tax dialog and its deletion, with pictures.
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Itens_p.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_OC_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "support/SalvaTela.h"
+#include "tests/purchases/NotaEntradaDemo.h"
+#include "tests/support/DemoEmbutido.h"
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+class NotaEntradaItensEmbutida : public NotaEntradaDemo {
+protected:
+    void SetUp() override
+    {
+        NotaEntradaDemo::SetUp();
+        f->Show();
+        // Invoice 7101 (company 1 and supplier 501, both in SP) typed by hand, with three items.
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+        for (const auto& [m, nome] : {std::pair{99801, "PARAFUSO SEXTAVADO"}, std::pair{99802, "ARRUELA LISA"}, std::pair{99803, "PORCA"}})
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME) VALUES (%1, '%2', '%2')").arg(m).arg(QLatin1String(nome)));
+        for (const auto& [cfop, tipo] : {std::pair{"1.102", "DE"}, std::pair{"1.556", "DE"}, std::pair{"2.102", "FE"}, std::pair{"3.102", "EI"}})
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, TIPO_NATUREZA) "
+                                        "VALUES (%1, 'COMPRA %2', 'E', '%2')")
+                             .arg(QLatin1String(cfop), QLatin1String(tipo)));
+        for (const auto& [chave, material, cfop, icms] :
+             {std::tuple{99811, 99801, "1.102", 18.0}, std::tuple{99812, 99802, "1.102", 6.0}, std::tuple{99813, 99803, "1.556", 12.0}})
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+                                        "CODIGO_ALMOXARIFADO, QUANTIDADE, QUANTIDADE_CONVERSAO, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, "
+                                        "CODIGO_NATUREZA_OPERACAO, VALOR_ICMS, VALOR_FRETE, VALOR_DESCONTO_ITEM) "
+                                        "VALUES (%1, 7101, %2, 1, 10, 10, 10, 100, 100, '%3', %4, 2, 0)")
+                             .arg(chave)
+                             .arg(material)
+                             .arg(QLatin1String(cfop))
+                             .arg(icms));
+        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
+        f->btnLocalizaClick(f->btnLocaliza);
+        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    }
+    TField& Campo(const char* c) { return f->Q_Nota_Entrada.FieldByName(QLatin1String(c)); }
+    // The detail window opened on invoice 7101 as the browser's change command does.
+    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos, bool perguntaGravar = false)
+    {
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+            passos(static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela));
+            if (perguntaGravar) dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrCancel;
+        });
+        // Closing the window reopens the browser's list: the invoice is found again each time.
+        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+        f->B_AlteraClick(f->B_Altera);
+    }
+    QString Um(const QString& sql) { return demo.Valores(sql).join(QLatin1Char(',')); }
+    QString Itens() { return Um(QStringLiteral("SELECT SEQUENCIAL_ITEM_ENTRADA FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY 1")); }
+    QString Tributacao()
+    {
+        return Um(QStringLiteral("SELECT NVL(ORIGEM, '-') || ':' || CODIGO_NATUREZA_OPERACAO || '=' || IMPOSTO_CREDITADO FROM NORVA_MAT.TRIBUTACAO_ENTRADA "
+                                 "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY 1"));
+    }
+    // The user's click on an item's mark.
+    static void Marca(TF_Nota_Entrada_Detalhe_Novo& d, double item)
+    {
+        ASSERT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(item), {}));
+        d.grd_ItensEntrada->ClickCell(d.Q_Item_Entrada.RecNo() - 1, 0);
+    }
+    static void VaiParaAba(TF_Nota_Entrada_Detalhe_Novo& d, TTabSheet* aba)
+    {
+        d.PageControl1->ActivePage(aba);
+        d.PageControl1->OnChange(d.PageControl1);
+    }
+};
+
+} // namespace
+
+TEST_F(NotaEntradaItensEmbutida, EveryStatementPrepares)
+{
+    using namespace NotaEntradaItensSQL;
+    for (const QString& sql :
+         {GridTributacao(), GridTributacaoInclusao(), GridTributacaoAlteracao(), GridTributacaoExclusao(), NaturezaOperacao(), PesquisaNaturezaOperacao(QString()),
+          PesquisaNaturezaOperacao(QStringLiteral("DE")), ExcluiTributacaoAutomatica(), ObservacaoImposto(), ValorNotaTransferenciaICMS(),
+          GeraTituloPagarDifal(), ExcluiTitulosPagarDifal(), ItensOrdemCompra(), MaterialEmOrdemCompra(), LoteValidadeImpresso(), AjusteRecepcaoFisica(),
+          ExcluiAdicoesItem(), ExcluiBensItem(), ExcluiLocalizacaoBensItem(), NotasItemOrdemCompra()})
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+TEST_F(NotaEntradaItensEmbutida, MarksStayInTheCacheWriteNothingAndAreGoneAfterAReopen)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+                                "CODIGO_NATUREZA_OPERACAO, IMPOSTO_CREDITADO, ORIGEM) VALUES (7101, 1, 1, '9.999', 1, 'A')"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_EQ(d.Q_Item_Entrada.RecordCount(), 3);
+        // Someone changes a stored item meanwhile: a written mark would put the old value back.
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET VALOR_TOTAL = 55 WHERE SEQUENCIAL_ITEM_ENTRADA = 99812"));
+        d.b_MarcarTodos->Click();
+        EXPECT_EQ(d.QuantidadeItensSelecionados(), 3);
+        Marca(d, 99812);
+        EXPECT_EQ(d.QuantidadeItensSelecionados(), 2);
+        EXPECT_FALSE(d.vSelecao);
+        EXPECT_EQ(Um(QStringLiteral("SELECT VALOR_TOTAL FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 99812")), QStringLiteral("55"));
+        EXPECT_EQ(Tributacao(), QStringLiteral("A:9.999=1")) << "no item save ran";
+        d.b_DesmarcarTodos->Click();
+        EXPECT_EQ(d.QuantidadeItensSelecionados(), 0);
+        d.b_MarcarTodos->Click();
+        VaiParaAba(d, d.TabSheetItens);
+        EXPECT_EQ(d.QuantidadeItensSelecionados(), 0) << "the reopened items carry no marks";
+    });
+}
+
+TEST_F(NotaEntradaItensEmbutida, DeletingAsksFirstAndTakesTheMarkedItemsWithTheirRows)
+{
+    for (int item : {99811, 99812}) {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA) VALUES (%1, %1)").arg(item));
+        for (const char* t : {"NORVA_MAT.ITEM_ENTRADA_BEM", "NORVA_FIS.LOCALIZACAO_BEM", "NORVA_MAT.ITEM_ENTRADA_BEM_CIAP"})
+            demo.Executa(QStringLiteral("INSERT INTO %1 (SEQUENCIAL_ITEM_ENTRADA) VALUES (%2)").arg(QLatin1String(t)).arg(item));
+    }
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.LOTE_VALIDADE (SEQUENCIAL_ITEM_ENTRADA, ETIQUETA_IMPRESSA) VALUES (99811, 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE (CODIGO_MATERIAL, SEQUENCIAL_NOTA_ENTRADA) VALUES (99801, 7101)"));
+    auto dependentes = [&] {
+        QStringList l;
+        for (const char* t : {"NORVA_MAT.ITEM_ENTRADA_ADICAO", "NORVA_MAT.ITEM_ENTRADA_BEM", "NORVA_FIS.LOCALIZACAO_BEM", "NORVA_MAT.ITEM_ENTRADA_BEM_CIAP"})
+            l << Um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SEQUENCIAL_ITEM_ENTRADA IN (99811, 99812)").arg(QLatin1String(t)));
+        return l.join(QLatin1Char('/'));
+    };
+    const char* const kLote = "Atenção!Existem etiquetas impressas para o lote de validade!Se confirmar a exclusão as etiquetas deverão ser substituídas!"
+                              "Deseja continuar?";
+    const char* const kAjuste = "Atenção! Este item possui ajuste de recepção física, e caso seja excluído o ajuste será excluído também. Deseja Continuar?";
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        // Nothing marked.
+        dialogs.Expect(QStringLiteral("Não há ítens selecionados!"));
+        d.b_exclui_item->Click();
+        Marca(d, 99811);
+        Marca(d, 99812);
+        // No to the question, then No to each confirmation in its turn: every row stays.
+        dialogs.Expect(QStringLiteral("Deseja excluir todos os registros selecionados?"), mrNo);
+        d.b_exclui_item->Click();
+        EXPECT_EQ(d.QuantidadeItensSelecionados(), 2) << "still marked";
+        dialogs.Expect(QStringLiteral("Deseja excluir todos os registros selecionados?"), mrYes);
+        dialogs.Expect(QString::fromUtf8(kLote), mrNo);
+        EXPECT_THROW(d.b_exclui_item->Click(), EAbort);
+        EXPECT_EQ(Itens(), QStringLiteral("99811,99812,99813"));
+        EXPECT_EQ(dependentes(), QStringLiteral("2/2/2/2"));
+        Marca(d, 99811);
+        Marca(d, 99812);
+        dialogs.Expect(QStringLiteral("Deseja excluir todos os registros selecionados?"), mrYes);
+        dialogs.Expect(QString::fromUtf8(kLote), mrYes);
+        dialogs.Expect(QString::fromUtf8(kAjuste), mrNo);
+        EXPECT_THROW(d.b_exclui_item->Click(), EAbort);
+        EXPECT_EQ(Itens(), QStringLiteral("99811,99812,99813"));
+        EXPECT_EQ(dependentes(), QStringLiteral("2/2/2/2"));
+        // Yes to everything: both marked items go with their rows; the unmarked one stays.
+        Marca(d, 99811);
+        Marca(d, 99812);
+        dialogs.Expect(QStringLiteral("Deseja excluir todos os registros selecionados?"), mrYes);
+        dialogs.Expect(QString::fromUtf8(kLote), mrYes);
+        dialogs.Expect(QString::fromUtf8(kAjuste), mrYes);
+        d.b_exclui_item->Click();
+        EXPECT_EQ(Itens(), QStringLiteral("99813"));
+        EXPECT_EQ(dependentes(), QStringLiteral("0/0/0/0"));
+        EXPECT_EQ(d.Q_Item_Entrada.RecordCount(), 1);
+        EXPECT_EQ(d.QuantidadeItensSelecionados(), 0);
+    });
+}
+
+TEST_F(NotaEntradaItensEmbutida, AnImportedInvoiceDeletesOnlyAllItemsAtOnce)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    f->btnLocalizaClick(f->btnLocaliza);
+    ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        Marca(d, 99811);
+        dialogs.Expect(QStringLiteral("Atenção! \r\nSelecione Todos os itens para realizar a exclusão.\r\nNão é permitido excluir itens individuais quando a "
+                                      "Nota Fiscal for importada por XML"));
+        EXPECT_THROW(d.b_exclui_item->Click(), EAbort);
+        EXPECT_EQ(Itens(), QStringLiteral("99811,99812,99813"));
+        d.b_MarcarTodos->Click();
+        dialogs.Expect(QStringLiteral("Deseja excluir todos os registros selecionados?"), mrYes);
+        d.b_exclui_item->Click();
+        EXPECT_EQ(Itens(), QString());
+    });
+}
+
+TEST_F(NotaEntradaItensEmbutida, TheLastItemTakesTheDifalTitlesOnlyWhenTheCompanyGeneratesThem)
+{
+    // A DIFAL row of the invoice with its title, and another title of the invoice.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, "
+                                "CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, DIFERENCIAL_ALIQUOTA, ORIGEM) VALUES (99890, 7101, 1, 4, '2.102', 6, 'M')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, SEQUENCIAL_NOTA_ENTRADA, "
+                                "SEQUENCIAL_TRIBUTACAO_ENTRADA) VALUES (99891, 1, 7101, 99890)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, SEQUENCIAL_NOTA_ENTRADA) VALUES (99892, 1, 7101)"));
+    const QString titulos = QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (99891, 99892) ORDER BY 1");
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, GERAR_TITULO_PAGAR_DIFAL) VALUES (1, 0)"));
+    for (int gera : {0, 1}) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.PARAMETRO_MATERIAIS SET GERAR_TITULO_PAGAR_DIFAL = %1 WHERE CODIGO_EMPRESA = 1").arg(gera));
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            if (gera == 0) {
+                // Not the last item: the titles stay whatever the company says.
+                Marca(d, 99811);
+                dialogs.Expect(QStringLiteral("Deseja excluir todos os registros selecionados?"), mrYes);
+                d.b_exclui_item->Click();
+                EXPECT_EQ(demo.Valores(titulos), (QStringList{"99891", "99892"}));
+            }
+            d.b_MarcarTodos->Click();
+            dialogs.Expect(QStringLiteral("Deseja excluir todos os registros selecionados?"), mrYes);
+            d.b_exclui_item->Click();
+            EXPECT_EQ(Itens(), QString());
+            EXPECT_EQ(demo.Valores(titulos), gera == 1 ? QStringList{"99892"} : (QStringList{"99891", "99892"})) << gera;
+        });
+        if (gera == 0)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+                                        "CODIGO_ALMOXARIFADO, QUANTIDADE) VALUES (99814, 7101, 99801, 1, 1)"));
+    }
+}
+
+TEST_F(NotaEntradaItensEmbutida, AFailedItemDeleteKeepsItsRowsAndNamesTheItemTheWalkStoppedAt)
+{
+    for (int item : {99811, 99812})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA) VALUES (%1, %1)").arg(item));
+    ASSERT_EQ(sqlite3_exec(demo.Conexao->Handle(),
+                           "CREATE TRIGGER FALHA_ITEM BEFORE DELETE ON \"NORVA_MAT.ITEM_ENTRADA\" WHEN OLD.SEQUENCIAL_ITEM_ENTRADA = 99812 "
+                           "BEGIN SELECT RAISE(ABORT, 'ORA-02292: integrity constraint violated - child record found'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.b_MarcarTodos->Click();
+        dialogs.Expect(QStringLiteral("Deseja excluir todos os registros selecionados?"), mrYes);
+        dialogs.ExpectContaining(QStringLiteral("Não foi possível excluir o item 99812 (material 99802)"));
+        EXPECT_THROW(d.b_exclui_item->Click(), EAbort);
+        // The first item went; the failing one keeps its additions; the walk stopped before the third.
+        EXPECT_EQ(Itens(), QStringLiteral("99812,99813"));
+        EXPECT_EQ(Um(QStringLiteral("SELECT SEQUENCIAL_ITEM_ENTRADA FROM NORVA_MAT.ITEM_ENTRADA_ADICAO ORDER BY 1")), QStringLiteral("99812"));
+        EXPECT_EQ(d.Q_Item_Entrada.RecordCount(), 2);
+    });
+}
+
+TEST_F(NotaEntradaItensEmbutida, AnItemSavedRegeneratesTheTaxRowsAndOnlyAPricedOneIsWrittenAndSummed)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, "
+                                "CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, IMPOSTO_CREDITADO, ORIGEM) VALUES (99895, 7101, 2, 2, '1.102', 7, 'M')"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET FRETE = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    const QString item =
+        QStringLiteral("SELECT NVL(VALOR_ICMS_NFE, VALOR_ICMS) || '/' || VALOR_UNITARIO_ITEM FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 99813");
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TQuery& q = d.Q_Item_Entrada;
+        ASSERT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99813.0), {}));
+        // Unit value 0: the tax rows are regenerated, the item is not written, the sums not copied.
+        q.Edit();
+        q.FieldByName(QStringLiteral("VALOR_ICMS_NFE")).AsFloat(30);
+        q.FieldByName(QStringLiteral("VALOR_UNITARIO_ITEM")).AsFloat(0);
+        q.Post();
+        EXPECT_EQ(Um(item), QStringLiteral("12/10"));
+        EXPECT_EQ(Tributacao(), QStringLiteral("A:1.102=24,A:1.556=12,M:1.102=7"));
+        EXPECT_EQ(Campo("FRETE").AsFloat(), 0);
+        q.CancelUpdates();
+        // Priced: written, the invoice takes the items' sums and saves, and the rows follow the item.
+        ASSERT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99813.0), {}));
+        q.Edit();
+        q.FieldByName(QStringLiteral("VALOR_ICMS_NFE")).AsFloat(30);
+        q.Post();
+        EXPECT_EQ(Um(item), QStringLiteral("30/10"));
+        EXPECT_EQ(Tributacao(), QStringLiteral("A:1.102=24,A:1.556=30,M:1.102=7"));
+        EXPECT_EQ(Campo("FRETE").AsFloat(), 6);
+        EXPECT_EQ(Um(QStringLiteral("SELECT FRETE FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")), QStringLiteral("6"));
+        EXPECT_TRUE(EmEdicao(&f->Q_Nota_Entrada));
+    });
+}
+
+TEST_F(NotaEntradaItensEmbutida, TheSearchFindsByCodeOrNameAndACodeWithLettersMovesNowhere)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto atual = [&] { return d.Q_Item_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).AsString(); };
+        d.cbCampoPesq->ItemIndex(0);
+        d.cbCampoPesq->OnClick(d.cbCampoPesq);
+        d.edtPesq->Text(QStringLiteral("99802"));
+        EXPECT_EQ(atual(), QStringLiteral("99812"));
+        dialogs.Expect(QStringLiteral("O valor inserido não é válido. Por favor, insira um número ou escolha a opção \"DESCRIÇÃO\" no campo de Pesquisa"));
+        d.edtPesq->Text(QStringLiteral("99x"));
+        EXPECT_EQ(atual(), QStringLiteral("99812"));
+        d.cbCampoPesq->ItemIndex(1);
+        d.cbCampoPesq->OnClick(d.cbCampoPesq);
+        EXPECT_EQ(d.edtPesq->Text(), QString());
+    });
+}
+
+TEST_F(NotaEntradaItensEmbutida, TheHistoryButtonFollowsTheItemsOrdersAndShowsTheOrdersInvoices)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (7101, 2026, 88)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, "
+                                "QUANTIDADE_RECEBIDA, CODIGO_UNIDADE_MEDIDA, VALOR_UNITARIO, VALOR_ICMS_ST, VALOR_IPI, VALOR_TOTAL) "
+                                "VALUES (1, 2026, 88, 99802, 50, 10, 'UN', 10, 1.5, 2, 503.5)"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        VaiParaAba(d, d.TabSheetItens);
+        ASSERT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+        EXPECT_FALSE(d.b_Historico_OC->Visible()) << "material on no delivered order";
+        ASSERT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99812.0), {}));
+        EXPECT_TRUE(d.b_Historico_OC->Visible());
+        QString material, notas;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_OC_Novo"), [&](TForm& tela) {
+            auto& oc = static_cast<TF_Nota_Entrada_Detalhe_OC_Novo&>(tela);
+            material = oc.DBText3->Caption();
+            for (oc.Q_Notas.First(); !oc.Q_Notas.Eof(); oc.Q_Notas.Next()) notas += oc.Q_Notas.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString();
+            EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("nota_entrada_historico_oc.png")));
+            return mrOk;
+        });
+        d.b_Historico_OC->Click();
+        EXPECT_EQ(material, QStringLiteral("99802 - ARRUELA LISA"));
+        EXPECT_EQ(notas, QStringLiteral("4101"));
+        TQuery& oc = d.Q_ItensOrdemCompra;
+        EXPECT_EQ((oc.FieldByName(QStringLiteral("ANO_NUMERO_ORDEM_COMPRA")).AsString() + QLatin1Char(' ') +
+                   oc.FieldByName(QStringLiteral("QUANTIDADE_SALDO")).AsString() + QLatin1Char(' ') + oc.FieldByName(QStringLiteral("VALOR_IMPOSTOS")).AsString()),
+                  QStringLiteral("2026/88 40 3,5"));
+        EXPECT_EQ(oc.FieldByName(QStringLiteral("QUANTIDADE")).DisplayFormat(), QStringLiteral("#,###,###,##0.0000 UN"));
+        d.view_ItensEntradaGroupRowCollapsed(d.grd_ItensEntrada);
+        EXPECT_FALSE(d.b_Historico_OC->Visible());
+    });
+}
+
+// ---- the tax rows by CFOP -------------------------------------------------------------------------
+
+TEST_F(NotaEntradaItensEmbutida, TheCfopBoxChecksTheStatesAndProcessarFollowsIt)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        VaiParaAba(d, d.TabSheetImpostos);
+        d.Show();
+        auto sai = [&](const QString& texto) {
+            d.Edit1->Text(texto);
+            d.Edit1->OnExit(d.Edit1);
+        };
+        sai(QString());
+        EXPECT_FALSE(d.b_gera_tributacao->Enabled());
+        // The box's design value is no CFOP.
+        dialogs.Expect(QStringLiteral("CFOP inexistente !"));
+        EXPECT_THROW(sai(QStringLiteral("0")), EAbort);
+        EXPECT_FALSE(d.b_gera_tributacao->Enabled());
+        sai(QStringLiteral("1.102"));
+        EXPECT_TRUE(d.b_gera_tributacao->Enabled());
+        EXPECT_EQ(d.Label32->Caption(), QStringLiteral("COMPRA DE"));
+        // Supplier and company both in SP: an out-of-state or import CFOP is refused and flagged.
+        d.encontrouDivergencia = false;
+        dialogs.Expect(QStringLiteral("Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"));
+        EXPECT_THROW(sai(QStringLiteral("2.102")), EAbort);
+        EXPECT_TRUE(d.encontrouDivergencia);
+        dialogs.Expect(QStringLiteral("CFOP inexistente !"));
+        EXPECT_THROW(sai(QStringLiteral("7.777")), EAbort);
+        // A company of country 5860 takes any CFOP.
+        demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CODIGO_PAIS_EMPRESA = 5860"));
+        f->Q_ConfigNorva.Close();
+        f->Q_ConfigNorva.Open();
+        sai(QStringLiteral("2.102"));
+        EXPECT_EQ(d.Label32->Caption(), QStringLiteral("COMPRA FE"));
+        EXPECT_EQ(d.Q_Grid_Tributacao.FieldByName(QStringLiteral("TIPO_IMPOSTO")).AsString(), QStringLiteral("IVA"));
+    }, true);
+}
+
+TEST_F(NotaEntradaItensEmbutida, AFreightInvoiceTakesAnyCfopAndListsNoIss)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    for (const auto& [tipo, chave] : {std::pair{1, 99881}, std::pair{4, 99882}, std::pair{11, 99883}})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, "
+                                    "CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, IMPOSTO_CREDITADO, ORIGEM) VALUES (%1, 7101, %2, 1, '3.102', 1, 'A')")
+                         .arg(chave)
+                         .arg(tipo));
+    f->btnLocalizaClick(f->btnLocaliza);
+    ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_EQ(Campo("EH_FRETE").AsFloat(), 1);
+        VaiParaAba(d, d.TabSheetImpostos);
+        d.Show();
+        d.Edit1->Text(QStringLiteral("3.102"));
+        d.Edit1->OnExit(d.Edit1);
+        QStringList tipos;
+        for (d.Q_Grid_Tributacao.First(); !d.Q_Grid_Tributacao.Eof(); d.Q_Grid_Tributacao.Next())
+            tipos << d.Q_Grid_Tributacao.FieldByName(QStringLiteral("TIPO_IMPOSTO")).AsString();
+        EXPECT_EQ(tipos, (QStringList{"COFINS", "ICMS"}));
+    }, true);
+}
+
+TEST_F(NotaEntradaItensEmbutida, ProcessarKeepsTypedRowsAndATypedRowIsAddedAndDeletedThroughTheDialog)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.OBSERVACAO_IMPOSTO (SEQUENCIAL_NATUREZA_OPERACAO, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+                                "CODIGO_EMPRESA, OBSERVACAO) VALUES (1.102, 2, 2, NULL, 'IPI ISENTO CONFORME RIPI')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.OBSERVACAO_IMPOSTO (SEQUENCIAL_NATUREZA_OPERACAO, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+                                "CODIGO_EMPRESA, OBSERVACAO) VALUES (1.102, 1, 3, 2, 'SO DA EMPRESA 2')"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        // The tab generates the rows of an invoice that has none.
+        VaiParaAba(d, d.TabSheetImpostos);
+        d.Show();
+        EXPECT_EQ(Tributacao(), QStringLiteral("A:1.102=24,A:1.556=12"));
+        EXPECT_EQ(d.Edit1->Text(), QStringLiteral("1.102"));
+        // A typed IPI row: exempt by default, with the remark configured for every company.
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Tributacao_Novo"), [&](TForm& tela) {
+            auto& t = static_cast<TF_Nota_Entrada_Detalhe_Tributacao_Novo&>(tela);
+            EXPECT_TRUE(t.DBEdit1->Enabled());
+            EXPECT_FALSE(t.DBEdit2->Enabled());
+            EXPECT_FALSE(t.cx->ItemEnabled(0)) << "taxed rows come from the items";
+            EXPECT_TRUE(t.cx->ItemEnabled(2));
+            EXPECT_EQ(t.TipoTributacaoEscolhido(), 2);
+            t.rtipoimposto->ClickItem(1);
+            t.MainTable->FieldByName(QStringLiteral("BASE_CALCULO")).AsFloat(300);
+            t.cx->OnExit(t.cx);
+            t.B_Grava->Click();
+            return mrOk;
+        });
+        d.b_adiciona_tributacao->Click();
+        EXPECT_EQ(Um(QStringLiteral("SELECT ORIGEM || ' ' || CODIGO_TIPO_IMPOSTO || ' ' || CODIGO_TIPO_TRIBUTACAO || ' ' || BASE_CALCULO || ' ' || "
+                                    "OBSERVACOES FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE ORIGEM = 'M'")),
+                  QStringLiteral("M 2 2 300 IPI ISENTO CONFORME RIPI"));
+        EXPECT_EQ(d.Observacao_Imposto(1.102, 1, 3, 1).ToString(), QString()) << "configured for another company";
+        EXPECT_EQ(d.Observacao_Imposto(1.102, 1, 3, 2).ToString(), QStringLiteral("SO DA EMPRESA 2"));
+        // "Processar" replaces the generated rows from the items and keeps the typed one.
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET VALOR_ICMS = 1 WHERE SEQUENCIAL_ITEM_ENTRADA = 99813"));
+        d.b_gera_tributacao->Click();
+        EXPECT_EQ(Tributacao(), QStringLiteral("A:1.102=24,A:1.556=1,M:1.102=0"));
+        EXPECT_DOUBLE_EQ(d.ValorNotaTransferenciaICMS(7101), 25);
+        EXPECT_EQ(d.ValorNotaTransferenciaICMS(0), 0);
+        // With the items tab visible a generated row cannot be deleted; the typed one can.
+        ASSERT_TRUE(d.Q_Grid_Tributacao.Locate(QStringLiteral("ORIGEM"), Variant(QStringLiteral("A")), {}));
+        EXPECT_FALSE(d.b_exclui_tributacao->Enabled());
+        ASSERT_TRUE(d.Q_Grid_Tributacao.Locate(QStringLiteral("ORIGEM"), Variant(QStringLiteral("M")), {}));
+        EXPECT_TRUE(d.b_exclui_tributacao->Enabled());
+        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_tributacao.png")));
+        dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+        d.b_exclui_tributacao->Click();
+        EXPECT_EQ(Tributacao(), QStringLiteral("A:1.102=24,A:1.556=1"));
+        // A typed row needs a CFOP.
+        d.Edit1->Text(QString());
+        dialogs.Expect(QStringLiteral("Informe a Natureza de Operação!"));
+        EXPECT_THROW(d.b_adiciona_tributacao->Click(), EAbort);
+    }, true);
+}
