@@ -44,20 +44,23 @@ void RegisterPurchaseInvoiceProcedures()
         const double v = c.args[0].IsNullOrEmpty() ? -1 : c.args[0].ToDouble();
         if (v != 0 && v != 1) throw EDatabaseError(QStringLiteral("ORA-20001: Modo de nota de suprimento inválido."));
     });
-    // GERA_ITEM_ENTRADA(nota): an invoice without items takes one item per purchase order
-    // delivered with it (the order's own items lie with the purchasing module).
+    // GERA_ITEM_ENTRADA(nota): an invoice without items takes one item per item of the purchase
+    // orders delivered with it: the order item's material, the quantity still to receive and
+    // its price, in the first warehouse of the invoice's company.
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA"), [](ProcedureCall& c) {
         if (c.args.empty()) throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'GERA_ITEM_ENTRADA'"));
         const BoundValues nota{{QStringLiteral("N"), c.args[0]}};
         if (!c.Query(QStringLiteral("SELECT 1 FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"), nota).empty()) return;
-        for (const auto& oc : c.Query(QStringLiteral("SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE "
-                                                     "WHERE SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA"),
-                                      nota)) {
-            (void)oc;
-            c.Exec(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE) "
-                                  "SELECT NVL(MAX(SEQUENCIAL_ITEM_ENTRADA), 0) + 1, :N, 1 FROM NORVA_MAT.ITEM_ENTRADA"),
-                   nota);
-        }
+        c.Exec(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                              "QUANTIDADE, QUANTIDADE_CONVERSAO, VALOR_UNITARIO_ITEM) "
+                              "SELECT NORVA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, :N, IC.CODIGO_MATERIAL, "
+                              "(SELECT MIN(A.CODIGO_ALMOXARIFADO) FROM NORVA_MAT.ALMOXARIFADO A, NORVA_MAT.NOTA_ENTRADA NE "
+                              "  WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :N AND A.CODIGO_EMPRESA = NE.CODIGO_EMPRESA), "
+                              "NVL(IC.QUANTIDADE, 0) - NVL(IC.QUANTIDADE_RECEBIDA, 0), NVL(IC.QUANTIDADE, 0) - NVL(IC.QUANTIDADE_RECEBIDA, 0), IC.VALOR_UNITARIO "
+                              "FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE OC, NORVA_MAT.ITEM_COMPRA IC "
+                              "WHERE OC.SEQUENCIAL_NOTA_ENTRADA = :N AND IC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA "
+                              "AND IC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA"),
+               nota);
     });
     // GERA_TRIBUTACAO_ITEM(nota): one generated ICMS row ("Tributado") per operation nature of
     // the items, crediting their ICMS (the NF-e's value, else the item's own); the rows typed by

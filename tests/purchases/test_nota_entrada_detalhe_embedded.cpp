@@ -205,6 +205,9 @@ TEST_F(NotaEntradaDetalheEmbutida, TheItemsTabOfAnEmptyInvoiceSavesItGeneratesIt
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) "
                                     "VALUES (%1, 2026, 77)")
                          .arg(chave));
+        if (chave == 7101)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE) "
+                                        "VALUES (77, 2026, 77, 1, 5)"));
         PosicionaEm(chave);
         const bool fechada = chave == 99201;
         const QString antes = demo.Valores(QStringLiteral("SELECT VALOR_TOTAL FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(chave)).value(0);
@@ -237,9 +240,10 @@ TEST_F(NotaEntradaDetalheEmbutida, TheItemsTabOfAnEmptyInvoiceSavesItGeneratesIt
 
 TEST_F(NotaEntradaDetalheEmbutida, AnImportItemIsCheckedInOrderAndZeroCustomsExpenseOrIofPasses)
 {
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE, TIPO_DI, NUMERO_DI, "
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                                "QUANTIDADE, TIPO_DI, NUMERO_DI, "
                                 "DATA_REGISTRO_DI, ID_ENTIDADE_EXPORTADOR, UF_DESEMBARACO, LOCAL_DESEMBARACO, DATA_DESEMBARACO, "
-                                "BASE_CALCULO_IMPORTACAO, DESPESAS_ADUANEIRAS, IOF) VALUES (99301, 7101, 1, 1, '26/0001', TRUNC(SYSDATE), 801, 'SP', "
+                                "BASE_CALCULO_IMPORTACAO, DESPESAS_ADUANEIRAS, IOF) VALUES (99301, 7101, 1, 1, 1, 1, '26/0001', TRUNC(SYSDATE), 801, 'SP', "
                                 "'SANTOS', TRUNC(SYSDATE), 1000, 0, 0)"));
     PosicionaEm(7101);
     struct Caso {
@@ -381,10 +385,10 @@ TEST_F(NotaEntradaDetalheEmbutida, TheMainRoadOpensANewAndADemoInvoiceChoosesACa
               QStringList{"0"});
     // A demo invoice with its items, opened and closed with "&Sair".
     for (int i = 1; i <= 3; ++i)
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, "
-                                    "VALOR_UNITARIO, VALOR_TOTAL) VALUES (%1, 7101, %2, %3, 12.5, %4)")
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+                                    "CODIGO_ALMOXARIFADO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) VALUES (%1, 7101, %2, 1, %3, 12.5, %4)")
                          .arg(99500 + i)
-                         .arg(3000 + i)
+                         .arg(i)
                          .arg(i * 10)
                          .arg(i * 125));
     PosicionaEm(7101);

@@ -101,6 +101,51 @@ TEST_F(NotaEntradaItensEmbutida, EveryStatementPrepares)
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 
+TEST_F(NotaEntradaItensEmbutida, TheItemsCarryTheirMaterialWarehouseCodesAndCreditsAndOnlyExistingOnesAreListed)
+{
+    // An item without warehouse and one of a material that does not exist are not listed.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE) "
+                                "VALUES (99815, 7101, 99801, 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                                "QUANTIDADE) VALUES (99816, 7101, 99899, 1, 1)"));
+    for (const char* codigo : {"PS-10", "PS-20"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL_FORNECEDOR (CODIGO_MATERIAL, CODIGO_FORNECEDOR, CODIGO_MATERIAL_FORNECEDOR) "
+                                    "VALUES (99801, 501, '%1')").arg(QLatin1String(codigo)));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL_FORNECEDOR (CODIGO_MATERIAL, CODIGO_FORNECEDOR, CODIGO_MATERIAL_FORNECEDOR) "
+                                "VALUES (99801, 502, 'PS-99')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, INDICE_MISTURA) VALUES (99821, 99802, 0.27)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (99821, 99821, 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.V_NOTA_ENTRADA_PIS_COFINS (ID_ITEM_NOTA, BASE_PIS_MI, BASE_PIS_NT, BASE_PIS_EX, VALOR_PIS_MI, "
+                                "VALOR_PIS_NT) VALUES (99811, 60, 30, 10, 1, 0.65)"));
+    for (const auto& [id, conta] : {std::pair{2, 3101}, std::pair{1, 4101}})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA) VALUES (%1, 1, %2)").arg(99830 + id).arg(conta));
+    for (int id : {2, 1})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_CONTA_CONTABIL, VALOR) "
+                                    "VALUES (%1, 7101, %2, 10)").arg(99840 + id).arg(99830 + id));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET DIFERENCIAL_ALIQUOTA = 6, ALIQUOTA_ICMS_INTERNO = 18 WHERE SEQUENCIAL_ITEM_ENTRADA = 99812"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TQuery& q = d.Q_Item_Entrada;
+        QStringList itens;
+        for (q.First(); !q.Eof(); q.Next()) itens << q.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).AsString();
+        itens.sort();
+        EXPECT_EQ(itens, (QStringList{"99811", "99812", "99813"}));
+        auto linha = [&](double item, std::initializer_list<const char*> campos) {
+            EXPECT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(item), {}));
+            QStringList l;
+            for (const char* c : campos) l << q.FieldByName(QLatin1String(c)).AsString();
+            return l.join(QLatin1Char('|'));
+        };
+        EXPECT_EQ(linha(99811, {"MATERIAL", "ALMOXARIFADO", "NOME_MATERIAL", "CODIGO_MATERIAL_FORNECEDOR", "BASE_CREDITO_PIS", "POSSUI_COMPOSICAO",
+                                "CODIGO_CONTA_CONTABIL", "CODIGO_EMPRESA", "TOTAL_PRODUTOS_NOTA", "ALIQUOTAESTADOORIGEM"}),
+                  QStringLiteral("099801 - PARAFUSO SEXTAVADO|0001 - ALMOXARIFADO CENTRAL|PARAFUSO SEXTAVADO|PS-20|100|0|4101|1|1250|"));
+        EXPECT_EQ(linha(99812, {"POSSUI_COMPOSICAO", "INDICE_MISTURA", "ALIQUOTAESTADOORIGEM", "BASE_CREDITO_PIS", "PREV_TOTAL_GERAL"}),
+                  QStringLiteral("1|0,27|12|0|0"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_PIS_NT")).AsFloat(), 0);
+        // The credit of a PIS part missing counts the whole credit as 0.
+        EXPECT_EQ(linha(99811, {"VALOR_CREDITO_PIS"}), QStringLiteral("0"));
+    });
+}
+
 TEST_F(NotaEntradaItensEmbutida, MarksStayInTheCacheWriteNothingAndAreGoneAfterAReopen)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
@@ -296,6 +341,8 @@ TEST_F(NotaEntradaItensEmbutida, TheSearchFindsByCodeOrNameAndACodeWithLettersMo
         d.cbCampoPesq->ItemIndex(1);
         d.cbCampoPesq->OnClick(d.cbCampoPesq);
         EXPECT_EQ(d.edtPesq->Text(), QString());
+        d.edtPesq->Text(QStringLiteral("porc"));
+        EXPECT_EQ(atual(), QStringLiteral("99813"));
     });
 }
 
