@@ -3,6 +3,7 @@
 // transaction after the confirmations, an item's save regenerates the generated tax rows, the
 // search and the purchase-order history; the CFOP box against the invoice's states, "Processar"
 // keeping the typed rows, a typed row through the tax dialog and its deletion, with pictures.
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Itens_p.h"
@@ -416,6 +417,44 @@ TEST_F(NotaEntradaItensEmbutida, TheCfopBoxChecksTheStatesAndProcessarFollowsIt)
     }, true);
 }
 
+TEST_F(NotaEntradaItensEmbutida, TheCfopSearchOffersTheEntryCfopsOfThePartnersStateAndChecksTheChosenOne)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        VaiParaAba(d, d.TabSheetImpostos);
+        d.Show();
+        QStringList oferecidas;
+        modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaFiltro&>(p);
+            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next())
+                oferecidas << pesquisa.Query->FieldByName(QStringLiteral("Descrição")).AsString();
+            EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Descrição"), Variant(QStringLiteral("COMPRA DE")), {}));
+            EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Código"), Variant(1.556), {}));
+            return mrOk;
+        });
+        Word f3 = 114;
+        d.Edit1->OnKeyDown(d.Edit1, f3, 0);
+        // Supplier and company in SP: only the CFOPs of within the state.
+        EXPECT_EQ(oferecidas, (QStringList{"COMPRA DE", "COMPRA DE"}));
+        EXPECT_EQ(d.Edit1->Text(), QStringLiteral("1.556"));
+        EXPECT_EQ(d.Label32->Caption(), QStringLiteral("COMPRA DE"));
+        EXPECT_TRUE(d.b_gera_tributacao->Enabled());
+    }, true);
+}
+
+TEST_F(NotaEntradaItensEmbutida, ANewItemOpensTheProductAndWarehouseOfTheItemWindow)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& item = *F_Nota_Entrada_Detalhe_Item_Novo;
+        for (TControl* c : std::initializer_list<TControl*>{item.b_fornecedor, item.DBEdit11, item.b_almoxarifado, item.DBEdit1}) c->Enabled(false);
+        d.Q_Item_Entrada.Append();
+        for (TControl* c : std::initializer_list<TControl*>{item.b_fornecedor, item.DBEdit11, item.b_almoxarifado, item.DBEdit1})
+            EXPECT_TRUE(c->Enabled()) << c->Name().toStdString();
+        EXPECT_FALSE(d.Q_Item_Entrada.FieldByName(QStringLiteral("CODIGO_MATERIAL")).ReadOnly());
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
 TEST_F(NotaEntradaItensEmbutida, AFreightInvoiceTakesAnyCfopAndListsNoIss)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
@@ -482,6 +521,8 @@ TEST_F(NotaEntradaItensEmbutida, ProcessarKeepsTypedRowsAndATypedRowIsAddedAndDe
         EXPECT_FALSE(d.b_exclui_tributacao->Enabled());
         ASSERT_TRUE(d.Q_Grid_Tributacao.Locate(QStringLiteral("ORIGEM"), Variant(QStringLiteral("M")), {}));
         EXPECT_TRUE(d.b_exclui_tributacao->Enabled());
+        d.Width(1000);
+        d.Height(760);
         EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_tributacao.png")));
         dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
         d.b_exclui_tributacao->Click();

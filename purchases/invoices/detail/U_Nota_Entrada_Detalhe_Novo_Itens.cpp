@@ -1,8 +1,11 @@
 // The items' data set of the detail window: how its amounts are shown, what a new item starts
 // with, and the IPI situation an item put into edit takes by default.
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_p.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 
@@ -86,6 +89,12 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet*)
     auto item = [this](const char* c) -> TField& { return Q_Item_Entrada.FieldByName(QLatin1String(c)); };
     // 1.
     item("CODIGO_MATERIAL").ReadOnly(false);
+    TF_Nota_Entrada_Detalhe_Item_Novo* janela = F_Nota_Entrada_Detalhe_Item_Novo;
+    if (janela) {
+        janela->b_fornecedor->Enabled(true);
+        janela->DBEdit11->Enabled(true);
+        janela->b_almoxarifado->Enabled(true);
+    }
     // 2.
     const Variant categoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
     auto cat = Consulta(NotaEntradaDetalheSQL::CategoriaCredito(), {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
@@ -130,6 +139,13 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet*)
     item("SITUACAO_TRIBUTARIA_COFINS").AsString(QStringLiteral("70"));
     if (pais == 5860) item("SITUACAO_TRIBUTARIA_IPI").AsString(QStringLiteral("003"));
     item("PREV_POSSUI_CONTRIBUICAO").AsFloat(0);
+    // 13. The product is typed in the item window.
+    if (janela) {
+        janela->DBEdit1->ReadOnly(false);
+        janela->DBEdit1->Enabled(true);
+        janela->DBEdit1->Color(clWindow);
+        janela->b_fornecedor->Enabled(true);
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterEdit(TDataSet*)

@@ -237,7 +237,8 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton1Click(TObject*)
     if (!tipo.isEmpty()) F_PesquisaGlobal5->Vincula(QStringLiteral("TIPO_NATUREZA"), Variant(tipo));
     const Variant codigo = F_PesquisaGlobal5->Open(NotaEntradaItensSQL::PesquisaNaturezaOperacao(tipo), 2, 1, 0, pgWordSearch, QStringLiteral("Descrição"));
     if (codigo.IsNullOrEmpty()) return;
-    Edit1->Text(codigo.ToString());
+    // The chosen code is written the way CFOPs are kept, with a point.
+    Edit1->Text(QString::number(codigo.ToDouble(), 'g', 10));
     Edit1Exit(Edit1);
 }
 
