@@ -1,4 +1,5 @@
 // The stand-ins of the database routines the purchase-invoice browser calls.
+#include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/PlsqlRunner.h"
 #include "platform/embedded/SqliteFunctions.h"
 #include "platform/embedded/StandInPackages.h"
@@ -93,6 +94,15 @@ void RegisterPurchaseInvoiceRoutines(sqlite3* db)
     // invoice; the stand-in keeps no related documents, so it never answers 1 or 2.
     EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA"), 1,
                                  [](sqlite3*, const std::vector<Variant>&) -> Variant { return Variant(0.0); });
+    // CUSTO_MEDIO(material, data, empresa): the material's average unit cost over the items of
+    // the company's purchase invoices entered up to that date; Null when it has none.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.CUSTO_MEDIO"), 3, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        static const QString sql = OracleDialect::ToSqlite(QStringLiteral(
+            "SELECT CASE WHEN SUM(I.QUANTIDADE) > 0 THEN SUM(I.VALOR_TOTAL) / SUM(I.QUANTIDADE) END FROM NORVA_MAT.ITEM_ENTRADA I, NORVA_MAT.NOTA_ENTRADA N "
+            "WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = :M AND N.CODIGO_EMPRESA = :E AND N.DATA_ENTRADA <= :D"));
+        const auto r = EmbeddedSql::QuerySql(h, sql, {{QStringLiteral("M"), a[0]}, {QStringLiteral("D"), a[1]}, {QStringLiteral("E"), a[2]}});
+        return r.empty() ? Variant(Null) : r.front().first();
+    });
 }
 
 } // namespace StandIn

@@ -144,6 +144,8 @@ TEST_F(NotaEntradaItensEmbutida, TheItemsCarryTheirMaterialWarehouseCodesAndCred
         EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_PIS_NT")).AsFloat(), 0);
         // The credit of a PIS part missing counts the whole credit as 0.
         EXPECT_EQ(linha(99811, {"VALOR_CREDITO_PIS"}), QStringLiteral("0"));
+        // The average cost of the material over the company's entries up to today.
+        EXPECT_EQ(linha(99811, {"CUSTO_MEDIO"}), QStringLiteral("10"));
     });
 }
 
