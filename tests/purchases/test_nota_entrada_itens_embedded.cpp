@@ -58,11 +58,12 @@ protected:
     }
     TField& Campo(const char* c) { return f->Q_Nota_Entrada.FieldByName(QLatin1String(c)); }
     // The detail window opened on invoice 7101 as the browser's change command does.
-    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos, bool perguntaGravar = false)
+    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos)
     {
         modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
             passos(static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela));
-            if (perguntaGravar) dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            // Whatever the header's steps touched on opening is left unsaved.
+            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
             return mrCancel;
         });
         // Closing the window reopens the browser's list: the invoice is found again each time.
@@ -106,7 +107,7 @@ TEST_F(NotaEntradaItensEmbutida, TheItemsCarryTheirMaterialWarehouseCodesAndCred
 {
     // An item without warehouse and one of a material that does not exist are not listed.
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE) "
-                                "VALUES (99815, 7101, 99801, 1)"));
+                                "VALUES (99815, 7101, 99802, 1)"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
                                 "QUANTIDADE) VALUES (99816, 7101, 99899, 1, 1)"));
     for (const char* codigo : {"PS-10", "PS-20"})
@@ -416,7 +417,7 @@ TEST_F(NotaEntradaItensEmbutida, TheCfopBoxChecksTheStatesAndProcessarFollowsIt)
         sai(QStringLiteral("2.102"));
         EXPECT_EQ(d.Label32->Caption(), QStringLiteral("COMPRA FE"));
         EXPECT_EQ(d.Q_Grid_Tributacao.FieldByName(QStringLiteral("TIPO_IMPOSTO")).AsString(), QStringLiteral("IVA"));
-    }, true);
+    });
 }
 
 TEST_F(NotaEntradaItensEmbutida, TheCfopSearchOffersTheEntryCfopsOfThePartnersStateAndChecksTheChosenOne)
@@ -441,7 +442,7 @@ TEST_F(NotaEntradaItensEmbutida, TheCfopSearchOffersTheEntryCfopsOfThePartnersSt
         EXPECT_EQ(d.Edit1->Text(), QStringLiteral("1.556"));
         EXPECT_EQ(d.Label32->Caption(), QStringLiteral("COMPRA DE"));
         EXPECT_TRUE(d.b_gera_tributacao->Enabled());
-    }, true);
+    });
 }
 
 TEST_F(NotaEntradaItensEmbutida, ANewItemOpensTheProductAndWarehouseOfTheItemWindow)
@@ -477,7 +478,7 @@ TEST_F(NotaEntradaItensEmbutida, AFreightInvoiceTakesAnyCfopAndListsNoIss)
         for (d.Q_Grid_Tributacao.First(); !d.Q_Grid_Tributacao.Eof(); d.Q_Grid_Tributacao.Next())
             tipos << d.Q_Grid_Tributacao.FieldByName(QStringLiteral("TIPO_IMPOSTO")).AsString();
         EXPECT_EQ(tipos, (QStringList{"COFINS", "ICMS"}));
-    }, true);
+    });
 }
 
 TEST_F(NotaEntradaItensEmbutida, ProcessarKeepsTypedRowsAndATypedRowIsAddedAndDeletedThroughTheDialog)
@@ -533,5 +534,5 @@ TEST_F(NotaEntradaItensEmbutida, ProcessarKeepsTypedRowsAndATypedRowIsAddedAndDe
         d.Edit1->Text(QString());
         dialogs.Expect(QStringLiteral("Informe a Natureza de Operação!"));
         EXPECT_THROW(d.b_adiciona_tributacao->Click(), EAbort);
-    }, true);
+    });
 }
