@@ -125,6 +125,13 @@ TEST_F(NotaEntradaItensEmbutida, TheItemsCarryTheirMaterialWarehouseCodesAndCred
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_CONTA_CONTABIL, VALOR) "
                                     "VALUES (%1, 7101, %2, 10)").arg(99840 + id).arg(99830 + id));
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET DIFERENCIAL_ALIQUOTA = 6, ALIQUOTA_ICMS_INTERNO = 18 WHERE SEQUENCIAL_ITEM_ENTRADA = 99812"));
+    // A return bulletin of the invoice: the returned products keep the names they were sold with.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, OPERACAO, "
+                                "SEQUENCIAL_NOTA_ENTRADA) VALUES (99850, 77001, 'P', 7101)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, DESCRICAO_FATURAMENTO, DESCRICAO_EXPORTACAO) "
+                                "VALUES (99822, 99803, 'PORCA FATURADA', 'NUT EXPORTED')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) "
+                                "VALUES (99850, 77001, 99822)"));
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TQuery& q = d.Q_Item_Entrada;
         QStringList itens;
@@ -145,6 +152,11 @@ TEST_F(NotaEntradaItensEmbutida, TheItemsCarryTheirMaterialWarehouseCodesAndCred
         EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_PIS_NT")).AsFloat(), 0);
         // The credit of a PIS part missing counts the whole credit as 0.
         EXPECT_EQ(linha(99811, {"VALOR_CREDITO_PIS"}), QStringLiteral("0"));
+        EXPECT_EQ(linha(99813, {"NOME_MATERIAL", "DESC_BOLETIM"}), QStringLiteral("PORCA FATURADA|Pedido: 77001 - Parcial"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO) VALUES (1, 77001)"));
+        d.Q_Item_Entrada.Close();
+        d.Q_Item_Entrada.Open();
+        EXPECT_EQ(linha(99813, {"NOME_MATERIAL"}), QStringLiteral("NUT EXPORTED"));
         // The average cost of the material over the company's entries up to today.
         EXPECT_EQ(linha(99811, {"CUSTO_MEDIO"}), QStringLiteral("10"));
     });
