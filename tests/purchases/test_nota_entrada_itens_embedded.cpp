@@ -116,6 +116,7 @@ TEST_F(NotaEntradaItensEmbutida, TheItemsCarryTheirMaterialWarehouseCodesAndCred
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL_FORNECEDOR (CODIGO_MATERIAL, CODIGO_FORNECEDOR, CODIGO_MATERIAL_FORNECEDOR) "
                                 "VALUES (99801, 502, 'PS-99')"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, INDICE_MISTURA) VALUES (99821, 99802, 0.27)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET UNIDADE_ESTOQUE = 'KG', UTILIZA_LOTE_VALIDADE = 'S' WHERE CODIGO_MATERIAL = 99802"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (99821, 99821, 1)"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.V_NOTA_ENTRADA_PIS_COFINS (ID_ITEM_NOTA, BASE_PIS_MI, BASE_PIS_NT, BASE_PIS_EX, VALOR_PIS_MI, "
                                 "VALOR_PIS_NT) VALUES (99811, 60, 30, 10, 1, 0.65)"));
@@ -147,8 +148,9 @@ TEST_F(NotaEntradaItensEmbutida, TheItemsCarryTheirMaterialWarehouseCodesAndCred
         EXPECT_EQ(linha(99811, {"MATERIAL", "ALMOXARIFADO", "NOME_MATERIAL", "CODIGO_MATERIAL_FORNECEDOR", "BASE_CREDITO_PIS", "POSSUI_COMPOSICAO",
                                 "CODIGO_CONTA_CONTABIL", "CODIGO_EMPRESA", "TOTAL_PRODUTOS_NOTA", "ALIQUOTAESTADOORIGEM"}),
                   QStringLiteral("099801 - PARAFUSO SEXTAVADO|0001 - ALMOXARIFADO CENTRAL|PARAFUSO SEXTAVADO|PS-20|100|0|4101|1|1250|"));
-        EXPECT_EQ(linha(99812, {"POSSUI_COMPOSICAO", "INDICE_MISTURA", "ALIQUOTAESTADOORIGEM", "BASE_CREDITO_PIS", "PREV_TOTAL_GERAL"}),
-                  QStringLiteral("1|0,27|12|0|0"));
+        EXPECT_EQ(linha(99812, {"POSSUI_COMPOSICAO", "INDICE_MISTURA", "ALIQUOTAESTADOORIGEM", "BASE_CREDITO_PIS", "PREV_TOTAL_GERAL",
+                                "UNIDADE_ESTOQUE", "UTILIZA_LOTE_VALIDADE"}),
+                  QStringLiteral("1|0,27|12|0|0|KG|S"));
         EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_PIS_NT")).AsFloat(), 0);
         // The credit of a PIS part missing counts the whole credit as 0.
         EXPECT_EQ(linha(99811, {"VALOR_CREDITO_PIS"}), QStringLiteral("0"));
@@ -536,6 +538,12 @@ TEST_F(NotaEntradaItensEmbutida, ProcessarKeepsTypedRowsAndATypedRowIsAddedAndDe
         EXPECT_FALSE(d.b_exclui_tributacao->Enabled());
         ASSERT_TRUE(d.Q_Grid_Tributacao.Locate(QStringLiteral("ORIGEM"), Variant(QStringLiteral("M")), {}));
         EXPECT_TRUE(d.b_exclui_tributacao->Enabled());
+        // Without the items tab (a category that keeps no items) any row may be deleted.
+        d.TabSheetItens->TabVisible(false);
+        ASSERT_TRUE(d.Q_Grid_Tributacao.Locate(QStringLiteral("ORIGEM"), Variant(QStringLiteral("A")), {}));
+        EXPECT_TRUE(d.b_exclui_tributacao->Enabled());
+        d.TabSheetItens->TabVisible(true);
+        ASSERT_TRUE(d.Q_Grid_Tributacao.Locate(QStringLiteral("ORIGEM"), Variant(QStringLiteral("M")), {}));
         d.Width(1000);
         d.Height(760);
         EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_tributacao.png")));
