@@ -990,3 +990,66 @@ TEST_F(NotaEntradaDetalheEmbutida, TheTitlesAreTheInvoicesOwnAtTheirValueAndTheL
     f->B_AlteraClick(f->B_Altera);
     EXPECT_EQ(titulos, (QStringList{QStringLiteral("4101/1|50|120"), QStringLiteral("AD-9|30|30"), QStringLiteral("4101/2|70|120")}));
 }
+
+TEST_F(NotaEntradaDetalheEmbutida, AClearingWorkflowShowsItsRequestsAndAPendingOneLocksTheInvoiceButItsWayBack)
+{
+    struct Estado {
+        bool reabrirVisivel = false, reabrir = false, painelBaixa = false, painelWorkflow = false, fechar = false, reabrirMenu = false;
+        bool numero = false, produtos = false, grava = false, conferir = false, categoria = false;
+        QString pedido;
+    };
+    const auto abre = [&] {
+        Estado e;
+        // Closing the window reads the list again: the invoice is found again each time.
+        PosicionaEm(7101);
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+            auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+            // The tab change ends with the workflow's state, as the user moves between tabs.
+            d.PageControl1->ActivePage(d.TabSheetItens);
+            d.PageControl1->OnChange(d.PageControl1);
+            e = {d.b_reabrir->Visible(), d.b_reabrir->Enabled(), d.Panel36->Visible(), d.pnlWorkflow->Visible(), d.FecharNota1->Enabled(),
+                 d.ReabrirDivergncias1->Enabled(), d.DBEdit4->Enabled(), d.DBEdit7->Enabled(), d.B_Grava->Enabled(), d.b_conferir_nota->Enabled(),
+                 d.b_categoria->Enabled(), d.qryWorkflow.Active() && !d.qryWorkflow.IsEmpty() ? d.qryWorkflow.FieldByName(QStringLiteral("SITUACAO")).AsString() : QString()};
+            return mrCancel;
+        });
+        f->B_AlteraClick(f->B_Altera);
+        return e;
+    };
+    // Cleared at once: the clearing's data, no way back.
+    Estado e = abre();
+    EXPECT_FALSE(e.reabrirVisivel);
+    EXPECT_TRUE(e.painelBaixa);
+    EXPECT_FALSE(e.painelWorkflow);
+    // Through the workflow, no request yet: the invoice is typed, its identification stays locked.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA_PARAMETROS SET FORMA_BAIXAR_DIVERGENCIA = 1 WHERE CODIGO_EMPRESA = 1"));
+    e = abre();
+    EXPECT_TRUE(e.reabrirVisivel);
+    EXPECT_FALSE(e.reabrir);
+    EXPECT_FALSE(e.painelBaixa);
+    EXPECT_TRUE(e.painelWorkflow);
+    EXPECT_TRUE(e.fechar);
+    EXPECT_FALSE(e.reabrirMenu);
+    EXPECT_FALSE(e.numero);
+    EXPECT_TRUE(e.produtos);
+    // A pending request: only the record commands and the way back.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW (ID_APROVACAO_DIVERG_WORKFLOW, SEQUENCIAL_NOTA_ENTRADA, "
+                                "SITUACAO) VALUES (1, 7101, 'A')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW (ID_APROVACAO_DIVERG_WORKFLOW, SEQUENCIAL_NOTA_ENTRADA, "
+                                "SITUACAO) VALUES (2, 7101, 'P')"));
+    e = abre();
+    EXPECT_EQ(e.pedido, QStringLiteral("Pendente"));
+    EXPECT_TRUE(e.reabrir);
+    EXPECT_TRUE(e.reabrirMenu);
+    EXPECT_FALSE(e.fechar);
+    EXPECT_FALSE(e.produtos);
+    EXPECT_FALSE(e.conferir);
+    EXPECT_FALSE(e.categoria);
+    EXPECT_TRUE(e.grava);
+    // The latest request approved: the window stays as its situation left it.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW (ID_APROVACAO_DIVERG_WORKFLOW, SEQUENCIAL_NOTA_ENTRADA, "
+                                "SITUACAO) VALUES (3, 7101, 'A')"));
+    e = abre();
+    EXPECT_EQ(e.pedido, QStringLiteral("Aprovado"));
+    EXPECT_TRUE(e.produtos);
+    EXPECT_TRUE(e.conferir);
+}

@@ -137,6 +137,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     CriaAbaItens();
     CriaAbaTributacao();
     DS_Item_Entrada.OnStateChange = [this](TObject* s) { DS_Item_EntradaStateChange(s); };
+    PreparaWorkflow();
     TimerSefaz = new TTimer(this);
     TimerSefaz->Interval(6000);
     TimerSefaz->Enabled(false);
@@ -298,7 +299,6 @@ QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEn
 // their turn comes, and each does nothing until its area is built.
 
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
-void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
 
 // ---- save, new, close -----------------------------------------------------------------
 

@@ -37,7 +37,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       Caption = 'Reabrir Divergências'
     end
     object b_EnviarAnalise: TSpeedButton
-      Left = 628
+      Left = 728
       Top = 0
       Width = 130
       Height = 22
@@ -1693,6 +1693,55 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Height = 300
         object tbsDivergenciaNota: TTabSheet
           Caption = 'Divergências Nota'
+          object Panel36: TPanel
+            Left = 0
+            Top = 0
+            Width = 600
+            Height = 48
+            object Label64: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Data da Baixa'
+            end
+            object DBText64: TDBText
+              Left = 8
+              Top = 22
+              Width = 120
+              DataField = 'DATA_BAIXA_DIVERGENCIA'
+              DataSource = DS_Nota_Entrada
+            end
+            object Label65: TLabel
+              Left = 140
+              Top = 4
+              Caption = 'Usuário'
+            end
+            object DBText65: TDBText
+              Left = 140
+              Top = 22
+              Width = 120
+              DataField = 'USUARIO_BAIXA_DIVERGENCIA'
+              DataSource = DS_Nota_Entrada
+            end
+            object Label66: TLabel
+              Left = 272
+              Top = 4
+              Caption = 'Justificativa'
+            end
+            object DBText66: TDBText
+              Left = 272
+              Top = 22
+              Width = 320
+              DataField = 'JUSTIFICATIVA_BAIXA_DIVERGEN'
+              DataSource = DS_Nota_Entrada
+            end
+          end
+          object pnlWorkflow: TPanel
+            Visible = False
+            Left = 0
+            Top = 0
+            Width = 600
+            Height = 48
+          end
         end
         object tbsDivergenciaCompra: TTabSheet
           Caption = 'Divergências Compra'

@@ -295,6 +295,8 @@ public:
     TSpeedButton* b_baixar = nullptr;
     TSpeedButton* b_reabrir = nullptr;
     TSpeedButton* b_EnviarAnalise = nullptr;
+    TPanel* Panel36 = nullptr;            // how the warnings were cleared: date, user, reason
+    TPanel* pnlWorkflow = nullptr;        // the clearing's approval requests
 
     // ---- the lower tabs ----
     TPanel* pnlPageControl2 = nullptr;
@@ -659,6 +661,10 @@ private:
     // The lists shown with the invoice (cost distribution, freight, export invoices, asset
     // history, attachments, bulletins, freight letter, supply orders, document types).
     void PreparaListas();
+    // The workflow's controls and requests; the lock of a pending request and its release.
+    void PreparaWorkflow();
+    void TravaWorkflow();
+    void LiberaWorkflow();
     void AbreFreteNota();
     void AbreCartaFrete();
     void GeraNoBanco(const QString& bloco);

@@ -55,4 +55,6 @@ QString TipoDocRelacionados();
 QString VerificaNotasReferenciadas();
 QString BoletimPedidoCartao();
 QString RessarcimentoAutomatico();
+QString FormaBaixarDivergencia();
+QString Workflow();
 } // namespace NotaEntradaDetalheSQL
