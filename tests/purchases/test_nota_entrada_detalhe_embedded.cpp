@@ -76,7 +76,11 @@ TEST_F(NotaEntradaDetalheEmbutida, EveryStatementPrepares)
           GeraCustoNotaFrete(), PesoNota(), ItensCompostos(), DecomposicaoItemComposto(), SomasItens(),
           ItemEntradaInclusao(), ItemEntradaAlteracao(), ItemEntradaExclusao(), CategoriaCredito(), UltimoItem(), DistribuicaoCusto(),
           TotalCusto(), FreteNota(), NotaEntradaInvoice(), HistoricoEquip(), NotaEntradaAnexos(), BoletinsNota(), CartaFrete(),
-          OrdemAbastecimento(), TipoDocRelacionados(), VerificaNotasReferenciadas(), BoletimPedidoCartao(), RessarcimentoAutomatico()})
+          OrdemAbastecimento(), TipoDocRelacionados(), VerificaNotasReferenciadas(), BoletimPedidoCartao(), RessarcimentoAutomatico(),
+          DistribuicaoCustoInclusao(), DistribuicaoCustoAlteracao(), DistribuicaoCustoExclusao(), FreteNotaInclusao(), FreteNotaAlteracao(),
+          FreteNotaExclusao(), NotaEntradaInvoiceInclusao(), NotaEntradaInvoiceAlteracao(), NotaEntradaInvoiceExclusao(), HistoricoEquipInclusao(),
+          HistoricoEquipAlteracao(), HistoricoEquipExclusao(), NotaEntradaAnexosInclusao(), NotaEntradaAnexosAlteracao(), NotaEntradaAnexosExclusao(),
+          TituloPagarExclusao(), FormaBaixarDivergencia(), Workflow()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 
@@ -1052,4 +1056,64 @@ TEST_F(NotaEntradaDetalheEmbutida, AClearingWorkflowShowsItsRequestsAndAPendingO
     EXPECT_EQ(e.pedido, QStringLiteral("Aprovado"));
     EXPECT_TRUE(e.produtos);
     EXPECT_TRUE(e.conferir);
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, TheListsWriteTheirOwnRowsWhenApplied)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, SEQUENCIAL_NOTA_ENTRADA) "
+                                "VALUES (99530, 1, '4101/9', 10, 7101)"));
+    PosicionaEm(7101);
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        const struct {
+            TQuery* q;
+            const char* tabela;
+            const char* chave;
+            std::vector<std::pair<const char*, Variant>> campos;
+            const char* alterado;
+            Variant novo;
+        } listas[] = {
+            {&d.Q_DistribuicaoCusto, "NORVA_MAT.NOTA_ENTRADA_CUSTO", "ID_NOTA_ENTRADA_CUSTO",
+             {{"SEQUENCIAL_NOTA_ENTRADA", Variant(7101.0)}, {"VALOR", Variant(12.5)}, {"ORIGEM", Variant("M")}}, "VALOR", Variant(20.0)},
+            {&d.Q_Frete_Nota, "NORVA_MAT.FRETE_NOTA_ENTRADA", "SEQUENCIAL_FRETE_NOTA_ENTRADA",
+             {{"SEQUENCIAL_NOTA_FRETE", Variant(7101.0)}, {"SEQUENCIAL_NOTA_ENTRADA", Variant(99301.0)}}, "SEQUENCIAL_NOTA_ENTRADA", Variant(99302.0)},
+            {&d.Q_NotaEntradaInvoice, "NORVA_MAT.NOTA_ENTRADA_INVOICE", "ID_NOTA_ENTRADA_INVOICE",
+             {{"SEQUENCIAL_NOTA_ENTRADA", Variant(7101.0)}, {"ID_INVOICE", Variant(1.0)}, {"VALOR", Variant(40.0)}}, "VALOR", Variant(41.0)},
+            {&d.Q_HistoricoEquip, "NORVA_MAT.HISTORICO_NOTA_EQUIPAMENTO", "ID_HISTORICO_NOTA_EQUIPAMENTO",
+             {{"SEQUENCIAL_NOTA_ENTRADA", Variant(7101.0)}, {"ID_BEM", Variant(1.0)}, {"OBSERVACOES", Variant("REVISAO")}}, "OBSERVACOES", Variant("TROCA")},
+            {&d.Q_NotaEntradaAnexos, "NORVA_MAT.NOTA_ENTRADA_ANEXOS", "ID_NOTA_ENTRADA_ANEXOS",
+             {{"SEQUENCIAL_NOTA_ENTRADA", Variant(7101.0)}, {"DESCRICAO", Variant("CONTRATO")}, {"NOME_ARQUIVO", Variant("c.pdf")}}, "DESCRICAO",
+             Variant("ADITIVO")}};
+        // The asset history is read when its tab is entered.
+        d.PageControl1->ActivePage(d.TabSheetEquipamento);
+        d.PageControl1->OnChange(d.PageControl1);
+        for (const auto& l : listas) {
+            const QString lido = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 50").arg(QLatin1String(l.alterado), QLatin1String(l.tabela), QLatin1String(l.chave));
+            EXPECT_TRUE(l.q->Active()) << l.tabela;
+            l.q->Append();
+            l.q->FieldByName(QLatin1String(l.chave)).AsFloat(50);
+            for (const auto& [campo, valor] : l.campos) l.q->FieldByName(QLatin1String(campo)).Value(valor);
+            l.q->Post();
+            AplicaEmTransacao(*l.q);
+            QString gravado;
+            for (const auto& [campo, valor] : l.campos)
+                if (QLatin1String(campo) == QLatin1String(l.alterado)) gravado = valor.ToString();
+            EXPECT_EQ(demo.Valores(lido), QStringList{gravado}) << l.tabela;
+            l.q->Edit();
+            l.q->FieldByName(QLatin1String(l.alterado)).Value(l.novo);
+            l.q->Post();
+            AplicaEmTransacao(*l.q);
+            EXPECT_EQ(demo.Valores(lido), QStringList{l.novo.ToString()}) << l.tabela;
+            l.q->Delete();
+            AplicaEmTransacao(*l.q);
+            EXPECT_EQ(demo.Valores(lido), QStringList()) << l.tabela;
+        }
+        // A title leaves the invoice only by deletion.
+        EXPECT_TRUE(d.Q_Titulo_Pagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), Variant(99530.0), {}));
+        d.Q_Titulo_Pagar.Delete();
+        AplicaEmTransacao(d.Q_Titulo_Pagar);
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 99530")), QStringList{"0"});
+        return mrCancel;
+    });
+    f->B_AlteraClick(f->B_Altera);
 }

@@ -163,6 +163,13 @@ public:
     TQuery Q_ModalidadeTransporte{kDataBase};
     TQuery qryTipoLigacao{kDataBase};
     TQuery qryGrupoTensao{kDataBase};
+    // What the lists write when their areas apply them (the titles only ever delete).
+    TUpdateSQL Upd_DistribuicaoCusto;
+    TUpdateSQL Upd_Frete_Nota;
+    TUpdateSQL Upd_NotaEntradaInvoice;
+    TUpdateSQL Upd_HistoricoEquip;
+    TUpdateSQL UPD_NotaEntradaAnexos;
+    TUpdateSQL Upd_Titulo_Pagar;
 
     // ---- the controls bound to the invoice row through DS_Nota_Entrada ----
     TDataSource DS_Nota_Entrada;

@@ -170,6 +170,116 @@ QString VerificaNotasReferenciadas()
         "SELECT /*PRG #1754*/ norva_mat.pkg_nota_entrada.verificanotareferenciada(:SEQUENCIAL_NOTA_ENTRADA) referenciada FROM DUAL");
 }
 
+// The lists' writes: each list writes its own table's columns, keyed by its old key.
+QString DistribuicaoCustoInclusao()
+{
+    return QStringLiteral(
+        "INSERT /*PRG #1754*/ INTO NORVA_MAT.NOTA_ENTRADA_CUSTO\n"
+        "  (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, CODIGO_CONTA_CONTABIL, VALOR, ORIGEM)\n"
+        "VALUES\n"
+        "  (:ID_NOTA_ENTRADA_CUSTO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :CODIGO_CONTA_CONTABIL, :VALOR, :ORIGEM)");
+}
+
+QString DistribuicaoCustoAlteracao()
+{
+    return QStringLiteral(
+        "UPDATE /*PRG #1754*/ NORVA_MAT.NOTA_ENTRADA_CUSTO\n"
+        "   SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO,\n"
+        "       CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL, VALOR = :VALOR\n"
+        " WHERE ID_NOTA_ENTRADA_CUSTO = :OLD_ID_NOTA_ENTRADA_CUSTO");
+}
+
+QString DistribuicaoCustoExclusao()
+{
+    return QStringLiteral("DELETE /*PRG #1754*/ FROM NORVA_MAT.NOTA_ENTRADA_CUSTO WHERE ID_NOTA_ENTRADA_CUSTO = :OLD_ID_NOTA_ENTRADA_CUSTO");
+}
+
+QString FreteNotaInclusao()
+{
+    return QStringLiteral(
+        "INSERT /*PRG #1754*/ INTO NORVA_MAT.FRETE_NOTA_ENTRADA (SEQUENCIAL_FRETE_NOTA_ENTRADA, SEQUENCIAL_NOTA_FRETE, SEQUENCIAL_NOTA_ENTRADA)\n"
+        "VALUES (:SEQUENCIAL_FRETE_NOTA_ENTRADA, :SEQUENCIAL_NOTA_FRETE, :SEQUENCIAL_NOTA_ENTRADA)");
+}
+
+QString FreteNotaAlteracao()
+{
+    return QStringLiteral(
+        "UPDATE /*PRG #1754*/ NORVA_MAT.FRETE_NOTA_ENTRADA\n"
+        "   SET SEQUENCIAL_FRETE_NOTA_ENTRADA = :SEQUENCIAL_FRETE_NOTA_ENTRADA, SEQUENCIAL_NOTA_FRETE = :SEQUENCIAL_NOTA_FRETE,\n"
+        "       SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+        " WHERE SEQUENCIAL_FRETE_NOTA_ENTRADA = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA");
+}
+
+QString FreteNotaExclusao()
+{
+    return QStringLiteral(
+        "DELETE /*PRG #1754*/ FROM NORVA_MAT.FRETE_NOTA_ENTRADA WHERE SEQUENCIAL_FRETE_NOTA_ENTRADA = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA");
+}
+
+QString NotaEntradaInvoiceInclusao()
+{
+    return QStringLiteral(
+        "INSERT /*PRG #1754*/ INTO NORVA_MAT.NOTA_ENTRADA_INVOICE (ID_NOTA_ENTRADA_INVOICE, SEQUENCIAL_NOTA_ENTRADA, ID_INVOICE, VALOR)\n"
+        "VALUES (:ID_NOTA_ENTRADA_INVOICE, :SEQUENCIAL_NOTA_ENTRADA, :ID_INVOICE, :VALOR)");
+}
+
+QString NotaEntradaInvoiceAlteracao()
+{
+    return QStringLiteral(
+        "UPDATE /*PRG #1754*/ NORVA_MAT.NOTA_ENTRADA_INVOICE SET ID_INVOICE = :ID_INVOICE, VALOR = :VALOR\n"
+        " WHERE ID_NOTA_ENTRADA_INVOICE = :OLD_ID_NOTA_ENTRADA_INVOICE");
+}
+
+QString NotaEntradaInvoiceExclusao()
+{
+    return QStringLiteral("DELETE /*PRG #1754*/ FROM NORVA_MAT.NOTA_ENTRADA_INVOICE WHERE ID_NOTA_ENTRADA_INVOICE = :OLD_ID_NOTA_ENTRADA_INVOICE");
+}
+
+QString HistoricoEquipInclusao()
+{
+    return QStringLiteral(
+        "INSERT /*PRG #1754*/ INTO NORVA_MAT.HISTORICO_NOTA_EQUIPAMENTO (ID_HISTORICO_NOTA_EQUIPAMENTO, ID_BEM, SEQUENCIAL_NOTA_ENTRADA, OBSERVACOES)\n"
+        "VALUES (:ID_HISTORICO_NOTA_EQUIPAMENTO, :ID_BEM, :SEQUENCIAL_NOTA_ENTRADA, :OBSERVACOES)");
+}
+
+QString HistoricoEquipAlteracao()
+{
+    return QStringLiteral(
+        "UPDATE /*PRG #1754*/ NORVA_MAT.HISTORICO_NOTA_EQUIPAMENTO SET ID_BEM = :ID_BEM, OBSERVACOES = :OBSERVACOES\n"
+        " WHERE ID_HISTORICO_NOTA_EQUIPAMENTO = :OLD_ID_HISTORICO_NOTA_EQUIPAMENTO");
+}
+
+QString HistoricoEquipExclusao()
+{
+    return QStringLiteral(
+        "DELETE /*PRG #1754*/ FROM NORVA_MAT.HISTORICO_NOTA_EQUIPAMENTO WHERE ID_HISTORICO_NOTA_EQUIPAMENTO = :OLD_ID_HISTORICO_NOTA_EQUIPAMENTO");
+}
+
+// Only the invoice's own attachments are written; its titles' are their titles'.
+QString NotaEntradaAnexosInclusao()
+{
+    return QStringLiteral(
+        "INSERT /*PRG #1754*/ INTO NORVA_MAT.NOTA_ENTRADA_ANEXOS (DESCRICAO, NOME_ARQUIVO, ID_NOTA_ENTRADA_ANEXOS, SEQUENCIAL_NOTA_ENTRADA)\n"
+        "VALUES (:DESCRICAO, :NOME_ARQUIVO, :ID_NOTA_ENTRADA_ANEXOS, :SEQUENCIAL_NOTA_ENTRADA)");
+}
+
+QString NotaEntradaAnexosAlteracao()
+{
+    return QStringLiteral(
+        "UPDATE /*PRG #1754*/ NORVA_MAT.NOTA_ENTRADA_ANEXOS SET DESCRICAO = :DESCRICAO, NOME_ARQUIVO = :NOME_ARQUIVO\n"
+        " WHERE ID_NOTA_ENTRADA_ANEXOS = :OLD_ID_NOTA_ENTRADA_ANEXOS");
+}
+
+QString NotaEntradaAnexosExclusao()
+{
+    return QStringLiteral("DELETE /*PRG #1754*/ FROM NORVA_MAT.NOTA_ENTRADA_ANEXOS WHERE ID_NOTA_ENTRADA_ANEXOS = :OLD_ID_NOTA_ENTRADA_ANEXOS");
+}
+
+QString TituloPagarExclusao()
+{
+    return QStringLiteral("DELETE /*PRG #1754*/ FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR");
+}
+
 QString BoletimPedidoCartao()
 {
     return QStringLiteral(
@@ -212,6 +322,30 @@ void TF_Nota_Entrada_Detalhe_Novo::PreparaListas()
     for (const auto& l : listas) {
         l.q->Name(QString::fromLatin1(l.nome));
         l.q->SQL.Text(l.sql);
+    }
+    const struct {
+        TQuery* q;
+        TUpdateSQL* u;
+        const char* nome;
+        QString inclusao, alteracao, exclusao;
+    } gravacoes[] = {
+        {&Q_DistribuicaoCusto, &Upd_DistribuicaoCusto, "Upd_DistribuicaoCusto", DistribuicaoCustoInclusao(), DistribuicaoCustoAlteracao(),
+         DistribuicaoCustoExclusao()},
+        {&Q_Frete_Nota, &Upd_Frete_Nota, "Upd_Frete_Nota", FreteNotaInclusao(), FreteNotaAlteracao(), FreteNotaExclusao()},
+        {&Q_NotaEntradaInvoice, &Upd_NotaEntradaInvoice, "Upd_NotaEntradaInvoice", NotaEntradaInvoiceInclusao(), NotaEntradaInvoiceAlteracao(),
+         NotaEntradaInvoiceExclusao()},
+        {&Q_HistoricoEquip, &Upd_HistoricoEquip, "Upd_HistoricoEquip", HistoricoEquipInclusao(), HistoricoEquipAlteracao(), HistoricoEquipExclusao()},
+        {&Q_NotaEntradaAnexos, &UPD_NotaEntradaAnexos, "UPD_NotaEntradaAnexos", NotaEntradaAnexosInclusao(), NotaEntradaAnexosAlteracao(),
+         NotaEntradaAnexosExclusao()},
+        // The titles are never inserted nor changed here: only a deletion is applied.
+        {&Q_Titulo_Pagar, &Upd_Titulo_Pagar, "Upd_Titulo_Pagar", QString(), QString(), TituloPagarExclusao()}};
+    for (const auto& g : gravacoes) {
+        g.u->Name(QString::fromLatin1(g.nome));
+        if (!g.inclusao.isEmpty()) g.u->InsertSQL.Text(g.inclusao);
+        if (!g.alteracao.isEmpty()) g.u->ModifySQL.Text(g.alteracao);
+        g.u->DeleteSQL.Text(g.exclusao);
+        g.q->CachedUpdates(true);
+        g.q->UpdateObject(g.u);
     }
 }
 
