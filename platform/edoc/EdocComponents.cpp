@@ -233,6 +233,12 @@ QString TspdCTe::EnviarDesacordo(const QString& aChaveCTe, const QString& aDataH
     return impl_->EnviarDesacordo(aChaveCTe, aDataHoraEvento, aObservacao, aSequenciaEvento);
 }
 
+QString TspdCTe::CancelarDesacordo(const QString& aChaveCTe, const QString& aProtocoloDesacordo, const QString& aDataHoraEvento,
+                                   const QString& aSequenciaEvento)
+{
+    return impl_->CancelarDesacordo(aChaveCTe, aProtocoloDesacordo, aDataHoraEvento, aSequenciaEvento);
+}
+
 QString TspdCTe::ConsultarDistribuicaoDFe(const QString& aCodigoUF, const QString& aCNPJCPF, const QString& aNSU,
                                           const QString& aTipoNSU)
 {
@@ -336,6 +342,7 @@ QString TComponenteEdocIndisponivel::ConsultarCT(const QString&) { Indisponivel(
 QString TComponenteEdocIndisponivel::CancelarCTEvento(const QString&, const QString&, const QString&, const QString&, const QString&) { Indisponivel("CancelarCTEvento"); }
 QString TComponenteEdocIndisponivel::InutilizarCT(const QString&, const QString&, const QString&, const QString&, const QString&, const QString&, const QString&) { Indisponivel("InutilizarCT"); }
 QString TComponenteEdocIndisponivel::EnviarDesacordo(const QString&, const QString&, const QString&, const QString&) { Indisponivel("EnviarDesacordo"); }
+QString TComponenteEdocIndisponivel::CancelarDesacordo(const QString&, const QString&, const QString&, const QString&) { Indisponivel("CancelarDesacordo"); }
 QString TComponenteEdocIndisponivel::ConsultarDistribuicaoDFe(const QString&, const QString&, const QString&, const QString&) { Indisponivel("ConsultarDistribuicaoDFe"); }
 void TComponenteEdocIndisponivel::ExportarDACTEParaPDF(const QString&, const QString&, const QString&, int) { Indisponivel("ExportarDACTEParaPDF"); }
 void TComponenteEdocIndisponivel::ImprimirDACTE(const QString&, const QString&) { Indisponivel("ImprimirDACTE"); }

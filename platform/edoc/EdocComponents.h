@@ -241,6 +241,8 @@ public:
                                  const QString& aJustificativa) = 0;
     virtual QString EnviarDesacordo(const QString& aChaveCTe, const QString& aDataHoraEvento,
                                     const QString& aObservacao, const QString& aSequenciaEvento) = 0;
+    virtual QString CancelarDesacordo(const QString& aChaveCTe, const QString& aProtocoloDesacordo,
+                                      const QString& aDataHoraEvento, const QString& aSequenciaEvento) = 0;
     virtual QString ConsultarDistribuicaoDFe(const QString& aCodigoUF, const QString& aCNPJCPF, const QString& aNSU,
                                              const QString& aTipoNSU) = 0;
     virtual QString StatusDoServico() = 0;
@@ -276,6 +278,9 @@ public:
     // EspdComponentException before anything is sent.
     QString EnviarDesacordo(const QString& aChaveCTe, const QString& aDataHoraEvento, const QString& aObservacao,
                             const QString& aSequenciaEvento);
+    // The cancellation of a disagreement, by the protocol SEFAZ gave the disagreement event.
+    QString CancelarDesacordo(const QString& aChaveCTe, const QString& aProtocoloDesacordo, const QString& aDataHoraEvento,
+                              const QString& aSequenciaEvento);
     QString ConsultarDistribuicaoDFe(const QString& aCodigoUF, const QString& aCNPJCPF, const QString& aNSU,
                                      const QString& aTipoNSU);
     QString StatusDoServico();
@@ -414,6 +419,7 @@ public:
     QString InutilizarCT(const QString&, const QString&, const QString&, const QString&, const QString&,
                          const QString&, const QString&) override;
     QString EnviarDesacordo(const QString&, const QString&, const QString&, const QString&) override;
+    QString CancelarDesacordo(const QString&, const QString&, const QString&, const QString&) override;
     QString ConsultarDistribuicaoDFe(const QString&, const QString&, const QString&, const QString&) override;
     void ExportarDACTEParaPDF(const QString&, const QString&, const QString&, int) override;
     void ImprimirDACTE(const QString&, const QString&) override;

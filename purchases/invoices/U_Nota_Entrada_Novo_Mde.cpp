@@ -188,9 +188,26 @@ void TF_Nota_Entrada_Novo::EnviarManifestacao(const QString& especie)
             registra(chave, QStringLiteral("X"), resposta);
             ExibirResultado(aviso + retorno.descricaoSituacao + QLatin1Char('!'), clGreen);
         } else {
-            // The CT-e component offers no cancellation of a disagreement: say so rather
-            // than let the choice pass for sent.
-            ExibirResultado(aviso + QStringLiteral("Cancelamento do Desacordo não é enviado por esta tela!"), clRed);
+            // The disagreement is cancelled by the protocol SEFAZ gave it, read from the
+            // reply kept with its history row; without one nothing can be sent.
+            auto anterior = Consulta(NotaEntradaNovoSQL::RetornoDesacordo(), {{"chave", Variant(chave)}});
+            const QString protocolo =
+                anterior->IsEmpty() ? QString()
+                                    : ExtraiValorTag(anterior->FieldByName(QStringLiteral("WEBSERVICE_RETORNO")).AsString(), QStringLiteral("<nProt"),
+                                                     QStringLiteral("</nProt")).trimmed();
+            if (protocolo.isEmpty()) {
+                ExibirResultado(aviso + QStringLiteral("Protocolo do Desacordo não encontrado no histórico da chave!"), clRed);
+                continue;
+            }
+            std::unique_ptr<TspdCTe> cte = CriaComponenteCTe(empresa);
+            const QString resposta = cte->CancelarDesacordo(chave, protocolo, dataHora + fuso(*cte), QStringLiteral("01"));
+            LeRetornoEventoCTe(resposta, retorno);
+            if (retorno.situacao != QLatin1String("135")) {
+                ExibirResultado(aviso + retorno.descricaoSituacao + QLatin1Char('!'), clRed);
+                continue;
+            }
+            registra(chave, QStringLiteral("CX"), resposta);
+            ExibirResultado(aviso + retorno.descricaoSituacao + QLatin1Char('!'), clGreen);
         }
     }
 }

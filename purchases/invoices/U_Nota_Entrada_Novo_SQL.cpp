@@ -280,6 +280,14 @@ QString HistoricoManifesto()
         " ORDER BY H.DATA_EVENTO DESC");
 }
 
+QString RetornoDesacordo()
+{
+    return QStringLiteral(
+        "SELECT H.WEBSERVICE_RETORNO FROM NORVA_NFE.HISTORICO_MANIFESTO H\n"
+        " WHERE H.CHAVE_ACESSO = :chave AND H.EVENTO = 'X'\n"
+        " ORDER BY H.ID_HISTORICO_MANIFESTO DESC");
+}
+
 QString ParametrosEDoc()
 {
     return QStringLiteral(

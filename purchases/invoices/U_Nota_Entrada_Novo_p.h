@@ -29,6 +29,7 @@ QString ParametrosNFe();
 QString ImportaXml();        // the destined documents of the XML tab
 QString IgnorarImportacao(int valor); // the ignore mark (1) or its undo (0) of one destined document
 QString HistoricoManifesto();  // the manifestation history of a key, newest first
+QString RetornoDesacordo();   // the replies kept with a key's disagreements, newest first
 QString ParametrosEDoc();     // Q_ParametrosEDoc
 QString DataHoraEvento();     // the database's event time
 QString GravaHistoricoManifesto();

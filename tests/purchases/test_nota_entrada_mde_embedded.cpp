@@ -238,7 +238,8 @@ TEST_F(ManifestacaoEmbutida, ACteSelectionMixingDisagreementsIsRefusedAndTheCanc
     Marca(QStringLiteral("35261255666777000144570010000000881000000883"));
     f->b_mde->Click();
     EXPECT_EQ(Pane().last(), QStringLiteral("As chaves selecionadas estão com situação MDe Diferentes. Por favor verifique!"));
-    // The disagreeing one alone opens on its cancellation, which this screen does not send.
+    // The disagreeing one alone opens on its cancellation; its history keeps no reply, so
+    // there is no protocol to cancel by and nothing is sent.
     Marca(QStringLiteral("35261255666777000144570010000000881000000883"));
     modal.On(QStringLiteral("TF_Notas_Destinadas_Mde"), [&](TForm& t) -> TModalResult {
         auto& d = dynamic_cast<TF_Notas_Destinadas_Mde&>(t);
@@ -249,5 +250,50 @@ TEST_F(ManifestacaoEmbutida, ACteSelectionMixingDisagreementsIsRefusedAndTheCanc
     f->b_mde->Click();
     EXPECT_EQ(sefaz.Chamadas().size(), 0u);
     EXPECT_EQ(Cor(Pane().size() - 1), clRed);
-    EXPECT_TRUE(Pane().last().startsWith(QStringLiteral("Manifesto da Chave ") + kCte));
+    EXPECT_EQ(Pane().last(), QStringLiteral("Manifesto da Chave ") + kCte + QStringLiteral(" - Protocolo do Desacordo não encontrado no histórico da chave!"));
+}
+
+// The cancellation of a disagreement goes by the protocol of the disagreement's reply kept
+// in the history; an accepted one is recorded as 'CX', a refused one only told in red.
+TEST_F(ManifestacaoEmbutida, TheDisagreementIsCancelledByItsOwnProtocolAndRecordedAsCX)
+{
+    const QString desacordo = RespostaEvento(TDocumentoSefaz::dsCTe, kCte, QStringLiteral("135260000000077"), QStringLiteral("2026-12-17T11:00:00-03:00"),
+                                             QStringLiteral("610110"), QStringLiteral("135"), QStringLiteral("Evento registrado e vinculado a CT-e"));
+    TQuery grava(kDataBase);
+    grava.SQL.Text(QStringLiteral("INSERT INTO NORVA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, DATA_EVENTO, EVENTO, USUARIO, "
+                                  "WEBSERVICE_RETORNO) VALUES (20, :CHAVE, SYSDATE, 'X', 'NORVA', :RETORNO)"));
+    grava.ParamByName(QStringLiteral("CHAVE")).AsString(kCte);
+    grava.ParamByName(QStringLiteral("RETORNO")).AsString(desacordo);
+    grava.ExecSQL();
+    f->btnLocalizaClick(f->btnLocaliza);
+    const auto confirma = [&] {
+        modal.On(QStringLiteral("TF_Notas_Destinadas_Mde"), [&](TForm& t) -> TModalResult {
+            EXPECT_EQ(dynamic_cast<TF_Notas_Destinadas_Mde&>(t).ComboBox1->Text(), QStringLiteral("Cancelamento Desacordo"));
+            return mrOk;
+        });
+    };
+    confirma();
+    // First SEFAZ refuses it: red, nothing recorded.
+    sefaz.Responde(QStringLiteral("CancelarDesacordo"),
+                   RespostaEvento(TDocumentoSefaz::dsCTe, kCte, QString(), QStringLiteral("2026-12-17T12:00:00-03:00"), QStringLiteral("610111"),
+                                  QStringLiteral("494"), QStringLiteral("Rejeicao: Chave de Acesso inexistente")));
+    Marca(kCte);
+    f->b_mde->Click();
+    EXPECT_EQ(Historico(kCte), QStringList{QStringLiteral("X||NORVA|") + desacordo.left(12)});
+    EXPECT_EQ(Cor(Pane().size() - 1), clRed);
+    sefaz.Responde(QStringLiteral("CancelarDesacordo"),
+                   RespostaEvento(TDocumentoSefaz::dsCTe, kCte, QStringLiteral("135260000000078"), QStringLiteral("2026-12-17T12:00:00-03:00"),
+                                  QStringLiteral("610111"), QStringLiteral("135"), QStringLiteral("Evento registrado e vinculado a CT-e")));
+    f->btnLocalizaClick(f->btnLocaliza);
+    confirma();
+    Marca(kCte);
+    f->b_mde->Click();
+    const TChamadaEdoc& c = *sefaz.Ultima(QStringLiteral("CancelarDesacordo"));
+    EXPECT_EQ(c.Argumento(QStringLiteral("aChaveCTe")), kCte);
+    EXPECT_EQ(c.Argumento(QStringLiteral("aProtocoloDesacordo")), QStringLiteral("135260000000077"));
+    EXPECT_TRUE(c.Argumento(QStringLiteral("aDataHoraEvento")).endsWith(QStringLiteral("-03:00")));
+    const QStringList historico = Historico(kCte);
+    ASSERT_EQ(historico.size(), 2);
+    EXPECT_TRUE(historico.last().startsWith(QStringLiteral("CX||NORVA|")));
+    EXPECT_EQ(Cor(Pane().size() - 1), clGreen);
 }

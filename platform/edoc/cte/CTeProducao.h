@@ -45,7 +45,7 @@ public:
     // The cancellation of the service disagreement (610111), by the disagreement event's
     // protocol; sent, like the disagreement, to the CT-e's own authoriser.
     QString CancelarDesacordo(const QString& aChaveCTe, const QString& aProtocoloDesacordo, const QString& aDataHoraEvento,
-                              const QString& aSequenciaEvento);
+                              const QString& aSequenciaEvento) override;
 
 protected:
     QString PastaXml() const override { return cte_.GetDiretorioXmlTomadorServico(); }

@@ -384,6 +384,15 @@ public:
                           {"aObservacao", aObservacao},
                           {"aSequenciaEvento", aSequenciaEvento}});
     }
+    QString CancelarDesacordo(const QString& aChaveCTe, const QString& aProtocoloDesacordo, const QString& aDataHoraEvento,
+                              const QString& aSequenciaEvento) override
+    {
+        return f_.Atende(c_, Pasta(), "CancelarDesacordo",
+                         {{"aChaveCTe", aChaveCTe},
+                          {"aProtocoloDesacordo", aProtocoloDesacordo},
+                          {"aDataHoraEvento", aDataHoraEvento},
+                          {"aSequenciaEvento", aSequenciaEvento}});
+    }
     QString ConsultarDistribuicaoDFe(const QString& aCodigoUF, const QString& aCNPJCPF, const QString& aNSU,
                                      const QString& aTipoNSU) override
     {
