@@ -196,6 +196,37 @@ TEST_F(Cabecalho, AnInactivePartnerIsRefusedAndTheCustomerIsNotLookedUpWhileTheW
     });
 }
 
+TEST_F(Cabecalho, TheLookupWritesTheChosenPartnerAndItsEntityAndForgetsAnotherPartnersOriginInvoice)
+{
+    Fornecedor(891, QStringLiteral("89.000.000/0001-91"));
+    Fornecedor(892, QStringLiteral("89.000.000/0002-92"));
+    Categoria(95, QStringLiteral("NOTA_COMPLEMENTO"), QStringLiteral("1"));
+    NaNota(95, [&](Janela& d) {
+        ASSERT_TRUE(d.dbNFOrigem->Visible());
+        Codigo(d, 891);
+        Campo("NOTA_COMPLEMENTO").AsFloat(300);
+        Campo("SERIE_COMPLEMENTO").AsString(QStringLiteral("1"));
+        // Cancelled: nothing changes but the kept code.
+        modal.On(QStringLiteral("TF_PesquisaGlobal5"), [](TForm&) { return mrCancel; });
+        d.b_fornecedor->Click();
+        EXPECT_EQ(Campo("CODIGO_FORNECEDOR").AsFloat(), 891);
+        EXPECT_EQ(d.vCGCFornecedorold, QStringLiteral("0"));
+        modal.On(QStringLiteral("TF_PesquisaGlobal5"), [](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Código"), Variant(892.0), {}));
+            return mrOk;
+        });
+        dialogs.Expect(QStringLiteral("A Nota Fiscal de origem informada não pertence a esse fornecedor!"), mrYes);
+        d.b_fornecedor->Click();
+        EXPECT_EQ(Campo("CODIGO_FORNECEDOR").AsFloat(), 892);
+        EXPECT_EQ(Campo("ID_ENTIDADE").AsFloat(), 892);
+        EXPECT_EQ(Texto("RAZAO_SOCIAL_FORNECEDOR"), QStringLiteral("FORNECEDOR 892"));
+        EXPECT_TRUE(Campo("NOTA_COMPLEMENTO").IsNull());
+        EXPECT_TRUE(Campo("SERIE_COMPLEMENTO").IsNull());
+    });
+}
+
 TEST_F(Cabecalho, TheSuppliersCountryAndEntityTypeSetThePlateMaskAndTheNumberFormat)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME_PAIS) VALUES (9055, 55, 'BRASIL 55')"));

@@ -295,7 +295,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Top = 48
         Width = 90
         Height = 15
-        Caption = 'Modelo'
+        Caption = 'Modelo Doc.'
       end
       object DBEdtModeloDocumento: TDBEdit
         Left = 80

@@ -335,10 +335,18 @@ void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(TObject*)
         const QString tabela = fornecedor ? QStringLiteral("NORVA_MAT.FORNECEDOR") : QStringLiteral("NORVA_FIN.CLIENTE");
         const QString chave = fornecedor ? QStringLiteral("codigo_fornecedor") : QStringLiteral("codigo_cliente");
         if (!Editando()) MainTable->Edit();
+        const QString anterior = MainTable->FieldByName(DBEdit1->DataField()).AsString();
         Campo(fornecedor ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE").Value(escolhido);
         Campo("ID_ENTIDADE").Value(BuscaValor(tabela, QStringLiteral("ID_ENTIDADE"), chave, QString(), escolhido));
         MainTable->FieldByName(DBEdit1->DataField()).Value(BuscaValor(tabela, chave, chave, QString(), escolhido));
         DBEdit1Exit(DBEdit1);
+        // An origin invoice typed for another partner no longer belongs to this one.
+        if (dbNFOrigem->Visible() && !anterior.isEmpty() && anterior != MainTable->FieldByName(DBEdit1->DataField()).AsString() &&
+            !Campo("NOTA_COMPLEMENTO").IsNull()) {
+            MessageDlg(QStringLiteral("A Nota Fiscal de origem informada não pertence a esse fornecedor!"), mtWarning, mbYes, 0);
+            Campo("NOTA_COMPLEMENTO").Clear();
+            Campo("SERIE_COMPLEMENTO").Clear();
+        }
     }
     // 6.
     Panel1->Height(grbContratoDespesas->Visible() ? 320 : 220);
