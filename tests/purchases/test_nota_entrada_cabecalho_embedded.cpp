@@ -496,8 +496,12 @@ TEST_F(Cabecalho, ACteProposesThePartnersCarrierAndAStoredInvoiceAsksBeforeRepla
 {
     Fornecedor(871, QStringLiteral("87.000.000/0001-71"));
     Fornecedor(872, QStringLiteral("87.000.000/0002-72"));
+    // The supplier's entity is not its code: the carrier is registered on the entity.
+    Entidade(8710, 1);
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET ID_ENTIDADE = 8710 WHERE CODIGO_FORNECEDOR = 871"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE, PLACA_VEICULO, UF_PLACA) "
-                                "VALUES (871, 'TRANSP 871', 871, 'ABC1D23', 'PR'), (873, 'TRANSP INATIVA', 873, 'XYZ9A87', 'SC')"));
+                                "VALUES (871, 'TRANSP 871', 8710, 'ABC1D23', 'PR'), (872, 'TRANSP DA ENTIDADE 871', 871, 'QQQ1Q11', 'PR'), "
+                                "(873, 'TRANSP INATIVA', 873, 'XYZ9A87', 'SC')"));
     Entidade(873, 0);
     Categoria(94, QStringLiteral("ID_MODELO_DOCUMENTO_EFD"), QStringLiteral("3"));
     NaNota(94, [&](Janela& d) {
