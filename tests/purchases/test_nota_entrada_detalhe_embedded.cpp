@@ -80,7 +80,7 @@ TEST_F(NotaEntradaDetalheEmbutida, EveryStatementPrepares)
           DistribuicaoCustoInclusao(), DistribuicaoCustoAlteracao(), DistribuicaoCustoExclusao(), FreteNotaInclusao(), FreteNotaAlteracao(),
           FreteNotaExclusao(), NotaEntradaInvoiceInclusao(), NotaEntradaInvoiceAlteracao(), NotaEntradaInvoiceExclusao(), HistoricoEquipInclusao(),
           HistoricoEquipAlteracao(), HistoricoEquipExclusao(), NotaEntradaAnexosInclusao(), NotaEntradaAnexosAlteracao(), NotaEntradaAnexosExclusao(),
-          TituloPagarExclusao(), FormaBaixarDivergencia(), Workflow()})
+          TituloPagarExclusao(), FormaBaixarDivergencia(), Workflow(), OutraTributacao()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 
@@ -1116,4 +1116,50 @@ TEST_F(NotaEntradaDetalheEmbutida, TheListsWriteTheirOwnRowsWhenApplied)
         return mrCancel;
     });
     f->B_AlteraClick(f->B_Altera);
+}
+
+TEST_F(NotaEntradaDetalheEmbutida, TheOtherTaxesAreTheTaxedRowsOutsideTheGridByTheCompanysCountryAndTheFreightFlag)
+{
+    for (const char* sql : {
+             "INSERT INTO NORVA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME_PAIS) VALUES (99, 55, 'BRASIL (CODIGO 55)')",
+             "UPDATE NORVA_FIS.EMPRESA SET ID_PAIS = 99 WHERE CODIGO_EMPRESA = 1",
+             "INSERT INTO NORVA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO) VALUES (1, 'ICMS')",
+             "INSERT INTO NORVA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, RETENCAO_FONTE) VALUES (8, 'IRRF', 1)",
+             "INSERT INTO NORVA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO) VALUES (11, 'ISS')",
+             "INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, "
+             "CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, ORIGEM) VALUES (1, 7101, 1, 1, 1102, 'A')",
+             "INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, "
+             "CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, ORIGEM) VALUES (2, 7101, 8, 1, 1102, 'M')",
+             "INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, "
+             "CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, ORIGEM) VALUES (3, 7101, 11, 1, 1102, 'M')",
+             // An exempt row is no other tax.
+             "INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, "
+             "CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, ORIGEM) VALUES (4, 7101, 8, 2, 1102, 'M')"})
+        demo.Executa(QString::fromUtf8(sql));
+    const auto abre = [&] {
+        QStringList outros;
+        QString natureza;
+        bool grade = false;
+        PosicionaEm(7101);
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+            auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+            grade = d.Q_Grid_Tributacao.Active() && !d.Q_Grid_Tributacao.IsEmpty();
+            natureza = d.Edit1->Text();
+            for (d.Q_Outra_Tributacao.First(); !d.Q_Outra_Tributacao.Eof(); d.Q_Outra_Tributacao.Next())
+                outros << d.Q_Outra_Tributacao.FieldByName(QStringLiteral("NOME_IMPOSTO")).AsString();
+            return mrCancel;
+        });
+        f->B_AlteraClick(f->B_Altera);
+        EXPECT_TRUE(grade);
+        EXPECT_EQ(natureza, QStringLiteral("1102"));
+        return outros;
+    };
+    EXPECT_EQ(abre(), QStringList{"IRRF"}) << "in Brazil the ISS is in the grid";
+    // A freight category: its ISS is an other tax.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    EXPECT_EQ(abre(), (QStringList{"IRRF", "ISS"}));
+    // Abroad every taxed row is.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIS.PAIS SET CODIGO_PAIS = 5860 WHERE ID_PAIS = 99"));
+    EXPECT_EQ(abre(), (QStringList{"ICMS", "IRRF", "ISS"}));
 }

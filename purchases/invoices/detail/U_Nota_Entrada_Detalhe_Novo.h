@@ -668,6 +668,9 @@ private:
     // The lists shown with the invoice (cost distribution, freight, export invoices, asset
     // history, attachments, bulletins, freight letter, supply orders, document types).
     void PreparaListas();
+    // The tax grid with the invoice's freight flag, and the other taxes with its company's country.
+    void AbreGradeTributacao();
+    void AbreOutraTributacao();
     // The workflow's controls and requests; the lock of a pending request and its release.
     void PreparaWorkflow();
     void TravaWorkflow();

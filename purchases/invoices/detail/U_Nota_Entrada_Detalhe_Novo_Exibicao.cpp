@@ -69,7 +69,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     v_codigo_cliente_old = Campo("CODIGO_CLIENTE").Value();
     v_codigo_fornecedor_old = Campo("CODIGO_FORNECEDOR").Value();
     GERAR_ITEM_ENTRADA = static_cast<int>(NumeroDe(LeConfiguracao(QStringLiteral("GERAR_ITEM_ENTRADA"))));
-    // 4. The tax grid and the energy lists are opened by their own areas.
+    // 4.
     Q_Parametros.Close();
     Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
     Q_Parametros.Open();
@@ -85,12 +85,15 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     }
     vSelecao = false;
     AbreFreteNota();
+    AbreGradeTributacao();
     for (TQuery* lista : {&qryTipoLigacao, &qryGrupoTensao}) {
         lista->Close();
         lista->Open();
     }
     ConfiguraAbaEnergia();
-    // 5 belongs to the other taxes' own area.
+    // 5. The grid's formats came with its opening.
+    if (!Q_Grid_Tributacao.IsEmpty()) Edit1->Text(Q_Grid_Tributacao.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString());
+    AbreOutraTributacao();
     // 6. The related documents' own list and its controls belong to their area.
     AbreComChave(Q_DistribuicaoCusto);
     Q_TipoDocRelacionados.Close();
@@ -502,6 +505,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
         DBDateEdit1->Enabled(semTitulos);
         DBDateEdit1->ReadOnly(!semTitulos);
     }
+    // 10.
+    if (ativa == TabSheetImpostos) AbreOutraTributacao();
     // 11.
     ativaDesativaTela(!SituacaoTravada(situacao));
     Panel13->Visible(false);

@@ -280,6 +280,22 @@ QString TituloPagarExclusao()
     return QStringLiteral("DELETE /*PRG #1754*/ FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR");
 }
 
+// The taxed rows of the taxes outside the tax grid: in Brazil all but ICMS, IPI, PIS, COFINS
+// and ISS; abroad any; on a freight invoice all but ICMS, IPI, PIS and COFINS, so its ISS
+// shows here.
+QString OutraTributacao()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ T.*, TI.DESCRICAO NOME_IMPOSTO, TI.RETENCAO_FONTE, TI.BASE_CALCULO_CUMULATIVA, TI.TIPO_ALIQUOTA_IMP_RETENCAO\n"
+        "  FROM NORVA_MAT.V_TRIBUTACAO_ENTRADA T\n"
+        "  JOIN NORVA_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
+        " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+        "   AND T.CODIGO_TIPO_TRIBUTACAO = 1\n"
+        "   AND ((:frete = 1 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4))\n"
+        "        OR (NVL(:frete, 0) <> 1 AND (NVL(:codigo_pais, 0) <> 55 OR T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11))))\n"
+        " ORDER BY T.CODIGO_TIPO_IMPOSTO, T.SEQUENCIAL_TRIBUTACAO_ENTRADA");
+}
+
 QString BoletimPedidoCartao()
 {
     return QStringLiteral(
@@ -318,7 +334,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PreparaListas()
                   {&Q_CartaFrete, "Q_CartaFrete", CartaFrete()},
                   {&Q_OrdemAbastecimento, "Q_OrdemAbastecimento", OrdemAbastecimento()},
                   {&Q_TipoDocRelacionados, "Q_TipoDocRelacionados", TipoDocRelacionados()},
-                  {&Q_VerificaNotasReferenciadas, "Q_VerificaNotasReferenciadas", VerificaNotasReferenciadas()}};
+                  {&Q_VerificaNotasReferenciadas, "Q_VerificaNotasReferenciadas", VerificaNotasReferenciadas()},
+                  {&Q_Outra_Tributacao, "Q_Outra_Tributacao", OutraTributacao()}};
     for (const auto& l : listas) {
         l.q->Name(QString::fromLatin1(l.nome));
         l.q->SQL.Text(l.sql);

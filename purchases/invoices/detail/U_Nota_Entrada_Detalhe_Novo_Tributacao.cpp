@@ -112,23 +112,30 @@ void ReabreGradeTributacao(TQuery& q, const Variant& chave, const Variant& frete
 }
 } // namespace
 
+void TF_Nota_Entrada_Detalhe_Novo::AbreGradeTributacao()
+{
+    ReabreGradeTributacao(Q_Grid_Tributacao, Chave(), Campo("EH_FRETE").Value());
+}
+
+// The other taxes with the company's country and the invoice's freight flag.
+void TF_Nota_Entrada_Detalhe_Novo::AbreOutraTributacao()
+{
+    const Variant pais = BuscaValor(QStringLiteral("norva_fis.pais, norva_fis.empresa"), QStringLiteral("pais.codigo_pais"),
+                                    QStringLiteral("empresa.codigo_empresa"), QStringLiteral("pais.id_pais = empresa.id_pais"),
+                                    Campo("CODIGO_EMPRESA").Value());
+    Q_Outra_Tributacao.Close();
+    Q_Outra_Tributacao.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(Chave());
+    Q_Outra_Tributacao.ParamByName(QStringLiteral("codigo_pais")).Value(pais);
+    Q_Outra_Tributacao.ParamByName(QStringLiteral("frete")).AsFloat(NumeroTributacao(Campo("EH_FRETE").Value()));
+    Q_Outra_Tributacao.Open();
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaGradesTributacao()
 {
     if (Edit1->Text().trimmed().isEmpty()) return;
     const Variant frete = Campo("EH_FRETE").Value();
     ReabreGradeTributacao(Q_Grid_Tributacao, Chave(), frete);
-    // The other taxes' grid is reopened with the company's country once its area gives it a
-    // statement.
-    if (!Q_Outra_Tributacao.SQL.Text().trimmed().isEmpty()) {
-        const Variant pais = BuscaValor(QStringLiteral("norva_fis.pais, norva_fis.empresa"), QStringLiteral("pais.codigo_pais"),
-                                        QStringLiteral("empresa.codigo_empresa"), QStringLiteral("pais.id_pais = empresa.id_pais"),
-                                        Campo("CODIGO_EMPRESA").Value());
-        Q_Outra_Tributacao.Close();
-        Q_Outra_Tributacao.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(Chave());
-        Q_Outra_Tributacao.ParamByName(QStringLiteral("codigo_pais")).Value(pais);
-        Q_Outra_Tributacao.ParamByName(QStringLiteral("frete")).AsFloat(NumeroTributacao(frete));
-        Q_Outra_Tributacao.Open();
-    }
+    AbreOutraTributacao();
     b_gera_tributacao->Enabled(CfopInformada(Edit1->Text()));
     if (!Q_Grid_Tributacao.IsEmpty()) {
         Q_Grid_Tributacao.First();

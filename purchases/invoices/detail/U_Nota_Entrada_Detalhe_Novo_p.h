@@ -54,6 +54,7 @@ QString OrdemAbastecimento();
 QString TipoDocRelacionados();
 QString VerificaNotasReferenciadas();
 QString BoletimPedidoCartao();
+QString OutraTributacao();
 QString DistribuicaoCustoInclusao();
 QString DistribuicaoCustoAlteracao();
 QString DistribuicaoCustoExclusao();
