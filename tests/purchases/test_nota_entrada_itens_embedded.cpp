@@ -117,6 +117,16 @@ TEST_F(NotaEntradaItensEmbutida, TheItemsCarryTheirMaterialWarehouseCodesAndCred
                                 "VALUES (99801, 502, 'PS-99')"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, INDICE_MISTURA) VALUES (99821, 99802, 0.27)"));
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET UNIDADE_ESTOQUE = 'KG', UTILIZA_LOTE_VALIDADE = 'S' WHERE CODIGO_MATERIAL = 99802"));
+    // The item's asset, aggregated to another one, with its category, brand, model, cost object and location.
+    for (const auto& [id, codigo, descricao] : {std::tuple{99861, 7001, "EMPILHADEIRA"}, std::tuple{99862, 7002, "GALPAO 2"}})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.BEM (CODIGO_BEM, ID_BEM, DESCRICAO) VALUES (%1, %2, '%3')").arg(codigo).arg(id).arg(QLatin1String(descricao)));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CATEGORIA (ID_CATEGORIA, DESCRICAO, CALCULAR_DEPRECIACAO) VALUES (91, 'MAQUINAS', 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.MARCA_BEM (CODIGO_MARCA_BEM, ID_MARCA_BEM, DESCRICAO) VALUES (31, 92, 'TOYOTA')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.MODELO_BEM (ID_MODELO_BEM, CODIGO_MODELO_BEM, ID_MARCA_BEM, DESCRICAO) VALUES (93, 41, 92, '8FGU25')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (94, 'EXPEDICAO', 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.LOCAL (ID_LOCAL, DESCRICAO) VALUES (95, 'DOCA 1')"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET ID_BEM = 99861, ID_CATEGORIA_BEM = 91, ID_MARCA_BEM = 92, ID_MODELO_BEM = 93, "
+                                "CODIGO_OBJETO_CUSTO_BEM = 94, ID_LOCAL_BEM = 95, ID_AGREGADO = 99862 WHERE SEQUENCIAL_ITEM_ENTRADA = 99813"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (99821, 99821, 1)"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.V_NOTA_ENTRADA_PIS_COFINS (ID_ITEM_NOTA, BASE_PIS_MI, BASE_PIS_NT, BASE_PIS_EX, VALOR_PIS_MI, "
                                 "VALOR_PIS_NT) VALUES (99811, 60, 30, 10, 1, 0.65)"));
@@ -155,6 +165,9 @@ TEST_F(NotaEntradaItensEmbutida, TheItemsCarryTheirMaterialWarehouseCodesAndCred
         // The credit of a PIS part missing counts the whole credit as 0.
         EXPECT_EQ(linha(99811, {"VALOR_CREDITO_PIS"}), QStringLiteral("0"));
         EXPECT_EQ(linha(99813, {"NOME_MATERIAL", "DESC_BOLETIM"}), QStringLiteral("PORCA FATURADA|Pedido: 77001 - Parcial"));
+        EXPECT_EQ(linha(99813, {"CODIGO_BEM", "DESC_CATEGORIA", "CALCULAR_DEPRECIACAO", "CODIGO_MARCA_BEM", "DESC_MARCA_BEM", "CODIGO_MODELO_BEM",
+                                "DESC_MODELO_BEM", "DESC_OBJETO_CUSTO", "DESC_LOCAL", "CODIGO_AGREGADO", "DESC_AGREGADO"}),
+                  QStringLiteral("7001|MAQUINAS|1|31|TOYOTA|41|8FGU25|EXPEDICAO|DOCA 1|7002|GALPAO 2"));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO) VALUES (1, 77001)"));
         d.Q_Item_Entrada.Close();
         d.Q_Item_Entrada.Open();
