@@ -358,6 +358,45 @@ TEST_F(NotaEntradaItensEmbutida, AnItemSavedRegeneratesTheTaxRowsAndOnlyAPricedO
     });
 }
 
+TEST_F(NotaEntradaItensEmbutida, AnItemIsAddedAndChangedThroughTheItemWindowAndTheListIsReadAgain)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TQuery& q = d.Q_Item_Entrada;
+        Campo("OBSERVACOES").AsString(QStringLiteral("ANTES DO ITEM"));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& item = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            EXPECT_EQ(item.MainTable, &q);
+            EXPECT_EQ(q.State(), dsInsert);
+            for (const auto& [c, v] : {std::pair{"CODIGO_MATERIAL", 99802.0}, std::pair{"CODIGO_ALMOXARIFADO", 1.0}, std::pair{"QUANTIDADE", 5.0},
+                                       std::pair{"VALOR_UNITARIO_ITEM", 4.0}, std::pair{"VALOR_MERCADORIA", 20.0}, std::pair{"VALOR_FRETE", 3.0}})
+                q.FieldByName(QLatin1String(c)).AsFloat(v);
+            item.B_Grava->Click();
+            return mrOk;
+        });
+        d.b_add_item->Click();
+        // The invoice was saved before the item, and the new item is stored and listed.
+        EXPECT_EQ(Um(QStringLiteral("SELECT OBSERVACOES FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")), QStringLiteral("ANTES DO ITEM"));
+        EXPECT_EQ(q.RecordCount(), 4);
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")), QStringLiteral("4"));
+        EXPECT_EQ(Campo("FRETE").AsFloat(), 9) << "the items' freight summed into the invoice";
+        // A change keeps the product and opens the warehouse.
+        ASSERT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& item = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            EXPECT_EQ(q.State(), dsEdit);
+            EXPECT_TRUE(q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).ReadOnly());
+            EXPECT_FALSE(item.b_fornecedor->Enabled());
+            EXPECT_TRUE(item.DBEdit11->Enabled());
+            q.FieldByName(QStringLiteral("VALOR_UNITARIO_ITEM")).AsFloat(11);
+            item.B_Grava->Click();
+            return mrOk;
+        });
+        d.b_modifica_item->Click();
+        EXPECT_FALSE(ImportandoNota);
+        EXPECT_EQ(Um(QStringLiteral("SELECT VALOR_UNITARIO_ITEM FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")), QStringLiteral("11"));
+    });
+}
+
 TEST_F(NotaEntradaItensEmbutida, TheSearchFindsByCodeOrNameAndACodeWithLettersMovesNowhere)
 {
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
