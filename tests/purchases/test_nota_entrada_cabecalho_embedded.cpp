@@ -335,6 +335,7 @@ TEST_F(Cabecalho, AnUnknownOrForbiddenCompanyAndAnUnknownModelAreRefusedAndClear
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME_PAIS) VALUES (9001, 1058, 'BRASIL')"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET ID_PAIS = 9001 WHERE CODIGO_EMPRESA = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET ID_PAIS = NULL WHERE CODIGO_EMPRESA = 2"));
     NaNota(71, [&](Janela& d) {
         // A company without its country row is not a registered one either.
         for (double empresa : {77.0, 2.0}) {

@@ -684,6 +684,8 @@ TEST_F(NotaEntradaDetalheEmbutida, TheTotalAddsItsPartsOnTheEditsExitsAndTheItem
 TEST_F(NotaEntradaDetalheEmbutida, ANewItemTakesItsDefaultsAndTheWritesStoreEmptyAmountsAsZero)
 {
     demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    // The invoice's country starts empty, so that each case's country is an edit of the row.
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET ID_PAIS = NULL"));
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET CREDITA_ICMS = 0, CREDITA_IPI = 1, CREDITA_DIFERENCIAL_ALIQUOTA = 1 "
                                 "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
     // The stored item with the highest key gives the new one its CFOP and CST.
