@@ -15,6 +15,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/Rotinas.h"
+#include <functional>
 
 namespace {
 const char* const kDescricaoInutilizacaoCTe =
@@ -211,26 +212,10 @@ void TF_Inutilizacao_CTe::DBLookupComboBox1CloseUp(TObject*)
 
 void TF_Inutilizacao_CTe::B_GravaClick(TObject*)
 {
-    if (MessageDlg(QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"), mtConfirmation, mbYesNo) != mrYes) return;
-    inutiliza();
+    if (ConfirmaInutilizacao()) inutiliza();
 }
 
-void TF_Inutilizacao_CTe::inutiliza()
-{
-    TQuery& r = *Q_inutilizacaoCTe;
-    auto texto = [&r](const char* campo) { return TextoCampo(r, QString::fromLatin1(campo)).trimmed(); };
-    ConfereFaixaInutilizacao(r, true);
-    const Variant empresa = EmpresaEscolhida();
-    if (r.State() == dsBrowse) r.Edit();
-    r.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
-    try {
-        enviarInutilizacaoCTe(texto("NUMERO_INICIAL"), texto("NUMERO_FINAL"), empresa, texto("SERIE"), TextoCampo(r, QStringLiteral("MOTIVO")));
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao Inutilizar numeração!\r") + ExceptionText(e));
-    }
-}
+void TF_Inutilizacao_CTe::inutiliza() { InutilizaFaixa(*Q_inutilizacaoCTe, true, EmpresaEscolhida(), std::bind_front(&TF_Inutilizacao_CTe::enviarInutilizacaoCTe, this)); }
 
 void TF_Inutilizacao_CTe::enviarInutilizacaoCTe(const QString& faixaInicial, const QString& faixaFinal, const Variant& empresa,
                                                 const QString& serie, const QString& motivo)

@@ -17,6 +17,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include <functional>
 
 namespace {
 const char* const kDescricaoInutilizacaoEDoc =
@@ -151,25 +152,32 @@ void TF_Inutilizacao_eDoc::cmbOperacaoKeyDown(TObject*, Word& Key, TShiftState) 
 
 void TF_Inutilizacao_eDoc::B_GravaClick(TObject*)
 {
-    if (MessageDlg(QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"), mtConfirmation, mbYesNo) != mrYes) return;
-    inutiliza();
+    if (ConfirmaInutilizacao()) inutiliza();
 }
 
-void TF_Inutilizacao_eDoc::inutiliza()
+bool ConfirmaInutilizacao()
 {
-    TQuery& r = *Q_inutilizacaoEdoc;
+    return MessageDlg(QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"), mtConfirmation, mbYesNo) == mrYes;
+}
+
+void InutilizaFaixa(TQuery& r, bool exigeEmitente, const Variant& empresa, const TEnviaInutilizacao& envia)
+{
     auto texto = [&r](const char* campo) { return TextoCampo(r, QString::fromLatin1(campo)).trimmed(); };
-    ConfereFaixaInutilizacao(r, false);
-    const Variant empresa = EmpresaAtual();
+    ConfereFaixaInutilizacao(r, exigeEmitente);
     if (r.State() == dsBrowse) r.Edit();
     r.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
     try {
-        enviarInutilizacao(texto("NUMERO_INICIAL"), texto("NUMERO_FINAL"), empresa, texto("SERIE"), TextoCampo(r, QStringLiteral("MOTIVO")));
+        envia(texto("NUMERO_INICIAL"), texto("NUMERO_FINAL"), empresa, texto("SERIE"), TextoCampo(r, QStringLiteral("MOTIVO")));
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Problemas ao Inutilizar numeração!\r") + ExceptionText(e));
     }
+}
+
+void TF_Inutilizacao_eDoc::inutiliza()
+{
+    InutilizaFaixa(*Q_inutilizacaoEdoc, false, EmpresaAtual(), std::bind_front(&TF_Inutilizacao_eDoc::enviarInutilizacao, this));
 }
 
 void TF_Inutilizacao_eDoc::enviarInutilizacao(const QString& faixaInicial, const QString& faixaFinal, const Variant& empresa,

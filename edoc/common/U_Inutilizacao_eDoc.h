@@ -6,6 +6,7 @@
 // one records nothing. The ranges voided before are listed.
 #include "framework/bases/C_DetailGrid5.h"
 #include "shell/routines/U_NORVA_Retorno.h"
+#include <functional>
 #include <memory>
 
 class TQuery;
@@ -31,6 +32,16 @@ void GravaProtocoloInutilizacao(TQuery& registro, const QString& protocolo);
 // `exigeEmitente` the emitter, the range's order, a reason of 15 characters); the first
 // failure is shown and aborts.
 void ConfereFaixaInutilizacao(TQuery& registro, bool exigeEmitente);
+
+// The question both voiding forms ask before a range is voided; true on "Yes".
+bool ConfirmaInutilizacao();
+
+// What both voiding forms do on "Gravar": the typed range is checked, the company written
+// on the record, and `envia` is given the range, the company, the series and the reason;
+// a failure other than an abort is raised as the voiding's own problem.
+using TEnviaInutilizacao = std::function<void(const QString& faixaInicial, const QString& faixaFinal, const Variant& empresa,
+                                              const QString& serie, const QString& motivo)>;
+void InutilizaFaixa(TQuery& registro, bool exigeEmitente, const Variant& empresa, const TEnviaInutilizacao& envia);
 
 class TF_Inutilizacao_eDoc : public TF_DetailGrid5 {
     NF_CLASS(TF_Inutilizacao_eDoc, TF_DetailGrid5)
