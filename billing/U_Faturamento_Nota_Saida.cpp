@@ -26,9 +26,7 @@ const char* const kDescricaoFaturamentoNotaSaida =
 TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada& tela) : TF_DetailGrid2(&tela), tela_(tela)
 {
     Name(QStringLiteral("F_Faturamento_Nota_Saida"));
-    DS_Nota_Fiscal = new TDataSource(this);
-    DS_Nota_Fiscal->Name(QStringLiteral("DS_Nota_Fiscal"));
-    DS_Nota_Fiscal->DataSet(&tela.Q_Nota_Fiscal);
+    DS_Nota_Fiscal = NovaFonteNomeada(this, QStringLiteral("DS_Nota_Fiscal"), &tela.Q_Nota_Fiscal);
     MontaListas();
     TFormBuilder(*this, QString::fromUtf8(kDescricaoFaturamentoNotaSaida), QStringLiteral("billing/U_Faturamento_Nota_Saida.dfm"),
                  {{QStringLiteral("DS_Item_Saida"), &DS_Item_Saida},

@@ -170,12 +170,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
     // The application frees the screen at its end unless someone freed it first.
     if (app) app->InsertComponent(this, [this] { Free(); }, ClassName());
 
-    DS_Nota_Fiscal = new TDataSource(this);
-    DS_Nota_Fiscal->Name(QStringLiteral("DS_Nota_Fiscal"));
-    DS_Nota_Fiscal->DataSet(&Q_Nota_Fiscal);
-    DS_Peso_Romaneio = new TDataSource(this);
-    DS_Peso_Romaneio->Name(QStringLiteral("DS_Peso_Romaneio"));
-    DS_Peso_Romaneio->DataSet(&Q_Peso_Romaneio);
+    DS_Nota_Fiscal = NovaFonteNomeada(this, QStringLiteral("DS_Nota_Fiscal"), &Q_Nota_Fiscal);
+    DS_Peso_Romaneio = NovaFonteNomeada(this, QStringLiteral("DS_Peso_Romaneio"), &Q_Peso_Romaneio);
     MontaConsultas();
     PreparaImpressoras();
 

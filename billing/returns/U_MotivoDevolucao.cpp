@@ -5,6 +5,7 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_MotivoDevolucao> F_MotivoDevolucao;
 
@@ -49,9 +50,7 @@ TF_MotivoDevolucao::TF_MotivoDevolucao(TComponent* owner) : TF_EntryGrid2(owner)
     UpdateSQL1.DeleteSQL.Text(QStringLiteral(
         "DELETE FROM NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA WHERE CODIGO_MOTIVO_DEVOLUCAO_VENDA = :OLD_CODIGO_MOTIVO_DEVOLUCAO_VENDA"));
     Q_MotivoDevolucao.UpdateObject(&UpdateSQL1);
-    DS_MotivoDevolucao = new TDataSource(this);
-    DS_MotivoDevolucao->Name(QStringLiteral("DS_MotivoDevolucao"));
-    DS_MotivoDevolucao->DataSet(&Q_MotivoDevolucao);
+    DS_MotivoDevolucao = NovaFonteNomeada(this, QStringLiteral("DS_MotivoDevolucao"), &Q_MotivoDevolucao);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoMotivoDevolucao), QStringLiteral("billing/returns/U_MotivoDevolucao.dfm"))
         .BIND_MEMBER(rdgAtivos)
         .BIND_MEMBER(DBGrid1);

@@ -5,6 +5,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_MotivoDevolucaoDetalhe> F_MotivoDevolucaoDetalhe;
 
@@ -22,12 +23,8 @@ TF_MotivoDevolucaoDetalhe::TF_MotivoDevolucaoDetalhe(TF_MotivoDevolucao* motivos
         "select s.id_setor_ocorrencia_devolucao, s.descricao\n"
         "  from norva_ven.setor_ocorrencia_devolucao s\n"
         " order by s.descricao"));
-    DS_MotivoDevolucao = new TDataSource(this);
-    DS_MotivoDevolucao->Name(QStringLiteral("DS_MotivoDevolucao"));
-    DS_MotivoDevolucao->DataSet(&motivos_.Q_MotivoDevolucao);
-    DS_SetorOcorrenciaDevolucao = new TDataSource(this);
-    DS_SetorOcorrenciaDevolucao->Name(QStringLiteral("DS_SetorOcorrenciaDevolucao"));
-    DS_SetorOcorrenciaDevolucao->DataSet(&qrySetorOcorrenciaDevolucao);
+    DS_MotivoDevolucao = NovaFonteNomeada(this, QStringLiteral("DS_MotivoDevolucao"), &motivos_.Q_MotivoDevolucao);
+    DS_SetorOcorrenciaDevolucao = NovaFonteNomeada(this, QStringLiteral("DS_SetorOcorrenciaDevolucao"), &qrySetorOcorrenciaDevolucao);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoMotivoDevolucaoDetalhe), QStringLiteral("billing/returns/U_MotivoDevolucaoDetalhe.dfm"))
         .BIND_MEMBER(edtCodigo)
         .BIND_MEMBER(edtDescricao)

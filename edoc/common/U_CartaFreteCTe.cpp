@@ -11,6 +11,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QSet>
 
 namespace {
@@ -179,13 +180,8 @@ void TCartaFreteCTe::CriaConsultas()
     qryImpressaocartaFrete->UpdateObject(gravacao);
     qryImpressaocartaFrete->AfterInsert = [this](TDataSet* ds) { qryImpressaocartaFreteAfterInsert(ds); };
     qryImpressaocartaFrete->AfterPost = [this](TDataSet* ds) { qryImpressaocartaFreteAfterPost(ds); };
-    auto fonte = [this](TDataSource*& ds, const char* nome, TQuery* q) {
-        ds = new TDataSource(dono_);
-        ds->Name(QString::fromLatin1(nome));
-        ds->DataSet(q);
-    };
-    fonte(DS_CartaFrete, "DS_CartaFrete", Q_CartaFrete);
-    fonte(dsCartaFreteImpressa, "dsCartaFreteImpressa", Q_CartaFreteImpressa);
+    DS_CartaFrete = NovaFonteNomeada(dono_, QStringLiteral("DS_CartaFrete"), Q_CartaFrete);
+    dsCartaFreteImpressa = NovaFonteNomeada(dono_, QStringLiteral("dsCartaFreteImpressa"), Q_CartaFreteImpressa);
     MontaCartaFrete();
     MontaAbastecimentoViagem();
 }

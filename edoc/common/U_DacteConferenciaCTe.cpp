@@ -8,6 +8,8 @@
 #include "platform/db/Query.h"
 #include "platform/report/PPReport.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include "shell/routines/U_NORVA_Listagem.h"
 
 namespace {
 
@@ -103,37 +105,16 @@ TRpSubDetail* SecaoDacte(TppReport& r, TQuery* dados, const char* nome, const QS
     return linhas;
 }
 
-TQuery* ConsultaDacte(TComponent* dono, const char* nome, const QStringList& sql)
-{
-    auto* q = new TQuery(dono, kDataBase);
-    q->Name(QString::fromLatin1(nome));
-    q->SQL.Assign(sql);
-    return q;
-}
-
-// The company's logo is read once per run; a logo that cannot be read leaves the image
-// empty and the form prints all the same.
-void LogoDacteUmaVez(TppReport& r, TRpImage* logo)
-{
-    r.BeforePrint = [logo](TRpReport*, bool&) {
-        if (!logo->Enabled || logo->Tag != 0) return;
-        logo->Tag = 1;
-        try {
-            logo->Picture = LogotipoEmpresa();
-        } catch (const std::exception&) {
-        }
-    };
-}
 
 } // namespace
 
 TDacteConferenciaCTe::TDacteConferenciaCTe(TComponent* dono, int& contadorPaginaDacte)
     : dono_(dono), contadorPaginaDacte(contadorPaginaDacte)
 {
-    Q_DacteConferencia = ConsultaDacte(dono_, "Q_DacteConferencia", kSqlDacteConferencia);
-    Q_DocDacte = ConsultaDacte(dono_, "Q_DocDacte", kSqlDocDacte);
-    Q_ServicoDacte = ConsultaDacte(dono_, "Q_ServicoDacte", kSqlServicoDacte);
-    Q_DacteTransportador = ConsultaDacte(dono_, "Q_DacteTransportador", kSqlDacteTransportador);
+    Q_DacteConferencia = NovaConsultaNomeada(dono_, QStringLiteral("Q_DacteConferencia"), kSqlDacteConferencia);
+    Q_DocDacte = NovaConsultaNomeada(dono_, QStringLiteral("Q_DocDacte"), kSqlDocDacte);
+    Q_ServicoDacte = NovaConsultaNomeada(dono_, QStringLiteral("Q_ServicoDacte"), kSqlServicoDacte);
+    Q_DacteTransportador = NovaConsultaNomeada(dono_, QStringLiteral("Q_DacteTransportador"), kSqlDacteTransportador);
     // The values of the printout show with two decimals.
     Q_DacteConferencia->AfterOpen = [](TDataSet* ds) {
         for (const char* c : {"ICMS_BASE_CALCULO", "ICMS_ALIQUOTA", "ICMS_ALIQUOTA_REDUCAO", "ICMS_VALOR", "VALOR_TOTAL_CARGA", "CTESUB_VALOR_DOCUMENTO",
@@ -260,13 +241,11 @@ TppReport* TDacteConferenciaCTe::MontaRelatorioDacte(bool manual)
     obs->DataField = QStringLiteral("OBSERVACOES_GERAIS");
     obs->Font.Size = 7;
     obs->Stretch = true;
-    LogoDacteUmaVez(*r, logo);
     // Every preparation counts its pages from the first: a preview prepared again
     // (a regenerated page) starts at "1/1" once more.
-    auto logoAntes = r->BeforePrint;
-    r->BeforePrint = [this, logoAntes](TRpReport* rel, bool& imprime) {
+    r->BeforePrint = [this, logo](TRpReport*, bool&) {
         contadorPaginaDacte = 0;
-        logoAntes(rel, imprime);
+        LogotipoUmaVez(logo);
     };
     return r;
 }

@@ -17,6 +17,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Boleto.h"
 #include "shell/routines/U_NORVA_Negocio.h"
+#include "shell/routines/U_NORVA_Listagem.h"
 #include <QtCore/QDebug>
 #include <optional>
 #include <utility>
@@ -100,13 +101,7 @@ TRpImage* LogoDocumentosCarga(TRpBand* b)
 // life of the report; a logo that cannot be read leaves the image empty.
 void CarregaLogoDocumentosCarga(TppReport& r)
 {
-    TRpImage* logo = LogoRelatorioDocumentosCarga(r);
-    if (!logo || !logo->Enabled || logo->Tag != 0) return;
-    logo->Tag = 1;
-    try {
-        logo->Picture = LogotipoEmpresa();
-    } catch (const std::exception&) {
-    }
+    LogotipoUmaVez(LogoRelatorioDocumentosCarga(r));
 }
 
 std::unique_ptr<TppReport> ListagemDocumentosCarga(TQuery& q, const QString& nome, const QString& titulo,

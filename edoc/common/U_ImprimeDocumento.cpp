@@ -12,6 +12,7 @@
 #include "platform/report/Template.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 
@@ -138,11 +139,9 @@ TF_ImprimeDocumento::TF_ImprimeDocumento(TComponent* owner) : TF_Print_Form5(own
     gbParametros->Parent(this);
     gbParametros->SetBounds(4, 76, 504, 25);
     gbParametros->Caption(QStringLiteral("Parâmetros"));
-    qryParametros = new TQuery(this, kDataBase);
-    qryParametros->Name(QStringLiteral("qryParametros"));
+    qryParametros = NovaConsultaNomeada(this, QStringLiteral("qryParametros"));
     qryParametros->SQL.Text(QString::fromUtf8(kSqlParametrosModelo));
-    Q_Reports = new TQuery(this, kDataBase);
-    Q_Reports->Name(QStringLiteral("Q_Reports"));
+    Q_Reports = NovaConsultaNomeada(this, QStringLiteral("Q_Reports"));
     Q_Reports->SQL.Text(QString::fromUtf8(kSqlModeloDocumento));
     btnDocumento->OnClick = [this](TObject* s) { btnDocumentoClick(s); };
     edtDocumento->OnEnter = [this](TObject* s) { edtDocumentoEnter(s); };

@@ -15,6 +15,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <functional>
 
 namespace {
@@ -77,15 +78,10 @@ QString SqlPesquisaEmitente()
 TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* owner) : TF_DetailGrid5(owner)
 {
     IdHTTP1 = std::make_unique<TIdHTTP>();
-    auto consulta = [this](TQuery*& q, const char* nome, const QString& sql) {
-        q = new TQuery(this, kDataBase);
-        q->Name(QString::fromLatin1(nome));
-        q->SQL.Add(sql);
-    };
-    consulta(Q_inutilizacaoCTe, "Q_inutilizacaoCTe", QString::fromUtf8(kSqlRegistroCTe));
-    consulta(Q_Inutilizacoes, "Q_Inutilizacoes", QString::fromUtf8(kSqlInutilizacoesCTe));
-    consulta(Q_Empresa, "Q_Empresa", QString::fromUtf8(kSqlEmpresas));
-    consulta(Q_BuscaEntidade, "Q_BuscaEntidade", QString::fromUtf8(kSqlBuscaEntidade));
+    Q_inutilizacaoCTe = NovaConsultaNomeada(this, QStringLiteral("Q_inutilizacaoCTe"), QString::fromUtf8(kSqlRegistroCTe));
+    Q_Inutilizacoes = NovaConsultaNomeada(this, QStringLiteral("Q_Inutilizacoes"), QString::fromUtf8(kSqlInutilizacoesCTe));
+    Q_Empresa = NovaConsultaNomeada(this, QStringLiteral("Q_Empresa"), QString::fromUtf8(kSqlEmpresas));
+    Q_BuscaEntidade = NovaConsultaNomeada(this, QStringLiteral("Q_BuscaEntidade"), QString::fromUtf8(kSqlBuscaEntidade));
     Q_inutilizacaoCTe->CachedUpdates(true);
     upd_inutilizacaoCTe = std::make_unique<TUpdateSQL>();
     upd_inutilizacaoCTe->Name(QStringLiteral("upd_inutilizacaoCTe"));
@@ -93,12 +89,8 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* owner) : TF_DetailGrid5(own
     Q_inutilizacaoCTe->UpdateObject(upd_inutilizacaoCTe.get());
     Q_inutilizacaoCTe->AfterInsert = [this](TDataSet* ds) { Q_inutilizacaoCTeAfterInsert(ds); };
     Q_inutilizacaoCTe->BeforePost = [this](TDataSet* ds) { Q_inutilizacaoCTeBeforePost(ds); };
-    DS_inutilizacaoCTe = new TDataSource(this);
-    DS_inutilizacaoCTe->Name(QStringLiteral("DS_inutilizacaoCTe"));
-    DS_inutilizacaoCTe->DataSet(Q_inutilizacaoCTe);
-    DS_Inutilizacoes = new TDataSource(this);
-    DS_Inutilizacoes->Name(QStringLiteral("DS_Inutilizacoes"));
-    DS_Inutilizacoes->DataSet(Q_Inutilizacoes);
+    DS_inutilizacaoCTe = NovaFonteNomeada(this, QStringLiteral("DS_inutilizacaoCTe"), Q_inutilizacaoCTe);
+    DS_Inutilizacoes = NovaFonteNomeada(this, QStringLiteral("DS_Inutilizacoes"), Q_Inutilizacoes);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoInutilizacaoCTe), QStringLiteral("edoc/common/U_Inutilizacao_CTe.dfm"))
         .BIND_MEMBER(edtSerie)
         .BIND_MEMBER(edtFaixaInicial)

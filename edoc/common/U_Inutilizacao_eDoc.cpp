@@ -92,23 +92,16 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* owner, IImplementsEdoc* t
 {
     IdHTTP1 = std::make_unique<TIdHTTP>();
     IdHTTP1->AllowCookies = true;
-    Q_inutilizacaoEdoc = new TQuery(this, kDataBase);
-    Q_inutilizacaoEdoc->Name(QStringLiteral("Q_inutilizacaoEdoc"));
-    Q_inutilizacaoEdoc->SQL.Add(QString::fromUtf8(kSqlRegistro));
+    Q_inutilizacaoEdoc = NovaConsultaNomeada(this, QStringLiteral("Q_inutilizacaoEdoc"), QString::fromUtf8(kSqlRegistro));
     Q_inutilizacaoEdoc->CachedUpdates(true);
     upd_inutilizacaoEdoc = std::make_unique<TUpdateSQL>();
     upd_inutilizacaoEdoc->Name(QStringLiteral("upd_inutilizacaoEdoc"));
     upd_inutilizacaoEdoc->InsertSQL.Add(QString::fromUtf8(kSqlInsercao));
     Q_inutilizacaoEdoc->UpdateObject(upd_inutilizacaoEdoc.get());
     Q_inutilizacaoEdoc->AfterInsert = [this](TDataSet* ds) { Q_inutilizacaoEdocAfterInsert(ds); };
-    Q_Inutilizacoes = new TQuery(this, kDataBase);
-    Q_Inutilizacoes->Name(QStringLiteral("Q_Inutilizacoes"));
-    DS_inutilizacaoEdoc = new TDataSource(this);
-    DS_inutilizacaoEdoc->Name(QStringLiteral("DS_inutilizacaoEdoc"));
-    DS_inutilizacaoEdoc->DataSet(Q_inutilizacaoEdoc);
-    DS_Inutilizacoes = new TDataSource(this);
-    DS_Inutilizacoes->Name(QStringLiteral("DS_Inutilizacoes"));
-    DS_Inutilizacoes->DataSet(Q_Inutilizacoes);
+    Q_Inutilizacoes = NovaConsultaNomeada(this, QStringLiteral("Q_Inutilizacoes"));
+    DS_inutilizacaoEdoc = NovaFonteNomeada(this, QStringLiteral("DS_inutilizacaoEdoc"), Q_inutilizacaoEdoc);
+    DS_Inutilizacoes = NovaFonteNomeada(this, QStringLiteral("DS_Inutilizacoes"), Q_Inutilizacoes);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoInutilizacaoEDoc), QStringLiteral("edoc/common/U_Inutilizacao_eDoc.dfm"))
         .BIND_MEMBER(edtSerie)
         .BIND_MEMBER(edtFaixaInicial)

@@ -5,6 +5,7 @@
 #include "platform/report/Designer.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kSqlComprovanteRetencaoLayout =
@@ -67,16 +68,12 @@ TF_LayoutNotaFiscalDetalhe::TF_LayoutNotaFiscalDetalhe(TComponent* owner) : TF_D
     B_AbrirArquivo->SetBounds(12, 18, 120, 25);
     B_AbrirArquivo->Caption(QStringLiteral("Abrir Arquivo"));
     B_AbrirArquivo->OnClick = [this](TObject* s) { B_AbrirArquivoClick(s); };
-    ppQ_Reports = new TQuery(this, kDataBase);
-    ppQ_Reports->Name(QStringLiteral("ppQ_Reports"));
+    ppQ_Reports = NovaConsultaNomeada(this, QStringLiteral("ppQ_Reports"));
     ppQ_Reports->SQL.Text(QString::fromUtf8(kSqlLayoutPorNome));
     ppQ_Reports->AfterPost = [this](TDataSet* d) { ppQ_ReportsAfterPost(d); };
-    Q_NotaFiscal = new TQuery(this, kDataBase);
-    Q_NotaFiscal->Name(QStringLiteral("Q_NotaFiscal"));
-    Q_ItemNota = new TQuery(this, kDataBase);
-    Q_ItemNota->Name(QStringLiteral("Q_ItemNota"));
-    Q_Imprime_Comprovante_Retencao = new TQuery(this, kDataBase);
-    Q_Imprime_Comprovante_Retencao->Name(QStringLiteral("Q_Imprime_Comprovante_Retencao"));
+    Q_NotaFiscal = NovaConsultaNomeada(this, QStringLiteral("Q_NotaFiscal"));
+    Q_ItemNota = NovaConsultaNomeada(this, QStringLiteral("Q_ItemNota"));
+    Q_Imprime_Comprovante_Retencao = NovaConsultaNomeada(this, QStringLiteral("Q_Imprime_Comprovante_Retencao"));
     Q_Imprime_Comprovante_Retencao->SQL.Text(QString::fromUtf8(kSqlComprovanteRetencaoLayout));
     DoCreate();
 }

@@ -45,3 +45,22 @@ TRetornoManager ProtocoloCodigoDescricaoManager(const QString& retorno, const QS
     r.descricaoRetorno = partes.size() > 2 ? QStringList(partes.mid(2)).join(delimitador) : QString();
     return r;
 }
+
+QString LimpaStatusManager(QString t)
+{
+    t.replace(QLatin1Char('|'), QLatin1Char(' ')).replace(QLatin1Char(';'), QLatin1Char(' '));
+    return t.trimmed();
+}
+
+QString AposMarcadorManager(const QString& t, const QString& marcador, int salto)
+{
+    const int p = t.indexOf(marcador);
+    return p < 0 ? t : t.mid(p + marcador.size() + salto);
+}
+
+QString AteMarcadorManager(const QString& t, const QString& marcador, bool vazioSemMarcador)
+{
+    const int p = t.indexOf(marcador);
+    if (p >= 0) return t.left(p);
+    return vazioSemMarcador ? QString() : t;
+}

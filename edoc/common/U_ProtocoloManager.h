@@ -22,3 +22,12 @@ QString CookieManagerEdoc(const QString& cnpj, const QString& grupo, const QStri
 // A cancel or void reply: protocol, code, and the description (the rest of the reply,
 // its delimiters kept).
 TRetornoManager ProtocoloCodigoDescricaoManager(const QString& retorno, const QString& delimitador);
+
+// The readers of a status reply ("AMBIENTE=", "MODOATUAL=", "SCAN=", "NORMAL=" and
+// "[Estatística]" in that order): "|" and ";" become blanks, then the text is trimmed;
+QString LimpaStatusManager(QString t);
+// the text after the marker and `salto` characters more (a missing marker removes nothing);
+QString AposMarcadorManager(const QString& t, const QString& marcador, int salto = 0);
+// the text before the marker: a missing marker gives the whole text, or with
+// `vazioSemMarcador` nothing.
+QString AteMarcadorManager(const QString& t, const QString& marcador, bool vazioSemMarcador = false);

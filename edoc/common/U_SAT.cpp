@@ -19,6 +19,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_SAT> F_SAT;
 
@@ -279,8 +280,7 @@ TF_SAT::TF_SAT(TComponent* owner) : TForm(owner)
     Caption(QStringLiteral("SAT"));
     Q_PDV_CUPOM = NovaConsultaCupom(this, "Q_PDV_CUPOM");
     LinhasSAT(Q_PDV_CUPOM, kSqlPdvCupom);
-    Q_PDV_CUPOM_DBE = new TQuery(this, kDataBase);
-    Q_PDV_CUPOM_DBE->Name(QStringLiteral("Q_PDV_CUPOM_DBE"));
+    Q_PDV_CUPOM_DBE = NovaConsultaNomeada(this, QStringLiteral("Q_PDV_CUPOM_DBE"));
     LinhasSAT(Q_PDV_CUPOM_DBE, kSqlPdvCupom);
     Q_PARAMETRO_PDV = NovaConsultaCupom(this, "Q_PARAMETRO_PDV");
     LinhasSAT(Q_PARAMETRO_PDV, kSqlParametroPdv);

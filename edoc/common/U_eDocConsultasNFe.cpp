@@ -12,10 +12,7 @@
 
 TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, const QStringList& sql)
 {
-    auto* q = new TQuery(dono, kDataBase);
-    q->Name(QString::fromLatin1(nome));
-    q->SQL.Assign(sql);
-    return q;
+    return NovaConsultaNomeada(dono, QString::fromLatin1(nome), sql);
 }
 
 TQuery* NovaConsultaEdoc(TComponent* dono, const char* nome, std::initializer_list<const char*> linhas)

@@ -9,6 +9,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 const char* const kDescricaoContingenciaEPEC =
@@ -77,9 +78,7 @@ const char* const kSqlRegerar =
 TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* owner, const Variant& codigoEmpresa, TTelaContingenciaEPEC tela)
     : TF_DetailGrid5(owner), vCodigoEmpresa(codigoEmpresa), vTela(std::move(tela))
 {
-    Q_Nota = new TQuery(this, kDataBase);
-    Q_Nota->Name(QStringLiteral("Q_Nota"));
-    Q_Nota->SQL.Add(SqlNota());
+    Q_Nota = NovaConsultaNomeada(this, QStringLiteral("Q_Nota"), SqlNota());
     Q_Nota->CachedUpdates(true);
     // The marks live in memory only.
     upd_Nota = std::make_unique<TUpdateSQL>();
@@ -88,9 +87,7 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* owner, const Varian
     Q_Nota->UpdateObject(upd_Nota.get());
     Q_Nota->AfterOpen = [this](TDataSet* ds) { Q_NotaAfterOpen(ds); };
     Q_Nota->AfterScroll = [this](TDataSet* ds) { Q_NotaAfterScroll(ds); };
-    DS_Nota = new TDataSource(this);
-    DS_Nota->Name(QStringLiteral("DS_Nota"));
-    DS_Nota->DataSet(Q_Nota);
+    DS_Nota = NovaFonteNomeada(this, QStringLiteral("DS_Nota"), Q_Nota);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoContingenciaEPEC), QStringLiteral("edoc/common/U_eDocContingenciaEPEC.dfm"))
         .BIND_MEMBER(cxGridNFe)
         .BIND_MEMBER(cxGridNFeTB)

@@ -10,6 +10,7 @@
 #include "platform/report/Template.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <cmath>
@@ -113,12 +114,9 @@ TF_eDocImpressaoDocumentos::TF_eDocImpressaoDocumentos(TComponent* owner) : TF_P
     caixa(chkDeclaracao, "chkDeclaracao", QStringLiteral("Declaração"), 76);
     caixa(chkCartaFrete, "chkCartaFrete", QStringLiteral("Carta Frete"), 100);
     caixa(chkAbastecimento, "chkAbastecimento", QStringLiteral("Abastecimento Viagem"), 124);
-    ppQ_Reports = new TQuery(this, kDataBase);
-    ppQ_Reports->Name(QStringLiteral("ppQ_Reports"));
+    ppQ_Reports = NovaConsultaNomeada(this, QStringLiteral("ppQ_Reports"));
     ppQ_Reports->SQL.Text(QString::fromUtf8(kSqlDocumentosCTeImpressao));
-    ppDS_Reports = new TDataSource(this);
-    ppDS_Reports->Name(QStringLiteral("ppDS_Reports"));
-    ppDS_Reports->DataSet(ppQ_Reports);
+    ppDS_Reports = NovaFonteNomeada(this, QStringLiteral("ppDS_Reports"), ppQ_Reports);
     B_Visualiza->OnClick = [this](TObject* s) { B_VisualizaClick(s); };
     B_Imprime->OnClick = [this](TObject* s) { B_VisualizaClick(s); };
     OnShow = [this](TObject* s) { FormShow(s); };

@@ -156,18 +156,12 @@ QString ChaveTagsTransporte(TQuery& cabecalho, const char* chave, const Variant&
 
 void CriaConsultasNomeadas(TComponent* dono, QStringList (*sql)(const QString&), std::initializer_list<TConsultaNomeada> consultas)
 {
-    for (const TConsultaNomeada& c : consultas) {
-        c.q = new TQuery(dono, kDataBase);
-        c.q->Name(QString::fromLatin1(c.nome));
-        c.q->SQL.Assign(sql(QString::fromLatin1(c.nome)));
-    }
+    for (const TConsultaNomeada& c : consultas) c.q = NovaConsultaNomeada(dono, QString::fromLatin1(c.nome), sql(QString::fromLatin1(c.nome)));
 }
 
 void CriaConsultaTransporte(TComponent* dono, TQuery*& q, const char* nome, const QStringList& linhas)
 {
-    q = new TQuery(dono, kDataBase);
-    q->Name(QString::fromLatin1(nome));
-    q->SQL.Assign(linhas);
+    q = NovaConsultaNomeada(dono, QString::fromLatin1(nome), linhas);
 }
 
 void CriaConsultaTransporte(TComponent* dono, TQuery*& q, const char* nome, std::initializer_list<const char*> linhas)

@@ -418,6 +418,13 @@ public:
     bool verificaMDFeDocumento(double idCte, double idNota);
     bool abaNFSeVisivel() const;
     void cancelarFacade();
+    // The run the NF-e, CT-e and MDF-e cancellations share once their selection passed its
+    // checks: the question (no: nothing happens), with `reabreParametros` the sales
+    // parameters of the current document's company, an empty log and justification, and
+    // the commands locked while `cancela` runs; an abort or a failure gives the selection
+    // its marks back (`remarca`), a failure is logged in red, an abort goes on up.
+    void executaCancelamento(const QString& pergunta, bool reabreParametros, const std::function<void()>& cancela,
+                             const std::function<void()>& remarca);
     void verificaSelecaoCancelamento(TQuery* selecao);
     // imprime: the reprint flag of the paper panel ("Formulário" 1); every other caller leaves it 0.
     void gerenciaCancelamento(TQuery* selecao, int imprime = 0);
@@ -809,6 +816,11 @@ public:
     // The NFS-e's XML as the manager exports it, saved in the folder as its number + ".xml".
     void exportarXmlNFSe(double id, const QString& pasta);
     void resolverNFSeFacade(TQuery* selecao);
+    // What sending and resolving a lot of NFS-e share: the selection checked for the
+    // operation ('E' or 'R'), the service status asked when something is selected, a clean
+    // log, then `executa`; a failure is logged in red, and the selection gets its marks back
+    // (also before an abort goes on up).
+    void executaLoteNFSe(TQuery* selecao, QChar operacao, const std::function<void(TQuery*)>& executa);
     void enviarLoteNFSe(TQuery* selecao);
     void resolverNFSe(TQuery* selecao);
     TRetornoManager lerRetornoNFSe(const QString& linha);

@@ -15,14 +15,9 @@
 
 void TF_eDoc::CriaConsultasAverbacao()
 {
-    Q_CtePendenteAverbacaoSeguro = new TQuery(this, kDataBase);
-    Q_CtePendenteAverbacaoSeguro->Name(QStringLiteral("Q_CtePendenteAverbacaoSeguro"));
-    Q_CtePendenteAverbacaoSeguro->SQL.Assign(SqlCtePendenteAverbacaoSeguro());
-    Q_insereAverbacao = new TQuery(this, kDataBase);
-    Q_insereAverbacao->Name(QStringLiteral("Q_insereAverbacao"));
-    Q_insereAverbacao->SQL.Assign(SqlInsereAverbacaoMDFe());
-    Q_ExcluiAverbacao = new TQuery(this, kDataBase);
-    Q_ExcluiAverbacao->Name(QStringLiteral("Q_ExcluiAverbacao"));
+    Q_CtePendenteAverbacaoSeguro = NovaConsultaNomeada(this, QStringLiteral("Q_CtePendenteAverbacaoSeguro"), SqlCtePendenteAverbacaoSeguro());
+    Q_insereAverbacao = NovaConsultaNomeada(this, QStringLiteral("Q_insereAverbacao"), SqlInsereAverbacaoMDFe());
+    Q_ExcluiAverbacao = NovaConsultaNomeada(this, QStringLiteral("Q_ExcluiAverbacao"));
     Q_ExcluiAverbacao->SQL.Text(SqlExcluiAverbacaoMDFe());
 }
 

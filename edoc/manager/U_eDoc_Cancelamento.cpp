@@ -15,6 +15,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 
@@ -28,15 +29,13 @@ void AvisaCancelamento(const QString& texto)
 
 void TF_eDoc::CriaConsultasCancelamento()
 {
-    Q_cancelamento = new TQuery(this, kDataBase);
-    Q_cancelamento->Name(QStringLiteral("Q_cancelamento"));
+    Q_cancelamento = NovaConsultaNomeada(this, QStringLiteral("Q_cancelamento"));
     for (const char* l : {"SELECT NF.CHAVE_ACESSO, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.SITUACAO,",
                           "       NF.JUSTIFICATIVA_CANCELAMENTO, NF.DATA_EMISSAO, NVL(NF.DATA_CANCELAMENTO, SYSDATE) data_cancelamento_nfe",
                           "  FROM NORVA_NFE.NOTA_FISCAL NF",
                           " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"})
         Q_cancelamento->SQL.Add(QString::fromLatin1(l));
-    Q_MDFeDocumentos = new TQuery(this, kDataBase);
-    Q_MDFeDocumentos->Name(QStringLiteral("Q_MDFeDocumentos"));
+    Q_MDFeDocumentos = NovaConsultaNomeada(this, QStringLiteral("Q_MDFeDocumentos"));
     PreparaConsultaMDFeVinculado(*Q_MDFeDocumentos);
 }
 
@@ -244,21 +243,35 @@ void TF_eDoc::cancelarFacade()
     }
     TQuery* selecao = selecionarNFe();
     verificaSelecaoCancelamento(selecao);
-    if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
+    executaCancelamento(
+        QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), false,
+        [this, selecao, aba] {
+            gerenciaCancelamento(selecao);
+            if (utilizaSistemaMonitoramento) cancelarViagemMonitoramento();
+            if (FDadosCancelamento.cancelamento_nota && aba == TabSheetNFe) GroupBoxCancelamento->Visible(true);
+        },
+        [this, selecao] { remarcarSelecionadas(selecao); });
+}
+
+void TF_eDoc::executaCancelamento(const QString& pergunta, bool reabreParametros, const std::function<void()>& cancela,
+                                  const std::function<void()>& remarca)
+{
+    if (MessageDlg(pergunta, mtConfirmation, mbYesNo) != mrYes) return;
+    if (reabreParametros)
+        if (TQuery* doc = queryDocumentoAtual())
+            ReabreConsulta(*Q_ParametrosVendas, {{"CODIGO_EMPRESA", doc->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant()}});
     RichProgresso->Clear();
     FDadosCancelamento.justificativa.clear();
     FDadosCancelamento.cancelamento_nota = false;
     habilitaBotoesOperacao(false, false);
     try {
-        gerenciaCancelamento(selecao);
-        if (utilizaSistemaMonitoramento) cancelarViagemMonitoramento();
-        if (FDadosCancelamento.cancelamento_nota && aba == TabSheetNFe) GroupBoxCancelamento->Visible(true);
+        cancela();
     } catch (const EAbort&) {
-        remarcarSelecionadas(selecao);
+        remarca();
         habilitaBotoesOperacao(true, false);
         throw;
     } catch (const std::exception& e) {
-        remarcarSelecionadas(selecao);
+        remarca();
         exibirLog(ExceptionText(e), clRed);
     }
     habilitaBotoesOperacao(true, false);
@@ -268,23 +281,11 @@ void TF_eDoc::cancelarCTeFacade()
 {
     TQuery* selecao = selecionarCTe();
     verificaSelecaoCancelamentoCTe(selecao);
-    if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
-    if (TQuery* doc = queryDocumentoAtual())
-        ReabreConsulta(*Q_ParametrosVendas, {{"CODIGO_EMPRESA", doc->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant()}});
-    RichProgresso->Clear();
-    FDadosCancelamento.justificativa.clear();
-    FDadosCancelamento.cancelamento_nota = false;
-    habilitaBotoesOperacao(false, false);
-    try {
-        gerenciaCancelamentoCTe(selecao);
-        processarAverbacaoSeguro(Q_CTeSelecionado, true);
-    } catch (const EAbort&) {
-        remarcarSelecaoCTe(selecao);
-        habilitaBotoesOperacao(true, false);
-        throw;
-    } catch (const std::exception& e) {
-        remarcarSelecaoCTe(selecao);
-        exibirLog(ExceptionText(e), clRed);
-    }
-    habilitaBotoesOperacao(true, false);
+    executaCancelamento(
+        QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), true,
+        [this, selecao] {
+            gerenciaCancelamentoCTe(selecao);
+            processarAverbacaoSeguro(Q_CTeSelecionado, true);
+        },
+        [this, selecao] { remarcarSelecaoCTe(selecao); });
 }

@@ -10,6 +10,7 @@
 #include "services/integrations/U_CieloCheckout.h"
 #include "shell/U_Erro.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 
@@ -65,12 +66,8 @@ QString cartaoRecusaPreAutorizacao(const TQuery& historico, const QString& pedid
 
 void TF_eDoc::CriaConsultasCartao()
 {
-    Q_VendasCartao = new TQuery(this, kDataBase);
-    Q_VendasCartao->Name(QStringLiteral("Q_VendasCartao"));
-    Q_VendasCartao->SQL.Assign(kSqlVendasCartao);
-    Q_HistoricoTransacaoCartao = new TQuery(this, kDataBase);
-    Q_HistoricoTransacaoCartao->Name(QStringLiteral("Q_HistoricoTransacaoCartao"));
-    Q_HistoricoTransacaoCartao->SQL.Assign(kSqlHistoricoTransacaoCartao);
+    Q_VendasCartao = NovaConsultaNomeada(this, QStringLiteral("Q_VendasCartao"), kSqlVendasCartao);
+    Q_HistoricoTransacaoCartao = NovaConsultaNomeada(this, QStringLiteral("Q_HistoricoTransacaoCartao"), kSqlHistoricoTransacaoCartao);
     CriaCheckoutCartao = [](TComponent* owner) { return std::make_unique<TCieloCheckout>(owner); };
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include "shell/routines/U_NORVA_Listagem.h"
 #include <QtGui/QCursor>
 #include <memory>
 #include <vector>
@@ -362,14 +363,7 @@ void RastreabilidadeComprovante(TppReport& r, TQuery* itens, TQuery* parametros,
         imprime = *temRastreio;
         banda->ForceNewPage = *temRastreio;
         if (!imprime) return;
-        // The company's logo, once per run; a logo that cannot be read stays empty.
-        if (logo->Enabled && logo->Tag == 0) {
-            logo->Tag = 1;
-            try {
-                logo->Picture = LogotipoEmpresa();
-            } catch (const std::exception&) {
-            }
-        }
+        LogotipoUmaVez(logo);
         for (auto& [m, c] : memos) {
             m->Lines.clear();
             for (rastreio->First(); !rastreio->Eof(); rastreio->Next()) {

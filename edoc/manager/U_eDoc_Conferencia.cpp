@@ -8,6 +8,8 @@
 #include "platform/db/Query.h"
 #include "platform/report/PPReport.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include "shell/routines/U_NORVA_Listagem.h"
 
 namespace {
 
@@ -29,19 +31,6 @@ const QStringList kSqlConferenciaDocumentos{
 };
 
 
-// The company's logo is read once per run; a logo that cannot be read leaves the image
-// empty and the form prints all the same.
-void LogoUmaVez(TppReport& r, TRpImage* logo)
-{
-    r.BeforePrint = [logo](TRpReport*, bool&) {
-        if (!logo->Enabled || logo->Tag != 0) return;
-        logo->Tag = 1;
-        try {
-            logo->Picture = LogotipoEmpresa();
-        } catch (const std::exception&) {
-        }
-    };
-}
 
 struct TColunaConferencia {
     const char* titulo;
@@ -93,12 +82,8 @@ void FaturasConferencia(TppReport& r, TQuery* faturas)
 
 void TF_eDoc::CriaRelatoriosConferencia()
 {
-    Q_DanfeConferencia = new TQuery(this, kDataBase);
-    Q_DanfeConferencia->Name(QStringLiteral("Q_DanfeConferencia"));
-    Q_DanfeConferencia->SQL.Assign(kSqlConferenciaDocumentos);
-    Q_DanfeConferenciaNFSe = new TQuery(this, kDataBase);
-    Q_DanfeConferenciaNFSe->Name(QStringLiteral("Q_DanfeConferenciaNFSe"));
-    Q_DanfeConferenciaNFSe->SQL.Assign(kSqlConferenciaDocumentos);
+    Q_DanfeConferencia = NovaConsultaNomeada(this, QStringLiteral("Q_DanfeConferencia"), kSqlConferenciaDocumentos);
+    Q_DanfeConferenciaNFSe = NovaConsultaNomeada(this, QStringLiteral("Q_DanfeConferenciaNFSe"), kSqlConferenciaDocumentos);
     Relatorio = MontaRelatorioConferencia(QStringLiteral("Relatorio"), Q_DanfeConferencia, false);
     RelatorioNFSe = MontaRelatorioConferencia(QStringLiteral("RelatorioNFSe"), Q_DanfeConferenciaNFSe, true);
 }
@@ -150,14 +135,8 @@ TppReport* TF_eDoc::MontaRelatorioConferencia(const QString& nome, TQuery* docum
                           {"Qtde", "QCOM_I10", 14, true}, {"Vl. Unit.", "VUNCOM_I10A", 14, true}, {"Vl. Total", "VPROD_I11", 14, true},
                           {"BC ICMS", "VBC_N15", 13, true}, {"Vl. ICMS", "VICMS_N17", 12, true}, {"Vl. IPI", "VIPI_O14", 11, true},
                           {"Alíq. ICMS", "PICMS_N16", 13, true}, {"Alíq. IPI", "PIPI_O13", 13, true}});
-    TRpBand* rodape = grupo->FooterBand;
-    rodape->Height = 24;
-    RpRotulo(rodape, QStringLiteral("DADOS ADICIONAIS"), 0, 2, 100, true);
-    auto* obs = rodape->Create<TRpDBMemo>(0, 6, 194, 16);
-    obs->DataField = QStringLiteral("OBSERVACOES");
-    obs->Font.Size = 7;
-    obs->Stretch = true;
-    LogoUmaVez(*r, logo);
+    RodapeConferenciaNFe(grupo);
+    r->BeforePrint = [logo](TRpReport*, bool&) { LogotipoUmaVez(logo); };
     return r;
 }
 

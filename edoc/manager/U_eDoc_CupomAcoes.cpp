@@ -35,17 +35,9 @@ TRetornoManager ProtocoloCodigoDescricaoCupom(const QString& retorno, const QStr
 
 // "AMBIENTE=", "MODOATUAL=", "SCAN=", "NORMAL=": the markers of a status reply. A marker
 // that is missing removes nothing and its value is empty.
-QString AposMarcadorCupom(const QString& t, const QString& marcador, int salto = 0)
-{
-    const int p = t.indexOf(marcador);
-    return p < 0 ? t : t.mid(p + marcador.size() + salto);
-}
-
 QString AteMarcadorCupom(const QString& t, const QString& marcador)
 {
-    const int p = t.indexOf(marcador);
-    QString v = p < 0 ? QString() : t.left(p);
-    return v.replace(QLatin1Char('|'), QLatin1Char(' ')).replace(QLatin1Char(';'), QLatin1Char(' ')).trimmed();
+    return LimpaStatusManager(AteMarcadorManager(t, marcador, true));
 }
 
 const std::pair<const char*, int> kModosStatusCupom[] = {
@@ -56,9 +48,9 @@ TStatusNFCe LeStatusCupom(const QString& retorno, bool nfe)
 {
     TStatusNFCe s;
     QString t = QString(retorno).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
-    t = AposMarcadorCupom(t, QStringLiteral("AMBIENTE="));
+    t = AposMarcadorManager(t, QStringLiteral("AMBIENTE="));
     s.Ambiente = AteMarcadorCupom(t, QStringLiteral("MODOATUAL"));
-    t = AposMarcadorCupom(t, QStringLiteral("MODOATUAL="));
+    t = AposMarcadorManager(t, QStringLiteral("MODOATUAL="));
     QString modo = AteMarcadorCupom(t, nfe ? QStringLiteral("SCAN=") : QStringLiteral("NORMAL="));
     // The NFC-e reply carries the contingency status ("SCAN=") between the mode and
     // "NORMAL=": the mode's name ends where that begins.
@@ -66,9 +58,9 @@ TStatusNFCe LeStatusCupom(const QString& retorno, bool nfe)
     for (const auto& [nome, valor] : kModosStatusCupom)
         if (modo == QLatin1String(nome) && (nfe || valor <= 3)) s.Modo = valor;
     const int salto = nfe ? 13 : 4;
-    t = AposMarcadorCupom(t, QStringLiteral("SCAN="), salto);
+    t = AposMarcadorManager(t, QStringLiteral("SCAN="), salto);
     s.SitScan = AteMarcadorCupom(t, QStringLiteral("NORMAL="));
-    t = AposMarcadorCupom(t, QStringLiteral("NORMAL="), salto);
+    t = AposMarcadorManager(t, QStringLiteral("NORMAL="), salto);
     s.SitSefaz = AteMarcadorCupom(t, QStringLiteral("[Estatística]"));
     return s;
 }

@@ -17,6 +17,7 @@
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QUrl>
@@ -71,9 +72,7 @@ QString JuntaDownloads(const QStringList& arquivos, const QString& prefixo)
 
 void TF_eDoc::CriaComponentesFachadas()
 {
-    Q_XMLMDeExportados = new TQuery(this, kDataBase);
-    Q_XMLMDeExportados->Name(QStringLiteral("Q_XMLMDeExportados"));
-    Q_XMLMDeExportados->SQL.Add(QStringLiteral("SELECT X.ARQUIVO_XML, X.ARQUIVO_ZIP_NOME FROM NORVA_FIS.MDE_XMLNFE X"));
+    Q_XMLMDeExportados = NovaConsultaNomeada(this, QStringLiteral("Q_XMLMDeExportados"), QStringLiteral("SELECT X.ARQUIVO_XML, X.ARQUIVO_ZIP_NOME FROM NORVA_FIS.MDE_XMLNFE X"));
     Q_XMLMDeExportados->SQL.Add(QStringLiteral(" WHERE X.CHAVE = :CHAVE AND X.ARQUIVO_XML IS NOT NULL"));
     siSelecionaPasta = new TSelectFolderDialog(this);
     siSelecionaPasta->Name(QStringLiteral("siSelecionaPasta"));

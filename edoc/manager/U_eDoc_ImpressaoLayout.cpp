@@ -17,6 +17,7 @@
 #include "platform/report/Template.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 
@@ -47,8 +48,7 @@ QStringList TF_eDoc::ConsultasImpressaoLayout()
 
 void TF_eDoc::CriaImpressaoLayout()
 {
-    ppQ_Reports = new TQuery(this, kDataBase);
-    ppQ_Reports->Name(QStringLiteral("ppQ_Reports"));
+    ppQ_Reports = NovaConsultaNomeada(this, QStringLiteral("ppQ_Reports"));
     ppQ_Reports->SQL.Text(QString::fromUtf8(kSqlLayoutImpressaoNota));
     btnImprimeNota->OnClick = [this](TObject* s) { btnImprimeNotaClick(s); };
     BtnCancelaIntegral->OnClick = [this](TObject* s) { BtnCancelaIntegralClick(s); };
@@ -108,11 +108,9 @@ void TF_eDoc::removePipelinesNota()
 
 void TF_eDoc::criaPipelinesNota(double id)
 {
-    Q_NotaFiscal = new TQuery(this, kDataBase);
-    Q_NotaFiscal->Name(QStringLiteral("Q_NotaFiscal"));
+    Q_NotaFiscal = NovaConsultaNomeada(this, QStringLiteral("Q_NotaFiscal"));
     Q_NotaFiscal->SQL.Text(SqlNotaFiscalLayout());
-    Q_ItemNota = new TQuery(this, kDataBase);
-    Q_ItemNota->Name(QStringLiteral("Q_ItemNota"));
+    Q_ItemNota = NovaConsultaNomeada(this, QStringLiteral("Q_ItemNota"));
     Q_ItemNota->SQL.Text(SqlItemNotaLayout());
     Q_NotaFiscal->AfterScroll = [this](TDataSet* d) { Q_NotaFiscalAfterScroll(d); };
     ReabreConsulta(*Q_NotaFiscal, {{"ID_NOTA_FISCAL", Variant(id)}});

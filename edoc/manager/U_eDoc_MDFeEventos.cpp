@@ -42,24 +42,9 @@ void TF_eDoc::cancelarMDFeFacade()
 {
     TQuery* selecao = selecionarMDFe();
     verificaSelecaoCancelamentoMDFe(selecao);
-    if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
-    if (TQuery* doc = queryDocumentoAtual())
-        ReabreConsulta(*Q_ParametrosVendas, {{"CODIGO_EMPRESA", doc->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant()}});
-    RichProgresso->Clear();
-    FDadosCancelamento.justificativa.clear();
-    FDadosCancelamento.cancelamento_nota = false;
-    habilitaBotoesOperacao(false, false);
-    try {
-        gerenciaCancelamentoMDFe(selecionarMDFe());
-    } catch (const EAbort&) {
-        restaurarSelecaoMDFe(selecao);
-        habilitaBotoesOperacao(true, false);
-        throw;
-    } catch (const std::exception& e) {
-        restaurarSelecaoMDFe(selecao);
-        exibirLog(ExceptionText(e), clRed);
-    }
-    habilitaBotoesOperacao(true, false);
+    executaCancelamento(
+        QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"), true, [this] { gerenciaCancelamentoMDFe(selecionarMDFe()); },
+        [this, selecao] { restaurarSelecaoMDFe(selecao); });
 }
 
 void TF_eDoc::verificaSelecaoCancelamentoMDFe(TQuery* selecao)

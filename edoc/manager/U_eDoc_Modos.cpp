@@ -7,30 +7,11 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "edoc/common/U_ProtocoloManager.h"
 
 namespace {
 
 constexpr int kPaisSemStatusEDoc = 5860;
-
-// "|" and ";" become blanks, then trimmed: how every status text is cleaned.
-QString LimpaStatusEDoc(QString t)
-{
-    t.replace(QLatin1Char('|'), QLatin1Char(' ')).replace(QLatin1Char(';'), QLatin1Char(' '));
-    return t.trimmed();
-}
-
-// Drops the text up to and including the marker, and `salto` characters more.
-QString AposMarcadorEDoc(const QString& t, const QString& marcador, int salto = 0)
-{
-    const int p = t.indexOf(marcador);
-    return p < 0 ? t : t.mid(p + marcador.size() + salto);
-}
-
-QString AteMarcadorEDoc(const QString& t, const QString& marcador)
-{
-    const int p = t.indexOf(marcador);
-    return p < 0 ? t : t.left(p);
-}
 
 // The readings both status replies share: environment, then (after the caller's mode)
 // the contingency and the SEFAZ service texts.
@@ -42,14 +23,14 @@ TStatusManagerEDoc LeStatusManagerEDoc(const QString& retorno)
 {
     TStatusManagerEDoc s;
     QString t = QString(retorno).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).trimmed();
-    t = AposMarcadorEDoc(t, QStringLiteral("AMBIENTE="));
-    s.ambiente = LimpaStatusEDoc(AteMarcadorEDoc(t, QStringLiteral("MODOATUAL")));
-    t = AposMarcadorEDoc(t, QStringLiteral("MODOATUAL="));
+    t = AposMarcadorManager(t, QStringLiteral("AMBIENTE="));
+    s.ambiente = LimpaStatusManager(AteMarcadorManager(t, QStringLiteral("MODOATUAL")));
+    t = AposMarcadorManager(t, QStringLiteral("MODOATUAL="));
     s.modo = t;
-    t = AposMarcadorEDoc(t, QStringLiteral("SCAN="), 4);
-    s.scan = LimpaStatusEDoc(AteMarcadorEDoc(t, QStringLiteral("NORMAL=")));
-    t = AposMarcadorEDoc(t, QStringLiteral("NORMAL="), 4);
-    s.sefaz = LimpaStatusEDoc(AteMarcadorEDoc(t, QStringLiteral("[Estatística]")));
+    t = AposMarcadorManager(t, QStringLiteral("SCAN="), 4);
+    s.scan = LimpaStatusManager(AteMarcadorManager(t, QStringLiteral("NORMAL=")));
+    t = AposMarcadorManager(t, QStringLiteral("NORMAL="), 4);
+    s.sefaz = LimpaStatusManager(AteMarcadorManager(t, QStringLiteral("[Estatística]")));
     return s;
 }
 
@@ -118,7 +99,7 @@ QString TF_eDoc::validarStatus(const QString& retorno)
 {
     const TStatusManagerEDoc s = LeStatusManagerEDoc(retorno);
     lblAmbiente->Caption(s.ambiente);
-    const QString modo = LimpaStatusEDoc(AteMarcadorEDoc(s.modo, QStringLiteral("SCAN=")));
+    const QString modo = LimpaStatusManager(AteMarcadorManager(s.modo, QStringLiteral("SCAN=")));
     const QString m = modo.toUpper();
     if (m == QStringLiteral("NORMAL")) comboModo->ItemIndex(0);
     else if (m == QStringLiteral("FSDA") || m == QStringLiteral("FS")) comboModo->ItemIndex(1);

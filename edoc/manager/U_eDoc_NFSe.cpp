@@ -316,28 +316,21 @@ void TF_eDoc::exportarXmlNFSe(double id, const QString& pasta)
 
 void TF_eDoc::enviarNFSeFacade(TQuery* selecao)
 {
-    if (!verificaSelecaoEnvio(QLatin1Char('E'))) return;
-    if (!selecao->IsEmpty()) consultarStatusNFSe();
-    RichProgresso->Clear();
-    try {
-        enviarLoteNFSe(selecao);
-    } catch (const EAbort&) {
-        remarcarSelecionadas(selecao);
-        throw;
-    } catch (const std::exception& e) {
-        exibirLog(ExceptionText(e), clRed);
-    }
-    exibirLog(QString(), clBlack);
-    remarcarSelecionadas(selecao);
+    executaLoteNFSe(selecao, QLatin1Char('E'), [this](TQuery* s) { enviarLoteNFSe(s); });
 }
 
 void TF_eDoc::resolverNFSeFacade(TQuery* selecao)
 {
-    if (!verificaSelecaoEnvio(QLatin1Char('R'))) return;
+    executaLoteNFSe(selecao, QLatin1Char('R'), [this](TQuery* s) { resolverNFSe(s); });
+}
+
+void TF_eDoc::executaLoteNFSe(TQuery* selecao, QChar operacao, const std::function<void(TQuery*)>& executa)
+{
+    if (!verificaSelecaoEnvio(operacao)) return;
     if (!selecao->IsEmpty()) consultarStatusNFSe();
     RichProgresso->Clear();
     try {
-        resolverNFSe(selecao);
+        executa(selecao);
     } catch (const EAbort&) {
         remarcarSelecionadas(selecao);
         throw;

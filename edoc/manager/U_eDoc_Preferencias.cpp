@@ -39,8 +39,7 @@ void TF_eDoc::CriaPreferenciasImpressao()
     upd_UsuarioPreferencias = std::make_unique<TUpdateSQL>();
     upd_UsuarioPreferencias->InsertSQL.Text(QString::fromUtf8(kSqlInserePreferenciasEdoc));
     upd_UsuarioPreferencias->ModifySQL.Text(QString::fromUtf8(kSqlAlteraPreferenciasEdoc));
-    Q_UsuarioPreferencias = new TQuery(this, kDataBase);
-    Q_UsuarioPreferencias->Name(QStringLiteral("Q_UsuarioPreferencias"));
+    Q_UsuarioPreferencias = NovaConsultaNomeada(this, QStringLiteral("Q_UsuarioPreferencias"));
     Q_UsuarioPreferencias->SQL.Text(QString::fromUtf8(kSqlPreferenciasUsuarioEdoc));
     Q_UsuarioPreferencias->CachedUpdates(true);
     Q_UsuarioPreferencias->UpdateObject(upd_UsuarioPreferencias.get());

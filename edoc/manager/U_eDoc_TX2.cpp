@@ -15,6 +15,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/ModuleSettings.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QCryptographicHash>
 
 namespace {
@@ -69,9 +70,7 @@ void TF_eDoc::CriaConsultasEnvioNFe()
     Q_NFeSelecionada->CachedUpdates(true);
     // The remark is edited in memory; the remarks form writes it with its own statements.
     Q_Observacoes->CachedUpdates(true);
-    DS_Observacoes = new TDataSource(this);
-    DS_Observacoes->Name(QStringLiteral("DS_Observacoes"));
-    DS_Observacoes->DataSet(Q_Observacoes);
+    DS_Observacoes = NovaFonteNomeada(this, QStringLiteral("DS_Observacoes"), Q_Observacoes);
 
     CriaConsultasComunsTX2NFe(this, false);
     consulta(Q_email, "Q_email",

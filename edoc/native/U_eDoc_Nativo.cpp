@@ -370,9 +370,7 @@ void TF_eDoc_Nativo::CriaConsultas()
               "    OR M.SEQUENCIAL_ROMANEIO = (SELECT R.SEQUENCIAL_ROMANEIO_MESTRE FROM NORVA_VEN.ROMANEIO R",
               "                                 WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio)",
               "    OR (M.ID_CTE_VIAGEM = :id_cte_viagem AND :id_cte_viagem > 0)"});
-    Q_ParametrosPlugBoleto = new TQuery(this, kDataBase);
-    Q_ParametrosPlugBoleto->Name(QStringLiteral("Q_ParametrosPlugBoleto"));
-    Q_ParametrosPlugBoleto->SQL.Assign(sqlParametrosPlugBoleto());
+    Q_ParametrosPlugBoleto = NovaConsultaNomeada(this, QStringLiteral("Q_ParametrosPlugBoleto"), sqlParametrosPlugBoleto());
     Q_Parametros_NFCe_DBE = new TFDQuery(this);
     Q_Parametros_NFCe_DBE->Name(QStringLiteral("Q_Parametros_NFCe_DBE"));
     Q_Parametros_NFCe_DBE->DatabaseName(kDataBase);

@@ -14,9 +14,7 @@
 
 void TF_eDoc_Nativo::criarConsultasAverbacao()
 {
-    Q_CtePendenteAverbacaoSeguro = new TQuery(this, kDataBase);
-    Q_CtePendenteAverbacaoSeguro->Name(QStringLiteral("Q_CtePendenteAverbacaoSeguro"));
-    Q_CtePendenteAverbacaoSeguro->SQL.Assign(SqlCtePendenteAverbacaoSeguro());
+    Q_CtePendenteAverbacaoSeguro = NovaConsultaNomeada(this, QStringLiteral("Q_CtePendenteAverbacaoSeguro"), SqlCtePendenteAverbacaoSeguro());
 }
 
 void TF_eDoc_Nativo::btnAverbarSeguroClick(TObject*)

@@ -16,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Negocio.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QFile>
 #include <memory>
 
@@ -28,8 +29,7 @@ void RecusaCancelamentoNativo(const QString& texto) { MessageDlg(texto, mtWarnin
 
 void TF_eDoc_Nativo::criarConsultasCancelamento()
 {
-    Q_cancelamento = new TQuery(this, kDataBase);
-    Q_cancelamento->Name(QStringLiteral("Q_cancelamento"));
+    Q_cancelamento = NovaConsultaNomeada(this, QStringLiteral("Q_cancelamento"));
     for (const char* l : {"SELECT T.CHAVE_ACESSO, T.ID_NOTA_FISCAL, T.NUMERO_DOCUMENTO, T.SERIE, T.SITUACAO, T.JUSTIFICATIVA_CANCELAMENTO,",
                           "       T.DATA_EMISSAO, NVL(T.DATA_CANCELAMENTO, SYSDATE) DATA_CANCELAMENTO_NFE, T.NUMERO_PROTOCOLO, ES.FUSO_HORARIO",
                           "  FROM NORVA_NFE.NOTA_FISCAL T, NORVA_FIS.EMPRESA E, NORVA_MAT.ESTADO ES",
@@ -37,8 +37,7 @@ void TF_eDoc_Nativo::criarConsultasCancelamento()
                           "   AND E.CODIGO_EMPRESA = T.CODIGO_EMPRESA",
                           "   AND ES.UF(+) = E.UF"})
         Q_cancelamento->SQL.Add(QString::fromLatin1(l));
-    Q_MDFeVinculado = new TQuery(this, kDataBase);
-    Q_MDFeVinculado->Name(QStringLiteral("Q_MDFeVinculado"));
+    Q_MDFeVinculado = NovaConsultaNomeada(this, QStringLiteral("Q_MDFeVinculado"));
     PreparaConsultaMDFeVinculado(*Q_MDFeVinculado);
 }
 

@@ -82,7 +82,5 @@ bool TF_eDoc_Nativo::romaneioPossuiReclassificacao(double romaneio) { return Rom
 
 void TF_eDoc_Nativo::criarConsultasDesfazer()
 {
-    Q_VerificaControle = new TQuery(this, kDataBase);
-    Q_VerificaControle->Name(QStringLiteral("Q_VerificaControle"));
-    Q_VerificaControle->SQL.Assign(SqlVerificaControleIcmsSt());
+    Q_VerificaControle = NovaConsultaNomeada(this, QStringLiteral("Q_VerificaControle"), SqlVerificaControleIcmsSt());
 }

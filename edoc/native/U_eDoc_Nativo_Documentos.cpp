@@ -11,15 +11,12 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 void TF_eDoc_Nativo::criarConsultasDocumentos()
 {
-    QVoucher = new TQuery(this, kDataBase);
-    QVoucher->Name(QStringLiteral("QVoucher"));
-    QVoucher->SQL.Assign(SqlVoucherDocumentos());
-    Q_Relatorio = new TQuery(this, kDataBase);
-    Q_Relatorio->Name(QStringLiteral("Q_Relatorio"));
-    Q_Relatorio->SQL.Assign(SqlCanhotosPendentesDocumentos());
+    QVoucher = NovaConsultaNomeada(this, QStringLiteral("QVoucher"), SqlVoucherDocumentos());
+    Q_Relatorio = NovaConsultaNomeada(this, QStringLiteral("Q_Relatorio"), SqlCanhotosPendentesDocumentos());
 }
 
 void TF_eDoc_Nativo::verificaSelecaoAutorizada(TQuery* query) { VerificaSelecaoAutorizadaDocumentos(*query); }

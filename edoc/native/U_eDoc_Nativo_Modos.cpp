@@ -14,6 +14,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "edoc/common/U_ProtocoloManager.h"
 #include <QtGui/QPainter>
 
 namespace {
@@ -31,28 +32,6 @@ const QString kUFsSVCANNFe = QStringLiteral("AC, AL, AP, CE, DF, ES, MG, PA, PB,
 const QString kUFsSVCRSNFe = QStringLiteral("AM, BA, GO, MA, MS, MT, PE, PR");
 const QString kUFsSVCSPCTe = QStringLiteral("AP, PE, RR, SP, PR, MG");
 const QString kUFsSVCRSCTe = QStringLiteral("AC, AL, AM, BA, CE, DF, ES, GO, MA, PA, PB, PI, RJ, RN, RO, SC, SE, TO, MT, MS, RS");
-
-// "|" and ";" become blanks, then trimmed: how every status text of the manager is cleaned.
-QString LimpaStatusNativo(QString t)
-{
-    t.replace(QLatin1Char('|'), QLatin1Char(' ')).replace(QLatin1Char(';'), QLatin1Char(' '));
-    return t.trimmed();
-}
-
-// The text after the marker (and `salto` characters more); a missing marker deletes
-// nothing.
-QString AposMarcadorNativo(const QString& t, const QString& marcador, int salto = 0)
-{
-    const int p = t.indexOf(marcador);
-    return p < 0 ? t : t.mid(p + marcador.size() + salto);
-}
-
-// The text before the marker; a missing marker yields an empty value.
-QString AteMarcadorNativo(const QString& t, const QString& marcador)
-{
-    const int p = t.indexOf(marcador);
-    return p < 0 ? QString() : t.left(p);
-}
 
 } // namespace
 
@@ -544,34 +523,34 @@ TStatusNFCe TF_eDoc_Nativo::ValidarStatusNFeParametros(const QString& retorno)
 {
     TStatusNFCe s;
     QString t = QString(retorno).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
-    t = AposMarcadorNativo(t, QStringLiteral("AMBIENTE="));
-    s.Ambiente = LimpaStatusNativo(AteMarcadorNativo(t, QStringLiteral("MODOATUAL")));
-    t = AposMarcadorNativo(t, QStringLiteral("MODOATUAL="));
-    const QString modo = LimpaStatusNativo(AteMarcadorNativo(t, QStringLiteral("SCAN=")));
+    t = AposMarcadorManager(t, QStringLiteral("AMBIENTE="));
+    s.Ambiente = LimpaStatusManager(AteMarcadorManager(t, QStringLiteral("MODOATUAL"), true));
+    t = AposMarcadorManager(t, QStringLiteral("MODOATUAL="));
+    const QString modo = LimpaStatusManager(AteMarcadorManager(t, QStringLiteral("SCAN="), true));
     if (modo == QStringLiteral("Normal")) s.Modo = 0;
     else if (modo == QStringLiteral("FSDA") || modo == QStringLiteral("FS")) s.Modo = 1;
     else if (modo == QStringLiteral("DPEC")) s.Modo = 2;
     else if (modo == QStringLiteral("SCAN")) s.Modo = 3;
     else if (modo == QStringLiteral("SVCAN") || modo == QStringLiteral("EPEC")) s.Modo = 4;
     else if (modo == QStringLiteral("SVCRS")) s.Modo = 5;
-    t = AposMarcadorNativo(t, QStringLiteral("SCAN="), 13);
-    s.SitScan = LimpaStatusNativo(AteMarcadorNativo(t, QStringLiteral("NORMAL=")));
-    t = AposMarcadorNativo(t, QStringLiteral("NORMAL="), 13);
-    s.SitSefaz = LimpaStatusNativo(AteMarcadorNativo(t, QStringLiteral("[Estatística]")));
+    t = AposMarcadorManager(t, QStringLiteral("SCAN="), 13);
+    s.SitScan = LimpaStatusManager(AteMarcadorManager(t, QStringLiteral("NORMAL="), true));
+    t = AposMarcadorManager(t, QStringLiteral("NORMAL="), 13);
+    s.SitSefaz = LimpaStatusManager(AteMarcadorManager(t, QStringLiteral("[Estatística]"), true));
     return s;
 }
 
 QString TF_eDoc_Nativo::validarStatus(const QString& retorno)
 {
     QString t = QString(retorno).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
-    t = AposMarcadorNativo(t, QStringLiteral("AMBIENTE="));
-    lblAmbiente->Caption(LimpaStatusNativo(AteMarcadorNativo(t, QStringLiteral("MODOATUAL"))));
-    t = AposMarcadorNativo(t, QStringLiteral("MODOATUAL="));
-    const QString modo = LimpaStatusNativo(AteMarcadorNativo(t, QStringLiteral("SCAN=")));
-    t = AposMarcadorNativo(t, QStringLiteral("SCAN="), 4);
-    lblScan->Caption(LimpaStatusNativo(AteMarcadorNativo(t, QStringLiteral("NORMAL="))));
-    t = AposMarcadorNativo(t, QStringLiteral("NORMAL="), 4);
-    lblSefaz->Caption(LimpaStatusNativo(AteMarcadorNativo(t, QStringLiteral("[Estatística]"))));
+    t = AposMarcadorManager(t, QStringLiteral("AMBIENTE="));
+    lblAmbiente->Caption(LimpaStatusManager(AteMarcadorManager(t, QStringLiteral("MODOATUAL"), true)));
+    t = AposMarcadorManager(t, QStringLiteral("MODOATUAL="));
+    const QString modo = LimpaStatusManager(AteMarcadorManager(t, QStringLiteral("SCAN="), true));
+    t = AposMarcadorManager(t, QStringLiteral("SCAN="), 4);
+    lblScan->Caption(LimpaStatusManager(AteMarcadorManager(t, QStringLiteral("NORMAL="), true)));
+    t = AposMarcadorManager(t, QStringLiteral("NORMAL="), 4);
+    lblSefaz->Caption(LimpaStatusManager(AteMarcadorManager(t, QStringLiteral("[Estatística]"), true)));
     if (modo == QStringLiteral("Normal")) comboModo->ItemIndex(0);
     else if (modo == QStringLiteral("FSDA") || modo == QStringLiteral("FS")) comboModo->ItemIndex(1);
     else if (modo == QStringLiteral("SVCAN") || modo == QStringLiteral("SVCRS")) comboModo->ItemIndex(2);

@@ -16,8 +16,7 @@
 // keeps the invoice's name: the form reads the manifest's id from it.
 void TF_eDoc_Nativo::criarConsultasObservacoes()
 {
-    Q_Observacoes = new TQuery(this, kDataBase);
-    Q_Observacoes->Name(QStringLiteral("Q_Observacoes"));
+    Q_Observacoes = NovaConsultaNomeada(this, QStringLiteral("Q_Observacoes"));
     for (const char* l : {"SELECT 'ne' TIPO, NE.OBSERVACOES_ADICIONAIS OBSERVACOES, NE.ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_ENTRADA NE",
                           " WHERE NE.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
                           "UNION ALL",
@@ -32,9 +31,7 @@ void TF_eDoc_Nativo::criarConsultasObservacoes()
         Q_Observacoes->SQL.Add(QString::fromLatin1(l));
     // Edited in memory; the remark form writes it with its own statements.
     Q_Observacoes->CachedUpdates(true);
-    DS_Observacoes = new TDataSource(this);
-    DS_Observacoes->Name(QStringLiteral("DS_Observacoes"));
-    DS_Observacoes->DataSet(Q_Observacoes);
+    DS_Observacoes = NovaFonteNomeada(this, QStringLiteral("DS_Observacoes"), Q_Observacoes);
 }
 
 void TF_eDoc_Nativo::abrirObservacoes(const Variant& id_nota_fiscal, const Variant& id_cte, const Variant& id_mdfe)

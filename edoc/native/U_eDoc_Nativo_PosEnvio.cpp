@@ -10,6 +10,7 @@
 #include "platform/report/PPReport.h"
 #include "shell/routines/U_NORVA_Retorno.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
 
@@ -46,12 +47,8 @@ void TF_eDoc_Nativo::monitorarViagemPosEnvio()
 
 void TF_eDoc_Nativo::criarConsultasPosEnvio()
 {
-    Q_ValePallet = new TQuery(this, kDataBase);
-    Q_ValePallet->Name(QStringLiteral("Q_ValePallet"));
-    Q_ValePallet->SQL.Assign(SqlValePalletDocumentos());
-    Q_ValidaMonitoramentoInegracao = new TQuery(this, kDataBase);
-    Q_ValidaMonitoramentoInegracao->Name(QStringLiteral("Q_ValidaMonitoramentoInegracao"));
-    Q_ValidaMonitoramentoInegracao->SQL.Assign(kSqlValidaMonitoramento);
+    Q_ValePallet = NovaConsultaNomeada(this, QStringLiteral("Q_ValePallet"), SqlValePalletDocumentos());
+    Q_ValidaMonitoramentoInegracao = NovaConsultaNomeada(this, QStringLiteral("Q_ValidaMonitoramentoInegracao"), kSqlValidaMonitoramento);
 }
 
 // The stored XML of the query's invoices, from its current row to the end, sent again as

@@ -18,6 +18,7 @@
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Listagem.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
@@ -804,15 +805,7 @@ TppReport* TF_eDoc_Nativo::montarRelatorioConferencia(const QString& nome, TQuer
 }
 
 // The company's logo is read once per report; one that cannot be read leaves it empty.
-void TF_eDoc_Nativo::RelatorioBeforePrint(TRpImage* logo)
-{
-    if (!logo->Enabled || logo->Tag != 0) return;
-    logo->Tag = 1;
-    try {
-        logo->Picture = LogotipoEmpresa();
-    } catch (const std::exception&) {
-    }
-}
+void TF_eDoc_Nativo::RelatorioBeforePrint(TRpImage* logo) { LogotipoUmaVez(logo); }
 void TF_eDoc_Nativo::RelatorioNFSeBeforePrint(TRpImage* logo) { RelatorioBeforePrint(logo); }
 
 void TF_eDoc_Nativo::ppGroupHeaderBand2BeforePrint(TObject*)

@@ -66,9 +66,7 @@ TF_Notify::TF_Notify(TComponent* owner) : TF_Single_Form5(owner)
     qryDestinatario->AddField(QStringLiteral("RAZAO_SOCIAL"), ftString, fkData, 120).DisplayLabel(QStringLiteral("Razão Social"));
     qryDestinatario->AddField(QStringLiteral("EMAIL"), ftMemo).DisplayLabel(QStringLiteral("e-mail"));
     qryDestinatario->FieldByName(QStringLiteral("ID_ENTIDADE")).Visible(false);
-    dsDestinatario = new TDataSource(this);
-    dsDestinatario->Name(QStringLiteral("dsDestinatario"));
-    dsDestinatario->DataSet(qryDestinatario);
+    dsDestinatario = NovaFonteNomeada(this, QStringLiteral("dsDestinatario"), qryDestinatario);
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotify), QStringLiteral("framework/dialogs/U_Notify.dfm"))
         .BIND_MEMBER(btnEnviar)

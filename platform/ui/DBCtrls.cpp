@@ -29,6 +29,25 @@ bool DataAwareBeginChange(TControlFieldLink& b)
     return true;
 }
 
+namespace {
+
+// A choice the user made (a box ticked, an item picked) goes to the field at once: the
+// record enters edit, which shows the field again, so the choice is put back before it is
+// written; a record that cannot be edited leaves the control showing the field (false).
+bool WriteChoice(TControlFieldLink& b, const std::function<void()>& reload, const std::function<void()>& putBack)
+{
+    if (!DataAwareBeginChange(b)) {
+        reload();
+        return false;
+    }
+    putBack();
+    b.link.Modified(true);
+    b.link.UpdateRecord();
+    return true;
+}
+
+} // namespace
+
 // ---------------------------------------------------------------- TDBEdit
 
 TDBEdit::TDBEdit(TComponent* owner) : TDataAware(owner)
@@ -233,13 +252,7 @@ void TDBCheckBox::StateChanged()
 {
     if (loading_ || !Field()) return;
     const TCheckBoxState wanted = state_;
-    if (!DataAwareBeginChange(b_)) {
-        Load();
-        return;
-    }
-    SetStateSilently(wanted);
-    b_.link.Modified(true);
-    b_.link.UpdateRecord();
+    WriteChoice(b_, [this] { Load(); }, [this, wanted] { SetStateSilently(wanted); });
 }
 
 // ---------------------------------------------------------------- TDBRadioGroup
@@ -280,13 +293,7 @@ void TDBRadioGroup::Changed()
 {
     if (loading_ || !Field()) return;
     const int wanted = itemIndex_;
-    if (!DataAwareBeginChange(b_)) {
-        Load();
-        return;
-    }
-    SetItemIndexSilently(wanted);
-    b_.link.Modified(true);
-    b_.link.UpdateRecord();
+    WriteChoice(b_, [this] { Load(); }, [this, wanted] { SetItemIndexSilently(wanted); });
 }
 
 // ---------------------------------------------------------------- TDBComboBox
@@ -312,15 +319,11 @@ void TDBComboBox::Picked()
 {
     if (loading_ || !Field()) return;
     const QString wanted = Caption();
-    if (!DataAwareBeginChange(b_)) {
-        Load();
-        return;
-    }
-    loading_ = true;
-    TCustomComboBox::Caption(wanted);
-    loading_ = false;
-    b_.link.Modified(true);
-    b_.link.UpdateRecord();
+    WriteChoice(b_, [this] { Load(); }, [this, wanted] {
+        loading_ = true;
+        TCustomComboBox::Caption(wanted);
+        loading_ = false;
+    });
 }
 
 void TDBComboBox::DoExit()
@@ -536,13 +539,7 @@ void TDBLookupComboBox::SelectRow(int row)
     if (readOnly_ || !enabled_) return;
     const Variant k = list_.KeyAt(row);
     if (Field()) {
-        if (!DataAwareBeginChange(b_)) {
-            ShowKey();
-            return;
-        }
-        key_ = k;
-        b_.link.Modified(true);
-        b_.link.UpdateRecord();
+        if (!WriteChoice(b_, [this] { ShowKey(); }, [this, &k] { key_ = k; })) return;
     } else {
         key_ = k;
     }

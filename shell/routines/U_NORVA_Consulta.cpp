@@ -7,6 +7,30 @@
 
 #include <QtWidgets/QWidget>
 
+TQuery* NovaConsultaNomeada(TComponent* dono, const QString& nome, const QString& texto)
+{
+    auto* q = new TQuery(dono, kDataBase);
+    q->Name(nome);
+    if (!texto.isEmpty()) q->SQL.Add(texto);
+    return q;
+}
+
+TQuery* NovaConsultaNomeada(TComponent* dono, const QString& nome, const QStringList& linhas)
+{
+    auto* q = new TQuery(dono, kDataBase);
+    q->Name(nome);
+    q->SQL.Assign(linhas);
+    return q;
+}
+
+TDataSource* NovaFonteNomeada(TComponent* dono, const QString& nome, TDataSet* dados)
+{
+    auto* ds = new TDataSource(dono);
+    ds->Name(nome);
+    ds->DataSet(dados);
+    return ds;
+}
+
 std::unique_ptr<TQuery> Prepara(const QString& texto, TValoresSql valores)
 {
     auto q = std::make_unique<TQuery>(kDataBase);

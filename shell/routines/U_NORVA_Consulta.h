@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -13,6 +14,9 @@
 
 class TWinControl;
 class TDatabase;
+class TComponent;
+class TDataSet;
+class TDataSource;
 
 // Values by parameter name: a literal list at the call, or a list built as the
 // statement is assembled.
@@ -36,6 +40,13 @@ int Executa(const QString& texto, const TListaValoresSql& valores);
 // transaction the caller commits (and a failure leaves the caller to roll back).
 int ExecutaTransacao(const QString& texto, TValoresSql valores = {});
 int ExecutaTransacao(const QString& texto, const TListaValoresSql& valores);
+
+// A form's own query on "Data_Base", owned by `dono` and found by its `nome`, holding
+// `texto` as its one line (nothing when empty) or the lines of `linhas`; not yet opened.
+TQuery* NovaConsultaNomeada(TComponent* dono, const QString& nome, const QString& texto = QString());
+TQuery* NovaConsultaNomeada(TComponent* dono, const QString& nome, const QStringList& linhas);
+// A form's own source over `dados`, owned by `dono` and found by its `nome`.
+TDataSource* NovaFonteNomeada(TComponent* dono, const QString& nome, TDataSet* dados);
 
 // A cached query's pending rows written at once in a transaction of its own, then taken as
 // written; a failure rolls back and raises, the rows kept pending. Inside a caller's

@@ -1,6 +1,7 @@
 #include "shell/routines/U_NORVA_Listagem.h"
 #include "platform/report/Report.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 QString CaixaListagem(const TCheckBox* caixa)
 {
@@ -30,5 +31,15 @@ void MontaColunasListagem(TRpReport& r, TRpBand* cab, double topo, double leftTo
         e->Expression = QStringLiteral("SUM(%1)").arg(QLatin1String(c.campo));
         e->Mask = QStringLiteral("##,##0.00");
         e->Alignment = taRightJustify;
+    }
+}
+
+void LogotipoUmaVez(TRpImage* logo)
+{
+    if (!logo || !logo->Enabled || logo->Tag != 0) return;
+    logo->Tag = 1;
+    try {
+        logo->Picture = LogotipoEmpresa();
+    } catch (const std::exception&) {
     }
 }

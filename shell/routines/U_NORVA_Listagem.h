@@ -6,6 +6,7 @@
 
 class TCheckBox;
 class TRpBand;
+class TRpImage;
 class TRpReport;
 
 // "(X) " or "( ) " and the box's caption: a search box as the report copies it.
@@ -24,3 +25,8 @@ struct TColunaListagem {
 // and, on a new summary band, "Total" at `leftTotal` and the sums of the amounts.
 void MontaColunasListagem(TRpReport& relatorio, TRpBand* cabecalho, double topo, double leftTotal,
                           std::initializer_list<TColunaListagem> colunas);
+
+// The company's logo into a report's image the first time it prints enabled (its Tag then
+// marks it read, for the life of the report); a logo that cannot be read leaves the image
+// empty and the report prints all the same.
+void LogotipoUmaVez(TRpImage* logo);

@@ -9,6 +9,7 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_Frete_CTRC_Nota> F_Frete_CTRC_Nota;
 
@@ -29,9 +30,7 @@ TF_Frete_CTRC_Nota::TF_Frete_CTRC_Nota(TF_Fretes_CTRC_Detalhe* detalhe) : TF_Det
         " ORDER BY T.ID_FRETE_CTRC_NOTA"));
     Q_ChaveAcesso.Name(QStringLiteral("Q_ChaveAcesso"));
     Q_ChaveAcesso.SQL.Text(QStringLiteral("SELECT CHAVE_ACESSO FROM NORVA_NFE.NOTA_FISCAL WHERE NUMERO_DOCUMENTO = :numero_documento"));
-    DS_FreteCTRCNota = new TDataSource(this);
-    DS_FreteCTRCNota->Name(QStringLiteral("DS_FreteCTRCNota"));
-    DS_FreteCTRCNota->DataSet(&detalhe_.Q_FreteCTRCNota);
+    DS_FreteCTRCNota = NovaFonteNomeada(this, QStringLiteral("DS_FreteCTRCNota"), &detalhe_.Q_FreteCTRCNota);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoFreteCTRCNota), QStringLiteral("shipping/freight/U_Frete_CTRC_Nota.dfm"))
         .BIND_MEMBER(rg_Especie).BIND_MEMBER(pnl_NFe)
         .BIND_MEMBER(cb_Propria).BIND_MEMBER(pnl_Propria)

@@ -4,6 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 
 TFormSlot<TF_Fretes_CTRC> F_Fretes_CTRC;
 
@@ -23,12 +24,8 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner)
     MontaConsultas();
     MontaImpressora();
     MontaManifestos();
-    DS_Fretes = new TDataSource(this);
-    DS_Fretes->Name(QStringLiteral("DS_Fretes"));
-    DS_Fretes->DataSet(&Q_Fretes);
-    DS_Empresa = new TDataSource(this);
-    DS_Empresa->Name(QStringLiteral("DS_Empresa"));
-    DS_Empresa->DataSet(&Q_Empresa);
+    DS_Fretes = NovaFonteNomeada(this, QStringLiteral("DS_Fretes"), &Q_Fretes);
+    DS_Empresa = NovaFonteNomeada(this, QStringLiteral("DS_Empresa"), &Q_Empresa);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoFretesCTRC), QStringLiteral("shipping/freight/U_Fretes_CTRC.dfm"))
         .BIND_MEMBER(Panel1)
         .BIND_MEMBER(Label1)

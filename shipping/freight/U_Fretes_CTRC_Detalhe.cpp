@@ -146,12 +146,8 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
            "  JOIN NORVA_VEN.TIPO_CONSERVACAO TC ON TC.ID_TIPO_CONSERVACAO = P.ID_TIPO_CONSERVACAO",
            " WHERE NS.NOTA_SAIDA = :nota_saida AND TRIM(TC.DESCRICAO) IN ('RESFRIADO', 'CONGELADO')",
            " ORDER BY 1"});
-    DS_Fretes = new TDataSource(this);
-    DS_Fretes->Name(QStringLiteral("DS_Fretes"));
-    DS_Fretes->DataSet(&fretes_.Q_Fretes);
-    DS_FreteCTRCNota = new TDataSource(this);
-    DS_FreteCTRCNota->Name(QStringLiteral("DS_FreteCTRCNota"));
-    DS_FreteCTRCNota->DataSet(&Q_FreteCTRCNota);
+    DS_Fretes = NovaFonteNomeada(this, QStringLiteral("DS_Fretes"), &fretes_.Q_Fretes);
+    DS_FreteCTRCNota = NovaFonteNomeada(this, QStringLiteral("DS_FreteCTRCNota"), &Q_FreteCTRCNota);
     TFormBuilder b(*this, QString::fromUtf8(kDescricaoFretesCTRCDetalhe), QStringLiteral("shipping/freight/U_Fretes_CTRC_Detalhe.dfm"));
     b.BIND_MEMBER(PageControl1).BIND_MEMBER(TabSheet1)
         .BIND_MEMBER(TabSheet2).BIND_MEMBER(TabSheet3)

@@ -9,6 +9,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <memory>
 
 TFormSlot<TF_ManifestoCarga> F_ManifestoCarga;
@@ -62,12 +63,8 @@ TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner)
         "  FROM NORVA_FIS.EMPRESA EMPRESA",
         " WHERE NORVA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1",
         " ORDER BY 2"});
-    DS_ManifestoCarga = new TDataSource(this);
-    DS_ManifestoCarga->Name(QStringLiteral("DS_ManifestoCarga"));
-    DS_ManifestoCarga->DataSet(&Q_ManifestoCarga);
-    DS_Empresa = new TDataSource(this);
-    DS_Empresa->Name(QStringLiteral("DS_Empresa"));
-    DS_Empresa->DataSet(&Q_Empresa);
+    DS_ManifestoCarga = NovaFonteNomeada(this, QStringLiteral("DS_ManifestoCarga"), &Q_ManifestoCarga);
+    DS_Empresa = NovaFonteNomeada(this, QStringLiteral("DS_Empresa"), &Q_Empresa);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoManifestoCarga), QStringLiteral("shipping/freight/U_ManifestoCarga.dfm"))
         .BIND_MEMBER(DBLookupComboBox1)
         .BIND_MEMBER(cbGeradas)

@@ -10,6 +10,7 @@
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include <QtCore/QRegularExpression>
 #include <set>
 
@@ -65,12 +66,8 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TF_ManifestoCarga* manifestos
         "SELECT F.NOTAS_MANIFESTO, F.ID_FRETE_CTRC FROM NORVA_PEC.FRETE_CTRC F",
         " WHERE F.NUMERO_CTRC = :NUMERO_CTRC AND F.CODIGO_EMPRESA = :CODIGO_EMPRESA",
         " ORDER BY F.ID_FRETE_CTRC"});
-    DS_ManifestoCarga = new TDataSource(this);
-    DS_ManifestoCarga->Name(QStringLiteral("DS_ManifestoCarga"));
-    DS_ManifestoCarga->DataSet(&manifestos_.Q_ManifestoCarga);
-    DS_ManifestoCargaItem = new TDataSource(this);
-    DS_ManifestoCargaItem->Name(QStringLiteral("DS_ManifestoCargaItem"));
-    DS_ManifestoCargaItem->DataSet(&Q_ManifestoCargaItem);
+    DS_ManifestoCarga = NovaFonteNomeada(this, QStringLiteral("DS_ManifestoCarga"), &manifestos_.Q_ManifestoCarga);
+    DS_ManifestoCargaItem = NovaFonteNomeada(this, QStringLiteral("DS_ManifestoCargaItem"), &Q_ManifestoCargaItem);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoManifestoCargaDetalhe), QStringLiteral("shipping/freight/U_ManifestoCargaDetalhe.dfm"))
         .BIND_MEMBER(ed_Numero)
         .BIND_MEMBER(ed_Emissao)
