@@ -234,13 +234,7 @@ TppReport* TDacteConferenciaCTe::MontaRelatorioDacte(bool manual)
     RpCampo(veiculos, "PLACA", 65, 0, 25);
     RpCampo(veiculos, "UF", 90, 0, 10);
     RpCampo(veiculos, "RNTRC", 100, 0, 30);
-    TRpBand* rodape = cabecalho->FooterBand;
-    rodape->Height = 20;
-    RpRotulo(rodape, QStringLiteral("OBSERVAÇÕES"), 0, 2, 100, true);
-    auto* obs = rodape->Create<TRpDBMemo>(0, 6, 194, 12);
-    obs->DataField = QStringLiteral("OBSERVACOES_GERAIS");
-    obs->Font.Size = 7;
-    obs->Stretch = true;
+    RpRodapeMemo(cabecalho, QStringLiteral("OBSERVAÇÕES"), "OBSERVACOES_GERAIS", 20);
     // Every preparation counts its pages from the first: a preview prepared again
     // (a regenerated page) starts at "1/1" once more.
     r->BeforePrint = [this, logo](TRpReport*, bool&) {

@@ -88,11 +88,5 @@ void TF_NFe::CriaRelatorio()
         RpCampo(itens, c.coluna, x, 0, c.largura - 0.5, c.valor ? kRpFormatoValor : nullptr);
         x += c.largura;
     }
-    TRpBand* rodape = grupo->FooterBand;
-    rodape->Height = 24;
-    RpRotulo(rodape, QStringLiteral("DADOS ADICIONAIS"), 0, 2, 100, true);
-    auto* obs = rodape->Create<TRpDBMemo>(0, 6, 194, 16);
-    obs->DataField = QStringLiteral("INFCPL");
-    obs->Font.Size = 7;
-    obs->Stretch = true;
+    RpRodapeMemo(grupo, QStringLiteral("DADOS ADICIONAIS"), "INFCPL", 24);
 }

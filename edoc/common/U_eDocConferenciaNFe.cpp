@@ -65,14 +65,3 @@ void TitulosConferenciaNFe(TRpBand* grupo, TRpLabel** const (&titulos)[3], bool 
         if (!servico) *titulos[i] = l;
     }
 }
-
-void RodapeConferenciaNFe(TRpGroupBand* grupo)
-{
-    TRpBand* rodape = grupo->FooterBand;
-    rodape->Height = 24;
-    RpRotulo(rodape, QStringLiteral("DADOS ADICIONAIS"), 0, 2, 100, true);
-    auto* obs = rodape->Create<TRpDBMemo>(0, 6, 194, 16);
-    obs->DataField = QStringLiteral("OBSERVACOES");
-    obs->Font.Size = 7;
-    obs->Stretch = true;
-}

@@ -28,7 +28,3 @@ void TitulosConferenciaNFe(TRpBand* grupo, TRpLabel** const (&titulos)[3], bool 
 
 // From the recipient's title at 30 mm down to the carrier's boxes, which end at 76 mm.
 void CaixasDestinatarioConferenciaNFe(TRpBand* grupo, bool servico);
-
-// The document's additional data ("DADOS ADICIONAIS", its observations stretching) at the
-// group's foot.
-void RodapeConferenciaNFe(TRpGroupBand* grupo);

@@ -135,7 +135,7 @@ TppReport* TF_eDoc::MontaRelatorioConferencia(const QString& nome, TQuery* docum
                           {"Qtde", "QCOM_I10", 14, true}, {"Vl. Unit.", "VUNCOM_I10A", 14, true}, {"Vl. Total", "VPROD_I11", 14, true},
                           {"BC ICMS", "VBC_N15", 13, true}, {"Vl. ICMS", "VICMS_N17", 12, true}, {"Vl. IPI", "VIPI_O14", 11, true},
                           {"Alíq. ICMS", "PICMS_N16", 13, true}, {"Alíq. IPI", "PIPI_O13", 13, true}});
-    RodapeConferenciaNFe(grupo);
+    RpRodapeMemo(grupo, QStringLiteral("DADOS ADICIONAIS"), "OBSERVACOES", 24);
     r->BeforePrint = [logo](TRpReport*, bool&) { LogotipoUmaVez(logo); };
     return r;
 }

@@ -1449,22 +1449,17 @@ void TF_eDoc_Nativo::marcarRomaneio(int marca)
     MarcaLinhas(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), marca, false, limite);
 }
 
-void TF_eDoc_Nativo::b_SelecionarTodosClick(TObject*)
-{
-    if (TabSheetOrdemCompra->TabVisible()) marcarOrdemCompra(1);
-    else if (TabSheetRomaneio->TabVisible()) marcarRomaneio(1);
-    else if (TabSheetViagem->TabVisible()) marcarViagem(1);
-    else if (TabSheetCTe->TabVisible()) marcarCTe(1);
-    else if (TabSheetMDFe->TabVisible()) marcarMDFe(1);
-}
+void TF_eDoc_Nativo::b_SelecionarTodosClick(TObject*) { marcarAbaVisivel(1); }
 
-void TF_eDoc_Nativo::b_DesmarcarTodosClick(TObject*)
+void TF_eDoc_Nativo::b_DesmarcarTodosClick(TObject*) { marcarAbaVisivel(0); }
+
+void TF_eDoc_Nativo::marcarAbaVisivel(int marca)
 {
-    if (TabSheetOrdemCompra->TabVisible()) marcarOrdemCompra(0);
-    else if (TabSheetRomaneio->TabVisible()) marcarRomaneio(0);
-    else if (TabSheetViagem->TabVisible()) marcarViagem(0);
-    else if (TabSheetCTe->TabVisible()) marcarCTe(0);
-    else if (TabSheetMDFe->TabVisible()) marcarMDFe(0);
+    if (TabSheetOrdemCompra->TabVisible()) marcarOrdemCompra(marca);
+    else if (TabSheetRomaneio->TabVisible()) marcarRomaneio(marca);
+    else if (TabSheetViagem->TabVisible()) marcarViagem(marca);
+    else if (TabSheetCTe->TabVisible()) marcarCTe(marca);
+    else if (TabSheetMDFe->TabVisible()) marcarMDFe(marca);
 }
 
 void TF_eDoc_Nativo::b_InverterSelecaoClick(TObject*)

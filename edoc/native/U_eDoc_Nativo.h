@@ -27,6 +27,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_Retorno.h"
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class TSelectFolderDialog;
@@ -602,6 +603,12 @@ public:
     void avisarResultadoImpressao(const QStringList& recusados, bool imprimiu);
     void imprimirMDFeSelecionados();
     void imprimirCTeSelecionados();
+    // What printing the selected MDF-e and CT-e share: the commands locked while it runs, an
+    // empty selection refused, and each document in one of `imprimiveis` (or not in normal
+    // emission) printed by `imprime` from its stored XML; the others are named at the end.
+    void imprimirTransporteSelecionados(const std::function<TQuery*()>& seleciona, const char* colunaSituacao,
+                                        std::initializer_list<const char*> imprimiveis, const char* colunaNumero,
+                                        const char* colunaArquivo, const std::function<void(const QString&)>& imprime);
     void imprimirNFeSelecionadas();
     TppReport* montarRelatorioConferencia(const QString& nome, TQuery* documentos, bool servico);
     void RelatorioBeforePrint(TRpImage* logo);
@@ -677,6 +684,8 @@ public:
     void Q_UsuarioPreferenciasAfterPost(TDataSet* DataSet);
 
     // ---- selection members per tab
+    // Ticks (1) or clears (0) every row of the first visible selection tab.
+    void marcarAbaVisivel(int marca);
     void marcarOrdemCompra(int marca);
     void marcarRomaneio(int marca);
     void marcarViagem(int marca);

@@ -20,6 +20,7 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shell/routines/U_NORVA_Listagem.h"
 #include <QtCore/QDir>
+#include <algorithm>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QFileInfo>
@@ -592,39 +593,26 @@ void TF_eDoc_Nativo::avisarResultadoImpressao(const QStringList& recusados, bool
 // The MDF-e and CT-e print through their components; their failures reach the caller.
 void TF_eDoc_Nativo::imprimirMDFeSelecionados()
 {
-    struct THabilitaNoFim {
-        TF_eDoc_Nativo& tela;
-        ~THabilitaNoFim() { tela.habilitarBotoes(true, false); }
-    } habilita{*this};
-    habilitarBotoes(false, false);
-    TQuery* selecao = selecionarMDFe();
-    if (selecao->IsEmpty()) {
-        MessageDlg(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"), mtWarning, mbOK);
-        return;
-    }
-    QStringList recusados;
-    bool imprimiu = false;
-    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-        const QString situacao = selecao->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString();
-        if (situacao != QStringLiteral("E") && situacao != QStringLiteral("A") && situacao != QStringLiteral("C")
-            && selecao->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1) {
-            recusados << selecao->FieldByName(QStringLiteral("NUMERO_MDFE")).AsString();
-            continue;
-        }
-        spdMDFe->ImprimirMDFe(selecao->FieldByName(QStringLiteral("ARQUIVO_MDFE")).AsString(), FNomeImpressora);
-        imprimiu = true;
-    }
-    avisarResultadoImpressao(recusados, imprimiu);
+    imprimirTransporteSelecionados([this] { return selecionarMDFe(); }, "SITUACAO_MDFE", {"E", "A", "C"}, "NUMERO_MDFE", "ARQUIVO_MDFE",
+                                   [this](const QString& xml) { spdMDFe->ImprimirMDFe(xml, FNomeImpressora); });
 }
 
 void TF_eDoc_Nativo::imprimirCTeSelecionados()
+{
+    imprimirTransporteSelecionados([this] { return selecionarCTe(); }, "SITUACAO", {"A", "C"}, "numero_documento", "ARQUIVO_CTE",
+                                   [this](const QString& xml) { spdCTe->ImprimirDACTE(xml, FNomeImpressora); });
+}
+
+void TF_eDoc_Nativo::imprimirTransporteSelecionados(const std::function<TQuery*()>& seleciona, const char* colunaSituacao,
+                                                    std::initializer_list<const char*> imprimiveis, const char* colunaNumero,
+                                                    const char* colunaArquivo, const std::function<void(const QString&)>& imprime)
 {
     struct THabilitaNoFim {
         TF_eDoc_Nativo& tela;
         ~THabilitaNoFim() { tela.habilitarBotoes(true, false); }
     } habilita{*this};
     habilitarBotoes(false, false);
-    TQuery* selecao = selecionarCTe();
+    TQuery* selecao = seleciona();
     if (selecao->IsEmpty()) {
         MessageDlg(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"), mtWarning, mbOK);
         return;
@@ -632,12 +620,14 @@ void TF_eDoc_Nativo::imprimirCTeSelecionados()
     QStringList recusados;
     bool imprimiu = false;
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-        const QString situacao = selecao->FieldByName(QStringLiteral("SITUACAO")).AsString();
-        if (situacao != QStringLiteral("A") && situacao != QStringLiteral("C") && selecao->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1) {
-            recusados << selecao->FieldByName(QStringLiteral("numero_documento")).AsString();
+        const QString situacao = selecao->FieldByName(QString::fromLatin1(colunaSituacao)).AsString();
+        const bool imprimivel = std::any_of(imprimiveis.begin(), imprimiveis.end(),
+                                            [&situacao](const char* s) { return situacao == QLatin1String(s); });
+        if (!imprimivel && selecao->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1) {
+            recusados << selecao->FieldByName(QString::fromLatin1(colunaNumero)).AsString();
             continue;
         }
-        spdCTe->ImprimirDACTE(selecao->FieldByName(QStringLiteral("ARQUIVO_CTE")).AsString(), FNomeImpressora);
+        imprime(selecao->FieldByName(QString::fromLatin1(colunaArquivo)).AsString());
         imprimiu = true;
     }
     avisarResultadoImpressao(recusados, imprimiu);

@@ -1076,3 +1076,14 @@ void RpCaixa(TRpBand* b, const QString& titulo, const char* coluna, double x, do
     RpRotulo(b, titulo, x + 0.5, y + 0.3, w - 1);
     RpCampo(b, coluna, x + 0.5, y + 3.8, w - 1, formato);
 }
+
+void RpRodapeMemo(TRpGroupBand* grupo, const QString& titulo, const char* coluna, double altura)
+{
+    TRpBand* rodape = grupo->FooterBand;
+    rodape->Height = altura;
+    RpRotulo(rodape, titulo, 0, 2, 100, true);
+    auto* memo = rodape->Create<TRpDBMemo>(0, 6, 194, altura - 8);
+    memo->DataField = QString::fromLatin1(coluna);
+    memo->Font.Size = 7;
+    memo->Stretch = true;
+}

@@ -527,3 +527,6 @@ inline constexpr const char* kRpFormatoValor = "#,0.00";
 TRpLabel* RpRotulo(TRpBand* b, const QString& texto, double x, double y, double w, bool negrito = false);
 TRpDBText* RpCampo(TRpBand* b, const char* coluna, double x, double y, double w, const char* formato = nullptr);
 void RpCaixa(TRpBand* b, const QString& titulo, const char* coluna, double x, double y, double w, const char* formato = nullptr);
+// A group's foot `altura` mm high: a bold title and under it, across 194 mm, a 7-point memo
+// of the column that stretches with its text.
+void RpRodapeMemo(TRpGroupBand* grupo, const QString& titulo, const char* coluna, double altura);
