@@ -168,7 +168,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
     Name(QStringLiteral("F_Nota_Faturada"));
     F_Nota_Faturada = this;
     // The application frees the screen at its end unless someone freed it first.
-    if (app) app->InsertComponent(this, [this] { Free(); }, ClassName());
+    RegisterWithApplication(app);
 
     DS_Nota_Fiscal = NovaFonteNomeada(this, QStringLiteral("DS_Nota_Fiscal"), &Q_Nota_Fiscal);
     DS_Peso_Romaneio = NovaFonteNomeada(this, QStringLiteral("DS_Peso_Romaneio"), &Q_Peso_Romaneio);
@@ -288,7 +288,6 @@ TF_Nota_Faturada::~TF_Nota_Faturada()
     // The entry window is bound to Q_Nota_Fiscal: it goes before the queries do.
     delete F_Faturamento_Nota_Saida;
     F_Faturamento_Nota_Saida = nullptr;
-    if (Application) Application->RemoveComponent(this);
 }
 
 void TF_Nota_Faturada::LigaMenu()

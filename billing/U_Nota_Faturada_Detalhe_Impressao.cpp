@@ -110,7 +110,7 @@ void ExigeNossoNumero(const QString& numero)
 
 TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TApplication* app) : TForm(static_cast<TComponent*>(nullptr))
 {
-    if (app) app->InsertComponent(this, [this] { Free(); }, ClassName());
+    RegisterWithApplication(app);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoDetalheImpressao), QStringLiteral("billing/U_Nota_Faturada_Detalhe_Impressao.dfm"))
         .BIND_MEMBER(Label1)
         .BIND_MEMBER(AdrockDateTimeEdit1)
@@ -209,7 +209,6 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TApplicat
 TF_Nota_Faturada_Detalhe_Impressao::~TF_Nota_Faturada_Detalhe_Impressao()
 {
     BeforeDestruction();
-    if (Application) Application->RemoveComponent(this);
 }
 
 double TF_Nota_Faturada_Detalhe_Impressao::EmpresaDaJanela() const

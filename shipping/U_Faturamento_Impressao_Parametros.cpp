@@ -20,7 +20,7 @@ TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(TApplic
 {
     F_Faturamento_Impressao_Parametros = this;
     // The application frees the prompt at its end unless the billing screen did first.
-    if (app) app->InsertComponent(this, [this] { Free(); }, ClassName());
+    RegisterWithApplication(app);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoImpressaoParametros), QStringLiteral("shipping/U_Faturamento_Impressao_Parametros.dfm"))
         .BIND_MEMBER(Label1)
         .BIND_MEMBER(Romaneio_Inicial)
@@ -50,7 +50,6 @@ TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(TApplic
 TF_Faturamento_Impressao_Parametros::~TF_Faturamento_Impressao_Parametros()
 {
     BeforeDestruction();
-    if (Application) Application->RemoveComponent(this);
 }
 
 void TF_Faturamento_Impressao_Parametros::MostraCamposBoleto(bool mostra)

@@ -31,12 +31,11 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) { Monta(); }
 TF_eDoc::TF_eDoc(TApplication* app) : TF_Single_Form5(nullptr)
 {
     Monta();
-    if (app) app->InsertComponent(this, [this] { Free(); }, ClassName());
+    RegisterWithApplication(app);
 }
 
 TF_eDoc::~TF_eDoc()
 {
-    if (Application) Application->RemoveComponent(this);
     BeforeDestruction();
     RetomaTelaDoBoleto(F_eDoc, TTelaEdocBoleto::Gestor);
 }

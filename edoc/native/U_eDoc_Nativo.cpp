@@ -56,12 +56,11 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent* owner) : TF_Single_Form5(owner) { Mon
 TF_eDoc_Nativo::TF_eDoc_Nativo(TApplication* app) : TF_Single_Form5(nullptr)
 {
     Monta();
-    if (app) app->InsertComponent(this, [this] { Free(); }, ClassName());
+    RegisterWithApplication(app);
 }
 
 TF_eDoc_Nativo::~TF_eDoc_Nativo()
 {
-    if (Application) Application->RemoveComponent(this);
     BeforeDestruction();
     Q_UsuarioPreferencias->UpdateObject(nullptr);  // the update object goes before the query
     RetomaTelaDoBoleto(F_eDoc_Nativo, TTelaEdocBoleto::Nativa);

@@ -71,7 +71,9 @@ TModalResult EventLoopModalHost::RunModal(TForm& form)
 
 // ---------------------------------------------------------------- TForm
 
-TForm::TForm(TApplication* app) : TForm(static_cast<TComponent*>(nullptr))
+TForm::TForm(TApplication* app) : TForm(static_cast<TComponent*>(nullptr)) { RegisterWithApplication(app); }
+
+void TForm::RegisterWithApplication(TApplication* app)
 {
     if (!app) return;
     ownedByApplication_ = true;
@@ -98,7 +100,7 @@ TForm::~TForm()
     destroying_ = true;
     BeforeDestruction();
     LiveForms().erase(this);
-    if (ownedByApplication_) Application->RemoveComponent(this);
+    if (ownedByApplication_ && Application) Application->RemoveComponent(this);
     // Free the owned components while the window still exists.
     DestroyComponents();
 }

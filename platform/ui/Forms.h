@@ -33,6 +33,11 @@ public:
     explicit TForm(TComponent* owner = nullptr);
     // A form owned by the application object, freed by Application->DestroyComponents.
     explicit TForm(TApplication* app);
+    // A screen built without an owner and handed to the application object (none: to
+    // nobody) as its constructor's last step, once its class is complete: the
+    // application frees it at its end unless it went first, and it leaves the
+    // application when it goes.
+    void RegisterWithApplication(TApplication* app);
     // Runs OnDestroy, then frees the owned components and the window.
     ~TForm() override;
 
