@@ -177,7 +177,7 @@ QString LinhasItensNota(TLinhasItensNota q)
         {QStringLiteral("PESO_LIQUIDO"), QStringLiteral("(SELECT SUM(L.PESO) FROM NORVA_VEN.ITEM_SAIDA_PRODUTO L WHERE L.SEQUENCIAL_NOTA_SAIDA = "
                                                       "I.SEQUENCIAL_NOTA_SAIDA AND L.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)")},
         {QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), QStringLiteral("G.CODIGO_SITUACAO_TRIBUTARIA")},
-        {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("NVL(I.CODIGO_UNIDADE_MEDIDA, NVL(P.UNIDADE_PESO, P.UNIDADE))")},
+        {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("NVL(I.CODIGO_UNIDADE_MEDIDA, NVL(P.CODIGO_UNIDADE_PESO, P.UNIDADE))")},
         {QStringLiteral("QUANTIDADE"), QStringLiteral("I.QUANTIDADE")}, {QStringLiteral("VALOR_UNITARIO"), QStringLiteral("I.VALOR_UNITARIO")},
         {QStringLiteral("TOTAL_ITEM"), QStringLiteral("ROUND(%1 * %2, 2)").arg(base, liquido)},
         {QStringLiteral("ALIQUOTA_ICMS"), QStringLiteral("NVL(G.ALIQUOTA_ICMS, 0)")},
@@ -354,7 +354,7 @@ void TF_Nota_Faturada::MontaConsultasImpressao()
         "  JOIN (SELECT C.CODIGO_CLIENTE,",
         "               CASE WHEN M.ENTIDADE = 1 THEN E.ENDERECO ELSE C.ENDERECO END ENDERECO,",
         "               CASE WHEN M.ENTIDADE = 1 THEN E.BAIRRO ELSE C.BAIRRO END BAIRRO,",
-        "               CASE WHEN M.ENTIDADE = 1 THEN NORVA.SO_NUMERO(E.CGC_CPF) ELSE C.CGC END CGC,",
+        "               CASE WHEN M.ENTIDADE = 1 THEN NORVA.SO_NUMERO(E.CPF_CNPJ) ELSE C.CGC END CGC,",
         "               CASE WHEN M.ENTIDADE = 1 THEN E.INSCRICAO_ESTADUAL ELSE C.INSCRICAO_ESTADUAL END INSCRICAO_ESTADUAL,",
         "               CASE WHEN M.ENTIDADE = 1 THEN E.TELEFONE ELSE C.FONE END FONE,",
         "               CASE WHEN M.ENTIDADE = 1 THEN E.CIDADE ELSE C.CIDADE END CIDADE,",

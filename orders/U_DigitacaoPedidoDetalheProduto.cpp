@@ -776,7 +776,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*)
         // 3. A new product's shipping defaults.
         if (Inserindo() && New_produto != Old_produto && p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).IsNull()) {
             auto pr = Consulta(QStringLiteral("select /*PRG#270*/ p.tipo_unidade_expedicao, u.descricao desc_unidade_produto,\n"
-                                              "       p.forma_expedicao_padrao, NVL(p.unidade_peso, p.unidade) codigo_unidade_medida,\n"
+                                              "       p.forma_expedicao_padrao, NVL(p.codigo_unidade_peso, p.unidade) codigo_unidade_medida,\n"
                                               "       m.tipo_material, NVL(p.permite_producao_encomenda, 0) permite_producao_encomenda\n"
                                               "  from norva_ven.produto p, norva_mat.unidade_medida u, norva_mat.material m\n"
                                               " where p.codigo_produto = :codigo_produto\n"
@@ -847,7 +847,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*)
     if (!Q_Linha->IsEmpty()) d.sequencial_linha = int(NumeroCampo(*Q_Linha, QStringLiteral("SEQUENCIAL_LINHA")));
     QString unidade;
     if (!codigo.isEmpty()) {
-        auto pr = Consulta(QStringLiteral("select /*PRG#270*/ sequencial_produto, NVL(unidade_peso, unidade) unidade from norva_ven.produto\n"
+        auto pr = Consulta(QStringLiteral("select /*PRG#270*/ sequencial_produto, NVL(codigo_unidade_peso, unidade) unidade from norva_ven.produto\n"
                                           " where codigo_produto = :codigo_produto"),
                            {{"codigo_produto", Variant(codigo)}});
         sequencial_produto = NumeroCampo(*pr, QStringLiteral("sequencial_produto"));

@@ -127,7 +127,9 @@ def check(root, words, prune=False, strict=False, start_baseline=False, out=sys.
             print(f'list entry {name} gives no statement or no reason', file=out)
             failures += 1
     objects = schema_objects(sql)
-    present = {n for _, n, _ in objects}
+    # An entry without a schema holds a column of that name in every table (a key the tables share).
+    bare = {e for e in listed if '.' not in e and not e.endswith('*')}
+    present = {n for _, n, _ in objects} | {n.split('.')[-1] for k, n, _ in objects if k == 'column'}
     tables = columns = 0
     unexplained = []
     for kind, name, working in objects:
@@ -135,7 +137,7 @@ def check(root, words, prune=False, strict=False, start_baseline=False, out=sys.
             continue
         tables += kind == 'table'
         columns += kind == 'column'
-        if name.split('.')[-1] in words or name in listed or any(
+        if name.split('.')[-1] in words or name in listed or (kind == 'column' and name.split('.')[-1] in bare) or any(
                 e.endswith('*') and name.startswith(e[:-1]) for e in listed):
             continue
         unexplained.append(f'{kind} {name}')
@@ -218,6 +220,11 @@ def self_test():
               .replace('ALTER TABLE "NORVA_VEN.PEDIDO" ADD COLUMN VELHO NUMBER;\n', ''))
         write(ARCHITECTURE, arch.replace('\n\n## Next', '\n| `NORVA_VEN.PEDIDO.FAMILIA_*` | `U_X.cpp` | named by its prefix |\n\n## Next'))
         results.append(('a prefix entry holds its family', run()[0] == 0))
+        write(SCHEMA, schema.replace('COR VARCHAR2(1)', 'COR VARCHAR2(1), ID_COR NUMBER')
+              .replace('ALTER TABLE "NORVA_VEN.PEDIDO" ADD COLUMN VELHO NUMBER;\n', ''))
+        write(ARCHITECTURE, arch.replace('\n\n## Next', '\n| `ID_COR` | `U_X.cpp` | a key every table names so |\n\n## Next'))
+        rc, text = run()
+        results.append(('an entry without a table holds the column in every table', rc == 0 and 'ID_COR' not in text))
         write(SCHEMA, schema)
         write(ARCHITECTURE, arch.replace(' no name given ', ' '))
         results.append(('an entry without a reason fails', run()[0] == 1))

@@ -31,7 +31,7 @@ struct PesquisaDetalheRomaneio {
 // (company, carrier entity, the weighing window) travel bound.
 const PesquisaDetalheRomaneio kPesquisasDetalheRomaneio[] = {
     {"b_transportadora", DialogoPesquisaRomaneio::Global5,
-     "SELECT t.razao_social \"Razão Social\", t.sequencial_transportadora \"Código\", e.cgc_cpf \"CNPJ/CPF\"\n"
+     "SELECT t.razao_social \"Razão Social\", t.sequencial_transportadora \"Código\", e.cpf_cnpj \"CNPJ/CPF\"\n"
      "  FROM NORVA_VEN.TRANSPORTADORA t\n"
      "  JOIN NORVA_VEN.V_ENTIDADE e ON e.id_entidade = t.id_entidade",
      2, "SEQUENCIAL_TRANSPORTADORA", &TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit, false},

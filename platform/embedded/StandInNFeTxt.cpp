@@ -170,16 +170,16 @@ void RegisterNFeTxtRoutines(sqlite3* db)
                                              "WHERE SEQUENCIAL_NOTA_SAIDA = :N ORDER BY ID_ITEM_SAIDA_PRODUTO"), a[0]);
     });
     RegisterRoutine(db, QStringLiteral("NORVA_MAT.CONCATENA_CFOP_ENTRADA"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
-        return NFeTxtCfops(h, QStringLiteral("SELECT CFOP FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N "
+        return NFeTxtCfops(h, QStringLiteral("SELECT CODIGO_NATUREZA_OPERACAO CFOP FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N "
                                              "ORDER BY SEQUENCIAL_ITEM_ENTRADA"), a[0]);
     });
     // The ICMS totals of an entry are the sums of its items.
     static const struct {
         const char* nome;
         const char* coluna;
-    } totais[] = {{"NORVA_MAT.F_BASE_ICMS", "BASE_ICMS"},
-                  {"NORVA_MAT.F_VALOR_ICMS", "VALOR_ICMS"},
-                  {"NORVA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR", "BASE_ICMS_ST"},
+    } totais[] = {{"NORVA_MAT.F_BASE_ICMS", "BASE_CALCULO_ICMS"},
+                  {"NORVA_MAT.F_VALOR_ICMS", "VALOR_ICMS_NFE"},
+                  {"NORVA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR", "BASE_CALCULO_ICMS_ST"},
                   {"NORVA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR", "VALOR_ICMS_ST"},
                   {"NORVA_MAT.F_VALOR_IPI", "VALOR_IPI"}};
     for (const auto& t : totais) {
@@ -194,7 +194,7 @@ void RegisterNFeTxtRoutines(sqlite3* db)
     // and the nature whose name is printed) that of its first item.
     RegisterRoutine(db, QStringLiteral("NORVA_MAT.F_ALIQUOTA_ICMS"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(0.0);
-        return NFeTxtConsulta(h, QStringLiteral("SELECT NVL(MAX(ALIQUOTA_ICMS), 0) V FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"), a[0])
+        return NFeTxtConsulta(h, QStringLiteral("SELECT NVL(MAX(ALIQUOTA_ICMS_NFE), 0) V FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"), a[0])
             .front()
             .value(QStringLiteral("V"));
     });

@@ -74,8 +74,8 @@ void RegisterPurchaseInvoiceProcedures()
                                                     "GROUP BY CODIGO_NATUREZA_OPERACAO ORDER BY CODIGO_NATUREZA_OPERACAO"),
                                      nota))
             c.Exec(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, "
-                                  "CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, VALOR_CREDITADO, IMPOSTO_CREDITADO, ORIGEM) "
-                                  "VALUES (NORVA_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL, :N, 1, 1, :CFOP, :BASE, 0, :ICMS, :ICMS, 'A')"),
+                                  "CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, ORIGEM) "
+                                  "VALUES (NORVA_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL, :N, 1, 1, :CFOP, :BASE, 0, :ICMS, 'A')"),
                    {{QStringLiteral("N"), c.args[0]}, {QStringLiteral("CFOP"), g.value(QStringLiteral("CFOP"))},
                     {QStringLiteral("BASE"), g.value(QStringLiteral("BASE"))}, {QStringLiteral("ICMS"), g.value(QStringLiteral("ICMS"))}});
     });

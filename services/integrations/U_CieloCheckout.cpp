@@ -36,11 +36,11 @@ const char* const kPedidoCheckout = R"SQL(select P.SEQUENCIAL_PEDIDO, P.NUMERO_P
 
 // The order's value (items rounded to cents) and weight in kilograms, and its customer's name.
 const char* const kValorPesoPedidoCheckout = R"SQL(select NVL(sum(round(NVL(I.VALOR_UNITARIO, 0) *
-         case when NVL(I.EXPEDIDO, 0) = 1 and I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG'
+         case when NVL(I.EXPEDIDO, 0) = 1 and I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.CODIGO_UNIDADE_PESO, PR.UNIDADE) = 'KG'
                    then NVL(I.QUANTIDADE_PESO, I.QUANTIDADE * PR.PESO_LIQUIDO)
               when NVL(I.EXPEDIDO, 0) = 1 and I.TIPO_UNIDADE_MEDIDA = 'U' then NVL(I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE)
               when NVL(I.EXPEDIDO, 0) = 1 then NVL(I.QUANTIDADE_PESO, I.QUANTIDADE)
-              when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO
+              when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.CODIGO_UNIDADE_PESO, PR.UNIDADE) = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO
               else I.QUANTIDADE end, 2)), 0) VALOR_TOTAL,
        NVL(sum(case when NVL(I.EXPEDIDO, 0) = 1 and NVL(I.QUANTIDADE_PESO, 0) > 0 then I.QUANTIDADE_PESO
                     when I.TIPO_UNIDADE_MEDIDA = 'U' then I.QUANTIDADE * NVL(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)

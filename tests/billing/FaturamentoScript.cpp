@@ -280,8 +280,6 @@ const std::vector<std::pair<Col, Variant>>& FaturamentoScript::ColunasRomaneio()
         {Col("STATUS_MONITORAMENTO", ftString, 1), Nulo()},
         {Col("ID_INTEGRACAO_RAVEX", ftFloat), Nulo()},
         {Col("ID_VIAGEM_MONITORAMENTO", ftFloat), Nulo()},
-        {Col("USUARIO_INCLUSAO", ftString, 30), Nulo()},
-        {Col("DATA_INCLUSAO", ftDateTime), Nulo()},
         {Col("ORDEM_CARREGAMENTO", ftFloat), Nulo()},
         // counts and joined columns
         {Col("QUANTIDADE_DUPLICATAS", ftFloat), 0.0},

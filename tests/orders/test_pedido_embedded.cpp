@@ -77,17 +77,17 @@ TEST_F(PedidoEmbutido, TheAgreementsOrderPutsOwnRowsFirstAndNullsBeforeValues)
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CGC_MATRIZ = (SELECT CGC FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 102) "
                                 "WHERE CODIGO_CLIENTE = 101"));
     const Caso casos[] = {
-        {"(1, 1, 101, 0, 2.0), (2, NULL, 102, 1, 7.0)", 2.0},        // own before network
-        {"(1, NULL, 102, 1, 7.0)", 7.0},                              // only the head office's
-        {"(1, 1, 101, 0, 2.0), (2, NULL, 101, 0, 3.0)", 3.0},        // a null company first
-        {"(1, 1, 102, 0, 9.0)", -1},                                  // another's own agreement: none
+        {"(1, 101, 0, 2.0), (NULL, 102, 1, 7.0)", 2.0},        // own before network
+        {"(NULL, 102, 1, 7.0)", 7.0},                              // only the head office's
+        {"(1, 101, 0, 2.0), (NULL, 101, 0, 3.0)", 3.0},        // a null company first
+        {"(1, 102, 0, 9.0)", -1},                                  // another's own agreement: none
     };
     TF_DigitacaoPedido f(nullptr);
     AbrePedidoDemo(f, TDateTime(demo.Hoje().value - 1));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linhas);
         demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.CONDICAO_DESCONTO"));
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONDICAO_DESCONTO (CODIGO_EMPRESA, CODIGO_CLIENTE, "
                                     "INCLUIR_REDE, DESCONTO_FINANCEIRO) VALUES ") + QString::fromLatin1(c.linhas));
         f.MainTable->Edit();
         f.MainTable->FieldByName(QStringLiteral("ID_SECAO_COMERCIAL")).AsInteger(0);   // a change of the agreement's keys

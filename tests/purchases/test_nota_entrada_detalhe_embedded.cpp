@@ -508,7 +508,7 @@ TEST_F(NotaEntradaDetalheEmbutida, TheTaxesTabGeneratesTheTaxRowsOnceAndListsThe
         return mrCancel;
     });
     f->B_AlteraClick(f->B_Altera);
-    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_NATUREZA_OPERACAO || '=' || VALOR_CREDITADO FROM NORVA_MAT.TRIBUTACAO_ENTRADA "
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_NATUREZA_OPERACAO || '=' || IMPOSTO_CREDITADO FROM NORVA_MAT.TRIBUTACAO_ENTRADA "
                                           "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY 1")),
               (QStringList{"1.102=24", "2.102=12"}));
 }

@@ -112,7 +112,7 @@ TEST_F(EnvioNativoEmbutido, TheTellingRulesOfTheTextOnVariationsOfTheDemo)
     f.lblAmbiente->Caption(QStringLiteral("Produção"));
 
     // A foreign recipient: a blank CNPJ_E02, the document as the foreigner's id, destination 3.
-    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CGC_CPF) VALUES (9100, 'IMPORTADORA DEL SUR', 1, "
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CPF_CNPJ) VALUES (9100, 'IMPORTADORA DEL SUR', 1, "
                            "'AR30712345')"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET UF_DEST = 'EX', ID_ENTIDADE_DEST = 9100 WHERE ID_NOTA_FISCAL = 7000"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1"));
@@ -127,7 +127,7 @@ TEST_F(EnvioNativoEmbutido, TheTellingRulesOfTheTextOnVariationsOfTheDemo)
     // A domestic recipient with a registration that is not exempt, no final consumer.
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET UF_DEST = 'SP', CONSUMIDOR_FINAL = 0, INDICADOR_IE_DEST = 1,"
                            " INSCRICAO_ESTADUAL_DEST = '110.042.490.114', SENHA_CHAVE_ACESSO = 10001500 WHERE ID_NOTA_FISCAL = 7000"));
-    Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CGC_CPF = '123.456.789-09' WHERE ID_ENTIDADE = 9100"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CPF_CNPJ = '123.456.789-09' WHERE ID_ENTIDADE = 9100"));
     l = TextoDemo(f);
     EXPECT_EQ(Campo(l, "indFinal_B25a"), "0");
     EXPECT_EQ(Campo(l, "IE_E17"), "110042490114");
@@ -189,7 +189,7 @@ TEST_F(EnvioNativoEmbutido, TheExportObservationAndReturnRulesOnTheDemo)
     // declaration is the entry item's, so the invoice is an entry one.
     Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET SEQUENCIAL_ITEM_ENTRADA = 95001 WHERE ID_NOTA_FISCAL = 7000"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0 WHERE ID_NOTA_FISCAL = 7000"));
-    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CGC_CPF, UF) VALUES (95010, 'EXPORTADOR', 1,"
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CPF_CNPJ, UF) VALUES (95010, 'EXPORTADOR', 1,"
                            " '123.456.789-09', 'PR')"));
     Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, UF) VALUES (95011, 'TRADING', 1, 'SC')"));
     Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, NUMERO_DI, TPVIA_TRANSPORTE_INTERMEDIARIO,"
@@ -737,7 +737,7 @@ TEST_F(EnvioNativoEmbutido, TheScreensTextOfA990ItemInvoiceBecomesASignedValidNo
     constexpr int kItens = 990;
     // What the demo leaves blank and an issued note needs: the cities, the recipient and
     // its address, the tax regime, the issuing program's version and the item's unit.
-    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CGC_CPF) VALUES (9100, 'MERCADO BOM PRECO LTDA', 1,"
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CPF_CNPJ) VALUES (9100, 'MERCADO BOM PRECO LTDA', 1,"
                            " '33.000.167/0001-01')"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET CODIGO_MUNICIPIO_EMITENTE = '3543402', ID_ENTIDADE_DEST = 9100,"
                            " ENDERECO_DEST = 'AV PRESIDENTE VARGAS', NUMERO_ENDERECO_DEST = '1200', BAIRRO_DEST = 'JARDIM AMERICA',"

@@ -27,7 +27,7 @@ protected:
         EdocStandInTest::SetUp();
         // The demo invoice 7000 in typing, with what an issued note needs, and three items
         // in place of its own one (same product and operation).
-        Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CGC_CPF) VALUES (9100, 'MERCADO BOM PRECO LTDA', 1,"
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CPF_CNPJ) VALUES (9100, 'MERCADO BOM PRECO LTDA', 1,"
                                " '33.000.167/0001-01')"));
         Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_PROTOCOLO = NULL, CODIGO_MUNICIPIO_EMITENTE = '3543402',"
                                " ID_ENTIDADE_DEST = 9100, ENDERECO_DEST = 'AV PRESIDENTE VARGAS', NUMERO_ENDERECO_DEST = '1200',"
@@ -350,7 +350,7 @@ TEST_F(TX2NFeNativoEmbutido, TheBilledLoadListsInvoicesCarryPisAndCofinsInTheirT
 // from the entry item, on both screens; the same items on an outgoing invoice carry none.
 TEST_F(TX2NFeNativoEmbutido, TheImportDeclarationAndItsAdditionsAreTheEntryItemsOnBothScreens)
 {
-    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CGC_CPF, UF) VALUES (9510, 'EXPORT CORP', 1,"
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CPF_CNPJ, UF) VALUES (9510, 'EXPORT CORP', 1,"
                            " '11.444.777/0001-61', 'EX')"));
     Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, NUMERO_DI, DATA_REGISTRO_DI, LOCAL_DESEMBARACO,"
                            " UF_DESEMBARACO, DATA_DESEMBARACO, TPVIA_TRANSPORTE_INTERMEDIARIO, IMPORT_TIPO_INTERMEDIADOR,"

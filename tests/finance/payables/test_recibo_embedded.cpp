@@ -106,10 +106,10 @@ TEST_F(ReciboEmbutido, PaymentDateProposalAndEmptyDate)
     demo.Executa("INSERT INTO NORVA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, PAGAR) VALUES (202, 'DESCONTO', 'X', 1)");
     dialogs.Expect(QStringLiteral("Não existe Pagamento nesta data!"));
     EXPECT_FALSE(prompt.PropoeDataPagamento(8400));
-    demo.Executa("INSERT INTO NORVA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA, VALOR_LIQUIDO)"
-                 " VALUES (1, 8400, TO_DATE('2026-12-01', 'YYYY-MM-DD'), 201, 100)");
-    demo.Executa("INSERT INTO NORVA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA, VALOR_LIQUIDO)"
-                 " VALUES (2, 8400, TO_DATE('2026-12-09', 'YYYY-MM-DD'), 202, 5)");
+    demo.Executa("INSERT INTO NORVA_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA, VALOR_LIQUIDO)"
+                 " VALUES (8400, TO_DATE('2026-12-01', 'YYYY-MM-DD'), 201, 100)");
+    demo.Executa("INSERT INTO NORVA_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA, VALOR_LIQUIDO)"
+                 " VALUES (8400, TO_DATE('2026-12-09', 'YYYY-MM-DD'), 202, 5)");
     demo.Executa("INSERT INTO NORVA_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA, VALOR_LIQUIDO)"
                  " VALUES (1, 8400, TO_DATE('2026-12-04', 'YYYY-MM-DD'), 201, 50)");
     EXPECT_TRUE(prompt.PropoeDataPagamento(8400));
@@ -160,8 +160,8 @@ protected:
         ReciboEmbutido::SetUp();
         demo.Executa("UPDATE NORVA_FIS.EMPRESA SET FONE = '(16) 3322-1100', TIPO_PESSOA = 'J' WHERE CODIGO_EMPRESA = 1");
         // The receipt names the supplier by its registered CGC.
-        demo.Executa("UPDATE NORVA_MAT.FORNECEDOR SET ENDERECO = 'RUA DAS PALMEIRAS', NUMERO = '45', CIDADE = 'SERTAOZINHO', FONE = '(16) 3945-1000',"
-                     " CGC = CGC_CPF, CGC_CPF = '99.999.999/0001-99' WHERE CODIGO_FORNECEDOR = 501");
+        demo.Executa("UPDATE NORVA_MAT.FORNECEDOR SET ENDERECO = 'RUA DAS PALMEIRAS', NUMERO = '45', CIDADE = 'SERTAOZINHO', FONE = '(16) 3945-1000'"
+                     " WHERE CODIGO_FORNECEDOR = 501");
         demo.Executa("UPDATE NORVA_FIN.TITULO_PAGAR SET OBSERVACAO = 'FRETE DE NOVEMBRO' WHERE SEQUENCIAL_TITULO_PAGAR = 8402");
         demo.Executa("INSERT INTO NORVA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, PAGAR) VALUES (201, 'CHEQUE', 'C', 1)");
         demo.Executa("INSERT INTO NORVA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO)"
@@ -171,13 +171,12 @@ protected:
     {
         demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET IMPRIME_RECIBO_PAGAR = %1").arg(valor ? QStringLiteral("'%1'").arg(QLatin1String(valor)) : QStringLiteral("NULL")));
     }
-    void Paga(int id, int titulo, int dias, double valor, const char* observacao = "")
+    void Paga(int titulo, int dias, double valor, const char* observacao = "")
     {
         TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(QStringLiteral("INSERT INTO NORVA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA,"
+        q.SQL.Add(QStringLiteral("INSERT INTO NORVA_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA,"
                                  " VALOR_LIQUIDO, OBSERVACAO, SEQUENCIAL_MOVIMENTO_BANCARIO, MOEDA_PAGAMENTO)"
-                                 " VALUES (:ID, :T, TRUNC(SYSDATE) + :DIAS, 201, :V, :O, 9001, 9)"));
-        q.ParamByName(QStringLiteral("ID")).AsInteger(id);
+                                 " VALUES (:T, TRUNC(SYSDATE) + :DIAS, 201, :V, :O, 9001, 9)"));
         q.ParamByName(QStringLiteral("T")).AsInteger(titulo);
         q.ParamByName(QStringLiteral("DIAS")).AsInteger(dias);
         q.ParamByName(QStringLiteral("V")).AsFloat(valor);
@@ -228,9 +227,9 @@ void ReciboContem(const QString& texto, std::initializer_list<const char*> esper
 // count nothing.
 TEST_F(ReciboImpressao, PaidSumAndPaymentLines)
 {
-    Paga(1, 8400, -3, 500);
-    Paga(2, 8402, -29, 990);
-    Paga(3, 8401, -2, 420); // another supplier
+    Paga(8400, -3, 500);
+    Paga(8402, -29, 990);
+    Paga(8401, -2, 420); // another supplier
     demo.Executa("INSERT INTO NORVA_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, CODIGO_TIPO_BAIXA, VALOR_LIQUIDO)"
                  " VALUES (1, 8400, TRUNC(SYSDATE) - 2, 201, 250)");
     demo.Executa("INSERT INTO NORVA_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, DATA, ID_MOVIMENTO_ESTORNADO, ID_MOVIMENTO_GERADO)"
@@ -301,8 +300,8 @@ TEST_F(ReciboImpressao, StandardLayoutOneReceiptPerTitle)
 TEST_F(ReciboImpressao, LayoutBTwoSuppliersEachWithItsPaidSum)
 {
     Layout("LAYOUT_B");
-    Paga(1, 8400, -3, 500);
-    Paga(2, 8401, -2, 100);
+    Paga(8400, -3, 500);
+    Paga(8401, -2, 100);
     Seleciona({8400, 8401});
     const TReciboImpresso r = Imprime(QStringLiteral("recibo_layout_b"));
     ASSERT_TRUE(r.mostrado);
@@ -335,7 +334,7 @@ TEST_F(ReciboImpressao, LayoutBTwoSuppliersEachWithItsPaidSum)
 TEST_F(ReciboImpressao, SupplierWithoutPaymentStopsTheCommand)
 {
     Layout("LAYOUT_B");
-    Paga(1, 8400, -3, 500);
+    Paga(8400, -3, 500);
     Seleciona({8400, 8401});
     dialogs.Expect(QStringLiteral("Não existe pagamento para o título 3390!"));
     const TReciboImpresso r = Imprime(QStringLiteral("recibo_sem_pagamento"), false);
@@ -347,7 +346,7 @@ TEST_F(ReciboImpressao, SupplierWithoutPaymentStopsTheCommand)
 TEST_F(ReciboImpressao, LayoutEDueDatesAndFullQuittanceForSettled)
 {
     Layout("LAYOUT_E");
-    Paga(1, 8402, -29, 990);
+    Paga(8402, -29, 990);
     Seleciona({8402});
     const TReciboImpresso r = Imprime(QStringLiteral("recibo_layout_e"));
     ASSERT_TRUE(r.mostrado);
@@ -364,8 +363,8 @@ TEST_F(ReciboImpressao, LayoutEDueDatesAndFullQuittanceForSettled)
 TEST_F(ReciboImpressao, LayoutCPaymentOfTheDay)
 {
     Layout("LAYOUT_C");
-    Paga(1, 8402, -40, 490, "PRIMEIRA PARCELA");
-    Paga(2, 8402, -29, 500, "SALDO EM CHEQUE");
+    Paga(8402, -40, 490, "PRIMEIRA PARCELA");
+    Paga(8402, -29, 500, "SALDO EM CHEQUE");
     Seleciona({8402});
     QDate proposta;
     modal.On(QStringLiteral("TF_Titulo_Pagar_DataPagamento"), [&](TForm&) {
@@ -389,7 +388,7 @@ TEST_F(ReciboImpressao, LayoutCPaymentOfTheDay)
 TEST_F(ReciboImpressao, LayoutCDateWithoutPayment)
 {
     Layout("LAYOUT_C");
-    Paga(1, 8400, -3, 500);
+    Paga(8400, -3, 500);
     Seleciona({8400});
     modal.On(QStringLiteral("TF_Titulo_Pagar_DataPagamento"), [&](TForm&) {
         Prompt().data_pagamento->Date(demo.Hoje() - 5);
@@ -404,7 +403,7 @@ TEST_F(ReciboImpressao, LayoutCDateWithoutPayment)
 // an open title is paid "parcial".
 TEST_F(ReciboImpressao, FivePaymentsLayoutCListsFourLayoutDFive)
 {
-    for (int i = 1; i <= 5; ++i) Paga(i, 8400, -1, 100, i == 5 ? "QUINTA" : "");
+    for (int i = 1; i <= 5; ++i) Paga(8400, -1, 100, i == 5 ? "QUINTA" : "");
     for (const auto& [layout, listadas] : {std::pair{"LAYOUT_C", 8}, std::pair{"LAYOUT_D", 5}}) {
         Layout(layout);
         Seleciona({8400});
@@ -427,8 +426,8 @@ TEST_F(ReciboImpressao, FivePaymentsLayoutCListsFourLayoutDFive)
 TEST_F(ReciboImpressao, LayoutFSettledAndOpenReceipts)
 {
     Layout("LAYOUT_F");
-    Paga(1, 8402, -29, 990);
-    Paga(2, 8400, -3, 500);
+    Paga(8402, -29, 990);
+    Paga(8400, -3, 500);
     Seleciona({8400, 8402});
     const TReciboImpresso r = Imprime(QStringLiteral("recibo_layout_f"));
     ASSERT_TRUE(r.mostrado);

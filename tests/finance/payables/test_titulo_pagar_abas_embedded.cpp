@@ -161,8 +161,8 @@ TEST_F(AbasTituloPagarEmbutido, AReversalIsListedTwiceAndTheTabsShowTheirRows)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET MOEDA_NACIONAL = 9"));
     // Paid 50 outside the modalities and 30 through one; 100 paid and reversed.
-    for (const char* v : {"(1, 8400, 50, 50, 50, NULL, 9)", "(2, 8400, 30, 30, 30, 7, 9)"})
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, VALOR, VALOR_BRUTO, "
+    for (const char* v : {"(8400, 50, 50, 50, NULL, 9)", "(8400, 30, 30, 30, 7, 9)"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, VALOR, VALOR_BRUTO, "
                                     "VALOR_LIQUIDO, ID_TITULO_PAGAR_MODALIDADE, MOEDA_PAGAMENTO) VALUES ") +
                      QLatin1String(v));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.PAGAMENTO_TITULO SET DATA = SYSDATE - 2, DATA_CRIACAO = SYSDATE - 2 WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));

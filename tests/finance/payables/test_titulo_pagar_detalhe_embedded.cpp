@@ -82,7 +82,7 @@ TEST_F(DetalheTituloPagarEmbutido, AGoodsReturnsTitleIsKeyedAndSavedThroughTheDe
 
 TEST_F(DetalheTituloPagarEmbutido, ADemoTitleIsChangedSavedAndFollowedByANewOne)
 {
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, VALOR) VALUES (1, 8400, 50)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PAGAMENTO_TITULO (SEQUENCIAL_TITULO_PAGAR, VALOR) VALUES (8400, 50)"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CONVERSAO_TITULO_PAGAR (SEQUENCIAL_CONVERSAO, CODIGO_EMPRESA, DATA) VALUES (70, 1, SYSDATE)"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ITEM_CONVERSAO_PAGAR (SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM, "
                                 "SEQUENCIAL_TITULO_DESTINO, VALOR) VALUES (70, 8401, 8400, 420)"));
@@ -134,8 +134,8 @@ TEST_F(DetalheTituloPagarEmbutido, TheDueDatesOfAPurchaseInvoiceListEachTitleOnc
     // 8400 names the invoice; 8401 is tied to it twice; 8402 names it and is tied once. The
     // invoice has due dates, so 8402 lists it through its tie and 8400 not at all.
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 9100 WHERE SEQUENCIAL_TITULO_PAGAR IN (8400, 8402)"));
-    for (const char* v : {"(1, 8401, 9100)", "(2, 8401, 9100)", "(3, 8402, 9100)"})
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR, "
+    for (const char* v : {"(8401, 9100)", "(8401, 9100)", "(8402, 9100)"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, "
                                     "SEQUENCIAL_NOTA_ENTRADA) VALUES ") + QLatin1String(v));
     AbreTitulo(8402);
     QStringList listados;
@@ -192,8 +192,8 @@ TEST_F(DetalheTituloPagarEmbutido, AnInvoiceTitleMovedToOtherExpensesIsUnlinkedA
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, "
                                 "CODIGO_FORNECEDOR, VALOR_TOTAL, ESPECIE) VALUES (9100, 4455, 1, 501, 1200, 'NF')"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET ORIGEM = 'M', SEQUENCIAL_NOTA_ENTRADA = 9100 WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA) "
-                                "VALUES (1, 8400, 9100)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA) "
+                                "VALUES (8400, 9100)"));
     AbreTitulo(8400);
     modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
         EXPECT_TRUE(d().TabSheet6->TabVisible());
@@ -244,7 +244,7 @@ TEST_F(DetalheTituloPagarEmbutido, TheTitleRowCarriesTheSuppliersCgcAndItsForeig
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET MOEDA_NACIONAL = 9"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA, CIFRA) VALUES (2, 'DOLAR', ',0.00', 'US$')"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (2, TRUNC(SYSDATE) - 1, 5)"));
-    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET CGC = '11222333000181', CGC_CPF = 'outro' WHERE CODIGO_FORNECEDOR = 501"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET CGC = '11222333000181' WHERE CODIGO_FORNECEDOR = 501"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET CODIGO_INDICE = 2, VALOR = 100, VALOR_PAGO = 20 WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, SEQUENCIAL_TITULO_PAGAR, VALOR_CAMBIO) VALUES (1, 8400, 4.5)"));
     // The supplier look-up's "CNPJ" column is the same document.

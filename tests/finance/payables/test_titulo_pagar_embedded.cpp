@@ -196,8 +196,8 @@ TEST_F(TituloPagarEmbutido, TheSalesOrdersOfATitleComeThroughItsPurchaseInvoices
     // 9202's; 8402 names order 60 itself and has no invoice.
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 9201 WHERE SEQUENCIAL_TITULO_PAGAR IN (8400, 8401)"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET ID_ORDEM_VENDA = 60 WHERE SEQUENCIAL_TITULO_PAGAR = 8402"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR, "
-                                "SEQUENCIAL_NOTA_ENTRADA, VALOR) VALUES (1, 8401, 9202, 420)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, "
+                                "SEQUENCIAL_NOTA_ENTRADA, VALOR) VALUES (8401, 9202, 420)"));
 
     f->Show();
     f->CheckBox2->Checked(true);

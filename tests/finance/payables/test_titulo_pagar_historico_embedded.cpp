@@ -71,8 +71,8 @@ TEST_F(HistoricoTituloPagarEmbutido, TheAdvanceTotalsTakeEachSourceAndLeaveTripA
         Adiantamento(chave, 400, chave - 9000 + 70);
         demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR, SEQUENCIAL_TITULO_PAGAR, "
                                     "DATA, USUARIO) VALUES (%1, 3, %1, SYSDATE, 'NORVA')").arg(chave));
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR, VALOR, VALOR_PAGO) "
-                                    "VALUES (%1, %1, 150, 150)").arg(chave));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, VALOR, VALOR_PAGO) "
+                                    "VALUES (%1, 150, 150)").arg(chave));
     }
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ADIANTAMENTO_VIAGEM (ID_ADIANTAMENTO_FORNECEDOR) VALUES (74)"));
     const std::pair<int, const char*> casos[] = {

@@ -47,8 +47,8 @@ protected:
                          .arg(id)
                          .arg(valor, 0, 'f', 2));
         if (retorno)
-            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO, SEQUENCIAL_TITULO_PAGAR, "
-                                        "RETORNO, ID_TITULO_PAGAR_MODALIDADE) VALUES (%1, 8400, '%2', %1)")
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_TITULO_PAGAR, "
+                                        "RETORNO, ID_TITULO_PAGAR_MODALIDADE) VALUES (8400, '%2', %1)")
                              .arg(id)
                              .arg(QLatin1String(retorno)));
     }
