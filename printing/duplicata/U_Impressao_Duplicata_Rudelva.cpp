@@ -67,7 +67,7 @@ const QStringList& SqlAcordoComercialRudelva()
     static const QStringList sql = {
         "select it.sequencial_titulo_receber",
         "  from NORVA_FIN.INSTRUCAO_TITULO it, NORVA_FIN.INSTRUCAO_COBRANCA ic",
-        " where ic.codigo_instrucao = it.codigo_instrucao",
+        " where ic.codigo_instrucao_cobranca = it.codigo_instrucao_cobranca",
         "   and ic.campo_modificacao = 'A'",
         "   and it.sequencial_titulo_receber = :p_sequencial_titulo_receber",
         "   and exists (select 1 from NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER r, NORVA_VEN.ITEM_PEDIDO ip",

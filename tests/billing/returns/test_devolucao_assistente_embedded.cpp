@@ -430,9 +430,9 @@ protected:
         const std::pair<int, const char*> instrucoes[] = {{101, "ABATIMENTO PARCIAL"}, {102, "DEVOLUCAO INTEGRAL"}, {103, "BONIFICACAO"},
                                                           {105, "CLASSIFICACAO"},      {107, "OUTRA VENDA COM ENVIO"}, {108, "OUTRA VENDA"}};
         for (const auto& [codigo, descricao] : instrucoes)
-            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO, CODIGO_INSTRUCAO_COBRANCA, DESCRICAO,"
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO,"
                                         " CAMPO_MODIFICACAO, TIPO_COMPLEMENTO, COMPLEMENTO, GERA_REMESSA, VISIVEL_TITULO_RECEBER, ATUALIZA_TITULO)"
-                                        " VALUES (%1, %1, '%2', 'A', 'N', 1, 1, 1, 1)")
+                                        " VALUES (%1, '%2', 'A', 'N', 1, 1, 1, 1)")
                              .arg(codigo)
                              .arg(QString::fromLatin1(descricao)));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE) "

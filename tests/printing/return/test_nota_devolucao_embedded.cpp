@@ -59,7 +59,7 @@ protected:
                     .replace(QStringLiteral(":OBS"), observacoes.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + observacoes + QLatin1Char('\'')));
         // The entry's one item gives its nature and ICMS.
         executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_NATUREZA_OPERACAO, "
-                               "BASE_ICMS, VALOR_ICMS, ALIQUOTA_ICMS, VALOR_IPI) VALUES (%1, %1, 1202, 150.5, 18.06, 12, 0)")
+                               "BASE_CALCULO_ICMS, VALOR_ICMS_NFE, ALIQUOTA_ICMS_NFE, VALOR_IPI) VALUES (%1, %1, 1202, 150.5, 18.06, 12, 0)")
                     .arg(9000 + id));
         executa(QStringLiteral("INSERT INTO NORVA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, CODIGO_CLIENTE, SITUACAO) "
                                "VALUES (%1, %2, 101, '%3')")
