@@ -314,7 +314,7 @@ QString SQLConsultaNFe()
         "                            WHERE NDV.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)\n"
         "        UNION ALL\n"
         "        SELECT 'Devolução' DESC_ORIGEM,\n"
-        "               'D' ORIGEM, ND.SEQUENCIAL_NOTA_DEVOLUCAO, ND.NOTA_DEVOLUCAO, ND.SERIE, ND.ESPECIE, ND.CODIGO_EMPRESA,\n"
+        "               'D' ORIGEM, ND.ID_NOTA_DEVOLUCAO, ND.NOTA_DEVOLUCAO, ND.SERIE, ND.ESPECIE, ND.CODIGO_EMPRESA,\n"
         "               NULL, NULL, ND.DATA_EMISSAO, ND.DATA_EMISSAO, NULL,\n"
         "               ND.VALOR_TOTAL, NULL, NULL, ND.SITUACAO,\n"
         "               ND.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, NULL,\n"

@@ -262,6 +262,45 @@ TEST_F(NFeTxtEmbutido, ASupplyPurchaseRunsThroughTheStandIn)
               QStringLiteral("900701"));
 }
 
+// A purchase return's items are the livestock return items of its return, in their key's
+// order, and its referenced documents the entries the return gives back.
+TEST_F(NFeTxtEmbutido, APurchaseReturnReadsTheReturnsItemsAndTheEntriesItGivesBack)
+{
+    for (const char* sql : {
+             "INSERT INTO NORVA_MAT.NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_FORNECEDOR) VALUES (900901, 900902, 1, 502)",
+             "INSERT INTO NORVA_MAT.NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_FORNECEDOR) VALUES (900903, 900904, 1, 502)",
+             "INSERT INTO NORVA_PEC.ITEM_NOTA_DEVOLUCAO (ID_ITEM_NOTA_DEVOLUCAO, ID_NOTA_DEVOLUCAO, CODIGO_MATERIAL, QUANTIDADE, "
+             "VALOR_TOTAL, BASE_PIS, VALOR_PIS) VALUES (900912, 900901, 2, 3, 30, 30, 0.5)",
+             "INSERT INTO NORVA_PEC.ITEM_NOTA_DEVOLUCAO (ID_ITEM_NOTA_DEVOLUCAO, ID_NOTA_DEVOLUCAO, CODIGO_MATERIAL, QUANTIDADE, "
+             "VALOR_TOTAL) VALUES (900911, 900901, 2, 1, 10)",
+             "INSERT INTO NORVA_PEC.ITEM_NOTA_DEVOLUCAO (ID_ITEM_NOTA_DEVOLUCAO, ID_NOTA_DEVOLUCAO, CODIGO_MATERIAL, QUANTIDADE, "
+             "VALOR_TOTAL) VALUES (900913, 900903, 2, 9, 90)",
+             "INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SERIE, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+             "DATA_EMISSAO, CHAVE_ACESSO_NFE) VALUES (900921, 7021, 1, 1, 502, TO_DATE('01/12/2026', 'DD/MM/YYYY'), NULL)",
+             "INSERT INTO NORVA_MAT.ENTRADA_NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_NOTA_ENTRADA) VALUES (900901, 900902, 900921)"})
+        Executa(QString::fromLatin1(sql));
+    const TConsultasOrigemNFe* c = ConsultasOrigemNFe(QStringLiteral("DE"));
+    ASSERT_NE(c, nullptr);
+    TQuery itens(QStringLiteral("Data_Base"));
+    itens.SQL.Add(c->itens);
+    itens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).AsInteger(900902);
+    itens.Open();
+    QStringList lidos;
+    for (; !itens.Eof(); itens.Next())
+        lidos << QStringLiteral("%1/%2/%3/%4").arg(itens.FieldByName(QStringLiteral("qCom")).AsString(), itens.FieldByName(QStringLiteral("vProd")).AsString(),
+                                                 itens.FieldByName(QStringLiteral("vBC_PIS")).AsString(), itens.FieldByName(QStringLiteral("vPIS")).AsString());
+    EXPECT_EQ(lidos.join(QLatin1Char(' ')).toStdString(), "1/10// 3/30/30/0,5");
+    TQuery referenciadas(QStringLiteral("Data_Base"));
+    referenciadas.SQL.Add(c->referenciadas);
+    referenciadas.ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).AsInteger(900902);
+    referenciadas.Open();
+    ASSERT_FALSE(referenciadas.Eof());
+    EXPECT_EQ(referenciadas.FieldByName(QStringLiteral("nNF")).AsString(), QStringLiteral("7021"));
+    EXPECT_EQ(referenciadas.FieldByName(QStringLiteral("observacao")).AsString(), QStringLiteral(" Nota fiscal Nro. 7021 emitida em: 01/12/2026"));
+    referenciadas.Next();
+    EXPECT_TRUE(referenciadas.Eof());
+}
+
 TEST_F(NFeTxtEmbutido, TheStoredCopyIsInsertedOnceAndThenUpdated)
 {
     for (const QString& texto : {QStringLiteral("NOTA FISCAL|1|\rA|primeira|\r"), QStringLiteral("NOTA FISCAL|1|\rA|segunda|\r")}) {
