@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kTitulosBench = 500;
+// The copies' keys, clear of the demo's own titles.
+constexpr int kPrimeiraCopia = 900000;
 
 void PreparaDemoBench(DemoEmbutido& demo)
 {
@@ -27,9 +29,9 @@ void PreparaDemoBench(DemoEmbutido& demo)
                                     "SELECT %1, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO || '-%1', PARCELA, VALOR + %1, DATA_EMISSAO, "
                                     "DATA_VENCIMENTO, ID_ESPECIE_COBRANCA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE "
                                     "FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")
-                         .arg(8000 + i));
+                         .arg(kPrimeiraCopia + i));
     demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 10, SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.TITULO_RECEBER "
-                                "WHERE SEQUENCIAL_TITULO_RECEBER >= 8000"));
+                                "WHERE SEQUENCIAL_TITULO_RECEBER = 8000 OR SEQUENCIAL_TITULO_RECEBER >= %1").arg(kPrimeiraCopia));
 }
 
 void BM_GeracaoQuinhentosTitulos(benchmark::State& state)

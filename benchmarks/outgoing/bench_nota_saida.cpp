@@ -26,6 +26,8 @@ namespace {
 
 constexpr int kNotasCopiadas = 1000; // the most a run prints
 constexpr double kNotaDemo = 5000;
+// The copies' keys follow this one, clear of the demo's own invoices.
+constexpr double kAntesDasCopias = 600000;
 
 class SaidaArquivoNotas : public TRDSaida {
 public:
@@ -68,7 +70,7 @@ void CopiaLinhas(const QString& tabela, const QString& chave, double origem, int
             grava.Close();
             for (int i = 0; i < nomes.size(); ++i) {
                 Variant x = linha[size_t(i)];
-                if (nomes[i].compare(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Qt::CaseInsensitive) == 0) x = origem + k;
+                if (nomes[i].compare(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Qt::CaseInsensitive) == 0) x = kAntesDasCopias + k;
                 if (nomes[i].compare(QStringLiteral("NOTA_SAIDA"), Qt::CaseInsensitive) == 0) x = 900000.0 + k;
                 if (!chave.isEmpty() && nomes[i].compare(chave, Qt::CaseInsensitive) == 0) x = 9000000.0 + ++serie;
                 grava.ParamByName(QStringLiteral("p%1").arg(i)).Value(x);
@@ -91,7 +93,8 @@ struct DemoNotas {
         CopiaLinhas(QStringLiteral("NORVA_MAT.ITEM_NOTA_SAIDA"), QStringLiteral("SEQUENCIAL_ITEM_NOTA_SAIDA"), kNotaDemo, kNotasCopiadas - 1);
         Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
         Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA "
-                               "WHERE SEQUENCIAL_NOTA_SAIDA >= 5000 AND SEQUENCIAL_NOTA_SAIDA < 6000"));
+                               "WHERE SEQUENCIAL_NOTA_SAIDA = :demo OR SEQUENCIAL_NOTA_SAIDA > :copias"),
+                {{"demo", Variant(kNotaDemo)}, {"copias", Variant(kAntesDasCopias)}});
         tx.Commit();
         tela = new TF_Nota_Faturada(nullptr);
         tela->RDprint.SetupHook = [](TRDprint&) { return true; };
@@ -106,12 +109,14 @@ struct DemoNotas {
     {
         Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
         Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA "
-                               "WHERE SEQUENCIAL_NOTA_SAIDA >= 5000 AND SEQUENCIAL_NOTA_SAIDA < %1").arg(5000 + n));
+                               "WHERE SEQUENCIAL_NOTA_SAIDA = :demo OR (SEQUENCIAL_NOTA_SAIDA > :copias AND SEQUENCIAL_NOTA_SAIDA < :fim)"),
+                {{"demo", Variant(kNotaDemo)}, {"copias", Variant(kAntesDasCopias)}, {"fim", Variant(kAntesDasCopias + n)}});
     }
     // The run as the print button makes it: typed numbers from 1, every invoice unprinted.
     void Imprime()
     {
-        Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA >= 5000"));
+        Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA IN "
+                               "(SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)"));
         tela->controla_formulario = 1;
         tela->numero_nota_inicial = 1;
         TF_Nota_Faturada* var = tela;

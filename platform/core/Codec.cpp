@@ -51,9 +51,17 @@ QByteArray Cp1252::Encode(const QString& text)
 
 QString Cp1252::Decode(const QByteArray& bytes)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
+    // Every byte but 0x80..0x9F is the Latin-1 character of its number: Qt's Latin-1
+    // widening does the bulk, and only those bytes are mapped afterwards.
+    QString out = QString::fromLatin1(bytes);
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    unsigned char alto = 0; // a plain pass the compiler widens: most texts have none
+    for (qsizetype i = 0; i < n; ++i) alto |= static_cast<unsigned char>((b[i] & 0xE0) == 0x80);
+    if (!alto) return out;
     QChar* p = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) p[i] = DecodeChar(static_cast<unsigned char>(bytes[i]));
+    for (qsizetype i = 0; i < n; ++i)
+        if ((b[i] & 0xE0) == 0x80) p[i] = QChar(kHigh[b[i] - 0x80]);
     return out;
 }
 

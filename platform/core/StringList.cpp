@@ -226,19 +226,20 @@ QString TStringList::Text() const
 void TStringList::Text(const QString& text)
 {
     Clear();
-    const int n = text.size();
-    int start = 0;
-    int i = 0;
-    while (i < n) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            Add(text.mid(start, i - start));
-            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
-            ++i;
-            start = i;
-        } else {
-            ++i;
-        }
+    // A line ends at CR LF, LF or a lone CR. The next of each is found by Qt's wide
+    // search and kept until the lines pass it: a file of 100,000 lines is a few
+    // megabytes of text.
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    qsizetype cr = text.indexOf(QLatin1Char('\r'));
+    qsizetype lf = text.indexOf(QLatin1Char('\n'));
+    while (start < n) {
+        if (cr >= 0 && cr < start) cr = text.indexOf(QLatin1Char('\r'), start);
+        if (lf >= 0 && lf < start) lf = text.indexOf(QLatin1Char('\n'), start);
+        if (cr < 0 && lf < 0) break;
+        const qsizetype fim = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
+        Add(text.mid(start, fim - start));
+        start = fim + (fim == cr && fim + 1 == lf ? 2 : 1);
     }
     if (start < n) Add(text.mid(start));
 }

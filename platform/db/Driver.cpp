@@ -33,9 +33,28 @@ QString DbCodigoSemTextos(const QString& sql)
 }
 } // namespace
 
+namespace {
+// Whether the text has "lock" in any case. Every statement is asked this before it runs,
+// and Qt's search without case folds each character of the text: the letters are
+// compared as ASCII here. Of the other characters only the Kelvin sign folds to one of
+// them (to "k").
+bool TemLock(const QString& sql)
+{
+    const QChar* d = sql.constData();
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i + 3 < n; ++i) {
+        if ((d[i].unicode() | 0x20) != u'l') continue;
+        const char16_t k = d[i + 3].unicode();
+        if ((d[i + 1].unicode() | 0x20) == u'o' && (d[i + 2].unicode() | 0x20) == u'c' && ((k | 0x20) == u'k' || k == u'\u212A'))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 bool DbStatementLocksTable(const QString& sql)
 {
-    if (!sql.contains(QLatin1String("lock"), Qt::CaseInsensitive)) return false;
+    if (!TemLock(sql)) return false;
     static const QRegularExpression lock(QStringLiteral("\\bLOCK\\s+TABLE\\b"), QRegularExpression::CaseInsensitiveOption);
     return lock.match(DbCodigoSemTextos(sql)).hasMatch();
 }

@@ -249,6 +249,9 @@ TParam* TParams::FindParam(const QString& name)
 {
     // The index is a hint: a parameter renamed since it was built is found by the scan,
     // which then builds it anew.
+    const auto same = exact_.constFind(name);
+    if (same != exact_.cend() && *same < static_cast<int>(items_.size()) && items_[*same]->Name() == name)
+        return items_[*same].get();
     const QString key = name.toCaseFolded();
     const auto hit = index_.constFind(key);
     if (hit != index_.cend() && *hit < static_cast<int>(items_.size()) &&
@@ -265,10 +268,12 @@ TParam* TParams::FindParam(const QString& name)
 void TParams::Reindex()
 {
     index_.clear();
+    exact_.clear();
     index_.reserve(static_cast<qsizetype>(items_.size()));
     for (size_t i = 0; i < items_.size(); ++i) {
         const QString key = items_[i]->Name().toCaseFolded();
         if (!index_.contains(key)) index_.insert(key, static_cast<int>(i));
+        if (!exact_.contains(items_[i]->Name())) exact_.insert(items_[i]->Name(), index_.value(key));
     }
 }
 
@@ -294,6 +299,7 @@ TParam& TParams::CreateParam(TFieldType type, const QString& name, TParamType pa
     items_.push_back(std::make_unique<TParam>(name, type, paramType));
     const QString key = name.toCaseFolded();
     if (!index_.contains(key)) index_.insert(key, static_cast<int>(items_.size()) - 1);
+    if (!exact_.contains(name)) exact_.insert(name, index_.value(key));
     return *items_.back();
 }
 
@@ -335,6 +341,14 @@ void TParams::Rebuild(const QStringList& names)
 TListExpansion ExpandListParams(const QString& sql, const TParams& params)
 {
     TListExpansion out;
+    // Most statements have no list parameter at all: that is known from the parameters
+    // alone, without looking each name of the text up.
+    bool listas = false;
+    for (int i = 0; i < params.Count() && !listas; ++i) listas = params[i].IsList();
+    if (!listas) {
+        out.SQL = sql;
+        return out;
+    }
     const TParsedSQL parsed = ParseSQL(sql);
     bool any = false;
     for (const QString& n : parsed.Names)

@@ -116,6 +116,7 @@ public:
     {
         items_.clear();
         index_.clear();
+        exact_.clear();
     }
     // Copies values and types of same-named parameters from another list.
     void AssignValues(const TParams& other);
@@ -126,6 +127,10 @@ private:
     void Reindex();
     std::vector<std::unique_ptr<TParam>> items_;
     QHash<QString, int> index_;   // case-folded name -> first position
+    // The same position by the name as it is spelled: a statement run once per line of a
+    // file looks its parameters up by the names it was written with, and folding the
+    // case of each name on every look-up was most of the cost of binding.
+    QHash<QString, int> exact_;
 };
 
 // The statement text with every list parameter's markers spelled out, one marker per

@@ -1,6 +1,7 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/core/Exceptions.h"
 #include "platform/embedded/OracleDialect.h"
+#include "platform/embedded/SqlTokens.h"
 #include "platform/embedded/PlsqlRunner.h"
 #include "platform/embedded/SqliteFunctions.h"
 #include "platform/embedded/ValorSqlite.h"
@@ -81,7 +82,7 @@ EmbeddedSql::BoundValues Bound(const TStatement& s)
         if ((p.DataType == ftDate || p.DataType == ftDateTime) && !v.IsNullOrEmpty() && v.VarType() != varDate) {
             try { v = Variant(v.ToDateTime()); } catch (const EConvertError&) {}
         }
-        values.insert(p.Name.toUpper(), v);
+        values.insert(SqlTokens::Maiusculas(p.Name), v);
     }
     return values;
 }
@@ -92,7 +93,7 @@ void BindAll(sqlite3* db, sqlite3_stmt* st, const EmbeddedSql::BoundValues& valu
     for (int i = 1; i <= n; ++i) {
         const char* raw = sqlite3_bind_parameter_name(st, i);
         if (!raw) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (positional parameter %1)").arg(i));
-        const QString name = QString::fromUtf8(raw + 1).toUpper();
+        const QString name = SqlTokens::Maiusculas(QString::fromUtf8(raw + 1));
         const auto it = values.constFind(name);
         if (it == values.constEnd()) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
         const Variant& v = it.value();
@@ -222,7 +223,7 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
         }
         for (const TBoundValue& p : statement.Params)
             if (p.ParamType == ptOutput || p.ParamType == ptInputOutput || p.ParamType == ptResult)
-                result.OutValues.emplace_back(p.Name, values.value(p.Name.toUpper(), Variant(Null)));
+                result.OutValues.emplace_back(p.Name, values.value(SqlTokens::Maiusculas(p.Name), Variant(Null)));
         result.RowsAffected = 0;
         return result;
     }

@@ -190,11 +190,43 @@ struct Stmt {
     QString name;                 // Call procedure, For record, Assign variable
     QStringList into;             // SelectInto variables
     std::vector<QString> args;    // Call arguments (texts)
+    std::vector<QString> argParams; // Call: the bind variable (in capitals) an argument is alone, else empty
     std::vector<std::pair<QString, std::vector<Stmt>>> branches; // If
     std::vector<Stmt> body;       // For, Block
     std::vector<Stmt> handler;    // Block
     bool hasHandler = false;
 };
+
+// The bind variable (in capitals) an argument text is alone, as ":p_x"; empty for any
+// other expression.
+QString LoneParam(const QString& arg)
+{
+    const Nodes t = Tokenize(arg);
+    const Node* only = nullptr;
+    for (const Node& n : t) {
+        if (!Sig(n)) continue;
+        if (only) return QString();
+        only = &n;
+    }
+    return only && only->k == K::Param ? Maiusculas(only->text.mid(1)) : QString();
+}
+
+// What a block's run needs of each call's arguments, found once when the block is parsed.
+void MarkArgParams(std::vector<Stmt>& stmts);
+void MarkArgParams(Stmt& s)
+{
+    if (s.type == Stmt::Call) {
+        s.argParams.clear();
+        for (const QString& a : s.args) s.argParams.push_back(LoneParam(a));
+    }
+    for (auto& branch : s.branches) MarkArgParams(branch.second);
+    MarkArgParams(s.body);
+    MarkArgParams(s.handler);
+}
+void MarkArgParams(std::vector<Stmt>& stmts)
+{
+    for (Stmt& s : stmts) MarkArgParams(s);
+}
 
 class Parser {
 public:
@@ -495,13 +527,10 @@ private:
             ProcedureCall call;
             call.db = db_;
             call.bound = &bound_;
-            for (const QString& a : s.args) {
-                const Nodes t = Tokenize(a);
-                std::vector<const Node*> sig;
-                for (const Node& n : t)
-                    if (Sig(n)) sig.push_back(&n);
-                if (sig.size() == 1 && sig[0]->k == K::Param) {
-                    const QString name = sig[0]->text.mid(1).toUpper();
+            for (size_t k = 0; k < s.args.size(); ++k) {
+                const QString& a = s.args[k];
+                const QString name = k < s.argParams.size() ? s.argParams[k] : LoneParam(a);
+                if (!name.isEmpty()) {
                     if (!bound_.contains(name))
                         throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
                     call.argParams.push_back(name);
@@ -839,6 +868,7 @@ ParsedBlock ParseBlock(const QString& block)
         ParsedBlock b;
         Parser parser(block);
         b.top = parser.ParseTop(b.locals);
+        MarkArgParams(b.top);
         return b;
     });
 }

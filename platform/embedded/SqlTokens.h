@@ -26,4 +26,28 @@ inline bool IsKw(const Node& n, const char* kw)
 }
 inline bool IsOp(const Node& n, const char* op) { return n.k == K::Op && n.text == QLatin1String(op); }
 
+// A name in capitals, as QString::toUpper gives it. The names of statements and binds are
+// ASCII and mostly capitals already, and they are looked up on every run of a statement:
+// those are changed (or shared, when already in capitals) without the general case.
+inline QString Maiusculas(const QString& s)
+{
+    const QChar* d = s.constData();
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t c = d[i].unicode();
+        if (c >= 0x80) return s.toUpper();
+        if (c >= u'a' && c <= u'z') break;
+    }
+    if (i == n) return s;
+    QString r = s;
+    QChar* p = r.data();
+    for (; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c >= 0x80) return s.toUpper();
+        if (c >= u'a' && c <= u'z') p[i] = QChar(char16_t(c - (u'a' - u'A')));
+    }
+    return r;
+}
+
 } // namespace SqlTokens

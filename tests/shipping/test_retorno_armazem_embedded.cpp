@@ -14,10 +14,13 @@
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "support/SalvaTela.h"
 #include "tests/support/DemoEmbutido.h"
+#include "tests/support/PlanoConsulta.h"
 #include <QtCore/QFile>
 #include "platform/os/Files.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
+#include <sqlite3.h>
 
 namespace {
 
@@ -146,6 +149,43 @@ TEST_F(EmbeddedRetornoArmazem, ItsStatementsPrepareOnTheStandIn)
     QStringList problemas;
     for (const QString& s : TF_Faturamento_Detalhe_Romaneio::ComandosRetorno()) problemas << demo.Conexao->Check(s);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// A file of a company's size is validated line by line against the list's orders and the
+// product catalogue: every statement the import runs, the database routines' own included,
+// finds its rows of those tables through an index. The work table holds the file's own
+// lines and is read whole by design.
+TEST_F(EmbeddedRetornoArmazem, EveryStatementOfTheImportFindsTheCompanysRowsByIndex)
+{
+    std::set<QString> executadas;
+    sqlite3* h = demo.Conexao->Handle();
+    sqlite3_trace_v2(
+        h, SQLITE_TRACE_STMT,
+        [](unsigned, void* ctx, void* p, void*) {
+            const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+            if (sql) static_cast<std::set<QString>*>(ctx)->insert(QString::fromUtf8(sql));
+            return 0;
+        },
+        &executadas);
+    dialogs.Expect(QStringLiteral("Arquivo Importado com Sucesso! "));
+    ed->ImportaArquivoRetorno(Arquivo({QStringLiteral("00002001010010   10  100.00BAR001"), QStringLiteral("00002001010010    2   20.00BAR002"),
+                                       QStringLiteral("00002002010020    6   60.00BAR003")}));
+    sqlite3_trace_v2(h, 0, nullptr, nullptr);
+
+    const QStringList grandes = {"PEDIDO", "ITEM_PEDIDO", "PRODUTO", "ROMANEIO", "ROMANEIO_DIVERGENCIA", "NOTA_ENTRADA"};
+    QStringList ruins;
+    int lidas = 0;
+    for (const QString& sql : executadas) {
+        if (!sql.contains(QLatin1String("NORVA_VEN.PEDIDO")) && !sql.contains(QLatin1String("NORVA_VEN.PRODUTO")) &&
+            !sql.contains(QLatin1String("NORVA_VEN.ITEM_PEDIDO")) && !sql.contains(QLatin1String("NORVA_VEN.ROMANEIO")) &&
+            !sql.contains(QLatin1String("NORVA_MAT.NOTA_ENTRADA")))
+            continue;
+        ++lidas;
+        for (const QString& l : PlanoConsulta::VarredurasSqlite(h, sql, grandes, {})) ruins << l + QStringLiteral("  <-  ") + sql;
+    }
+    // The orders' and products' look-ups of every line and the inconsistencies' reads.
+    EXPECT_GE(lidas, 4);
+    EXPECT_TRUE(ruins.isEmpty()) << ruins.join(QLatin1Char('\n')).toStdString();
 }
 
 // A clean file: stored whole on the list, every line and every product's totals validated

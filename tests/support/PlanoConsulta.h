@@ -14,10 +14,10 @@
 namespace PlanoConsulta {
 
 // Every line of the plan ("SCAN T", "SEARCH A USING INDEX ...", "CORRELATED SCALAR
-// SUBQUERY 3", ...), in SQLite's order.
-inline QStringList Linhas(sqlite3* db, const QString& oracleSql)
+// SUBQUERY 3", ...), in SQLite's order, of a statement as SQLite runs it.
+inline QStringList LinhasSqlite(sqlite3* db, const QString& sqliteSql)
 {
-    const QByteArray sql = (QStringLiteral("EXPLAIN QUERY PLAN ") + OracleDialect::ToSqlite(oracleSql)).toUtf8();
+    const QByteArray sql = (QStringLiteral("EXPLAIN QUERY PLAN ") + sqliteSql).toUtf8();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(db));
@@ -28,18 +28,24 @@ inline QStringList Linhas(sqlite3* db, const QString& oracleSql)
     return linhas;
 }
 
+// The same of a module statement, translated as the stand-in runs it.
+inline QStringList Linhas(sqlite3* db, const QString& oracleSql)
+{
+    return LinhasSqlite(db, OracleDialect::ToSqlite(oracleSql));
+}
+
 // The lines that read a whole table of `tabelas` (named without their schema, as the
 // stand-in's "NORVA_FIN.TITULO_PAGAR" ends) row by row, or build a throw-away index of
 // one for every run: a scan through a table's own index ("SCAN T USING INDEX ...") reads
 // it all just the same. `percorridas` are the aliases the statement lists entirely by
 // design (the browser shows every title), whose scan is the work asked for.
-inline QStringList Varreduras(sqlite3* db, const QString& oracleSql, const QStringList& tabelas, const QStringList& percorridas)
+// `traduzida` is the statement as SQLite runs it (the stand-in's own statements are).
+inline QStringList VarredurasSqlite(sqlite3* db, const QString& traduzida, const QStringList& tabelas, const QStringList& percorridas)
 {
     static const QRegularExpression scan(QStringLiteral("^SCAN (\\S+)(?: USING .*)?$"));
     static const QRegularExpression automatica(QStringLiteral("AUTOMATIC"));
-    const QStringList linhas = Linhas(db, oracleSql);
+    const QStringList linhas = LinhasSqlite(db, traduzida);
     // Which table each alias of the statement names: SQLite shows the alias only.
-    const QString traduzida = OracleDialect::ToSqlite(oracleSql);
     QStringList ruins;
     for (const QString& l : linhas) {
         if (l.contains(automatica)) {
@@ -63,6 +69,11 @@ inline QStringList Varreduras(sqlite3* db, const QString& oracleSql, const QStri
         }
     }
     return ruins;
+}
+
+inline QStringList Varreduras(sqlite3* db, const QString& oracleSql, const QStringList& tabelas, const QStringList& percorridas)
+{
+    return VarredurasSqlite(db, OracleDialect::ToSqlite(oracleSql), tabelas, percorridas);
 }
 
 } // namespace PlanoConsulta

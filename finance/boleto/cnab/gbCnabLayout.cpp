@@ -93,6 +93,11 @@ bool CnabSoDigitos(QStringView s)
 qint64 CnabDigitos(QStringView s)
 {
     quint64 n = 0;
+    // Eighteen digits always fit: only a longer field needs the check on every digit.
+    if (s.size() <= 18) {
+        for (QChar ch : s) n = n * 10 + static_cast<quint64>(ch.unicode() - u'0');
+        return static_cast<qint64>(n);
+    }
     for (QChar ch : s) {
         const quint64 d = static_cast<quint64>(ch.unicode() - u'0');
         if (n > (static_cast<quint64>(std::numeric_limits<qint64>::max()) - d) / 10) return 0;
@@ -153,12 +158,11 @@ bool CnabSoZeros(QStringView s, int tamanho)
 // The value of a field by its kind; raises, naming the line, when it does not hold one.
 // The field is checked and read where it stands in its line: a return of 100,000 titles
 // has millions of fields, and a copy of each (and of its trimmed text) was most of the
-// reading. Its text is copied out only for a destination (`comTexto`) or an error.
-Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLinha, bool comTexto)
+// reading. Its text is copied out only by a destination that takes it, or for an error.
+Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLinha)
 {
-    Lido r;
     const QStringView texto = QStringView(linha).mid(campo.inicio - 1, campo.tamanho);
-    if (comTexto) r.texto = texto.toString();
+    Lido r{TextoLido(texto)};
     const auto invalido = [&](const char* esperado) { CnabCampoInvalido(campo, numeroLinha, texto.toString(), esperado); };
     const bool aparar = campo.tipo == TipoLido::NumeroOuBrancos || campo.tipo == TipoLido::Inteiro
                      || campo.tipo == TipoLido::ValorOuBrancos || campo.tipo == TipoLido::Data;
@@ -224,13 +228,13 @@ void ConferirRegistro(std::span<const CampoRetorno> Layout, int Comprimento, con
 {
     if (Linha.size() != Comprimento)
         RecusarLinha(NumeroLinha, QStringLiteral("o registro tem %1 caracteres, e não %2").arg(Linha.size()).arg(Comprimento));
-    for (const CampoRetorno& campo : Layout) (void)CnabConverter(campo, Linha, NumeroLinha, false);
+    for (const CampoRetorno& campo : Layout) (void)CnabConverter(campo, Linha, NumeroLinha);
 }
 
 void LerRegistro(std::span<const CampoRetorno> Layout, const QString& Linha, ContextoRetorno& Contexto)
 {
     for (const CampoRetorno& campo : Layout)
-        if (campo.destino) campo.destino(Contexto, CnabConverter(campo, Linha, 0, true));
+        if (campo.destino) campo.destino(Contexto, CnabConverter(campo, Linha, 0));
 }
 
 void ConferirComprimentos(const QStringList& Linhas, int Comprimento)

@@ -62,8 +62,32 @@ QString MontarRegistro(std::span<const CampoRemessa> Layout, int Comprimento, co
 // after trimming, blanks for zero; Literal: exactly the field's expected text.
 enum class TipoLido { Numero, NumeroOuBrancos, Inteiro, Texto, Data, Valor, ValorOuBrancos, Literal };
 
+// A field's characters where they stand in their line. A return of 100,000 titles has
+// millions of fields and most destinations take a number, an amount or a date: the text
+// is copied out of the line only when a destination takes it, and once per field.
+class TextoLido {
+public:
+    TextoLido() = default;
+    explicit TextoLido(QStringView vista) : vista_(vista) {}
+    operator const QString&() const
+    {
+        if (!copiado_) {
+            copia_ = vista_.toString();
+            copiado_ = true;
+        }
+        return copia_;
+    }
+    QString trimmed() const { return vista_.trimmed().toString(); }
+    QStringView vista() const { return vista_; }
+
+private:
+    QStringView vista_;
+    mutable QString copia_;
+    mutable bool copiado_ = false;
+};
+
 struct Lido {
-    QString texto;   // the characters as they stand
+    TextoLido texto; // the characters as they stand
     int numero = 0;  // Numero, NumeroOuBrancos (blank: -1), Inteiro
     Currency valor;  // Valor, ValorOuBrancos
     TDateTime data;  // Data
