@@ -74,6 +74,25 @@ public:
     }
 };
 
+// Whether the text may be a SET ROLE at all: after its leading ASCII blanks come the
+// letters SET in any case, or a character the expression itself must judge. Every
+// statement is asked, and almost none is one.
+bool PodeSerSetRole(const QString& sql)
+{
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n && (sql[i] == QLatin1Char(' ') || (sql[i].unicode() >= u'\t' && sql[i].unicode() <= u'\r'))) ++i;
+    if (i < n && sql[i].unicode() >= 0x80) return true;
+    static const char16_t kSet[] = u"set";
+    for (int k = 0; k < 3; ++k, ++i) {
+        if (i >= n) return false;
+        const char16_t u = sql[i].unicode();
+        if (u >= 0x80) return true;
+        if ((u | 0x20) != kSet[k]) return false;
+    }
+    return true;
+}
+
 EmbeddedSql::BoundValues Bound(const TStatement& s)
 {
     EmbeddedSql::BoundValues values;
@@ -184,7 +203,7 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
     // The application role is an Oracle session matter; the embedded database has one
     // user class and accepts it as given.
     static const QRegularExpression setRole(QStringLiteral("^\\s*SET\\s+ROLE\\b"), QRegularExpression::CaseInsensitiveOption);
-    if (setRole.match(sql).hasMatch()) {
+    if (PodeSerSetRole(sql) && setRole.match(sql).hasMatch()) {
         result.RowsAffected = 0;
         return result;
     }

@@ -7,6 +7,7 @@
 #include <QtCore/QHash>
 #include <exception>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -854,22 +855,22 @@ void ClearProcedures()
 namespace {
 
 struct ParsedBlock {
-    Stmt top;
+    std::vector<Stmt> top; // the block itself, as the one statement the run walks
     QStringList locals;
 };
 
 // A block's parse is a function of its text alone, and an import runs the same block
-// once per line of its file: each text is parsed once. A text the parser refuses is not
-// kept and is refused again each time.
-ParsedBlock ParseBlock(const QString& block)
+// once per line of its file: each text is parsed once, and its runs share the parse. A
+// text the parser refuses is not kept and is refused again each time.
+std::shared_ptr<const ParsedBlock> ParseBlock(const QString& block)
 {
-    static TCachePorTexto<ParsedBlock> analisados(1024);
+    static TCachePorTexto<std::shared_ptr<const ParsedBlock>> analisados(1024);
     return analisados.Obtem(block, [&] {
-        ParsedBlock b;
+        auto b = std::make_shared<ParsedBlock>();
         Parser parser(block);
-        b.top = parser.ParseTop(b.locals);
-        MarkArgParams(b.top);
-        return b;
+        b->top.push_back(parser.ParseTop(b->locals));
+        MarkArgParams(b->top);
+        return std::shared_ptr<const ParsedBlock>(std::move(b));
     });
 }
 
@@ -877,9 +878,9 @@ ParsedBlock ParseBlock(const QString& block)
 
 BlockResult RunBlock(sqlite3* db, const QString& block, BoundValues& bound, const std::function<void()>& commit)
 {
-    const ParsedBlock b = ParseBlock(block);
-    Interpreter in(db, bound, commit, b.locals);
-    in.Run(std::vector<Stmt>{b.top});
+    const std::shared_ptr<const ParsedBlock> b = ParseBlock(block);
+    Interpreter in(db, bound, commit, b->locals);
+    in.Run(b->top);
     return in.result;
 }
 
