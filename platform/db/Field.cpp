@@ -432,9 +432,11 @@ TField& TFields::operator[](int i) const
 
 TField* TFields::FindField(const QString& name) const
 {
+    // Names equal but for case have the same length: every control of a screen looks its
+    // field up on each record, among a hundred columns, and the length rules most out.
     const QString n = name.trimmed();
     for (TField* f : list_)
-        if (f->FieldName().compare(n, Qt::CaseInsensitive) == 0)
+        if (f->FieldName().size() == n.size() && f->FieldName().compare(n, Qt::CaseInsensitive) == 0)
             return f;
     return nullptr;
 }

@@ -739,6 +739,7 @@ void TcxCustomGridTableView::Rebuild() const
         dirty_ = false;
         return;
     }
+    rowsRebuilt_ = true;
     builtMode_ = builtMode;
     rows_.clear();
     if (DataController.DataModeController.GridMode) {
@@ -965,7 +966,8 @@ void TcxCustomGridTableView::FocusRowInternal(int row, bool moveDataSet)
         }
     }
     if ((prevRec != rec || wasGroup) && OnFocusedRecordChanged) OnFocusedRecordChanged(this, prev, RecordObject(rec), true);
-    Invalidate();
+    if (rowsRebuilt_ || wasGroup) Invalidate();
+    else InvalidateFocus();
 }
 
 bool TcxCustomGridTableView::CanFocusRow(TcxGridRecord* r)
@@ -978,7 +980,18 @@ bool TcxCustomGridTableView::CanFocusRow(TcxGridRecord* r)
 void TcxCustomGridTableView::Invalidate()
 {
     if (lock_ > 0 || !grid_) return;
+    rowsRebuilt_ = false;
     grid_->LayoutChanged();
+}
+
+void TcxCustomGridTableView::InvalidateFocus()
+{
+    if (lock_ > 0 || !grid_) return;
+    if (grid_->MainView() != this) {
+        Invalidate();
+        return;
+    }
+    grid_->FocusChanged();
 }
 
 bool TcxCustomGridTableView::RowExpanded(int row) const
@@ -2360,6 +2373,23 @@ void TcxGrid::BeginUpdate()
 void TcxGrid::EndUpdate()
 {
     if (TcxCustomGridTableView* v = MainView()) v->EndUpdate();
+}
+
+void TcxGrid::FocusChanged()
+{
+    if (!model_ || syncing_) return;
+    TcxCustomGridTableView* v = MainView();
+    if (!v) return;
+    syncing_ = true;
+    const int fr = v->Controller.FocusedRowIndex();
+    if (v->NewItemRowFocused()) tree_->setCurrentIndex(model_->index(0, 0));
+    else if (fr >= 0) tree_->setCurrentIndex(model_->index(fr + model_->Offset(), 0));
+    syncing_ = false;
+    tree_->viewport()->update();
+    for (QTreeView* fv : {fixedLeft_, fixedRight_})
+        if (fv) fv->viewport()->update();
+    footer_->update();
+    navigator_->update();
 }
 
 void TcxGrid::LayoutChanged()

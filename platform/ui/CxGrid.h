@@ -613,6 +613,9 @@ public:
     void RowExpanded(int row, bool e);
     void FullExpand();
     void Invalidate();
+    // Only the focused row changed: the grid moves its current row and repaints, without
+    // laying the rows out anew (a walk of a data set shown in the grid moves it per record).
+    void InvalidateFocus();
     void FocusRowInternal(int row, bool moveDataSet);
     void Notification(TComponent* c, bool removing) override;
 
@@ -653,6 +656,7 @@ protected:
     mutable std::vector<int> rowOfRecord_;                            // row of each record, -1 when none shows it
     mutable bool dirty_ = true;
     mutable bool built_ = false;
+    mutable bool rowsRebuilt_ = true; // rows read anew since the grid last laid them out
     mutable int builtCount_ = -1;
     mutable int builtMode_ = 0; // the page size the rows were read with in grid mode, 0 otherwise
     mutable std::unique_ptr<TcxGridRecord> scratch_;
@@ -751,6 +755,9 @@ public:
     void EndUpdate();
     // Re-reads the shown views (after a layout change) and repaints.
     void LayoutChanged();
+    // The main view's focused row moved, its rows as they were: the current row follows
+    // it and the rows are repainted.
+    void FocusChanged();
     QTreeView* Tree() const;
     QWidget* FooterWidget() const { return footer_; }
     QWidget* BandWidget() const { return bandStrip_; }
