@@ -2,6 +2,7 @@
 // the standard blocks of a return's page.
 #include "printing/return/EdicaoNotaDevolucao.h"
 #include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/outgoing/FolhasContinuadas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -747,4 +748,24 @@ std::vector<int> EmpresasDevolucoesSelecionadas()
 void ExigeUmFormulario(const std::function<int(int)>& formulario)
 {
     TTrabalhoEdicao::ExigeUmFormulario(EmpresasDevolucoesSelecionadas(), formulario, QStringLiteral("devoluções"));
+}
+
+void ImprimeItensComObservacao(TEdicaoNotaDevolucao& e, TFolhasContinuadas& folhas, int colunaObservacao,
+                               const std::function<void(TQuery&, int)>& item)
+{
+    TQuery& q = e.Itens();
+    std::vector<double> totais;
+    std::vector<int> pesos;
+    for (q.First(); !q.Eof(); q.Next()) {
+        totais.push_back(NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO")));
+        pesos.push_back(q.FieldByName(QStringLiteral("OBSERVACAO")).IsNull() ? 1 : 2);
+    }
+    folhas.Inicia(totais, pesos);
+    for (q.First(); !q.Eof(); q.Next()) {
+        folhas.AntesDaLinha();
+        item(q, folhas.linha);
+        const bool observacao = !q.FieldByName(QStringLiteral("OBSERVACAO")).IsNull();
+        if (observacao) e.rd.Imp(++folhas.linha, colunaObservacao, JuntaLinhas(TextoCampo(q, QStringLiteral("OBSERVACAO"))).left(80));
+        folhas.DepoisDaLinha(NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO")), observacao ? 2 : 1);
+    }
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 class TComponent;
+class TFolhasContinuadas;
 
 using TPosicaoDevolucao = TPosicaoEdicao;
 
@@ -259,3 +260,9 @@ std::vector<int> EmpresasDevolucoesSelecionadas();
 // A selection whose returns would print on different forms is refused with a message.
 // `formulario` maps a company to its form.
 void ExigeUmFormulario(const std::function<int(int)>& formulario);
+
+// The returned items over continued forms, each with its remark (`OBSERVACAO`) on the line
+// below it, cut at 80 characters from `colunaObservacao`: an item with a remark counts as two
+// lines, so the sheets are counted from what the lines carry. `item` prints an item's line.
+void ImprimeItensComObservacao(TEdicaoNotaDevolucao& e, TFolhasContinuadas& folhas, int colunaObservacao,
+                               const std::function<void(TQuery&, int)>& item);

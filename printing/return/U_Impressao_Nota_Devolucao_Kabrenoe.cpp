@@ -79,21 +79,7 @@ public:
     void Imprime()
     {
         Cabecalho(false);
-        TQuery& q = e_.Itens();
-        std::vector<double> totais;
-        std::vector<int> pesos;
-        for (q.First(); !q.Eof(); q.Next()) {
-            totais.push_back(NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO")));
-            pesos.push_back(q.FieldByName(QStringLiteral("OBSERVACAO")).IsNull() ? 1 : 2);
-        }
-        folhas_.Inicia(totais, pesos);
-        for (q.First(); !q.Eof(); q.Next()) {
-            folhas_.AntesDaLinha();
-            Item(q, folhas_.linha);
-            const bool observacao = !q.FieldByName(QStringLiteral("OBSERVACAO")).IsNull();
-            if (observacao) e_.rd.Imp(++folhas_.linha, 15, JuntaLinhas(TextoCampo(q, QStringLiteral("OBSERVACAO"))).left(80));
-            folhas_.DepoisDaLinha(NumeroCampo(q, QStringLiteral("VALOR_TOTAL_PRODUTO")), observacao ? 2 : 1);
-        }
+        ImprimeItensComObservacao(e_, folhas_, 15, [this](TQuery& q, int linha) { Item(q, linha); });
         UltimaFolha();
     }
 
