@@ -9,6 +9,8 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Cabecalho_p.h"
 #include "platform/core/Exceptions.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/SqliteFunctions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -336,9 +338,14 @@ TEST_F(Cabecalho, AnUnknownOrForbiddenCompanyAndAnUnknownModelAreRefusedAndClear
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME_PAIS) VALUES (9001, 1058, 'BRASIL')"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET ID_PAIS = 9001 WHERE CODIGO_EMPRESA = 1"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET ID_PAIS = NULL WHERE CODIGO_EMPRESA = 2"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF, ID_PAIS) VALUES (78, 'EMPRESA VEDADA', 'SP', 9001)"));
+    // The user's company rights live in the suite's own function: here the user may not see
+    // company 78, registered with its country like company 1.
+    EmbeddedSql::RegisterRoutine(demo.Conexao->Handle(), QStringLiteral("NORVA.PERMISSAO_EMPRESA"), 1,
+                                 [](sqlite3*, const std::vector<Variant>& a) { return Variant(a.at(0).ToInt() == 78 ? 0 : 1); });
     NaNota(71, [&](Janela& d) {
         // A company without its country row is not a registered one either.
-        for (double empresa : {77.0, 2.0}) {
+        for (double empresa : {77.0, 2.0, 78.0}) {
             Campo("CODIGO_EMPRESA").AsFloat(empresa);
             dialogs.Expect(QStringLiteral("Empresa não permitida ou não cadastrada!"));
             EXPECT_THROW(Sai(d.DBEdit5), EAbort) << empresa;
