@@ -1,6 +1,7 @@
 #include "printing/certificado/EdicaoCertificado.h"
 #include "platform/core/Format.h"
 #include "printing/certificado/RegrasCertificado.h"
+#include "printing/certificado/ValoresCertificado.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
@@ -22,8 +23,8 @@ void TPaginasProdutoCertificado::ImprimeProdutos()
         const double peso = q.FieldByName(QStringLiteral("PESO")).AsFloat();
         const double quantidade = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
         f.RDprint1.ImpF(L, s + colunas_.descricao, q.FieldByName(QStringLiteral("DESCRICAO")).AsString(), comp17, clNone);
-        f.RDprint1.ImpF(L, s + colunas_.peso, AlinhaDireita(FormatFloat(QStringLiteral(",0.000"), peso), 15), comp17, clNone);
-        f.RDprint1.ImpF(L, s + colunas_.quantidade, AlinhaDireita(FormatFloat(QStringLiteral(",0.00"), quantidade), 10), comp17, clNone);
+        f.RDprint1.ImpF(L, s + colunas_.peso, TValoresBlocoCertificado::FormataPeso(peso), comp17, clNone);
+        f.RDprint1.ImpF(L, s + colunas_.quantidade, TValoresBlocoCertificado::FormataQuantidade(quantidade), comp17, clNone);
         f.RDprint1.ImpF(L, s + colunas_.natureza, q.FieldByName(QStringLiteral("NATUREZA_VOLUME")).AsString(), comp17, clNone);
         somaQuantidade += quantidade;
         somaPeso += peso;

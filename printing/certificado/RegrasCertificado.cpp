@@ -192,6 +192,8 @@ QString FirmaCertificado() { return ModuleSettings::Value(QStringLiteral("certif
 QString SifCertificado() { return ModuleSettings::Value(QStringLiteral("certificado/Sif"), QString(), "NF_CERTIFICADO_SIF"); }
 QString FirmaHelvarde() { return ModuleSettings::Value(QStringLiteral("certificado/FirmaHelvarde"), QString(), "NF_CERTIFICADO_FIRMA_HELVARDE"); }
 QString SifHelvarde() { return ModuleSettings::Value(QStringLiteral("certificado/SifHelvarde"), QString(), "NF_CERTIFICADO_SIF_HELVARDE"); }
+QString FirmaMerovin() { return ModuleSettings::Value(QStringLiteral("certificado/FirmaMerovin"), QString(), "NF_CERTIFICADO_FIRMA_MEROVIN"); }
+QString FirmaUlmatra() { return ModuleSettings::Value(QStringLiteral("certificado/FirmaUlmatra"), QString(), "NF_CERTIFICADO_FIRMA_ULMATRA"); }
 QString SifOrquedo() { return ModuleSettings::Value(QStringLiteral("certificado/SifOrquedo"), QString(), "NF_CERTIFICADO_SIF_ORQUEDO"); }
 
 QString AparaTextoCertificado(const QString& texto)

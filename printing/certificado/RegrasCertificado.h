@@ -55,6 +55,9 @@ QString SifCertificado();    // [certificado] Sif / NF_CERTIFICADO_SIF
 QString FirmaHelvarde();     // [certificado] FirmaHelvarde / NF_CERTIFICADO_FIRMA_HELVARDE
 QString SifHelvarde();       // [certificado] SifHelvarde / NF_CERTIFICADO_SIF_HELVARDE
 QString SifOrquedo();        // [certificado] SifOrquedo / NF_CERTIFICADO_SIF_ORQUEDO
+// The firm's short name on the Merovin family's footers, and on the Ulmatra guide's.
+QString FirmaMerovin();      // [certificado] FirmaMerovin / NF_CERTIFICADO_FIRMA_MEROVIN
+QString FirmaUlmatra();      // [certificado] FirmaUlmatra / NF_CERTIFICADO_FIRMA_ULMATRA
 
 // Blanks and control characters, line breaks included, taken off both ends.
 QString AparaTextoCertificado(const QString& texto);
