@@ -53,12 +53,16 @@ QString TEdicaoNotaAvulsa::SqlCabecalho() const
       << QStringLiteral("       NOTA_SAIDA.SEQUENCIAL_LANCAMENTO, NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO, NOTA_SAIDA.CODIGO_EMPRESA,")
       << (l.empresaEmitente ? QStringLiteral("       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.SIF,") : QString())
       << (l.regimeRicms ? QStringLiteral("       CLIENTE.REGIME_RICMS_DECRETO_49113,") : QString())
-      << QStringLiteral("       ENTIDADE.CODIGO_ENTIDADE || ' - ' || ENTIDADE.NOME NOME_CLIENTE,")
+      << (l.nomeSoEntidade ? QStringLiteral("       ENTIDADE.NOME NOME_CLIENTE,")
+                           : QStringLiteral("       ENTIDADE.CODIGO_ENTIDADE || ' - ' || ENTIDADE.NOME NOME_CLIENTE,"))
       << QStringLiteral("       CLIENTE.CODIGO_CLIENTE, CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA,")
       << QStringLiteral("       CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, CLIENTE.NOME_FANTAZIA,")
-      << QStringLiteral("       DECODE(NOTA_SAIDA.ID_PROPRIEDADE_RURAL, NULL, ENTIDADE.ENDERECO || ' ' || ENTIDADE.NUMERO,")
-      << QStringLiteral("              PROPRIEDADE_RURAL.ENDERECO || ' ' || PROPRIEDADE_RURAL.NUMERO) ENDERECO_CLIENTE,")
-      << QStringLiteral("       DECODE(NOTA_SAIDA.ID_PROPRIEDADE_RURAL, NULL, ENTIDADE.BAIRRO, NULL) BAIRRO_CLIENTE,")
+      << (l.enderecoDaPropriedade
+              ? QStringLiteral("       NVL(PROPRIEDADE_RURAL.DESCRICAO, ENTIDADE.ENDERECO ||' '|| ENTIDADE.NUMERO ) ENDERECO_CLIENTE,\n"
+                               "       NVL(PROPRIEDADE_RURAL.BAIRRO, ENTIDADE.BAIRRO) BAIRRO_CLIENTE,")
+              : QStringLiteral("       DECODE(NOTA_SAIDA.ID_PROPRIEDADE_RURAL, NULL, ENTIDADE.ENDERECO || ' ' || ENTIDADE.NUMERO,\n"
+                               "              PROPRIEDADE_RURAL.ENDERECO || ' ' || PROPRIEDADE_RURAL.NUMERO) ENDERECO_CLIENTE,\n"
+                               "       DECODE(NOTA_SAIDA.ID_PROPRIEDADE_RURAL, NULL, ENTIDADE.BAIRRO, NULL) BAIRRO_CLIENTE,"))
       << QStringLiteral("       CASE WHEN CONFIG_NORVA.CALCULO_FATURAMENTO = 'METODO_C' THEN")
       << QStringLiteral("              DECODE(ENTIDADE.UF, 'EX', NULL,")
       << QStringLiteral("                     REPLACE(REPLACE(REPLACE(ENTIDADE.CPF_CNPJ, '.', ''), '-', ''), '/', ''))")
@@ -316,11 +320,18 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
             const bool controla = numeracao == TNumeracao::sequencia && !impressa &&
                                   LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0");
             numero_ = controla ? ProximaSequencia(Valor("CODIGO_EMPRESA")) : Valor("NOTA_SAIDA");
+            if (controla && saltoMilhao) numero_ = SaltaMilhao(numero_);
             porNota();
             if (!impressa)
                 ::Executa(SqlAtualizacao(), {{"nota", numero_}, {"empresa", Valor("CODIGO_EMPRESA")},
                                             {"sequencial_nota_saida", Valor("SEQUENCIAL_NOTA_SAIDA")}});
         });
+}
+
+double TEdicaoNotaAvulsa::SaltaMilhao(double numero)
+{
+    const QString t = QString::number(numero, 'f', 0);
+    return t.size() > 6 && t.right(6) == QLatin1String("000000") ? numero + 1 : numero;
 }
 
 void TEdicaoNotaAvulsa::AbreDoDocumento()

@@ -80,6 +80,11 @@ struct TLayoutNotaAvulsa {
     bool tipoItem = false;
     // true: the head query reads the carrier's entity type as TIPO_PESSOA_TRANSP
     bool tipoPessoaTransportadora = false;
+    // true: the customer's name is the entity's NOME alone (else its code, " - " and name)
+    bool nomeSoEntidade = false;
+    // true: the address and district are the rural property's description and district
+    // first, the entity's when the property has none (or there is no property)
+    bool enderecoDaPropriedade = false;
     TPosicaoAvulsa transportadora, tipoFrete, placa, cnpjTransportadora, enderecoTransportadora, cidadeTransportadora, ufTransportadora,
         inscricaoTransportadora, volumes, especie, pesoBruto, pesoLiquido;
     QString formatoPeso = QStringLiteral("###.00");
@@ -106,6 +111,11 @@ public:
     TNumeracao numeracao = TNumeracao::propria;
     // The change tag after each statement's first keyword ("" none).
     QString etiqueta;
+    // A newly taken sequence number of more than six digits whose last six are all zero
+    // (1000000, 2000000...) is taken one higher, so the six digits the form prints are
+    // never 000000.
+    bool saltoMilhao = false;
+    static double SaltaMilhao(double numero);
 
     // The whole run: every selected loose invoice through porNota (its form), numbered
     // before and marked after it. Invoices the selection holds but the head query leaves

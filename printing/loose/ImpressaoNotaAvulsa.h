@@ -16,6 +16,10 @@ void ImpressaoNotaAvulsaAmbreth(TComponent* owner, TRDprint* impressora);
 // The AmbrethCP form, whatever the selection's companies.
 void ImpressaoNotaAvulsaAmbrethCP(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaGorlanta(TComponent* owner, TRDprint* impressora);
+// The Fenwulo, FenwuloNorte and Gramolt continued forms, after the print dialog.
+void ImpressaoNotaAvulsaFenwulo(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaAvulsaFenwuloNorte(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaAvulsaGramolt(TComponent* owner, TRDprint* impressora);
 
 // The Merovin plants' forms: a selection whose greatest company is 4 goes whole to the
 // Tresova form and one whose greatest is 5 to the Brusvel form, each followed by the

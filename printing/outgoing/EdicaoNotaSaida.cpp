@@ -407,12 +407,17 @@ QString TEdicaoNotaSaida::DocumentoDestinatario() const
 
 QString TEdicaoNotaSaida::InscricaoFormatada() const
 {
+    return InscricaoFormatada(Texto("INSCRICAO_ESTADUAL_CLIENTE"), Texto("TIPO_PESSOA"), Texto("UF_CLIENTE"));
+}
+
+QString TEdicaoNotaSaida::InscricaoFormatada(const QString& inscricao, const QString& tipoPessoa, const QString& uf)
+{
     TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_InscricaoEstadual"));
     q.SQL.Add(QStringLiteral("Select norva.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL "));
-    q.ParamByName(QStringLiteral("inscricao")).AsString(Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-    q.ParamByName(QStringLiteral("tipo_pessoa")).AsString(Texto("TIPO_PESSOA"));
-    q.ParamByName(QStringLiteral("uf")).AsString(Texto("UF_CLIENTE"));
+    q.ParamByName(QStringLiteral("inscricao")).AsString(inscricao);
+    q.ParamByName(QStringLiteral("tipo_pessoa")).AsString(tipoPessoa);
+    q.ParamByName(QStringLiteral("uf")).AsString(uf);
     q.Open();
     return q.FieldByName(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")).AsString();
 }

@@ -251,6 +251,8 @@ public:
     QString InscricaoDestinatario() const;
     // The state registration as the database formats it for the person kind and state.
     QString InscricaoFormatada() const;
+    // The state registration as the database formats it for printing.
+    static QString InscricaoFormatada(const QString& inscricao, const QString& tipoPessoa, const QString& uf);
     void AvaliaSuframa();
     bool SuframaValido() const { return suframa_; }
     // The first `maximo` titles of Q_Fatura (a preview shows the numbers a renumbering gives).

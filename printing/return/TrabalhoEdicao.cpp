@@ -116,10 +116,12 @@ double TTrabalhoEdicao::ProximaSequencia(double empresa)
 void TTrabalhoEdicao::Executa(const TPaginaEdicao& pagina, const std::function<TQuery&()>& abre, const std::function<bool()>& excede,
                               const std::function<void()>& porDocumento)
 {
-    rd.TamanhoQteLinhas = pagina.linhas;
-    rd.TamanhoQteColunas = pagina.colunas;
-    rd.TamanhoQteLPP = pagina.lpp;
-    rd.FonteTamanhoPadrao = pagina.fonte;
+    if (!pagina.geometriaDoComponente) {
+        rd.TamanhoQteLinhas = pagina.linhas;
+        rd.TamanhoQteColunas = pagina.colunas;
+        if (!pagina.lppDoComponente) rd.TamanhoQteLPP = pagina.lpp;
+        rd.FonteTamanhoPadrao = pagina.fonte;
+    }
     if (pagina.gerenciador) rd.UsaGerenciadorImpr = true;
     if (pagina.preview) rd.OpcoesPreview.Preview = true;
     vigia_ = std::make_unique<TVigiaImpressao>(rd);

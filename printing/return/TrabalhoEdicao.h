@@ -31,6 +31,8 @@ struct TPaginaEdicao {
     bool gerenciador = false; // UsaGerenciadorImpr set to true
     bool setup = true;        // the set-up dialog after Abrir
     bool preview = false;     // OpcoesPreview.Preview set to true
+    bool lppDoComponente = false;       // TamanhoQteLPP left as the component has it
+    bool geometriaDoComponente = false; // lines, columns, spacing and pitch all left as the caller set them
 };
 
 class TTrabalhoEdicao {
