@@ -45,5 +45,10 @@ struct TFormaFenwulo {
     TPosicaoAvulsa volumes{50, 10}, especie{50, 20}, pesoBruto{50, 67}, pesoLiquido{50, 84};
 };
 
+// The page of the three forms (66 lines of `colunas` at 12 characters per inch, the
+// component's line spacing, no set-up dialog) and their head query (the entity's name
+// alone; no departure time, issuing company or ICMS substitution); no line limit.
+TLayoutNotaAvulsa LayoutFenwulo(int colunas);
+
 // The print dialog first (cancelled: nothing opened, printed or changed), then the run.
 void ImprimeFormaFenwulo(TComponent* owner, TRDprint* impressora, const TFormaFenwulo& forma);

@@ -246,11 +246,7 @@ private:
 TFormaFenwulo FormaFenwulo()
 {
     TFormaFenwulo f;
-    f.l.pagina = {66, 96, Seis, S12cpp, false, false};
-    f.l.pagina.lppDoComponente = true;
-    f.l.horaSaida = f.l.substituicao = f.l.empresaEmitente = false;
-    f.l.nomeSoEntidade = true;
-    f.l.limite = 0;
+    f.l = LayoutFenwulo(96);
     f.fonte = normal;
     f.fonteCorpo = comp12;
     f.numeroCurto = true;
@@ -266,6 +262,17 @@ TFormaFenwulo FormaFenwulo()
 }
 
 } // namespace
+
+TLayoutNotaAvulsa LayoutFenwulo(int colunas)
+{
+    TLayoutNotaAvulsa l;
+    l.pagina = {66, colunas, Seis, S12cpp, false, false};
+    l.pagina.lppDoComponente = true;
+    l.horaSaida = l.substituicao = l.empresaEmitente = false;
+    l.nomeSoEntidade = true;
+    l.limite = 0;
+    return l;
+}
 
 void ImprimeFormaFenwulo(TComponent* owner, TRDprint* impressora, const TFormaFenwulo& forma)
 {

@@ -9,11 +9,7 @@ namespace {
 TFormaFenwulo FormaFenwuloNorte()
 {
     TFormaFenwulo f;
-    f.l.pagina = {66, 166, Seis, S12cpp, false, false};
-    f.l.pagina.lppDoComponente = true;
-    f.l.horaSaida = f.l.substituicao = f.l.empresaEmitente = false;
-    f.l.nomeSoEntidade = true;
-    f.l.limite = 0;
+    f.l = LayoutFenwulo(166);
     f.marca = {2, 61}, f.numero = {2, 88};
     f.natureza = {7, 2}, f.codigoNatureza = {7, 31};
     f.nome = {10, 2}, f.documento = {10, 62}, f.emissao = {10, 86};

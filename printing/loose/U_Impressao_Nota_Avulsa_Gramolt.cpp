@@ -11,11 +11,8 @@ namespace {
 TFormaFenwulo FormaGramolt()
 {
     TFormaFenwulo f;
-    f.l.pagina = {66, 166, Seis, S12cpp, false, false};
-    f.l.pagina.lppDoComponente = true;
-    f.l.horaSaida = f.l.substituicao = f.l.empresaEmitente = false;
-    f.l.nomeSoEntidade = f.l.enderecoDaPropriedade = true;
-    f.l.limite = 0;
+    f.l = LayoutFenwulo(166);
+    f.l.enderecoDaPropriedade = true;
     f.marca = {4, 60}, f.numero = {4, 86};
     f.natureza = {9, 2}, f.codigoNatureza = {9, 30};
     f.nome = {12, 2}, f.documento = {12, 62}, f.emissao = {12, 86};

@@ -334,9 +334,7 @@ TEST_F(AvulsaFenwulo, EveryStatementOfTheFenwuloFormsPrepares)
 {
     QStringList problemas;
     for (bool propriedade : {false, true}) {
-        TLayoutNotaAvulsa l;
-        l.horaSaida = l.substituicao = l.empresaEmitente = false;
-        l.nomeSoEntidade = true;
+        TLayoutNotaAvulsa l = LayoutFenwulo(96);
         l.enderecoDaPropriedade = propriedade;
         TEdicaoNotaAvulsa e(&contexto, &rd, l);
         e.numeracao = TEdicaoNotaAvulsa::TNumeracao::sequencia;
