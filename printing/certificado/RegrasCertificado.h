@@ -57,7 +57,9 @@ QString SifHelvarde();       // [certificado] SifHelvarde / NF_CERTIFICADO_SIF_H
 QString SifOrquedo();        // [certificado] SifOrquedo / NF_CERTIFICADO_SIF_ORQUEDO
 // The firm's short name on the Merovin family's footers, and on the Ulmatra guide's.
 QString FirmaMerovin();      // [certificado] FirmaMerovin / NF_CERTIFICADO_FIRMA_MEROVIN
-QString FirmaUlmatra();      // [certificado] FirmaUlmatra / NF_CERTIFICADO_FIRMA_ULMATRA
+QString FirmaUlmatra();
+// The plant's federal inspection registration the Cruvessa blocks print without a brand.
+QString RegistroCruvessa();  // [certificado] RegistroCruvessa / NF_CERTIFICADO_REGISTRO_CRUVESSA      // [certificado] FirmaUlmatra / NF_CERTIFICADO_FIRMA_ULMATRA
 
 // Blanks and control characters, line breaks included, taken off both ends.
 QString AparaTextoCertificado(const QString& texto);

@@ -41,6 +41,8 @@ public:
     void ImprimeTotaisGuiaTransitoOrquedo();
     void ImprimeTotaisCertificadoSanitarioOrquedo();
     void ImprimeTotaisGuiaTransitoHelvarde();
+    // The Tasquel Mirabol guide's own block, on fixed lines 24 to 34.
+    void ImprimeRodapeGuiaTransitoTasquelMirabol();
     // Carriage returns and line feeds within the trimmed length become blanks.
     static QString RemoveChar(const QString& Line);
     // COMESTIVEL of the invoice's first product row; "Não há produtos para imprimir!"

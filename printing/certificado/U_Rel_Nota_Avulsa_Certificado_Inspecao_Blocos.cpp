@@ -165,6 +165,41 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoTasquelMi
     });
 }
 
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeRodapeGuiaTransitoTasquelMirabol()
+{
+    const TValoresBlocoCertificado v(*this);
+    const bool dados = v.DadosEmpresa();
+    const TDateTime hoje = ::Date();
+    const auto item = [](TQuandoBlocoCertificado quando, int linha, int coluna, TFonte fonte, std::function<QString()> valor) {
+        return UmLugar(quando, linha, coluna, fonte, std::move(valor));
+    };
+    // The columns hold the guide's origin of five to the left already.
+    ImprimeItensBlocoCertificado(*this, 0, false, {
+        item(QBC::Sempre, 24, 20, kC17Bloco, [&] { return v.Coluna("NOTAS"); }),
+        item(QBC::Sempre, 24, 50, kC17Bloco, [&] { return v.Serie(); }),
+        item(QBC::Sempre, 24, 68, kC17Bloco, [&] { return v.Peso(); }),
+        item(QBC::Sempre, 24, 91, kC17Bloco, [&] { return v.Quantidade(); }),
+        item(QBC::Sempre, 24, 107, kC17Bloco, [&] { return v.Temperatura(); }),
+        item(QBC::Sempre, 26, 21, kC17Bloco, [&] { return v.Coluna("PONTO_EMBARQUE"); }),
+        item(QBC::Sempre, 26, 84, kC17Bloco, [&] { return v.Coluna("REMETENTE"); }),
+        item(QBC::Sempre, 28, 84, kC17Bloco, [&] { return v.Coluna("EMBARCADOR").left(35); }),
+        item(QBC::Sempre, 28, 22, kC17Bloco, [&] { return v.Origem(); }),
+        item(QBC::DadosEmpresa, 28, 32, kC17Bloco, [&] { return v.CidadeEmpresa(); }),
+        item(QBC::Sempre, 27, 20, kC17Bloco, [] { return FirmaCertificado(); }),
+        item(QBC::Sempre, 27, 85, kC17Bloco, [&] { return v.Consignatario(); }),
+        item(QBC::DadosEmpresa, 28, 22, kC17Bloco, [&] { return v.NomeEmpresa().left(35); }),
+        item(QBC::Sempre, 29, 21, kC17Bloco, [&] { return dados ? QStringLiteral("Rodoviário - ") + edPlaca->Text() : v.Meio(); }),
+        item(QBC::Sempre, 29, 82, kC17Bloco, [&] { return v.Destino(); }),
+        item(QBC::Sempre, 30, 31, kC17Bloco, [&] { return v.HoraLacre(); }),
+        item(QBC::Sempre, 30, 82, kC17Bloco, [&] { return v.Lacre(); }),
+        item(QBC::Sempre, 31, 55, kC17Bloco, [&] { return v.Vias(); }),
+        item(QBC::Sempre, 34, 20, kNormalBloco, [&] { return v.Lugar(); }),
+        item(QBC::Sempre, 34, 70, kNormalBloco, [&] { return TValoresBlocoCertificado::Dia(hoje); }),
+        item(QBC::Sempre, 34, 90, kNormalBloco, [&] { return TValoresBlocoCertificado::Mes(hoje); }),
+        item(QBC::Sempre, 34, 115, kNormalBloco, [&] { return TValoresBlocoCertificado::Ano(hoje, true); }),
+    });
+}
+
 // One layout under two names: the Orquedo certificate closes its pages among remark lines
 // with the guide's name.
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoOrquedo() { ImprimeTotaisCertificadoSanitarioOrquedo(); }

@@ -9,40 +9,7 @@ namespace {
 
 const QString kCertMerovin = QStringLiteral("ex_impressao_certificado_sanitario_merovin");
 
-class Comestivel : public CertificadoEmbutido {
-protected:
-    // `n` items of product 10310, whose edibility is `comestivel` (null for a negative).
-    static void Produtos(int n, int comestivel = 1)
-    {
-        Itens(n, 5000, 1, 10310);
-        // Without a certificate description each line shows its item's.
-        Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET DESCRICAO_CERTIFICADO = NULL, COMESTIVEL = %1 WHERE CODIGO_PRODUTO = '10310'")
-                    .arg(comestivel < 0 ? QStringLiteral("NULL") : QString::number(comestivel)));
-    }
-    // Prints the configured document of that type with these remarks.
-    std::unique_ptr<TF_Rel_Nota_Avulsa_Certificado_Inspecao> Imprime(int tipo, const QString& nome, const QString& obs = QString())
-    {
-        Configura(tipo == 0 ? "IMPRIME_GUIA_TRANSITO" : "IMPRIME_CERTIFICADO_INSPECAO", nome);
-        gravador = std::make_shared<TRDGravador>();
-        auto f = Form();
-        f->Memo1->Lines().Text(obs);
-        f->rgTipoDocumento->ItemIndex(tipo);
-        f->B_Imprime->Click();
-        return f;
-    }
-    TFonte FonteEm(int pagina, int linha, int coluna) const
-    {
-        TFonte r;
-        for (const TRDChamada& c : gravador->Ultimo().paginas.at(pagina - 1).chamadas)
-            if (c.linha == linha && c.coluna == coluna) r = c.fonte;
-        return r;
-    }
-    static QString Peso(double v) { return QStringLiteral("%1").arg(FormatFloat(QStringLiteral(",0.000"), v), 15); }
-    static QString Qtd(double v) { return QStringLiteral("%1").arg(FormatFloat(QStringLiteral(",0.00"), v), 10); }
-    // The weight of items `de` to `ate` (10 + i kg each) and their quantity (i each).
-    static double PesoItens(int de, int ate) { double s = 0; for (int i = de; i <= ate; ++i) s += 10 + i; return s; }
-    static double QtdItens(int de, int ate) { double s = 0; for (int i = de; i <= ate; ++i) s += i; return s; }
-};
+using Comestivel = CertificadoEmbutido;
 
 // The remarks take r lines of 120 at the foot of the edible Merovin product area (lines 16
 // to 33): R = 34 - r; the lines between the product and R are filled with "x".
