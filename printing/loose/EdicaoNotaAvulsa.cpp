@@ -93,6 +93,7 @@ QString TEdicaoNotaAvulsa::SqlCabecalho() const
       << QStringLiteral("       TRANSPORTADORA.TELEFONE FONE_TRANSPORTADORA, TRANSPORTADORA.FAX FAX_TRANSPORTADORA,")
       << QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO, NOTA_SAIDA.OBSERVACOES_CORPO OBSERVACAO_NOTA,")
       << QStringLiteral("       CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA,")
+      << (l.vendaOrgaoPublico ? QStringLiteral("       CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO,") : QString())
       << QStringLiteral("       NORVA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,")
       << QStringLiteral("       NORVA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,")
       << QStringLiteral("       NORVA_FIS.ALIQUOTA_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) ALIQUOTA_ICMS,")
@@ -313,7 +314,7 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
                              .arg(l.ultimaLinhaTributos - l.linhaTributos);
                 return true;
             }
-            return l.limite > 0 && ContaLinhas() > l.limite;
+            return l.limite > 0 && (l.limiteObservacoes ? ContaObservacoes() : ContaLinhas()) > l.limite;
         },
         [this, &porNota] {
             const bool impressa = Texto("SITUACAO") == QLatin1String("I");
@@ -396,9 +397,15 @@ int TEdicaoNotaAvulsa::ContaLinhas()
     int n = 0;
     for (itens_->First(); !itens_->Eof(); itens_->Next())
         n += static_cast<int>(FatiasDescricao(TextoCampo(*itens_, QStringLiteral("DESCRICAO"))).size());
-    n += static_cast<int>(FatiasCorpo().size());
-    for (const QStringList& f : FatiasIcms()) n += static_cast<int>(f.size());
+    n += ContaObservacoes();
     if (FreteCif()) ++n;
+    return n;
+}
+
+int TEdicaoNotaAvulsa::ContaObservacoes()
+{
+    int n = static_cast<int>(FatiasCorpo().size());
+    for (const QStringList& f : FatiasIcms()) n += static_cast<int>(f.size());
     return n;
 }
 

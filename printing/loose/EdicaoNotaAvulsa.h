@@ -55,6 +55,8 @@ struct TLayoutNotaAvulsa {
     int larguraObservacaoIcms = 0; // 0: as the body remarks
     int limiarLinhaEmBranco = 19, colunaFrete = 16;
     int limite = 20;
+    // true: the limit counts only the remark lines (body and ICMS remarks), not the items
+    bool limiteObservacoes = false;
 
     // totals, carrier, volumes
     int linhaTotais1 = 43, linhaTotais2 = 45;
@@ -85,6 +87,8 @@ struct TLayoutNotaAvulsa {
     // true: the address and district are the rural property's description and district
     // first, the entity's when the property has none (or there is no property)
     bool enderecoDaPropriedade = false;
+    // true: the head query reads the order category's VENDA_ORGAO_PUBLICO (a sale to a public body)
+    bool vendaOrgaoPublico = false;
     TPosicaoAvulsa transportadora, tipoFrete, placa, cnpjTransportadora, enderecoTransportadora, cidadeTransportadora, ufTransportadora,
         inscricaoTransportadora, volumes, especie, pesoBruto, pesoLiquido;
     QString formatoPeso = QStringLiteral("###.00");
@@ -166,6 +170,8 @@ public:
     // The lines the item area will take: item rows and description rows, remark slices and
     // the freight line.
     int ContaLinhas();
+    // The remark lines alone: body remarks and ICMS remarks in their slices.
+    int ContaObservacoes();
     // The invoice's tax rows.
     int ContaTributos();
     // The description as the items print it, in slices of the layout's width.

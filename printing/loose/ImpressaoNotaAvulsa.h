@@ -20,6 +20,9 @@ void ImpressaoNotaAvulsaGorlanta(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaFenwulo(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaFenwuloNorte(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaGramolt(TComponent* owner, TRDprint* impressora);
+// The Nesquilo form with its goods and services bands, after the loose-invoice screen's
+// print dialog; also company 3's layout of the Halderim, Pemblo and Parvelo editions.
+void ImpressaoNotaAvulsaNesquilo(TComponent* owner, TRDprint* impressora);
 
 // The Merovin plants' forms: a selection whose greatest company is 4 goes whole to the
 // Tresova form and one whose greatest is 5 to the Brusvel form, each followed by the

@@ -1,0 +1,89 @@
+#include "printing/loose/AvulsaFaixas.h"
+#include "platform/print/RDprint.h"
+#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/return/TrabalhoEdicao.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include <QtCore/QStringList>
+
+QString SqlItensFaixa(const QString& etiqueta, char tipo, bool natureza)
+{
+    const bool bens = tipo == 'P';
+    QStringList s;
+    s << TTrabalhoEdicao::Etiquetado(QStringLiteral("SELECT"), etiqueta) +
+             (natureza ? QStringLiteral(" TO_CHAR(NS.SEQUENCIAL_ITEM_NOTA_SERVICO) SEQUENCIAL_ITEM_NOTA_SERVICO,") : QString())
+      << QStringLiteral("      'I' TIPO, NS.CODIGO_PRODUTO, NS.DESCRICAO,")
+      << QStringLiteral("      DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE,");
+    if (natureza)
+        s << QStringLiteral("      DECODE(NS.CODIGO_NATUREZA_OPERACAO - TRUNC(NS.CODIGO_NATUREZA_OPERACAO), 0,")
+          << QStringLiteral("             TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999'),")
+          << QStringLiteral("             TO_CHAR(NS.CODIGO_NATUREZA_OPERACAO,'9999.9')) CODIGO_NATUREZA_OPERACAO,");
+    s << QStringLiteral("      NS.PESO, DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL,")
+      << QStringLiteral("      NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA, NS.CODIGO_UNIDADE_MEDIDA,");
+    if (bens)
+        s << QStringLiteral("      CF.Codigo_Classificacao, P.Classificacao_Fiscal")
+          << QStringLiteral("  FROM NORVA_MAT.ITEM_NOTA_SERVICO NS, NORVA_VEN.PRODUTO P, NORVA_FIS.CLASSIFICACAO_FISCAL CF")
+          << QStringLiteral(" WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA")
+          << QStringLiteral("   AND P.Codigo_Produto(+) = NS.Codigo_Produto")
+          << QStringLiteral("   AND CF.Id_Classificacao_Fiscal(+) = P.Id_Classificacao_Fiscal")
+          << QStringLiteral("  AND NS.TIPO = 'P' ");
+    else
+        s << QStringLiteral("      0 Codigo_Classificacao,") << QStringLiteral("      '' Classificacao_Fiscal")
+          << QStringLiteral("  FROM NORVA_MAT.ITEM_NOTA_SERVICO NS") << QStringLiteral(" WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA")
+          << QStringLiteral("  AND NS.TIPO = 'S' ");
+    s << QStringLiteral("ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO");
+    return s.join(QLatin1Char('\n'));
+}
+
+QString SqlTotalServicosFaixa(bool aliquota)
+{
+    return QStringLiteral("SELECT SUM(I.valor_total) valor_total_servico") +
+           (aliquota ? QStringLiteral(", MAX(I.iss) aliquota_iss") : QString()) +
+           QStringLiteral("\n  FROM NORVA_MAT.ITEM_NOTA_SERVICO I\n WHERE I.sequencial_nota_saida = :Sequencial\n   AND I.tipo = 'S'");
+}
+
+QString SqlIssFaixa()
+{
+    return QStringLiteral("SELECT SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS\n"
+                          "  FROM NORVA_FIS.TRIBUTACAO_SAIDA\n"
+                          " WHERE SEQUENCIAL_NOTA_SAIDA = :Sequencial\n"
+                          "   AND CODIGO_TIPO_IMPOSTO = 11");
+}
+
+QString SqlTotalProdutosFaixa()
+{
+    return QStringLiteral("SELECT sum(valor_total) valor_total_produto\n"
+                          "  FROM NORVA_MAT.ITEM_NOTA_SERVICO\n"
+                          " WHERE sequencial_nota_saida = :Sequencial\n"
+                          "   AND tipo = 'P'");
+}
+
+int PecasDescricaoFaixa(int tamanho, int largura, int maximo)
+{
+    if (tamanho <= largura) return 0;
+    const int n = (tamanho + largura - 1) / largura;
+    return maximo > 0 && n > maximo ? maximo : n;
+}
+
+double TotalFaixa(const QString& sql, const char* campo, double sequencial)
+{
+    auto q = Consulta(sql, {{"Sequencial", sequencial}});
+    return NumeroCampo(*q, QString::fromLatin1(campo));
+}
+
+void AnulaCaixasFaixa(TRDprint& rd, const TFaixasNotaAvulsa& faixas, const std::vector<std::tuple<int, int, int>>& caixas)
+{
+    for (const auto& [linha, coluna, n] : caixas)
+        if (!faixas.LinhaDeServico(linha)) rd.Imp(linha, coluna, QString(n, QLatin1Char('*')));
+}
+
+std::vector<std::tuple<int, int, int>> CaixasLinhaFaixa(int linha, std::initializer_list<int> colunas, int n)
+{
+    std::vector<std::tuple<int, int, int>> r;
+    for (int c : colunas) r.emplace_back(linha, c, n);
+    return r;
+}
+
+QString DireitaFaixa(const QString& texto, int largura) { return TEdicaoNotaSaida::CompletaEspacos(texto, largura); }
+
+QString ValorFaixa(double valor) { return TEdicaoNotaSaida::Valor2(valor); }
