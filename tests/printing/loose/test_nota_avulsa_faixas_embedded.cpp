@@ -1,0 +1,279 @@
+// The loose-invoice forms with a goods band and a services band on the embedded stand-in:
+// invoices keyed by hand (ORIGEM 'M') for the demo customer with goods and service
+// items, titles and tax rows, selected under key 0 and printed through the export names
+// on a recording printer.
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/print/ContextoImpressao.h"
+#include "platform/print/RecordingBackend.h"
+#include "platform/ui/testing/GTest.h"
+#include "printing/loose/AvulsaFaixas.h"
+#include "printing/loose/ImpressaoNotaAvulsa.h"
+#include "shell/editions/EditionRegistry.h"
+#include "support/BancoEmbutido.h"
+#include "tests/printing/EdicaoGravadaTeste.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class FaixasEmbutida : public DemoStandInTest, protected EdicaoGravadaTeste {
+protected:
+    void SetUp() override
+    {
+        DemoStandInTest::SetUp();
+        rd.SetupHook = [](TRDprint&) { return true; };
+        rd.PreviewHook = [this](TRDprint& r, const TPrintJob& j) {
+            ++previas;
+            if (imprimeDaPrevia) r.EnviarParaSaida(j);
+        };
+        contexto.PrintDialog1 = [this] {
+            ++dialogos;
+            return confirma;
+        };
+        executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ENDERECO = 'AVENIDA PRESIDENTE VARGAS', NUMERO = '2100', BAIRRO = 'JARDIM CALIFORNIA', "
+                               "CIDADE = 'RIBEIRAO PRETO', UF = 'SP', CEP = '14026-000', RG_INSCRICAO = '110111222', FONE = '(16) 3600-1000', "
+                               "CPF_CNPJ = '33666999000127' WHERE ID_ENTIDADE = 101"));
+        executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CGC = '33666999000127' WHERE CODIGO_CLIENTE = 101"));
+        executa(QStringLiteral("INSERT INTO NORVA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO, DESCRICAO) VALUES (1, 1, 'CARNES')"));
+        executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, "
+                               "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, OBSERVACAO) VALUES (1, 1, 'SE', '000', 12, 'ICMS RECOLHIDO CONFORME O REGULAMENTO')"));
+        executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET ID_CLASSIFICACAO_FISCAL = 1"));
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    }
+
+    // Loose invoice `seq` numbered `nota` with `bens` goods of 250,00 and `servicos`
+    // services of 100,00 (IRRF `irrf` %), two titles "<nota>-1"..., its ICMS and ISS rows.
+    void Avulsa(double seq, double nota, int bens, int servicos, double irrf = 0, const QString& situacao = QStringLiteral("G"))
+    {
+        const double total = bens * 250.0 + servicos * 100.0;
+        executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                               "DATA_EMISSAO, DATA_SAIDA, SITUACAO, ORIGEM, SEQUENCIAL_CATEGORIA_PEDIDO, TOTAL_PRODUTOS, VALOR_TOTAL, TIPO_FRETE, "
+                               "FRETE, DESPESAS_ACESSORIAS, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES, MARCA, PESO_BRUTO, PESO_LIQUIDO, PLACA_VEICULO, "
+                               "OBSERVACOES_CORPO, OBSERVACOES_ADICIONAIS) VALUES (%1, %2, '1', 1, 101, TO_DATE('2026-12-10', 'YYYY-MM-DD'), "
+                               "TO_DATE('2026-12-11', 'YYYY-MM-DD'), '%3', 'M', 1, %4, %5, 'C', 15, 0, 3, 'CAIXAS', 'NORVA', 105, 100, 'ABC1D23', "
+                               "'ENTREGAR PELA MANHA', 'PEDIDO DO CLIENTE 778')")
+                    .arg(seq)
+                    .arg(nota)
+                    .arg(situacao)
+                    .arg(bens * 250.0)
+                    .arg(total));
+        int k = 0;
+        for (int i = 1; i <= bens; ++i, ++k)
+            executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, CODIGO_PRODUTO, "
+                                   "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL, ICMS, IPI, "
+                                   "CODIGO_SITUACAO_TRIBUTARIA, CODIGO_NATUREZA_OPERACAO) VALUES (%1, %2, 'P', 10010, '%3', 'KG', 10, 10, 25, 250, 12, 0, '000', 5101)")
+                        .arg(seq * 100 + k)
+                        .arg(seq)
+                        .arg(i == 1 && bens < 5 ? QStringLiteral("PICANHA BOVINA RESFRIADA EM PECAS INTEIRAS EMBALADA A VACUO")
+                                                : QStringLiteral("PICANHA BOVINA RESFRIADA")));
+        for (int i = 1; i <= servicos; ++i, ++k)
+            executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, DESCRICAO, "
+                                   "CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, IRRF, ISS, CODIGO_NATUREZA_OPERACAO) "
+                                   "VALUES (%1, %2, 'S', 'DESOSSA E PORCIONAMENTO %3', 'UN', 1, 100, 100, %4, 5, 5933)")
+                        .arg(seq * 100 + k)
+                        .arg(seq)
+                        .arg(i)
+                        .arg(irrf));
+        for (int t = 1; t <= 2; ++t) {
+            const double titulo = seq * 10 + t;
+            executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, "
+                                   "VALOR, DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (%1, 1, 101, '%2-%3', %4, TO_DATE('2027-01-%5', 'YYYY-MM-DD'), 11)")
+                        .arg(titulo)
+                        .arg(nota)
+                        .arg(t)
+                        .arg(total / 2)
+                        .arg(10 + t));
+            executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (%1, %2)")
+                        .arg(titulo)
+                        .arg(seq));
+        }
+        if (bens > 0)
+            executa(QStringLiteral("INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+                                   "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACOES) VALUES (%1, 1, 1, 5101, %2, 12, %3, "
+                                   "'ICMS NORMAL')")
+                        .arg(seq)
+                        .arg(bens * 250.0)
+                        .arg(bens * 30.0));
+        if (servicos > 0)
+            executa(QStringLiteral("INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+                                   "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO) VALUES (%1, 11, 1, 5933, %2, 5, %3)")
+                        .arg(seq)
+                        .arg(servicos * 100.0)
+                        .arg(servicos * 5.0));
+        executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(seq));
+    }
+
+    void Imprime(const char* exportacao)
+    {
+        EditionRegistry::Call<EditionKind::OwnerPrinter>(QString::fromLatin1(exportacao), static_cast<TComponent*>(&contexto), &rd);
+    }
+    static QString Um(const QString& sql) { return SqlTeste::Texto(sql); }
+    QString Situacao(double seq) const
+    {
+        return Um(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(seq));
+    }
+    QStringList Titulos(double seq) const
+    {
+        return SqlTeste::Valores(QStringLiteral("SELECT T.NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R "
+                                               "WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_NOTA_SAIDA = %1 "
+                                               "ORDER BY T.SEQUENCIAL_TITULO_RECEBER")
+                                    .arg(seq));
+    }
+    static double Sequencia()
+    {
+        return SqlTeste::Valor(QStringLiteral("SELECT SEQUENCIA_NOTA FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")).ToDouble();
+    }
+    void ComparaComOuro(const QString& nome, int pagina = 1) const
+    {
+        EdicaoGravadaTeste::ComparaComOuro(QStringLiteral("tests/printing/loose/golden"), nome, pagina);
+    }
+    int Paginas() const { return gravador->trabalhos.empty() ? 0 : gravador->Paginas(); }
+
+    DialogScript dialogs;
+    bool confirma = true, imprimeDaPrevia = true;
+    int dialogos = 0, previas = 0;
+};
+
+} // namespace
+
+TEST_F(FaixasEmbutida, EveryStatementOfTheBandFormsPrepares)
+{
+    QStringList problemas;
+    for (const QString& sql : {SqlItensFaixa(QString(), 'P', false), SqlItensFaixa(QString(), 'S', true), SqlItensFaixa(QStringLiteral("/*PRG#1*/"), 'P', true),
+                               SqlTotalServicosFaixa(true), SqlTotalServicosFaixa(false), SqlIssFaixa(), SqlTotalProdutosFaixa()})
+        for (const QString& x : conn->Check(sql)) problemas << x;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// ---- Nesquilo -------------------------------------------------------------------------------
+
+// Goods only: head, titles, the goods band with a description over two rows, the body and
+// ICMS remarks below it, totals (the issuer's freight as 0,00), carrier, additional
+// remarks, the tax line under its heading, the classification; no ISS, no service line.
+// The invoice is marked and its titles take its number.
+TEST_F(FaixasEmbutida, NesquiloPrintsAGoodsOnlyInvoice)
+{
+    Avulsa(9401, 4401, 2, 0);
+    Imprime("ex_impressao_nota_avulsa_nesquilo");
+    EXPECT_EQ(dialogos, 1);
+    ASSERT_EQ(Paginas(), 1);
+    EXPECT_TRUE(rd.OpcoesPreview.Preview);
+    EXPECT_EQ(Em(1, 5, 100), QStringLiteral("004401"));
+    EXPECT_EQ(Em(1, 15, 110), QStringLiteral("33.666.999/0001-27"));
+    EXPECT_EQ(Em(1, 26, 59), QStringLiteral("              4401-1"));
+    EXPECT_EQ(Em(1, 30, 16), QStringLiteral("PICANHA BOVINA RESFRIADA EM PECAS INTEIRAS EM"));
+    EXPECT_EQ(Em(1, 31, 16), QStringLiteral("BALADA A VACUO"));
+    EXPECT_EQ(Em(1, 32, 16), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(Em(1, 34, 16), QStringLiteral("ENTREGAR PELA MANHA"));
+    EXPECT_EQ(Em(1, 35, 16), QStringLiteral("ICMS RECOLHIDO CONFORME O REGULAMENTO"));
+    EXPECT_TRUE(Em(1, 52, 20).isEmpty());
+    EXPECT_TRUE(Em(1, 59, 144).isEmpty()) << "no ISS without services";
+    EXPECT_EQ(Em(1, 68, 23), QStringLiteral("0,00")) << "TIPO_FRETE '1' prints no freight";
+    EXPECT_EQ(Em(1, 78, 12), QStringLiteral("PEDIDO DO CLIENTE 778"));
+    EXPECT_EQ(Em(1, 78, 92), QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"));
+    EXPECT_EQ(Em(1, 79, 93), QStringLiteral("   5101"));
+    EXPECT_EQ(Em(1, 85, 91), QStringLiteral("0201-02013000"));
+    ComparaComOuro(QStringLiteral("nesquilo_mercadorias"));
+    EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
+    EXPECT_EQ(Titulos(9401), (QStringList{"4401-1", "4401-2"}));
+    EXPECT_EQ(Sequencia(), 4401);
+}
+
+// Services only: the services band from row 52 with the income-tax line of each, the ISS
+// rate, value and the services' total.
+TEST_F(FaixasEmbutida, NesquiloPrintsAServicesOnlyInvoice)
+{
+    Avulsa(9401, 4401, 0, 2, 2);
+    Imprime("ex_impressao_nota_avulsa_nesquilo");
+    ASSERT_EQ(Paginas(), 1);
+    EXPECT_EQ(Em(1, 52, 20), QStringLiteral("DESOSSA E PORCIONAMENTO 1"));
+    EXPECT_EQ(Em(1, 52, 125), QStringLiteral("    100,00"));
+    EXPECT_EQ(Em(1, 53, 8), QStringLiteral("Imposto de Renda Retido na Fonte 2% : 2,00"));
+    EXPECT_EQ(Em(1, 54, 20), QStringLiteral("DESOSSA E PORCIONAMENTO 2"));
+    EXPECT_EQ(Em(1, 55, 8), QStringLiteral("Imposto de Renda Retido na Fonte 2% : 2,00")) << "its own tax, not the running 4,00";
+    EXPECT_EQ(Em(1, 56, 144), QStringLiteral("       5,0"));
+    EXPECT_EQ(Em(1, 59, 144), QStringLiteral("     10,00"));
+    EXPECT_EQ(Em(1, 62, 144), QStringLiteral("    200,00"));
+    ComparaComOuro(QStringLiteral("nesquilo_servicos"));
+}
+
+// Eleven goods and seven services: two pages, both totals carried; the continued page's
+// voided boxes leave its service lines readable, its head repeats with the server's time.
+TEST_F(FaixasEmbutida, NesquiloCarriesBothBandsOverTwoPages)
+{
+    Avulsa(9401, 4401, 11, 7);
+    Imprime("ex_impressao_nota_avulsa_nesquilo");
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(Em(1, 39, 16), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(Em(1, 40, 28), QStringLiteral("A TRANSPORTAR....    2.500,00"));
+    EXPECT_EQ(Em(1, 57, 28), QStringLiteral("A TRANSPORTAR....    500,00"));
+    EXPECT_EQ(Em(1, 56, 20), QStringLiteral("DESOSSA E PORCIONAMENTO 5"));
+    EXPECT_TRUE(Em(1, 56, 144).isEmpty()) << "a service line's row is not voided";
+    EXPECT_EQ(Em(1, 66, 23), QStringLiteral("**********"));
+    EXPECT_EQ(Em(1, 69, 71), QStringLiteral("004401"));
+    EXPECT_EQ(Em(2, 5, 100), QStringLiteral("004401"));
+    EXPECT_EQ(Em(2, 26, 8), QStringLiteral("DE TRANSPORTE ..... 2.500,00"));
+    EXPECT_EQ(Em(2, 27, 16), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(Em(2, 52, 2), QStringLiteral("DE TRANSPORTE ..... 500,00"));
+    EXPECT_EQ(Em(2, 54, 20), QStringLiteral("DESOSSA E PORCIONAMENTO 7"));
+    EXPECT_EQ(Em(2, 66, 141), QStringLiteral("2.750,00"));
+    ComparaComOuro(QStringLiteral("nesquilo_folha1"), 1);
+    ComparaComOuro(QStringLiteral("nesquilo_folha2"), 2);
+    EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
+}
+
+// The limit counts the remark lines: 20 print; 21 are refused before the invoice's page
+// and nothing is marked.
+TEST_F(FaixasEmbutida, NesquiloRefusesMoreThanTwentyRemarkLines)
+{
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO, DESCRICAO) VALUES (2, 2, 'OUTROS')"));
+    Avulsa(9401, 4401, 1, 0);
+    Avulsa(9402, 4402, 1, 0);
+    // 20 remark lines: the body in two slices and six ICMS remarks of three slices each
+    const QString longo = QString(300, QLatin1Char('X'));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = '%1'").arg(QString(200, QLatin1Char('C'))));
+    for (int g = 0; g < 6; ++g)
+        executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, "
+                               "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, OBSERVACAO) VALUES (1, 1, 'SE', '000', 12, '%1%2')")
+                    .arg(g)
+                    .arg(longo));
+    Imprime("ex_impressao_nota_avulsa_nesquilo");
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(Situacao(9402), QStringLiteral("I"));
+
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G'"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, "
+                           "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, OBSERVACAO) VALUES (1, 1, 'SE', '000', 12, 'A VIGESIMA PRIMEIRA')"));
+    dialogs.Expect(QStringLiteral("A nota possui mais itens que o permitido!"));
+    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_nesquilo"), EAbort);
+    EXPECT_EQ(Situacao(9401), QStringLiteral("G"));
+    EXPECT_EQ(Situacao(9402), QStringLiteral("G"));
+    EXPECT_EQ(Titulos(9401), (QStringList{"4401-1", "4401-2"}));
+}
+
+// A cancelled dialog opens no job; a preview closed without printing marks nothing; a
+// failing status update discards the job and keeps nothing.
+TEST_F(FaixasEmbutida, NesquiloWritesOnlyWhatReachedThePrinter)
+{
+    Avulsa(9401, 4401, 1, 1);
+    confirma = false;
+    Imprime("ex_impressao_nota_avulsa_nesquilo");
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(previas, 0);
+    EXPECT_EQ(Situacao(9401), QStringLiteral("G"));
+
+    confirma = true;
+    imprimeDaPrevia = false;
+    Imprime("ex_impressao_nota_avulsa_nesquilo");
+    EXPECT_EQ(previas, 1);
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(9401), QStringLiteral("G")) << "a preview writes nothing";
+
+    imprimeDaPrevia = true;
+    ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_MAT.NOTA_SAIDA_SEQUENCIA")));
+    EXPECT_ANY_THROW(Imprime("ex_impressao_nota_avulsa_nesquilo"));
+    EXPECT_TRUE(gravador->trabalhos.empty()) << "the job is discarded";
+    EXPECT_EQ(Situacao(9401), QStringLiteral("G"));
+    EXPECT_EQ(Titulos(9401), (QStringList{"4401-1", "4401-2"}));
+}
