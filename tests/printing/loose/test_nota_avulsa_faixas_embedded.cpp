@@ -2,26 +2,17 @@
 // invoices keyed by hand (ORIGEM 'M') for the demo customer with goods and service
 // items, titles and tax rows, selected under key 0 and printed through the export names
 // on a recording printer.
-#include "platform/core/Exceptions.h"
-#include "platform/core/Format.h"
-#include "platform/print/ContextoImpressao.h"
-#include "platform/print/RecordingBackend.h"
-#include "platform/ui/testing/GTest.h"
 #include "printing/loose/AvulsaFaixas.h"
 #include "printing/loose/ImpressaoNotaAvulsa.h"
-#include "shell/editions/EditionRegistry.h"
-#include "support/BancoEmbutido.h"
-#include "tests/printing/EdicaoGravadaTeste.h"
-#include <gtest/gtest.h>
+#include "tests/printing/loose/AvulsaEmbutida.h"
 
 namespace {
 
-class FaixasEmbutida : public DemoStandInTest, protected EdicaoGravadaTeste {
+class FaixasEmbutida : public AvulsaEmbutida {
 protected:
     void SetUp() override
     {
-        DemoStandInTest::SetUp();
-        rd.SetupHook = [](TRDprint&) { return true; };
+        AvulsaEmbutida::SetUp();
         rd.PreviewHook = [this](TRDprint& r, const TPrintJob& j) {
             ++previas;
             if (imprimeDaPrevia) r.EnviarParaSaida(j);
@@ -30,20 +21,13 @@ protected:
             ++dialogos;
             return confirma;
         };
-        executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET ENDERECO = 'AVENIDA PRESIDENTE VARGAS', NUMERO = '2100', BAIRRO = 'JARDIM CALIFORNIA', "
-                               "CIDADE = 'RIBEIRAO PRETO', UF = 'SP', CEP = '14026-000', RG_INSCRICAO = '110111222', FONE = '(16) 3600-1000', "
-                               "CPF_CNPJ = '33666999000127' WHERE ID_ENTIDADE = 101"));
-        executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CGC = '33666999000127' WHERE CODIGO_CLIENTE = 101"));
-        executa(QStringLiteral("INSERT INTO NORVA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO, DESCRICAO) VALUES (1, 1, 'CARNES')"));
-        executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, "
-                               "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, OBSERVACAO) VALUES (1, 1, 'SE', '000', 12, 'ICMS RECOLHIDO CONFORME O REGULAMENTO')"));
-        executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET ID_CLASSIFICACAO_FISCAL = 1"));
-        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        // A registration that keeps clear of the server's time on a continued head.
+        executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET RG_INSCRICAO = '110111222' WHERE ID_ENTIDADE = 101"));
     }
 
     // Loose invoice `seq` numbered `nota` with `bens` goods of 250,00 and `servicos`
     // services of 100,00 (IRRF `irrf` %), two titles "<nota>-1"..., its ICMS and ISS rows.
-    void Avulsa(double seq, double nota, int bens, int servicos, double irrf = 0, const QString& situacao = QStringLiteral("G"))
+    void AvulsaFaixas(double seq, double nota, int bens, int servicos, double irrf = 0, const QString& situacao = QStringLiteral("G"))
     {
         const double total = bens * 250.0 + servicos * 100.0;
         executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE, "
@@ -103,33 +87,8 @@ protected:
         executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(seq));
     }
 
-    void Imprime(const char* exportacao)
-    {
-        EditionRegistry::Call<EditionKind::OwnerPrinter>(QString::fromLatin1(exportacao), static_cast<TComponent*>(&contexto), &rd);
-    }
-    static QString Um(const QString& sql) { return SqlTeste::Texto(sql); }
-    QString Situacao(double seq) const
-    {
-        return Um(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(seq));
-    }
-    QStringList Titulos(double seq) const
-    {
-        return SqlTeste::Valores(QStringLiteral("SELECT T.NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R "
-                                               "WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_NOTA_SAIDA = %1 "
-                                               "ORDER BY T.SEQUENCIAL_TITULO_RECEBER")
-                                    .arg(seq));
-    }
-    static double Sequencia()
-    {
-        return SqlTeste::Valor(QStringLiteral("SELECT SEQUENCIA_NOTA FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")).ToDouble();
-    }
-    void ComparaComOuro(const QString& nome, int pagina = 1) const
-    {
-        EdicaoGravadaTeste::ComparaComOuro(QStringLiteral("tests/printing/loose/golden"), nome, pagina);
-    }
     int Paginas() const { return gravador->trabalhos.empty() ? 0 : gravador->Paginas(); }
 
-    DialogScript dialogs;
     bool confirma = true, imprimeDaPrevia = true;
     int dialogos = 0, previas = 0;
 };
@@ -153,7 +112,7 @@ TEST_F(FaixasEmbutida, EveryStatementOfTheBandFormsPrepares)
 // The invoice is marked and its titles take its number.
 TEST_F(FaixasEmbutida, NesquiloPrintsAGoodsOnlyInvoice)
 {
-    Avulsa(9401, 4401, 2, 0);
+    AvulsaFaixas(9401, 4401, 2, 0);
     Imprime("ex_impressao_nota_avulsa_nesquilo");
     EXPECT_EQ(dialogos, 1);
     ASSERT_EQ(Paginas(), 1);
@@ -183,7 +142,7 @@ TEST_F(FaixasEmbutida, NesquiloPrintsAGoodsOnlyInvoice)
 // rate, value and the services' total.
 TEST_F(FaixasEmbutida, NesquiloPrintsAServicesOnlyInvoice)
 {
-    Avulsa(9401, 4401, 0, 2, 2);
+    AvulsaFaixas(9401, 4401, 0, 2, 2);
     Imprime("ex_impressao_nota_avulsa_nesquilo");
     ASSERT_EQ(Paginas(), 1);
     EXPECT_EQ(Em(1, 52, 20), QStringLiteral("DESOSSA E PORCIONAMENTO 1"));
@@ -201,7 +160,7 @@ TEST_F(FaixasEmbutida, NesquiloPrintsAServicesOnlyInvoice)
 // voided boxes leave its service lines readable, its head repeats with the server's time.
 TEST_F(FaixasEmbutida, NesquiloCarriesBothBandsOverTwoPages)
 {
-    Avulsa(9401, 4401, 11, 7);
+    AvulsaFaixas(9401, 4401, 11, 7);
     Imprime("ex_impressao_nota_avulsa_nesquilo");
     ASSERT_EQ(Paginas(), 2);
     EXPECT_EQ(Em(1, 39, 16), QStringLiteral("PICANHA BOVINA RESFRIADA"));
@@ -228,8 +187,8 @@ TEST_F(FaixasEmbutida, NesquiloRefusesMoreThanTwentyRemarkLines)
 {
     executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
     executa(QStringLiteral("INSERT INTO NORVA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO, DESCRICAO) VALUES (2, 2, 'OUTROS')"));
-    Avulsa(9401, 4401, 1, 0);
-    Avulsa(9402, 4402, 1, 0);
+    AvulsaFaixas(9401, 4401, 1, 0);
+    AvulsaFaixas(9402, 4402, 1, 0);
     // 20 remark lines: the body in two slices and six ICMS remarks of three slices each
     const QString longo = QString(300, QLatin1Char('X'));
     executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = '%1'").arg(QString(200, QLatin1Char('C'))));
@@ -256,7 +215,7 @@ TEST_F(FaixasEmbutida, NesquiloRefusesMoreThanTwentyRemarkLines)
 // failing status update discards the job and keeps nothing.
 TEST_F(FaixasEmbutida, NesquiloWritesOnlyWhatReachedThePrinter)
 {
-    Avulsa(9401, 4401, 1, 1);
+    AvulsaFaixas(9401, 4401, 1, 1);
     confirma = false;
     Imprime("ex_impressao_nota_avulsa_nesquilo");
     EXPECT_TRUE(gravador->trabalhos.empty());
