@@ -804,6 +804,19 @@ void RegisterOrderLineRoutines(sqlite3* db)
             return Variant(QStringLiteral("Pedido sem itens não pode ser fechado."));
         return Variant(Null);
     });
+    // busca_valor_pre_autorizacao(pedido): the value the card is pre-authorised for, the
+    // suite's own figure; here the order's items at their unit value plus the charging
+    // kind's pre-authorisation surcharge (percent). Null for an order without items.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_PEDIDO.BUSCA_VALOR_PRE_AUTORIZACAO"), 1,
+                                 [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        const auto r = Q(h, QStringLiteral("SELECT ROUND(SUM(NVL(I.VALOR_UNITARIO, 0) * NVL(I.QUANTIDADE, 0)) * "
+                                           "(1 + NVL(MAX(E.PREC_ACRESC_PRE_AUTORIZADO), 0) / 100), 2) V "
+                                           "FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PEDIDO P, NORVA_FIN.ESPECIE_COBRANCA E "
+                                           "WHERE I.SEQUENCIAL_PEDIDO = :P AND P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO "
+                                           "AND E.ID_ESPECIE_COBRANCA(+) = P.ID_ESPECIE_COBRANCA"),
+                         {{QStringLiteral("P"), a[0]}});
+        return r.empty() ? Variant(Null) : r.front().value(QStringLiteral("V"));
+    });
     // comissao(pedido, produto, tabela): the order's own commission (null when it has none).
     EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_PEDIDO.COMISSAO"), 3, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         const auto r = Q(h, QStringLiteral("SELECT COMISSAO C FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"), {{QStringLiteral("P"), a[0]}});

@@ -7,15 +7,17 @@
 // into AJsonRetorno and answers "OK" or the message of what stopped it; none raises.
 //
 // The acquirer's address and its bearer token live in the registry of outside APIs
-// (NORVA_MAT.INTEGRACAO_API, row of the order's collection kind); a resource that is
-// not registered for that API is not called and answers "OK". Each call is written to
-// the registry's call log; the token reaches only the request header.
+// (NORVA_MAT.INTEGRACAO_API, row of the order's collection kind); each operation goes
+// through a checkout connection of its own (TVantorelCheckoutConn), which logs the call.
+// A resource that is not registered for that API is not called: the recording then meets
+// no reply ("Retorno da API vazio. Por favor verifique."), and a deletion answers "OK"
+// leaving the order's link as it stands. The token reaches only the request header.
 #include "platform/core/Component.h"
 #include <QtCore/QString>
-#include <functional>
 #include <memory>
 
 class TQuery;
+class TDatabase;
 
 class TCieloCheckout : public TComponent {
     NF_CLASS(TCieloCheckout, TComponent)
@@ -58,37 +60,31 @@ public:
     // element of each array; empty when none or when the text is not a JSON object.
     static QString getCamposJsonString(const QString& json, const QString& value);
 
-    // The order and its collection kind, as the operations read them.
+    // The order, its charging kind and its amounts as the operations read them (open
+    // while an operation runs, on its checkout connection's database connection).
     std::unique_ptr<TQuery> TPedido;
-
-    // One call of the acquirer: method ("GET", "POST", "PUT", "DELETE"), address, token and
-    // the JSON body sent (empty for none); the HTTP status and the reply body. Transport
-    // failures raise. By default over HTTP.
-    struct TResposta {
-        int status = 0;
-        QString corpo;
-    };
-    std::function<TResposta(const QString& metodo, const QString& endereco, const QString& token, const QByteArray& corpo)> Transporte;
+    static QString ComandoPedido();
 
     // The acquirer's payment status as a number: 1 pending, 2 paid, 3 denied, 4 expired,
     // 5 cancelled or voided, 6 not finished, 7 authorised, 8 chargeback, 0 anything else.
     static int RetornaStatusPagamento(const QString& status);
-    // What a capture ("U") or a void ("D") answered, on the order and its card history.
-    void GravaRetornoTransacao(const TQuery& pedido, const QString& resposta, double valor, const QString& letra);
-    // The API's current token, renewed at its "Token" resource when its validity has
-    // passed; "Falha ao gerar novo token." when it cannot be.
-    QString ValidaToken(double idApi, const QString& AIdPedido);
-    // The link the acquirer answered ("I" made, "U" changed, "G" shown), kept on the order.
-    void GravaRetornoLink(const TQuery& pedido, const QString& resposta, const QString& letra);
+    // The recorders of an accepted reply, each in one transaction on the operation's
+    // connection. What a capture ("U") or a void ("D") answered; valor: the invoice total.
+    void GravaRetornoTransacao(const TQuery& pedido, const QString& resposta, TDatabase& conexao, double valor, const QString& letra);
+    // The link the acquirer answered ("I" made, "U" changed, "G" shown), kept on the order;
+    // "D": the link deleted.
+    void GravaRetornoLink(const TQuery& pedido, const QString& resposta, TDatabase& conexao, const QString& letra);
     // What the query of the payments of the order's link answered.
-    void GravaRetornoPagamentosLink(const TQuery& pedido, const QString& resposta);
-    static bool AutorizacaoVigente(double pedido);
+    void GravaRetornoPagamentosLink(const TQuery& pedido, const QString& resposta, TDatabase& conexao);
     // What the query of the checkout's payment by order number answered.
-    void GravaRetornoPagamento(const TQuery& pedido, const QString& resposta);
+    void GravaRetornoPagamento(const TQuery& pedido, const QString& resposta, TDatabase& conexao);
+    // The API's token renewed at its "Token" resource when its validity has passed, and
+    // stored; "Falha ao gerar novo token." when it cannot be.
+    void ValidaToken(const QString& AIdPedido, const QString& AIdAPI, TDatabase& conexao);
+    static bool AutorizacaoVigente(double pedido);
 
 private:
-    void AtualizaPercentualPreAutorizacao(const QString& AIdPedido);
+    void AtualizaPercentualPreAutorizacao(const QString& AIdPedido, TDatabase& conexao);
     struct TOperacao;
     QString Executa(const TOperacao& op, const QString& AIdPedido, QString& AJsonRetorno);
-    void RegistraHistorico(double pedido, double valor);
 };

@@ -115,7 +115,8 @@ bool TVantorelCheckoutConn::RecursoHabilitado(const QString& AIdAPI, const QStri
 QString TVantorelCheckoutConn::RetornaNomeServico(const QString& AIdAPI, const QString& ANomeRecurso)
 {
     auto q = Consulta(Conexao(), QString::fromUtf8(kSqlRecursoHabilitado), {{"id_integracao_api", IdApi(AIdAPI)}, {"nome_recurso", ANomeRecurso}});
-    return q->IsEmpty() ? ANomeRecurso : q->FieldByName(QStringLiteral("STORED_PROCEDURE")).AsString();
+    const QString caminho = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("STORED_PROCEDURE")).AsString().trimmed();
+    return caminho.isEmpty() ? ANomeRecurso : caminho;
 }
 
 QString TVantorelCheckoutConn::RetornaOperacao(const QString& AOperacao) { return ::RetornaOperacao(AOperacao); }
@@ -235,6 +236,9 @@ QString TVantorelCheckoutConn::MensagemRespostaExpirada()
 void TVantorelCheckoutConn::GravaLog(const QString& AIdAPI, const QString& ARecurso, int ACodigoLog, int AStatus, const QString& AChave,
                                      const QString& AEnvio, const QString& ARetorno, const QString& AMensagem)
 {
+    // A call made without a resource name (the token request) is never logged: no
+    // resource row answers an empty name.
+    if (ARecurso.trimmed().isEmpty()) return;
     try {
         const TEstadoLogIntegracao estado = EstadoLogIntegracao(AStatus);
         TDatabase& base = Conexao();

@@ -17,6 +17,10 @@
 #include "support/DemoEmbutidoTeste.h"
 #include <gtest/gtest.h>
 #include "tests/support/SalvaTela.h"
+#include "tests/support/BibliotecaEmbutida.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/TestCerts.h"
+#include <QtCore/QTemporaryDir>
 
 namespace {
 QString U8E(const char* s) { return QString::fromUtf8(s); }
@@ -106,32 +110,40 @@ TEST_F(NavegadorEmbutido, TheCancellationReadsTheDemoOrderAndItsCardPayment)
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.ESPECIE_COBRANCA SET TIPO = 'CT', TIPO_INTEGRACAO_API = 1, ID_INTEGRACAO_API = 3 "
                                 "WHERE ID_ESPECIE_COBRANCA = 2"));
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_LINK = 'L-2001', ORDER_NUMBER_LINK = NULL WHERE SEQUENCIAL_PEDIDO = 2001"));
+    ScopedDataModuleLibraryEmbutida biblioteca(demo);
     TF_DigitacaoPedidoCancelamento d(nullptr);
     EXPECT_TRUE(d.cancelaPagamentoCartao(QStringLiteral("2001")));
-    // Registered, the void and the link deletion go out and are recorded on the order.
+    // Registered, the void and the link deletion go out to the acquirer (a loopback HTTPS
+    // server trusted through the module's setting) and are recorded on the order, each
+    // call logged on the checkout connection's own session.
+    QTemporaryDir certs;
+    ASSERT_TRUE(TestCerts::MakeSelfSigned(certs.path(), "api").isEmpty());
+    HttpTestServer acquirer;
+    ASSERT_TRUE(acquirer.ListenTls(certs.filePath(QStringLiteral("api.crt")), certs.filePath(QStringLiteral("api.key"))));
+    qputenv("NORVA_INTEGRACOES_CAFILE", certs.filePath(QStringLiteral("api.crt")).toUtf8());
+    acquirer.Handler = [](const HttpTestRequest& r) {
+        HttpTestResponse resposta;
+        resposta.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+        // The void answers its transaction's status; the query the link's payments.
+        resposta.body = r.method == "PUT" ? QByteArray(R"({"status":5})")
+                      : r.method == "GET" ? QByteArray(R"({"orders":[{"orderNumber":"ON-2001","payment":{"status":"Authorized","price":754800}}]})")
+                                          : QByteArray();
+        return resposta;
+    };
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, TOKEN, VALIDADE_TOKEN) "
-                                "VALUES (3, 'CieloCheckout', 'https://cielo.example', 'tk-2001', SYSDATE + 1)"));
+                                "VALUES (3, 'CieloCheckout', '") + acquirer.BaseUrl() + QStringLiteral("', 'tk-2001', SYSDATE + 1)"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO) VALUES "
                                 "(31, 3, 'ConsultarPagamentoIDLink'), (32, 3, 'CancelarTransacao'), (33, 3, 'ExcluirLinkPagamento')"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO, VALOR) "
-                                "VALUES (900, 2001, 'A', 7548)"));
-    QStringList chamadas;
-    TF_DigitacaoPedidoCancelamento::CriaCheckout = [&chamadas] {
-        auto c = std::make_unique<TCieloCheckout>();
-        c->Transporte = [&chamadas](const QString& m, const QString& e, const QString&, const QByteArray&) {
-            chamadas << m + QLatin1Char(' ') + e;
-            // The void answers its transaction's status; the queries the link's payments.
-            if (m == QLatin1String("PUT")) return TCieloCheckout::TResposta{200, QStringLiteral(R"({"status":5})")};
-            return TCieloCheckout::TResposta{
-                200, QStringLiteral(R"({"orders":[{"orderNumber":"ON-2001","payment":{"status":"Authorized","price":754800}}]})")};
-        };
-        return c;
-    };
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO, VALOR, "
+                                "VIGENCIA_AUTORIZACAO) VALUES (900, 2001, 'A', 7548, SYSDATE + 1)"));
     EXPECT_TRUE(d.cancelaPagamentoCartao(QStringLiteral("2001")));
-    TF_DigitacaoPedidoCancelamento::CriaCheckout = [] { return std::make_unique<TCieloCheckout>(); };
-    EXPECT_EQ(chamadas, (QStringList{QStringLiteral("GET https://cielo.example/ConsultarPagamentoIDLink/L-2001/payments"),
-                                     QStringLiteral("PUT https://cielo.example/CancelarTransacao/ON-2001/void"),
-                                     QStringLiteral("DELETE https://cielo.example/ExcluirLinkPagamento/L-2001")}));
+    qunsetenv("NORVA_INTEGRACOES_CAFILE");
+    QStringList chamadas;
+    for (const HttpTestRequest& r : acquirer.Requests)
+        chamadas << QString::fromLatin1(r.method + ' ' + r.target + ' ' + r.Header("Authorization"));
+    EXPECT_EQ(chamadas, (QStringList{QStringLiteral("GET /ConsultarPagamentoIDLink/L-2001/payments Bearer tk-2001"),
+                                     QStringLiteral("PUT /CancelarTransacao/ON-2001/void Bearer tk-2001"),
+                                     QStringLiteral("DELETE /ExcluirLinkPagamento/L-2001 Bearer tk-2001")}));
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COALESCE(ID_LINK, '-') || '/' || ORDER_NUMBER_LINK || '/' || CARTAO_SITUACAO "
                                           "FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")),
               QStringList{QStringLiteral("-/ON-2001/C")});

@@ -181,3 +181,17 @@ TEST_F(CheckoutConn, SemNomeDeRecursoEnviaMasNaoRegistra)
 }
 
 } // namespace
+
+// A password or a token goes with every call: a plain "http" address off this machine is
+// refused naming the setting, and nothing is sent.
+TEST_F(CheckoutConn, UmEnderecoHttpForaDestaMaquinaERecusado)
+{
+    for (const char* url : {"http://cielo.example/", "HTTP://cielo.example/"}) {
+        SCOPED_TRACE(url);
+        Api(QString::fromLatin1(url));
+        const QString r = Chama(QStringLiteral("I"), QString());
+        EXPECT_TRUE(MensagemErro(r).contains(QStringLiteral("somente por HTTPS"))) << r.toStdString();
+        EXPECT_TRUE(MensagemErro(r).contains(QStringLiteral("URL de NORVA_MAT.INTEGRACAO_API"))) << r.toStdString();
+    }
+    EXPECT_TRUE(server.Requests.isEmpty());
+}

@@ -5,7 +5,8 @@
 #include "services/integrations/U_CieloCheckout.h"
 #include "services/integrations/U_VantorelCheckoutConn.h"
 #include "platform/ui/testing/GTest.h"
-#include "tests/support/ScriptedDatabase.h"
+#include "tests/services/integrations/CheckoutCieloTeste.h"
+#include "services/integrations/U_Conexao.h"
 #include "platform/core/Format.h"
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -13,51 +14,9 @@
 
 namespace {
 
-class CheckoutCielo : public ::testing::Test {
+class CheckoutCielo : public CheckoutCieloTeste<CheckoutCielo> {
 protected:
-    ScopedScriptedDatabase db;
-    QStringList chamadas;   // method, address and token of each call
-    TCieloCheckout::TResposta resposta{200, QStringLiteral("{}")};
-
-    void Pedido(const char* tipo, double integracao, const char* link, const char* numero, const char* cartao, double enviado,
-                Variant titulos)
-    {
-        db->OnContaining(QStringLiteral("from norva_ven.pedido p, norva_fin.especie_cobranca e"))
-            .Returns({Col("SEQUENCIAL_PEDIDO", ftFloat), Col("NUMERO_PEDIDO", ftFloat), Col("ID_LINK", ftString, 40),
-                      Col("ORDER_NUMBER_LINK", ftString, 40), Col("CARTAO_SITUACAO", ftString, 2), Col("TIPO", ftString, 2),
-                      Col("TIPO_INTEGRACAO_API", ftFloat), Col("ID_INTEGRACAO_API", ftFloat), Col("VALOR_ENVIADO", ftFloat),
-                      Col("VALOR_TITULOS", ftFloat)},
-                     {{1001.0, 1001.0, QString::fromLatin1(link), QString::fromLatin1(numero), QString::fromLatin1(cartao),
-                       QString::fromLatin1(tipo), integracao, 3.0, enviado, titulos}});
-    }
-    void Recurso(bool registrado)
-    {
-        const std::vector<Col> c{Col("ID_INTEGRACAO_RECURSO", ftFloat), Col("STORED_PROCEDURE", ftString, 60), Col("URL", ftString, 100),
-                                 Col("TOKEN", ftString, 100)};
-        // The API's token, valid for long: no renewal.
-        db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API"))
-            .Returns({Col("ID_INTEGRACAO_API", ftFloat), Col("TOKEN", ftString, 100), Col("VALIDADE_TOKEN", ftDateTime)},
-                     {{3.0, "tk-123", Variant(EncodeDate(2099, 1, 1))}});
-        if (registrado)
-            db->OnContaining(QStringLiteral("from norva_mat.integracao_recurso ir, norva_mat.integracao_api ia"))
-                .Returns(c, {{8.0, "api/public/v1/products", "https://cielo.example/", "tk-123"}});
-        else
-            db->OnContaining(QStringLiteral("from norva_mat.integracao_recurso ir, norva_mat.integracao_api ia")).ReturnsNothing(c);
-    }
-    std::unique_ptr<TCieloCheckout> Checkout()
-    {
-        db->OnContaining(QStringLiteral("norva_mat.integracao_log")).Affects(0);
-        db->OnContaining(QStringLiteral("update norva_mat.integracao_recurso")).Affects(1);
-        db->OnContaining(QStringLiteral("update norva_ven.pedido set")).Affects(1);
-        db->OnContaining(QStringLiteral("insert into norva_ven.historico_transacao_cartao")).Affects(1);
-        db->OnContaining(QStringLiteral("NORVA.PKG_RPL.")).Affects(0);
-        auto c = std::make_unique<TCieloCheckout>();
-        c->Transporte = [this](const QString& m, const QString& e, const QString& t, const QByteArray&) {
-            chamadas << m + QLatin1Char(' ') + e + QLatin1Char(' ') + t;
-            return resposta;
-        };
-        return c;
-    }
+    QString Erro(const QString& mensagem) { return RetornaJsonErro(mensagem); }
 };
 } // namespace
 
@@ -65,112 +24,127 @@ TEST_F(CheckoutCielo, TheOrderAndItsKindAreCheckedBeforeAnyCall)
 {
     struct Caso {
         const char* operacao;
-        const char* tipo;
-        double integracao;
+        const char* integracao;
         const char* link;
         const char* cartao;
-        double enviado;
-        Variant titulos;
+        const char* enviado;
+        const char* nota;
         const char* recusa;
     };
     const Caso casos[] = {
-        {"consulta", "CT", 0, "L1", "P", 10, Null, "Espécie de Cobrança não configurada para Checkout Cielo, Verifique."},
-        {"consulta", "CT", 1, "", "P", 10, Null, "ID Link Checkout Cielo não localizado, Verifique."},
-        {"exclui", "CT", 1, " ", "P", 10, Null, "ID Link Checkout Cielo não localizado, Verifique."},
-        {"cancela", "CT", 1, "L1", "C", 10, Null, "A Transação já está cancelado no sistema Cielo, Verifique."},
-        {"cancela", "CT", 1, "L1", "P", 10, 10.01,
+        {"consulta", "0", "L1", "P", "1000", "1000", "Espécie de Cobrança não configurada para Checkout Cielo, Verifique."},
+        {"consulta", "1", "", "P", "1000", "1000", "ID Link Checkout Cielo não localizado, Verifique."},
+        {"exclui", "1", " ", "P", "1000", "1000", "ID Link Checkout Cielo não localizado, Verifique."},
+        {"cancela", "1", "L1", "C", "1000", "1000", "A Transação já está cancelado no sistema Cielo, Verifique."},
+        {"cancela", "1", "L1", "P", "1000", "1001",
          "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique."},
     };
-    Recurso(true);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.recusa);
-        Pedido(c.tipo, c.integracao, c.link, "N1", c.cartao, c.enviado, c.titulos);
-        auto k = Checkout();
+        Pedido(c.integracao, c.link, "N1", c.cartao, c.enviado, c.nota);
+        TCieloCheckout k;
         QString json;
         const QString op = QString::fromLatin1(c.operacao);
-        const QString r = op == QLatin1String("consulta") ? k->ConsultarPagamentoIDLink(QStringLiteral("1001"), json)
-                          : op == QLatin1String("exclui") ? k->ExcluirLinkPagamento(QStringLiteral("1001"), json)
-                                                          : k->CancelarTransacao(QStringLiteral("1001"), json);
+        const QString r = op == QLatin1String("consulta") ? k.ConsultarPagamentoIDLink(QStringLiteral("1001"), json)
+                          : op == QLatin1String("exclui") ? k.ExcluirLinkPagamento(QStringLiteral("1001"), json)
+                                                          : k.CancelarTransacao(QStringLiteral("1001"), json);
         EXPECT_EQ(r, S(c.recusa));
     }
-    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_TRUE(server.Requests.isEmpty());
     db->OnContaining(QStringLiteral("from norva_ven.pedido p, norva_fin.especie_cobranca e")).ReturnsNothing({Col("SEQUENCIAL_PEDIDO", ftFloat)});
     QString json;
-    EXPECT_EQ(Checkout()->CancelarTransacao(QStringLiteral("abc"), json), S("Pedido não foi encontrado, Verifique."));
+    EXPECT_EQ(TCieloCheckout().CancelarTransacao(QStringLiteral("abc"), json), S("Pedido não foi encontrado, Verifique."));
     EXPECT_EQ(db->FindLast(QStringLiteral("from norva_ven.pedido p, norva_fin.especie_cobranca e"))->Param(QStringLiteral("SEQUENCIAL_PEDIDO")).ToDouble(), 0.0);
+    EXPECT_TRUE(db->FindLast(QStringLiteral("from norva_ven.pedido p, norva_fin.especie_cobranca e"))->OwnSession)
+        << "the order is read on the checkout connection's own connection";
 }
 
 TEST_F(CheckoutCielo, TheVoidIsWholeOrOfTheInvoicesPartAndIsRecorded)
 {
-    Recurso(true);
-    resposta = {200, QStringLiteral(R"({"status":5})")};
+    Responde(200, R"({"status":5})");
     struct Caso {
-        double enviado;
-        Variant titulos;
+        const char* nota;
         const char* caminho;
+        double valor;
     };
-    const Caso casos[] = {{150.0, 150.0, "N1/void"}, {150.0, Null, "N1/void"}, {150.0, 120.5, "N1/void?amount=12050"}};
+    const Caso casos[] = {{"15000", "N1/void", 150.0}, {"12050", "N1/void?amount=12050", 120.5}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caminho);
-        chamadas.clear();
-        Pedido("CT", 1, "L1", "N1", "A", c.enviado, c.titulos);
+        server.Requests.clear();
+        Pedido("1", "L1", "N1", "A", "15000", c.nota);
         QString json;
-        EXPECT_EQ(Checkout()->CancelarTransacao(QStringLiteral("1001"), json), QStringLiteral("OK"));
-        EXPECT_EQ(chamadas, QStringList{QStringLiteral("PUT https://cielo.example/api/public/v1/products/") + QString::fromLatin1(c.caminho) +
-                                        QStringLiteral(" tk-123")});
+        EXPECT_EQ(TCieloCheckout().CancelarTransacao(QStringLiteral("1001"), json), QStringLiteral("OK"));
+        EXPECT_EQ(Chamadas(), QStringList{QStringLiteral("PUT /api/public/v1/products/") + QString::fromLatin1(c.caminho) + QStringLiteral(" tk-123")});
         const ExecutedStatement* h = db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao"));
         ASSERT_NE(h, nullptr);
+        EXPECT_TRUE(h->OwnSession && h->Committed());
         EXPECT_EQ(h->Param(QStringLiteral("SEQUENCIAL_PEDIDO")).ToDouble(), 1001.0);
-        EXPECT_NEAR(h->Param(QStringLiteral("VALOR")).ToDouble(), c.titulos.IsNull() ? c.enviado : c.titulos.ToDouble(), 1e-9);
-        const ExecutedStatement* log = db->FindLast(QStringLiteral("set json_envio = :json_envio"));
+        EXPECT_EQ(h->Param(QStringLiteral("OPERACAO")).ToString(), QStringLiteral("C"));
+        EXPECT_NEAR(h->Param(QStringLiteral("VALOR")).ToDouble(), c.valor, 1e-9);
+        const ExecutedStatement* log = db->FindLast(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG"));
         ASSERT_NE(log, nullptr);
-        EXPECT_FALSE(log->Param(QStringLiteral("JSON_ENVIO")).ToString().contains(QStringLiteral("tk-123"))) << "the token stays out of the log";
+        EXPECT_EQ(log->Param(QStringLiteral("identificador")).ToString(), QStringLiteral("ALTERAÇÃO"));
+        EXPECT_EQ(log->Param(QStringLiteral("chave")).ToString(), QStringLiteral("1001"));
     }
 }
 
+// An error status is the error object with the acquirer's reply and records nothing; a
+// refused connection is the error object with nothing after "Erro ao executar ".
 TEST_F(CheckoutCielo, AnAcquirerErrorIsTheResultAndNothingIsRecorded)
 {
-    Recurso(true);
-    Pedido("CT", 1, "L1", "N1", "A", 100, Null);
-    resposta = {404, QStringLiteral("{\"message\":\"Link not found\"}")};
+    Pedido("1", "L1", "N1", "A", "10000", "10000");
+    Responde(404, "{\"message\":\"Link not found\"}");
     QString json;
-    EXPECT_EQ(Checkout()->ExcluirLinkPagamento(QStringLiteral("1001"), json), QStringLiteral("{\"message\":\"Link not found\"}"));
+    EXPECT_EQ(TCieloCheckout().ExcluirLinkPagamento(QStringLiteral("1001"), json), Erro(QStringLiteral("Erro ao executar {\"message\":\"Link not found\"}")));
     EXPECT_EQ(json, QStringLiteral("{\"message\":\"Link not found\"}"));
     EXPECT_EQ(db->FindLast(QStringLiteral("update norva_ven.pedido set")), nullptr);
     EXPECT_EQ(db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao")), nullptr);
-    ASSERT_EQ(chamadas.size(), 1);
-    EXPECT_TRUE(chamadas[0].startsWith(QStringLiteral("DELETE https://cielo.example/api/public/v1/products/L1 ")));
-    // A transport failure is a result too.
-    auto k = Checkout();
-    k->Transporte = [](const QString&, const QString&, const QString&, const QByteArray&) -> TCieloCheckout::TResposta {
-        throw Exception(QStringLiteral("Socket Error # 10061"));
-    };
-    EXPECT_EQ(k->ExcluirLinkPagamento(QStringLiteral("1001"), json), QStringLiteral("Socket Error # 10061"));
+    EXPECT_EQ(Chamadas(), QStringList{QStringLiteral("DELETE /api/public/v1/products/L1 tk-123")});
+    EXPECT_TRUE(server.Requests[0].body.isEmpty());
+
+    // Nobody listening on the API's address.
+    QString endereco;
+    {
+        HttpTestServer fechado;
+        ASSERT_TRUE(OuveComCertificadoConfiavel(fechado));
+        endereco = fechado.BaseUrl();
+    }
+    db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API"))
+        .Returns({Col("ID_INTEGRACAO_API", ftFloat), Col("URL", ftString, 100), Col("TOKEN", ftString, 100), Col("VALIDADE_TOKEN", ftDateTime)},
+                 {{3.0, endereco, "tk-123", Variant(EncodeDate(2099, 1, 1))}});
+    EXPECT_EQ(TCieloCheckout().ExcluirLinkPagamento(QStringLiteral("1001"), json), Erro(QStringLiteral("Erro ao executar ")));
+    EXPECT_EQ(db->FindLast(QStringLiteral("update norva_ven.pedido set")), nullptr);
 }
 
 TEST_F(CheckoutCielo, TheDeletedLinkIsClearedOnTheOrderAndTheQueryKeepsTheOrderNumber)
 {
-    Recurso(true);
-    Pedido("CT", 1, "L1", "", "P", 100, Null);
+    Pedido("1", "L1", "", "P", "10000", "10000");
     QString json;
-    EXPECT_EQ(Checkout()->ExcluirLinkPagamento(QStringLiteral("1001"), json), QStringLiteral("OK"));
+    EXPECT_EQ(TCieloCheckout().ExcluirLinkPagamento(QStringLiteral("1001"), json), QStringLiteral("OK"));
     const ExecutedStatement* u = db->FindLast(QStringLiteral("update norva_ven.pedido set"));
     ASSERT_NE(u, nullptr);
     EXPECT_TRUE(u->Normalized.contains(QStringLiteral("id_link = null"), Qt::CaseInsensitive)) << u->Normalized.toStdString();
     EXPECT_TRUE(u->Normalized.contains(QStringLiteral("cartao_situacao = 'c'"), Qt::CaseInsensitive));
+    const ExecutedStatement* d = db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Param(QStringLiteral("OPERACAO")).ToString(), QStringLiteral("C"));
+    EXPECT_EQ(d->Param(QStringLiteral("STATUS")).ToInt(), 5);
+    EXPECT_TRUE(d->Param(QStringLiteral("VALOR")).IsNull());
+    EXPECT_TRUE(d->Param(QStringLiteral("VIGENCIA_AUTORIZACAO")).IsNull());
 
-    resposta = {200, QStringLiteral(R"({"orders":[{"orderNumber":"ON-77","payment":{"status":"Paid"}}]})")};
+    Responde(200, R"({"orders":[{"orderNumber":"ON-77","payment":{"status":"Paid","price":10000}}]})");
     db->ClearLog();
-    chamadas.clear();
-    EXPECT_EQ(Checkout()->ConsultarPagamentoIDLink(QStringLiteral("1001"), json), QStringLiteral("OK"));
-    EXPECT_EQ(chamadas, QStringList{QStringLiteral("GET https://cielo.example/api/public/v1/products/L1/payments tk-123")});
+    server.Requests.clear();
+    EXPECT_EQ(TCieloCheckout().ConsultarPagamentoIDLink(QStringLiteral("1001"), json), QStringLiteral("OK"));
+    EXPECT_EQ(Chamadas(), QStringList{QStringLiteral("GET /api/public/v1/products/L1/payments tk-123")});
     const ExecutedStatement* n = db->FindLast(QStringLiteral("set order_number_link"));
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->Param(QStringLiteral("ORDER_NUMBER_LINK")).ToString(), QStringLiteral("ON-77"));
     EXPECT_EQ(n->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("A"));
     EXPECT_EQ(n->Param(QStringLiteral("CARTAO_SITUACAO")).ToString(), QStringLiteral("A"));
-    EXPECT_EQ(db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao"))->Param(QStringLiteral("OPERACAO")).ToString(),
-              QStringLiteral("P"));
+    const ExecutedStatement* h = db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao"));
+    EXPECT_EQ(h->Param(QStringLiteral("OPERACAO")).ToString(), QStringLiteral("P"));
+    EXPECT_DOUBLE_EQ(h->Param(QStringLiteral("VALOR")).ToDouble(), 100.0);
     // Inside the database's replication mode, switched off again after the commit.
     const auto rpl = db->FindAll(QStringLiteral("NORVA.PKG_RPL."));
     ASSERT_EQ(rpl.size(), 2u);
@@ -182,24 +156,23 @@ TEST_F(CheckoutCielo, TheDeletedLinkIsClearedOnTheOrderAndTheQueryKeepsTheOrderN
 // expired payment: the order and its card state go to 'C' with a 'C' row of no value.
 TEST_F(CheckoutCielo, ALinkUnknownAfterItsPeriodIsRecordedAsExpired)
 {
-    Recurso(true);
-    Pedido("CT", 1, "L1", "", "P", 100, Null);
-    resposta = {404, QString()};
+    Pedido("1", "L1", "", "P", "10000", "10000");
+    Responde(404, QByteArray());
     for (const double vigente : {0.0, 1.0}) {
         SCOPED_TRACE(vigente);
         db->ClearLog();
         db->OnContaining(QStringLiteral("END VIGENTE")).Returns({"VIGENTE"}, {{Variant(vigente)}});
         QString json;
-        const QString r = Checkout()->ConsultarPagamentoIDLink(QStringLiteral("1001"), json);
+        const QString r = TCieloCheckout().ConsultarPagamentoIDLink(QStringLiteral("1001"), json);
         const ExecutedStatement* n = db->FindLast(QStringLiteral("set order_number_link"));
         if (vigente == 1.0) {
-            EXPECT_EQ(r, QStringLiteral("Erro HTTP 404"));
+            EXPECT_EQ(r, Erro(QStringLiteral("Erro ao executar ")));
             EXPECT_EQ(n, nullptr);
             continue;
         }
         EXPECT_EQ(r, QStringLiteral("OK"));
         EXPECT_TRUE(json.contains(QStringLiteral("EXPIRED")));
-        const ExecutedStatement* log = db->FindLast(QStringLiteral("set json_envio = :json_envio"));
+        const ExecutedStatement* log = db->FindLast(QStringLiteral("SET JSON_ENVIO = :JSON_ENVIO"));
         ASSERT_NE(log, nullptr);
         EXPECT_EQ(log->Param(QStringLiteral("json_retorno")).ToString(), QString());
         EXPECT_EQ(log->Param(QStringLiteral("mensagem_retorno")).ToString(), TVantorelCheckoutConn::MensagemRespostaExpirada());
@@ -214,14 +187,19 @@ TEST_F(CheckoutCielo, ALinkUnknownAfterItsPeriodIsRecordedAsExpired)
     }
 }
 
+// A resource the order's API does not register is not called: the recording meets no
+// reply, and a deletion leaves the order's link standing.
 TEST_F(CheckoutCielo, AResourceNotRegisteredIsNotCalled)
 {
     Recurso(false);
-    Pedido("CT", 1, "L1", "N1", "A", 100, Null);
+    Pedido("1", "L1", "N1", "A", "10000", "10000");
     QString json;
-    EXPECT_EQ(Checkout()->CancelarTransacao(QStringLiteral("1001"), json), QStringLiteral("OK"));
-    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_EQ(TCieloCheckout().CancelarTransacao(QStringLiteral("1001"), json), S("Retorno da API vazio. Por favor verifique."));
+    EXPECT_EQ(TCieloCheckout().ExcluirLinkPagamento(QStringLiteral("1001"), json), QStringLiteral("OK"));
+    EXPECT_TRUE(server.Requests.isEmpty());
     EXPECT_EQ(db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao")), nullptr);
+    EXPECT_EQ(db->FindLast(QStringLiteral("update norva_ven.pedido set")), nullptr);
+    EXPECT_EQ(db->FindLast(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG")), nullptr);
 }
 
 TEST_F(CheckoutCielo, AReplysFieldIsFoundDepthFirstIgnoringCase)
@@ -251,31 +229,29 @@ TEST_F(CheckoutCielo, AReplysFieldIsFoundDepthFirstIgnoringCase)
 // more than was sent or the order has no order-number link.
 TEST_F(CheckoutCielo, TheCaptureIsWholeOrOfTheInvoicesPartAndRefusesAShortAmount)
 {
-    Recurso(true);
+    Responde(200, R"({"status":2})");
     struct Caso {
         const char* numero;
-        double enviado;
-        Variant titulos;
+        const char* nota;
         const char* esperado;  // the path asked, or the refusal
     };
     const Caso casos[] = {
-        {"N1", 150.0, 150.0, "N1/capture"},
-        {"N1", 150.0, 120.5, "N1/capture?amount=12050"},
-        {"N1", 150.0, 150.01, "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique."},
-        {"", 150.0, 150.0, "Order Number Link não gerado para o pedido, Verifique."},
+        {"N1", "15000", "N1/capture"},
+        {"N1", "12050", "N1/capture?amount=12050"},
+        {"N1", "15001", "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique."},
+        {"", "15000", "Order Number Link não gerado para o pedido, Verifique."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.esperado);
-        chamadas.clear();
-        Pedido("CT", 1, "L1", c.numero, "A", c.enviado, c.titulos);
-        const QString r = Checkout()->CapturarTransacao(QStringLiteral("1001"));
+        server.Requests.clear();
+        Pedido("1", "L1", c.numero, "A", "15000", c.nota);
+        const QString r = TCieloCheckout().CapturarTransacao(QStringLiteral("1001"));
         if (QString::fromUtf8(c.esperado).startsWith(QLatin1String("N1/"))) {
             EXPECT_EQ(r, QStringLiteral("OK"));
-            EXPECT_EQ(chamadas, QStringList{QStringLiteral("PUT https://cielo.example/api/public/v1/products/") + QString::fromLatin1(c.esperado) +
-                                            QStringLiteral(" tk-123")});
+            EXPECT_EQ(Chamadas(), QStringList{QStringLiteral("PUT /api/public/v1/products/") + QString::fromLatin1(c.esperado) + QStringLiteral(" tk-123")});
         } else {
             EXPECT_EQ(r, S(c.esperado));
-            EXPECT_TRUE(chamadas.isEmpty());
+            EXPECT_TRUE(server.Requests.isEmpty());
         }
     }
 }
@@ -285,7 +261,6 @@ TEST_F(CheckoutCielo, TheCaptureIsWholeOrOfTheInvoicesPartAndRefusesAShortAmount
 // row; a void records 'C' whatever its status.
 TEST_F(CheckoutCielo, TheCaptureAndTheVoidRecordWhatTheAcquirerAnswered)
 {
-    Recurso(true);
     struct Caso {
         bool captura;
         const char* resposta;
@@ -305,10 +280,10 @@ TEST_F(CheckoutCielo, TheCaptureAndTheVoidRecordWhatTheAcquirerAnswered)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.resposta);
         db->ClearLog();
-        resposta = {200, QString::fromUtf8(c.resposta)};
-        Pedido("CT", 1, "L1", "N1", "A", 150.0, 150.0);
+        Responde(200, QByteArray(c.resposta));
+        Pedido("1", "L1", "N1", "A", "15000", "15000");
         QString json;
-        const QString r = c.captura ? Checkout()->CapturarTransacao(QStringLiteral("1001")) : Checkout()->CancelarTransacao(QStringLiteral("1001"), json);
+        const QString r = c.captura ? TCieloCheckout().CapturarTransacao(QStringLiteral("1001")) : TCieloCheckout().CancelarTransacao(QStringLiteral("1001"), json);
         EXPECT_EQ(r, S(c.resultado));
         const ExecutedStatement* h = db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao"));
         const ExecutedStatement* u = db->FindLast(QStringLiteral("update norva_ven.pedido set cartao_situacao"));
@@ -339,14 +314,13 @@ TEST_F(CheckoutCielo, ThePaymentStatusTextsAreNumbered)
 // a pending one records nothing.
 TEST_F(CheckoutCielo, TheOrderNumbersPaymentIsRecordedByItsStatus)
 {
-    Recurso(true);
-    Pedido("CT", 1, "L1", "N1", "", 150.0, Null);
-    resposta = {200, QStringLiteral(R"({"cart":{"items":[{"unitPrice":15000}]},"payment":{"status":"Paid","brand":"Visa",)"
-                                    R"("authorizationCode":"A77","createdDate":"2026-03-02T10:00:00","finishedDate":"2026-03-02T10:05:00"}})")};
+    Pedido("1", "L1", "N1", "", "15000", "15000");
+    Responde(200, R"({"cart":{"items":[{"unitPrice":15000}]},"payment":{"status":"Paid","brand":"Visa",)"
+                  R"("authorizationCode":"A77","createdDate":"2026-03-02T10:00:00","finishedDate":"2026-03-02T10:05:00"}})");
     QString json, resultado;
-    Checkout()->ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("1001"), json, resultado);
+    TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("1001"), json, resultado);
     EXPECT_EQ(resultado, QStringLiteral("OK"));
-    EXPECT_EQ(chamadas, QStringList{QStringLiteral("GET https://cielo.example/api/public/v1/products/N1 tk-123")});
+    EXPECT_EQ(Chamadas(), QStringList{QStringLiteral("GET /api/public/v1/products/N1 tk-123")});
     const ExecutedStatement* u = db->FindLast(QStringLiteral("update norva_ven.pedido set cartao_situacao"));
     ASSERT_NE(u, nullptr);
     EXPECT_TRUE(u->Normalized.contains(QStringLiteral("CARTAO_SITUACAO IS NULL")));
@@ -362,8 +336,8 @@ TEST_F(CheckoutCielo, TheOrderNumbersPaymentIsRecordedByItsStatus)
               QStringLiteral("2026-03-17 10:05"));
 
     db->ClearLog();
-    resposta = {200, QStringLiteral(R"({"payment":{"status":"Pending"}})")};
-    Checkout()->ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("1001"), json, resultado);
+    Responde(200, R"({"payment":{"status":"Pending"}})");
+    TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("1001"), json, resultado);
     EXPECT_EQ(resultado, QStringLiteral("OK"));
     EXPECT_EQ(db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao")), nullptr);
 }
