@@ -195,6 +195,7 @@ QString SifHelvarde() { return ModuleSettings::Value(QStringLiteral("certificado
 QString FirmaMerovin() { return ModuleSettings::Value(QStringLiteral("certificado/FirmaMerovin"), QString(), "NF_CERTIFICADO_FIRMA_MEROVIN"); }
 QString FirmaUlmatra() { return ModuleSettings::Value(QStringLiteral("certificado/FirmaUlmatra"), QString(), "NF_CERTIFICADO_FIRMA_ULMATRA"); }
 QString RegistroCruvessa() { return ModuleSettings::Value(QStringLiteral("certificado/RegistroCruvessa"), QString(), "NF_CERTIFICADO_REGISTRO_CRUVESSA"); }
+QString RegistroCelvino() { return ModuleSettings::Value(QStringLiteral("certificado/RegistroCelvino"), QString(), "NF_CERTIFICADO_REGISTRO_CELVINO"); }
 QString SifOrquedo() { return ModuleSettings::Value(QStringLiteral("certificado/SifOrquedo"), QString(), "NF_CERTIFICADO_SIF_ORQUEDO"); }
 
 QString AparaTextoCertificado(const QString& texto)

@@ -59,7 +59,8 @@ QString SifOrquedo();        // [certificado] SifOrquedo / NF_CERTIFICADO_SIF_OR
 QString FirmaMerovin();      // [certificado] FirmaMerovin / NF_CERTIFICADO_FIRMA_MEROVIN
 QString FirmaUlmatra();
 // The plant's federal inspection registration the Cruvessa blocks print without a brand.
-QString RegistroCruvessa();  // [certificado] RegistroCruvessa / NF_CERTIFICADO_REGISTRO_CRUVESSA      // [certificado] FirmaUlmatra / NF_CERTIFICADO_FIRMA_ULMATRA
+QString RegistroCruvessa();  // [certificado] RegistroCruvessa / NF_CERTIFICADO_REGISTRO_CRUVESSA
+QString RegistroCelvino();   // [certificado] RegistroCelvino / NF_CERTIFICADO_REGISTRO_CELVINO      // [certificado] FirmaUlmatra / NF_CERTIFICADO_FIRMA_ULMATRA
 
 // Blanks and control characters, line breaks included, taken off both ends.
 QString AparaTextoCertificado(const QString& texto);

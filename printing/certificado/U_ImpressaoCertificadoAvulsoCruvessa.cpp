@@ -3,10 +3,12 @@
 // slices of 132; its block on line 25, the shipping lines, copies and place only for
 // edible products.
 #include "platform/core/Clock.h"
-#include "printing/certificado/EdicaoCruvessa.h"
+#include "printing/certificado/EdicaoRodapeProprio.h"
+#include "printing/certificado/EdicaoComestivel.h"
+#include "printing/certificado/RegrasCertificado.h"
 #include "printing/certificado/ValoresCertificado.h"
 
-void TImpressaoCruvessa::ImprimeRodapeCertificadoSanitarioCruvessa()
+void TImpressaoRodapeProprio::ImprimeRodapeCertificadoSanitarioCruvessa()
 {
     const TValoresBlocoCertificado v(f);
     const TDateTime hoje = ::Date();
@@ -41,4 +43,23 @@ void TImpressaoCruvessa::ImprimeRodapeCertificadoSanitarioCruvessa()
     Imp(B + 10, c ? 130 : 121, TValoresBlocoCertificado::Ano(hoje, true), normal);
 }
 
-void ImpressaoCertificadoSanitarioCruvessa(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& form) { TImpressaoCruvessa(*form, true).Imprime(); }
+void ImpressaoCertificadoSanitarioCruvessa(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& form)
+{
+    // The guard's first row is the edible flag, which shapes the page.
+    const int comestivel = ComestivelEdicao(*form, QString());
+    TFigurasRodapeProprio e;
+    e.primeiraLinha = comestivel == 1 ? 15 : 12;
+    e.linhasPagina = comestivel == 1 ? 10 : 12;
+    e.descricao = 4;
+    e.peso = 76;
+    e.quantidade = 96;
+    e.natureza = 113;
+    e.colunaObservacao = 4;
+    e.continuaProduto = e.continuaObservacao = 124;
+    e.registro = RegistroCruvessa();
+    e.bloco = &TImpressaoRodapeProprio::ImprimeRodapeCertificadoSanitarioCruvessa;
+    TImpressaoRodapeProprio run(*form, e);
+    run.comestivel = comestivel;
+    run.deslocamento = comestivel == 1 ? -4 : 0;
+    run.Imprime();
+}

@@ -1,10 +1,11 @@
 // The Cruvessa transit guide: ten product lines from line 15, remarks in slices of 133,
 // its block from the line below the product area (26).
 #include "platform/core/Clock.h"
-#include "printing/certificado/EdicaoCruvessa.h"
+#include "printing/certificado/EdicaoRodapeProprio.h"
+#include "printing/certificado/RegrasCertificado.h"
 #include "printing/certificado/ValoresCertificado.h"
 
-void TImpressaoCruvessa::ImprimeRodapeGuiaTransitoCruvessa()
+void TImpressaoRodapeProprio::ImprimeRodapeGuiaTransitoCruvessa()
 {
     const TValoresBlocoCertificado v(f);
     const TDateTime hoje = ::Date();
@@ -30,4 +31,22 @@ void TImpressaoCruvessa::ImprimeRodapeGuiaTransitoCruvessa()
     Imp(L + 10, 130, TValoresBlocoCertificado::Ano(hoje, true), normal);
 }
 
-void ImpressaoGuiaTransitoCruvessa(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& form) { TImpressaoCruvessa(*form, false).Imprime(); }
+void ImpressaoGuiaTransitoCruvessa(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& form)
+{
+    TFigurasRodapeProprio e;
+    e.guia = true;
+    e.guarda = QString();
+    e.primeiraLinha = 15;
+    e.linhasPagina = 10;
+    e.descricao = 4;
+    e.peso = 76;
+    e.quantidade = 96;
+    e.natureza = 113;
+    e.larguraObservacao = 133;
+    e.colunaObservacao = 4;
+    e.continuaProduto = 124;
+    e.continuaAntesObservacao = 139;
+    e.registro = RegistroCruvessa();
+    e.bloco = &TImpressaoRodapeProprio::ImprimeRodapeGuiaTransitoCruvessa;
+    TImpressaoRodapeProprio(*form, e).Imprime();
+}

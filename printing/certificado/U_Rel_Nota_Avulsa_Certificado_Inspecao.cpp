@@ -122,6 +122,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick(TObject* Sender)
     // Each print decides "DIVERSOS" from its own rows: a second print of the same form
     // after the user changed nothing else must not keep a decision of other rows.
     ChecouDiversos = false;
+    CorteConsignatario = 0;
 
     if (NomeConfiguradoCertificado(QStringLiteral("imprime_guia_transito")) == kGuiaTransitoXalupe)
         Q_Relatorio.SQL.Assign(Q_RelatorioTasquel.SQL);
@@ -192,7 +193,8 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaDiversos()
     Consignatario_Fim = Q_Relatorio.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString();
     Destino_Fim = Q_Relatorio.FieldByName(QStringLiteral("DESTINO")).AsString();
     if (!ChecouDiversos) {
-        ImprimeDiversos = Consignatario_Ini != Consignatario_Fim && Destino_Ini != Destino_Fim;
+        const QString fim = CorteConsignatario > 0 ? Consignatario_Fim.left(CorteConsignatario) : Consignatario_Fim;
+        ImprimeDiversos = Consignatario_Ini != fim && Destino_Ini != Destino_Fim;
         ChecouDiversos = true;
     }
 }

@@ -91,6 +91,9 @@ public:
     QString Destino_Fim;
     bool ImprimeDiversos = false;
     bool ChecouDiversos = false;
+    // An edition that keeps the first consignee cut to so many characters (0: whole) has
+    // VerificaDiversos compare the rows' consignees at the same cut; each print starts at 0.
+    int CorteConsignatario = 0;
     int layout_comestivel = 0;
 
 private:

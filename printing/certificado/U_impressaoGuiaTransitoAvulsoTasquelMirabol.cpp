@@ -2,7 +2,7 @@
 // the left, a separator in normal at column 3, up to three remark slices of 126 at column
 // 10, and its own block on fixed lines 24 to 34.
 #include "printing/certificado/EdicaoCertificado.h"
-#include "printing/certificado/EdicaoCruvessa.h"
+#include "printing/certificado/EdicaoRodapeProprio.h"
 
 void ImpressaoGuiaTransitoTasquelMirabol(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& form)
 {

@@ -320,7 +320,7 @@ TEST_F(Comestivel, EveryExportOfTheFamilyReachesItsEdition)
 TEST_F(Comestivel, TheEdibilityStatementsPrepareOnTheStandIn)
 {
     QStringList problemas;
-    for (const char* tag : {"", "/*PRG#8276*/", "/*PRG#8156*/", "/*PRG#8275*/"})
+    for (const char* tag : {"", "/*PRG#8276*/", "/*PRG#8156*/", "/*PRG#8275*/", "/*PRG#8938*/", "/*PRG#8939*/", "/*PRG#8990*/"})
         for (const QString& e : conn_->Check(SqlComestivelEdicao(QString::fromLatin1(tag)).join(QLatin1Char('\n'))))
             problemas << QString::fromLatin1(tag) + QStringLiteral(": ") + e;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();

@@ -166,8 +166,8 @@ TEST_F(CertificadoEmbutido, TheEdibleCheckReadsTheInvoiceByItsKey)
     Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET COMESTIVEL = 0 WHERE CODIGO_PRODUTO = '10310'"));
     Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET CODIGO_PRODUTO = 10310 WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
     f->layout_comestivel = 7;
-    dialogs.Expect(kMsgGuia); // quel_bra's edition is not built into the module
-    f->B_Imprime->Click();
+    f->B_Imprime->Click(); // the Quelbra guide prints
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
     dialogs.VerifyAllUsed();
     EXPECT_EQ(f->layout_comestivel, 0);
     EXPECT_EQ(f->VerificaProdutoComestivelNaoComestivel(), 0);

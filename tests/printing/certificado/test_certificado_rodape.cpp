@@ -7,6 +7,12 @@ namespace {
 const QString kCertCruvessa = QStringLiteral("ex_impressao_certificado_sanitario_cruvessa");
 const QString kGuiaCruvessa = QStringLiteral("ex_ImpressaoGuiaTransitoCruvessa");
 const QString kGuiaMirabol = QStringLiteral("ex_impressao_guia_transito_tasquel_mirabol");
+const QString kCertCelvino = QStringLiteral("ex_impressao_certificado_sanitario_cel_vino");
+const QString kGuiaCelvino = QStringLiteral("ex_impressao_guia_transito_cel_vino");
+const QString kCertOstrane = QStringLiteral("ex_impressao_certificado_sanitario_avulso_ostrane");
+const QString kGuiaOstrane = QStringLiteral("ex_impressao_guia_transito_avulso_ostrane");
+const QString kCertQuelbra = QStringLiteral("ex_impressao_certificado_sanitario_quel_bra");
+const QString kGuiaQuelbra = QStringLiteral("ex_impressao_guia_transito_quel_bra");
 
 class Rodape : public CertificadoEmbutido {
 protected:
@@ -14,10 +20,12 @@ protected:
     {
         CertificadoEmbutido::SetUp();
         qputenv("NF_CERTIFICADO_REGISTRO_CRUVESSA", "S.I.F. 0777");
+        qputenv("NF_CERTIFICADO_REGISTRO_CELVINO", "SIF 0912");
     }
     void TearDown() override
     {
         qunsetenv("NF_CERTIFICADO_REGISTRO_CRUVESSA");
+        qunsetenv("NF_CERTIFICADO_REGISTRO_CELVINO");
         CertificadoEmbutido::TearDown();
     }
     static QString Estrelas(int n) { return QString(n, QLatin1Char('*')); }
@@ -220,6 +228,143 @@ TEST_F(Rodape, CruvessaRefusesAnInvoiceWithoutProducts)
     for (const auto& [tipo, nome] : {std::pair{1, kCertCruvessa}, std::pair{0, kGuiaCruvessa}}) {
         dialogs.Expect(kSemProdutos);
         EXPECT_THROW(Imprime(tipo, nome), EAbort);
+        dialogs.VerifyAllUsed();
+        EXPECT_TRUE(gravador->trabalhos.empty());
+    }
+}
+
+// ---------------------------------------------------------------- Celvino, Ostrane, Quelbra
+
+// Celvino certificate: sixteen products fill one page with no fill line; a seventeenth
+// breaks it with "CONTINUA..." on the sixteenth's line and the sixteen's sums; the next
+// page holds it, fill lines of 132 "*" and its own sums.
+TEST_F(Rodape, CelvinoCertificatePagesAndSums)
+{
+    Produtos(16);
+    Imprime(1, kCertCelvino);
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 14, 5), QStringLiteral("PRODUTO 01"));
+    EXPECT_EQ(Em(1, 29, 5), QStringLiteral("PRODUTO 16"));
+    EXPECT_TRUE(Em(1, 29, 125).isEmpty());
+    EXPECT_EQ(Em(1, 31, 22), QStringLiteral("1500"));
+    EXPECT_EQ(Em(1, 44, 120), QStringLiteral("26"));
+    EXPECT_EQ(Em(1, 35, 34), QStringLiteral("SIF 0912")); // no brand: the plant's registration
+
+    Produtos(17);
+    Imprime(1, kCertCelvino);
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_EQ(Em(1, 29, 125), QStringLiteral("CONTINUA..."));
+    EXPECT_EQ(Em(1, 31, 76), Peso(PesoItens(1, 16)));
+    EXPECT_EQ(Em(1, 31, 97), QStringLiteral("%1").arg(FormatFloat(QStringLiteral(",0.000"), QtdItens(1, 16)), 9));
+    EXPECT_EQ(Em(2, 14, 5), QStringLiteral("PRODUTO 17"));
+    for (int linha = 15; linha <= 29; ++linha) EXPECT_EQ(Em(2, linha, 5), Estrelas(132)) << linha;
+    EXPECT_EQ(Em(2, 31, 76), Peso(PesoItens(17, 17)));
+    Ouro(QStringLiteral("celvino_certificado_pagina2"), 2);
+}
+
+// Sixteen products and a remark: the certificate breaks at its first remark line with
+// "CONTINUA..." on line 33 and prints zero sums under the remarks; the guide breaks before
+// them without it at the remarks and repeats the first page's sums.
+TEST_F(Rodape, CelvinoRemarkBreaksByDocument)
+{
+    Produtos(16);
+    Imprime(1, kCertCelvino, QStringLiteral("CARGA LACRADA"));
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_EQ(Em(1, 33, 125), QStringLiteral("CONTINUA..."));
+    EXPECT_TRUE(Em(1, 29, 125).isEmpty());
+    EXPECT_EQ(Em(2, 14, 5), QStringLiteral("OBS: CARGA LACRADA") + Estrelas(132 - 18));
+    EXPECT_EQ(Em(2, 15, 5), Estrelas(132));
+    EXPECT_EQ(Em(2, 31, 76), Peso(0));
+
+    Imprime(0, kGuiaCelvino, QStringLiteral("CARGA LACRADA"));
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_EQ(Em(1, 29, 125), QStringLiteral("CONTINUA..."));
+    EXPECT_TRUE(Em(1, 33, 125).isEmpty());
+    EXPECT_EQ(Em(2, 14, 5), QStringLiteral("OBS: CARGA LACRADA") + Estrelas(132 - 18));
+    EXPECT_EQ(Em(2, 31, 76), Peso(PesoItens(1, 16)));
+    EXPECT_EQ(Em(2, 31, 97), Qtd(QtdItens(1, 16)));
+    EXPECT_EQ(Em(2, 44, 39), QStringLiteral("          RIBEIRAO PRETO,"));
+
+    // A remarks box of blanks on a full guide page still breaks it: the next page holds
+    // only fill lines and the block.
+    Imprime(0, kGuiaCelvino, QStringLiteral("   "));
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_EQ(Em(2, 14, 5), Estrelas(132));
+}
+
+// The Ostrane guide by the form's edible check: edible products get the tall page of 63
+// lines, twelve products from 16 with the packing at 114 and the tall block down to 49;
+// others nine from 15, packing at 110, the compact block down to 36 on 44 lines.
+TEST_F(Rodape, OstraneGuideTallOrCompact)
+{
+    Produtos(1, 1);
+    auto f = Imprime(0, kGuiaOstrane);
+    EXPECT_EQ(f->layout_comestivel, 1);
+    const TPrintPage& alta = gravador->Ultimo().paginas.at(0);
+    EXPECT_EQ(alta.linhas, 63);
+    EXPECT_EQ(alta.colunas, 140);
+    EXPECT_EQ(Em(1, 16, 8), QStringLiteral("PRODUTO 01"));
+    EXPECT_EQ(Em(1, 16, 114), QStringLiteral("CAIXA"));
+    EXPECT_EQ(Em(1, 27, 8), Estrelas(128));
+    EXPECT_EQ(Em(1, 29, 32), QStringLiteral("1500"));
+    EXPECT_EQ(Em(1, 49, 134), QStringLiteral("26"));
+    EXPECT_LE(49, alta.linhas);
+    Ouro(QStringLiteral("ostrane_guia_alta"), 1);
+
+    Produtos(10, 0);
+    f = Imprime(0, kGuiaOstrane);
+    EXPECT_EQ(f->layout_comestivel, 0);
+    const TPrintPage& compacta = gravador->Ultimo().paginas.at(0);
+    EXPECT_EQ(compacta.linhas, 44);
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_EQ(Em(1, 23, 8), QStringLiteral("PRODUTO 09"));
+    EXPECT_EQ(Em(1, 23, 110), QStringLiteral("CAIXA"));
+    EXPECT_EQ(Em(1, 23, 125), QStringLiteral("CONTINUA..."));
+    EXPECT_EQ(Em(1, 36, 134), QStringLiteral("26"));
+    EXPECT_EQ(Em(2, 15, 8), QStringLiteral("PRODUTO 10"));
+    EXPECT_EQ(Em(2, 28, 30), QStringLiteral(" ")); // the brand as stored, blank
+}
+
+// The Quelbra editions keep the consignee at 34 characters and the form compares the rows'
+// consignees at that same cut.
+TEST_F(Rodape, QuelbraCutsTheConsigneeAndComparesAtTheCut)
+{
+    const QString longo = QStringLiteral("SUPERMERCADO BOA COMPRA LTDA FILIAL CENTRO");
+    Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET RAZAO_SOCIAL = '%1' WHERE CODIGO_CLIENTE ="
+                           " (SELECT CODIGO_CLIENTE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000)").arg(longo));
+    Produtos(2);
+    auto f = Imprime(1, kCertQuelbra);
+    EXPECT_EQ(Em(1, 27, 89), longo.left(34));
+    EXPECT_EQ(Em(1, 12, 7), QStringLiteral("PRODUTO 01"));
+    EXPECT_EQ(Em(1, 24, 25), QStringLiteral("1500"));
+    EXPECT_EQ(f->Consignatario_Ini, longo.left(34));
+    // Another destination and the same consignee: not "DIVERSOS" at the cut, as it would
+    // be on the whole name.
+    f->Q_Relatorio.First();
+    f->Destino_Ini = QStringLiteral("SANTOS - SP");
+    f->ChecouDiversos = false;
+    f->VerificaDiversos();
+    EXPECT_FALSE(f->ImprimeDiversos);
+    f->CorteConsignatario = 0;
+    f->ChecouDiversos = false;
+    f->VerificaDiversos();
+    EXPECT_TRUE(f->ImprimeDiversos);
+
+    Imprime(0, kGuiaQuelbra, QString(130, QLatin1Char('Q')));
+    EXPECT_EQ(Em(1, 26, 104), longo.left(34));
+    EXPECT_EQ(Em(1, 14, 13), QStringLiteral("OBS: ") + QString(120, QLatin1Char('Q')));
+    EXPECT_EQ(Em(1, 15, 13), QString(10, QLatin1Char('Q')) + Estrelas(115));
+    EXPECT_EQ(Em(1, 24, 33), QStringLiteral("1500"));
+    EXPECT_EQ(Em(1, 33, 38), QStringLiteral("          RIBEIRAO PRETO,"));
+}
+
+// The guarded editions refuse an invoice without products before printing.
+TEST_F(Rodape, TheGuardedEditionsRefuseAnInvoiceWithoutProducts)
+{
+    Itens(3);
+    for (const auto& [tipo, nome] : {std::pair{1, kCertCelvino}, std::pair{0, kGuiaCelvino}, std::pair{1, kCertOstrane}, std::pair{1, kCertQuelbra}}) {
+        dialogs.Expect(kSemProdutos);
+        EXPECT_THROW(Imprime(tipo, nome), EAbort) << nome.toStdString();
         dialogs.VerifyAllUsed();
         EXPECT_TRUE(gravador->trabalhos.empty());
     }
