@@ -161,7 +161,9 @@ QString TEdicaoNotaAvulsa::SqlParcelas() const
                           "ORDER BY T.DATA_VENCIMENTO");
 }
 
-QString TEdicaoNotaAvulsa::SqlObservacoesIcms() const
+QString TEdicaoNotaAvulsa::SqlObservacoesIcms() const { return SqlObservacoesIcms(etiqueta, l.regimeRicms); }
+
+QString TEdicaoNotaAvulsa::SqlObservacoesIcms(const QString& etiqueta, bool regimeRicms)
 {
     return Etiquetado(QStringLiteral(" SELECT"), etiqueta) +
            QStringLiteral(" V.OBSERVACAO FROM ( \n"
@@ -179,7 +181,7 @@ QString TEdicaoNotaAvulsa::SqlObservacoesIcms() const
                           "    AND PRODUTO.CODIGO_PRODUTO = ITEM_NOTA_SERVICO.CODIGO_PRODUTO\n"
                           "    AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF\n"
                           "    AND ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA = ITEM_NOTA_SERVICO.CODIGO_SITUACAO_TRIBUTARIA\n") +
-           (l.regimeRicms ? QStringLiteral("    AND (((ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1) AND (CLIENTE.REGIME_RICMS_DECRETO_49113 = 1))\n"
+           (regimeRicms ? QStringLiteral("    AND (((ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1) AND (CLIENTE.REGIME_RICMS_DECRETO_49113 = 1))\n"
                                            "         OR (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0))\n")
                           : QString()) +
            QStringLiteral("   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL\n"

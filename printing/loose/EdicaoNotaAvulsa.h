@@ -139,6 +139,9 @@ public:
     QString SqlItens() const;
     QString SqlParcelas() const;
     QString SqlObservacoesIcms() const;
+    // The distinct remarks of the ICMS rules of an invoice's items (:sequencial_nota) for
+    // its customer's region, order category and each item's tax situation.
+    static QString SqlObservacoesIcms(const QString& etiqueta, bool regimeRicms);
     QString SqlTributos() const;
     QString SqlClassificacoes() const;
     QString SqlAtualizacao() const;

@@ -1,6 +1,8 @@
 #pragma once
 // The loose-invoice editions built here, each with the caller's owner and its printer
 // component (the export table's OwnerPrinter kind).
+#include <QtCore/QStringList>
+
 class TComponent;
 class TRDprint;
 
@@ -23,6 +25,10 @@ void ImpressaoNotaAvulsaGramolt(TComponent* owner, TRDprint* impressora);
 // The Nesquilo form with its goods and services bands, after the loose-invoice screen's
 // print dialog; also company 3's layout of the Halderim, Pemblo and Parvelo editions.
 void ImpressaoNotaAvulsaNesquilo(TComponent* owner, TRDprint* impressora);
+// The Kabreno form: every selected loose invoice with its own number.
+void ImpressaoNotaAvulsaKabreno(TComponent* owner, TRDprint* impressora);
+// Its statements: the head, items and titles queries.
+QStringList SqlNotaAvulsaKabreno();
 
 // The Merovin plants' forms: a selection whose greatest company is 4 goes whole to the
 // Tresova form and one whose greatest is 5 to the Brusvel form, each followed by the
