@@ -87,3 +87,5 @@ std::vector<std::tuple<int, int, int>> CaixasLinhaFaixa(int linha, std::initiali
 QString DireitaFaixa(const QString& texto, int largura) { return TEdicaoNotaSaida::CompletaEspacos(texto, largura); }
 
 QString ValorFaixa(double valor) { return TEdicaoNotaSaida::Valor2(valor); }
+
+QString DocumentoTransportadoraFaixa(const QString& documento) { return TTrabalhoEdicao::DocumentoTransportadora(QStringLiteral("J"), documento); }

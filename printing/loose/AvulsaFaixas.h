@@ -32,5 +32,8 @@ void AnulaCaixasFaixa(TRDprint& rd, const TFaixasNotaAvulsa& faixas, const std::
 QString DireitaFaixa(const QString& texto, int largura);
 // An amount in "###,###,##0.00".
 QString ValorFaixa(double valor);
+// A carrier's CNPJ masked; a document without any digit (".") as it is, as the mask
+// would fail on it and end the run.
+QString DocumentoTransportadoraFaixa(const QString& documento);
 // Boxes of `n` asterisks at these columns of one row.
 std::vector<std::tuple<int, int, int>> CaixasLinhaFaixa(int linha, std::initializer_list<int> colunas, int n);

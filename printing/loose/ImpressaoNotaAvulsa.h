@@ -29,6 +29,8 @@ void ImpressaoNotaAvulsaNesquilo(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaKabreno(TComponent* owner, TRDprint* impressora);
 // Its statements: the head, items and titles queries.
 QStringList SqlNotaAvulsaKabreno();
+// The Vistrano form with its goods and services bands, to the preview.
+void ImpressaoNotaAvulsaVistrano(TComponent* owner, TRDprint* impressora);
 
 // The Merovin plants' forms: a selection whose greatest company is 4 goes whole to the
 // Tresova form and one whose greatest is 5 to the Brusvel form, each followed by the

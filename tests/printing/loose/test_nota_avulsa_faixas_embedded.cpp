@@ -236,3 +236,135 @@ TEST_F(FaixasEmbutida, NesquiloWritesOnlyWhatReachedThePrinter)
     EXPECT_EQ(Situacao(9401), QStringLiteral("G"));
     EXPECT_EQ(Titulos(9401), (QStringList{"4401-1", "4401-2"}));
 }
+
+// ---- Vistrano -------------------------------------------------------------------------------
+
+namespace {
+class FaixasVistrano : public FaixasEmbutida {
+protected:
+    void SetUp() override
+    {
+        FaixasEmbutida::SetUp();
+        // The user switches the preview off in the set-up dialog; the preview's own print
+        // button prints only while it is active.
+        rd.SetupHook = [this](TRDprint& r) {
+            r.OpcoesPreview.Preview = previa;
+            return true;
+        };
+        rd.PreviewHook = [this](TRDprint& r, const TPrintJob& j) {
+            ++previas;
+            botao = r.OpcoesPreview.BotaoImprimir;
+            if (r.OpcoesPreview.BotaoImprimir == Ativo) r.EnviarParaSaida(j);
+        };
+    }
+    bool previa = false;
+    TBotaoPreview botao = Invisivel;
+};
+} // namespace
+
+// Goods only: head, four titles over two lines, the goods band with a description over
+// three lines, the body remarks, totals, carrier without digits in its document, volumes
+// and the foot; no services, no ISS.
+TEST_F(FaixasVistrano, VistranoPrintsAGoodsOnlyInvoice)
+{
+    AvulsaFaixas(9401, 4401, 2, 0);
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC) VALUES (77, 'TRANSPORTES RAPIDO', '.')"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 77"));
+    for (int t = 3; t <= 4; ++t) {
+        executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, "
+                               "DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (%1, 1, 101, '4401-%2', 10, TO_DATE('2027-02-1%2', 'YYYY-MM-DD'), 11)")
+                    .arg(94010 + t)
+                    .arg(t));
+        executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (%1, 9401)")
+                    .arg(94010 + t));
+    }
+    Imprime("ex_impressao_nota_avulsa_vistrano");
+    ASSERT_EQ(Paginas(), 1);
+    EXPECT_EQ(dialogos, 0) << "no print dialog of the screen";
+    EXPECT_EQ(Em(1, 6, 70), QStringLiteral("004401"));
+    EXPECT_EQ(Em(1, 21, 8), QStringLiteral("11/01/2027"));
+    EXPECT_EQ(Em(1, 21, 60), QStringLiteral("13/02/2027"));
+    EXPECT_EQ(Em(1, 22, 8), QStringLiteral("14/02/2027"));
+    EXPECT_EQ(Em(1, 25, 8), QStringLiteral("PICANHA BOVINA RESFRIADA EM"));
+    EXPECT_EQ(Em(1, 26, 8), QStringLiteral(" PECAS INTEIRAS EMBALADA A VACUO")) << "27 and 32 characters";
+    EXPECT_EQ(Em(1, 27, 8), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(Em(1, 36, 2), QStringLiteral("ENTREGAR PELA MANHA"));
+    EXPECT_TRUE(Em(1, 42, 70).isEmpty());
+    EXPECT_EQ(Em(1, 47, 70), QStringLiteral("    500,00"));
+    EXPECT_EQ(Em(1, 52, 2), QStringLiteral("TRANSPORTES RAPIDO"));
+    EXPECT_EQ(Em(1, 52, 65), QStringLiteral(".")) << "a document without digits prints unchanged";
+    ComparaComOuro(QStringLiteral("vistrano_mercadorias"));
+    EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
+    EXPECT_EQ(Titulos(9401), (QStringList{"4401-1", "4401-2", "4401-3", "4401-4"}));
+}
+
+// Services only: two passes with their retained-tax lines, each with its own tax; the ISS
+// and the services' total.
+TEST_F(FaixasVistrano, VistranoPrintsAServicesOnlyInvoice)
+{
+    AvulsaFaixas(9401, 4401, 0, 2, 2);
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET VALOR_TOTAL = 1000 WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = 940100"));
+    Imprime("ex_impressao_nota_avulsa_vistrano");
+    ASSERT_EQ(Paginas(), 1);
+    EXPECT_EQ(Em(1, 39, 8), QStringLiteral("DESOSSA E PORCIONAMENTO 1"));
+    EXPECT_EQ(Em(1, 40, 8), QStringLiteral("Imposto de Renda Retido na Fonte 20,00"));
+    EXPECT_EQ(Em(1, 42, 8), QStringLiteral("Imposto de Renda Retido na Fonte 2,00")) << "its own tax, not the running 22,00";
+    EXPECT_EQ(Em(1, 42, 70), QStringLiteral("     10,00"));
+    EXPECT_EQ(Em(1, 44, 70), QStringLiteral("  1.100,00"));
+    ComparaComOuro(QStringLiteral("vistrano_servicos"));
+}
+
+// Eleven goods and six services over two pages, both totals carried, the head again with
+// the server's time; the voided boxes leave the service lines readable.
+TEST_F(FaixasVistrano, VistranoCarriesBothBandsOverTwoPages)
+{
+    AvulsaFaixas(9401, 4401, 11, 6);
+    Imprime("ex_impressao_nota_avulsa_vistrano");
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(Em(1, 35, 28), QStringLiteral("A TRANSPORTAR....    2.500,00"));
+    EXPECT_EQ(Em(1, 44, 28), QStringLiteral("A TRANSPORTAR....    500,00"));
+    EXPECT_TRUE(Em(1, 42, 70).isEmpty()) << "a service line's row is not voided";
+    EXPECT_EQ(Em(1, 42, 8), QStringLiteral("DESOSSA E PORCIONAMENTO 4"));
+    EXPECT_EQ(Em(1, 44, 70), QStringLiteral("******"));
+    EXPECT_EQ(Em(1, 47, 2), QStringLiteral("**********"));
+    EXPECT_EQ(Em(2, 25, 8), QStringLiteral("DE TRANSPORTE ..... 2.500,00"));
+    EXPECT_EQ(Em(2, 26, 8), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(Em(2, 39, 2), QStringLiteral("DE TRANSPORTE ..... 500,00"));
+    EXPECT_EQ(Em(2, 40, 8), QStringLiteral("DESOSSA E PORCIONAMENTO 6"));
+    ComparaComOuro(QStringLiteral("vistrano_folha1"), 1);
+    ComparaComOuro(QStringLiteral("vistrano_folha2"), 2);
+}
+
+// A sale to a public body: the ICMS it would have carried heads the remarks on line 59,
+// the additional remarks move down to line 60.
+TEST_F(FaixasVistrano, VistranoPrintsThePublicBodysIcmsDiscount)
+{
+    AvulsaFaixas(9401, 4401, 2, 0);
+    executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET VENDA_ORGAO_PUBLICO = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO) VALUES ('000', 'TRIBUTADA')"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (9401, 'PR', 10, 50)"));
+    Imprime("ex_impressao_nota_avulsa_vistrano");
+    ASSERT_EQ(Paginas(), 1);
+    // (250 - 10%) at 12% for each of the two goods
+    EXPECT_EQ(Em(1, 59, 2), QStringLiteral("Valor do ICMS descontado R$ 54,00"));
+    EXPECT_EQ(Em(1, 60, 2), QStringLiteral("PEDIDO DO CLIENTE 778"));
+    EXPECT_EQ(Em(1, 61, 2), QStringLiteral("ICMS RECOLHIDO CONFORME O REGULAMENTO"));
+    ComparaComOuro(QStringLiteral("vistrano_orgao_publico"));
+}
+
+// With the preview on its print button is off: nothing reaches the printer and nothing
+// is marked.
+TEST_F(FaixasVistrano, VistranoMarksNothingFromThePreview)
+{
+    AvulsaFaixas(9401, 4401, 1, 1);
+    previa = true;
+    Imprime("ex_impressao_nota_avulsa_vistrano");
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(botao, Inativo);
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(9401), QStringLiteral("G"));
+    previa = false;
+    Imprime("ex_impressao_nota_avulsa_vistrano");
+    EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
+    EXPECT_EQ(Sequencia(), 4401);
+}
