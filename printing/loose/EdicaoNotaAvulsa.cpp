@@ -214,10 +214,11 @@ QString TEdicaoNotaAvulsa::SqlAtualizacao() const
 {
     // In the run's transaction (kept once the job reached the printer). A title number
     // without "-" takes the form number alone; the sequence never goes back.
-    const bool sequencia = numeracao == TNumeracao::sequencia;
+    const bool sequencia = numeracao != TNumeracao::propria;
     return Etiquetado(QStringLiteral(" BEGIN"), etiqueta) + QStringLiteral("\n") +
            QStringLiteral("  UPDATE NORVA_MAT.NOTA_SAIDA\n"
                           "     SET SITUACAO = 'I'") +
+           (numeracao == TNumeracao::transacional ? QStringLiteral(", UF = :uf") : QString()) +
            (sequencia ? QStringLiteral(", NOTA_SAIDA = :nota") : QString()) +
            QStringLiteral("\n   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"
                           "  UPDATE NORVA_FIN.TITULO_RECEBER\n"
@@ -232,6 +233,12 @@ QString TEdicaoNotaAvulsa::SqlAtualizacao() const
                           "   WHERE CODIGO_EMPRESA = :empresa\n"
                           "     AND (SEQUENCIA_NOTA IS NULL OR SEQUENCIA_NOTA < :nota);\n"
                           " END;");
+}
+
+QString TEdicaoNotaAvulsa::SqlMarcaSituacao(const QString& etiqueta)
+{
+    return Etiquetado(QStringLiteral("UPDATE"), etiqueta) +
+           QStringLiteral(" NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
 }
 
 QString TEdicaoNotaAvulsa::SqlDeixadas()
@@ -290,7 +297,7 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
     TTrabalhoEdicao::Executa(
         l.pagina,
         [this]() -> TQuery& {
-            cabecalho_ = NovaConsulta(SqlCabecalho());
+            cabecalho_ = cabecalhoProprio ? cabecalhoProprio() : NovaConsulta(SqlCabecalho());
             cabecalho_->Open();
             return *cabecalho_;
         },
@@ -320,6 +327,10 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
         },
         [this, &porNota] {
             const bool impressa = Texto("SITUACAO") == QLatin1String("I");
+            if (numeracao == TNumeracao::transacional) {
+                NumeraEMarca(impressa, porNota);
+                return;
+            }
             const bool controla = numeracao == TNumeracao::sequencia && !impressa &&
                                   LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0");
             numero_ = controla ? ProximaSequencia(Valor("CODIGO_EMPRESA")) : Valor("NOTA_SAIDA");
@@ -331,10 +342,24 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
         });
 }
 
-double TEdicaoNotaAvulsa::SaltaMilhao(double numero)
+void TEdicaoNotaAvulsa::NumeraEMarca(bool impressa, const std::function<void()>& porNota)
 {
-    const QString t = QString::number(numero, 'f', 0);
-    return t.size() > 6 && t.right(6) == QLatin1String("000000") ? numero + 1 : numero;
+    // Number, mark, renumbered titles and sequence stay in the run's transaction, kept only
+    // once the job reached the printer.
+    const bool numera =
+        !impressa && (numeraSempre || LeConfiguracao(QStringLiteral("controla_formulario")).ToString() == QLatin1String("0"));
+    if (numera) {
+        numero_ = ProximaSequenciaSeisDigitos(Valor("CODIGO_EMPRESA"), QStringLiteral("a nota %1").arg(Texto("NOTA_SAIDA")));
+        ::Executa(SqlAtualizacao(), {{"nota", numero_},
+                                    {"empresa", Valor("CODIGO_EMPRESA")},
+                                    {"sequencial_nota_saida", Valor("SEQUENCIAL_NOTA_SAIDA")},
+                                    {"uf", Texto("UF_CLIENTE")}});
+    } else {
+        numero_ = Valor("NOTA_SAIDA");
+    }
+    porNota();
+    if (!impressa && !numera && marcaSemNumero)
+        ::Executa(SqlMarcaSituacao(etiqueta), {{"sequencial_nota_saida", Valor("SEQUENCIAL_NOTA_SAIDA")}});
 }
 
 void TEdicaoNotaAvulsa::AbreDoDocumento()

@@ -8,6 +8,7 @@
 // (TTrabalhoEdicao): everything a run wrote is kept only when the job reached the printer.
 #include "platform/db/Query.h"
 #include "printing/return/TrabalhoEdicao.h"
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -107,7 +108,11 @@ struct TLayoutNotaAvulsa {
 
 class TEdicaoNotaAvulsa : public TTrabalhoEdicao {
 public:
-    enum class TNumeracao { propria, sequencia };
+    // propria: the invoice's own number; sequencia: the company's next number under
+    // controla_formulario 0, the mark after the form; transacional: under controla_formulario
+    // 0 (or always, numeraSempre) an invoice not yet printed takes the company's next number
+    // for six-digit forms and is marked with it and its state before its form.
+    enum class TNumeracao { propria, sequencia, transacional };
 
     TEdicaoNotaAvulsa(TComponent* owner, TRDprint* impressora, const TLayoutNotaAvulsa& layout);
     ~TEdicaoNotaAvulsa() override;
@@ -118,8 +123,15 @@ public:
     // A newly taken sequence number of more than six digits whose last six are all zero
     // (1000000, 2000000...) is taken one higher, so the six digits the form prints are
     // never 000000.
+    // (TTrabalhoEdicao::SaltaMilhao, the routine every six-digit form shares)
     bool saltoMilhao = false;
-    static double SaltaMilhao(double numero);
+    // Transactional mode: number every invoice not yet printed, whatever controla_formulario says.
+    bool numeraSempre = false;
+    // Transactional mode: an invoice not yet printed and not numbered is still marked 'I'
+    // after its form (only its state; its number and titles stay).
+    bool marcaSemNumero = false;
+    // An edition with a head query of its own gives it here, built and bound, not opened.
+    std::function<std::unique_ptr<TQuery>()> cabecalhoProprio;
 
     // The whole run: every selected loose invoice through porNota (its form), numbered
     // before and marked after it. Invoices the selection holds but the head query leaves
@@ -145,6 +157,7 @@ public:
     QString SqlTributos() const;
     QString SqlClassificacoes() const;
     QString SqlAtualizacao() const;
+    static QString SqlMarcaSituacao(const QString& etiqueta = QString());
     static QString SqlDeixadas();
 
     // ---- the current invoice -------------------------------------------------------------
@@ -192,6 +205,7 @@ public:
     QString NumeroFormatado() const;
 
 private:
+    void NumeraEMarca(bool impressa, const std::function<void()>& porNota);
     void AbreDoDocumento();
     QStringList FatiasCorpo() const;
     std::vector<QStringList> FatiasIcms() const;

@@ -389,15 +389,8 @@ void TEdicaoNotaDevolucao::Numera()
         if (Impressa() || Texto(campoSituacao) == QLatin1String("C")) {
             numero_ = Valor("NOTA_ENTRADA");
         } else {
-            numero_ = ProximaSequencia(Valor("CODIGO_EMPRESA"));
-            if (pulaMilhao) {
-                if (numero_ <= 0)
-                    throw Exception(QStringLiteral("A empresa %1 não tem sequência de notas (NORVA_MAT.NOTA_SAIDA_SEQUENCIA): a devolução "
-                                                   "não pode ser numerada.")
-                                        .arg(Texto("CODIGO_EMPRESA")));
-                const QString digitos = QString::number(static_cast<qint64>(std::llround(numero_)));
-                if (digitos.size() > 6 && digitos.right(6) == QLatin1String("000000")) numero_ += 1;
-            }
+            numero_ = pulaMilhao ? ProximaSequenciaSeisDigitos(Valor("CODIGO_EMPRESA"), QStringLiteral("a devolução"))
+                                 : ProximaSequencia(Valor("CODIGO_EMPRESA"));
             AtualizaSituacao();
         }
         break;

@@ -266,3 +266,7 @@ void ExigeUmFormulario(const std::function<int(int)>& formulario);
 // lines, so the sheets are counted from what the lines carry. `item` prints an item's line.
 void ImprimeItensComObservacao(TEdicaoNotaDevolucao& e, TFolhasContinuadas& folhas, int colunaObservacao,
                                const std::function<void(TQuery&, int)>& item);
+
+// The fiscal-checkpoint line at the foot of every Rudelva form (returns and loose
+// invoices), a setting of the firm's forms.
+QString PostoFiscalRudelva();

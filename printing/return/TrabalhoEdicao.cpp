@@ -1,5 +1,6 @@
 #include "printing/return/TrabalhoEdicao.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/print/ContextoImpressao.h"
 #include "platform/ui/Dialogs.h"
@@ -8,6 +9,7 @@
 #include "shell/routines/U_NORVA_Consulta.h"
 #include "shell/routines/U_NORVA_Fiscal.h"
 #include <QtCore/QStringList>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -112,6 +114,23 @@ double TTrabalhoEdicao::ProximaSequencia(double empresa)
                       {{"empresa", empresa}});
     return NumeroCampo(*q, QStringLiteral("proxima_nota"));
 }
+
+double TTrabalhoEdicao::ProximaSequenciaSeisDigitos(double empresa, const QString& documento)
+{
+    const double numero = ProximaSequencia(empresa);
+    if (numero <= 0)
+        throw Exception(QStringLiteral("A empresa %1 não tem sequência de notas (NORVA_MAT.NOTA_SAIDA_SEQUENCIA): %2 não pode ser numerada.")
+                            .arg(FloatToStr(empresa), documento));
+    return SaltaMilhao(numero);
+}
+
+double TTrabalhoEdicao::SaltaMilhao(double numero)
+{
+    const QString digitos = QString::number(static_cast<qint64>(std::llround(numero)));
+    return digitos.size() > 6 && digitos.right(6) == QLatin1String("000000") ? numero + 1 : numero;
+}
+
+QString TTrabalhoEdicao::SeisDigitos(double numero) { return QString::number(static_cast<qint64>(std::llround(numero))).right(6); }
 
 void TTrabalhoEdicao::Executa(const TPaginaEdicao& pagina, const std::function<TQuery&()>& abre, const std::function<bool()>& excede,
                               const std::function<void()>& porDocumento)

@@ -59,6 +59,16 @@ public:
     // The company's next form number, under the exclusive lock of its sequence table
     // (held until the run's transaction ends).
     static double ProximaSequencia(double empresa);
+    // The same for the forms that print the number's last six digits: a company without a
+    // sequence row is refused, naming it (`documento`: what cannot be numbered, "a nota",
+    // "a devolução"), rather than numbered 0, and a number of more than six digits ending in
+    // six zeros takes one more, so the printed digits are never 000000.
+    static double ProximaSequenciaSeisDigitos(double empresa, const QString& documento);
+    // A number of more than six digits whose last six are all zero (1000000, 2000000...)
+    // one higher, any other as it is.
+    static double SaltaMilhao(double numero);
+    // The form number as those forms print it: its digits, only the last six when longer.
+    static QString SeisDigitos(double numero);
     // The exclusive lock of the sequence table, held until the run's transaction ends.
     static void TravaSequencia();
     // The caller's print dialog (PrintDialog1 of its context), else one of the edition's

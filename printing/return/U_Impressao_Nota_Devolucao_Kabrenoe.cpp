@@ -85,7 +85,7 @@ public:
 
 private:
     // The number as its plain digits, its last six when longer.
-    QString Numero() const { return QString::number(static_cast<qint64>(std::llround(e_.Numero()))).right(6); }
+    QString Numero() const { return TTrabalhoEdicao::SeisDigitos(e_.Numero()); }
 
     void Cabecalho(bool seguinte)
     {

@@ -97,12 +97,6 @@ TRegrasFolhas FolhasRudelva()
     return r;
 }
 
-// The fiscal checkpoint of the issuing company, a setting of the form.
-QString PostoFiscal()
-{
-    return ModuleSettings::Value(QStringLiteral("impressao/PostoFiscalRudelva"), QString(), "NORVA_POSTO_FISCAL_RUDELVA");
-}
-
 // A rate with its percent sign, the null rate with the layout's own pattern.
 QString Percentual(const TQuery& q, const char* campo, const QString& semValor, int largura)
 {
@@ -133,7 +127,7 @@ public:
 
 private:
     // The number as its plain digits, its last six when longer.
-    QString Numero() const { return QString::number(static_cast<qint64>(std::llround(e_.Numero()))).right(6); }
+    QString Numero() const { return TTrabalhoEdicao::SeisDigitos(e_.Numero()); }
 
     void Cabecalho(bool seguinte)
     {
@@ -182,7 +176,7 @@ private:
                       {48, 81, "*******"},          {48, 114, "*********"}, {50, 30, "***"},       {50, 46, "*****"},
                       {50, 64, "DIVERSAS"},         {50, 102, "*******"}, {50, 119, "*******"}};
         for (const auto& c : caixas) e_.rd.Imp(c.linha, c.coluna, QString::fromLatin1(c.texto));
-        e_.rd.Imp(53, 78, PostoFiscal());
+        e_.rd.Imp(53, 78, PostoFiscalRudelva());
         e_.rd.Imp(64, 124, Numero());
     }
 
@@ -207,7 +201,7 @@ private:
         for (const auto& t : textos) e_.rd.Imp(t.linha, t.coluna, e_.Texto(t.campo));
         e_.rd.Imp(50, 102, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), e_.Valor("PESO_BRUTO")), 9));
         e_.rd.Imp(50, 119, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.000"), e_.Valor("PESO_LIQUIDO")), 9));
-        e_.rd.Imp(53, 78, PostoFiscal());
+        e_.rd.Imp(53, 78, PostoFiscalRudelva());
         e_.rd.Imp(64, 124, Numero());
     }
 
@@ -234,6 +228,11 @@ void ImprimeRudelva(TComponent* owner, TRDprint* impressora, const TColunasRudel
 }
 
 } // namespace
+
+QString PostoFiscalRudelva()
+{
+    return ModuleSettings::Value(QStringLiteral("impressao/PostoFiscalRudelva"), QString(), "NORVA_POSTO_FISCAL_RUDELVA");
+}
 
 void ImpressaoNotaDevolucaoRudelva(TComponent* owner, TRDprint* impressora) { ImprimeRudelva(owner, impressora, kRudelva); }
 
