@@ -168,12 +168,6 @@ QString SqlTitulosAvulsaRudelva()
 
 namespace {
 
-// A rate with its percent sign; a null rate with the layout's own pattern.
-QString Percentual(const TQuery& q, const char* campo, const QString& semValor, int largura)
-{
-    const bool nulo = q.FieldByName(QString::fromLatin1(campo)).IsNull();
-    return AlinhaDireita(FormatFloat(nulo ? semValor : QStringLiteral("0%"), NumeroCampo(q, QString::fromLatin1(campo))), largura);
-}
 
 QString Valor2Rudelva(double v) { return FormatFloat(QStringLiteral("###,###,##0.00"), v); }
 
@@ -254,23 +248,7 @@ private:
 
     void Cabecalho(bool seguinte)
     {
-        const QString cep = e_.Texto("CEP_CLIENTE"), saida = e_.Texto("DATA_SAIDA");
-        e_.rd.Imp(3, 130, Numero());
-        e_.rd.Imp(3, 104, QStringLiteral("X"));
-        e_.rd.Imp(8, 24, e_.Texto("DESCRICAO_NATUREZA_OPERACAO").left(25));
-        e_.rd.Imp(8, 50, e_.Texto("CODIGO_NATUREZA_OPERACAO"));
-        e_.rd.Imp(11, 24, e_.Texto("CODIGO_CLIENTE") + QStringLiteral("- ") + e_.Texto("RAZAO_SOCIAL_CLIENTE"));
-        e_.rd.Imp(11, 101, e_.Texto("CGC_CLIENTE"));
-        e_.rd.Imp(11, 126, e_.Texto("DATA_EMISSAO"));
-        e_.rd.Imp(13, 24, e_.Texto("ENDERECO_CLIENTE"));
-        e_.rd.Imp(13, 81, e_.Texto("BAIRRO_CLIENTE"));
-        e_.rd.Imp(13, 109, seguinte ? cep.mid(0, 5) + QLatin1Char('-') + cep.mid(5, 3) : cep);
-        e_.rd.Imp(13, 126, saida.left(10));
-        e_.rd.Imp(15, 24, e_.Texto("CIDADE_CLIENTE"));
-        e_.rd.Imp(15, 75, e_.Texto("FONE_CLIENTE"));
-        e_.rd.Imp(15, 92, e_.Texto("UF_CLIENTE"));
-        e_.rd.Imp(15, 102, e_.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-        e_.rd.Imp(15, 126, saida.mid(10, 20));
+        ImprimeCabecalhoRudelva(e_.rd, [this](const char* c) { return e_.Texto(c); }, Numero(), 104, e_.Texto("DATA_SAIDA"), seguinte);
     }
 
     // The first title by due date: the whole form number with the title's instalment part.
@@ -294,8 +272,8 @@ private:
         e_.rd.Imp(r, c_.quantidade, AlinhaDireita(FormatFloat(QStringLiteral(",0.00"), valor("QUANTIDADE")), 10));
         e_.rd.Imp(r, c_.unitario, AlinhaDireita(FormatFloat(QStringLiteral("#,##0.00####"), valor("VALOR_UNITARIO")), 12));
         e_.rd.Imp(r, c_.total, AlinhaDireita(Valor2Rudelva(valor("VALOR_TOTAL_PRODUTO")), 11));
-        e_.rd.Imp(r, c_.aliquota, Percentual(q, "ALIQUOTA_ICMS", c_.semAliquota, c_.larguraAliquota));
-        if (c_.aliquotaIpi > 0) e_.rd.Imp(r, c_.aliquotaIpi, Percentual(q, "ALIQUOTA_IPI", QStringLiteral("##%"), 3));
+        e_.rd.Imp(r, c_.aliquota, PercentualRudelva(q, "ALIQUOTA_ICMS", c_.semAliquota, c_.larguraAliquota));
+        if (c_.aliquotaIpi > 0) e_.rd.Imp(r, c_.aliquotaIpi, PercentualRudelva(q, "ALIQUOTA_IPI", QStringLiteral("##%"), 3));
         if (c_.valorIpi > 0) e_.rd.Imp(r, c_.valorIpi, AlinhaDireita(FormatFloat(QStringLiteral("###,##0.00"), valor("VALOR_IPI")), 9));
     }
 

@@ -270,3 +270,10 @@ void ImprimeItensComObservacao(TEdicaoNotaDevolucao& e, TFolhasContinuadas& folh
 // The fiscal-checkpoint line at the foot of every Rudelva form (returns and loose
 // invoices), a setting of the firm's forms.
 QString PostoFiscalRudelva();
+// The head cells of the Rudelva forms, rows 3 to 15: the number, the form's "X", the nature,
+// the customer block and the date (`data`: its date and its time part); a continued form
+// masks the postal code.
+void ImprimeCabecalhoRudelva(TRDprint& rd, const std::function<QString(const char*)>& texto, const QString& numero, int colunaX,
+                             const QString& data, bool seguinte);
+// A rate with its percent sign, right-aligned; a null rate with the layout's own pattern.
+QString PercentualRudelva(const TQuery& q, const char* campo, const QString& semValor, int largura);

@@ -97,12 +97,6 @@ TRegrasFolhas FolhasRudelva()
     return r;
 }
 
-// A rate with its percent sign, the null rate with the layout's own pattern.
-QString Percentual(const TQuery& q, const char* campo, const QString& semValor, int largura)
-{
-    const bool nulo = q.FieldByName(QString::fromLatin1(campo)).IsNull();
-    return AlinhaDireita(FormatFloat(nulo ? semValor : QStringLiteral("0%"), NumeroCampo(q, QString::fromLatin1(campo))), largura);
-}
 
 class TDevolucaoRudelva {
 public:
@@ -131,23 +125,7 @@ private:
 
     void Cabecalho(bool seguinte)
     {
-        const QString cep = e_.Texto("CEP_CLIENTE"), entrada = e_.Texto("DATA_ENTRADA");
-        e_.rd.Imp(3, 130, Numero());
-        e_.rd.Imp(3, 112, QStringLiteral("X"));
-        e_.rd.Imp(8, 24, e_.Texto("DESCRICAO_NATUREZA_OPERACAO").left(25));
-        e_.rd.Imp(8, 50, e_.Texto("CODIGO_NATUREZA_OPERACAO"));
-        e_.rd.Imp(11, 24, e_.Texto("CODIGO_CLIENTE") + QStringLiteral("- ") + e_.Texto("RAZAO_SOCIAL_CLIENTE"));
-        e_.rd.Imp(11, 101, e_.Texto("CGC_CLIENTE"));
-        e_.rd.Imp(11, 126, e_.Texto("DATA_EMISSAO"));
-        e_.rd.Imp(13, 24, e_.Texto("ENDERECO_CLIENTE"));
-        e_.rd.Imp(13, 81, e_.Texto("BAIRRO_CLIENTE"));
-        e_.rd.Imp(13, 109, seguinte ? cep.mid(0, 5) + QLatin1Char('-') + cep.mid(5, 3) : cep);
-        e_.rd.Imp(13, 126, entrada.left(10));
-        e_.rd.Imp(15, 24, e_.Texto("CIDADE_CLIENTE"));
-        e_.rd.Imp(15, 75, e_.Texto("FONE_CLIENTE"));
-        e_.rd.Imp(15, 92, e_.Texto("UF_CLIENTE"));
-        e_.rd.Imp(15, 102, e_.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-        e_.rd.Imp(15, 126, entrada.mid(10, 20));
+        ImprimeCabecalhoRudelva(e_.rd, [this](const char* c) { return e_.Texto(c); }, Numero(), 112, e_.Texto("DATA_ENTRADA"), seguinte);
     }
 
     void Item(const TQuery& q, int r)
@@ -159,8 +137,8 @@ private:
         e_.rd.Imp(r, c_.quantidade, AlinhaDireita(FormatFloat(QStringLiteral("##0.000#"), valor("QUANTIDADE")), 10));
         e_.rd.Imp(r, c_.unitario, AlinhaDireita(TEdicaoNotaDevolucao::Valor2(valor("VALOR_UNITARIO")), 10));
         e_.rd.Imp(r, c_.total, AlinhaDireita(TEdicaoNotaDevolucao::Valor2(valor("VALOR_TOTAL_PRODUTO")), 11));
-        e_.rd.Imp(r, c_.aliquota, Percentual(q, "ALIQUOTA_ICMS", c_.semAliquota, c_.larguraAliquota));
-        if (c_.aliquotaIpi > 0) e_.rd.Imp(r, c_.aliquotaIpi, Percentual(q, "ALIQUOTA_IPI", QStringLiteral("##%"), 3));
+        e_.rd.Imp(r, c_.aliquota, PercentualRudelva(q, "ALIQUOTA_ICMS", c_.semAliquota, c_.larguraAliquota));
+        if (c_.aliquotaIpi > 0) e_.rd.Imp(r, c_.aliquotaIpi, PercentualRudelva(q, "ALIQUOTA_IPI", QStringLiteral("##%"), 3));
         if (c_.valorIpi > 0) e_.rd.Imp(r, c_.valorIpi, AlinhaDireita(FormatFloat(QStringLiteral("###,##0.00"), valor("VALOR_IPI")), 9));
     }
 
@@ -228,6 +206,34 @@ void ImprimeRudelva(TComponent* owner, TRDprint* impressora, const TColunasRudel
 }
 
 } // namespace
+
+void ImprimeCabecalhoRudelva(TRDprint& rd, const std::function<QString(const char*)>& texto, const QString& numero, int colunaX,
+                             const QString& data, bool seguinte)
+{
+    const QString cep = texto("CEP_CLIENTE");
+    rd.Imp(3, 130, numero);
+    rd.Imp(3, colunaX, QStringLiteral("X"));
+    rd.Imp(8, 24, texto("DESCRICAO_NATUREZA_OPERACAO").left(25));
+    rd.Imp(8, 50, texto("CODIGO_NATUREZA_OPERACAO"));
+    rd.Imp(11, 24, texto("CODIGO_CLIENTE") + QStringLiteral("- ") + texto("RAZAO_SOCIAL_CLIENTE"));
+    rd.Imp(11, 101, texto("CGC_CLIENTE"));
+    rd.Imp(11, 126, texto("DATA_EMISSAO"));
+    rd.Imp(13, 24, texto("ENDERECO_CLIENTE"));
+    rd.Imp(13, 81, texto("BAIRRO_CLIENTE"));
+    rd.Imp(13, 109, seguinte ? cep.mid(0, 5) + QLatin1Char('-') + cep.mid(5, 3) : cep);
+    rd.Imp(13, 126, data.left(10));
+    rd.Imp(15, 24, texto("CIDADE_CLIENTE"));
+    rd.Imp(15, 75, texto("FONE_CLIENTE"));
+    rd.Imp(15, 92, texto("UF_CLIENTE"));
+    rd.Imp(15, 102, texto("INSCRICAO_ESTADUAL_CLIENTE"));
+    rd.Imp(15, 126, data.mid(10, 20));
+}
+
+QString PercentualRudelva(const TQuery& q, const char* campo, const QString& semValor, int largura)
+{
+    const bool nulo = q.FieldByName(QString::fromLatin1(campo)).IsNull();
+    return AlinhaDireita(FormatFloat(nulo ? semValor : QStringLiteral("0%"), NumeroCampo(q, QString::fromLatin1(campo))), largura);
+}
 
 QString PostoFiscalRudelva()
 {
