@@ -3,7 +3,9 @@
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/return/TrabalhoEdicao.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include "shell/routines/U_NORVA_SQL.h"
 #include <QtCore/QStringList>
 
 QString SqlItensFaixa(const QString& etiqueta, char tipo, bool natureza)
@@ -89,3 +91,12 @@ QString DireitaFaixa(const QString& texto, int largura) { return TEdicaoNotaSaid
 QString ValorFaixa(double valor) { return TEdicaoNotaSaida::Valor2(valor); }
 
 QString DocumentoTransportadoraFaixa(const QString& documento) { return TTrabalhoEdicao::DocumentoTransportadora(QStringLiteral("J"), documento); }
+
+TServicoFaixa ServicoFaixa(const TQuery& q)
+{
+    TServicoFaixa s;
+    s.total = NumeroCampo(q, QStringLiteral("VALOR_TOTAL"));
+    s.irrf = NumeroCampo(q, QStringLiteral("IRRF"));
+    s.descricao = JuntaLinhas(ConverteTextoASCII(TextoCampo(q, QStringLiteral("DESCRICAO"))));
+    return s;
+}

@@ -20,6 +20,9 @@ QString SqlTotalServicosFaixa(bool aliquota);
 QString SqlIssFaixa();
 // The goods' total (valor_total_produto), parameter Sequencial.
 QString SqlTotalProdutosFaixa();
+// The service row the services query stands on: its total, retained-tax rate and its
+// description converted to plain letters and joined into one line.
+TServicoFaixa ServicoFaixa(const TQuery& q);
 // The started pieces of `largura` a text longer than it needs (at most `maximo`, 0: no
 // cap); nothing for a text that fits.
 int PecasDescricaoFaixa(int tamanho, int largura, int maximo = 0);

@@ -34,6 +34,8 @@ void ImpressaoNotaAvulsaVistrano(TComponent* owner, TRDprint* impressora);
 // The Rudelva forms, the first and the newer layout, numbered under the sequence lock.
 void ImpressaoNotaAvulsaRudelva(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaRudelvaNovo(TComponent* owner, TRDprint* impressora);
+// The Torvisca form with its goods and services bands, after the print dialog.
+void ImpressaoNotaAvulsaTorvisca(TComponent* owner, TRDprint* impressora);
 
 // The Merovin plants' forms: a selection whose greatest company is 4 goes whole to the
 // Tresova form and one whose greatest is 5 to the Brusvel form, each followed by the

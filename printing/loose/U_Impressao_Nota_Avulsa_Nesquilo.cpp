@@ -170,10 +170,7 @@ private:
         }
         std::vector<TServicoFaixa> linhasServicos;
         for (servicos.First(); !servicos.Eof(); servicos.Next()) {
-            TServicoFaixa s;
-            s.total = NumeroCampo(servicos, QStringLiteral("VALOR_TOTAL"));
-            s.irrf = NumeroCampo(servicos, QStringLiteral("IRRF"));
-            s.descricao = JuntaLinhas(ConverteTextoASCII(TextoCampo(servicos, QStringLiteral("DESCRICAO"))));
+            TServicoFaixa s = ServicoFaixa(servicos);
             if (s.descricao.size() > 45) linhasAVir += PecasDescricaoFaixa(static_cast<int>(s.descricao.size()), 45);
             const QString quantidade = DireitaFaixa(FormatFloat(QStringLiteral("00#.###"), NumeroCampo(servicos, QStringLiteral("QUANTIDADE"))), 7);
             const QString unitario = DireitaFaixa(ValorFaixa(NumeroCampo(servicos, QStringLiteral("VALOR_UNITARIO"))), 9);

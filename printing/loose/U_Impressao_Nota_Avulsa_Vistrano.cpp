@@ -211,10 +211,7 @@ private:
         }
         std::vector<TServicoFaixa> linhasServicos;
         for (servicos.First(); !servicos.Eof(); servicos.Next()) {
-            TServicoFaixa s;
-            s.total = NumeroCampo(servicos, QStringLiteral("VALOR_TOTAL"));
-            s.irrf = NumeroCampo(servicos, QStringLiteral("IRRF"));
-            s.descricao = JuntaLinhas(ConverteTextoASCII(TextoCampo(servicos, QStringLiteral("DESCRICAO"))));
+            TServicoFaixa s = ServicoFaixa(servicos);
             linhasAVir += PecasDescricaoFaixa(static_cast<int>(s.descricao.size()), 27);
             linhasServicos.push_back(std::move(s));
         }

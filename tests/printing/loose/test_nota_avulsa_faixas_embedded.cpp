@@ -368,3 +368,88 @@ TEST_F(FaixasVistrano, VistranoMarksNothingFromThePreview)
     EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
     EXPECT_EQ(Sequencia(), 4401);
 }
+
+// ---- Torvisca -------------------------------------------------------------------------------
+
+// Goods only: the goods from line 31, the ICMS remark's blank line after them, the body and
+// ICMS remarks below, five titles over lines 25 to 27, totals, the carrier on line 67 and
+// the foot on line 90.
+TEST_F(FaixasEmbutida, TorviscaPrintsAGoodsOnlyInvoice)
+{
+    AvulsaFaixas(9401, 4401, 2, 0);
+    for (int t = 3; t <= 5; ++t) {
+        executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, "
+                               "DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (%1, 1, 101, '4401-%2', 10, TO_DATE('2027-02-1%2', 'YYYY-MM-DD'), 11)")
+                    .arg(94010 + t)
+                    .arg(t));
+        executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (%1, 9401)")
+                    .arg(94010 + t));
+    }
+    Imprime("ex_impressao_nota_avulsa_torvisca");
+    EXPECT_EQ(dialogos, 1);
+    ASSERT_EQ(Paginas(), 1);
+    EXPECT_EQ(Em(1, 4, 155), QStringLiteral("004401"));
+    EXPECT_EQ(Em(1, 25, 90), QStringLiteral("11/01/2027"));
+    EXPECT_EQ(Em(1, 25, 149), QStringLiteral("12/01/2027"));
+    EXPECT_EQ(Em(1, 26, 90), QStringLiteral("13/02/2027"));
+    EXPECT_EQ(Em(1, 27, 90), QStringLiteral("15/02/2027"));
+    EXPECT_EQ(Em(1, 31, 11), QStringLiteral("PICANHA BOVINA RESFRIADA EM"));
+    EXPECT_EQ(Em(1, 33, 11), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(Em(1, 35, 1), QStringLiteral("ENTREGAR PELA MANHA")) << "after the remark's blank line";
+    EXPECT_EQ(Em(1, 36, 1), QStringLiteral("ICMS RECOLHIDO CONFORME O REGULAMENTO"));
+    EXPECT_EQ(Em(1, 60, 145), QStringLiteral("    500,00"));
+    EXPECT_EQ(Em(1, 67, 2), QStringLiteral("O PROPRIO"));
+    EXPECT_TRUE(Em(1, 67, 135).isEmpty()) << "no carrier, no document";
+    EXPECT_EQ(Em(1, 82, 26), QStringLiteral("PEDIDO DO CLIENTE 778"));
+    EXPECT_EQ(Em(1, 90, 151), QStringLiteral("004401"));
+    ComparaComOuro(QStringLiteral("torvisca_mercadorias"));
+    EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
+}
+
+// Services only, with their retained-tax lines.
+TEST_F(FaixasEmbutida, TorviscaPrintsAServicesOnlyInvoice)
+{
+    AvulsaFaixas(9401, 4401, 0, 2, 1.5);
+    Imprime("ex_impressao_nota_avulsa_torvisca");
+    ASSERT_EQ(Paginas(), 1);
+    EXPECT_EQ(Em(1, 45, 8), QStringLiteral("DESOSSA E PORCIONAMENTO 1"));
+    EXPECT_EQ(Em(1, 46, 8), QStringLiteral("Imposto de Renda Retido na Fonte 1,50"));
+    EXPECT_EQ(Em(1, 48, 8), QStringLiteral("Imposto de Renda Retido na Fonte 1,50"));
+    ComparaComOuro(QStringLiteral("torvisca_servicos"));
+}
+
+// Eleven goods and seven services over two pages: both totals carried, the left page
+// voided (its service lines kept) and footed, the head again.
+TEST_F(FaixasEmbutida, TorviscaCarriesBothBandsOverTwoPages)
+{
+    AvulsaFaixas(9401, 4401, 11, 7);
+    Imprime("ex_impressao_nota_avulsa_torvisca");
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(Em(1, 41, 28), QStringLiteral("A TRANSPORTAR....    2.500,00"));
+    EXPECT_EQ(Em(1, 50, 28), QStringLiteral("A TRANSPORTAR....    500,00"));
+    EXPECT_EQ(Em(1, 60, 3), QStringLiteral("**********"));
+    EXPECT_EQ(Em(1, 90, 151), QStringLiteral("004401"));
+    EXPECT_EQ(Em(2, 31, 8), QStringLiteral("DE TRANSPORTE ..... 2.500,00"));
+    EXPECT_EQ(Em(2, 32, 11), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+    EXPECT_EQ(Em(2, 45, 2), QStringLiteral("DE TRANSPORTE ..... 500,00"));
+    EXPECT_EQ(Em(2, 47, 8), QStringLiteral("DESOSSA E PORCIONAMENTO 7"));
+    ComparaComOuro(QStringLiteral("torvisca_folha1"), 1);
+    ComparaComOuro(QStringLiteral("torvisca_folha2"), 2);
+}
+
+// A preview closed without printing marks nothing; a cancelled dialog opens no job.
+TEST_F(FaixasEmbutida, TorviscaMarksOnlyWhatWasPrinted)
+{
+    AvulsaFaixas(9401, 4401, 1, 1);
+    imprimeDaPrevia = false;
+    Imprime("ex_impressao_nota_avulsa_torvisca");
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(Situacao(9401), QStringLiteral("G"));
+    confirma = false;
+    Imprime("ex_impressao_nota_avulsa_torvisca");
+    EXPECT_EQ(previas, 1);
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    confirma = imprimeDaPrevia = true;
+    Imprime("ex_impressao_nota_avulsa_torvisca");
+    EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
+}
