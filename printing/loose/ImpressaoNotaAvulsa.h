@@ -36,6 +36,11 @@ void ImpressaoNotaAvulsaRudelva(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaRudelvaNovo(TComponent* owner, TRDprint* impressora);
 // The Torvisca form with its goods and services bands, after the print dialog.
 void ImpressaoNotaAvulsaTorvisca(TComponent* owner, TRDprint* impressora);
+// The Vintaro form: every selected loose invoice written to the print file and sent to
+// the port "PRN"; the printer component is not used.
+void ImpressaoNotaAvulsaVintaro(TComponent* owner, TRDprint* impressora);
+// Its statements: the head and lines queries and the two marks.
+QStringList SqlNotaAvulsaVintaro();
 
 // The Merovin plants' forms: a selection whose greatest company is 4 goes whole to the
 // Tresova form and one whose greatest is 5 to the Brusvel form, each followed by the
