@@ -11,6 +11,7 @@
 #include "platform/ui/Types.h"
 #include "services/integrations/U_Conexao.h"
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <memory>
 
 class TQuery;
@@ -24,8 +25,10 @@ public:
     // AId_Reclassificacao: the document id as text (for "FAT", the load list);
     // AOperacao: the business operation letter ("I", "U", "D"); AJsonRetorno: "N" to
     // get only the reply's status; ATipoReclassificacao: "FAT" (goods shipped on a load
-    // list). Result: "OK" when posted, when the resource is not enabled or when no
-    // head exists for the id; otherwise the text of the failure. The call is logged on
+    // list), "OP" (a reclassification production table), "NF" (a purchase invoice),
+    // "EP" (a production table weighed in the deboning). Result: "OK" when posted, when
+    // the resource is not enabled or when no head exists for the id; otherwise the text of
+    // the failure. The call is logged on
     // a connection of its own (TConexao), so its log rows stay whatever the caller's
     // transaction does afterwards. Creating that connection, and the registry check,
     // raise to the caller.
@@ -33,6 +36,7 @@ public:
                               const QString& AJsonRetorno, const QString& ATipoReclassificacao);
 
     // The head and the items of the last call (left open until the module is freed).
+    static QStringList Comandos();
     std::unique_ptr<TQuery> Q_Reclassificacao;
     std::unique_ptr<TQuery> TItemReclassificacao;
 
