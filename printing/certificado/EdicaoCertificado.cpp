@@ -12,20 +12,30 @@ TPaginasProdutoCertificado::TPaginasProdutoCertificado(TF_Rel_Nota_Avulsa_Certif
 {
 }
 
-void TPaginasProdutoCertificado::ImprimeProdutos()
+void ImprimeTextoCertificado(TRDprint& rd, int linha, int coluna, const QString& texto, TFonte fonte)
+{
+    if (fonte.Empty()) rd.Imp(linha, coluna, texto, clNone);
+    else rd.ImpF(linha, coluna, texto, fonte, clNone);
+}
+
+void TPaginasProdutoCertificado::ImprimeProdutos(int colunaContinua)
 {
     TQuery& q = f.Q_Relatorio;
     q.First();
     const QString consignatario = q.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString();
     const QString destino = q.FieldByName(QStringLiteral("DESTINO")).AsString();
     while (!q.Eof()) {
-        if (Cheia()) FechaPagina(125);
+        if (Cheia()) FechaPagina(colunaContinua);
         const double peso = q.FieldByName(QStringLiteral("PESO")).AsFloat();
         const double quantidade = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-        f.RDprint1.ImpF(L, s + colunas_.descricao, q.FieldByName(QStringLiteral("DESCRICAO")).AsString(), comp17, clNone);
-        f.RDprint1.ImpF(L, s + colunas_.peso, TValoresBlocoCertificado::FormataPeso(peso), comp17, clNone);
-        f.RDprint1.ImpF(L, s + colunas_.quantidade, TValoresBlocoCertificado::FormataQuantidade(quantidade), comp17, clNone);
-        f.RDprint1.ImpF(L, s + colunas_.natureza, q.FieldByName(QStringLiteral("NATUREZA_VOLUME")).AsString(), comp17, clNone);
+        QString descricao = q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+        if (formato.corteDescricao > 0) descricao = descricao.left(formato.corteDescricao);
+        const TFonte fonte = formato.fontePadrao ? TFonte() : TFonte(comp17);
+        f.RDprint1.ImpF(L, s + colunas_.descricao, descricao, comp17, clNone);
+        ImprimeTextoCertificado(f.RDprint1, L, s + colunas_.peso, AlinhaDireita(FormatFloat(QStringLiteral(",0.000"), peso), formato.larguraPeso), fonte);
+        ImprimeTextoCertificado(f.RDprint1, L, s + colunas_.quantidade,
+                                AlinhaDireita(FormatFloat(QStringLiteral(",0.00"), quantidade), formato.larguraQuantidade), fonte);
+        ImprimeTextoCertificado(f.RDprint1, L, s + colunas_.natureza, q.FieldByName(QStringLiteral("NATUREZA_VOLUME")).AsString(), fonte);
         somaQuantidade += quantidade;
         somaPeso += peso;
         q.Next();
@@ -43,7 +53,10 @@ void TPaginasProdutoCertificado::FechaPagina(std::optional<int> colunaContinua, 
 {
     (f.*(bloco ? bloco : bloco_))();
     L = F;
-    if (colunaContinua) f.RDprint1.ImpF(ultimaLinhaProduto, s + *colunaContinua, QStringLiteral("CONTINUA..."), comp17, clNone);
+    if (colunaContinua) {
+        if (formato.fontePadrao) f.RDprint1.Imp(ultimaLinhaProduto + 1, s + *colunaContinua, QStringLiteral("CONTINUA..."), clNone);
+        else f.RDprint1.ImpF(ultimaLinhaProduto, s + *colunaContinua, QStringLiteral("CONTINUA..."), comp17, clNone);
+    }
     f.RDprint1.Novapagina();
     somaQuantidade = 0;
     somaPeso = 0;
@@ -51,7 +64,7 @@ void TPaginasProdutoCertificado::FechaPagina(std::optional<int> colunaContinua, 
 
 void TPaginasProdutoCertificado::ImprimeLinha(int coluna, const QString& texto, TFonte fonte)
 {
-    f.RDprint1.ImpF(L, s + coluna, texto, fonte, clNone);
+    ImprimeTextoCertificado(f.RDprint1, L, s + coluna, texto, fonte);
     ++L;
 }
 
@@ -70,13 +83,16 @@ TEdicaoLinhasCertificado FigurasMetodoCCertificado(int primeiraMetodoC, int desl
 void ImprimeEdicaoLinhasCertificado(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, const TEdicaoLinhasCertificado& e)
 {
     TPaginasProdutoCertificado p(form, e.primeiraLinha, e.linhasPagina, e.deslocamento, e.colunas, e.bloco);
-    p.ImprimeProdutos();
+    p.formato = e.formato;
+    const TFonte padrao = e.formato.fontePadrao ? TFonte() : TFonte(normal);
+    const TFonte comprimida = e.formato.fontePadrao ? TFonte() : TFonte(comp17);
+    p.ImprimeProdutos(e.continuaProduto);
 
     // The separator follows the products when remarks follow or the page has room; a page
     // full of products is closed here only when remarks will start the next one.
     if (form.Memo1->Lines().Count() >= 1 || p.L - p.F < p.N) {
         if (p.Cheia()) p.FechaPagina(e.continuaSeparador);
-        if (p.L != p.F) p.ImprimeLinha(e.colunaSeparador, RepeteCaractere(QLatin1Char('*'), e.larguraSeparador), normal);
+        if (p.L != p.F) p.ImprimeLinha(e.colunaSeparador, RepeteCaractere(QLatin1Char('*'), e.larguraSeparador), padrao);
     }
 
     // Up to three slices of the remarks, cut from the text as typed (line breaks
@@ -87,10 +103,11 @@ void ImprimeEdicaoLinhasCertificado(TF_Rel_Nota_Avulsa_Certificado_Inspecao& for
     const bool fatias[3] = {R > 1, R > W, R > e.limiteTerceiraObservacao};
     for (int i = 0; i < 3; ++i) {
         if (!fatias[i]) continue;
-        if (p.Cheia()) p.FechaPagina(i == 0 ? e.continuaPrimeiraObservacao : e.continuaObservacao);
-        p.ImprimeLinha(e.colunaObservacao, TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(AparaTextoCertificado(texto.mid(i * W, W))), comp17);
+        if (p.Cheia()) p.FechaPagina(i == 0 ? e.continuaPrimeiraObservacao : e.continuaObservacao, i == 0 ? nullptr : e.blocoFinal);
+        p.ImprimeLinha(e.colunaObservacao, TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(AparaTextoCertificado(texto.mid(i * W, W))),
+                       comprimida);
     }
-    p.ImprimeBloco();
+    p.ImprimeBloco(e.blocoFinal);
 }
 
 void ImprimeEdicaoObservacaoCertificado(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, const TEdicaoObservacaoCertificado& e)

@@ -14,6 +14,18 @@ struct TColunasProdutoCertificado {
     int descricao = 15, peso = 76, quantidade = 97, natureza = 113;
 };
 
+// How a run writes its lines: the widths of weight and quantity, the description's cut
+// (0: whole), and whether the lines other than the description go in the printer's
+// default font (Imp) instead of compressed, "CONTINUA..." then a line below the last
+// product.
+struct TFormatoLinhasCertificado {
+    int larguraPeso = 15, larguraQuantidade = 10, corteDescricao = 0;
+    bool fontePadrao = false;
+};
+
+// A text in a set of styles; the empty set is the printer's default font (Imp).
+void ImprimeTextoCertificado(TRDprint& rd, int linha, int coluna, const QString& texto, TFonte fonte);
+
 // The product area of the pages of one run: the current line L, the last product line,
 // the page sums, and the closing of a page.
 class TPaginasProdutoCertificado {
@@ -31,13 +43,15 @@ public:
     // From the query's first row to its end: a full page closed (with "CONTINUA..." at
     // s + 125), the product line, the sums, the first row's consignee and destination and
     // the sums stored in the form, VerificaDiversos.
-    void ImprimeProdutos();
+    void ImprimeProdutos(int colunaContinua = 125);
     // The page's block (`bloco`, else the run's), L back to F, "CONTINUA..." at s + the
     // column on the last product line (none without a column), the next page, sums zero.
     void FechaPagina(std::optional<int> colunaContinua, TBlocoCertificado bloco = nullptr);
     // A text at line L, column s + coluna, and L moves on.
     void ImprimeLinha(int coluna, const QString& texto, TFonte fonte);
-    void ImprimeBloco() { (f.*bloco_)(); }
+    void ImprimeBloco(TBlocoCertificado bloco = nullptr) { (f.*(bloco ? bloco : bloco_))(); }
+
+    TFormatoLinhasCertificado formato;
 
 private:
     TColunasProdutoCertificado colunas_;
@@ -57,6 +71,10 @@ struct TEdicaoLinhasCertificado {
     // "CONTINUA..." of a page closed before a product line, at the separator, before the
     // first remark line and before the second or third.
     int continuaProduto = 125, continuaSeparador = 125, continuaPrimeiraObservacao = 125, continuaObservacao = 125;
+    TFormatoLinhasCertificado formato;
+    // The block of the last page and of pages closed before the second or third remark
+    // line (none: `bloco`).
+    TBlocoCertificado blocoFinal = nullptr;
 };
 void ImprimeEdicaoLinhasCertificado(TF_Rel_Nota_Avulsa_Certificado_Inspecao& form, const TEdicaoLinhasCertificado& e);
 // The figures of an edition whose first line and offset depend on METODO_C (read once,
@@ -83,3 +101,6 @@ void ImpressaoGuiaTransitoTasquel(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& form
 void ImpressaoGuiaTransitoHelvarde(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& form);
 void ImpressaoCertificadoSanitarioOrquedo(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& form);
 void ImpressaoGuiaTransitoOrquedo(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& form);
+void ImpressaoCertificadoSanitarioVistrano(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& form);
+void ImpressaoCertificadoSanitarioAmbreth(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& form);
+void ImpressaoCertificadoSanitarioFenwuloNorte(TF_Rel_Nota_Avulsa_Certificado_Inspecao*& form);

@@ -196,6 +196,13 @@ QString FirmaMerovin() { return ModuleSettings::Value(QStringLiteral("certificad
 QString FirmaUlmatra() { return ModuleSettings::Value(QStringLiteral("certificado/FirmaUlmatra"), QString(), "NF_CERTIFICADO_FIRMA_ULMATRA"); }
 QString RegistroCruvessa() { return ModuleSettings::Value(QStringLiteral("certificado/RegistroCruvessa"), QString(), "NF_CERTIFICADO_REGISTRO_CRUVESSA"); }
 QString RegistroCelvino() { return ModuleSettings::Value(QStringLiteral("certificado/RegistroCelvino"), QString(), "NF_CERTIFICADO_REGISTRO_CELVINO"); }
+QString CidadeFenwulo() { return ModuleSettings::Value(QStringLiteral("certificado/CidadeFenwulo"), QString(), "NF_CERTIFICADO_CIDADE_FENWULO"); }
+QString FirmaFenwulo() { return ModuleSettings::Value(QStringLiteral("certificado/FirmaFenwulo"), QString(), "NF_CERTIFICADO_FIRMA_FENWULO"); }
+QString FirmaVistrano() { return ModuleSettings::Value(QStringLiteral("certificado/FirmaVistrano"), QString(), "NF_CERTIFICADO_FIRMA_VISTRANO"); }
+QString RemetenteFenwuloNorte()
+{
+    return ModuleSettings::Value(QStringLiteral("certificado/RemetenteFenwuloNorte"), QString(), "NF_CERTIFICADO_REMETENTE_FENWULO_NORTE");
+}
 QString SifOrquedo() { return ModuleSettings::Value(QStringLiteral("certificado/SifOrquedo"), QString(), "NF_CERTIFICADO_SIF_ORQUEDO"); }
 
 QString AparaTextoCertificado(const QString& texto)

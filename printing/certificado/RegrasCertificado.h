@@ -60,7 +60,12 @@ QString FirmaMerovin();      // [certificado] FirmaMerovin / NF_CERTIFICADO_FIRM
 QString FirmaUlmatra();
 // The plant's federal inspection registration the Cruvessa blocks print without a brand.
 QString RegistroCruvessa();  // [certificado] RegistroCruvessa / NF_CERTIFICADO_REGISTRO_CRUVESSA
-QString RegistroCelvino();   // [certificado] RegistroCelvino / NF_CERTIFICADO_REGISTRO_CELVINO      // [certificado] FirmaUlmatra / NF_CERTIFICADO_FIRMA_ULMATRA
+QString RegistroCelvino();
+// The Fenwulo plant's town (a sender of that town prints the company 3 and the firm).
+QString CidadeFenwulo();     // [certificado] CidadeFenwulo / NF_CERTIFICADO_CIDADE_FENWULO
+QString FirmaFenwulo();      // [certificado] FirmaFenwulo / NF_CERTIFICADO_FIRMA_FENWULO
+QString FirmaVistrano();     // [certificado] FirmaVistrano / NF_CERTIFICADO_FIRMA_VISTRANO
+QString RemetenteFenwuloNorte(); // [certificado] RemetenteFenwuloNorte / NF_CERTIFICADO_REMETENTE_FENWULO_NORTE   // [certificado] RegistroCelvino / NF_CERTIFICADO_REGISTRO_CELVINO      // [certificado] FirmaUlmatra / NF_CERTIFICADO_FIRMA_ULMATRA
 
 // Blanks and control characters, line breaks included, taken off both ends.
 QString AparaTextoCertificado(const QString& texto);

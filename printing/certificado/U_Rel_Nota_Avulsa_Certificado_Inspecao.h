@@ -43,6 +43,12 @@ public:
     void ImprimeTotaisGuiaTransitoHelvarde();
     // The Tasquel Mirabol guide's own block, on fixed lines 24 to 34.
     void ImprimeRodapeGuiaTransitoTasquelMirabol();
+    // The blocks of the full-layout certificates without page totals; the Ambreth one
+    // with the brand and without it.
+    void ImprimeRodapeCertificadoSanitarioVistrano();
+    void ImprimeRodapeCertificadoSanitarioAmbreth();
+    void ImprimeRodapeCertificadoSanitarioAmbrethSemMarca();
+    void ImprimeRodapeCertificadoSanitarioFenwuloNorte();
     // Carriage returns and line feeds within the trimmed length become blanks.
     static QString RemoveChar(const QString& Line);
     // COMESTIVEL of the invoice's first product row; "Não há produtos para imprimir!"

@@ -7,6 +7,7 @@
 #include "printing/certificado/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
+#include "printing/certificado/EdicaoCertificado.h"
 #include "printing/certificado/RegrasCertificado.h"
 #include "printing/certificado/ValoresCertificado.h"
 #include "shell/routines/Rotinas.h"
@@ -53,7 +54,7 @@ void ImprimeItensBlocoCertificado(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, in
         }
         const TPosBlocoCertificado& p = metodoC ? item.metodoC : item.outro;
         if (!imprime || p.linha <= 0) continue;
-        f.RDprint1.ImpF(p.linha, col + p.coluna, item.valor(), item.fonte, clNone);
+        ImprimeTextoCertificado(f.RDprint1, p.linha, col + p.coluna, item.valor(), item.fonte);
     }
 }
 
@@ -197,6 +198,104 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeRodapeGuiaTransitoTasquelMi
         item(QBC::Sempre, 34, 70, kNormalBloco, [&] { return TValoresBlocoCertificado::Dia(hoje); }),
         item(QBC::Sempre, 34, 90, kNormalBloco, [&] { return TValoresBlocoCertificado::Mes(hoje); }),
         item(QBC::Sempre, 34, 115, kNormalBloco, [&] { return TValoresBlocoCertificado::Ano(hoje, true); }),
+    });
+}
+
+namespace {
+const TFonte kPadraoBloco; // the printer's default font (Imp)
+
+std::vector<TItemBlocoCertificado> ItensAmbreth(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, const TValoresBlocoCertificado& v, TDateTime hoje,
+                                                bool marca)
+{
+    // The items outlive this call: they hold copies, never references to its arguments.
+    TF_Rel_Nota_Avulsa_Certificado_Inspecao* pf = &f;
+    std::vector<TItemBlocoCertificado> r{
+        UmLugar(QBC::Sempre, 24, 22, kC17Bloco, [v, pf] { return v.Coluna("NOTAS"); }),
+        UmLugar(QBC::Sempre, 24, 52, kC17Bloco, [v, pf] { return v.Serie(); }),
+        UmLugar(QBC::Sempre, 24, 110, kC17Bloco, [v, pf] { return QStringLiteral("Temp.: ") + v.Temperatura(); }),
+        UmLugar(QBC::Sempre, 26, 90, kC17Bloco, [v, pf] { return v.Coluna("REMETENTE"); }),
+    };
+    if (marca) r.push_back(UmLugar(QBC::Sempre, 27, 35, kC17Bloco, [v, pf] { return v.Coluna("MARCA"); }));
+    for (TItemBlocoCertificado& i : std::vector<TItemBlocoCertificado>{
+             UmLugar(QBC::Sempre, 27, 90, kC17Bloco, [v, pf] { return pf->Consignatario_Ini; }),
+             UmLugar(QBC::Sempre, 28, 90, kC17Bloco, [v, pf] { return v.Coluna("EMBARCADOR"); }),
+             UmLugar(QBC::Sempre, 29, 50, kC17Bloco, [v, pf] { return pf->edPlaca->Text(); }),
+             UmLugar(QBC::Sempre, 29, 90, kC17Bloco, [v, pf] { return v.Coluna("DESTINO"); }),
+             UmLugar(QBC::Sempre, 30, 35, kC17Bloco, [v, pf] { return v.HoraLacre(); }),
+             UmLugar(QBC::Sempre, 30, 90, kC17Bloco, [v, pf] { return v.Lacre(); }),
+             UmLugar(QBC::Sempre, 34, 55, kNormalBloco, [v, pf] { return v.Coluna("CIDADE") + QLatin1Char(','); }),
+             UmLugar(QBC::Sempre, 34, 88, kNormalBloco, [hoje] { return TValoresBlocoCertificado::Dia(hoje); }),
+             UmLugar(QBC::Sempre, 34, 102, kNormalBloco, [hoje] { return NomeMes(DecompoeDataHora(hoje).Mes); }),
+             UmLugar(QBC::Sempre, 34, 129, kNormalBloco, [hoje] { return TValoresBlocoCertificado::Ano(hoje, true); }),
+         })
+        r.push_back(std::move(i));
+    return r;
+}
+} // namespace
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeRodapeCertificadoSanitarioVistrano()
+{
+    const TValoresBlocoCertificado v(*this);
+    const TDateTime hoje = ::Date();
+    const auto item = [](int linha, int coluna, std::function<QString()> valor, TFonte fonte = kPadraoBloco) {
+        return UmLugar(QBC::Sempre, linha, coluna, fonte, std::move(valor));
+    };
+    std::vector<TItemBlocoCertificado> itens{
+        item(24, 12, [&] { return v.Coluna("NOTAS"); }),
+        item(24, 45, [&] { return v.Serie(); }),
+        item(24, 75, [&] { return v.Temperatura(); }),
+        item(26, 18, [&] { return v.Coluna("REMETENTE"); }),
+        item(26, 56, [&] { return ImprimeDiversos ? QStringLiteral("DIVERSOS") : v.Coluna("CONSIGNATARIO"); }),
+        item(27, 17, [&] { return FirmaVistrano() + QStringLiteral(" - SIF ") + v.Coluna("SIF"); }),
+        item(28, 23, [] { return FirmaVistrano(); }),
+        item(28, 56, [&] { return v.Coluna("REMETENTE"); }),
+        item(29, 18, [&] { return edPlaca->Text(); }),
+        item(29, 53, [&] { return v.Destino(); }),
+    };
+    if (AdrockDateTimeEdit3->Time().value != 0) itens.push_back(item(30, 24, [&] { return v.HoraLacre(); }));
+    for (TItemBlocoCertificado& i : std::vector<TItemBlocoCertificado>{
+             item(31, 13, [&] { return v.Lacre(); }),
+             item(32, 55, [&] { return edVias->Text(); }),
+             item(34, 47, [&] { return v.Coluna("PONTO_EMBARQUE").left(21); }, kC17Bloco),
+             item(34, 66, [hoje] { return TValoresBlocoCertificado::Dia(hoje); }),
+             item(34, 71, [hoje] { return NomeMes(DecompoeDataHora(hoje).Mes); }),
+             item(34, 89, [hoje] { return TValoresBlocoCertificado::Ano(hoje, true); }),
+         })
+        itens.push_back(std::move(i));
+    ImprimeItensBlocoCertificado(*this, 0, false, itens);
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeRodapeCertificadoSanitarioAmbreth()
+{
+    const TValoresBlocoCertificado v(*this);
+    ImprimeItensBlocoCertificado(*this, 0, false, ItensAmbreth(*this, v, ::Date(), true));
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeRodapeCertificadoSanitarioAmbrethSemMarca()
+{
+    const TValoresBlocoCertificado v(*this);
+    ImprimeItensBlocoCertificado(*this, 0, false, ItensAmbreth(*this, v, ::Date(), false));
+}
+
+void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeRodapeCertificadoSanitarioFenwuloNorte()
+{
+    const TValoresBlocoCertificado v(*this);
+    const TDateTime hoje = ::Date();
+    ImprimeItensBlocoCertificado(*this, 0, false, {
+        UmLugar(QBC::Sempre, 24, 22, kC17Bloco, [&] { return v.Coluna("NOTAS"); }),
+        UmLugar(QBC::Sempre, 24, 52, kC17Bloco, [&] { return v.Serie(); }),
+        UmLugar(QBC::Sempre, 24, 116, kC17Bloco, [&] { return v.Temperatura(); }),
+        UmLugar(QBC::Sempre, 26, 86, kC17Bloco, [] { return RemetenteFenwuloNorte(); }),
+        UmLugar(QBC::Sempre, 27, 86, kC17Bloco, [&] { return Consignatario_Ini; }),
+        UmLugar(QBC::Sempre, 28, 86, kC17Bloco, [&] { return v.Coluna("EMBARCADOR"); }),
+        UmLugar(QBC::Sempre, 29, 29, kC17Bloco, [&] { return v.Meio() + QStringLiteral(" - ") + edPlaca->Text(); }),
+        UmLugar(QBC::Sempre, 29, 86, kC17Bloco, [&] { return v.Coluna("DESTINO"); }),
+        UmLugar(QBC::Sempre, 30, 30, kC17Bloco, [&] { return v.HoraLacre(); }),
+        UmLugar(QBC::Sempre, 30, 86, kC17Bloco, [&] { return v.Lacre(); }),
+        UmLugar(QBC::Sempre, 31, 61, kC17Bloco, [&] { return v.Vias(); }),
+        UmLugar(QBC::Sempre, 34, 76, kNormalBloco, [&] { return TValoresBlocoCertificado::Dia(hoje); }),
+        UmLugar(QBC::Sempre, 34, 86, kNormalBloco, [&] { return NomeMes(DecompoeDataHora(hoje).Mes); }),
+        UmLugar(QBC::Sempre, 34, 126, kNormalBloco, [&] { return TValoresBlocoCertificado::Ano(hoje, true); }),
     });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/print/RecordingBackend.h"
 #include "platform/ui/testing/GTest.h"
 #include "printing/certificado/EdicaoCertificado.h"
+#include "printing/certificado/EdicaoCompleta.h"
 #include "printing/certificado/RegrasCertificado.h"
 #include "printing/certificado/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "shell/editions/EditionRegistry.h"
@@ -187,9 +188,14 @@ TEST_F(CertificadoEmbutido, ANameTheModuleCannotRunIsTheDocumentsMessageAndAnEmp
         {1, "IMPRIME_CERTIFICADO_INSPECAO", QString(), kMsgCertificado},
         {1, "IMPRIME_CERTIFICADO_INSPECAO", QStringLiteral("EX_IMPRESSAO_CERTIFICADO_SANITARIO_DREMOCA"), kMsgCertificado},
         {1, "IMPRIME_CERTIFICADO_INSPECAO", QStringLiteral("ex_impressao_nota_saida_dremoca"), kMsgCertificado}, // another kind
-        {1, "IMPRIME_CERTIFICADO_INSPECAO", QStringLiteral("ex_impressao_certificado_sanitario_fenwulo"), kMsgCertificado}, // not built
+        {1, "IMPRIME_CERTIFICADO_INSPECAO", QStringLiteral("ex_impressao_certificado_sanitario_gramolt"), kMsgCertificado}, // unbound below
         {0, "IMPRIME_GUIA_TRANSITO", QStringLiteral("printf"), kMsgGuia},
     };
+    // An export whose edition the module does not hold: its routine taken out for the test.
+    EditionRegistry::Unbind("ImpressaoCertificadoSanitarioGramolt");
+    struct Religa {
+        ~Religa() { EditionRegistry::Bind<EditionKind::ReportForm>("ImpressaoCertificadoSanitarioGramolt", &ImpressaoCertificadoSanitarioGramolt); }
+    } religa;
     Itens(2);
     for (const Caso& c : casos) {
         Configura(c.coluna, c.nome);
@@ -225,7 +231,7 @@ TEST_F(CertificadoEmbutido, AJobWhoseEditionFailsIsDiscarded)
     Configura("IMPRIME_CERTIFICADO_INSPECAO", QStringLiteral("ex_impressao_certificado_sanitario_fenwulo"));
     EditionRegistry::Bind<EditionKind::ReportForm>("ImpressaoCertificadoSanitarioFenwulo", &EdicaoQueFalhaNoMeio);
     struct Desfaz {
-        ~Desfaz() { EditionRegistry::Unbind("ImpressaoCertificadoSanitarioFenwulo"); }
+        ~Desfaz() { EditionRegistry::Bind<EditionKind::ReportForm>("ImpressaoCertificadoSanitarioFenwulo", &ImpressaoCertificadoSanitarioFenwulo); }
     } desfaz;
     auto f = Form();
     f->rgTipoDocumento->ItemIndex(1);
@@ -260,9 +266,9 @@ TEST_F(CertificadoEmbutido, PreviewBySenderAndThePageStaysForTheNextPrint)
     f->B_Visualiza->Click(); // the Merovin guide, on the screen
     EXPECT_EQ(previas, 1);
     EXPECT_EQ(f->RDprint1.TamanhoQteColunas, 155);
-    // A certificate under a name no row holds keeps the guide's columns, pitch and spacing.
+    // A certificate under a name no row holds (Fenwulo) keeps the guide's columns, pitch
+    // and spacing.
     f->rgTipoDocumento->ItemIndex(1);
-    dialogs.Expect(kMsgCertificado);
     f->B_Imprime->Click();
     dialogs.VerifyAllUsed();
     EXPECT_FALSE(f->RDprint1.OpcoesPreview.Preview);
