@@ -83,6 +83,7 @@ QString TEdicaoNotaAvulsa::SqlCabecalho() const
       << QStringLiteral("       CLIENTE.CGC_MATRIZ, CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA, CLIENTE.LIMITE_CREDITO,")
       << QStringLiteral("       CLIENTE.PONTO_REFERENCIA, TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,")
       << (l.tipoPessoaTransportadora ? QStringLiteral("       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,") : QString())
+      << (l.condicaoPagamento ? QStringLiteral("       CP.DESCRICAO DESCRICAO_PAGAMENTO, EC.DESCRICAO DESCRICAO_COBRANCA,") : QString())
       << QStringLiteral("       NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA,")
       << QStringLiteral("       DECODE(NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA, NULL, 'O PROPRIO', TRANSPORTADORA.RAZAO_SOCIAL)")
       << QStringLiteral("         RAZAO_SOCIAL_TRANSPORTADORA,")
@@ -111,6 +112,7 @@ QString TEdicaoNotaAvulsa::SqlCabecalho() const
       << QStringLiteral("       NORVA_FIN.TIPO_CLIENTE TIPO_CLIENTE, NORVA_PEC.PROPRIEDADE_RURAL PROPRIEDADE_RURAL, NORVA_FIN.CEP CEP,")
       << (l.empresaEmitente ? QStringLiteral("       NORVA_FIN.CIDADE C, NORVA_FIS.EMPRESA E") : QStringLiteral("       NORVA_FIN.CIDADE C"))
       << (l.tipoPessoaTransportadora ? QStringLiteral("     , NORVA_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA") : QString())
+      << (l.condicaoPagamento ? QStringLiteral("     , NORVA_VEN.CONDICAO_PAGAMENTO CP, NORVA_FIN.ESPECIE_COBRANCA EC") : QString())
       << QStringLiteral(" WHERE CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE")
       << QStringLiteral("   AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA")
       << QStringLiteral("   AND TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE(+) = CLIENTE.SEQUENCIAL_TIPO_CLIENTE")
@@ -121,6 +123,9 @@ QString TEdicaoNotaAvulsa::SqlCabecalho() const
       << QStringLiteral("   AND CEP.CEP(+) = PROPRIEDADE_RURAL.CEP")
       << QStringLiteral("   AND C.ID_CIDADE(+) = CEP.CODIGO_CIDADE")
       << (l.tipoPessoaTransportadora ? QStringLiteral("   AND ENTIDADE_TRANSPORTADORA.ID_ENTIDADE(+) = TRANSPORTADORA.ID_ENTIDADE") : QString())
+      << (l.condicaoPagamento ? QStringLiteral("   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO(+) = NOTA_SAIDA.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+                                               "   AND EC.ID_ESPECIE_COBRANCA(+) = NOTA_SAIDA.ID_ESPECIE_COBRANCA")
+                              : QString())
       << (l.empresaEmitente ? QStringLiteral("   AND E.CODIGO_EMPRESA = NOTA_SAIDA.CODIGO_EMPRESA") : QString())
       << QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)")
       << QStringLiteral(" AND NOTA_SAIDA.ORIGEM = 'M'");
@@ -227,12 +232,13 @@ QString TEdicaoNotaAvulsa::SqlAtualizacao() const
                           "              THEN SUBSTR(NUMERO_TITULO,NORVA.POS(NUMERO_TITULO,'-'),LENGTH(NUMERO_TITULO)) END\n"
                           "   WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
                           "                                         FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
-                          "                                        WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);\n"
-                          "  UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA\n"
-                          "     SET SEQUENCIA_NOTA = :nota\n"
-                          "   WHERE CODIGO_EMPRESA = :empresa\n"
-                          "     AND (SEQUENCIA_NOTA IS NULL OR SEQUENCIA_NOTA < :nota);\n"
-                          " END;");
+                          "                                        WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);\n") +
+           (l.gravaSequencia ? QStringLiteral("  UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA\n"
+                                              "     SET SEQUENCIA_NOTA = :nota\n"
+                                              "   WHERE CODIGO_EMPRESA = :empresa\n"
+                                              "     AND (SEQUENCIA_NOTA IS NULL OR SEQUENCIA_NOTA < :nota);\n")
+                             : QString()) +
+           QStringLiteral(" END;");
 }
 
 QString TEdicaoNotaAvulsa::SqlMarcaSituacao(const QString& etiqueta)
@@ -336,9 +342,12 @@ void TEdicaoNotaAvulsa::Executa(const std::function<void()>& porNota)
             numero_ = controla ? ProximaSequencia(Valor("CODIGO_EMPRESA")) : Valor("NOTA_SAIDA");
             if (controla && saltoMilhao) numero_ = SaltaMilhao(numero_);
             porNota();
-            if (!impressa)
-                ::Executa(SqlAtualizacao(), {{"nota", numero_}, {"empresa", Valor("CODIGO_EMPRESA")},
-                                            {"sequencial_nota_saida", Valor("SEQUENCIAL_NOTA_SAIDA")}});
+            if (!impressa) {
+                TListaValoresSql valores{{QStringLiteral("nota"), numero_},
+                                         {QStringLiteral("sequencial_nota_saida"), Valor("SEQUENCIAL_NOTA_SAIDA")}};
+                if (l.gravaSequencia) valores.emplace_back(QStringLiteral("empresa"), Valor("CODIGO_EMPRESA"));
+                ::Executa(SqlAtualizacao(), valores);
+            }
         });
 }
 

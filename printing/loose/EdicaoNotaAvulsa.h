@@ -90,6 +90,11 @@ struct TLayoutNotaAvulsa {
     bool enderecoDaPropriedade = false;
     // true: the head query reads the order category's VENDA_ORGAO_PUBLICO (a sale to a public body)
     bool vendaOrgaoPublico = false;
+    // true: the head query reads the invoice's payment terms (DESCRICAO_PAGAMENTO) and
+    // collection kind (DESCRICAO_COBRANCA)
+    bool condicaoPagamento = false;
+    // false: the status block leaves the company's last form number alone
+    bool gravaSequencia = true;
     TPosicaoAvulsa transportadora, tipoFrete, placa, cnpjTransportadora, enderecoTransportadora, cidadeTransportadora, ufTransportadora,
         inscricaoTransportadora, volumes, especie, pesoBruto, pesoLiquido;
     QString formatoPeso = QStringLiteral("###.00");

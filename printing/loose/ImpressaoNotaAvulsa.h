@@ -41,6 +41,8 @@ void ImpressaoNotaAvulsaTorvisca(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaVintaro(TComponent* owner, TRDprint* impressora);
 // Its statements: the head and lines queries and the two marks.
 QStringList SqlNotaAvulsaVintaro();
+// The Skelpo form with its goods and services bands, after the print dialog.
+void ImpressaoNotaAvulsaSkelpo(TComponent* owner, TRDprint* impressora);
 
 // The Merovin plants' forms: a selection whose greatest company is 4 goes whole to the
 // Tresova form and one whose greatest is 5 to the Brusvel form, each followed by the

@@ -85,7 +85,7 @@ public:
                                 QStringLiteral("% : ") + ValorFaixa(imposto),
                             comp12);
               },
-              [this] { TrocaPagina(); })
+              [this] { QuebraPaginaNota(); })
     {
     }
 
@@ -200,7 +200,9 @@ private:
         }
     }
 
-    void TrocaPagina()
+    // The page is left (the bands' engine filled the services and carried the totals):
+    // its boxes voided, its foot, the next page and the head again.
+    void QuebraPaginaNota()
     {
         AnulaCaixasFaixa(e.rd, faixas, CaixasNesquilo(temServicos_));
         e.rd.ImpF(69, 71, e.NumeroFormatado(), expandido);

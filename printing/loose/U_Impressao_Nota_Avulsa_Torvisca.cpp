@@ -77,7 +77,7 @@ public:
               [this](int linha, double, double imposto) {
                   e.rd.ImpF(linha, 8, QStringLiteral("Imposto de Renda Retido na Fonte ") + ValorFaixa(imposto), comp12);
               },
-              [this] { TrocaPagina(); })
+              [this] { ImprimeServicosNota(); })
     {
     }
 
@@ -218,7 +218,9 @@ private:
         e.rd.Imp(90, 151, e.NumeroFormatado());
     }
 
-    void TrocaPagina()
+    // The page is left (the bands' engine filled the services and carried the totals):
+    // its boxes voided, its foot, the next page and the head again.
+    void ImprimeServicosNota()
     {
         AnulaCaixasFaixa(e.rd, faixas, CaixasTorvisca());
         Rodape();

@@ -113,7 +113,7 @@ public:
               [this](int linha, double, double imposto) {
                   e.rd.ImpF(linha, 8, QStringLiteral("Imposto de Renda Retido na Fonte ") + ValorFaixa(imposto), comp12);
               },
-              [this] { TrocaPagina(); })
+              [this] { ImprimeServicosNota(); })
     {
     }
 
@@ -282,7 +282,9 @@ private:
         e.rd.ImpF(69, 71, e.NumeroFormatado(), expandido);
     }
 
-    void TrocaPagina()
+    // The page is left (the bands' engine filled the services and carried the totals):
+    // its boxes voided, its foot, the next page and the head again.
+    void ImprimeServicosNota()
     {
         if (temServicos_)
             for (int linha : {42, 44})

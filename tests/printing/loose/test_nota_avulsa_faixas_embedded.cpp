@@ -453,3 +453,106 @@ TEST_F(FaixasEmbutida, TorviscaMarksOnlyWhatWasPrinted)
     Imprime("ex_impressao_nota_avulsa_torvisca");
     EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
 }
+
+// ---- Skelpo ---------------------------------------------------------------------------------
+
+// Goods only with a discount: the goods from line 26, the discount after them, the body
+// remarks below, six of seven titles with the payment terms, the totals, the ICMS rule's
+// remark from line 70, the tax remark after it and the form number; the titles take the
+// invoice's number, the company's sequence stays.
+TEST_F(FaixasEmbutida, SkelpoPrintsAGoodsOnlyInvoice)
+{
+    AvulsaFaixas(9401, 4401, 2, 0);
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.CONDICAO_PAGAMENTO (CODIGO_CONDICAO_PAGAMENTO, DESCRICAO, SEQUENCIAL_CONDICAO_PAGAMENTO) "
+                           "VALUES (930, '30/60 DIAS', 930)"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_CONDICAO_PAGAMENTO = 930"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (9401, 'CO', 2, 10)"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.OBSERVACAO_IMPOSTO (SEQUENCIAL_NATUREZA_OPERACAO, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, OBSERVACAO) "
+                           "VALUES (5101, 1, 1, 'ICMS CONFORME O ARTIGO 52')"));
+    for (int t = 3; t <= 7; ++t) {
+        executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, "
+                               "DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (%1, 1, 101, '4401-%2', 10, TO_DATE('2027-02-1%2', 'YYYY-MM-DD'), 11)")
+                    .arg(94010 + t)
+                    .arg(t));
+        executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (%1, 9401)")
+                    .arg(94010 + t));
+    }
+    const double sequencia = Sequencia();
+    Imprime("ex_impressao_nota_avulsa_skelpo");
+    EXPECT_EQ(dialogos, 1);
+    ASSERT_EQ(Paginas(), 1);
+    EXPECT_EQ(rd.Tag, 0);
+    EXPECT_EQ(Em(1, 3, 86), QStringLiteral("004401"));
+    EXPECT_EQ(Em(1, 14, 2), QStringLiteral("SUPERMERCADO BOA COMPRA LTDA")) << "the entity's name alone";
+    EXPECT_EQ(Em(1, 21, 1), QStringLiteral("Condicao.:30/60 DIAS"));
+    EXPECT_EQ(Em(1, 21, 28), QStringLiteral("11/01/2027"));
+    EXPECT_EQ(Em(1, 22, 28), QStringLiteral("12/01/2027"));
+    EXPECT_EQ(Em(1, 22, 74), QStringLiteral("16/02/2027"));
+    EXPECT_TRUE(Em(1, 23, 28).isEmpty()) << "the seventh title is not printed";
+    EXPECT_EQ(Em(1, 26, 8), QStringLiteral("PICANHA BOVINA RESFRIADA EM PECAS INTEIRAS EM"));
+    EXPECT_EQ(Em(1, 27, 8), QStringLiteral("BALADA A VACUO").leftJustified(38));
+    EXPECT_EQ(Em(1, 28, 8), QStringLiteral("PICANHA BOVINA RESFRIADA").leftJustified(38));
+    EXPECT_EQ(Em(1, 29, 8), QStringLiteral("DESCONTO CONCEDIDO"));
+    EXPECT_EQ(Em(1, 29, 74), QStringLiteral("     2,00%"));
+    EXPECT_EQ(Em(1, 31, 7), QStringLiteral("ENTREGAR PELA MANHA"));
+    EXPECT_EQ(Em(1, 70, 7), QStringLiteral("ICMS RECOLHIDO CONFORME O REGULAMENTO"));
+    EXPECT_EQ(Em(1, 71, 7), QStringLiteral("ICMS CONFORME O ARTIGO 52"));
+    EXPECT_EQ(Em(1, 84, 87), QStringLiteral("004401"));
+    ComparaComOuro(QStringLiteral("skelpo_mercadorias"));
+    EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
+    EXPECT_EQ(Titulos(9401).first(), QStringLiteral("4401-1"));
+    EXPECT_EQ(Sequencia(), sequencia) << "this form leaves the company's sequence alone";
+}
+
+// Services only: the kind mark 'S' puts the body remarks below the services band; the ISS
+// and the services' total.
+TEST_F(FaixasEmbutida, SkelpoPrintsAServicesOnlyInvoice)
+{
+    AvulsaFaixas(9401, 4401, 0, 2);
+    Imprime("ex_impressao_nota_avulsa_skelpo");
+    ASSERT_EQ(Paginas(), 1);
+    EXPECT_EQ(Em(1, 42, 5), QStringLiteral("DESOSSA E PORCIONAMENTO 1").leftJustified(38));
+    EXPECT_EQ(Em(1, 42, 74), QStringLiteral("    100,00"));
+    EXPECT_EQ(Em(1, 45, 7), QStringLiteral("ENTREGAR PELA MANHA"));
+    EXPECT_EQ(Em(1, 48, 84), QStringLiteral("     10,00"));
+    EXPECT_EQ(Em(1, 53, 84), QStringLiteral("    200,00"));
+    EXPECT_TRUE(Em(1, 27, 7).isEmpty()) << "no remarks below the empty goods band";
+    ComparaComOuro(QStringLiteral("skelpo_servicos"));
+}
+
+// Fourteen goods and fifteen services: twelve goods on the first page, the goods carried
+// out at (38, 28), thirteen services, the boxes voided; the next page with the nature cut
+// to 25 characters, the carried-in lines at (26, 2) and (42, 2).
+TEST_F(FaixasEmbutida, SkelpoCarriesBothBandsOverTwoPages)
+{
+    AvulsaFaixas(9401, 4401, 14, 15);
+    Imprime("ex_impressao_nota_avulsa_skelpo");
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_EQ(Em(1, 37, 8), QStringLiteral("PICANHA BOVINA RESFRIADA").leftJustified(38));
+    EXPECT_EQ(Em(1, 38, 28), QStringLiteral("A TRANSPORTAR....    3.000,00"));
+    EXPECT_EQ(Em(1, 55, 28), QStringLiteral("A TRANSPORTAR....    1.300,00"));
+    EXPECT_TRUE(Em(1, 48, 86).isEmpty()) << "a service line's row is not voided";
+    EXPECT_EQ(Em(1, 58, 8), QStringLiteral("******"));
+    EXPECT_EQ(Em(1, 84, 87), QStringLiteral("4401"));
+    EXPECT_EQ(Em(1, 11, 1).size(), 30);
+    EXPECT_EQ(Em(2, 11, 1).size(), 25);
+    EXPECT_EQ(Em(2, 26, 2), QStringLiteral("DE TRANSPORTE ..... 3.000,00"));
+    EXPECT_EQ(Em(2, 27, 8), QStringLiteral("PICANHA BOVINA RESFRIADA").leftJustified(38));
+    EXPECT_EQ(Em(2, 28, 8), QStringLiteral("PICANHA BOVINA RESFRIADA").leftJustified(38));
+    EXPECT_EQ(Em(2, 42, 2), QStringLiteral("DE TRANSPORTE ..... 1.300,00"));
+    EXPECT_EQ(Em(2, 44, 5), QStringLiteral("DESOSSA E PORCIONAMENTO 15").leftJustified(38));
+    ComparaComOuro(QStringLiteral("skelpo_folha1"), 1);
+    ComparaComOuro(QStringLiteral("skelpo_folha2"), 2);
+}
+
+// A failing tax-remark query ends the run like any database error: the job is discarded
+// and nothing is marked.
+TEST_F(FaixasEmbutida, SkelpoStopsOnAFailingTaxRemarkQuery)
+{
+    AvulsaFaixas(9401, 4401, 1, 0);
+    executa(QStringLiteral("ALTER TABLE \"NORVA_MAT.OBSERVACAO_IMPOSTO\" RENAME TO OBSERVACAO_IMPOSTO_FORA"));
+    EXPECT_ANY_THROW(Imprime("ex_impressao_nota_avulsa_skelpo"));
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(9401), QStringLiteral("G"));
+    EXPECT_EQ(Titulos(9401), (QStringList{"4401-1", "4401-2"}));
+}
