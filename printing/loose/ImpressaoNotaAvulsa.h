@@ -43,6 +43,11 @@ void ImpressaoNotaAvulsaVintaro(TComponent* owner, TRDprint* impressora);
 QStringList SqlNotaAvulsaVintaro();
 // The Skelpo form with its goods and services bands, after the print dialog.
 void ImpressaoNotaAvulsaSkelpo(TComponent* owner, TRDprint* impressora);
+// The Dremoca form, after the print dialog, always into the preview, on the page the
+// caller's component is set to.
+void ImpressaoNotaAvulsaDremoca(TComponent* owner, TRDprint* impressora);
+// Its statements: head, parameters, items, freight parameters, settlement, company 6's base.
+QStringList SqlNotaAvulsaDremoca();
 
 // The Merovin plants' forms: a selection whose greatest company is 4 goes whole to the
 // Tresova form and one whose greatest is 5 to the Brusvel form, each followed by the

@@ -1,7 +1,16 @@
 #pragma once
 // The outgoing-invoice editions built here, each with the billed-invoice screen by
 // reference (the export table's BilledInvoiceForm kind).
+#include <QtCore/QString>
+
 class TF_Nota_Faturada;
+
+// What the Dremoca forms (the billed and the loose invoice) share: the legal name of the
+// firm responsible for the retained freight ICMS (the setting
+// impressao/ResponsavelIcmsDremoca), and company 6's ICMS base of an invoice
+// (:sequencial_nota_saida), a row only when its tax is above zero.
+QString ResponsavelIcmsDremoca();
+QString SqlBaseIcmsEmpresa6Dremoca();
 
 void ImpressaoNotaSaidaHalderim(TF_Nota_Faturada*& tela);
 void ImpressaoNotaSaidaPemblo(TF_Nota_Faturada*& tela);

@@ -16,11 +16,6 @@ namespace {
 constexpr int kPrimeiraLinhaItensDremoca = 28;
 // The invoice remarks and the tax block start here: lines that would reach it are refused.
 
-QString ResponsavelIcmsDremoca()
-{
-    return ModuleSettings::Value(QStringLiteral("impressao/ResponsavelIcmsDremoca"), QString(),
-                                 "NORVA_RESPONSAVEL_ICMS_DREMOCA");
-}
 
 bool ComIpiDremoca(TEdicaoNotaSaida& e)
 {
@@ -221,15 +216,7 @@ int BaseIcmsEmpresa6Dremoca(TEdicaoNotaSaida& e, int r)
 {
     TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_BaseIcmsEmpresa6"));
-    for (const char* s : {"SELECT base_calculo, imposto_debitado FROM (",
-                          " SELECT SUM(t.base_calculo) base_calculo, SUM(t.imposto_debitado) imposto_debitado",
-                          "   FROM norva_fis.tributacao_saida t, norva_mat.nota_saida n",
-                          "  WHERE t.sequencial_nota_saida = n.sequencial_nota_saida",
-                          "    AND n.sequencial_nota_saida = :sequencial_nota_saida",
-                          "    AND t.codigo_tipo_imposto   = 1",
-                          "    AND n.codigo_empresa        = 6",
-                          ")WHERE imposto_debitado > 0"})
-        q.SQL.Add(QString::fromLatin1(s));
+    for (const QString& linha : SqlBaseIcmsEmpresa6Dremoca().split(QLatin1Char('\n'))) q.SQL.Add(linha);
     q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(e.Valor("sequencial_nota_saida"));
     q.Open();
     if (q.IsEmpty()) return r;
@@ -272,6 +259,24 @@ void NotaDremoca(TEdicaoNotaSaida& e)
 }
 
 } // namespace
+
+QString ResponsavelIcmsDremoca()
+{
+    return ModuleSettings::Value(QStringLiteral("impressao/ResponsavelIcmsDremoca"), QString(),
+                                 "NORVA_RESPONSAVEL_ICMS_DREMOCA");
+}
+
+QString SqlBaseIcmsEmpresa6Dremoca()
+{
+    return QStringLiteral("SELECT base_calculo, imposto_debitado FROM (\n"
+                          " SELECT SUM(t.base_calculo) base_calculo, SUM(t.imposto_debitado) imposto_debitado\n"
+                          "   FROM norva_fis.tributacao_saida t, norva_mat.nota_saida n\n"
+                          "  WHERE t.sequencial_nota_saida = n.sequencial_nota_saida\n"
+                          "    AND n.sequencial_nota_saida = :sequencial_nota_saida\n"
+                          "    AND t.codigo_tipo_imposto   = 1\n"
+                          "    AND n.codigo_empresa        = 6\n"
+                          ")WHERE imposto_debitado > 0");
+}
 
 void ImpressaoNotaSaidaDremoca(TF_Nota_Faturada*& tela)
 {
