@@ -1,5 +1,6 @@
 #include "printing/loose/AvulsaFaixas.h"
 #include "platform/print/RDprint.h"
+#include "printing/loose/EdicaoNotaAvulsa.h"
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/return/TrabalhoEdicao.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -99,4 +100,33 @@ TServicoFaixa ServicoFaixa(const TQuery& q)
     s.irrf = NumeroCampo(q, QStringLiteral("IRRF"));
     s.descricao = JuntaLinhas(ConverteTextoASCII(TextoCampo(q, QStringLiteral("DESCRICAO"))));
     return s;
+}
+
+TFaixasNotaAvulsa::TFatia FatiaComp12Faixa(TRDprint& rd)
+{
+    return [&rd](int linha, const QString& fatia, bool segunda) { rd.ImpF(linha, 8, segunda ? RemoveAcentos(fatia) : fatia, comp12); };
+}
+
+TFaixasNotaAvulsa::TRetido RetidoComp12Faixa(TRDprint& rd)
+{
+    return [&rd](int linha, double, double imposto) {
+        rd.ImpF(linha, 8, QStringLiteral("Imposto de Renda Retido na Fonte ") + ValorFaixa(imposto), comp12);
+    };
+}
+
+int PecasBens27Faixa(qsizetype tamanho)
+{
+    return tamanho > 27 ? (static_cast<int>(std::min<qsizetype>(tamanho, 219)) - 27 + 31) / 32 : 0;
+}
+
+void ParcelasPorLinhaFaixa(TEdicaoNotaAvulsa& e, int linha, const std::vector<int>& datas, const std::vector<int>& valores)
+{
+    auto q = Consulta(e.SqlParcelas(), {{"SEQUENCIAL_NOTA_SAIDA", e.Valor("SEQUENCIAL_NOTA_SAIDA")}});
+    const int porLinha = static_cast<int>(datas.size());
+    int n = 0;
+    for (q->First(); !q->Eof(); q->Next(), ++n) {
+        const int i = n % porLinha;
+        e.rd.Imp(linha + n / porLinha, datas[i], TextoCampo(*q, QStringLiteral("data_vencimento")));
+        e.rd.Imp(linha + n / porLinha, valores[i], AlinhaDireita(ValorFaixa(NumeroCampo(*q, QStringLiteral("valor"))), 10));
+    }
 }

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+class TEdicaoNotaAvulsa;
 class TRDprint;
 class TQuery;
 
@@ -38,5 +39,15 @@ QString ValorFaixa(double valor);
 // A carrier's CNPJ masked; a document without any digit (".") as it is, as the mask
 // would fail on it and end the run.
 QString DocumentoTransportadoraFaixa(const QString& documento);
+// The services' slices (the second through RemoveAcentos) and retained-tax lines of the
+// forms that print them at column 8 in comp12 (Vistrano, Torvisca).
+TFaixasNotaAvulsa::TFatia FatiaComp12Faixa(TRDprint& rd);
+TFaixasNotaAvulsa::TRetido RetidoComp12Faixa(TRDprint& rd);
+// The further lines of a goods description printed as 27 characters and then pieces of
+// 32 up to character 219.
+int PecasBens27Faixa(qsizetype tamanho);
+// Every title of the invoice, `datas.size()` to a line from `linha`: its due date and its
+// value right-aligned in 10.
+void ParcelasPorLinhaFaixa(TEdicaoNotaAvulsa& e, int linha, const std::vector<int>& datas, const std::vector<int>& valores);
 // Boxes of `n` asterisks at these columns of one row.
 std::vector<std::tuple<int, int, int>> CaixasLinhaFaixa(int linha, std::initializer_list<int> colunas, int n);

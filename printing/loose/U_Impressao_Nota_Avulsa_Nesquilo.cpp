@@ -107,9 +107,9 @@ private:
         Observacoes();
         if (temServicos_) {
             auto total = Consulta(SqlTotalServicosFaixa(true), {{"Sequencial", seq}});
-            e.rd.Imp(56, 144, DireitaFaixa(FormatFloat(QStringLiteral("#0.0"), NumeroCampo(*total, QStringLiteral("aliquota_iss"))), 10));
+            e.rd.Imp(56, 144, DireitaFaixa(FormatFloat(QStringLiteral("#0.0"), NumeroCampo(*total, QStringLiteral("ALIQUOTA_ISS"))), 10));
             e.rd.Imp(59, 144, DireitaFaixa(ValorFaixa(TotalFaixa(SqlIssFaixa(), "Valor_ISS", seq)), 10));
-            e.rd.Imp(62, 144, DireitaFaixa(ValorFaixa(NumeroCampo(*total, QStringLiteral("valor_total_servico"))), 10));
+            e.rd.Imp(62, 144, DireitaFaixa(ValorFaixa(NumeroCampo(*total, QStringLiteral("VALOR_TOTAL_SERVICO"))), 10));
         }
         e.TotaisTransporteVolumes();
         e.rd.Imp(71, 98, e.Texto("PLACA_VEICULO"));

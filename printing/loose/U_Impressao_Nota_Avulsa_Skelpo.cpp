@@ -103,7 +103,7 @@ QString SqlObservacoesGrupoSkelpo()
 
 QString SqlObservacoesImpostoSkelpo()
 {
-    return QStringLiteral("SELECT DISTINCT O.SEQUENCIAL_NATUREZA_OPERACAO, O.OBSERVACAO\n"
+    return QStringLiteral("SELECT DISTINCT O.sequencial_natureza_operacao, O.observacao\n"
                           "  FROM NORVA_MAT.OBSERVACAO_IMPOSTO O, NORVA_FIS.TRIBUTACAO_SAIDA T\n"
                           " WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
                           "   AND O.SEQUENCIAL_NATUREZA_OPERACAO = T.CODIGO_NATUREZA_OPERACAO\n"

@@ -73,10 +73,7 @@ public:
         : e(owner, impressora, layout),
           faixas(
               FaixasTorvisca(), [this](int linha, int coluna, const QString& t) { e.rd.Imp(linha, coluna, t); },
-              [this](int linha, const QString& fatia, bool segunda) { e.rd.ImpF(linha, 8, segunda ? RemoveAcentos(fatia) : fatia, comp12); },
-              [this](int linha, double, double imposto) {
-                  e.rd.ImpF(linha, 8, QStringLiteral("Imposto de Renda Retido na Fonte ") + ValorFaixa(imposto), comp12);
-              },
+              FatiaComp12Faixa(e.rd), RetidoComp12Faixa(e.rd),
               [this] { ImprimeServicosNota(); })
     {
     }
@@ -91,7 +88,7 @@ private:
     {
         e.rd.OpcoesPreview.BotaoImprimir = Ativo;
         const double seq = e.Valor("SEQUENCIAL_NOTA_SAIDA");
-        auto bens = Consulta(SqlBensTorvisca(e.SqlObservacoesIcms()), {{"SEQ_NOTA", seq}});
+        auto bens = Consulta(SqlBensTorvisca(SqlObservacoesTorvisca()), {{"SEQ_NOTA", seq}});
         auto servicos = Consulta(SqlItensFaixa(QString(), 'S', true), {{"SEQ_NOTA", seq}});
         e.CabecalhoNota();
         Parcelas();
@@ -102,20 +99,7 @@ private:
     }
 
     // Two titles a line from line 25, every title of the invoice.
-    void Parcelas()
-    {
-        auto q = Consulta(e.SqlParcelas(), {{"SEQUENCIAL_NOTA_SAIDA", e.Valor("SEQUENCIAL_NOTA_SAIDA")}});
-        int linha = 25, n = 0;
-        const int datas[2] = {90, 149}, valores[2] = {52, 120};
-        for (q->First(); !q->Eof(); q->Next()) {
-            if (++n == 3) {
-                n = 1;
-                ++linha;
-            }
-            e.rd.Imp(linha, datas[n - 1], TextoCampo(*q, QStringLiteral("data_vencimento")));
-            e.rd.Imp(linha, valores[n - 1], AlinhaDireita(ValorFaixa(NumeroCampo(*q, QStringLiteral("valor"))), 10));
-        }
-    }
+    void Parcelas() { ParcelasPorLinhaFaixa(e, 25, {90, 149}, {52, 120}); }
 
     void Itens(TQuery& bens, TQuery& servicos)
     {
@@ -132,7 +116,7 @@ private:
                 linhasBens.push_back(std::move(b));
                 continue;
             }
-            b.pecas = d.size() > 27 ? (static_cast<int>(std::min<qsizetype>(d.size(), 219)) - 27 + 31) / 32 : 0;
+            b.pecas = PecasBens27Faixa(d.size());
             const QString codigo = TextoCampo(bens, QStringLiteral("CODIGO_PRODUTO"));
             const std::vector<std::pair<int, QString>> celulas = {
                 {87, TextoCampo(bens, QStringLiteral("CODIGO_CLASSIFICACAO")).left(4)},
@@ -175,7 +159,7 @@ private:
             }
         };
         imprime(e.Texto("OBSERVACOES_CORPO"), 150);
-        auto q = Consulta(e.SqlObservacoesIcms(), {{"sequencial_nota", e.Valor("SEQUENCIAL_NOTA_SAIDA")}});
+        auto q = Consulta(SqlObservacoesTorvisca(), {{"sequencial_nota", e.Valor("SEQUENCIAL_NOTA_SAIDA")}});
         for (q->First(); !q->Eof(); q->Next()) imprime(TextoCampo(*q, QStringLiteral("OBSERVACAO")), 145);
     }
 
@@ -209,6 +193,14 @@ private:
             e.rd.Imp(82, 26, t.left(60));
             if (t.size() > 60) e.rd.Imp(83, 26, t.mid(60, 60));
         }
+    }
+
+    // The frame's ICMS remarks with this form's change tag.
+    QString SqlObservacoesTorvisca() const
+    {
+        QString sql = e.SqlObservacoesIcms();
+        sql.replace(QStringLiteral(" SELECT V.OBSERVACAO FROM ( "), QStringLiteral("SELECT /*PRG#7962*/ V.OBSERVACAO FROM ( "));
+        return sql;
     }
 
     void Rodape()

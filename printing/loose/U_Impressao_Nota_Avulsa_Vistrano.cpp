@@ -109,10 +109,7 @@ public:
         : e(owner, impressora, layout),
           faixas(
               FaixasVistrano(), [this](int linha, int coluna, const QString& t) { e.rd.Imp(linha, coluna, t); },
-              [this](int linha, const QString& fatia, bool segunda) { e.rd.ImpF(linha, 8, segunda ? RemoveAcentos(fatia) : fatia, comp12); },
-              [this](int linha, double, double imposto) {
-                  e.rd.ImpF(linha, 8, QStringLiteral("Imposto de Renda Retido na Fonte ") + ValorFaixa(imposto), comp12);
-              },
+              FatiaComp12Faixa(e.rd), RetidoComp12Faixa(e.rd),
               [this] { ImprimeServicosNota(); })
     {
     }
@@ -162,20 +159,7 @@ private:
     }
 
     // Three titles a line from line 21, every title of the invoice.
-    void Parcelas()
-    {
-        auto q = Consulta(e.SqlParcelas(), {{"SEQUENCIAL_NOTA_SAIDA", e.Valor("SEQUENCIAL_NOTA_SAIDA")}});
-        int linha = 21, n = 0;
-        const int datas[3] = {8, 34, 60}, valores[3] = {19, 45, 71};
-        for (q->First(); !q->Eof(); q->Next()) {
-            if (++n == 4) {
-                n = 1;
-                ++linha;
-            }
-            e.rd.Imp(linha, datas[n - 1], TextoCampo(*q, QStringLiteral("data_vencimento")));
-            e.rd.Imp(linha, valores[n - 1], AlinhaDireita(ValorFaixa(NumeroCampo(*q, QStringLiteral("valor"))), 10));
-        }
-    }
+    void Parcelas() { ParcelasPorLinhaFaixa(e, 21, {8, 34, 60}, {19, 45, 71}); }
 
     void Itens(TQuery& bens, TQuery& servicos)
     {
@@ -187,7 +171,7 @@ private:
             TBemFaixa b;
             b.total = NumeroCampo(bens, QStringLiteral("VALOR_TOTAL"));
             // 27 characters, then pieces of 32 up to character 219
-            b.pecas = d.size() > 27 ? (static_cast<int>(std::min<qsizetype>(d.size(), 219)) - 27 + 31) / 32 : 0;
+            b.pecas = PecasBens27Faixa(d.size());
             const QString codigo = TextoCampo(bens, QStringLiteral("CODIGO_PRODUTO"));
             const std::vector<std::pair<int, QString>> celulas = {
                 {31, TextoCampo(bens, QStringLiteral("CODIGO_NATUREZA_OPERACAO")).left(25)},

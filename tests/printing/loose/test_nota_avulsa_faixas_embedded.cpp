@@ -87,6 +87,18 @@ protected:
         executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(seq));
     }
 
+    // Invoice 9401's titles 3 to `ultimo` ("4401-3"...), due in February.
+    void TitulosAte(int ultimo)
+    {
+        for (int t = 3; t <= ultimo; ++t) {
+            executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, "
+                                   "DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (%1, 1, 101, '4401-%2', 10, TO_DATE('2027-02-1%2', 'YYYY-MM-DD'), 11)")
+                        .arg(94010 + t)
+                        .arg(t));
+            executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (%1, 9401)")
+                        .arg(94010 + t));
+        }
+    }
     int Paginas() const { return gravador->trabalhos.empty() ? 0 : gravador->Paginas(); }
 
     bool confirma = true, imprimeDaPrevia = true;
@@ -270,14 +282,7 @@ TEST_F(FaixasVistrano, VistranoPrintsAGoodsOnlyInvoice)
     AvulsaFaixas(9401, 4401, 2, 0);
     executa(QStringLiteral("INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC) VALUES (77, 'TRANSPORTES RAPIDO', '.')"));
     executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 77"));
-    for (int t = 3; t <= 4; ++t) {
-        executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, "
-                               "DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (%1, 1, 101, '4401-%2', 10, TO_DATE('2027-02-1%2', 'YYYY-MM-DD'), 11)")
-                    .arg(94010 + t)
-                    .arg(t));
-        executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (%1, 9401)")
-                    .arg(94010 + t));
-    }
+    TitulosAte(4);
     Imprime("ex_impressao_nota_avulsa_vistrano");
     ASSERT_EQ(Paginas(), 1);
     EXPECT_EQ(dialogos, 0) << "no print dialog of the screen";
@@ -377,14 +382,7 @@ TEST_F(FaixasVistrano, VistranoMarksNothingFromThePreview)
 TEST_F(FaixasEmbutida, TorviscaPrintsAGoodsOnlyInvoice)
 {
     AvulsaFaixas(9401, 4401, 2, 0);
-    for (int t = 3; t <= 5; ++t) {
-        executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, "
-                               "DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (%1, 1, 101, '4401-%2', 10, TO_DATE('2027-02-1%2', 'YYYY-MM-DD'), 11)")
-                    .arg(94010 + t)
-                    .arg(t));
-        executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (%1, 9401)")
-                    .arg(94010 + t));
-    }
+    TitulosAte(5);
     Imprime("ex_impressao_nota_avulsa_torvisca");
     EXPECT_EQ(dialogos, 1);
     ASSERT_EQ(Paginas(), 1);
@@ -469,14 +467,7 @@ TEST_F(FaixasEmbutida, SkelpoPrintsAGoodsOnlyInvoice)
     executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (9401, 'CO', 2, 10)"));
     executa(QStringLiteral("INSERT INTO NORVA_MAT.OBSERVACAO_IMPOSTO (SEQUENCIAL_NATUREZA_OPERACAO, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, OBSERVACAO) "
                            "VALUES (5101, 1, 1, 'ICMS CONFORME O ARTIGO 52')"));
-    for (int t = 3; t <= 7; ++t) {
-        executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, "
-                               "DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (%1, 1, 101, '4401-%2', 10, TO_DATE('2027-02-1%2', 'YYYY-MM-DD'), 11)")
-                    .arg(94010 + t)
-                    .arg(t));
-        executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (%1, 9401)")
-                    .arg(94010 + t));
-    }
+    TitulosAte(7);
     const double sequencia = Sequencia();
     Imprime("ex_impressao_nota_avulsa_skelpo");
     EXPECT_EQ(dialogos, 1);
