@@ -11,6 +11,7 @@
 #include "platform/net/Http.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
+#include "services/integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shell/routines/U_NORVA_Tela.h"
@@ -98,6 +99,9 @@ void TF_eDoc::Monta()
     CopiarChaveAcesso1->OnClick = [this](TObject* s) { CopiarChaveAcesso1Click(s); };
     DoCreate();
     EmprestaTelaAoBoleto(F_eDoc, TTelaEdocBoleto::Gestor);
+    // The trip-monitoring screen writes its lines here while the shared screen is visible.
+    RegistraLogTelaEdocMonitoramento({[] { return F_eDoc.get() != nullptr && F_eDoc->TControl::Visible(); },
+                                      [](const QString& texto, TColor cor) { F_eDoc->exibirLog(texto, cor); }});
 }
 
 void TF_eDoc::CriaConsultas()
@@ -532,8 +536,8 @@ void TF_eDoc::exibirLog(const QString& texto, TColor cor)
     RichProgresso->Lines().Add(texto);
     if (RichProgresso->Showing() && RichProgresso->CanFocus()) RichProgresso->SetFocus();
     const Variant pais = LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA"));
-    // Abroad every line of the log also comes as a dialog, progress lines included.
-    if (!texto.isEmpty() && !pais.IsNullOrEmpty() && pais.ToInt() == kPaisComAvisoEDoc)
+    // Abroad an error line of the log (red) also comes as a dialog; progress and notices do not.
+    if (cor == clRed && !texto.isEmpty() && !pais.IsNullOrEmpty() && pais.ToInt() == kPaisComAvisoEDoc)
         MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r")
                        + texto,
                    mtWarning, TMsgDlgButtons(mbOK));

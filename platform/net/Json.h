@@ -81,6 +81,8 @@ public:
     bool Contains(const QString& name) const { return IndexOf(name) >= 0; }
     int Count() const { return int(pairs_.size()); }
     QString Names(int i) const { return pairs_.at(i).first; }
+    // The i-th member's value, nested objects and arrays in their own order.
+    const TJSONNode& Node(int i) const { return pairs_.at(i).second; }
     // Exact name; undefined when absent.
     QJsonValue GetValue(const QString& name) const;
     QString GetString(const QString& name) const { return JSONValueText(GetValue(name)); }

@@ -1,4 +1,5 @@
 #include "services/integrations/U_CieloCheckout.h"
+#include "services/integrations/U_CamposJson.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/ExceptionText.h"
@@ -90,40 +91,6 @@ QString Ascii(const QString& texto)
     QString s;
     for (const QChar c : texto) s += c.unicode() < 128 ? c : QLatin1Char('?');
     return s;
-}
-
-QString Busca(const QJsonObject& o, const QString& nome);
-
-QString BuscaValor(const QJsonValue& v, const QString& nome)
-{
-    if (v.isObject()) return Busca(v.toObject(), nome);
-    if (v.isArray()) {
-        const QJsonArray a = v.toArray();
-        if (!a.isEmpty() && a.first().isObject()) return Busca(a.first().toObject(), nome);
-    }
-    return {};
-}
-
-QString TextoEscalar(const QJsonValue& v)
-{
-    if (v.isString()) return v.toString();
-    if (v.isBool()) return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (v.isDouble()) return QString::number(v.toDouble(), 'g', 17);
-    return {};
-}
-
-QString Busca(const QJsonObject& o, const QString& nome)
-{
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        const QJsonValue v = it.value();
-        if (!v.isObject() && !v.isArray()) {
-            if (it.key().trimmed().compare(nome, Qt::CaseInsensitive) == 0) return TextoEscalar(v);
-            continue;
-        }
-        const QString achado = BuscaValor(v, nome);
-        if (!achado.isEmpty()) return achado;
-    }
-    return {};
 }
 
 // One row of the order's card history.
@@ -229,9 +196,7 @@ QString TCieloCheckout::ComandoPedido() { return QString::fromUtf8(kPedidoChecko
 
 QString TCieloCheckout::getCamposJsonString(const QString& json, const QString& value)
 {
-    const QJsonDocument d = QJsonDocument::fromJson(Ascii(json).toUtf8());
-    if (!d.isObject()) return {};
-    return Busca(d.object(), value.trimmed());
+    return CampoJsonTexto(json, value);
 }
 
 QString TCieloCheckout::Executa(const TOperacao& op, const QString& AIdPedido, QString& AJsonRetorno)

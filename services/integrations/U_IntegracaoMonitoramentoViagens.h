@@ -1,32 +1,208 @@
 #pragma once
-// TF_IntegracaoMonitoramentoViagens: "Integração Monioramento de Viagem", trip
-// monitoring of a load list. The caller sets vCodigoEmpresa, vSequencialRomaneio and,
-// for the layout that opens it from billing, vForm ("Faturamento"), may hide btnCorrige
-// and move btnCancela, then shows it modally. FormShow picks the service by the company's
-// LAYOUT_INTEGRACAO; "Envia" (btn_EnviaClick) sends the trip, after which vViagemFaturada
-// says whether the service accepted it and memoRetorno holds its answer or the error.
+// TF_IntegracaoMonitoramentoViagens: "Integração Monioramento de Viagem", the trip of one
+// load list at the trip-monitoring service the company uses (NORVA_VEN.PARAMETROS
+// LAYOUT_INTEGRACAO): "P" PathFind (loading confirmed, trip released, queried and
+// reverted), "T" Trafegus (vehicle, driver, assistant and carrier registered, the trip
+// created, made effective and cancelled); "X" Ravex and "A" ApisulLog get their
+// operations in their own units.
+//
+// Openers set vCodigoEmpresa and vSequencialRomaneio, then show it (billing, modally) or
+// run FormShow and btn_EnviaClick in code and read memoRetorno and vViagemFaturada (the
+// e-document screens). No error leaves a button handler.
+//
+// The screen is one class over several units: this one holds the frame (queries, state
+// checks, authentication, the request pattern, the log writer and the dispatchers);
+// U_IntegracaoMonitoramentoViagens_PathFind.cpp and _Trafegus.cpp the services'
+// operations; _SQL.cpp the statements.
 #include "framework/bases/C_Form.h"
+#include "platform/net/Rest.h"
+#include "platform/ui/Types.h"
+#include "services/integrations/U_CamposJson.h"
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <functional>
 
 class TLabel;
 class TButton;
 class TRichEdit;
+class TMemo;
+class TPanel;
+class TGroupBox;
+class TDBText;
+class TQuery;
+class TDataSource;
+
+// While the manager e-document screen exists and is visible, every log line of this
+// screen goes to that screen's log instead. The e-document floor sits above this one, so
+// its unit lends the line writer here while its screen lives: `visivel` says whether the
+// screen exists and is visible, `log` writes one line.
+struct TLogTelaEdocMonitoramento {
+    std::function<bool()> visivel;
+    std::function<void(const QString&, TColor)> log;
+};
+void RegistraLogTelaEdocMonitoramento(TLogTelaEdocMonitoramento gancho);
+
+
+namespace MonitoramentoViagens {
+// The registry's text form of a moment (the resource's pointer, the log's timestamp).
+inline constexpr const char* kFormatoPonteiro = "dd/mm/yyyy hh:nn:ss";
+// Every statement of the screen, for the check that they prepare on the database.
+QStringList Comandos();
+// [integracoes] AppTrafegus / NORVA_TRAFEGUS_APP: the three-digit application code the
+// Trafegus requests carry in "X-App-Trafegus"; empty by default.
+QString CodigoAppTrafegus();
+}  // namespace MonitoramentoViagens
 
 class TF_IntegracaoMonitoramentoViagens : public TF_Single_Form {
     NF_CLASS(TF_IntegracaoMonitoramentoViagens, TF_Single_Form)
 public:
     explicit TF_IntegracaoMonitoramentoViagens(TApplication* app);
+    explicit TF_IntegracaoMonitoramentoViagens(TComponent* owner);
     ~TF_IntegracaoMonitoramentoViagens() override;
 
+    // ---- state
     int vCodigoEmpresa = 0;
     double vSequencialRomaneio = 0;
     QString vForm;
-    TLabel* lblRomaneio = nullptr;
-    TButton* btnCorrige = nullptr;   // "Corrige"
-    TButton* btnCancela = nullptr;   // "Cancela"
-    TButton* btn_Envia = nullptr;    // "Envia"
-    TRichEdit* memoRetorno = nullptr;
+    int vIdApi = 0;
+    QString actionButton;
+    bool vErro = false;
     bool vViagemFaturada = false;
-    QString vLayoutIntegracao;       // the company's LAYOUT_INTEGRACAO, read at the first send
+    int vStatusCode = 0;
+    QString vRecurso;
+    QString vJsonEnvio;
+    QString vJsonRetorno;
+    QString vIdentificador;
+    QString vMsgRetorno;
+    QString accessToken;
+    int token = 0;
+    double vCodigoCliente = 0, vSequencialTipoCliente = 0, vSequencialPedido = 0, vSequencialProduto = 0,
+           vSequencialItemPedido = 0, vSequencialNota = 0, vSequencialItemNota = 0, vidRetornoRoteirizador = 0;
+    QString vIdRota;
+    bool vExisteTransportadora = false;
+    // Milliseconds each request waits for its reply.
+    int vTempoResposta = TRESTRequest::DefaultTimeout;
+
+    // ---- controls
+    TPanel* pnlTopo = nullptr;
+    TLabel* lblRomaneio = nullptr;
+    TDBText* dbRomaneio = nullptr;
+    TLabel* lblTransportador = nullptr;
+    TDBText* dbCodTransportador = nullptr;
+    TDBText* dbTransportador = nullptr;
+    TLabel* lblPlaca = nullptr;
+    TDBText* dbPlaca = nullptr;
+    TGroupBox* grpProgresso = nullptr;
+    TRichEdit* memoRetorno = nullptr;
+    TMemo* mmRequest = nullptr;
+    TPanel* pnlOperacoes = nullptr;
+    TButton* btn_Envia = nullptr;
+    TButton* btnCorrige = nullptr;
+    TButton* btnCancela = nullptr;
+    TButton* btnEnviaCarga = nullptr;
+    TButton* btnEnviaPedidos = nullptr;
+    TButton* btnProcessaRetorno = nullptr;
+    TButton* btnCancelaRota = nullptr;
+    TButton* btnApisulEnvia = nullptr;
+    TButton* btnApisulBusca = nullptr;
+    TButton* btnApisulCancela = nullptr;
+
+    // ---- communication
+    TRESTClient restClient;
+    TRESTRequest restRequest;
+    TRESTResponse restResponse;
+    THTTPBasicAuthenticator HTTPBasicAuthenticator;
+    TOAuth2Authenticator OAuth2Authenticator;
+
+    // ---- queries ("Data_Base"), owned by the screen
+    TQuery* Q_Parametros = nullptr;
+    TQuery* Q_ParametrosIntegracao = nullptr;
+    TQuery* Q_ValidaToken = nullptr;
+    TQuery* Q_Romaneio = nullptr;
+    TQuery* Q_ValidaStatusRomaneio = nullptr;
+    TQuery* Q_ValidaRotaIdRomaneio = nullptr;
+    TQuery* Q_ValidaRotaMonitoramentoPOI = nullptr;
+    TQuery* Q_BuscaAjudanteRomaneio = nullptr;
+    TQuery* Q_InserirViagemTrafegus = nullptr;
+    TQuery* Q_OrigemEmpresaTrafegus = nullptr;
+    TQuery* Q_LocalEntregaTrafegus = nullptr;
+    TQuery* Q_ConhecimentosTrafegus = nullptr;
+    TQuery* Q_VeiculoTrafegus = nullptr;
+    TQuery* Q_MotoristaTrafegus = nullptr;
+    TQuery* Q_NFeConhecimentosTrafegus = nullptr;
+    TQuery* Q_ClienteUltimaEntregaTrafegus = nullptr;
+    TQuery* Q_ConhecimentoUltimaEntregaTrafegus = nullptr;
+    TDataSource* DS_Romaneio = nullptr;
+
+    // ---- the frame
     void FormShow(TObject* Sender) override;
+    void CarregaDadosRomaneio(int CodigoEmpresa, double SequencialRomaneio);
     void btn_EnviaClick(TObject* Sender);
+    void btnCorrigeClick(TObject* Sender);
+    void btnCancelaClick(TObject* Sender);
+    void btnEnviaCargaClick(TObject* Sender);
+    void btnEnviaPedidosClick(TObject* Sender);
+    void btnProcessaRetornoClick(TObject* Sender);
+    void btnCancelaRotaClick(TObject* Sender);
+    void memoRetornoPropertiesChange(TObject* Sender);
+    QString OperacaoEnvia(int AIdAPI, const QString& AIntegracao);
+    QString OperacaoResolve(int AIdAPI, const QString& AIntegracao);
+    QString OperacaoCancela(int AIdAPI, const QString& AIntegracao);
+    bool ValidaParametrizacao(int AIdAPI, const QString& AIntegracao);
+    bool Autenticacao(int AIdAPI, const QString& ARecurso);
+    void exibirLog(const QString& texto, TColor cor);
+    void TrataStatusHttp(int status);
+    void GravaLogIntegracao(const QString& ARecurso, int kind, const QString& AIdentificador, const QString& AJsonRetorno,
+                            const QString& AJsonEnvio, const QString& AChave, int AStatusCode, int AIdAPI);
+    QString getCamposJsonString(const QString& json, const QString& value) { return CampoJsonTexto(json, value); }
+    double Sequence(const QString& ANome_Sequence);
+
+    // ---- PathFind
+    bool ConfirmarCarregamento(int AIdAPI, const QString& ARecurso);
+    bool LiberarViagem(int AIdAPI, const QString& ARecurso);
+    bool ConsultarLiberacaoViagem(int AIdAPI, const QString& ARecurso);
+    bool ReverterLiberacaoViagem(int AIdAPI, const QString& ARecurso);
+
+    // ---- Trafegus
+    bool BuscarVeiculoTrafegus(int AIdAPI, const QString& ARecurso);
+    bool EnviarVeiculoTrafegus(int AIdAPI, const QString& ARecurso);
+    bool AtualizarVeiculo(int AIdAPI, const QString& ARecurso);
+    bool BuscarMotorista(int AIdAPI, const QString& ARecurso);
+    bool EnviarMotorista(int AIdAPI, const QString& ARecurso);
+    bool AtualizarMotorista(int AIdAPI, const QString& ARecurso);
+    bool BuscarAjudante(int AIdAPI, const QString& ARecurso);
+    bool EnviarAjudante(int AIdAPI, const QString& ARecurso);
+    bool AtualizarAjudante(int AIdAPI, const QString& ARecurso);
+    bool BuscarTransportador(int AIdAPI, const QString& ARecurso);
+    bool EnviarTransportador(int AIdAPI, const QString& ARecurso);
+    bool InserirViagem(int AIdAPI, const QString& ARecurso);
+    bool AtualizarViagem(int AIdAPI, const QString& ARecurso);
+    bool CancelarViagem(int AIdAPI, const QString& ARecurso);
+    // The trip document InserirViagem posts, from the reopened queries.
+    QString DocumentoViagemTrafegus();
+
+    // The load-list number as a key ("1234").
+    QString ChaveRomaneio() const;
+    // The company's layout letter as the show handler read it.
+    QString LayoutIntegracao() const;
+
+private:
+    void Monta();
+    // Steps 2 to 5 of the request pattern: the resource looked up (refusals end with the
+    // silent abort under `nome`), the client reset to `endereco` (the resource's address
+    // when empty) and the request reset; the resource's address is returned.
+    QString PreparaRequisicao(int AIdAPI, const QString& ARecurso, const QString& nome,
+                              const std::function<QString(const QString&)>& endereco = {});
+    // Sends with the method and the body (none for GET and DELETE); the reply's text and
+    // status land in `texto` and `status`, which stay empty and 0 when the send raised.
+    void Envia(TRESTRequestMethod metodo, const QString& corpo, QString& texto, int& status);
+    // Refusal of the request pattern, steps 3 and 4.
+    [[noreturn]] void RecusaRecurso(const QString& nome, const QString& identificador, const QString& linha);
+    void GravaStatusMonitoramento(const QString& status);
+    void BotaoFalhou(const QString& mensagem, bool silencioso);
+    // The dispatcher of a button, its errors caught.
+    void ExecutaBotao(const QString& acao, const std::function<QString()>& dispatcher);
+    bool vGravandoToken = false;
+    // Trafegus: the X-App-Trafegus header, after PreparaRequisicao.
+    void CabecalhoTrafegus();
 };

@@ -41,8 +41,6 @@ const QStringList kSqlNotasViagemMonitoramento{
 const QString kSqlGravaEnvioMonitoramento = QStringLiteral(
     "UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = :STATUS_MONITORAMENTO, PROTOCOLO_ENVIO_MONI = :PROTOCOLO_ENVIO_MONI"
     " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
-const QString kSqlGravaStatusMonitoramento =
-    QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = :STATUS_MONITORAMENTO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
 // The orders of a load list as SafeTrace takes them.
 const QStringList kSqlPedidosSafeTrace{
     QStringLiteral("SELECT PE.SEQUENCIAL_PEDIDO, PE.NUMERO_PEDIDO, C.CGC CNPJ_CLIENTE, C.RAZAO_SOCIAL CLIENTE"),
@@ -283,31 +281,6 @@ void CancelaViagemRavex(int protocolo, const QString& romaneio, const QString& m
         codigo = -1;
         mensagem = QStringLiteral("Falha no envio do XML. Erro: ") + ExceptionText(e);
     }
-}
-
-TResultadoIntegracaoViagem EnviaViagemIntegracao(const QString& layout, double romaneio, double empresa)
-{
-    TResultadoIntegracaoViagem resultado;
-    const TParametrosMonitoramento p = monitoramentoLeParametros(empresa);
-    resultado.mensagem = monitoramentoFaltaParametro(p);
-    if (!resultado.mensagem.isEmpty()) return resultado;
-    try {
-        MonitoramentoViagem::ExigeEnderecoSeguro(p.url, QStringLiteral("webservice de monitoramento"));
-        const QString retorno =
-            monitoramentoPost(monitoramentoCaminho(p.url, "viagem"), p.usuario, p.senha, monitoramentoMontaViagem(romaneio, layout));
-        const TRespostaMonitoramento r = monitoramentoLeResposta(retorno);
-        resultado.aceita = r.codigo > 0;
-        resultado.mensagem = QString::number(r.codigo) + QStringLiteral(" - ") + r.mensagem;
-        if (resultado.aceita)
-            ExecutaTransacao(kSqlGravaStatusMonitoramento,
-                               {{QStringLiteral("STATUS_MONITORAMENTO"), Variant(QStringLiteral("1"))}, {QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(romaneio)}});
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        resultado.aceita = false;
-        resultado.mensagem = QStringLiteral("Falha no envio do XML. Erro: ") + ExceptionText(e);
-    }
-    return resultado;
 }
 
 void EnviaRomaneioSafeTrace(QString& texto, bool gravar, double romaneio, double empresa)

@@ -6,9 +6,6 @@
 //   WEB_SERVICE_URL with its WEB_SERVICE_USUARIO/WEB_SERVICE_SENHA (Basic credentials,
 //   never logged); the reply's <codigo> greater than 0 is an accepted trip, whose
 //   <protocolo> and state 'A' are recorded on the load list;
-// - the trip integration of layouts 'T' and 'A' (`EnviaViagemIntegracao`, used by the
-//   trip-monitoring form): the same trip to the same settings, tagged with its layout,
-//   recording the numeric state 1 when accepted;
 // - SafeTrace (`EnviaRomaneioSafeTrace`): the load list's orders posted as XML to the
 //   address of the settings "safetrace/Endereco" (NORVA_SAFETRACE_URL), recording each
 //   order's state 'E' (sent) or 'P' (pending after a failure).
@@ -33,13 +30,6 @@ void EnviaViagemRavex(QString& xmlEnvio, QString& xmlRetorno, int& codigo, QStri
 // Cancels the trip of that protocol at the same service.
 void CancelaViagemRavex(int protocolo, const QString& romaneio, const QString& motivo, QString& mensagem, bool gravar, int& codigo,
                         QString& xmlRetorno, double empresa);
-
-// The trip of a load list to the integration of the company's layout ('T' or 'A').
-struct TResultadoIntegracaoViagem {
-    bool aceita = false;
-    QString mensagem;
-};
-TResultadoIntegracaoViagem EnviaViagemIntegracao(const QString& layout, double romaneio, double empresa);
 
 // The load list's orders to SafeTrace when the company integrates it (INTEGRA_SAFE_TRACE 1);
 // `texto` holds the service's answer. A missing setting or a failed sending raises.

@@ -150,7 +150,8 @@ TEST_F(EdocManagerTest, TheStatusTimerFreesTheButtonOnceAndStops)
     EXPECT_FALSE(f.TimerAtualizaStatus->Enabled());
 }
 
-TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForEveryNonEmptyLine)
+// Abroad an error line also comes as a warning; a progress line does not.
+TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForEveryNonEmptyErrorLine)
 {
     struct Caso {
         int pais;
@@ -161,13 +162,10 @@ TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForEveryNonEmptyLine)
         LimpaRegras();
         Pais(c.pais);
         TF_eDoc f(kSemDonoEDoc);
-        if (c.aviso) {
-            for (const char* linha : {"Enviando lote", "Rejeitada"})
-                dialogs_.Expect(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r")
-                                + QString::fromLatin1(linha));
-        }
+        if (c.aviso)
+            dialogs_.Expect(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\rRejeitada"));
         f.exibirLog(QStringLiteral("Enviando lote"), clBlack);
-        f.exibirLog(QString(), clBlack);  // an empty line never warns
+        f.exibirLog(QString(), clRed);  // an empty line never warns
         f.exibirLog(QStringLiteral("Rejeitada"), clRed);
         const TRtfText log = f.RichProgresso->Content();
         ASSERT_EQ(log.size(), 3u);

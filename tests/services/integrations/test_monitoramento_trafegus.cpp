@@ -1,0 +1,1 @@
+// The trip-monitoring screen under layout "T" (Trafegus): filled in below.
