@@ -189,16 +189,17 @@ const char* const kOrigemEmpresaTrafegus =
     "       SUBSTR(REPLACE(REPLACE(REPLACE(C.CGC, '.', ''), '/', ''), '-', ''), 1, 14) CNPJ,\n"                  \
     "       CI.CODIGO_MUNICIPIO_IBGE,\n"
 
-// The address joined to its number: cut so that the two with "," keep within 50 characters.
+// The address joined to its number: cut so that the two with "," keep within 50 characters
+// (a missing number leaves "," alone once the address passes the limit).
 #define NF_ENDERECO_LOCAL "TRIM(TRANSLATE(NVL2(LE.SEQUENCIAL_LOCAL_ENTREGA, LE.ENDERECO, C.ENDERECO), 'ÇÃÕ', 'CAO'))"
 #define NF_NUMERO_LOCAL "TRIM(NVL2(LE.SEQUENCIAL_LOCAL_ENTREGA, LE.NUMERO, C.NUMERO))"
 
 const char* const kLocalEntregaTrafegus =
     NF_COLUNAS_LOCAL
-    "       CASE WHEN NVL(LENGTH(" NF_ENDERECO_LOCAL "), 0) + LENGTH(',' || " NF_NUMERO_LOCAL ") > 50\n"
-    "            THEN SUBSTR(" NF_ENDERECO_LOCAL ", 1, NVL(LENGTH(SUBSTR(" NF_ENDERECO_LOCAL ", 1, 49)), 0) - NVL(LENGTH(" NF_NUMERO_LOCAL "), 0))\n"
-    "                 || ',' || " NF_NUMERO_LOCAL "\n"
-    "            ELSE " NF_ENDERECO_LOCAL " || ',' || " NF_NUMERO_LOCAL " END ENDERECO,\n"
+    "       SUBSTR(" NF_ENDERECO_LOCAL ", 1,\n"
+    "              CASE WHEN LENGTH(" NF_ENDERECO_LOCAL ") + LENGTH(',' || " NF_NUMERO_LOCAL ") > 50\n"
+    "                   THEN LENGTH(SUBSTR(" NF_ENDERECO_LOCAL ", 1, 49)) - LENGTH(" NF_NUMERO_LOCAL ")\n"
+    "                   ELSE 50 END) || ',' || " NF_NUMERO_LOCAL " ENDERECO,\n"
     "       P.ORDEM_CARREGAMENTO\n"
     NF_LOCAIS_PEDIDOS
     " GROUP BY C.CODIGO_CLIENTE, C.NOME_FANTAZIA, C.ENDERECO, C.NUMERO, C.CIDADE, C.BAIRRO, C.UF, C.CEP, C.LATITUDE, C.LONGITUDE,\n"

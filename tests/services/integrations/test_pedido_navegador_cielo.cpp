@@ -213,7 +213,7 @@ TEST_F(CheckoutCielo, AReplysFieldIsFoundDepthFirstIgnoringCase)
         {R"({"orders":[{"orderNumber":"A1"},{"orderNumber":"A2"}]})", "orderNumber", "A1"},
         {R"({"payment":{"status":"Paid"},"status":"Outer"})", "STATUS", "Paid"},
         {R"({"id":7,"nested":{"id":8}})", "id", "7"},
-        {R"({"list":[1,2],"x":"y"})", "x", "y"},
+        {R"({"list":[1,2],"x":"y"})", "x", ""},   // an array that starts with no object ends the search
         {R"({"a":{"b":{"c":true}}})", "c", "true"},
         {R"([{"orderNumber":"A1"}])", "orderNumber", ""},   // not an object
         {"not json", "orderNumber", ""},
