@@ -342,6 +342,12 @@ TEST_F(FaturamentoAcoes, MonitoringOfTheLastSelectedLoadListByLayout)
         s.Parametro(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM"), Variant(1.0));
         Mostra({Agrupavel(301), Agrupavel(302, 0), Agrupavel(303)});
         db->OnContaining(kReiniciaMonitoramento).Affects(1);
+        // What the monitoring screen's show handler reads: the company's layout, the load list.
+        db->OnContaining(QStringLiteral("FROM NORVA_VEN.PARAMETROS PV")).Returns({"LAYOUT_INTEGRACAO", "ID_API_CARGA_PATHFIND", "ID_API_CARGA_TRAFEGUS", "ID_API_RAVEX", "ID_API_APISUL"},
+                     {{Variant(QString::fromLatin1(layout)), Variant(Null), Variant(Null), Variant(Null), Variant(Null)}});
+        db->OnContaining(QStringLiteral("NVL(R.ID_VIAGEM_TRAFEGUS, 0) ID_VIAGEM_TRAFEGUS")).ReturnsNothing({"SEQUENCIAL_ROMANEIO"});
+        db->OnContaining(QStringLiteral("POSSUI_ENTREGADOR")).ReturnsNothing({"POSSUI_ENTREGADOR"});
+        db->OnContaining(QStringLiteral("VIAG_CODIGO_EXTERNO")).ReturnsNothing({"VIAG_CODIGO_EXTERNO"});
         bool reiniciadoAntes = false;
         modal.On(QStringLiteral("TF_IntegracaoMonitoramentoViagens"), [&](TForm& tela) {
             auto& m = static_cast<TF_IntegracaoMonitoramentoViagens&>(tela);

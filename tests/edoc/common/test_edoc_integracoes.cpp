@@ -216,28 +216,50 @@ TEST_F(IntegracoesCargaEmbedded, TripsAreCancelledOnlyWhenNoInvoiceIsLeftIssued)
 }
 
 // Layout 'T': the load lists handed to the screen (key 14) go through the monitoring
-// form; an accepted trip records the numeric state 1, a refused one is a red line.
+// form, which registers them at Trafegus; an accepted trip is success (state 2 once made
+// effective), a refused one is a red line with the form's log and stays pending.
 TEST_F(IntegracoesCargaEmbedded, TheTripIntegrationGoesThroughTheMonitoringForm)
 {
-    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T' WHERE CODIGO_EMPRESA = 1"));
+    HttpTestServer trafegus;
+    ASSERT_TRUE(trafegus.Listen());
+    QByteArray viagem = R"({"viagem":{"cod_viagem":"99"}})";
+    trafegus.Handler = [&viagem](const HttpTestRequest& r) {
+        HttpTestResponse resposta;
+        if (r.method == "GET") resposta.body = R"({"codigo":"1"})";
+        if (r.method == "POST") resposta.body = viagem;
+        if (r.method == "PUT") resposta.status = 201;
+        return resposta;
+    };
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T', ID_API_CARGA_TRAFEGUS = 60, CODIGO_PGR_PADRAO = 9 WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA) VALUES (60, 'Trafegus', '%1/tg', 'frigo', 'S3nh@Tfg')")
+                .arg(trafegus.BaseUrl()));
+    int id = 600;
+    for (const char* recurso : {"Authenticate", "BuscarVeiculo", "BuscarMotorista", "BuscarTransportador", "InserirViagem", "AtualizarViagem"})
+        Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE) "
+                               "VALUES (%1, 60, '%2', '/%2/')")
+                    .arg(id++)
+                    .arg(QString::fromLatin1(recurso)));
     Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '0' WHERE SEQUENCIAL_ROMANEIO = 5600"));
     Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
     for (int r : {5600, 5601}) Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, %1)").arg(r));
     IntegracoesCarga::integrarMonitoramentoViagem(Variant(1), Log());
     EXPECT_EQ(Textos().value(0), QStringLiteral("Iniciando Integração"));
-    EXPECT_EQ(Romaneios(), (QList<QByteArray>{"5600"}));
-    EXPECT_TRUE(servico_.Requests.value(0).body.contains("<layout>T</layout>"));
-    EXPECT_EQ(Cor(QStringLiteral("Envio da Integração Concluída!")), clGreen);
-    EXPECT_EQ(Cor(QStringLiteral("1 - Viagem recebida")), clGreen);
-    EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("1"));
+    EXPECT_EQ(Cor(QStringLiteral("Envio da Integração Concluída!")), clGreen) << Textos().join('\n').toStdString();
+    ASSERT_FALSE(trafegus.Requests.isEmpty());
+    EXPECT_EQ(trafegus.Requests.last().method + ' ' + trafegus.Requests.last().target, QByteArray("PUT /tg/AtualizarViagem"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO || '/' || ID_VIAGEM_TRAFEGUS FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5600")),
+              QStringLiteral("2/99"));
+    EXPECT_TRUE(servico_.Requests.isEmpty());   // the older fleet-tracking service is not this one
 
-    codigo_ = 0;
-    mensagem_ = "Motorista sem cadastro";
+    viagem = R"({"mensagem":["Motorista sem cadastro"]})";
     Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'P' WHERE SEQUENCIAL_ROMANEIO = 5600"));
     log_.clear();
     IntegracoesCarga::integrarMonitoramentoViagem(Variant(1), Log());
-    EXPECT_EQ(Cor(QStringLiteral("Erro: 0 - Motorista sem cadastro")), clRed) << Textos().join('\n').toStdString();
+    bool recusada = false;
+    for (const auto& [t, c] : log_) recusada = recusada || (c == clRed && t.startsWith(QStringLiteral("Erro: ")) && t.contains(QStringLiteral("Motorista sem cadastro")));
+    EXPECT_TRUE(recusada) << Textos().join('\n').toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("P"));
+    EXPECT_FALSE(Textos().join('\n').contains(QStringLiteral("S3nh@Tfg")));
 
     // A company of layout 'R' hands nothing over.
     Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'R' WHERE CODIGO_EMPRESA = 1"));
