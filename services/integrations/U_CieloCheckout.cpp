@@ -86,13 +86,6 @@ QString Chave(const TQuery& q, const char* campo) { return FloatToStr(Numero(q, 
 // An amount of the order as the acquirer holds it (cents, grams): digits only.
 qint64 Digitos(const TQuery& q, const char* campo) { return Texto(q, campo).toLongLong(); }
 
-QString Ascii(const QString& texto)
-{
-    QString s;
-    for (const QChar c : texto) s += c.unicode() < 128 ? c : QLatin1Char('?');
-    return s;
-}
-
 // One row of the order's card history.
 struct TEventoCartaoCheckout {
     double pedido = 0;

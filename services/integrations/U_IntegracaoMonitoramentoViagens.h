@@ -15,6 +15,7 @@
 // U_IntegracaoMonitoramentoViagens_PathFind.cpp and _Trafegus.cpp the services'
 // operations; _SQL.cpp the statements.
 #include "framework/bases/C_Form.h"
+#include "platform/net/Json.h"
 #include "platform/net/Rest.h"
 #include "platform/ui/Types.h"
 #include "services/integrations/U_CamposJson.h"
@@ -205,4 +206,34 @@ private:
     bool vGravandoToken = false;
     // Trafegus: the X-App-Trafegus header, after PreparaRequisicao.
     void CabecalhoTrafegus();
+    // A failed step: the fields the button's failure row reads, and its red line.
+    void FalhaEtapa(int status, const QString& recurso, const QString& envio, const QString& identificador, bool msgFalha,
+                    const QString& linha);
+    // The ids Trafegus returned, on the vehicle of the load list and on an employee's entity.
+    void GravaIdVeiculoTrafegus(const QString& codigo);
+    void GravaIdMotoristaTrafegus(const QString& codigo, TQuery* origem, const char* entidade);
+    struct TAtualizacaoTrafegus {
+        QString nome, inicio, chaveUrl;
+        TJSONObject corpo;
+        QString membroId;
+        bool qualquerNivel;
+        std::function<void(const QString&)> grava;
+        QString identificador, chaveLog, linhaFalha;
+    };
+    struct TBuscaTrafegus {
+        QString nome, inicio, chave, identificador, chaveLog, encontrado;
+        TColor corEncontrado;
+        QString naoEncontrado;
+        TColor corNaoEncontrado;
+        QString linhaFalha, envioFalha;
+        // When the step empties vMsgRetorno (and sets "Sucesso"/"Falha"), or never touches it.
+        enum { LimpaAntes, LimpaNaResposta, NaoToca } mensagem;
+        bool logSempre;  // the row right after the status check, found or not
+        std::function<void(const QString& resposta)> grava;
+        std::function<bool()> inclui;
+        bool resultadoDaInclusao;  // the look-up answers what the creation answered
+    };
+    bool BuscaTrafegus(int AIdAPI, const QString& ARecurso, const TBuscaTrafegus& b);
+    bool AtualizaTrafegus(int AIdAPI, const QString& ARecurso, const TAtualizacaoTrafegus& a);
+    void PreparaStatusViagem(int AIdAPI, const QString& ARecurso, const QString& nome);
 };

@@ -67,13 +67,8 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(int AIdAPI, const 
         exibirLog(QStringLiteral("Carregamento de Pedidos confirmado"), clGreen);
         return true;
     } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("confirmarCarregamento");
-        vJsonEnvio = envio;
-        vIdentificador = QStringLiteral("Confirmação de Careregamento Pendente");
-        exibirLog(QStringLiteral("Atenção! Falha na Confirmação do Carregamento de Pedidos - ") + texto
-                      + QStringLiteral(", verique no console de integração"),
-                  clRed);
+        FalhaEtapa(status, QStringLiteral("confirmarCarregamento"), envio, QStringLiteral("Confirmação de Careregamento Pendente"), false, QStringLiteral("Atenção! Falha na Confirmação do Carregamento de Pedidos - ") + texto
+                      + QStringLiteral(", verique no console de integração"));
         Abort();
     }
 }
@@ -96,11 +91,7 @@ bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(int AIdAPI, const QString&
         GravaLogIntegracao(ARecurso, 0, QStringLiteral("Liberação de Viagem Concluído"), texto, url, ChaveRomaneio(), status, AIdAPI);
         return true;
     } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("liberarViagem");
-        vJsonEnvio = QStringLiteral("Apenas url: ") + url;
-        vIdentificador = QStringLiteral("Liberação de Viagem Pendente");
-        exibirLog(QStringLiteral("Atenção! Falha na Liberação da Viagem - ") + texto, clRed);
+        FalhaEtapa(status, QStringLiteral("liberarViagem"), QStringLiteral("Apenas url: ") + url, QStringLiteral("Liberação de Viagem Pendente"), false, QStringLiteral("Atenção! Falha na Liberação da Viagem - ") + texto);
         Abort();
     }
 }
@@ -125,11 +116,7 @@ bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(int AIdAPI, con
         GravaLogIntegracao(ARecurso, 0, QStringLiteral("Processo de Liberação de Viagem Concluído"), texto, url, ChaveRomaneio(), status, AIdAPI);
         return true;
     } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("ConsultarLiberacaoViagem");
-        vJsonEnvio = QStringLiteral("Apenas url: ") + url;
-        vIdentificador = QStringLiteral("Processo de Liberação de Viagem Pendente");
-        exibirLog(QStringLiteral("Atenção! Falha na Liberação da Viagem - ") + texto, clRed);
+        FalhaEtapa(status, QStringLiteral("ConsultarLiberacaoViagem"), QStringLiteral("Apenas url: ") + url, QStringLiteral("Processo de Liberação de Viagem Pendente"), false, QStringLiteral("Atenção! Falha na Liberação da Viagem - ") + texto);
         Abort();
     }
 }
@@ -154,11 +141,7 @@ bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(int AIdAPI, cons
                            status, AIdAPI);
         return true;
     } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("ReverterLiberacaoViagem");
-        vJsonEnvio = QStringLiteral("Apenas url: ") + url;
-        vIdentificador = QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente");
-        exibirLog(QStringLiteral("Atenção! Falha no Cancelamento da Liberação da Viagem - ") + texto, clRed);
+        FalhaEtapa(status, QStringLiteral("ReverterLiberacaoViagem"), QStringLiteral("Apenas url: ") + url, QStringLiteral("Processo de Cancelamento da Liberação de Viagem Pendente"), false, QStringLiteral("Atenção! Falha no Cancelamento da Liberação da Viagem - ") + texto);
         return false;
     }
 }

@@ -86,151 +86,119 @@ void TF_IntegracaoMonitoramentoViagens::CabecalhoTrafegus()
     restRequest.AddParameter(QStringLiteral("X-App-Trafegus"), MonitoramentoViagens::CodigoAppTrafegus(), TRESTRequestParameterKind::pkHTTPHEADER);
 }
 
+void TF_IntegracaoMonitoramentoViagens::FalhaEtapa(int status, const QString& recurso, const QString& envio, const QString& identificador,
+                                                   bool msgFalha, const QString& linha)
+{
+    vStatusCode = status;
+    vRecurso = recurso;
+    vJsonEnvio = envio;
+    vIdentificador = identificador;
+    if (msgFalha) vMsgRetorno = QStringLiteral("Falha");
+    exibirLog(linha, clRed);
+}
+
+void TF_IntegracaoMonitoramentoViagens::GravaIdVeiculoTrafegus(const QString& codigo)
+{
+    Executa(QString::fromUtf8(MonitoramentoViagensSQL::kVeiculoTrafegusId),
+            {{"id_integracao_trafegus", codigo}, {"codigo_equipamento", Q_Romaneio->FieldByName(QStringLiteral("CODIGO_VEICULO")).AsFloat()}});
+}
+
+void TF_IntegracaoMonitoramentoViagens::GravaIdMotoristaTrafegus(const QString& codigo, TQuery* origem, const char* entidade)
+{
+    Executa(QString::fromUtf8(MonitoramentoViagensSQL::kMotoristaTrafegusId),
+            {{"id_motorista_trafegus", codigo}, {"id_entidade", origem->FieldByName(QString::fromLatin1(entidade)).AsFloat()}});
+}
+
 // ---------------------------------------------------------------- look-ups
 
+
+// A look-up: GET the resource's address + key; a client-error status raises, a reply with
+// a non-empty "codigo" at any depth is found (its line, its row, the id stored), any other
+// reply calls the creation.
+bool TF_IntegracaoMonitoramentoViagens::BuscaTrafegus(int AIdAPI, const QString& ARecurso, const TBuscaTrafegus& b)
+{
+    exibirLog(b.inicio, clBlack);
+    const QString url = PreparaRequisicao(AIdAPI, ARecurso, b.nome, ComChaveTrafegus(b.chave));
+    CabecalhoTrafegus();
+    QString texto;
+    int status = 0;
+    try {
+        if (b.mensagem == TBuscaTrafegus::LimpaAntes) vMsgRetorno.clear();
+        Envia(TRESTRequestMethod::rmGET, QStringLiteral("{}"), texto, status);
+        if (b.mensagem == TBuscaTrafegus::LimpaNaResposta) vMsgRetorno.clear();
+        TrataStatusHttp(status);
+        if (b.logSempre) GravaLogIntegracao(ARecurso, 2, b.identificador, texto, url, b.chaveLog, status, AIdAPI);
+        if (getCamposJsonString(texto, QStringLiteral("codigo")).isEmpty()) {
+            exibirLog(b.naoEncontrado, b.corNaoEncontrado);
+            const bool incluido = b.inclui();
+            return b.resultadoDaInclusao ? incluido : true;
+        }
+        exibirLog(b.encontrado, b.corEncontrado);
+        if (b.mensagem != TBuscaTrafegus::NaoToca) vMsgRetorno = QStringLiteral("Sucesso");
+        if (!b.logSempre) GravaLogIntegracao(ARecurso, 2, b.identificador, texto, url, b.chaveLog, status, AIdAPI);
+        if (b.grava) b.grava(texto);
+        return true;
+    } catch (const std::exception&) {
+        FalhaEtapa(status, b.nome, b.envioFalha, b.identificador, b.mensagem != TBuscaTrafegus::NaoToca, b.linhaFalha + texto);
+        throw;
+    }
+}
 
 bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(int AIdAPI, const QString& ARecurso)
 {
     const QString placa = CampoTrafegus(Q_Romaneio, "PLACA_VEICULO");
-    exibirLog(QStringLiteral("Buscando veículo"), clBlack);
-    const QString url = PreparaRequisicao(AIdAPI, ARecurso, QStringLiteral("BuscarVeiculo"), ComChaveTrafegus(placa));
-    CabecalhoTrafegus();
-    QString texto;
-    int status = 0;
-    try {
-        Envia(TRESTRequestMethod::rmGET, QStringLiteral("{}"), texto, status);
-        vMsgRetorno.clear();
-        TrataStatusHttp(status);
-        const QString codigo = getCamposJsonString(texto, QStringLiteral("codigo"));
-        if (codigo.isEmpty()) {
-            exibirLog(QStringLiteral("Veículo não encontrado, iniciando inclusão do veículo"), clBlack);
-            return EnviarVeiculoTrafegus(AIdAPI, QStringLiteral("EnviarVeiculo"));
-        }
-        exibirLog(QStringLiteral("Veículo encontrado, iniciando atualização do veículo"), clGreen);
-        vMsgRetorno = QStringLiteral("Sucesso");
-        GravaLogIntegracao(ARecurso, 2, QStringLiteral("BuscarVeiculo Placa: ") + placa, texto, url, ChaveRomaneio(), status, AIdAPI);
-        Executa(QString::fromUtf8(MonitoramentoViagensSQL::kVeiculoTrafegusId),
-                {{"id_integracao_trafegus", codigo}, {"codigo_equipamento", Q_Romaneio->FieldByName(QStringLiteral("CODIGO_VEICULO")).AsFloat()}});
-        return true;
-    } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("BuscarVeiculo");
-        vJsonEnvio.clear();
-        vIdentificador = QStringLiteral("BuscarVeiculo Placa: ") + placa;
-        vMsgRetorno = QStringLiteral("Falha");
-        exibirLog(QStringLiteral("Atenção! Falha na Busca de Veículo - ") + texto, clRed);
-        throw;
-    }
+    return BuscaTrafegus(AIdAPI, ARecurso,
+                         {QStringLiteral("BuscarVeiculo"), QStringLiteral("Buscando veículo"), placa, QStringLiteral("BuscarVeiculo Placa: ") + placa,
+                          ChaveRomaneio(), QStringLiteral("Veículo encontrado, iniciando atualização do veículo"), clGreen,
+                          QStringLiteral("Veículo não encontrado, iniciando inclusão do veículo"), clBlack,
+                          QStringLiteral("Atenção! Falha na Busca de Veículo - "), QString(), TBuscaTrafegus::LimpaNaResposta, false,
+                          [this](const QString& t) { GravaIdVeiculoTrafegus(getCamposJsonString(t, QStringLiteral("codigo"))); },
+                          [this, AIdAPI] { return EnviarVeiculoTrafegus(AIdAPI, QStringLiteral("EnviarVeiculo")); }, true});
 }
 
 bool TF_IntegracaoMonitoramentoViagens::BuscarMotorista(int AIdAPI, const QString& ARecurso)
 {
-    const QString cpf = CampoTrafegus(Q_Romaneio, "CPF_CNPJ_MOTORISTA");
-    const QString identificador = QStringLiteral("BuscarMotorista Romaneio: ") + ChaveRomaneio();
-    exibirLog(QStringLiteral("Buscando motorista"), clBlack);
-    const QString url = PreparaRequisicao(AIdAPI, ARecurso, QStringLiteral("BuscarMotorista"), ComChaveTrafegus(cpf));
-    CabecalhoTrafegus();
-    QString texto;
-    int status = 0;
-    try {
-        vMsgRetorno.clear();
-        Envia(TRESTRequestMethod::rmGET, QStringLiteral("{}"), texto, status);
-        TrataStatusHttp(status);
-        const QString codigo = getCamposJsonString(texto, QStringLiteral("codigo"));
-        if (codigo.isEmpty()) {
-            exibirLog(QStringLiteral("Motorista não encontrado, iniciando inclusão do motorista"), clBlack);
-            EnviarMotorista(AIdAPI, QStringLiteral("EnviarMotorista"));
-            return true;
-        }
-        exibirLog(QStringLiteral("Motorista encontrado, iniciando atualização do motorista"), clGreen);
-        vMsgRetorno = QStringLiteral("Sucesso");
-        GravaLogIntegracao(ARecurso, 2, identificador, texto, url, CampoTrafegus(Q_Romaneio, "ID_ENTIDADE_MOTORISTA"), status, AIdAPI);
-        Executa(QString::fromUtf8(MonitoramentoViagensSQL::kMotoristaTrafegusId),
-                {{"id_motorista_trafegus", codigo}, {"id_entidade", Q_Romaneio->FieldByName(QStringLiteral("ID_ENTIDADE_MOTORISTA")).AsFloat()}});
-        return true;
-    } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("BuscarMotorista");
-        vJsonEnvio.clear();
-        vIdentificador = identificador;
-        vMsgRetorno = QStringLiteral("Falha");
-        exibirLog(QStringLiteral("Atenção! Falha na Busca de Motorista - ") + texto, clRed);
-        throw;
-    }
+    return BuscaTrafegus(
+        AIdAPI, ARecurso,
+        {QStringLiteral("BuscarMotorista"), QStringLiteral("Buscando motorista"), CampoTrafegus(Q_Romaneio, "CPF_CNPJ_MOTORISTA"),
+         QStringLiteral("BuscarMotorista Romaneio: ") + ChaveRomaneio(), CampoTrafegus(Q_Romaneio, "ID_ENTIDADE_MOTORISTA"),
+         QStringLiteral("Motorista encontrado, iniciando atualização do motorista"), clGreen,
+         QStringLiteral("Motorista não encontrado, iniciando inclusão do motorista"), clBlack, QStringLiteral("Atenção! Falha na Busca de Motorista - "),
+         QString(), TBuscaTrafegus::LimpaAntes, false,
+         [this](const QString& t) { GravaIdMotoristaTrafegus(getCamposJsonString(t, QStringLiteral("codigo")), Q_Romaneio, "ID_ENTIDADE_MOTORISTA"); },
+         [this, AIdAPI] { return EnviarMotorista(AIdAPI, QStringLiteral("EnviarMotorista")); }, false});
 }
 
 bool TF_IntegracaoMonitoramentoViagens::BuscarAjudante(int AIdAPI, const QString& ARecurso)
 {
-    const QString cpf = CampoTrafegus(Q_BuscaAjudanteRomaneio, "CPF_CNPJ_ENTREGADOR");
-    const QString identificador = QStringLiteral("BuscarAjudante Romaneio:") + ChaveRomaneio();
-    exibirLog(QStringLiteral("Buscando Ajudante"), clBlack);
-    const QString url = PreparaRequisicao(AIdAPI, ARecurso, QStringLiteral("BuscarAjudante"), ComChaveTrafegus(cpf));
-    CabecalhoTrafegus();
-    QString texto;
-    int status = 0;
-    try {
-        Envia(TRESTRequestMethod::rmGET, QStringLiteral("{}"), texto, status);
-        TrataStatusHttp(status);
-        GravaLogIntegracao(ARecurso, 2, identificador, texto, url, CampoTrafegus(Q_BuscaAjudanteRomaneio, "ID_ENTIDADE_ENTREGADOR"), status, AIdAPI);
-        if (getCamposJsonString(texto, QStringLiteral("codigo")).isEmpty()) {
-            exibirLog(QStringLiteral("Ajudante não encontrado, iniciando inclusão do ajudante"), clGreen);
-            EnviarAjudante(AIdAPI, QStringLiteral("EnviarAjudante"));
-            return true;
-        }
-        exibirLog(QStringLiteral("Ajudante encontrado, iniciando atualização do ajudante"), clBlack);
-        // The id stored is the reply object's own "codigo"; one found only deeper keeps
-        // the stored id as it was.
-        const QString codigo = MembroTextoTrafegus(texto, QStringLiteral("codigo"));
-        if (!codigo.isEmpty())
-            Executa(QString::fromUtf8(MonitoramentoViagensSQL::kMotoristaTrafegusId),
-                    {{"id_motorista_trafegus", codigo},
-                     {"id_entidade", Q_BuscaAjudanteRomaneio->FieldByName(QStringLiteral("ID_ENTIDADE_ENTREGADOR")).AsFloat()}});
-        return true;
-    } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("BuscarAjudante");
-        vJsonEnvio = QStringLiteral("{}");
-        vIdentificador = identificador;
-        exibirLog(QStringLiteral("Atenção! Falha na Busca do Ajudante - ") + texto, clRed);
-        throw;
-    }
+    // The id stored is the reply object's own "codigo"; one found only deeper keeps the
+    // stored id as it was.
+    return BuscaTrafegus(AIdAPI, ARecurso,
+                         {QStringLiteral("BuscarAjudante"), QStringLiteral("Buscando Ajudante"), CampoTrafegus(Q_BuscaAjudanteRomaneio, "CPF_CNPJ_ENTREGADOR"),
+                          QStringLiteral("BuscarAjudante Romaneio:") + ChaveRomaneio(), CampoTrafegus(Q_BuscaAjudanteRomaneio, "ID_ENTIDADE_ENTREGADOR"),
+                          QStringLiteral("Ajudante encontrado, iniciando atualização do ajudante"), clBlack,
+                          QStringLiteral("Ajudante não encontrado, iniciando inclusão do ajudante"), clGreen,
+                          QStringLiteral("Atenção! Falha na Busca do Ajudante - "), QStringLiteral("{}"), TBuscaTrafegus::NaoToca, true,
+                          [this](const QString& t) {
+                              const QString codigo = MembroTextoTrafegus(t, QStringLiteral("codigo"));
+                              if (!codigo.isEmpty()) GravaIdMotoristaTrafegus(codigo, Q_BuscaAjudanteRomaneio, "ID_ENTIDADE_ENTREGADOR");
+                          },
+                          [this, AIdAPI] { return EnviarAjudante(AIdAPI, QStringLiteral("EnviarAjudante")); }, false});
 }
 
 bool TF_IntegracaoMonitoramentoViagens::BuscarTransportador(int AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Buscando Transportador"), clBlack);
     Q_InserirViagemTrafegus->Close();
     Q_InserirViagemTrafegus->ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(vSequencialRomaneio);
     Q_InserirViagemTrafegus->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(vCodigoEmpresa);
     Q_InserirViagemTrafegus->Open();
     const QString documento = CampoTrafegus(Q_InserirViagemTrafegus, "DOCUMENTO_TRANSPORTADOR");
-    const QString identificador = QStringLiteral("BuscarTransportador Romaneio: ") + ChaveRomaneio();
-    const QString url = PreparaRequisicao(AIdAPI, ARecurso, QStringLiteral("BuscarTransportador"), ComChaveTrafegus(documento));
-    CabecalhoTrafegus();
-    QString texto;
-    int status = 0;
-    try {
-        vMsgRetorno.clear();
-        Envia(TRESTRequestMethod::rmGET, QStringLiteral("{}"), texto, status);
-        TrataStatusHttp(status);
-        if (getCamposJsonString(texto, QStringLiteral("codigo")).isEmpty()) {
-            exibirLog(QStringLiteral("Transportador não encontrado, iniciando inclusão do transportador"), clGreen);
-            EnviarTransportador(AIdAPI, QStringLiteral("EnviarTransportador"));
-            return true;
-        }
-        exibirLog(QStringLiteral("Transportador encontrado"), clGreen);
-        vMsgRetorno = QStringLiteral("Sucesso");
-        GravaLogIntegracao(ARecurso, 2, identificador, texto, url, documento, status, AIdAPI);
-        return true;
-    } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("BuscarTransportador");
-        vJsonEnvio = QStringLiteral("{}");
-        vIdentificador = identificador;
-        vMsgRetorno = QStringLiteral("Falha");
-        exibirLog(QStringLiteral("Atenção! Falha na Busca do Transportador - ") + texto, clRed);
-        throw;
-    }
+    return BuscaTrafegus(AIdAPI, ARecurso,
+                         {QStringLiteral("BuscarTransportador"), QStringLiteral("Buscando Transportador"), documento,
+                          QStringLiteral("BuscarTransportador Romaneio: ") + ChaveRomaneio(), documento, QStringLiteral("Transportador encontrado"), clGreen,
+                          QStringLiteral("Transportador não encontrado, iniciando inclusão do transportador"), clGreen,
+                          QStringLiteral("Atenção! Falha na Busca do Transportador - "), QStringLiteral("{}"), TBuscaTrafegus::LimpaAntes, false, {},
+                          [this, AIdAPI] { return EnviarTransportador(AIdAPI, QStringLiteral("EnviarTransportador")); }, false});
 }
 
 // ---------------------------------------------------------------- creations
@@ -255,19 +223,13 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarVeiculoTrafegus(int AIdAPI, const 
             vMsgRetorno = QStringLiteral("Falha");
             return true;
         }
-        Executa(QString::fromUtf8(MonitoramentoViagensSQL::kVeiculoTrafegusId),
-                {{"id_integracao_trafegus", codigo}, {"codigo_equipamento", Q_Romaneio->FieldByName(QStringLiteral("CODIGO_VEICULO")).AsFloat()}});
+        GravaIdVeiculoTrafegus(codigo);
         exibirLog(QStringLiteral("Veículo enviado com sucesso!"), clGreen);
         vMsgRetorno = QStringLiteral("Sucesso");
         GravaLogIntegracao(ARecurso, 0, identificador, texto, corpo, ChaveRomaneio(), status, AIdAPI);
         return true;
     } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("EnviarVeiculo");
-        vJsonEnvio = corpo;
-        vIdentificador = identificador;
-        vMsgRetorno = QStringLiteral("Falha");
-        exibirLog(QStringLiteral("Atenção! Falha no Envio de Veículo - ") + MembroJsonTrafegus(texto, QStringLiteral("error")), clRed);
+        FalhaEtapa(status, QStringLiteral("EnviarVeiculo"), corpo, identificador, true, QStringLiteral("Atenção! Falha no Envio de Veículo - ") + MembroJsonTrafegus(texto, QStringLiteral("error")));
         Abort();
     }
 }
@@ -294,19 +256,13 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarMotorista(int AIdAPI, const QStrin
             GravaLogIntegracao(ARecurso, 0, identificador, texto, corpo, chave, 999, AIdAPI);
             return true;
         }
-        Executa(QString::fromUtf8(MonitoramentoViagensSQL::kMotoristaTrafegusId),
-                {{"id_motorista_trafegus", codigo}, {"id_entidade", Q_Romaneio->FieldByName(QStringLiteral("ID_ENTIDADE_MOTORISTA")).AsFloat()}});
+        GravaIdMotoristaTrafegus(codigo, Q_Romaneio, "ID_ENTIDADE_MOTORISTA");
         exibirLog(QStringLiteral("Motorista enviado com sucesso!"), clGreen);
         vMsgRetorno = QStringLiteral("Sucesso");
         GravaLogIntegracao(ARecurso, 0, identificador, texto, corpo, chave, status, AIdAPI);
         return true;
     } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("EnviarMotorista");
-        vJsonEnvio = corpo;
-        vIdentificador = identificador;
-        vMsgRetorno = QStringLiteral("Falha");
-        exibirLog(QStringLiteral("Atenção! Falha no Envio do Motorista - ") + MembroJsonTrafegus(texto, QStringLiteral("error")), clRed);
+        FalhaEtapa(status, QStringLiteral("EnviarMotorista"), corpo, identificador, true, QStringLiteral("Atenção! Falha no Envio do Motorista - ") + MembroJsonTrafegus(texto, QStringLiteral("error")));
         Abort();
     }
 }
@@ -332,17 +288,11 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarAjudante(int AIdAPI, const QString
             GravaLogIntegracao(ARecurso, 0, identificador, texto, corpo, chave, 999, AIdAPI);
             return true;
         }
-        Executa(QString::fromUtf8(MonitoramentoViagensSQL::kMotoristaTrafegusId),
-                {{"id_motorista_trafegus", codigo},
-                 {"id_entidade", Q_BuscaAjudanteRomaneio->FieldByName(QStringLiteral("ID_ENTIDADE_ENTREGADOR")).AsFloat()}});
+        GravaIdMotoristaTrafegus(codigo, Q_BuscaAjudanteRomaneio, "ID_ENTIDADE_ENTREGADOR");
         exibirLog(QStringLiteral("Ajudante enviado com sucesso!"), clGreen);
         return true;
     } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("EnviarAjudante");
-        vJsonEnvio = corpo;
-        vIdentificador = identificador;
-        exibirLog(QStringLiteral("Atenção! Falha no Envio do Ajudante - ") + getCamposJsonString(texto, QStringLiteral("error")), clRed);
+        FalhaEtapa(status, QStringLiteral("EnviarAjudante"), corpo, identificador, false, QStringLiteral("Atenção! Falha no Envio do Ajudante - ") + getCamposJsonString(texto, QStringLiteral("error")));
         Abort();
     }
 }
@@ -374,113 +324,70 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarTransportador(int AIdAPI, const QS
         GravaLogIntegracao(ARecurso, 0, identificador, texto, corpo, documento, status, AIdAPI);
         return true;
     } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("EnviarTransportador");
-        vJsonEnvio = corpo;
-        vIdentificador = identificador;
-        vMsgRetorno = QStringLiteral("Falha");
-        exibirLog(QStringLiteral("Atenção! Falha no Envio do Transportador - ") + getCamposJsonString(texto, QStringLiteral("error")), clRed);
+        FalhaEtapa(status, QStringLiteral("EnviarTransportador"), corpo, identificador, true, QStringLiteral("Atenção! Falha no Envio do Transportador - ") + getCamposJsonString(texto, QStringLiteral("error")));
         Abort();
     }
 }
 
 // ---------------------------------------------------------------- updates (no flow calls them)
 
-
-bool TF_IntegracaoMonitoramentoViagens::AtualizarVeiculo(int AIdAPI, const QString& ARecurso)
+// An update: PUT the object to the resource's address + key; on 200 the start line again,
+// the id stored (`membroId` of the reply, searched at any depth or on the reply object
+// itself) and a row of kind ALTERAÇÃO; any other status changes nothing.
+bool TF_IntegracaoMonitoramentoViagens::AtualizaTrafegus(int AIdAPI, const QString& ARecurso, const TAtualizacaoTrafegus& a)
 {
-    const QString placa = CampoTrafegus(Q_Romaneio, "PLACA_VEICULO");
-    exibirLog(QStringLiteral("Atualizando veículo"), clBlack);
-    PreparaRequisicao(AIdAPI, ARecurso, QStringLiteral("AtualizarVeiculo"), ComChaveTrafegus(placa));
+    exibirLog(a.inicio, clBlack);
+    PreparaRequisicao(AIdAPI, ARecurso, a.nome, [&a](const QString& r) { return r + UrlEncode(a.chaveUrl); });
     CabecalhoTrafegus();
-    TJSONObject o;
-    o.AddPair(QStringLiteral("placa"), placa);
-    o.AddPair(QStringLiteral("tipo_veiculo"), CampoTrafegus(Q_Romaneio, "TIPO_RODADO"));
-    const QString corpo = o.ToString();
+    const QString corpo = a.corpo.ToString();
     QString texto;
     int status = 0;
     try {
         Envia(TRESTRequestMethod::rmPUT, corpo, texto, status);
         if (status != 200) return true;
-        exibirLog(QStringLiteral("Atualizando veículo"), clBlack);
-        const QString codigo = getCamposJsonString(texto, QStringLiteral("codigo"));
-        if (!codigo.isEmpty())
-            Executa(QString::fromUtf8(MonitoramentoViagensSQL::kVeiculoTrafegusId),
-                    {{"id_integracao_trafegus", codigo}, {"codigo_equipamento", Q_Romaneio->FieldByName(QStringLiteral("CODIGO_VEICULO")).AsFloat()}});
-        GravaLogIntegracao(ARecurso, 1, placa, texto, corpo, ChaveRomaneio(), 200, AIdAPI);
+        exibirLog(a.inicio, clBlack);
+        const QString codigo = a.qualquerNivel ? getCamposJsonString(texto, a.membroId) : MembroTextoTrafegus(texto, a.membroId);
+        if (!codigo.isEmpty()) a.grava(codigo);
+        GravaLogIntegracao(ARecurso, 1, a.identificador, texto, corpo, a.chaveLog, 200, AIdAPI);
         return true;
     } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("AtualizarVeiculo");
-        vJsonEnvio = corpo;
-        vIdentificador = ChaveRomaneio();
-        exibirLog(QStringLiteral("Atenção! Falha na Atualização do Veículo - ") + texto, clRed);
+        FalhaEtapa(status, a.nome, corpo, ChaveRomaneio(), false, a.linhaFalha + texto);
         Abort();
     }
 }
 
+bool TF_IntegracaoMonitoramentoViagens::AtualizarVeiculo(int AIdAPI, const QString& ARecurso)
+{
+    const QString placa = CampoTrafegus(Q_Romaneio, "PLACA_VEICULO");
+    TAtualizacaoTrafegus a{QStringLiteral("AtualizarVeiculo"), QStringLiteral("Atualizando veículo"), placa, {}, QStringLiteral("codigo"), true,
+                           [this](const QString& c) { GravaIdVeiculoTrafegus(c); }, placa, ChaveRomaneio(),
+                           QStringLiteral("Atenção! Falha na Atualização do Veículo - ")};
+    a.corpo.AddPair(QStringLiteral("placa"), placa);
+    a.corpo.AddPair(QStringLiteral("tipo_veiculo"), CampoTrafegus(Q_Romaneio, "TIPO_RODADO"));
+    return AtualizaTrafegus(AIdAPI, ARecurso, a);
+}
+
 bool TF_IntegracaoMonitoramentoViagens::AtualizarMotorista(int AIdAPI, const QString& ARecurso)
 {
-    exibirLog(QStringLiteral("Atualizando motorista"), clBlack);
-    PreparaRequisicao(AIdAPI, ARecurso, QStringLiteral("AtualizarMotorista"), ComChaveTrafegus(CampoTrafegus(Q_Romaneio, "ID_MOTORISTA_TRAFEGUS")));
-    CabecalhoTrafegus();
-    TJSONObject o;
-    o.AddPair(QStringLiteral("cpf_motorista"), CampoTrafegus(Q_Romaneio, "CPF_CNPJ_MOTORISTA"));
-    o.AddPair(QStringLiteral("nome"), CampoTrafegus(Q_Romaneio, "NOME"));
-    const QString corpo = o.ToString();
-    QString texto;
-    int status = 0;
-    try {
-        Envia(TRESTRequestMethod::rmPUT, corpo, texto, status);
-        if (status != 200) return true;
-        exibirLog(QStringLiteral("Atualizando motorista"), clBlack);
-        const QString codigo = MembroTextoTrafegus(texto, QStringLiteral("codigo"));
-        if (!codigo.isEmpty())
-            Executa(QString::fromUtf8(MonitoramentoViagensSQL::kMotoristaTrafegusId),
-                    {{"id_motorista_trafegus", codigo}, {"id_entidade", Q_Romaneio->FieldByName(QStringLiteral("ID_ENTIDADE_MOTORISTA")).AsFloat()}});
-        GravaLogIntegracao(ARecurso, 1, ChaveRomaneio(), texto, corpo, CampoTrafegus(Q_Romaneio, "ID_ENTIDADE_MOTORISTA"), 200, AIdAPI);
-        return true;
-    } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("AtualizarMotorista");
-        vJsonEnvio = corpo;
-        vIdentificador = ChaveRomaneio();
-        exibirLog(QStringLiteral("Atenção! Falha na Atualização do Motorista - ") + texto, clRed);
-        Abort();
-    }
+    TAtualizacaoTrafegus a{QStringLiteral("AtualizarMotorista"), QStringLiteral("Atualizando motorista"), CampoTrafegus(Q_Romaneio, "ID_MOTORISTA_TRAFEGUS"),
+                           {}, QStringLiteral("codigo"), false,
+                           [this](const QString& c) { GravaIdMotoristaTrafegus(c, Q_Romaneio, "ID_ENTIDADE_MOTORISTA"); }, ChaveRomaneio(),
+                           CampoTrafegus(Q_Romaneio, "ID_ENTIDADE_MOTORISTA"), QStringLiteral("Atenção! Falha na Atualização do Motorista - ")};
+    a.corpo.AddPair(QStringLiteral("cpf_motorista"), CampoTrafegus(Q_Romaneio, "CPF_CNPJ_MOTORISTA"));
+    a.corpo.AddPair(QStringLiteral("nome"), CampoTrafegus(Q_Romaneio, "NOME"));
+    return AtualizaTrafegus(AIdAPI, ARecurso, a);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::AtualizarAjudante(int AIdAPI, const QString& ARecurso)
 {
     const QString cpf = CampoTrafegus(Q_BuscaAjudanteRomaneio, "CPF_CNPJ_ENTREGADOR");
-    exibirLog(QStringLiteral("Atualizando judante"), clBlack);
-    PreparaRequisicao(AIdAPI, ARecurso, QStringLiteral("AtualizarAjudante"), ComChaveTrafegus(cpf));
-    CabecalhoTrafegus();
-    TJSONObject o;
-    o.AddPair(QStringLiteral("cpf_ajudante"), cpf);
-    o.AddPair(QStringLiteral("nome"), CampoTrafegus(Q_BuscaAjudanteRomaneio, "ENTREGADOR_NOME"));
-    const QString corpo = o.ToString();
-    QString texto;
-    int status = 0;
-    try {
-        Envia(TRESTRequestMethod::rmPUT, corpo, texto, status);
-        if (status != 200) return true;
-        exibirLog(QStringLiteral("Atualizando judante"), clBlack);
-        const QString codigo = MembroTextoTrafegus(texto, QStringLiteral("codigo_embarcador"));
-        if (!codigo.isEmpty())
-            Executa(QString::fromUtf8(MonitoramentoViagensSQL::kMotoristaTrafegusId),
-                    {{"id_motorista_trafegus", codigo},
-                     {"id_entidade", Q_BuscaAjudanteRomaneio->FieldByName(QStringLiteral("ID_ENTIDADE_ENTREGADOR")).AsFloat()}});
-        GravaLogIntegracao(ARecurso, 1, ChaveRomaneio(), texto, corpo, CampoTrafegus(Q_BuscaAjudanteRomaneio, "ID_ENTIDADE_ENTREGADOR"), 200, AIdAPI);
-        return true;
-    } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("AtualizarAjudante");
-        vJsonEnvio = corpo;
-        vIdentificador = ChaveRomaneio();
-        exibirLog(QStringLiteral("Atenção! Falha na Atualização do Ajudante - ") + texto, clRed);
-        Abort();
-    }
+    TAtualizacaoTrafegus a{QStringLiteral("AtualizarAjudante"), QStringLiteral("Atualizando judante"), cpf, {}, QStringLiteral("codigo_embarcador"), false,
+                           [this](const QString& c) { GravaIdMotoristaTrafegus(c, Q_BuscaAjudanteRomaneio, "ID_ENTIDADE_ENTREGADOR"); },
+                           ChaveRomaneio(), CampoTrafegus(Q_BuscaAjudanteRomaneio, "ID_ENTIDADE_ENTREGADOR"),
+                           QStringLiteral("Atenção! Falha na Atualização do Ajudante - ")};
+    a.corpo.AddPair(QStringLiteral("cpf_ajudante"), cpf);
+    a.corpo.AddPair(QStringLiteral("nome"), CampoTrafegus(Q_BuscaAjudanteRomaneio, "ENTREGADOR_NOME"));
+    return AtualizaTrafegus(AIdAPI, ARecurso, a);
 }
 
 // ---------------------------------------------------------------- the trip
@@ -643,12 +550,7 @@ bool TF_IntegracaoMonitoramentoViagens::InserirViagem(int AIdAPI, const QString&
         GravaLogIntegracao(ARecurso, 0, identificador, texto, documento, ChaveRomaneio(), status, AIdAPI);
         return true;
     } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("enviarViagem");
-        vJsonEnvio = documento;
-        vIdentificador = identificador;
-        vMsgRetorno = QStringLiteral("Falha");
-        exibirLog(QStringLiteral("Atenção! Falha no Envio de Viagem - ") + (erros.isEmpty() ? texto : erros), clRed);
+        FalhaEtapa(status, QStringLiteral("enviarViagem"), documento, identificador, true, QStringLiteral("Atenção! Falha no Envio de Viagem - ") + (erros.isEmpty() ? texto : erros));
         throw;
     }
 }
@@ -658,17 +560,23 @@ namespace {
 QString CorpoStatusViagem(int status) { return QStringLiteral(" {\"status_viagem\": {\"id_novo_status\": %1}}").arg(status); }
 }  // namespace
 
-bool TF_IntegracaoMonitoramentoViagens::AtualizarViagem(int AIdAPI, const QString& ARecurso)
+// The trip's status change: Q_Romaneio reopened so that the trip id is current ("0" when
+// the load list has none), put in place of ":id_viagem".
+void TF_IntegracaoMonitoramentoViagens::PreparaStatusViagem(int AIdAPI, const QString& ARecurso, const QString& nome)
 {
-    exibirLog(QStringLiteral("Efetivando Viagem"), clBlack);
     Q_Romaneio->Close();
     Q_Romaneio->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(vCodigoEmpresa);
     Q_Romaneio->ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(vSequencialRomaneio);
     Q_Romaneio->Open();
     const QString viagem = Q_Romaneio->IsEmpty() ? QStringLiteral("0") : CampoTrafegus(Q_Romaneio, "ID_VIAGEM_TRAFEGUS");
-    PreparaRequisicao(AIdAPI, ARecurso, QStringLiteral("efetivarviagem"),
-                      [viagem](const QString& r) { return QString(r).replace(QStringLiteral(":id_viagem"), UrlEncode(viagem)); });
+    PreparaRequisicao(AIdAPI, ARecurso, nome, [viagem](const QString& r) { return QString(r).replace(QStringLiteral(":id_viagem"), UrlEncode(viagem)); });
     CabecalhoTrafegus();
+}
+
+bool TF_IntegracaoMonitoramentoViagens::AtualizarViagem(int AIdAPI, const QString& ARecurso)
+{
+    exibirLog(QStringLiteral("Efetivando Viagem"), clBlack);
+    PreparaStatusViagem(AIdAPI, ARecurso, QStringLiteral("efetivarviagem"));
     QString texto;
     int status = 0;
     try {
@@ -687,12 +595,7 @@ bool TF_IntegracaoMonitoramentoViagens::AtualizarViagem(int AIdAPI, const QStrin
         GravaLogIntegracao(ARecurso, 0, QStringLiteral("Efetivando viagem"), texto, QStringLiteral("{}"), ChaveRomaneio(), 201, AIdAPI);
         return true;
     } catch (const std::exception&) {
-        vStatusCode = status;
-        vRecurso = QStringLiteral("efetivarviagem");
-        vJsonEnvio = QStringLiteral("{}");
-        vIdentificador = QStringLiteral("Efetivando viagem Pendente");
-        vMsgRetorno = QStringLiteral("Falha");
-        exibirLog(QStringLiteral("Atenção! Falha na efetivação da viagem - ") + texto, clRed);
+        FalhaEtapa(status, QStringLiteral("efetivarviagem"), QStringLiteral("{}"), QStringLiteral("Efetivando viagem Pendente"), true, QStringLiteral("Atenção! Falha na efetivação da viagem - ") + texto);
         Abort();
     }
 }
@@ -700,14 +603,7 @@ bool TF_IntegracaoMonitoramentoViagens::AtualizarViagem(int AIdAPI, const QStrin
 bool TF_IntegracaoMonitoramentoViagens::CancelarViagem(int AIdAPI, const QString& ARecurso)
 {
     exibirLog(QStringLiteral("CancelarViagem"), clBlack);
-    Q_Romaneio->Close();
-    Q_Romaneio->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(vCodigoEmpresa);
-    Q_Romaneio->ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(vSequencialRomaneio);
-    Q_Romaneio->Open();
-    const QString viagem = Q_Romaneio->IsEmpty() ? QStringLiteral("0") : CampoTrafegus(Q_Romaneio, "ID_VIAGEM_TRAFEGUS");
-    PreparaRequisicao(AIdAPI, ARecurso, QStringLiteral("CancelarViagem"),
-                      [viagem](const QString& r) { return QString(r).replace(QStringLiteral(":id_viagem"), UrlEncode(viagem)); });
-    CabecalhoTrafegus();
+    PreparaStatusViagem(AIdAPI, ARecurso, QStringLiteral("CancelarViagem"));
     QString texto;
     int status = 0;
     try {

@@ -10,9 +10,13 @@
 #include "platform/core/Format.h"
 #include "platform/db/Db.h"
 #include "platform/os/Files.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "shipping/U_Faturamento_Agrupar_Romaneios.h"
+#include "services/integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "shipping/U_Faturamento_Detalhe.h"
+#include "tests/support/HttpTestServer.h"
 #include "tests/support/DemoEmbutido.h"
 #include "tests/support/SalvaTela.h"
 #include <QtCore/QDir>
@@ -234,6 +238,52 @@ TEST_F(EmbeddedFaturamentoEdoc, DistributionMarkAndMonitoringRestartWriteTheLoad
         return mrOk;
     });
     f.b_Monitoramento->Click();
+}
+
+// The main road of trip monitoring: for a company of layout "P" the billing screen opens
+// the monitoring screen for the demo load list, and "Envia" logs in at PathFind, confirms
+// the loading and asks for the release, leaving the load list at state 2.
+TEST_F(EmbeddedFaturamentoEdoc, MonitoringSendsTheDemoLoadListToPathFind)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    HttpTestServer pathfind;
+    ASSERT_TRUE(pathfind.Listen());
+    pathfind.Handler = [](const HttpTestRequest& r) {
+        HttpTestResponse resposta;
+        if (r.target == "/api/auth") resposta.body = R"({"token":"tk-demo"})";
+        if (r.target == "/api/routes/777/release") resposta.status = 202;
+        return resposta;
+    };
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'P', UTILIZA_MONITORAMENTO_VIAGEM = 1, ID_API_CARGA_PATHFIND = 50 "
+                           "WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, DOMINIO) "
+                           "VALUES (50, 'PathFind', '%1/api', 'frigo', 'uuid-demo', 'OP1')")
+                .arg(pathfind.BaseUrl()));
+    int id = 500;
+    for (const auto& [recurso, caminho] : {std::pair{"Authenticate", "/auth"}, std::pair{"confirmarCarregamento", "/loading"},
+                                           std::pair{"consultarliberacaoViagem", "/routes/:idRoute/release"}})
+        Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE) "
+                               "VALUES (%1, 50, '%2', '%3')")
+                    .arg(id++)
+                    .arg(QString::fromLatin1(recurso), QString::fromLatin1(caminho)));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ROTA_MONITORAMENTO_ID = 777, ROTA_MONITORAMENTO_POI = 'DOCA-2' WHERE SEQUENCIAL_PEDIDO = 2000"));
+    TF_Faturamento& f = Tela();
+    f.Show();
+    SelecionaRomaneioDemo(f);
+    modal.On(QStringLiteral("TF_IntegracaoMonitoramentoViagens"), [&](TForm& tela) {
+        auto& m = static_cast<TF_IntegracaoMonitoramentoViagens&>(tela);
+        EXPECT_EQ(m.Caption(), QStringLiteral("Integração Monioramento de Viagem - PathFind"));
+        m.btn_Envia->Click();
+        EXPECT_TRUE(m.vViagemFaturada) << m.memoRetorno->Lines().Text().toStdString();
+        EXPECT_TRUE(SalvaTela(m.Widget()->grab().toImage(), QStringLiteral("monitoramento_faturamento.png")));
+        return mrOk;
+    });
+    f.b_Monitoramento->Click();
+    ASSERT_EQ(pathfind.Requests.size(), 3);
+    EXPECT_EQ(pathfind.Requests[1].body, QByteArray(R"([{"idRoute":"777","pois":["DOCA-2"]}])"));
+    EXPECT_EQ(Valores(QStringLiteral("SELECT STATUS_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1000")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.INTEGRACAO_LOG")), QStringList{QStringLiteral("3")});
 }
 
 } // namespace teste_faturamento_edoc_embedded

@@ -653,12 +653,12 @@ TEST_F(EnvioNativoEmbutido, TheSendsFollowUpsShowThePalletVoucherAndReachMonitor
 
     auto log = [&f] { return f.RichProgresso->Lines().Text(); };
     // The demo load list handed to the screen, its invoice issued; the company has no
-    // monitoring service address, which the integration form reports.
+    // monitoring API, which the integration form reports.
     const double romaneio = Valor(QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM NORVA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = 7000")).ToDouble();
     Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_ROMANEIO = %1").arg(romaneio, 0, 'f', 0));
     Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
     Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, %1)").arg(romaneio, 0, 'f', 0));
-    const QString integracao = QStringLiteral("Erro: URL do webservice não está parametrizado!");
+    const QString integracao = QStringLiteral("Erro: Atenção, API para comunicação com sistema de monitoramento não parametrizada.");
     // The company asked is the current document query's (the load list's, company 1), not
     // the billing date's.
     f.vCodigoEmpresa = 2;

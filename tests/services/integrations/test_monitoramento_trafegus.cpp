@@ -231,6 +231,32 @@ TEST_F(MonitoramentoTrafegus, ResolveMakesTheTripEffectiveAndCancelCancelsIt)
     EXPECT_EQ(Valores(QStringLiteral("SELECT ID_VIAGEM_TRAFEGUS FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1000")), QStringList{QStringLiteral("4455")});
 }
 
+// Without a default risk plan, or without the API, nothing is sent.
+TEST_F(MonitoramentoTrafegus, AMissingApiOrRiskPlanSendsNothing)
+{
+    struct Caso {
+        const char* ajuste;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {"CODIGO_PGR_PADRAO = NULL",
+         "R:Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba "
+         "Sistema Monitoramento"},
+        {"ID_API_CARGA_TRAFEGUS = NULL",
+         "R:Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ajuste);
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ID_API_CARGA_TRAFEGUS = 50, CODIGO_PGR_PADRAO = 9 WHERE CODIGO_EMPRESA = 1"));
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET %1 WHERE CODIGO_EMPRESA = 1").arg(QString::fromLatin1(c.ajuste)));
+        auto t = Tela();
+        t->btn_Envia->Click();
+        EXPECT_TRUE(Linhas(*t).contains(QString::fromUtf8(c.linha))) << Linhas(*t).join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(Pedidos().isEmpty());
+        EXPECT_FALSE(t->vViagemFaturada);
+    }
+}
+
 // A company code of 0 is a company like any other: it matches no load list of company 1.
 TEST_F(MonitoramentoTrafegus, TheTripOfAnotherCompanyHasNoTripRow)
 {
