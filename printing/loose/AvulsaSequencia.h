@@ -11,3 +11,16 @@ QString SqlCabecalhoAvulsaRudelva(bool propriedade, bool cnpjPropriedade, bool s
 // The Rudelva lines: items (with their IPI on the newer layout) and ICMS remarks.
 QString SqlLinhasAvulsaRudelva(bool ipi);
 QString SqlTitulosAvulsaRudelva();
+
+// The Lisquena statements; `empresa` 3 or 7 for those companies' forms, 0 for the firm's own
+// (whose statements carry its change tag).
+QString SqlCabecalhoAvulsaLisquena(int empresa);
+QString SqlItensAvulsaLisquena(int empresa);
+QString SqlTitulosAvulsaLisquena(int empresa);
+// Company 3's taxes retained under the law (:SEQUENCIAL_NOTA).
+QString SqlRetencoesAvulsaLisquena();
+// Company 7's tax of type 11 (:sequencial_nota_saida).
+QString SqlImpostoAvulsaLisquena7();
+QString SqlInscricaoAvulsaLisquena();
+// The packaging notice in its seven slices, each ending in CR LF, the later ones after a blank.
+QString AvisoEmbalagemLisquena();

@@ -48,6 +48,12 @@ void ImpressaoNotaAvulsaSkelpo(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaDremoca(TComponent* owner, TRDprint* impressora);
 // Its statements: head, parameters, items, freight parameters, settlement, company 6's base.
 QStringList SqlNotaAvulsaDremoca();
+// The Lisquena forms: company 3's and company 7's layouts, and the edition, which hands a
+// selection of company 3 or 7 to its layout (then the silent abort) and prints the others
+// on the firm's own form; a selection mixing them is refused.
+void ImpressaoNotaAvulsaLisquenaEmpresa3(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaAvulsaLisquenaEmpresa7(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaAvulsaLisquena(TComponent* owner, TRDprint* impressora);
 
 // The Merovin plants' forms: a selection whose greatest company is 4 goes whole to the
 // Tresova form and one whose greatest is 5 to the Brusvel form, each followed by the

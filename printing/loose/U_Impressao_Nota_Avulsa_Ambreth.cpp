@@ -53,13 +53,8 @@ void ImpressaoNotaAvulsaAmbreth(TComponent* owner, TRDprint* impressora)
 {
     const QString selecao = QStringLiteral("   FROM norva_mat.nota_saida\n"
                                            "  WHERE sequencial_nota_saida in (select numero from norva.clausula_in where chave = 0)");
-    std::vector<int> empresas;
-    {
-        auto q = Consulta(QStringLiteral(" SELECT DISTINCT codigo_empresa\n") + selecao + QStringLiteral("\n  ORDER BY codigo_empresa"));
-        for (q->First(); !q->Eof(); q->Next()) empresas.push_back(static_cast<int>(std::lround(NumeroCampo(*q, QStringLiteral("codigo_empresa")))));
-    }
     // The greatest company alone would send every selected invoice to company 6's form.
-    TTrabalhoEdicao::ExigeUmFormulario(empresas, FormularioAmbreth, QStringLiteral("notas"));
+    TTrabalhoEdicao::ExigeUmFormulario(TEdicaoNotaAvulsa::EmpresasSelecionadas(), FormularioAmbreth, QStringLiteral("notas"));
     auto q = Consulta(QStringLiteral(" SELECT max(codigo_empresa) codigo_empresa\n") + selecao);
     if (std::lround(NumeroCampo(*q, QStringLiteral("codigo_empresa"))) == 6) {
         ImpressaoNotaAvulsaEmpresa6(owner, impressora);

@@ -100,6 +100,20 @@ void TFolhasContinuadas::DepoisDaLinha(double total, int peso)
         if (restantes_ == 0) return;
         --restantes_;
     }
+    FechaFolha();
+}
+
+void TFolhasContinuadas::Troca()
+{
+    pendente_ = true;
+    linha += regras_.linhasAteTransportar;
+    ImprimeTransporte(regras_.aTransportar);
+    folhas_ = std::max(folhas_, folha_ + 1);
+    FechaFolha();
+}
+
+void TFolhasContinuadas::FechaFolha()
+{
     troca_(folha_, folhas_);
     ++folha_;
     linha = regras_.linhaInicialSeguinte > 0 ? regras_.linhaInicialSeguinte : regras_.linhaInicial;

@@ -80,6 +80,10 @@ public:
     // A row that takes more than one line of the sheet counts `peso` lines (then `linhas`
     // of Inicia counts lines, not rows).
     void DepoisDaLinha(double total, int peso = 1);
+    // Closes the sheet now, whatever its count (another band of the form is full): its
+    // carried-out line and the change; the next AntesDaLinha opens the new sheet with the
+    // carried-in line.
+    void Troca();
 
     int linha = 0;
     int Folhas() const { return folhas_; }
@@ -90,6 +94,7 @@ public:
 
 private:
     void ImprimeTransporte(const TTextoTransporte& t);
+    void FechaFolha();
     int CapacidadeAtual() const { return regras_.capacidade - (recebido_ ? regras_.reducaoTransporte : 0); }
 
     TRegrasFolhas regras_;

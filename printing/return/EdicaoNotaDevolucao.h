@@ -277,3 +277,6 @@ void ImprimeCabecalhoRudelva(TRDprint& rd, const std::function<QString(const cha
                              const QString& data, bool seguinte);
 // A rate with its percent sign, right-aligned; a null rate with the layout's own pattern.
 QString PercentualRudelva(const TQuery& q, const char* campo, const QString& semValor, int largura);
+// The place where the Lisquena firm takes empty packages back, with its scheduling
+// telephone: the last piece of its forms' packaging declaration, a setting.
+QString EnderecoDevolucaoEmbalagemLisquena();

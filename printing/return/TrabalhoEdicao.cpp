@@ -147,12 +147,14 @@ void TTrabalhoEdicao::Executa(const TPaginaEdicao& pagina, const std::function<T
     TQuery conexao(kDataBase);
     tx_ = std::make_unique<TOwnTransaction>(conexao.Database());
     temPagina_ = false;
+    setupRecusado_ = false;
     rd.Abrir();
     try {
         if (pagina.setup && !rd.Setup()) {
             // Nothing of a refused job is kept.
             rd.Abortar();
             tx_->Rollback();
+            setupRecusado_ = true;
             return;
         }
         TQuery& selecao = abre();

@@ -92,6 +92,8 @@ public:
     static QString DocumentoTransportadora(const QString& tipo, QString documento);
     // "A nota possui mais itens que o permitido!" and the silent abort.
     [[noreturn]] static void RecusaItens();
+    // Whether the last run ended at a refused set-up dialog (nothing printed or written).
+    bool SetupRecusado() const { return setupRecusado_; }
     // Set by `excede` when it refuses a document for another reason than its item lines:
     // the message shown instead of the item-line one.
     QString recusa;
@@ -103,4 +105,5 @@ private:
     std::unique_ptr<TOwnTransaction> tx_;
     std::unique_ptr<TVigiaImpressao> vigia_;
     bool temPagina_ = false;
+    bool setupRecusado_ = false;
 };

@@ -261,3 +261,236 @@ TEST_F(AvulsaSequencia, TheRudelvaFormsWriteNothingOfAFailedRun)
         EXPECT_TRUE(e.Message().contains(QStringLiteral("impressora não foi informada"))) << e.Message().toStdString();
     }
 }
+
+// ---- the Lisquena forms -------------------------------------------------------------------
+
+namespace {
+
+class AvulsaLisquena : public AvulsaSequencia {
+protected:
+    void SetUp() override
+    {
+        AvulsaSequencia::SetUp();
+        executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (3, 700)"));
+        executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (7, 900)"));
+        executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL"));
+    }
+    // The demo product takes a remark; under batch-and-expiry control when `lote`.
+    static void ObservacaoProduto(const QString& observacao, bool lote)
+    {
+        executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET OBSERVACAO = '%1' WHERE CODIGO_PRODUTO = '10010'").arg(observacao));
+        executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET UTILIZA_LOTE_VALIDADE = '%1' WHERE CODIGO_MATERIAL = 1").arg(lote ? "S" : "N"));
+    }
+    static double SequenciaDe(int empresa)
+    {
+        return SqlTeste::Valor(QStringLiteral("SELECT SEQUENCIA_NOTA FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = %1").arg(empresa))
+            .ToDouble();
+    }
+};
+
+} // namespace
+
+TEST_F(AvulsaLisquena, EveryStatementOfTheLisquenaFormsPrepares)
+{
+    QStringList problemas;
+    auto confere = [&](const QString& sql) {
+        for (const QString& x : conn->Check(sql)) problemas << x;
+    };
+    for (int empresa : {0, 3, 7}) {
+        confere(SqlCabecalhoAvulsaLisquena(empresa));
+        confere(SqlItensAvulsaLisquena(empresa));
+        confere(SqlTitulosAvulsaLisquena(empresa));
+    }
+    confere(SqlRetencoesAvulsaLisquena());
+    confere(SqlImpostoAvulsaLisquena7());
+    confere(SqlInscricaoAvulsaLisquena());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// The own form under controla_formulario 0: the next number, the four instalments with the
+// new title numbers, the product's remark on its own line in compressed pitch, the
+// additional remarks at the foot; a product with a remark under batch-and-expiry control
+// puts the packaging notice there instead, in seven slices through one placement.
+TEST_F(AvulsaLisquena, TheOwnFormNumbersTheInvoiceAndPrintsTheRemarksOrThePackagingNotice)
+{
+    ObservacaoProduto(QStringLiteral("CONSERVAR ENTRE 0 E 4 GRAUS"), false);
+    Avulsa(9301, 4301, 2, 5, 0, QStringLiteral("ENTREGAR PELA MANHA"));
+    Imprime("ex_impressao_nota_avulsa_lisquena");
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 2, 63), QStringLiteral("XX"));
+    EXPECT_TRUE(Em(1, 2, 86).isEmpty()) << "no number on the first sheet";
+    EXPECT_EQ(Em(1, 10, 63), QStringLiteral("33.666.999/0001-27"));
+    EXPECT_EQ(Em(1, 14, 63), QStringLiteral("110111222113"));
+    EXPECT_EQ(Em(1, 17, 2), QStringLiteral("1501-1"));
+    EXPECT_EQ(Em(1, 18, 2), QStringLiteral("1501-2"));
+    EXPECT_EQ(Em(1, 17, 50), QStringLiteral("1501"));
+    EXPECT_EQ(Em(1, 18, 50), QStringLiteral("1501-4"));
+    EXPECT_EQ(Em(1, 22, 1), QStringLiteral("10010"));
+    EXPECT_EQ(Em(1, 22, 7), QString(36, QLatin1Char('P')));
+    EXPECT_EQ(Em(1, 26, 7), QStringLiteral("CONSERVAR ENTRE 0 E 4 GRAUS")) << "the remark after the description's slices";
+    EXPECT_EQ(Em(1, 36, 7), QStringLiteral("ENTREGAR PELA MANHA"));
+    EXPECT_EQ(Em(1, 54, 1), QStringLiteral("PEDIDO DO CLIENTE 778"));
+    ComparaComOuro(QStringLiteral("lisquena"));
+    EXPECT_EQ(Nota(9301), QStringLiteral("1501"));
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Sequencia(), 1501);
+
+    ObservacaoProduto(QStringLiteral("CONSERVAR ENTRE 0 E 4 GRAUS"), true);
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G'"));
+    Imprime("ex_impressao_nota_avulsa_lisquena");
+    EXPECT_TRUE(Em(1, 54, 1).isEmpty());
+    const QString aviso = Em(1, 54, 2);
+    const QStringList fatias = aviso.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(fatias.size(), 8) << aviso.toStdString();
+    EXPECT_EQ(fatias[0], QStringLiteral("Declaramos que o(s) produto(s) está(ao) adequadamente embala"));
+    EXPECT_EQ(fatias[1].left(1), QStringLiteral(" "));
+    EXPECT_TRUE(fatias[7].isEmpty());
+    EXPECT_EQ(Nota(9301), QStringLiteral("1502"));
+}
+
+// controla_formulario 1: the invoice prints its own number and is only marked printed after
+// its form; a continued sheet carries its number.
+TEST_F(AvulsaLisquena, TheOwnFormUnderControlaFormulario1MarksWithoutNumbering)
+{
+    executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 1"));
+    Avulsa(9301, 4301, 14, 1);
+    Imprime("ex_impressao_nota_avulsa_lisquena");
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_EQ(Em(1, 35, 28), QStringLiteral("A TRANSPORTAR....    2.500,00")) << "13 lines, the first item taking four";
+    EXPECT_EQ(Em(1, 63, 5), QStringLiteral("4301"));
+    EXPECT_EQ(Em(2, 2, 86), QStringLiteral("004301"));
+    EXPECT_EQ(Em(2, 22, 1), QStringLiteral("DE TRANSPORTE ..... 2.500,00"));
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+    EXPECT_EQ(Nota(9301), QStringLiteral("4301"));
+    EXPECT_EQ(Titulos(9301), QStringList{"4301-1"});
+    EXPECT_EQ(Sequencia(), 1500);
+}
+
+// Company 3: eight item lines a sheet (the ninth opens the next after "DE TRANSPORTE"), the
+// retained taxes under the law; numbered whatever controla_formulario says; the selection
+// goes to company 3's form and the call ends with the silent abort.
+TEST_F(AvulsaLisquena, Company3CarriesTheNinthLineAndPrintsTheRetainedTaxes)
+{
+    executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 1"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO) VALUES (5, 'PIS')"));
+    Avulsa(9301, 4301, 9, 1, 0, QString(), 3);
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'ACEM', TIPO = 'P', ISS = 0 WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, "
+                           "ALIQUOTA, IMPOSTO_DEBITADO) VALUES (9301, 5, 1, 1000, 0.65, 6.5)"));
+    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_lisquena"), EAbort);
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_EQ(Em(1, 1, 63), QStringLiteral("XX"));
+    EXPECT_EQ(Em(1, 28, 7), QStringLiteral("ACEM"));
+    EXPECT_EQ(Em(1, 29, 28), QStringLiteral("A TRANSPORTAR....    2.000,00"));
+    EXPECT_EQ(Em(1, 41, 8), QStringLiteral("******"));
+    EXPECT_EQ(Em(1, 62, 5), QStringLiteral("701"));
+    EXPECT_EQ(Em(2, 1, 86), QStringLiteral("000701"));
+    EXPECT_EQ(Em(2, 21, 1), QStringLiteral("DE TRANSPORTE ..... 2.000,00"));
+    EXPECT_EQ(Em(2, 22, 7), QStringLiteral("ACEM"));
+    EXPECT_EQ(Em(2, 41, 82), QStringLiteral("2.250,00")) << "the products' total";
+    EXPECT_EQ(Em(2, 53, 2), QStringLiteral("RETENCAO CONFORME LEI 10833/2003"));
+    EXPECT_EQ(Em(2, 54, 2), QStringLiteral("PIS"));
+    EXPECT_EQ(Em(2, 54, 14), QStringLiteral("0,65%"));
+    EXPECT_EQ(Em(2, 54, 22), QStringLiteral("      6,50"));
+    ComparaComOuro(QStringLiteral("lisquena_empresa3_folha2"), 2);
+    EXPECT_EQ(Nota(9301), QStringLiteral("701"));
+    EXPECT_EQ(SequenciaDe(3), 701);
+    EXPECT_EQ(Titulos(9301), QStringList{"701-1"});
+}
+
+// Company 3's services band holds four lines (rows 33 to 36); a fifth service goes on on
+// the next sheet, which opens with the carried-in total of goods and services.
+TEST_F(AvulsaLisquena, Company3PrintsAFifthServiceLineOnTheNextSheet)
+{
+    for (int servicos : {4, 5}) {
+        SCOPED_TRACE(servicos);
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+        executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+        executa(QStringLiteral("DELETE FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER"));
+        executa(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 93011"));
+        Avulsa(9301, 4301, 2 + servicos, 1, 0, QString(), 3);
+        executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'ACEM', TIPO = 'P' WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+        executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'FRETE INTERNO ' || SEQUENCIAL_ITEM_NOTA_SERVICO, TIPO = 'S', "
+                               "VALOR_TOTAL = 100, ISS = 5 WHERE SEQUENCIAL_NOTA_SAIDA = 9301 AND SEQUENCIAL_ITEM_NOTA_SERVICO > 930102"));
+        EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_lisquena"), EAbort);
+        EXPECT_EQ(Em(1, 22, 7), QStringLiteral("ACEM"));
+        EXPECT_EQ(Em(1, 33, 2), QStringLiteral("FRETE INTERNO 930103"));
+        EXPECT_EQ(Em(1, 36, 2), QStringLiteral("FRETE INTERNO 930106"));
+        if (servicos == 4) {
+            EXPECT_EQ(gravador->Paginas(), 1);
+            EXPECT_EQ(Em(1, 38, 82), QStringLiteral("400,00"));
+            EXPECT_EQ(Em(1, 36, 82), QStringLiteral("20,00")) << "the ISS";
+            ComparaComOuro(QStringLiteral("lisquena_empresa3"));
+            continue;
+        }
+        ASSERT_EQ(gravador->Paginas(), 2);
+        EXPECT_EQ(Em(1, 23, 28), QStringLiteral("A TRANSPORTAR....    900,00"));
+        EXPECT_EQ(Em(2, 21, 1), QStringLiteral("DE TRANSPORTE ..... 900,00"));
+        EXPECT_EQ(Em(2, 34, 2), QStringLiteral("FRETE INTERNO 930107"));
+        EXPECT_EQ(Em(2, 38, 82), QStringLiteral("500,00"));
+    }
+}
+
+// Company 7: nineteen lines a sheet, the head again on every sheet, the tax of type 11 in
+// the totals, the additional remarks in comp12 from 42 characters, none when a product with
+// a remark is under batch-and-expiry control.
+TEST_F(AvulsaLisquena, Company7CarriesItsLinesAndLeavesTheRemarksForBatchControlledProducts)
+{
+    executa(QStringLiteral("INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, "
+                           "ALIQUOTA, IMPOSTO_DEBITADO) VALUES (9301, 11, 1, 5000, 2, 100)"));
+    Avulsa(9301, 4301, 20, 1, 0, QString(), 7);
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = 'ACEM' WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = '%1' WHERE SEQUENCIAL_NOTA_SAIDA = 9301")
+                .arg(QString(43, QLatin1Char('A'))));
+    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_lisquena"), EAbort);
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_EQ(Em(1, 18, 14), QStringLiteral("ACEM"));
+    EXPECT_EQ(Em(1, 36, 14), QStringLiteral("ACEM"));
+    EXPECT_EQ(Em(1, 37, 28), QStringLiteral("A TRANSPORTAR....    4.750,00"));
+    EXPECT_EQ(Em(1, 43, 2), QStringLiteral("**********"));
+    EXPECT_EQ(Em(2, 11, 2), QStringLiteral("SUPERMERCADO BOA COMPRA LTDA")) << "the head on every sheet";
+    EXPECT_EQ(Em(2, 18, 28), QStringLiteral("DE TRANSPORTE ..... 4.750,00"));
+    EXPECT_EQ(Em(2, 19, 14), QStringLiteral("ACEM"));
+    EXPECT_EQ(Em(2, 43, 6), QStringLiteral("5.000,00"));
+    EXPECT_EQ(Em(2, 43, 21), QStringLiteral("100,00"));
+    EXPECT_EQ(Em(2, 52, 2), QString(42, QLatin1Char('A')));
+    EXPECT_EQ(Em(2, 53, 2), QStringLiteral("A"));
+    ComparaComOuro(QStringLiteral("lisquena_empresa7_folha2"), 2);
+    EXPECT_EQ(Nota(9301), QStringLiteral("901"));
+    EXPECT_EQ(SequenciaDe(7), 901);
+
+    ObservacaoProduto(QStringLiteral("MANTER REFRIGERADO"), true);
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G'"));
+    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_lisquena"), EAbort);
+    EXPECT_TRUE(Em(gravador->Paginas(), 52, 2).isEmpty());
+}
+
+// A selection mixing company 3 or 7 with others is refused; a refused set-up ends with the
+// silent abort and writes nothing; a company without a sequence row is refused by name.
+TEST_F(AvulsaLisquena, TheLisquenaFormsRefuseMixedSelectionsAndWriteNothingOfARefusedSetup)
+{
+    Avulsa(9301, 4301, 1, 1, 0, QString(), 3);
+    Avulsa(9302, 4302, 1, 1);
+    dialogs.ExpectContaining(QStringLiteral("As notas selecionadas são de empresas impressas em formulários diferentes (empresas 1, 3)"));
+    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_lisquena"), EAbort);
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
+
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE NUMERO = 9302"));
+    rd.SetupHook = [](TRDprint&) { return false; };
+    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_lisquena"), EAbort);
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
+    EXPECT_EQ(SequenciaDe(3), 700);
+
+    rd.SetupHook = [](TRDprint&) { return true; };
+    executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 3"));
+    try {
+        Imprime("ex_impressao_nota_avulsa_lisquena");
+        ADD_FAILURE() << "a company without a sequence row was numbered";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("A empresa 3 não tem sequência de notas"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Situacao(9301), QStringLiteral("G"));
+}
