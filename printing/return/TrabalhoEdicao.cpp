@@ -41,6 +41,15 @@ QString TTrabalhoEdicao::Etiquetado(const QString& palavra, const QString& etiqu
     return etiqueta.isEmpty() ? palavra : palavra + QLatin1Char(' ') + etiqueta;
 }
 
+QString TTrabalhoEdicao::ColunasTransportadora()
+{
+    return QStringLiteral("       TRANSPORTADORA.ENDERECO || ' ' || TRANSPORTADORA.NUMERO ENDERECO_TRANSPORTADORA,\n"
+                          "       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,\n"
+                          "       TRANSPORTADORA.CEP CEP_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,\n"
+                          "       TRANSPORTADORA.CGC CGC_TRANSPORTADORA, TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,\n"
+                          "       TRANSPORTADORA.TELEFONE FONE_TRANSPORTADORA, TRANSPORTADORA.FAX FAX_TRANSPORTADORA,");
+}
+
 std::unique_ptr<TQuery> TTrabalhoEdicao::NovaConsulta(const QString& texto)
 {
     auto q = std::make_unique<TQuery>(kDataBase);

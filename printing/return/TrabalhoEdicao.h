@@ -76,6 +76,9 @@ public:
     static bool ConfirmaDialogo(TComponent* owner);
     // A statement's first keyword followed by the form's change tag ("" none).
     static QString Etiquetado(const QString& palavra, const QString& etiqueta);
+    // The carrier's address, city, postal code, state, CNPJ, registration, phone and fax as
+    // the head queries select them (alias TRANSPORTADORA), lines ending in a comma.
+    static QString ColunasTransportadora();
     // A query on "Data_Base" holding the text line by line, not yet opened.
     static std::unique_ptr<TQuery> NovaConsulta(const QString& texto);
     // A selection whose documents would print on different forms is refused, naming their
