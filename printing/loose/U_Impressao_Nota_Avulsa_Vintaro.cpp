@@ -30,7 +30,7 @@ QString SqlCabecalhoVintaro()
     s << QStringLiteral("SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SERIE, NOTA_SAIDA.CODIGO_EMPRESA,")
       << QStringLiteral("       NOTA_SAIDA.SITUACAO, NOTA_SAIDA.DATA_EMISSAO, NOTA_SAIDA.DATA_SAIDA, NOTA_SAIDA.TOTAL_PRODUTOS,")
       << QStringLiteral("       NOTA_SAIDA.VALOR_TOTAL, NOTA_SAIDA.OBSERVACOES, NOTA_SAIDA.DESCONTO, NOTA_SAIDA.FRETE,")
-      << QStringLiteral("       NOTA_SAIDA.DESPESAS_ACESSORIAS, NOTA_SAIDA.OBSERVACOES_CORPO, NOTA_SAIDA.OBSERVACOES_CORPO OBSERVACAO_NOTA,")
+      << QStringLiteral("       NOTA_SAIDA.DESPESAS_ACESSORIAS, NOTA_SAIDA.OBSERVACOES_CORPO, NOTA_SAIDA.OBSERVACOES_CORPO Observacao_Nota,")
       << QStringLiteral("       NOTA_SAIDA.OBSERVACOES_ADICIONAIS, NOTA_SAIDA.QUANTIDADE_VOLUMES, NOTA_SAIDA.ESPECIE_VOLUMES,")
       << QStringLiteral("       NOTA_SAIDA.MARCA, NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO, NOTA_SAIDA.PLACA_VEICULO,")
       << QStringLiteral("       DECODE(NOTA_SAIDA.TIPO_FRETE, 'C','1','2') TIPO_FRETE,")
@@ -207,7 +207,7 @@ private:
             ++contador;
         }
         for (; contador <= 34; ++contador) Linha();
-        const QString obs = JuntaLinhas(Texto("OBSERVACAO_NOTA"));
+        const QString obs = JuntaLinhas(Texto("Observacao_Nota"));
         const QString total = CompletaEspacosVintaro(FormatFloat(QStringLiteral("#,###,##0.00"), Valor("VALOR_TOTAL")), 12);
         if (!obs.isEmpty()) {
             Linha(GeraEspacos(1) + obs.mid(0, 55));

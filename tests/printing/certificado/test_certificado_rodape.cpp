@@ -292,6 +292,33 @@ TEST_F(Rodape, CelvinoRemarkBreaksByDocument)
     EXPECT_EQ(Em(2, 14, 5), Estrelas(132));
 }
 
+// A remark that finds the certificate's page full of products breaks it with "CONTINUA..."
+// on the line the block leaves: 33 for Celvino, 25 for Ostrane and Quelbra; the next page
+// starts with the remark and its block shows zero sums.
+TEST_F(Rodape, ACertificateRemarkBreakContinuesBelowTheBlock)
+{
+    struct Caso {
+        QString nome;
+        int produtos, primeira, linhaContinua, colunaObs, colunaPeso, linhaBloco;
+    };
+    const Caso casos[] = {
+        {kCertCelvino, 16, 14, 33, 5, 76, 31},
+        {kCertOstrane, 10, 14, 25, 5, 78, 24},
+        {kCertQuelbra, 11, 12, 25, 7, 75, 24},
+    };
+    for (const Caso& c : casos) {
+        Produtos(c.produtos);
+        Imprime(1, c.nome, QStringLiteral("CARGA LACRADA"));
+        ASSERT_EQ(gravador->Paginas(), 2) << c.nome.toStdString();
+        EXPECT_EQ(Em(1, c.linhaContinua, 125), QStringLiteral("CONTINUA...")) << c.nome.toStdString();
+        // Not on the last product line: that one is the break after products.
+        EXPECT_TRUE(Em(1, c.primeira + c.produtos - 1, 125).isEmpty()) << c.nome.toStdString();
+        EXPECT_TRUE(Em(2, c.primeira, c.colunaObs).startsWith(QStringLiteral("OBS: CARGA LACRADA*"))) << c.nome.toStdString();
+        EXPECT_EQ(Em(2, c.linhaBloco, c.colunaPeso), Peso(0)) << c.nome.toStdString();
+        EXPECT_TRUE(Em(2, c.linhaContinua, 125).isEmpty()) << c.nome.toStdString();
+    }
+}
+
 // The Ostrane guide by the form's edible check: edible products get the tall page of 63
 // lines, twelve products from 16 with the packing at 114 and the tall block down to 49;
 // others nine from 15, packing at 110, the compact block down to 36 on 44 lines.

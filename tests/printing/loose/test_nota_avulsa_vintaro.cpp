@@ -140,7 +140,12 @@ TEST_F(AvulsaVintaro, AFailedFileOrPortMarksNothing)
         {"unknown port", [this] { Portas(QStringLiteral("LPT1=file:") + saida + QLatin1Char('\n'), dir.filePath(QStringLiteral("arquivos"))); },
          "PRN"},
         {"unwritable folder",
-         [this] { Portas(QStringLiteral("PRN=file:") + saida + QLatin1Char('\n'), dir.filePath(QStringLiteral("bloqueio/arquivos"))); }, ""}};
+         [this] { Portas(QStringLiteral("PRN=file:") + saida + QLatin1Char('\n'), dir.filePath(QStringLiteral("bloqueio/arquivos"))); }, ""},
+        {"a port that refuses the file",
+         [this] {
+             Portas(QStringLiteral("PRN=file:") + dir.filePath(QStringLiteral("bloqueio/prn.out")) + QLatin1Char('\n'), dir.filePath(QStringLiteral("arquivos")));
+         },
+         ""}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         c.prepara();
