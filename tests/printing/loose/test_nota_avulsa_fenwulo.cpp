@@ -17,10 +17,11 @@ struct FormaFenwuloCaso {
     int linhaNumero, colunaNumero, linhaRodape;
     int colunaDescricao, linhaTotais, colunaTotal;
     bool saltoMilhao;
+    const char* ouro;
 };
-const FormaFenwuloCaso kFormasFenwulo[] = {{"ex_impressao_nota_avulsa_fenwulo", 14, 19, 3, 86, 61, 7, 43, 82, true},
-                                            {"ex_impressao_nota_avulsa_fenwulonorte", 11, 22, 2, 88, 61, 7, 42, 82, false},
-                                            {"ex_impressao_nota_avulsa_gramolt", 14, 20, 4, 86, 63, 7, 44, 82, false}};
+const FormaFenwuloCaso kFormasFenwulo[] = {{"ex_impressao_nota_avulsa_fenwulo", 14, 19, 3, 86, 61, 7, 43, 82, true, "fenwulo"},
+                                            {"ex_impressao_nota_avulsa_fenwulonorte", 11, 22, 2, 88, 61, 7, 42, 82, false, "fenwulonorte"},
+                                            {"ex_impressao_nota_avulsa_gramolt", 14, 20, 4, 86, 63, 7, 44, 82, false, "gramolt"}};
 
 class AvulsaFenwulo : public AvulsaEmbutida {
 protected:
@@ -81,7 +82,6 @@ protected:
 // others without any style.
 TEST_F(AvulsaFenwulo, EachFormPrintsOneInvoiceOnItsGoldenPage)
 {
-    const char* ouro[] = {"fenwulo", "fenwulonorte", "gramolt"};
     double seq = 9400;
     for (size_t i = 0; i < std::size(kFormasFenwulo); ++i) {
         const FormaFenwuloCaso& f = kFormasFenwulo[i];
@@ -101,7 +101,7 @@ TEST_F(AvulsaFenwulo, EachFormPrintsOneInvoiceOnItsGoldenPage)
         EXPECT_FALSE(Tem(1, QStringLiteral("A TRANSPORTAR")));
         EXPECT_EQ(rd.TamanhoQteLinhas, 66);
         EXPECT_EQ(rd.FonteTamanhoPadrao, S12cpp);
-        ComparaComOuro(QString::fromLatin1(ouro[i]));
+        ComparaComOuro(QString::fromLatin1(f.ouro));
         EXPECT_EQ(Situacao(seq), QStringLiteral("I"));
     }
 }
@@ -168,7 +168,7 @@ TEST_F(AvulsaFenwulo, TheBodyRunsOverContinuedForms)
         EXPECT_EQ(Em(3, p, 10), QStringLiteral("DE TRANSPORTE .....  ") + FormatFloat(QStringLiteral("###,###,##0.00"), (2 * c - 1) * 250.0));
         EXPECT_EQ(UltimaLinhaCorpo(3, p), 0) << "no item on the third form";
         EXPECT_EQ(Em(3, f.linhaTotais, f.colunaTotal), FormatFloat(QStringLiteral("###,###,##0.00"), (2 * c - 1) * 250.0));
-        if (f.saltoMilhao) ComparaComOuro(QStringLiteral("fenwulo_folha2"), 2);
+        ComparaComOuro(QString::fromLatin1(f.ouro) + QStringLiteral("_folha2"), 2);
     }
 }
 
