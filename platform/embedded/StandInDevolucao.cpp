@@ -1,4 +1,5 @@
 // The stand-ins of the database routines the goods returns call.
+#include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/PlsqlRunner.h"
 #include "platform/embedded/SqliteFunctions.h"
 #include "platform/db/Database.h"
@@ -14,6 +15,18 @@ void RegisterReturnRoutines(sqlite3* db)
     // table price is its whole difference.
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_COMISSAO.CALCULA_PREMIO_SOBRE_PRECO"), 3,
                     [](sqlite3*, const std::vector<Variant>&) { return Variant(0.0); });
+    // The lot numbers of a returned item, NULL when it has none: the demo's lots are
+    // known by their product-account movements, so their keys stand for the numbers.
+    RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_DEVOLUCAO_CLIENTE_ITEM.NUMERO_LOTE"), 1,
+                    [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+                        const auto rows = EmbeddedSql::QuerySql(
+                            h, OracleDialect::ToSqlite(QStringLiteral("SELECT SEQUENCIAL_CONTA_CORRENTE S FROM NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE "
+                                                                      "WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :I ORDER BY SEQUENCIAL_CONTA_CORRENTE")),
+                            {{QStringLiteral("I"), a[0]}});
+                        QStringList lotes;
+                        for (const auto& r : rows) lotes << QString::number(r.value(QStringLiteral("S")).ToDouble(), 'f', 0);
+                        return lotes.isEmpty() ? Variant(Null) : Variant(lotes.join(QStringLiteral(", ")));
+                    });
 }
 
 void RegisterReturnProcedures()

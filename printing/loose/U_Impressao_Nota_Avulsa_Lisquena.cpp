@@ -144,19 +144,7 @@ QString SqlInscricaoAvulsaLisquena()
     return QStringLiteral("Select norva.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL ");
 }
 
-QString AvisoEmbalagemLisquena()
-{
-    const QString texto = QStringLiteral("Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar ") +
-                          QStringLiteral("os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor.") +
-                          QStringLiteral("Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:") +
-                          EnderecoDevolucaoEmbalagemLisquena();
-    QString r;
-    for (int i = 0; i < 7; ++i) {
-        if (i > 0) r += QLatin1Char(' ');
-        r += texto.mid(i * 60, i == 6 ? 40 : 60) + QStringLiteral("\r\n");
-    }
-    return r;
-}
+QString AvisoEmbalagemLisquena() { return DeclaracaoEmbalagemLisquena(); }
 
 namespace {
 

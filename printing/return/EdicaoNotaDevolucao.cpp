@@ -382,7 +382,7 @@ void TEdicaoNotaDevolucao::Numera()
         break;
     case TNumeracao::transacional:
         // A printed or a cancelled return keeps its entry number and gets no mark.
-        if (Impressa() || Texto(campoSituacao) == QLatin1String("C")) {
+        if (Impressa() || Texto(campoSituacao) == QLatin1String("C") || (mantemNumeroEntrada && mantemNumeroEntrada())) {
             numero_ = Valor("NOTA_ENTRADA");
         } else {
             numero_ = pulaMilhao ? ProximaSequenciaSeisDigitos(Valor("CODIGO_EMPRESA"), QStringLiteral("a devolução"))

@@ -161,6 +161,9 @@ public:
     // and a number of more than six digits ending in six zeros takes one more, so the
     // six digits the form prints are never 000000.
     bool pulaMilhao = false;
+    // The transactional mode: an edition's own reasons why a return not yet printed keeps
+    // its entry number and takes no mark (none: every such return is numbered).
+    std::function<bool()> mantemNumeroEntrada;
     // The sequence mode: a cancelled return keeps its entry number like a printed one, so
     // no number is drawn that no mark records.
     bool canceladaSemNumero = false;
@@ -280,3 +283,16 @@ QString PercentualRudelva(const TQuery& q, const char* campo, const QString& sem
 // The place where the Lisquena firm takes empty packages back, with its scheduling
 // telephone: the last piece of its forms' packaging declaration, a setting.
 QString EnderecoDevolucaoEmbalagemLisquena();
+// The Lisquena forms' packaging declaration ending in that address, in its seven slices of
+// 60 characters (the last of 40), each ending in CR LF, the later ones after a blank.
+QString DeclaracaoEmbalagemLisquena();
+// The Lisquena return form's statements: the returned invoices with their property
+// (:ID_DEVOLUCAO_CLIENTE), the property (:propriedade), the items, fiscal observations and
+// reference line (:ID_DEVOLUCAO_CLIENTE, :REFERENCIA), the volumes and the lot block
+// (:id_devolucao_cliente, :nota); the head and numbering set on a frame.
+QString SqlNotasReferidasLisquena();
+QString SqlPropriedadeLisquena();
+QString SqlItensLisquena();
+QString SqlVolumesLisquena();
+QString SqlLotesLisquena();
+void ConfiguraDevolucaoLisquena(TEdicaoNotaDevolucao& e);

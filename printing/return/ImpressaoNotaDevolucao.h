@@ -24,6 +24,7 @@ void ImpressaoNotaDevolucaoRudelvaNovo(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaDevolucaoFenwuloNorte(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaDevolucaoDremoca(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaDevolucaoVistrano(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaDevolucaoLisquena(TComponent* owner, TRDprint* impressora);
 
 // The Merovin plants' forms: a return of company 4 goes to the Tresova form and one of
 // company 5 to the Brusvel form, each followed by the silent abort; any other company

@@ -1489,3 +1489,292 @@ TEST_F(DevolucaoTorvisca, VistranoPrintsTheFiscalObservationsBelowTheReturnedInv
     Imprime("ex_impressao_nota_devolucao_vistrano");
     EXPECT_EQ(gravador->trabalhos.size(), antes);
 }
+
+// ---- the Lisquena form --------------------------------------------------------------------
+
+namespace {
+
+// The Lisquena returns: each returned product is of a material sold by its own unit one to a
+// box (the product itself), of a family, group and product line; the firm's texts set.
+class DevolucaoLisquena : public DevolucaoEmbutida {
+protected:
+    void SetUp() override
+    {
+        DevolucaoEmbutida::SetUp();
+        qputenv("NORVA_LISQUENA_REGISTRO", "REG. MAPA SP-000123");
+        qputenv("NORVA_LISQUENA_DEVOLUCAO_EMBALAGEM", "CENTRAL DE EMBALAGENS, RODOVIA SP-330 KM 12, AGENDAR (16) 3333-4444");
+        executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 0"));
+        // The form masks the customer's document from its digits.
+        executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CGC = '33666999000127' WHERE CODIGO_CLIENTE = 101"));
+        executa(QStringLiteral("INSERT INTO NORVA_MAT.FAMILIA (CODIGO_FAMILIA) VALUES (61)"));
+        executa(QStringLiteral("INSERT INTO NORVA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (61, 2, 'RESFRIADOS')"));
+        executa(QStringLiteral("INSERT INTO NORVA_VEN.LINHA (SEQUENCIAL_LINHA, DESCRICAO) VALUES (7, 'BOVINOS LINHA NOBRE DE CORTES')"));
+    }
+    void TearDown() override
+    {
+        qunsetenv("NORVA_LISQUENA_REGISTRO");
+        qunsetenv("NORVA_LISQUENA_DEVOLUCAO_EMBALAGEM");
+        DevolucaoEmbutida::TearDown();
+    }
+
+    void DevolucaoL(double id, double nota, const std::vector<ItemDevolucao>& itens, const QString& situacao = QStringLiteral("D"),
+                    int notasReferidas = 1)
+    {
+        Devolucao(id, nota, 1, itens, situacao, QString(), notasReferidas);
+        executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, CODIGO_FAMILIA, CODIGO_GRUPO) "
+                               "SELECT SEQUENCIAL_PRODUTO, 'KG', 61, 2 FROM NORVA_VEN.PRODUTO WHERE SEQUENCIAL_GRUPO_ICMS = 900 AND CODIGO_MATERIAL IS NULL"));
+        executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET CODIGO_MATERIAL = SEQUENCIAL_PRODUTO, QUANTIDADE_CAIXA = 1, SEQUENCIAL_LINHA = 7 "
+                               "WHERE SEQUENCIAL_GRUPO_ICMS = 900 AND CODIGO_MATERIAL IS NULL"));
+    }
+    // A lot of the return's k-th item (from 1), with its product-account movement.
+    void Lote(double id, int k, double movimento)
+    {
+        executa(QStringLiteral("INSERT INTO NORVA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE (ID_DEVOLUCAO_CLIENTE_ITEM, SEQUENCIAL_CONTA_CORRENTE) VALUES (%1, %2)")
+                    .arg(90000 + id * 100 + k)
+                    .arg(movimento));
+        executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_PRODUTO) VALUES (%1, %2)")
+                    .arg(movimento)
+                    .arg(90000 + id * 100 + k));
+    }
+    static QString Documento(double movimento)
+    {
+        return SqlTeste::Texto(
+            QStringLiteral("SELECT DOCUMENTO FROM NORVA_VEN.CONTA_CORRENTE_PRODUTO WHERE SEQUENCIAL_CONTA_CORRENTE = %1").arg(movimento));
+    }
+    void Imprime() { DevolucaoEmbutida::Imprime("ex_impressao_nota_devolucao_lisquena"); }
+    void Limpa()
+    {
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        gravador->trabalhos.clear();
+    }
+};
+
+} // namespace
+
+TEST_F(DevolucaoLisquena, EveryStatementPrepares)
+{
+    TEdicaoNotaDevolucao e(&contexto, &rd, TLayoutNotaDevolucao{});
+    ConfiguraDevolucaoLisquena(e);
+    QStringList problemas;
+    for (const QString& sql : {e.sqlCabecalhoProprio, e.SqlAtualizacao(), SqlNotasReferidasLisquena(), SqlPropriedadeLisquena(),
+                               SqlItensLisquena(), SqlVolumesLisquena(), SqlLotesLisquena()})
+        for (const QString& x : conn->Check(sql)) problemas << x;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(e.sqlCabecalhoProprio.endsWith(QStringLiteral("ORDER BY NOTA_ENTRADA.NOTA_ENTRADA")));
+}
+
+// Under controla_formulario 0 a return not yet printed takes the next number under the lock
+// and is marked with it, whatever its incoming invoice's status; printed again, cancelled or
+// of kind 'T' it keeps its entry number. A number ending in six zeros takes one more. The
+// form number prints at row 61 as "000000".
+TEST_F(DevolucaoLisquena, NumbersTheReturnsByTheirOwnStatus)
+{
+    const struct {
+        const char* devolucao;
+        const char* entrada;
+        const char* tipo;
+        double sequencia;
+        const char* impresso;
+        const char* marca;
+        double depois;
+    } casos[] = {
+        {"D", "F", "N", 1500, "001501", "I/1501", 1501},
+        {"D", "I", "N", 1500, "001501", "I/1501", 1501},
+        {"D", "C", "N", 1500, "001501", "I/1501", 1501},
+        {"I", "F", "N", 1500, "001601", "I/", 1500},
+        {"C", "F", "N", 1500, "001601", "C/", 1500},
+        {"D", "F", "T", 1500, "001601", "I/", 1500},
+        {"D", "F", "N", 999999, "1000001", "I/1000001", 1000001},
+    };
+    int id = 20;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.devolucao) + "/" + c.entrada + "/" + c.tipo + " " + std::to_string(c.sequencia));
+        Limpa();
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = %1 WHERE CODIGO_EMPRESA = 1").arg(c.sequencia, 0, 'f', 0));
+        DevolucaoL(++id, 1601, Itens(1), QLatin1String(c.devolucao));
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = %2").arg(QLatin1String(c.entrada)).arg(9000 + id));
+        executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET TIPO_NOTA = '%1' WHERE ID_DEVOLUCAO_CLIENTE = %2").arg(QLatin1String(c.tipo)).arg(id));
+        Imprime();
+        ASSERT_EQ(gravador->Paginas(), 1);
+        EXPECT_EQ(Em(1, 61, 5), QLatin1String(c.impresso));
+        EXPECT_EQ(Situacao(id), QLatin1String(c.marca));
+        EXPECT_EQ(Sequencia(), c.depois);
+    }
+    // Under controla_formulario 1 every return prints its entry number; the lot block still
+    // marks it.
+    Limpa();
+    executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 1"));
+    DevolucaoL(30, 1630, Itens(1));
+    Imprime();
+    EXPECT_EQ(Em(1, 61, 5), QStringLiteral("001630"));
+    EXPECT_EQ(Situacao(30), QStringLiteral("I/"));
+    EXPECT_EQ(Sequencia(), 1000001);
+    // Two returns of one run take n and n+1 in the order of their entry numbers.
+    Limpa();
+    executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CONTROLA_FORMULARIO = 0"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1500 WHERE CODIGO_EMPRESA = 1"));
+    DevolucaoL(41, 1661, Itens(1));
+    DevolucaoL(40, 1660, Itens(1));
+    Imprime();
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_EQ(Situacao(40), QStringLiteral("I/1501"));
+    EXPECT_EQ(Situacao(41), QStringLiteral("I/1502"));
+    EXPECT_EQ(Em(2, 61, 5), QStringLiteral("001502"));
+    EXPECT_EQ(Sequencia(), 1502);
+}
+
+// The items with their product line and lots: the lot numbers follow the product's remark
+// on the row below the item, the movements of the lots take the form number, and the
+// returned invoices close the item area one row below as the reference line. The address is
+// that of the first returned invoice's property, printed as it is stored.
+TEST_F(DevolucaoLisquena, PrintsTheLotsTheReferenceLineAndTheFirstInvoicesProperty)
+{
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1500 WHERE CODIGO_EMPRESA = 1"));
+    DevolucaoL(1, 1601, Itens(2), QStringLiteral("D"), 2);
+    executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET OBSERVACAO = 'MANTER RESFRIADO' WHERE SEQUENCIAL_PRODUTO = 90101"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET QUANTIDADE_VOLUMES = 4 WHERE SEQUENCIAL_NOTA_SAIDA IN (9200, 9201)"));
+    executa(QStringLiteral("INSERT INTO NORVA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, CIDADE, CEP, UF, INSCRICAO_ESTADUAL) "
+                           "VALUES (77, 'SITIO D''AGUA', 'ESTRADA DO O''HARA KM 3', 'ALTINOPOLIS', '14350000', 'SP', '123456789')"));
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 77 WHERE SEQUENCIAL_NOTA_SAIDA = 9200"));
+    Lote(1, 1, 501);
+    Lote(1, 1, 502);
+    Lote(1, 2, 503);
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_PRODUTO, DOCUMENTO) VALUES (600, 90101, 'OUTRO')"));
+    Imprime();
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 22, 2), QStringLiteral("1001"));
+    EXPECT_EQ(Em(1, 22, 8), QStringLiteral("PICANHA BOVINA RESFRIADA/BOVINOS LINHA NOBRE DE").left(39));
+    EXPECT_EQ(Em(1, 22, 53), QStringLiteral("KG"));
+    EXPECT_EQ(Em(1, 22, 56), QStringLiteral("    5,000"));
+    EXPECT_EQ(Em(1, 22, 94), QStringLiteral("12%"));
+    EXPECT_EQ(Em(1, 23, 8), QStringLiteral("MANTER RESFRIADO     Lotes: 501, 502"));
+    EXPECT_EQ(Em(1, 24, 2), QStringLiteral("1002"));
+    EXPECT_EQ(Em(1, 25, 8), QStringLiteral("Lotes: 503")) << "the remark joined into one line";
+    EXPECT_EQ(Em(1, 27, 2), QStringLiteral("DEVOLUCAO REFERENTE NF(s): 12200/12201"));
+    EXPECT_EQ(Em(1, 12, 2), QStringLiteral("SITIO D'AGUA-ESTRADA DO O'HARA KM 3"));
+    EXPECT_EQ(Em(1, 12, 48), QStringLiteral(" "));
+    EXPECT_EQ(Em(1, 14, 2), QStringLiteral("ALTINOPOLIS"));
+    EXPECT_EQ(Em(1, 14, 64), QStringLiteral("123456789"));
+    EXPECT_EQ(Em(1, 10, 64), QStringLiteral("33.666.999/0001-27"));
+    EXPECT_EQ(Em(1, 51, 10), QStringLiteral("8"));
+    EXPECT_EQ(Em(1, 40, 78), QStringLiteral("REG. MAPA SP-000123"));
+    EXPECT_TRUE(Em(1, 53, 2).startsWith(QStringLiteral("Declaramos que o(s) produto(s)")));
+    QString declaracao = Em(1, 53, 2);
+    EXPECT_EQ(declaracao.count(QStringLiteral("\r\n")), 7);
+    declaracao.remove(QStringLiteral("\r\n "));
+    declaracao.chop(2);
+    EXPECT_TRUE(declaracao.endsWith(QStringLiteral("LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:CENTRAL DE EMBALAGENS, RODOVIA SP-330 KM 12, AGENDAR (16) 3333-4444")))
+        << declaracao.toStdString();
+    EXPECT_EQ(Situacao(1), QStringLiteral("I/1501"));
+    EXPECT_EQ(Documento(501), QStringLiteral("1501"));
+    EXPECT_EQ(Documento(502), QStringLiteral("1501"));
+    EXPECT_EQ(Documento(503), QStringLiteral("1501"));
+    EXPECT_EQ(Documento(600), QStringLiteral("OUTRO")) << "a movement of no lot of the return";
+    ComparaComOuro(QStringLiteral("lisquena_lotes"));
+
+    // Printed again: the entry number, no stamp; a cancelled return is stamped neither.
+    executa(QStringLiteral("UPDATE NORVA_VEN.CONTA_CORRENTE_PRODUTO SET DOCUMENTO = NULL"));
+    Imprime();
+    EXPECT_EQ(Em(1, 61, 5), QStringLiteral("001601"));
+    EXPECT_EQ(Documento(501), QString());
+    Limpa();
+    DevolucaoL(2, 1602, Itens(1), QStringLiteral("C"));
+    Lote(2, 1, 701);
+    Imprime();
+    EXPECT_EQ(Situacao(2), QStringLiteral("C/"));
+    EXPECT_EQ(Documento(701), QString());
+    // A 'T' return takes no number but its lots take its entry number when first printed.
+    Limpa();
+    DevolucaoL(3, 1603, Itens(1));
+    executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET TIPO_NOTA = 'T' WHERE ID_DEVOLUCAO_CLIENTE = 3"));
+    Lote(3, 1, 801);
+    Imprime();
+    EXPECT_EQ(Documento(801), QStringLiteral("1603"));
+    EXPECT_EQ(Situacao(3), QStringLiteral("I/"));
+}
+
+// Fifteen counted lines a form: 14 items and the reference line stay on one; 15 items go on:
+// the first form holds rows 22 to 36 and the carried-out line on row 37 with its boxes
+// voided and the number's last six digits on row 63; the next form starts with the
+// carried-in line on row 22. A product remark of more than 30 characters counts two lines.
+TEST_F(DevolucaoLisquena, CarriesTheLinesOverFifteenAForm)
+{
+    const struct {
+        int itens;
+        int folhas;
+    } casos[] = {{14, 1}, {15, 2}};
+    int id = 50;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.itens);
+        Limpa();
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1234566 WHERE CODIGO_EMPRESA = 1"));
+        DevolucaoL(++id, 1000 + id, Itens(c.itens));
+        Imprime();
+        ASSERT_EQ(gravador->Paginas(), c.folhas);
+        if (c.folhas == 1) {
+            EXPECT_EQ(Em(1, 37, 2), QStringLiteral("DEVOLUCAO REFERENTE NF(s): %1").arg(3000 + 9100 + id * 100));
+            EXPECT_EQ(Em(1, 61, 5), QStringLiteral("1234567"));
+            continue;
+        }
+        EXPECT_EQ(Em(1, 36, 2), QStringLiteral("1015"));
+        EXPECT_EQ(Em(1, 37, 28), QStringLiteral("A TRANSPORTAR....    ") + FormatFloat(QStringLiteral("##,###,##0.00"), 15 * 50.0));
+        EXPECT_EQ(Em(1, 42, 82), QStringLiteral("******"));
+        EXPECT_EQ(Em(1, 51, 85), QStringLiteral("*******"));
+        EXPECT_EQ(Em(1, 63, 5), QStringLiteral("234567"));
+        EXPECT_EQ(Em(1, 61, 5), QString()) << "the last form's number only on the last form";
+        EXPECT_EQ(Em(2, 10, 2), QStringLiteral("SUPERMERCADO BOA COMPRA LTDA")) << "the head again";
+        EXPECT_EQ(Em(2, 22, 1), QStringLiteral("DE TRANSPORTE .....  ") + FormatFloat(QStringLiteral("###,###,##0.00"), 15 * 50.0));
+        EXPECT_EQ(Em(2, 24, 2), QStringLiteral("DEVOLUCAO REFERENTE NF(s): %1").arg(3000 + 9100 + id * 100));
+        EXPECT_EQ(Em(2, 42, 82), QStringLiteral("150,50"));
+        EXPECT_EQ(Em(2, 61, 5), QStringLiteral("1234567"));
+        ComparaComOuro(QStringLiteral("lisquena_1"), 1);
+        ComparaComOuro(QStringLiteral("lisquena_2"), 2);
+    }
+    // Seven items with a remark of more than 30 characters count three lines each but print
+    // on two: the reference line is the fifteenth printed line, so the form changes after it
+    // and the carried-out line shares its row from column 28; the last form has no item.
+    Limpa();
+    DevolucaoL(60, 1060, Itens(7));
+    executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET OBSERVACAO = 'PRODUTO COM REMARK DE MAIS DE TRINTA CARACTERES' WHERE SEQUENCIAL_PRODUTO > 96000"));
+    Imprime();
+    ASSERT_EQ(gravador->Paginas(), 2);
+    EXPECT_EQ(Em(1, 34, 2), QStringLiteral("1007"));
+    EXPECT_EQ(Em(1, 35, 8), QStringLiteral("PRODUTO COM REMARK DE MAIS DE TRINTA CARACTERES"));
+    EXPECT_EQ(Em(1, 37, 2), QStringLiteral("DEVOLUCAO REFERENTE NF(s): 18100"));
+    EXPECT_TRUE(Em(1, 37, 28).startsWith(QStringLiteral("A TRANSPORTAR"))) << Em(1, 37, 28).toStdString();
+    EXPECT_EQ(Em(2, 22, 1), QString());
+    EXPECT_EQ(Em(2, 42, 82), QStringLiteral("150,50"));
+}
+
+// A company without a sequence row is a clear error; a statement failing after the lock
+// undoes the run; a refused set-up ends silently: nothing printed, numbered or stamped.
+TEST_F(DevolucaoLisquena, BadInputWritesNothing)
+{
+    DevolucaoL(1, 1601, Itens(1));
+    Lote(1, 1, 501);
+    executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"));
+    try {
+        Imprime();
+        ADD_FAILURE() << "numbered without a sequence";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("não tem sequência de notas"))) << e.Message().toStdString();
+    }
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
+
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (1, 1500)"));
+    ASSERT_NO_FATAL_FAILURE(FalhaAoAtualizar(conn->Handle(), QStringLiteral("NORVA_VEN.CONTA_CORRENTE_PRODUTO")));
+    EXPECT_ANY_THROW(Imprime());
+    EXPECT_FALSE(db.InTransaction()) << "the lock went with the rollback";
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
+    EXPECT_EQ(Sequencia(), 1500);
+    executa(QStringLiteral("DROP TRIGGER FALHA"));
+
+    aceitaSetup = false;
+    EXPECT_THROW(Imprime(), EAbort);
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(1), QStringLiteral("D/"));
+    EXPECT_EQ(Sequencia(), 1500);
+    EXPECT_EQ(Documento(501), QString());
+}
