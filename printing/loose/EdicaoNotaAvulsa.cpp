@@ -218,7 +218,8 @@ QString TEdicaoNotaAvulsa::SqlAtualizacao() const
     // without "-" takes the form number alone; the sequence never goes back.
     const bool sequencia = numeracao != TNumeracao::propria;
     return Etiquetado(QStringLiteral(" BEGIN"), etiqueta) + QStringLiteral("\n") +
-           QStringLiteral("  UPDATE NORVA_MAT.NOTA_SAIDA\n"
+           QStringLiteral("  ") + Etiquetado(QStringLiteral("UPDATE"), etiquetaAtualizacoes ? etiqueta : QString()) +
+           QStringLiteral(" NORVA_MAT.NOTA_SAIDA\n"
                           "     SET SITUACAO = 'I'") +
            (numeracao == TNumeracao::transacional ? QStringLiteral(", UF = :uf") : QString()) +
            (sequencia ? QStringLiteral(", NOTA_SAIDA = :nota") : QString()) +
@@ -230,7 +231,8 @@ QString TEdicaoNotaAvulsa::SqlAtualizacao() const
                           "   WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
                           "                                         FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
                           "                                        WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);\n") +
-           (l.gravaSequencia ? QStringLiteral("  UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA\n"
+           (l.gravaSequencia ? QStringLiteral("  ") + Etiquetado(QStringLiteral("UPDATE"), etiquetaAtualizacoes ? etiqueta : QString()) +
+                                   QStringLiteral(" NORVA_MAT.NOTA_SAIDA_SEQUENCIA\n"
                                               "     SET SEQUENCIA_NOTA = :nota\n"
                                               "   WHERE CODIGO_EMPRESA = :empresa\n"
                                               "     AND (SEQUENCIA_NOTA IS NULL OR SEQUENCIA_NOTA < :nota);\n")

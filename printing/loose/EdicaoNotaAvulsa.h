@@ -125,6 +125,9 @@ public:
     TNumeracao numeracao = TNumeracao::propria;
     // The change tag after each statement's first keyword ("" none).
     QString etiqueta;
+    // The status block's updates of the invoice and of the company's sequence carry the
+    // tag too (the renumbering of the titles never does).
+    bool etiquetaAtualizacoes = false;
     // A newly taken sequence number of more than six digits whose last six are all zero
     // (1000000, 2000000...) is taken one higher, so the six digits the form prints are
     // never 000000.

@@ -55,6 +55,14 @@ void ImpressaoNotaAvulsaLisquenaEmpresa3(TComponent* owner, TRDprint* impressora
 void ImpressaoNotaAvulsaLisquenaEmpresa7(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaLisquena(TComponent* owner, TRDprint* impressora);
 
+// The continuous forms of 88 lines whose body goes on over further forms with the total
+// carried: the Merovin continuous form and the Wendaro and Colbera plants' (a selection of
+// company 4 or 5 goes to the plants' layouts), and the Ulmatro Yelkona form.
+void ImpressaoNotaAvulsaMerovinContinuo(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaAvulsaMerovinWendaro(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaAvulsaMerovinColbera(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaAvulsaUlmatroYelkona(TComponent* owner, TRDprint* impressora);
+
 // The Merovin plants' forms: a selection whose greatest company is 4 goes whole to the
 // Tresova form and one whose greatest is 5 to the Brusvel form, each followed by the
 // silent abort; any other comes back for the caller's own form. A selection whose
