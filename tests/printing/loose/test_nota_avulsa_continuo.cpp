@@ -155,13 +155,15 @@ TEST_F(AvulsaContinua, ABreakInsideADescriptionCarriesItsItem)
         double frete;
         double transportado;
     };
-    // Continuous form: 25 lines a form.
-    const Caso casos[] = {{25, 2, 0, 25 * 250.0}, {26, 1, 0, 25 * 250.0}, {25, 1, 15, 25 * 250.0}};
+    // Continuous form: 25 lines a form. linhasUltimo 0: a body remark after the items.
+    const Caso casos[] = {{25, 2, 0, 25 * 250.0}, {26, 1, 0, 25 * 250.0}, {25, 1, 15, 25 * 250.0}, {25, 0, 0, 25 * 250.0}};
     double seq = 9800;
     for (const Caso& c : casos) {
         ++seq;
         NovaSelecao();
         Curta(seq, c.itens, c.frete);
+        if (c.linhasUltimo == 0)
+            executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'ENTREGAR PELA MANHA' WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(seq));
         if (c.linhasUltimo == 2)
             executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = '%1' WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = %2")
                         .arg(QString(45, QLatin1Char('D')) + QStringLiteral("FIM DA DESCRICAO"))
@@ -170,6 +172,8 @@ TEST_F(AvulsaContinua, ABreakInsideADescriptionCarriesItsItem)
         ASSERT_EQ(gravador->Paginas(), 2) << c.itens;
         EXPECT_EQ(Em(1, 53, 10), Transportar(c.transportado)) << c.itens;
         EXPECT_EQ(Em(2, 28, 10), DeTransporte(c.transportado)) << c.itens;
+        if (c.linhasUltimo == 0)
+            executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'ENTREGAR PELA MANHA' WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(seq));
         if (c.linhasUltimo == 2) {
             EXPECT_EQ(Em(1, 52, 14), QString(45, QLatin1Char('D')));
             EXPECT_EQ(Em(2, 29, 14), QStringLiteral("FIM DA DESCRICAO"));
@@ -178,6 +182,8 @@ TEST_F(AvulsaContinua, ABreakInsideADescriptionCarriesItsItem)
             ComparaComOuro(QStringLiteral("merovin_continuo_descricao_folha2"), 2);
         } else if (c.frete > 0) {
             EXPECT_TRUE(Em(2, 29, 11).startsWith(QStringLiteral("VENDA SOB. CLAUSULA CIF."))) << "the freight text opens the second form";
+        } else if (c.linhasUltimo == 0) {
+            EXPECT_EQ(Em(2, 29, 7), QStringLiteral("ENTREGAR PELA MANHA")) << "the remark opens the second form";
         }
     }
 }
@@ -425,4 +431,26 @@ TEST_F(AvulsaContinua, FailuresWriteNothing)
             EXPECT_TRUE(e.Message().contains(QStringLiteral("impressora não foi informada"))) << e.Message().toStdString();
         }
     }
+}
+
+// Two invoices in one run: each starts on a form of its own with nothing carried, its
+// number on its forms; both marked.
+TEST_F(AvulsaContinua, EachInvoiceStartsItsOwnFormWithNothingCarried)
+{
+    SemObservacaoIcms();
+    Curta(9601, 33);
+    Curta(9602, 1);
+    Imprime("ex_ImpressaoNotaAvulsaUlmatroYelkona");
+    ASSERT_EQ(gravador->Paginas(), 3);
+    EXPECT_EQ(Em(1, 56, 10), Transportar(32 * 250.0));
+    EXPECT_EQ(Em(2, 24, 10), DeTransporte(32 * 250.0));
+    EXPECT_EQ(Em(2, 25, 1), QStringLiteral("   10010")) << "the 33rd item";
+    EXPECT_EQ(Em(2, 61, 150), QStringLiteral("8.250,00"));
+    EXPECT_EQ(Em(3, 3, 147), QStringLiteral("004602"));
+    EXPECT_EQ(Em(3, 24, 1), QStringLiteral("   10010")) << "the second invoice from the first body row";
+    EXPECT_TRUE(Em(3, 24, 10) == QStringLiteral("ACEM"));
+    EXPECT_EQ(Em(3, 59, 17), QStringLiteral("250,00"));
+    EXPECT_EQ(Em(3, 61, 150), QStringLiteral("250,00"));
+    EXPECT_EQ(Situacao(9601), QStringLiteral("I"));
+    EXPECT_EQ(Situacao(9602), QStringLiteral("I"));
 }
