@@ -536,6 +536,51 @@ TEST_F(FaixasEmbutida, SkelpoCarriesBothBandsOverTwoPages)
     ComparaComOuro(QStringLiteral("skelpo_folha2"), 2);
 }
 
+// The Skelpo form goes to the preview: closed without printing it marks nothing; a
+// cancelled dialog opens no job; printed from the preview the invoice is marked.
+TEST_F(FaixasEmbutida, SkelpoMarksOnlyWhatWasPrinted)
+{
+    AvulsaFaixas(9401, 4401, 1, 1);
+    imprimeDaPrevia = false;
+    Imprime("ex_impressao_nota_avulsa_skelpo");
+    EXPECT_EQ(previas, 1);
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_EQ(Situacao(9401), QStringLiteral("G")) << "a preview writes nothing";
+    EXPECT_EQ(Titulos(9401), (QStringList{"4401-1", "4401-2"}));
+    confirma = false;
+    Imprime("ex_impressao_nota_avulsa_skelpo");
+    EXPECT_EQ(previas, 1) << "no job after a cancelled dialog";
+    EXPECT_EQ(Situacao(9401), QStringLiteral("G"));
+    confirma = imprimeDaPrevia = true;
+    Imprime("ex_impressao_nota_avulsa_skelpo");
+    EXPECT_EQ(Paginas(), 1);
+    EXPECT_EQ(Situacao(9401), QStringLiteral("I"));
+}
+
+// The company's last form number never moves back: an invoice numbered below it leaves it
+// where it is, one above it moves it on.
+TEST_F(FaixasEmbutida, TheSequenceNeverMovesBack)
+{
+    // (The Skelpo form leaves the sequence alone: SkelpoPrintsAGoodsOnlyInvoice.)
+    const char* const formas[] = {"ex_impressao_nota_avulsa_nesquilo", "ex_impressao_nota_avulsa_vistrano",
+                                  "ex_impressao_nota_avulsa_torvisca"};
+    double seq = 9400;
+    for (const char* exportacao : formas) {
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 9000 WHERE CODIGO_EMPRESA = 1"));
+        ++seq;
+        AvulsaFaixas(seq, seq - 5000, 1, 1);
+        Imprime(exportacao);
+        EXPECT_EQ(Situacao(seq), QStringLiteral("I")) << exportacao;
+        EXPECT_EQ(Sequencia(), 9000) << exportacao;
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        ++seq;
+        AvulsaFaixas(seq, seq + 5000, 1, 1);
+        Imprime(exportacao);
+        EXPECT_EQ(Sequencia(), seq + 5000) << exportacao;
+    }
+}
+
 // A failing tax-remark query ends the run like any database error: the job is discarded
 // and nothing is marked.
 TEST_F(FaixasEmbutida, SkelpoStopsOnAFailingTaxRemarkQuery)
