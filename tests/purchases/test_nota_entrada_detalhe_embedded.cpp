@@ -1064,6 +1064,9 @@ TEST_F(NotaEntradaDetalheEmbutida, TheListsWriteTheirOwnRowsWhenApplied)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, SEQUENCIAL_NOTA_ENTRADA) "
                                 "VALUES (99530, 1, '4101/9', 10, 7101)"));
+    // The history's asset is one an item of the invoice charged (the window checks it).
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.BEM (CODIGO_BEM, ID_BEM, DESCRICAO) VALUES (1, 1, 'TRATOR')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, ID_BEM) VALUES (1, 7101, 1)"));
     PosicionaEm(7101);
     modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
         auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
@@ -1082,7 +1085,7 @@ TEST_F(NotaEntradaDetalheEmbutida, TheListsWriteTheirOwnRowsWhenApplied)
             {&d.Q_NotaEntradaInvoice, "NORVA_MAT.NOTA_ENTRADA_INVOICE", "ID_NOTA_ENTRADA_INVOICE",
              {{"SEQUENCIAL_NOTA_ENTRADA", Variant(7101.0)}, {"ID_INVOICE", Variant(1.0)}, {"VALOR", Variant(40.0)}}, "VALOR", Variant(41.0)},
             {&d.Q_HistoricoEquip, "NORVA_MAT.HISTORICO_NOTA_EQUIPAMENTO", "ID_HISTORICO_NOTA_EQUIPAMENTO",
-             {{"SEQUENCIAL_NOTA_ENTRADA", Variant(7101.0)}, {"ID_BEM", Variant(1.0)}, {"OBSERVACOES", Variant("REVISAO")}}, "OBSERVACOES", Variant("TROCA")},
+             {{"SEQUENCIAL_NOTA_ENTRADA", Variant(7101.0)}, {"CODIGO_BEM", Variant(1.0)}, {"ID_BEM", Variant(1.0)}, {"OBSERVACOES", Variant("REVISAO")}}, "OBSERVACOES", Variant("TROCA")},
             {&d.Q_NotaEntradaAnexos, "NORVA_MAT.NOTA_ENTRADA_ANEXOS", "ID_NOTA_ENTRADA_ANEXOS",
              {{"SEQUENCIAL_NOTA_ENTRADA", Variant(7101.0)}, {"DESCRICAO", Variant("CONTRATO")}, {"NOME_ARQUIVO", Variant("c.pdf")}}, "DESCRICAO",
              Variant("ADITIVO")}};

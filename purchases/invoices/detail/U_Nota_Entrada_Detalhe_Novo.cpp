@@ -74,6 +74,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     qryOrdCompAnimais.CachedUpdates(true);
     qryOrdCompAnimais.UpdateObject(&updOrdCompAnimais);
     PreparaListas();
+    LigaListasDocumentos();
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaEntradaDetalhe), QStringLiteral("purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.dfm"),
                  {{QStringLiteral("DS_Nota_Entrada"), &DS_Nota_Entrada}, {QStringLiteral("DS_Item_Entrada"), &DS_Item_Entrada},

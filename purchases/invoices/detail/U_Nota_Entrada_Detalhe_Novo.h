@@ -408,6 +408,17 @@ public:
     QString LeRessarcimentoAutomatico();
     virtual void AplicaModalidadesCategoria();
 
+    // ---- the rows the documents, asset-history and attachments dialogs edit, and the advance
+    // and divergence dialogs (U_Nota_Entrada_Detalhe_Novo_Documentos.cpp) ----
+    void LigaListasDocumentos();
+    void Q_HistoricoEquipAfterInsert(TDataSet* DataSet);
+    // An asset the invoice's items did not charge is refused; OBSERVACAO keeps the first 40
+    // characters of the remarks.
+    void Q_HistoricoEquipBeforePost(TDataSet* DataSet);
+    void Q_NotaEntradaAnexosAfterInsert(TDataSet* DataSet);
+    // Writes the row and, when a file was chosen in the dialog, its bytes into ARQUIVO.
+    void Q_NotaEntradaAnexosAfterPost(TDataSet* DataSet);
+
 
     // ---- the header: partner, document data, transport, accounting, energy, closings ----
     // (U_Nota_Entrada_Detalhe_Novo_Cabecalho.cpp, _Transporte.cpp, _Fechamentos.cpp)
