@@ -86,7 +86,8 @@ QString TEdicaoNotaAvulsa::SqlCabecalho() const
       << (l.tipoPessoaTransportadora ? QStringLiteral("       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,") : QString())
       << (l.condicaoPagamento ? QStringLiteral("       CP.DESCRICAO DESCRICAO_PAGAMENTO, EC.DESCRICAO DESCRICAO_COBRANCA,") : QString())
       << QStringLiteral("       NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA,")
-      << QStringLiteral("       DECODE(NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA, NULL, 'O PROPRIO', TRANSPORTADORA.RAZAO_SOCIAL)")
+      << QStringLiteral("       DECODE(NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA, NULL, '") + QString(l.semTransportadora).replace(QLatin1Char('\''), QStringLiteral("''")) +
+             QStringLiteral("', TRANSPORTADORA.RAZAO_SOCIAL)")
       << QStringLiteral("         RAZAO_SOCIAL_TRANSPORTADORA,")
       << TTrabalhoEdicao::ColunasTransportadora()
       << QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO, NOTA_SAIDA.OBSERVACOES_CORPO OBSERVACAO_NOTA,")
@@ -95,7 +96,9 @@ QString TEdicaoNotaAvulsa::SqlCabecalho() const
       << QStringLiteral("       NORVA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,")
       << QStringLiteral("       NORVA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,")
       << QStringLiteral("       NORVA_FIS.ALIQUOTA_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) ALIQUOTA_ICMS,")
-      << QStringLiteral("       NORVA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,")
+      << (l.baseIcmsSoComImposto
+              ? QStringLiteral("       DECODE(NORVA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA),0,0,NORVA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)) BASE_ICMS,")
+              : QStringLiteral("       NORVA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,"))
       << QStringLiteral("       NORVA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS,");
     if (l.substituicao)
         s << QStringLiteral("       NORVA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,")
@@ -135,7 +138,9 @@ QString TEdicaoNotaAvulsa::SqlItens() const
     return Etiquetado(QStringLiteral(" SELECT"), etiqueta) +
            QStringLiteral(" NS.CODIGO_PRODUTO, NS.DESCRICAO,\n"
                           "       DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.QUANTIDADE) QUANTIDADE, NS.PESO,\n"
-                          "       DECODE(NS.CODIGO_UNIDADE_MEDIDA,'0',0,NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL,\n"
+                          "       DECODE(") +
+           (l.unitarioSoComUnidade ? QStringLiteral("NVL(NS.CODIGO_UNIDADE_MEDIDA,'0')") : QStringLiteral("NS.CODIGO_UNIDADE_MEDIDA")) +
+           QStringLiteral(",'0',0,NS.VALOR_UNITARIO) VALOR_UNITARIO, NS.VALOR_TOTAL,\n"
                           "       NS.INSS, NS.IRRF, NS.IPI, NS.IPI_VALOR, NS.ICMS, NS.CODIGO_SITUACAO_TRIBUTARIA,\n") +
            (l.aliasesIpi ? QStringLiteral("       NS.IPI ALIQUOTA_IPI, NS.IPI_VALOR VALOR_IPI,\n") : QString()) +
            (l.tipoItem ? QStringLiteral("       NS.TIPO,\n") : QString()) +
@@ -436,7 +441,7 @@ std::vector<QStringList> TEdicaoNotaAvulsa::FatiasIcms() const
     return r;
 }
 
-bool TEdicaoNotaAvulsa::FreteCif() const { return Texto("TIPO_FRETE") == QLatin1String("1") && Valor("FRETE") > 0; }
+bool TEdicaoNotaAvulsa::FreteCif() const { return l.clausulaFrete && Texto("TIPO_FRETE") == QLatin1String("1") && Valor("FRETE") > 0; }
 
 int TEdicaoNotaAvulsa::ContaLinhas()
 {
@@ -550,6 +555,7 @@ void TEdicaoNotaAvulsa::AreaItens()
         }
     }
     ++linha;
+    if (l.brancoAntesObservacoes) ++linha;
     for (const QString& f : FatiasCorpo()) {
         rd.Imp(linha, l.colunaObservacao, f);
         ++linha;

@@ -95,6 +95,17 @@ struct TLayoutNotaAvulsa {
     bool condicaoPagamento = false;
     // false: the status block leaves the company's last form number alone
     bool gravaSequencia = true;
+    // true: one blank row between the items and the remarks of the item area
+    bool brancoAntesObservacoes = false;
+    // false: the form has no CIF freight line under the remarks
+    bool clausulaFrete = true;
+    // true: an item's unit price is 0 unless it has a unit other than '0' (else only a '0'
+    // unit zeroes it)
+    bool unitarioSoComUnidade = false;
+    // The carrier's name of an invoice without a carrier.
+    QString semTransportadora = QStringLiteral("O PROPRIO");
+    // true: the ICMS base is 0 when the invoice's ICMS is 0
+    bool baseIcmsSoComImposto = false;
     TPosicaoAvulsa transportadora, tipoFrete, placa, cnpjTransportadora, enderecoTransportadora, cidadeTransportadora, ufTransportadora,
         inscricaoTransportadora, volumes, especie, pesoBruto, pesoLiquido;
     QString formatoPeso = QStringLiteral("###.00");

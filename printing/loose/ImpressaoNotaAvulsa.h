@@ -54,6 +54,11 @@ QStringList SqlNotaAvulsaDremoca();
 void ImpressaoNotaAvulsaLisquenaEmpresa3(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaLisquenaEmpresa7(TComponent* owner, TRDprint* impressora);
 void ImpressaoNotaAvulsaLisquena(TComponent* owner, TRDprint* impressora);
+// The Halderim, Pemblo and Parvelo forms, one page per invoice; a selection of company 3
+// goes to the Nesquilo form (then the silent abort), one mixing it with others is refused.
+void ImpressaoNotaAvulsaHalderim(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaAvulsaPemblo(TComponent* owner, TRDprint* impressora);
+void ImpressaoNotaAvulsaParvelo(TComponent* owner, TRDprint* impressora);
 
 // The continuous forms of 88 lines whose body goes on over further forms with the total
 // carried: the Merovin continuous form and the Wendaro and Colbera plants' (a selection of
