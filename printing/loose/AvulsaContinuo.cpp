@@ -1,4 +1,4 @@
-// The continuous loose-invoice forms' page state and run.
+// The continuous loose-invoice forms: their blocks over the shared page state, and the run.
 #include "printing/loose/AvulsaContinuo.h"
 #include "platform/core/Format.h"
 #include "platform/print/Extenso.h"
@@ -16,6 +16,15 @@ QString Valor2(double v) { return TEdicaoNotaSaida::Valor2(v); }
 QString CompletaEspacos(const QString& t, int n) { return TEdicaoNotaSaida::CompletaEspacos(t, n); }
 
 } // namespace
+
+TNotaAvulsaContinua::TNotaAvulsaContinua(TEdicaoNotaAvulsa& e, const TFormaAvulsaContinua& f)
+    : e_(e), f_(f), pagina_(f.limite, e.linha, [&e](int l, int c, const QString& t) { e.rd.Imp(l, c, t); }, [this] {
+          ImprimeRodapeNota();
+          e_.rd.Novapagina();
+          ImprimeCabecalhoNota();
+      })
+{
+}
 
 void TNotaAvulsaContinua::ImprimeCabecalhoNota()
 {
@@ -36,8 +45,7 @@ void TNotaAvulsaContinua::ImprimeCabecalhoNota()
     e_.Em(l.uf, e_.Texto("UF_CLIENTE"));
     e_.Em(l.inscricao, e_.InscricaoCliente());
     e_.Em(l.hora, e_.Texto("HORA_SAIDA"));
-    e_.linha = f_.linhaCabecalho;
-    contaPagina_ = 0;
+    pagina_.Cabecalho(f_.linhaCabecalho);
 }
 
 void TNotaAvulsaContinua::ImprimeRodapeNota()
@@ -46,36 +54,14 @@ void TNotaAvulsaContinua::ImprimeRodapeNota()
         const int fim = coluna + static_cast<int>(qstrlen(texto)) - 1;
         // The carried-out line may fall on a row of the totals: its cells there are
         // already void under the carried total, and stars over it would hide the amount.
-        if (linha == linhaTransporte_ && coluna <= fimTransporte_ && fim >= 10) continue;
+        if (linha == pagina_.LinhaTransporte() && coluna <= pagina_.FimTransporte() && fim >= 10) continue;
         e_.rd.Imp(linha, coluna, QString::fromLatin1(texto));
     }
 }
 
-QString TNotaAvulsaContinua::Carregado() const { return FormatFloat(QStringLiteral("##,###,##0.00"), total_); }
+void TNotaAvulsaContinua::QuebraPaginaNota() { pagina_.QuebraPaginaNota(); }
 
-void TNotaAvulsaContinua::QuebraPaginaNota()
-{
-    if (contaPagina_ <= f_.limite) return;
-    const QString transportar = QStringLiteral("A TRANSPORTAR....           ") + Carregado();
-    e_.rd.Imp(e_.linha, 10, transportar);
-    linhaTransporte_ = e_.linha;
-    fimTransporte_ = 10 + static_cast<int>(transportar.size()) - 1;
-    ImprimeRodapeNota();
-    linhaTransporte_ = fimTransporte_ = 0;
-    e_.rd.Novapagina();
-    ImprimeCabecalhoNota();
-    ++e_.linha;
-    e_.rd.Imp(e_.linha, 10, QStringLiteral("DE TRANSPORTE....           ") + Carregado());
-    contaPagina_ = 2;
-    ++e_.linha;
-}
-
-void TNotaAvulsaContinua::NovaLinha()
-{
-    ++e_.linha;
-    ++contaPagina_;
-    QuebraPaginaNota();
-}
+void TNotaAvulsaContinua::NovaLinha() { pagina_.NovaLinha(); }
 
 void TNotaAvulsaContinua::Extenso()
 {
@@ -93,9 +79,7 @@ void TNotaAvulsaContinua::Extenso()
 
 void TNotaAvulsaContinua::Corpo()
 {
-    e_.linha = f_.linhaCabecalho;
-    contaPagina_ = 0;
-    total_ = 0;
+    pagina_.Inicia(f_.linhaCabecalho);
     TQuery& q = e_.Itens();
     auto imp = [this](int coluna, const QString& t) {
         if (coluna > 0) e_.rd.Imp(e_.linha, coluna, t);
@@ -112,7 +96,7 @@ void TNotaAvulsaContinua::Corpo()
         imp(f_.cTotal, AlinhaDireita(Valor2(NumeroCampo(q, QStringLiteral("VALOR_TOTAL"))), 10));
         imp(f_.cIcms, FormatFloat(QStringLiteral("#0.0"), NumeroCampo(q, QStringLiteral("ICMS"))));
         imp(f_.cIpi, FormatFloat(QStringLiteral("#0.0"), NumeroCampo(q, QStringLiteral("IPI"))));
-        total_ += NumeroCampo(q, QStringLiteral("VALOR_TOTAL"));
+        pagina_.Soma(NumeroCampo(q, QStringLiteral("VALOR_TOTAL")));
         // The whole description, 45 characters a line; a break inside it carries the item.
         QString resto = JuntaLinhas(ConverteTextoASCII(TextoCampo(q, QStringLiteral("DESCRICAO"))));
         for (bool primeira = true; !resto.trimmed().isEmpty(); primeira = false) {

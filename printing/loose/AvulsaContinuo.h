@@ -4,8 +4,10 @@
 // a body that runs over as many forms as it needs. A full form closes with
 // "A TRANSPORTAR...." and the items' total so far, its total, carrier and volume cells
 // crossed out; the next repeats the head and opens with "DE TRANSPORTE...." and the same
-// total. One page state for the four forms, each with its own table of places.
+// total. The page state is the billed invoices' continuous forms' (TPaginaContinua); each
+// form has its own table of places.
 #include "printing/loose/EdicaoNotaAvulsa.h"
+#include "printing/outgoing/PaginaContinua.h"
 #include <tuple>
 #include <vector>
 
@@ -67,7 +69,7 @@ struct TFormaAvulsaContinua {
 // One invoice over its forms.
 class TNotaAvulsaContinua {
 public:
-    TNotaAvulsaContinua(TEdicaoNotaAvulsa& e, const TFormaAvulsaContinua& f) : e_(e), f_(f) {}
+    TNotaAvulsaContinua(TEdicaoNotaAvulsa& e, const TFormaAvulsaContinua& f);
 
     void Imprime();
 
@@ -80,7 +82,7 @@ public:
     // A new body line: the line and the form's count moved on, then the break.
     void NovaLinha();
 
-    double Transportado() const { return total_; }
+    double Transportado() const { return pagina_.Total(); }
 
 private:
     void Extenso();
@@ -90,14 +92,10 @@ private:
     int Adicionais();
     int Tributos(int primeira);
     void Classificacoes(int primeira);
-    QString Carregado() const;
 
     TEdicaoNotaAvulsa& e_;
     const TFormaAvulsaContinua& f_;
-    int contaPagina_ = 0;
-    double total_ = 0;
-    // the columns the carried-out line covers on its row, so no cross-out prints over it
-    int linhaTransporte_ = 0, fimTransporte_ = 0;
+    TPaginaContinua pagina_;
 };
 
 // The form's run: the plants' hand-over where the form has it, then every selected

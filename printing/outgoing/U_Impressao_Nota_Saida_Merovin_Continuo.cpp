@@ -6,6 +6,7 @@
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/ImpressaoNotaSaida.h"
 #include "printing/outgoing/LayoutsMerovin.h"
+#include "printing/outgoing/PaginaContinua.h"
 #include "platform/print/Extenso.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -130,7 +131,14 @@ const TFormularioContinuo& FormularioWendaro()
 // One invoice over its pages: the head on every page, the body with its page breaks.
 class TNotaContinuo {
 public:
-    TNotaContinuo(TEdicaoNotaSaida& e, const TFormularioContinuo& f) : e_(e), f_(f) {}
+    TNotaContinuo(TEdicaoNotaSaida& e, const TFormularioContinuo& f)
+        : e_(e), f_(f), pagina_(f.capacidade, e.linha, [&e](int l, int c, const QString& t) { e.Imp(l, c, t); }, [this] {
+              ImprimeRodapeNota();
+              e_.rd.Novapagina();
+              ImprimeCabecalhoNota();
+          })
+    {
+    }
 
     void Imprime()
     {
@@ -167,8 +175,7 @@ private:
         imp(f_.uf, e_.Texto("UF_CLIENTE"));
         imp(f_.inscricao, e_.InscricaoDestinatario());
         imp(f_.hora, e_.Texto("HORA_SAIDA"));
-        e_.linha = 27;
-        contaPagina_ = 0;
+        pagina_.Cabecalho(27);
     }
 
     void ImprimeRodapeNota()
@@ -176,27 +183,7 @@ private:
         for (const TCelulaRiscada& c : f_.riscadas) e_.Imp(c.linha, c.coluna, QString::fromLatin1(c.texto));
     }
 
-    QString Corrido() const { return FormatFloat(QStringLiteral("##,###,##0.00"), total_); }
-
-    void QuebraPaginaNota()
-    {
-        if (contaPagina_ <= f_.capacidade) return;
-        e_.Imp(e_.linha, 10, QStringLiteral("A TRANSPORTAR....           ") + Corrido());
-        ImprimeRodapeNota();
-        e_.rd.Novapagina();
-        ImprimeCabecalhoNota();
-        ++e_.linha;
-        e_.Imp(e_.linha, 10, QStringLiteral("DE TRANSPORTE....           ") + Corrido());
-        contaPagina_ = 2;
-        ++e_.linha;
-    }
-
-    void AvancaLinha()
-    {
-        ++e_.linha;
-        ++contaPagina_;
-        QuebraPaginaNota();
-    }
+    void AvancaLinha() { pagina_.NovaLinha(); }
 
     void Extenso()
     {
@@ -250,9 +237,7 @@ private:
         TQuery& q = e_.m.Q_Item_Nota;
         const QString m = QStringLiteral("###,###,##0.00");
         auto money = [&](const char* campo) { return AlinhaDireita(FormatFloat(m, NumeroCampo(q, QString::fromLatin1(campo))), 10); };
-        e_.linha = 27;
-        contaPagina_ = 0;
-        total_ = 0;
+        pagina_.Inicia(27);
         for (q.First(); !q.Eof(); q.Next()) {
             AvancaLinha();
             const int r = e_.linha;
@@ -272,12 +257,12 @@ private:
                 e_.Imp(r, f_.cTotal, money("TOTAL_ITEM"));
                 if (!e_.SuframaValido())
                     e_.Imp(r, f_.cAliquota, FormatFloat(QStringLiteral("#0.0"), NumeroCampo(q, QStringLiteral("ALIQUOTA_ICMS"))));
-                total_ += NumeroCampo(q, QStringLiteral("TOTAL_ITEM"));
+                pagina_.Soma(NumeroCampo(q, QStringLiteral("TOTAL_ITEM")));
             } else if (q.FieldByName(QStringLiteral("OBSERVACAO_CORPO")).IsNull()) {
                 e_.Imp(r, f_.cDescricao, TextoCampo(q, QStringLiteral("DESCRICAO")).left(50));
                 const double valor = NumeroCampo(q, QStringLiteral("TOTAL_ITEM"));
                 if (valor > 0) e_.Imp(r, f_.cValorOutra, money("TOTAL_ITEM"));
-                total_ += valor;
+                pagina_.Soma(valor);
             } else {
                 ImprimeTextoLinhas(TextoCampo(q, QStringLiteral("OBSERVACAO_CORPO")));
                 if (NumeroCampo(q, QStringLiteral("DESCONTO_SUFRAMA")) != 0) e_.Imp(r, f_.cValorOutra, money("DESCONTO_SUFRAMA"));
@@ -349,8 +334,7 @@ private:
 
     TEdicaoNotaSaida& e_;
     const TFormularioContinuo& f_;
-    int contaPagina_ = 0;
-    double total_ = 0;
+    TPaginaContinua pagina_;
 };
 
 void PreparaContinuoMerovin(TEdicaoNotaSaida& e)

@@ -307,7 +307,7 @@ TEST_F(AvulsaContinua, TheProducerLineWithAndWithoutSif)
 // body row alone.
 TEST_F(AvulsaContinua, BlocksThatShareRowsAreKeptApart)
 {
-    auto tributos = [this](double seq, int n) {
+    auto tributos = [](double seq, int n) {
         for (int k = 1; k < n; ++k)
             executa(QStringLiteral("INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
                                    "CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO, OBSERVACOES) VALUES (%1, 1, 1, %2, 10, 12, 1.2, 'X')")
