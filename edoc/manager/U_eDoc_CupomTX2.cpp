@@ -187,8 +187,8 @@ const char* const kSqlTotaisCupom[] = {
     "            '151', '170', '190', '200', '210', '220', '251', '270', '290', '900') THEN NVL(I.ICMS_VALOR, 0) ELSE 0 END), 2) VICMS_W04,",
     "       NORVA_PDV.FORMAT_VALOR_NFCE(SUM(CASE WHEN I.ICMS_CST IN ('010', '030', '070', '090', '110', '130', '170', '190', '201', '202',",
     "            '210', '230', '270', '290', '900') THEN NVL(I.ICMS_ST_BASE_CALCULO, 0) ELSE 0 END), 2) VBCST_W05,",
-    "       NORVA_PDV.FORMAT_VALOR_NFCE(SUM(CASE WHEN I.ICMS_CST IN ('010', '030', '070', '090', '110', '130', '170', '190', '201', '202',",
-    "            '210', '230', '270', '290', '900') THEN NVL(I.ICMS_ST_VALOR, 0) ELSE 0 END), 2) VST_W06,",
+    // every item's ST, as the coupon's total (VNF_W16) adds it
+    "       NORVA_PDV.FORMAT_VALOR_NFCE(SUM(NVL(I.ICMS_ST_VALOR, 0)), 2) VST_W06,",
     "       DECODE(:PVERSAO_XML_NFE, '3.10', NULL, '0.00') VFCPST_W06A, DECODE(:PVERSAO_XML_NFE, '3.10', NULL, '0.00') VFCPSTRET_W06B,",
     "       NORVA_PDV.FORMAT_VALOR_NFCE(SUM(NVL(I.VALOR_BRUTO, 0)), 2) VPROD_W07,",
     "       NORVA_PDV.FORMAT_VALOR_NFCE(SUM(NVL(I.IPI_VALOR, 0)), 2) VII_W11,",

@@ -116,17 +116,22 @@ TEST_F(CupomEmbedded, ThePaymentGroupsOfACoupon)
     EXPECT_EQ(linhas[1], (QStringList{"01", "57.50", "", "", "", "7.50", ""}));
 }
 
-// The totals carry the items' IPI both in VII_W11 and in VIPI_W12.
+// The totals carry the items' IPI both in VII_W11 and in VIPI_W12, the products at their
+// gross value, and the ST of every item, also of a CST outside the ST base's ones, as the
+// coupon's total does.
 TEST_F(CupomEmbedded, TheTotalsCarryTheImportTax)
 {
+    Executa(QStringLiteral("INSERT INTO NORVA_PDV.CUPOM_ITEM (ID_CUPOM, SEQUENCIAL_INS, CODIGO_PRODUTO, CODIGO_NATUREZA_OPERACAO, QUANTIDADE,"
+                           " VALOR_UNITARIO, VALOR_BRUTO, VALOR_TOTAL, ICMS_CST, ICMS_ST_BASE_CALCULO, ICMS_ST_VALOR, PIS_CST, COFINS_CST)"
+                           " VALUES (500, 2, 1, '5405', 1, 20, 20, 20, '060', 40, 5, '01', '01')"));
     TF_eDoc f(Application);
     TQuery& q = *f.Q_TagsNFCe_Soma_Totais;
     q.ParamByName("P_ID_CUPOM").AsFloat(500);
     q.ParamByName("PVERSAO_XML_NFE").AsString("4.00");
     q.ParamByName("PEXISTECST900").AsInteger(0);
     q.Open();
-    EXPECT_EQ(Linhas(q, {"VII_W11", "VIPI_W12", "VPROD_W07", "VNF_W16", "VBC_W03"})[0],
-              (QStringList{"1.00", "1.00", "100.00", "101.00", "100.00"}));
+    EXPECT_EQ(Linhas(q, {"VII_W11", "VIPI_W12", "VPROD_W07", "VNF_W16", "VBC_W03", "VST_W06", "VBCST_W05"})[0],
+              (QStringList{"1.00", "1.00", "120.00", "126.00", "100.00", "5.00", "0.00"}));
 }
 
 // The SAT text of a coupon without customer on the stand-in's tag queries.
