@@ -8,6 +8,10 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
+#include "purchases/invoices/detail/U_Consulta_Divergencia_Baixar.h"
+#include "purchases/invoices/detail/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
@@ -217,9 +221,76 @@ TEST_F(DialogosNotaEntrada, AnAttachedFilesBytesReachTheDatabase)
               QStringList{QStringLiteral("Laudo do trator|laudo-7101.pdf|22")});
 }
 
+// ---- divergences -----------------------------------------------------------------------------
+
+// The dialog lists the invoice's divergences neither resolved nor attached to an item
+// occurrence; a mandatory one is red, a warning black, the selected row white on dark blue.
+TEST_F(DialogosNotaEntrada, TheDivergencesStillOpenAreListedAndTheMandatoryOnesRed)
+{
+    for (const char* v : {"(1, 7101, 'QUANTIDADE DIVERGENTE', '10', '12', 'O', 'P')", "(2, 7101, 'PRECO DIVERGENTE', '5,00', '5,10', 'A', 'P')",
+                          "(3, 7101, 'JA RESOLVIDA', '1', '2', 'O', 'R')", "(4, 7101, 'NA OCORRENCIA', '3', '4', 'O', 'P')",
+                          "(5, 7102, 'DE OUTRA NOTA', '1', '2', 'O', 'P')"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, "
+                                    "VALOR_A, VALOR_B, TIPO, SITUACAO) VALUES ") +
+                     QLatin1String(v));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_OCORR_ITEM (ID_NOTA_ENTRADA_DIVERGENCIA, TIPO_DIVERGENCIA, SITUACAO) VALUES (4, 'NO', 'P')"));
+    NaNota(7101, [&](Janela&) {
+        TF_Consulta_Divergencia_Detalhe_Novo& c = *F_Consulta_Divergencia_Detalhe_Novo;
+        Abre(c.Q_Compra, 7101);
+        modal.On(QStringLiteral("TF_Consulta_Divergencia_Detalhe_Novo"), [&](TForm& tela) {
+            EXPECT_EQ(c.DBGrid1->RowCount(), 2);
+            EXPECT_EQ(c.DBGrid1->CellText(0, 1), QStringLiteral("QUANTIDADE DIVERGENTE"));
+            EXPECT_EQ(c.DBGrid1->CellText(1, 1), QStringLiteral("PRECO DIVERGENTE"));
+            EXPECT_EQ(c.DBGrid1->CellText(1, 3), QStringLiteral("5,10"));
+            EXPECT_EQ(tela.ActiveControl(), c.DBGrid1);
+            c.Q_Compra.First();
+            // The current row is the selected one.
+            const TCellStyle selecionada = c.DBGrid1->CellStyle(0, 1);
+            EXPECT_EQ(selecionada.FontColor, clWhite);
+            EXPECT_EQ(selecionada.BrushColor, 6956042);
+            EXPECT_EQ(c.DBGrid1->CellStyle(1, 1).FontColor, clBlack);
+            c.Q_Compra.Last();
+            EXPECT_EQ(c.DBGrid1->CellStyle(0, 1).FontColor, clRed);
+            EXPECT_EQ(c.DBGrid1->CellStyle(1, 1).FontColor, clWhite);
+            EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("nota_entrada_divergencias.png")));
+            return mrOk;
+        });
+        c.ShowModal();
+    });
+}
+
+// The justification: an empty memo is refused and the dialog stays open with the memo
+// focused; blanks are a justification; "&Cancela" (Esc) closes with Cancel.
+TEST_F(DialogosNotaEntrada, AnEmptyJustificationIsRefused)
+{
+    TF_Consulta_Divergencia_Baixar j(nullptr);
+    EXPECT_EQ(j.Caption(), QStringLiteral("Informe uma Justificativa..."));
+    EXPECT_EQ(j.Memo1->MaxLength(), 250);
+    modal.On(QStringLiteral("TF_Consulta_Divergencia_Baixar"), [&](TForm& tela) {
+        dialogs.Expect(QStringLiteral("Justificativa inválida !"));
+        j.B_OK->Click();
+        dialogs.VerifyAllUsed();
+        EXPECT_EQ(tela.ModalResult(), mrNone);
+        EXPECT_EQ(tela.ActiveControl(), j.Memo1);
+        j.Memo1->Text(QStringLiteral("   "));
+        j.B_OK->Click();
+        EXPECT_EQ(tela.ModalResult(), mrOk);
+        return tela.ModalResult();
+    });
+    EXPECT_EQ(j.ShowModal(), mrOk);
+    EXPECT_EQ(j.Memo1->Text(), QStringLiteral("   "));
+    modal.On(QStringLiteral("TF_Consulta_Divergencia_Baixar"), [&](TForm& tela) {
+        j.Memo1->Text(QStringLiteral("CONFERIDO COM O FORNECEDOR"));
+        EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("nota_entrada_justificativa.png")));
+        j.Cancela1->Click();
+        return tela.ModalResult();
+    });
+    EXPECT_EQ(j.ShowModal(), mrCancel);
+}
+
 TEST_F(DialogosNotaEntrada, TheDialogsStatementsPrepare)
 {
-    for (const QString& sql : {TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::SqlPesquisaBem(),
+    for (const QString& sql : {TF_Consulta_Divergencia_Detalhe_Novo::SqlCompra(), TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::SqlPesquisaBem(),
                                TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::SqlBemDaNota(), NotaEntradaDetalheSQL::GravaArquivoAnexo()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
