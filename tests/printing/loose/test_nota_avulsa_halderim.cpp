@@ -247,3 +247,65 @@ TEST_F(AvulsaHalderim, BadInputWritesNothing)
                                                                   static_cast<TComponent*>(&contexto), nullptr),
                  Exception);
 }
+
+// Each form with a rural property (its address, city and producer registration, no district)
+// and with a foreign customer (the document and registration of one).
+TEST_F(AvulsaHalderim, EveryFormPrintsThePropertyAndTheForeignCustomer)
+{
+    PropriedadeBarretos();
+    const std::pair<const char*, const char*> formas[] = {{"ex_impressao_nota_avulsa_halderim", "halderim"},
+                                                          {"ex_ImpressaoNotaAvulsaPemblo", "pemblo"},
+                                                          {"ex_impressao_nota_avulsa_parvelo", "parvelo"}};
+    Avulsa(9301, 4301, 1, 2);
+    for (const auto& [exportacao, nome] : formas) {
+        SCOPED_TRACE(nome);
+        executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET TIPO_PESSOA = 'J', UF = 'SP' WHERE CODIGO_CLIENTE = 101"));
+        executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET UF = 'SP' WHERE ID_ENTIDADE = 101"));
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 55 WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+        Imprime(exportacao);
+        const QString pagina = gravador->PaginaComoTexto(1).join(QLatin1Char('\n'));
+        EXPECT_TRUE(pagina.contains(QStringLiteral("ESTRADA D'AGUA KM 4")) && pagina.contains(QStringLiteral("BARRETOS")) &&
+                    pagina.contains(QStringLiteral("P-123")));
+        EXPECT_FALSE(pagina.contains(QStringLiteral("JARDIM CALIFORNIA"))) << "no district for a property";
+        ComparaComOuro(QStringLiteral("%1_propriedade").arg(QLatin1String(nome)));
+
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+        executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET TIPO_PESSOA = 'E', UF = 'EX' WHERE CODIGO_CLIENTE = 101"));
+        executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET UF = 'EX' WHERE ID_ENTIDADE = 101"));
+        Imprime(exportacao);
+        const QString estrangeiro = gravador->PaginaComoTexto(1).join(QLatin1Char('\n'));
+        EXPECT_TRUE(estrangeiro.contains(QStringLiteral("00.000.000/0000-00")) && estrangeiro.contains(QStringLiteral("ISENTO")));
+        EXPECT_FALSE(estrangeiro.contains(QStringLiteral("14026-000"))) << "no postal code abroad";
+        ComparaComOuro(QStringLiteral("%1_estrangeiro").arg(QLatin1String(nome)));
+    }
+}
+
+// The additional remarks at their most (six rows of 70) and the tax summary at its most (six
+// rows) share rows 79 to 84 in their own columns, neither over the other nor over the
+// classifications; on the Pemblo form rows 76 to 81.
+TEST_F(AvulsaHalderim, TheAdditionalRemarksAndTheTaxRowsShareTheirRowsApart)
+{
+    QString observacoes;
+    for (int i = 0; i < 7; ++i) observacoes += QString(70, QLatin1Char(QLatin1Char('A' + i)));
+    const struct {
+        const char* exportacao;
+        int primeira;
+        int classificacoes;
+    } casos[] = {{"ex_impressao_nota_avulsa_halderim", 79, 85}, {"ex_ImpressaoNotaAvulsaPemblo", 76, 82}};
+    Avulsa(9301, 4301, 1);
+    TributosExtras(9301, 5);
+    executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = '%1' WHERE SEQUENCIAL_NOTA_SAIDA = 9301").arg(observacoes));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        Imprime(c.exportacao);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(Em(1, c.primeira + i, 12), QString(70, QLatin1Char('A' + i)));
+            EXPECT_EQ(Em(1, c.primeira + i, 98), QStringLiteral("   %1").arg(5101 + i)) << "tax row " << i + 1;
+        }
+        EXPECT_TRUE(Em(1, c.primeira + 6, 12).isEmpty()) << "the seventh slice is not printed";
+        EXPECT_EQ(Em(1, c.classificacoes, 91), QStringLiteral("0201-02013000"));
+        const QStringList linhas = gravador->PaginaComoTexto(1);
+        EXPECT_TRUE(linhas.at(c.primeira - 1).mid(11, 70) == QString(70, QLatin1Char('A'))) << linhas.at(c.primeira - 1).toStdString();
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+    }
+}
