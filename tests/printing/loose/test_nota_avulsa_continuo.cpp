@@ -454,3 +454,60 @@ TEST_F(AvulsaContinua, EachInvoiceStartsItsOwnFormWithNothingCarried)
     EXPECT_EQ(Situacao(9601), QStringLiteral("I"));
     EXPECT_EQ(Situacao(9602), QStringLiteral("I"));
 }
+
+// The instalments the forms hold (four on the continuous and Wendaro forms, six on the
+// Colbera form) and the classifications without a limit: four a row from row 76 on the
+// continuous form, one a row from row 73 on the Wendaro form.
+TEST_F(AvulsaContinua, InstalmentsUpToTheFormsSlotsAndEveryClassification)
+{
+    SemObservacaoIcms();
+    for (int k = 1; k <= 10; ++k) {
+        executa(QStringLiteral("INSERT INTO NORVA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_CLASSIFICACAO, CODIGO_NCM) "
+                               "VALUES (%1, 'C%2', '0201%2')")
+                    .arg(100 + k)
+                    .arg(k, 2, 10, QLatin1Char('0')));
+        executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, ID_CLASSIFICACAO_FISCAL) "
+                               "VALUES (%1, '%1', 'CORTE %2', %3)")
+                    .arg(20000 + k)
+                    .arg(k)
+                    .arg(100 + k));
+    }
+    struct Caso {
+        const char* exportacao;
+        int primeiraParcela, colunaParcela, parcelas;
+        std::vector<std::pair<int, int>> classificacoes; // row and column of the 1st, 4th, 5th, 9th, 10th
+    };
+    const Caso casos[] = {
+        {"ex_impressao_nota_avulsa_merovin_continuo", 21, 107, 4, {{76, 88}, {76, 136}, {77, 88}, {78, 88}, {78, 104}}},
+        {"ex_impressao_nota_avulsa_merovin_wendaro", 22, 22, 4, {{73, 3}, {76, 3}, {77, 3}, {81, 3}, {82, 3}}},
+        {"ex_impressao_nota_avulsa_merovin_colbera", 19, 107, 6, {{71, 3}, {74, 3}, {75, 3}, {79, 3}, {80, 3}}},
+    };
+    double seq = 9600;
+    for (const Caso& c : casos) {
+        ++seq;
+        NovaSelecao();
+        Curta(seq, 10);
+        for (int k = 1; k <= 10; ++k)
+            executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET CODIGO_PRODUTO = %1 WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = %2")
+                        .arg(20000 + k)
+                        .arg(seq * 100 + k));
+        for (int t = 2; t <= 7; ++t) {
+            executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, "
+                                   "VALOR, DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO) VALUES (%1, 1, 101, 'P-%2', 10, TO_DATE('2027-02-1%2', 'YYYY-MM-DD'), 11)")
+                        .arg(seq * 10 + t)
+                        .arg(t));
+            executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (%1, %2)")
+                        .arg(seq * 10 + t)
+                        .arg(seq));
+        }
+        Imprime(c.exportacao);
+        ASSERT_EQ(gravador->Paginas(), 1) << c.exportacao;
+        EXPECT_FALSE(Em(1, c.primeiraParcela + c.parcelas - 1, c.colunaParcela).isEmpty()) << c.exportacao;
+        EXPECT_TRUE(Em(1, c.primeiraParcela + c.parcelas, c.colunaParcela).isEmpty()) << c.exportacao << ": no further instalment";
+        const int n[5] = {1, 4, 5, 9, 10};
+        for (int i = 0; i < 5; ++i) {
+            const auto [linha, coluna] = c.classificacoes[i];
+            EXPECT_EQ(Em(1, linha, coluna), QStringLiteral("C%1-0201%1").arg(n[i], 2, 10, QLatin1Char('0'))) << c.exportacao << " " << n[i];
+        }
+    }
+}
