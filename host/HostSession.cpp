@@ -9,6 +9,7 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QUrl>
 #include <dlfcn.h>
 
 TDbHandle OpenHostConnection(const HostOptions& o)
@@ -36,6 +37,8 @@ TDbHandle OpenHostConnection(const HostOptions& o)
     conn->Connect(p);
     const QString demoNFe = qEnvironmentVariable("NF_DEMO_NFE");
     if (driver == QLatin1String("EMBEDDED") && !demoNFe.isEmpty()) PrepareDemoNFe(conn, demoNFe);
+    const QString demoPathFind = qEnvironmentVariable("NF_DEMO_PATHFIND");
+    if (driver == QLatin1String("EMBEDDED") && !demoPathFind.isEmpty()) PrepareDemoPathFind(conn, demoPathFind);
     return conn;
 }
 
@@ -121,6 +124,23 @@ void PrepareDemoNFe(const TDbHandle& connection, const QString& settingsFile)
     TQuery regime(QStringLiteral("Host_Demo_NFe"));
     regime.SQL.Add(QStringLiteral("update norva_ven.parametros set regime_tributario = 3 where regime_tributario is null"));
     regime.ExecSQL();
+    db.Handle(nullptr);
+}
+
+void PrepareDemoPathFind(const TDbHandle& connection, const QString& address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        throw Exception(QStringLiteral("The demo's PathFind address %1 is not an HTTPS address.").arg(address));
+    // The registry rows of the companies that send their trips to PathFind point at the
+    // stand-in the demo's script started.
+    TDatabase db(QStringLiteral("Host_Demo_PathFind"));
+    db.Handle(connection);
+    TQuery q(QStringLiteral("Host_Demo_PathFind"));
+    q.SQL.Add(QStringLiteral("update norva_mat.integracao_api set url = :url where id_integracao_api in "
+                             "(select id_api_carga_pathfind from norva_ven.parametros where layout_integracao = 'P')"));
+    q.ParamByName(QStringLiteral("url")).AsString(url.toString(QUrl::StripTrailingSlash));
+    q.ExecSQL();
     db.Handle(nullptr);
 }
 

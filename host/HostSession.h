@@ -24,6 +24,10 @@ QString PrepareDemoPrinterPorts(const QString& folder);
 // parameters at the demo certificate and the component at the SEFAZ stand-in, through an
 // nfeConfig.ini in that file's folder. Only the embedded demo database runs it.
 void PrepareDemoNFe(const TDbHandle& connection, const QString& settingsFile);
+// The demo's PathFind: the stand-in's base address NF_DEMO_PATHFIND names (written by the
+// demo's script) becomes the address of the registry rows of the companies whose trips
+// go to PathFind. Only the embedded demo database runs it.
+void PrepareDemoPathFind(const TDbHandle& connection, const QString& address);
 
 // Replaces the '*BDE*' rows of NORVA.NORVA_SESSION by the parameters the module is to
 // take over. The password is not among them: the module works on the host's open

@@ -10,6 +10,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
@@ -25,6 +26,9 @@ namespace {
 // opens modally meanwhile (questions, the e-document screen, the range window, the
 // printer set-up and the previews) are answered as they come up.
 class DemoTour {
+    // The demo's load list already authorised and printed: the one trip monitoring takes.
+    static constexpr double kMonitoredLoadList = 1000;
+
 public:
     DemoTour(QString folder, double loadList) : folder_(std::move(folder)), loadList_(loadList)
     {
@@ -99,9 +103,9 @@ private:
         return true;
     }
     // Ticks the row of the load list in the screen's grid (its first column is the tick).
-    bool TickLoadList(QWidget* screen)
+    bool TickLoadList(QWidget* screen, double loadList)
     {
-        const QString key = QString::number(loadList_, 'f', 0);
+        const QString key = QString::number(loadList, 'f', 0);
         for (QTreeView* tree : screen->findChildren<QTreeView*>()) {
             QAbstractItemModel* m = tree->model();
             if (!m || !tree->isVisible()) continue;
@@ -115,14 +119,16 @@ private:
         }
         return false;
     }
-    bool SearchAndTick(QWidget* screen, bool billed)
+    bool SearchAndTick(QWidget* screen, bool billed, bool authorised = false, double loadList = 0)
     {
         // Each box searches again when it is ticked.
         if (auto* apt = As<QCheckBox>(Named(screen, QStringLiteral("cbAptosFaturar")))) apt->setChecked(true);
         if (billed)
             if (auto* f = As<QCheckBox>(Named(screen, QStringLiteral("cbFaturados")))) f->setChecked(true);
+        if (authorised)
+            if (auto* a = As<QCheckBox>(Named(screen, QStringLiteral("cbAutorizados")))) a->setChecked(true);
         if (!Click(screen, QStringLiteral("B_Localiza"))) return false;
-        return TickLoadList(screen);
+        return TickLoadList(screen, loadList > 0 ? loadList : loadList_);
     }
 
     void Answer(QWidget* m)
@@ -141,6 +147,10 @@ private:
         }
         if (Named(m, QStringLiteral("btnEnvia"))) {
             EDocScreen(m);
+            return;
+        }
+        if (Named(m, QStringLiteral("btn_Envia"))) {
+            MonitoringScreen(m);
             return;
         }
         if (Named(m, QStringLiteral("Romaneio_Inicial"))) {
@@ -175,7 +185,16 @@ private:
         if (!Click(screen, QStringLiteral("btnImprime"))) Fail(QStringLiteral("\"Imprime\" is not there"));
         screen->close();
     }
-    // Step 5's range window: the one load list, the first boleto number 1, today.
+    // The trip-monitoring screen of the authorised load list: "Envia" (the loading
+    // confirmed and the release asked for at the demo's PathFind stand-in).
+    void MonitoringScreen(QWidget* screen)
+    {
+        Shot(screen, QStringLiteral("monitoramento"));
+        if (!Click(screen, QStringLiteral("btn_Envia"))) Fail(QStringLiteral("\"Envia\" of the monitoring screen is not there"));
+        Shot(screen, QStringLiteral("monitoramento-enviado"));
+        screen->close();
+    }
+    // The range window: the one load list, the first boleto number 1, today.
     void Range(QWidget* w)
     {
         const QString key = QString::number(loadList_, 'f', 0);
@@ -263,6 +282,17 @@ private:
         [this](QWidget* s) {
             if (!SearchAndTick(s, true)) return false;
             return Click(s, QStringLiteral("b_eDoc"));
+        },
+        // The trip of the demo's load list whose invoices are authorised and printed
+        // (yesterday's: the period "Ontem"), the period put back afterwards.
+        [this](QWidget* s) {
+            auto* periodo = As<QComboBox>(Named(s, QStringLiteral("ComboPeriodo")));
+            if (!periodo) return false;
+            const int antes = periodo->currentIndex();
+            periodo->setCurrentIndex(1);
+            const bool ok = SearchAndTick(s, true, true, kMonitoredLoadList) && Click(s, QStringLiteral("b_Monitoramento"));
+            periodo->setCurrentIndex(antes);
+            return ok;
         },
         [this](QWidget* s) {
             previewName_ = QStringLiteral("duplicatas");

@@ -2,7 +2,8 @@
 // The demo's billing road walked by the host itself (--tour FOLDER), as a newcomer would
 // click it, with a picture of each step's screen saved into the folder: the billing
 // screen, the load list apt to bill ticked, "Faturar", "eDoc" with "Envia" and "Imprime"
-// (the DANFE in the preview), "Duplicatas" and "Boletos" (their pages in the preview).
+// (the DANFE in the preview), "Monitoramento" with "Envia" (the trip of the demo's
+// printed load list at the demo's PathFind), "Duplicatas" and "Boletos" (their pages in the preview).
 // It reaches the module only through its windows: widgets by their object names (the
 // controls' names), buttons by click, every question answered as a user accepting it.
 #include <QtCore/QString>

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds the module and starts the host program on the billing screen. On the embedded
 # demo database (the default) it also starts the SEFAZ homologation stand-in with the
-# demo's certificate, so that the demo's invoices can be sent and authorised.
+# demo's certificate, so that the demo's invoices can be sent and authorised, and the
+# PathFind stand-in, so that the demo's load lists can be sent to trip monitoring.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 source "$ROOT/scripts/demo_sefaz.sh"
+source "$ROOT/scripts/demo_pathfind.sh"
 bash "$ROOT/scripts/deps.sh"
 nf_configure
-# Only what the host program needs: the module library, the host and the SEFAZ stand-in,
-# not the tests.
-cmake --build "$BUILD_DIR" -j "$JOBS" --target norva_host norva_sefaz
+# Only what the host program needs: the module library, the host and the stand-ins, not
+# the tests.
+cmake --build "$BUILD_DIR" -j "$JOBS" --target norva_host norva_sefaz norva_pathfind
 if [ -x "$BUILD_DIR/host/norva_host" ]; then
   unset QT_QPA_PLATFORM_OVERRIDE
   [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && unset QT_QPA_PLATFORM
@@ -27,9 +29,11 @@ if [ -x "$BUILD_DIR/host/norva_host" ]; then
     prev="$a"
   done
   SEFAZ_PID=""
+  PATHFIND_PID=""
   if [ "$demo" = 1 ]; then
     demo_sefaz_start
-    [ -n "$SEFAZ_PID" ] && trap 'kill "$SEFAZ_PID" 2>/dev/null || true' EXIT
+    demo_pathfind_start
+    trap 'for p in $SEFAZ_PID $PATHFIND_PID; do kill "$p" 2>/dev/null || true; done' EXIT
   fi
   "$BUILD_DIR/host/norva_host" "$@"
   exit $?

@@ -247,16 +247,27 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     env.insert(QStringLiteral("BUILD_DIR"), BuildPath(QStringLiteral(".")));
     QProcess script;
     script.setProcessEnvironment(env);
-    script.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("source \"$1\" && demo_sefaz_start && printf '%s\\n%s\\n' \"$NF_DEMO_NFE\" \"$SEFAZ_PID\""),
-                                          QStringLiteral("bash"), SourcePath(QStringLiteral("scripts/demo_sefaz.sh"))});
+    env.remove(QStringLiteral("NORVA_INTEGRACOES_CAFILE"));
+    script.start(QStringLiteral("bash"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("source \"$1\" && source \"$2\" && demo_sefaz_start && demo_pathfind_start && "
+                                 "printf '%s\\n%s\\n%s\\n%s\\n%s\\n' \"$NF_DEMO_NFE\" \"$SEFAZ_PID\" \"$NF_DEMO_PATHFIND\" \"$PATHFIND_PID\" "
+                                 "\"$NORVA_INTEGRACOES_CAFILE\""),
+                  QStringLiteral("bash"), SourcePath(QStringLiteral("scripts/demo_sefaz.sh")), SourcePath(QStringLiteral("scripts/demo_pathfind.sh"))});
     ASSERT_TRUE(script.waitForFinished(60000));
     const QStringList demo = QString::fromUtf8(script.readAllStandardOutput()).split(QLatin1Char('\n'));
     const qint64 sefaz = demo.size() > 1 ? demo[1].trimmed().toLongLong() : 0;
     if (sefaz <= 0) GTEST_SKIP() << "the demo's SEFAZ stand-in did not start: " << script.readAllStandardError().toStdString();
     struct Encerra {
         qint64 pid;
-        ~Encerra() { ::kill(pid_t(pid), SIGTERM); }
+        ~Encerra()
+        {
+            if (pid > 0) ::kill(pid_t(pid), SIGTERM);
+        }
     } encerra{sefaz};
+    const qint64 pathfind = demo.size() > 3 ? demo[3].trimmed().toLongLong() : 0;
+    Encerra encerraPathFind{pathfind};
+    ASSERT_GT(pathfind, 0) << "the demo's PathFind stand-in did not start: " << script.readAllStandardError().toStdString();
 
     const QString fotos = PastaTelas() + QStringLiteral("/demo_road");
     QDir(fotos).removeRecursively();
@@ -264,6 +275,8 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     QProcess host;
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("NF_DEMO_NFE"), demo[0].trimmed());
+    env.insert(QStringLiteral("NF_DEMO_PATHFIND"), demo[2].trimmed());
+    env.insert(QStringLiteral("NORVA_INTEGRACOES_CAFILE"), demo[4].trimmed());
     env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
     env.remove(QStringLiteral("NF_PRINT_PORTS"));
     env.remove(QStringLiteral("NF_EDOC_CONFIG_DIR"));
@@ -285,8 +298,8 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
         EXPECT_GT(f.size(), 0) << f.fileName().toStdString();
         passos << f.completeBaseName().mid(3);
     }
-    EXPECT_EQ(passos.join(' ').toStdString(), "faturamento apto-marcado faturado edoc edoc-enviado danfe danfe duplicatas-faixa duplicatas "
-                                              "boletos-faixa boletos")
+    EXPECT_EQ(passos.join(' ').toStdString(), "faturamento apto-marcado faturado edoc edoc-enviado danfe danfe monitoramento "
+                                              "monitoramento-enviado duplicatas-faixa duplicatas boletos-faixa boletos")
         << saida;
 
     HostOptions o;
@@ -303,8 +316,23 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     for (; !q.Eof(); q.Next())
         if (q.Fields[0].AsString() == QLatin1String("A") && q.Fields[1].AsString().size() == 15) ++autorizadas;
     q.Close();
-    check.Handle(nullptr);
     EXPECT_EQ(autorizadas, 2) << saida;
+    // The trip of the load list at the demo's PathFind: loading confirmed, release asked for.
+    TQuery m(QStringLiteral("Check_Base"));
+    m.SQL.Add(QStringLiteral("SELECT STATUS_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1000"));
+    m.Open();
+    EXPECT_EQ(m.Fields[0].AsString(), QStringLiteral("2")) << saida;
+    m.Close();
+    TQuery l(QStringLiteral("Check_Base"));
+    l.SQL.Add(QStringLiteral("SELECT IDENTIFICADOR FROM NORVA_MAT.INTEGRACAO_LOG WHERE CHAVE = '1000' ORDER BY ID_INTEGRACAO_LOG"));
+    l.Open();
+    QStringList linhas;
+    for (; !l.Eof(); l.Next()) linhas << l.Fields[0].AsString();
+    l.Close();
+    EXPECT_EQ(linhas.join(QLatin1Char('|')), QStringLiteral("Atualização Token INCLUSÃO|Confirmação de Careregamento Concluído INCLUSÃO|"
+                                                             "Liberação de Viagem Concluído INCLUSÃO"))
+        << saida;
+    check.Handle(nullptr);
 }
 
 } // namespace

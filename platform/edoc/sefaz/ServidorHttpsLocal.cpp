@@ -26,21 +26,27 @@ bool TServidorHttpsLocal::Abre(const QString& certificado, const QString& chave,
                                QString& erro)
 {
     const auto certs = QSslCertificate::fromPath(certificado, QSsl::Pem);
-    const auto clientes = QSslCertificate::fromPath(certificadoCliente, QSsl::Pem);
+    const auto clientes = certificadoCliente.isEmpty() ? QList<QSslCertificate>() : QSslCertificate::fromPath(certificadoCliente, QSsl::Pem);
     QFile kf(chave);
     if (certs.isEmpty() || !kf.open(QIODevice::ReadOnly)) {
         erro = QStringLiteral("certificado ou chave do servidor ilegível: %1").arg(certificado);
         return false;
     }
-    if (clientes.isEmpty()) {
+    if (!certificadoCliente.isEmpty() && clientes.isEmpty()) {
         erro = QStringLiteral("certificado do cliente ilegível: %1").arg(certificadoCliente);
         return false;
     }
     QSslConfiguration cfg = QSslConfiguration::defaultConfiguration();
     cfg.setLocalCertificate(certs.first());
     cfg.setPrivateKey(QSslKey(&kf, QSsl::Rsa, QSsl::Pem));
-    cfg.setCaCertificates(clientes);
-    cfg.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    // A stand-in of a service that identifies its callers by login, not by certificate,
+    // asks for none.
+    if (certificadoCliente.isEmpty()) {
+        cfg.setPeerVerifyMode(QSslSocket::VerifyNone);
+    } else {
+        cfg.setCaCertificates(clientes);
+        cfg.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    }
     servidor_ = std::make_unique<QSslServer>();
     servidor_->setSslConfiguration(cfg);
     servidor_->setHandshakeTimeout(5000);
@@ -100,7 +106,10 @@ void TServidorHttpsLocal::Le(QTcpSocket* s)
     TRespostaHttpsLocal resposta;
     if (Tratador) resposta = Tratador(r);
     else resposta.status = 500;
-    QByteArray saida = "HTTP/1.1 " + QByteArray::number(resposta.status) + (resposta.status == 200 ? " OK" : " Internal Server Error") +
+    const QByteArray razao = resposta.status < 300   ? " OK"
+                             : resposta.status < 500 ? " Bad Request"
+                                                     : " Internal Server Error";
+    QByteArray saida = "HTTP/1.1 " + QByteArray::number(resposta.status) + razao +
                        "\r\nContent-Type: " + resposta.tipo + "\r\nContent-Length: " + QByteArray::number(resposta.corpo.size()) +
                        "\r\nConnection: close\r\n\r\n" + resposta.corpo;
     s->write(saida);

@@ -1,7 +1,8 @@
 #pragma once
 // HTTPS on 127.0.0.1 for the local stand-ins: TLS with the server's PEM pair, the client
-// certificate required (issued by, or equal to, the given one), one request per
-// connection, replies from a handler. It runs on the caller's event loop.
+// certificate required (issued by, or equal to, the given one; none asked when no client
+// certificate is given), one request per connection, replies from a handler. It runs on
+// the caller's event loop.
 #include <QtCore/QByteArray>
 #include <QtCore/QMap>
 #include <QtCore/QString>

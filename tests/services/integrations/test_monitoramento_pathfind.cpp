@@ -194,7 +194,7 @@ TEST_F(MonitoramentoPathFind, AStoredTokenIsReusedFor120MinutesFromTheResourcesP
         SCOPED_TRACE(c.minutos);
         Estado("0");
         Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_API SET TOKEN = 'tk-guardado' WHERE ID_INTEGRACAO_API = 50"));
-        Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '%1' WHERE NOME_RECURSO = 'Authenticate'")
+        Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '%1' WHERE NOME_RECURSO = 'Authenticate' AND ID_INTEGRACAO_API = 50")
                     .arg(PonteiroHa(c.minutos)));
         servidor.Requests.clear();
         auto t = Tela();
@@ -203,7 +203,7 @@ TEST_F(MonitoramentoPathFind, AStoredTokenIsReusedFor120MinutesFromTheResourcesP
         ASSERT_NE(Pedido("POST /api/loading"), nullptr);
         EXPECT_EQ(Pedido("POST /api/loading")->Header("authorization"), c.pedeToken ? QByteArray("Bearer tk-novo") : QByteArray("Bearer tk-guardado"));
         // A new token moves the pointer to now.
-        EXPECT_EQ(Valores(QStringLiteral("SELECT PONTEIRO_INTEGRACAO FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'Authenticate'")).value(0),
+        EXPECT_EQ(Valores(QStringLiteral("SELECT PONTEIRO_INTEGRACAO FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'Authenticate' AND ID_INTEGRACAO_API = 50")).value(0),
                   c.pedeToken ? PonteiroHa(0) : PonteiroHa(c.minutos));
     }
 }
@@ -227,7 +227,7 @@ TEST_F(MonitoramentoPathFind, AFailedTokenFetchGivesNoTokenAndStopsTheSend)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Executa(QStringLiteral("DELETE FROM NORVA_MAT.INTEGRACAO_LOG"));
-        Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '%1' WHERE NOME_RECURSO = 'Authenticate'").arg(PonteiroHa(500)));
+        Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '%1' WHERE NOME_RECURSO = 'Authenticate' AND ID_INTEGRACAO_API = 50").arg(PonteiroHa(500)));
         Responde("POST /api/auth", c.status, c.corpo);
         respostas["POST /api/auth"].neverAnswer = c.semResposta;
         servidor.Requests.clear();
@@ -242,7 +242,7 @@ TEST_F(MonitoramentoPathFind, AFailedTokenFetchGivesNoTokenAndStopsTheSend)
             << Linhas(*t).join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(Identificadores(), QStringList{QStringLiteral("Atualização Token Falha INCLUSÃO | Integração Pendente (Falha)")});
         EXPECT_TRUE(Valores(QStringLiteral("SELECT TOKEN FROM NORVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = 50")).value(0).isEmpty());
-        EXPECT_EQ(Valores(QStringLiteral("SELECT PONTEIRO_INTEGRACAO FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'Authenticate'")).value(0),
+        EXPECT_EQ(Valores(QStringLiteral("SELECT PONTEIRO_INTEGRACAO FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'Authenticate' AND ID_INTEGRACAO_API = 50")).value(0),
                   PonteiroHa(500));
         EXPECT_EQ(Estado(), QString());
     }
@@ -260,7 +260,7 @@ TEST_F(MonitoramentoPathFind, MissingConfigurationIsRefusedWithItsMessage)
         {"no API id", "UPDATE NORVA_VEN.PARAMETROS SET ID_API_CARGA_PATHFIND = NULL WHERE CODIGO_EMPRESA = 1",
          "R:Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento"},
         {"no credentials", "UPDATE NORVA_MAT.INTEGRACAO_API SET SENHA = NULL", "R:Atenção, recurso login não parametrizado no Console de Integração"},
-        {"no login resource", "DELETE FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'Authenticate'",
+        {"no login resource", "DELETE FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'Authenticate' AND ID_INTEGRACAO_API = 50",
          "R:Atenção, recurso Authenticate não parametrizado na API 50, verifique no console de Integração."},
         {"an order without route", "UPDATE NORVA_VEN.PEDIDO SET ROTA_MONITORAMENTO_ID = NULL WHERE SEQUENCIAL_PEDIDO = 2000",
          "R:Atenção, pedido 2000 não possui id de monitoramento informado "},
@@ -388,7 +388,7 @@ TEST_F(MonitoramentoPathFind, TheLogWriterFilesEachRowByItsStatus)
     EXPECT_EQ(Valores(QStringLiteral("SELECT PONTEIRO_INTEGRACAO FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE ID_INTEGRACAO_RECURSO = 590")),
               QStringList{QStringLiteral("01/01/2020 00:00:00")});
     t->GravaLogIntegracao(QStringLiteral("confirmarCarregamento"), 0, QString(), QString(), QString(), QStringLiteral("1000"), 200, 50);
-    EXPECT_EQ(Valores(QStringLiteral("SELECT PONTEIRO_INTEGRACAO FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'confirmarCarregamento'")),
+    EXPECT_EQ(Valores(QStringLiteral("SELECT PONTEIRO_INTEGRACAO FROM NORVA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'confirmarCarregamento' AND ID_INTEGRACAO_API = 50")),
               QStringList{PonteiroHa(0)});
     EXPECT_EQ(Valores(QStringLiteral("SELECT IDENTIFICADOR FROM NORVA_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG")).value(1), QStringLiteral("INCLUSÃO"));
 }

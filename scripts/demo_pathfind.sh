@@ -1,0 +1,44 @@
+# Sourced by run.sh for the embedded demo: the PathFind stand-in on a free loopback port
+# for as long as the host runs, with a certificate of its own made once; NF_DEMO_PATHFIND
+# names its address (the host points the demo's PathFind registry rows at it) and
+# NORVA_INTEGRACOES_CAFILE trusts its certificate beside any file already named there.
+# Needs BUILD_DIR; leaves PATHFIND_PID set (empty when the stand-in did not start).
+demo_pathfind_start() {
+  local data="${XDG_DATA_HOME:-$HOME/.local/share}/norva"
+  local dir="$data/pathfind"
+  PATHFIND_PID=""
+  mkdir -p "$dir"
+  chmod 700 "$dir"
+  if [ ! -s "$dir/servidor.crt" ] || [ ! -s "$dir/servidor.key" ]; then
+    (
+      cd "$dir" || exit 1
+      umask 077
+      openssl req -x509 -newkey rsa:2048 -nodes -keyout servidor.key -out servidor.crt -days 3650 \
+        -subj "/CN=127.0.0.1" -addext "subjectAltName=IP:127.0.0.1" >/dev/null 2>&1
+    ) || { echo "The PathFind stand-in's certificate could not be made (openssl); trip monitoring will not reach it." >&2; return 0; }
+  fi
+  rm -f "$dir/pathfind.url"
+  "$BUILD_DIR/services/integrations/pathfind/norva_pathfind" --cert "$dir/servidor.crt" --key "$dir/servidor.key" \
+    --url-file "$dir/pathfind.url" > "$dir/pathfind.log" 2>&1 &
+  PATHFIND_PID=$!
+  local i
+  for i in $(seq 1 100); do
+    [ -s "$dir/pathfind.url" ] && break
+    kill -0 "$PATHFIND_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -s "$dir/pathfind.url" ]; then
+    echo "The PathFind stand-in did not start (see $dir/pathfind.log); trip monitoring will not reach it." >&2
+    kill "$PATHFIND_PID" 2>/dev/null || true
+    PATHFIND_PID=""
+    return 0
+  fi
+  # The certificates the module trusts: the stand-in's, and those of a file already named.
+  if [ -n "${NORVA_INTEGRACOES_CAFILE:-}" ] && [ "$NORVA_INTEGRACOES_CAFILE" != "$dir/confiaveis.pem" ]; then
+    cat "$NORVA_INTEGRACOES_CAFILE" "$dir/servidor.crt" > "$dir/confiaveis.pem"
+  else
+    cp "$dir/servidor.crt" "$dir/confiaveis.pem"
+  fi
+  export NORVA_INTEGRACOES_CAFILE="$dir/confiaveis.pem"
+  export NF_DEMO_PATHFIND="$(head -n 1 "$dir/pathfind.url")"
+}
