@@ -208,6 +208,28 @@ TEST_F(MonitoramentoPathFind, AStoredTokenIsReusedFor120MinutesFromTheResourcesP
     }
 }
 
+// Layout "X" logs in with an OAuth 2.0 password grant: three form fields, none of them
+// in the log row, whose request text is the empty object; the token is "access_token".
+TEST_F(MonitoramentoPathFind, RavexLogsInWithAPasswordGrant)
+{
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'X', ID_API_RAVEX = 50 WHERE CODIGO_EMPRESA = 1"));
+    Responde("POST /api/auth", 200, R"({"access_token":"tk-ravex","token_type":"bearer"})");
+    auto t = Tela();
+    EXPECT_EQ(t->Caption(), QStringLiteral("Integração Monioramento de Viagem - Ravex"));
+    t->btn_Envia->Click();
+    ASSERT_EQ(Pedidos(), QList<QByteArray>{"POST /api/auth"});
+    const HttpTestRequest* login = Pedido("POST /api/auth");
+    EXPECT_TRUE(login->Header("content-type").startsWith("application/x-www-form-urlencoded")) << login->Header("content-type").toStdString();
+    QStringList campos = QString::fromUtf8(login->body).split(QLatin1Char('&'));
+    campos.sort();
+    EXPECT_EQ(campos, (QStringList{QStringLiteral("grant_type=password"), QStringLiteral("password=uuid-secreto"), QStringLiteral("username=norva")}));
+    EXPECT_EQ(t->accessToken, QStringLiteral("tk-ravex"));
+    EXPECT_EQ(Valores(QStringLiteral("SELECT TOKEN FROM NORVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = 50")), QStringList{QStringLiteral("tk-ravex")});
+    EXPECT_EQ(Valores(QStringLiteral("SELECT JSON_ENVIO FROM NORVA_MAT.INTEGRACAO_LOG")), QStringList{QStringLiteral("{}")});
+    for (const QString& l : Valores(QStringLiteral("SELECT JSON_RETORNO FROM NORVA_MAT.INTEGRACAO_LOG")))
+        EXPECT_FALSE(l.contains(QStringLiteral("tk-ravex"))) << l.toStdString();
+}
+
 // A token fetch that fails ends the press: no token, the stored one's validity not
 // extended, one failure row with 999.
 TEST_F(MonitoramentoPathFind, AFailedTokenFetchGivesNoTokenAndStopsTheSend)
