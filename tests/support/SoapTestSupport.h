@@ -27,6 +27,8 @@ class SoapLoopback {
 public:
     SoapLoopback();
     QString Url(const QString& path = QStringLiteral("/svc")) const { return server_.BaseUrl() + path; }
+    // Serves over TLS with this PEM pair from now on (clients must trust it).
+    bool ListenTls(const QString& certPem, const QString& keyPem) { return server_.ListenTls(certPem, keyPem); }
     SoapExpect Expect;
     SoapAnswer Answer;
     // What was wrong with requests that failed the checks (they got a 400).
