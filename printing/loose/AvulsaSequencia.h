@@ -3,6 +3,9 @@
 // Lisquena), for their units and the tests that prepare them on the stand-in.
 #include <QtCore/QString>
 
+class TComponent;
+class TRDprint;
+
 // The rural property chosen on the loose-invoice screen (:propriedade).
 QString SqlPropriedadeAvulsaRudelva();
 // The Rudelva head query: with a chosen property its values come bound (P_ENDERECO, P_BAIRRO,
@@ -11,6 +14,8 @@ QString SqlCabecalhoAvulsaRudelva(bool propriedade, bool cnpjPropriedade, bool s
 // The Rudelva lines: items (with their IPI on the newer layout) and ICMS remarks.
 QString SqlLinhasAvulsaRudelva(bool ipi);
 QString SqlTitulosAvulsaRudelva();
+// The run on the first Rudelva layout or the newer one (novo).
+void ImprimeRudelvaAvulsa(TComponent* owner, TRDprint* impressora, bool novo);
 
 // The Lisquena statements; `empresa` 3 or 7 for those companies' forms, 0 for the firm's own
 // (whose statements carry its change tag).

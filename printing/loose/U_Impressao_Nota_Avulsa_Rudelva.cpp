@@ -349,6 +349,6 @@ void ImprimeRudelva(TComponent* owner, TRDprint* impressora, const TLayoutRudelv
 
 } // namespace
 
-void ImpressaoNotaAvulsaRudelva(TComponent* owner, TRDprint* impressora) { ImprimeRudelva(owner, impressora, kRudelva); }
+void ImprimeRudelvaAvulsa(TComponent* owner, TRDprint* impressora, bool novo) { ImprimeRudelva(owner, impressora, novo ? kRudelvaNovo : kRudelva); }
 
-void ImpressaoNotaAvulsaRudelvaNovo(TComponent* owner, TRDprint* impressora) { ImprimeRudelva(owner, impressora, kRudelvaNovo); }
+void ImpressaoNotaAvulsaRudelva(TComponent* owner, TRDprint* impressora) { ImprimeRudelvaAvulsa(owner, impressora, false); }

@@ -273,6 +273,8 @@ void ImprimeItensComObservacao(TEdicaoNotaDevolucao& e, TFolhasContinuadas& folh
 // The fiscal-checkpoint line at the foot of every Rudelva form (returns and loose
 // invoices), a setting of the firm's forms.
 QString PostoFiscalRudelva();
+// The Rudelva return run on the first layout or the newer one with each item's IPI (novo).
+void ImprimeRudelvaDevolucao(TComponent* owner, TRDprint* impressora, bool novo);
 // The head cells of the Rudelva forms, rows 3 to 15: the number, the form's "X", the nature,
 // the customer block and the date (`data`: its date and its time part); a continued form
 // masks the postal code.

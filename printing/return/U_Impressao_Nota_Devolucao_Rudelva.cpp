@@ -240,6 +240,6 @@ QString PostoFiscalRudelva()
     return ModuleSettings::Value(QStringLiteral("impressao/PostoFiscalRudelva"), QString(), "NORVA_POSTO_FISCAL_RUDELVA");
 }
 
-void ImpressaoNotaDevolucaoRudelva(TComponent* owner, TRDprint* impressora) { ImprimeRudelva(owner, impressora, kRudelva); }
+void ImprimeRudelvaDevolucao(TComponent* owner, TRDprint* impressora, bool novo) { ImprimeRudelva(owner, impressora, novo ? kRudelvaNovo : kRudelva); }
 
-void ImpressaoNotaDevolucaoRudelvaNovo(TComponent* owner, TRDprint* impressora) { ImprimeRudelva(owner, impressora, kRudelvaNovo); }
+void ImpressaoNotaDevolucaoRudelva(TComponent* owner, TRDprint* impressora) { ImprimeRudelvaDevolucao(owner, impressora, false); }
