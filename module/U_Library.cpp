@@ -1,6 +1,7 @@
 #include "module/U_Library.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "edoc/U_ControleTipoDocumento.h"
+#include "finance/payables/U_Titulo_Pagar_Chamadores.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "platform/os/Mail.h"
@@ -86,6 +87,9 @@ void InicializaBiblioteca()
     // billed-invoice form and open the certificate form, both of floors above them.
     RegistraNotaFaturadaDocumentosCarga();
     RegistraCertificadoInspecaoDocumentosCarga();
+    // The purchase-invoice detail window adds, changes and deletes its due dates on the
+    // payables screen, a floor above it.
+    ChamadaTituloPagar::RegistraTelaTitulosNotaEntrada();
     // A printers file that names a preview printer (the demo's) makes it the default
     // printer: a DANFE or report printed on it shows in the preview window.
     InstallPreviewPrinter(TPortService::Instance().ImpressoraPrevia());

@@ -31,7 +31,7 @@ void AbreParaNotaEntrada(TF_Titulo_Pagar& b, double chave)
     t.Open();
 }
 
-double AdicionaVencimentoNota(TF_Titulo_Pagar& b, const std::function<void(TQuery&)>& preenche)
+double AdicionaVencimentoNota(TF_Titulo_Pagar& b, const std::function<void(TQuery&)>& preenche, const std::function<void(double)>& gravado)
 {
     AbreParaNotaEntrada(b, 1);
     TQuery& t = b.Q_TituloPagar;
@@ -51,6 +51,7 @@ double AdicionaVencimentoNota(TF_Titulo_Pagar& b, const std::function<void(TQuer
         t.ParamByName(QStringLiteral("CHAVE")).AsFloat(chave);
         t.Open();
         t.Edit();
+        if (gravado) gravado(chave);
     }
     F_Titulo_Pagar_Detalhe->ShowModal();
     return chave;

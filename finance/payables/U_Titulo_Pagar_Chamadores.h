@@ -17,8 +17,10 @@ void AbreParaNotaEntrada(TF_Titulo_Pagar& browser, double chave);
 
 // Adds a due date: a new title, filled by `preenche`. With insere_titulo_automatico_nf = 1
 // a title of value 0 or less is cancelled, any other is saved at once and reopened by its
-// new key in edit; then the detail is shown. Returns the new key, 0 when cancelled.
-double AdicionaVencimentoNota(TF_Titulo_Pagar& browser, const std::function<void(TQuery&)>& preenche);
+// new key in edit (and `gravado` told the key); then the detail is shown. Returns the new
+// key, 0 when cancelled.
+double AdicionaVencimentoNota(TF_Titulo_Pagar& browser, const std::function<void(TQuery&)>& preenche,
+                              const std::function<void(double)>& gravado = {});
 
 // Changes or deletes the due date `chave`: only a title the user may see (the search
 // returns it); otherwise the refusal is shown and false returned.
@@ -30,5 +32,9 @@ bool ExcluiVencimentoNota(TF_Titulo_Pagar& browser, double chave);
 // title's key once saved, 0 when the user left without saving it (the row that was
 // current before is current again).
 double TituloDevolucao(TF_Titulo_Pagar& browser, double empresa, double cliente, double valor);
+
+// Lends the purchase-invoice detail window its due-date steps on this screen (the window
+// sits on a floor below); the module's start-up calls it once.
+void RegistraTelaTitulosNotaEntrada();
 
 } // namespace ChamadaTituloPagar

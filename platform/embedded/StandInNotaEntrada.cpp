@@ -86,6 +86,38 @@ void RegisterPurchaseInvoiceProcedures()
         if (c.Query(QStringLiteral("SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"), {{QStringLiteral("N"), c.args[0]}}).empty())
             throw EDatabaseError(QStringLiteral("ORA-01403: no data found"));
     });
+    // COMPLEMENTO_TITULO(nota, complemento, numero do complemento, OUT numero): a title of the
+    // invoice is numbered by the invoice's number, followed by "-" and its number complement
+    // when the company's setting asks for it ("S" or 1).
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_FIN.COMPLEMENTO_TITULO"), [](ProcedureCall& c) {
+        if (c.args.size() != 4) throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'COMPLEMENTO_TITULO'"));
+        const auto r = c.Query(QStringLiteral("SELECT NOTA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"), {{QStringLiteral("N"), c.args[0]}});
+        if (r.empty()) throw EDatabaseError(QStringLiteral("ORA-01403: no data found"));
+        QString numero = r.front().first().ToString();
+        const QString complemento = c.args[1].IsNullOrEmpty() ? QString() : c.args[1].ToString().trimmed().toUpper();
+        if ((complemento == QLatin1String("S") || complemento == QLatin1String("1")) && !c.args[2].IsNullOrEmpty())
+            numero += QLatin1Char('-') + c.args[2].ToString().trimmed();
+        c.SetOut(3, Variant(numero));
+    });
+    // ATUALIZAIMPOSTOTITULODATAPGTO(nota, tributacao, empresa): the invoice must exist; the
+    // payment dates of its tax titles lie with the payables, which the stand-in does not keep.
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_TITULO_PAGAR.ATUALIZAIMPOSTOTITULODATAPGTO"), [](ProcedureCall& c) {
+        if (c.args.size() != 3) throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'ATUALIZAIMPOSTOTITULODATAPGTO'"));
+        if (c.Query(QStringLiteral("SELECT 1 FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"), {{QStringLiteral("N"), c.args[0]}}).empty())
+            throw EDatabaseError(QStringLiteral("ORA-01403: no data found"));
+    });
+    // INCLUIR_NOTA_ENTRADA_CUSTO(tabela, nota): one cost row of the invoice per line of the
+    // apportioning table, its percentage of the invoice's total.
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_NOTA_ENTRADA_CUSTO"), [](ProcedureCall& c) {
+        if (c.args.size() != 2) throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'INCLUIR_NOTA_ENTRADA_CUSTO'"));
+        if (c.Query(QStringLiteral("SELECT 1 FROM NORVA_GER.TABELA_RATEIO WHERE ID_TABELA_RATEIO = :T"), {{QStringLiteral("T"), c.args[0]}}).empty())
+            throw EDatabaseError(QStringLiteral("ORA-20001: Tabela de rateio não cadastrada."));
+        c.Exec(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, ORIGEM) "
+                              "SELECT NORVA_MAT.SQ_NOTA_ENTRADA_CUSTO.NEXTVAL, N.SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_OBJETO_CUSTO, I.CODIGO_EMPENHO, "
+                              "ROUND(N.VALOR_TOTAL * I.PERCENTUAL / 100, 2), 'M' FROM NORVA_GER.TABELA_RATEIO_ITEM I, NORVA_MAT.NOTA_ENTRADA N "
+                              "WHERE I.ID_TABELA_RATEIO = :T AND N.SEQUENCIAL_NOTA_ENTRADA = :N"),
+               {{QStringLiteral("T"), c.args[0]}, {QStringLiteral("N"), c.args[1]}});
+    });
 }
 
 void RegisterPurchaseInvoiceRoutines(sqlite3* db)
@@ -94,6 +126,24 @@ void RegisterPurchaseInvoiceRoutines(sqlite3* db)
     // invoice; the stand-in keeps no related documents, so it never answers 1 or 2.
     EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA"), 1,
                                  [](sqlite3*, const std::vector<Variant>&) -> Variant { return Variant(0.0); });
+    // What the receivables that refund an advance have brought in; 0 when none did.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO"), 1,
+                                 [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        static const QString sql = OracleDialect::ToSqlite(QStringLiteral(
+            "SELECT NVL(SUM(NVL(T.VALOR_RECEBIDO, 0)), 0) FROM NORVA_FIN.ADIANTAMENTO_RESARCIMENTO R, NORVA_FIN.TITULO_RECEBER T "
+            "WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER AND R.ID_ADIANTAMENTO_FORNECEDOR = :A"));
+        if (a[0].IsNullOrEmpty()) return Variant(0.0);
+        const auto r = EmbeddedSql::QuerySql(h, sql, {{QStringLiteral("A"), a[0]}});
+        return r.empty() ? Variant(0.0) : r.front().first();
+    });
+    // What of an advance title was offset by settlements: the stand-in settles no advances by
+    // offset, so an existing title has 0.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO"), 1,
+                                 [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        static const QString sql = OracleDialect::ToSqlite(QStringLiteral("SELECT 0 FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T"));
+        const auto r = EmbeddedSql::QuerySql(h, sql, {{QStringLiteral("T"), a[0]}});
+        return r.empty() ? Variant(Null) : r.front().first();
+    });
     // CUSTO_MEDIO(material, data, empresa): the material's average unit cost over the items of
     // the company's purchase invoices entered up to that date; Null when it has none.
     EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.CUSTO_MEDIO"), 3, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {

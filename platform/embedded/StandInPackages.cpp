@@ -1491,7 +1491,7 @@ void RegisterPackageProcedures()
     // The demo's purchase invoices keep no cost distribution of their own: a title of one
     // keeps the rows it has.
     RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR"),
-                      [](ProcedureCall& c) { ArgCount(c, 3, 3, "GERA_CUSTO_TITULO_PAGAR"); });
+                      [](ProcedureCall& c) { ArgCount(c, 2, 3, "GERA_CUSTO_TITULO_PAGAR"); });
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE"), DenegarNFeFacade);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA"), ValidaRegraTransportadora);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO"), SetarFormaEmissao);

@@ -75,11 +75,16 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     qryOrdCompAnimais.UpdateObject(&updOrdCompAnimais);
     PreparaListas();
     LigaListasDocumentos();
+    const std::pair<TDataSource*, TDataSet*> fontes[] = {{&DS_Titulo_Pagar, &Q_Titulo_Pagar}, {&DS_DistribuicaoCusto, &Q_DistribuicaoCusto},
+                                                         {&DS_Titulo_Compensacao, &Q_Titulo_Compensacao}, {&DS_Total_Custo, &Q_Total_Custo}};
+    for (const auto& [fonte, dados] : fontes) fonte->DataSet(dados);
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaEntradaDetalhe), QStringLiteral("purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.dfm"),
                  {{QStringLiteral("DS_Nota_Entrada"), &DS_Nota_Entrada}, {QStringLiteral("DS_Item_Entrada"), &DS_Item_Entrada},
                   {QStringLiteral("DS_ModalidadeFrete"), &DS_ModalidadeFrete}, {QStringLiteral("DS_TipoLigacao"), &DS_TipoLigacao},
-                  {QStringLiteral("DS_GrupoTensao"), &DS_GrupoTensao}})
+                  {QStringLiteral("DS_GrupoTensao"), &DS_GrupoTensao}, {QStringLiteral("DS_Titulo_Pagar"), &DS_Titulo_Pagar},
+                  {QStringLiteral("DS_DistribuicaoCusto"), &DS_DistribuicaoCusto}, {QStringLiteral("DS_Titulo_Compensacao"), &DS_Titulo_Compensacao},
+                  {QStringLiteral("DS_Total_Custo"), &DS_Total_Custo}})
         .BIND_MEMBER(Panel1).BIND_MEMBER(pnTopoEsquerdo).BIND_MEMBER(Panel22)
         .BIND_MEMBER(Label1).BIND_MEMBER(DBEdit1).BIND_MEMBER(DBEdtCNPJPessoa).BIND_MEMBER(DBText1).BIND_MEMBER(b_fornecedor)
         .BIND_MEMBER(DBEdit4).BIND_MEMBER(DBEdit3).BIND_MEMBER(DBEdit2).BIND_MEMBER(DBEdit25).BIND_MEMBER(DBEdit30).BIND_MEMBER(Label29)
@@ -132,11 +137,15 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
         .BIND_MEMBER(L_Objeto).BIND_MEMBER(DBText5).BIND_MEMBER(pnlNotaEnergiaEletrica).BIND_MEMBER(lblCodigoTipoTensao)
         .BIND_MEMBER(cmbTipoLigacao).BIND_MEMBER(lblCodigoGrupoTensao).BIND_MEMBER(cmbGrupoTensao).BIND_MEMBER(txtContrato)
         .BIND_MEMBER(txtValor).BIND_MEMBER(DBContaCorrente).BIND_MEMBER(SbtContaCorrente).BIND_MEMBER(DBE_ComissaoEntidade)
-        .BIND_MEMBER(b_comissaoentidade);
+        .BIND_MEMBER(b_comissaoentidade)
+        .BIND_MEMBER(b_AdicionaCusto).BIND_MEMBER(Label38).BIND_MEMBER(Edit2).BIND_MEMBER(SpeedButton2).BIND_MEMBER(SpeedButton3)
+        .BIND_MEMBER(Label39).BIND_MEMBER(pnDistribuicaoFinanceiraBottom).BIND_MEMBER(DBTextValorNota).BIND_MEMBER(DBTextDistribuido)
+        .BIND_MEMBER(DBTextADistribuir).BIND_MEMBER(MenuItem4).BIND_MEMBER(MenuItem6).BIND_MEMBER(view_TitulosCompensados);
     for (int i = 0; i < grd_ItensEntrada->Columns.Count(); ++i)
         if (grd_ItensEntrada->Columns[i]->FieldName() == QLatin1String("SELECIONADO")) view_ItensEntradaSELECIONADO = grd_ItensEntrada->Columns[i];
     CriaAbaItens();
     CriaAbaTributacao();
+    CriaAbaFinanceiro();
     DS_Item_Entrada.OnStateChange = [this](TObject* s) { DS_Item_EntradaStateChange(s); };
     PreparaWorkflow();
     TimerSefaz = new TTimer(this);
@@ -299,7 +308,9 @@ QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEn
 // Each is the set-up or check of another area of the window; the frame calls them where
 // their turn comes, and each does nothing until its area is built.
 
-void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
+// The evaluation of divergences belongs to the closing's area; what it ends with, the refund
+// the advances leave, is the financial tab's and runs at every evaluation.
+void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() { VerificaRessarcimento(); }
 
 // ---- save, new, close -----------------------------------------------------------------
 

@@ -70,12 +70,15 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
   object PopupMenuVencimento: TPopupMenu
     object Adiciona2: TMenuItem
       Caption = 'Adiciona'
+      ShortCut = 45
     end
     object Modifica2: TMenuItem
       Caption = 'Modifica'
+      ShortCut = 13
     end
     object Exclui2: TMenuItem
       Caption = 'Exclui'
+      ShortCut = 16430
     end
   end
   object PopupMenuTributacao: TPopupMenu
@@ -109,8 +112,17 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
     end
   end
   object PopupMenuCusto: TPopupMenu
+    object MenuItem4: TMenuItem
+      Caption = 'Adiciona'
+      ShortCut = 45
+    end
+    object MenuItem6: TMenuItem
+      Caption = 'Modifica'
+      ShortCut = 13
+    end
     object MenuItem5: TMenuItem
       Caption = 'Exclui'
+      ShortCut = 16430
     end
   end
   object pnTopoEsquerdo: TPanel
@@ -1567,31 +1579,82 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Width = 980
         Height = 28
         BevelOuter = bvNone
+        object Label38: TLabel
+          Left = 8
+          Top = 6
+          Width = 40
+          Height = 15
+          Caption = 'Tabela'
+        end
+        object Edit2: TEdit
+          Left = 52
+          Top = 3
+          Width = 70
+          Height = 22
+        end
+        object SpeedButton2: TSpeedButton
+          Left = 124
+          Top = 3
+          Width = 23
+          Height = 22
+          Hint = 'Pesquisar Tabela de Rateio'
+          ShowHint = True
+          Caption = '...'
+        end
+        object SpeedButton3: TSpeedButton
+          Left = 150
+          Top = 3
+          Width = 23
+          Height = 22
+          Hint = 'Incluir a Distribuição Financeira pela Tabela'
+          ShowHint = True
+          Caption = 'OK'
+        end
+        object Label39: TLabel
+          Left = 180
+          Top = 6
+          Width = 300
+          Height = 15
+          Caption = ''
+        end
       end
       object GrCusto: TGroupBox
         Left = 0
         Top = 28
         Width = 980
-        Height = 120
-        Caption = 'Distribuição Financeira'
+        Height = 150
+        Caption = ' Distribuição Financeira '
         object Panel16: TPanel
           Left = 0
           Top = 14
           Width = 970
           Height = 26
           BevelOuter = bvNone
-          object b_ModificaCusto: TSpeedButton
+          object b_AdicionaCusto: TSpeedButton
             Left = 4
             Top = 2
             Width = 70
             Height = 22
-            Caption = 'Modifica'
+            Hint = 'Adiciona registro '
+            ShowHint = True
+            Caption = 'Adiciona'
           end
-          object b_ExcluiCusto: TSpeedButton
+          object b_ModificaCusto: TSpeedButton
             Left = 76
             Top = 2
             Width = 70
             Height = 22
+            Hint = 'Modifica registro '
+            ShowHint = True
+            Caption = 'Modifica'
+          end
+          object b_ExcluiCusto: TSpeedButton
+            Left = 148
+            Top = 2
+            Width = 70
+            Height = 22
+            Hint = 'Exclui registro '
+            ShowHint = True
             Caption = 'Exclui'
           end
         end
@@ -1599,7 +1662,98 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
           Left = 0
           Top = 40
           Width = 970
-          Height = 70
+          Height = 80
+          DataSource = DS_DistribuicaoCusto
+          PopupMenu = PopupMenuCusto
+          ReadOnly = True
+          Columns = <
+            item
+              FieldName = 'CODIGO_EMPENHO'
+              Title.Caption = 'Cód.'
+              Width = 60
+            end
+            item
+              FieldName = 'DESCRICAO_EMPENHO'
+              Title.Caption = 'Emprenho'
+              Width = 200
+            end
+            item
+              FieldName = 'CODIGO_OBJETO_CUSTO'
+              Title.Caption = 'Cód.'
+              Width = 60
+            end
+            item
+              FieldName = 'DESCRICAO_OBJETO_CUSTO'
+              Title.Caption = 'Objeto Custo'
+              Width = 200
+            end
+            item
+              FieldName = 'CONTA'
+              Title.Caption = 'Cód.'
+              Width = 80
+            end
+            item
+              FieldName = 'DESCRICAO_CONTA_CONTABIL'
+              Title.Caption = 'Conta Contábil'
+              Width = 200
+            end
+            item
+              FieldName = 'VALOR'
+              Title.Caption = 'Valor'
+              Width = 90
+            end>
+        end
+        object pnDistribuicaoFinanceiraBottom: TPanel
+          Left = 0
+          Top = 122
+          Width = 970
+          Height = 24
+          BevelOuter = bvNone
+          object Label40: TLabel
+            Left = 8
+            Top = 4
+            Width = 60
+            Height = 15
+            Caption = 'Valor Nota'
+          end
+          object DBTextValorNota: TDBText
+            Left = 72
+            Top = 4
+            Width = 90
+            Height = 15
+            DataSource = DS_Nota_Entrada
+            DataField = 'VALOR_TOTAL'
+          end
+          object Label41: TLabel
+            Left = 180
+            Top = 4
+            Width = 60
+            Height = 15
+            Caption = 'Distribuído'
+          end
+          object DBTextDistribuido: TDBText
+            Left = 244
+            Top = 4
+            Width = 90
+            Height = 15
+            DataSource = DS_Total_Custo
+            DataField = 'VALOR_DISTRIBUIDO'
+          end
+          object Label42: TLabel
+            Left = 352
+            Top = 4
+            Width = 60
+            Height = 15
+            Caption = 'A Distribuir'
+          end
+          object DBTextADistribuir: TDBText
+            Left = 416
+            Top = 4
+            Width = 90
+            Height = 15
+            DataSource = DS_Total_Custo
+            DataField = 'A_DISTRIBUIR'
+          end
         end
       end
       object pgcTitulos: TPageControl
@@ -1612,6 +1766,61 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         end
         object tbsTituloReceber: TTabSheet
           Caption = ' Título a Receber Compensados '
+          object view_TitulosCompensados: TDBGrid
+            Left = 0
+            Top = 0
+            Width = 970
+            Height = 120
+            DataSource = DS_Titulo_Compensacao
+            PopupMenu = PopupMenuVencimento
+            ReadOnly = True
+            Columns = <
+              item
+                FieldName = 'DATA_VENCIMENTO'
+                Title.Caption = 'Vencimento'
+                Width = 80
+              end
+              item
+                FieldName = 'SEQUENCIAL_TITULO_RECEBER'
+                Title.Caption = 'Chave'
+                Width = 70
+              end
+              item
+                FieldName = 'NUMERO_TITULO'
+                Title.Caption = 'Título'
+                Width = 100
+              end
+              item
+                FieldName = 'CIFRA'
+                Title.Caption = 'Moeda'
+                Width = 50
+              end
+              item
+                FieldName = 'MORA_DIARIA'
+                Title.Caption = 'Mora Diária'
+                Width = 80
+              end
+              item
+                FieldName = 'MULTA'
+                Title.Caption = 'Multa'
+                Width = 80
+              end
+              item
+                FieldName = 'VALOR'
+                Title.Caption = 'Valor'
+                Width = 90
+              end
+              item
+                FieldName = 'VALOR_ABERTO'
+                Title.Caption = 'Valor Aberto'
+                Width = 90
+              end
+              item
+                FieldName = 'VALOR_COMPENSADO'
+                Title.Caption = 'Valor Compensado'
+                Width = 110
+              end>
+          end
         end
       end
       object GrTitulo: TGroupBox
@@ -1631,6 +1840,8 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
             Top = 2
             Width = 70
             Height = 22
+            Hint = 'Adiciona um novo registro'
+            ShowHint = True
             Caption = 'Adiciona'
           end
           object b_modifica_vencimento: TSpeedButton
@@ -1638,6 +1849,8 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
             Top = 2
             Width = 70
             Height = 22
+            Hint = 'Edita o registro corrente'
+            ShowHint = True
             Caption = 'Modifica'
           end
           object b_exclui_vencimento: TSpeedButton
@@ -1645,6 +1858,8 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
             Top = 2
             Width = 70
             Height = 22
+            Hint = 'Exclui o registro corrente'
+            ShowHint = True
             Caption = 'Exclui'
           end
         end
@@ -1653,6 +1868,40 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
           Top = 40
           Width = 970
           Height = 100
+          DataSource = DS_Titulo_Pagar
+          PopupMenu = PopupMenuVencimento
+          ReadOnly = True
+          Columns = <
+            item
+              FieldName = 'DATA_VENCIMENTO'
+              Title.Caption = 'Vencimento'
+              Width = 80
+            end
+            item
+              FieldName = 'NUMERO_TITULO'
+              Title.Caption = 'Título'
+              Width = 120
+            end
+            item
+              FieldName = 'CIFRA'
+              Title.Caption = 'Moeda'
+              Width = 50
+            end
+            item
+              FieldName = 'MORA_DIARIA'
+              Title.Caption = 'Mora Diária'
+              Width = 80
+            end
+            item
+              FieldName = 'MULTA'
+              Title.Caption = 'Multa'
+              Width = 80
+            end
+            item
+              FieldName = 'VALOR_TITULO'
+              Title.Caption = 'Valor'
+              Width = 90
+            end>
         end
       end
     end

@@ -654,6 +654,61 @@ public:
     // The payable titles of the invoice's DIFAL rows, when the company generates them.
     void ExcluiTitulosPagarDifal(double sequencialNotaEntrada, double codigoEmpresa);
 
+    // ---- the financial tab: payable titles, offsets, refund, cost distribution ----
+    // (U_Nota_Entrada_Detalhe_Novo_Financeiro.cpp, _Financeiro_Compensacao.cpp, _Financeiro_Custo.cpp)
+    bool InseriuCompensacao = false;        // receivables were chosen for offsetting in this add
+    TQuery Q_GeraTituloPagar{kDataBase};
+    TQuery Q_ExcluirTitulos{kDataBase};
+    TDataSource DS_Titulo_Pagar, DS_DistribuicaoCusto, DS_Titulo_Compensacao, DS_Total_Custo;
+    TSpeedButton* b_AdicionaCusto = nullptr;
+    TLabel* Label38 = nullptr;               // "Tabela"
+    TEdit* Edit2 = nullptr;                  // the apportioning table
+    TSpeedButton* SpeedButton2 = nullptr;    // its look-up
+    TSpeedButton* SpeedButton3 = nullptr;    // its application
+    TLabel* Label39 = nullptr;               // its description
+    TPanel* pnDistribuicaoFinanceiraBottom = nullptr;
+    TDBText* DBTextValorNota = nullptr;
+    TDBText* DBTextDistribuido = nullptr;
+    TDBText* DBTextADistribuir = nullptr;
+    TMenuItem* MenuItem4 = nullptr;          // the distribution's "Adiciona"
+    TMenuItem* MenuItem6 = nullptr;          // the distribution's "Modifica"
+    TDBGrid* view_TitulosCompensados = nullptr;
+    // adding titles
+    void b_add_vencimentoClick(TObject* Sender);
+    bool Valida_GeracaoTitPagar_ImpostosRetidos(double sequencialNotaEntrada);
+    void SugereVencimento(int origem, QString& vencimento);
+    // The items whose cost-object rows differ from their value stop the adding of titles.
+    void verificaDivergenciaRateioItem();
+    // the title grid
+    void b_modifica_vencimentoClick(TObject* Sender);
+    void b_exclui_vencimentoClick(TObject* Sender);
+    void controlaBotoesTitulosPagar();
+    void Q_Titulo_PagarAfterOpen(TDataSet* DataSet);
+    void Q_Titulo_PagarAfterScroll(TDataSet* DataSet);
+    void view_Titulo_PagarDblClick(TObject* Sender);
+    void Adiciona2Click(TObject* Sender);
+    void Modifica2Click(TObject* Sender);
+    void Exclui2Click(TObject* Sender);
+    // advances, offsets and refund
+    void VinculaAdiantamentosOrdemCompra(TQuery& adiantamentos, TQuery& ordens, double valorNota, double sequencialNotaEntrada);
+    void VerificaRessarcimento();
+    // The window's list of offset receivables, read again for the invoice.
+    void AbreTitulosCompensados();
+    // the cost distribution
+    void b_AdicionaCustoClick(TObject* Sender);
+    void b_ModificaCustoClick(TObject* Sender);
+    void b_ExcluiCustoClick(TObject* Sender);
+    void Q_DistribuicaoCustoAfterInsert(TDataSet* DataSet);
+    void Q_DistribuicaoCustoBeforePost(TDataSet* DataSet);
+    void Q_DistribuicaoCustoAfterOpen(TDataSet* DataSet);
+    void Q_DistribuicaoCustoAfterScroll(TDataSet* DataSet);
+    void Q_Total_CustoAfterOpen(TDataSet* DataSet);
+    void view_DistribuicaoCustoDblClick(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void Edit2Exit(TObject* Sender);
+    void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void SpeedButton3Click(TObject* Sender);
+
 private:
     std::vector<TControl*> travadosAnalise_;
     // The number the return numbering gave this new invoice (Null when it gave none).
@@ -695,6 +750,14 @@ private:
     void AplicaMascarasFornecedor(const Variant& pais, const Variant& tipoEntidade);
     void LimpaContrato();
     QString TipoFechamento() const;
+    // The financial tab's own set-up, from the constructor.
+    void CriaAbaFinanceiro();
+    double ValorNotaTitulos();
+    double ValorVinculado();
+    QString NumeroTitulo();
+    void GeraPlanoTransportadora(double valorGerar, double valorRetido, double favorecido, double empresaLocal);
+    double PreparaTituloUnico(double valorGerar, double valorRetido, double favorecido, double empresaLocal);
+    bool CustoVigenteNota() const;
 };
 
 extern TFormSlot<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;

@@ -510,8 +510,13 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*)
     // 11.
     ativaDesativaTela(!SituacaoTravada(situacao));
     Panel13->Visible(false);
-    // 12.
-    if (ativa == TabSheetCusto) AbreComChave(Q_Titulo_Pagar);
+    // 12. The title commands by the category, then by what is left to distribute.
+    if (ativa == TabSheetCusto) {
+        AbreComChave(Q_Titulo_Pagar);
+        controlaBotoesTitulosPagar();
+        if (Q_DistribuicaoCusto.Active()) Q_DistribuicaoCustoAfterScroll(&Q_DistribuicaoCusto);
+        if (Q_Total_Custo.Active()) Q_Total_CustoAfterOpen(&Q_Total_Custo);
+    }
     // 13. The related documents' columns belong to their area.
     if (ativa == tsDocumentosRelacionados && !Q_Parametros.Active()) {
         Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Campo("CODIGO_EMPRESA").Value());
