@@ -156,16 +156,18 @@ QString TEdicaoNotaAvulsa::SqlItens() const
 
 QString TEdicaoNotaAvulsa::SqlParcelas() const
 {
-    return Etiquetado(QStringLiteral(" SELECT"), etiqueta) +
-           QStringLiteral(" decode(c.impressao_vencimento_fat, 'O', t.data_vencimento_original, t.data_vencimento) data_vencimento, \n"
-                          "        T.VALOR VALOR, T.numero_titulo\n"
-                          "   FROM NORVA.CONFIG_NORVA C, NORVA_MAT.NOTA_SAIDA N, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R,\n"
-                          "        NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.ESPECIE_TITULO ESP_TIT\n"
-                          "  WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-                          "    AND R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
-                          "    AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
-                          "    AND ESP_TIT.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
-                          "ORDER BY T.DATA_VENCIMENTO");
+    QString sql = QStringLiteral(" SELECT decode(c.impressao_vencimento_fat, 'O', t.data_vencimento_original, t.data_vencimento) data_vencimento, \n"
+                                 "        T.VALOR VALOR, T.numero_titulo\n"
+                                 "   FROM NORVA.CONFIG_NORVA C, NORVA_MAT.NOTA_SAIDA N, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R,\n"
+                                 "        NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.ESPECIE_TITULO ESP_TIT\n"
+                                 "  WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                                 "    AND R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+                                 "    AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+                                 "    AND ESP_TIT.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+                                 "ORDER BY T.DATA_VENCIMENTO");
+    // The form's change tag right after the first keyword.
+    if (!etiqueta.isEmpty()) sql.replace(1, 6, Etiquetado(QStringLiteral("SELECT"), etiqueta));
+    return sql;
 }
 
 QString TEdicaoNotaAvulsa::SqlObservacoesIcms() const { return SqlObservacoesIcms(etiqueta, l.regimeRicms); }

@@ -73,6 +73,8 @@ TEST_F(AvulsaContinua, TheStatementsCarryTheTagAndPrepare)
         EXPECT_TRUE(bloco.contains(QStringLiteral("UPDATE /*PRG#7962*/ NORVA_MAT.NOTA_SAIDA_SEQUENCIA\n")));
         EXPECT_TRUE(bloco.contains(QStringLiteral("  UPDATE NORVA_FIN.TITULO_RECEBER\n")));
         EXPECT_TRUE(e.SqlCabecalho().startsWith(QStringLiteral("SELECT /*PRG#7962*/")));
+        EXPECT_TRUE(e.SqlParcelas().startsWith(QStringLiteral(" SELECT /*PRG#7962*/ decode(c.impressao_vencimento_fat,"))) << e.SqlParcelas().toStdString();
+        EXPECT_TRUE(e.SqlItens().startsWith(QStringLiteral(" SELECT /*PRG#7962*/ NS.CODIGO_PRODUTO")));
         for (const QString& sql : {e.SqlCabecalho(), e.SqlItens(), e.SqlParcelas(), e.SqlObservacoesIcms(), e.SqlTributos(),
                                    e.SqlClassificacoes(), bloco})
             for (const QString& x : conn->Check(sql)) problemas << x;
