@@ -1490,6 +1490,41 @@ TEST_F(DevolucaoTorvisca, VistranoPrintsTheFiscalObservationsBelowTheReturnedInv
     EXPECT_EQ(gravador->trabalhos.size(), antes);
 }
 
+// Ten goods, a discount and the SUFRAMA line make twelve rows: the discount, the eleventh
+// row, lowers the total carried out on row 36; the next form opens with the carried-in line
+// and the SUFRAMA line below it. A customer with a SUFRAMA code gets no ICMS rate on the goods.
+TEST_F(DevolucaoTorvisca, VistranoCarriesTheDiscountedTotalAndPrintsTheSuframaLine)
+{
+    contexto.PrintDialog1 = [] { return true; };
+    executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CGC = '33666999000127' WHERE CODIGO_CLIENTE = 101"));
+    DevolucaoComPedido(1, 10);
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR) VALUES (9200, 'PR', 1, 345)"));
+    executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET SUFRAMA = '123456789', DATA_VALIDADE_SUFRAMA = TO_DATE('2026-12-31', 'YYYY-MM-DD') "
+                           "WHERE CODIGO_CLIENTE = 101"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (501, 1)"));
+    Imprime("ex_impressao_nota_devolucao_vistrano");
+    ASSERT_EQ(gravador->Paginas(), 2);
+    const double rebaixado = 10 * 12345.0 - 345;
+    EXPECT_EQ(Em(1, 35, 8), QStringLiteral("DESCONTO PROMOCIONAL.....:  1.00% "));
+    EXPECT_EQ(Em(1, 36, 66), FormatFloat(QStringLiteral("##,###,##0.00"), rebaixado));
+    EXPECT_TRUE(Em(1, 25, 76).isEmpty()) << "no ICMS rate with a SUFRAMA code";
+    EXPECT_EQ(Em(2, 25, 65), FormatFloat(QStringLiteral("###,###,##0.00"), rebaixado));
+    EXPECT_EQ(Em(2, 26, 8), QStringLiteral("Cod. Suframa: 123456789"));
+    EXPECT_EQ(Em(2, 14, 53), QStringLiteral("33.666.999/0001-27"));
+    ComparaComOuro(QStringLiteral("vistrano_suframa"), 2);
+
+    // The SUFRAMA code no longer valid on the returned invoice's date: no line, one form.
+    executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET DATA_VALIDADE_SUFRAMA = TO_DATE('2026-11-19', 'YYYY-MM-DD') WHERE CODIGO_CLIENTE = 101"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'D' WHERE ID_DEVOLUCAO_CLIENTE = 1"));
+    executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)"));
+    Imprime("ex_impressao_nota_devolucao_vistrano");
+    ASSERT_EQ(gravador->Paginas(), 1);
+    EXPECT_EQ(Em(1, 35, 8), QStringLiteral("DESCONTO PROMOCIONAL.....:  1.00% "));
+    EXPECT_TRUE(Em(1, 36, 8).isEmpty());
+}
+
 // ---- the Lisquena form --------------------------------------------------------------------
 
 namespace {
