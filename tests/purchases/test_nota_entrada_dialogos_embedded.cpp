@@ -16,6 +16,8 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Documentos_p.h"
+#include "purchases/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
+#include "platform/ui/ComCtrls.h"
 #include "support/SalvaTela.h"
 #include "tests/purchases/NotaEntradaDemo.h"
 #include <QtCore/QFile>
@@ -288,7 +290,310 @@ TEST_F(DialogosNotaEntrada, AnEmptyJustificationIsRefused)
     EXPECT_EQ(j.ShowModal(), mrCancel);
 }
 
+
+// ---- referenced documents ----------------------------------------------------------------------
+
+using Referenciados = TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
+
+class DocumentosReferenciados : public DialogosNotaEntrada {
+protected:
+    void SetUp() override
+    {
+        DialogosNotaEntrada::SetUp();
+        // Supplier 501's entity carries load list 9901 (outgoing invoices 95001 and 95002); load
+        // list 9902 is another carrier's, to a customer unrelated to the supplier.
+        for (const char* sql :
+             {"INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE) VALUES (90, 501)",
+              "INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA, SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, UF_PLACA) VALUES (9901, SYSDATE, 90, 'ABC1D23', 'SP')",
+              "INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA, SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, UF_PLACA) VALUES (9902, SYSDATE, 1, 'XYZ9K88', 'MG')",
+              "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, ESPECIE, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO, DATA_EMISSAO, VALOR_TOTAL) VALUES (95001, 8801, '1', 'NFE', 1, 101, 'I', 9901, SYSDATE, 100)",
+              "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, ESPECIE, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO, DATA_EMISSAO, VALOR_TOTAL) VALUES (95002, 8802, '1', 'NFE', 1, 101, 'I', 9901, SYSDATE, 200)",
+              "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, ESPECIE, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO, DATA_EMISSAO, VALOR_TOTAL) VALUES (95003, 8803, '1', 'NFE', 1, 101, 'I', 9902, SYSDATE, 300)",
+              // Farmers: entity 601 with property 71, entity 602 without; entity 603 is no farmer.
+              "INSERT INTO NORVA_VEN.TIPO_ENTIDADE (ID_TIPO_ENTIDADE, CODIGO_TIPO_ENTIDADE, DESCRICAO) VALUES (15, 5, 'PECUARISTA')",
+              "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE, CPF_CNPJ) VALUES (601, 'JOAO PECUARISTA', 6001, '11122233344')",
+              "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE, CPF_CNPJ) VALUES (602, 'ANA SEM FAZENDA', 6002, '55566677788')",
+              "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CODIGO_ENTIDADE, CPF_CNPJ) VALUES (603, 'OUTRO', 6003, '99988877766')",
+              "INSERT INTO NORVA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES (601, 15)",
+              "INSERT INTO NORVA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES (602, 15)",
+              "INSERT INTO NORVA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO) VALUES (71, 601, 'FAZENDA BOA VISTA')"})
+            demo.Executa(QString::fromUtf8(sql));
+    }
+    void Especie(const char* tipo, int rateio = 0)
+    {
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = %1, RATEIO_MANUAL = %2 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")
+                         .arg(tipo ? QStringLiteral("'%1'").arg(QLatin1String(tipo)) : QStringLiteral("NULL"))
+                         .arg(rateio));
+    }
+    // The dialog on a new (or the current) row of the window's list, the body run in it.
+    void NoDialogo(Janela& d, bool novo, const std::function<int(Referenciados&)>& corpo)
+    {
+        modal.On(QStringLiteral("TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo"), [&](TForm& tela) { return corpo(static_cast<Referenciados&>(tela)); });
+        // The window saves an invoice being edited before the dialog; these tests leave it unchanged.
+        if (f->Q_Nota_Entrada.State() != dsBrowse) f->Q_Nota_Entrada.Cancel();
+        if (novo) d.b_addDocumentosRelacionadosClick(nullptr);
+        else d.B_modificaRefClick(nullptr);
+    }
+    QStringList Documentos()
+    {
+        return Valores(QStringLiteral("SELECT TIPO || '|' || NVL(NOTA_ENTRADA_RELACIONADA, 0) || '|' || NVL(NOTA_SAIDA_RELACIONADA, 0) || '|' || "
+                                      "NVL(SEQUENCIAL_ROMANEIO, 0) FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 "
+                                      "ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS"));
+    }
+    static QStringList Abas(Referenciados& r)
+    {
+        QStringList l;
+        for (TTabSheet* t : {r.tsNotaEntrada, r.tsNotaSaida, r.tsRecebimento, r.tsNotaProdutor, r.tsCTe})
+            if (t->TabVisible()) l << t->Caption();
+        return l;
+    }
+};
+
+// A new row: the invoice's kind leaves its one tab; without a known kind the purchase, outgoing
+// and reception tabs stay. A changed row follows its keys, an outgoing invoice's read only.
+TEST_F(DocumentosReferenciados, TheTabsFollowTheRowsKeysAndTheInvoicesKind)
+{
+    struct Caso {
+        const char* tipo;
+        const char* chaves; // the stored row's keys, null for a new row
+        const char* abas;
+        bool grava, novo;
+    };
+    const Caso casos[] = {
+        {"NE", nullptr, "Nota Entrada", true, true},
+        {"NS", nullptr, "Nota Saída", true, true},
+        {"RG", nullptr, "Recebimento de Gado", true, true},
+        {"NP", nullptr, "Nota Fiscal Produtor", true, true},
+        {"CT", nullptr, "CT-e", true, true},
+        {nullptr, nullptr, "Nota Entrada,Nota Saída,Recebimento de Gado", true, true},
+        {nullptr, "'S', NULL, 95001, NULL", "Nota Saída", false, false},
+        {nullptr, "'E', 7102, NULL, NULL", "Nota Entrada", true, false},
+        {nullptr, "'R', NULL, NULL, 77", "Recebimento de Gado", true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo ? c.tipo : "(none)");
+        SCOPED_TRACE(c.chaves ? c.chaves : "new");
+        Especie(c.tipo);
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS"));
+        if (c.chaves)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, "
+                                        "NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, ID_NOTA_FISCAL_PRODUTOR) VALUES (900, 7101, %1)")
+                             .arg(QLatin1String(c.chaves)));
+        NaNota(7101, [&](Janela& d) {
+            Abre(d.q_DocumentosRelacionados, 7101);
+            NoDialogo(d, !c.chaves, [&](Referenciados& r) {
+                EXPECT_EQ(Abas(r).join(QLatin1Char(',')), QString::fromUtf8(c.abas));
+                EXPECT_EQ(r.B_Grava->Enabled(), c.grava);
+                EXPECT_EQ(r.B_Novo->Enabled(), c.novo);
+                if (c.chaves && QLatin1String(c.chaves).startsWith(QLatin1String("'S'"))) {
+                    EXPECT_FALSE(r.edtNumeroNS->Enabled());
+                    EXPECT_FALSE(r.b_romaneio->Enabled());
+                    EXPECT_EQ(r.edtNumeroNS->Color(), clMenu);
+                }
+                if (c.chaves && QLatin1String(c.chaves).startsWith(QLatin1String("'E'"))) EXPECT_FALSE(r.edtCnpjNE->Enabled());
+                return mrCancel;
+            });
+        });
+    }
+}
+
+// Changing the tab clears every document field and both relation keys.
+TEST_F(DocumentosReferenciados, ATabChangeClearsTheFieldsAndTheKeys)
+{
+    Especie(nullptr);
+    NaNota(7101, [&](Janela& d) {
+        Abre(d.q_DocumentosRelacionados, 7101);
+        NoDialogo(d, true, [&](Referenciados& r) {
+            TQuery& m = *r.MainTable;
+            m.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsString(QStringLiteral("22.333.444/0001-05"));
+            r.edtCnpjNE->OnExit(r.edtCnpjNE);
+            m.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(QStringLiteral("4102"));
+            r.edtNumeroNE->OnExit(r.edtNumeroNE);
+            EXPECT_EQ(r.nota_entrada_relacionada.ToDouble(), 7102);
+            r.nota_saida_relacionada = Variant(95001.0);
+            r.pc_Notas->SelectTab(r.tsNotaSaida);
+            EXPECT_EQ(r.pc_Notas->ActivePage(), r.tsNotaSaida);
+            for (const char* c : {"CODIGO_FORNECEDOR", "NUMERO_DOCUMENTO", "SERIE", "ESPECIE", "CLIENTE_FORNECEDOR", "DATA_ENTRADA"})
+                EXPECT_TRUE(m.FieldByName(QLatin1String(c)).IsNull()) << c;
+            EXPECT_TRUE(r.nota_entrada_relacionada.IsNull());
+            EXPECT_TRUE(r.nota_saida_relacionada.IsNull());
+            return mrCancel;
+        });
+    });
+}
+
+// A typed purchase-invoice number finds its invoice by the CNPJ and takes its key and data; the
+// same number with another partner's CNPJ finds nothing and clears the document data. The
+// look-up never offers the invoice being edited.
+TEST_F(DocumentosReferenciados, APurchaseInvoiceNumberResolvesItsKeyOrClears)
+{
+    Especie("NE");
+    NaNota(7101, [&](Janela& d) {
+        Abre(d.q_DocumentosRelacionados, 7101);
+        NoDialogo(d, true, [&](Referenciados& r) {
+            TQuery& m = *r.MainTable;
+            const auto numero = [&](const char* cnpj, const char* nota) {
+                m.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsString(QLatin1String(cnpj));
+                r.edtCnpjNE->OnExit(r.edtCnpjNE);
+                r.edtNumeroNE->OnEnter(r.edtNumeroNE);
+                m.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(QLatin1String(nota));
+                r.edtNumeroNE->OnExit(r.edtNumeroNE);
+            };
+            numero("22.333.444/0001-05", "4102");
+            EXPECT_EQ(r.nota_entrada_relacionada.ToDouble(), 7102);
+            EXPECT_EQ(m.FieldByName(QStringLiteral("CLIENTE_FORNECEDOR")).AsString(), QStringLiteral("EMBALAGENS SERRA AZUL LTDA"));
+            EXPECT_EQ(m.FieldByName(QStringLiteral("SERIE")).AsString(), QStringLiteral("1"));
+            EXPECT_EQ(m.FieldByName(QStringLiteral("ESPECIE")).AsString(), QStringLiteral("NFE"));
+            EXPECT_FALSE(m.FieldByName(QStringLiteral("DATA_ENTRADA")).IsNull());
+            numero("11.222.333/0001-81", "4102");
+            EXPECT_TRUE(r.nota_entrada_relacionada.IsNull());
+            for (const char* c : {"SERIE", "ESPECIE", "CHAVE_ACESSO", "DATA_ENTRADA"}) EXPECT_TRUE(m.FieldByName(QLatin1String(c)).IsNull()) << c;
+            // The look-up of every partner's invoices leaves out 7101 itself.
+            m.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Clear();
+            QStringList chaves;
+            modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& p) {
+                auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+                if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+                for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next())
+                    chaves << pesquisa.Query->FieldByName(QStringLiteral("Sequencial")).AsString();
+                EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Sequencial"), Variant(7102.0), {}));
+                return mrOk;
+            });
+            r.b_numeroNE->Click();
+            EXPECT_FALSE(chaves.contains(QStringLiteral("7101")));
+            EXPECT_TRUE(chaves.contains(QStringLiteral("7102")));
+            EXPECT_EQ(r.nota_entrada_relacionada.ToDouble(), 7102);
+            EXPECT_EQ(m.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(), QStringLiteral("4102"));
+            EXPECT_TRUE(SalvaTela(r.Widget()->grab().toImage(), QStringLiteral("nota_entrada_documento_referenciado.png")));
+            r.B_Grava->Click();
+            return mrOk;
+        });
+    });
+    EXPECT_EQ(Documentos(), QStringList{QStringLiteral("E|7102|0|0")});
+}
+
+// A load list the supplier's carrier did not carry (nor holding an invoice to the supplier) is
+// refused, emptied and keeps the focus.
+TEST_F(DocumentosReferenciados, ALoadListTheCarrierDidNotCarryIsRefused)
+{
+    Especie("NS");
+    NaNota(7101, [&](Janela& d) {
+        Abre(d.q_DocumentosRelacionados, 7101);
+        NoDialogo(d, true, [&](Referenciados& r) {
+            TQuery& m = *r.MainTable;
+            m.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(9902);
+            dialogs.Expect(QString::fromUtf8("O Romaneio informado não foi transportado pela transportadora informada na nota \rou não possue nenhum nota "
+                                             "saída para o fornecedor informado na nota! Por Favor verifique!"));
+            EXPECT_THROW(r.edtRomaneio->OnExit(r.edtRomaneio), EAbort);
+            dialogs.VerifyAllUsed();
+            EXPECT_TRUE(m.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).IsNull());
+            m.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(9901);
+            r.edtRomaneio->OnExit(r.edtRomaneio);
+            m.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(QStringLiteral("8803"));
+            r.edtNumeroNS->OnExit(r.edtNumeroNS);
+            EXPECT_TRUE(r.nota_saida_relacionada.IsNull()) << "8803 is not of load list 9901";
+            m.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(QStringLiteral("8802"));
+            r.edtNumeroNS->OnExit(r.edtNumeroNS);
+            EXPECT_EQ(r.nota_saida_relacionada.ToDouble(), 95002);
+            EXPECT_EQ(m.FieldByName(QStringLiteral("CLIENTE_FORNECEDOR")).AsString(), QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"));
+            return mrCancel;
+        });
+    });
+}
+
+// Saving an outgoing invoice on an invoice of kind 'NS' leaves no row of the invoice without an
+// outgoing invoice; a load list alone brings every outgoing invoice it holds.
+TEST_F(DocumentosReferenciados, AnOutgoingInvoicesSaveLeavesNoRowWithoutOne)
+{
+    Especie("NS");
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, SEQUENCIAL_ROMANEIO) "
+                                "VALUES (900, 7101, 'S', 9901)"));
+    NaNota(7101, [&](Janela& d) {
+        Abre(d.q_DocumentosRelacionados, 7101);
+        NoDialogo(d, true, [&](Referenciados& r) {
+            r.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(9901);
+            r.edtRomaneio->OnExit(r.edtRomaneio);
+            r.B_Grava->Click();
+            return mrOk;
+        });
+    });
+    EXPECT_EQ(Documentos(), (QStringList{QStringLiteral("S|0|95001|9901"), QStringLiteral("S|0|95002|9901")}));
+    // A load list whose invoices are all related has none left to bring.
+    NaNota(7101, [&](Janela& d) {
+        Abre(d.q_DocumentosRelacionados, 7101);
+        NoDialogo(d, true, [&](Referenciados& r) {
+            r.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(9901);
+            dialogs.Expect(QString::fromUtf8("Não existem notas disponíveis para o romaneio informado!"));
+            EXPECT_THROW(r.B_Grava->Click(), EAbort);
+            dialogs.VerifyAllUsed();
+            return mrCancel;
+        });
+    });
+    EXPECT_EQ(Documentos().size(), 2);
+}
+
+// The producer tab's model sets the species and the access key: 5 opens the key with "NFe", 6
+// clears and locks it with "NF". A farmer without property is told and cleared; a code that is
+// no farmer is refused.
+TEST_F(DocumentosReferenciados, TheModelTableAndTheFarmersProperty)
+{
+    Especie("NP");
+    NaNota(7101, [&](Janela& d) {
+        Abre(d.q_DocumentosRelacionados, 7101);
+        NoDialogo(d, true, [&](Referenciados& r) {
+            TQuery& m = *r.MainTable;
+            EXPECT_EQ(m.FieldByName(QStringLiteral("NP_MODELO_DOCUMENTO_FISCAL")).AsFloat(), 4);
+            EXPECT_EQ(m.FieldByName(QStringLiteral("ESPECIE")).AsString(), QStringLiteral("NFP"));
+            EXPECT_FALSE(r.edtChaveNP->Enabled());
+            m.FieldByName(QStringLiteral("NP_MODELO_DOCUMENTO_FISCAL")).AsFloat(5);
+            r.cbModelo->OnCloseUp(r.cbModelo);
+            EXPECT_EQ(m.FieldByName(QStringLiteral("ESPECIE")).AsString(), QStringLiteral("NFe"));
+            EXPECT_TRUE(r.edtChaveNP->Enabled());
+            m.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(QString(44, QLatin1Char('3')));
+            m.FieldByName(QStringLiteral("NP_MODELO_DOCUMENTO_FISCAL")).AsFloat(6);
+            r.cbModelo->OnCloseUp(r.cbModelo);
+            EXPECT_EQ(m.FieldByName(QStringLiteral("ESPECIE")).AsString(), QStringLiteral("NF"));
+            EXPECT_TRUE(m.FieldByName(QStringLiteral("CHAVE_ACESSO")).IsNull());
+            EXPECT_FALSE(r.edtChaveNP->Enabled());
+
+            r.edtPecuarista->OnEnter(r.edtPecuarista);
+            m.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat(6003);
+            dialogs.Expect(QString::fromUtf8("O Código selecionado não é um pecuarista válido! "));
+            r.edtPecuarista->OnExit(r.edtPecuarista);
+            EXPECT_TRUE(m.FieldByName(QStringLiteral("CLIENTE_FORNECEDOR")).IsNull());
+            m.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat(6002);
+            dialogs.Expect(QString::fromUtf8("Não existe Propriedade Rural cadastrada para o Pecuarista! "));
+            r.edtPecuarista->OnExit(r.edtPecuarista);
+            dialogs.VerifyAllUsed();
+            for (const char* c : {"CLIENTE_FORNECEDOR", "NP_ID_PROPRIEDADE_RURAL", "DESC_PROPRIEDADE_RURAL"})
+                EXPECT_TRUE(m.FieldByName(QLatin1String(c)).IsNull()) << c;
+            EXPECT_EQ(r.ActiveControl(), r.edtPecuarista);
+            m.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat(6001);
+            r.edtPecuarista->OnExit(r.edtPecuarista);
+            EXPECT_EQ(m.FieldByName(QStringLiteral("CLIENTE_FORNECEDOR")).AsString(), QStringLiteral("JOAO PECUARISTA"));
+            EXPECT_EQ(m.FieldByName(QStringLiteral("NP_ID_PROPRIEDADE_RURAL")).AsFloat(), 71);
+            EXPECT_EQ(m.FieldByName(QStringLiteral("DESC_PROPRIEDADE_RURAL")).AsString(), QStringLiteral("FAZENDA BOA VISTA"));
+            EXPECT_TRUE(SalvaTela(r.Widget()->grab().toImage(), QStringLiteral("nota_entrada_documento_produtor.png")));
+            return mrCancel;
+        });
+    });
+}
+
 TEST_F(DialogosNotaEntrada, TheDialogsStatementsPrepare)
+{
+    using namespace DocumentosReferenciadosSQL;
+    for (const QString& sql : {ModelosDocumentoFiscal(), PesquisaCnpj(), RazaoSocialCnpj(), NotasEntrada(false), NotasEntrada(true), NotaEntradaPorChave(),
+                               Romaneios(false), Romaneios(true), NotasSaida(true, 0), NotasSaida(false, 0), NotasSaida(true, 1), NotasSaida(false, 2),
+                               PesquisaFornecedores(), NotasProdutor(false), NotasProdutor(true), NotaProdutor(), Recebimentos(false), Recebimentos(true),
+                               FreteRecebimento(), Pecuaristas(), Pecuarista(), PrimeiraPropriedade(), Propriedades(), PropriedadeDoPecuarista(), Ctes(),
+                               Cte(), LimpaSemNotaSaida(), NotaEntradaDetalheSQL::DocumentosRelacionados(),
+                               NotaEntradaDetalheSQL::DocumentosRelacionadosInclusao(), NotaEntradaDetalheSQL::DocumentosRelacionadosAlteracao(),
+                               NotaEntradaDetalheSQL::DocumentoJaRelacionado(false), NotaEntradaDetalheSQL::DocumentoJaRelacionado(true),
+                               NotaEntradaDetalheSQL::InsereNotasRomaneioRef()})
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+TEST_F(DialogosNotaEntrada, TheSmallDialogsStatementsPrepare)
 {
     for (const QString& sql : {TF_Consulta_Divergencia_Detalhe_Novo::SqlCompra(), TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::SqlPesquisaBem(),
                                TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::SqlBemDaNota(), NotaEntradaDetalheSQL::GravaArquivoAnexo()})

@@ -418,6 +418,16 @@ public:
     void Q_NotaEntradaAnexosAfterInsert(TDataSet* DataSet);
     // Writes the row and, when a file was chosen in the dialog, its bytes into ARQUIVO.
     void Q_NotaEntradaAnexosAfterPost(TDataSet* DataSet);
+    TUpdateSQL UPD_DocumentosRelacionados;
+    void q_DocumentosRelacionadosAfterInsert(TDataSet* DataSet);
+    // The row's checks by the dialog's tab: a document must be named, typed numbers resolve to
+    // their keys, a document already related is refused, the relation keys and TIPO are written,
+    // a load list brings its outgoing invoices, manual apportioning needs a value, a farmer's
+    // document needs the farmer's own property.
+    void q_DocumentosRelacionadosBeforePost(TDataSet* DataSet);
+    // A new or the current related document through the dialog, which lives for this use only.
+    void b_addDocumentosRelacionadosClick(TObject* Sender);
+    void B_modificaRefClick(TObject* Sender);
 
 
     // ---- the header: partner, document data, transport, accounting, energy, closings ----

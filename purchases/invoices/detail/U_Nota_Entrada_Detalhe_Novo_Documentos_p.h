@@ -6,4 +6,9 @@
 
 namespace NotaEntradaDetalheSQL {
 QString GravaArquivoAnexo();
+QString DocumentosRelacionados();
+QString DocumentosRelacionadosInclusao();
+QString DocumentosRelacionadosAlteracao();
+QString DocumentoJaRelacionado(bool saida);
+QString InsereNotasRomaneioRef();
 } // namespace NotaEntradaDetalheSQL
