@@ -5,6 +5,7 @@
 #include "printing/loose/ImpressaoNotaAvulsa.h"
 #include "tests/printing/loose/AvulsaEmbutida.h"
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -398,6 +399,35 @@ TEST_F(AvulsaLisquena, Company3CarriesTheNinthLineAndPrintsTheRetainedTaxes)
     EXPECT_EQ(Titulos(9301), QStringList{"701-1"});
 }
 
+// Thirteen retained taxes fill rows 54 to 66; a fourteenth goes on on a further sheet under
+// the heading again, not past the form's last line.
+TEST_F(AvulsaLisquena, Company3ContinuesTheRetainedTaxesOnAFurtherSheet)
+{
+    Avulsa(9301, 4301, 1, 1, 0, QString(), 3);
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET TIPO = 'P', ISS = 0 WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+    executa(QStringLiteral("DELETE FROM NORVA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9301"));
+    for (int k = 0; k < 14; ++k) {
+        executa(QStringLiteral("INSERT INTO NORVA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO) VALUES (%1, 'RET%2')").arg(20 + k).arg(k, 2, 10, QLatin1Char('0')));
+        executa(QStringLiteral("INSERT INTO NORVA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, "
+                               "ALIQUOTA, IMPOSTO_DEBITADO) VALUES (9301, %1, 1, 100, 1, 1)")
+                    .arg(20 + k));
+    }
+    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_lisquena"), EAbort);
+    ASSERT_EQ(gravador->Paginas(), 2);
+    QStringList impressas;
+    for (int linha = 54; linha <= 66; ++linha) impressas << Em(1, linha, 2);
+    EXPECT_FALSE(impressas.contains(QString())) << impressas.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(Em(1, 67, 2).isEmpty());
+    EXPECT_EQ(Em(2, 53, 2), QStringLiteral("RETENCAO CONFORME LEI 10833/2003"));
+    impressas << Em(2, 54, 2);
+    EXPECT_TRUE(Em(2, 55, 2).isEmpty());
+    impressas.sort();
+    QStringList todas;
+    for (int k = 0; k < 14; ++k) todas << QStringLiteral("RET%1").arg(k, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(impressas, todas) << "each retained tax once";
+    EXPECT_EQ(Situacao(9301), QStringLiteral("I"));
+}
+
 // Company 3's services band holds four lines (rows 33 to 36); a fifth service goes on on
 // the next sheet, which opens with the carried-in total of goods and services.
 TEST_F(AvulsaLisquena, Company3PrintsAFifthServiceLineOnTheNextSheet)
@@ -464,6 +494,31 @@ TEST_F(AvulsaLisquena, Company7CarriesItsLinesAndLeavesTheRemarksForBatchControl
     executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G'"));
     EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_lisquena"), EAbort);
     EXPECT_TRUE(Em(gravador->Paginas(), 52, 2).isEmpty());
+}
+
+// Nineteen items whose descriptions take two lines each outgrow the sheets counted before
+// printing: every further sheet still opens under the head, and a carried-out line never
+// shares its row with the carried-in one.
+TEST_F(AvulsaLisquena, Company7NeverPrintsTheCarriedLinesOnOneRow)
+{
+    Avulsa(9301, 4301, 19, 1, 0, QString(), 7);
+    executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = '%1' WHERE SEQUENCIAL_NOTA_SAIDA = 9301").arg(QString(41, QLatin1Char('D'))));
+    EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_lisquena"), EAbort);
+    ASSERT_GE(gravador->Paginas(), 3) << "38 lines take three sheets of 19 and 18";
+    int itens = 0;
+    for (int p = 1; p <= gravador->Paginas(); ++p) {
+        SCOPED_TRACE(p);
+        std::map<int, QStringList> linhas;
+        for (const TRDChamada& c : gravador->Ultimo().paginas.at(p - 1).chamadas) {
+            if (c.texto.startsWith(QStringLiteral("A TRANSPORTAR")) || c.texto.startsWith(QStringLiteral("DE TRANSPORTE"))) linhas[c.linha] << c.texto;
+            if (c.coluna == 14 && c.texto == QString(40, QLatin1Char('D'))) ++itens;
+        }
+        for (const auto& [linha, textos] : linhas) EXPECT_EQ(textos.size(), 1) << linha << ": " << textos.join(QStringLiteral(" | ")).toStdString();
+        if (p > 1) EXPECT_EQ(Em(p, 11, 2), QStringLiteral("SUPERMERCADO BOA COMPRA LTDA")) << "the head on every sheet";
+        if (p > 1) EXPECT_TRUE(Em(p, 18, 28).startsWith(QStringLiteral("DE TRANSPORTE")));
+        if (p < gravador->Paginas()) EXPECT_EQ(Em(p, 43, 2), QStringLiteral("**********")) << "the continued sheet's boxes voided";
+    }
+    EXPECT_EQ(itens, 19) << "every item printed once";
 }
 
 // A selection mixing company 3 or 7 with others is refused; a refused set-up ends with the
