@@ -346,6 +346,7 @@ TEST_F(AvulsaLisquena, TheOwnFormNumbersTheInvoiceAndPrintsTheRemarksOrThePackag
     EXPECT_EQ(fatias[0], QStringLiteral("Declaramos que o(s) produto(s) está(ao) adequadamente embala"));
     EXPECT_EQ(fatias[1].left(1), QStringLiteral(" "));
     EXPECT_TRUE(fatias[7].isEmpty());
+    ComparaComOuro(QStringLiteral("lisquena_embalagem"));
     EXPECT_EQ(Nota(9301), QStringLiteral("1502"));
 }
 
