@@ -17,6 +17,7 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Documentos_p.h"
 #include "purchases/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
+#include "purchases/invoices/detail/dialogs/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "platform/ui/ComCtrls.h"
 #include "support/SalvaTela.h"
 #include "tests/purchases/NotaEntradaDemo.h"
@@ -593,9 +594,135 @@ TEST_F(DialogosNotaEntrada, TheDialogsStatementsPrepare)
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
 
+
+// ---- advance titles ---------------------------------------------------------------------------
+
+class TitulosAdiantamento : public DialogosNotaEntrada {
+protected:
+    void SetUp() override
+    {
+        DialogosNotaEntrada::SetUp();
+        for (const char* sql : {
+                 // 511 is a branch of supplier 501 (same head office); 502 is another group.
+                 "INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, CGC_MATRIZ, ID_ENTIDADE) VALUES (511, 'COOPERVALE FILIAL', '11.222.333/0002-62', '11.222.333/0001-81', 501)",
+                 "UPDATE NORVA_MAT.FORNECEDOR SET CGC_MATRIZ = '11.222.333/0001-81' WHERE CODIGO_FORNECEDOR = 501",
+                 // Company 2 is a branch of company 1; company 3 is of another group.
+                 "INSERT INTO NORVA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (1, 2)",
+                 "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, DATA_BAIXA, DATA_VENCIMENTO) VALUES (9101, 1, 'ADT-9101', 500, 'A', 501, SYSDATE - 5, SYSDATE)",
+                 "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, DATA_BAIXA, DATA_VENCIMENTO) VALUES (9102, 1, 'CTR-9102', 300, 'T', 511, NULL, SYSDATE)",
+                 "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, DATA_BAIXA, DATA_VENCIMENTO) VALUES (9103, 2, 'ADT-9103', 200, 'A', 501, SYSDATE - 3, SYSDATE)",
+                 "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, DATA_BAIXA) VALUES (9104, 1, 'ADT-9104', 100, 'A', 502, SYSDATE)",
+                 "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, DATA_BAIXA) VALUES (9105, 1, 'MAT-9105', 100, 'M', 501, SYSDATE)",
+                 "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, DATA_BAIXA) VALUES (9106, 3, 'ADT-9106', 100, 'A', 501, SYSDATE)",
+                 "INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, DATA_BAIXA) VALUES (9107, 1, 'ADT-9107', 100, 'A', 501, SYSDATE)",
+                 // 9101 is the advance of purchase order 2026/77; 9103's advance was partly reimbursed.
+                 "INSERT INTO NORVA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_TITULO_PAGAR, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (1, 9101, 2026, 77)",
+                 "INSERT INTO NORVA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_TITULO_PAGAR) VALUES (3, 9103)",
+                 "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR, VALOR_RECEBIDO) VALUES (99701, 1, 40, 10)",
+                 "INSERT INTO NORVA_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_TITULO_RECEBER) VALUES (3, 99701)",
+                 // Another invoice's due dates used 50 of 9103 and all of 9107.
+                 "INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, VALOR, VALOR_PAGO, SEQUENCIAL_NOTA_ENTRADA) VALUES (9103, 200, 50, 7102)",
+                 "INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, VALOR, VALOR_PAGO, SEQUENCIAL_NOTA_ENTRADA) VALUES (9107, 100, 100, 7102)"})
+            demo.Executa(QString::fromUtf8(sql));
+    }
+    // The list as the adding of titles opens it, the dialog shown with the body.
+    void NaLista(const std::function<void(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento&)>& corpo)
+    {
+        NaNota(7101, [&](Janela& d) {
+            Abre(d.Q_Titulo_Pagar, 7101);
+            std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> a(new TF_Nota_Entrada_Detalhe_Titulo_Adiantamento(nullptr));
+            F_Nota_Entrada_Detalhe_Titulo_Adiantamento = a.get();
+            TQuery& lista = a->Q_Titulo_Adiantamento;
+            lista.ParamByName(QStringLiteral("CGC_FORNECEDOR")).AsString(f->Q_Nota_Entrada.FieldByName(QStringLiteral("CGC_FORNECEDOR")).AsString());
+            lista.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(f->Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+            lista.Open();
+            modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Titulo_Adiantamento"), [&](TForm&) {
+                corpo(*a);
+                return mrOk;
+            });
+            a->ShowModal();
+            F_Nota_Entrada_Detalhe_Titulo_Adiantamento = nullptr;
+        });
+    }
+    static QString Linhas(TQuery& q)
+    {
+        QStringList l;
+        for (q.First(); !q.Eof(); q.Next())
+            l << TextoCampo(q, QStringLiteral("NUMERO_TITULO")) + QLatin1Char('|') + TextoCampo(q, QStringLiteral("OC")) + QLatin1Char('|') +
+                     QString::number(q.FieldByName(QStringLiteral("VALOR_ABERTO")).AsFloat()) + QLatin1Char('|') +
+                     QString::number(q.FieldByName(QStringLiteral("RESSARCIMENTO_ABERTO")).AsFloat()) + QLatin1Char('|') +
+                     TextoCampo(q, QStringLiteral("DESCRICAO_ORIGEM"));
+        l.sort();
+        q.First();
+        return l.join(QLatin1Char(','));
+    }
+    // Ctrl+click on the rows of these titles.
+    static void Escolhe(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& a, std::initializer_list<const char*> numeros)
+    {
+        TQuery& q = a.Q_Titulo_Adiantamento;
+        for (const char* n : numeros) {
+            ASSERT_TRUE(q.Locate(QStringLiteral("NUMERO_TITULO"), Variant(QLatin1String(n)), {})) << n;
+            a.grd_Titulo_Adiantamento->ClickCell(q.RecNo() - 1, 2, ssCtrl);
+        }
+    }
+    QStringList Vinculados()
+    {
+        return Valores(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY 1"));
+    }
+};
+
+// The supplier group in the company group, advance and contract titles only, what is open of each
+// (used by due dates, reimbursed) and the reimbursements still owed; "Ordem Compra" only because
+// one title has an order.
+TEST_F(TitulosAdiantamento, TheListHoldsTheGroupsOpenAdvancesAndContracts)
+{
+    NaLista([&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& a) {
+        EXPECT_EQ(Linhas(a.Q_Titulo_Adiantamento), QString::fromUtf8("ADT-9101|2026/77|500|0|Adiantamento,ADT-9103||140|40|Adiantamento,CTR-9102||300|0|Contratos"));
+        TColumn* oc = nullptr;
+        for (int i = 0; i < a.grd_Titulo_Adiantamento->Columns.Count(); ++i)
+            if (a.grd_Titulo_Adiantamento->Columns.Items(i)->FieldName() == QLatin1String("OC")) oc = a.grd_Titulo_Adiantamento->Columns.Items(i);
+        ASSERT_NE(oc, nullptr);
+        EXPECT_TRUE(oc->Visible());
+        EXPECT_EQ(a.Q_Titulo_Adiantamento.RecNo(), 1);
+        EXPECT_TRUE(SalvaTela(a.Widget()->grab().toImage(), QStringLiteral("nota_entrada_titulo_adiantamento.png")));
+    });
+    // Without an order on any title the column stays hidden.
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.ADIANTAMENTO_FORNECEDOR SET ANO_ORDEM_COMPRA = NULL"));
+    NaLista([&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& a) {
+        for (int i = 0; i < a.grd_Titulo_Adiantamento->Columns.Count(); ++i)
+            if (a.grd_Titulo_Adiantamento->Columns.Items(i)->FieldName() == QLatin1String("OC")) EXPECT_FALSE(a.grd_Titulo_Adiantamento->Columns.Items(i)->Visible());
+    });
+}
+
+// "Adiciona no Vencimento": none chosen is refused; a settled and an unsettled title link none
+// and name the unsettled one; settled titles are linked together, the list and the invoice's
+// titles read again.
+TEST_F(TitulosAdiantamento, AddingLinksEveryChosenSettledTitleOrNone)
+{
+    NaLista([&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& a) {
+        dialogs.Expect(QString::fromUtf8("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !"));
+        EXPECT_THROW(a.SpeedButton1Click(a.SpeedButton1), EAbort);
+        dialogs.VerifyAllUsed();
+        Escolhe(a, {"ADT-9101", "CTR-9102"});
+        dialogs.Expect(QString::fromUtf8("O adiantamento não está liquidado! Efetue a liquidação deste título (CTR-9102) para poder inclui-lo nos "
+                                         "Vencimentos desta Nota!"));
+        EXPECT_THROW(a.SpeedButton1Click(a.SpeedButton1), EAbort);
+        dialogs.VerifyAllUsed();
+        EXPECT_TRUE(Vinculados().isEmpty()) << "the settled title chosen with it is not linked either";
+        a.grd_Titulo_Adiantamento->SelectedRows.Clear();
+        Escolhe(a, {"ADT-9101", "ADT-9103"});
+        a.SpeedButton1Click(a.SpeedButton1);
+        EXPECT_EQ(Vinculados(), (QStringList{QStringLiteral("ADT-9101"), QStringLiteral("ADT-9103")}));
+        EXPECT_EQ(Linhas(a.Q_Titulo_Adiantamento), QString::fromUtf8("CTR-9102||300|0|Contratos")) << "the list read again";
+        F_Nota_Entrada_Detalhe_Novo->Q_Titulo_Pagar.First();
+        EXPECT_TRUE(F_Nota_Entrada_Detalhe_Novo->Q_Titulo_Pagar.Active());
+    });
+}
+
 TEST_F(DialogosNotaEntrada, TheSmallDialogsStatementsPrepare)
 {
-    for (const QString& sql : {TF_Consulta_Divergencia_Detalhe_Novo::SqlCompra(), TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::SqlPesquisaBem(),
+    for (const QString& sql : {TF_Consulta_Divergencia_Detalhe_Novo::SqlCompra(), TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::SqlTituloAdiantamento(),
+                               TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::SqlVinculaTitulo(), TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::SqlPesquisaBem(),
                                TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::SqlBemDaNota(), NotaEntradaDetalheSQL::GravaArquivoAnexo()})
         EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
 }
