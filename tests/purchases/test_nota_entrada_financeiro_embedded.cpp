@@ -230,7 +230,14 @@ TEST_F(FinanceiroEmbutido, TheAmountsRefuseAZeroTotalAndLinkedTitlesAboveItAndAW
     demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = 99601"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, RETENCAO_FONTE, GERA_TITULO_PAGAR) VALUES (81, 'INSS', 1, 0)"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, IMPOSTO_CREDITADO) VALUES (7101, 81, 100.004)"));
+    // The contract title no due date uses any more is offered again among the advances; none is taken.
+    bool adiantamentos = false;
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Titulo_Adiantamento"), [&](TForm&) {
+        adiantamentos = true;
+        return mrCancel;
+    });
     NaAbaFinanceira(7101, [&](TJanela& d) { d.b_add_vencimento->Click(); });
+    EXPECT_TRUE(adiantamentos);
     EXPECT_EQ(Titulos(7101), QStringList());
 }
 
