@@ -574,6 +574,22 @@ TEST_F(DocumentosReferenciados, TheModelTableAndTheFarmersProperty)
             EXPECT_EQ(m.FieldByName(QStringLiteral("CLIENTE_FORNECEDOR")).AsString(), QStringLiteral("JOAO PECUARISTA"));
             EXPECT_EQ(m.FieldByName(QStringLiteral("NP_ID_PROPRIEDADE_RURAL")).AsFloat(), 71);
             EXPECT_EQ(m.FieldByName(QStringLiteral("DESC_PROPRIEDADE_RURAL")).AsString(), QStringLiteral("FAZENDA BOA VISTA"));
+            // The farmers' look-up: entities of type 5 only, under its own caption.
+            QStringList nomes;
+            QString titulo;
+            modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& p) {
+                auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+                titulo = p.Caption();
+                if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+                for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next())
+                    nomes << pesquisa.Query->FieldByName(QStringLiteral("Nome")).AsString();
+                return mrCancel;
+            });
+            r.b_pecuarista->Click();
+            nomes.sort();
+            EXPECT_EQ(nomes, (QStringList{QStringLiteral("ANA SEM FAZENDA"), QStringLiteral("JOAO PECUARISTA")}));
+            EXPECT_EQ(titulo, QString::fromUtf8("Pesquisa Proprietários"));
+            EXPECT_TRUE(m.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).IsNull()) << "a cancelled look-up clears the field";
             EXPECT_TRUE(SalvaTela(r.Widget()->grab().toImage(), QStringLiteral("nota_entrada_documento_produtor.png")));
             return mrCancel;
         });

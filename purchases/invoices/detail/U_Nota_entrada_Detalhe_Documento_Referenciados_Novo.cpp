@@ -22,6 +22,21 @@ const char* const kDescricaoDocumentoReferenciados =
     ;
 constexpr Word kF3Documentos = 114;
 
+// The shared look-up carries the caption of this use only.
+struct TituloPesquisa {
+    QString anterior;
+    explicit TituloPesquisa(const QString& titulo)
+    {
+        if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
+        anterior = F_PesquisaGlobal2->Caption();
+        F_PesquisaGlobal2->Caption(titulo);
+    }
+    ~TituloPesquisa()
+    {
+        if (F_PesquisaGlobal2) F_PesquisaGlobal2->Caption(anterior);
+    }
+};
+
 bool Vazio(const Variant& v) { return v.IsNullOrEmpty() || v.ToString().trimmed().isEmpty() || v.ToString().trimmed() == QLatin1String("0"); }
 Variant NuloSeVazio(const QString& s) { return s.trimmed().isEmpty() ? Variant(Null) : Variant(s.trimmed()); }
 } // namespace
@@ -515,6 +530,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::cbModeloCloseUp(TObje
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_pecuaristaClick(TObject*)
 {
+    TituloPesquisa titulo(QString::fromUtf8("Pesquisa Proprietários"));
     b_pesquisaClick(edtPecuarista, Pecuaristas(), edtPecuarista, 1, {}, 3, 2);
 }
 
@@ -552,6 +568,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtPecuaristaExit(TOb
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_propriedadeClick(TObject*)
 {
+    TituloPesquisa titulo(QStringLiteral("Pesquisa Propriedades Rurais"));
     b_pesquisaClick(edtPropriedade, Propriedades(), edtPropriedade, 1, {{QStringLiteral("entidade"), Campo("NP_ID_ENTIDADE").Value()}}, 3, 2);
 }
 
