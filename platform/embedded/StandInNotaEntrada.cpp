@@ -48,8 +48,30 @@ void RegisterPurchaseInvoiceProcedures()
     // GERA_ITEM_ENTRADA(nota): an invoice without items takes one item per item of the purchase
     // orders delivered with it: the order item's material, the quantity still to receive and
     // its price, in the first warehouse of the invoice's company.
+    // With an order's year and number, the items of that order only, one by one: an order item of
+    // a material that does not exist stops the generation with the package's error.
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA"), [](ProcedureCall& c) {
-        if (c.args.empty()) throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'GERA_ITEM_ENTRADA'"));
+        if (c.args.empty() || c.args.size() == 2 || c.args.size() > 3)
+            throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'GERA_ITEM_ENTRADA'"));
+        if (c.args.size() == 3) {
+            const BoundValues ordem{{QStringLiteral("N"), c.args[0]}, {QStringLiteral("A"), c.args[1]}, {QStringLiteral("O"), c.args[2]}};
+            for (const auto& i : c.Query(QStringLiteral("SELECT IC.ID_ITEM_COMPRA, IC.CODIGO_MATERIAL, (SELECT COUNT(*) FROM NORVA_MAT.MATERIAL M "
+                                                        "WHERE M.CODIGO_MATERIAL = IC.CODIGO_MATERIAL) EXISTE FROM NORVA_MAT.ITEM_COMPRA IC "
+                                                        "WHERE IC.ANO_ORDEM_COMPRA = :A AND IC.NUMERO_ORDEM_COMPRA = :O ORDER BY IC.ID_ITEM_COMPRA"),
+                                         ordem)) {
+                if (i.value(QStringLiteral("EXISTE")).ToDouble() == 0)
+                    throw EDatabaseError(QStringLiteral("ORA-20001: Material %1 da ordem de compra não cadastrado.").arg(i.value(QStringLiteral("CODIGO_MATERIAL")).ToString()));
+                c.Exec(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                                      "QUANTIDADE, QUANTIDADE_CONVERSAO, VALOR_UNITARIO_ITEM) "
+                                      "SELECT NORVA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, :N, IC.CODIGO_MATERIAL, "
+                                      "(SELECT MIN(A.CODIGO_ALMOXARIFADO) FROM NORVA_MAT.ALMOXARIFADO A, NORVA_MAT.NOTA_ENTRADA NE "
+                                      "  WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :N AND A.CODIGO_EMPRESA = NE.CODIGO_EMPRESA), "
+                                      "NVL(IC.QUANTIDADE, 0) - NVL(IC.QUANTIDADE_RECEBIDA, 0), NVL(IC.QUANTIDADE, 0) - NVL(IC.QUANTIDADE_RECEBIDA, 0), IC.VALOR_UNITARIO "
+                                      "FROM NORVA_MAT.ITEM_COMPRA IC WHERE IC.ID_ITEM_COMPRA = :I"),
+                       {{QStringLiteral("N"), c.args[0]}, {QStringLiteral("I"), i.value(QStringLiteral("ID_ITEM_COMPRA"))}});
+            }
+            return;
+        }
         const BoundValues nota{{QStringLiteral("N"), c.args[0]}};
         if (!c.Query(QStringLiteral("SELECT 1 FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"), nota).empty()) return;
         c.Exec(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
@@ -122,6 +144,10 @@ void RegisterPurchaseInvoiceProcedures()
 
 void RegisterPurchaseInvoiceRoutines(sqlite3* db)
 {
+    // PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO(ordem, ano): the payment forms of an order
+    // without a quotation; the stand-in keeps no payment forms of orders, so it has none to join.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO"), 2,
+                                 [](sqlite3*, const std::vector<Variant>&) -> Variant { return Variant(Null); });
     // PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(nota): 0, the invoice refers to no related
     // invoice; the stand-in keeps no related documents, so it never answers 1 or 2.
     EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA"), 1,

@@ -78,6 +78,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     const std::pair<TDataSource*, TDataSet*> fontes[] = {{&DS_Titulo_Pagar, &Q_Titulo_Pagar}, {&DS_DistribuicaoCusto, &Q_DistribuicaoCusto},
                                                          {&DS_Titulo_Compensacao, &Q_Titulo_Compensacao}, {&DS_Total_Custo, &Q_Total_Custo}};
     for (const auto& [fonte, dados] : fontes) fonte->DataSet(dados);
+    LigaSubDialogos();
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaEntradaDetalhe), QStringLiteral("purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.dfm"),
                  {{QStringLiteral("DS_Nota_Entrada"), &DS_Nota_Entrada}, {QStringLiteral("DS_Item_Entrada"), &DS_Item_Entrada},

@@ -170,6 +170,12 @@ public:
     TUpdateSQL Upd_HistoricoEquip;
     TUpdateSQL UPD_NotaEntradaAnexos;
     TUpdateSQL Upd_Titulo_Pagar;
+    // The delivered-order links' writes, and the new-row defaults of the order and freight links
+    // that their dialogs fill.
+    TUpdateSQL Upd_Ordem_Compra_Entregue;
+    void Q_Ordem_Compra_EntregueAfterInsert(TDataSet* DataSet);
+    void Q_Frete_NotaAfterInsert(TDataSet* DataSet);
+    void LigaSubDialogos();
 
     // ---- the controls bound to the invoice row through DS_Nota_Entrada ----
     TDataSource DS_Nota_Entrada;

@@ -142,7 +142,7 @@ QString OrdemCompraEntregue()
 {
     return QStringLiteral(
         "SELECT /*PRG #1754*/ OC.*\n"
-        "  FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE OC\n"
+        "  FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE OC\n"
         " WHERE OC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
 }
 

@@ -27,9 +27,11 @@ TF_Nota_Entrada_Detalhe_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Tributacao_Novo
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaEntradaDetalheTributacaoNovo), QStringLiteral("purchases/invoices/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.dfm"),
                  {{QStringLiteral("DS_Tributacao"), &DS_Tributacao}})
         .BIND_MEMBER(PnlTributacao).BIND_MEMBER(rtipoimposto).BIND_MEMBER(cx).BIND_MEMBER(DBEdit1).BIND_MEMBER(DBEdit2)
-        .BIND_MEMBER(DBEdit3).BIND_MEMBER(DBEdit4).BIND_MEMBER(DBMemo1);
+        .BIND_MEMBER(DBEdit3).BIND_MEMBER(DBEdit4).BIND_MEMBER(DBEdit5);
     DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
     cx->OnExit = [this](TObject* s) { cxExit(s); };
+    rtipoimposto->OnClick = [this](TObject* s) { rtipoimpostoClick(s); };
+    PnlTributacao->OnExit = [this](TObject* s) { PnlTributacaoExit(s); };
     FirstTabField = DBEdit1;
     DoCreate();
 }
@@ -42,28 +44,56 @@ double TF_Nota_Entrada_Detalhe_Tributacao_Novo::TipoTributacaoEscolhido() const 
 void TF_Nota_Entrada_Detalhe_Tributacao_Novo::FormShow(TObject* Sender)
 {
     DS_Tributacao.DataSet(MainTable);
+    FirstTabField = DBEdit1;
     TF_DetailGrid2::FormShow(Sender);
     if (!MainTable) return;
     TQuery& t = *MainTable;
-    const bool nova = t.State() == dsInsert;
     const double tipo = ValorLinhaTributacao(&t, "CODIGO_TIPO_IMPOSTO");
     if (tipo != 1 && tipo != 2) {
         if (!EmEdicao(&t)) t.Edit();
         t.FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).AsFloat(1);
         t.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).AsFloat(1);
     }
-    const bool frete = F_Nota_Entrada_Detalhe_Novo && F_Nota_Entrada_Detalhe_Novo->MainTable &&
-                       ValorLinhaTributacao(F_Nota_Entrada_Detalhe_Novo->MainTable, "EH_FRETE") == 1;
-    const bool manual = nova || t.FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("M");
-    const bool digitavel = manual && !frete;
-    for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit1, rtipoimposto, cx, DBEdit4, DBMemo1}) c->Enabled(digitavel);
-    DBEdit2->Enabled(false);
-    DBEdit3->Enabled(false);
-    if (digitavel) {
+    HabilitaDesabilita();
+}
+
+void TF_Nota_Entrada_Detalhe_Tributacao_Novo::B_NovoClick(TObject* Sender)
+{
+    TF_DetailGrid2::B_NovoClick(Sender);
+    rtipoimposto->Enabled(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Tributacao_Novo::rtipoimpostoClick(TObject*) { HabilitaDesabilita(); }
+
+void TF_Nota_Entrada_Detalhe_Tributacao_Novo::HabilitaDesabilita()
+{
+    if (!MainTable) return;
+    TQuery& t = *MainTable;
+    // An invoice is not a freight invoice when its flag is 0 (or none).
+    const bool naoFrete = !F_Nota_Entrada_Detalhe_Novo || !F_Nota_Entrada_Detalhe_Novo->MainTable ||
+                          ValorLinhaTributacao(F_Nota_Entrada_Detalhe_Novo->MainTable, "EH_FRETE") == 0;
+    const bool inserindo = t.State() == dsInsert;
+    const TField* origem = t.FindField(QStringLiteral("ORIGEM"));
+    const bool manual = origem && origem->AsString() == QLatin1String("M");
+    const bool editavel = naoFrete && (inserindo || (t.State() == dsEdit && manual));
+    if (editavel) {
+        for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit1, rtipoimposto, cx, DBEdit4, DBEdit5}) c->Enabled(true);
+        cx->ReadOnly(false);
+        if (inserindo) t.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).AsFloat(2);
         // Only exempt and other amounts are typed; taxed rows come from the items.
-        if (nova) t.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).AsFloat(2);
         for (int i = 0; i < cx->Items().Count(); ++i) cx->ItemEnabled(i, i == 1 || i == 2);
+        DBEdit2->Enabled(false);
+        DBEdit3->Enabled(false);
+        for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit1, DBEdit4, DBEdit5}) c->Color(clWindow);
+        DBEdit2->Color(clMenu);
+        DBEdit3->Color(clMenu);
+        return;
     }
+    for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit1, rtipoimposto, cx, DBEdit2, DBEdit3, DBEdit4}) {
+        c->Enabled(false);
+        c->Color(clMenu);
+    }
+    for (int i = 0; i < cx->Items().Count(); ++i) cx->ItemEnabled(i, true);
 }
 
 void TF_Nota_Entrada_Detalhe_Tributacao_Novo::DBEdit2Exit(TObject*)
@@ -81,4 +111,9 @@ void TF_Nota_Entrada_Detalhe_Tributacao_Novo::cxExit(TObject*)
     const double cfop = QLocale::c().toDouble(d.Edit1->Text().trimmed(), &ok);
     MainTable->FieldByName(QStringLiteral("OBSERVACOES"))
         .Value(d.Observacao_Imposto(ok ? cfop : 0, TipoImpostoEscolhido(), TipoTributacaoEscolhido(), ValorLinhaTributacao(d.MainTable, "CODIGO_EMPRESA")));
+}
+
+void TF_Nota_Entrada_Detalhe_Tributacao_Novo::PnlTributacaoExit(TObject*)
+{
+    if (MainTable && EmEdicao(MainTable)) B_Grava->Click();
 }

@@ -13,7 +13,7 @@ inherited F_Nota_Entrada_Detalhe_Tributacao_Novo: TF_Nota_Entrada_Detalhe_Tribut
       Left = 8
       Top = 8
       Width = 200
-      Height = 60
+      Height = 72
       Caption = ' Tipo Imposto '
       DataSource = DS_Tributacao
       DataField = 'CODIGO_TIPO_IMPOSTO'
@@ -28,8 +28,8 @@ inherited F_Nota_Entrada_Detalhe_Tributacao_Novo: TF_Nota_Entrada_Detalhe_Tribut
       Left = 216
       Top = 8
       Width = 390
-      Height = 60
-      Caption = ' Tipo Tributação '
+      Height = 72
+      Caption = ' Tipo '
       DataSource = DS_Tributacao
       DataField = 'CODIGO_TIPO_TRIBUTACAO'
       Columns = 3
@@ -48,14 +48,14 @@ inherited F_Nota_Entrada_Detalhe_Tributacao_Novo: TF_Nota_Entrada_Detalhe_Tribut
     end
     object Label1: TLabel
       Left = 8
-      Top = 80
+      Top = 92
       Width = 100
       Height = 15
       Caption = 'Base Cálculo'
     end
     object DBEdit1: TDBEdit
       Left = 8
-      Top = 96
+      Top = 108
       Width = 120
       Height = 21
       DataSource = DS_Tributacao
@@ -63,14 +63,14 @@ inherited F_Nota_Entrada_Detalhe_Tributacao_Novo: TF_Nota_Entrada_Detalhe_Tribut
     end
     object Label2: TLabel
       Left = 136
-      Top = 80
+      Top = 92
       Width = 100
       Height = 15
       Caption = 'Alíquota'
     end
     object DBEdit2: TDBEdit
       Left = 136
-      Top = 96
+      Top = 108
       Width = 80
       Height = 21
       DataSource = DS_Tributacao
@@ -78,14 +78,14 @@ inherited F_Nota_Entrada_Detalhe_Tributacao_Novo: TF_Nota_Entrada_Detalhe_Tribut
     end
     object Label3: TLabel
       Left = 224
-      Top = 80
+      Top = 92
       Width = 100
       Height = 15
-      Caption = 'Imposto Creditado'
+      Caption = 'Valor Imposto'
     end
     object DBEdit3: TDBEdit
       Left = 224
-      Top = 96
+      Top = 108
       Width = 120
       Height = 21
       DataSource = DS_Tributacao
@@ -93,14 +93,14 @@ inherited F_Nota_Entrada_Detalhe_Tributacao_Novo: TF_Nota_Entrada_Detalhe_Tribut
     end
     object Label4: TLabel
       Left = 352
-      Top = 80
-      Width = 120
+      Top = 92
+      Width = 160
       Height = 15
-      Caption = 'Alíquota ICMS Corresp.'
+      Caption = 'Alíquota Correspondente'
     end
     object DBEdit4: TDBEdit
       Left = 352
-      Top = 96
+      Top = 108
       Width = 80
       Height = 21
       DataSource = DS_Tributacao
@@ -108,14 +108,14 @@ inherited F_Nota_Entrada_Detalhe_Tributacao_Novo: TF_Nota_Entrada_Detalhe_Tribut
     end
     object Label5: TLabel
       Left = 8
-      Top = 128
+      Top = 140
       Width = 100
       Height = 15
       Caption = 'Observações'
     end
-    object DBMemo1: TDBMemo
+    object DBEdit5: TDBMemo
       Left = 8
-      Top = 144
+      Top = 156
       Width = 600
       Height = 120
       DataSource = DS_Tributacao

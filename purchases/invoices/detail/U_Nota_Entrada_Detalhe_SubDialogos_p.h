@@ -1,0 +1,38 @@
+#pragma once
+// What the detail window's order, tax, freight and cost dialogs share: the invoice they work
+// for (the detail window's row, the browser's current invoice), a number read from a column
+// (null or empty as 0) and the shared look-up of the second generation on a statement with its
+// bound values.
+#include "platform/core/Variant.h"
+#include <QtCore/QString>
+#include <utility>
+#include <vector>
+
+class TField;
+class TDataSet;
+
+namespace NotaEntradaSubDialogos {
+// A column of the invoice being edited; EDatabaseError when there is none.
+TField& CampoNota(const char* campo);
+// A column's number, 0 for null, empty or text that is not one.
+double Numero(const Variant& v);
+double NumeroCampo(const TDataSet* d, const char* campo);
+// TF_PesquisaGlobal2 in word-search style: the chosen row's column `resultado`, Null when cancelled.
+Variant Pesquisa2(const QString& sql, int resultado, int campo, int operador,
+                  const std::vector<std::pair<QString, Variant>>& valores = {});
+} // namespace NotaEntradaSubDialogos
+
+// The dialogs' own statements, kept beside each dialog; every value is bound.
+namespace NotaEntradaFreteSQL {
+QString PesquisaFornecedor();
+QString PesquisaNota();
+QString NotasDoNumero();
+QString EscolhaNotaDoNumero();
+} // namespace NotaEntradaFreteSQL
+
+namespace NotaEntradaOrdemSQL {
+QString PesquisaOrdem();
+QString OrdemDigitada();
+QString GeraItemEntrada();
+QString ValoresOrdem();
+} // namespace NotaEntradaOrdemSQL

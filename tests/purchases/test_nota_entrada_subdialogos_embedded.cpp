@@ -1,0 +1,577 @@
+// The purchase-invoice detail window's sub-dialogs on the embedded demo database, opened as the
+// window opens them (its buttons, or NovoRegistro / AlteraRegistro on its lists): the ICMS/IPI
+// row and the other taxes, the freight apportionment, the purchase-order link and the cost
+// distribution, with their look-ups, refusals and pictures.
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Frete_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "support/SalvaTela.h"
+#include "tests/purchases/NotaEntradaDemo.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class SubDialogosNotaEntrada : public NotaEntradaDemo {
+protected:
+    void SetUp() override
+    {
+        NotaEntradaDemo::SetUp();
+        f->Show();
+        // A dialog closed without its save drops what it held.
+        dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+        Localiza();
+    }
+    void Localiza()
+    {
+        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
+        f->btnLocalizaClick(f->btnLocaliza);
+        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(nota), {}));
+    }
+    TField& Campo(const char* c) { return f->Q_Nota_Entrada.FieldByName(QLatin1String(c)); }
+    // The detail window opened on the invoice as the browser's change command does.
+    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos)
+    {
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+            passos(static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela));
+            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrCancel;
+        });
+        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(nota), {}));
+        f->B_AlteraClick(f->B_Altera);
+    }
+    QString Um(const QString& sql) { return demo.Valores(sql).join(QLatin1Char(',')); }
+    static void Sai(TWinControl* c) { c->DoExit(); }
+    static void Digita(TDBEdit* e, const QString& texto)
+    {
+        e->Text(texto);
+        e->DoExit();
+    }
+    static void Foto(TForm& tela, const char* nome)
+    {
+        tela.Show();
+        EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QLatin1String(nome)));
+    }
+    double nota = 7101;
+};
+
+// ---- ICMS/IPI row ------------------------------------------------------------------------------
+
+class TributacaoIcmsIpi : public SubDialogosNotaEntrada {
+protected:
+    void SetUp() override
+    {
+        SubDialogosNotaEntrada::SetUp();
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, TIPO_NATUREZA) "
+                                    "VALUES ('1.102', 'COMPRA PARA COMERCIALIZACAO', 'E', 'DE')"));
+        for (const auto& [chave, tipo, origem] : {std::tuple{99881, 1, "A"}, std::tuple{99882, 2, "M"}, std::tuple{99883, 0, "M"}})
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, "
+                                        "CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, IMPOSTO_CREDITADO, ORIGEM) "
+                                        "VALUES (%1, 7101, %2, 3, '1.102', 1000, 0, '%3')")
+                             .arg(chave)
+                             .arg(tipo)
+                             .arg(QLatin1String(origem)));
+    }
+    static void AbreGrade(TF_Nota_Entrada_Detalhe_Novo& d)
+    {
+        d.Q_Grid_Tributacao.Close();
+        d.Q_Grid_Tributacao.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(7101);
+        for (const char* p : {"CODIGO_NATUREZA_OPERACAO", "EH_FRETE"})
+            if (TParam* prm = d.Q_Grid_Tributacao.Params.FindParam(QLatin1String(p))) prm->Value(Variant(QStringLiteral("1.102")));
+        d.Edit1->Text(QStringLiteral("1.102"));
+        d.Edit1->OnExit(d.Edit1);
+    }
+    // What each control of the dialog takes: base, both groups, rate, value, corresponding rate.
+    static QString Habilitados(TF_Nota_Entrada_Detalhe_Tributacao_Novo& t)
+    {
+        QString r;
+        for (TControl* c : std::initializer_list<TControl*>{t.DBEdit1, t.rtipoimposto, t.cx, t.DBEdit2, t.DBEdit3, t.DBEdit4})
+            r += c->Enabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(SubDialogosNotaEntrada, EveryStatementPrepares)
+{
+    for (const QString& sql : {NotaEntradaFreteSQL::PesquisaFornecedor(), NotaEntradaFreteSQL::PesquisaNota(), NotaEntradaFreteSQL::NotasDoNumero(),
+                               NotaEntradaFreteSQL::EscolhaNotaDoNumero(), NotaEntradaOrdemSQL::PesquisaOrdem(), NotaEntradaOrdemSQL::OrdemDigitada(),
+                               NotaEntradaOrdemSQL::GeraItemEntrada(), NotaEntradaOrdemSQL::ValoresOrdem()})
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+TEST_F(TributacaoIcmsIpi, TheControlsFollowTheRowsOriginAndTheInvoicesFreightFlag)
+{
+    struct Caso {
+        const char* nome;
+        bool frete;
+        double linha; // 0: a new row through the tab's add button
+        QString habilitados;
+        double tipo, tributacao;
+    };
+    const Caso casos[] = {
+        {"new row of a goods invoice", false, 0, QStringLiteral("111001"), 1, 2},
+        {"typed IPI row of a goods invoice", false, 99882, QStringLiteral("111001"), 2, 3},
+        {"generated row", false, 99881, QStringLiteral("000000"), 1, 3},
+        {"typed row of no tax type becomes ICMS, taxed", false, -1, QStringLiteral("111001"), 1, 1},
+        {"new row of a freight invoice", true, 0, QStringLiteral("000000"), 1, 1},
+        {"typed row of a freight invoice", true, 99882, QStringLiteral("000000"), 2, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = %1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71").arg(c.frete ? 1 : 0));
+        Localiza();
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            ASSERT_EQ(Campo("EH_FRETE").AsFloat(), c.frete ? 1 : 0);
+            d.PageControl1->ActivePage(d.TabSheetImpostos);
+            d.PageControl1->OnChange(d.PageControl1);
+            AbreGrade(d);
+            QString habilitados;
+            double tipo = -1, tributacao = -1;
+            bool itensLivres = true;
+            modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Tributacao_Novo"), [&](TForm& tela) {
+                auto& t = static_cast<TF_Nota_Entrada_Detalhe_Tributacao_Novo&>(tela);
+                habilitados = Habilitados(t);
+                tipo = t.TipoImpostoEscolhido();
+                tributacao = t.TipoTributacaoEscolhido();
+                itensLivres = t.cx->ItemEnabled(0);
+                return mrCancel;
+            });
+            if (c.linha == 0) {
+                d.b_adiciona_tributacao->Click();
+            } else if (c.linha < 0) {
+                // A row of no tax type is shown as ICMS, taxed.
+                ASSERT_TRUE(d.Q_Grid_Tributacao.Locate(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"), Variant(99882.0), {}));
+                d.Q_Grid_Tributacao.Edit();
+                d.Q_Grid_Tributacao.FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).AsFloat(0);
+                F_Nota_Entrada_Detalhe_Tributacao_Novo->AlteraRegistro(d.Q_Grid_Tributacao);
+            } else {
+                ASSERT_TRUE(d.Q_Grid_Tributacao.Locate(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"), Variant(c.linha), {}));
+                F_Nota_Entrada_Detalhe_Tributacao_Novo->AlteraRegistro(d.Q_Grid_Tributacao);
+            }
+            EXPECT_EQ(habilitados, c.habilitados);
+            EXPECT_EQ(tipo, c.tipo);
+            EXPECT_EQ(tributacao, c.tributacao);
+            // Where the row is typed only the exempt and other kinds can be picked.
+            EXPECT_EQ(itensLivres, c.habilitados == QLatin1String("000000"));
+        });
+    }
+}
+
+TEST_F(TributacaoIcmsIpi, TwelvePercentOfAThousandIsAHundredAndTwentyAndTheRowIsStored)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->ActivePage(d.TabSheetImpostos);
+        d.PageControl1->OnChange(d.PageControl1);
+        AbreGrade(d);
+        ASSERT_TRUE(d.Q_Grid_Tributacao.Locate(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"), Variant(99882.0), {}));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Tributacao_Novo"), [&](TForm& tela) {
+            auto& t = static_cast<TF_Nota_Entrada_Detalhe_Tributacao_Novo&>(tela);
+            t.MainTable->FieldByName(QStringLiteral("ALIQUOTA")).AsFloat(12);
+            t.DBEdit2->OnExit(t.DBEdit2);
+            EXPECT_DOUBLE_EQ(t.MainTable->FieldByName(QStringLiteral("IMPOSTO_CREDITADO")).AsFloat(), 120);
+            t.DBEdit4->Text(QStringLiteral("18"));
+            Foto(t, "nota_entrada_tributacao_icms_ipi.png");
+            t.B_Grava->Click();
+            return mrOk;
+        });
+        F_Nota_Entrada_Detalhe_Tributacao_Novo->AlteraRegistro(d.Q_Grid_Tributacao);
+        EXPECT_EQ(Um(QStringLiteral("SELECT ALIQUOTA || '=' || IMPOSTO_CREDITADO FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = 99882")),
+                  QStringLiteral("12=120"));
+    });
+}
+
+// ---- freight apportionment --------------------------------------------------------------------
+
+namespace {
+class RateioFrete : public SubDialogosNotaEntrada {
+protected:
+    void SetUp() override
+    {
+        SubDialogosNotaEntrada::SetUp();
+        // Supplier 502 has two invoices numbered 4102 in company 1 (series 1 and 2) and one in
+        // company 2; supplier 501 has one numbered 4101.
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
+                                    "CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_ENTRADA, SITUACAO) VALUES (7191, 1, 4102, '2', 'NFE', 502, "
+                                    "TO_DATE('2026-01-10', 'YYYY-MM-DD'), TO_DATE('2026-01-11', 'YYYY-MM-DD'), 'F')"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
+                                    "CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_ENTRADA, SITUACAO) VALUES (7192, 2, 4102, '1', 'NFE', 502, "
+                                    "TO_DATE('2026-01-10', 'YYYY-MM-DD'), TO_DATE('2026-01-11', 'YYYY-MM-DD'), 'F')"));
+    }
+    static void AbreFrete(TF_Nota_Entrada_Detalhe_Novo& d)
+    {
+        d.Q_Frete_Nota.Close();
+        d.Q_Frete_Nota.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_FRETE")).AsFloat(7101);
+        d.Q_Frete_Nota.Open();
+    }
+    QString Links() { return Um(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.FRETE_NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_FRETE = 7101 ORDER BY 1")); }
+    // A new link typed in the dialog and saved with "&Grava"; `antes` runs in the dialog first.
+    void NovoLink(TF_Nota_Entrada_Detalhe_Novo& d, const QString& fornecedor, const QString& numero, const std::function<void(TF_Nota_Entrada_Frete_Novo&)>& antes = {})
+    {
+        modal.On(QStringLiteral("TF_Nota_Entrada_Frete_Novo"), [&](TForm& tela) {
+            auto& fr = static_cast<TF_Nota_Entrada_Frete_Novo&>(tela);
+            Digita(fr.DBEdit1, fornecedor);
+            Digita(fr.DBEdit2, numero);
+            if (antes) antes(fr);
+            try {
+                fr.B_Grava->Click();
+            } catch (const EAbort&) {
+                return mrCancel;
+            }
+            return mrOk;
+        });
+        AbreFrete(d);
+        F_Nota_Entrada_Frete_Novo->NovoRegistro(d.Q_Frete_Nota);
+    }
+};
+} // namespace
+
+TEST_F(RateioFrete, OneInvoiceOfTheNumberIsTakenAtOnceAndTwoAreChosenFrom)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        // One invoice 4101 of supplier 501: its key at once.
+        NovoLink(d, QStringLiteral("501"), QStringLiteral("4101"), [&](TF_Nota_Entrada_Frete_Novo& fr) {
+            EXPECT_EQ(fr.MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(), QStringLiteral("COOPERATIVA DE TRANSPORTES DO VALE LTDA"));
+            EXPECT_TRUE(fr.b_Nota->Enabled());
+        });
+        EXPECT_EQ(Links(), QStringLiteral("7101"));
+        // Two of supplier 502 in this company: the warning, then the choice among those two only.
+        dialogs.Expect(QStringLiteral("Existe  mais de uma Nota de Entrada com o Número 4102 cadastrada para este Fornecedor\r"
+                                      "Por favor clique em OK e selecione a Nota desejada"));
+        QStringList oferecidas;
+        modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next())
+                oferecidas << pesquisa.Query->FieldByName(QStringLiteral("Sequencial")).AsString() + QLatin1Char('/') +
+                                  pesquisa.Query->FieldByName(QStringLiteral("Série")).AsString();
+            EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Sequencial"), Variant(7191.0), {}));
+            return mrOk;
+        });
+        NovoLink(d, QStringLiteral("502"), QStringLiteral("4102"));
+        oferecidas.sort();
+        EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("7102/1"), QStringLiteral("7191/2")}));
+        EXPECT_EQ(Links(), QStringLiteral("7101,7191"));
+        AbreFrete(d);
+        modal.On(QStringLiteral("TF_Nota_Entrada_Frete_Novo"), [&](TForm& tela) {
+            Foto(tela, "nota_entrada_rateio_frete.png");
+            return mrCancel;
+        });
+        F_Nota_Entrada_Frete_Novo->AlteraRegistro(d.Q_Frete_Nota);
+    });
+}
+
+TEST_F(RateioFrete, TheSaveWaitsForOneInvoiceAndABadNumberOrSupplierIsRefused)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        // The pick of one of two cancelled: nothing stored.
+        dialogs.ExpectContaining(QStringLiteral("Existe  mais de uma Nota de Entrada"));
+        modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) { return mrCancel; });
+        NovoLink(d, QStringLiteral("502"), QStringLiteral("4102"));
+        // A number no invoice of the supplier has in this company.
+        dialogs.Expect(QStringLiteral("Nota de Entrada 4111 não cadastrada para este Fornecedor!"));
+        NovoLink(d, QStringLiteral("501"), QStringLiteral("4111"));
+        // A number that is not an integer: the field refuses a text, the save a fraction.
+        dialogs.Expect(QStringLiteral("'41A' não é um número de Nota de Entrada válido!"));
+        NovoLink(d, QStringLiteral("501"), QStringLiteral("4101"), [](TF_Nota_Entrada_Frete_Novo& fr) { fr.DBEdit2->Text(QStringLiteral("41A")); });
+        dialogs.Expect(QStringLiteral("'4101,5' não é um número de Nota de Entrada válido!"));
+        NovoLink(d, QStringLiteral("501"), QStringLiteral("4101,5"));
+        EXPECT_EQ(Links(), QString());
+        // A supplier that does not exist, and clearing the supplier: no invoice look-up.
+        modal.On(QStringLiteral("TF_Nota_Entrada_Frete_Novo"), [&](TForm& tela) {
+            auto& fr = static_cast<TF_Nota_Entrada_Frete_Novo&>(tela);
+            EXPECT_FALSE(fr.b_Nota->Enabled());
+            dialogs.Expect(QStringLiteral("Fornecedor não cadastrado!"));
+            fr.DBEdit1->Text(QStringLiteral("999"));
+            EXPECT_THROW(fr.DBEdit1->DoExit(), EAbort);
+            EXPECT_FALSE(fr.b_Nota->Enabled());
+            EXPECT_TRUE(fr.MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL")).IsNull());
+            Digita(fr.DBEdit1, QStringLiteral("502"));
+            EXPECT_TRUE(fr.b_Nota->Enabled());
+            Digita(fr.DBEdit1, QString());
+            EXPECT_FALSE(fr.b_Nota->Enabled());
+            return mrCancel;
+        });
+        AbreFrete(d);
+        F_Nota_Entrada_Frete_Novo->NovoRegistro(d.Q_Frete_Nota);
+    });
+    EXPECT_EQ(Links(), QString());
+}
+
+// ---- purchase-order link ----------------------------------------------------------------------
+
+namespace {
+class OrdemCompraNota : public SubDialogosNotaEntrada {
+protected:
+    void SetUp() override
+    {
+        SubDialogosNotaEntrada::SetUp();
+        // Supplier 511 shares supplier 501's head office; 502 is another firm.
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET CGC_MATRIZ = NULL"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, CGC_MATRIZ, UF) "
+                                    "VALUES (511, 'COOPERVALE FILIAL', '11.222.333/0002-62', '11.222.333/0001-81', 'SP')"));
+        for (const auto& [m, tipo] : {std::pair{99801, "M"}, std::pair{99802, "S"}})
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, TIPO_MATERIAL) VALUES (%1, 'MAT %1', 'MAT %1', '%2')")
+                             .arg(m)
+                             .arg(QLatin1String(tipo)));
+        // The order's index 5 is worth 2 on the invoice's emission; index 6 is worth 0.
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (5, 'DOLAR', '0.00')"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (6, 'INDICE ZERO', '0.00')"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (5, TO_DATE('2020-01-01', 'YYYY-MM-DD'), 2)"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (6, TO_DATE('2020-01-01', 'YYYY-MM-DD'), 0)"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, CONSIDERA_DESC_OC_NE) VALUES (1, 1)"));
+        struct Ordem {
+            int numero;
+            const char* documento;
+            int fornecedor, empresa;
+            const char* indice;
+            double total, desconto, ipi, acrescimo;
+            const char* baixa;
+        };
+        const Ordem ordens[] = {{1, "123", 501, 1, "5", 500, 50, 10, 20, "NULL"},   {2, "124", 511, 1, "6", 150, 0, 0, 0, "NULL"},
+                                {3, "125", 502, 1, "NULL", 90, 0, 0, 0, "NULL"}, {4, "126", 501, 2, "NULL", 90, 0, 0, 0, "NULL"},
+                                {5, "127", 501, 1, "NULL", 90, 0, 0, 0, "NULL"}, {6, "128", 501, 1, "NULL", 60, 0, 0, 0, "NULL"},
+                                {7, "129", 501, 1, "NULL", 90, 0, 0, 0, "SYSDATE"}, {8, "130", 501, 1, "NULL", 400, 0, 0, 0, "NULL"}};
+        for (const Ordem& o : ordens)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, "
+                                        "CODIGO_FORNECEDOR, DATA_EMISSAO, VALOR_TOTAL, CODIGO_INDICE, ENVIADA, DATA_BAIXA, APROVADO, VALOR_DESCONTOS, IPI, "
+                                        "VALOR_ACRESCIMOS) VALUES (2026, %1, '%2', %3, %4, SYSDATE - 30, %5, %6, 1, %7, 'S', %8, %9, %10)")
+                             .arg(o.numero)
+                             .arg(QLatin1String(o.documento))
+                             .arg(o.empresa)
+                             .arg(o.fornecedor)
+                             .arg(o.total)
+                             .arg(QLatin1String(o.indice))
+                             .arg(QLatin1String(o.baixa))
+                             .arg(o.desconto)
+                             .arg(o.ipi)
+                             .arg(o.acrescimo));
+        // Items: order 1 goods 300 and services 200; 2 services 150; 6 one good and one of a
+        // material that does not exist; 8 goods 400; the others one good each.
+        struct Item {
+            int id, ordem, material;
+            double quantidade, unitario;
+        };
+        const Item itens[] = {{1, 1, 99801, 3, 100}, {2, 1, 99802, 2, 100}, {3, 2, 99802, 1, 150}, {4, 3, 99801, 1, 90},
+                              {5, 4, 99801, 1, 90},  {6, 5, 99801, 1, 90},  {7, 6, 99801, 1, 30}, {8, 6, 99899, 1, 30},
+                              {9, 7, 99801, 1, 90},  {10, 8, 99801, 4, 100}};
+        for (const Item& i : itens)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, "
+                                        "QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO) VALUES (%1, 2026, %2, %3, %4, 0, %5, %6, 1)")
+                             .arg(i.id)
+                             .arg(i.ordem)
+                             .arg(i.material)
+                             .arg(i.quantidade)
+                             .arg(i.unitario)
+                             .arg(i.quantidade * i.unitario));
+        // Order 5 is delivered with invoice 7102, which is not closed.
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (7102, 2026, 5)"));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+        Localiza();
+    }
+    static void AbreLinks(TF_Nota_Entrada_Detalhe_Novo& d)
+    {
+        d.Q_Ordem_Compra_Entregue.Close();
+        d.Q_Ordem_Compra_Entregue.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(7101);
+        d.Q_Ordem_Compra_Entregue.Open();
+    }
+    QString Links() { return Um(QStringLiteral("SELECT NUMERO_ORDEM_COMPRA FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY 1")); }
+    QString Itens() { return Um(QStringLiteral("SELECT CODIGO_MATERIAL || 'x' || QUANTIDADE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY 1")); }
+    QString Valores()
+    {
+        QStringList r;
+        for (const char* c : {"TOTAL_PRODUTOS", "VALOR_SERVICO", "VALOR_IPI", "DESCONTOS", "DESPESAS_ACESSORIAS"}) r << QString::number(Campo(c).AsFloat());
+        return r.join(QLatin1Char('/'));
+    }
+    // A new link typed in the dialog; `passos` presses its buttons.
+    void NovoLink(TF_Nota_Entrada_Detalhe_Novo& d, const QString& documento, const std::function<void(TF_Nota_Entrada_Detalhe_Ordem_Novo&)>& passos)
+    {
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Ordem_Novo"), [&](TForm& tela) {
+            auto& o = static_cast<TF_Nota_Entrada_Detalhe_Ordem_Novo&>(tela);
+            Digita(o.DBEdit1, documento);
+            passos(o);
+            return o.ModalResult() == mrNone ? mrCancel : o.ModalResult();
+        });
+        AbreLinks(d);
+        F_Nota_Entrada_Detalhe_Ordem_Novo->NovoRegistro(d.Q_Ordem_Compra_Entregue);
+    }
+};
+} // namespace
+
+TEST_F(OrdemCompraNota, TheLookUpListsTheOpenOrdersOfTheGroupAndCompanyAndF3OpensIt)
+{
+    // The look-up lists the open orders of the group and company not delivered with an open invoice.
+    QStringList oferecidas;
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+            EXPECT_EQ(demo.Conexao->Check(pesquisa.Query->SQL.Text()), QStringList());
+            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next())
+                oferecidas << pesquisa.Query->FieldByName(QStringLiteral("Documento")).AsString() + QLatin1Char('=') +
+                                  pesquisa.Query->FieldByName(QStringLiteral("Valor")).AsString() + QLatin1Char('/') +
+                                  pesquisa.Query->FieldByName(QStringLiteral("Vr.Pendente")).AsString();
+            EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Documento"), Variant(QStringLiteral("123")), {}));
+            return mrOk;
+        });
+        NovoLink(d, QString(), [&](TF_Nota_Entrada_Detalhe_Ordem_Novo& o) {
+            Word f3 = VK_F3;
+            o.DBEdit1KeyDown(o.DBEdit1, f3, {});
+            EXPECT_EQ(o.MainTable->FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).AsFloat(), 1);
+            EXPECT_EQ(o.Edit4->Caption(), QStringLiteral("1.000,00")) << "500 at index 2";
+            Foto(o, "nota_entrada_ordem_compra.png");
+        });
+    });
+    oferecidas.sort();
+    // 123 at index 2, 124 of the branch at index 0 (its plain value), 128 and 130 without index;
+    // not 125 (another firm), 126 (another company), 127 (delivered with an open invoice), 129 (closed).
+    EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("123=1000/1000"), QStringLiteral("124=150/150"), QStringLiteral("128=60/60"),
+                                       QStringLiteral("130=400/400")}));
+}
+
+TEST_F(OrdemCompraNota, ATypedNumberIsTrimmedAndMustBeAnOpenOrderOfTheGroupAndCompany)
+{
+    struct Caso {
+        const char* digitado;
+        double ordem; // 0: refused
+        const char* valor;
+    };
+    const Caso casos[] = {{" 123 ", 1, "1.000,00"}, {"124", 2, "150,00"}, {"127", 5, "90,00"}, {"130", 8, "400,00"},
+                          {"125", 0, ""},         {"126", 0, ""},       {"129", 0, ""},      {"999", 0, ""}};
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.digitado);
+            modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Ordem_Novo"), [&](TForm& tela) {
+                auto& o = static_cast<TF_Nota_Entrada_Detalhe_Ordem_Novo&>(tela);
+                o.DBEdit1->Text(QLatin1String(c.digitado));
+                if (c.ordem == 0) {
+                    dialogs.Expect(QStringLiteral("Ordem de Compra não cadastrada ou já baixada!"));
+                    EXPECT_THROW(o.DBEdit1->DoExit(), EAbort);
+                    EXPECT_TRUE(o.MainTable->FieldByName(QStringLiteral("NUMERO_ORDEM")).IsNull());
+                    // Saving without an order is refused and the dialog stays.
+                    dialogs.Expect(QStringLiteral("Ordem de Compra inválida!"));
+                    o.B_Grava->Click();
+                    EXPECT_EQ(o.ModalResult(), mrNone);
+                } else {
+                    o.DBEdit1->DoExit();
+                    EXPECT_EQ(o.MainTable->FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).AsFloat(), c.ordem);
+                    EXPECT_EQ(o.MainTable->FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).AsFloat(), 2026);
+                    EXPECT_EQ(o.Edit4->Caption(), QLatin1String(c.valor));
+                    EXPECT_FALSE(o.Edit1->Caption().isEmpty());
+                }
+                return mrCancel;
+            });
+            AbreLinks(d);
+            F_Nota_Entrada_Detalhe_Ordem_Novo->NovoRegistro(d.Q_Ordem_Compra_Entregue);
+        }
+    });
+    EXPECT_EQ(Links(), QString());
+}
+
+TEST_F(OrdemCompraNota, TheInvoicesValuesComeFromAllItsOrders)
+{
+    struct Caso {
+        const char* nome;
+        QStringList ordens;
+        int considera;
+        QString valores; // products/services/IPI/discounts/expenses
+    };
+    const Caso casos[] = {
+        {"goods and services", {QStringLiteral("1")}, 1, QStringLiteral("300/200/10/50/20")},
+        {"discounts only when the company counts them", {QStringLiteral("1")}, 0, QStringLiteral("300/200/10/0/20")},
+        {"goods without discount or expense keep the invoice's", {QStringLiteral("8")}, 1, QStringLiteral("400/0/0/7/8")},
+        {"services only copy even zeros", {QStringLiteral("2")}, 1, QStringLiteral("0/150/0/0/0")},
+        {"two orders add up", {QStringLiteral("1"), QStringLiteral("8")}, 1, QStringLiteral("700/200/10/50/20")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+        for (const QString& o : c.ordens)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) "
+                                        "VALUES (7101, 2026, %1)").arg(o));
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.PARAMETRO_MATERIAIS SET CONSIDERA_DESC_OC_NE = %1").arg(c.considera));
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            if (!EmEdicao(d.MainTable)) d.MainTable->Edit();
+            Campo("DESCONTOS").AsFloat(7);
+            Campo("DESPESAS_ACESSORIAS").AsFloat(8);
+            AbreLinks(d);
+            F_Nota_Entrada_Detalhe_Ordem_Novo->MainTable = &d.Q_Ordem_Compra_Entregue;
+            F_Nota_Entrada_Detalhe_Ordem_Novo->atualizaDados();
+            EXPECT_EQ(Valores(), c.valores);
+        });
+    }
+}
+
+TEST_F(OrdemCompraNota, SavingGeneratesTheOrdersItemsOnlyWhereTheWindowGeneratesThem)
+{
+    struct Caso {
+        const char* nome;
+        int gerar;
+        bool abaItens;
+        QString itens;
+    };
+    const Caso casos[] = {{"switch and tab on", 1, true, QStringLiteral("99801x3,99802x2")},
+                          {"switch off", 0, true, QString()},
+                          {"items tab hidden", 1, false, QString()}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.GERAR_ITEM_ENTRADA = c.gerar;
+            d.TabSheetItens->TabVisible(c.abaItens);
+            const QString antes = Valores();
+            NovoLink(d, QStringLiteral("123"), [](TF_Nota_Entrada_Detalhe_Ordem_Novo& o) { o.B_Grava->Click(); });
+            EXPECT_EQ(Links(), QStringLiteral("1")) << "the link is stored either way";
+            EXPECT_EQ(Itens(), c.itens);
+            EXPECT_EQ(Valores(), c.itens.isEmpty() ? antes : QStringLiteral("300/200/10/50/20"));
+            if (!c.itens.isEmpty()) EXPECT_EQ(d.Q_Item_Entrada.RecordCount(), 2) << "the window's items are reopened";
+        });
+    }
+}
+
+TEST_F(OrdemCompraNota, AFailingGenerationRollsBackItsItemsAndKeepsTheDialogOpen)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.GERAR_ITEM_ENTRADA = 1;
+        d.TabSheetItens->TabVisible(true);
+        NovoLink(d, QStringLiteral("128"), [&](TF_Nota_Entrada_Detalhe_Ordem_Novo& o) {
+            EXPECT_THROW(o.B_Grava->Click(), EDatabaseError);
+            EXPECT_EQ(o.ModalResult(), mrNone);
+            EXPECT_FALSE(d.Q_Item_Entrada.Database().InTransaction());
+        });
+        EXPECT_EQ(Itens(), QString()) << "the first item written is rolled back with the failing one";
+    });
+}
+
+TEST_F(OrdemCompraNota, NovoGeneratesTheSavedLinksItemsOnlyWhereTheWindowGeneratesThem)
+{
+    for (int gerar : {0, 1}) {
+        SCOPED_TRACE(gerar);
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.GERAR_ITEM_ENTRADA = gerar;
+            d.TabSheetItens->TabVisible(true);
+            NovoLink(d, QStringLiteral("130"), [&](TF_Nota_Entrada_Detalhe_Ordem_Novo& o) {
+                o.B_Novo->Click();
+                EXPECT_EQ(o.MainTable->State(), dsInsert) << "a new row waits for the next order";
+                EXPECT_TRUE(o.MainTable->FieldByName(QStringLiteral("NUMERO_ORDEM")).IsNull());
+            });
+            EXPECT_EQ(Links(), QStringLiteral("8"));
+            EXPECT_EQ(Itens(), gerar ? QStringLiteral("99801x4") : QString());
+            EXPECT_EQ(Campo("TOTAL_PRODUTOS").AsFloat(), 400) << "the values come from the orders either way";
+        });
+    }
+}
