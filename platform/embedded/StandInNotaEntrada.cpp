@@ -148,10 +148,17 @@ void RegisterPurchaseInvoiceRoutines(sqlite3* db)
     // without a quotation; the stand-in keeps no payment forms of orders, so it has none to join.
     EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO"), 2,
                                  [](sqlite3*, const std::vector<Variant>&) -> Variant { return Variant(Null); });
-    // PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(nota): 0, the invoice refers to no related
-    // invoice; the stand-in keeps no related documents, so it never answers 1 or 2.
+    // PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(nota): 1 when the invoice's related documents name
+    // another purchase invoice, 2 when they name only outgoing invoices, 0 without any.
     EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA"), 1,
-                                 [](sqlite3*, const std::vector<Variant>&) -> Variant { return Variant(0.0); });
+                                 [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        static const QString sql = OracleDialect::ToSqlite(QStringLiteral(
+            "SELECT CASE WHEN SUM(CASE WHEN NOTA_ENTRADA_RELACIONADA IS NOT NULL THEN 1 ELSE 0 END) > 0 THEN 1 "
+            "WHEN SUM(CASE WHEN NOTA_SAIDA_RELACIONADA IS NOT NULL THEN 1 ELSE 0 END) > 0 THEN 2 ELSE 0 END "
+            "FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = :N"));
+        const auto r = EmbeddedSql::QuerySql(h, sql, {{QStringLiteral("N"), a[0]}});
+        return r.empty() || r.front().first().IsNullOrEmpty() ? Variant(0.0) : Variant(r.front().first().ToDouble());
+    });
     // What the receivables that refund an advance have brought in; 0 when none did.
     EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO"), 1,
                                  [](sqlite3* h, const std::vector<Variant>& a) -> Variant {

@@ -7,6 +7,8 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Frete_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
 #include "platform/core/Exceptions.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
+#include "shell/routines/U_NORVA_Consulta.h"
 #include "support/SalvaTela.h"
 #include "tests/purchases/NotaEntradaDemo.h"
 #include <gtest/gtest.h>
@@ -572,6 +575,465 @@ TEST_F(OrdemCompraNota, NovoGeneratesTheSavedLinksItemsOnlyWhereTheWindowGenerat
             EXPECT_EQ(Links(), QStringLiteral("8"));
             EXPECT_EQ(Itens(), gerar ? QStringLiteral("99801x4") : QString());
             EXPECT_EQ(Campo("TOTAL_PRODUTOS").AsFloat(), 400) << "the values come from the orders either way";
+        });
+    }
+}
+
+// ---- cost distribution ------------------------------------------------------------------------
+
+namespace {
+class DistribuicaoCustoNota : public SubDialogosNotaEntrada {
+protected:
+    void SetUp() override
+    {
+        SubDialogosNotaEntrada::SetUp();
+        // The session's user has cost objects 61, 62 and 63 (inactive); 64 is another's.
+        const QString usuario = demo.Valores(QStringLiteral("SELECT USER FROM DUAL")).value(0);
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (991, 'USUARIO DA SESSAO', '%1')").arg(usuario));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (992, 'OUTRO USUARIO', 'OUTRO')"));
+        for (const auto& [codigo, descricao, ativo, funcionario] : {std::tuple{61, "EXPEDICAO", 1, 991}, std::tuple{62, "ABATE", 1, 991},
+                                                                   std::tuple{63, "DESATIVADO", 0, 991}, std::tuple{64, "DE OUTRO", 1, 992}}) {
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (%1, '%2', %3)")
+                             .arg(codigo)
+                             .arg(QLatin1String(descricao))
+                             .arg(ativo));
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO) VALUES (%1, %2)")
+                             .arg(codigo)
+                             .arg(funcionario));
+        }
+        // Commitments of the expense group 2 that are accounts of company 1: 4101 with one cost
+        // object, 4102 with two, 4103 without cost centre; 4104 is inactive.
+        for (const auto& [codigo, descricao, ativo] : {std::tuple{4101, "FRETES", 1}, std::tuple{4102, "MANUTENCAO", 1}, std::tuple{4103, "TAXAS", 1},
+                                                       std::tuple{4104, "DESATIVADA", 0}})
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, ATIVO, TIPO_EMPENHO_FINANCEIRO) "
+                                        "VALUES (%1, '%2', 2, %3, 1)")
+                             .arg(codigo)
+                             .arg(QLatin1String(descricao))
+                             .arg(ativo));
+        for (const auto& [id, conta, centro] : {std::tuple{9101, 4101, 1}, std::tuple{9102, 4102, 1}, std::tuple{9103, 4103, 0}, std::tuple{9104, 4104, 1},
+                                                std::tuple{9116, 16, 1}})
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, POSSUI_CENTRO_CUSTO, ATIVA, "
+                                        "DESCRICAO, CLASSIFICACAO) VALUES (%1, 1, %2, %3, 1, 'CONTA %2', '3.1.%2')")
+                             .arg(id)
+                             .arg(conta)
+                             .arg(centro));
+        for (const auto& [conta, objeto] : {std::pair{9101, 61}, std::pair{9102, 61}, std::pair{9102, 62}, std::pair{9102, 63}})
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (%1, %2)")
+                             .arg(conta)
+                             .arg(objeto));
+        // With separate commitments, 16 takes cost object 61 in company 1 on account 9101; 4102
+        // takes the other user's 64 only.
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.EMPENHO_CONTA (CODIGO_EMPENHO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO, CODIGO_CONTA_CONTABIL) VALUES (16, 1, 61, 9101)"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.EMPENHO_CONTA (CODIGO_EMPENHO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO, CODIGO_CONTA_CONTABIL) VALUES (4102, 1, 64, 9102)"));
+        // The invoice's one line: 100,00 on 4102 and cost object 62.
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, "
+                                    "CODIGO_CONTA_CONTABIL, VALOR, ORIGEM) VALUES (99901, 7101, 62, 4102, 9102, 100, 'M')"));
+        Unificado(true);
+    }
+    void Unificado(bool sim) { demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET PLANO_CONTAS_UNIFICADO = %1").arg(sim ? 1 : 0)); }
+    static void AbreCusto(TF_Nota_Entrada_Detalhe_Novo& d)
+    {
+        d.Q_DistribuicaoCusto.Close();
+        d.Q_DistribuicaoCusto.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(7101);
+        d.Q_DistribuicaoCusto.Open();
+        d.Q_Total_Custo.Close();
+        d.Q_Total_Custo.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(7101);
+        d.Q_Total_Custo.Open();
+    }
+    // The line opened for change as the window opens it; `passos` runs in the dialog.
+    void NaLinha(TF_Nota_Entrada_Detalhe_Novo& d, const std::function<void(TF_Nota_Entrada_Detalhe_Custo_Novo&)>& passos)
+    {
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Custo_Novo"), [&](TForm& tela) {
+            passos(static_cast<TF_Nota_Entrada_Detalhe_Custo_Novo&>(tela));
+            return mrCancel;
+        });
+        AbreCusto(d);
+        F_Nota_Entrada_Detalhe_Custo_Novo->vchecaFormShow = false;
+        F_Nota_Entrada_Detalhe_Custo_Novo->AlteraRegistro(d.Q_DistribuicaoCusto);
+    }
+    static TField& Linha(TF_Nota_Entrada_Detalhe_Custo_Novo& c, const char* campo) { return c.MainTable->FieldByName(QLatin1String(campo)); }
+    static bool Travado(TF_Nota_Entrada_Detalhe_Custo_Novo& c) { return !c.b_objeto_custo->Enabled() && c.DBEdit1->ReadOnly(); }
+};
+} // namespace
+
+TEST_F(DistribuicaoCustoNota, TheScreensQueriesPrepareAndTheReferencesNarrowTheCommitments)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        NaLinha(d, [&](TF_Nota_Entrada_Detalhe_Custo_Novo& c) {
+            for (const TQuery* q : {&c.Q_ConsultaConta, &c.Q_ContaContabil, &c.Q_ConsultaContaReferenciada})
+                EXPECT_EQ(demo.Conexao->Check(q->SQL.Text()), QStringList()) << q->Name().toStdString();
+            EXPECT_EQ(c.v_ConsultaConta.simplified(), c.Q_ConsultaConta.SQL.Text().simplified());
+        });
+    });
+    // Invoice 7101 refers to 7102, whose distribution uses account 9101 (4101): under the
+    // unified chart only that commitment is offered; referring to an outgoing invoice, only the
+    // stock-expense account of an item's material group (4103).
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_CONTA_CONTABIL, VALOR) "
+                                "VALUES (99902, 7102, 9101, 10)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, CODIGO_GRUPO) VALUES (99801, 'M', 'M', 7)"));
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE) VALUES (99811, 7101, 99801, 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.GRUPO_CONTA_CONTABIL (CODIGO_GRUPO, CODIGO_EMPRESA, CONTA_DESPESA_ESTOQUE) VALUES (7, 1, 9103)"));
+    const struct {
+        const char* referencia;
+        double valor;
+        QString empenhos;
+    } casos[] = {{"", 0, QStringLiteral("16,4101,4102,4103")}, {"E", 1, QStringLiteral("4101")}, {"S", 2, QStringLiteral("4103")}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.referencia);
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS"));
+        if (QLatin1String(k.referencia) == QLatin1String("E"))
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (SEQUENCIAL_NOTA_ENTRADA, TIPO, NOTA_ENTRADA_RELACIONADA) VALUES (7101, 'E', 7102)"));
+        if (QLatin1String(k.referencia) == QLatin1String("S"))
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (SEQUENCIAL_NOTA_ENTRADA, TIPO, NOTA_SAIDA_RELACIONADA) VALUES (7101, 'S', 5)"));
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(7101) FROM DUAL")).value(0), QString::number(k.valor));
+        const QString sql = NotaEntradaCustoSQL::EmpenhosUnificado(k.valor, false);
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList());
+        QStringList empenhos;
+        auto q = Consulta(sql, k.valor == 0 ? TListaValoresSql{{QStringLiteral("codigo_empresa"), Variant(1.0)}}
+                                            : TListaValoresSql{{QStringLiteral("codigo_empresa"), Variant(1.0)}, {QStringLiteral("sequencial_nota_entrada"), Variant(7101.0)}});
+        for (q->First(); !q->Eof(); q->Next()) empenhos << q->FieldByName(QStringLiteral("Conta Contábil")).AsString();
+        empenhos.sort();
+        EXPECT_EQ(empenhos.join(QLatin1Char(',')), k.empenhos);
+        for (const QString& outro : {NotaEntradaCustoSQL::EmpenhosUnificado(k.valor, true), NotaEntradaCustoSQL::PesquisaConta(k.valor)})
+            EXPECT_EQ(demo.Conexao->Check(outro), QStringList()) << outro.toStdString();
+    }
+    for (const QString& sql : {NotaEntradaCustoSQL::EmpenhosSeparado(false), NotaEntradaCustoSQL::EmpenhosSeparado(true), NotaEntradaCustoSQL::Conta(),
+                               NotaEntradaCustoSQL::ObjetosCusto(true, true, true), NotaEntradaCustoSQL::ObjetosCusto(true, false, false),
+                               NotaEntradaCustoSQL::ObjetosCusto(false, false, true), NotaEntradaCustoSQL::ObjetosCusto(false, false, false),
+                               NotaEntradaOutraTributacaoSQL::PesquisaTipoImposto(), NotaEntradaOutraTributacaoSQL::TipoImposto(),
+                               NotaEntradaOutraTributacaoSQL::PesquisaCodigoRetencao(), NotaEntradaOutraTributacaoSQL::CodigoRetencao()})
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+TEST_F(DistribuicaoCustoNota, TheUnifiedAccountRulesAsADecisionTable)
+{
+    struct Caso {
+        const char* nome;
+        double empenho;
+        bool mudou;
+        const char* situacao;
+        double objeto;      // the line's cost object afterwards (0: none)
+        double conta;       // the line's CONTA afterwards
+        bool travado;
+    };
+    // The line holds 4102 / 62 / 4102 and its cost object is free before each case.
+    const Caso casos[] = {
+        {"one cost object of a changed commitment is filled in and locked", 4101, true, "A", 61, 4101, true},
+        {"an unchanged commitment keeps the stored cost object, locked", 4101, false, "A", 62, 4102, true},
+        {"several cost objects leave it free", 4102, true, "A", 62, 4102, false},
+        {"no cost centre clears and locks", 4103, true, "A", 0, 4103, true},
+        {"no account at all clears and locks", 9999, true, "A", 0, 9999, true},
+        {"an unchanged line without cost centre keeps its cost object, locked", 4103, false, "A", 62, 4102, true},
+        {"a closed invoice changes nothing", 4103, true, "F", 62, 4102, false},
+        {"a denied invoice changes nothing", 4101, true, "R", 62, 4102, false},
+    };
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(k.nome);
+            NaLinha(d, [&](TF_Nota_Entrada_Detalhe_Custo_Novo& c) {
+                ASSERT_EQ(c.plano_contas_unificado, 1);
+                ASSERT_EQ(c.MainTable->State(), dsEdit);
+                c.b_objeto_custo->Enabled(true);
+                c.DBEdit1->ReadOnly(false);
+                Campo("SITUACAO").AsString(QLatin1String(k.situacao));
+                Linha(c, "CODIGO_EMPENHO").AsFloat(k.empenho);
+                c.old_conta = 4102;
+                c.new_conta = k.mudou ? k.empenho : 4102;
+                c.verifica_conta_contabil(k.empenho);
+                EXPECT_EQ(Linha(c, "CODIGO_OBJETO_CUSTO").AsFloat(), k.objeto);
+                EXPECT_EQ(Linha(c, "CONTA").AsFloat(), k.conta);
+                EXPECT_EQ(Travado(c), k.travado);
+                if (k.objeto == 61) EXPECT_EQ(Linha(c, "DESCRICAO_OBJETO_CUSTO").AsString(), QStringLiteral("EXPEDICAO"));
+                Campo("SITUACAO").AsString(QStringLiteral("A"));
+            });
+        }
+    });
+}
+
+TEST_F(DistribuicaoCustoNota, UnifiedExitsDescribeOrRefuseAndALineIsStored)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        NaLinha(d, [&](TF_Nota_Entrada_Detalhe_Custo_Novo& c) {
+            EXPECT_EQ(c.L_Empenho->Caption(), QStringLiteral("Conta Contábil"));
+            EXPECT_FALSE(c.PanelConta->Visible());
+            EXPECT_FALSE(Travado(c)) << "4102 has two cost objects";
+            // A commitment that is no active financial account of the company: refused, the focus kept.
+            c.DBEdit2Enter(c.DBEdit2);
+            dialogs.Expect(QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo "
+                                          "financeiro! Verifique o cadastro de Conta Contábil!"));
+            c.DBEdit2->Text(QStringLiteral("4104"));
+            EXPECT_THROW(c.DBEdit2->DoExit(), EAbort);
+            // A commitment with one cost object takes it.
+            c.DBEdit2->Text(QStringLiteral("4101"));
+            c.DBEdit2->DoExit();
+            EXPECT_EQ(Linha(c, "DESCRICAO_EMPENHO").AsString(), QStringLiteral("FRETES"));
+            EXPECT_EQ(Linha(c, "CODIGO_OBJETO_CUSTO").AsFloat(), 61);
+            EXPECT_EQ(Linha(c, "CONTA").AsFloat(), 4101);
+            EXPECT_TRUE(Travado(c));
+            // Back to 4102: the cost object is free among the account's two.
+            c.DBEdit2Enter(c.DBEdit2);
+            c.DBEdit2->Text(QStringLiteral("4102"));
+            c.DBEdit2->DoExit();
+            EXPECT_FALSE(Travado(c));
+            dialogs.Expect(QStringLiteral("Objeto de Custo não esta Ativo!!"));
+            c.DBEdit1->Text(QStringLiteral("63"));
+            EXPECT_THROW(c.DBEdit1->DoExit(), EAbort);
+            dialogs.Expect(QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!"));
+            c.DBEdit1->Text(QStringLiteral("64"));
+            EXPECT_THROW(c.DBEdit1->DoExit(), EAbort);
+            c.DBEdit1->Text(QStringLiteral("62"));
+            c.DBEdit1->DoExit();
+            EXPECT_EQ(Linha(c, "DESCRICAO_OBJETO_CUSTO").AsString(), QStringLiteral("ABATE"));
+            Linha(c, "VALOR").AsFloat(250);
+            Foto(c, "nota_entrada_distribuicao_custo.png");
+            c.B_Grava->Click();
+        });
+        EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_EMPENHO || '/' || CODIGO_OBJETO_CUSTO || '/' || VALOR FROM NORVA_MAT.NOTA_ENTRADA_CUSTO WHERE ID_NOTA_ENTRADA_CUSTO = 99901")),
+                  QStringLiteral("4102/62/250"));
+    });
+}
+
+TEST_F(DistribuicaoCustoNota, SeparateCommitmentsProposeTheAccountAndRefuseAnotherUsersCommitment)
+{
+    Unificado(false);
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        NaLinha(d, [&](TF_Nota_Entrada_Detalhe_Custo_Novo& c) {
+            EXPECT_EQ(c.plano_contas_unificado, 0);
+            EXPECT_EQ(c.L_Empenho->Caption(), QStringLiteral("Empenho"));
+            EXPECT_TRUE(c.PanelConta->Visible());
+            // 4102 is open only to another user's cost object.
+            dialogs.Expect(QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um "
+                                          "empenho financeiro! Verifique no cadastro de empenho!"));
+            c.DBEdit2->Text(QStringLiteral("4102"));
+            EXPECT_THROW(c.DBEdit2->DoExit(), EAbort);
+            // 16 with cost object 61 proposes the account of its company's link.
+            Linha(c, "CODIGO_OBJETO_CUSTO").AsFloat(61);
+            c.DBEdit2->Text(QStringLiteral("16"));
+            c.DBEdit2->DoExit();
+            EXPECT_EQ(Linha(c, "DESCRICAO_EMPENHO").AsString(), QStringLiteral("MATERIAL DE ESCRITORIO"));
+            EXPECT_EQ(Linha(c, "CONTA").AsFloat(), 4101);
+            EXPECT_EQ(Linha(c, "CODIGO_CONTA_CONTABIL").AsFloat(), 9101);
+            EXPECT_EQ(Linha(c, "DESCRICAO_CONTA_CONTABIL").AsString(), QStringLiteral("CONTA 4101"));
+            // The same exit proposes it again after the account was typed over.
+            Linha(c, "CONTA").AsFloat(4103);
+            c.DBEdit2->DoExit();
+            EXPECT_EQ(Linha(c, "CONTA").AsFloat(), 4101);
+            // An account the company does not have, or inactive.
+            dialogs.Expect(QStringLiteral("Conta contábil não cadastrada ou inativa!"));
+            c.DBEdit3->Text(QStringLiteral("5555"));
+            EXPECT_THROW(c.DBEdit3->DoExit(), EAbort);
+            demo.Executa(QStringLiteral("UPDATE NORVA_FIS.CONTA_CONTABIL SET ATIVA = 0 WHERE CODIGO_CONTA_CONTABIL = 9103"));
+            dialogs.Expect(QStringLiteral("Conta contábil não cadastrada ou inativa!"));
+            c.DBEdit3->Text(QStringLiteral("4103"));
+            EXPECT_THROW(c.DBEdit3->DoExit(), EAbort);
+        });
+    });
+}
+
+TEST_F(DistribuicaoCustoNota, AClosedCancelledOrDeniedInvoicesLineOpensReadOnly)
+{
+    for (const char* situacao : {"F", "C", "R", "A"}) {
+        SCOPED_TRACE(situacao);
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            Campo("SITUACAO").AsString(QLatin1String(situacao));
+            NaLinha(d, [&](TF_Nota_Entrada_Detalhe_Custo_Novo& c) {
+                const bool aberta = QLatin1String(situacao) == QLatin1String("A");
+                EXPECT_EQ(c.B_Grava->Enabled(), aberta);
+                EXPECT_EQ(c.B_Novo->Enabled(), aberta);
+                EXPECT_EQ(c.DBEdit4->ReadOnly(), !aberta);
+                EXPECT_EQ(c.b_empenho->Enabled(), aberta);
+            });
+            Campo("SITUACAO").AsString(QStringLiteral("A"));
+        });
+    }
+}
+
+// ---- other taxes and withholdings -------------------------------------------------------------
+
+namespace {
+class OutraTributacaoNota : public SubDialogosNotaEntrada {
+protected:
+    void SetUp() override
+    {
+        SubDialogosNotaEntrada::SetUp();
+        struct Tipo {
+            int codigo;
+            const char* nome;
+            const char* dirf;
+            const char* aliquota; // 'F' and its fixed rate
+            const char* fixa;
+            const char* todas;
+        };
+        const Tipo tipos[] = {{3, "PIS", "0", "NULL", "NULL", "NULL"},          {9, "INSS RETIDO", "0", "NULL", "NULL", "NULL"},
+                              {12, "CSRF", "1", "'F'", "1.5", "NULL"},           {13, "IRRF", "1", "NULL", "NULL", "1"},
+                              {14, "TAXA RESTRITA", "0", "NULL", "NULL", "0"}, {15, "TAXA DA CATEGORIA", "0", "NULL", "NULL", "0"}};
+        for (const Tipo& t : tipos) {
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, ENTRADA, INCLUIR_DIRF, TIPO_ALIQUOTA_IMP_RETENCAO, "
+                                        "ALIQUOTA_FIXA_IMP_RETENCAO, PERMITIR_TODAS_CATEGORIAS) VALUES (%1, '%2', 1, %3, %4, %5, %6)")
+                             .arg(t.codigo)
+                             .arg(QLatin1String(t.nome), QLatin1String(t.dirf), QLatin1String(t.aliquota), QLatin1String(t.fixa), QLatin1String(t.todas)));
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.PAIS_TIPO_IMPOSTO (ID_PAIS, CODIGO_TIPO_IMPOSTO) VALUES (1, %1)").arg(t.codigo));
+        }
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA (CODIGO_TIPO_IMPOSTO, SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (15, 71)"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA (CODIGO_TIPO_IMPOSTO, SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (14, 72)"));
+        for (const auto& [id, codigo, descricao, tipo] : {std::tuple{1, 1708, "SERVICOS PROFISSIONAIS", 13}, std::tuple{2, 5952, "CSRF RETIDA", 12}}) {
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.TIPO_RETENCAO_IRRF (ID_TIPO_RETENCAO_IRRF, CODIGO_RETENCAO, DESCRICAO) VALUES (%1, %2, '%3')")
+                             .arg(id)
+                             .arg(codigo)
+                             .arg(QLatin1String(descricao)));
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.TIPO_IMPOSTO_RET_PERMITIDO (CODIGO_TIPO_IMPOSTO, ID_TIPO_RETENCAO_IRRF) VALUES (%1, %2)").arg(tipo).arg(id));
+        }
+        // A withholding typed by hand: IRRF 1708 of 15,00 on 1.000,00.
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, "
+                                    "CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, ORIGEM, ID_TIPO_RETENCAO_IRRF, LIBERADO_IMPOSTO_CREDITADO) "
+                                    "VALUES (99891, 7101, 13, 1, 1000, 1.5, 15, 'M', 1, 1)"));
+    }
+    static void AbreOutras(TF_Nota_Entrada_Detalhe_Novo& d)
+    {
+        d.Q_Outra_Tributacao.Close();
+        d.Q_Outra_Tributacao.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(7101);
+        d.Q_Outra_Tributacao.ParamByName(QStringLiteral("codigo_pais")).AsFloat(1058);
+        d.Q_Outra_Tributacao.ParamByName(QStringLiteral("frete")).AsFloat(0);
+        d.Q_Outra_Tributacao.Open();
+    }
+    // A new line (or the stored one) in the dialog; `passos` runs in it.
+    void NaLinha(TF_Nota_Entrada_Detalhe_Novo& d, bool nova, const std::function<void(TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo&)>& passos)
+    {
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo"), [&](TForm& tela) {
+            passos(static_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo&>(tela));
+            return mrCancel;
+        });
+        AbreOutras(d);
+        if (nova)
+            F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->NovoRegistro(d.Q_Outra_Tributacao);
+        else
+            F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->AlteraRegistro(d.Q_Outra_Tributacao);
+    }
+    static TField& Linha(TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& o, const char* campo) { return o.MainTable->FieldByName(QLatin1String(campo)); }
+};
+} // namespace
+
+TEST_F(OutraTributacaoNota, EveryStatementPreparesAndTheLookUpOffersTheCategorysEntryTypes)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        QStringList oferecidos;
+        modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+            EXPECT_EQ(demo.Conexao->Check(pesquisa.Query->SQL.Text()), QStringList());
+            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next()) oferecidos << pesquisa.Query->FieldByName(QStringLiteral("Código")).AsString();
+            EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Código"), Variant(13.0), {}));
+            return mrOk;
+        });
+        QStringList codigos;
+        modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+            EXPECT_EQ(demo.Conexao->Check(pesquisa.Query->SQL.Text()), QStringList());
+            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next()) codigos << pesquisa.Query->FieldByName(QStringLiteral("Código Retenção")).AsString();
+            return mrOk;
+        });
+        NaLinha(d, true, [&](TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& o) {
+            Word f3 = VK_F3;
+            o.DBEdit4KeyDown(o.DBEdit4, f3, {});
+            EXPECT_EQ(Linha(o, "NOME_IMPOSTO").AsString(), QStringLiteral("IRRF"));
+            EXPECT_TRUE(o.PanelCodigoRetencao->Visible());
+            Word f3b = VK_F3;
+            o.DBEdit5KeyDown(o.DBEdit5, f3b, {});
+            EXPECT_EQ(Linha(o, "DESCRICAO_CODIGO_RETENCAO").AsString(), QStringLiteral("SERVICOS PROFISSIONAIS"));
+        });
+        // PIS is the tax grid's on a goods invoice; 14 is of another category.
+        EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("9"), QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("15")}));
+        EXPECT_EQ(codigos, QStringList{QStringLiteral("1708")});
+    });
+}
+
+TEST_F(OutraTributacaoNota, TwelvePercentOfAThousandIsAHundredAndTwentyAndABaseChangeComputesATypedValueAgain)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        NaLinha(d, true, [&](TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& o) {
+            Digita(o.DBEdit4, QStringLiteral("9"));
+            EXPECT_FALSE(o.PanelCodigoRetencao->Visible());
+            Digita(o.DBEdit1, QStringLiteral("1000"));
+            Digita(o.DBEdit2, QStringLiteral("12"));
+            EXPECT_DOUBLE_EQ(Linha(o, "IMPOSTO_CREDITADO").AsFloat(), 120);
+            // The value typed by hand.
+            o.chkLiberadoImposto->Checked(true);
+            EXPECT_FALSE(o.DBEdit3->ReadOnly());
+            EXPECT_EQ(Linha(o, "LIBERADO_IMPOSTO_CREDITADO").AsFloat(), 1);
+            Digita(o.DBEdit3, QStringLiteral("99"));
+            Digita(o.DBEdit2, QStringLiteral("12"));
+            EXPECT_DOUBLE_EQ(Linha(o, "IMPOSTO_CREDITADO").AsFloat(), 99) << "an unchanged rate keeps the typed value";
+            // A new base unchecks the box and computes the value again.
+            Digita(o.DBEdit1, QStringLiteral("2000"));
+            EXPECT_FALSE(o.chkLiberadoImposto->Checked());
+            EXPECT_EQ(Linha(o, "LIBERADO_IMPOSTO_CREDITADO").AsFloat(), 0);
+            EXPECT_TRUE(o.DBEdit3->ReadOnly());
+            EXPECT_DOUBLE_EQ(Linha(o, "IMPOSTO_CREDITADO").AsFloat(), 240);
+        });
+    });
+}
+
+TEST_F(OutraTributacaoNota, TheTaxTypeFixesTheRateTakesARetentionCodeOrIsRefused)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        NaLinha(d, true, [&](TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& o) {
+            Digita(o.DBEdit1, QStringLiteral("1000"));
+            // A fixed retention rate of 1,5 is filled in and locked.
+            Digita(o.DBEdit4, QStringLiteral("12"));
+            EXPECT_DOUBLE_EQ(Linha(o, "ALIQUOTA").AsFloat(), 1.5);
+            EXPECT_FALSE(o.DBEdit2->Enabled());
+            EXPECT_DOUBLE_EQ(Linha(o, "IMPOSTO_CREDITADO").AsFloat(), 15);
+            EXPECT_TRUE(o.PanelCodigoRetencao->Visible());
+            // Retention codes: none, one of another tax, the tax's own.
+            dialogs.Expect(QStringLiteral("Atenção! Código Retenção não localizado. Por favor verifique."));
+            o.DBEdit5->Text(QStringLiteral("0"));
+            EXPECT_THROW(o.DBEdit5->DoExit(), EAbort);
+            dialogs.Expect(QStringLiteral("Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!"));
+            o.DBEdit5->Text(QStringLiteral("1708"));
+            EXPECT_THROW(o.DBEdit5->DoExit(), EAbort);
+            Digita(o.DBEdit5, QStringLiteral("5952"));
+            EXPECT_EQ(Linha(o, "DESCRICAO_CODIGO_RETENCAO").AsString(), QStringLiteral("CSRF RETIDA"));
+            // A type not reported in DIRF hides and clears the code; the rate is free again.
+            Digita(o.DBEdit4, QStringLiteral("9"));
+            EXPECT_FALSE(o.PanelCodigoRetencao->Visible());
+            EXPECT_TRUE(Linha(o, "CODIGO_RETENCAO").IsNull());
+            EXPECT_TRUE(o.DBEdit2->Enabled());
+            // A type restricted to other categories, and one the invoice cannot take here.
+            dialogs.Expect(QStringLiteral("Atenção! Este tipo de imposto não é permitido para esta operação de entrada! Verifique o cadastro de Tipo Imposto!"));
+            o.DBEdit4->Text(QStringLiteral("14"));
+            EXPECT_THROW(o.DBEdit4->DoExit(), EAbort);
+            Digita(o.DBEdit4, QStringLiteral("15"));
+            EXPECT_EQ(Linha(o, "NOME_IMPOSTO").AsString(), QStringLiteral("TAXA DA CATEGORIA"));
+            dialogs.Expect(QStringLiteral("Tipo imposto inválido !"));
+            o.DBEdit4->Text(QStringLiteral("3"));
+            EXPECT_THROW(o.DBEdit4->DoExit(), EAbort);
+        });
+    });
+}
+
+TEST_F(OutraTributacaoNota, AStoredLineKeepsItsTypeAndAClosedInvoiceOnlyShowsIt)
+{
+    for (const char* situacao : {"A", "F", "C"}) {
+        SCOPED_TRACE(situacao);
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            Campo("SITUACAO").AsString(QLatin1String(situacao));
+            NaLinha(d, false, [&](TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo& o) {
+                const bool aberta = QLatin1String(situacao) == QLatin1String("A");
+                EXPECT_EQ(Linha(o, "NOME_IMPOSTO").AsString(), QStringLiteral("IRRF"));
+                EXPECT_EQ(Linha(o, "DESCRICAO_CODIGO_RETENCAO").AsString(), QStringLiteral("SERVICOS PROFISSIONAIS"));
+                EXPECT_TRUE(o.PanelCodigoRetencao->Visible());
+                EXPECT_TRUE(o.chkLiberadoImposto->Checked()) << "the value was typed by hand";
+                EXPECT_FALSE(o.DBEdit4->Enabled()) << "a stored line keeps its type";
+                EXPECT_FALSE(o.b_imposto->Enabled());
+                EXPECT_EQ(o.DBEdit1->Enabled(), aberta);
+                EXPECT_EQ(o.B_Grava->Enabled(), aberta);
+                EXPECT_EQ(o.B_Novo->Enabled(), aberta);
+                EXPECT_EQ(o.chkLiberadoImposto->Enabled(), aberta);
+                if (aberta) Foto(o, "nota_entrada_outros_impostos.png");
+            });
+            Campo("SITUACAO").AsString(QStringLiteral("A"));
         });
     }
 }

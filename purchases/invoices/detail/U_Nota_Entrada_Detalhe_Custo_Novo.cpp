@@ -1,18 +1,465 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Custo_Novo.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/StdCtrls.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_p.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include "shell/routines/U_NORVA_Tela.h"
+
+namespace nesd = NotaEntradaSubDialogos;
 
 TFormSlot<TF_Nota_Entrada_Detalhe_Custo_Novo> F_Nota_Entrada_Detalhe_Custo_Novo;
+
+namespace NotaEntradaCustoSQL {
+
+// The accounts of the invoice's company or of a company of which it is a branch.
+QString DaEmpresa(const char* conta, const char* parametro)
+{
+    return QStringLiteral("(%1.CODIGO_EMPRESA = :%2 OR %1.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL FI "
+                          "WHERE FI.CODIGO_EMPRESA_FILIAL = :%2))")
+        .arg(QLatin1String(conta), QLatin1String(parametro));
+}
+
+// An invoice that refers to other purchase invoices (1) takes the accounts of their distribution;
+// one that refers to its items' groups (2), the stock-expense account of an item's material group.
+QString FiltroReferenciada(double referenciada, const char* conta, bool grupoDaMatriz)
+{
+    if (referenciada == 1)
+        return QStringLiteral(
+                   "   AND %1.CODIGO_CONTA_CONTABIL IN (SELECT NCR.CODIGO_CONTA_CONTABIL FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS DR, NORVA_MAT.NOTA_ENTRADA_CUSTO NCR\n"
+                   "                                   WHERE DR.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
+                   "                                     AND NCR.SEQUENCIAL_NOTA_ENTRADA = DR.NOTA_ENTRADA_RELACIONADA)\n")
+            .arg(QLatin1String(conta));
+    if (referenciada == 2)
+        return QStringLiteral(
+                   "   AND %1.CODIGO_CONTA_CONTABIL IN (SELECT GC.CONTA_DESPESA_ESTOQUE FROM NORVA_MAT.GRUPO_CONTA_CONTABIL GC, NORVA_MAT.MATERIAL MG,\n"
+                   "                                          NORVA_MAT.ITEM_ENTRADA IG\n"
+                   "                                    WHERE IG.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
+                   "                                      AND MG.CODIGO_MATERIAL = IG.CODIGO_MATERIAL AND GC.CODIGO_GRUPO = MG.CODIGO_GRUPO\n"
+                   "                                      AND %2)\n")
+            .arg(QLatin1String(conta), grupoDaMatriz ? DaEmpresa("GC", "codigo_empresa") : QStringLiteral("GC.CODIGO_EMPRESA = :codigo_empresa"));
+    return QString();
+}
+
+QString ObjetosDoUsuario()
+{
+    return QStringLiteral("SELECT OCF.CODIGO_OBJETO_CUSTO FROM NORVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF, NORVA_RH.FUNCIONARIO FU\n"
+                          "                    WHERE FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO AND FU.USERNAME = USER");
+}
+
+// The commitments of the unified chart: active financial commitments of an expense or investment
+// group that are a last-level account of the company.
+QString EmpenhosUnificado(double referenciada, bool validacao)
+{
+    return QStringLiteral(
+               "SELECT /*PRG #1754*/ DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Conta Contábil\"\n"
+               "  FROM NORVA_GER.EMPENHO E, NORVA_FIS.CONTA_CONTABIL CC, NORVA_GER.GRUPO_EMPENHO g\n"
+               " WHERE CC.CONTA = E.CODIGO_EMPENHO\n"
+               "   AND EXISTS (SELECT 1 FROM NORVA_GER.GRUPO_EMPENHO GE WHERE GE.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND GE.TIPO IN ('D', 'I'))\n"
+               "   AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
+               "   AND ") +
+           DaEmpresa("CC", validacao ? "empresa" : "codigo_empresa") +
+           QStringLiteral("\n"
+                          "   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
+                          "   AND CC.Codigo_Grupo_Empenho = g.codigo_grupo_empenho(+)\n") +
+           (validacao ? QStringLiteral("   AND E.CODIGO_EMPENHO = :empenho\n") : QString()) +
+           FiltroReferenciada(referenciada, "CC", false).replace(QLatin1String(":codigo_empresa"), QLatin1String(validacao ? ":empresa" : ":codigo_empresa"));
+}
+
+// The commitments the user's cost objects may take in the company.
+QString EmpenhosSeparado(bool validacao)
+{
+    return QStringLiteral(
+               "SELECT /*PRG #1754*/ DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código Empenho\"\n"
+               "  FROM NORVA_GER.EMPENHO_CONTA EC, NORVA_GER.EMPENHO E, NORVA_GER.GRUPO_EMPENHO G\n"
+               " WHERE E.CODIGO_EMPENHO = EC.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :empresa\n"
+               "   AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D', 'I')\n"
+               "   AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
+               "   AND EC.CODIGO_OBJETO_CUSTO IN (") +
+           ObjetosDoUsuario() + QStringLiteral(")\n") + (validacao ? QStringLiteral("   AND E.CODIGO_EMPENHO = :empenho\n") : QString());
+}
+
+// The accounts a commitment proposes, in this order: its own account; for one without, the
+// account of the company's commitment and cost object; the account numbered as the commitment.
+QString ContaDoEmpenho()
+{
+    return QStringLiteral(
+               "SELECT 1 ORDEM, CC.CONTA conta FROM NORVA_GER.EMPENHO E, NORVA_FIS.CONTA_CONTABIL CC\n"
+               " WHERE E.CODIGO_EMPENHO = :codigo_empenho AND E.CODIGO_CONTA_CONTABIL IS NOT NULL\n"
+               "   AND CC.CODIGO_CONTA_CONTABIL = E.CODIGO_CONTA_CONTABIL\n"
+               "UNION\n"
+               "SELECT 2 ORDEM, CC.CONTA conta FROM NORVA_GER.EMPENHO E, NORVA_GER.EMPENHO_CONTA EC, NORVA_FIS.CONTA_CONTABIL CC\n"
+               " WHERE E.CODIGO_EMPENHO = :codigo_empenho AND E.CODIGO_CONTA_CONTABIL IS NULL\n"
+               "   AND EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :codigo_empresa\n"
+               "   AND EC.CODIGO_OBJETO_CUSTO = :codigo_objeto_custo AND CC.CODIGO_CONTA_CONTABIL = EC.CODIGO_CONTA_CONTABIL\n"
+               "UNION\n"
+               "SELECT 3 ORDEM, CC.CONTA conta FROM NORVA_FIS.CONTA_CONTABIL CC\n"
+               " WHERE CC.CONTA = :codigo_empenho AND ") +
+           DaEmpresa("CC", "codigo_empresa");
+}
+
+QString ConsultaConta()
+{
+    return QStringLiteral("SELECT /*PRG #1754*/ X.* FROM (") + ContaDoEmpenho() + QStringLiteral(") X\n ORDER BY X.ORDEM");
+}
+
+// The same, kept to the accounts the invoice's references allow.
+QString ConsultaContaReferenciada()
+{
+    return QStringLiteral("SELECT /*PRG #1754*/ X.* FROM (") + ContaDoEmpenho() +
+           QStringLiteral(
+               ") X\n"
+               " WHERE NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:sequencial_nota_entrada) NOT IN (1, 2)\n"
+               "    OR (NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:sequencial_nota_entrada) = 1\n"
+               "        AND X.conta IN (SELECT CR.CONTA FROM NORVA_FIS.CONTA_CONTABIL CR, NORVA_MAT.NOTA_ENTRADA_CUSTO NCR, NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS DR\n"
+               "                         WHERE DR.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
+               "                           AND NCR.SEQUENCIAL_NOTA_ENTRADA = DR.NOTA_ENTRADA_RELACIONADA\n"
+               "                           AND CR.CODIGO_CONTA_CONTABIL = NCR.CODIGO_CONTA_CONTABIL))\n"
+               "    OR (NORVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:sequencial_nota_entrada) = 2\n"
+               "        AND X.conta IN (SELECT CR.CONTA FROM NORVA_FIS.CONTA_CONTABIL CR, NORVA_MAT.GRUPO_CONTA_CONTABIL GC, NORVA_MAT.MATERIAL MG,\n"
+               "                               NORVA_MAT.ITEM_ENTRADA IG\n"
+               "                         WHERE IG.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada AND MG.CODIGO_MATERIAL = IG.CODIGO_MATERIAL\n"
+               "                           AND GC.CODIGO_GRUPO = MG.CODIGO_GRUPO AND GC.CODIGO_EMPRESA = :codigo_empresa\n"
+               "                           AND CR.CODIGO_CONTA_CONTABIL = GC.CONTA_DESPESA_ESTOQUE))\n"
+               " ORDER BY X.ORDEM");
+}
+
+// The active cost objects assigned to the user; with separate commitments those of the
+// commitment in the company; under the unified chart, for an account with several, the account's.
+QString ObjetosCusto(bool unificado, bool daConta, bool validacao)
+{
+    QString sql = validacao ? QStringLiteral("SELECT /*PRG #1754*/ O.Descricao, O.Codigo_Objeto_Custo, O.Ativo FROM NORVA_GER.OBJETO_CUSTO O\n"
+                                             " WHERE O.CODIGO_OBJETO_CUSTO = :objeto_custo\n")
+                            : QStringLiteral("SELECT /*PRG #1754*/ O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM NORVA_GER.OBJETO_CUSTO O\n"
+                                             " WHERE O.ATIVO = 1\n");
+    sql += QStringLiteral("   AND O.CODIGO_OBJETO_CUSTO IN (") + ObjetosDoUsuario() + QStringLiteral(")\n");
+    if (!unificado)
+        sql += QStringLiteral("   AND O.CODIGO_OBJETO_CUSTO IN (SELECT EC.CODIGO_OBJETO_CUSTO FROM NORVA_GER.EMPENHO_CONTA EC\n"
+                              "                                  WHERE EC.CODIGO_EMPENHO = :Codigo_Empenho AND EC.CODIGO_EMPRESA = :Codigo_Empresa)\n");
+    else if (daConta)
+        sql += QStringLiteral("   AND O.CODIGO_OBJETO_CUSTO IN (SELECT XO.CODIGO_OBJETO_CUSTO FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO XO, NORVA_FIS.CONTA_CONTABIL CO\n"
+                              "                                  WHERE XO.CODIGO_CONTA_CONTABIL = :codigo_conta AND CO.CODIGO_CONTA_CONTABIL = XO.CODIGO_CONTA_CONTABIL\n"
+                              "                                    AND CO.CONTA = :codigo_empenho)\n");
+    return sql;
+}
+
+QString PesquisaConta(double referenciada)
+{
+    return QStringLiteral("SELECT /*PRG #1754*/ CC.CONTA \"Conta\", CC.CLASSIFICACAO \"Classificação\", CC.DESCRICAO \"Descrição\"\n"
+                          "  FROM NORVA_FIS.CONTA_CONTABIL CC\n"
+                          " WHERE CC.ATIVA = 1 AND ") +
+           DaEmpresa("CC", "codigo_empresa") +
+           QStringLiteral("\n   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n") +
+           FiltroReferenciada(referenciada, "CC", true) + QStringLiteral(" ORDER BY CC.CLASSIFICACAO");
+}
+
+QString Conta()
+{
+    return QStringLiteral("SELECT /*PRG #1754*/ CC.codigo_conta_contabil, CC.descricao FROM NORVA_FIS.CONTA_CONTABIL CC\n"
+                          " WHERE CC.CONTA = :conta AND CC.ATIVA = 1 AND ") +
+           DaEmpresa("CC", "codigo_empresa") + QStringLiteral("\n   AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0");
+}
+
+} // namespace NotaEntradaCustoSQL
 
 namespace {
 const char* const kDescricaoNotaEntradaDetalheCustoNovo =
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Custo_Novo.dfm.inc"
     ;
+
+// Only the values a statement names are bound.
+TListaValoresSql Valores(const QString& sql, const TListaValoresSql& todos)
+{
+    TListaValoresSql r;
+    for (const auto& v : todos)
+        if (sql.contains(QLatin1Char(':') + v.first, Qt::CaseInsensitive)) r.push_back(v);
+    return r;
+}
 } // namespace
 
 TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(TComponent* owner) : TF_DetailGrid2(owner)
 {
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaEntradaDetalheCustoNovo), QStringLiteral("purchases/invoices/detail/U_Nota_Entrada_Detalhe_Custo_Novo.dfm"));
+    Q_ConsultaConta.Name(QStringLiteral("Q_ConsultaConta"));
+    Q_ConsultaConta.SQL.Text(NotaEntradaCustoSQL::ConsultaConta());
+    Q_ContaContabil.Name(QStringLiteral("Q_ContaContabil"));
+    Q_ContaContabil.SQL.Text(NotaEntradaDetalheSQL::ContaContabil());
+    Q_ConsultaContaReferenciada.Name(QStringLiteral("Q_ConsultaContaReferenciada"));
+    Q_ConsultaContaReferenciada.SQL.Text(NotaEntradaCustoSQL::ConsultaContaReferenciada());
+    DS_DistribuicaoCusto.Name(QStringLiteral("DS_DistribuicaoCusto"));
+    DS_Total_Custo.Name(QStringLiteral("DS_Total_Custo"));
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaEntradaDetalheCustoNovo), QStringLiteral("purchases/invoices/detail/U_Nota_Entrada_Detalhe_Custo_Novo.dfm"),
+                 {{QStringLiteral("DS_DistribuicaoCusto"), &DS_DistribuicaoCusto}, {QStringLiteral("DS_Total_Custo"), &DS_Total_Custo}})
+        .BIND_MEMBER(Panel1).BIND_MEMBER(DBEdit4).BIND_MEMBER(DBText4).BIND_MEMBER(DBText5).BIND_MEMBER(GroupBox1).BIND_MEMBER(L_Empenho)
+        .BIND_MEMBER(DBEdit2).BIND_MEMBER(b_empenho).BIND_MEMBER(DBText1).BIND_MEMBER(DBEdit1).BIND_MEMBER(b_objeto_custo).BIND_MEMBER(DBText2)
+        .BIND_MEMBER(PanelConta).BIND_MEMBER(DBEdit3).BIND_MEMBER(b_conta).BIND_MEMBER(DBText3);
+    DBEdit2->OnEnter = [this](TObject* s) { DBEdit2Enter(s); };
+    DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
+    DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
+    DBEdit3->OnExit = [this](TObject* s) { DBEdit3Exit(s); };
+    DBEdit2->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit2KeyDown(s, k, sh); };
+    DBEdit1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit1KeyDown(s, k, sh); };
+    DBEdit3->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit3KeyDown(s, k, sh); };
+    b_empenho->OnClick = [this](TObject* s) { b_empenhoClick(s); };
+    b_objeto_custo->OnClick = [this](TObject* s) { b_objeto_custoClick(s); };
+    b_conta->OnClick = [this](TObject* s) { b_contaClick(s); };
+    FirstTabField = DBEdit4;
     DoCreate();
 }
 
 TF_Nota_Entrada_Detalhe_Custo_Novo::~TF_Nota_Entrada_Detalhe_Custo_Novo() { BeforeDestruction(); }
+
+bool TF_Nota_Entrada_Detalhe_Custo_Novo::MudouEmpenho() const
+{
+    if (!MainTable) return false;
+    return MainTable->State() == dsInsert || (MainTable->State() == dsEdit && new_conta != old_conta);
+}
+
+bool TF_Nota_Entrada_Detalhe_Custo_Novo::NotaEncerrada() const
+{
+    const QString s = nesd::CampoNota("SITUACAO").AsString();
+    return s.startsWith(QLatin1Char('C')) || s.startsWith(QLatin1Char('F')) || s.startsWith(QLatin1Char('R'));
+}
+
+double TF_Nota_Entrada_Detalhe_Custo_Novo::Referenciada()
+{
+    if (!F_Nota_Entrada_Detalhe_Novo) return 0;
+    TQuery& q = F_Nota_Entrada_Detalhe_Novo->Q_VerificaNotasReferenciadas;
+    const Variant nota = nesd::CampoNota("SEQUENCIAL_NOTA_ENTRADA").Value();
+    if (!q.Active() || q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value() != nota) {
+        q.Close();
+        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(nota);
+        q.Open();
+    }
+    return q.IsEmpty() ? 0 : nesd::NumeroCampo(&q, "referenciada");
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::TravaObjetoCusto(bool trava)
+{
+    b_objeto_custo->Enabled(!trava);
+    DBEdit1->ReadOnly(trava);
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::verifica_conta_contabil(double codigo_empenho)
+{
+    // 1.
+    Q_ContaContabil.Close();
+    Q_ContaContabil.ParamByName(QStringLiteral("codigo_empenho")).AsFloat(codigo_empenho);
+    Q_ContaContabil.ParamByName(QStringLiteral("codigo_empresa")).Value(nesd::CampoNota("CODIGO_EMPRESA").Value());
+    Q_ContaContabil.Open();
+    // 2.
+    if (NotaEncerrada() || !MainTable) return;
+    TQuery& t = *MainTable;
+    const bool mudou = MudouEmpenho() && EmEdicao(&t);
+    // 3.
+    if (mudou) t.FieldByName(QStringLiteral("CONTA")).Value(t.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
+    const double centro = Q_ContaContabil.IsEmpty() ? 0 : nesd::NumeroCampo(&Q_ContaContabil, "possui_centro_custo");
+    const double objetos = Q_ContaContabil.IsEmpty() ? 0 : nesd::NumeroCampo(&Q_ContaContabil, "possui_objeto_custo");
+    // 4.
+    if (centro == 1 && objetos == 1) {
+        if (mudou) {
+            t.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value(Q_ContaContabil.FieldByName(QStringLiteral("codigo_objeto_custo")).Value());
+            t.FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).Value(Q_ContaContabil.FieldByName(QStringLiteral("descricao")).Value());
+        }
+        TravaObjetoCusto(true);
+        return;
+    }
+    // 5.
+    if (centro != 0) {
+        TravaObjetoCusto(false);
+        return;
+    }
+    // 6.
+    if (mudou) {
+        t.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
+        t.FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).Clear();
+    }
+    TravaObjetoCusto(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShow(TObject* Sender)
+{
+    DS_DistribuicaoCusto.DataSet(MainTable);
+    if (F_Nota_Entrada_Detalhe_Novo) DS_Total_Custo.DataSet(&F_Nota_Entrada_Detalhe_Novo->Q_Total_Custo);
+    // 1.
+    FirstTabField = DBEdit4;
+    new_conta = old_conta = MainTable ? nesd::NumeroCampo(MainTable, "CODIGO_EMPENHO") : 0;
+    v_ConsultaConta = NotaEntradaCustoSQL::ConsultaConta();
+    // 2.
+    const bool encerrada = NotaEncerrada();
+    if (!encerrada) {
+        HabilitaControles(*Panel1, true);
+        HabilitaControles(*GroupBox1, true);
+    }
+    // 3.
+    if (!vchecaFormShow) {
+        FocaSeVisivel(DBEdit4);
+        vchecaFormShow = true;
+    }
+    // 4.
+    TF_DetailGrid2::FormShow(Sender);
+    plano_contas_unificado = static_cast<int>(nesd::Numero(LeConfiguracao(QStringLiteral("plano_contas_unificado"))));
+    if (Unificado() && MainTable && MainTable->State() == dsEdit) verifica_conta_contabil(nesd::NumeroCampo(MainTable, "CODIGO_EMPENHO"));
+    // 5.
+    L_Empenho->Caption(Unificado() ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+    PanelConta->Visible(!Unificado());
+    // 6. A line of a closed, cancelled or denied invoice is only shown.
+    if (encerrada) {
+        HabilitaControles(*Panel1, false);
+        HabilitaControles(*GroupBox1, false);
+    }
+    B_Novo->Enabled(!encerrada);
+    B_Grava->Enabled(!encerrada);
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Enter(TObject*) { old_conta = nesd::Numero(Variant(DBEdit2->Text())); }
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit(TObject*)
+{
+    if (!vchecaFormShow || !MainTable) return;
+    TQuery& t = *MainTable;
+    const QString texto = DBEdit2->Text().trimmed();
+    new_conta = nesd::Numero(Variant(texto));
+    if (texto.isEmpty() || !DBEdit1->Enabled()) return;
+    const Variant empresa = nesd::CampoNota("CODIGO_EMPRESA").Value();
+    const Variant nota = nesd::CampoNota("SEQUENCIAL_NOTA_ENTRADA").Value();
+    const double referenciada = Referenciada();
+    if (Unificado()) {
+        // 1.
+        verifica_conta_contabil(nesd::NumeroCampo(&t, "CODIGO_EMPENHO"));
+    } else {
+        // 2.
+        TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
+        const bool comDocumentos = d && d->tsDocumentosRelacionados->TabVisible() && d->q_DocumentosRelacionados.Active() &&
+                                   !d->q_DocumentosRelacionados.IsEmpty();
+        Q_ConsultaConta.Close();
+        Q_ConsultaConta.SQL.Text(comDocumentos ? Q_ConsultaContaReferenciada.SQL.Text() : v_ConsultaConta);
+        Q_ConsultaConta.ParamByName(QStringLiteral("codigo_empenho")).Value(t.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
+        Q_ConsultaConta.ParamByName(QStringLiteral("codigo_empresa")).Value(empresa);
+        Q_ConsultaConta.ParamByName(QStringLiteral("codigo_objeto_custo")).Value(t.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
+        if (comDocumentos) Q_ConsultaConta.ParamByName(QStringLiteral("sequencial_nota_entrada")).Value(nota);
+        Q_ConsultaConta.Open();
+        if (!Q_ConsultaConta.IsEmpty()) {
+            t.FieldByName(QStringLiteral("CONTA")).Value(Q_ConsultaConta.FieldByName(QStringLiteral("conta")).Value());
+            DBEdit3Exit(DBEdit3);
+        }
+    }
+    // 3.
+    const QString sql = Unificado() ? NotaEntradaCustoSQL::EmpenhosUnificado(referenciada, true) : NotaEntradaCustoSQL::EmpenhosSeparado(true);
+    auto e = Consulta(sql, Valores(sql, {{QStringLiteral("empenho"), t.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
+                                         {QStringLiteral("empresa"), empresa},
+                                         {QStringLiteral("sequencial_nota_entrada"), nota}}));
+    if (e->IsEmpty())
+        Recusa(Unificado() ? QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o "
+                                            "módulo financeiro! Verifique o cadastro de Conta Contábil!")
+                           : QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um "
+                                            "empenho financeiro! Verifique no cadastro de empenho!"),
+               mtWarning, DBEdit2);
+    t.FieldByName(QStringLiteral("DESCRICAO_EMPENHO")).Value(e->FieldByName(QStringLiteral("Descrição")).Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit(TObject*)
+{
+    if (!vchecaFormShow || !MainTable) return;
+    TQuery& t = *MainTable;
+    if (DBEdit1->Text().trimmed().isEmpty() || !DBEdit1->Enabled()) return;
+    const Variant empresa = nesd::CampoNota("CODIGO_EMPRESA").Value();
+    // 1.
+    if (Unificado()) verifica_conta_contabil(nesd::NumeroCampo(&t, "CODIGO_EMPENHO"));
+    // 2.
+    const bool daConta = Unificado() && Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() && nesd::NumeroCampo(&Q_ContaContabil, "possui_objeto_custo") > 1;
+    const QString sql = NotaEntradaCustoSQL::ObjetosCusto(Unificado(), daConta, true);
+    auto o = Consulta(sql, Valores(sql, {{QStringLiteral("objeto_custo"), t.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value()},
+                                         {QStringLiteral("Codigo_Empenho"), t.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
+                                         {QStringLiteral("Codigo_Empresa"), empresa},
+                                         {QStringLiteral("codigo_conta"), daConta ? Q_ContaContabil.FieldByName(QStringLiteral("codigo_conta_contabil")).Value() : Variant(Null)}}));
+    // 3.
+    if (o->IsEmpty()) Recusa(QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!"), mtWarning, DBEdit1);
+    if (nesd::NumeroCampo(o.get(), "Ativo") == 0) Recusa(QStringLiteral("Objeto de Custo não esta Ativo!!"), mtWarning, DBEdit1);
+    t.FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).Value(o->FieldByName(QStringLiteral("Descricao")).Value());
+    // 4.
+    if (!Unificado()) {
+        Q_ConsultaConta.Close();
+        Q_ConsultaConta.ParamByName(QStringLiteral("codigo_empenho")).Value(t.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
+        Q_ConsultaConta.ParamByName(QStringLiteral("codigo_empresa")).Value(empresa);
+        Q_ConsultaConta.ParamByName(QStringLiteral("codigo_objeto_custo")).Value(t.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
+        if (TParam* p = Q_ConsultaConta.Params.FindParam(QStringLiteral("sequencial_nota_entrada"))) p->Value(nesd::CampoNota("SEQUENCIAL_NOTA_ENTRADA").Value());
+        Q_ConsultaConta.Open();
+        if (!Q_ConsultaConta.IsEmpty()) {
+            t.FieldByName(QStringLiteral("CONTA")).Value(Q_ConsultaConta.FieldByName(QStringLiteral("conta")).Value());
+            DBEdit3Exit(DBEdit3);
+        }
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3Exit(TObject*)
+{
+    if (!vchecaFormShow || !MainTable) return;
+    TQuery& t = *MainTable;
+    if (t.FieldByName(QStringLiteral("CONTA")).AsString().trimmed().isEmpty() && DBEdit3->Text().trimmed().isEmpty()) return;
+    auto c = Consulta(NotaEntradaCustoSQL::Conta(), {{"conta", t.FieldByName(QStringLiteral("CONTA")).Value()},
+                                                     {"codigo_empresa", nesd::CampoNota("CODIGO_EMPRESA").Value()}});
+    if (c->IsEmpty()) Recusa(QStringLiteral("Conta contábil não cadastrada ou inativa!"), mtWarning, DBEdit3);
+    t.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value(c->FieldByName(QStringLiteral("codigo_conta_contabil")).Value());
+    t.FieldByName(QStringLiteral("DESCRICAO_CONTA_CONTABIL")).Value(c->FieldByName(QStringLiteral("descricao")).Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::b_empenhoClick(TObject*)
+{
+    FocaSeVisivel(DBEdit2);
+    if (!MainTable) return;
+    const QString sql = Unificado() ? NotaEntradaCustoSQL::EmpenhosUnificado(Referenciada(), false) : NotaEntradaCustoSQL::EmpenhosSeparado(false);
+    const Variant escolhido = nesd::Pesquisa2(sql, 2, 1, 1,
+                                              Valores(sql, {{QStringLiteral("codigo_empresa"), nesd::CampoNota("CODIGO_EMPRESA").Value()},
+                                                            {QStringLiteral("empresa"), nesd::CampoNota("CODIGO_EMPRESA").Value()},
+                                                            {QStringLiteral("sequencial_nota_entrada"), nesd::CampoNota("SEQUENCIAL_NOTA_ENTRADA").Value()}}));
+    if (escolhido.IsNullOrEmpty()) return;
+    if (!EmEdicao(MainTable)) MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value(escolhido);
+    DBEdit2Exit(DBEdit2);
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::b_objeto_custoClick(TObject*)
+{
+    FocaSeVisivel(DBEdit1);
+    if (!MainTable) return;
+    TQuery& t = *MainTable;
+    if (Unificado()) verifica_conta_contabil(nesd::NumeroCampo(&t, "CODIGO_EMPENHO"));
+    const bool daConta = Unificado() && Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() && nesd::NumeroCampo(&Q_ContaContabil, "possui_objeto_custo") > 1;
+    const QString sql = NotaEntradaCustoSQL::ObjetosCusto(Unificado(), daConta, false);
+    const Variant escolhido = nesd::Pesquisa2(
+        sql, 2, 1, 1,
+        Valores(sql, {{QStringLiteral("Codigo_Empenho"), t.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
+                      {QStringLiteral("Codigo_Empresa"), nesd::CampoNota("CODIGO_EMPRESA").Value()},
+                      {QStringLiteral("codigo_conta"), daConta ? Q_ContaContabil.FieldByName(QStringLiteral("codigo_conta_contabil")).Value() : Variant(Null)}}));
+    if (escolhido.IsNullOrEmpty()) return;
+    if (!EmEdicao(&t)) t.Edit();
+    t.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value(escolhido);
+    DBEdit1Exit(DBEdit1);
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::b_contaClick(TObject*)
+{
+    FocaSeVisivel(DBEdit3);
+    if (!MainTable) return;
+    const QString sql = NotaEntradaCustoSQL::PesquisaConta(Referenciada());
+    const Variant escolhido =
+        nesd::Pesquisa2(sql, 1, 3, 1,
+                        Valores(sql, {{QStringLiteral("codigo_empresa"), nesd::CampoNota("CODIGO_EMPRESA").Value()},
+                                      {QStringLiteral("sequencial_nota_entrada"), nesd::CampoNota("SEQUENCIAL_NOTA_ENTRADA").Value()}}));
+    if (escolhido.IsNullOrEmpty()) return;
+    if (!EmEdicao(MainTable)) MainTable->Edit();
+    MainTable->FieldByName(QStringLiteral("CONTA")).Value(escolhido);
+    DBEdit3Exit(DBEdit3);
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2KeyDown(TObject*, Word& Key, TShiftState) { nesd::F3(Key, b_empenho); }
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1KeyDown(TObject*, Word& Key, TShiftState) { nesd::F3(Key, b_objeto_custo); }
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3KeyDown(TObject*, Word& Key, TShiftState) { nesd::F3(Key, b_conta); }

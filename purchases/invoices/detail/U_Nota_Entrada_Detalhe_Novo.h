@@ -170,10 +170,12 @@ public:
     TUpdateSQL Upd_HistoricoEquip;
     TUpdateSQL UPD_NotaEntradaAnexos;
     TUpdateSQL Upd_Titulo_Pagar;
-    // The delivered-order links' writes, and the new-row defaults of the order and freight links
-    // that their dialogs fill.
+    // The delivered-order links' and other taxes' writes, and the new-row defaults of the order,
+    // freight and other-tax lists that their dialogs fill.
     TUpdateSQL Upd_Ordem_Compra_Entregue;
+    TUpdateSQL Upd_Outra_Tributacao;
     void Q_Ordem_Compra_EntregueAfterInsert(TDataSet* DataSet);
+    void Q_Outra_TributacaoAfterInsert(TDataSet* DataSet);
     void Q_Frete_NotaAfterInsert(TDataSet* DataSet);
     void LigaSubDialogos();
 

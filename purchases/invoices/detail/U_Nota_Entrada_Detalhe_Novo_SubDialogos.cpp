@@ -1,10 +1,11 @@
-// What the detail window gives the order and freight dialogs that edit its link lists: the
-// delivered-order links are written as they are posted, and a new link of either list belongs
-// to the invoice shown.
+// What the detail window gives the order, freight and other-tax dialogs that edit its lists: the
+// delivered-order links and the other taxes are written as they are posted, and a new row of
+// each list belongs to the invoice shown.
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_SubDialogos_p.h"
+#include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_Consulta.h"
 
 namespace {
@@ -33,6 +34,39 @@ QString OrdemCompraEntregueExclusao()
         "   AND NUMERO_ORDEM_COMPRA = :OLD_NUMERO_ORDEM_COMPRA");
 }
 
+// The other taxes are rows of the tax table of taxation kind 1; a value left empty is stored as 0.
+QString OutraTributacaoInclusao()
+{
+    return QStringLiteral(
+        "INSERT /*PRG #1754*/ INTO NORVA_MAT.TRIBUTACAO_ENTRADA\n"
+        "  (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA,\n"
+        "   IMPOSTO_CREDITADO, CODIGO_NATUREZA_OPERACAO, DESTACADO, ID_TIPO_RETENCAO_IRRF, LIBERADO_IMPOSTO_CREDITADO)\n"
+        "VALUES\n"
+        "  (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, 1, NVL(:BASE_CALCULO, 0), NVL(:ALIQUOTA, 0),\n"
+        "   NVL(:IMPOSTO_CREDITADO, 0), :CODIGO_NATUREZA_OPERACAO, :DESTACADO, :ID_TIPO_RETENCAO_IRRF, :LIBERADO_IMPOSTO_CREDITADO)");
+}
+
+QString OutraTributacaoAlteracao()
+{
+    return QStringLiteral(
+        "UPDATE /*PRG #1754*/ NORVA_MAT.TRIBUTACAO_ENTRADA\n"
+        "   SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO,\n"
+        "       BASE_CALCULO = NVL(:BASE_CALCULO, 0), ALIQUOTA = NVL(:ALIQUOTA, 0), IMPOSTO_CREDITADO = NVL(:IMPOSTO_CREDITADO, 0),\n"
+        "       DESTACADO = :DESTACADO, ID_TIPO_RETENCAO_IRRF = :ID_TIPO_RETENCAO_IRRF, LIBERADO_IMPOSTO_CREDITADO = :LIBERADO_IMPOSTO_CREDITADO\n"
+        " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
+}
+
+QString OutraTributacaoExclusao()
+{
+    return QStringLiteral(
+        "DELETE /*PRG #1754*/ FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
+}
+
+QString SequencialTributacao()
+{
+    return QStringLiteral("SELECT /*PRG #1754*/ NORVA_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL SEQUENCIAL FROM DUAL ");
+}
+
 QString SequencialFreteNota()
 {
     return QStringLiteral("SELECT /*PRG #1754*/ NORVA_MAT.SQ_FRETE_NOTA_ENTRADA.NEXTVAL SEQUENCIAL FROM DUAL ");
@@ -50,6 +84,25 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaSubDialogos()
     Q_Ordem_Compra_Entregue.UpdateObject(&Upd_Ordem_Compra_Entregue);
     Q_Ordem_Compra_Entregue.AfterInsert = [this](TDataSet* d) { Q_Ordem_Compra_EntregueAfterInsert(d); };
     Q_Frete_Nota.AfterInsert = [this](TDataSet* d) { Q_Frete_NotaAfterInsert(d); };
+    Upd_Outra_Tributacao.Name(QStringLiteral("Upd_Outra_Tributacao"));
+    Upd_Outra_Tributacao.InsertSQL.Text(OutraTributacaoInclusao());
+    Upd_Outra_Tributacao.ModifySQL.Text(OutraTributacaoAlteracao());
+    Upd_Outra_Tributacao.DeleteSQL.Text(OutraTributacaoExclusao());
+    Q_Outra_Tributacao.CachedUpdates(true);
+    Q_Outra_Tributacao.UpdateObject(&Upd_Outra_Tributacao);
+    Q_Outra_Tributacao.AfterInsert = [this](TDataSet* d) { Q_Outra_TributacaoAfterInsert(d); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterInsert(TDataSet*)
+{
+    auto c = [this](const char* n) -> TField& { return Q_Outra_Tributacao.FieldByName(QLatin1String(n)); };
+    auto q = Consulta(SequencialTributacao());
+    c("SEQUENCIAL_TRIBUTACAO_ENTRADA").Value(q->FieldByName(QStringLiteral("SEQUENCIAL")).Value());
+    c("SEQUENCIAL_NOTA_ENTRADA").Value(Chave());
+    const QString cfop = Edit1->Text().trimmed();
+    if (!cfop.isEmpty()) c("CODIGO_NATUREZA_OPERACAO").AsString(cfop);
+    c("DESTACADO").AsFloat(1);
+    c("LIBERADO_IMPOSTO_CREDITADO").AsFloat(0);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueAfterInsert(TDataSet*)
@@ -88,6 +141,11 @@ double NumeroCampo(const TDataSet* d, const char* campo)
 {
     const TField* f = d ? d->FindField(QLatin1String(campo)) : nullptr;
     return f ? Numero(f->Value()) : 0;
+}
+
+void F3(Word& key, TControl* botao)
+{
+    if (botao && botao->Enabled()) PressionaBotaoPesquisaF3(key, botao);
 }
 
 Variant Pesquisa2(const QString& sql, int resultado, int campo, int operador, const std::vector<std::pair<QString, Variant>>& valores)

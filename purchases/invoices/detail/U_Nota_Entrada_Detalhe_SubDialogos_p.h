@@ -4,11 +4,13 @@
 // (null or empty as 0) and the shared look-up of the second generation on a statement with its
 // bound values.
 #include "platform/core/Variant.h"
+#include "platform/ui/Types.h"
 #include <QtCore/QString>
 #include <utility>
 #include <vector>
 
 class TField;
+class TControl;
 class TDataSet;
 
 namespace NotaEntradaSubDialogos {
@@ -17,6 +19,8 @@ TField& CampoNota(const char* campo);
 // A column's number, 0 for null, empty or text that is not one.
 double Numero(const Variant& v);
 double NumeroCampo(const TDataSet* d, const char* campo);
+// F3 presses a field's look-up button while it is enabled.
+void F3(Word& key, TControl* botao);
 // TF_PesquisaGlobal2 in word-search style: the chosen row's column `resultado`, Null when cancelled.
 Variant Pesquisa2(const QString& sql, int resultado, int campo, int operador,
                   const std::vector<std::pair<QString, Variant>>& valores = {});
@@ -36,3 +40,20 @@ QString OrdemDigitada();
 QString GeraItemEntrada();
 QString ValoresOrdem();
 } // namespace NotaEntradaOrdemSQL
+
+namespace NotaEntradaCustoSQL {
+QString EmpenhosUnificado(double referenciada, bool validacao);
+QString EmpenhosSeparado(bool validacao);
+QString ConsultaConta();
+QString ConsultaContaReferenciada();
+QString ObjetosCusto(bool unificado, bool daConta, bool validacao);
+QString PesquisaConta(double referenciada);
+QString Conta();
+} // namespace NotaEntradaCustoSQL
+
+namespace NotaEntradaOutraTributacaoSQL {
+QString PesquisaTipoImposto();
+QString TipoImposto();
+QString PesquisaCodigoRetencao();
+QString CodigoRetencao();
+} // namespace NotaEntradaOutraTributacaoSQL
