@@ -1037,3 +1037,47 @@ TEST_F(OutraTributacaoNota, AStoredLineKeepsItsTypeAndAClosedInvoiceOnlyShowsIt)
         });
     }
 }
+
+TEST_F(DistribuicaoCustoNota, TheWindowsCheckBeforePostAppliesTheDialogsAccountRules)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.plano_contas_unificado = 1;
+        NaLinha(d, [&](TF_Nota_Entrada_Detalhe_Custo_Novo& c) {
+            // The commitment changed without its exit: the post still fills in the account's one cost object.
+            Linha(c, "CODIGO_EMPENHO").AsFloat(4101);
+            c.new_conta = 4101;
+            c.B_Grava->Click();
+        });
+        EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_EMPENHO || '/' || CODIGO_OBJETO_CUSTO FROM NORVA_MAT.NOTA_ENTRADA_CUSTO WHERE ID_NOTA_ENTRADA_CUSTO = 99901")),
+                  QStringLiteral("4101/61"));
+    });
+}
+
+TEST_F(DistribuicaoCustoNota, TheFinancialTabsButtonsOpenTheDialogOnANewAndOnTheCurrentLine)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_EXCLUIR_DISTRIB_FIN = 1 WHERE USERNAME = USER"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        AbreCusto(d);
+        double valor = -1, empenho = -1;
+        bool checa = true;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Custo_Novo"), [&](TForm& tela) {
+            auto& c = static_cast<TF_Nota_Entrada_Detalhe_Custo_Novo&>(tela);
+            empenho = Linha(c, "CODIGO_EMPENHO").AsFloat();
+            checa = c.vchecaFormShow;
+            return mrCancel;
+        });
+        F_Nota_Entrada_Detalhe_Custo_Novo->vchecaFormShow = true;
+        d.b_ModificaCusto->Click();
+        EXPECT_EQ(empenho, 4102);
+        EXPECT_TRUE(checa) << "the window reopens the exits' check on show";
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Custo_Novo"), [&](TForm& tela) {
+            auto& c = static_cast<TF_Nota_Entrada_Detalhe_Custo_Novo&>(tela);
+            valor = Linha(c, "VALOR").AsFloat();
+            EXPECT_EQ(c.MainTable->State(), dsInsert);
+            EXPECT_TRUE(Linha(c, "CODIGO_EMPENHO").IsNull());
+            return mrCancel;
+        });
+        d.b_AdicionaCusto->Click();
+        EXPECT_EQ(valor, 1150) << "a new line proposes what is left to distribute";
+    });
+}

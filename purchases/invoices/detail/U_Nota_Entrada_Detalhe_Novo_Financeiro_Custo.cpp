@@ -167,7 +167,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet*)
 {
     TQuery& c = Q_DistribuicaoCusto;
     const Variant empenho = c.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
-    const Variant objeto = c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
+    Variant objeto = c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
     const Variant empresa = Campo("CODIGO_EMPRESA").Value();
     const Variant referenciada = [this] {
         Q_VerificaNotasReferenciadas.Close();
@@ -209,6 +209,11 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet*)
     // 4. Under the unified chart the commitment is an account, which says whether it takes a
     // cost object and which.
     if (plano_contas_unificado == 1) {
+        // The dialog's account rules fill in, keep or clear the line's cost object first.
+        if (F_Nota_Entrada_Detalhe_Custo_Novo) {
+            F_Nota_Entrada_Detalhe_Custo_Novo->verifica_conta_contabil(empenho.IsNullOrEmpty() ? 0 : empenho.ToDouble());
+            objeto = c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
+        }
         Q_ContaContabil.Close();
         Q_ContaContabil.ParamByName(QStringLiteral("codigo_empenho")).Value(empenho);
         Q_ContaContabil.ParamByName(QStringLiteral("codigo_empresa")).Value(empresa);
