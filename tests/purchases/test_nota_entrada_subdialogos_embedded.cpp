@@ -762,8 +762,10 @@ TEST_F(DistribuicaoCustoNota, UnifiedExitsDescribeOrRefuseAndALineIsStored)
             c.DBEdit2Enter(c.DBEdit2);
             dialogs.Expect(QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo "
                                           "financeiro! Verifique o cadastro de Conta Contábil!"));
+            c.DBEdit1->SetFocus();
             c.DBEdit2->Text(QStringLiteral("4104"));
             EXPECT_THROW(c.DBEdit2->DoExit(), EAbort);
+            EXPECT_EQ(c.ActiveControl(), c.DBEdit2) << "the refused field keeps the focus";
             // A commitment with one cost object takes it.
             c.DBEdit2->Text(QStringLiteral("4101"));
             c.DBEdit2->DoExit();
@@ -821,8 +823,10 @@ TEST_F(DistribuicaoCustoNota, SeparateCommitmentsProposeTheAccountAndRefuseAnoth
             EXPECT_EQ(Linha(c, "CONTA").AsFloat(), 4101);
             // An account the company does not have, or inactive.
             dialogs.Expect(QStringLiteral("Conta contábil não cadastrada ou inativa!"));
+            c.DBEdit4->SetFocus();
             c.DBEdit3->Text(QStringLiteral("5555"));
             EXPECT_THROW(c.DBEdit3->DoExit(), EAbort);
+            EXPECT_EQ(c.ActiveControl(), c.DBEdit3) << "the refused field keeps the focus";
             demo.Executa(QStringLiteral("UPDATE NORVA_FIS.CONTA_CONTABIL SET ATIVA = 0 WHERE CODIGO_CONTA_CONTABIL = 9103"));
             dialogs.Expect(QStringLiteral("Conta contábil não cadastrada ou inativa!"));
             c.DBEdit3->Text(QStringLiteral("4103"));
@@ -1079,5 +1083,82 @@ TEST_F(DistribuicaoCustoNota, TheFinancialTabsButtonsOpenTheDialogOnANewAndOnThe
         });
         d.b_AdicionaCusto->Click();
         EXPECT_EQ(valor, 1150) << "a new line proposes what is left to distribute";
+    });
+}
+
+TEST_F(DistribuicaoCustoNota, TheLookUpsOfferTheModesListsAndTheChoiceRunsTheFieldsExit)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        NaLinha(d, [&](TF_Nota_Entrada_Detalhe_Custo_Novo& c) {
+            // Under the unified chart the commitments are the company's last-level expense accounts.
+            QStringList oferecidos;
+            modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& p) {
+                auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+                if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+                for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next())
+                    oferecidos << pesquisa.Query->FieldByName(QStringLiteral("Conta Contábil")).AsString();
+                EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Conta Contábil"), Variant(4101.0), {}));
+                return mrOk;
+            });
+            Word f3 = VK_F3;
+            c.DBEdit2KeyDown(c.DBEdit2, f3, {});
+            oferecidos.sort();
+            EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("16"), QStringLiteral("4101"), QStringLiteral("4102"), QStringLiteral("4103")}));
+            EXPECT_EQ(Linha(c, "DESCRICAO_EMPENHO").AsString(), QStringLiteral("FRETES"));
+            EXPECT_EQ(Linha(c, "CODIGO_OBJETO_CUSTO").AsFloat(), 61) << "the chosen account's one cost object";
+            // Its cost object is locked: F3 does nothing.
+            Word f3b = VK_F3;
+            c.DBEdit1KeyDown(c.DBEdit1, f3b, {});
+            // The accounts' look-up: the first column goes into the line and is described.
+            modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& p) {
+                auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+                if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+                EXPECT_EQ(pesquisa.Query->RecordCount(), 5);
+                EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Conta"), Variant(4103.0), {}));
+                return mrOk;
+            });
+            c.b_conta->Click();
+            EXPECT_EQ(Linha(c, "CODIGO_CONTA_CONTABIL").AsFloat(), 9103);
+            EXPECT_EQ(Linha(c, "DESCRICAO_CONTA_CONTABIL").AsString(), QStringLiteral("CONTA 4103"));
+        });
+    });
+    EXPECT_EQ(modal.Shown().count(QStringLiteral("TF_PesquisaGlobal2")), 2);
+}
+
+TEST_F(RateioFrete, TheSuppliersAndTheSuppliersInvoicesAreLookedUp)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        modal.On(QStringLiteral("TF_Nota_Entrada_Frete_Novo"), [&](TForm& tela) {
+            auto& fr = static_cast<TF_Nota_Entrada_Frete_Novo&>(tela);
+            modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& p) {
+                auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+                if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+                EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Código"), Variant(502.0), {}));
+                return mrOk;
+            });
+            Word f3 = VK_F3;
+            fr.DBEdit1KeyDown(fr.DBEdit1, f3, {});
+            EXPECT_EQ(fr.MainTable->FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(), QStringLiteral("EMBALAGENS SERRA AZUL LTDA"));
+            EXPECT_TRUE(fr.b_Nota->Enabled());
+            // The supplier's invoices of this company only, newest emission first.
+            QStringList notas;
+            modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& p) {
+                auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+                if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+                for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next())
+                    notas << pesquisa.Query->FieldByName(QStringLiteral("Nota Entrada")).AsString() + QLatin1Char('/') +
+                                 pesquisa.Query->FieldByName(QStringLiteral("Série")).AsString();
+                EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("Nota Entrada"), Variant(4104.0), {}));
+                return mrOk;
+            });
+            fr.b_Nota->Click();
+            EXPECT_EQ(notas.value(0), QStringLiteral("4102/1"));
+            EXPECT_FALSE(notas.contains(QStringLiteral("4101/1"))) << "another supplier's";
+            EXPECT_EQ(notas.count(QStringLiteral("4102/1")), 1) << "not company 2's";
+            EXPECT_EQ(fr.MainTable->FieldByName(QStringLiteral("NOTA_ENTRADA")).AsFloat(), 4104);
+            return mrCancel;
+        });
+        AbreFrete(d);
+        F_Nota_Entrada_Frete_Novo->NovoRegistro(d.Q_Frete_Nota);
     });
 }
