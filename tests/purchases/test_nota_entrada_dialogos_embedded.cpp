@@ -596,6 +596,83 @@ TEST_F(DocumentosReferenciados, TheModelTableAndTheFarmersProperty)
     });
 }
 
+
+// The reception tab: no supplier is "<Todos>"; the producer invoices of buyer-freight cattle
+// orders that were received, by the supplier's entity (bound), fill the row with the reception's
+// freight. The CT-e tab: a CT-e in force where the invoice's supplier takes part fills the row
+// as 'C'; another partner's CT-e is not found.
+TEST_F(DocumentosReferenciados, TheReceptionAndCteTabsReadTheirDocumentsByBoundValues)
+{
+    for (const char* sql :
+         {"INSERT INTO NORVA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, TIPO_FRETE) VALUES (31, 'C')",
+          "INSERT INTO NORVA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, TIPO_FRETE) VALUES (32, 'F')",
+          "INSERT INTO NORVA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, DATA_EMISSAO, VALOR_FRETE) VALUES (41, 31, SYSDATE, 55)",
+          "INSERT INTO NORVA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, DATA_EMISSAO, VALOR_FRETE) VALUES (42, 32, SYSDATE, 66)",
+          "INSERT INTO NORVA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ORDEM_COMPRA_GADO, ID_ENTIDADE, NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, ESPECIE, DATA_EMISSAO, VALOR_TOTAL) VALUES (81, 31, 501, '1234', '1', 'NFP', TO_DATE('2026-12-01', 'YYYY-MM-DD'), 9000)",
+          "INSERT INTO NORVA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ORDEM_COMPRA_GADO, ID_ENTIDADE, NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, ESPECIE, DATA_EMISSAO, VALOR_TOTAL) VALUES (82, 32, 501, '1235', '1', 'NFP', TO_DATE('2026-12-02', 'YYYY-MM-DD'), 7000)",
+          "INSERT INTO NORVA_FIS.CTE (ID_CTE, SITUACAO, ESPECIE, SERIE, NUMERO_DOCUMENTO, DATA_EMISSAO, CHAVE_ACESSO, REMETENTE_ID_ENTIDADE, EMITENTE_ID_ENTIDADE) VALUES (61, 'A', 57, 1, 3001, SYSDATE, '35261211222333000181570010000030011000030011', 501, 503)",
+          "INSERT INTO NORVA_FIS.CTE (ID_CTE, SITUACAO, ESPECIE, SERIE, NUMERO_DOCUMENTO, DATA_EMISSAO, REMETENTE_ID_ENTIDADE, EMITENTE_ID_ENTIDADE) VALUES (62, 'A', 57, 1, 3002, SYSDATE, 502, 503)"})
+        demo.Executa(QString::fromUtf8(sql));
+    Especie("RG");
+    NaNota(7101, [&](Janela& d) {
+        Abre(d.q_DocumentosRelacionados, 7101);
+        NoDialogo(d, true, [&](Referenciados& r) {
+            TQuery& m = *r.MainTable;
+            r.edtFornecedorRG->OnExit(r.edtFornecedorRG);
+            EXPECT_EQ(m.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsString(), QStringLiteral("0"));
+            EXPECT_EQ(m.FieldByName(QStringLiteral("DESCRICAO_FORNECEDOR")).AsString(), QStringLiteral("<Todos>"));
+            m.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsString(QStringLiteral("501"));
+            r.edtFornecedorRG->OnExit(r.edtFornecedorRG);
+            EXPECT_EQ(m.FieldByName(QStringLiteral("DESCRICAO_FORNECEDOR")).AsString(), QStringLiteral("COOPERATIVA DE TRANSPORTES DO VALE LTDA"));
+            const auto notas = [&](const char* fornecedor) {
+                m.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsString(QLatin1String(fornecedor));
+                QStringList l;
+                modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& p) {
+                    auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+                    if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+                    for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next())
+                        l << pesquisa.Query->FieldByName(QString::fromUtf8("Código")).AsString();
+                    return mrCancel;
+                });
+                r.b_notaRG->Click();
+                return l;
+            };
+            EXPECT_EQ(notas("501"), QStringList{QStringLiteral("81")}) << "only the buyer-freight order's received invoice";
+            EXPECT_EQ(notas("502"), QStringList()) << "another supplier's entity";
+            EXPECT_EQ(notas("0"), QStringList{QStringLiteral("81")}) << "any supplier";
+            m.FieldByName(QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")).AsFloat(81);
+            r.edtNotaRG->OnExit(r.edtNotaRG);
+            EXPECT_EQ(m.FieldByName(QStringLiteral("DESCRICAO_NOTA")).AsString(), QStringLiteral("1234 - 01/12/2026"));
+            EXPECT_EQ(m.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), 9000);
+            EXPECT_EQ(m.FieldByName(QStringLiteral("VALOR_FRETE")).AsFloat(), 55);
+            EXPECT_EQ(m.FieldByName(QStringLiteral("ID_RECEBIMENTO_GADO")).AsFloat(), 41);
+            EXPECT_FALSE(r.b_recebimento->Enabled());
+            return mrCancel;
+        });
+    });
+    Especie("CT");
+    NaNota(7101, [&](Janela& d) {
+        Abre(d.q_DocumentosRelacionados, 7101);
+        NoDialogo(d, true, [&](Referenciados& r) {
+            TQuery& m = *r.MainTable;
+            r.edtCte->OnEnter(r.edtCte);
+            m.FieldByName(QStringLiteral("ID_CTE")).AsFloat(62);
+            r.edtCte->OnExit(r.edtCte);
+            EXPECT_TRUE(m.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).IsNull()) << "the supplier takes no part in CT-e 62";
+            m.FieldByName(QStringLiteral("ID_CTE")).AsFloat(61);
+            r.edtCte->OnExit(r.edtCte);
+            EXPECT_EQ(m.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(), QStringLiteral("3001"));
+            EXPECT_EQ(m.FieldByName(QStringLiteral("TIPO")).AsString(), QStringLiteral("C"));
+            EXPECT_EQ(m.FieldByName(QStringLiteral("ESPECIE")).AsString(), QStringLiteral("57"));
+            EXPECT_EQ(m.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), QStringLiteral("35261211222333000181570010000030011000030011"));
+            r.B_Grava->Click();
+            return mrOk;
+        });
+    });
+    EXPECT_EQ(Valores(QStringLiteral("SELECT TIPO || '|' || ID_CTE FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")),
+              QStringList{QStringLiteral("C|61")});
+}
+
 TEST_F(DialogosNotaEntrada, TheDialogsStatementsPrepare)
 {
     using namespace DocumentosReferenciadosSQL;
