@@ -140,7 +140,7 @@ TEST_F(FinanceiroEmbutido, ADemoInvoiceTakesATitleFromThePayablesDetailWhichIsTh
             det.B_Grava->Click();
             return mrOk;
         });
-        d.grd_Titulo_Pagar->OnDblClick(d.grd_Titulo_Pagar);
+        d.view_Titulo_Pagar->OnDblClick(d.view_Titulo_Pagar);
         EXPECT_EQ(d.flag, QStringLiteral("Modifica"));
         EXPECT_EQ(Titulos(7101), QStringList{QStringLiteral("4101|1250|") + Data(35) + QStringLiteral("|-")});
         // Deleting: the record editor asks, the title goes.
@@ -434,4 +434,133 @@ TEST_F(FinanceiroEmbutido, TheDistributionProposesTheRestRefusesAnAddWhenAllIsDi
     });
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR || '|' || ORIGEM FROM NORVA_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 ORDER BY 1")),
               (QStringList{QStringLiteral("1000|A"), QStringLiteral("250|M")}));
+}
+
+TEST_F(FinanceiroEmbutido, TheOrdersSuggestionReplacesTheMinimumDueDateOnlyWhenLaterAndAContractDiscountIsARate)
+{
+    // Minimum due: entry date (today - 2) + 10 days = today + 8.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, DIAS_MINIMO_VENCIMENTO) VALUES (1, 10)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (7101, 2026, 61)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_FORNECEDOR, ANO_PROCESSO, NUMERO_PROCESSO) "
+                                "VALUES (2026, 61, 501, 2026, 7)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO, DIAS) VALUES (1, '5 DIAS', 5)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO, DIAS) VALUES (2, '30 DIAS', 30)"));
+    // A contract discount of 2 % on the sales order behind the invoice's bulletin.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET GERA_DESC_TIT_ACORDO_COMERCIAL = 1 WHERE CODIGO_EMPRESA = 1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_NOTA_ENTRADA) VALUES (9801, 7101)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_ITEM_PEDIDO) VALUES (9801, 98011)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, DESCONTO_CONTRATUAL) VALUES (98011, 2)"));
+    struct Caso {
+        int forma;
+        int vencimento;  // days from today
+    };
+    // The schedule's 5 days (today + 2) are before the minimum and stay out; 30 days (today + 27) are later.
+    for (const Caso c : {Caso{1, 8}, Caso{2, 27}}) {
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.PAGAMENTO_COMPRA"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.PAGAMENTO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO, CODIGO_FORNECEDOR, CODIGO_FORMA_PAGAMENTO, "
+                                    "DATA_VENCIMENTO) VALUES (2026, 7, 501, %1, TRUNC(SYSDATE))")
+                         .arg(c.forma));
+        NaAbaFinanceira(7101, [&](TJanela& d) {
+            modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& t) {
+                TQuery& q = *static_cast<TF_Titulo_Pagar_Detalhe&>(t).MainTable;
+                EXPECT_EQ(d.InsereDataVencimentoTitulo, QStringLiteral("S"));
+                EXPECT_EQ(q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime().DatePart().value, (demo.Hoje() + c.vencimento).value)
+                    << c.forma;
+                EXPECT_EQ(q.FieldByName(QStringLiteral("DESCONTO")).AsFloat(), 2);
+                EXPECT_EQ(q.FieldByName(QStringLiteral("DESC_TIPO_DESCONTO")).AsString(), QStringLiteral("%"));
+                EXPECT_EQ(q.FieldByName(QStringLiteral("DATA_DESCONTO")).AsDateTime().DatePart().value, (demo.Hoje() + c.vencimento).value);
+                return mrCancel;
+            });
+            d.b_add_vencimento->Click();
+        });
+    }
+    EXPECT_EQ(Titulos(7101), QStringList());
+}
+
+TEST_F(FinanceiroEmbutido, ASpeciesTheUserLacksStopsTheAddAndAutomaticInsertionSavesTheTitleWithItsOrdersCost)
+{
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_FIN.ESPECIE_TITULO_USUARIO WHERE ID_ESPECIE_TITULO = 13"));
+    dialogs.Expect(QStringLiteral("Espécie de Título não permitida para o usuário! Verifique!"));
+    NaAbaFinanceira(7101, [&](TJanela& d) { EXPECT_THROW(d.b_add_vencimento->Click(), EAbort); });
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ESPECIE_TITULO_USUARIO (ID_ESPECIE_TITULO, USUARIO) VALUES (13, 'NORVA')"));
+    // Saved at once under automatic insertion; the cost system writes the order's cost of it.
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INSERE_TITULO_AUTOMATICO_NF = 1, DATA_SISTEMA_CUSTO_NE = TRUNC(SYSDATE) - 400"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET CODIGO_OBJETO_CUSTO = 31 WHERE CODIGO_EMPRESA = 1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, VALOR, ORIGEM) VALUES (811, 7101, 1250, 'M')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (7101, 2026, 62)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_FORNECEDOR, VALOR_TOTAL, CODIGO_INDICE, "
+                                "CODIGO_EMPENHO) VALUES (2026, 62, 501, 625, 9, 44)"));
+    NaAbaFinanceira(7101, [&](TJanela& d) {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& t) {
+            TQuery& q = *static_cast<TF_Titulo_Pagar_Detalhe&>(t).MainTable;
+            EXPECT_EQ(q.State(), dsEdit);
+            EXPECT_EQ(Titulos(7101).size(), 1);
+            return mrCancel;
+        });
+        d.b_add_vencimento->Click();
+        EXPECT_EQ(d.Q_Titulo_Pagar.RecordCount(), 1);
+    });
+    // Half the invoice is the order's: half the title goes to its commitment.
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT C.CODIGO_OBJETO_CUSTO || '|' || C.CODIGO_EMPENHO || '|' || C.VALOR FROM NORVA_FIN.CUSTO_TITULO_PAGAR C, "
+                                          "NORVA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR AND T.SEQUENCIAL_NOTA_ENTRADA = 7101")),
+              QStringList{QStringLiteral("31|44|625")});
+}
+
+TEST_F(FinanceiroEmbutido, ATitleTheUserMayNotSeeIsNeitherChangedNorDeleted)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (14, 'ADI', 'ADIANTAMENTO')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, "
+                                "NUMERO_TITULO, ORIGEM, VALOR, CODIGO_FORNECEDOR, DATA_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, USUARIO_CRIACAO) "
+                                "VALUES (99641, 1, 1, 14, 9, 'X9', 'M', 5, 501, TRUNC(SYSDATE) + 3, 7101, 'NORVA')"));
+    NaAbaFinanceira(7101, [&](TJanela& d) {
+        ASSERT_EQ(d.Q_Titulo_Pagar.RecordCount(), 1);
+        dialogs.Expect(QStringLiteral("Usuário não possui direitos para alterar este vencimento !"));
+        d.b_modifica_vencimento->Click();
+        dialogs.Expect(QStringLiteral("Usuário não possui direitos para excluir este vencimento !"));
+        d.b_exclui_vencimento->Click();
+        EXPECT_EQ(d.Q_Titulo_Pagar.RecordCount(), 1);
+    });
+    EXPECT_EQ(Titulos(7101), (QStringList{QStringLiteral("X9|5|") + Data(3) + QStringLiteral("|-")}));
+}
+
+TEST_F(FinanceiroEmbutido, ARowRefusesAnAccountWithChildrenAndACostObjectNotTheUsers)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) VALUES (901, 1, 3101, 'DESPESAS')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, CODIGO_CONTA_CONTABIL_PAI) "
+                                "VALUES (902, 1, 310101, 'FRETES', 901)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (31, 'ABATE', 1)"));
+    struct Caso {
+        const char* campos;
+        QString recusa;
+    };
+    const Caso casos[] = {
+        {"CONTA=3101", QStringLiteral("Conta Contábil não é do último nível !")},
+        {"CONTA=999", QStringLiteral("Conta Contábil inválida !")},
+        {"CODIGO_EMPENHO=44;CODIGO_OBJETO_CUSTO=31", QStringLiteral("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!")},
+    };
+    for (const Caso& c : casos) {
+        NaAbaFinanceira(7101, [&](TJanela& d) {
+            modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Custo_Novo"), [&](TForm& t) {
+                for (const QString& par : QString::fromLatin1(c.campos).split(QLatin1Char(';')))
+                    d.Q_DistribuicaoCusto.FieldByName(par.section(QLatin1Char('='), 0, 0)).AsFloat(par.section(QLatin1Char('='), 1).toDouble());
+                dialogs.Expect(c.recusa);
+                EXPECT_THROW(static_cast<TF_DetailGrid2&>(t).B_Grava->Click(), EAbort);
+                EXPECT_EQ(d.Q_DistribuicaoCusto.State(), dsInsert);
+                return mrCancel;
+            });
+            d.b_AdicionaCusto->Click();
+        });
+    }
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")), QStringList{QStringLiteral("0")});
+    // The account of the last level is taken by its number.
+    NaAbaFinanceira(7101, [&](TJanela& d) {
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Custo_Novo"), [&](TForm& t) {
+            d.Q_DistribuicaoCusto.FieldByName(QStringLiteral("CONTA")).AsFloat(310101);
+            static_cast<TF_DetailGrid2&>(t).B_Grava->Click();
+            return mrOk;
+        });
+        d.b_AdicionaCusto->Click();
+    });
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_CONTA_CONTABIL || '|' || VALOR FROM NORVA_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")),
+              QStringList{QStringLiteral("902|1250")});
 }

@@ -14,6 +14,8 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_TelaTitulos.h"
+#include "platform/ui/ComCtrls.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "support/BancoEmbutido.h"
 #include "support/ModuloNoDemo.h"
@@ -210,4 +212,61 @@ TEST_F(NotaEntradaRoad, TheBrowserOpensANewAndADemoInvoiceChoosesACategorySavesS
     EXPECT_EQ(n.State(), dsBrowse);
     tela.reset();
     EXPECT_EQ(F_Nota_Entrada_Detalhe_Novo.get(), nullptr);
+}
+
+// The demo invoice opened from the browser takes a due date on its financial tab: the module's
+// start-up lent the window the payables screen, whose detail opens on the prepared title; the
+// title is changed and deleted through the tab's buttons.
+TEST_F(NotaEntradaRoad, ADemoInvoiceTakesChangesAndDeletesATitleOnThePayablesScreenTheModuleLends)
+{
+    ASSERT_TRUE(static_cast<bool>(TelaTitulosNotaEntrada().Adiciona));
+    DialogScript dialogs;
+    ModalScript modal;
+    auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
+    F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(tela.get());
+    TF_Nota_Entrada_Novo& f = *F_Nota_Entrada_Novo;
+    f.Show();
+    ASSERT_TRUE(f.Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    const auto titulos = [] {
+        return Valores(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') FROM NORVA_FIN.TITULO_PAGAR "
+                                      "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    };
+    const auto data = [this](int dias) { return TDateTime(hoje.value + dias).ToQDateTime().toString(QStringLiteral("dd/MM/yyyy")); };
+    bool fotografada = false;
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& t) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(t);
+        d.PageControl1->ActivePage(d.TabSheetCusto);
+        d.PageControl1Change(d.PageControl1);
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& det) {
+            auto& r = static_cast<TF_DetailGrid2&>(det);
+            TQuery& q = *r.MainTable;
+            EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR")).AsFloat(), 1250);
+            q.FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString(QStringLiteral("NF"));
+            q.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).AsDateTime(TDateTime(hoje.value + 30));
+            q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime(TDateTime(hoje.value + 30));
+            r.B_Grava->Click();
+            return mrOk;
+        });
+        d.b_add_vencimento->Click();
+        EXPECT_EQ(titulos(), QStringList{QStringLiteral("4101|1250|") + data(30)});
+        Application->ProcessMessages();
+        fotografada = SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_financeiro_modulo.png"));
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& det) {
+            auto& r = static_cast<TF_DetailGrid2&>(det);
+            r.MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime(TDateTime(hoje.value + 40));
+            r.B_Grava->Click();
+            return mrOk;
+        });
+        d.b_modifica_vencimento->Click();
+        EXPECT_EQ(titulos(), QStringList{QStringLiteral("4101|1250|") + data(40)});
+        dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+        d.b_exclui_vencimento->Click();
+        EXPECT_EQ(titulos(), QStringList());
+        d.B_Sair->Click();
+        return mrCancel;
+    });
+    dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+    f.B_AlteraClick(f.B_Altera);
+    EXPECT_TRUE(fotografada);
+    tela.reset();
 }

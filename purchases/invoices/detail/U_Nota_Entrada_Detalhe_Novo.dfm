@@ -1658,7 +1658,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
             Caption = 'Exclui'
           end
         end
-        object grd_DistribuicaoCusto: TDBGrid
+        object view_DistribuicaoCusto: TDBGrid
           Left = 0
           Top = 40
           Width = 970
@@ -1863,7 +1863,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
             Caption = 'Exclui'
           end
         end
-        object grd_Titulo_Pagar: TDBGrid
+        object view_Titulo_Pagar: TDBGrid
           Left = 0
           Top = 40
           Width = 970

@@ -284,14 +284,14 @@ public:
     TPanel* pnDistribuicaoFinanceiraTopo = nullptr;
     TGroupBox* GrCusto = nullptr;
     TPanel* Panel16 = nullptr;
-    TDBGrid* grd_DistribuicaoCusto = nullptr;
+    TDBGrid* view_DistribuicaoCusto = nullptr;
     TSpeedButton* b_ModificaCusto = nullptr;
     TSpeedButton* b_ExcluiCusto = nullptr;
     TPageControl* pgcTitulos = nullptr;
     TTabSheet* tbsTituloPagar = nullptr;
     TTabSheet* tbsTituloReceber = nullptr;
     TGroupBox* GrTitulo = nullptr;
-    TDBGrid* grd_Titulo_Pagar = nullptr;
+    TDBGrid* view_Titulo_Pagar = nullptr;
     TPanel* Panel35 = nullptr;
     TSpeedButton* b_add_vencimento = nullptr;
     TSpeedButton* b_modifica_vencimento = nullptr;

@@ -132,7 +132,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender)
         for (TWinControl* e : std::initializer_list<TWinControl*>{DBEdit7, DBEdit8, DBEdit9, DBEdit29, DBEdit10}) HabilitaCor(e, !credito);
         for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(!credito);
         for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(!credito);
-        grd_Titulo_Pagar->Enabled(true);
+        view_Titulo_Pagar->Enabled(true);
         // 13.
         grpInformacoesfisco->Width(GroupBox4->Width() / 2);
         grpInformacoesfisco->Visible(NFE_transferenciaICMS == 1);

@@ -138,7 +138,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     const bool manual = Campo("ORIGEM").AsString() != QLatin1String("R");
     for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(manual && v_credito_icms_ativo_permanente == 0);
     for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(manual && v_credito_icms_ativo_permanente == 0);
-    grd_Titulo_Pagar->Enabled(true);
+    view_Titulo_Pagar->Enabled(true);
     GroupBox1->Enabled(manual);
     b_add_item->Enabled(manual);
     b_exclui_item->Enabled(manual);
@@ -172,7 +172,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     if (Inserindo()) {
         GrCusto->Visible(!dataCusto.IsNullOrEmpty());
         if (!dataCusto.IsNullOrEmpty()) {
-            grd_Titulo_Pagar->Enabled(true);
+            view_Titulo_Pagar->Enabled(true);
             for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento}) b->Enabled(false);
             for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled(false);
         }
@@ -323,7 +323,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     // 2.
     for (TWinControl* c : std::initializer_list<TWinControl*>{Panel1, Panel7, GroupBox2, grd_ItensEntrada, Panel8, grd_Tributacao, Panel13,
                                                              grd_OutrosImpostos, Panel12, grd_FreteNota, panelFrete, pnDistribuicaoFinanceiraTopo,
-                                                             Panel16, grd_DistribuicaoCusto, grd_Titulo_Pagar, pgcTitulos, Panel35, Panel3})
+                                                             Panel16, view_DistribuicaoCusto, view_Titulo_Pagar, pgcTitulos, Panel35, Panel3})
         HabilitaControles(*c, status);
     cbCampoPesq->Enabled(status);
     b_del_tributacao->Enabled(status);

@@ -87,14 +87,14 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaFinanceiro()
     b_add_vencimento->OnClick = [this](TObject* s) { b_add_vencimentoClick(s); };
     b_modifica_vencimento->OnClick = [this](TObject* s) { b_modifica_vencimentoClick(s); };
     b_exclui_vencimento->OnClick = [this](TObject* s) { b_exclui_vencimentoClick(s); };
-    grd_Titulo_Pagar->OnDblClick = [this](TObject* s) { view_Titulo_PagarDblClick(s); };
+    view_Titulo_Pagar->OnDblClick = [this](TObject* s) { view_Titulo_PagarDblClick(s); };
     Adiciona2->OnClick = [this](TObject* s) { Adiciona2Click(s); };
     Modifica2->OnClick = [this](TObject* s) { Modifica2Click(s); };
     Exclui2->OnClick = [this](TObject* s) { Exclui2Click(s); };
     b_AdicionaCusto->OnClick = [this](TObject* s) { b_AdicionaCustoClick(s); };
     b_ModificaCusto->OnClick = [this](TObject* s) { b_ModificaCustoClick(s); };
     b_ExcluiCusto->OnClick = [this](TObject* s) { b_ExcluiCustoClick(s); };
-    grd_DistribuicaoCusto->OnDblClick = [this](TObject* s) { view_DistribuicaoCustoDblClick(s); };
+    view_DistribuicaoCusto->OnDblClick = [this](TObject* s) { view_DistribuicaoCustoDblClick(s); };
     MenuItem4->OnClick = [this](TObject*) {
         if (b_AdicionaCusto->Enabled()) b_AdicionaCusto->Click();
     };

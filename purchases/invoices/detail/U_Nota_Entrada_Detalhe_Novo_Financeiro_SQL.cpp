@@ -180,7 +180,7 @@ QString ParametrosFinanceiro()
 {
     return QStringLiteral(
         "SELECT /*PRG #1754*/ P.DIAS_MINIMO_VENCIMENTO, :data_entrada + NVL(P.DIAS_MINIMO_VENCIMENTO, 0) DATA_VENCIMENTO,\n"
-        "       P.APROVA_TITULO_FECHAMENTO_NOTA, P.PERMITE_APROVACAO_CRIADOR\n"
+        "       P.aprova_titulo_fechamento_nota, P.Permite_Aprovacao_Criador\n"
         "  FROM NORVA_FIN.PARAMETROS P\n"
         " WHERE P.CODIGO_EMPRESA = :codigo_empresa");
 }
@@ -601,7 +601,7 @@ QString EmpenhoFinanceiroConta()
 
 QString TabelasRateio()
 {
-    return QStringLiteral("SELECT /*PRG #1754*/ ID_TABELA_RATEIO \"Tabela\", DESCRICAO \"Descrição\" FROM NORVA_GER.TABELA_RATEIO");
+    return QStringLiteral("SELECT /*PRG #1754*/ id_tabela_rateio \"Tabela\", descricao \"Descrição\" FROM NORVA_GER.TABELA_RATEIO");
 }
 
 QString DescricaoTabelaRateio()
