@@ -3,6 +3,7 @@
 // leaving an invoice with divergences, the kinds of NF-e number a category asks for, and the
 // divergence flag that belongs to one showing.
 #include "tests/purchases/NotaEntradaRoteiro.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_TelaTitulos.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
@@ -329,4 +330,54 @@ TEST_F(NotaEntradaDetalheTeste, TheSaveTellsTheWebhookOfAClosedInvoiceWithCompos
         // Told once: the flag goes back to "N" after a post; a failed or skipped one keeps it.
         EXPECT_EQ(depois, QLatin1String(c.cabecalho && !c.falha ? "N" : c.envia)) << c.operacao << c.envia;
     }
+}
+
+// Deleting an invoice's own title on the payables screen: the taxes follow only a title that
+// went, with that title's company (the one read before it went), never another row's.
+TEST_F(NotaEntradaDetalheTeste, TheTaxUpdateAfterADeleteRunsOnlyWhenTheTitleWentWithItsCompany)
+{
+    Mostra();
+    Linhas({Linha("A")});
+    f->btnLocalizaClick(f->btnLocaliza);
+    const std::vector<Col> colunas = {Col("SEQUENCIAL_TITULO_PAGAR", ftFloat), Col("ORIGEM", ftString, 1), Col("CODIGO_EMPRESA", ftFloat),
+                                      Col("CODIGO_FORNECEDOR", ftFloat), Col("SEQUENCIAL_TRIBUTACAO_ENTRADA", ftFloat),
+                                      Col("DATA_VENCIMENTO", ftDateTime), Col("VALOR_TITULO", ftFloat), Col("situacao_aprovacao", ftString, 1)};
+    db->OnDataSet(QStringLiteral("Q_Titulo_Pagar"))
+        .Returns(colunas, {{Variant(71.0), Variant("M"), Variant(7.0), Variant(501.0), Variant(5.0), Variant(hoje + 10), Variant(10.0), Variant(Null)},
+                           {Variant(72.0), Variant("M"), Variant(1.0), Variant(501.0), Variant(Null), Variant(hoje + 20), Variant(20.0), Variant(Null)}});
+    db->OnDataSet(QStringLiteral("Q_VerificaTransportadora")).Returns({Col("GERA_TITULO_FRETE_AUTO", ftFloat)}, {{Variant(0.0)}});
+    bool excluir = false;
+    db->OnContaining(QStringLiteral("SELECT /*PRG #1754*/ 1 FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR")).Do([&](const ExecutedStatement&) {
+        return ScriptAnswer::MakeRows({Col("X", ftFloat)}, excluir ? ScriptRows{} : ScriptRows{{Variant(1.0)}});
+    });
+    // The payables screen stands in: it deletes the current row of the window's list, or the
+    // user may not see the title.
+    RegistraTelaTitulosNotaEntrada({nullptr, nullptr, [&](double, TQuery& titulos) {
+                                        if (!excluir) return false;
+                                        titulos.Delete();
+                                        return true;
+                                    }});
+    const auto atualizacoes = [&] {
+        QStringList l;
+        for (const ExecutedStatement& st : db->Executed())
+            if (st.SQL.contains(QLatin1String("atualizaimpostotitulodatapgto")))
+                l << st.Param(QStringLiteral("p_seq_tributacao_entrada")).ToString() + QLatin1Char('|') +
+                         st.Param(QStringLiteral("p_codigo_empresa")).ToString();
+        return l;
+    };
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        d.Q_Titulo_Pagar.First();
+        d.b_exclui_vencimento->Enabled(true);
+        d.b_exclui_vencimento->Click();
+        EXPECT_EQ(atualizacoes(), QStringList());
+        excluir = true;
+        d.Q_Titulo_Pagar.First();
+        d.b_exclui_vencimento->Enabled(true);
+        d.b_exclui_vencimento->Click();
+        return mrCancel;
+    });
+    f->B_AlteraClick(f->B_Altera);
+    RegistraTelaTitulosNotaEntrada({});
+    EXPECT_EQ(atualizacoes(), QStringList{QStringLiteral("5|7")});
 }
