@@ -65,7 +65,9 @@ QStringList Comandos()
           kValidaRotaMonitoramentoPOI, kAtualizaToken, kInsereLog, kPonteiroRecurso, kStatusMonitoramento, kViagemTrafegus,
           kVeiculoTrafegusId, kMotoristaTrafegusId, kBuscaAjudanteRomaneio, kInserirViagemTrafegus, kVeiculoTrafegus,
           kMotoristaTrafegus, kOrigemEmpresaTrafegus, kLocalEntregaTrafegus, kClienteUltimaEntregaTrafegus,
-          kConhecimentosTrafegus, kNFeConhecimentosTrafegus, kConhecimentoUltimaEntregaTrafegus})
+          kConhecimentosTrafegus, kNFeConhecimentosTrafegus, kConhecimentoUltimaEntregaTrafegus, kRomaneioApisul,
+          kTipoOPeracaoApisul, kVeiculoApisul, kMotoristaApisul, kLocalEntregaApisul, kCargaApisul, kFusoHorario,
+          kGravaSMPRomaneio, kCancelaSMPRomaneio})
         l << QString::fromUtf8(s);
     l << QStringLiteral("SELECT norva_mat.sq_integracao_log.NEXTVAL SEQUENCIAL FROM DUAL");
     return l;
@@ -121,6 +123,7 @@ void TF_IntegracaoMonitoramentoViagens::Monta()
     restRequest.Client = &restClient;
     restRequest.Response = &restResponse;
     AplicaConfiancaIntegracoes(restClient.SSLOptions);
+    MontaApisul();
     DoCreate();
 }
 
@@ -514,7 +517,9 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(int AIdAPI, const QStri
     if (!A && !ValidaParametrizacao(AIdAPI, AIntegracao)) return {};
     if (!vErro && !Autenticacao(AIdAPI, A ? QStringLiteral("SMP") : QStringLiteral("Authenticate"))) return {};
     if (vErro) return {};
-    if (AIntegracao == QLatin1String("P")) {
+    if (A) {
+        btnApisulEnvia->Click();
+    } else if (AIntegracao == QLatin1String("P")) {
         exibirLog(QStringLiteral("Integração Monitoramento de Viagens.."), clBlack);
         if (ConfirmarCarregamento(AIdAPI, QStringLiteral("confirmarCarregamento")))
             // The trip counts as sent once its release was asked for.
@@ -546,6 +551,8 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoResolve(int AIdAPI, const QSt
         if (S == QLatin1String("2") && !ConsultarLiberacaoViagem(AIdAPI, QStringLiteral("consultaliberacaoViagem"))) return {};
     } else if (AIntegracao == QLatin1String("T")) {
         if (S == QLatin1String("1")) AtualizarViagem(AIdAPI, QStringLiteral("AtualizarViagem"));
+    } else if (A) {
+        btnApisulBusca->Click();
     }
     return {};
 }
@@ -562,6 +569,8 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoCancela(int AIdAPI, const QSt
         ReverterLiberacaoViagem(AIdAPI, QStringLiteral("reverterliberacaoViagem"));
     } else if (AIntegracao == QLatin1String("T")) {
         if (S == QLatin1String("1") || S == QLatin1String("2")) CancelarViagem(AIdAPI, QStringLiteral("cancelarViagem"));
+    } else if (A) {
+        btnApisulCancela->Click();
     }
     return {};
 }

@@ -32,6 +32,8 @@ class TGroupBox;
 class TDBText;
 class TQuery;
 class TDataSource;
+class THTTPRIO;
+#include <memory>
 
 // While the manager e-document screen exists and is visible, every log line of this
 // screen goes to that screen's log instead. The e-document floor sits above this one, so
@@ -114,6 +116,9 @@ public:
     TRESTResponse restResponse;
     THTTPBasicAuthenticator HTTPBasicAuthenticator;
     TOAuth2Authenticator OAuth2Authenticator;
+    // The SOAP client of the ApisulLog send: certificates verified, each request's text
+    // (its token masked) copied into mmRequest by HTTPRIOBeforeExecute.
+    std::shared_ptr<THTTPRIO> HTTPRIO;
 
     // ---- queries ("Data_Base"), owned by the screen
     TQuery* Q_Parametros = nullptr;
@@ -133,6 +138,12 @@ public:
     TQuery* Q_NFeConhecimentosTrafegus = nullptr;
     TQuery* Q_ClienteUltimaEntregaTrafegus = nullptr;
     TQuery* Q_ConhecimentoUltimaEntregaTrafegus = nullptr;
+    TQuery* Q_RomaneioApisul = nullptr;
+    TQuery* Q_TipoOPeracaoApisul = nullptr;
+    TQuery* Q_VeiculoApisul = nullptr;
+    TQuery* Q_MotoristaApisul = nullptr;
+    TQuery* Q_LocalEntregaApisul = nullptr;
+    TQuery* Q_CargaApisul = nullptr;
     TDataSource* DS_Romaneio = nullptr;
 
     // ---- the frame
@@ -179,6 +190,14 @@ public:
     bool InserirViagem(int AIdAPI, const QString& ARecurso);
     bool AtualizarViagem(int AIdAPI, const QString& ARecurso);
     bool CancelarViagem(int AIdAPI, const QString& ARecurso);
+    // ---- ApisulLog (SMP)
+    void btnApisulEnviaClick(TObject* Sender);
+    void btnApisulBuscaClick(TObject* Sender);
+    void btnApisulCancelaClick(TObject* Sender);
+    void HTTPRIOBeforeExecute(const QString& MethodName, QByteArray& SOAPRequest);
+    // fuso_horario of a state ("" when it has no row).
+    QString FusoHorario(const QString& uf);
+
     // The trip document InserirViagem posts, from the reopened queries.
     QString DocumentoViagemTrafegus();
 
@@ -236,4 +255,10 @@ private:
     bool BuscaTrafegus(int AIdAPI, const QString& ARecurso, const TBuscaTrafegus& b);
     bool AtualizaTrafegus(int AIdAPI, const QString& ARecurso, const TAtualizacaoTrafegus& a);
     void PreparaStatusViagem(int AIdAPI, const QString& ARecurso, const QString& nome);
+    // ApisulLog: the token of the SMP resource as a whole number, the address of its
+    // registry row, one log row of an SMP outcome.
+    void TokenSMP();
+    QString EnderecoSMP() const;
+    void GravaLogSMP(const QString& descricao, int status, const QString& retorno, const QString& envio);
+    void MontaApisul();
 };

@@ -215,6 +215,87 @@ const char* const kClienteUltimaEntregaTrafegus =
     " ORDER BY P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO)\n"
     " WHERE ROWNUM <= 1";
 
+// ApisulLog: the SMP of the load list.
+const char* const kRomaneioApisul =
+    "SELECT R.DATA_SAIDA, R.HORARIO_SAIDA, E.UF, R.ID_TIPO_OPERACAO_TRANSP, T.CGC TRANSPORTADORA_CNPJ, R.OBSERVACOES\n"
+    "  FROM NORVA_VEN.ROMANEIO R\n"
+    " INNER JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+    "  LEFT JOIN NORVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+    " WHERE R.CODIGO_EMPRESA = :codigo_empresa\n"
+    "   AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio";
+
+const char* const kTipoOPeracaoApisul =
+    "SELECT TOT.CODIGO_INTEGRACAO_APISULLOG\n"
+    "  FROM NORVA_VEN.TIPO_OPERACAO_TRANSP TOT\n"
+    " WHERE TOT.ID_TIPO_OPERACAO_TRANSP = :id_tipo_operacao_transp";
+
+const char* const kVeiculoApisul =
+    "SELECT REPLACE(REPLACE(R.PLACA_VEICULO, ' ', ''), '-', '') PLACA, TF.DESCRICAO TIPOFROTA, T.CGC TRANSPORTADORA_CNPJ,\n"
+    "       E.RASTREADOR, E.ID_FABRICANTE, E.ID_TIPO_COMUNICACAO\n"
+    "  FROM NORVA_VEN.ROMANEIO R\n"
+    " INNER JOIN NORVA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
+    "  LEFT JOIN NORVA_FRO.TIPO_FROTA TF ON TF.ID_TIPO_FROTA = E.ID_TIPO_FROTA\n"
+    "  LEFT JOIN NORVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+    " WHERE R.CODIGO_EMPRESA = :codigo_empresa\n"
+    "   AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+    "   AND R.CODIGO_VEICULO IS NOT NULL\n"
+    "   AND ROWNUM <= 1";
+
+const char* const kMotoristaApisul =
+    "SELECT F.NOME MOTORISTA_NOME, EN.CPF_CNPJ CPF_CNPJ_MOTO, CASE WHEN EN.TIPO_ENTIDADE = 'J' THEN 2 ELSE 1 END TIPOMOTORISTA\n"
+    "  FROM NORVA_VEN.ROMANEIO R\n"
+    " INNER JOIN NORVA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA\n"
+    " INNER JOIN NORVA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE\n"
+    " WHERE R.CODIGO_EMPRESA = :codigo_empresa\n"
+    "   AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+    "   AND ROWNUM <= 1";
+
+// The company first (the trip's origin), then one point per order: its delivery place or
+// its customer, the load list's billed total as its cargo's value. ENDERECO of a point
+// already ends with "," and the number; the company's is the street alone.
+const char* const kLocalEntregaApisul =
+    "SELECT CODIGO_CLIENTE, NOME_FANTASIA, ENDERECO, NUMERO, MUNICIPIO, ESTADO, CEP, VALOR, SEQUENCIAL_PEDIDO, PROJETO, TIPO_CARGA\n"
+    "  FROM (SELECT 0 ORIGEM, EM.CODIGO_EMPRESA CODIGO_CLIENTE, EM.RAZAO_SOCIAL NOME_FANTASIA, EM.ENDERECO, EM.NUMERO,\n"
+    "               EM.CIDADE MUNICIPIO, EM.UF ESTADO, EM.CEP, NULL VALOR, NULL SEQUENCIAL_PEDIDO,\n"
+    "               'DEMAIS PERCURSOS' PROJETO, 'DIVERSOS' TIPO_CARGA\n"
+    "          FROM NORVA_FIS.EMPRESA EM\n"
+    "         WHERE EM.CODIGO_EMPRESA = :codigo_empresa\n"
+    "        UNION ALL\n"
+    "        SELECT 1 ORIGEM, C.CODIGO_CLIENTE,\n"
+    "               SUBSTR(TRANSLATE(C.NOME_FANTAZIA, 'ÇÃÕ', 'CAO'), 1, 30) NOME_FANTASIA,\n"
+    "               SUBSTR(" NF_ENDERECO_LOCAL ", 1,\n"
+    "                      CASE WHEN LENGTH(" NF_ENDERECO_LOCAL ") + LENGTH(',' || " NF_NUMERO_LOCAL ") > 50\n"
+    "                           THEN LENGTH(SUBSTR(" NF_ENDERECO_LOCAL ", 1, 49)) - LENGTH(" NF_NUMERO_LOCAL ")\n"
+    "                           ELSE 50 END) || ',' || " NF_NUMERO_LOCAL " ENDERECO,\n"
+    "               " NF_NUMERO_LOCAL " NUMERO,\n"
+    "               SUBSTR(NVL2(LE.SEQUENCIAL_LOCAL_ENTREGA, LE.CIDADE, C.CIDADE), 1, 30) MUNICIPIO,\n"
+    "               NVL2(LE.SEQUENCIAL_LOCAL_ENTREGA, LE.UF, C.UF) ESTADO,\n"
+    "               NORVA.SO_NUMERO(NVL2(LE.SEQUENCIAL_LOCAL_ENTREGA, LE.CEP, C.CEP)) CEP,\n"
+    "               (SELECT SUM(VRF.VALOR_TOTAL_CONTABIL) FROM NORVA_VEN.V_RELACAO_FATURAMENTO VRF\n"
+    "                 WHERE VRF.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) VALOR,\n"
+    "               P.SEQUENCIAL_PEDIDO, 'DEMAIS PERCURSOS' PROJETO, 'DIVERSOS' TIPO_CARGA\n"
+    "       " NF_LOCAIS_PEDIDOS
+    "       )\n"
+    " ORDER BY ORIGEM, SEQUENCIAL_PEDIDO";
+
+const char* const kCargaApisul =
+    "SELECT 'DEMAIS PERCURSOS' PROJETO, 'DIVERSOS' TIPO_CARGA\n"
+    NF_LOCAIS_PEDIDOS
+    "   AND P.SEQUENCIAL_PEDIDO = :sequencial_pedido";
+
+const char* const kFusoHorario = "select fuso_horario from norva_mat.estado where uf = :pUF";
+
+// The key of the SMP the service accepted, on the load list of the screen's company.
+const char* const kGravaSMPRomaneio =
+    "UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '7', ID_INTEGRACAO_APISUL = :id_integracao_apisul\n"
+    " WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+    "   AND CODIGO_EMPRESA = :codigo_empresa";
+
+const char* const kCancelaSMPRomaneio =
+    "UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '0', ID_INTEGRACAO_APISUL = NULL\n"
+    " WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+    "   AND CODIGO_EMPRESA = :codigo_empresa";
+
 #undef NF_LOCAIS_PEDIDOS
 #undef NF_COLUNAS_LOCAL
 #undef NF_ENDERECO_LOCAL

@@ -25,4 +25,13 @@ extern const char* const kClienteUltimaEntregaTrafegus;
 extern const char* const kConhecimentosTrafegus;
 extern const char* const kNFeConhecimentosTrafegus;
 extern const char* const kConhecimentoUltimaEntregaTrafegus;
+extern const char* const kRomaneioApisul;
+extern const char* const kTipoOPeracaoApisul;
+extern const char* const kVeiculoApisul;
+extern const char* const kMotoristaApisul;
+extern const char* const kLocalEntregaApisul;
+extern const char* const kCargaApisul;
+extern const char* const kFusoHorario;
+extern const char* const kGravaSMPRomaneio;
+extern const char* const kCancelaSMPRomaneio;
 }  // namespace MonitoramentoViagensSQL

@@ -481,7 +481,7 @@ TEST(MonitoramentoEmbutido, EveryStatementPreparesOnTheStandIn)
     for (const QString& sql : MonitoramentoViagens::Comandos())
         for (const QString& p : conn->Check(sql)) problemas << p + QStringLiteral("\n    in: ") + sql.left(120);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
-    EXPECT_EQ(MonitoramentoViagens::Comandos().size(), 25);
+    EXPECT_EQ(MonitoramentoViagens::Comandos().size(), 34);
 }
 
 }  // namespace
