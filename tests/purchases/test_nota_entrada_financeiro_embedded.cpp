@@ -543,9 +543,11 @@ TEST_F(FinanceiroEmbutido, ARowRefusesAnAccountWithChildrenAndACostObjectNotTheU
             modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Custo_Novo"), [&](TForm& t) {
                 for (const QString& par : QString::fromLatin1(c.campos).split(QLatin1Char(';')))
                     d.Q_DistribuicaoCusto.FieldByName(par.section(QLatin1Char('='), 0, 0)).AsFloat(par.section(QLatin1Char('='), 1).toDouble());
+                // The row's check before it is posted (the dialog's own field exits aside).
                 dialogs.Expect(c.recusa);
-                EXPECT_THROW(static_cast<TF_DetailGrid2&>(t).B_Grava->Click(), EAbort);
+                EXPECT_THROW(d.Q_DistribuicaoCusto.Post(), EAbort);
                 EXPECT_EQ(d.Q_DistribuicaoCusto.State(), dsInsert);
+                static_cast<void>(t);
                 return mrCancel;
             });
             d.b_AdicionaCusto->Click();
@@ -563,4 +565,43 @@ TEST_F(FinanceiroEmbutido, ARowRefusesAnAccountWithChildrenAndACostObjectNotTheU
     });
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_CONTA_CONTABIL || '|' || VALOR FROM NORVA_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")),
               QStringList{QStringLiteral("902|1250")});
+}
+
+TEST_F(FinanceiroEmbutido, ChangingARowNeedsTheUsersPermissionAndAnApprovedTitleNeedsTheSecondOne)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, VALOR, ORIGEM) VALUES (821, 7101, 100, 'M')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, "
+                                "DATA_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, SITUACAO_APROVACAO) VALUES (99651, 1, 'AP-1', 1250, 'M', 501, TRUNC(SYSDATE) + 3, 7101, 'A')"));
+    struct Caso {
+        int permite, altera;
+        QString recusa;  // empty: the dialog opens
+    };
+    const Caso casos[] = {
+        {0, 1, QStringLiteral("Usuário não possui permissão para alterar a Distribuição Financeira !")},
+        {1, 0, QStringLiteral("Usuário não possui permissão para alterar a Distribuição Financeira de Títulos Aprovados ou Vistados !")},
+        {1, 1, QString()},
+    };
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET APROVACAO_PAGAMENTO = 1"));
+    for (const Caso& c : casos) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_EXCLUIR_DISTRIB_FIN = %1, ALTERAR_DISTRIBUICAO = %2 WHERE USERNAME = 'NORVA'")
+                         .arg(c.permite)
+                         .arg(c.altera));
+        bool aberto = false;
+        NaAbaFinanceira(7101, [&](TJanela& d) {
+            d.Q_Titulo_Pagar.First();
+            d.b_ModificaCusto->Enabled(true);
+            if (!c.recusa.isEmpty()) {
+                dialogs.Expect(c.recusa);
+                EXPECT_THROW(d.b_ModificaCustoClick(d.b_ModificaCusto), EAbort);
+                return;
+            }
+            modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Custo_Novo"), [&](TForm&) {
+                aberto = true;
+                EXPECT_EQ(d.Q_DistribuicaoCusto.State(), dsEdit);
+                return mrCancel;
+            });
+            d.b_ModificaCustoClick(d.b_ModificaCusto);
+        });
+        EXPECT_EQ(aberto, c.recusa.isEmpty()) << c.permite << c.altera;
+    }
 }

@@ -128,6 +128,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*)
     }
     // 6. and 7.
     const auto abre = [this] {
+        F_Nota_Entrada_Detalhe_Custo_Novo->vchecaFormShow = false;
         F_Nota_Entrada_Detalhe_Custo_Novo->AlteraRegistro(Q_DistribuicaoCusto);
         AbreComChave(Q_Total_Custo);
     };
@@ -166,6 +167,10 @@ void TF_Nota_Entrada_Detalhe_Novo::view_DistribuicaoCustoDblClick(TObject*) { b_
 void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet*)
 {
     TQuery& c = Q_DistribuicaoCusto;
+    // A refused row keeps the dialog open on the field to mend.
+    TF_Nota_Entrada_Detalhe_Custo_Novo* dialogo = F_Nota_Entrada_Detalhe_Custo_Novo;
+    TWinControl* focoObjeto = dialogo ? static_cast<TWinControl*>(dialogo->DBEdit1) : nullptr;
+    TWinControl* focoConta = dialogo ? static_cast<TWinControl*>(dialogo->DBEdit3) : nullptr;
     const Variant empenho = c.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
     Variant objeto = c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
     const Variant empresa = Campo("CODIGO_EMPRESA").Value();
@@ -188,11 +193,11 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet*)
                 Q_ContaContabil.ParamByName(QStringLiteral("codigo_empresa")).Value(empresa);
                 Q_ContaContabil.Open();
                 if (NumeroCampo(Q_ContaContabil, QStringLiteral("possui_objeto_custo")) > 1)
-                    Recusa(QStringLiteral("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!"), mtWarning);
+                    Recusa(QStringLiteral("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!"), mtWarning, focoObjeto);
             }
         } else if (Consulta(FS::ObjetoCustoEmpenho(), {{"CODIGO_OBJETO_CUSTO", objeto}, {"CODIGO_EMPENHO", empenho}, {"CODIGO_EMPRESA", empresa}})
                        ->IsEmpty()) {
-            Recusa(QStringLiteral("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"), mtWarning);
+            Recusa(QStringLiteral("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"), mtWarning, focoObjeto);
         }
     }
     // 2.
@@ -202,8 +207,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet*)
     const Variant conta = c.FieldByName(QStringLiteral("CONTA")).Value();
     if (!conta.IsNullOrEmpty()) {
         auto cc = Consulta(FS::ContaContabilNota(), {{"CONTA", conta}, {"CODIGO_EMPRESA", empresa}});
-        if (cc->IsEmpty()) Recusa(QStringLiteral("Conta Contábil inválida !"), mtError);
-        if (NumeroCampo(*cc, QStringLiteral("POSSUI_FILHOS")) == 1) Recusa(QStringLiteral("Conta Contábil não é do último nível !"), mtError);
+        if (cc->IsEmpty()) Recusa(QStringLiteral("Conta Contábil inválida !"), mtError, focoConta);
+        if (NumeroCampo(*cc, QStringLiteral("POSSUI_FILHOS")) == 1) Recusa(QStringLiteral("Conta Contábil não é do último nível !"), mtError, focoConta);
         c.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value(cc->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
     }
     // 4. Under the unified chart the commitment is an account, which says whether it takes a
