@@ -605,3 +605,25 @@ TEST_F(FinanceiroEmbutido, ChangingARowNeedsTheUsersPermissionAndAnApprovedTitle
         EXPECT_EQ(aberto, c.recusa.isEmpty()) << c.permite << c.altera;
     }
 }
+
+TEST_F(FinanceiroEmbutido, AnIcmsTransferWithoutATotalPaysTheIcmsItCredits)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET NOTA_TRANSFERENCIA_ICMS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    Total(7101, 0);
+    // Credited ICMS of 180.00; an exempt line and another tax do not count.
+    for (const char* linha : {"1, 1, 180", "1, 2, 50", "2, 1, 30"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, "
+                                    "IMPOSTO_CREDITADO) VALUES (7101, %1)")
+                         .arg(QLatin1String(linha)));
+    double valor = 0;
+    NaAbaFinanceira(7101, [&](TJanela& d) {
+        d.DBEdit28->OnExit(d.DBEdit28);  // the category left: its ICMS-transfer flag
+        ASSERT_EQ(d.NFE_transferenciaICMS, 1);
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& t) {
+            valor = static_cast<TF_Titulo_Pagar_Detalhe&>(t).MainTable->FieldByName(QStringLiteral("VALOR")).AsFloat();
+            return mrCancel;
+        });
+        d.b_add_vencimento->Click();
+    });
+    EXPECT_EQ(valor, 180);
+}
