@@ -100,6 +100,9 @@ void ImprimeHalderim(TComponent* owner, TRDprint* impressora, const TFormaHalder
 {
     DelegaEmpresa3Halderim(owner, impressora);
     TEdicaoNotaAvulsa e(owner, impressora, forma.layout);
+    // An invoice over the form's limits stops the whole job: nothing of the selection is
+    // printed or marked, so the user prints it again once the invoice is mended.
+    e.descartaNaRecusa = true;
     e.Executa([&e, &forma] {
         e.CabecalhoNota();
         TitulosHalderim(e, forma);

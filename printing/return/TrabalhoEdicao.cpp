@@ -169,7 +169,8 @@ void TTrabalhoEdicao::Executa(const TPaginaEdicao& pagina, const std::function<T
         TQuery& selecao = abre();
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {
             if (excede()) {
-                Conclui();
+                // Discarded, the job and the run's transaction go with the abort below.
+                if (!descartaNaRecusa) Conclui();
                 if (recusa.isEmpty()) RecusaItens();
                 MessageDlg(recusa, mtWarning, mbOK);
                 Abort();

@@ -100,6 +100,9 @@ public:
     // Set by `excede` when it refuses a document for another reason than its item lines:
     // the message shown instead of the item-line one.
     QString recusa;
+    // A refused document ends the run with nothing printed or written, also for the
+    // documents before it (false: those are printed and kept, the refused one gets no page).
+    bool descartaNaRecusa = false;
 
 private:
     void Conclui();

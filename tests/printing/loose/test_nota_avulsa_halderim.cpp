@@ -162,7 +162,8 @@ TEST_F(AvulsaHalderim, TheLimitCountsItemsDescriptionsAndRemarks)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.itens);
         executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
-        Avulsa(++seq, seq - 5000, c.itens, 1, 0, c.corpo ? QString::fromLatin1(c.corpo) : QString());
+        ++seq;
+        Avulsa(seq, seq - 5000, c.itens, 1, 0, c.corpo ? QString::fromLatin1(c.corpo) : QString());
         const size_t antes = gravador->trabalhos.size();
         if (c.imprime) {
             Imprime("ex_impressao_nota_avulsa_halderim");
@@ -175,6 +176,28 @@ TEST_F(AvulsaHalderim, TheLimitCountsItemsDescriptionsAndRemarks)
         EXPECT_THROW(Imprime("ex_impressao_nota_avulsa_halderim"), EAbort);
         EXPECT_EQ(gravador->trabalhos.size(), antes);
         EXPECT_EQ(Situacao(seq), QStringLiteral("G"));
+    }
+}
+
+// An invoice over the limit after one that fits stops the whole job on every form of the
+// family: no page leaves, neither invoice is marked, the company's sequence stays.
+TEST_F(AvulsaHalderim, AnInvoiceOverTheLimitDiscardsTheWholeJob)
+{
+    double seq = 9600;
+    for (const char* exportacao : {"ex_impressao_nota_avulsa_halderim", "ex_ImpressaoNotaAvulsaPemblo", "ex_impressao_nota_avulsa_parvelo"}) {
+        SCOPED_TRACE(exportacao);
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        const double cabe = ++seq, excede = ++seq;
+        Avulsa(cabe, cabe - 5000, 1);
+        Avulsa(excede, excede - 5000, 20);
+        const double sequencia = Sequencia();
+        const size_t antes = gravador->trabalhos.size();
+        dialogs.Expect(QStringLiteral("A nota possui mais itens que o permitido!"));
+        EXPECT_THROW(Imprime(exportacao), EAbort);
+        EXPECT_EQ(gravador->trabalhos.size(), antes);
+        EXPECT_EQ(Situacao(cabe), QStringLiteral("G"));
+        EXPECT_EQ(Situacao(excede), QStringLiteral("G"));
+        EXPECT_EQ(Sequencia(), sequencia);
     }
 }
 
