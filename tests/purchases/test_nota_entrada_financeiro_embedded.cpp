@@ -357,6 +357,8 @@ TEST_F(FinanceiroEmbutido, ReceivablesAreOffsetThroughTheirDialogAndSetAgainstTh
             EXPECT_EQ(c.ContaSelecionados(), 0);
             c.b_MarcarTodos->Click();
             EXPECT_EQ(c.ContaSelecionados(), 2);
+            Application->ProcessMessages();
+            EXPECT_TRUE(SalvaTela(c.Widget()->grab().toImage(), QStringLiteral("nota_entrada_titulos_compensacao.png")));
             c.btnAdiciona->Click();
             EXPECT_TRUE(c.InseriuCompensacao);
             return mrOk;

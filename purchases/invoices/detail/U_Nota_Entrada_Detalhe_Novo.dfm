@@ -1578,6 +1578,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Top = 0
         Width = 980
         Height = 28
+        Align = alTop
         BevelOuter = bvNone
         object Label38: TLabel
           Left = 8
@@ -1623,6 +1624,7 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Top = 28
         Width = 980
         Height = 150
+        Align = alTop
         Caption = ' Distribuição Financeira '
         object Panel16: TPanel
           Left = 0
@@ -1758,9 +1760,10 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       end
       object pgcTitulos: TPageControl
         Left = 0
-        Top = 150
+        Top = 180
         Width = 980
         Height = 150
+        Align = alClient
         object tbsTituloPagar: TTabSheet
           Caption = ' Títulos a Pagar '
         end
@@ -1825,9 +1828,10 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
       end
       object GrTitulo: TGroupBox
         Left = 0
-        Top = 300
+        Top = 330
         Width = 980
         Height = 150
+        Align = alClient
         Caption = ' Títulos a Pagar '
         object Panel35: TPanel
           Left = 0
