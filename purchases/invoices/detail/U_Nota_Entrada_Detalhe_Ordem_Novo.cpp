@@ -136,8 +136,8 @@ const char* const kDescricaoNotaEntradaDetalheOrdemNovo =
 // The invoice's supplier group key: its head office's CNPJ, else its own.
 Variant CnpjGrupo()
 {
-    const QString matriz = nesd::CampoNota("CGC_MATRIZ").AsString().trimmed();
-    return matriz.isEmpty() ? nesd::CampoNota("CGC_FORNECEDOR").Value() : Variant(matriz);
+    const QString matriz = nesd::CampoNota("CGC_Matriz").AsString().trimmed();
+    return matriz.isEmpty() ? nesd::CampoNota("CGC_Fornecedor").Value() : Variant(matriz);
 }
 } // namespace
 

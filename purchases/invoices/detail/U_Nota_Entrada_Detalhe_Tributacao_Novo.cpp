@@ -71,7 +71,7 @@ void TF_Nota_Entrada_Detalhe_Tributacao_Novo::HabilitaDesabilita()
     TQuery& t = *MainTable;
     // An invoice is not a freight invoice when its flag is 0 (or none).
     const bool naoFrete = !F_Nota_Entrada_Detalhe_Novo || !F_Nota_Entrada_Detalhe_Novo->MainTable ||
-                          ValorLinhaTributacao(F_Nota_Entrada_Detalhe_Novo->MainTable, "EH_FRETE") == 0;
+                          ValorLinhaTributacao(F_Nota_Entrada_Detalhe_Novo->MainTable, "eh_frete") == 0;
     const bool inserindo = t.State() == dsInsert;
     const TField* origem = t.FindField(QStringLiteral("ORIGEM"));
     const bool manual = origem && origem->AsString() == QLatin1String("M");
