@@ -1162,3 +1162,46 @@ TEST_F(RateioFrete, TheSuppliersAndTheSuppliersInvoicesAreLookedUp)
         F_Nota_Entrada_Frete_Novo->NovoRegistro(d.Q_Frete_Nota);
     });
 }
+
+TEST_F(OutraTributacaoNota, ANewLineIsStoredAsATaxedRowOfTheInvoiceWithItsCfop)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.Edit1->Text(QStringLiteral("1.933"));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo"), [&](TForm& tela) {
+            auto& o = static_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo&>(tela);
+            Digita(o.DBEdit4, QStringLiteral("9"));
+            Digita(o.DBEdit1, QStringLiteral("1000"));
+            Digita(o.DBEdit2, QStringLiteral("12"));
+            o.B_Grava->Click();
+            return mrOk;
+        });
+        AbreOutras(d);
+        F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->NovoRegistro(d.Q_Outra_Tributacao);
+    });
+    EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_TIPO_TRIBUTACAO || '/' || CODIGO_NATUREZA_OPERACAO || '/' || BASE_CALCULO || '/' || ALIQUOTA || '/' || "
+                                "IMPOSTO_CREDITADO || '/' || DESTACADO || '/' || LIBERADO_IMPOSTO_CREDITADO FROM NORVA_MAT.TRIBUTACAO_ENTRADA "
+                                "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND CODIGO_TIPO_IMPOSTO = 9")),
+              QStringLiteral("1/1.933/1000/12/120/1/0"));
+}
+
+TEST_F(TributacaoIcmsIpi, NovoSavesTheRowAndStartsAnotherWithTheTaxTypeFree)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.PageControl1->ActivePage(d.TabSheetImpostos);
+        d.PageControl1->OnChange(d.PageControl1);
+        AbreGrade(d);
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Tributacao_Novo"), [&](TForm& tela) {
+            auto& t = static_cast<TF_Nota_Entrada_Detalhe_Tributacao_Novo&>(tela);
+            t.MainTable->FieldByName(QStringLiteral("BASE_CALCULO")).AsFloat(500);
+            t.rtipoimposto->Enabled(false);
+            t.B_Novo->Click();
+            EXPECT_TRUE(t.rtipoimposto->Enabled());
+            EXPECT_EQ(t.MainTable->State(), dsInsert);
+            EXPECT_EQ(t.TipoTributacaoEscolhido(), 2) << "the next row starts exempt";
+            return mrCancel;
+        });
+        d.b_adiciona_tributacao->Click();
+    });
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND ORIGEM = 'M' AND BASE_CALCULO = 500")),
+              QStringLiteral("1"));
+}
