@@ -26,7 +26,7 @@ struct TFormaAvulsaContinua {
     int limite = 25;
 
     // total in words from the row after this one, 80 characters a row at column 17
-    // (0: none); upperCase: the whole text in capitals (else only the letters a to z)
+    // (0: none); extensoMaiusculo: the whole text in capitals (else only the letters a to z)
     int linhaExtenso = 19;
     bool extensoMaiusculo = false;
     // instalments: the first row, how many, the number, due date and value columns
@@ -46,8 +46,9 @@ struct TFormaAvulsaContinua {
     int linhaTotais1 = 57, linhaTotais2 = 59;
     int colunasTotais1[5] = {19, 50, 85, 115, 145};
     int colunasTotais2[5] = {19, 50, 85, 115, 145};
-    // producer line (row 0: none); merovin: not for company 15, fixed names for companies
-    // 2 and 6 (and 9 with empresa9)
+    // producer line (row 0: none; never without a SIF); produtorMerovin: not for company
+    // 15, the set names for companies 2 and 6 (and 9 with produtorEmpresa9), else the
+    // issuing company's name
     TPosicaoAvulsa produtor{71, 3};
     bool produtorMerovin = true, produtorEmpresa9 = false;
     // additional remarks: two rows of 70 from this row
