@@ -186,6 +186,36 @@ void RegisterPurchaseInvoiceRoutines(sqlite3* db)
         const auto r = EmbeddedSql::QuerySql(h, sql, {{QStringLiteral("M"), a[0]}, {QStringLiteral("D"), a[1]}, {QStringLiteral("E"), a[2]}});
         return r.empty() ? Variant(Null) : r.front().first();
     });
+    // F_UNIDADE_COMPRA(nota, material): the unit the material was ordered in on the purchase
+    // orders delivered with the invoice, else the material's own stock unit.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.F_UNIDADE_COMPRA"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        static const QString pedido = OracleDialect::ToSqlite(QStringLiteral(
+            "SELECT MIN(IC.CODIGO_UNIDADE_MEDIDA) FROM NORVA_MAT.V_ORDEM_COMPRA_ENTREGUE V, NORVA_MAT.ITEM_COMPRA IC "
+            "WHERE IC.ANO_ORDEM_COMPRA = V.ANO_ORDEM_COMPRA AND IC.NUMERO_ORDEM_COMPRA = V.NUMERO_ORDEM_COMPRA "
+            "AND V.SEQUENCIAL_NOTA_ENTRADA = :N AND IC.CODIGO_MATERIAL = :M"));
+        static const QString propria =
+            OracleDialect::ToSqlite(QStringLiteral("SELECT CODIGO_UNIDADE_MEDIDA FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M"));
+        const auto r = EmbeddedSql::QuerySql(h, pedido, {{QStringLiteral("N"), a[0]}, {QStringLiteral("M"), a[1]}});
+        if (!r.empty() && !r.front().first().IsNullOrEmpty()) return r.front().first();
+        const auto m = EmbeddedSql::QuerySql(h, propria, {{QStringLiteral("M"), a[1]}});
+        return m.empty() ? Variant(Null) : m.front().first();
+    });
+    // f_fator_conversao_compra(material, unidade): how many stock units one purchase unit
+    // holds: the material's conversion row for that unit, 1 for its own unit or none.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.F_FATOR_CONVERSAO_COMPRA"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        static const QString sql = OracleDialect::ToSqlite(QStringLiteral(
+            "SELECT FATOR FROM NORVA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :M AND UNIDADE_MEDIDA_CONVERSAO = :U"));
+        const auto r = EmbeddedSql::QuerySql(h, sql, {{QStringLiteral("M"), a[0]}, {QStringLiteral("U"), a[1]}});
+        return r.empty() || r.front().first().IsNullOrEmpty() ? Variant(1.0) : r.front().first();
+    });
+    // NORVA.SO_NUMERO(texto): the text's digits alone.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA.SO_NUMERO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        QString d;
+        for (QChar c : a[0].ToString())
+            if (c.isDigit()) d += c;
+        return Variant(d);
+    });
 }
 
 } // namespace StandIn

@@ -1,11 +1,19 @@
+// The frame of the purchase-invoice item window: creation with its data sets, save, the
+// next item, the change of lower tab, closing, placement and the snapshots of the value
+// fields on entry.
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include "shell/routines/U_NORVA_SQL.h"
 
 TFormSlot<TF_Nota_Entrada_Detalhe_Item_Novo> F_Nota_Entrada_Detalhe_Item_Novo;
 
@@ -13,76 +21,295 @@ namespace {
 const char* const kDescricaoNotaEntradaDetalheItem =
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.dfm.inc"
     ;
-
-const char* const kSqlDescontoOutrosItens =
-    "SELECT /*PRG #1757*/ NVL(SUM(I.VALOR_DESCONTO_ITEM), 0) DESCONTO\n"
-    "  FROM NORVA_MAT.ITEM_ENTRADA I\n"
-    " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-    "   AND (:SEQUENCIAL_ITEM_ENTRADA = 0 OR I.SEQUENCIAL_ITEM_ENTRADA <> :SEQUENCIAL_ITEM_ENTRADA)";
-
-const char* const kSqlExcluiCiapItem =
-    "BEGIN /*PRG #1757*/\n"
-    "  DELETE FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA;\n"
-    "END;";
 } // namespace
 
 TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* owner) : TF_DetailGrid2(owner)
 {
+    using namespace NotaEntradaItemSQL;
     DS_Item_Entrada.Name(QStringLiteral("DS_Item_Entrada"));
+    DS_Unidade.Name(QStringLiteral("DS_Unidade"));
+    DS_Unidade.DataSet(&Q_Unidade);
+    const std::pair<TQuery*, QString> consultas[] = {
+        {&Q_Unidade, Unidade()},           {&Q_Categoria, Categoria()}, {&Q_NF_Complementar, NFComplementar()},
+        {&Q_NF_Origem, NFOrigem()},        {&Q_NF_Item, NFItem()},      {&Q_FormatoICMSSTRetido, FormatoICMSSTRetido()},
+        {&Q_Objeto_Custo_Empenho, ObjetoCustoEmpenho()}};
+    for (const auto& [q, sql] : consultas) q->SQL.Text(sql);
+    Q_Unidade.Name(QStringLiteral("Q_Unidade"));
+    Q_Categoria.Name(QStringLiteral("Q_Categoria"));
+    Q_NF_Complementar.Name(QStringLiteral("Q_NF_Complementar"));
+    Q_NF_Origem.Name(QStringLiteral("Q_NF_Origem"));
+    Q_NF_Item.Name(QStringLiteral("Q_NF_Item"));
+    Q_FormatoICMSSTRetido.Name(QStringLiteral("Q_FormatoICMSSTRetido"));
+    Q_Objeto_Custo_Empenho.Name(QStringLiteral("Q_Objeto_Custo_Empenho"));
+    // The item's distribution rows follow the item's material, warehouse and invoice.
+    Q_Objeto_Custo_Empenho.BeforeOpen = [this](TDataSet*) {
+        const TQuery* item = MainTable;
+        Q_Objeto_Custo_Empenho.ParamByName(QStringLiteral("ALMOXARIFADO")).AsFloat(item ? NumeroCampo(*item, QStringLiteral("codigo_almoxarifado")) : 0);
+        Q_Objeto_Custo_Empenho.ParamByName(QStringLiteral("MATERIAL")).AsFloat(item ? NumeroCampo(*item, QStringLiteral("codigo_material")) : 0);
+        Q_Objeto_Custo_Empenho.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+            .AsFloat(item ? NumeroCampo(*item, QStringLiteral("sequencial_nota_entrada")) : 0);
+    };
+    F_UNIDADE_COMPRA.Name(QStringLiteral("F_UNIDADE_COMPRA"));
+    F_UNIDADE_COMPRA.SQL.Text(UnidadeCompra());
+
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaEntradaDetalheItem), QStringLiteral("purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.dfm"),
-                 {{QStringLiteral("DS_Item_Entrada"), &DS_Item_Entrada}})
-        .BIND_MEMBER(pnlCodigo)
-        .BIND_MEMBER(DBEdit1)
-        .BIND_MEMBER(b_fornecedor)
-        .BIND_MEMBER(Edit1)
-        .BIND_MEMBER(DBEdit11)
-        .BIND_MEMBER(b_almoxarifado)
-        .BIND_MEMBER(PageControl1)
-        .BIND_MEMBER(TS_Importacao)
-        .BIND_MEMBER(pgcImportacao)
-        .BIND_MEMBER(tsDeclaracaoImportacao)
-        .BIND_MEMBER(tsValoresImportacao)
-        .BIND_MEMBER(rgTipoDI)
-        .BIND_MEMBER(DBEdtNumeroDI)
-        .BIND_MEMBER(DBDtRegistroDI)
-        .BIND_MEMBER(DBEdtExportador)
-        .BIND_MEMBER(DBEdtUFDesembaraco)
-        .BIND_MEMBER(DBEdtLocalDesembaraco)
-        .BIND_MEMBER(DBDtDesembaraco)
-        .BIND_MEMBER(DBEdtBaseImportacao)
-        .BIND_MEMBER(DBEdtDespesasAduaneiras)
-        .BIND_MEMBER(DBEdtIOF);
+                 {{QStringLiteral("DS_Item_Entrada"), &DS_Item_Entrada}, {QStringLiteral("DS_Unidade"), &DS_Unidade}})
+        .BIND_MEMBER(Panel1).BIND_MEMBER(pnlCodigo).BIND_MEMBER(DBEdit1).BIND_MEMBER(b_fornecedor).BIND_MEMBER(DBText1)
+        .BIND_MEMBER(pnlNotaSaida).BIND_MEMBER(edtNotaRemessa).BIND_MEMBER(pnlFabricante).BIND_MEMBER(Edit1)
+        .BIND_MEMBER(pnlAplicacaoDireta).BIND_MEMBER(cbTipoAplicacao).BIND_MEMBER(DBMemo1)
+        .BIND_MEMBER(pnlValores).BIND_MEMBER(DBEdit11).BIND_MEMBER(b_almoxarifado).BIND_MEMBER(DBText2).BIND_MEMBER(Label23)
+        .BIND_MEMBER(DBEdit19).BIND_MEMBER(DBEdit13).BIND_MEMBER(DBLookupComboBox1).BIND_MEMBER(DBTxtQdtEstoque)
+        .BIND_MEMBER(DBTxtDescUnidadeEntrada).BIND_MEMBER(DBEdit3).BIND_MEMBER(DBEdit17).BIND_MEMBER(DBEdit12).BIND_MEMBER(DBEdit14)
+        .BIND_MEMBER(DBEdit15).BIND_MEMBER(DBEdit46).BIND_MEMBER(DBText3).BIND_MEMBER(DBText4)
+        .BIND_MEMBER(GroupBox2).BIND_MEMBER(cbIcms).BIND_MEMBER(cbIpi).BIND_MEMBER(cbPis).BIND_MEMBER(cbCofins).BIND_MEMBER(CBICMSST)
+        .BIND_MEMBER(cbxDifAliquota).BIND_MEMBER(Label10).BIND_MEMBER(DBEdit10)
+        .BIND_MEMBER(GroupBox1).BIND_MEMBER(DBEdit18).BIND_MEMBER(b_cfop).BIND_MEMBER(btnVisualizaRegrasImpostos).BIND_MEMBER(PageControl4)
+        .BIND_MEMBER(TSICMS).BIND_MEMBER(TSMonofasico).BIND_MEMBER(TSICMSST).BIND_MEMBER(TSIPI).BIND_MEMBER(TSPISCOFINS).BIND_MEMBER(TSISS)
+        .BIND_MEMBER(TSIVA).BIND_MEMBER(TSDIFAL).BIND_MEMBER(TSPrevidencia).BIND_MEMBER(chkPossuiContribuicao)
+        .BIND_MEMBER(MenuItem1).BIND_MEMBER(MenuItem2)
+        .BIND_MEMBER(PageControl1).BIND_MEMBER(TabSheet2).BIND_MEMBER(TabLoteValidade).BIND_MEMBER(TabSheet1).BIND_MEMBER(cbGerarCIAP)
+        .BIND_MEMBER(TS_Importacao).BIND_MEMBER(pgcImportacao).BIND_MEMBER(tsDeclaracaoImportacao).BIND_MEMBER(tsValoresImportacao)
+        .BIND_MEMBER(rgTipoDI).BIND_MEMBER(DBEdtNumeroDI).BIND_MEMBER(DBDtRegistroDI).BIND_MEMBER(DBEdtExportador)
+        .BIND_MEMBER(DBEdtUFDesembaraco).BIND_MEMBER(DBEdtLocalDesembaraco).BIND_MEMBER(DBDtDesembaraco).BIND_MEMBER(DBEdtBaseImportacao)
+        .BIND_MEMBER(DBEdtDespesasAduaneiras).BIND_MEMBER(DBEdtIOF).BIND_MEMBER(rgViaTransporteIntermediador)
+        .BIND_MEMBER(lblValorAdicionalRenovacao).BIND_MEMBER(DBEValorAdicionalRenovacao).BIND_MEMBER(rgTipoIntermediador)
+        .BIND_MEMBER(lblIntermediador).BIND_MEMBER(DBIntermediador).BIND_MEMBER(b_Intermediador).BIND_MEMBER(DBTxtIntermediador);
+    LigaControles();
+    // The distribution rows an unticked direct application leaves go with the item's save.
+    OnCommit = [this](uint8_t tipo) {
+        if (tipo == 0) GravaDistribuicaoPendente();
+    };
     DoCreate();
 }
 
 TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() { BeforeDestruction(); }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
+void TF_Nota_Entrada_Detalhe_Item_Novo::LigaControles()
 {
-    DS_Item_Entrada.DataSet(MainTable);
-    TF_DetailGrid2::FormShow(Sender);
+    DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
+    DBEdit1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit1KeyDown(s, k, sh); };
+    b_fornecedor->OnClick = [this](TObject* s) { b_fornecedorClick(s); };
+    Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };
+    DBEdit11->OnExit = [this](TObject* s) { DBEdit11Exit(s); };
+    DBEdit11->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit11KeyDown(s, k, sh); };
+    b_almoxarifado->OnClick = [this](TObject* s) { b_almoxarifadoClick(s); };
+    cbTipoAplicacao->OnClick = [this](TObject* s) { cbTipoAplicacaoClick(s); };
+    DBEdit13->OnEnter = [this](TObject* s) { DBEdit13Enter(s); };
+    DBEdit13->OnExit = [this](TObject* s) { DBEdit13Exit(s); };
+    DBLookupComboBox1->OnCloseUp = [this](TObject* s) { DBEdit13Exit(s); };
+    DBLookupComboBox1->OnExit = [this](TObject* s) { DBEdit13Exit(s); };
+    DBEdit14->OnEnter = [this](TObject* s) { DBEdit14Enter(s); };
+    DBEdit3->OnEnter = [this](TObject* s) { DBEdit3Enter(s); };
+    DBEdit12->OnEnter = [this](TObject* s) { DBEdit12Enter(s); };
+    DBEdit19->OnEnter = [this](TObject* s) { DBEdit19Enter(s); };
+    DBEdit19->OnExit = [this](TObject* s) { DBEdit19Exit(s); };
+    DBEdit15->OnEnter = [this](TObject* s) { DBEdit15Enter(s); };
+    DBEdit17->OnEnter = [this](TObject* s) { DBEdit17Enter(s); };
+    // The value edits recompute the goods value, the total and the unit cost as they are left.
+    for (TDBEdit* e : {DBEdit3, DBEdit12, DBEdit17, DBEdit14, DBEdit15, DBEdit46}) {
+        e->OnExit = [this](TObject*) {
+            if (!ItemEmEdicao()) return;
+            Valor_Total_Item();
+            Valor_Unitario_Item();
+            Valor_Total();
+            Valor_Unitario();
+        };
+    }
+    PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
 }
+
+// ---- the item row --------------------------------------------------------------------------
+
+TField& TF_Nota_Entrada_Detalhe_Item_Novo::Item(const char* coluna) const { return MainTable->FieldByName(QLatin1String(coluna)); }
+double TF_Nota_Entrada_Detalhe_Item_Novo::NumeroItem(const char* coluna) const
+{
+    return MainTable ? NumeroCampo(*MainTable, QLatin1String(coluna)) : 0;
+}
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ItemEmEdicao() const { return MainTable && MainTable->Active() && EmEdicao(MainTable); }
+
+// ---- save, next item, lower tab -----------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender)
+{
+    // 1.
+    Valor_Total(Sender);
+    Valor_Unitario(Sender);
+    // 2.
+    if (F_Nota_Entrada_Detalhe_Novo && F_Nota_Entrada_Novo) {
+        TQuery& custo = F_Nota_Entrada_Detalhe_Novo->Q_Total_Custo;
+        custo.Close();
+        if (TParam* p = custo.Params.FindParam(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")))
+            p->Value(F_Nota_Entrada_Novo->Q_Nota_Entrada.FieldByName(QStringLiteral("sequencial_nota_entrada")).Value());
+        custo.Open();
+    }
+    // 3.
+    if (chkPossuiContribuicao->Checked() && (NumeroItem("CODIGO_TIPO_IMPOSTO") == 0 || NumeroItem("CODIGO_TIPO_SERVICO") == 0)) {
+        MessageDlg(QStringLiteral("Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!"), mtWarning,
+                   {mbOK}, 0);
+        return;
+    }
+    // 4.
+    TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick(TObject* Sender)
+{
+    Novo = true;
+    cbGerarCIAP->Tag(0);
+    try {
+        TF_DetailGrid2::B_NovoClick(Sender);
+    } catch (...) {
+        Novo = false;
+        throw;
+    }
+    Novo = false;
+    DBEdit11->Enabled(true);
+    b_almoxarifado->Enabled(true);
+    Item("CODIGO_MATERIAL").ReadOnly(false);
+    b_fornecedor->Enabled(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*)
+{
+    // Every lower tab works on a stored item.
+    if (MainTable && MainTable->State() == dsInsert) {
+        Grava();
+        MainTable->Edit();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaDistribuicaoPendente()
+{
+    if (!ExcluiDistribuicaoNaGravacao) return;
+    Executa(NotaEntradaItemSQL::ExcluiDistribuicaoItem(), {{"sequencial_nota", Variant(NumeroItem("SEQUENCIAL_NOTA_ENTRADA"))},
+                                                           {"codigo_material", Variant(NumeroItem("CODIGO_MATERIAL"))},
+                                                           {"codigo_almoxarifado", Variant(NumeroItem("CODIGO_ALMOXARIFADO"))}});
+    ExcluiDistribuicaoNaGravacao = false;
+}
+
+// ---- closing -------------------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Fecha(TQuery& q) { q.Close(); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action)
+{
+    // Steps 1 to 3 (CIAP instalments, asset locations, batches) belong to those tabs' units.
+    // 4.
+    if (MainTable && (MainTable->UpdatesPending() || EmEdicao(MainTable))) {
+        const int r = MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNoCancel, 0);
+        if (r == mrCancel) {
+            Action = caNone;
+            return;
+        }
+        if (r == mrYes) {
+            try {
+                Grava();
+            } catch (...) {
+                Action = caNone;
+                Application->HandleException(std::current_exception());
+                return;
+            }
+        } else {
+            const bool armazenado = MainTable->UpdatesPending() || MainTable->State() == dsEdit;
+            if (armazenado && F_Nota_Entrada_Novo && F_Nota_Entrada_Detalhe_Novo) {
+                auto cat = Consulta(NotaEntradaItemSQL::CategoriaCompleta(),
+                                    {{"sequencial_categoria_entrada",
+                                      F_Nota_Entrada_Novo->Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
+                const bool porItem = NumeroCampo(*cat, QStringLiteral("objeto_custo_item_nota_entrada")) == 1;
+                if ((porItem || NumeroItem("APLICACAO_DIRETA") == 1) && !F_Nota_Entrada_Detalhe_Novo->Verifica_RateioItem()) {
+                    if (!EmEdicao(MainTable)) MainTable->Edit();
+                    Action = caNone;
+                    return;
+                }
+            } else if (MainTable->State() == dsInsert && !MainTable->UpdatesPending()) {
+                Item("CODIGO_MATERIAL").Clear();
+            }
+            ExcluiDistribuicaoNaGravacao = false;
+            Cancela();
+        }
+    }
+    // 5.
+    NaTela = false;
+    cbGerarCIAP->Tag(0);
+    for (TQuery* q : {&Q_Categoria, &Q_FormatoICMSSTRetido, &Q_NF_Complementar, &Q_NF_Item, &Q_NF_Origem, &Q_Objeto_Custo_Empenho, &Q_Unidade})
+        Fecha(*q);
+    if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->Q_Total_Custo.Close();
+}
+
+// ---- size and placement ------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm()
+{
+    const bool abaInferior =
+        TabSheet2->TabVisible() || TabLoteValidade->TabVisible() || TabSheet1->TabVisible() || TS_Importacao->TabVisible();
+    Height(abaInferior ? 742 : 515);
+    if (Left() < 0) Left(0);
+    if (Top() < 0) Top(0);
+    if (Left() + Width() > Screen->Width()) Left(Screen->Width() - Width());
+    if (Top() + Height() > Screen->Height() - 30) Top(Screen->Height() - Height() - 30);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::WMMove()
+{
+    if (Left() < 0) Left(0);
+    if (Top() < 0) Top(0);
+    if (Left() + Width() > Screen->Width()) Left(Screen->Width() - Width());
+    if (Top() + Height() > Screen->Height()) Top(Screen->Height() - Height());
+}
+
+// ---- snapshots on entry --------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit14Enter(TObject*)
+{
+    verificaBoletimNotaEntrada();
+    valor_total_Old = NumeroItem("VALOR_MERCADORIA");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Enter(TObject*)
+{
+    verificaBoletimNotaEntrada();
+    valor_unitario_Old = NumeroItem("VALOR_UNITARIO_ITEM");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Enter(TObject*)
+{
+    verificaBoletimNotaEntrada();
+    quantidade_Old = DBEdit13->Text().trimmed().isEmpty() ? 0 : NumeroItem("QUANTIDADE_CONVERSAO");
+    qtd_compra_old = quantidade_Old;
+    qtd_estoque_old = NumeroItem("QUANTIDADE_UND");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Enter(TObject*) { desconto_Old = NumeroItem("PERCENTUAL_DESCONTO_ITEM"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit19Enter(TObject*) { qtde_caixas_Old = NumeroItem("QUANTIDADE_CAIXA"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit19Exit(TObject*)
+{
+    if (DBEdit19->Enabled() && !DBEdit19->ReadOnly()) qtde_caixas_New = NumeroItem("QUANTIDADE_CAIXA");
+}
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit15Enter(TObject*) { valor_ipi_Old = NumeroItem("VALOR_IPI"); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit17Enter(TObject*) { valorDescontoOld = NumeroItem("VALOR_DESCONTO_ITEM"); }
+
+// ---- the invoice discount and the CIAP instalments ------------------------------------------------
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(double sequencial_item_entrada, double desconto_item, const QString& gravar_valor)
 {
     TF_Nota_Entrada_Detalhe_Novo* detalhe = F_Nota_Entrada_Detalhe_Novo;
     if (!detalhe || !detalhe->MainTable || !detalhe->MainTable->Active()) return false;
     TQuery& nota = *detalhe->MainTable;
-    auto q = Consulta(QString::fromUtf8(kSqlDescontoOutrosItens),
-                      {{"SEQUENCIAL_NOTA_ENTRADA", nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()},
-                       {"SEQUENCIAL_ITEM_ENTRADA", Variant(sequencial_item_entrada)}});
-    const double soma = q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("DESCONTO")).AsFloat();
-    const bool livre = soma == 0;
+    auto q = Consulta(NotaEntradaItemSQL::DescontoOutrosItens(),
+                      {{"sequencial_nota_entrada", nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()},
+                       {"sequencial_item_entrada", Variant(sequencial_item_entrada)}});
+    const Decimal soma = Decimal::FromDouble(NumeroCampo(*q, QStringLiteral("DESCONTO"))) + Decimal::FromDouble(desconto_item);
+    const bool livre = soma.IsZero();
     detalhe->DBEdit8->Enabled(livre);
     detalhe->DBEdit8->Color(livre ? clWindow : clMenu);
     if (gravar_valor == QLatin1String("S")) {
         if (!EmEdicao(&nota)) nota.Edit();
-        nota.FieldByName(QStringLiteral("DESCONTOS")).AsFloat(soma + desconto_item);
+        nota.FieldByName(QStringLiteral("DESCONTOS")).AsFloat(soma.ToDouble());
     }
     return livre;
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double sequencialItemEntrada)
 {
-    ExecutaTransacao(QString::fromUtf8(kSqlExcluiCiapItem), {{"SEQUENCIAL_ITEM_ENTRADA", Variant(sequencialItemEntrada)}});
+    ExecutaTransacao(NotaEntradaItemSQL::ExcluiCiapItem(), {{"SEQUENCIAL_ITEM_ENTRADA", Variant(sequencialItemEntrada)}});
 }

@@ -1,52 +1,518 @@
 inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
   Caption = 'Detalhes Item Entrada'
+  BorderStyle = bsSingle
   Position = poScreenCenter
-  Width = 780
-  Height = 520
-  object pnlCodigo: TPanel
+  Width = 1018
+  Height = 671
+  object PopupMenuAdicao: TPopupMenu
+    object MenuItem1: TMenuItem
+      Caption = 'Adiciona'
+    end
+    object MenuItem2: TMenuItem
+      Caption = 'Exclui'
+    end
+  end
+  object Panel1: TPanel
     Align = alTop
-    Height = 30
+    Height = 330
     BevelOuter = bvNone
-    object DBEdit1: TDBEdit
-      Left = 8
-      Top = 4
-      Width = 80
-      Height = 21
-      DataSource = DS_Item_Entrada
-      DataField = 'CODIGO_MATERIAL'
+    object pnlCodigo: TPanel
+      Left = 0
+      Top = 0
+      Width = 420
+      Height = 48
+      BevelOuter = bvNone
+      object Label1: TLabel
+        Left = 8
+        Top = 2
+        Caption = 'Produto'
+      end
+      object DBEdit1: TDBEdit
+        Left = 8
+        Top = 18
+        Width = 80
+        Height = 21
+        DataSource = DS_Item_Entrada
+        DataField = 'CODIGO_MATERIAL'
+      end
+      object b_fornecedor: TSpeedButton
+        Left = 90
+        Top = 18
+        Width = 22
+        Height = 22
+        Caption = '...'
+      end
+      object DBText1: TDBText
+        Left = 118
+        Top = 22
+        Width = 300
+        Height = 17
+        DataSource = DS_Item_Entrada
+        DataField = 'NOME_MATERIAL'
+      end
     end
-    object b_fornecedor: TSpeedButton
-      Left = 90
-      Top = 4
-      Width = 22
-      Height = 22
-      Caption = '...'
-    end
-    object Edit1: TEdit
-      Left = 120
-      Top = 4
+    object pnlNotaSaida: TPanel
+      Left = 420
+      Top = 0
       Width = 120
-      Height = 21
-      Hint = 'Código Fabricante'
+      Height = 48
+      BevelOuter = bvNone
+      Visible = False
+      object Label2: TLabel
+        Left = 4
+        Top = 2
+        Caption = 'Nota Remessa'
+      end
+      object edtNotaRemessa: TEdit
+        Left = 4
+        Top = 18
+        Width = 100
+        Height = 21
+      end
     end
-    object DBEdit11: TDBEdit
-      Left = 250
+    object pnlFabricante: TPanel
+      Left = 420
+      Top = 0
+      Width = 140
+      Height = 48
+      BevelOuter = bvNone
+      object Label3: TLabel
+        Left = 4
+        Top = 2
+        Caption = 'Código Fabricante'
+      end
+      object Edit1: TEdit
+        Left = 4
+        Top = 18
+        Width = 120
+        Height = 21
+        Hint = 'Código Fabricante'
+      end
+    end
+    object pnlAplicacaoDireta: TPanel
+      Left = 560
+      Top = 0
+      Width = 140
+      Height = 48
+      BevelOuter = bvNone
+        object cbTipoAplicacao: TDBCheckBox
+          Left = 4
+          Top = 20
+          Width = 90
+          Height = 17
+          Caption = 'Aplicação Direta'
+          DataSource = DS_Item_Entrada
+          DataField = 'APLICACAO_DIRETA'
+          ValueChecked = '1'
+          ValueUnchecked = '0'
+        end
+    end
+    object DBMemo1: TDBMemo
+      Left = 704
       Top = 4
-      Width = 60
-      Height = 21
+      Width = 300
+      Height = 40
       DataSource = DS_Item_Entrada
-      DataField = 'CODIGO_ALMOXARIFADO'
+      DataField = 'DETALHES'
+      MaxLength = 255
     end
-    object b_almoxarifado: TSpeedButton
-      Left = 312
-      Top = 4
-      Width = 22
-      Height = 22
-      Caption = '...'
+    object pnlValores: TPanel
+      Left = 0
+      Top = 50
+      Width = 1010
+      Height = 96
+      BevelOuter = bvNone
+      object Label4: TLabel
+        Left = 8
+        Top = 2
+        Caption = 'Almoxarifado'
+      end
+      object DBEdit11: TDBEdit
+        Left = 8
+        Top = 18
+        Width = 60
+        Height = 21
+        DataSource = DS_Item_Entrada
+        DataField = 'CODIGO_ALMOXARIFADO'
+      end
+      object b_almoxarifado: TSpeedButton
+        Left = 70
+        Top = 18
+        Width = 22
+        Height = 22
+        Caption = '...'
+      end
+      object DBText2: TDBText
+        Left = 96
+        Top = 22
+        Width = 200
+        Height = 17
+        DataSource = DS_Item_Entrada
+        DataField = 'NOME_ALMOXARIFADO'
+      end
+      object Label23: TLabel
+        Left = 300
+        Top = 2
+        Caption = 'Quantidade Caixas / Peças'
+      end
+      object DBEdit19: TDBEdit
+        Left = 300
+        Top = 18
+        Width = 80
+        Height = 21
+        DataSource = DS_Item_Entrada
+        DataField = 'QUANTIDADE_CAIXA'
+      end
+      object Label5: TLabel
+        Left = 390
+        Top = 2
+        Caption = 'Quantidade'
+      end
+      object DBEdit13: TDBEdit
+        Left = 390
+        Top = 18
+        Width = 80
+        Height = 21
+        DataSource = DS_Item_Entrada
+        DataField = 'QUANTIDADE_CONVERSAO'
+      end
+      object DBLookupComboBox1: TDBLookupComboBox
+        Left = 474
+        Top = 18
+        Width = 110
+        Height = 21
+        DataSource = DS_Item_Entrada
+        DataField = 'CODIGO_UNIDADE_MEDIDA'
+        ListSource = DS_Unidade
+        KeyField = 'CODIGO_UNIDADE_MEDIDA'
+        ListField = 'DESCRICAO'
+      end
+      object Label6: TLabel
+        Left = 590
+        Top = 2
+        Caption = 'Qtde. Estoque'
+      end
+      object DBTxtQdtEstoque: TDBEdit
+        Left = 590
+        Top = 22
+        Width = 80
+        Height = 21
+        DataSource = DS_Item_Entrada
+        DataField = 'QUANTIDADE_UND'
+      end
+      object DBTxtDescUnidadeEntrada: TDBText
+        Left = 674
+        Top = 22
+        Width = 120
+        Height = 17
+        DataSource = DS_Item_Entrada
+        DataField = 'DESC_UNIDADE_ENTRADA'
+      end
+      object Label7: TLabel
+        Left = 8
+        Top = 46
+        Caption = 'Valor Unitário'
+      end
+      object DBEdit3: TDBEdit
+        Left = 8
+        Top = 62
+        Width = 90
+        Height = 21
+        DataSource = DS_Item_Entrada
+        DataField = 'VALOR_UNITARIO_ITEM'
+      end
+      object Label8: TLabel
+        Left = 104
+        Top = 46
+        Caption = 'Desconto'
+      end
+      object DBEdit17: TDBEdit
+        Left = 104
+        Top = 62
+        Width = 80
+        Height = 21
+        DataSource = DS_Item_Entrada
+        DataField = 'VALOR_DESCONTO_ITEM'
+      end
+      object Label9: TLabel
+        Left = 190
+        Top = 46
+        Caption = '% Desc.'
+      end
+      object DBEdit12: TDBEdit
+        Left = 190
+        Top = 62
+        Width = 60
+        Height = 21
+        DataSource = DS_Item_Entrada
+        DataField = 'PERCENTUAL_DESCONTO_ITEM'
+      end
+      object Label11: TLabel
+        Left = 256
+        Top = 46
+        Caption = 'Valor Produtos'
+      end
+      object DBEdit14: TDBEdit
+        Left = 256
+        Top = 62
+        Width = 100
+        Height = 21
+        DataSource = DS_Item_Entrada
+        DataField = 'VALOR_MERCADORIA'
+      end
+      object Label12: TLabel
+        Left = 362
+        Top = 46
+        Caption = 'Valor IPI'
+      end
+      object DBEdit15: TDBEdit
+        Left = 362
+        Top = 62
+        Width = 80
+        Height = 21
+        DataSource = DS_Item_Entrada
+        DataField = 'VALOR_IPI'
+      end
+      object Label13: TLabel
+        Left = 448
+        Top = 46
+        Caption = 'Frete'
+      end
+      object DBEdit46: TDBEdit
+        Left = 448
+        Top = 62
+        Width = 80
+        Height = 21
+        DataSource = DS_Item_Entrada
+        DataField = 'VALOR_FRETE'
+      end
+      object Label14: TLabel
+        Left = 534
+        Top = 46
+        Caption = 'Despesas Acessórias'
+      end
+      object DBText3: TDBText
+        Left = 534
+        Top = 66
+        Width = 100
+        Height = 17
+        DataSource = DS_Item_Entrada
+        DataField = 'DESPESAS_ACESSORIAS'
+      end
+      object Label15: TLabel
+        Left = 640
+        Top = 46
+        Caption = 'Desconto Nota'
+      end
+      object DBText4: TDBText
+        Left = 640
+        Top = 66
+        Width = 100
+        Height = 17
+        DataSource = DS_Item_Entrada
+        DataField = 'DESCONTO_NOTA'
+      end
+    end
+    object GroupBox2: TGroupBox
+      Left = 0
+      Top = 148
+      Width = 1010
+      Height = 89
+      Caption = 'Estoque'
+        object cbIcms: TDBCheckBox
+          Left = 8
+          Top = 18
+          Width = 90
+          Height = 17
+          Caption = 'ICMS (-)'
+          DataSource = DS_Item_Entrada
+          DataField = 'CREDITA_ICMS'
+          ValueChecked = '1'
+          ValueUnchecked = '0'
+        end
+        object cbIpi: TDBCheckBox
+          Left = 104
+          Top = 18
+          Width = 90
+          Height = 17
+          Caption = 'IPI (-)'
+          DataSource = DS_Item_Entrada
+          DataField = 'CREDITA_IPI'
+          ValueChecked = '1'
+          ValueUnchecked = '0'
+        end
+        object cbPis: TDBCheckBox
+          Left = 200
+          Top = 18
+          Width = 90
+          Height = 17
+          Caption = 'PIS (-)'
+          DataSource = DS_Item_Entrada
+          DataField = 'CREDITA_PIS'
+          ValueChecked = '1'
+          ValueUnchecked = '0'
+        end
+        object cbCofins: TDBCheckBox
+          Left = 296
+          Top = 18
+          Width = 90
+          Height = 17
+          Caption = 'COFINS (-)'
+          DataSource = DS_Item_Entrada
+          DataField = 'CREDITA_COFINS'
+          ValueChecked = '1'
+          ValueUnchecked = '0'
+        end
+        object CBICMSST: TDBCheckBox
+          Left = 392
+          Top = 18
+          Width = 90
+          Height = 17
+          Caption = 'ICMS ST (+)'
+          DataSource = DS_Item_Entrada
+          DataField = 'CREDITA_ICMS_ST'
+          ValueChecked = '1'
+          ValueUnchecked = '0'
+        end
+        object cbxDifAliquota: TDBCheckBox
+          Left = 488
+          Top = 18
+          Width = 90
+          Height = 17
+          Caption = 'DIF (+)'
+          DataSource = DS_Item_Entrada
+          DataField = 'CREDITA_DIFERENCIAL_ALIQUOTA'
+          ValueChecked = '1'
+          ValueUnchecked = '0'
+        end
+      object Label10: TLabel
+        Left = 8
+        Top = 68
+        Caption = 'Custo Médio Unitário'
+      end
+      object DBEdit10: TDBEdit
+        Left = 130
+        Top = 64
+        Width = 120
+        Height = 21
+        Enabled = False
+        DataSource = DS_Item_Entrada
+        DataField = 'VALOR_UNITARIO'
+      end
+    end
+    object GroupBox1: TGroupBox
+      Left = 0
+      Top = 240
+      Width = 1010
+      Height = 88
+      Caption = 'Tributação'
+      object Label16: TLabel
+        Left = 8
+        Top = 16
+        Caption = 'CFOP'
+      end
+      object DBEdit18: TDBEdit
+        Left = 8
+        Top = 32
+        Width = 60
+        Height = 21
+        DataSource = DS_Item_Entrada
+        DataField = 'CODIGO_NATUREZA_OPERACAO'
+      end
+      object b_cfop: TSpeedButton
+        Left = 70
+        Top = 32
+        Width = 22
+        Height = 22
+        Caption = '...'
+      end
+      object btnVisualizaRegrasImpostos: TSpeedButton
+        Left = 96
+        Top = 32
+        Width = 120
+        Height = 22
+        Caption = 'Regras de Impostos'
+        Visible = False
+      end
+      object chkNaoConsideraDesconto: TDBCheckBox
+        Left = 220
+        Top = 34
+        Width = 240
+        Height = 17
+        Caption = 'Não Considerar Desconto nos Impostos'
+        DataSource = DS_Item_Entrada
+        DataField = 'NAO_CONSIDERA_DESCONTO'
+        ValueChecked = '1'
+        ValueUnchecked = '0'
+      end
+      object PageControl4: TPageControl
+        Left = 470
+        Top = 12
+        Width = 530
+        Height = 72
+        object TSICMS: TTabSheet
+          Caption = 'ICMS'
+        end
+        object TSMonofasico: TTabSheet
+          Caption = 'Tributação Monofásica'
+        end
+        object TSICMSST: TTabSheet
+          Caption = 'ICMS ST'
+        end
+        object TSIPI: TTabSheet
+          Caption = 'IPI'
+        end
+        object TSPISCOFINS: TTabSheet
+          Caption = 'PIS/COFINS'
+        end
+        object TSISS: TTabSheet
+          Caption = 'ISS'
+        end
+        object TSIVA: TTabSheet
+          Caption = 'IVA'
+        end
+        object TSDIFAL: TTabSheet
+          Caption = 'DIFAL'
+        end
+        object TSPrevidencia: TTabSheet
+          Caption = 'Previdência'
+          object chkPossuiContribuicao: TDBCheckBox
+            Left = 4
+            Top = 4
+            Width = 90
+            Height = 17
+            Caption = 'Possui Retenção da Contribuição Previdenciária'
+            DataSource = DS_Item_Entrada
+            DataField = 'PREV_POSSUI_CONTRIBUICAO'
+            ValueChecked = '1'
+            ValueUnchecked = '0'
+          end
+        end
+      end
     end
   end
   object PageControl1: TPageControl
     Align = alClient
+    object TabSheet2: TTabSheet
+      Caption = 'Distribuição Financeira'
+    end
+    object TabLoteValidade: TTabSheet
+      Caption = 'Lote Validade'
+    end
+    object TabSheet1: TTabSheet
+      Caption = 'Patrimônio'
+      object cbGerarCIAP: TDBCheckBox
+        Left = 8
+        Top = 8
+        Width = 90
+        Height = 17
+        Caption = 'Gerar CIAP'
+        DataSource = DS_Item_Entrada
+        DataField = 'GERAR_CIAP_BEM'
+        ValueChecked = '1'
+        ValueUnchecked = '0'
+      end
+    end
     object TS_Importacao: TTabSheet
       Caption = 'Importação'
       object pgcImportacao: TPageControl
@@ -109,6 +575,89 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
             Height = 21
             DataSource = DS_Item_Entrada
             DataField = 'DATA_DESEMBARACO'
+          end
+          object rgViaTransporteIntermediador: TDBRadioGroup
+            Left = 380
+            Top = 8
+            Width = 300
+            Height = 60
+            Caption = 'Via Transporte'
+            DataSource = DS_Item_Entrada
+            DataField = 'TPVIA_TRANSPORTE_INTERMEDIARIO'
+            Items.Strings = (
+              'Marítima'
+              'Fluvial'
+              'Lacustre'
+              'Aérea'
+              'Postal'
+              'Ferroviária'
+              'Rodoviária')
+            Values.Strings = (
+              '1'
+              '2'
+              '3'
+              '4'
+              '5'
+              '6'
+              '7')
+          end
+          object lblValorAdicionalRenovacao: TLabel
+            Left = 380
+            Top = 76
+            Caption = 'Valor Adicional Renovação M. Mercante'
+          end
+          object DBEValorAdicionalRenovacao: TDBEdit
+            Left = 380
+            Top = 92
+            Width = 100
+            Height = 21
+            DataSource = DS_Item_Entrada
+            DataField = 'IMPORT_VALOR_ADICIONAL_RENOV'
+          end
+          object rgTipoIntermediador: TDBRadioGroup
+            Left = 690
+            Top = 8
+            Width = 300
+            Height = 60
+            Caption = 'Tipo Intermediador'
+            DataSource = DS_Item_Entrada
+            DataField = 'IMPORT_TIPO_INTERMEDIADOR'
+            Items.Strings = (
+              'Importação por conta própria'
+              'Importação por conta e ordem'
+              'Importação por encomenda')
+            Values.Strings = (
+              '1'
+              '2'
+              '3')
+          end
+          object lblIntermediador: TLabel
+            Left = 690
+            Top = 76
+            Caption = 'Intermediador'
+          end
+          object DBIntermediador: TDBEdit
+            Left = 690
+            Top = 92
+            Width = 80
+            Height = 21
+            DataSource = DS_Item_Entrada
+            DataField = 'IMPORT_ID_ENTIDADE_INTER'
+          end
+          object b_Intermediador: TSpeedButton
+            Left = 772
+            Top = 92
+            Width = 22
+            Height = 22
+            Caption = '...'
+          end
+          object DBTxtIntermediador: TDBText
+            Left = 798
+            Top = 96
+            Width = 190
+            Height = 17
+            DataSource = DS_Item_Entrada
+            DataField = 'NOME_INTERMEDIADOR'
           end
         end
         object tsValoresImportacao: TTabSheet

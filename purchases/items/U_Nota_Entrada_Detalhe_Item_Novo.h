@@ -1,12 +1,15 @@
 #pragma once
 // TF_Nota_Entrada_Detalhe_Item_Novo: "Detalhes Item Entrada", the window in which one item
-// of a purchase invoice is kept, a record editor over the detail window's Q_Item_Entrada
-// (its MainTable). The detail window creates it with itself, without owner, into
-// F_Nota_Entrada_Detalhe_Item_Novo and releases it when it goes. As yet it holds what the
-// detail window reads of it: the import tab the import check brings forward, the
-// invoice-discount rule and the removal of an item's CIAP instalments; the item's own
-// tabs grow here.
+// of a purchase invoice is keyed in or changed, a record editor over the detail window's
+// Q_Item_Entrada (its MainTable). The detail window creates it with itself, without owner,
+// into F_Nota_Entrada_Detalhe_Item_Novo and releases it when it goes.
+// Units: the frame (this unit: creation, save, next item, close, placement, snapshots),
+// _Exibicao (what the window shows on opening), _Produto (product, supplier code, units,
+// warehouse, direct application, bulletin lock), _Custo (goods value, total, unit cost
+// across complementary invoices and the roundings), _SQL (the statements). The tax,
+// asset, distribution, batch and import tabs add units of their own.
 #include "framework/bases/C_DetailGrid2.h"
+#include "platform/core/Decimal.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -16,9 +19,16 @@ class TTabSheet;
 class TDBEdit;
 class TDBDateEdit;
 class TDBRadioGroup;
+class TDBText;
+class TDBMemo;
+class TDBCheckBox;
+class TDBLookupComboBox;
 class TPanel;
+class TGroupBox;
+class TLabel;
 class TSpeedButton;
 class TEdit;
+class TMenuItem;
 
 class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
     NF_CLASS(TF_Nota_Entrada_Detalhe_Item_Novo, TF_DetailGrid2)
@@ -29,17 +39,83 @@ public:
     // The item's controls follow whichever item query the window was handed.
     TDataSource DS_Item_Entrada;
 
-    // The product, the supplier's own code and the warehouse of the item.
-    TPanel* pnlCodigo = nullptr;
-    TDBEdit* DBEdit1 = nullptr;          // CODIGO_MATERIAL
-    TSpeedButton* b_fornecedor = nullptr; // the product lookup
-    TEdit* Edit1 = nullptr;              // "Código Fabricante"
-    TDBEdit* DBEdit11 = nullptr;         // CODIGO_ALMOXARIFADO
-    TSpeedButton* b_almoxarifado = nullptr;
+    // ---- data sets of the window ----
+    TQuery Q_Unidade{kDataBase};        // purchase units of the material (:material)
+    TDataSource DS_Unidade;
+    TQuery F_UNIDADE_COMPRA{kDataBase}; // default purchase unit of a material on an invoice
+    TQuery Q_Categoria{kDataBase};      // the invoice category's switches (:sequencial_categoria_entrada)
+    TQuery Q_NF_Complementar{kDataBase}; // the complement of an invoice
+    TQuery Q_NF_Origem{kDataBase};      // the invoice a complement complements
+    TQuery Q_NF_Item{kDataBase};        // the material's row on an invoice of the chain
+    TQuery Q_FormatoICMSSTRetido{kDataBase};
+    TQuery Q_Objeto_Custo_Empenho{kDataBase}; // the item's cost-distribution rows
 
+    // ---- upper panel ----
+    TPanel* Panel1 = nullptr;
+    TPanel* pnlCodigo = nullptr;
+    TDBEdit* DBEdit1 = nullptr;           // CODIGO_MATERIAL
+    TSpeedButton* b_fornecedor = nullptr; // the product lookup
+    TDBText* DBText1 = nullptr;           // NOME_MATERIAL
+    TPanel* pnlNotaSaida = nullptr;
+    TEdit* edtNotaRemessa = nullptr;
+    TPanel* pnlFabricante = nullptr;
+    TEdit* Edit1 = nullptr;               // "Código Fabricante"
+    TPanel* pnlAplicacaoDireta = nullptr;
+    TDBCheckBox* cbTipoAplicacao = nullptr; // APLICACAO_DIRETA
+    TDBMemo* DBMemo1 = nullptr;           // DETALHES
+    TPanel* pnlValores = nullptr;
+    TDBEdit* DBEdit11 = nullptr;          // CODIGO_ALMOXARIFADO
+    TSpeedButton* b_almoxarifado = nullptr;
+    TDBText* DBText2 = nullptr;           // NOME_ALMOXARIFADO
+    TLabel* Label23 = nullptr;            // "Quantidade Caixas / Peças"
+    TDBEdit* DBEdit19 = nullptr;          // QUANTIDADE_CAIXA
+    TDBEdit* DBEdit13 = nullptr;          // QUANTIDADE_CONVERSAO
+    TDBLookupComboBox* DBLookupComboBox1 = nullptr; // CODIGO_UNIDADE_MEDIDA over Q_Unidade
+    TDBEdit* DBTxtQdtEstoque = nullptr;   // QUANTIDADE_UND
+    TDBText* DBTxtDescUnidadeEntrada = nullptr; // DESC_UNIDADE_ENTRADA
+    TDBEdit* DBEdit3 = nullptr;           // VALOR_UNITARIO_ITEM
+    TDBEdit* DBEdit17 = nullptr;          // VALOR_DESCONTO_ITEM
+    TDBEdit* DBEdit12 = nullptr;          // PERCENTUAL_DESCONTO_ITEM
+    TDBEdit* DBEdit14 = nullptr;          // VALOR_MERCADORIA
+    TDBEdit* DBEdit15 = nullptr;          // VALOR_IPI
+    TDBEdit* DBEdit46 = nullptr;          // VALOR_FRETE
+    TDBText* DBText3 = nullptr;           // DESPESAS_ACESSORIAS
+    TDBText* DBText4 = nullptr;           // DESCONTO_NOTA
+    TGroupBox* GroupBox2 = nullptr;       // "Estoque"
+    TDBCheckBox* cbIcms = nullptr;
+    TDBCheckBox* cbIpi = nullptr;
+    TDBCheckBox* cbPis = nullptr;
+    TDBCheckBox* cbCofins = nullptr;
+    TDBCheckBox* CBICMSST = nullptr;
+    TDBCheckBox* cbxDifAliquota = nullptr;
+    TLabel* Label10 = nullptr;            // "Custo Médio Unitário"
+    TDBEdit* DBEdit10 = nullptr;          // VALOR_UNITARIO
+    TGroupBox* GroupBox1 = nullptr;       // "Tributação"
+    TDBEdit* DBEdit18 = nullptr;          // CODIGO_NATUREZA_OPERACAO
+    TSpeedButton* b_cfop = nullptr;
+    TSpeedButton* btnVisualizaRegrasImpostos = nullptr;
+    TPageControl* PageControl4 = nullptr; // the tax pages, in their order
+    TTabSheet* TSICMS = nullptr;
+    TTabSheet* TSMonofasico = nullptr;
+    TTabSheet* TSICMSST = nullptr;
+    TTabSheet* TSIPI = nullptr;
+    TTabSheet* TSPISCOFINS = nullptr;
+    TTabSheet* TSISS = nullptr;
+    TTabSheet* TSIVA = nullptr;
+    TTabSheet* TSDIFAL = nullptr;
+    TTabSheet* TSPrevidencia = nullptr;
+    TDBCheckBox* chkPossuiContribuicao = nullptr; // PREV_POSSUI_CONTRIBUICAO
+    TMenuItem* MenuItem1 = nullptr;       // "Adiciona"
+    TMenuItem* MenuItem2 = nullptr;       // "Exclui"
+
+    // ---- lower tabs ----
     TPageControl* PageControl1 = nullptr;
+    TTabSheet* TabSheet2 = nullptr;       // "Distribuição Financeira"
+    TTabSheet* TabLoteValidade = nullptr; // "Lote Validade"
+    TTabSheet* TabSheet1 = nullptr;       // "Patrimônio"
+    TDBCheckBox* cbGerarCIAP = nullptr;
     TTabSheet* TS_Importacao = nullptr;
-    // The import tab's own pages: the declaration and its values.
+    // The import tab's own pages: the declaration, its values and the intermediary.
     TPageControl* pgcImportacao = nullptr;
     TTabSheet* tsDeclaracaoImportacao = nullptr;
     TTabSheet* tsValoresImportacao = nullptr;
@@ -53,17 +129,139 @@ public:
     TDBEdit* DBEdtBaseImportacao = nullptr;
     TDBEdit* DBEdtDespesasAduaneiras = nullptr;
     TDBEdit* DBEdtIOF = nullptr;
+    TDBRadioGroup* rgViaTransporteIntermediador = nullptr; // TPVIA_TRANSPORTE_INTERMEDIARIO
+    TLabel* lblValorAdicionalRenovacao = nullptr;
+    TDBEdit* DBEValorAdicionalRenovacao = nullptr;         // IMPORT_VALOR_ADICIONAL_RENOV
+    TDBRadioGroup* rgTipoIntermediador = nullptr;          // IMPORT_TIPO_INTERMEDIADOR
+    TLabel* lblIntermediador = nullptr;                    // "Intermediador"
+    TDBEdit* DBIntermediador = nullptr;
+    TSpeedButton* b_Intermediador = nullptr;
+    TDBText* DBTxtIntermediador = nullptr;
+
+    // ---- window state ----
+    bool Novo = false;
+    bool executaVerificaSituacao = false;
+    bool vCalculaQtdeEstoque = true;
+    bool ClickAdiciona = false;
+    bool validaBaseCiap = true;
+    double ValorUnitarioAntigo = 0, ValorAntigo = 0;
+    double old_total_item = 0, new_total_item = 0;
+    QString UNIDADE_MEDIDA_OLD;
+    double Qtde_Old = 0;
+    int controle_patrimonial = 0, vOperacaoControlePatrimonial = 0;
+    int plano_contas_unificado = 0;
+    int V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
+    int V_CodigoTipoTributacao = 0;
+    // Old/new snapshots of the value fields (a Null number counts as 0).
+    double valor_total_Old = 0, valor_total_New = 0, valor_frete_Old = 0, valor_frete_New = 0;
+    double quantidade_Old = 0, qtd_compra_old = 0, quantidade_new = 0, qtd_estoque_old = 0;
+    double valor_unitario_Old = 0, valor_unitario_new = 0, valor_ipi_Old = 0, valor_ipi_New = 0;
+    double desconto_Old = 0, desconto_New = 0, qtde_caixas_Old = 0, qtde_caixas_New = 0;
+    double base_Old = 0, base_New = 0, aliq_Old = 0, aliq_New = 0, aliq_red_Old = 0, aliq_red_New = 0;
+    QString sit_trib_Old, sit_trib_New, sit_trib_pis_cofins_old, sit_trib_pis_cofins_new, sitTribIPIOld, sitTribIPINew;
+    double valorDescontoOld = 0, valorDescontoNew = 0, valorBaseCiapOld = 0, valorBaseCiapNew = 0;
+    double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
+    double aliq_Desoneracao_Old = 0, aliq_Desoneracao_New = 0, aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
+    double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
+    double qBCMonoReten_Old = 0, qBCMonoReten_New = 0, adRemICMSReten_Old = 0, adRemICMSReten_New = 0;
+    double vICMSMonoReten_Old = 0, vICMSMonoReten_New = 0, qBCMonoRet_Old = 0, qBCMonoRet_New = 0;
+    double adRemICMSRet_Old = 0, adRemICMSRet_New = 0, vICMSMonoRet_Old = 0, vICMSMonoRet_New = 0;
+    double PercentualDestino_Old = 0, PercentualDestino_New = 0;
+    QString Cfop_Old, CFOP_new, codBemOld, codBemNew;
+
+    // ---- the frame ----
+    void FormShow(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
+    void B_GravaClick(TObject* Sender) override;
+    void B_NovoClick(TObject* Sender) override;
+    void PageControl1Change(TObject* Sender);
+    // Height by the lower tabs on view, and the window held inside the screen.
+    void AjustaForm();
+    // The window's move message: the same corrections without the bottom margin.
+    void WMMove();
+    // Enter handlers of the value edits: the snapshot of the value on entry.
+    void DBEdit14Enter(TObject* Sender);
+    void DBEdit3Enter(TObject* Sender);
+    void DBEdit13Enter(TObject* Sender);
+    void DBEdit12Enter(TObject* Sender);
+    void DBEdit19Enter(TObject* Sender);
+    void DBEdit19Exit(TObject* Sender);
+    void DBEdit15Enter(TObject* Sender);
+    void DBEdit17Enter(TObject* Sender);
+
+    // ---- product, supplier code and units ----
+    void DBEdit1Exit(TObject* Sender);
+    void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void b_fornecedorClick(TObject* Sender);
+    void Edit1Exit(TObject* Sender);
+    // The purchase-quantity exit (also the purchase-unit combo's close-up and exit).
+    void DBEdit13Exit(TObject* Sender);
+    // The item's stock quantity in the taxable unit of the material's product.
+    double QuantidadeUnidadeTributavel(double codigoMaterial);
+    // Re-opens Q_Unidade for the item's material.
+    void AbreUnidades();
+    // The default purchase unit of the item's material on its invoice; empty when none.
+    QString UnidadeCompraPadrao();
+
+    // ---- warehouse, direct application and bulletin lock ----
+    void b_almoxarifadoClick(TObject* Sender);
+    void DBEdit11KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit11Exit(TObject* Sender);
+    void cbTipoAplicacaoClick(TObject* Sender);
+    void VerificaAplicacaoDireta();
+    bool ExisteItemCompraAprovado(double material, double notaEntrada);
+    void verificaBoletimNotaEntrada();
+
+    // ---- goods value, total, unit cost and the roundings ----
+    void Valor_Unitario(TObject* Sender = nullptr);
+    void Valor_Unitario_Item(TObject* Sender = nullptr);
+    void Valor_Total_Item(TObject* Sender = nullptr);
+    void Valor_Total(TObject* Sender = nullptr);
+    // VR rounded to casasDecimais places by the database (halves away from zero).
+    double Redonda(double VR, int casasDecimais);
+    // Vr rounded to Casas places in memory (halves to even).
+    static double RedondaValores(double Vr, uint8_t Casas);
+    // The cost of one row of the chain; `quantidade` takes the row's stock quantity.
+    Decimal CustoItemNota(const TDataSet& linha, Decimal& quantidade);
+    void Base_Depreciacao_Bem();
 
     // The invoice-discount rule: sums the discounts of the invoice's items other than
     // `sequencial_item_entrada` (all of them for 0); the detail window's invoice-discount
-    // edit may be typed exactly when that sum is 0. With `gravar_valor` "S" the
-    // invoice's discount becomes the sum plus `desconto_item`. True when the edit is
-    // left open for typing.
+    // edit may be typed exactly when that sum plus `desconto_item` is 0. With
+    // `gravar_valor` "S" the invoice's discount becomes the sum plus `desconto_item`.
+    // True when the edit is left open for typing.
     bool configurarCampoDesconto(double sequencial_item_entrada, double desconto_item, const QString& gravar_valor);
     // Deletes every CIAP instalment of the item, as a unit of its own.
     void excluirCiapItem(double sequencialItemEntrada);
 
-    void FormShow(TObject* Sender) override;
+    // The item row (MainTable) and its columns as the routines read them.
+    TField& Item(const char* coluna) const;
+    double NumeroItem(const char* coluna) const;
+    bool ItemEmEdicao() const;
+
+    // Unticking direct application hides the distribution tab at once; the item's rows of
+    // the distribution go with the item's save (a cancelled item keeps them).
+    bool ExcluiDistribuicaoNaGravacao = false;
+    // From the opening sequence until the window has closed: the window is on screen.
+    bool NaTela = false;
+
+private:
+    void LigaControles();
+    void GravaDistribuicaoPendente();
+    void Fecha(TQuery& q);
 };
 
 extern TFormSlot<TF_Nota_Entrada_Detalhe_Item_Novo> F_Nota_Entrada_Detalhe_Item_Novo;
+
+// The plain cost routines of an item window's item row, also used where items are costed
+// without the window on screen (the XML import).
+// x with two places the way a "0.00" format and its read-back give it: halves away from zero.
+Decimal F2(Decimal x);
+// Int(x) + Trunc(Frac(x) * 100 + 0.0001) / 100: two places cut, never rounded up.
+Decimal TruncaDuasCasas(Decimal x);
+// The item row's cost on one invoice, with the invoice discount shared by the item's gross
+// value; `quantidade` takes the row's stock quantity.
+Decimal RateiaValoresItem(const TDataSet& linha, Decimal& quantidade);
+// VALOR_UNITARIO of the window's item: its rows on every invoice of the complement chain.
+void CalculaCustoItem(TF_Nota_Entrada_Detalhe_Item_Novo& janela);
+void CalculaBaseDepreciacaoBem(TF_Nota_Entrada_Detalhe_Item_Novo& janela);

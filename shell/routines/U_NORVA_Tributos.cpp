@@ -151,8 +151,8 @@ QString UnidadeTributavelProduto(double produto)
                                      "  from norva_fis.classificacao_fiscal cf,\n"
                                      "       norva_ven.produto p\n"
                                      " where cf.id_classificacao_fiscal = p.id_classificacao_fiscal\n"
-                                     "   and p.codigo_produto = :p_codigo_produto"),
-                     {{"p_codigo_produto", produto}});
+                                     "   and p.sequencial_produto = :p_sequencial_produto"),
+                     {{"p_sequencial_produto", produto}});
     if (q->IsEmpty()) return QString();
     return q->FieldByName(QStringLiteral("unidade_tributavel")).AsString();
 }

@@ -364,6 +364,12 @@ public:
     // True when the invoice's entry category asks that no purchase order be issued after
     // the invoice.
     bool validar_emissao_compra();
+    // The item's cost distribution against its value: false refuses the item (a difference
+    // is only reported, but a work-order quantity that does not match refuses it).
+    bool Verifica_RateioItem();
+    // The name of a warehouse the material has stock in, of the company; an empty text after
+    // the error message when the warehouse is inactive for it or not the company's.
+    QString ValidaAlmoxarifado(double almoxarifado, double empresa, double material);
     // 1 binds the partner fields to the customer ("Cliente"), anything else to the
     // supplier ("Fornecedor"); no data changes.
     void HabilitaFornecedorOuCliente(int Devolucao);

@@ -1,0 +1,45 @@
+#pragma once
+// The item window's statements, kept verbatim beside it with their change tag; every value
+// is a bound parameter.
+#include <QtCore/QString>
+
+namespace NotaEntradaItemSQL {
+// ---- the complement chain and the roundings ----
+QString NFComplementar();
+QString NFOrigem();
+QString NFItem();
+QString Redonda();
+QString DevolucaoCategoria();
+// ---- the frame and the opening ----
+QString UnidadeCompra();
+QString Unidade();
+QString Categoria();
+QString CategoriaCompleta();
+QString ObjetoCustoItemCategoria();
+QString UtilizaQuantidadeCaixa();
+QString TipoMaterial();
+QString FormatoICMSSTRetido();
+QString ObjetoCustoEmpenho();
+QString CreditoCategoria();
+// ---- product, supplier code and units ----
+QString ExisteMaterial();
+QString SituacaoMaterial();
+QString DadosMaterial();
+QString IvaMaterial();
+QString AlmoxarifadoMaterialEmpresa();
+QString AlmoxarifadoEstoque();
+QString DescontoAutomatico();
+QString LoteMaterial();
+QString PesquisaMaterial(bool comFornecedor, bool soBoletim);
+QString MaterialFornecedor();
+QString AlmoxarifadoMaterial();
+QString FatorConversao();
+QString SequencialProduto();
+// ---- warehouse, direct application ----
+QString PesquisaAlmoxarifado();
+QString AplicacaoDiretaMaterial();
+QString ItemCompraAprovado();
+QString ExcluiDistribuicaoItem();
+QString DescontoOutrosItens();
+QString ExcluiCiapItem();
+} // namespace NotaEntradaItemSQL

@@ -1,0 +1,419 @@
+// The purchase-invoice item window on the embedded demo database: the unit cost in exact
+// decimals under both row rules and across a complement chain (a looping chain ends), the
+// goods value, the roundings, the taxable-unit quantity, the product and warehouse exits
+// with their refusals, the close sequence, the opening states, direct application's rows
+// going with the save, and the road of one item keyed from the items tab.
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "support/SalvaTela.h"
+#include "tests/purchases/NotaEntradaDemo.h"
+#include "tests/support/DemoEmbutido.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class NotaEntradaItemEmbutida : public NotaEntradaDemo {
+protected:
+    void SetUp() override
+    {
+        NotaEntradaDemo::SetUp();
+        f->Show();
+        // Invoice 7101 (number 4101 series 1 of supplier 501, company 1) typed by hand, with one
+        // item of material 99801 in warehouse 1.
+        for (const char* s : {"UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
+                              "DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
+                              "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL, CODIGO_ALMOXARIFADO, SITUACAO) "
+                              "VALUES (99801, 'PARAFUSO', 'PARAFUSO', 'KG', 'M', 1, 'D')",
+                              "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL, SITUACAO) "
+                              "VALUES (99802, 'ARRUELA', 'ARRUELA', 'UN', 'M', 'D')",
+                              "INSERT INTO NORVA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('KG', 'QUILOGRAMA')",
+                              // The category moves stock: the items keep their quantities.
+                              "UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71",
+                              "INSERT INTO NORVA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('CX', 'CAIXA')",
+                              "INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (99801, 'KG', 1)",
+                              "INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (99801, 'CX', 12)",
+                              "INSERT INTO NORVA_MAT.V_ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) VALUES (1, 1, 'ALMOXARIFADO CENTRAL')",
+                              "INSERT INTO NORVA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (99801, 1, '1')",
+                              "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                              "QUANTIDADE_CONVERSAO, QUANTIDADE_UND, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA) "
+                              "VALUES (99811, 7101, 99801, 1, 10, 10, 100, 1000, 1000, 'KG')"})
+            demo.Executa(QString::fromUtf8(s));
+        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
+        f->btnLocalizaClick(f->btnLocaliza);
+        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    }
+    TField& Nota(const char* c) { return f->Q_Nota_Entrada.FieldByName(QLatin1String(c)); }
+    // A value typed into a data edit: entered, its field written, left.
+    static void Digita(TDBEdit* e, const Variant& v)
+    {
+        if (e->OnEnter) e->OnEnter(e);
+        e->Field()->Value(v);
+        if (e->OnExit) e->OnExit(e);
+    }
+    QString Um(const QString& sql) { return demo.Valores(sql).join(QLatin1Char(',')); }
+    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos)
+    {
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+            passos(static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela));
+            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrCancel;
+        });
+        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+        f->B_AlteraClick(f->B_Altera);
+    }
+    // The item window on item 99811 in edit, as the routines find it when called by the
+    // window's exits or by the detail window.
+    static TF_Nota_Entrada_Detalhe_Item_Novo& NoItem(TF_Nota_Entrada_Detalhe_Novo& d)
+    {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = *F_Nota_Entrada_Detalhe_Item_Novo;
+        j.MainTable = &d.Q_Item_Entrada;
+        EXPECT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+        d.Q_Item_Entrada.Edit();
+        return j;
+    }
+};
+
+struct CasoCusto {
+    const char* nome;
+    std::vector<std::pair<const char*, double>> item;
+    std::vector<std::pair<const char*, double>> nota;
+    double custo113, custo205;
+};
+
+} // namespace
+
+TEST_F(NotaEntradaItemEmbutida, EveryStatementPrepares)
+{
+    using namespace NotaEntradaItemSQL;
+    for (const QString& sql :
+         {NFComplementar(), NFOrigem(), NFItem(), Redonda(), Unidade(), Categoria(), CategoriaCompleta(), ObjetoCustoItemCategoria(),
+          UtilizaQuantidadeCaixa(), TipoMaterial(), FormatoICMSSTRetido(), ObjetoCustoEmpenho(), CreditoCategoria(), ExisteMaterial(), SituacaoMaterial(),
+          DadosMaterial(), IvaMaterial(), AlmoxarifadoMaterialEmpresa(), AlmoxarifadoEstoque(), DescontoAutomatico(), LoteMaterial(),
+          PesquisaMaterial(false, false), PesquisaMaterial(true, true), MaterialFornecedor(), AlmoxarifadoMaterial(), FatorConversao(), SequencialProduto(),
+          PesquisaAlmoxarifado(), AplicacaoDiretaMaterial(), ItemCompraAprovado(), ExcluiDistribuicaoItem(), DescontoOutrosItens(), ExcluiCiapItem()})
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+TEST_F(NotaEntradaItemEmbutida, TheUnitCostComesOutInExactCentsUnderBothRowRules)
+{
+    const std::vector<CasoCusto> casos = {
+        // 1000 + 100 IPI - 180 ICMS credit = 920 over 10.
+        {"credited ICMS", {{"CREDITA_ICMS", 1}, {"ICMS", 18}}, {}, 92, 92},
+        // A reduction of 100 % leaves no base: the credit is taken on the full net value.
+        {"reduction 100 %", {{"CREDITA_ICMS", 1}, {"ICMS", 18}, {"REDUCAO_ICMS", 100}}, {}, 92, 92},
+        {"credited IPI", {{"CREDITA_IPI", 1}, {"IPI", 10}}, {}, 100, 100},
+        // A third of the invoice's goods: expenses of 1000 share 333.33 unrounded, 333.30 cut.
+        {"share of a third", {}, {{"TOTAL_PRODUTOS", 3000}, {"DESPESAS_ACESSORIAS", 1000}}, 143.333, 143.33},
+        // Retained ST counts only with no ST of the item.
+        {"retained ST", {{"CREDITA_ICMS_ST", 1}, {"VALOR_ICMS_ST_RETIDO", 50}}, {}, 115, 115},
+        {"no goods total", {}, {{"TOTAL_PRODUTOS", 0}, {"DESCONTOS", 500}}, 110, 110},
+    };
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        for (const CasoCusto& c : casos) {
+            TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+            for (const char* col : {"CREDITA_ICMS", "CREDITA_IPI", "CREDITA_PIS", "CREDITA_COFINS", "CREDITA_ICMS_ST", "ICMS", "IPI", "REDUCAO_ICMS",
+                                    "VALOR_ICMS_ST", "VALOR_ICMS_ST_RETIDO", "VALOR_FRETE", "VALOR_DESCONTO_ITEM", "VALOR_DIFERENCIAL_ALIQUOTA"})
+                j.Item(col).AsFloat(0);
+            j.Item("VALOR_MERCADORIA").AsFloat(1000);
+            j.Item("VALOR_IPI").AsFloat(100);
+            j.Item("QUANTIDADE_UND").AsFloat(10);
+            for (const auto& [col, v] : c.item) j.Item(col).AsFloat(v);
+            Nota("TOTAL_PRODUTOS").AsFloat(1000);
+            Nota("DESCONTOS").AsFloat(0);
+            Nota("DESPESAS_ACESSORIAS").AsFloat(0);
+            for (const auto& [col, v] : c.nota) Nota(col).AsFloat(v);
+            j.Valor_Unitario();
+            EXPECT_NEAR(j.NumeroItem("VALOR_UNITARIO"), c.custo113, 1e-9) << c.nome;
+            EXPECT_EQ(j.Custo_medio_unit_new, j.NumeroItem("VALOR_UNITARIO"));
+            CalculaCustoItem(j);
+            EXPECT_NEAR(j.NumeroItem("VALOR_UNITARIO"), c.custo205, 1e-9) << c.nome << " (cut share)";
+            d.Q_Item_Entrada.Cancel();
+        }
+    });
+}
+
+TEST_F(NotaEntradaItemEmbutida, ThreeEqualItemsShareADiscountOfAHundredAndTheLeftOverCentStaysWithNoItem)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        Nota("TOTAL_PRODUTOS").AsFloat(300);
+        Nota("DESCONTOS").AsFloat(100);
+        j.Item("VALOR_MERCADORIA").AsFloat(100);
+        for (const char* col : {"VALOR_IPI", "CREDITA_ICMS", "CREDITA_IPI", "VALOR_FRETE"}) j.Item(col).AsFloat(0);
+        j.Item("QUANTIDADE_UND").AsFloat(1);
+        j.Valor_Unitario();
+        EXPECT_DOUBLE_EQ(j.NumeroItem("VALOR_UNITARIO"), 66.67) << "33.33 of the discount each; 3 x 33.33 = 99.99";
+        CalculaCustoItem(j);
+        EXPECT_DOUBLE_EQ(j.NumeroItem("VALOR_UNITARIO"), 66.67);
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemEmbutida, APriceComplementAddsItsCostAndTheDivisorIsTheFirstInvoicesAndALoopingChainEnds)
+{
+    // Invoice 7199 complements 4101/1 of the same supplier, with the price only (quantity 0).
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SERIE, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+                                "SEQUENCIAL_CATEGORIA_ENTRADA, NOTA_COMPLEMENTO, SERIE_COMPLEMENTO, TOTAL_PRODUTOS, SITUACAO) "
+                                "VALUES (7199, 4901, '1', 1, 501, 71, 4101, '1', 50, 'F')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                                "QUANTIDADE_UND, VALOR_MERCADORIA, VALOR_IPI) VALUES (99890, 7199, 99801, 1, 0, 50, 0)"));
+    auto custo = [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        j.Item("VALOR_IPI").AsFloat(100);
+        j.Item("CREDITA_ICMS").AsFloat(1);
+        j.Item("ICMS").AsFloat(18);
+        Nota("TOTAL_PRODUTOS").AsFloat(1000);
+        j.Valor_Unitario();
+        const double v = j.NumeroItem("VALOR_UNITARIO");
+        d.Q_Item_Entrada.Cancel();
+        return v;
+    };
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) { EXPECT_DOUBLE_EQ(custo(d), 97) << "(920 + 50) / 10"; });
+    // The purchase named as a complement of its own complement: the walk stops at the
+    // repeated invoice instead of going round for ever.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET NOTA_COMPLEMENTO = 4901, SERIE_COMPLEMENTO = '1' WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) { EXPECT_DOUBLE_EQ(custo(d), 97); });
+}
+
+TEST_F(NotaEntradaItemEmbutida, TheGoodsValueTheUnitPriceAndTheTotal)
+{
+    struct Caso { double q, p, pct, desc, mercadoria, descontoFinal; bool aviso; };
+    const Caso casos[] = {{4, 2.5, 10, 0, 9, 0, false}, {4, 2.5, 0, 1.25, 8.75, 1.25, false}, {1, 100, 0, 150, 100, 0, true}, {3, 0.335, 0, 0, 1.01, 0, false}};
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        for (const Caso& c : casos) {
+            TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+            j.Item("QUANTIDADE_CONVERSAO").AsFloat(c.q);
+            j.Item("VALOR_UNITARIO_ITEM").AsFloat(c.p);
+            j.Item("PERCENTUAL_DESCONTO_ITEM").AsFloat(c.pct);
+            j.Item("VALOR_DESCONTO_ITEM").AsFloat(c.desc);
+            if (c.aviso) dialogs.Expect(QStringLiteral("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços."));
+            j.Valor_Total_Item();
+            EXPECT_DOUBLE_EQ(j.NumeroItem("VALOR_MERCADORIA"), c.mercadoria) << c.q << " x " << c.p;
+            EXPECT_DOUBLE_EQ(j.NumeroItem("VALOR_DESCONTO_ITEM"), c.descontoFinal);
+            d.Q_Item_Entrada.Cancel();
+        }
+        // The unit price from the goods value, and none where it cannot be derived.
+        struct Preco { double q, pct, desc, esperado; };
+        for (const Preco& p : {Preco{4, 10, 0, 2.5}, Preco{4, 0, 1, 2.5}, Preco{0, 0, 0, -1}, Preco{4, 100, 0, -1}}) {
+            TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+            j.Item("VALOR_MERCADORIA").AsFloat(9);
+            j.Item("VALOR_UNITARIO_ITEM").AsFloat(-1);
+            j.Item("QUANTIDADE_CONVERSAO").AsFloat(p.q);
+            j.Item("PERCENTUAL_DESCONTO_ITEM").AsFloat(p.pct);
+            j.Item("VALOR_DESCONTO_ITEM").AsFloat(p.desc);
+            j.Valor_Unitario_Item();
+            EXPECT_DOUBLE_EQ(j.NumeroItem("VALOR_UNITARIO_ITEM"), p.esperado) << p.q << " " << p.pct;
+            d.Q_Item_Entrada.Cancel();
+        }
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        j.Item("VALOR_MERCADORIA").AsFloat(0.1);
+        j.Item("VALOR_IPI").AsFloat(0.2);
+        j.Item("VALOR_ICMS_ST").AsFloat(0.3);
+        j.new_total_item = 5;
+        j.Valor_Total();
+        EXPECT_EQ(j.Item("VALOR_TOTAL").AsFloat(), 0.6);
+        EXPECT_EQ(j.old_total_item, 5);
+        EXPECT_EQ(j.new_total_item, 0.6);
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemEmbutida, TheRoundingsTheDatabasesRoundAndTheCut)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo&) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = *F_Nota_Entrada_Detalhe_Item_Novo;
+        struct Caso { double v; double banco, par; };
+        for (const Caso& c : {Caso{0.125, 0.13, 0.12}, Caso{0.375, 0.38, 0.38}, Caso{1.005, 1.01, 1.0}, Caso{-2.675, -2.68, -2.68}, Caso{2.5, 2.5, 2.5}}) {
+            EXPECT_DOUBLE_EQ(j.Redonda(c.v, 2), c.banco) << c.v;
+            EXPECT_DOUBLE_EQ(TF_Nota_Entrada_Detalhe_Item_Novo::RedondaValores(c.v, 2), c.par) << c.v;
+            EXPECT_DOUBLE_EQ(F2(Decimal::FromDouble(c.v)).ToDouble(), c.banco) << c.v;
+        }
+        EXPECT_DOUBLE_EQ(j.Redonda(1.23456, 4), 1.2346);
+    });
+    for (const auto& [v, cortado] : {std::pair{"12.349", "12.34"}, std::pair{"12.35", "12.35"}, std::pair{"33.3333333", "33.33"}, std::pair{"-1.239", "-1.23"}})
+        EXPECT_EQ(TruncaDuasCasas(Decimal::FromString(QLatin1String(v))).ToString(), QLatin1String(cortado)) << v;
+}
+
+TEST_F(NotaEntradaItemEmbutida, TheQuantityInTheTaxableUnit)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_NCM, UNIDADE_TRIBUTAVEL) VALUES (991, '27101259', 'TON')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, CODIGO_MATERIAL, ID_CLASSIFICACAO_FISCAL) VALUES (9901, 9901, 99801, 991)"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        for (const auto& [tributavel, unidade, esperado] : {std::tuple{"TON", "KG", 5.0}, std::tuple{"G", "KG", 5000000.0}, std::tuple{"KG", "KG", 5000.0},
+                                                            std::tuple{"KG", "MC", 5000.0}, std::tuple{"TON", "CX", 5000.0}}) {
+            demo.Executa(QStringLiteral("UPDATE NORVA_FIS.CLASSIFICACAO_FISCAL SET UNIDADE_TRIBUTAVEL = '%1' WHERE ID_CLASSIFICACAO_FISCAL = 991")
+                             .arg(QLatin1String(tributavel)));
+            TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+            j.Item("CODIGO_UNIDADE_MEDIDA").AsString(QString::fromLatin1(unidade).toLower());
+            j.Item("QUANTIDADE_UND").AsFloat(5000);
+            EXPECT_DOUBLE_EQ(j.QuantidadeUnidadeTributavel(99801), esperado) << tributavel << "/" << unidade;
+            j.Item("QUANTIDADE_UND").AsFloat(-3);
+            if (QLatin1String(tributavel) == QLatin1String("TON") && QLatin1String(unidade) == QLatin1String("KG"))
+                EXPECT_EQ(j.QuantidadeUnidadeTributavel(99801), 0);
+            d.Q_Item_Entrada.Cancel();
+        }
+    });
+}
+
+TEST_F(NotaEntradaItemEmbutida, TheRoadOfAnItemFromTheItemsTab)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TQuery& q = d.Q_Item_Entrada;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            EXPECT_EQ(q.State(), dsInsert);
+            EXPECT_TRUE(j.executaVerificaSituacao);
+            EXPECT_TRUE(j.DBEdit1->Enabled());
+            EXPECT_TRUE(j.B_Grava->Enabled());
+            // The product, typed and left: its name, units and the proposed warehouse.
+            Digita(j.DBEdit1, Variant(99801.0));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("NOME_MATERIAL")).AsString(), QStringLiteral("PARAFUSO"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString(), QStringLiteral("KG"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("DESC_UNIDADE_ENTRADA")).AsString(), QStringLiteral("QUILOGRAMA"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).AsFloat(), 1);
+            EXPECT_EQ(q.FieldByName(QStringLiteral("NOME_ALMOXARIFADO")).AsString(), QStringLiteral("ALMOXARIFADO CENTRAL"));
+            EXPECT_EQ(j.Q_Unidade.RecordCount(), 2);
+            // Two boxes of twelve, at 3.50 a box less 10 %.
+            j.DBLookupComboBox1->SelectRow(0);
+            EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString(), QStringLiteral("CX"));
+            Digita(j.DBEdit13, Variant(2.0));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("QUANTIDADE_UND")).AsFloat(), 24);
+            Digita(j.DBEdit3, Variant(3.5));
+            Digita(j.DBEdit12, Variant(10.0));
+            EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR_MERCADORIA")).AsFloat(), 6.3);
+            EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("nota_entrada_item.png")));
+            j.B_Grava->Click();
+            return mrOk;
+        });
+        d.b_add_item->Click();
+    });
+    EXPECT_EQ(Um(QStringLiteral("SELECT CODIGO_MATERIAL || ';' || CODIGO_ALMOXARIFADO || ';' || QUANTIDADE_CONVERSAO || ';' || QUANTIDADE_UND || ';' || "
+                                "VALOR_MERCADORIA || ';' || VALOR_TOTAL || ';' || ROUND(VALOR_UNITARIO, 6) FROM NORVA_MAT.ITEM_ENTRADA "
+                                "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND SEQUENCIAL_ITEM_ENTRADA <> 99811")),
+              QStringLiteral("99801;1;2;24;6.3;6.3;0.2625"));
+}
+
+TEST_F(NotaEntradaItemEmbutida, BadInputIsRefusedAndNothingIsHalfWritten)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TQuery& q = d.Q_Item_Entrada;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            // An unknown material: the exit is refused and the code stays as typed.
+            q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat(55555);
+            dialogs.Expect(QStringLiteral("Código Informado não é um material cadastrado!"));
+            EXPECT_THROW(j.DBEdit1Exit(j.DBEdit1), EAbort);
+            EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat(), 55555);
+            // A material without a warehouse of any kind.
+            q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat(99802);
+            dialogs.Expect(QStringLiteral("Este material não possui almoxarifado !"));
+            EXPECT_THROW(j.DBEdit1Exit(j.DBEdit1), EAbort);
+            // An unknown supplier code leaves the material as it was.
+            j.Edit1->Text(QStringLiteral("XYZ-1"));
+            dialogs.Expect(QStringLiteral("Código Material Fornecedor não Cadastrado !"));
+            j.Edit1Exit(j.Edit1);
+            EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat(), 99802);
+            EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).AsString(), QStringLiteral("XYZ-1"));
+            // A warehouse that is not the material's.
+            q.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).AsFloat(7);
+            dialogs.ExpectContaining(QStringLiteral("ATENÇÃO: O almoxarifado 7 não pertence a empresa 1, ou não pertence ao material 99802!"));
+            EXPECT_THROW(j.DBEdit11Exit(j.DBEdit11), EAbort);
+            // A retention without its tax type saves nothing and keeps the window.
+            q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat(99801);
+            q.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).AsFloat(1);
+            j.chkPossuiContribuicao->Checked(true);
+            q.FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).AsFloat(5);
+            dialogs.Expect(QStringLiteral("Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!"));
+            j.B_Grava->Click();
+            EXPECT_EQ(q.State(), dsInsert);
+            // Closing: Cancel keeps the window, No forgets the new item.
+            dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrCancel);
+            TCloseAction fica = caHide;
+            j.FormClose(&j, fica);
+            EXPECT_EQ(fica, caNone);
+            dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrCancel;
+        });
+        d.b_add_item->Click();
+    });
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")), QStringLiteral("1"));
+}
+
+TEST_F(NotaEntradaItemEmbutida, UntickingDirectApplicationTakesTheDistributionRowsOnlyWithTheSave)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (31, 'MANUTENCAO')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+                                "CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) VALUES (81, 7101, 99801, 1, NULL, 1000)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET APLICACAO_DIRETA = 1 WHERE SEQUENCIAL_ITEM_ENTRADA = 99811"));
+    auto linhas = [&] { return Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")); };
+    for (const bool grava : {false, true}) {
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            ASSERT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+            modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+                auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+                EXPECT_TRUE(j.TabSheet2->TabVisible());
+                // The row without a commitment is not listed, so the box may be unticked.
+                j.cbTipoAplicacao->Checked(false);
+                EXPECT_FALSE(j.TabSheet2->TabVisible());
+                EXPECT_EQ(linhas(), QStringLiteral("1")) << "nothing deleted at the click";
+                if (grava) {
+                    j.B_Grava->Click();
+                } else {
+                    dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+                    j.B_Sair->Click();
+                }
+                return mrOk;
+            });
+            d.b_modifica_item->Click();
+        });
+        EXPECT_EQ(linhas(), grava ? QStringLiteral("0") : QStringLiteral("1")) << grava;
+    }
+}
+
+TEST_F(NotaEntradaItemEmbutida, TheWindowOpensByTheInvoicesSituationAndTheCompanysCountry)
+{
+    struct Caso { const char* situacao; double pais; bool grava; bool iva; };
+    for (const Caso& c : {Caso{"A", 55, true, false}, Caso{"D", 55, true, false}, Caso{"F", 55, false, false}, Caso{"A", 5860, true, true}}) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = '%1' WHERE SEQUENCIAL_NOTA_ENTRADA = 7101").arg(QLatin1String(c.situacao)));
+        demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CODIGO_PAIS_EMPRESA = %1").arg(c.pais));
+        // A category that moves stock keeps the item's quantities.
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+        dialogs.Allow(QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"), mrYes);
+        f->btnLocalizaClick(f->btnLocaliza);
+        f->Q_ConfigNorva.Close();
+        f->Q_ConfigNorva.Open();
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            ASSERT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+            modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+                auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+                EXPECT_EQ(j.B_Grava->Enabled(), c.grava) << c.situacao;
+                EXPECT_EQ(j.B_Novo->Enabled(), c.grava) << c.situacao;
+                EXPECT_EQ(j.PageControl4->ActivePage(), c.iva ? j.TSIVA : j.TSICMS);
+                EXPECT_EQ(j.cbIcms->Visible(), !c.iva);
+                EXPECT_EQ(j.TSICMS->TabVisible(), !c.iva);
+                EXPECT_TRUE(j.executaVerificaSituacao);
+                // The snapshots equal the stored values.
+                EXPECT_EQ(j.valor_total_Old, 1000);
+                EXPECT_EQ(j.quantidade_Old, 10);
+                EXPECT_EQ(j.Qtde_Old, 10);
+                EXPECT_EQ(j.UNIDADE_MEDIDA_OLD, QStringLiteral("KG"));
+                EXPECT_EQ(j.old_total_item, 1000);
+                // A stored item's warehouse is locked when the category asks no bulletin.
+                EXPECT_FALSE(j.DBEdit11->Enabled());
+                if (c.grava) dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+                j.B_Sair->Click();
+                return mrOk;
+            });
+            d.b_modifica_item->Click();
+        });
+    }
+}
