@@ -9,6 +9,7 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "purchases/invoices/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
@@ -32,7 +33,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     const std::pair<TQuery*, QString> consultas[] = {
         {&Q_Unidade, Unidade()},           {&Q_Categoria, Categoria()}, {&Q_NF_Complementar, NFComplementar()},
         {&Q_NF_Origem, NFOrigem()},        {&Q_NF_Item, NFItem()},      {&Q_FormatoICMSSTRetido, FormatoICMSSTRetido()},
-        {&Q_Objeto_Custo_Empenho, ObjetoCustoEmpenho()}};
+        {&Q_Objeto_Custo_Empenho, ObjetoCustoEmpenho()}, {&Q_SeriePlaca, SeriePlaca()}};
     for (const auto& [q, sql] : consultas) q->SQL.Text(sql);
     Q_Unidade.Name(QStringLiteral("Q_Unidade"));
     Q_Categoria.Name(QStringLiteral("Q_Categoria"));
@@ -41,6 +42,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     Q_NF_Item.Name(QStringLiteral("Q_NF_Item"));
     Q_FormatoICMSSTRetido.Name(QStringLiteral("Q_FormatoICMSSTRetido"));
     Q_Objeto_Custo_Empenho.Name(QStringLiteral("Q_Objeto_Custo_Empenho"));
+    Q_SeriePlaca.Name(QStringLiteral("Q_SeriePlaca"));
     // The item's distribution rows follow the item's material, warehouse and invoice.
     Q_Objeto_Custo_Empenho.BeforeOpen = [this](TDataSet*) {
         const TQuery* item = MainTable;
@@ -69,20 +71,37 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         .BIND_MEMBER(MenuItem1).BIND_MEMBER(MenuItem2)
         .BIND_MEMBER(PageControl1).BIND_MEMBER(TabSheet2).BIND_MEMBER(TabLoteValidade).BIND_MEMBER(TabSheet1).BIND_MEMBER(cbGerarCIAP)
         .BIND_MEMBER(TS_Importacao).BIND_MEMBER(pgcImportacao).BIND_MEMBER(tsDeclaracaoImportacao).BIND_MEMBER(tsValoresImportacao)
-        .BIND_MEMBER(rgTipoDI).BIND_MEMBER(DBEdtNumeroDI).BIND_MEMBER(DBDtRegistroDI).BIND_MEMBER(DBEdtExportador)
+        .BIND_MEMBER(cxDBRadioGroup2).BIND_MEMBER(DBEdtNumeroDI).BIND_MEMBER(DBDtRegistroDI).BIND_MEMBER(DBEdtExportador)
         .BIND_MEMBER(DBEdtUFDesembaraco).BIND_MEMBER(DBEdtLocalDesembaraco).BIND_MEMBER(DBDtDesembaraco).BIND_MEMBER(DBEdtBaseImportacao)
         .BIND_MEMBER(DBEdtDespesasAduaneiras).BIND_MEMBER(DBEdtIOF).BIND_MEMBER(rgViaTransporteIntermediador)
         .BIND_MEMBER(lblValorAdicionalRenovacao).BIND_MEMBER(DBEValorAdicionalRenovacao).BIND_MEMBER(rgTipoIntermediador)
-        .BIND_MEMBER(lblIntermediador).BIND_MEMBER(DBIntermediador).BIND_MEMBER(b_Intermediador).BIND_MEMBER(DBTxtIntermediador);
+        .BIND_MEMBER(lbIntermediador).BIND_MEMBER(DBIntermediador).BIND_MEMBER(b_Intermediador).BIND_MEMBER(DBTxtIntermediador);
     LigaControles();
     // The distribution rows an unticked direct application leaves go with the item's save.
     OnCommit = [this](uint8_t tipo) {
         if (tipo == 0) GravaDistribuicaoPendente();
     };
+    OnDestroy = [this](TObject* s) { FormDestroy(s); };
     DoCreate();
 }
 
 TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() { BeforeDestruction(); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender)
+{
+    TF_DetailGrid2::FormCreate(Sender);
+    // The cost-distribution and import-addition dialogs come with those tabs.
+    if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto) {
+        F_Nota_Entrada_Detalhe_Item_RegrasImposto = new TF_Nota_Entrada_Detalhe_Item_RegrasImposto(nullptr);
+        criouRegrasImposto_ = true;
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TObject*)
+{
+    if (criouRegrasImposto_) FreeAndNil(F_Nota_Entrada_Detalhe_Item_RegrasImposto);
+    criouRegrasImposto_ = false;
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::LigaControles()
 {
@@ -178,6 +197,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*)
     }
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::AbreSeriePlaca(double sequencialItemEntrada)
+{
+    Q_SeriePlaca.Close();
+    Q_SeriePlaca.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).AsFloat(sequencialItemEntrada);
+    Q_SeriePlaca.Open();
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::GravaDistribuicaoPendente()
 {
     if (!ExcluiDistribuicaoNaGravacao) return;
@@ -231,7 +257,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
     // 5.
     NaTela = false;
     cbGerarCIAP->Tag(0);
-    for (TQuery* q : {&Q_Categoria, &Q_FormatoICMSSTRetido, &Q_NF_Complementar, &Q_NF_Item, &Q_NF_Origem, &Q_Objeto_Custo_Empenho, &Q_Unidade})
+    for (TQuery* q : {&Q_Categoria, &Q_FormatoICMSSTRetido, &Q_NF_Complementar, &Q_NF_Item, &Q_NF_Origem, &Q_Objeto_Custo_Empenho, &Q_SeriePlaca, &Q_Unidade})
         Fecha(*q);
     if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->Q_Total_Custo.Close();
 }

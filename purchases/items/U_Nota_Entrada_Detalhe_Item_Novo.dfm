@@ -519,7 +519,7 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
         Align = alClient
         object tsDeclaracaoImportacao: TTabSheet
           Caption = 'Declaração de Importação'
-          object rgTipoDI: TDBRadioGroup
+          object cxDBRadioGroup2: TDBRadioGroup
             Left = 8
             Top = 8
             Width = 300
@@ -527,6 +527,12 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
             Caption = 'Tipo DI'
             DataSource = DS_Item_Entrada
             DataField = 'TIPO_DI'
+            Items.Strings = (
+              'Declaração de Importação'
+              'Declaração Simplificada de Importação')
+            Values.Strings = (
+              '0'
+              '1')
           end
           object DBEdtNumeroDI: TDBEdit
             Left = 8
@@ -631,7 +637,7 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
               '2'
               '3')
           end
-          object lblIntermediador: TLabel
+          object lbIntermediador: TLabel
             Left = 690
             Top = 76
             Caption = 'Intermediador'

@@ -29,6 +29,9 @@ class TLabel;
 class TSpeedButton;
 class TEdit;
 class TMenuItem;
+class TColumn;
+class QRect;
+using TGridDrawState = unsigned; // as the grids declare it
 
 class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
     NF_CLASS(TF_Nota_Entrada_Detalhe_Item_Novo, TF_DetailGrid2)
@@ -49,6 +52,7 @@ public:
     TQuery Q_NF_Item{kDataBase};        // the material's row on an invoice of the chain
     TQuery Q_FormatoICMSSTRetido{kDataBase};
     TQuery Q_Objeto_Custo_Empenho{kDataBase}; // the item's cost-distribution rows
+    TQuery Q_SeriePlaca{kDataBase};     // the item's asset units, with their serial numbers and plates
 
     // ---- upper panel ----
     TPanel* Panel1 = nullptr;
@@ -119,7 +123,7 @@ public:
     TPageControl* pgcImportacao = nullptr;
     TTabSheet* tsDeclaracaoImportacao = nullptr;
     TTabSheet* tsValoresImportacao = nullptr;
-    TDBRadioGroup* rgTipoDI = nullptr;
+    TDBRadioGroup* cxDBRadioGroup2 = nullptr;
     TDBEdit* DBEdtNumeroDI = nullptr;
     TDBDateEdit* DBDtRegistroDI = nullptr;
     TDBEdit* DBEdtExportador = nullptr;
@@ -133,7 +137,7 @@ public:
     TLabel* lblValorAdicionalRenovacao = nullptr;
     TDBEdit* DBEValorAdicionalRenovacao = nullptr;         // IMPORT_VALOR_ADICIONAL_RENOV
     TDBRadioGroup* rgTipoIntermediador = nullptr;          // IMPORT_TIPO_INTERMEDIADOR
-    TLabel* lblIntermediador = nullptr;                    // "Intermediador"
+    TLabel* lbIntermediador = nullptr;                    // "Intermediador"
     TDBEdit* DBIntermediador = nullptr;
     TSpeedButton* b_Intermediador = nullptr;
     TDBText* DBTxtIntermediador = nullptr;
@@ -170,6 +174,10 @@ public:
     QString Cfop_Old, CFOP_new, codBemOld, codBemNew;
 
     // ---- the frame ----
+    // Creates the dialogs the window owns (the entry-tax rule viewer); FormDestroy
+    // releases them.
+    void FormCreate(TObject* Sender) override;
+    void FormDestroy(TObject* Sender);
     void FormShow(TObject* Sender) override;
     void FormClose(TObject* Sender, TCloseAction& Action) override;
     void B_GravaClick(TObject* Sender) override;
@@ -193,6 +201,9 @@ public:
     void DBEdit1Exit(TObject* Sender);
     void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void b_fornecedorClick(TObject* Sender);
+    // Draws the product lookup's rows: the chosen row of the focused grid in white, a
+    // blocked material in red.
+    void CorGridPesquisa(TObject* Sender, const QRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
     void Edit1Exit(TObject* Sender);
     // The purchase-quantity exit (also the purchase-unit combo's close-up and exit).
     void DBEdit13Exit(TObject* Sender);
@@ -202,6 +213,12 @@ public:
     void AbreUnidades();
     // The default purchase unit of the item's material on its invoice; empty when none.
     QString UnidadeCompraPadrao();
+    // SEQUENCIAL_PRODUTO of the material's product, 0 when none.
+    double BuscaSequencialProduto(double codigoMaterial);
+    // SITUACAO of the material, empty when none.
+    void BuscaSituacaoMaterial(const QString& codigoMaterial, QString& situacao);
+    // Re-opens Q_SeriePlaca for the item.
+    void AbreSeriePlaca(double sequencialItemEntrada);
 
     // ---- warehouse, direct application and bulletin lock ----
     void b_almoxarifadoClick(TObject* Sender);
@@ -246,6 +263,7 @@ public:
     bool NaTela = false;
 
 private:
+    bool criouRegrasImposto_ = false;
     void LigaControles();
     void GravaDistribuicaoPendente();
     void Fecha(TQuery& q);

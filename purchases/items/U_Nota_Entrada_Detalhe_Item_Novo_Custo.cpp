@@ -79,16 +79,16 @@ Decimal CaminhaCadeia(TF_Nota_Entrada_Detalhe_Item_Novo& janela, Decimal& quanti
     // The next invoice of the chain by `q`; an invoice already met in `vistas` is not taken.
     auto segue = [&](TQuery& q, std::set<double>& vistas) {
         q.Close();
-        q.ParamByName(QStringLiteral("CLI_FOR")).AsFloat(parceiro);
-        q.ParamByName(QStringLiteral("DEVOLUCAO")).AsFloat(devolucao);
-        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(k);
-        q.ParamByName(QStringLiteral("EMPRESA")).AsFloat(empresa);
+        q.ParamByName(QStringLiteral("cli_for")).AsFloat(parceiro);
+        q.ParamByName(QStringLiteral("devolucao")).AsFloat(devolucao);
+        q.ParamByName(QStringLiteral("sequencial_nota_entrada")).AsFloat(k);
+        q.ParamByName(QStringLiteral("empresa")).AsFloat(empresa);
         q.Open();
         if (q.IsEmpty() || !vistas.insert(NumeroCampo(q, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))).second) return false;
         k = NumeroCampo(q, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
         empresa = NumeroCampo(q, QStringLiteral("CODIGO_EMPRESA"));
-        parceiro = NumeroCampo(q, QStringLiteral("COD_CLI_FOR"));
-        devolucao = NumeroCampo(q, QStringLiteral("DEVOLUCAO"));
+        parceiro = NumeroCampo(q, QStringLiteral("cod_cli_for"));
+        devolucao = NumeroCampo(q, QStringLiteral("devolucao"));
         return true;
     };
     std::set<double> vistas{k};
@@ -102,8 +102,8 @@ Decimal CaminhaCadeia(TF_Nota_Entrada_Detalhe_Item_Novo& janela, Decimal& quanti
         if (k != k0) {
             TQuery& linha = janela.Q_NF_Item;
             linha.Close();
-            linha.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(k);
-            linha.ParamByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat(NumeroCampo(item, QStringLiteral("CODIGO_MATERIAL")));
+            linha.ParamByName(QStringLiteral("sequencial_nota_entrada")).AsFloat(k);
+            linha.ParamByName(QStringLiteral("codigo_material")).AsFloat(NumeroCampo(item, QStringLiteral("CODIGO_MATERIAL")));
             linha.Open();
             if (!linha.IsEmpty()) total = F2(regra(linha, quantidade) + total);
             linha.Close();

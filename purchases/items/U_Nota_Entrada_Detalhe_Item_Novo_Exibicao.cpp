@@ -245,6 +245,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
     }
     for (TMenuItem* m : {MenuItem1, MenuItem2, Novo1, Grava1}) m->Enabled(!soLeitura);
     for (TControl* b : std::initializer_list<TControl*>{B_Novo, B_Grava}) b->Enabled(!soLeitura);
+    if (editando) AbreSeriePlaca(NumeroItem("SEQUENCIAL_ITEM_ENTRADA"));
     AjustaForm();
     validaBaseCiap = true;
     // 35.
@@ -256,7 +257,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
     DBEdit17->Enabled(!descontoNota && DBEdit17->Enabled());
     old_total_item = new_total_item = inserindo ? 0 : NumeroItem("VALOR_MERCADORIA");
     const bool porConta = rgTipoIntermediador->ItemIndex() == 1 || rgTipoIntermediador->ItemIndex() == 2;
-    for (TControl* c : std::initializer_list<TControl*>{lblIntermediador, DBIntermediador, b_Intermediador, DBTxtIntermediador}) c->Visible(porConta);
+    for (TControl* c : std::initializer_list<TControl*>{lbIntermediador, DBIntermediador, b_Intermediador, DBTxtIntermediador}) c->Visible(porConta);
     // 36.
     if (detalhe.vInformarQtdeAuxMovEstoque != 1 || !detalhe.Q_ItemPedidoBO.IsEmpty() || vCalculaQtdeEstoque) {
         DBTxtQdtEstoque->Top(DBTxtDescUnidadeEntrada->Top());

@@ -54,7 +54,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
             FocaSeVisivel(DBEdit1);
             Abort();
         }
-        if (TextoCampo(*Consulta(SituacaoMaterial(), {{"CODIGO_MATERIAL", material}}), QStringLiteral("SITUACAO")) == QLatin1String("B"))
+        QString situacaoMaterial;
+        BuscaSituacaoMaterial(material.ToString(), situacaoMaterial);
+        if (situacaoMaterial == QLatin1String("B"))
             MessageDlg(QStringLiteral("Código informado pertence a um material Bloqueado, verifique!"), mtInformation, {mbOK}, 0);
         // 2. and 3.
         auto dados = Consulta(DadosMaterial(), {{"CODIGO_MATERIAL", material}, {"V_SEQ_NOTA_ENTRADA", Item("SEQUENCIAL_NOTA_ENTRADA").Value()}});
@@ -155,7 +157,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*)
     if (!ItemEmEdicao() || DBEdit1->Text().trimmed().isEmpty()) return;
     VerificaAplicacaoDireta();
     AjustaForm();
-    if (MainTable->State() == dsInsert && TabSheet2->TabVisible()) PageControl1->ActivePage(TabSheet2);
+    if (MainTable->State() == dsInsert && TabSheet2->TabVisible()) {
+        PageControl1->ActivePage(TabSheet2);
+        Q_SeriePlaca.Close();
+    }
     ValorUnitarioAntigo = NumeroItem("VALOR_UNITARIO");
 }
 
@@ -181,12 +186,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick(TObject*)
     if (comFornecedor) pesquisa.Vincula(QStringLiteral("CODIGO_FORNECEDOR"), Variant(fornecedor));
     TDBGrid& grade = *pesquisa.DBGrid1;
     const TDrawColumnCellEvent antes = grade.OnDrawColumnCell;
-    // Blocked materials are written in red, the chosen row in white.
-    grade.OnDrawColumnCell = [&grade](TObject*, const QRect& r, int col, TColumn* coluna, TGridDrawState estado) {
-        TDataSet* dados = grade.DataSource() ? grade.DataSource()->DataSet() : nullptr;
-        if ((estado & gdSelected) && grade.Focused()) grade.Canvas.Font.Color(clWhite);
-        else if (dados && TextoCampo(*dados, QStringLiteral("Situação")) == QLatin1String("Bloqueado")) grade.Canvas.Font.Color(clRed);
-        grade.DefaultDrawColumnCell(r, col, coluna, estado);
+    grade.OnDrawColumnCell = [this](TObject* s, const QRect& r, int col, TColumn* coluna, TGridDrawState estado) {
+        CorGridPesquisa(s, r, col, coluna, estado);
     };
     Variant escolhido;
     try {
@@ -200,6 +201,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick(TObject*)
     if (escolhido.IsNullOrEmpty() || Item("CODIGO_MATERIAL").ReadOnly()) return;
     Item("CODIGO_MATERIAL").Value(escolhido);
     DBEdit1Exit(b_fornecedor);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CorGridPesquisa(TObject*, const QRect& Rect, int DataCol, TColumn* Column, TGridDrawState State)
+{
+    TDBGrid& grade = *F_PesquisaGlobal2->DBGrid1;
+    TDataSet* dados = grade.DataSource() ? grade.DataSource()->DataSet() : nullptr;
+    if ((State & gdSelected) && grade.Focused()) grade.Canvas.Font.Color(clWhite);
+    else if (dados && TextoCampo(*dados, QStringLiteral("Situação")) == QLatin1String("Bloqueado")) grade.Canvas.Font.Color(clRed);
+    grade.DefaultDrawColumnCell(Rect, DataCol, Column, State);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(TObject*)
@@ -264,8 +274,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TObject*)
 double TF_Nota_Entrada_Detalhe_Item_Novo::QuantidadeUnidadeTributavel(double codigoMaterial)
 {
     const QString u = Item("CODIGO_UNIDADE_MEDIDA").AsString().toUpper();
-    auto seq = Consulta(NotaEntradaItemSQL::SequencialProduto(), {{"CODIGO_MATERIAL", Variant(codigoMaterial)}});
-    const QString t = UnidadeTributavelProduto(NumeroCampo(*seq, QStringLiteral("SEQUENCIAL_PRODUTO"))).toUpper();
+    const QString t = UnidadeTributavelProduto(BuscaSequencialProduto(codigoMaterial)).toUpper();
     const Decimal q = Decimal::FromDouble(NumeroItem("QUANTIDADE_UND"));
     const Decimal mil(1000);
     if (u == t) return q.ToDouble();
@@ -273,6 +282,16 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::QuantidadeUnidadeTributavel(double cod
     if (t == QLatin1String("G") && u == QLatin1String("KG")) return q > Decimal() ? (q * mil).ToDouble() : 0;
     if (t != QLatin1String("KG") || u != QLatin1String("MC")) return q.ToDouble();
     return q > Decimal() ? q.ToDouble() : 0;
+}
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaSequencialProduto(double codigoMaterial)
+{
+    return NumeroCampo(*Consulta(NotaEntradaItemSQL::SequencialProduto(), {{"CODIGO_MATERIAL", Variant(codigoMaterial)}}), QStringLiteral("SEQUENCIAL_PRODUTO"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::BuscaSituacaoMaterial(const QString& codigoMaterial, QString& situacao)
+{
+    situacao = TextoCampo(*Consulta(NotaEntradaItemSQL::SituacaoMaterial(), {{"CODIGO_MATERIAL", Variant(codigoMaterial)}}), QStringLiteral("SITUACAO"));
 }
 
 // ---- warehouse -------------------------------------------------------------------------------

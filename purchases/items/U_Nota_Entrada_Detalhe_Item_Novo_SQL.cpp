@@ -9,14 +9,14 @@ QString NFComplementar()
     return QStringLiteral(
         "SELECT /*PRG #1757*/ NE2.SEQUENCIAL_NOTA_ENTRADA, NE2.CODIGO_EMPRESA, NE2.NOTA_ENTRADA, NE2.SERIE, NE2.CODIGO_FORNECEDOR,\n"
         "       NE2.CODIGO_CLIENTE,\n"
-        "       DECODE(NVL(C.DEVOLUCAO, 0), 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE) COD_CLI_FOR, NVL(C.DEVOLUCAO, 0) DEVOLUCAO\n"
+        "       DECODE(NVL(C.DEVOLUCAO, 0), 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE) cod_cli_for, NVL(C.DEVOLUCAO, 0) devolucao\n"
         "  FROM NORVA_MAT.NOTA_ENTRADA NE, NORVA_MAT.NOTA_ENTRADA NE2, NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
-        " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-        "   AND NE.CODIGO_EMPRESA = :EMPRESA\n"
-        "   AND NE2.NOTA_COMPLEMENTO = NE.NOTA_ENTRADA\n"
-        "   AND NE2.SERIE_COMPLEMENTO = NE.SERIE\n"
+        " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
+        "   AND NE.CODIGO_EMPRESA = :empresa\n"
+        "   AND NE2.nota_complemento = NE.NOTA_ENTRADA\n"
+        "   AND NE2.serie_complemento = NE.SERIE\n"
         "   AND C.SEQUENCIAL_CATEGORIA_ENTRADA = NE2.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-        "   AND DECODE(:DEVOLUCAO, 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE) = :CLI_FOR\n"
+        "   AND DECODE(:devolucao, 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE) = :cli_for\n"
         " ORDER BY NE2.SEQUENCIAL_NOTA_ENTRADA");
 }
 
@@ -26,26 +26,26 @@ QString NFOrigem()
     return QStringLiteral(
         "SELECT /*PRG #1757*/ NE.SEQUENCIAL_NOTA_ENTRADA, NE.CODIGO_EMPRESA, NE.NOTA_ENTRADA, NE.SERIE, NE.CODIGO_FORNECEDOR,\n"
         "       NE.CODIGO_CLIENTE,\n"
-        "       DECODE(NVL(C.DEVOLUCAO, 0), 0, NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE) COD_CLI_FOR, NVL(C.DEVOLUCAO, 0) DEVOLUCAO\n"
+        "       DECODE(NVL(C.DEVOLUCAO, 0), 0, NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE) cod_cli_for, NVL(C.DEVOLUCAO, 0) devolucao\n"
         "  FROM NORVA_MAT.NOTA_ENTRADA NE2, NORVA_MAT.NOTA_ENTRADA NE, NORVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
-        " WHERE NE2.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-        "   AND NE2.CODIGO_EMPRESA = :EMPRESA\n"
-        "   AND NE.NOTA_ENTRADA = NE2.NOTA_COMPLEMENTO\n"
-        "   AND NE.SERIE = NE2.SERIE_COMPLEMENTO\n"
+        " WHERE NE2.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
+        "   AND NE2.CODIGO_EMPRESA = :empresa\n"
+        "   AND NE.NOTA_ENTRADA = NE2.nota_complemento\n"
+        "   AND NE.SERIE = NE2.serie_complemento\n"
         "   AND C.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-        "   AND DECODE(:DEVOLUCAO, 0, NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE) = :CLI_FOR\n"
+        "   AND DECODE(:devolucao, 0, NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE) = :cli_for\n"
         " ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA");
 }
 
 QString NFItem()
 {
     return QStringLiteral(
-        "SELECT /*PRG #1757*/ NE.CODIGO_INDICE, NE.DATA_EMISSAO, NE.CODIGO_EMPRESA, NE.TOTAL_PRODUTOS TOTAL_PRODUTOS_NOTA,\n"
-        "       NE.DESCONTOS DESCONTOS_NOTA, NE.DESPESAS_ACESSORIAS DESPESAS_ACESSORIAS_NOTA, NE.FRETE FRETE_NOTA, I.*\n"
+        "SELECT /*PRG #1757*/ NE.codigo_indice, NE.data_emissao, NE.codigo_empresa, NE.total_produtos total_produtos_nota,\n"
+        "       NE.descontos descontos_nota, NE.despesas_acessorias despesas_acessorias_nota, NE.frete frete_nota, I.*\n"
         "  FROM NORVA_MAT.NOTA_ENTRADA NE, NORVA_MAT.ITEM_ENTRADA I\n"
         " WHERE I.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA\n"
-        "   AND NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-        "   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+        "   AND NE.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
+        "   AND I.CODIGO_MATERIAL = :codigo_material\n"
         " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
 }
 
@@ -122,6 +122,17 @@ QString ObjetoCustoEmpenho()
         "   AND O.CODIGO_ALMOXARIFADO = :ALMOXARIFADO\n"
         "   AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
         " ORDER BY O.ID_OBJETO_CUSTO_ITEM_ENTRADA");
+}
+
+QString SeriePlaca()
+{
+    return QStringLiteral("SELECT /*PRG #1757*/ ROWNUM SEQ, X.*\n"
+                          "  FROM (SELECT IB.ID_ITEM_ENTRADA_BEM, B.CODIGO_BEM, IB.SEQUENCIAL_ITEM_ENTRADA, IB.ID_BEM, IB.NUMERO_SERIE,\n"
+                          "               IB.NUMERO_PLACA_REGISTRO\n"
+                          "          FROM NORVA_MAT.ITEM_ENTRADA_BEM IB, NORVA_FIS.BEM B\n"
+                          "         WHERE B.ID_BEM(+) = IB.ID_BEM\n"
+                          "           AND IB.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+                          "         ORDER BY IB.ID_ITEM_ENTRADA_BEM) X");
 }
 
 QString CreditoCategoria()

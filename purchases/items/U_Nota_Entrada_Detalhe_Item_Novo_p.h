@@ -20,6 +20,7 @@ QString UtilizaQuantidadeCaixa();
 QString TipoMaterial();
 QString FormatoICMSSTRetido();
 QString ObjetoCustoEmpenho();
+QString SeriePlaca();
 QString CreditoCategoria();
 // ---- product, supplier code and units ----
 QString ExisteMaterial();

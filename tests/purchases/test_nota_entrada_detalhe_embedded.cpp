@@ -339,9 +339,12 @@ TEST_F(NotaEntradaDetalheEmbutida, TheItemWindowsDiscountRuleAndCiapRemovalWorkO
         // Another item carries a discount: the invoice's discount cannot be typed.
         EXPECT_FALSE(d.DBEdit8->Enabled());
         EXPECT_FALSE(item.configurarCampoDesconto(99401, 2, QStringLiteral("N")));
-        // Seen from the item that carries it, the others have none.
-        EXPECT_TRUE(item.configurarCampoDesconto(99402, 3, QStringLiteral("S")));
+        // Seen from the item that carries it, the others have none: the edit may be typed only
+        // while that item gives no discount either.
+        EXPECT_TRUE(item.configurarCampoDesconto(99402, 0, QStringLiteral("N")));
         EXPECT_TRUE(d.DBEdit8->Enabled());
+        EXPECT_FALSE(item.configurarCampoDesconto(99402, 3, QStringLiteral("S")));
+        EXPECT_FALSE(d.DBEdit8->Enabled());
         EXPECT_EQ(Campo("DESCONTOS").AsFloat(), 3);
         EXPECT_FALSE(item.configurarCampoDesconto(99401, 2, QStringLiteral("S")));
         EXPECT_EQ(Campo("DESCONTOS").AsFloat(), 9.5);

@@ -28,20 +28,18 @@ protected:
         NotaEntradaDemo::SetUp();
         f->Show();
         // Invoice 7101 (number 4101 series 1 of supplier 501, company 1) typed by hand, with one
-        // item of material 99801 in warehouse 1.
+        // item of material 99801 in the demo's warehouse 1 (units KG and boxes of twelve).
         for (const char* s : {"UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
                               "DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
                               "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL, CODIGO_ALMOXARIFADO, SITUACAO) "
                               "VALUES (99801, 'PARAFUSO', 'PARAFUSO', 'KG', 'M', 1, 'D')",
                               "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL, SITUACAO) "
                               "VALUES (99802, 'ARRUELA', 'ARRUELA', 'UN', 'M', 'D')",
-                              "INSERT INTO NORVA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('KG', 'QUILOGRAMA')",
                               // The category moves stock: the items keep their quantities.
                               "UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71",
                               "INSERT INTO NORVA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('CX', 'CAIXA')",
                               "INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (99801, 'KG', 1)",
                               "INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (99801, 'CX', 12)",
-                              "INSERT INTO NORVA_MAT.V_ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) VALUES (1, 1, 'ALMOXARIFADO CENTRAL')",
                               "INSERT INTO NORVA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (99801, 1, '1')",
                               "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
                               "QUANTIDADE_CONVERSAO, QUANTIDADE_UND, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA) "
@@ -96,7 +94,7 @@ TEST_F(NotaEntradaItemEmbutida, EveryStatementPrepares)
     using namespace NotaEntradaItemSQL;
     for (const QString& sql :
          {NFComplementar(), NFOrigem(), NFItem(), Redonda(), Unidade(), Categoria(), CategoriaCompleta(), ObjetoCustoItemCategoria(),
-          UtilizaQuantidadeCaixa(), TipoMaterial(), FormatoICMSSTRetido(), ObjetoCustoEmpenho(), CreditoCategoria(), ExisteMaterial(), SituacaoMaterial(),
+          UtilizaQuantidadeCaixa(), TipoMaterial(), FormatoICMSSTRetido(), ObjetoCustoEmpenho(), SeriePlaca(), UnidadeCompra(), CreditoCategoria(), ExisteMaterial(), SituacaoMaterial(),
           DadosMaterial(), IvaMaterial(), AlmoxarifadoMaterialEmpresa(), AlmoxarifadoEstoque(), DescontoAutomatico(), LoteMaterial(),
           PesquisaMaterial(false, false), PesquisaMaterial(true, true), MaterialFornecedor(), AlmoxarifadoMaterial(), FatorConversao(), SequencialProduto(),
           PesquisaAlmoxarifado(), AplicacaoDiretaMaterial(), ItemCompraAprovado(), ExcluiDistribuicaoItem(), DescontoOutrosItens(), ExcluiCiapItem()})
@@ -274,6 +272,9 @@ TEST_F(NotaEntradaItemEmbutida, TheRoadOfAnItemFromTheItemsTab)
             EXPECT_TRUE(j.executaVerificaSituacao);
             EXPECT_TRUE(j.DBEdit1->Enabled());
             EXPECT_TRUE(j.B_Grava->Enabled());
+            // An import on its own account names no intermediary.
+            EXPECT_FALSE(j.DBIntermediador->Visible());
+            EXPECT_FALSE(j.lbIntermediador->Visible());
             // The product, typed and left: its name, units and the proposed warehouse.
             Digita(j.DBEdit1, Variant(99801.0));
             EXPECT_EQ(q.FieldByName(QStringLiteral("NOME_MATERIAL")).AsString(), QStringLiteral("PARAFUSO"));
@@ -416,4 +417,95 @@ TEST_F(NotaEntradaItemEmbutida, TheWindowOpensByTheInvoicesSituationAndTheCompan
             d.b_modifica_item->Click();
         });
     }
+}
+
+TEST_F(NotaEntradaItemEmbutida, TheOpeningTakesItsSnapshotsBeforeAValueOnlyItemIsZeroedAndReadsTheQuantityAfter)
+{
+    // A category that moves no stock, with no order and no bulletin: the item is keyed by
+    // its goods value alone.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TQuery& q = d.Q_Item_Entrada;
+        ASSERT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            // The snapshots (step 8) hold the stored values...
+            EXPECT_EQ(j.quantidade_Old, 10);
+            EXPECT_EQ(j.valor_unitario_Old, 100);
+            EXPECT_EQ(j.qtd_estoque_old, 10);
+            // ...the value-only rule (step 17) zeroed and locked the quantities and price...
+            for (const char* c : {"QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM", "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"})
+                EXPECT_EQ(q.FieldByName(QLatin1String(c)).AsFloat(), 0) << c;
+            for (TControl* c : std::initializer_list<TControl*>{j.DBEdit13, j.DBEdit3, j.DBEdit12, j.DBEdit17}) EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+            EXPECT_TRUE(j.DBEdit14->Enabled());
+            EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_MERCADORIA")).AsFloat(), 1000);
+            // ...and the purchase-quantity snapshot (step 23) is read after it.
+            EXPECT_EQ(j.Qtde_Old, 0);
+            // A stored item's first field is its product code when that may still change.
+            EXPECT_EQ(j.FirstTabField, j.DBEdit1);
+            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            j.B_Sair->Click();
+            return mrOk;
+        });
+        d.b_modifica_item->Click();
+    });
+    EXPECT_EQ(Um(QStringLiteral("SELECT QUANTIDADE_CONVERSAO FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")), QStringLiteral("10"));
+}
+
+TEST_F(NotaEntradaItemEmbutida, ClosingAStoredDirectApplicationItemWithNoChecksItsDistributionAgainstItsValue)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (31, 'MANUTENCAO')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+                                "CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) VALUES (82, 7101, 99801, 1, 31, 600)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET APLICACAO_DIRETA = 1 WHERE SEQUENCIAL_ITEM_ENTRADA = 99811"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            // A listed distribution row locks the product code and keeps the box ticked.
+            EXPECT_FALSE(j.DBEdit1->Enabled());
+            dialogs.Expect(QStringLiteral("Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras relacionadas !"));
+            EXPECT_THROW(j.cbTipoAplicacao->Checked(false), EAbort);
+            EXPECT_TRUE(j.cbTipoAplicacao->Checked());
+            // The difference is told, not refused: the window closes.
+            dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            dialogs.Expect(QStringLiteral("O total do rateio custo ( 600,00 ) não confere com o \r\nvalor da nota ( 1.000,00 ) !"));
+            j.B_Sair->Click();
+            return mrOk;
+        });
+        d.b_modifica_item->Click();
+    });
+}
+
+TEST_F(NotaEntradaItemEmbutida, TheItemsAssetUnitsAreListedOnOpeningAndReadAgainAfterTheItemIsStored)
+{
+    auto unidade = [&](int id, const char* serie) {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA_BEM (ID_ITEM_ENTRADA_BEM, SEQUENCIAL_ITEM_ENTRADA, NUMERO_SERIE) VALUES (%1, 99811, '%2')")
+                         .arg(id)
+                         .arg(QLatin1String(serie)));
+    };
+    unidade(502, "SN-B");
+    unidade(501, "SN-A");
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = *F_Nota_Entrada_Detalhe_Item_Novo;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+            TQuery& s = j.Q_SeriePlaca;
+            EXPECT_EQ(s.RecordCount(), 2);
+            s.First();
+            EXPECT_EQ(s.FieldByName(QStringLiteral("SEQ")).AsFloat(), 1);
+            EXPECT_EQ(s.FieldByName(QStringLiteral("NUMERO_SERIE")).AsString(), QStringLiteral("SN-A"));
+            // A unit stored meanwhile is listed once the item is saved.
+            unidade(503, "SN-C");
+            j.Item("VALOR_UNITARIO_ITEM").AsFloat(101);
+            j.Grava();
+            EXPECT_TRUE(s.Active());
+            EXPECT_EQ(s.RecordCount(), 3);
+            j.B_Sair->Click();
+            return mrOk;
+        });
+        d.b_modifica_item->Click();
+        // Closing the window closed its lists.
+        EXPECT_FALSE(j.Q_SeriePlaca.Active());
+    });
 }

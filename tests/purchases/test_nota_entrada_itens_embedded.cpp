@@ -136,6 +136,10 @@ TEST_F(NotaEntradaItensEmbutida, TheItemsCarryTheirMaterialWarehouseCodesAndCred
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_CONTA_CONTABIL, VALOR) "
                                     "VALUES (%1, 7101, %2, 10)").arg(99840 + id).arg(99830 + id));
     demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET DIFERENCIAL_ALIQUOTA = 6, ALIQUOTA_ICMS_INTERNO = 18 WHERE SEQUENCIAL_ITEM_ENTRADA = 99812"));
+    // The PIS/COFINS credit base and type of an item, by their descriptions.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES (1, 'AQUISICAO DE BENS PARA REVENDA')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES (101, 'RECEITA TRIBUTADA NO MERCADO INTERNO')"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET CODIGO_BASE_CREDITO = 1, CODIGO_TIPO_CREDITO = 101 WHERE SEQUENCIAL_ITEM_ENTRADA = 99812"));
     // A return bulletin of the invoice: the returned products keep the names they were sold with.
     demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, OPERACAO, "
                                 "SEQUENCIAL_NOTA_ENTRADA) VALUES (99850, 77001, 'P', 7101)"));
@@ -162,6 +166,9 @@ TEST_F(NotaEntradaItensEmbutida, TheItemsCarryTheirMaterialWarehouseCodesAndCred
                                 "UNIDADE_ESTOQUE", "UTILIZA_LOTE_VALIDADE"}),
                   QStringLiteral("1|0,27|12|0|0|KG|S"));
         EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_PIS_NT")).AsFloat(), 0);
+        EXPECT_EQ(linha(99812, {"descricao_Base_credito", "descricao_tipo_credito"}),
+                  QStringLiteral("AQUISICAO DE BENS PARA REVENDA|RECEITA TRIBUTADA NO MERCADO INTERNO"));
+        EXPECT_EQ(linha(99811, {"descricao_Base_credito", "descricao_tipo_credito"}), QStringLiteral("|"));
         // The credit of a PIS part missing counts the whole credit as 0.
         EXPECT_EQ(linha(99811, {"VALOR_CREDITO_PIS"}), QStringLiteral("0"));
         EXPECT_EQ(linha(99813, {"NOME_MATERIAL", "DESC_BOLETIM"}), QStringLiteral("PORCA FATURADA|Pedido: 77001 - Parcial"));
@@ -360,6 +367,9 @@ TEST_F(NotaEntradaItensEmbutida, AnItemSavedRegeneratesTheTaxRowsAndOnlyAPricedO
 
 TEST_F(NotaEntradaItensEmbutida, AnItemIsAddedAndChangedThroughTheItemWindowAndTheListIsReadAgain)
 {
+    // The washer is kept in the demo's warehouse 1, where it has stock.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET CODIGO_ALMOXARIFADO = 1 WHERE CODIGO_MATERIAL = 99802"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (99802, 1, '1')"));
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TQuery& q = d.Q_Item_Entrada;
         Campo("OBSERVACOES").AsString(QStringLiteral("ANTES DO ITEM"));
@@ -379,14 +389,16 @@ TEST_F(NotaEntradaItensEmbutida, AnItemIsAddedAndChangedThroughTheItemWindowAndT
         EXPECT_EQ(q.RecordCount(), 4);
         EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")), QStringLiteral("4"));
         EXPECT_EQ(Campo("FRETE").AsFloat(), 9) << "the items' freight summed into the invoice";
-        // A change keeps the product and opens the warehouse.
+        // A change keeps the product.
         ASSERT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
         modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
             auto& item = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
             EXPECT_EQ(q.State(), dsEdit);
             EXPECT_TRUE(q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).ReadOnly());
             EXPECT_FALSE(item.b_fornecedor->Enabled());
-            EXPECT_TRUE(item.DBEdit11->Enabled());
+            // The items tab opened the warehouse; the window's opening locks a stored item's
+            // warehouse again when the category asks for no bulletin.
+            EXPECT_FALSE(item.DBEdit11->Enabled());
             q.FieldByName(QStringLiteral("VALOR_UNITARIO_ITEM")).AsFloat(11);
             item.B_Grava->Click();
             return mrOk;

@@ -14,6 +14,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_TelaTitulos.h"
 #include "platform/ui/ComCtrls.h"
 #include "purchases/invoices/U_Nota_Entrada_Novo.h"
@@ -268,5 +269,56 @@ TEST_F(NotaEntradaRoad, ADemoInvoiceTakesChangesAndDeletesATitleOnThePayablesScr
     dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
     f.B_AlteraClick(f.B_Altera);
     EXPECT_TRUE(fotografada);
+    tela.reset();
+}
+
+TEST_F(NotaEntradaRoad, AnItemIsKeyedInItsWindowFromTheItemsTabOfADemoInvoice)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    auto tela = std::make_unique<TForm>(static_cast<TComponent*>(nullptr));
+    F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(tela.get());
+    TF_Nota_Entrada_Novo& f = *F_Nota_Entrada_Novo;
+    f.Show();
+    TQuery& n = f.Q_Nota_Entrada;
+    // The demo's category moves stock; invoice 7101 was typed by hand.
+    Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+    f.btnLocalizaClick(f.btnLocaliza);
+    ASSERT_TRUE(n.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    auto digita = [](TDBEdit* e, const Variant& v) {
+        if (e->OnEnter) e->OnEnter(e);
+        e->Field()->Value(v);
+        if (e->OnExit) e->OnExit(e);
+    };
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+        auto& d = static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela);
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& janela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(janela);
+            // The demo's screw, bought by the unit: twenty to the kilo.
+            digita(j.DBEdit1, Variant(9101.0));
+            EXPECT_EQ(j.MainTable->FieldByName(QStringLiteral("NOME_MATERIAL")).AsString(), QStringLiteral("PARAFUSO SEXTAVADO M8"));
+            EXPECT_EQ(j.MainTable->FieldByName(QStringLiteral("NOME_ALMOXARIFADO")).AsString(), QStringLiteral("ALMOXARIFADO CENTRAL"));
+            j.MainTable->FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString(QStringLiteral("UN"));
+            digita(j.DBEdit13, Variant(400.0));
+            digita(j.DBEdit3, Variant(0.35));
+            digita(j.DBEdit15, Variant(14.0));
+            Application->ProcessMessages();
+            EXPECT_TRUE(SalvaTela(janela.Widget()->grab().toImage(), QStringLiteral("nota_entrada_item_modulo.png")));
+            j.B_Grava->Click();
+            return mrOk;
+        });
+        d.b_add_item->Click();
+        d.B_Sair->Click();
+        return mrCancel;
+    });
+    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    f.B_AlteraClick(f.B_Altera);
+    // 400 units are 20 kg; 400 x 0.35 = 140.00 of goods, 154.00 with the IPI, and a kilo
+    // costs what the invoice's goods share carries over the 20 kg.
+    const QStringList item = Valores(QStringLiteral("SELECT QUANTIDADE_CONVERSAO || '|' || QUANTIDADE_UND || '|' || VALOR_MERCADORIA || '|' || VALOR_TOTAL "
+                                                    "|| '|' || ROUND(VALOR_UNITARIO, 4) FROM NORVA_MAT.ITEM_ENTRADA "
+                                                    "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND CODIGO_MATERIAL = 9101"));
+    EXPECT_EQ(item, QStringList{"400|20|140|154|7.7"});
     tela.reset();
 }

@@ -333,6 +333,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(TDataSet*)
         const TField& entrada = Campo("DATA_ENTRADA");
         DBDateEdit1->Enabled(!(!dataCusto.IsNullOrEmpty() && !entrada.IsNull() && dataCusto.ToDateTime() > entrada.AsDateTime()));
         RegeraTributacaoAutomatica();
+        // 7. The item's asset units, as stored with it.
+        item.AbreSeriePlaca(ValorItem(Q_Item_Entrada, "SEQUENCIAL_ITEM_ENTRADA"));
         AtualizaValorNota();
     }
     // 3.

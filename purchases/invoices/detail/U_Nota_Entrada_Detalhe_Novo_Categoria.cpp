@@ -430,7 +430,7 @@ void TF_Nota_Entrada_Detalhe_Novo::validaDadosImportacao()
     };
     const TField* base = Q_Item_Entrada.FindField(QStringLiteral("BASE_CALCULO_IMPORTACAO"));
     const Teste testes[] = {
-        {nulo("TIPO_DI"), "Para nota de importação é necessário informar o Tipo DI!", item.tsDeclaracaoImportacao, item.rgTipoDI},
+        {nulo("TIPO_DI"), "Para nota de importação é necessário informar o Tipo DI!", item.tsDeclaracaoImportacao, item.cxDBRadioGroup2},
         {vazio("NUMERO_DI"), "Para nota de importação é necessário informar o Número DI!", item.tsDeclaracaoImportacao, item.DBEdtNumeroDI},
         {vazio("DATA_REGISTRO_DI"), "Para nota de importação é necessário informar a Data Registro DI!", item.tsDeclaracaoImportacao, item.DBDtRegistroDI},
         {vazio("ID_ENTIDADE_EXPORTADOR"), "Código do exportador incorreto ou não informado!", item.tsDeclaracaoImportacao, item.DBEdtExportador},

@@ -145,6 +145,11 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet*)
         janela->DBEdit1->Enabled(true);
         janela->DBEdit1->Color(clWindow);
         janela->b_fornecedor->Enabled(true);
+        // The intermediary of an import on behalf of a third party or by order.
+        const int tipo = janela->rgTipoIntermediador->ItemIndex();
+        for (TControl* c : std::initializer_list<TControl*>{janela->lbIntermediador, janela->DBIntermediador, janela->b_Intermediador,
+                                                           janela->DBTxtIntermediador})
+            c->Visible(tipo == 1 || tipo == 2);
     }
 }
 
