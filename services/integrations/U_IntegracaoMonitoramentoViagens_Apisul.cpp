@@ -232,7 +232,7 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(TObject*)
                     c.Set_TipoCarga(Campo(Q_CargaApisul, "TIPO_CARGA"));
                     // The decimal with a point, whatever the regional format.
                     const double valor = Q_LocalEntregaApisul->FieldByName(QStringLiteral("VALOR")).AsFloat();
-                    c.Set_ValorCarga(TXSDecimal(QString::number(valor, 'f', 2)));
+                    c.Set_ValorCarga(TXSDecimal(QString::number(valor, 'g', 15)));
                     p.Set_Cargas(ArrayOfSMPPontoCargaModeloIntegracao{c});
                 }
                 pontos.push_back(std::move(p));

@@ -7,11 +7,13 @@
 #include "platform/ui/testing/GTest.h"
 #include "services/integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "tests/support/DemoEmbutido.h"
+#include "tests/support/PaginaOuro.h"
 #include "tests/support/SalvaTela.h"
 #include "tests/support/SoapTestSupport.h"
 #include "tests/support/TestCerts.h"
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QXmlStreamReader>
+#include <QtCore/QXmlStreamWriter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +29,22 @@ int Conta(const QByteArray& xml, const char* xpath) { return XPathCount(xml, QBy
 
 const QByteArray kRetornoB = "xmlns:b=\"http://schemas.datacontract.org/2004/07/ApisulLog.Modelo.Retorno\" "
                              "xmlns:r=\"http://schemas.datacontract.org/2004/07/ApisulLog.Integracao.Modelo.Retorno\"";
+
+// The envelope one element a line, indented, for the golden file.
+QStringList Indentado(const QByteArray& xml)
+{
+    QString saida;
+    QXmlStreamReader r(xml);
+    QXmlStreamWriter w(&saida);
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(2);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isWhitespace()) continue;
+        w.writeCurrentToken(r);
+    }
+    return saida.split(QLatin1Char('\n'));
+}
 
 QByteArray Resposta(const char* operacao, const QByteArray& conteudo)
 {
@@ -120,7 +138,7 @@ TEST_F(MonitoramentoApisul, SendPostsTheLoadListsSmpAndKeepsItsKey)
     EXPECT_EQ(Textos(env, "//M:Pontos/M:SMPPontoModeloIntegracao/M:IdTipoPontoSMP"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(Conta(env, "//M:Pontos/M:SMPPontoModeloIntegracao[1]/M:Cargas"), 0);
     EXPECT_EQ(Textos(env, "//M:Pontos/M:SMPPontoModeloIntegracao[2]/M:Cargas/M:SMPPontoCargaModeloIntegracao/M:ValorCarga"),
-              QStringList{QStringLiteral("3145.00")});
+              QStringList{QStringLiteral("3145")});
     EXPECT_EQ(Textos(env, "//M:Pontos/M:SMPPontoModeloIntegracao/M:Pais"), (QStringList{QStringLiteral("BR"), QStringLiteral("BR")}));
     // The company's street with its number; the delivery point's address as the query made
     // it, its number once (the demo customer's street holds its number, the number column is empty).
@@ -129,6 +147,8 @@ TEST_F(MonitoramentoApisul, SendPostsTheLoadListsSmpAndKeepsItsKey)
     EXPECT_EQ(Textos(env, "//M:Veiculos/M:VeiculoModeloIntegracao/M:Placa"), QStringList{QStringLiteral("FRG2B45")});
     EXPECT_EQ(Textos(env, "//M:Veiculos//M:RastreadorModeloIntegracao/M:Numero"), QStringList{QStringLiteral("RST-778")});
     EXPECT_EQ(Textos(env, "//M:Motoristas/M:MotoristaModeloIntegracao/M:Nome"), QStringList{QStringLiteral("JOAO BATISTA DE SOUZA")});
+    // The whole request: namespaces by declaring type, element order, what is left out.
+    ComparaPaginaComOuro(QStringLiteral("tests/services/integrations/golden"), QStringLiteral("smp_insere_romaneio_1000"), Indentado(env));
 
     EXPECT_EQ(Chave(), QStringLiteral("7 123/2026"));
     EXPECT_TRUE(t->vViagemFaturada);
