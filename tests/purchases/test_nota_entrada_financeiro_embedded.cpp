@@ -629,3 +629,44 @@ TEST_F(FinanceiroEmbutido, AnIcmsTransferWithoutATotalPaysTheIcmsItCredits)
     });
     EXPECT_EQ(valor, 180);
 }
+
+TEST_F(FinanceiroEmbutido, TheOrdersSettledAdvancesAreTiedUntilTheInvoiceIsCoveredAndAnUnsettledOneNever)
+{
+    for (const auto& [titulo, ordem, valor, baixa] : std::vector<std::tuple<int, int, int, const char*>>{
+             {99661, 71, 1500, "TRUNC(SYSDATE) - 1"}, {99662, 72, 300, "TRUNC(SYSDATE) - 1"}, {99663, 73, 200, "NULL"}}) {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (%1, 2026, %2)")
+                         .arg(ordem == 73 ? 7102 : 7101)
+                         .arg(ordem));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, VALOR, ORIGEM, CODIGO_FORNECEDOR, "
+                                    "DATA_VENCIMENTO, DATA_BAIXA) VALUES (%1, 1, 'AD-%2', %3, 'A', %5, TRUNC(SYSDATE) - 5, %4)")
+                         .arg(titulo)
+                         .arg(ordem)
+                         .arg(valor)
+                         .arg(QString::fromLatin1(baixa))
+                         .arg(ordem == 73 ? 502 : 501));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_TITULO_PAGAR, ANO_ORDEM_COMPRA, "
+                                    "NUMERO_ORDEM_COMPRA) VALUES (%1, %2, 2026, %3)")
+                         .arg(titulo - 99600)
+                         .arg(titulo)
+                         .arg(ordem));
+    }
+    // The first order's advance covers the invoice: it is tied, the second stays for other invoices,
+    // and nothing is left to pay.
+    dialogs.ExpectContaining(QStringLiteral("Atenção! Adiantamento gerado a partir da Ordem de Compra 2026/71 incluído automaticamente.\rTítulo: AD-71 Valor Compensado: "));
+    NaAbaFinanceira(7101, [&](TJanela& d) {
+        d.b_add_vencimento->Click();
+        EXPECT_EQ(d.Q_Titulo_Pagar.RecordCount(), 1);
+    });
+    const auto ligados = [&] {
+        return demo.Valores(QStringLiteral("SELECT NUMERO_TITULO || '|' || NVL(SEQUENCIAL_NOTA_ENTRADA, 0) FROM NORVA_FIN.TITULO_PAGAR "
+                                           "WHERE SEQUENCIAL_TITULO_PAGAR IN (99661, 99662, 99663) ORDER BY 1"));
+    };
+    EXPECT_EQ(ligados(), (QStringList{QStringLiteral("AD-71|7101"), QStringLiteral("AD-72|0"), QStringLiteral("AD-73|0")}));
+    EXPECT_EQ(Titulos(7101), QStringList());
+    // The order of 7102, of the supplier 502, has an advance not yet settled: nothing is tied and
+    // no message shows; the advances' list offers it, and the payables screen prepares the title.
+    modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Titulo_Adiantamento"), [&](TForm&) { return mrCancel; });
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) { return mrCancel; });
+    NaAbaFinanceira(7102, [&](TJanela& d) { d.b_add_vencimento->Click(); });
+    EXPECT_EQ(ligados(), (QStringList{QStringLiteral("AD-71|7101"), QStringLiteral("AD-72|0"), QStringLiteral("AD-73|0")}));
+}

@@ -428,28 +428,6 @@ QString Ressarcimento()
         " WHERE X.SALDO_COMPENSAR > 0");
 }
 
-// The open advance and contract titles of the supplier group in the company group.
-QString TituloAdiantamento()
-{
-    return QStringLiteral(
-        "SELECT /*PRG #1754*/ TP.SEQUENCIAL_TITULO_PAGAR, TP.NUMERO_TITULO, TP.DATA_BAIXA, TP.VALOR,\n"
-        "       NVL(NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(TP.SEQUENCIAL_TITULO_PAGAR, SYSDATE), 0) VALOR_ABERTO,\n"
-        "       AF.ANO_ORDEM_COMPRA, AF.NUMERO_ORDEM_COMPRA\n"
-        "  FROM NORVA_FIN.TITULO_PAGAR TP\n"
-        "  JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = TP.CODIGO_FORNECEDOR\n"
-        "  LEFT JOIN NORVA_FIN.ADIANTAMENTO_FORNECEDOR AF ON AF.SEQUENCIAL_TITULO_PAGAR = TP.SEQUENCIAL_TITULO_PAGAR\n"
-        " WHERE TP.ORIGEM IN ('A', 'T')\n"
-        "   AND TP.SEQUENCIAL_NOTA_ENTRADA IS NULL\n"
-        "   AND (F.CGC = :CGC_FORNECEDOR\n"
-        "        OR F.CGC_MATRIZ = (SELECT MAX(F2.CGC_MATRIZ) FROM NORVA_MAT.FORNECEDOR F2 WHERE F2.CGC = :CGC_FORNECEDOR)\n"
-        "        OR F.CGC = (SELECT MAX(F3.CGC_MATRIZ) FROM NORVA_MAT.FORNECEDOR F3 WHERE F3.CGC = :CGC_FORNECEDOR)\n"
-        "        OR F.CGC_MATRIZ = :CGC_FORNECEDOR)\n"
-        "   AND (TP.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-        "        OR TP.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)\n"
-        "        OR TP.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA_FILIAL FROM NORVA_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA = :CODIGO_EMPRESA))\n"
-        " ORDER BY AF.ANO_ORDEM_COMPRA, AF.NUMERO_ORDEM_COMPRA");
-}
-
 // ---- the title grid -------------------------------------------------------------------------
 
 // Every title of the invoice: its advances and contract titles are unlinked, the others deleted.
@@ -625,7 +603,7 @@ QStringList Todas()
             Empenho(), ParametrosFinanceiro(), TaxaDescontoContratual(), ComplementoTituloEmpresa(), CustoTituloOrdemCompra(),
             VencimentoOrdensCompra(), VencimentoMinimo(), VencimentoBoletins(), CompensacaoInseridaTitulo(), CompensacaoDoTitulo(),
             CompensacaoCopiaTitulo(), RateioItem(), CategoriaObjetoCustoItem(), TituloExiste(), VinculaAdiantamento(), ValorUsadoAdiantamento(), TituloCompensacaoDialogo(),
-            CompensacaoInclusao(), TitulosCompensados(), Ressarcimento(), TituloAdiantamento(), ExcluirTitulos(), DesvinculaTitulo(),
+            CompensacaoInclusao(), TitulosCompensados(), Ressarcimento(), ExcluirTitulos(), DesvinculaTitulo(),
             AtualizaImpostoTitulo(), ValidaAlteracaoDistribuicao(), PermissaoDistribuicao(), ObjetoCustoEmpenhoUnificado(),
             ObjetoCustoEmpenho(), GrupoEmpenho(), ContaContabilNota(), ObjetoCustoConta(), EmpenhoFinanceiroConta(), TabelasRateio(),
             DescricaoTabelaRateio(), IncluiTabelaRateio()};

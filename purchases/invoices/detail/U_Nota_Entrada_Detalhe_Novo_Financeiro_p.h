@@ -44,7 +44,6 @@ QString TituloCompensacaoDialogo();
 QString CompensacaoInclusao();
 QString TitulosCompensados();
 QString Ressarcimento();
-QString TituloAdiantamento();
 // the title grid
 QString ExcluirTitulos();
 QString DesvinculaTitulo();
