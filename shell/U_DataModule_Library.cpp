@@ -209,6 +209,20 @@ std::unique_ptr<TFDConnection> TDataModule_Library::NewConnectionFromParams(cons
     // stand-in, ODBC...); without one, Database1's own.
     const TDbHandle host = Database1->Handle();
     c->DriverName(host ? host->DriverName() : Database1->DriverName());
+    // A driver the module's copy of the data-access layer does not know (the embedded demo
+    // database is the host's) makes it through the host's own connection.
+    if (host) {
+        std::weak_ptr<IDbConnection> weak = host;
+        c->ConnectionFactory = [weak, driver = host->DriverName()] {
+            try {
+                return CreateConnection(driver);
+            } catch (const EDatabaseError&) {
+                const TDbHandle h = weak.lock();
+                if (!h) throw;
+                return h->CreateSibling();
+            }
+        };
+    }
     c->Params = ConnectionParams(extraParams);
     c->AfterConnect = [this](TDatabase* db) { Database1AfterConnect(db); };
     return c;

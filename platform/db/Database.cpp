@@ -114,7 +114,8 @@ void TDatabase::Open()
             loginParams.Values(QStringLiteral("PASSWORD"), password);
         }
     }
-    TDbHandle conn = CreateConnection(driverName_);
+    TDbHandle conn = ConnectionFactory ? ConnectionFactory() : CreateConnection(driverName_);
+    if (!conn) throw EDatabaseError(QStringLiteral("No connection could be made for the database %1.").arg(databaseName_));
     conn->Connect(BuildConnectParams(loginParams));
     handle_ = conn;
     attached_ = false;

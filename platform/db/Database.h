@@ -68,6 +68,11 @@ public:
     void CloseDataSets();
     const std::vector<TDBDataSet*>& DataSets() const { return dataSets_; }
 
+    // Makes the connection an own login opens, instead of the driver named: a database
+    // that opens a session of its own beside the host's (whose driver only the host's
+    // copy of the data-access layer may know) asks the host's connection for a sibling.
+    std::function<TDbHandle()> ConnectionFactory;
+
     std::function<void(TDatabase* Database, TSQLStrings& LoginParams)> OnLogin;
     std::function<void(TDatabase*)> BeforeConnect, AfterConnect, BeforeDisconnect, AfterDisconnect;
     // Set by the user-interface layer: asks for user name and password; false = cancelled.

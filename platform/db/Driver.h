@@ -108,7 +108,8 @@ public:
     virtual void Rollback() = 0;
     virtual bool InTransaction() const = 0;
     virtual QString UserName() const { return QString(); }
-    // A new, unconnected connection of the same kind (for login-only checks).
+    // A new, unconnected connection of the same kind (for login-only checks, and for a
+    // session of its own where the caller's copy of this layer lacks the driver).
     virtual std::shared_ptr<IDbConnection> CreateSibling() const;
 };
 

@@ -5,7 +5,12 @@
 #include "platform/embedded/PlsqlRunner.h"
 #include "platform/embedded/SqliteFunctions.h"
 #include "platform/embedded/ValorSqlite.h"
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QVariant>
+#include <algorithm>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace {
@@ -123,7 +128,71 @@ void BindAll(sqlite3* db, sqlite3_stmt* st, const EmbeddedSql::BoundValues& valu
 
 } // namespace
 
+namespace {
+// Every connected session of a file other connections can open. The host program and the
+// module it loads each carry their own copy of this driver and share one database file
+// (the host's session is the module's shared connection): the list lives once per
+// process, with the application object, and each entry reaches its session through the
+// copy that made it.
+struct SessionEntry {
+    QString file;
+    IDbConnection* connection = nullptr;
+    std::function<bool()> writing;
+    std::function<void(const TStatement&)> keep;
+};
+struct SessionRegistry {
+    std::mutex lock;
+    std::vector<SessionEntry*> entries;
+};
+SessionRegistry& Sessions()
+{
+    // Never freed: a copy unloaded with the module must not leave the other one a dangling list.
+    static SessionRegistry* own = new SessionRegistry;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return *own;
+    const QVariant shared = app->property("nf.embedded.sessions");
+    if (shared.isValid()) return *static_cast<SessionRegistry*>(shared.value<void*>());
+    app->setProperty("nf.embedded.sessions", QVariant::fromValue<void*>(own));
+    return *own;
+}
+} // namespace
+
 TEmbeddedConnection::TEmbeddedConnection() = default;
+
+IDbConnection* TEmbeddedConnection::WriterOfSameFile(std::function<void(const TStatement&)>& keep) const
+{
+    if (file_.isEmpty()) return nullptr;
+    SessionRegistry& r = Sessions();
+    std::lock_guard<std::mutex> g(r.lock);
+    for (SessionEntry* e : r.entries)
+        if (e->connection != this && e->file == file_ && e->writing()) {
+            keep = e->keep;
+            return e->connection;
+        }
+    return nullptr;
+}
+
+void TEmbeddedConnection::EndTransaction(bool commit)
+{
+    std::vector<TStatement> others = std::move(autonomous_);
+    autonomous_.clear();
+    if (commit || others.empty()) {
+        Raw(commit ? "COMMIT" : "ROLLBACK");
+        inTransaction_ = false;
+        return;
+    }
+    // The other sessions' work outlives this rollback, and so do the sequence values
+    // handed out meanwhile: a row they wrote may carry one.
+    const auto sequences = EmbeddedSql::QuerySql(db_, QStringLiteral("SELECT NAME, VALUE FROM ") + QLatin1String(EmbeddedSql::kSequenceTable), {});
+    Raw("ROLLBACK");
+    inTransaction_ = false;
+    for (const auto& r : sequences)
+        EmbeddedSql::ExecSql(db_,
+                             QStringLiteral("UPDATE ") + QLatin1String(EmbeddedSql::kSequenceTable) +
+                                 QStringLiteral(" SET VALUE = :V WHERE NAME = :N AND VALUE < :V"),
+                             {{QStringLiteral("V"), r.value(QStringLiteral("VALUE"))}, {QStringLiteral("N"), r.value(QStringLiteral("NAME"))}});
+    for (const TStatement& st : others) Execute(st);
+}
 
 TEmbeddedConnection::~TEmbeddedConnection()
 {
@@ -165,6 +234,18 @@ void TEmbeddedConnection::Connect(const TConnectParams& params)
     }
     sqlite3_busy_timeout(db_, 5000);
     userName_ = params.UserName.toUpper();
+    if (file != QLatin1String(":memory:") && !file.startsWith(QLatin1String("file:"))) {
+        file_ = QFileInfo(file).canonicalFilePath();
+        auto* e = new SessionEntry;
+        e->file = file_;
+        e->connection = this;
+        e->writing = [this] { return inTransaction_ && db_ && sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_WRITE; };
+        e->keep = [this](const TStatement& st) { autonomous_.push_back(st); };
+        session_ = e;
+        SessionRegistry& r = Sessions();
+        std::lock_guard<std::mutex> g(r.lock);
+        r.entries.push_back(e);
+    }
     try {
         EmbeddedSql::RegisterOracleFunctions(db_);
         EmbeddedSql::ConnectionUser(db_, userName_);
@@ -183,8 +264,25 @@ void TEmbeddedConnection::Connect(const TConnectParams& params)
 void TEmbeddedConnection::Disconnect()
 {
     if (!db_) return;
-    if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (inTransaction_) {
+        try {
+            EndTransaction(false);
+        } catch (const std::exception&) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
     inTransaction_ = false;
+    autonomous_.clear();
+    if (session_) {
+        SessionRegistry& r = Sessions();
+        {
+            std::lock_guard<std::mutex> g(r.lock);
+            r.entries.erase(std::remove(r.entries.begin(), r.entries.end(), static_cast<SessionEntry*>(session_)), r.entries.end());
+        }
+        delete static_cast<SessionEntry*>(session_);
+        session_ = nullptr;
+    }
+    file_.clear();
     EmbeddedSql::ForgetConnectionUser(db_);
     EmbeddedSql::ForgetPreparedStatements(db_);
     sqlite3_close_v2(db_);
@@ -206,6 +304,17 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
     if (PodeSerSetRole(sql) && setRole.match(sql).hasMatch()) {
         result.RowsAffected = 0;
         return result;
+    }
+
+    // Another session of this file is writing: this one's statement runs inside it, and
+    // what changes rows is kept to outlive that session's rollback.
+    if (!inTransaction_) {
+        std::function<void(const TStatement&)> keep;
+        if (IDbConnection* writer = WriterOfSameFile(keep)) {
+            TExecResult r = writer->Execute(statement);
+            if (!r.Cursor) keep(statement);
+            return r;
+        }
     }
 
     if (DbStatementLocksTable(sql)) {
@@ -354,15 +463,13 @@ void TEmbeddedConnection::StartTransaction(TTransIsolation)
 void TEmbeddedConnection::Commit()
 {
     if (!inTransaction_) throw EDatabaseError(QStringLiteral("No transaction is active"));
-    Raw("COMMIT");
-    inTransaction_ = false;
+    EndTransaction(true);
 }
 
 void TEmbeddedConnection::Rollback()
 {
     if (!inTransaction_) throw EDatabaseError(QStringLiteral("No transaction is active"));
-    Raw("ROLLBACK");
-    inTransaction_ = false;
+    EndTransaction(false);
 }
 
 void RegisterEmbeddedDriver()

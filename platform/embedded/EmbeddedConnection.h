@@ -8,6 +8,14 @@
 // module handles Oracle numbers), VARCHAR2/TEXT strings, BLOB and CLOB large objects.
 // Outside an explicit transaction each statement and each block commits by itself;
 // a failing block leaves nothing of its own work behind.
+//
+// Sessions of one file in this process are independent, as Oracle's are: SQLite lets one
+// connection write at a time, so while another connection of the same file holds a
+// write transaction, a connection outside any transaction runs its statements inside
+// that one (the integration log written on a connection of its own during the billing
+// run). They are kept: the holder's commit commits them; its rollback undoes its own work
+// and then runs them again by themselves, and leaves the sequences where they had got to
+// (Oracle never gives a sequence value back).
 #include "platform/db/Driver.h"
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
@@ -49,6 +57,16 @@ public:
 
 private:
     void Raw(const char* sql);
+    // The other session of this file that holds a write transaction, if any, with what
+    // keeps a statement of this one in it.
+    IDbConnection* WriterOfSameFile(std::function<void(const TStatement&)>& keep) const;
+    void EndTransaction(bool commit);
+    // The file, canonical, when other connections can open it too (not an in-memory one).
+    QString file_;
+    // What other sessions ran inside this connection's transaction (see above).
+    std::vector<TStatement> autonomous_;
+    // This session's entry in the process's list of sessions by file.
+    void* session_ = nullptr;
     std::vector<bool> DateColumns(const QString& translated);
     sqlite3* db_ = nullptr;
     // Which expression columns of a statement are dates, by its text, for the schema's

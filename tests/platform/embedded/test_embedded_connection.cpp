@@ -2,6 +2,7 @@
 #include "platform/db/Db.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/PlsqlRunner.h"
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -176,3 +177,95 @@ TEST_F(EmbeddedDatabase, EachConnectionAnswersItsOwnUser)
     EXPECT_EQ(usuario(QStringLiteral("Data_Base")), QStringLiteral("DEMO"));
 }
 } // namespace
+
+namespace {
+
+// Two sessions of one database file, as the module's own connections are: the shared one
+// ("Data_Base") and one a log writer opens for itself.
+class EmbeddedSessions : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        RegisterEmbeddedDriver();
+        TEmbeddedConnection::Authenticate() = nullptr;
+        TEmbeddedConnection::OnConnected() = [](TEmbeddedConnection& c) {
+            char* err = nullptr;
+            sqlite3_exec(c.Handle(),
+                         "CREATE TABLE IF NOT EXISTS DUAL (DUMMY TEXT);"
+                         "INSERT INTO DUAL SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);"
+                         "CREATE TABLE IF NOT EXISTS NF_SEQUENCES (NAME TEXT PRIMARY KEY, VALUE INTEGER, STEP INTEGER);"
+                         "INSERT OR IGNORE INTO NF_SEQUENCES VALUES ('NORVA.SQ_LOG', 40, 1);"
+                         "CREATE TABLE IF NOT EXISTS \"NORVA.NOTA\" (NUMERO NUMBER(10));"
+                         "CREATE TABLE IF NOT EXISTS \"NORVA.LOG\" (ID NUMBER(10), TEXTO VARCHAR2(60));",
+                         nullptr, nullptr, &err);
+            sqlite3_free(err);
+        };
+        for (const char* nome : {"Data_Base", "Log_Base"}) {
+            auto db = std::make_unique<TDatabase>(QString::fromLatin1(nome));
+            db->DriverName(QStringLiteral("EMBEDDED"));
+            db->LoginPrompt(false);
+            db->Params.Add(QStringLiteral("SERVER NAME=") + dir_.filePath(QStringLiteral("sessoes.sqlite")));
+            db->Params.Add(QStringLiteral("USER NAME=demo"));
+            db->Open();
+            bases_.push_back(std::move(db));
+        }
+    }
+    void TearDown() override
+    {
+        bases_.clear();
+        TEmbeddedConnection::OnConnected() = nullptr;
+    }
+    static void Run(const char* base, const QString& sql)
+    {
+        TQuery q(QString::fromLatin1(base));
+        q.SQL.Add(sql);
+        q.ExecSQL();
+    }
+    static QString Values(const char* base, const QString& sql)
+    {
+        TQuery q(QString::fromLatin1(base));
+        q.SQL.Add(sql);
+        q.Open();
+        QStringList v;
+        for (q.First(); !q.Eof(); q.Next()) v << q.Fields[0].AsString();
+        return v.join(QLatin1Char(','));
+    }
+    // The log writer's call: an id from the sequence on the shared session, the row on its own.
+    static void Log(const QString& texto)
+    {
+        const QString id = Values("Data_Base", QStringLiteral("SELECT NORVA.SQ_LOG.NEXTVAL FROM DUAL"));
+        Run("Log_Base", QStringLiteral("INSERT INTO NORVA.LOG (ID, TEXTO) VALUES (%1, '%2')").arg(id, texto));
+    }
+    QTemporaryDir dir_;
+    std::vector<std::unique_ptr<TDatabase>> bases_;
+};
+
+} // namespace
+
+// While the shared session writes in a transaction, the log session's row does not wait
+// for it; a commit keeps both, a rollback only the log row, and the sequence does not go
+// back to hand its id out again.
+TEST_F(EmbeddedSessions, AnotherSessionsWriteOutlivesTheWritersRollback)
+{
+    bases_[0]->StartTransaction();
+    Run("Data_Base", QStringLiteral("INSERT INTO NORVA.NOTA (NUMERO) VALUES (1)"));
+    Log(QStringLiteral("primeira"));
+    bases_[0]->Commit();
+    EXPECT_EQ(Values("Log_Base", QStringLiteral("SELECT NUMERO FROM NORVA.NOTA")), QStringLiteral("1"));
+    EXPECT_EQ(Values("Log_Base", QStringLiteral("SELECT ID || ' ' || TEXTO FROM NORVA.LOG")), QStringLiteral("41 primeira"));
+
+    bases_[0]->StartTransaction();
+    Run("Data_Base", QStringLiteral("INSERT INTO NORVA.NOTA (NUMERO) VALUES (2)"));
+    Log(QStringLiteral("segunda"));
+    Run("Data_Base", QStringLiteral("UPDATE NORVA.LOG SET TEXTO = 'desfeita' WHERE ID = 41"));
+    bases_[0]->Rollback();
+    EXPECT_EQ(Values("Log_Base", QStringLiteral("SELECT NUMERO FROM NORVA.NOTA")), QStringLiteral("1"));
+    EXPECT_EQ(Values("Log_Base", QStringLiteral("SELECT ID || ' ' || TEXTO FROM NORVA.LOG ORDER BY ID")), QStringLiteral("41 primeira,42 segunda"));
+    Log(QStringLiteral("terceira"));
+    EXPECT_EQ(Values("Data_Base", QStringLiteral("SELECT MAX(ID) FROM NORVA.LOG")), QStringLiteral("43"));
+
+    // Outside the writer's transaction each session commits by itself.
+    Run("Log_Base", QStringLiteral("INSERT INTO NORVA.LOG (ID, TEXTO) VALUES (50, 'solta')"));
+    EXPECT_EQ(Values("Data_Base", QStringLiteral("SELECT COUNT(*) FROM NORVA.LOG")), QStringLiteral("4"));
+}
