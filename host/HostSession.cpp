@@ -39,6 +39,8 @@ TDbHandle OpenHostConnection(const HostOptions& o)
     if (driver == QLatin1String("EMBEDDED") && !demoNFe.isEmpty()) PrepareDemoNFe(conn, demoNFe);
     const QString demoPathFind = qEnvironmentVariable("NF_DEMO_PATHFIND");
     if (driver == QLatin1String("EMBEDDED") && !demoPathFind.isEmpty()) PrepareDemoPathFind(conn, demoPathFind);
+    const QString demoWebhook = qEnvironmentVariable("NF_DEMO_WEBHOOK");
+    if (driver == QLatin1String("EMBEDDED") && !demoWebhook.isEmpty()) PrepareDemoWebhook(conn, demoWebhook);
     return conn;
 }
 
@@ -141,6 +143,71 @@ void PrepareDemoPathFind(const TDbHandle& connection, const QString& address)
                              "(select id_api_carga_pathfind from norva_ven.parametros where layout_integracao = 'P')"));
     q.ParamByName(QStringLiteral("url")).AsString(url.toString(QUrl::StripTrailingSlash));
     q.ExecSQL();
+    db.Handle(nullptr);
+}
+
+void PrepareDemoWebhook(const TDbHandle& connection, const QString& settingsFile)
+{
+    if (!QFileInfo(settingsFile).isFile())
+        throw Exception(QStringLiteral("The demo's webhook settings file %1 does not exist.").arg(settingsFile));
+    const QSettings s(settingsFile, QSettings::IniFormat);
+    const QString address = s.value(QStringLiteral("Webhook/Endereco")).toString().trimmed();
+    const QString certificate = s.value(QStringLiteral("Webhook/Certificado")).toString().trimmed();
+    if (!address.startsWith(QLatin1String("https://")) || !QFileInfo(certificate).isFile())
+        throw Exception(QStringLiteral("The demo's webhook settings file %1 names no HTTPS address or no certificate.").arg(settingsFile));
+    // The module trusts the receiver's certificate besides the authorities it already
+    // trusts: an authority file the user named stays, joined with it in the demo's folder.
+    QString trusted = certificate;
+    const QString own = qEnvironmentVariable("NORVA_INTEGRACOES_CAFILE");
+    if (!own.isEmpty() && QFileInfo(own).absoluteFilePath() != QFileInfo(certificate).absoluteFilePath()) {
+        QFile a(own), b(certificate);
+        if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+            throw Exception(QStringLiteral("The trusted authorities %1 and %2 could not be read.").arg(own, certificate));
+        trusted = QFileInfo(settingsFile).absoluteDir().filePath(QStringLiteral("autoridades.pem"));
+        QSaveFile joined(trusted);
+        if (!joined.open(QIODevice::WriteOnly))
+            throw Exception(QStringLiteral("The demo's trusted authorities could not be written: %1").arg(joined.errorString()));
+        joined.write(a.readAll() + "\n" + b.readAll());
+        if (!joined.commit()) throw Exception(QStringLiteral("The demo's trusted authorities could not be written: %1").arg(joined.errorString()));
+    }
+    qputenv("NORVA_INTEGRACOES_CAFILE", QFile::encodeName(trusted));
+    // The demo's registry row of the webhook API gets the receiver's address.
+    TDatabase db(QStringLiteral("Host_Demo_Webhook"));
+    db.Handle(connection);
+    TQuery q(QStringLiteral("Host_Demo_Webhook"));
+    q.SQL.Add(QStringLiteral("update norva_mat.integracao_api set url = :url where upper(nome) = upper(:nome)"));
+    q.ParamByName(QStringLiteral("url")).AsString(address);
+    q.ParamByName(QStringLiteral("nome")).AsString(QStringLiteral("VantorelWebhooks"));
+    q.ExecSQL();
+    // What the webhook is told of: the demo load list's picanha (item 3001 of order 2001,
+    // twelve boxes of 10 kg) left the stock entry of picanha but was boxed as alcatra, a
+    // reclassification its billing posts. Rows an earlier run wrote stay as they are.
+    const char* const kDemo[] = {
+        "insert into norva_ven.conta_corrente_produto (sequencial_conta_corrente, sequencial_produto, operacao, quantidade, quantidade_peso)\n"
+        "select 5001, 1, 'E', 12, 120 from dual\n"
+        " where not exists (select 1 from norva_ven.conta_corrente_produto where sequencial_conta_corrente = 5001)",
+        "update norva_ven.item_pedido set seq_conta_corrente_entrada = 5001\n"
+        " where sequencial_item_pedido = 3001 and seq_conta_corrente_entrada is null",
+    };
+    for (const char* sql : kDemo) {
+        TQuery d(QStringLiteral("Host_Demo_Webhook"));
+        d.SQL.Add(QString::fromUtf8(sql));
+        d.ExecSQL();
+    }
+    TQuery lotes(QStringLiteral("Host_Demo_Webhook"));
+    lotes.SQL.Add(QStringLiteral("select count(*) from norva_ven.item_pedido_lote where sequencial_item_pedido = 3001"));
+    lotes.Open();
+    if (lotes.Fields[0].AsInteger() == 0) {
+        for (int caixa = 1; caixa <= 12; ++caixa) {
+            TQuery l(QStringLiteral("Host_Demo_Webhook"));
+            l.SQL.Add(QStringLiteral("insert into norva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
+                                     "quantidade, codigo_almoxarifado, peso, numero_caixa, distribuido) "
+                                     "values (:id, 3001, 4, 1, 1, 10, :caixa, 0)"));
+            l.ParamByName(QStringLiteral("id")).AsInteger(7000 + caixa);
+            l.ParamByName(QStringLiteral("caixa")).AsInteger(caixa);
+            l.ExecSQL();
+        }
+    }
     db.Handle(nullptr);
 }
 

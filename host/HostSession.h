@@ -29,6 +29,13 @@ void PrepareDemoNFe(const TDbHandle& connection, const QString& settingsFile);
 // go to PathFind. Only the embedded demo database runs it.
 void PrepareDemoPathFind(const TDbHandle& connection, const QString& address);
 
+// The demo's webhook: the settings file NF_DEMO_WEBHOOK names (written by the webhook
+// receiver the demo's script starts: [Webhook] Endereco, Certificado) gives the demo's
+// registry row of the API "VantorelWebhooks" the receiver's address, and the module
+// trusts the receiver's certificate through NORVA_INTEGRACOES_CAFILE (joined with an
+// authority file already named there). Only the embedded demo database runs it.
+void PrepareDemoWebhook(const TDbHandle& connection, const QString& settingsFile);
+
 // Replaces the '*BDE*' rows of NORVA.NORVA_SESSION by the parameters the module is to
 // take over. The password is not among them: the module works on the host's open
 // connection and never logs in again with it.

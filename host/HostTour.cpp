@@ -12,6 +12,9 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QTreeView>
@@ -169,7 +172,15 @@ private:
             });
             return;
         }
-        Fail(QStringLiteral("a window nobody expected: ") + m->windowTitle());
+        // What the window says goes with its title: an error window names the failure.
+        QStringList texts;
+        for (QLabel* l : m->findChildren<QLabel*>())
+            if (!l->text().trimmed().isEmpty()) texts << l->text().trimmed();
+        for (QTextEdit* t : m->findChildren<QTextEdit*>())
+            if (!t->toPlainText().trimmed().isEmpty()) texts << t->toPlainText().trimmed();
+        for (QPlainTextEdit* t : m->findChildren<QPlainTextEdit*>())
+            if (!t->toPlainText().trimmed().isEmpty()) texts << t->toPlainText().trimmed();
+        Fail(QStringLiteral("a window nobody expected: ") + m->windowTitle() + (texts.isEmpty() ? QString() : QStringLiteral(": ") + texts.join(QStringLiteral(" | "))));
         m->close();
     }
 

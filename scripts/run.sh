@@ -2,16 +2,18 @@
 # Builds the module and starts the host program on the billing screen. On the embedded
 # demo database (the default) it also starts the SEFAZ homologation stand-in with the
 # demo's certificate, so that the demo's invoices can be sent and authorised, and the
-# PathFind stand-in, so that the demo's load lists can be sent to trip monitoring.
+# PathFind stand-in, so that the demo's load lists can be sent to trip monitoring, and the
+# outside webhook's receiver, which the billing tells of the load list's reclassified goods.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 source "$ROOT/scripts/demo_sefaz.sh"
 source "$ROOT/scripts/demo_pathfind.sh"
+source "$ROOT/scripts/demo_webhook.sh"
 bash "$ROOT/scripts/deps.sh"
 nf_configure
 # Only what the host program needs: the module library, the host and the stand-ins, not
 # the tests.
-cmake --build "$BUILD_DIR" -j "$JOBS" --target norva_host norva_sefaz norva_pathfind
+cmake --build "$BUILD_DIR" -j "$JOBS" --target norva_host norva_sefaz norva_pathfind norva_webhook
 if [ -x "$BUILD_DIR/host/norva_host" ]; then
   unset QT_QPA_PLATFORM_OVERRIDE
   [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && unset QT_QPA_PLATFORM
@@ -30,10 +32,12 @@ if [ -x "$BUILD_DIR/host/norva_host" ]; then
   done
   SEFAZ_PID=""
   PATHFIND_PID=""
+  WEBHOOK_PID=""
   if [ "$demo" = 1 ]; then
     demo_sefaz_start
     demo_pathfind_start
-    trap 'for p in $SEFAZ_PID $PATHFIND_PID; do kill "$p" 2>/dev/null || true; done' EXIT
+    demo_webhook_start
+    trap 'for p in $SEFAZ_PID $PATHFIND_PID $WEBHOOK_PID; do kill "$p" 2>/dev/null || true; done' EXIT
   fi
   "$BUILD_DIR/host/norva_host" "$@"
   exit $?

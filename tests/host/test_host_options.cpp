@@ -222,3 +222,72 @@ TEST(HostSession, TheDemoNFeSetUpPointsTheCompaniesAtTheCertificateAndTheStandIn
     qunsetenv("NF_EDOC_CONFIG_DIR");
     qunsetenv("NF_PRINT_PORTS");
 }
+
+// The demo's webhook: the registry row of the webhook API gets the receiver's address and
+// the module trusts its certificate, joined with an authority file the user already named;
+// a settings file without an HTTPS address or a certificate is refused.
+TEST(HostSession, TheDemoWebhookSetUpPointsTheRegistryAtTheReceiverAndTrustsItsCertificate)
+{
+    qunsetenv("NF_PRINT_PORTS");
+    qunsetenv("NF_DEMO_NFE");
+    qunsetenv("NF_DEMO_WEBHOOK");
+    QTemporaryDir dir;
+    HostOptions o;
+    o.server = dir.filePath(QStringLiteral("demo.sqlite"));
+    o.user = QStringLiteral("NORVA");
+    TDbHandle conn = OpenHostConnection(o);
+    const QString ini = dir.filePath(QStringLiteral("webhook.ini"));
+    EXPECT_THROW(PrepareDemoWebhook(conn, ini), Exception) << "no settings file";
+    auto escreve = [](const QString& nome, const QByteArray& texto) {
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    };
+    const QString certificado = dir.filePath(QStringLiteral("servidor.crt"));
+    escreve(certificado, "-----BEGIN CERTIFICATE-----\nWEBHOOK\n-----END CERTIFICATE-----\n");
+    const QString proprio = dir.filePath(QStringLiteral("proprio.pem"));
+    escreve(proprio, "-----BEGIN CERTIFICATE-----\nPROPRIO\n-----END CERTIFICATE-----\n");
+
+    auto urlDoWebhook = [&] {
+        TDatabase check(QStringLiteral("Check_Base"));
+        check.Handle(conn);
+        TQuery q(QStringLiteral("Check_Base"));
+        q.SQL.Add(QStringLiteral("select url from norva_mat.integracao_api where nome = 'VantorelWebhooks'"));
+        q.Open();
+        const QString url = q.IsEmpty() ? QStringLiteral("<no row>") : q.Fields[0].AsString();
+        check.Handle(nullptr);
+        return url;
+    };
+    EXPECT_EQ(urlDoWebhook(), QString()) << "the demo's webhook API has no address until the receiver runs";
+
+    escreve(ini, ("[Webhook]\nEndereco=http://127.0.0.1:9\nCertificado=" + certificado + "\n").toUtf8());
+    EXPECT_THROW(PrepareDemoWebhook(conn, ini), Exception) << "plain HTTP";
+    escreve(ini, "[Webhook]\nEndereco=https://127.0.0.1:9\nCertificado=\n");
+    EXPECT_THROW(PrepareDemoWebhook(conn, ini), Exception) << "no certificate";
+    EXPECT_EQ(urlDoWebhook(), QString());
+
+    escreve(ini, ("[Webhook]\nEndereco=https://127.0.0.1:4433\nCertificado=" + certificado + "\n").toUtf8());
+    qunsetenv("NORVA_INTEGRACOES_CAFILE");
+    PrepareDemoWebhook(conn, ini);
+    EXPECT_EQ(urlDoWebhook(), QStringLiteral("https://127.0.0.1:4433"));
+    EXPECT_EQ(qEnvironmentVariable("NORVA_INTEGRACOES_CAFILE"), certificado);
+
+    qputenv("NORVA_INTEGRACOES_CAFILE", QFile::encodeName(proprio));
+    PrepareDemoWebhook(conn, ini);
+    const QString juntas = qEnvironmentVariable("NORVA_INTEGRACOES_CAFILE");
+    EXPECT_NE(juntas, proprio);
+    QFile j(juntas);
+    ASSERT_TRUE(j.open(QIODevice::ReadOnly));
+    const QByteArray texto = j.readAll();
+    EXPECT_TRUE(texto.contains("PROPRIO") && texto.contains("WEBHOOK")) << texto.toStdString();
+
+    // Through the host's own opening of the demo, as the demo's script leaves it.
+    qputenv("NORVA_INTEGRACOES_CAFILE", QByteArray());
+    escreve(ini, ("[Webhook]\nEndereco=https://127.0.0.1:5544\nCertificado=" + certificado + "\n").toUtf8());
+    qputenv("NF_DEMO_WEBHOOK", QFile::encodeName(ini));
+    conn = OpenHostConnection(o);
+    EXPECT_EQ(urlDoWebhook(), QStringLiteral("https://127.0.0.1:5544"));
+    qunsetenv("NF_DEMO_WEBHOOK");
+    qunsetenv("NORVA_INTEGRACOES_CAFILE");
+    qunsetenv("NF_PRINT_PORTS");
+}

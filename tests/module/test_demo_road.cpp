@@ -1,7 +1,8 @@
 // The billing road of a new user on the demo, through the module's exports as the host
 // calls them: the host's own demo set-up (database, printer ports, NF-e), the module's
 // start-up, DBSync and the modal billing screen, every question answered by script.
-// 1 the screen opens; 2 the load list apt to bill is ticked; 3 "Faturar"; 4 "eDoc",
+// 1 the screen opens; 2 the load list apt to bill is ticked; 3 "Faturar" (the load list's
+// reclassified goods posted to the demo's webhook receiver over HTTPS and logged); 4 "eDoc",
 // "Envia" (both invoices authorised by the SEFAZ homologation stand-in over HTTPS) and
 // "Imprime" (the DANFE in the preview); 5 "Duplicatas" and "Boletos" in the preview.
 #include "billing/faturamento/U_Faturamento.h"
@@ -23,6 +24,10 @@
 #include "tests/support/ModuloNoDemo.h"
 #include "tests/support/SalvaTela.h"
 #include "tests/support/SefazDemoTeste.h"
+#include "tests/support/WebhookDemoTeste.h"
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QDateTime>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QWidget>
@@ -103,6 +108,10 @@ TEST(DemoRoad, TheFiveStepsOfTheBillingRoadThroughTheModulesExports)
     if (!sefaz.erro.isEmpty()) GTEST_SKIP() << sefaz.erro.toStdString();
     VariavelDoTeste portas("NF_PRINT_PORTS", QByteArray());
     VariavelDoTeste nfe("NF_DEMO_NFE", QFile::encodeName(sefaz.Configuracao));
+    WebhookDemoTeste webhook(dir.path());
+    if (!webhook.erro.isEmpty()) GTEST_SKIP() << webhook.erro.toStdString();
+    VariavelDoTeste ganchos("NF_DEMO_WEBHOOK", QFile::encodeName(webhook.Configuracao));
+    VariavelDoTeste autoridades("NORVA_INTEGRACOES_CAFILE", QByteArray());
     VariavelDoTeste config("NF_EDOC_CONFIG_DIR", QByteArray());
     TPortService::Instance().SetConfigFile(QString());
     // A workstation without printers; the clocks at today 10:30 on the server, noon here
@@ -155,6 +164,30 @@ TEST(DemoRoad, TheFiveStepsOfTheBillingRoadThroughTheModulesExports)
         f.b_faturar->Click();
         EXPECT_EQ(ValoresNoBanco(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R"), romaneio),
                   QStringList{"2"});
+        // The webhook got the load list's reclassification once, and the call is logged.
+        const auto& recebidas = webhook.receptor->Recebidas();
+        EXPECT_EQ(recebidas.size(), 1);
+        if (!recebidas.isEmpty()) {
+            EXPECT_EQ(recebidas[0].metodo, QByteArray("POST"));
+            EXPECT_EQ(recebidas[0].caminho, QByteArray("/webhooks/reclassificacao"));
+            const QJsonObject m = QJsonDocument::fromJson(recebidas[0].corpo).object();
+            EXPECT_EQ(m.value(QStringLiteral("operacao")).toString(), QStringLiteral("insert"));
+            EXPECT_EQ(m.value(QStringLiteral("id_integracao")).toDouble(), 1001.0);
+            const QJsonObject dados = m.value(QStringLiteral("dados")).toObject();
+            EXPECT_EQ(dados.value(QStringLiteral("documento")).toString(), QStringLiteral("ROM1001"));
+            const QJsonArray itens = dados.value(QStringLiteral("itens")).toArray();
+            EXPECT_EQ(itens.size(), 1) << recebidas[0].corpo.toStdString();
+            const QJsonObject item = itens.at(0).toObject();
+            EXPECT_EQ(item.value(QStringLiteral("codigo_produto_origem")).toString(), QStringLiteral("10500"));
+            EXPECT_EQ(item.value(QStringLiteral("codigo_produto_destino")).toString(), QStringLiteral("10010"));
+            EXPECT_EQ(item.value(QStringLiteral("quantidade")).toDouble(), 12.0);
+            EXPECT_EQ(item.value(QStringLiteral("peso")).toDouble(), 120.0);
+        }
+        EXPECT_EQ(ValoresNoBanco(QStringLiteral("SELECT L.IDENTIFICADOR || '|' || L.SITUACAO || '|' || R.ULTIMA_MENSAGEM "
+                                                "FROM NORVA_MAT.INTEGRACAO_LOG L, NORVA_MAT.INTEGRACAO_RECURSO R "
+                                                "WHERE R.ID_INTEGRACAO_RECURSO = L.ID_INTEGRACAO_RECURSO AND L.CHAVE = TO_CHAR(:R)"),
+                                 romaneio),
+                  QStringList{QStringLiteral("INCLUSÃO|Integração Concluida|Integração OK")});
 
         // 4: "eDoc" on the billed load list; "Envia", then "Imprime".
         MarcaRomaneio(f, romaneio, hoje);

@@ -235,9 +235,10 @@ TEST(ModuleLoad, HostProgramShowsTheBillingScreen)
 }
 
 // The host walks the demo's billing road by itself (--tour), offscreen, with the SEFAZ
-// homologation stand-in as the demo's script starts it (its certificate, the program
-// norva_sefaz on a free port): a picture of each step's screen, both invoices
-// authorised with their protocols, the DANFE, duplicatas and boletos shown.
+// homologation stand-in, the PathFind stand-in and the webhook's receiver as the demo's
+// script starts them (their certificates, the programs on free ports): a picture of each
+// step's screen, the load list's reclassification received by the webhook and logged,
+// both invoices authorised with their protocols, the DANFE, duplicatas and boletos shown.
 TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
 {
     QTemporaryDir dir;
@@ -250,10 +251,12 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     env.remove(QStringLiteral("NORVA_INTEGRACOES_CAFILE"));
     script.start(QStringLiteral("bash"),
                  {QStringLiteral("-c"),
-                  QStringLiteral("source \"$1\" && source \"$2\" && demo_sefaz_start && demo_pathfind_start && "
-                                 "printf '%s\\n%s\\n%s\\n%s\\n%s\\n' \"$NF_DEMO_NFE\" \"$SEFAZ_PID\" \"$NF_DEMO_PATHFIND\" \"$PATHFIND_PID\" "
-                                 "\"$NORVA_INTEGRACOES_CAFILE\""),
-                  QStringLiteral("bash"), SourcePath(QStringLiteral("scripts/demo_sefaz.sh")), SourcePath(QStringLiteral("scripts/demo_pathfind.sh"))});
+                  QStringLiteral("source \"$1\" && source \"$2\" && source \"$3\" && demo_sefaz_start && demo_pathfind_start && "
+                                 "demo_webhook_start && "
+                                 "printf '%s\\n%s\\n%s\\n%s\\n%s\\n%s\\n%s\\n' \"$NF_DEMO_NFE\" \"$SEFAZ_PID\" \"$NF_DEMO_PATHFIND\" \"$PATHFIND_PID\" "
+                                 "\"$NORVA_INTEGRACOES_CAFILE\" \"$NF_DEMO_WEBHOOK\" \"$WEBHOOK_PID\""),
+                  QStringLiteral("bash"), SourcePath(QStringLiteral("scripts/demo_sefaz.sh")), SourcePath(QStringLiteral("scripts/demo_pathfind.sh")),
+                  SourcePath(QStringLiteral("scripts/demo_webhook.sh"))});
     ASSERT_TRUE(script.waitForFinished(60000));
     const QStringList demo = QString::fromUtf8(script.readAllStandardOutput()).split(QLatin1Char('\n'));
     const qint64 sefaz = demo.size() > 1 ? demo[1].trimmed().toLongLong() : 0;
@@ -268,6 +271,9 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     const qint64 pathfind = demo.size() > 3 ? demo[3].trimmed().toLongLong() : 0;
     Encerra encerraPathFind{pathfind};
     ASSERT_GT(pathfind, 0) << "the demo's PathFind stand-in did not start: " << script.readAllStandardError().toStdString();
+    const qint64 webhook = demo.size() > 6 ? demo[6].trimmed().toLongLong() : 0;
+    Encerra encerraWebhook{webhook};
+    ASSERT_GT(webhook, 0) << "the demo's webhook receiver did not start: " << script.readAllStandardError().toStdString();
 
     const QString fotos = PastaTelas() + QStringLiteral("/demo_road");
     QDir(fotos).removeRecursively();
@@ -277,6 +283,7 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     env.insert(QStringLiteral("NF_DEMO_NFE"), demo[0].trimmed());
     env.insert(QStringLiteral("NF_DEMO_PATHFIND"), demo[2].trimmed());
     env.insert(QStringLiteral("NORVA_INTEGRACOES_CAFILE"), demo[4].trimmed());
+    env.insert(QStringLiteral("NF_DEMO_WEBHOOK"), demo[5].trimmed());
     env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
     env.remove(QStringLiteral("NF_PRINT_PORTS"));
     env.remove(QStringLiteral("NF_EDOC_CONFIG_DIR"));
@@ -332,7 +339,20 @@ TEST(ModuleLoad, TheHostWalksTheDemoRoadAndSavesAPictureOfEachStep)
     EXPECT_EQ(linhas.join(QLatin1Char('|')), QStringLiteral("Atualização Token INCLUSÃO|Confirmação de Careregamento Concluído INCLUSÃO|"
                                                              "Liberação de Viagem Concluído INCLUSÃO"))
         << saida;
+    // Billing told the demo's webhook of the load list's reclassified goods, and logged it.
+    TQuery w(QStringLiteral("Check_Base"));
+    w.SQL.Add(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.INTEGRACAO_LOG WHERE CHAVE = '1001' AND IDENTIFICADOR = 'INCLUSÃO'"));
+    w.Open();
+    EXPECT_EQ(w.RecordCount(), 1) << saida;
+    EXPECT_EQ(w.Fields[0].AsString(), QStringLiteral("Integração Concluida"));
+    w.Close();
     check.Handle(nullptr);
+    QFile recebidos(QFileInfo(demo[5].trimmed()).absoluteDir().filePath(QStringLiteral("recebidos.log")));
+    ASSERT_TRUE(recebidos.open(QIODevice::ReadOnly)) << recebidos.fileName().toStdString();
+    const QList<QByteArray> pedidos = recebidos.readAll().trimmed().split('\n');
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_TRUE(pedidos[0].startsWith("POST /webhooks/reclassificacao 200 {")) << pedidos[0].toStdString();
+    EXPECT_TRUE(pedidos[0].contains("\"documento\":\"ROM1001\"")) << pedidos[0].toStdString();
 }
 
 } // namespace

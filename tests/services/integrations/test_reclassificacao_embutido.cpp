@@ -26,10 +26,11 @@ protected:
         ASSERT_TRUE(OuveComCertificadoConfiavel(server));
         server.Handler = RespostaJson(200, R"({"status":"OK","message":"recebido"})");
         biblioteca = std::make_unique<ScopedDataModuleLibraryEmbutida>(demo);
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA) VALUES "
-                                    "(91, 'VantorelWebhooks', '%1/', 'norva', 's3gredo')").arg(server.BaseUrl()));
-        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE) "
-                                    "VALUES (911, 91, 'Reclassificacao', 'hooks/reclassificacao')"));
+        // The demo's registry row of the webhook API, given an address and credentials.
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_API SET URL = '%1/', USUARIO = 'norva', SENHA = 's3gredo' "
+                                    "WHERE NOME = 'VantorelWebhooks'").arg(server.BaseUrl()));
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO SET STORED_PROCEDURE = 'hooks/reclassificacao' "
+                                    "WHERE NOME_RECURSO = 'Reclassificacao'"));
         // Products: a material with an EFD item type for each.
         demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO) VALUES (99, '04', 'Produto Acabado')"));
         for (int p = 99101; p <= 99106; ++p) {
@@ -115,7 +116,7 @@ TEST_F(ReclassificacaoEmbutida, EachKindPostsItsHeadAndItsItems)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipo);
         server.Requests.clear();
-        EXPECT_EQ(Posta(QString::fromLatin1(c.id), QString::fromLatin1(c.tipo)), QStringLiteral("OK"));
+        EXPECT_EQ(Posta(QString::fromLatin1(c.id), QString::fromLatin1(c.tipo)).toStdString(), "OK");
         ASSERT_EQ(server.Requests.size(), 1);
         EXPECT_EQ(server.Requests[0].method, QByteArray("POST"));
         EXPECT_EQ(server.Requests[0].target, QByteArray("/hooks/reclassificacao"));
