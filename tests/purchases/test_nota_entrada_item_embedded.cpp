@@ -509,3 +509,64 @@ TEST_F(NotaEntradaItemEmbutida, TheItemsAssetUnitsAreListedOnOpeningAndReadAgain
         EXPECT_FALSE(j.Q_SeriePlaca.Active());
     });
 }
+
+TEST_F(NotaEntradaItemEmbutida, TheProductsNameOnAnInvoiceWithAReturnBulletinIsTheBulletinProducts)
+{
+    // The invoice's return bulletin names the screw's product, sold for export in a container.
+    for (const char* sql : {"INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, DESCRICAO_FATURAMENTO, DESCRICAO_EXPORTACAO) "
+                            "VALUES (9951, 99801, 'PARAFUSO FATURADO', 'SCREW EXPORTED')",
+                            "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, OPERACAO, SEQUENCIAL_NOTA_ENTRADA) "
+                            "VALUES (9952, 77002, 'P', 7101)",
+                            "INSERT INTO NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) "
+                            "VALUES (9952, 77002, 9951)",
+                            // The order's outgoing invoice, by which the detail lists the bulletin.
+                            "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, NOTA_SAIDA) VALUES (9953, 77002, 8801)"})
+        demo.Executa(QString::fromUtf8(sql));
+    auto nome = [&] {
+        QString lido;
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.Q_BO.Close();
+            d.Q_BO.Open();
+            TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+            j.Item("CODIGO_MATERIAL").AsFloat(99801);
+            j.Item("NOME_MATERIAL").AsString(QStringLiteral("?"));
+            j.DBEdit1Exit(j.DBEdit1);
+            lido = j.Item("NOME_MATERIAL").AsString();
+            d.Q_Item_Entrada.Cancel();
+        });
+        return lido;
+    };
+    EXPECT_EQ(nome(), QStringLiteral("PARAFUSO FATURADO"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTAINER_PRODUTO (ID_CONTAINER, SEQUENCIAL_PRODUTO, SEQUENCIAL_PEDIDO) VALUES (1, 9951, 77002)"));
+    EXPECT_EQ(nome(), QStringLiteral("SCREW EXPORTED"));
+}
+
+TEST_F(NotaEntradaItemEmbutida, AnImportItemShowsItsDeclarationTypeAndItsIntermediaryByItsKind)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET IMPORTACAO = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET TIPO_DI = 1, IMPORT_TIPO_INTERMEDIADOR = 2 WHERE SEQUENCIAL_ITEM_ENTRADA = 99811"));
+    f->btnLocalizaClick(f->btnLocaliza);
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            EXPECT_TRUE(j.TS_Importacao->TabVisible());
+            EXPECT_EQ(j.cxDBRadioGroup2->ItemIndex(), 1) << "Declaração Simplificada de Importação";
+            // An import on behalf of a third party names its intermediary.
+            EXPECT_EQ(j.rgTipoIntermediador->ItemIndex(), 1);
+            for (TControl* c : std::initializer_list<TControl*>{j.lbIntermediador, j.DBIntermediador, j.b_Intermediador, j.DBTxtIntermediador})
+                EXPECT_TRUE(c->Visible()) << c->Name().toStdString();
+            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            j.B_Sair->Click();
+            return mrOk;
+        });
+        d.b_modifica_item->Click();
+        // A new item of the import starts as a declaration on the company's own account.
+        d.Q_Item_Entrada.Append();
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = *F_Nota_Entrada_Detalhe_Item_Novo;
+        EXPECT_EQ(d.Q_Item_Entrada.FieldByName(QStringLiteral("TIPO_DI")).AsFloat(), 0);
+        EXPECT_EQ(j.cxDBRadioGroup2->ItemIndex(), 0);
+        EXPECT_FALSE(j.DBIntermediador->Visible());
+        d.Q_Item_Entrada.Cancel();
+    });
+}
