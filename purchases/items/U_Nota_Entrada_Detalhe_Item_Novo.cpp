@@ -275,14 +275,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm()
     if (Top() + Height() > Screen->Height() - 30) Top(Screen->Height() - Height() - 30);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::WMMove()
-{
-    if (Left() < 0) Left(0);
-    if (Top() < 0) Top(0);
-    if (Left() + Width() > Screen->Width()) Left(Screen->Width() - Width());
-    if (Top() + Height() > Screen->Height()) Top(Screen->Height() - Height());
-}
-
 // ---- snapshots on entry --------------------------------------------------------------------------
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit14Enter(TObject*)

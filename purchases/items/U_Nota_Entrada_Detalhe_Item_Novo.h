@@ -185,8 +185,6 @@ public:
     void PageControl1Change(TObject* Sender);
     // Height by the lower tabs on view, and the window held inside the screen.
     void AjustaForm();
-    // The window's move message: the same corrections without the bottom margin.
-    void WMMove();
     // Enter handlers of the value edits: the snapshot of the value on entry.
     void DBEdit14Enter(TObject* Sender);
     void DBEdit3Enter(TObject* Sender);
