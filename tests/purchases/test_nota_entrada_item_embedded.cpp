@@ -570,3 +570,35 @@ TEST_F(NotaEntradaItemEmbutida, AnImportItemShowsItsDeclarationTypeAndItsInterme
         d.Q_Item_Entrada.Cancel();
     });
 }
+
+TEST_F(NotaEntradaItemEmbutida, NovoStoresTheItemAndOpensTheNextAndYesOnClosingStoresIt)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TQuery& q = d.Q_Item_Entrada;
+        ASSERT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            Digita(j.DBEdit3, Variant(90.0));
+            EXPECT_DOUBLE_EQ(j.NumeroItem("VALOR_MERCADORIA"), 900);
+            // "&Novo": the item is stored, a new one is inserted and the window opens on it.
+            j.B_Novo->Click();
+            EXPECT_EQ(q.State(), dsInsert);
+            EXPECT_FALSE(j.Novo);
+            EXPECT_TRUE(j.DBEdit11->Enabled());
+            EXPECT_TRUE(j.b_fornecedor->Enabled());
+            EXPECT_FALSE(q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).ReadOnly());
+            EXPECT_EQ(j.old_total_item, 0) << "the opening ran again for the new item";
+            EXPECT_EQ(Um(QStringLiteral("SELECT VALOR_MERCADORIA FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")), QStringLiteral("900"));
+            // The new item keyed and the window closed with Yes: it is stored.
+            Digita(j.DBEdit1, Variant(99801.0));
+            Digita(j.DBEdit13, Variant(3.0));
+            Digita(j.DBEdit3, Variant(5.0));
+            dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrYes);
+            j.B_Sair->Click();
+            return mrOk;
+        });
+        d.b_modifica_item->Click();
+    });
+    EXPECT_EQ(Um(QStringLiteral("SELECT TO_CHAR(COUNT(*)) || ';' || TO_CHAR(SUM(VALOR_MERCADORIA)) FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")),
+              QStringLiteral("2;915"));
+}
