@@ -129,7 +129,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
         .BIND_MEMBER(b_objeto_custo).BIND_MEMBER(DBEdit24)
         .BIND_MEMBER(edtCodTransparente).BIND_MEMBER(edtCNPJTransparente).BIND_MEMBER(panel_propriedade).BIND_MEMBER(DBEdit32)
         .BIND_MEMBER(b_propriedade).BIND_MEMBER(DBText15).BIND_MEMBER(DBText2).BIND_MEMBER(DBText10).BIND_MEMBER(b_solicitante)
-        .BIND_MEMBER(DBText16).BIND_MEMBER(PnConsultaChaveAcesso).BIND_MEMBER(SBConsultaSEFAZ).BIND_MEMBER(SBSinconizaSEFAZ)
+        .BIND_MEMBER(DBText16).BIND_MEMBER(PnConsultaChaveAcesso).BIND_MEMBER(SBConsultaSEFAZ).BIND_MEMBER(SBSinconizaSEFAZ).BIND_MEMBER(PnResultadoSefaz).BIND_MEMBER(SBResultadoSefazOk).BIND_MEMBER(SBResultadoSefazErro)
         .BIND_MEMBER(Panel4).BIND_MEMBER(Pn_ModalidadeFrete).BIND_MEMBER(Label17).BIND_MEMBER(DBLookupComboBox2)
         .BIND_MEMBER(Pn_ModalidadeTransporte).BIND_MEMBER(Panel24).BIND_MEMBER(Panel41).BIND_MEMBER(lblQtdVolumes).BIND_MEMBER(DBEdit12)
         .BIND_MEMBER(lblEspVol).BIND_MEMBER(DBEdit18).BIND_MEMBER(lblCidadeOrigem).BIND_MEMBER(DBEdit19).BIND_MEMBER(btnCidadeOrigem)
@@ -152,6 +152,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     TimerSefaz = new TTimer(this);
     TimerSefaz->Interval(6000);
     TimerSefaz->Enabled(false);
+    PreparaSefaz();
     FirstTabField = DBEdit1;
     DBEdit28->OnExit = [this](TObject* s) { DBEdit28Exit(s); };
     DBEdit28->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit28KeyDown(s, k, sh); };

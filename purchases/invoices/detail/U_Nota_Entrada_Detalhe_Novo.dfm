@@ -508,6 +508,30 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
           ShowHint = True
         end
       end
+      object PnResultadoSefaz: TPanel
+        Left = 720
+        Top = 64
+        Width = 26
+        Height = 24
+        BevelOuter = bvNone
+        Enabled = False
+        object SBResultadoSefazOk: TSpeedButton
+          Left = 0
+          Top = 0
+          Width = 24
+          Height = 22
+          Caption = 'OK'
+          Visible = False
+        end
+        object SBResultadoSefazErro: TSpeedButton
+          Left = 0
+          Top = 0
+          Width = 24
+          Height = 22
+          Caption = 'X'
+          Visible = False
+        end
+      end
     end
     object Panel22: TPanel
       Left = 0

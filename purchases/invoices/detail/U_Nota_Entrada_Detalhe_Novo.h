@@ -19,6 +19,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include <memory>
 #include <vector>
 
 class TControl;
@@ -40,6 +41,7 @@ class TDBGrid;
 class TMenuItem;
 class TTimer;
 class TColumn;
+class TIdHTTP;
 
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
     NF_CLASS(TF_Nota_Entrada_Detalhe_Novo, TF_DetailGrid2)
@@ -459,6 +461,21 @@ public:
     TPanel* PnConsultaChaveAcesso = nullptr;
     TSpeedButton* SBConsultaSEFAZ = nullptr;
     TSpeedButton* SBSinconizaSEFAZ = nullptr;
+    // The key's result marks, inside the disabled panel PnResultadoSefaz (U_Nota_Entrada_Detalhe_Novo_Sefaz.cpp).
+    TPanel* PnResultadoSefaz = nullptr;
+    TSpeedButton* SBResultadoSefazOk = nullptr;
+    TSpeedButton* SBResultadoSefazErro = nullptr;
+    // "http://" + xml_host + ":" + xml_porta (or the host as given when it names its own scheme).
+    QString ServerURL;
+    // The e-document manager's client (HTTP 1.0; its cookie header set before every request).
+    std::shared_ptr<TIdHTTP> IdHTTP1;
+    // The pause before a result's text is written, so the emptied label is seen first.
+    int PausaResultadoSefazMs = 300;
+    void SBConsultaSEFAZClick(TObject* Sender);
+    void SBSinconizaSEFAZClick(TObject* Sender);
+    void TimerSefazTimer(TObject* Sender);
+    void CarregaParametrosXml();
+    void SolicitaSincronismoSefaz();
     TPanel* Panel4 = nullptr;
     TPanel* Pn_ModalidadeFrete = nullptr;
     TLabel* Label17 = nullptr;
@@ -763,6 +780,9 @@ private:
     void AbreOutraTributacao();
     // The workflow's controls and requests; the lock of a pending request and its release.
     void PreparaWorkflow();
+    void PreparaSefaz();
+    // A red (or blue) result on the SEFAZ label; a failure also shows the error mark.
+    void ResultadoSefaz(const QString& texto, TColor cor, bool falha);
     void TravaWorkflow();
     void LiberaWorkflow();
     void AbreFreteNota();

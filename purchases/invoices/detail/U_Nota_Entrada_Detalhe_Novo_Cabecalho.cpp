@@ -613,10 +613,6 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit(TObject*)
     v_ChaveAcessoNfe = DBEdit_ChaveAcessoNFe->Text();
 }
 
-// The storage service's query belongs to the SEFAZ area; until it is built the key is only
-// checked when the record is saved.
-void TF_Nota_Entrada_Detalhe_Novo::ConsultaNotaArmazenada() {}
-
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit(TObject*)
 {
     if (!Q_EspecieSerie.Active()) Q_EspecieSerie.Open();

@@ -1,0 +1,257 @@
+// The typed access key checked against the company's store of the documents issued to it:
+// the XML storage service (IKVT) lists each stored document with its SEFAZ situation, and
+// the e-document manager fetches new documents from SEFAZ into that store on request. The
+// outcome is shown beside the key and kept in ErroChaveAcessoSefaz, which the browser's
+// save reads.
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Timer.h"
+#include "platform/net/Http.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_p.h"
+#include "services/ConfiancaServicos.h"
+#include "services/kvt/U_KVT.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include <QtCore/QDate>
+#include <QtCore/QThread>
+
+namespace NotaEntradaDetalheSQL {
+
+// The e-document parameters of the company of the login.
+QString ParametrosEDoc()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ p.xml_usuario, p.xml_host, p.xml_porta, p.xml_grupo, p.xml_senha, p.edoc_serie_scan,\n"
+        "       p.edoc_motivos_contingencia, p.edoc_delimitador, norva.so_numero(e.cgc) cnpj, p.identificacao_ambiente_nfe,\n"
+        "       uf.fuso_horario\n"
+        "  FROM norva_nfe.parametros p\n"
+        "  JOIN norva_fis.empresa e ON e.codigo_empresa = p.codigo_empresa\n"
+        "  LEFT JOIN norva_mat.estado uf ON uf.uf = e.uf\n"
+        " WHERE p.codigo_empresa = norva.pkg_norva.get_empresa");
+}
+
+} // namespace NotaEntradaDetalheSQL
+
+namespace {
+constexpr int kLimiteNotasDestinadas = 50;
+constexpr int kDiasAntesEntrada = 15;
+constexpr int kDigitosChave = 44;
+
+// A key goes to the storage only as the 44 digits of an access key: anything else would
+// also change the filter the service builds from it.
+bool ChaveValida(const QString& chave)
+{
+    if (chave.size() != kDigitosChave) return false;
+    for (const QChar c : chave)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+QString TextoEDoc(TQuery& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); }
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::PreparaSefaz()
+{
+    Q_ParametrosEDoc.Name(QStringLiteral("Q_ParametrosEDoc"));
+    Q_ParametrosEDoc.SQL.Text(NotaEntradaDetalheSQL::ParametrosEDoc());
+    IdHTTP1 = std::make_shared<TIdHTTP>();
+    IdHTTP1->ProtocolVersion = pv1_0;
+    IdHTTP1->AllowCookies = true;
+    IdHTTP1->Request.ContentType = QStringLiteral("*/*");
+    IdHTTP1->Request.Accept = QStringLiteral("text/html, */*");
+    IdHTTP1->Request.UserAgent = QStringLiteral("Mozilla/3.0 (compatible; Indy Library)");
+    // An https manager is verified against the system's and the module's authorities.
+    AplicaConfiancaIntegracoes(IdHTTP1->SSLOptions);
+    SBConsultaSEFAZ->OnClick = [this](TObject* s) { SBConsultaSEFAZClick(s); };
+    SBSinconizaSEFAZ->OnClick = [this](TObject* s) { SBSinconizaSEFAZClick(s); };
+    TimerSefaz->OnTimer = [this] { TimerSefazTimer(TimerSefaz); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ResultadoSefaz(const QString& texto, TColor cor, bool falha)
+{
+    LblResultadoSefaz->Caption(QString());
+    Application->ProcessMessages();
+    if (PausaResultadoSefazMs > 0) QThread::msleep(static_cast<unsigned long>(PausaResultadoSefazMs));
+    LblResultadoSefaz->Repaint();
+    LblResultadoSefaz->Font().Color(cor);
+    LblResultadoSefaz->Caption(texto);
+    LblResultadoSefaz->Repaint();
+    if (falha) {
+        SBResultadoSefazErro->Visible(true);
+        SBResultadoSefazOk->Visible(false);
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SBConsultaSEFAZClick(TObject*)
+{
+    SBResultadoSefazOk->Visible(false);
+    SBResultadoSefazErro->Visible(false);
+    LblResultadoSefaz->Caption(QString());
+    LblResultadoSefaz->Visible(false);
+    SolicitaSincronismoSefaz();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SBSinconizaSEFAZClick(TObject*)
+{
+    SBResultadoSefazOk->Visible(false);
+    SBResultadoSefazErro->Visible(false);
+    LblResultadoSefaz->Caption(QString());
+    LblResultadoSefaz->Visible(false);
+    ConsultaNotaArmazenada();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::TimerSefazTimer(TObject*)
+{
+    if (!LblResultadoSefaz->Visible()) return;
+    LblResultadoSefaz->Caption(QString());
+    LblResultadoSefaz->Visible(false);
+    LblResultadoSefaz->Font().Color(clWindowText);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::CarregaParametrosXml()
+{
+    // 1.
+    Q_ParametrosEDoc.Close();
+    Q_ParametrosEDoc.Open();
+    // 2. Each missing parameter is named in turn; the label keeps the last one.
+    const std::pair<const char*, const char*> exigidos[] = {
+        {"XML_HOST", "Atenção! Host não configurado!"},   {"XML_PORTA", "Atenção! Porta não configurada!"},
+        {"XML_GRUPO", "Atenção! Grupo não configurado!"}, {"XML_USUARIO", "Atenção! Usuario não configurado!"},
+        {"XML_SENHA", "Atenção! Senha não configurada!"}, {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"}};
+    bool completo = true;
+    for (const auto& [campo, aviso] : exigidos)
+        if (Q_ParametrosEDoc.IsEmpty() || Q_ParametrosEDoc.FieldByName(QLatin1String(campo)).IsNull()) {
+            ResultadoSefaz(QString::fromUtf8(aviso), clRed, false);
+            completo = false;
+        }
+    const QString cnpj = Q_ParametrosEDoc.IsEmpty() ? QString() : TextoEDoc(Q_ParametrosEDoc, "CNPJ");
+    // 4.
+    if (!completo) throw Exception(QStringLiteral("Atenção! Host não configurado para CNPJ ") + cnpj);
+    // 3. A host that names its scheme is taken as given, so the manager may be reached by https.
+    LblResultadoSefaz->Caption(QString());
+    LblResultadoSefaz->Color(clBtnFace);
+    const QString host = TextoEDoc(Q_ParametrosEDoc, "XML_HOST").trimmed();
+    const QString porta = TextoEDoc(Q_ParametrosEDoc, "XML_PORTA").trimmed();
+    const bool comEsquema = host.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+                            host.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    ServerURL = (comEsquema ? host : QStringLiteral("http://") + host) + QLatin1Char(':') + porta;
+    // The password travels only in this header, which the client never writes to a log.
+    IdHTTP1->Request.CustomHeaders.Clear();
+    IdHTTP1->Request.CustomHeaders.Add(QStringLiteral("Cookie: ManagerAPIWeb=cnpj=") + cnpj + QStringLiteral("&grupo=") +
+                                       TextoEDoc(Q_ParametrosEDoc, "XML_GRUPO") + QStringLiteral("&usuario=") +
+                                       TextoEDoc(Q_ParametrosEDoc, "XML_USUARIO") + QStringLiteral("&senha=") +
+                                       TextoEDoc(Q_ParametrosEDoc, "XML_SENHA") + QStringLiteral(";"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SolicitaSincronismoSefaz()
+{
+    // 1.
+    SBResultadoSefazOk->Visible(false);
+    SBResultadoSefazErro->Visible(false);
+    TimerSefaz->Enabled(false);
+    LblResultadoSefaz->Visible(true);
+    CarregaParametrosXml();
+    // 2.
+    ErroChaveAcessoSefaz = QStringLiteral("NÃO LOCALIZADA");
+    LblResultadoSefaz->Font().Color(clBlack);
+    LblResultadoSefaz->Caption(QStringLiteral("Enviando solicitação a Sefaz...(esse processo demora um pouco)"));
+    LblResultadoSefaz->Repaint();
+    const QString delimitador = TextoEDoc(Q_ParametrosEDoc, "EDOC_DELIMITADOR");
+    // 6. The timer runs again however the request ends.
+    struct Religa {
+        TTimer* t;
+        ~Religa() { t->Enabled(true); }
+    } religa{TimerSefaz};
+    // 3.
+    QStringList formulario{QStringLiteral("arquivo=") + CodificaURL(QStringLiteral("Documento=dfe"))};
+    const QString retorno = IdHTTP1->Post(ServerURL + QStringLiteral("/ManagerAPIWeb/nfe/envia"), formulario);
+    formulario.clear();
+    // 4.
+    SincronizaTecnoSpeed = 1;
+    // 5. The first code wins: a reply with a 138 and a 137 item counts as 138.
+    if (retorno.contains(QStringLiteral("138") + delimitador)) {
+        ResultadoSefaz(QStringLiteral("Existem mais documentos, por favor repita a operação."), clRed, false);
+        ConsultaNotaArmazenada();
+    } else if (retorno.contains(QStringLiteral("137") + delimitador)) {
+        ResultadoSefaz(QStringLiteral("Sincronismo OK. Não existem mais documentos para sincronizar."), clBlue, false);
+        ConsultaNotaArmazenada();
+    } else if (retorno.contains(QStringLiteral("656") + delimitador)) {
+        ResultadoSefaz(QStringLiteral("Consumo indevido, tente mais tarde."), clRed, false);
+    } else if (retorno.contains(QStringLiteral("EXCEPTION"))) {
+        QString texto = retorno;
+        texto.remove(QStringLiteral("EXCEPTION,EspdAPIWebAuthenticationException,"));
+        ResultadoSefaz(texto, clRed, true);
+    } else {
+        QString texto = retorno;
+        if (!delimitador.isEmpty()) texto.replace(delimitador, QStringLiteral("\r"));
+        ResultadoSefaz(texto, clRed, true);
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ConsultaNotaArmazenada()
+{
+    // 1, 8. The cursor and the timer come back however the query ends.
+    TimerSefaz->Enabled(false);
+    struct Religa {
+        TTimer* t;
+        ~Religa() { t->Enabled(true); }
+    } religa{TimerSefaz};
+    TCursorGuard cursor;
+    // 2.
+    const QString chave = Campo("CHAVE_ACESSO_NFE").AsString().trimmed();
+    if (chave.isEmpty()) return;
+    if (!ChaveValida(chave)) {
+        LblResultadoSefaz->Visible(true);
+        ResultadoSefaz(QStringLiteral("Chave de Acesso inválida: informe os 44 dígitos da chave."), clRed, true);
+        return;
+    }
+    CarregaParametrosXml();
+    std::shared_ptr<WS_MDE::IKVT> servico = GetIKVT(false, QString(), nullptr);
+    // 3.
+    const TField& entrada = Campo("DATA_ENTRADA");
+    const TField& emissao = Campo("DATA_EMISSAO");
+    const QDate ate = entrada.IsNull() ? QDate::currentDate() : entrada.AsDateTime().ToQDate();
+    const QDate de = !entrada.IsNull() && !emissao.IsNull() ? emissao.AsDateTime().ToQDate() : ate.addDays(-kDiasAntesEntrada);
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    // 4. Only 44 digits reach the filter.
+    const WS_MDE::NFeStructArray notas =
+        servico->ConsultaNotasDestinadas(TextoEDoc(Q_ParametrosEDoc, "XML_GRUPO"), TextoEDoc(Q_ParametrosEDoc, "CNPJ"), de.toString(formato),
+                                         ate.toString(formato), kLimiteNotasDestinadas, QStringLiteral(" chave like '") + chave + QLatin1Char('\''));
+    // 5. The last element of the key decides.
+    for (const WS_MDE::NFeStruct& nota : notas) {
+        if (nota.Get_chave().trimmed() != chave) continue;
+        const QString situacao = nota.Get_situacao();
+        if (situacao != QLatin1String("AUTORIZADA")) {
+            LblResultadoSefaz->Visible(true);
+            ResultadoSefaz(QStringLiteral("Nota Cancelada na SEFAZ!"), clRed, true);
+            ErroChaveAcessoSefaz = situacao;
+            MessageDlg(QStringLiteral("Não é permitido gravar essa Nota pois ela se encontra ") + situacao +
+                           QStringLiteral(" na SEFAZ! Por favor, verifique!"),
+                       mtError, mbOK, 0);
+        } else {
+            LblResultadoSefaz->Visible(false);
+            SBResultadoSefazErro->Visible(false);
+            SBResultadoSefazOk->Visible(true);
+            ErroChaveAcessoSefaz = QStringLiteral("N");
+        }
+    }
+    // 6, 7.
+    if (!notas.empty()) return;
+    if (SincronizaTecnoSpeed != 0) {
+        LblResultadoSefaz->Visible(true);
+        ResultadoSefaz(QStringLiteral("Nota não localizada na SEFAZ! Tente a opção Sincronizar!"), clRed, true);
+        ErroChaveAcessoSefaz = QStringLiteral("NÃO LOCALIZADA");
+        SincronizaTecnoSpeed = 0;
+        MessageDlg(QStringLiteral("Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!") +
+                       QStringLiteral("\r") +
+                       QStringLiteral("Por favor, informe a Data de Entrada e Emissão da nota, verifique clicando no botão") +
+                       QStringLiteral("\r") + QStringLiteral("\"Sincronizar com SEFAZ\"") + QStringLiteral(" e repita a operação! "),
+                   mtError, mbOK, 0);
+    } else {
+        SolicitaSincronismoSefaz();
+    }
+}
