@@ -2,9 +2,16 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Consulta.h"
+#include "services/ConfiancaServicos.h"
+#include "shell/ModuleSettings.h"
+#include <QtCore/QUrl>
 
 namespace {
 
@@ -12,12 +19,33 @@ const char* const kDescricaoCep =
 #include "services/cep/U_CEP.dfm.inc"
     ;
 
-// Nothing installed: the look-up cannot be made, which the caller sees as a failure.
-class ServicoCepAusente : public IServicoCep {
+QList<TDadosCEP> DoServico(const U_KVTCep::CepStructArray& r)
+{
+    QList<TDadosCEP> lista;
+    for (const U_KVTCep::CepStruct& c : r) {
+        TDadosCEP d;
+        d.CodigoMunicipio = c.Get_cod_munic();
+        d.CEP = c.Get_cep();
+        d.Endereco = c.Get_endereco();
+        d.UF = c.Get_uf();
+        d.Municipio = c.Get_nome_munic();
+        d.Bairro = c.Get_bairro();
+        lista.append(d);
+    }
+    return lista;
+}
+
+// The maker's service, asked with the access value and the connection's identification.
+class ServicoCepKVT : public IServicoCep {
 public:
-    QList<TDadosCEP> ConsultaCep(const QString&) override
+    QList<TDadosCEP> ConsultaCep(const QString& oitoDigitos) override
     {
-        throw Exception(QStringLiteral("Serviço de consulta de CEP não configurado"));
+        return DoServico(GetIKVTCep()->ConsultaCep(ValorAcessoCep(), oitoDigitos, RetornaInfoConexao()));
+    }
+    QList<TDadosCEP> ConsultaEndereco(const QString& endereco, const QString& bairro, const QString& municipio, const QString& uf,
+                                      int limite) override
+    {
+        return DoServico(GetIKVTCep()->ConsultaEndereco(ValorAcessoCep(), endereco, bairro, municipio, uf, limite, RetornaInfoConexao()));
     }
 };
 
@@ -27,9 +55,44 @@ IServicoCep* g_servicoCep = nullptr;
 
 IServicoCep& IServicoCep::Current()
 {
-    static ServicoCepAusente ausente;
-    return g_servicoCep ? *g_servicoCep : ausente;
+    static ServicoCepKVT kvt;
+    return g_servicoCep ? *g_servicoCep : kvt;
 }
+
+QList<TDadosCEP> IServicoCep::ConsultaEndereco(const QString&, const QString&, const QString&, const QString&, int)
+{
+    throw Exception(QStringLiteral("A pesquisa de CEP por endereço não está disponível neste serviço."));
+}
+
+std::shared_ptr<U_KVTCep::IKVTCep> GetIKVTCep(bool UseWSDL, const QString& Addr, std::shared_ptr<THTTPRIO> HTTPRIO)
+{
+    QString endereco = Addr;
+    if (endereco.isEmpty()) {
+        QString servidor = ModuleSettings::Value(QStringLiteral("cep/Servidor"), QString(), "NORVA_CEP_SERVIDOR").trimmed();
+        while (servidor.endsWith(QLatin1Char('/'))) servidor.chop(1);
+        const QUrl url(servidor);
+        // The access value travels in every request: only over TLS.
+        if (servidor.isEmpty() || !url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+            throw Exception(QStringLiteral("Servidor do serviço de CEP não configurado (HTTPS): [cep] Servidor."));
+        endereco = servidor + (UseWSDL ? QStringLiteral("/WS/ConsultaCepWS.dll/wsdl/IKVTCep") : QStringLiteral("/WS/ConsultaCepWS.dll/soap/IKVTCep"));
+    }
+    std::shared_ptr<THTTPRIO> rio = HTTPRIO ? std::move(HTTPRIO) : std::make_shared<THTTPRIO>();
+    AplicaConfiancaIntegracoes(rio->HTTP().SSLOptions);
+    // With the description: its address, the service "IKVTCepservice" and the port "IKVTCepPort".
+    return U_KVTCep::ObtemIKVTCep(UseWSDL, endereco, std::move(rio));
+}
+
+QString RetornaInfoConexao()
+{
+    if (ModuleSettings::Value(QStringLiteral("cep/EnviaIdentificacao"), QStringLiteral("0"), "NORVA_CEP_IDENTIFICACAO").trimmed() != QLatin1String("1"))
+        return QString();
+    auto q = ::Consulta(QStringLiteral("SELECT 'SR:'||SYS_CONTEXT('USERENV', 'SERVER_HOST')||' CL:'||SYS_CONTEXT('USERENV', 'HOST')||' DB:'||"
+                                       "SYS_CONTEXT('USERENV', 'DB_NAME')||' U:'||SYS_CONTEXT('USERENV', 'OS_USER')||' UC:'||"
+                                       "SYS_CONTEXT('USERENV', 'SESSION_USER') INFO FROM DUAL"));
+    return q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("INFO")).AsString();
+}
+
+QString ValorAcessoCep() { return ModuleSettings::Value(QStringLiteral("cep/ChaveAcesso"), QString(), "NORVA_CEP_CHAVE").trimmed(); }
 
 IServicoCep* IServicoCep::Install(IServicoCep* servico)
 {
@@ -40,11 +103,73 @@ IServicoCep* IServicoCep::Install(IServicoCep* servico)
 
 TF_CEP::TF_CEP(TApplication* app) : TForm(app)
 {
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoCep), QStringLiteral("services/cep/U_CEP.dfm"));
+    CDS.Name(QStringLiteral("CDS"));
+    CDS.FieldDefs.Add(QStringLiteral("Cep"), ftString, 9);
+    CDS.FieldDefs.Add(QStringLiteral("Endereco"), ftString, 100);
+    CDS.FieldDefs.Add(QStringLiteral("Bairro"), ftString, 100);
+    CDS.FieldDefs.Add(QStringLiteral("Municipio"), ftString, 100);
+    CDS.FieldDefs.Add(QStringLiteral("Uf"), ftString, 2);
+    CDS.CreateDataSet();
+    DS_CDS.Name(QStringLiteral("DS_CDS"));
+    DS_CDS.DataSet(&CDS);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoCep), QStringLiteral("services/cep/U_CEP.dfm"), {{QStringLiteral("DS_CDS"), &DS_CDS}})
+        .BIND_MEMBER(edtUf)
+        .BIND_MEMBER(edtMunic)
+        .BIND_MEMBER(edtEnd)
+        .BIND_MEMBER(edtBairro)
+        .BIND_MEMBER(spnLimite)
+        .BIND_MEMBER(cxGrid1)
+        .BIND_MEMBER(cxGrid1DBTableView1)
+        .BIND_MEMBER(B_OK)
+        .BIND_MEMBER(B_Cancela)
+        .BIND_MEMBER(B_Localiza)
+        .BIND_MEMBER(Localizar1)
+        .BIND_MEMBER(OK1)
+        .BIND_MEMBER(Cancela1);
+    spnLimite->Value(30);
+    B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
+    B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
+    B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+    Localizar1->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+    OK1->OnClick = [this](TObject* s) { B_OKClick(s); };
+    Cancela1->OnClick = [this](TObject* s) { B_CancelaClick(s); };
+    cxGrid1DBTableView1->OnDblClick = [this](TObject* s) { B_OKClick(s); };
     DoCreate();
 }
 
-TF_CEP::~TF_CEP() { BeforeDestruction(); }
+TF_CEP::~TF_CEP()
+{
+    BeforeDestruction();
+    DS_CDS.DataSet(nullptr);
+}
+
+void TF_CEP::B_OKClick(TObject*) { ModalResult(mrOk); }
+
+void TF_CEP::B_CancelaClick(TObject*) { ModalResult(mrCancel); }
+
+int TF_CEP::Pesquisa()
+{
+    if (ShowModal() != mrOk || CDS.IsEmpty()) return -2;
+    return Consulta(CDS.FieldByName(QStringLiteral("Cep")).AsString());
+}
+
+void TF_CEP::B_LocalizaClick(TObject*)
+{
+    const QList<TDadosCEP> achados = IServicoCep::Current().ConsultaEndereco(edtEnd->Text(), edtBairro->Text(), edtMunic->Text(), edtUf->Text(),
+                                                                             static_cast<int>(spnLimite->Value()));
+    CDS.EmptyDataSet();
+    for (const TDadosCEP& e : achados) {
+        CDS.Append();
+        CDS.FieldByName(QStringLiteral("Cep")).AsString(e.CEP.left(5) + QLatin1Char('-') + e.CEP.mid(5));
+        CDS.FieldByName(QStringLiteral("Endereco")).AsString(e.Endereco);
+        CDS.FieldByName(QStringLiteral("Bairro")).AsString(e.Bairro);
+        CDS.FieldByName(QStringLiteral("Municipio")).AsString(e.Municipio);
+        CDS.FieldByName(QStringLiteral("Uf")).AsString(e.UF);
+        CDS.Post();
+    }
+    CDS.First();
+    if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+}
 
 void TF_CEP::Inicializa() { Dados = TDadosCEP(); }
 

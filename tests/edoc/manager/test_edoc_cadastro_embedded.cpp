@@ -15,6 +15,9 @@
 #include <QtWidgets/QWidget>
 #include "tests/edoc/EdocStandInFixture.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/SoapTestSupport.h"
+#include "tests/support/TestCerts.h"
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -569,4 +572,140 @@ TEST_F(CadastroEmbedded, TheManagerIsToldWhetherToPrintTheTaxableUnit)
     EXPECT_EQ(server.Requests[0].target, "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=0");
     EXPECT_EQ(server.Requests[1].target, "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=1");
     EXPECT_EQ(server.Requests[2].target, "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=0");
+}
+
+namespace {
+
+// The maker's postal-code service at a loopback HTTPS SOAP server, as [cep] Servidor names it.
+class CepSoapEmbedded : public EdocStandInTest {
+protected:
+    void SetUp() override
+    {
+        EdocStandInTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        const QString e = TestCerts::MakeSelfSigned(dir.path(), "cep");
+        ASSERT_TRUE(e.isEmpty()) << e.toStdString();
+        ASSERT_TRUE(servico.ListenTls(dir.filePath(QStringLiteral("cep.crt")), dir.filePath(QStringLiteral("cep.key"))));
+        qputenv("NORVA_INTEGRACOES_CAFILE", dir.filePath(QStringLiteral("cep.crt")).toUtf8());
+        qputenv("NORVA_CEP_SERVIDOR", servico.Url(QString()).toUtf8());
+        qputenv("NORVA_CEP_CHAVE", "hash-de-acesso");
+        anterior = IServicoCep::Install(nullptr);
+    }
+    void TearDown() override
+    {
+        IServicoCep::Install(anterior);
+        for (const char* v : {"NORVA_INTEGRACOES_CAFILE", "NORVA_CEP_SERVIDOR", "NORVA_CEP_CHAVE", "NORVA_CEP_IDENTIFICACAO"}) qunsetenv(v);
+        EdocStandInTest::TearDown();
+    }
+    static QByteArray Resposta(const char* operacao, const QByteArray& itens)
+    {
+        return Envelope11(QByteArray("<NS1:") + operacao + "Response xmlns:NS1=\"urn:U_KVT-IKVTCep\" "
+                          "SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+                          "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:NS2=\"urn:ActionWebService\" "
+                          "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><return xsi:type=\"NS2:CepStructArray\">" +
+                          itens + "</return></NS1:" + operacao + "Response>");
+    }
+    static QByteArray Item(const char* ibge, const char* cep, const char* rua, const char* uf, const char* cidade, const char* bairro)
+    {
+        return QByteArray("<item xsi:type=\"NS2:CepStruct\"><cod_munic>") + ibge + "</cod_munic><cep>" + cep + "</cep><endereco>" + rua +
+               "</endereco><uf>" + uf + "</uf><nome_munic>" + cidade + "</nome_munic><bairro>" + bairro + "</bairro></item>";
+    }
+    QTemporaryDir dir;
+    SoapLoopback servico;
+    IServicoCep* anterior = nullptr;
+};
+
+} // namespace
+
+// A CEP asked at the maker's service: the rpc call with the access value, the eight digits
+// and no identification (the setting is off), the first address kept with its city and
+// CEP added; a CEP it does not know gives -1, a fault 9, a malformed CEP -1 unasked.
+TEST_F(CepSoapEmbedded, TheMakersServiceAnswersTheLookUpAndTheLocalTablesGrow)
+{
+    servico.Expect.action = QStringLiteral("urn:U_KVT-IKVTCep#ConsultaCep");
+    servico.Answer.body = Resposta("ConsultaCep", Item("3550308", "01310100", "AVENIDA PAULISTA", "SP", "CIDADE NOVA DO CEP", "BELA VISTA"));
+    TF_CEP f(Application);
+    EXPECT_EQ(f.Consulta(QStringLiteral("01310-100")), 0);
+    ASSERT_TRUE(servico.Problems.isEmpty()) << servico.Problems.join('\n').toStdString();
+    const QByteArray env = servico.LastBody();
+    EXPECT_TRUE(env.contains("ConsultaCep")) << env.toStdString();
+    EXPECT_TRUE(env.contains(">hash-de-acesso</pHashAut>")) << env.toStdString();
+    EXPECT_TRUE(env.contains(">01310100</cep>")) << env.toStdString();
+    EXPECT_FALSE(env.contains("SR:")) << "no identification unless the setting allows it";
+    EXPECT_EQ(f.Dados.CEP, QStringLiteral("01310-100"));
+    EXPECT_EQ(f.Dados.Municipio, QStringLiteral("CIDADE NOVA DO CEP"));
+    EXPECT_GT(f.Dados.IDCidade, 0);
+    EXPECT_EQ(EdocStandInTest::Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CIDADE WHERE DESCRICAO = 'CIDADE NOVA DO CEP' "
+                                                    "AND UF = 'SP' AND CODIGO_MUNICIPIO_IBGE = 3550308")),
+              QStringLiteral("1"));
+    EXPECT_EQ(EdocStandInTest::Valor(QStringLiteral("SELECT LOGRADOURO FROM NORVA_FIN.CEP WHERE CEP = '01310-100'")),
+              QStringLiteral("AVENIDA PAULISTA"));
+
+    servico.Answer.body = Resposta("ConsultaCep", QByteArray());
+    EXPECT_EQ(f.Consulta(QStringLiteral("99999-999")), -1);
+    EXPECT_TRUE(f.Dados.CEP.isEmpty());
+
+    const int pedidos = servico.Requests().size();
+    EXPECT_EQ(f.Consulta(QStringLiteral("01310100")), -1);
+    EXPECT_EQ(servico.Requests().size(), pedidos) << "a malformed CEP is never sent";
+
+    servico.Answer.status = 500;
+    servico.Answer.body = Envelope11("<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>Hash inválido</faultstring></SOAP-ENV:Fault>");
+    EXPECT_EQ(f.Consulta(QStringLiteral("01310-100")), 9);
+}
+
+// Without an https server set, nothing is asked and the look-up fails (9).
+TEST_F(CepSoapEmbedded, APlainHttpOrMissingServerIsRefused)
+{
+    TF_CEP f(Application);
+    qputenv("NORVA_CEP_SERVIDOR", "http://cep.example.invalid");
+    EXPECT_EQ(f.Consulta(QStringLiteral("01310-100")), 9);
+    qunsetenv("NORVA_CEP_SERVIDOR");
+    EXPECT_EQ(f.Consulta(QStringLiteral("01310-100")), 9);
+    EXPECT_TRUE(servico.Requests().isEmpty());
+    EXPECT_THROW(GetIKVTCep(), Exception);
+    EXPECT_EQ(GetIKVTCep(true, QStringLiteral("https://127.0.0.1:1/WS/ConsultaCepWS.dll/wsdl/IKVTCep")) != nullptr, true);
+}
+
+// The search by address through the form's Localizar: the typed texts and the limit as
+// given, each CEP listed with its hyphen; Pesquisa confirmed looks the chosen row up.
+TEST_F(CepSoapEmbedded, TheAddressSearchListsTheServicesCepsAndTheChosenOneIsLookedUp)
+{
+    servico.Expect.action = QStringLiteral("urn:U_KVT-IKVTCep#ConsultaEndereco");
+    servico.Answer.body = Resposta("ConsultaEndereco", Item("3550308", "01310100", "AVENIDA PAULISTA", "SP", "SAO PAULO", "BELA VISTA") +
+                                                           Item("3550308", "01310200", "AVENIDA PAULISTA", "SP", "SAO PAULO", "BELA VISTA"));
+    TF_CEP f(Application);
+    f.Show();
+    EXPECT_EQ(f.spnLimite->Value(), 30);
+    f.edtUf->Text(QStringLiteral("SP"));
+    f.edtMunic->Text(QStringLiteral("SAO PAULO"));
+    f.edtEnd->Text(QStringLiteral("AVENIDA PAULISTA"));
+    f.B_Localiza->Click();
+    ASSERT_TRUE(servico.Problems.isEmpty()) << servico.Problems.join('\n').toStdString();
+    const QByteArray env = servico.LastBody();
+    for (const char* parte : {">AVENIDA PAULISTA</endereco>", ">SAO PAULO</nome_munic>", ">SP</uf>", ">30</limit>", ">hash-de-acesso</pHashAut>"})
+        EXPECT_TRUE(env.contains(parte)) << parte << "\n" << env.toStdString();
+    ASSERT_EQ(f.CDS.RecordCount(), 2);
+    f.CDS.First();
+    EXPECT_EQ(f.CDS.FieldByName(QStringLiteral("Cep")).AsString(), QStringLiteral("01310-100"));
+    EXPECT_EQ(f.CDS.FieldByName(QStringLiteral("Municipio")).AsString(), QStringLiteral("SAO PAULO"));
+    EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("cep_pesquisa.png")));
+    f.Close();
+
+    // Confirmed on the second row: that CEP is looked up.
+    f.CDS.Last();
+    servico.Expect.action = QStringLiteral("urn:U_KVT-IKVTCep#ConsultaCep");
+    servico.Answer.body = Resposta("ConsultaCep", Item("3550308", "01310200", "AVENIDA PAULISTA", "SP", "SAO PAULO", "BELA VISTA"));
+    ModalScript modal;
+    modal.On(QStringLiteral("TF_CEP"), [](TForm& t) {
+        static_cast<TF_CEP&>(t).B_OK->Click();
+        return static_cast<TF_CEP&>(t).ModalResult();
+    });
+    EXPECT_EQ(f.Pesquisa(), 0);
+    EXPECT_EQ(f.Dados.CEP, QStringLiteral("01310-200"));
+    modal.On(QStringLiteral("TF_CEP"), [](TForm& t) {
+        static_cast<TF_CEP&>(t).B_Cancela->Click();
+        return static_cast<TF_CEP&>(t).ModalResult();
+    });
+    EXPECT_EQ(f.Pesquisa(), -2);
 }
