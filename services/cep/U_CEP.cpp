@@ -214,7 +214,8 @@ void TF_CEP::SincronizaTabelas()
                   {{"id_cidade", Dados.IDCidade}, {"codigo", Dados.IDCidade}, {"descricao", Dados.Municipio},
                    {"uf", Dados.UF}, {"codigo_municipio_ibge", ibge}});
     }
-    if (!::Consulta(QStringLiteral("select cep from norva_fin.cep where cep = :cep"), {{"cep", Dados.CEP}})->IsEmpty()) return;
+    auto Q_CEP = ::Consulta(QStringLiteral("select cep from norva_fin.cep where cep = :cep"), {{"cep", Dados.CEP}});
+    if (!Q_CEP->IsEmpty()) return;
     ::Executa(QStringLiteral("insert into norva_fin.cep (cep, logradouro, codigo_cidade, bairro)\n"
                              "values (:cep, :logradouro, :codigo_cidade, :bairro)"),
               {{"cep", Dados.CEP}, {"logradouro", Dados.Endereco}, {"codigo_cidade", Dados.IDCidade}, {"bairro", Dados.Bairro}});
