@@ -3,6 +3,7 @@
 #include "platform/embedded/PlsqlRunner.h"
 #include "platform/embedded/SqliteFunctions.h"
 #include "platform/embedded/StandInPackages.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Exceptions.h"
 #include <map>
 
@@ -215,6 +216,28 @@ void RegisterPurchaseInvoiceRoutines(sqlite3* db)
         for (QChar c : a[0].ToString())
             if (c.isDigit()) d += c;
         return Variant(d);
+    });
+    // The rate differential of a purchase item. Form "D" (double base) takes the origin
+    // state's ICMS out of the value and grosses it up by the internal rate; every other form
+    // takes the value itself as the base and the rate difference on it. A base released for
+    // typing is kept; an internal rate of 100 or more leaves no base to gross up (0).
+    auto dec = [](const Variant& v) { return v.IsNullOrEmpty() ? Decimal() : Decimal::FromDouble(v.ToDouble()); };
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.PKG_ITEM_ENTRADA.CALCULA_BASE_DIF_ALIQUOTA"), 7,
+                                 [dec](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        const QString forma = a[0].IsNullOrEmpty() ? QString() : a[0].ToString().trimmed().toUpper();
+        const Decimal valor = dec(a[1]), origem = dec(a[3]), interno = dec(a[4]), cem(100);
+        if (dec(a[5]) == Decimal(1)) return Variant(dec(a[6]).ToDouble());
+        if (forma != QLatin1String("D")) return Variant(valor.ToDouble());
+        if (interno >= cem) return Variant(0.0);
+        return Variant(((valor - valor * origem / cem) / (Decimal(1) - interno / cem)).RoundHalfAway(2).ToDouble());
+    });
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.PKG_ITEM_ENTRADA.CALCULA_VALOR_DIF_ALIQUOTA"), 6,
+                                 [dec](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        const QString forma = a[0].IsNullOrEmpty() ? QString() : a[0].ToString().trimmed().toUpper();
+        const Decimal valor = dec(a[1]), base = dec(a[2]), diferencial = dec(a[3]), interno = dec(a[4]), origem = dec(a[5]), cem(100);
+        if (forma != QLatin1String("D")) return Variant((base * diferencial / cem).RoundHalfAway(2).ToDouble());
+        const Decimal v = (base * interno / cem).RoundHalfAway(2) - (valor * origem / cem).RoundHalfAway(2);
+        return Variant(v.IsNegative() ? 0.0 : v.ToDouble());
     });
 }
 
