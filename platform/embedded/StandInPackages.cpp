@@ -852,6 +852,12 @@ void RegisterOrderLineRoutines(sqlite3* db)
             if (c.isDigit()) digitos += c;
         return digitos.isEmpty() ? Variant(Null) : Variant(digitos);
     });
+    // pkg_entidade.telefone_entidade(entidade, tipo): the entity's telephone as it is kept.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_ENTIDADE.TELEFONE_ENTIDADE"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const auto r = Q(h, QStringLiteral("SELECT TELEFONE T FROM NORVA_VEN.ENTIDADE WHERE ID_ENTIDADE = :E"), {{QStringLiteral("E"), a[0]}});
+        return r.empty() ? Variant(Null) : r.front().value(QStringLiteral("T"));
+    });
     // estoque_disponivel_cota(empresa, produto, região, setor, data, campanha): what the day's
     // allotment of the product still has for the region (initial plus reallocated less sold).
     EmbeddedSql::RegisterRoutine(

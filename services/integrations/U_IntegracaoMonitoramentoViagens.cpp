@@ -124,6 +124,7 @@ void TF_IntegracaoMonitoramentoViagens::Monta()
     restRequest.Response = &restResponse;
     AplicaConfiancaIntegracoes(restClient.SSLOptions);
     MontaApisul();
+    MontaRavex();
     DoCreate();
 }
 
@@ -161,6 +162,8 @@ void TF_IntegracaoMonitoramentoViagens::FormShow(TObject* Sender)
         vIdApi = Nulo(Q_Parametros, s.coluna) ? 0 : Q_Parametros->FieldByName(QString::fromLatin1(s.coluna)).AsInteger();
         Caption(QStringLiteral("Integração Monioramento de Viagem - ") + QString::fromLatin1(s.servico));
     }
+    // The route planner's four buttons are Ravex's only.
+    for (TButton* b : {btnEnviaCarga, btnEnviaPedidos, btnProcessaRetorno, btnCancelaRota}) b->Visible(layout == QLatin1String("X"));
     CarregaDadosRomaneio(vCodigoEmpresa, vSequencialRomaneio);
 }
 
@@ -639,11 +642,20 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaClick(TObject*)
     ExecutaBotao(QStringLiteral("Cancela"), [this] { return OperacaoCancela(vIdApi, LayoutIntegracao()); });
 }
 
-// The route planner's buttons: their operations come with the route planner's own unit.
-void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick(TObject*) { ExecutaBotao(QStringLiteral("Envia Carga"), [] { return QString(); }); }
-void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick(TObject*) { ExecutaBotao(QStringLiteral("Envia Pedido"), [] { return QString(); }); }
+// The route planner's buttons (layout "X"): their dispatchers live in the Ravex unit.
+void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick(TObject*)
+{
+    ExecutaBotao(QStringLiteral("Envia Carga"), [this] { return OperacaoEnviaCarga(vIdApi, LayoutIntegracao()); });
+}
+void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick(TObject*)
+{
+    ExecutaBotao(QStringLiteral("Envia Pedido"), [this] { return OperacaoEnviaPedido(vIdApi, LayoutIntegracao()); });
+}
 void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick(TObject*)
 {
-    ExecutaBotao(QStringLiteral("Processa Retorno"), [] { return QString(); });
+    ExecutaBotao(QStringLiteral("Processa Retorno"), [this] { return OperacaoRoteirizadorRetorno(vIdApi, LayoutIntegracao()); });
 }
-void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick(TObject*) { ExecutaBotao(QStringLiteral("Cancela Rota"), [] { return QString(); }); }
+void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick(TObject*)
+{
+    ExecutaBotao(QStringLiteral("Cancela Rota"), [this] { return OperacaoRoteirizadorCancelaRotas(vIdApi, LayoutIntegracao()); });
+}

@@ -51,6 +51,8 @@ namespace MonitoramentoViagens {
 inline constexpr const char* kFormatoPonteiro = "dd/mm/yyyy hh:nn:ss";
 // Every statement of the screen, for the check that they prepare on the database.
 QStringList Comandos();
+// The statements of the Ravex operations, for the same check.
+QStringList ComandosRavex();
 // [integracoes] AppTrafegus / NORVA_TRAFEGUS_APP: the three-digit application code the
 // Trafegus requests carry in "X-App-Trafegus"; empty by default.
 QString CodigoAppTrafegus();
@@ -198,6 +200,33 @@ public:
     // fuso_horario of a state ("" when it has no row).
     QString FusoHorario(const QString& uf);
 
+    // ---- Ravex (route planner and fleet tracking), U_IntegracaoMonitoramentoViagens_Ravex.cpp
+    // The client-type description the route-planner order screen hands over as the
+    // reference group's name; empty: the order's own client type's description.
+    QString vDescricaoTipoCliente;
+    TQuery* Q_Pedido = nullptr;
+    TQuery* Q_ValidaClienteRavex = nullptr;
+    TQuery* Q_ItemPedido = nullptr;
+    TQuery* Q_Peso = nullptr;
+    TQuery* Q_PedidoIntegracao = nullptr;
+    void openQuerys(const QString& vProcesso);
+    QString OperacaoEnviaPedido(int AIdAPI, const QString& AIntegracao);
+    QString OperacaoEnviaCarga(int AIdAPI, const QString& AIntegracao);
+    QString OperacaoRoteirizadorRetorno(int AIdAPI, const QString& AIntegracao);
+    QString OperacaoRoteirizadorCancelaRotas(int AIdAPI, const QString& AIntegracao);
+    QString OperacaoRoteirizadorCancelaPedidos(int AIdAPI, const QString& AIntegracao);
+    bool PedidoForaDaEmpresa(int codigoEmpresa, double sequencialPedido);
+    bool PedidoVinculadoRomaneio(int codigoEmpresa, double sequencialPedido);
+    bool PedidoCancelado(int codigoEmpresa, double sequencialPedido, double sequencialRomaneio);
+    bool enviarGrupoReferencia(int AIdAPI, const QString& ARecurso);
+    bool ObterEstado(int AIdAPI, const QString& ARecurso);
+    bool ObterCidade(int AIdAPI, const QString& ARecurso);
+    bool enviarPontoReferencia(int AIdAPI, const QString& ARecurso);
+    bool alterarPontoReferencia(int AIdAPI, const QString& ARecurso);
+    bool enviarProdutos(int AIdAPI, const QString& ARecurso);
+    bool enviarPedido(int AIdAPI, const QString& ARecurso);
+    bool enviarItensPedido(int AIdAPI, const QString& ARecurso);
+
     // The trip document InserirViagem posts, from the reopened queries.
     QString DocumentoViagemTrafegus();
 
@@ -261,4 +290,8 @@ private:
     QString EnderecoSMP() const;
     void GravaLogSMP(const QString& descricao, int status, const QString& retorno, const QString& envio);
     void MontaApisul();
+    // Ravex: its queries, and the one shape of its operations (see the unit).
+    void MontaRavex();
+    struct TOperacaoRavex;
+    bool OperacaoRavex(int AIdAPI, const QString& ARecurso, const TOperacaoRavex& o);
 };

@@ -1,0 +1,671 @@
+// The route planner and fleet tracker of layout "X" (Ravex): the one shape of every
+// Ravex operation (a request whose reply is accepted only on 200 with "success" "true",
+// the id it returns stored on its own row), the dispatchers of the route planner's
+// buttons, and the operations that register an order's client type, state, city, client,
+// products, the order and its items. Each thing keeps the id Ravex gave it, so a run that
+// stopped halfway is taken up where it stopped by the next press.
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/net/Http.h"
+#include "platform/net/Json.h"
+#include "services/integrations/U_IntegracaoMonitoramentoViagens.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include <QtCore/QDateTime>
+
+namespace RavexSQL {
+const char* const kPedido =
+    "SELECT P.SEQUENCIAL_PEDIDO, P.DATA_ENTREGA, P.DATA_EMISSAO, P.VALOR, P.OBSERVACAO,\n"
+    "       C.CODIGO_CLIENTE, C.CGC, C.INSCRICAO_ESTADUAL, C.RAZAO_SOCIAL, C.e_mail, C.CONTATO,\n"
+    "       SUBSTR(NORVA.SO_NUMERO(NORVA_VEN.PKG_ENTIDADE.TELEFONE_ENTIDADE(C.ID_ENTIDADE, NULL)), 1, 20) TELEFONE,\n"
+    "       CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL\n"
+    "            THEN CASE WHEN L.NUMERO IS NOT NULL THEN L.ENDERECO || ', ' || L.NUMERO ELSE L.ENDERECO END\n"
+    "            ELSE CASE WHEN C.NUMERO IS NOT NULL THEN C.ENDERECO || ', ' || C.NUMERO ELSE C.ENDERECO END END ENDERECO,\n"
+    "       NVL(NVL(L.BAIRRO, C.BAIRRO), ' ') BAIRRO,\n"
+    "       SUBSTR(NORVA.SO_NUMERO(NVL(L.CEP, C.CEP)), 1, 10) CEP,\n"
+    "       NVL(NVL(L.LONGITUDE, C.LONGITUDE), 0) LONGITUDE, NVL(NVL(L.LATITUDE, C.LATITUDE), 0) LATITUDE,\n"
+    "       NVL(L.UF, C.UF) UF, NVL(L.CIDADE, C.CIDADE) CIDADE,\n"
+    "       CASE WHEN L.UF IS NOT NULL THEN 'localEntrega' ELSE 'cliente' END identificaUF,\n"
+    "       NVL(L.id_cidade_ravex, C.id_cidade_ravex) id_cidade_Ravex, NVL(L.id_uf_ravex, C.id_uf_ravex) id_uf_ravex,\n"
+    "       L.SEQUENCIAL_LOCAL_ENTREGA, T.id_integracao_ravex GRUPOREFERENCIAID, C.id_integracao_ravex PONTOREFERENCIAID,\n"
+    "       P.id_integracao_ravex ped_integracao_ravex\n"
+    "  FROM NORVA_VEN.PEDIDO P\n"
+    "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NVL(P.codigo_cliente_remessa, P.CODIGO_CLIENTE)\n"
+    "  JOIN NORVA_FIN.TIPO_CLIENTE T ON T.SEQUENCIAL_TIPO_CLIENTE = C.SEQUENCIAL_TIPO_CLIENTE\n"
+    "  LEFT JOIN NORVA_FIN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n"
+    " WHERE P.CODIGO_EMPRESA = :codigo_empresa AND P.SEQUENCIAL_PEDIDO = :sequencial_pedido";
+const char* const kValidaClienteRavex =
+    "SELECT C.CODIGO_CLIENTE, T.SEQUENCIAL_TIPO_CLIENTE, C.id_integracao_ravex cliente_integracao_ravex,\n"
+    "       T.id_integracao_ravex tipo_cliente_integracao_ravex, T.DESCRICAO DESCRICAO_TIPO_CLIENTE\n"
+    "  FROM NORVA_FIN.CLIENTE C\n"
+    "  JOIN NORVA_FIN.TIPO_CLIENTE T ON T.SEQUENCIAL_TIPO_CLIENTE = C.SEQUENCIAL_TIPO_CLIENTE\n"
+    " WHERE C.CODIGO_CLIENTE = :codigo_cliente";
+const char* const kItemPedido =
+    "SELECT I.QUANTIDADE, I.VALOR_UNITARIO, I.SEQUENCIAL_ITEM_PEDIDO, I.id_integracao_ravex item_integracao_ravex,\n"
+    "       P.id_integracao_ravex ped_integracao_ravex, PR.id_integracao_ravex prod_integracao_ravex, PR.CODIGO_PRODUTO,\n"
+    "       PR.SEQUENCIAL_PRODUTO, PR.DESCRICAO, PR.unidade_medida_indea, PR.PESO_BRUTO, PR.PESO_LIQUIDO, PR.preco_venda,\n"
+    "       COUNT(*) OVER () total_registro\n"
+    "  FROM NORVA_VEN.ITEM_PEDIDO I\n"
+    "  JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
+    " WHERE P.CODIGO_EMPRESA = :codigo_empresa AND I.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+    " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO";
+// One row per product group of the order: its weight and boxes as the expedition counts
+// them, and the net weight of its goods (the product's net weight per unit).
+const char* const kPeso =
+    "SELECT PR.CODIGO_PRODUTO,\n"
+    "       ROUND(SUM(CASE WHEN I.EXPEDIDO = 1 AND NVL(I.MODO_EMBARQUE, ' ') <> 'b'\n"
+    "                      THEN CASE WHEN NVL(I.QUANTIDADE_EXPEDIDO, 0) = 0 THEN I.QUANTIDADE ELSE I.QUANTIDADE_EXPEDIDO END\n"
+    "                      WHEN I.TIPO_UNIDADE_MEDIDA = 'u' THEN NVL(I.QUANTIDADE, 1)\n"
+    "                      WHEN NVL(I.QUANTIDADE, 0) / NULLIF(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0) >= 1\n"
+    "                      THEN I.QUANTIDADE / NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO)\n"
+    "                      ELSE 1 END)) quantidade_caixa,\n"
+    "       SUM(CASE WHEN I.EXPEDIDO = 1 AND NVL(I.MODO_EMBARQUE, ' ') <> 'b'\n"
+    "                THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) = 0 THEN I.QUANTIDADE ELSE I.QUANTIDADE_PESO END\n"
+    "                WHEN I.TIPO_UNIDADE_MEDIDA = 'u' THEN I.QUANTIDADE * NVL(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)\n"
+    "                ELSE NVL(I.QUANTIDADE, 0) END) PESO_BRUTO,\n"
+    "       SUM(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'u' AND NOT (I.EXPEDIDO = 1 AND NVL(I.MODO_EMBARQUE, ' ') <> 'b')\n"
+    "                THEN NVL(I.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0)\n"
+    "                WHEN I.EXPEDIDO = 1 AND NVL(I.MODO_EMBARQUE, ' ') <> 'b'\n"
+    "                THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) = 0 THEN I.QUANTIDADE ELSE I.QUANTIDADE_PESO END\n"
+    "                ELSE NVL(I.QUANTIDADE, 0) END) PESO_LIQUIDO,\n"
+    "       0 VOLUME\n"
+    "  FROM NORVA_VEN.ITEM_PEDIDO I\n"
+    "  JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
+    " WHERE P.CODIGO_EMPRESA = :codigo_empresa AND I.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+    " GROUP BY PR.CODIGO_PRODUTO, PR.PESO_BRUTO, PR.quantidade_caixa\n"
+    " ORDER BY PR.CODIGO_PRODUTO";
+const char* const kPedidoIntegracao =
+    "SELECT id_pedido_integracao, situacao_integracao FROM NORVA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido";
+const char* const kPedidosClausula =
+    "SELECT P.SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO P\n"
+    " WHERE P.SEQUENCIAL_PEDIDO IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)\n"
+    " ORDER BY P.SEQUENCIAL_PEDIDO";
+const char* const kPedidoIntegradoAtualiza =
+    "UPDATE NORVA_VEN.PEDIDO_INTEGRACAO SET situacao_integracao = 'E' WHERE id_pedido_integracao = :id_pedido_integracao";
+const char* const kPedidoIntegradoInsere =
+    "INSERT INTO NORVA_VEN.PEDIDO_INTEGRACAO (id_pedido_integracao, SEQUENCIAL_PEDIDO, situacao_pedido, situacao_integracao, nome_arquivo)\n"
+    "VALUES (:id_pedido_integracao, :sequencial_pedido, 'F', 'E', 'API')";
+const char* const kTipoClienteId = "UPDATE NORVA_FIN.TIPO_CLIENTE SET id_integracao_ravex = :id WHERE SEQUENCIAL_TIPO_CLIENTE = :sequencial_tipo_cliente";
+const char* const kLocalEntregaUf = "UPDATE NORVA_FIN.LOCAL_ENTREGA SET id_uf_ravex = :id WHERE SEQUENCIAL_LOCAL_ENTREGA = :sequencial_local_entrega";
+const char* const kClienteUf = "UPDATE NORVA_FIN.CLIENTE SET id_uf_ravex = :id WHERE CODIGO_CLIENTE = :codigo_cliente";
+const char* const kLocalEntregaCidade =
+    "UPDATE NORVA_FIN.LOCAL_ENTREGA SET id_cidade_ravex = :id WHERE SEQUENCIAL_LOCAL_ENTREGA = :sequencial_local_entrega";
+const char* const kClienteCidade = "UPDATE NORVA_FIN.CLIENTE SET id_cidade_ravex = :id WHERE CODIGO_CLIENTE = :codigo_cliente";
+const char* const kClienteId = "UPDATE NORVA_FIN.CLIENTE SET id_integracao_ravex = :id WHERE CODIGO_CLIENTE = :codigo_cliente";
+const char* const kProdutoId = "UPDATE NORVA_VEN.PRODUTO SET id_integracao_ravex = :id WHERE SEQUENCIAL_PRODUTO = :sequencial_produto";
+const char* const kPedidoId = "UPDATE NORVA_VEN.PEDIDO SET id_integracao_ravex = :id WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido";
+const char* const kItemPedidoId =
+    "UPDATE NORVA_VEN.ITEM_PEDIDO SET id_integracao_ravex = :id WHERE SEQUENCIAL_ITEM_PEDIDO = :sequencial_item_pedido";
+const char* const kPedidoDaEmpresa =
+    "SELECT COUNT(*) QTDE FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido AND CODIGO_EMPRESA = :codigo_empresa";
+// A cancelled load list ('C') holds no order any more.
+const char* const kPedidoEmRomaneio =
+    "SELECT COUNT(*) QTDE FROM NORVA_VEN.PEDIDO P\n"
+    "  JOIN NORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+    " WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido AND P.CODIGO_EMPRESA = :codigo_empresa AND NVL(R.SITUACAO, ' ') <> 'C'";
+const char* const kPedidoCancelado =
+    "SELECT COUNT(*) QTDE FROM NORVA_VEN.PEDIDO\n"
+    " WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido AND CODIGO_EMPRESA = :codigo_empresa AND SITUACAO IN ('C', 'R')";
+}  // namespace RavexSQL
+
+namespace MonitoramentoViagens {
+QStringList ComandosRavex()
+{
+    using namespace RavexSQL;
+    QStringList l;
+    for (const char* s : {kPedido, kValidaClienteRavex, kItemPedido, kPeso, kPedidoIntegracao, kPedidosClausula, kPedidoIntegradoAtualiza,
+                          kPedidoIntegradoInsere, kTipoClienteId, kLocalEntregaUf, kClienteUf, kLocalEntregaCidade, kClienteCidade, kClienteId,
+                          kProdutoId, kPedidoId, kItemPedidoId, kPedidoDaEmpresa, kPedidoEmRomaneio, kPedidoCancelado})
+        l << QString::fromUtf8(s);
+    l << QStringLiteral("SELECT norva_ven.sq_pedido_integracao.NEXTVAL SEQUENCIAL FROM DUAL");
+    return l;
+}
+}  // namespace MonitoramentoViagens
+
+namespace {
+QString TextoChaveRavex(double valor) { return QString::number(valor, 'g', 15); }
+
+bool VazioRavex(TQuery* q, const char* campo) { return !q->Active() || q->IsEmpty() || q->FieldByName(QString::fromLatin1(campo)).IsNull(); }
+
+// A field's text as Ravex gets it: the database layer's text, empty when null.
+QString CampoRavex(TQuery* q, const char* campo)
+{
+    if (VazioRavex(q, campo)) return {};
+    return q->FieldByName(QString::fromLatin1(campo)).AsString();
+}
+
+// A number with a point for its decimals, whatever the regional settings wrote.
+QString ComPontoRavex(QString texto)
+{
+    const int i = texto.indexOf(QLatin1Char(','));
+    if (i >= 0) texto[i] = QLatin1Char('.');
+    return texto;
+}
+
+// A stored moment with its real offset from UTC: Ravex reads "Z" as UTC, and the
+// database keeps local times.
+QString DataRavex(TQuery* q, const char* campo)
+{
+    if (VazioRavex(q, campo)) return {};
+    const QDateTime d = q->FieldByName(QString::fromLatin1(campo)).AsDateTime().ToQDateTime();
+    const int offset = d.offsetFromUtc();
+    const QString s = d.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    if (offset == 0) return s + QLatin1Char('Z');
+    const int m = std::abs(offset) / 60;
+    return s + (offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+           + QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The kind of person behind a document: eleven digits are a CPF (a person), anything
+// else a CNPJ (a company).
+QString TipoPessoaRavex(const QString& documento)
+{
+    QString digitos;
+    for (const QChar c : documento)
+        if (c.isDigit()) digitos += c;
+    return digitos.size() == 11 ? QStringLiteral("F") : QStringLiteral("J");
+}
+
+// An id as it is stored: an empty text is the database's null, so the thing goes again.
+Variant IdRavex(const QString& id) { return id.isEmpty() ? Variant(Null) : Variant(id); }
+
+// A placeholder's value in an address: percent-encoded, so that a name or a code can
+// never change the address's path or query.
+QString TrocaRavex(QString endereco, const QString& marcador, const QString& valor)
+{
+    return endereco.replace(marcador, UrlEncode(valor));
+}
+}  // namespace
+
+// ---------------------------------------------------------------- the shape of an operation
+
+struct TF_IntegracaoMonitoramentoViagens::TOperacaoRavex {
+    QString inicio;                  // start line (black); empty: none
+    bool inicioAposChecagens = false;  // shown only once the checks passed (and vErro is clear)
+    QString nome;                    // what vRecurso records
+    bool checagemMarca = false;      // flag style: the checks set vErro instead of aborting
+    TRESTRequestMethod metodo = TRESTRequestMethod::rmPOST;
+    std::function<QString(const QString&)> endereco;  // from the resource's address
+    std::function<QString()> corpo;                   // the request text ("{}" without members)
+    QString chave = QStringLiteral("data");           // where the reply holds the id
+    std::function<void(const QString& id)> grava;
+    QString linhaSucesso;
+    QString textoLog;
+    std::function<QString(const QString& id)> chaveLog;
+    enum { Falha, Linha, Quieto } recusa = Falha;
+    QString linhaRecusa;
+    bool resultadoRecusa = true;
+    QString textoFalha;  // vIdentificador of the failure (empty: left as it is)
+    QString mensagemFalha, caudaFalha;
+    enum { Levanta, Marca, Retorna } fim = Levanta;
+};
+
+bool TF_IntegracaoMonitoramentoViagens::OperacaoRavex(int AIdAPI, const QString& ARecurso, const TOperacaoRavex& o)
+{
+    if (!o.inicio.isEmpty() && !o.inicioAposChecagens) exibirLog(o.inicio, clBlack);
+    if (o.checagemMarca) {
+        Q_ParametrosIntegracao->Close();
+        Q_ParametrosIntegracao->ParamByName(QStringLiteral("nome_recurso")).AsString(ARecurso);
+        Q_ParametrosIntegracao->ParamByName(QStringLiteral("id_integracao_api")).AsInteger(AIdAPI);
+        Q_ParametrosIntegracao->Open();
+        bool proprias = true;
+        auto recusa = [&](const QString& identificador, const QString& linha) {
+            vStatusCode = 999;
+            vRecurso = o.nome;
+            vJsonEnvio.clear();
+            vIdentificador = identificador;
+            exibirLog(linha, clRed);
+            vErro = true;
+            proprias = false;
+        };
+        if (VazioRavex(Q_ParametrosIntegracao, "USUARIO") || VazioRavex(Q_ParametrosIntegracao, "SENHA"))
+            recusa(QStringLiteral("Autenticação Pendente"), QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"));
+        if (CampoRavex(Q_ParametrosIntegracao, "NOME_RECURSO") != ARecurso.toUpper())
+            recusa(QStringLiteral("Recurso Pendente"), QStringLiteral("Atenção, recurso ") + ARecurso + QStringLiteral(" não parametrizado na API ")
+                                                           + QString::number(AIdAPI) + QStringLiteral(", verifique no console de Integração."));
+        // Nothing goes out while an earlier step failed; only this call's own refusal is false.
+        if (vErro) return proprias;
+    }
+    try {
+        PreparaRequisicao(AIdAPI, ARecurso, o.nome, o.endereco);
+    } catch (const std::exception&) {
+        if (!o.checagemMarca) throw;
+        vErro = true;
+        return false;
+    }
+    if (!o.inicio.isEmpty() && o.inicioAposChecagens) exibirLog(o.inicio, clBlack);
+    const QString envio = o.corpo ? o.corpo() : QStringLiteral("{}");
+    QString texto;
+    int status = 0;
+    bool resultado = true;
+    try {
+        try {
+            Envia(o.metodo, envio, texto, status);
+        } catch (...) {
+            texto = restResponse.Content;
+            status = restResponse.StatusCode;
+            throw;
+        }
+        if (status == 200 && getCamposJsonString(texto, QStringLiteral("success")) == QLatin1String("true")) {
+            vStatusCode = 200;
+            const QString id = getCamposJsonString(texto, o.chave);
+            if (o.grava) o.grava(id);
+            if (!o.linhaSucesso.isEmpty()) exibirLog(o.linhaSucesso, clGreen);
+            GravaLogIntegracao(ARecurso, 0, o.textoLog, texto, envio, o.chaveLog ? o.chaveLog(id) : id, vStatusCode, AIdAPI);
+        } else if (o.recusa == TOperacaoRavex::Falha) {
+            Abort();
+        } else {
+            if (o.recusa == TOperacaoRavex::Linha) exibirLog(o.linhaRecusa, clHighlight);
+            resultado = o.resultadoRecusa;
+        }
+    } catch (const std::exception&) {
+        vStatusCode = status;
+        vRecurso = o.nome;
+        vJsonEnvio = envio;
+        if (!o.textoFalha.isEmpty()) vIdentificador = o.textoFalha;
+        exibirLog(o.mensagemFalha + texto + o.caudaFalha, clRed);
+        if (o.fim == TOperacaoRavex::Levanta) Abort();
+        if (o.fim == TOperacaoRavex::Marca) vErro = true;
+        return false;
+    }
+    return resultado;
+}
+
+// ---------------------------------------------------------------- construction and queries
+
+void TF_IntegracaoMonitoramentoViagens::MontaRavex()
+{
+    using namespace RavexSQL;
+    const std::pair<TQuery**, std::pair<const char*, const char*>> consultas[] = {
+        {&Q_Pedido, {"Q_Pedido", kPedido}},
+        {&Q_ValidaClienteRavex, {"Q_ValidaClienteRavex", kValidaClienteRavex}},
+        {&Q_ItemPedido, {"Q_ItemPedido", kItemPedido}},
+        {&Q_Peso, {"Q_Peso", kPeso}},
+        {&Q_PedidoIntegracao, {"Q_PedidoIntegracao", kPedidoIntegracao}},
+    };
+    for (const auto& [q, c] : consultas)
+        *q = NovaConsultaNomeada(this, QString::fromLatin1(c.first), QString::fromUtf8(c.second).split(QLatin1Char('\n')));
+}
+
+void TF_IntegracaoMonitoramentoViagens::openQuerys(const QString& vProcesso)
+{
+    if (LayoutIntegracao() != QLatin1String("X")) return;
+    if (vProcesso == QLatin1String("EnviaPedidoRavex")) {
+        Q_Pedido->Close();
+        Q_Pedido->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(vCodigoEmpresa);
+        Q_Pedido->ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(vSequencialPedido);
+        Q_Pedido->Open();
+        Q_ValidaClienteRavex->Close();
+        Q_ValidaClienteRavex->ParamByName(QStringLiteral("codigo_cliente")).AsInteger(
+            VazioRavex(Q_Pedido, "CODIGO_CLIENTE") ? 0 : Q_Pedido->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger());
+        Q_ValidaClienteRavex->Open();
+        vCodigoCliente = VazioRavex(Q_ValidaClienteRavex, "CODIGO_CLIENTE") ? 0 : Q_ValidaClienteRavex->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat();
+        vSequencialTipoCliente = VazioRavex(Q_ValidaClienteRavex, "SEQUENCIAL_TIPO_CLIENTE")
+                                     ? 0
+                                     : Q_ValidaClienteRavex->FieldByName(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")).AsFloat();
+    }
+}
+
+// ---------------------------------------------------------------- order checks
+
+namespace {
+bool ContaRavex(const char* sql, int empresa, double pedido)
+{
+    const auto q = Consulta(QString::fromUtf8(sql), {{"sequencial_pedido", pedido}, {"codigo_empresa", empresa}});
+    return q->FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
+}
+}  // namespace
+
+bool TF_IntegracaoMonitoramentoViagens::PedidoForaDaEmpresa(int codigoEmpresa, double sequencialPedido)
+{
+    if (ContaRavex(RavexSQL::kPedidoDaEmpresa, codigoEmpresa, sequencialPedido)) return false;
+    exibirLog(QStringLiteral("Pedido não é da empresa corrente"), clRed);
+    return true;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::PedidoVinculadoRomaneio(int codigoEmpresa, double sequencialPedido)
+{
+    if (!ContaRavex(RavexSQL::kPedidoEmRomaneio, codigoEmpresa, sequencialPedido)) return false;
+    exibirLog(QStringLiteral("Pedido já está vinculado a um romaneio"), clRed);
+    return true;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::PedidoCancelado(int codigoEmpresa, double sequencialPedido, double sequencialRomaneio)
+{
+    if (!ContaRavex(RavexSQL::kPedidoCancelado, codigoEmpresa, sequencialPedido)) return false;
+    exibirLog(QStringLiteral("O Pedido ") + TextoChaveRavex(sequencialPedido) + QStringLiteral(" está cancelado e não será vinculado ao Romaneio ")
+                  + TextoChaveRavex(sequencialRomaneio),
+              clRed);
+    return true;
+}
+
+// ---------------------------------------------------------------- dispatchers
+
+QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(int AIdAPI, const QString& AIntegracao)
+{
+    if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return {};
+    if (!Autenticacao(AIdAPI, QStringLiteral("Authenticate"))) return {};
+    const auto pedidos = Consulta(QString::fromUtf8(RavexSQL::kPedidosClausula));
+    std::vector<double> lista;
+    for (; !pedidos->Eof(); pedidos->Next()) lista.push_back(pedidos->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat());
+    auto abreItens = [this] {
+        Q_ItemPedido->Close();
+        Q_ItemPedido->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(vCodigoEmpresa);
+        Q_ItemPedido->ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(vSequencialPedido);
+        Q_ItemPedido->Open();
+    };
+    for (const double pedido : lista) {
+        vSequencialPedido = pedido;
+        const QString numero = TextoChaveRavex(pedido);
+        exibirLog(QStringLiteral("Integrando Pedido ") + numero + QStringLiteral("..."), clBlack);
+        openQuerys(QStringLiteral("EnviaPedidoRavex"));
+        if (Q_Pedido->IsEmpty()) {
+            // An order whose client has no client type cannot be planned.
+            exibirLog(QStringLiteral("Pedido ") + numero + QStringLiteral(" sem cliente ou tipo de cliente, não será integrado"), clRed);
+            return {};
+        }
+        if (VazioRavex(Q_ValidaClienteRavex, "tipo_cliente_integracao_ravex") && !enviarGrupoReferencia(AIdAPI, QStringLiteral("enviarGrupoReferencia")))
+            return {};
+        openQuerys(QStringLiteral("EnviaPedidoRavex"));
+        if (VazioRavex(Q_Pedido, "id_cidade_Ravex")) {
+            if (VazioRavex(Q_Pedido, "id_uf_ravex") && !ObterEstado(AIdAPI, QStringLiteral("obterEstado"))) return {};
+            if (!ObterCidade(AIdAPI, QStringLiteral("obterCidade"))) return {};
+        } else {
+            exibirLog(QStringLiteral("Cidade e Estado já parametrizados..."), clBlack);
+        }
+        if (VazioRavex(Q_ValidaClienteRavex, "cliente_integracao_ravex")) {
+            openQuerys(QStringLiteral("EnviaPedidoRavex"));
+            if (!enviarPontoReferencia(AIdAPI, QStringLiteral("enviarPontoReferencia"))) return {};
+        }
+        abreItens();
+        for (; !Q_ItemPedido->Eof(); Q_ItemPedido->Next()) {
+            vSequencialProduto = Q_ItemPedido->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat();
+            if (VazioRavex(Q_ItemPedido, "prod_integracao_ravex") && !enviarProdutos(AIdAPI, QStringLiteral("enviarProdutos"))) return {};
+        }
+        openQuerys(QStringLiteral("EnviaPedidoRavex"));
+        if (VazioRavex(Q_Pedido, "ped_integracao_ravex") && !enviarPedido(AIdAPI, QStringLiteral("enviarPedido"))) return {};
+        abreItens();
+        const int total = Q_ItemPedido->IsEmpty() ? 0 : Q_ItemPedido->FieldByName(QStringLiteral("total_registro")).AsInteger();
+        int contados = 0;
+        for (; !Q_ItemPedido->Eof(); Q_ItemPedido->Next()) {
+            ++contados;
+            vSequencialItemPedido = Q_ItemPedido->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat();
+            if (VazioRavex(Q_ItemPedido, "item_integracao_ravex") && !enviarItensPedido(AIdAPI, QStringLiteral("enviarItensPedido"))) return {};
+        }
+        if (contados == total) {
+            Q_PedidoIntegracao->Close();
+            Q_PedidoIntegracao->ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
+            Q_PedidoIntegracao->Open();
+            if (Q_PedidoIntegracao->IsEmpty())
+                Executa(QString::fromUtf8(RavexSQL::kPedidoIntegradoInsere),
+                        {{"id_pedido_integracao", Sequence(QStringLiteral("norva_ven.sq_pedido_integracao"))}, {"sequencial_pedido", pedido}});
+            else if (CampoRavex(Q_PedidoIntegracao, "situacao_integracao") != QLatin1String("E"))
+                Executa(QString::fromUtf8(RavexSQL::kPedidoIntegradoAtualiza),
+                        {{"id_pedido_integracao", Q_PedidoIntegracao->FieldByName(QStringLiteral("id_pedido_integracao")).AsFloat()}});
+            exibirLog(QStringLiteral("Pedido ") + numero + QStringLiteral(" integrado com sucesso..."), clGreen);
+        }
+        exibirLog(QStringLiteral("...................................."), clBlack);
+    }
+    return {};
+}
+
+QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(int, const QString&) { return {}; }
+QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(int, const QString&) { return {}; }
+QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(int, const QString&) { return {}; }
+// Nothing calls it: the orders leave the route planner with their route's cancellation.
+QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaPedidos(int, const QString&) { return {}; }
+
+// ---------------------------------------------------------------- the order's registrations
+
+bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(int AIdAPI, const QString& ARecurso)
+{
+    const QString antes = CampoRavex(Q_ValidaClienteRavex, "tipo_cliente_integracao_ravex");
+    const QString nome = vDescricaoTipoCliente.isEmpty() ? CampoRavex(Q_ValidaClienteRavex, "DESCRICAO_TIPO_CLIENTE") : vDescricaoTipoCliente;
+    TOperacaoRavex o;
+    o.inicio = QStringLiteral("Enviando Tipo de Cliente...");
+    o.nome = QStringLiteral("enviarGrupoReferencia");
+    o.corpo = [nome] {
+        TJSONObject b;
+        b.AddPair(QStringLiteral("nome"), nome);
+        return b.ToString();
+    };
+    o.grava = [this](const QString& id) {
+        Executa(QString::fromUtf8(RavexSQL::kTipoClienteId), {{"id", IdRavex(id)}, {"sequencial_tipo_cliente", vSequencialTipoCliente}});
+    };
+    o.linhaSucesso = QStringLiteral("Tipo de Cliente enviado com sucesso...");
+    o.textoLog = QStringLiteral("Confirmação de Envio do Grupo de Referência Concluído");
+    o.chaveLog = [antes](const QString&) { return antes; };
+    o.recusa = TOperacaoRavex::Quieto;
+    o.textoFalha = QStringLiteral("Envio de Grupo de Referência Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha no Envio do Grupo de Referência - ");
+    o.caudaFalha = QStringLiteral(", verifique no console de integração");
+    o.fim = TOperacaoRavex::Levanta;
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+namespace {
+// The state and city ids go to the delivery place when its own state is set, else to the client.
+void GravaLocalRavex(TQuery* pedido, const char* sqlLocal, const char* sqlCliente, const QString& id)
+{
+    if (CampoRavex(pedido, "identificaUF") == QLatin1String("localEntrega") && !VazioRavex(pedido, "SEQUENCIAL_LOCAL_ENTREGA"))
+        Executa(QString::fromUtf8(sqlLocal),
+                {{"id", IdRavex(id)}, {"sequencial_local_entrega", pedido->FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).AsFloat()}});
+    else
+        Executa(QString::fromUtf8(sqlCliente), {{"id", IdRavex(id)}, {"codigo_cliente", pedido->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat()}});
+}
+}  // namespace
+
+bool TF_IntegracaoMonitoramentoViagens::ObterEstado(int AIdAPI, const QString& ARecurso)
+{
+    TOperacaoRavex o;
+    o.inicio = QStringLiteral("Buscando Estado...");
+    o.nome = QStringLiteral("ObterEstado");
+    o.checagemMarca = true;
+    o.metodo = TRESTRequestMethod::rmGET;
+    const QString uf = CampoRavex(Q_Pedido, "UF");
+    o.endereco = [uf](const QString& r) { return TrocaRavex(TrocaRavex(r, QStringLiteral(":sigla"), uf), QStringLiteral(":pais"), QStringLiteral("Brasil")); };
+    o.chave = QStringLiteral("id");
+    o.grava = [this](const QString& id) { GravaLocalRavex(Q_Pedido, RavexSQL::kLocalEntregaUf, RavexSQL::kClienteUf, id); };
+    o.linhaSucesso = QStringLiteral("Estado encontrado com sucesso...");
+    o.textoLog = QStringLiteral("ObterEstado");
+    const QString chave = CampoRavex(Q_Pedido, "SEQUENCIAL_PEDIDO");
+    o.chaveLog = [chave](const QString&) { return chave; };
+    o.recusa = TOperacaoRavex::Linha;
+    o.linhaRecusa = QStringLiteral("Estado não encontrada");
+    o.textoFalha = QStringLiteral("Localiza ObterEstado Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha no ObterEstado - ");
+    o.caudaFalha = QStringLiteral(", verifique no console de integração");
+    o.fim = TOperacaoRavex::Marca;
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::ObterCidade(int AIdAPI, const QString& ARecurso)
+{
+    TOperacaoRavex o;
+    o.inicio = QStringLiteral("Buscando Cidade...");
+    o.inicioAposChecagens = true;
+    o.nome = QStringLiteral("obterCidade");
+    o.checagemMarca = true;
+    o.metodo = TRESTRequestMethod::rmGET;
+    const QString estado = CampoRavex(Q_Pedido, "id_uf_ravex");
+    const QString cidade = CampoRavex(Q_Pedido, "CIDADE");
+    o.endereco = [estado, cidade](const QString& r) { return TrocaRavex(TrocaRavex(r, QStringLiteral(":estadoId"), estado), QStringLiteral(":nome"), cidade); };
+    o.chave = QStringLiteral("id");
+    o.grava = [this](const QString& id) { GravaLocalRavex(Q_Pedido, RavexSQL::kLocalEntregaCidade, RavexSQL::kClienteCidade, id); };
+    o.linhaSucesso = QStringLiteral("Cidade encontrado com sucesso...");
+    o.textoLog = QStringLiteral("ObterCidade");
+    const QString chave = CampoRavex(Q_Pedido, "SEQUENCIAL_PEDIDO");
+    o.chaveLog = [chave](const QString&) { return chave; };
+    o.recusa = TOperacaoRavex::Linha;
+    o.linhaRecusa = QStringLiteral("Cidade não encontrada");
+    o.fim = TOperacaoRavex::Marca;
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+namespace {
+// The client as a reference point, from the order's row; the city's id last when asked.
+TJSONObject CorpoPontoReferencia(TQuery* q)
+{
+    TJSONObject b;
+    b.AddPair(QStringLiteral("codigo"), CampoRavex(q, "CODIGO_CLIENTE"));
+    b.AddPair(QStringLiteral("tipoPessoa"), TipoPessoaRavex(CampoRavex(q, "CGC")));
+    b.AddPair(QStringLiteral("cnPjCpf"), CampoRavex(q, "CGC"));
+    b.AddPair(QStringLiteral("numeroIdentificacao"), CampoRavex(q, "INSCRICAO_ESTADUAL"));
+    b.AddPair(QStringLiteral("nome"), CampoRavex(q, "RAZAO_SOCIAL"));
+    b.AddPair(QStringLiteral("telefone"), CampoRavex(q, "TELEFONE"));
+    b.AddPair(QStringLiteral("email"), CampoRavex(q, "e_mail"));
+    b.AddPair(QStringLiteral("contato"), CampoRavex(q, "CONTATO"));
+    b.AddPair(QStringLiteral("endereco"), CampoRavex(q, "ENDERECO"));
+    b.AddPair(QStringLiteral("complemento"), QString());
+    b.AddPair(QStringLiteral("bairro"), CampoRavex(q, "BAIRRO"));
+    b.AddPair(QStringLiteral("cep"), CampoRavex(q, "CEP"));
+    b.AddPair(QStringLiteral("latitude"), CampoRavex(q, "LATITUDE"));
+    b.AddPair(QStringLiteral("longitude"), CampoRavex(q, "LONGITUDE"));
+    b.AddPair(QStringLiteral("grupoReferenciaId"), CampoRavex(q, "GRUPOREFERENCIAID"));
+    return b;
+}
+}  // namespace
+
+bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(int AIdAPI, const QString& ARecurso)
+{
+    TOperacaoRavex o;
+    o.inicio = QStringLiteral("Enviando Ponto de Referencia...");
+    o.nome = QStringLiteral("enviarPontoReferencia");
+    o.corpo = [this] {
+        TJSONObject b = CorpoPontoReferencia(Q_Pedido);
+        if (VazioRavex(Q_Pedido, "id_cidade_Ravex")) {
+            exibirLog(QStringLiteral("cidadeId não encontrada, verifique se a cidade informada do cliente possui cadastro na plataforma Ravex e envie novamente."),
+                      clRed);
+            Abort();
+        }
+        b.AddPair(QStringLiteral("cidadeId"), CampoRavex(Q_Pedido, "id_cidade_Ravex"));
+        return b.ToString();
+    };
+    o.grava = [this](const QString& id) { Executa(QString::fromUtf8(RavexSQL::kClienteId), {{"id", IdRavex(id)}, {"codigo_cliente", vCodigoCliente}}); };
+    o.linhaSucesso = QStringLiteral("Ponto de Referência enviado com sucesso...");
+    o.textoLog = QStringLiteral("Envio de Ponto de Referência Concluído");
+    o.textoFalha = QStringLiteral("Envio de Ponto de Referência Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha no Envio do Ponto de Referência - ");
+    o.caudaFalha = QStringLiteral(", verifique no console de integração");
+    o.fim = TOperacaoRavex::Levanta;
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::alterarPontoReferencia(int AIdAPI, const QString& ARecurso)
+{
+    TOperacaoRavex o;
+    o.inicio = QStringLiteral("Alterando Ponto de Referência...");
+    o.nome = QStringLiteral("AlterarPontoReferencia");
+    o.metodo = TRESTRequestMethod::rmPUT;
+    const QString ponto = CampoRavex(Q_Pedido, "PONTOREFERENCIAID");
+    o.endereco = [ponto](const QString& r) { return r + UrlEncode(ponto); };
+    o.corpo = [this] { return CorpoPontoReferencia(Q_Pedido).ToString(); };
+    o.chave = QStringLiteral("id");
+    o.grava = [this](const QString& id) { Executa(QString::fromUtf8(RavexSQL::kClienteId), {{"id", IdRavex(id)}, {"codigo_cliente", vCodigoCliente}}); };
+    o.linhaSucesso = QStringLiteral("Ponto de Referência alterado com sucesso...");
+    o.textoLog = QStringLiteral("Update de Ponto de Referência Concluído");
+    o.textoFalha = ChaveRomaneio();
+    o.mensagemFalha = QStringLiteral("Atenção! Falha na Alteração do Ponto de Referência - ");
+    o.fim = TOperacaoRavex::Levanta;
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarProdutos(int AIdAPI, const QString& ARecurso)
+{
+    const QString produto = TextoChaveRavex(vSequencialProduto);
+    TOperacaoRavex o;
+    o.inicio = QStringLiteral("Enviando Produto: ") + produto;
+    o.nome = QStringLiteral("enviarProdutos");
+    o.corpo = [this] {
+        TJSONObject b;
+        b.AddPair(QStringLiteral("codigo"), CampoRavex(Q_ItemPedido, "CODIGO_PRODUTO"));
+        b.AddPair(QStringLiteral("descricao"), CampoRavex(Q_ItemPedido, "DESCRICAO"));
+        b.AddPair(QStringLiteral("unidade"), CampoRavex(Q_ItemPedido, "unidade_medida_indea"));
+        // Weights go with a point like every other number Ravex reads.
+        b.AddPair(QStringLiteral("pesoLiquido"), ComPontoRavex(CampoRavex(Q_ItemPedido, "PESO_LIQUIDO")));
+        b.AddPair(QStringLiteral("pesoBruto"), ComPontoRavex(CampoRavex(Q_ItemPedido, "PESO_BRUTO")));
+        return b.ToString();
+    };
+    o.grava = [this](const QString& id) { Executa(QString::fromUtf8(RavexSQL::kProdutoId), {{"id", IdRavex(id)}, {"sequencial_produto", vSequencialProduto}}); };
+    o.linhaSucesso = QStringLiteral("Produto: ") + produto + QStringLiteral(" enviado com sucesso!");
+    o.textoLog = QStringLiteral("Envio de Produto Concluído");
+    o.chaveLog = [produto](const QString&) { return produto; };
+    o.textoFalha = QStringLiteral("Envio de Produto Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha no Envio do Produto - ");
+    o.caudaFalha = QStringLiteral(", verifique no console de integração");
+    o.fim = TOperacaoRavex::Retorna;
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarPedido(int AIdAPI, const QString& ARecurso)
+{
+    exibirLog(QStringLiteral("Enviando Pedido"), clBlack);
+    Q_Peso->Close();
+    Q_Peso->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(vCodigoEmpresa);
+    Q_Peso->ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(vSequencialPedido);
+    Q_Peso->Open();
+    // The order weighs what all its product groups weigh.
+    double bruto = 0, liquido = 0;
+    for (; !Q_Peso->Eof(); Q_Peso->Next()) {
+        if (!VazioRavex(Q_Peso, "PESO_BRUTO")) bruto += Q_Peso->FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat();
+        if (!VazioRavex(Q_Peso, "PESO_LIQUIDO")) liquido += Q_Peso->FieldByName(QStringLiteral("PESO_LIQUIDO")).AsFloat();
+    }
+    const QString estimativa = DataRavex(Q_Pedido, "DATA_ENTREGA");
+    const QString dataPedido = DataRavex(Q_Pedido, "DATA_EMISSAO");
+    TOperacaoRavex o;
+    o.nome = QStringLiteral("enviarPedido");
+    o.corpo = [=, this] {
+        TJSONObject b;
+        b.AddPair(QStringLiteral("numero"), CampoRavex(Q_Pedido, "SEQUENCIAL_PEDIDO"));
+        b.AddPair(QStringLiteral("estimativaEntrega"), estimativa);
+        b.AddPair(QStringLiteral("dataPedido"), dataPedido);
+        b.AddPair(QStringLiteral("pesoBruto"), QString::number(bruto, 'f', 2));
+        b.AddPair(QStringLiteral("pesoLiquido"), QString::number(liquido, 'f', 2));
+        b.AddPair(QStringLiteral("valorPedido"), ComPontoRavex(CampoRavex(Q_Pedido, "VALOR")));
+        b.AddPair(QStringLiteral("observacoes"), CampoRavex(Q_Pedido, "OBSERVACAO"));
+        b.AddPair(QStringLiteral("unidadeId"), CampoRavex(Q_Parametros, "id_empresa_ravex"));
+        b.AddPair(QStringLiteral("pontoReferenciaId"), CampoRavex(Q_Pedido, "PONTOREFERENCIAID"));
+        return b.ToString();
+    };
+    o.grava = [this](const QString& id) { Executa(QString::fromUtf8(RavexSQL::kPedidoId), {{"id", IdRavex(id)}, {"sequencial_pedido", vSequencialPedido}}); };
+    o.textoLog = QStringLiteral("Confirmação de Envio do Pedido Concluído");
+    o.textoFalha = QStringLiteral("Envio de Pedido Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha no Envio do Pedido - ");
+    o.caudaFalha = QStringLiteral(", verique no console de integração");
+    o.fim = TOperacaoRavex::Retorna;
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarItensPedido(int AIdAPI, const QString& ARecurso)
+{
+    const QString item = TextoChaveRavex(vSequencialItemPedido);
+    TOperacaoRavex o;
+    o.inicio = QStringLiteral("Enviando Item: ") + item;
+    o.nome = QStringLiteral("enviarItensPedido");
+    const QString pedidoRavex = CampoRavex(Q_ItemPedido, "ped_integracao_ravex");
+    o.endereco = [pedidoRavex](const QString& r) { return TrocaRavex(r, QStringLiteral(":id_pedido"), pedidoRavex); };
+    o.corpo = [this] {
+        TJSONObject b;
+        b.AddPair(QStringLiteral("quantidade"), CampoRavex(Q_ItemPedido, "QUANTIDADE"));
+        b.AddPair(QStringLiteral("valorUnitario"), ComPontoRavex(CampoRavex(Q_ItemPedido, "VALOR_UNITARIO")));
+        b.AddPair(QStringLiteral("produtoId"), CampoRavex(Q_ItemPedido, "prod_integracao_ravex"));
+        return b.ToString();
+    };
+    o.grava = [this](const QString& id) {
+        Executa(QString::fromUtf8(RavexSQL::kItemPedidoId), {{"id", IdRavex(id)}, {"sequencial_item_pedido", vSequencialItemPedido}});
+    };
+    o.linhaSucesso = QStringLiteral("Itens do Pedido: ") + item + QStringLiteral(" enviado com sucesso...");
+    o.textoLog = QStringLiteral("Confirmação de Envio de Itens do Pedido Concluído");
+    o.chaveLog = [item](const QString&) { return item; };
+    o.recusa = TOperacaoRavex::Quieto;
+    o.resultadoRecusa = false;
+    o.textoFalha = QStringLiteral("Envio de Itens do Pedido Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha no Envio de Itens do Pedido - ");
+    o.caudaFalha = QStringLiteral(", verifique no console de integração");
+    o.fim = TOperacaoRavex::Retorna;
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}

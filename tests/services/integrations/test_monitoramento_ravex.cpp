@@ -1,0 +1,422 @@
+// The trip-monitoring screen under layout "X" (Ravex) on the demo database, against a
+// loopback HTTPS Ravex: "Envia Pedidos" registers an order's client type, state, city,
+// client, products, the order and its items, each once, storing the ids Ravex returns;
+// the reply is accepted only on 200 with "success" "true"; a run that stopped is taken up
+// where it stopped.
+#include "platform/core/Format.h"
+#include "tests/support/BancoEmbutido.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "tests/services/integrations/MonitoramentoTeste.h"
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
+#include <ctime>
+
+namespace {
+
+class MonitoramentoRavex : public SuiteMonitoramento<MonitoramentoRavex> {
+protected:
+    QByteArray tzAntes;
+    void SetUp() override
+    {
+        // A fixed zone without summer time, so the offset sent with each moment is known.
+        tzAntes = qgetenv("TZ");
+        qputenv("TZ", "America/Campo_Grande");
+        tzset();
+        Sobe();
+        if (HasFatalFailure()) return;
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'X', ID_API_RAVEX = 50, ID_EMPRESA_RAVEX = 77 WHERE CODIGO_EMPRESA = 1"));
+        RegistraApi("Ravex", QStringLiteral("norva"), QStringLiteral("s3nha"),
+                    {{QStringLiteral("Authenticate"), QStringLiteral("/auth")},
+                     {QStringLiteral("enviarGrupoReferencia"), QStringLiteral("/grupos")},
+                     {QStringLiteral("obterEstado"), QStringLiteral("/estados/:sigla/:pais")},
+                     {QStringLiteral("obterCidade"), QStringLiteral("/estados/:estadoId/cidades/:nome")},
+                     {QStringLiteral("enviarPontoReferencia"), QStringLiteral("/pontos")},
+                     {QStringLiteral("enviarProdutos"), QStringLiteral("/produtos")},
+                     {QStringLiteral("enviarPedido"), QStringLiteral("/pedidos")},
+                     {QStringLiteral("enviarItensPedido"), QStringLiteral("/pedidos/:id_pedido/itens")},
+                     {QStringLiteral("alterarPontoReferencia"), QStringLiteral("/pontos/")}});
+        // One order of a new client type and client, a unit-counted and a weighed item.
+        Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_CLIENTE (ID_TIPO_CLIENTE, SEQUENCIAL_TIPO_CLIENTE, DESCRICAO) VALUES (90, 90, 'Varejo')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TELEFONE) VALUES (93001, 'Mercado São Jorge', '(67) 3333-4444')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, INSCRICAO_ESTADUAL, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, "
+                               "ID_ENTIDADE, SEQUENCIAL_TIPO_CLIENTE, E_MAIL, CONTATO, LATITUDE, LONGITUDE) VALUES (3001, 'Mercado São Jorge', "
+                               "'12.345.678/0001-90', '283.111.222', 'Rua das Flores', '10', 'Centro', 'Campo Grande', 'MS', '79000-100', 93001, 90, "
+                               "'compras@saojorge.com.br', 'Ana', -20.45, -54.61)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, DATA_EMISSAO, DATA_ENTREGA, VALOR, "
+                               "OBSERVACAO) VALUES (3000, 1, 3001, 'F', TO_DATE('2026-12-18 08:30:00', 'YYYY-MM-DD HH24:MI:SS'), "
+                               "TO_DATE('2026-12-21 14:00:00', 'YYYY-MM-DD HH24:MI:SS'), 1234.5, 'Entregar cedo')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE_MEDIDA_INDEA, PESO_LIQUIDO, PESO_BRUTO) "
+                               "VALUES (3100, 'P31', 'Picanha bovina', 'CX', 1.5, 1.75), (3101, 'P32', 'Costela bovina', 'KG', NULL, NULL)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, "
+                               "TIPO_UNIDADE_MEDIDA, EXPEDIDO, PESO_MEDIO_ESTOQUE) VALUES (3200, 3000, 3100, 10, 12.5, 'u', 0, 1.6), (3201, 3000, 3101, 20.25, 30, 'k', 0, NULL)"));
+        Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 3000)"));
+        RespostasPadrao();
+    }
+    void TearDown() override
+    {
+        Desce();
+        if (tzAntes.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", tzAntes);
+        tzset();
+    }
+    void RespostasPadrao()
+    {
+        Responde("POST /api/auth", 200, R"({"access_token":"tk-ravex","token_type":"bearer"})");
+        Responde("POST /api/grupos", 200, R"({"success":true,"data":501})");
+        Responde("GET /api/estados/MS/Brasil", 200, R"({"success":true,"data":{"id":12,"sigla":"MS"}})");
+        // The city's id is read with the state id the order's row had when it was opened.
+        Responde("GET /api/estados//cidades/Campo%20Grande", 200, R"({"success":false,"message":"estado"})");
+        Responde("GET /api/estados/12/cidades/Campo%20Grande", 200, R"({"success":true,"data":[{"id":340,"nome":"Campo Grande"}]})");
+        Responde("POST /api/pontos", 200, R"({"success":true,"data":7001})");
+        Responde("POST /api/produtos", 200, R"({"success":true,"data":8001})");
+        Responde("POST /api/pedidos", 200, R"({"success":true,"data":4711})");
+        Responde("POST /api/pedidos/4711/itens", 200, R"({"success":true,"data":9001})");
+    }
+    void Aperta(TF_IntegracaoMonitoramentoViagens& t)
+    {
+        servidor.Requests.clear();
+        t.memoRetorno->Lines().Clear();
+        t.btnEnviaPedidos->Click();
+    }
+    QList<QByteArray> SemLogin() const
+    {
+        QList<QByteArray> l = Pedidos();
+        l.removeAll("POST /api/auth");
+        return l;
+    }
+    QJsonObject Corpo(const QByteArray& chave, int ordem = 0) const
+    {
+        int n = 0;
+        for (const HttpTestRequest& r : servidor.Requests)
+            if (r.method + ' ' + r.target == chave && n++ == ordem) return QJsonDocument::fromJson(r.body).object();
+        ADD_FAILURE() << "no request " << chave.toStdString();
+        return {};
+    }
+    QString Um(const QString& sql) { return Valores(sql).value(0); }
+    static std::string Texto(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString(); }
+};
+
+// A whole order reaches Ravex in the dispatcher's order; every request carries the
+// bearer token and its body as Ravex reads it; each id lands on its own row.
+TEST_F(MonitoramentoRavex, SendsAnOrderWithEverythingItNeedsOnce)
+{
+    auto t = Tela();
+    EXPECT_TRUE(t->btnEnviaPedidos->Visible());
+    EXPECT_TRUE(t->btnProcessaRetorno->Visible());
+    Aperta(*t);
+    // First run: the state is found, but the city is asked with the state id the order's
+    // row was opened with, so the client cannot become a reference point yet.
+    EXPECT_EQ(SemLogin(), (QList<QByteArray>{"POST /api/grupos", "GET /api/estados/MS/Brasil", "GET /api/estados//cidades/Campo%20Grande"}));
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX FROM NORVA_FIN.TIPO_CLIENTE WHERE SEQUENCIAL_TIPO_CLIENTE = 90")), QStringLiteral("501"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_UF_RAVEX FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 3001")), QStringLiteral("12"));
+    const QStringList l1 = Linhas(*t);
+    EXPECT_TRUE(l1.contains(QStringLiteral("H:Cidade não encontrada"))) << l1.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(l1.contains(QStringLiteral("R:cidadeId não encontrada, verifique se a cidade informada do cliente possui cadastro na plataforma Ravex e envie "
+                                           "novamente.")));
+    EXPECT_EQ(Corpo("POST /api/grupos"), QJsonDocument::fromJson(R"({"nome":"Varejo"})").object());
+    for (const HttpTestRequest& r : servidor.Requests)
+        if (r.target != "/api/auth") EXPECT_EQ(r.Header("authorization"), QByteArray("Bearer tk-ravex")) << r.target.toStdString();
+
+    // The next press goes on where the first stopped: nothing registered goes again.
+    Aperta(*t);
+    EXPECT_EQ(SemLogin(), (QList<QByteArray>{"GET /api/estados/12/cidades/Campo%20Grande", "POST /api/pontos", "POST /api/produtos", "POST /api/produtos",
+                                             "POST /api/pedidos", "POST /api/pedidos/4711/itens", "POST /api/pedidos/4711/itens"}));
+    EXPECT_EQ(Texto(Corpo("POST /api/pontos")),
+              Texto(QJsonDocument::fromJson(R"({"codigo":"3001","tipoPessoa":"J","cnPjCpf":"12.345.678/0001-90","numeroIdentificacao":"283.111.222",
+                  "nome":"Mercado São Jorge","telefone":"6733334444","email":"compras@saojorge.com.br","contato":"Ana",
+                  "endereco":"Rua das Flores, 10","complemento":"","bairro":"Centro","cep":"79000100","latitude":"-20.45",
+                  "longitude":"-54.61","grupoReferenciaId":"501","cidadeId":"340"})")
+                  .object()));
+    // Members keep their order as Ravex documents them.
+    for (const HttpTestRequest& r : servidor.Requests)
+        if (r.target == "/api/pontos") EXPECT_TRUE(r.body.startsWith(R"({"codigo":"3001","tipoPessoa":"J",)")) << r.body.toStdString();
+    EXPECT_EQ(Corpo("POST /api/produtos", 0),
+              QJsonDocument::fromJson(R"({"codigo":"P31","descricao":"Picanha bovina","unidade":"CX","pesoLiquido":"1.5","pesoBruto":"1.75"})").object());
+    EXPECT_EQ(Corpo("POST /api/produtos", 1),
+              QJsonDocument::fromJson(R"({"codigo":"P32","descricao":"Costela bovina","unidade":"KG","pesoLiquido":"","pesoBruto":""})").object());
+    // 10 units of 1.6 kg in stock (1.5 kg net) and 20.25 kg weighed; the value and the
+    // unit price with a point;
+    // the moments with the zone's real offset.
+    EXPECT_EQ(Corpo("POST /api/pedidos"),
+              QJsonDocument::fromJson(R"({"numero":"3000","estimativaEntrega":"2026-12-21T14:00:00.000-04:00","dataPedido":"2026-12-18T08:30:00.000-04:00",
+                  "pesoBruto":"36.25","pesoLiquido":"35.25","valorPedido":"1234.5","observacoes":"Entregar cedo","unidadeId":"77",
+                  "pontoReferenciaId":"7001"})")
+                  .object());
+    EXPECT_EQ(Corpo("POST /api/pedidos/4711/itens", 0), QJsonDocument::fromJson(R"({"quantidade":"10","valorUnitario":"12.5","produtoId":"8001"})").object());
+    EXPECT_EQ(Corpo("POST /api/pedidos/4711/itens", 1), QJsonDocument::fromJson(R"({"quantidade":"20,25","valorUnitario":"30","produtoId":"8001"})").object());
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_CIDADE_RAVEX FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 3001")), QStringLiteral("340"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 3001")), QStringLiteral("7001"));
+    EXPECT_EQ(Valores(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX FROM NORVA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO IN (3100, 3101) ORDER BY 1")),
+              (QStringList{QStringLiteral("8001"), QStringLiteral("8001")}));
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 3000")), QStringLiteral("4711"));
+    EXPECT_EQ(Valores(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 3000")),
+              (QStringList{QStringLiteral("9001"), QStringLiteral("9001")}));
+    EXPECT_EQ(Valores(QStringLiteral("SELECT SEQUENCIAL_PEDIDO || ' ' || SITUACAO_PEDIDO || ' ' || SITUACAO_INTEGRACAO || ' ' || NOME_ARQUIVO "
+                                     "FROM NORVA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = 3000")),
+              QStringList{QStringLiteral("3000 F E API")});
+    const QStringList l2 = Linhas(*t);
+    EXPECT_TRUE(l2.contains(QStringLiteral("G:Pedido 3000 integrado com sucesso..."))) << l2.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(l2.contains(QStringLiteral("G:Itens do Pedido: 3201 enviado com sucesso...")));
+    EXPECT_EQ(Um(QStringLiteral("SELECT CHAVE FROM NORVA_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR = 'Confirmação de Envio do Pedido Concluído INCLUSÃO'")),
+              QStringLiteral("4711"));
+
+    // A third press sends nothing but the login; the record stays as it is.
+    Aperta(*t);
+    EXPECT_TRUE(SemLogin().isEmpty()) << SemLogin().size();
+    EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("G:Pedido 3000 integrado com sucesso...")));
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = 3000")), QStringLiteral("1"));
+}
+
+// The reply is accepted only on 200 with "success" "true"; the order's send fails on
+// anything else, leaves its failure record and stops the run before the items.
+TEST_F(MonitoramentoRavex, TheOrderIsAcceptedOnlyOnTwoHundredWithSuccess)
+{
+    Executa(QStringLiteral("UPDATE NORVA_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = '501'"));
+    Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET ID_UF_RAVEX = '12', ID_CIDADE_RAVEX = '340', ID_INTEGRACAO_RAVEX = '7001' WHERE CODIGO_CLIENTE = 3001"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET ID_INTEGRACAO_RAVEX = '8001' WHERE SEQUENCIAL_PRODUTO IN (3100, 3101)"));
+    struct Caso {
+        const char* nome;
+        int status;
+        const char* corpo;
+        bool semResposta;
+        const char* id;  // stored afterwards ("" none)
+    };
+    const Caso casos[] = {
+        {"201 is not 200", 201, R"({"success":true,"data":4711})", false, ""},
+        {"success false", 200, R"({"success":false,"data":4711})", false, ""},
+        {"success as a text", 200, R"({"success":"yes","data":4711})", false, ""},
+        {"server error", 500, R"({"erro":"interno"})", false, ""},
+        {"never answers", 200, "", true, ""},
+        {"accepted", 200, R"({"success":true,"data":4711})", false, "4711"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_INTEGRACAO_RAVEX = NULL WHERE SEQUENCIAL_PEDIDO = 3000"));
+        Executa(QStringLiteral("DELETE FROM NORVA_VEN.PEDIDO_INTEGRACAO"));
+        Responde("POST /api/pedidos", c.status, c.corpo);
+        respostas["POST /api/pedidos"].neverAnswer = c.semResposta;
+        auto t = Tela();
+        t->vTempoResposta = 500;
+        Aperta(*t);
+        const QStringList linhas = Linhas(*t);
+        EXPECT_EQ(Um(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 3000")), QString::fromLatin1(c.id));
+        const bool aceito = QByteArray(c.id).size() > 0;
+        EXPECT_EQ(SemLogin().contains("POST /api/pedidos/4711/itens"), aceito);
+        if (aceito) continue;
+        EXPECT_EQ(t->vRecurso, QStringLiteral("enviarPedido"));
+        EXPECT_EQ(t->vIdentificador, QStringLiteral("Envio de Pedido Pendente"));
+        EXPECT_EQ(t->vStatusCode, c.semResposta ? 0 : c.status);
+        EXPECT_TRUE(QJsonDocument::fromJson(t->vJsonEnvio.toUtf8()).object().contains(QStringLiteral("pontoReferenciaId")));
+        const QString vermelha = QStringLiteral("R:Atenção! Falha no Envio do Pedido - ") + (c.semResposta ? QString() : QString::fromUtf8(c.corpo))
+                                 + QStringLiteral(", verique no console de integração");
+        EXPECT_TRUE(linhas.contains(vermelha)) << linhas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO_INTEGRACAO")), QStringLiteral("0"));
+    }
+}
+
+// The three endings of a refused or failed reply, operation by operation: the client
+// type's quiet refusal goes on; the reference point's failure stops the run with the
+// failure row; the product's failure stops it without one.
+TEST_F(MonitoramentoRavex, EachOperationEndsAsItsRuleSays)
+{
+    struct Caso {
+        const char* nome;
+        const char* chave;
+        int status;
+        const char* corpo;
+        QList<QByteArray> esperados;  // after the login
+        const char* linhaVermelha;   // "" none
+        const char* linhaFalhaBotao;  // the failure row's identificador, "" none
+    };
+    const Caso casos[] = {
+        {"client type refused: quiet, the run goes on",
+         "POST /api/grupos",
+         200,
+         R"({"success":false})",
+         {"POST /api/grupos", "GET /api/estados/MS/Brasil", "GET /api/estados//cidades/Campo%20Grande"},
+         "",
+         ""},
+        {"client type fails: raise",
+         "POST /api/grupos",
+         503,
+         R"({"erro":"fora"})",
+         {"POST /api/grupos"},
+         "R:Atenção! Falha no Envio do Grupo de Referência - {\"erro\":\"fora\"}, verifique no console de integração",
+         "Envio de Grupo de Referência Pendente INCLUSÃO"},
+        {"state not found: a highlight line, the city still asked",
+         "GET /api/estados/MS/Brasil",
+         200,
+         R"({"success":false})",
+         {"POST /api/grupos", "GET /api/estados/MS/Brasil", "GET /api/estados//cidades/Campo%20Grande"},
+         "",
+         ""},
+        {"state fails: flagged, the city not asked",
+         "GET /api/estados/MS/Brasil",
+         502,
+         R"(fora)",
+         {"POST /api/grupos", "GET /api/estados/MS/Brasil"},
+         "R:Atenção! Falha no ObterEstado - fora, verifique no console de integração",
+         ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("UPDATE NORVA_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = NULL"));
+        Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET ID_UF_RAVEX = NULL, ID_CIDADE_RAVEX = NULL WHERE CODIGO_CLIENTE = 3001"));
+        Executa(QStringLiteral("DELETE FROM NORVA_MAT.INTEGRACAO_LOG"));
+        RespostasPadrao();
+        Responde(c.chave, c.status, c.corpo);
+        auto t = Tela();
+        Aperta(*t);
+        EXPECT_EQ(SemLogin(), c.esperados);
+        const QStringList linhas = Linhas(*t);
+        if (*c.linhaVermelha) EXPECT_TRUE(linhas.contains(QString::fromUtf8(c.linhaVermelha))) << linhas.join(QLatin1Char('\n')).toStdString();
+        const QStringList ids = Valores(QStringLiteral("SELECT IDENTIFICADOR FROM NORVA_MAT.INTEGRACAO_LOG"));
+        if (*c.linhaFalhaBotao) EXPECT_TRUE(ids.contains(QString::fromUtf8(c.linhaFalhaBotao))) << ids.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// The state and city ids go to the delivery place when the place's own state is set,
+// else to the client (whose other address members still come from the place).
+TEST_F(MonitoramentoRavex, TheAddressIdsGoWhereTheStateWasRead)
+{
+    Executa(QStringLiteral("UPDATE NORVA_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = '501'"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP) "
+                           "VALUES (3300, 3001, 'Av. Afonso Pena', NULL, NULL, 'Dourados', 'MS', '79800-000')"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = 3300 WHERE SEQUENCIAL_PEDIDO = 3000"));
+    Responde("GET /api/estados//cidades/Dourados", 200, R"({"success":false})");
+    auto t = Tela();
+    Aperta(*t);
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_UF_RAVEX FROM NORVA_FIN.LOCAL_ENTREGA WHERE SEQUENCIAL_LOCAL_ENTREGA = 3300")), QStringLiteral("12"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_UF_RAVEX FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 3001")), QString());
+    Responde("GET /api/estados/12/cidades/Dourados", 200, R"({"success":true,"data":{"id":341}})");
+    Aperta(*t);
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_CIDADE_RAVEX FROM NORVA_FIN.LOCAL_ENTREGA WHERE SEQUENCIAL_LOCAL_ENTREGA = 3300")), QStringLiteral("341"));
+    const QJsonObject ponto = Corpo("POST /api/pontos");
+    SCOPED_TRACE(Texto(ponto));
+    EXPECT_EQ(ponto.value(QStringLiteral("endereco")).toString(), QStringLiteral("Av. Afonso Pena"));
+    EXPECT_EQ(ponto.value(QStringLiteral("bairro")).toString(), QStringLiteral("Centro"));
+    EXPECT_EQ(ponto.value(QStringLiteral("cep")).toString(), QStringLiteral("79800000"));
+    EXPECT_EQ(ponto.value(QStringLiteral("cidadeId")).toString(), QStringLiteral("341"));
+
+    // A place without a state of its own: the ids go to the client.
+    Executa(QStringLiteral("UPDATE NORVA_FIN.LOCAL_ENTREGA SET UF = NULL, ID_UF_RAVEX = NULL, ID_CIDADE_RAVEX = NULL WHERE SEQUENCIAL_LOCAL_ENTREGA = 3300"));
+    Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET ID_INTEGRACAO_RAVEX = NULL WHERE CODIGO_CLIENTE = 3001"));
+    Aperta(*t);
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_UF_RAVEX FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 3001")), QStringLiteral("12"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_UF_RAVEX FROM NORVA_FIN.LOCAL_ENTREGA WHERE SEQUENCIAL_LOCAL_ENTREGA = 3300")), QString());
+}
+
+// A person's document makes a person: "F" for a CPF, "J" for a CNPJ.
+TEST_F(MonitoramentoRavex, TheKindOfPersonFollowsTheDocument)
+{
+    Executa(QStringLiteral("UPDATE NORVA_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = '501'"));
+    Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CGC = '123.456.789-09', ID_UF_RAVEX = '12', ID_CIDADE_RAVEX = '340' WHERE CODIGO_CLIENTE = 3001"));
+    auto t = Tela();
+    Aperta(*t);
+    EXPECT_EQ(Corpo("POST /api/pontos").value(QStringLiteral("tipoPessoa")).toString(), QStringLiteral("F"));
+    EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("B:Cidade e Estado já parametrizados...")));
+}
+
+// Resuming: an item that failed is the only thing the next press sends.
+TEST_F(MonitoramentoRavex, AFailedItemIsTheOnlyThingSentAgain)
+{
+    Executa(QStringLiteral("UPDATE NORVA_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = '501'"));
+    Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET ID_UF_RAVEX = '12', ID_CIDADE_RAVEX = '340' WHERE CODIGO_CLIENTE = 3001"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET ID_INTEGRACAO_RAVEX = '9000' WHERE SEQUENCIAL_ITEM_PEDIDO = 3201"));
+    Responde("POST /api/pedidos/4711/itens", 200, R"({"success":false,"message":"produto"})");
+    auto t = Tela();
+    Aperta(*t);
+    EXPECT_EQ(SemLogin(), (QList<QByteArray>{"POST /api/pontos", "POST /api/produtos", "POST /api/produtos", "POST /api/pedidos", "POST /api/pedidos/4711/itens"}));
+    EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO_INTEGRACAO")), QStringLiteral("0"));
+    // An earlier record that is not "E" yet is brought to "E", not doubled.
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO) VALUES (1, 3000, 'P')"));
+    RespostasPadrao();
+    Aperta(*t);
+    EXPECT_EQ(SemLogin(), QList<QByteArray>{"POST /api/pedidos/4711/itens"});
+    EXPECT_EQ(Valores(QStringLiteral("SELECT ID_PEDIDO_INTEGRACAO || SITUACAO_INTEGRACAO FROM NORVA_VEN.PEDIDO_INTEGRACAO")), QStringList{QStringLiteral("1E")});
+}
+
+// No order listed: only the login; credentials missing: no request at all.
+TEST_F(MonitoramentoRavex, NothingListedOrNoCredentialsSendsNoOrder)
+{
+    Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN"));
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, 3000)"));
+    auto t = Tela();
+    Aperta(*t);
+    EXPECT_TRUE(SemLogin().isEmpty());
+    EXPECT_FALSE(Linhas(*t).join(QLatin1Char('\n')).contains(QStringLiteral("Integrando Pedido")));
+
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 3000)"));
+    Executa(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_API SET SENHA = NULL WHERE ID_INTEGRACAO_API = 50"));
+    Aperta(*t);
+    EXPECT_TRUE(Pedidos().isEmpty());
+    EXPECT_TRUE(Linhas(*t).contains(QStringLiteral("R:Atenção, recurso login não parametrizado no Console de Integração")));
+}
+
+// The route planner's buttons are Ravex's: hidden under any other layout, where the
+// query opener opens nothing.
+TEST_F(MonitoramentoRavex, TheRoutePlannerBelongsToLayoutX)
+{
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'P' WHERE CODIGO_EMPRESA = 1"));
+    auto t = Tela();
+    for (TButton* b : {t->btnEnviaCarga, t->btnEnviaPedidos, t->btnProcessaRetorno, t->btnCancelaRota}) EXPECT_FALSE(b->Visible());
+    t->vSequencialPedido = 3000;
+    t->openQuerys(QStringLiteral("EnviaPedidoRavex"));
+    EXPECT_FALSE(t->Q_Pedido->Active());
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'X' WHERE CODIGO_EMPRESA = 1"));
+    auto x = Tela();
+    x->vSequencialPedido = 3000;
+    x->openQuerys(QStringLiteral("EnviaPedidoRavex"));
+    EXPECT_EQ(x->vCodigoCliente, 3001);
+    EXPECT_EQ(x->vSequencialTipoCliente, 90);
+    x->openQuerys(QStringLiteral("outro"));
+    EXPECT_TRUE(x->Q_Pedido->Active());
+}
+
+// The three order checks the route return uses, each with its red line.
+TEST_F(MonitoramentoRavex, TheOrderChecksRefuseWhatMustNotJoinALoadList)
+{
+    auto t = Tela();
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        bool fora, vinculado, cancelado;
+    };
+    const Caso casos[] = {
+        {"free order", "UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 3000", false, false, false},
+        {"another company", "UPDATE NORVA_VEN.PEDIDO SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_PEDIDO = 3000", true, false, false},
+        {"on a load list", "UPDATE NORVA_VEN.PEDIDO SET CODIGO_EMPRESA = 1, SEQUENCIAL_ROMANEIO = 1000 WHERE SEQUENCIAL_PEDIDO = 3000", false, true, false},
+        {"on a cancelled load list", "UPDATE NORVA_VEN.ROMANEIO SET SITUACAO = 'C' WHERE SEQUENCIAL_ROMANEIO = 1000", false, false, false},
+        {"cancelled", "UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, SITUACAO = 'C' WHERE SEQUENCIAL_PEDIDO = 3000", false, false, true},
+        {"refused", "UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'R' WHERE SEQUENCIAL_PEDIDO = 3000", false, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QString::fromLatin1(c.preparo));
+        t->memoRetorno->Lines().Clear();
+        EXPECT_EQ(t->PedidoForaDaEmpresa(1, 3000), c.fora);
+        EXPECT_EQ(t->PedidoVinculadoRomaneio(1, 3000), c.vinculado);
+        EXPECT_EQ(t->PedidoCancelado(1, 3000, 1500), c.cancelado);
+        QStringList esperadas;
+        if (c.fora) esperadas << QStringLiteral("R:Pedido não é da empresa corrente");
+        if (c.vinculado) esperadas << QStringLiteral("R:Pedido já está vinculado a um romaneio");
+        if (c.cancelado) esperadas << QStringLiteral("R:O Pedido 3000 está cancelado e não será vinculado ao Romaneio 1500");
+        EXPECT_EQ(Linhas(*t), esperadas);
+    }
+}
+
+TEST(MonitoramentoRavexEmbutido, EveryStatementPreparesOnTheStandIn)
+{
+    QTemporaryDir dir;
+    auto conn = AbreDemoEmbutido(dir.filePath(QStringLiteral("demo.sqlite")));
+    QStringList problemas;
+    for (const QString& sql : MonitoramentoViagens::ComandosRavex())
+        for (const QString& p : conn->Check(sql)) problemas << p + QStringLiteral("\n    in: ") + sql.left(120);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
+}
+
+}  // namespace
