@@ -1471,6 +1471,7 @@ void RegisterPackageProcedures()
     RegisterSettlementProcedures();
     RegisterReturnProcedures();
     RegisterPurchaseInvoiceProcedures();
+    RegisterPurchaseItemAssetProcedures();
     using EmbeddedSql::RegisterProcedure;
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), Faturamento);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO"), FaturamentoAntecipado);

@@ -47,6 +47,8 @@ void RegisterReturnProcedures();
 // The purchase-invoice browser's procedures (process-wide): the status legend of the
 // screens and the session's purchase-invoice mode.
 void RegisterPurchaseInvoiceProcedures();
+// The purchase item's fixed assets and CIAP instalments (process-wide).
+void RegisterPurchaseItemAssetProcedures();
 // The purchase-invoice detail's functions (per connection): whether related invoices refer
 // to an invoice.
 void RegisterPurchaseInvoiceRoutines(sqlite3* db);

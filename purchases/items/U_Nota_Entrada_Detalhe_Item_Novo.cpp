@@ -55,7 +55,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     F_UNIDADE_COMPRA.SQL.Text(UnidadeCompra());
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaEntradaDetalheItem), QStringLiteral("purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.dfm"),
-                 {{QStringLiteral("DS_Item_Entrada"), &DS_Item_Entrada}, {QStringLiteral("DS_Unidade"), &DS_Unidade}})
+                 {{QStringLiteral("DS_Item_Entrada"), &DS_Item_Entrada}, {QStringLiteral("DS_Unidade"), &DS_Unidade},
+                  {QStringLiteral("DS_SeriePlaca"), &DS_SeriePlaca}, {QStringLiteral("DS_CiapBem"), &DS_CiapBem}})
         .BIND_MEMBER(Panel1).BIND_MEMBER(pnlCodigo).BIND_MEMBER(DBEdit1).BIND_MEMBER(b_fornecedor).BIND_MEMBER(DBText1)
         .BIND_MEMBER(pnlNotaSaida).BIND_MEMBER(edtNotaRemessa).BIND_MEMBER(pnlFabricante).BIND_MEMBER(Edit1)
         .BIND_MEMBER(pnlAplicacaoDireta).BIND_MEMBER(cbTipoAplicacao).BIND_MEMBER(DBMemo1)
@@ -70,6 +71,14 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         .BIND_MEMBER(TSIVA).BIND_MEMBER(TSDIFAL).BIND_MEMBER(TSPrevidencia).BIND_MEMBER(chkPossuiContribuicao)
         .BIND_MEMBER(MenuItem1).BIND_MEMBER(MenuItem2)
         .BIND_MEMBER(PageControl1).BIND_MEMBER(TabSheet2).BIND_MEMBER(TabLoteValidade).BIND_MEMBER(TabSheet1).BIND_MEMBER(cbGerarCIAP)
+        .BIND_MEMBER(DBEdit34).BIND_MEMBER(DBEdit29).BIND_MEMBER(SpeedButton8).BIND_MEMBER(DBEdit21).BIND_MEMBER(PnlPatrimonioGeral)
+        .BIND_MEMBER(DBEdit22).BIND_MEMBER(DBEdit25).BIND_MEMBER(DBEdit24).BIND_MEMBER(pcPatrimonio).BIND_MEMBER(TabSheet4)
+        .BIND_MEMBER(PnlPatrimonioDepreciacao).BIND_MEMBER(DBEdit27).BIND_MEMBER(DBEdit31).BIND_MEMBER(Label43).BIND_MEMBER(DBEdit32)
+        .BIND_MEMBER(TabSheet7).BIND_MEMBER(tsSeriePlaca).BIND_MEMBER(dbgSeriePlaca).BIND_MEMBER(tsCiap).BIND_MEMBER(PnlPatrimonioCiap)
+        .BIND_MEMBER(lbValorCredito).BIND_MEMBER(DBValorCredito).BIND_MEMBER(lblValorOriginalCiap).BIND_MEMBER(dbeValorOriginalCiap)
+        .BIND_MEMBER(lblNumeroParcela).BIND_MEMBER(cbNumeroParcela).BIND_MEMBER(lblValorParcela).BIND_MEMBER(edtValorParcela)
+        .BIND_MEMBER(bGerarParcelas).BIND_MEMBER(cxgCiap).BIND_MEMBER(PageControl3).BIND_MEMBER(PnlLocalizacaoObjetoGeral)
+        .BIND_MEMBER(DBEdit23).BIND_MEMBER(SpeedButton7).BIND_MEMBER(TabSheet9)
         .BIND_MEMBER(TS_Importacao).BIND_MEMBER(pgcImportacao).BIND_MEMBER(tsDeclaracaoImportacao).BIND_MEMBER(tsValoresImportacao)
         .BIND_MEMBER(cxDBRadioGroup2).BIND_MEMBER(DBEdtNumeroDI).BIND_MEMBER(DBDtRegistroDI).BIND_MEMBER(DBEdtExportador)
         .BIND_MEMBER(DBEdtUFDesembaraco).BIND_MEMBER(DBEdtLocalDesembaraco).BIND_MEMBER(DBDtDesembaraco).BIND_MEMBER(DBEdtBaseImportacao)
@@ -77,6 +86,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         .BIND_MEMBER(lblValorAdicionalRenovacao).BIND_MEMBER(DBEValorAdicionalRenovacao).BIND_MEMBER(rgTipoIntermediador)
         .BIND_MEMBER(lbIntermediador).BIND_MEMBER(DBIntermediador).BIND_MEMBER(b_Intermediador).BIND_MEMBER(DBTxtIntermediador);
     LigaControles();
+    LigaPatrimonio();
     // The distribution rows an unticked direct application leaves go with the item's save.
     OnCommit = [this](uint8_t tipo) {
         if (tipo == 0) GravaDistribuicaoPendente();
@@ -219,7 +229,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Fecha(TQuery& q) { q.Close(); }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action)
 {
-    // Steps 1 to 3 (CIAP instalments, asset locations, batches) belong to those tabs' units.
+    // 1.
+    if (!validaSomaParcelaCIAPBem()) {
+        Action = caNone;
+        return;
+    }
+    // Steps 2 and 3 (asset locations, batches) belong to those tabs' units.
     // 4.
     if (MainTable && (MainTable->UpdatesPending() || EmEdicao(MainTable))) {
         const int r = MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNoCancel, 0);
@@ -257,7 +272,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject*, TCloseAction& Action
     // 5.
     NaTela = false;
     cbGerarCIAP->Tag(0);
-    for (TQuery* q : {&Q_Categoria, &Q_FormatoICMSSTRetido, &Q_NF_Complementar, &Q_NF_Item, &Q_NF_Origem, &Q_Objeto_Custo_Empenho, &Q_SeriePlaca, &Q_Unidade})
+    for (TQuery* q : {&Q_Categoria, &Q_FormatoICMSSTRetido, &Q_NF_Complementar, &Q_NF_Item, &Q_NF_Origem, &Q_Objeto_Custo_Empenho, &Q_SeriePlaca, &Q_CiapBem, &Q_Bem, &Q_Unidade})
         Fecha(*q);
     if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->Q_Total_Custo.Close();
 }

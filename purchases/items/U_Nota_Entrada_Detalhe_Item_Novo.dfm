@@ -501,16 +501,360 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
     end
     object TabSheet1: TTabSheet
       Caption = 'Patrimônio'
-      object cbGerarCIAP: TDBCheckBox
+      object Label40: TLabel
         Left = 8
-        Top = 8
+        Top = 6
+        Width = 80
+        Height = 13
+        Caption = 'Cód. Bem Inicial'
+      end
+      object DBEdit34: TDBEdit
+        Left = 8
+        Top = 20
         Width = 90
-        Height = 17
-        Caption = 'Gerar CIAP'
+        Height = 21
         DataSource = DS_Item_Entrada
-        DataField = 'GERAR_CIAP_BEM'
-        ValueChecked = '1'
-        ValueUnchecked = '0'
+        DataField = 'CODIGO_BEM_INICIAL'
+      end
+      object DBEdit29: TDBEdit
+        Left = 8
+        Top = 20
+        Width = 70
+        Height = 21
+        DataSource = DS_Item_Entrada
+        DataField = 'CODIGO_BEM'
+      end
+      object SpeedButton8: TSpeedButton
+        Left = 78
+        Top = 20
+        Width = 21
+        Height = 21
+        Caption = '...'
+      end
+      object Label41: TLabel
+        Left = 104
+        Top = 6
+        Width = 60
+        Height = 13
+        Caption = 'Descrição'
+      end
+      object DBEdit21: TDBEdit
+        Left = 104
+        Top = 20
+        Width = 330
+        Height = 21
+        DataSource = DS_Item_Entrada
+        DataField = 'DESCRICAO_BEM'
+      end
+      object PnlPatrimonioGeral: TPanel
+        Left = 440
+        Top = 2
+        Width = 530
+        Height = 42
+        BevelOuter = bvNone
+        object Label42: TLabel
+          Left = 0
+          Top = 4
+          Width = 60
+          Height = 13
+          Caption = 'Categoria'
+        end
+        object DBEdit22: TDBEdit
+          Left = 0
+          Top = 18
+          Width = 60
+          Height = 21
+          DataSource = DS_Item_Entrada
+          DataField = 'ID_CATEGORIA_BEM'
+        end
+        object Label44: TLabel
+          Left = 180
+          Top = 4
+          Width = 60
+          Height = 13
+          Caption = 'Marca'
+        end
+        object DBEdit25: TDBEdit
+          Left = 180
+          Top = 18
+          Width = 60
+          Height = 21
+          DataSource = DS_Item_Entrada
+          DataField = 'CODIGO_MARCA_BEM'
+        end
+        object Label45: TLabel
+          Left = 360
+          Top = 4
+          Width = 60
+          Height = 13
+          Caption = 'Modelo'
+        end
+        object DBEdit24: TDBEdit
+          Left = 360
+          Top = 18
+          Width = 60
+          Height = 21
+          DataSource = DS_Item_Entrada
+          DataField = 'CODIGO_MODELO_BEM'
+        end
+      end
+      object pcPatrimonio: TPageControl
+        Left = 0
+        Top = 48
+        Width = 980
+        Height = 170
+        object TabSheet4: TTabSheet
+          Caption = 'Depreciação'
+          object PnlPatrimonioDepreciacao: TPanel
+            Left = 0
+            Top = 0
+            Width = 970
+            Height = 60
+            BevelOuter = bvNone
+            object Label46: TLabel
+              Left = 8
+              Top = 4
+              Width = 80
+              Height = 13
+              Caption = 'Vida Útil (anos)'
+            end
+            object DBEdit27: TDBEdit
+              Left = 8
+              Top = 18
+              Width = 80
+              Height = 21
+              DataSource = DS_Item_Entrada
+              DataField = 'VIDA_UTIL_BEM'
+            end
+            object Label47: TLabel
+              Left = 100
+              Top = 4
+              Width = 80
+              Height = 13
+              Caption = 'Taxa (% a.a.)'
+            end
+            object DBEdit31: TDBEdit
+              Left = 100
+              Top = 18
+              Width = 80
+              Height = 21
+              DataSource = DS_Item_Entrada
+              DataField = 'TAXA_DEPRECIACAO_BEM'
+            end
+            object Label48: TLabel
+              Left = 192
+              Top = 4
+              Width = 100
+              Height = 13
+              Caption = 'Base Depreciação'
+            end
+            object DBEdit30: TDBEdit
+              Left = 192
+              Top = 18
+              Width = 100
+              Height = 21
+              DataSource = DS_Item_Entrada
+              DataField = 'VALOR_BASE_DEPRECIACAO_BEM'
+            end
+            object Label43: TLabel
+              Left = 304
+              Top = 4
+              Width = 80
+              Height = 13
+              Caption = 'Acumulada'
+            end
+            object DBEdit32: TDBEdit
+              Left = 304
+              Top = 18
+              Width = 100
+              Height = 21
+              DataSource = DS_Item_Entrada
+              DataField = 'VALOR_DEPRECIACAO_ACUMULADA'
+            end
+          end
+        end
+        object TabSheet7: TTabSheet
+          Caption = 'Agregado'
+        end
+        object tsSeriePlaca: TTabSheet
+          Caption = 'Série e Placa (Registro)'
+          object dbgSeriePlaca: TDBGrid
+            Left = 0
+            Top = 0
+            Width = 970
+            Height = 140
+            DataSource = DS_SeriePlaca
+            Columns = <
+              item
+                FieldName = 'SEQ'
+                Title.Caption = 'Seq'
+                Width = 40
+              end
+              item
+                FieldName = 'CODIGO_BEM'
+                Title.Caption = 'Código Bem'
+                Width = 90
+              end
+              item
+                FieldName = 'NUMERO_SERIE'
+                Title.Caption = 'Número de Série'
+                Width = 200
+              end
+              item
+                FieldName = 'NUMERO_PLACA_REGISTRO'
+                Title.Caption = 'Número Placa (Registro)'
+                Width = 200
+              end>
+          end
+        end
+        object tsCiap: TTabSheet
+          Caption = 'CIAP'
+          object PnlPatrimonioCiap: TPanel
+            Left = 0
+            Top = 0
+            Width = 300
+            Height = 140
+            BevelOuter = bvNone
+            object cbGerarCIAP: TDBCheckBox
+              Left = 8
+              Top = 8
+              Width = 90
+              Height = 17
+              Caption = 'Gerar CIAP'
+              DataSource = DS_Item_Entrada
+              DataField = 'GERAR_CIAP_BEM'
+              ValueChecked = '1'
+              ValueUnchecked = '0'
+            end
+            object lbValorCredito: TLabel
+              Left = 8
+              Top = 30
+              Width = 100
+              Height = 13
+              Caption = 'Valor ICMS Unitário'
+            end
+            object DBValorCredito: TDBEdit
+              Left = 8
+              Top = 44
+              Width = 100
+              Height = 21
+              DataSource = DS_Item_Entrada
+              DataField = 'VALOR_BASE_CIAP_BEM'
+            end
+            object lblValorOriginalCiap: TLabel
+              Left = 116
+              Top = 30
+              Width = 100
+              Height = 13
+              Caption = 'Valor Original CIAP'
+            end
+            object dbeValorOriginalCiap: TDBEdit
+              Left = 116
+              Top = 44
+              Width = 100
+              Height = 21
+              DataSource = DS_Item_Entrada
+              DataField = 'VALOR_ORIGINAL_CIAP_BEM'
+            end
+            object lblNumeroParcela: TLabel
+              Left = 8
+              Top = 70
+              Width = 100
+              Height = 13
+              Caption = 'Nº Parcelas'
+            end
+            object cbNumeroParcela: TComboBox
+              Left = 8
+              Top = 84
+              Width = 60
+              Height = 21
+              Style = csDropDownList
+            end
+            object lblValorParcela: TLabel
+              Left = 116
+              Top = 70
+              Width = 100
+              Height = 13
+              Caption = 'Valor Parcela'
+            end
+            object edtValorParcela: TEdit
+              Left = 116
+              Top = 84
+              Width = 100
+              Height = 21
+              Text = '0'
+            end
+            object bGerarParcelas: TButton
+              Left = 8
+              Top = 112
+              Width = 110
+              Height = 25
+              Caption = 'Gerar Parcelas'
+            end
+          end
+          object cxgCiap: TDBGrid
+            Left = 304
+            Top = 0
+            Width = 660
+            Height = 140
+            DataSource = DS_CiapBem
+            Columns = <
+              item
+                FieldName = 'NUMERO_PARCELA'
+                Title.Caption = 'Parcela'
+                Width = 60
+              end
+              item
+                FieldName = 'ANO'
+                Title.Caption = 'Ano'
+                Width = 60
+              end
+              item
+                FieldName = 'MES'
+                Title.Caption = 'Mês'
+                Width = 60
+              end
+              item
+                FieldName = 'VALOR'
+                Title.Caption = 'Valor'
+                Width = 120
+              end>
+          end
+        end
+      end
+      object PageControl3: TPageControl
+        Left = 0
+        Top = 220
+        Width = 980
+        Height = 0
+        object TabSheet8: TTabSheet
+          Caption = 'Localização'
+          object PnlLocalizacaoObjetoGeral: TPanel
+            Left = 0
+            Top = 0
+            Width = 300
+            Height = 42
+            BevelOuter = bvNone
+            object DBEdit23: TDBEdit
+              Left = 8
+              Top = 18
+              Width = 70
+              Height = 21
+              DataSource = DS_Item_Entrada
+              DataField = 'CODIGO_OBJETO_CUSTO_BEM'
+            end
+            object SpeedButton7: TSpeedButton
+              Left = 78
+              Top = 18
+              Width = 21
+              Height = 21
+              Caption = '...'
+            end
+          end
+        end
+        object TabSheet9: TTabSheet
+          Caption = 'Objeto Custo'
+        end
       end
     end
     object TS_Importacao: TTabSheet

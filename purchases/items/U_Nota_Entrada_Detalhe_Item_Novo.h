@@ -28,6 +28,9 @@ class TGroupBox;
 class TLabel;
 class TSpeedButton;
 class TEdit;
+class TButton;
+class TComboBox;
+class TDBGrid;
 class TMenuItem;
 class TColumn;
 class QRect;
@@ -53,6 +56,12 @@ public:
     TQuery Q_FormatoICMSSTRetido{kDataBase};
     TQuery Q_Objeto_Custo_Empenho{kDataBase}; // the item's cost-distribution rows
     TQuery Q_SeriePlaca{kDataBase};     // the item's asset units, with their serial numbers and plates
+    TUpdateSQL UPD_SeriePlaca;
+    TDataSource DS_SeriePlaca;
+    TQuery Q_CiapBem{kDataBase};        // the item's CIAP instalments, by month from the entry date
+    TUpdateSQL upd_CiapBem;
+    TDataSource DS_CiapBem;
+    TQuery Q_Bem{kDataBase};            // one asset by its code, with its descriptions
 
     // ---- upper panel ----
     TPanel* Panel1 = nullptr;
@@ -117,7 +126,43 @@ public:
     TTabSheet* TabSheet2 = nullptr;       // "Distribuição Financeira"
     TTabSheet* TabLoteValidade = nullptr; // "Lote Validade"
     TTabSheet* TabSheet1 = nullptr;       // "Patrimônio"
+    // The asset tab: identity, depreciation, aggregate, serials and plates, CIAP, location.
+    TDBEdit* DBEdit34 = nullptr;          // CODIGO_BEM_INICIAL
+    TDBEdit* DBEdit29 = nullptr;          // CODIGO_BEM (operation "R")
+    TSpeedButton* SpeedButton8 = nullptr;
+    TDBEdit* DBEdit21 = nullptr;          // DESCRICAO_BEM
+    TPanel* PnlPatrimonioGeral = nullptr;
+    TDBEdit* DBEdit22 = nullptr;          // ID_CATEGORIA_BEM
+    TDBEdit* DBEdit25 = nullptr;          // CODIGO_MARCA_BEM
+    TDBEdit* DBEdit24 = nullptr;          // CODIGO_MODELO_BEM
+    TPageControl* pcPatrimonio = nullptr;
+    TTabSheet* TabSheet4 = nullptr;       // "Depreciação"
+    TPanel* PnlPatrimonioDepreciacao = nullptr;
+    TDBEdit* DBEdit27 = nullptr;          // VIDA_UTIL_BEM
+    TDBEdit* DBEdit31 = nullptr;          // TAXA_DEPRECIACAO_BEM
+    TLabel* Label43 = nullptr;            // "Acumulada"
+    TDBEdit* DBEdit32 = nullptr;          // VALOR_DEPRECIACAO_ACUMULADA
+    TTabSheet* TabSheet7 = nullptr;       // "Agregado"
+    TTabSheet* tsSeriePlaca = nullptr;    // "Série e Placa (Registro)"
+    TDBGrid* dbgSeriePlaca = nullptr;
+    TTabSheet* tsCiap = nullptr;          // "CIAP"
+    TPanel* PnlPatrimonioCiap = nullptr;
     TDBCheckBox* cbGerarCIAP = nullptr;
+    TLabel* lbValorCredito = nullptr;
+    TDBEdit* DBValorCredito = nullptr;    // VALOR_BASE_CIAP_BEM
+    TLabel* lblValorOriginalCiap = nullptr;
+    TDBEdit* dbeValorOriginalCiap = nullptr; // VALOR_ORIGINAL_CIAP_BEM
+    TLabel* lblNumeroParcela = nullptr;
+    TComboBox* cbNumeroParcela = nullptr; // blank, then 1 to 48
+    TLabel* lblValorParcela = nullptr;
+    TEdit* edtValorParcela = nullptr;     // the instalment value, unbound
+    TButton* bGerarParcelas = nullptr;
+    TDBGrid* cxgCiap = nullptr;
+    TPageControl* PageControl3 = nullptr; // the asset's location pages
+    TPanel* PnlLocalizacaoObjetoGeral = nullptr;
+    TDBEdit* DBEdit23 = nullptr;          // CODIGO_OBJETO_CUSTO_BEM
+    TSpeedButton* SpeedButton7 = nullptr;
+    TTabSheet* TabSheet9 = nullptr;       // "Objeto Custo"
     TTabSheet* TS_Importacao = nullptr;
     // The import tab's own pages: the declaration, its values and the intermediary.
     TPageControl* pgcImportacao = nullptr;
@@ -152,7 +197,9 @@ public:
     double old_total_item = 0, new_total_item = 0;
     QString UNIDADE_MEDIDA_OLD;
     double Qtde_Old = 0;
-    int controle_patrimonial = 0, vOperacaoControlePatrimonial = 0;
+    int controle_patrimonial = 0;
+    // The category's asset operation: "A", "T" or "R"; empty without asset control.
+    QString vOperacaoControlePatrimonial;
     int plano_contas_unificado = 0;
     int V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
     int V_CodigoTipoTributacao = 0;
@@ -246,8 +293,41 @@ public:
     // `gravar_valor` "S" the invoice's discount becomes the sum plus `desconto_item`.
     // True when the edit is left open for typing.
     bool configurarCampoDesconto(double sequencial_item_entrada, double desconto_item, const QString& gravar_valor);
-    // Deletes every CIAP instalment of the item, as a unit of its own.
+    // Deletes every CIAP instalment of the item, inside the caller's transaction.
     void excluirCiapItem(double sequencialItemEntrada);
+
+    // ---- fixed assets and CIAP (the asset tab) ----
+    // The tab laid out for the category's asset operation, at show.
+    void ConfiguraAbaPatrimonio();
+    // A new item's assets through the item package; always true.
+    bool GerarBem();
+    // A stored item's asset data onto its asset row.
+    void atualizaDadosBemPatrimonio();
+    // ID_BEM of the company's asset with that code; 0 when there is none.
+    double BuscaIdBem(const QString& codigoBem, double codigoEmpresa);
+    // The CIAP instalments against the count and the credit; false after its message.
+    bool validaSomaParcelaCIAPBem();
+    // The CIAP unit base below the unit value, then the item saved quietly.
+    void ValidaCiapGravaItem();
+    // The quiet save: the item's post events set aside, posted, applied, put back in edit.
+    void GravaItemEntrada();
+    void cbGerarCIAPClick(TObject* Sender);
+    void DBEdit31Exit(TObject* Sender);
+    void DBValorCreditoEnter(TObject* Sender);
+    void DBValorCreditoExit(TObject* Sender);
+    void cbNumeroParcelaChange(TObject* Sender);
+    void cbNumeroParcelaExit(TObject* Sender);
+    void bGerarParcelasClick(TObject* Sender);
+    void Q_CiapBemBeforeOpen(TDataSet* DataSet);
+    void Q_CiapBemAfterPost(TDataSet* DataSet);
+    void DBEdit34Enter(TObject* Sender);
+    void DBEdit34Exit(TObject* Sender);
+    void pcPatrimonioChange(TObject* Sender);
+    void TabSheet1Enter(TObject* Sender);
+    void Q_SeriePlacaBeforePost(TDataSet* DataSet);
+    void Q_SeriePlacaAfterPost(TDataSet* DataSet);
+    // Re-opens Q_CiapBem for the item.
+    void AbreCiapBem();
 
     // The item row (MainTable) and its columns as the routines read them.
     TField& Item(const char* coluna) const;
@@ -263,6 +343,8 @@ public:
 private:
     bool criouRegrasImposto_ = false;
     void LigaControles();
+    void LigaPatrimonio();
+    TDataSetNotifyEvent eventoBefore, eventoAfter;
     void GravaDistribuicaoPendente();
     void Fecha(TQuery& q);
 };

@@ -131,8 +131,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
     Q_Categoria.Close();
     Q_Categoria.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(nota.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value());
     Q_Categoria.Open();
-    controle_patrimonial = int(NumeroCampo(Q_Categoria, QStringLiteral("CONTROLE_PATRIMONIAL")));
-    vOperacaoControlePatrimonial = int(NumeroCampo(Q_Categoria, QStringLiteral("OPERACAO_CONTROLE_PATRIMONIAL")));
+    ConfiguraAbaPatrimonio();
     // 11.
     parTexto("CODIGO_NATUREZA_OPERACAO", Cfop_Old, CFOP_new);
     parTexto("CODIGO_BEM_INICIAL", codBemOld, codBemNew);

@@ -43,4 +43,22 @@ QString ItemCompraAprovado();
 QString ExcluiDistribuicaoItem();
 QString DescontoOutrosItens();
 QString ExcluiCiapItem();
+// ---- fixed assets and CIAP ----
+QString CiapBem();
+QString CiapBemAlteracao();
+QString SeriePlacaAlteracao();
+QString SeriePlacaInclusao();
+QString SeriePlacaExclusao();
+QString Bem();
+QString DepreciacaoCategoria();
+QString NumeroParcelaCiapItem();
+QString GeraItemEntradaBem();
+QString ExcluirBem();
+QString CodigoBemOutroItem();
+QString ProximoCodigoBem();
+QString IncluirBem();
+QString AtualizaBem();
+QString BuscaIdBem();
+QString CodigoBemExiste();
+QString GerarParcelaCiap();
 } // namespace NotaEntradaItemSQL

@@ -1,0 +1,362 @@
+// The asset tab of the purchase-invoice item window on the embedded demo database: the CIAP
+// credit, count and instalments with their checks, the useful life from the rate, the first
+// asset code per company and the assets a new item becomes through the item package.
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_p.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "support/SalvaTela.h"
+#include "tests/purchases/NotaEntradaDemo.h"
+#include "tests/support/DemoEmbutido.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class NotaEntradaItemPatrimonio : public NotaEntradaDemo {
+protected:
+    void SetUp() override
+    {
+        NotaEntradaDemo::SetUp();
+        f->Show();
+        // Invoice 7101 of company 1 with one item of material 99801: 10 units of 100.00, under a
+        // category with asset control.
+        for (const char* s : {"UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
+                              "DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
+                              "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL, CODIGO_ALMOXARIFADO, SITUACAO) "
+                              "VALUES (99801, 'CADEIRA', 'CADEIRA', 'UN', 'M', 1, 'D')",
+                              "UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1, CONTROLE_PATRIMONIAL = 1, OPERACAO_CONTROLE_PATRIMONIAL = 'T' "
+                              "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71",
+                              "INSERT INTO NORVA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (99801, 1, '1')",
+                              "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                              "QUANTIDADE_CONVERSAO, QUANTIDADE_UND, VALOR_UNITARIO_ITEM, VALOR_UNITARIO, VALOR_MERCADORIA, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, "
+                              "DESCRICAO_BEM) VALUES (99811, 7101, 99801, 1, 2, 2, 5000, 5000, 10000, 10000, 'UN', 'CADEIRA GIRATORIA')"})
+            demo.Executa(QString::fromUtf8(s));
+        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
+        f->btnLocalizaClick(f->btnLocaliza);
+        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    }
+    QString Um(const QString& sql) { return demo.Valores(sql).join(QLatin1Char(',')); }
+    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos)
+    {
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+            passos(static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela));
+            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrCancel;
+        });
+        f->B_AlteraClick(f->B_Altera);
+    }
+    // The item window on item 99811 in edit, its asset tab laid out for the category.
+    static TF_Nota_Entrada_Detalhe_Item_Novo& NoItem(TF_Nota_Entrada_Detalhe_Novo& d, const char* operacao = "T")
+    {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = *F_Nota_Entrada_Detalhe_Item_Novo;
+        j.MainTable = &d.Q_Item_Entrada;
+        j.DS_Item_Entrada.DataSet(&d.Q_Item_Entrada);
+        EXPECT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+        d.Q_Item_Entrada.Edit();
+        Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET OPERACAO_CONTROLE_PATRIMONIAL = :O WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"),
+                {{"O", Variant(QString::fromLatin1(operacao))}});
+        j.Q_Categoria.Close();
+        j.Q_Categoria.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).AsFloat(71);
+        j.Q_Categoria.Open();
+        j.ConfiguraAbaPatrimonio();
+        return j;
+    }
+    static void Digita(TDBEdit* e, const Variant& v)
+    {
+        if (e->OnEnter) e->OnEnter(e);
+        e->Field()->Value(v);
+        if (e->OnExit) e->OnExit(e);
+    }
+    static void Parcelas(TF_Nota_Entrada_Detalhe_Item_Novo& j, int n)
+    {
+        j.cbNumeroParcela->ItemIndex(n);
+        j.cbNumeroParcela->OnChange(j.cbNumeroParcela);
+    }
+    // CIAP ticked by the user, with its credit typed.
+    static void MarcaCiap(TF_Nota_Entrada_Detalhe_Item_Novo& j, double credito)
+    {
+        j.Item("GERAR_CIAP_BEM").AsFloat(1);
+        j.cbGerarCIAP->OnClick(j.cbGerarCIAP);
+        Digita(j.DBValorCredito, Variant(credito));
+    }
+};
+
+} // namespace
+
+TEST_F(NotaEntradaItemPatrimonio, EveryStatementPrepares)
+{
+    using namespace NotaEntradaItemSQL;
+    for (const QString& sql : {CiapBem(), CiapBemAlteracao(), SeriePlacaAlteracao(), SeriePlacaInclusao(), SeriePlacaExclusao(), Bem(), DepreciacaoCategoria(),
+                               NumeroParcelaCiapItem(), GeraItemEntradaBem(), ExcluirBem(), CodigoBemOutroItem(), ProximoCodigoBem(), IncluirBem(), AtualizaBem(),
+                               BuscaIdBem(), CodigoBemExiste(), GerarParcelaCiap()})
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+TEST_F(NotaEntradaItemPatrimonio, TheCiapCreditProposesItsCountAndTheInstalmentValue)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "A");
+        // "A": the count is fixed at 48 and the original value follows the credit.
+        MarcaCiap(j, 1200.00);
+        EXPECT_EQ(j.NumeroItem("NUMERO_PARCELA_CIAP_BEM"), 48);
+        EXPECT_EQ(j.NumeroItem("VALOR_ORIGINAL_CIAP_BEM"), 1200.00);
+        EXPECT_FALSE(j.cbNumeroParcela->Visible());
+        EXPECT_TRUE(j.cxgCiap->Columns[3]->ReadOnly);
+        // Clearing the credit clears the count.
+        Digita(j.DBValorCredito, Variant(0.0));
+        EXPECT_TRUE(j.Item("NUMERO_PARCELA_CIAP_BEM").IsNull());
+        d.Q_Item_Entrada.Cancel();
+
+        // "T": the count is chosen; 12 of 1200.00 are 100.00 each, 7 of 100.00 not rounded.
+        TF_Nota_Entrada_Detalhe_Item_Novo& t = NoItem(d, "T");
+        MarcaCiap(t, 1200.00);
+        EXPECT_TRUE(t.cbNumeroParcela->Visible());
+        EXPECT_FALSE(t.cxgCiap->Columns[3]->ReadOnly);
+        Parcelas(t, 12);
+        EXPECT_EQ(t.edtValorParcela->Text(), QStringLiteral("100"));
+        Digita(t.DBValorCredito, Variant(100.0));
+        Parcelas(t, 7);
+        EXPECT_TRUE(t.edtValorParcela->Text().startsWith(QStringLiteral("14.285714285714"))) << t.edtValorParcela->Text().toStdString();
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemPatrimonio, GeneratedInstalmentsAddUpToTheCreditAtFourPlaces)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "T");
+        MarcaCiap(j, 100.00);
+        // No count chosen.
+        dialogs.Expect(QStringLiteral("O número de parcelas do CIAP deve ser informado. Por favor verifique!"));
+        EXPECT_THROW(j.bGerarParcelas->Click(), EAbort);
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")), QStringLiteral("0"));
+        Parcelas(j, 3);
+        j.bGerarParcelas->Click();
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = 99811 ORDER BY NUMERO_PARCELA")),
+                  (QStringList{"33,3333", "33,3333", "33,3334"}));
+        // The item was saved with its CIAP data on the way.
+        EXPECT_EQ(Um(QStringLiteral("SELECT VALOR_BASE_CIAP_BEM || '/' || NUMERO_PARCELA_CIAP_BEM FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")),
+                  QStringLiteral("100/3"));
+        EXPECT_EQ(j.Q_CiapBem.RecordCount(), 3);
+        EXPECT_TRUE(j.validaSomaParcelaCIAPBem());
+        // The months follow the entry date, one by instalment.
+        j.Q_CiapBem.First();
+        const QString primeiro = j.Q_CiapBem.FieldByName(QStringLiteral("ANO")).AsString() + j.Q_CiapBem.FieldByName(QStringLiteral("MES")).AsString();
+        j.Q_CiapBem.Next();
+        const QString segundo = j.Q_CiapBem.FieldByName(QStringLiteral("ANO")).AsString() + j.Q_CiapBem.FieldByName(QStringLiteral("MES")).AsString();
+        EXPECT_EQ(primeiro.size(), 6);
+        EXPECT_NE(primeiro, segundo);
+
+        struct Caso {
+            const char* nome;
+            const char* sql;
+            bool passa;
+            QString mensagem;
+        };
+        const QString verifique = QStringLiteral("\rPor favor, verifique na aba CIAP dentro da aba Patrimônio!");
+        const std::vector<Caso> casos = {
+            {"off beyond the 4th place", "UPDATE NORVA_MAT.ITEM_ENTRADA_BEM_CIAP SET VALOR = 33.33344 WHERE NUMERO_PARCELA = 3", true, {}},
+            {"off in the 4th place", "UPDATE NORVA_MAT.ITEM_ENTRADA_BEM_CIAP SET VALOR = 33.3335 WHERE NUMERO_PARCELA = 3", false,
+             QStringLiteral("A Soma das parcelas do CIAP (R$ 100,00) não confere com o valor do Crédito (R$ 100,00). \r"
+                            "Por favor, verifique os valores na aba CIAP dentro da aba Patrimônio!")},
+            {"one instalment less", "DELETE FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE NUMERO_PARCELA = 3", false,
+             QStringLiteral("A quantidade de parcelas do CIAP não confere com o número de parcelas informado. ") + verifique},
+            {"no instalments", "DELETE FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP", false, QStringLiteral("As parcelas do CIAP não foram geradas. ") + verifique},
+        };
+        for (const Caso& c : casos) {
+            demo.Executa(QString::fromLatin1(c.sql));
+            if (!c.passa) dialogs.Expect(c.mensagem);
+            EXPECT_EQ(j.validaSomaParcelaCIAPBem(), c.passa) << c.nome;
+            dialogs.VerifyAllUsed();
+        }
+        // The close keeps the window open on a failed check.
+        TCloseAction acao = caHide;
+        dialogs.Expect(QStringLiteral("As parcelas do CIAP não foram geradas. ") + verifique);
+        j.FormClose(&j, acao);
+        EXPECT_EQ(acao, caNone);
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemPatrimonio, ACreditOfZeroOrNotBelowTheUnitValueIsRefused)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "T");
+        MarcaCiap(j, 0);
+        Parcelas(j, 3);
+        dialogs.Expect(QStringLiteral("O Valor Crédito do CIAP deve ser maior que zero. Por favor verifique!"));
+        EXPECT_THROW(j.bGerarParcelas->Click(), EAbort);
+        // Equal to the unit value (5,000.00): refused before anything is written.
+        Digita(j.DBValorCredito, Variant(5000.0));
+        Parcelas(j, 3);
+        dialogs.ExpectContaining(QStringLiteral("ATENÇÃO! O valor ICMS unitário do CIAP 5"));
+        EXPECT_THROW(j.bGerarParcelas->Click(), EAbort);
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")), QStringLiteral("0"));
+        EXPECT_EQ(Um(QStringLiteral("SELECT NVL(VALOR_BASE_CIAP_BEM, 0) FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")), QStringLiteral("0"));
+        EXPECT_TRUE(EmEdicao(&d.Q_Item_Entrada));
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemPatrimonio, UntickingCiapClearsTheCreditAndDeletesTheInstalments)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA_BEM_CIAP (ID_ITEM_ENTRADA_BEM_CIAP, SEQUENCIAL_ITEM_ENTRADA, NUMERO_PARCELA, VALOR) "
+                                "VALUES (1, 99811, 1, 50)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.ITEM_ENTRADA SET GERAR_CIAP_BEM = 1, VALOR_BASE_CIAP_BEM = 50, NUMERO_PARCELA_CIAP_BEM = 1 "
+                                "WHERE SEQUENCIAL_ITEM_ENTRADA = 99811"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "T");
+        // The run at show leaves the stored credit alone.
+        EXPECT_EQ(j.NumeroItem("VALOR_BASE_CIAP_BEM"), 50);
+        j.Item("GERAR_CIAP_BEM").AsFloat(0);
+        j.cbGerarCIAP->OnClick(j.cbGerarCIAP);
+        EXPECT_EQ(Um(QStringLiteral("SELECT GERAR_CIAP_BEM || '/' || VALOR_BASE_CIAP_BEM || '/' || NUMERO_PARCELA_CIAP_BEM FROM NORVA_MAT.ITEM_ENTRADA "
+                                    "WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")),
+                  QStringLiteral("0/0/0"));
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA_BEM_CIAP")), QStringLiteral("0"));
+        EXPECT_FALSE(j.cxgCiap->Enabled());
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemPatrimonio, TheRateGivesTheUsefulLife)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "A");
+        for (const auto& [taxa, vida] : std::vector<std::pair<double, double>>{{20, 5}, {25, 4}, {0, 0}, {30, 100.0 / 30}}) {
+            Digita(j.DBEdit31, Variant(taxa));
+            EXPECT_NEAR(j.NumeroItem("VIDA_UTIL_BEM"), vida, 1e-9) << taxa;
+        }
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemPatrimonio, TheFirstAssetCodeIsTheCompanysOwn)
+{
+    for (const char* s : {"INSERT INTO NORVA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, SEQUENCIAL_ITEM_ENTRADA) VALUES (1, 700, 1, 99811)",
+                          "INSERT INTO NORVA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, SEQUENCIAL_ITEM_ENTRADA) VALUES (2, 800, 2, 55555)",
+                          "INSERT INTO NORVA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, SEQUENCIAL_ITEM_ENTRADA) VALUES (3, 900, 1, 55555)"})
+        demo.Executa(QString::fromLatin1(s));
+    // The table itself refuses a second code 900 of company 1.
+    EXPECT_THROW(demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA) VALUES (4, 900, 1)")), EDatabaseError);
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "A");
+        // Entering an empty code proposes the next over all companies.
+        j.DBEdit34->OnEnter(j.DBEdit34);
+        EXPECT_EQ(j.Item("CODIGO_BEM_INICIAL").AsString(), QStringLiteral("901"));
+        d.Q_Item_Entrada.Cancel();
+        for (const auto& [codigo, aceito] : std::vector<std::pair<const char*, bool>>{{"700", true}, {"800", true}, {"900", false}}) {
+            TF_Nota_Entrada_Detalhe_Item_Novo& k = NoItem(d, "A");
+            k.codBemOld = QLatin1String(codigo); // no save on the way: only the check
+            k.Item("CODIGO_BEM_INICIAL").AsString(QLatin1String(codigo));
+            if (!aceito) dialogs.Expect(QStringLiteral("O Código do Bem informado já existe! Por favor verifique"));
+            if (aceito)
+                EXPECT_NO_THROW(k.DBEdit34->OnExit(k.DBEdit34)) << codigo;
+            else
+                EXPECT_THROW(k.DBEdit34->OnExit(k.DBEdit34), EAbort) << codigo;
+            dialogs.VerifyAllUsed();
+            d.Q_Item_Entrada.Cancel();
+        }
+    });
+}
+
+TEST_F(NotaEntradaItemPatrimonio, ANewItemBecomesAssetsFromItsFirstCodeOrTheNextFreeOne)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, SEQUENCIAL_ITEM_ENTRADA) VALUES (1, 500, 1, 55555)"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        struct Caso {
+            const char* nome;
+            const char* inicial;
+            QStringList codigos;
+            QString inicialDepois;
+        };
+        for (const Caso& c : {Caso{"free code", "100", {"100", "101"}, "100"}, Caso{"code of another item", "500", {"501", "502"}, "501"}}) {
+            TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "A");
+            j.Item("CODIGO_BEM_INICIAL").AsString(QLatin1String(c.inicial));
+            j.GravaItemEntrada();
+            j.codBemNew = QLatin1String(c.inicial);
+            EXPECT_TRUE(j.GerarBem());
+            EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_BEM FROM NORVA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 99811 ORDER BY CODIGO_BEM")), c.codigos)
+                << c.nome;
+            EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 99811 AND ID_BEM IS NOT NULL")),
+                      QStringLiteral("2"))
+                << c.nome;
+            EXPECT_EQ(j.Item("CODIGO_BEM_INICIAL").AsString(), c.inicialDepois) << c.nome;
+            EXPECT_EQ(j.Q_SeriePlaca.RecordCount(), 2) << c.nome;
+            EXPECT_EQ(Um(QStringLiteral("SELECT DISTINCT DESCRICAO || '/' || CODIGO_EMPRESA FROM NORVA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 99811")),
+                      QStringLiteral("CADEIRA GIRATORIA/1"));
+            d.Q_Item_Entrada.Cancel();
+            demo.Executa(QStringLiteral("DELETE FROM NORVA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 99811"));
+            demo.Executa(QStringLiteral("DELETE FROM NORVA_MAT.ITEM_ENTRADA_BEM"));
+        }
+        // Nothing described and no CIAP: no package runs.
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "A");
+        j.Item("DESCRICAO_BEM").Clear();
+        EXPECT_TRUE(j.GerarBem());
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA_BEM")), QStringLiteral("0"));
+        // Operation "R" writes nothing either.
+        TF_Nota_Entrada_Detalhe_Item_Novo& r = NoItem(d, "R");
+        r.Item("DESCRICAO_BEM").AsString(QStringLiteral("X"));
+        EXPECT_TRUE(r.GerarBem());
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_ENTRADA_BEM")), QStringLiteral("0"));
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemPatrimonio, AStoredItemWritesItsAssetDataOntoItsAsset)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, SEQUENCIAL_ITEM_ENTRADA, DESCRICAO) VALUES (1, 300, 1, 99811, 'VELHA')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, DESCRICAO) VALUES (2, 300, 2, 'OUTRA')"));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "A");
+        j.Item("CODIGO_BEM_INICIAL").AsString(QStringLiteral("300"));
+        j.Item("DESCRICAO_BEM").AsString(QStringLiteral("MESA"));
+        j.Item("TAXA_DEPRECIACAO_BEM").AsFloat(10);
+        EXPECT_EQ(j.BuscaIdBem(QStringLiteral("300"), 2), 2);
+        EXPECT_EQ(j.BuscaIdBem(QStringLiteral("301"), 1), 0);
+        j.atualizaDadosBemPatrimonio();
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT DESCRICAO || '/' || NVL(TAXA_DEPRECIACAO, 0) || '/' || NVL(VALOR_AQUISICAO, 0) FROM NORVA_FIS.BEM ORDER BY ID_BEM")),
+                  (QStringList{"MESA/10/5000", "OUTRA/0/0"}));
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemPatrimonio, TheTabFollowsTheAssetOperation)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        struct Caso {
+            const char* op;
+            bool inicial, codigo, geral, ciap, objetoCusto, acumulada;
+        };
+        for (const Caso& c : {Caso{"A", true, false, true, true, true, false}, Caso{"T", true, false, true, true, true, true},
+                              Caso{"R", false, true, false, false, false, true}}) {
+            TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, c.op);
+            EXPECT_TRUE(j.TabSheet1->TabVisible()) << c.op;
+            EXPECT_EQ(j.vOperacaoControlePatrimonial, QLatin1String(c.op));
+            EXPECT_EQ(j.DBEdit34->Visible(), c.inicial) << c.op;
+            EXPECT_EQ(j.DBEdit29->Visible(), c.codigo) << c.op;
+            EXPECT_EQ(j.PnlPatrimonioGeral->Visible(), c.geral) << c.op;
+            EXPECT_EQ(j.tsCiap->TabVisible(), c.ciap) << c.op;
+            EXPECT_EQ(j.TabSheet9->TabVisible(), c.objetoCusto) << c.op;
+            EXPECT_EQ(j.DBEdit32->Visible(), c.acumulada) << c.op;
+            EXPECT_EQ(j.DBEdit21->ReadOnly(), !c.geral) << c.op;
+            d.Q_Item_Entrada.Cancel();
+        }
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET CONTROLE_PATRIMONIAL = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = *F_Nota_Entrada_Detalhe_Item_Novo;
+        j.Q_Categoria.Close();
+        j.Q_Categoria.Open();
+        j.ConfiguraAbaPatrimonio();
+        EXPECT_FALSE(j.TabSheet1->TabVisible());
+        EXPECT_TRUE(j.vOperacaoControlePatrimonial.isEmpty());
+        EXPECT_TRUE(j.validaSomaParcelaCIAPBem());
+    });
+}
