@@ -456,6 +456,17 @@ TEST_F(NotaEntradaItensEmbutida, TheHistoryButtonFollowsTheItemsOrdersAndShowsTh
                    oc.FieldByName(QStringLiteral("QUANTIDADE_SALDO")).AsString() + QLatin1Char(' ') + oc.FieldByName(QStringLiteral("VALOR_IMPOSTOS")).AsString()),
                   QStringLiteral("2026/88 40 3,5"));
         EXPECT_EQ(oc.FieldByName(QStringLiteral("QUANTIDADE")).DisplayFormat(), QStringLiteral("#,###,###,##0.0000 UN"));
+        // Under the items, the order items of the material last asked for, read-only.
+        TDBGrid& nivel = *d.view_ItensOrdemCompra;
+        QStringList titulos;
+        for (int i = 0; i < nivel.Columns.Count(); ++i) titulos << nivel.Columns[i]->Title.Caption;
+        EXPECT_EQ(titulos, (QStringList{"Ano/OC", "Ítem OC", "Material", "Nome", "Qtd. Solicitada", "Qtd. Recebida", "Und.",
+                                        "Vl. Unitário", "Frete", "Impostos", "Desconto", "Acréscimo", "Total"}));
+        EXPECT_EQ(nivel.CellText(0, 0), QStringLiteral("2026/88"));
+        EXPECT_EQ(nivel.CellText(0, 3), QStringLiteral("ARRUELA LISA"));
+        EXPECT_TRUE(nivel.ReadOnly());
+        d.Show();
+        EXPECT_TRUE(SalvaTela(nivel.Widget()->grab().toImage(), QStringLiteral("nota_entrada_itens_ordem_compra.png")));
         d.view_ItensEntradaGroupRowCollapsed(d.grd_ItensEntrada);
         EXPECT_FALSE(d.b_Historico_OC->Visible());
     });

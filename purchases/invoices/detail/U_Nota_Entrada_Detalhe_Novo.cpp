@@ -85,7 +85,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
                   {QStringLiteral("DS_ModalidadeFrete"), &DS_ModalidadeFrete}, {QStringLiteral("DS_TipoLigacao"), &DS_TipoLigacao},
                   {QStringLiteral("DS_GrupoTensao"), &DS_GrupoTensao}, {QStringLiteral("DS_Titulo_Pagar"), &DS_Titulo_Pagar},
                   {QStringLiteral("DS_DistribuicaoCusto"), &DS_DistribuicaoCusto}, {QStringLiteral("DS_Titulo_Compensacao"), &DS_Titulo_Compensacao},
-                  {QStringLiteral("DS_Total_Custo"), &DS_Total_Custo}})
+                  {QStringLiteral("DS_Total_Custo"), &DS_Total_Custo}, {QStringLiteral("DS_ItensOrdemCompra"), &DS_ItensOrdemCompra}})
         .BIND_MEMBER(Panel1).BIND_MEMBER(pnTopoEsquerdo).BIND_MEMBER(Panel22)
         .BIND_MEMBER(Label1).BIND_MEMBER(DBEdit1).BIND_MEMBER(DBEdtCNPJPessoa).BIND_MEMBER(DBText1).BIND_MEMBER(b_fornecedor)
         .BIND_MEMBER(DBEdit4).BIND_MEMBER(DBEdit3).BIND_MEMBER(DBEdit2).BIND_MEMBER(DBEdit25).BIND_MEMBER(DBEdit30).BIND_MEMBER(Label29)
@@ -105,7 +105,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
         .BIND_MEMBER(PnlContaCorrente).BIND_MEMBER(Pnl_FechamentoComissaEntidade).BIND_MEMBER(Lb_ComissaoEntidade)
         .BIND_MEMBER(Label63).BIND_MEMBER(DBLookupComboBox1).BIND_MEMBER(grpRecepcaoFisica)
         .BIND_MEMBER(PageControl1).BIND_MEMBER(TabSheetItens).BIND_MEMBER(Panel7).BIND_MEMBER(b_add_item).BIND_MEMBER(b_modifica_item)
-        .BIND_MEMBER(b_exclui_item).BIND_MEMBER(GroupBox2).BIND_MEMBER(cbCampoPesq).BIND_MEMBER(edtPesq).BIND_MEMBER(grd_ItensEntrada)
+        .BIND_MEMBER(b_exclui_item).BIND_MEMBER(GroupBox2).BIND_MEMBER(cbCampoPesq).BIND_MEMBER(edtPesq).BIND_MEMBER(grd_ItensEntrada).BIND_MEMBER(view_ItensOrdemCompra)
         .BIND_MEMBER(TabSheetImpostos).BIND_MEMBER(GrIcmsIpi).BIND_MEMBER(Panel8).BIND_MEMBER(grd_Tributacao)
         .BIND_MEMBER(b_adiciona_tributacao).BIND_MEMBER(b_exclui_tributacao).BIND_MEMBER(GrOutrosImpostos).BIND_MEMBER(Panel13)
         .BIND_MEMBER(grd_OutrosImpostos).BIND_MEMBER(b_modifica_tributacao).BIND_MEMBER(b_del_tributacao)

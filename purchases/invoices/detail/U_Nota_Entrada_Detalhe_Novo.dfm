@@ -1421,6 +1421,81 @@ inherited F_Nota_Entrada_Detalhe_Novo: TF_Nota_Entrada_Detalhe_Novo
         Hint = 'Desmarcar Todos'
         Caption = '-'
       end
+      object view_ItensOrdemCompra: TDBGrid
+        Left = 0
+        Top = 256
+        Width = 740
+        Height = 110
+        DataSource = DS_ItensOrdemCompra
+        ReadOnly = True
+        Options = [dgTitles, dgColumnResize, dgColLines, dgRowLines, dgRowSelect]
+        Columns = <
+          item
+            FieldName = 'ANO_NUMERO_ORDEM_COMPRA'
+            Title.Caption = 'Ano/OC'
+            Width = 70
+          end
+          item
+            FieldName = 'ID_ITEM_COMPRA'
+            Title.Caption = 'Ítem OC'
+            Width = 60
+          end
+          item
+            FieldName = 'CODIGO_MATERIAL'
+            Title.Caption = 'Material'
+            Width = 60
+          end
+          item
+            FieldName = 'DESCR_MATERIAL'
+            Title.Caption = 'Nome'
+            Width = 180
+          end
+          item
+            FieldName = 'QUANTIDADE'
+            Title.Caption = 'Qtd. Solicitada'
+            Width = 90
+          end
+          item
+            FieldName = 'QUANTIDADE_RECEBIDA'
+            Title.Caption = 'Qtd. Recebida'
+            Width = 90
+          end
+          item
+            FieldName = 'CODIGO_UNIDADE_MEDIDA'
+            Title.Caption = 'Und.'
+            Width = 40
+          end
+          item
+            FieldName = 'VALOR_UNITARIO'
+            Title.Caption = 'Vl. Unitário'
+            Width = 90
+          end
+          item
+            FieldName = 'FRETE'
+            Title.Caption = 'Frete'
+            Width = 70
+          end
+          item
+            FieldName = 'VALOR_IMPOSTOS'
+            Title.Caption = 'Impostos'
+            Width = 70
+          end
+          item
+            FieldName = 'DESCONTO_VALOR'
+            Title.Caption = 'Desconto'
+            Width = 70
+          end
+          item
+            FieldName = 'ACRESCIMO_VALOR'
+            Title.Caption = 'Acréscimo'
+            Width = 70
+          end
+          item
+            FieldName = 'VALOR_TOTAL'
+            Title.Caption = 'Total'
+            Width = 90
+          end>
+      end
     end
     object TabSheetImpostos: TTabSheet
       Caption = 'Imp&ostos'

@@ -266,6 +266,8 @@ public:
     TComboBox* cbCampoPesq = nullptr;
     TEdit* edtPesq = nullptr;
     TDBGrid* grd_ItensEntrada = nullptr;
+    // The purchase-order items of the material last asked for by the history command.
+    TDBGrid* view_ItensOrdemCompra = nullptr;
     TColumn* view_ItensEntradaSELECIONADO = nullptr; // the items' selection mark
     TTabSheet* TabSheetImpostos = nullptr;
     TGroupBox* GrIcmsIpi = nullptr;
