@@ -24,8 +24,8 @@ namespace {
 constexpr TColor kAzul = clBlue;
 
 QString Campo(TQuery* q, const char* nome) { return q->FieldByName(QString::fromLatin1(nome)).AsString(); }
-bool Nulo(TQuery* q, const char* nome) { return q->IsEmpty() || q->FieldByName(QString::fromLatin1(nome)).IsNull(); }
-QString TextoChave(double valor) { return QString::number(valor, 'g', 15); }
+bool NuloApisul(TQuery* q, const char* nome) { return q->IsEmpty() || q->FieldByName(QString::fromLatin1(nome)).IsNull(); }
+QString TextoChaveApisul(double valor) { return QString::number(valor, 'g', 15); }
 
 void Abre(TQuery* q, TValoresSql valores)
 {
@@ -137,7 +137,7 @@ void TF_IntegracaoMonitoramentoViagens::GravaLogSMP(const QString& descricao, in
 void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(TObject*)
 {
     Abre(Q_ValidaStatusRomaneio, {{"codigo_empresa", vCodigoEmpresa}, {"sequencial_romaneio", vSequencialRomaneio}});
-    if (!Nulo(Q_ValidaStatusRomaneio, "ANOSMP")) {
+    if (!NuloApisul(Q_ValidaStatusRomaneio, "ANOSMP")) {
         exibirLog(QStringLiteral("Romaneio já possui SMP"), clGreen);
         return;
     }
@@ -212,7 +212,7 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(TObject*)
             int linha = 0;
             for (Q_LocalEntregaApisul->First(); !Q_LocalEntregaApisul->Eof(); Q_LocalEntregaApisul->Next(), ++linha) {
                 SMPPontoModeloIntegracao2 p;
-                p.Set_Identificador(TextoChave(Q_LocalEntregaApisul->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat()));
+                p.Set_Identificador(TextoChaveApisul(Q_LocalEntregaApisul->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat()));
                 p.Set_Apelido(Campo(Q_LocalEntregaApisul, "NOME_FANTASIA"));
                 // A delivery point's address already ends with its number: the number goes once.
                 p.Set_Endereco(linha == 0 ? Campo(Q_LocalEntregaApisul, "ENDERECO") + QLatin1Char(',') + Campo(Q_LocalEntregaApisul, "NUMERO")
@@ -267,7 +267,7 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(TObject*)
 void TF_IntegracaoMonitoramentoViagens::btnApisulBuscaClick(TObject*)
 {
     Abre(Q_ValidaStatusRomaneio, {{"codigo_empresa", vCodigoEmpresa}, {"sequencial_romaneio", vSequencialRomaneio}});
-    if (Nulo(Q_ValidaStatusRomaneio, "NUMEROSMP")) {
+    if (NuloApisul(Q_ValidaStatusRomaneio, "NUMEROSMP")) {
         exibirLog(QStringLiteral("Romaneio não possui SMP, necessita ser enviado"), kAzul);
         return;
     }
@@ -301,7 +301,7 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulCancelaClick(TObject*)
 {
     TokenSMP();
     Abre(Q_ValidaStatusRomaneio, {{"codigo_empresa", vCodigoEmpresa}, {"sequencial_romaneio", vSequencialRomaneio}});
-    if (Nulo(Q_ValidaStatusRomaneio, "NUMEROSMP")) {
+    if (NuloApisul(Q_ValidaStatusRomaneio, "NUMEROSMP")) {
         exibirLog(QStringLiteral("Romaneio não possui SMP, necessita ser enviado"), kAzul);
         return;
     }

@@ -6,34 +6,44 @@
 #include "edoc/common/U_IntegracoesCarga.h"
 #include "platform/core/Exceptions.h"
 #include "services/integrations/U_MonitoramentoViagem.h"
+#include "services/integrations/U_SiviraFullWebService.h"
+#include "platform/core/Clock.h"
 #include "tests/edoc/EdocStandInFixture.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/SoapTestSupport.h"
+#include "tests/support/TestCerts.h"
+
+#include <QtCore/QTemporaryDir>
 
 #include <QtCore/QPair>
 
 namespace {
+
+const char kCaminhoRavex[] = "/sivirafull/Service.asmx";
 
 class IntegracoesCargaEmbedded : public EdocStandInTest {
 protected:
     void SetUp() override
     {
         EdocStandInTest::SetUp();
-        ASSERT_TRUE(servico_.Listen());
-        servico_.Handler = [this](const HttpTestRequest& r) {
-            HttpTestResponse resposta;
-            if (r.target.endsWith("/cancela"))
-                resposta.body = "<retorno><codigo>" + QByteArray::number(codigoCancelamento_) + "</codigo><mensagem>Viagem cancelada</mensagem></retorno>";
-            else
-                resposta.body = "<retorno><codigo>" + QByteArray::number(codigo_) + "</codigo><mensagem>" + mensagem_
-                                + "</mensagem><protocolo>" + QByteArray::number(protocolo_++) + "</protocolo></retorno>";
-            return resposta;
-        };
-        Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R', WEB_SERVICE_URL = '%1/api',"
-                               " WEB_SERVICE_USUARIO = 'frigo', WEB_SERVICE_SENHA = 'S3nh@Rvx' WHERE CODIGO_EMPRESA = 1")
-                    .arg(servico_.BaseUrl()));
+        ASSERT_TRUE(certificados_.isValid());
+        const QString e = TestCerts::MakeSelfSigned(certificados_.path(), "rvx");
+        ASSERT_TRUE(e.isEmpty()) << e.toStdString();
+        ASSERT_TRUE(servico_.ListenTls(certificados_.filePath(QStringLiteral("rvx.crt")), certificados_.filePath(QStringLiteral("rvx.key"))));
+        qputenv("NORVA_INTEGRACOES_CAFILE", certificados_.filePath(QStringLiteral("rvx.crt")).toUtf8());
+        Responde("ImportarViagem", 771, "Viagem recebida");
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R', WEB_SERVICE_URL = '%1',"
+                               " WEB_SERVICE_USUARIO = 'frigo', WEB_SERVICE_SENHA = 'S3nh@Rvx', CODIGO_CANCELAMENTO = '07',"
+                               " TEMPERATURA_MINIMA = -18, TEMPERATURA_MAXIMA = 4, TIPO_MONITORAMENTO = 'F' WHERE CODIGO_EMPRESA = 1")
+                    .arg(Endereco()));
+        // The company's postal code in its city (IBGE 3543402).
+        Executa(QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('14078-000', 'RODOVIA SP 330', 2, 'DISTRITO')"));
         Executa(QStringLiteral("INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UTILIZA_SISTEMA_MONITORAMENTO)"
                                " VALUES (80, 'TRANSPORTES MONITORADOS', '11222333000144', 1)"));
-        Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ATIVO_SAFE_TRACE) VALUES (8100, 'ACOUGUE RASTREADO', 1)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, ATIVO_SAFE_TRACE, LATITUDE, LONGITUDE, ENDERECO, NUMERO,"
+                               " BAIRRO, CIDADE) VALUES (8100, 'ACOUGUE RASTREADO', '33444555000166', 1, '-21,17', '-47.81', 'RUA DO GADO', '10',"
+                               " 'CENTRO', 'SERTAOZINHO')"));
         // 5600: all issued, pending monitoring; 5601: one invoice still denied; 5602 is
         // transhipped into 5603.
         Romaneio(5600, QStringLiteral("NULL"), 0);
@@ -47,40 +57,61 @@ protected:
         Nota(5, 5602, QStringLiteral("I"));
         Nota(6, 5603, QStringLiteral("I"));
     }
+    QString Endereco() const { return servico_.Url(QString::fromLatin1(kCaminhoRavex)); }
+    // The service's answer to the operation from now on.
+    void Responde(const char* operacao, int id, const char* mensagem)
+    {
+        servico_.Expect.action = Endereco() + QLatin1Char('/') + QString::fromLatin1(operacao);
+        servico_.Answer = SoapAnswer();
+        servico_.Answer.body = Envelope11(QByteArray("<") + operacao + "Response xmlns=\"" + Endereco().toUtf8() + "\"><" + operacao
+                                          + "Result><Id>" + QByteArray::number(id) + "</Id><Mensagem>" + mensagem + "</Mensagem></"
+                                          + operacao + "Result></" + operacao + "Response>");
+    }
     // The full settings again, then one changed.
     void SetUpDeNovo(const char* ajuste)
     {
-        Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET WEB_SERVICE_URL = '%1/api', WEB_SERVICE_USUARIO = 'frigo', WEB_SERVICE_SENHA = 'S3nh@Rvx'"
-                               " WHERE CODIGO_EMPRESA = 1")
-                    .arg(servico_.BaseUrl()));
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R', WEB_SERVICE_URL = '%1',"
+                               " WEB_SERVICE_USUARIO = 'frigo', WEB_SERVICE_SENHA = 'S3nh@Rvx' WHERE CODIGO_EMPRESA = 1")
+                    .arg(Endereco()));
         Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ") + QString::fromUtf8(ajuste) + QStringLiteral(" WHERE CODIGO_EMPRESA = 1"));
     }
     void TearDown() override
     {
         qunsetenv(MonitoramentoViagem::kEnderecoSafeTraceAmbiente);
+        qunsetenv("NORVA_INTEGRACOES_CAFILE");
         EdocStandInTest::TearDown();
     }
     static void Romaneio(int romaneio, const QString& mestre, int transbordo)
     {
         Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_ROMANEIO_MESTRE, TRANSBORDO_CARGA, CODIGO_EMPRESA,"
-                               " PLACA_VEICULO, SEQUENCIAL_TRANSPORTADORA) VALUES (%1, %2, %3, 1, 'MON1T00', 80)")
+                               " PLACA_VEICULO, SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_REGIAO_VENDA, POSSUI_ROMANEIO_TRANSBORDO)"
+                               " VALUES (%1, %2, %3, 1, 'MON1T00', 80, 1, 0)")
                     .arg(romaneio)
                     .arg(mestre)
                     .arg(transbordo));
-        Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO)"
-                               " VALUES (%1, %1, 1, 8100, %2)")
-                    .arg(romaneio + 10000)
-                    .arg(romaneio));
+        Pedido(romaneio + 10000, romaneio, 1);
     }
-    static void Nota(int n, int romaneio, const QString& situacao)
+    static void Pedido(int pedido, int romaneio, int ordem, const QString& local = QStringLiteral("NULL"))
     {
-        Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_ROMANEIO, ID_NOTA_FISCAL, CODIGO_EMPRESA,"
-                               " CODIGO_CLIENTE, SITUACAO) VALUES (%1, %2, %3, %4, 1, 8100, '%5')")
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO,"
+                               " CODIGO_REPRESENTANTE, ORDEM_CARREGAMENTO, SEQUENCIAL_LOCAL_ENTREGA) VALUES (%1, %1, 1, 8100, %2, 20, %3, %4)")
+                    .arg(pedido)
+                    .arg(romaneio)
+                    .arg(ordem)
+                    .arg(local));
+    }
+    static void Nota(int n, int romaneio, const QString& situacao, int pedido = 0, const char* valor = "10.04")
+    {
+        Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, SEQUENCIAL_ROMANEIO, ID_NOTA_FISCAL,"
+                               " CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_PEDIDO, VALOR_TOTAL, PESO_BRUTO, PESO_LIQUIDO, DATA_SAIDA)"
+                               " VALUES (%1, %2, 1, %3, %4, 1, 8100, '%5', %6, %7, 100.25, 98, TO_DATE('2026-12-15 14:05', 'YYYY-MM-DD HH24:MI'))")
                     .arg(8200 + n)
                     .arg(900 + n)
                     .arg(romaneio)
                     .arg(8300 + n)
-                    .arg(situacao));
+                    .arg(situacao)
+                    .arg(pedido ? pedido : romaneio + 10000)
+                    .arg(QString::fromLatin1(valor)));
     }
     // The invoices of the run, under key 1.
     static void Seleciona(std::initializer_list<int> notas)
@@ -104,21 +135,30 @@ protected:
         for (const auto& [t, c] : log_) l << t;
         return l;
     }
-    QList<QByteArray> Romaneios() const
+    // Texts an XPath selects in the envelope, the service's namespace as sv.
+    QStringList No(const QByteArray& xml, const char* xpath) const
     {
-        QList<QByteArray> r;
-        for (const HttpTestRequest& q : servico_.Requests) {
-            const int i = q.body.indexOf("<romaneio>");
-            r << q.body.mid(i + 10, q.body.indexOf("</romaneio>") - i - 10);
-        }
+        const QByteArray ns = Endereco().toUtf8();
+        const char* const prefixos[][2] = {{"s11", "http://schemas.xmlsoap.org/soap/envelope/"}, {"sv", ns.constData()}};
+        return XPathTexts(xml, QByteArray(xpath), prefixos, 2);
+    }
+    int Conta(const QByteArray& xml, const char* xpath) const
+    {
+        const QByteArray ns = Endereco().toUtf8();
+        const char* const prefixos[][2] = {{"s11", "http://schemas.xmlsoap.org/soap/envelope/"}, {"sv", ns.constData()}};
+        return XPathCount(xml, QByteArray(xpath), prefixos, 2);
+    }
+    // The load lists of the trips sent, in order.
+    QStringList Romaneios() const
+    {
+        QStringList r;
+        for (const HttpTestRequest& q : servico_.Requests()) r << No(q.body, "//sv:ImportarViagem/sv:Viagem/sv:Identificador");
         return r;
     }
+    QString Problemas() const { return servico_.Problems.join(QLatin1Char('\n')); }
 
-    HttpTestServer servico_;
-    int codigo_ = 1;
-    int codigoCancelamento_ = 1;
-    int protocolo_ = 771;
-    QByteArray mensagem_ = "Viagem recebida";
+    QTemporaryDir certificados_;
+    SoapLoopback servico_;
     QList<QPair<QString, TColor>> log_;
 };
 
@@ -126,43 +166,91 @@ TEST_F(IntegracoesCargaEmbedded, TripsGoFromPendingLoadListsWithEveryInvoiceIssu
 {
     Seleciona({1, 3, 5});
     IntegracoesCarga::enviarViagemMonitoramento(Variant(1), Log());
+    EXPECT_TRUE(Problemas().isEmpty()) << Problemas().toStdString();
     // 5601 has a denied invoice: skipped without a line; 5602 goes under its master 5603.
-    EXPECT_EQ(Romaneios(), (QList<QByteArray>{"5600", "5603"}));
-    ASSERT_EQ(servico_.Requests.size(), 2);
-    const HttpTestRequest& r = servico_.Requests[0];
-    EXPECT_EQ(r.method, "POST");
-    EXPECT_EQ(r.target, "/api/viagem");
-    EXPECT_EQ(r.Header("authorization"), "Basic " + QByteArray("frigo:S3nh@Rvx").toBase64());
-    EXPECT_FALSE(r.body.contains("S3nh@Rvx"));
-    EXPECT_TRUE(r.body.contains("<placa>MON1T00</placa>")) << r.body.toStdString();
-    EXPECT_TRUE(r.body.contains("<numero>901</numero>") && r.body.contains("<numero>902</numero>"));
-    EXPECT_TRUE(servico_.Requests[1].body.contains("<numero>905</numero>")) << "the transhipped invoices travel with the master";
-    EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO || '/' || PROTOCOLO_ENVIO_MONI FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5600")),
-              QStringLiteral("A/771"));
+    EXPECT_EQ(Romaneios(), (QStringList{QStringLiteral("5600"), QStringLiteral("5603")}));
+    ASSERT_EQ(servico_.Requests().size(), 2);
+    const QByteArray& env = servico_.Requests()[0].body;
+    EXPECT_EQ(No(env, "//sv:ImportarViagem/sv:Login"), QStringList{QStringLiteral("frigo")});
+    EXPECT_EQ(No(env, "//sv:ImportarViagem/sv:Senha"), QStringList{QStringLiteral("S3nh@Rvx")});
+    EXPECT_EQ(No(env, "//sv:Viagem/sv:Placa"), QStringList{QStringLiteral("MON1T00")});
+    EXPECT_EQ(No(env, "//sv:NotaFiscal/sv:Numero"), (QStringList{QStringLiteral("901"), QStringLiteral("902")}));
+    EXPECT_EQ(No(servico_.Requests()[1].body, "//sv:NotaFiscal/sv:Numero"), (QStringList{QStringLiteral("905"), QStringLiteral("906")}))
+        << "the transhipped invoices travel with the master";
+    EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO || '/' || PROTOCOLO_ENVIO_MONI || '/' || USUARIO_ENVIO_MONITORAMENTO || '/'"
+                                   " || TO_CHAR(DATA_ENVIO_MONITORAMENTO, 'DD/MM/YYYY HH24:MI') FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5600")),
+              QStringLiteral("A/771/") + UsuarioAtual() + QStringLiteral("/16/12/2026 10:30"));
+    // The copies: the request without the password, the reply as the service gave it.
+    const QString envio = Valor(QStringLiteral("SELECT XML_ENVIO_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5600"));
+    EXPECT_FALSE(envio.contains(QStringLiteral("S3nh@Rvx")));
+    EXPECT_EQ(No(envio.toUtf8(), "//sv:ImportarViagem/sv:Senha"), QStringList{QString()});
+    EXPECT_EQ(No(envio.toUtf8(), "//sv:ImportarViagem/sv:Viagem/sv:Entregas/sv:Entrega/sv:Valor"), QStringList{QStringLiteral("20.1")});
+    const QString retorno = Valor(QStringLiteral("SELECT XML_RETORNO_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5600"));
+    EXPECT_EQ(No(retorno.toUtf8(), "/s11:Envelope/Body/sv:ImportarViagemResponse/sv:ImportarViagemResponse/sv:Mensagem"),
+              QStringList{QStringLiteral("Viagem recebida")})
+        << retorno.toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT NVL(STATUS_MONITORAMENTO, 'P') FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5601")), QStringLiteral("P"));
     EXPECT_EQ(Cor(QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: 5600")), clBlack);
     EXPECT_EQ(Cor(QStringLiteral("Envio do XML Concluído!")), clGreen);
-    EXPECT_EQ(Cor(QStringLiteral("1 - Viagem recebida")), clGreen);
+    EXPECT_EQ(Cor(QStringLiteral("771 - Viagem recebida")), clGreen);
     EXPECT_FALSE(Textos().join('\n').contains(QStringLiteral("5601")));
 
     // Sent once: a second press finds no pending load list.
     log_.clear();
     IntegracoesCarga::enviarViagemMonitoramento(Variant(1), Log());
-    EXPECT_EQ(servico_.Requests.size(), 2);
+    EXPECT_EQ(servico_.Requests().size(), 2);
     EXPECT_TRUE(log_.isEmpty());
 }
 
 TEST_F(IntegracoesCargaEmbedded, ARefusedTripIsARedLineAndStaysPending)
 {
-    codigo_ = 0;
-    mensagem_ = "Placa sem rastreador";
+    Responde("ImportarViagem", 0, "Placa sem rastreador");
     Seleciona({1});
     IntegracoesCarga::enviarViagemMonitoramento(Variant(1), Log());
     EXPECT_EQ(Cor(QStringLiteral("Erro: 0 - Placa sem rastreador")), clRed) << Textos().join('\n').toStdString();
-    EXPECT_EQ(Valor(QStringLiteral("SELECT NVL(STATUS_MONITORAMENTO, 'P') FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("P"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO || '/' || NVL(TO_CHAR(PROTOCOLO_ENVIO_MONI), '-') || '/'"
+                                   " || NVL(USUARIO_ENVIO_MONITORAMENTO, '-') FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5600")),
+              QStringLiteral("P/-/-"));
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT XML_RETORNO_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5600"))
+                    .contains(QStringLiteral("Placa sem rastreador")));
 }
 
-// Each missing or unsafe setting stops before anything is sent, with its own red line.
+// A fault, an HTTP error without an envelope and a reply that is not XML: a red line with
+// the failure, nothing recorded, the load list still pending.
+TEST_F(IntegracoesCargaEmbedded, AFailedCallIsARedLineAndRecordsNothing)
+{
+    struct Caso {
+        int status;
+        QByteArray corpo;
+        QByteArray tipo;
+        const char* trecho;
+    };
+    const Caso casos[] = {
+        {500, Envelope11("<s:Fault><faultcode>s:Server</faultcode><faultstring>Transportadora bloqueada</faultstring></s:Fault>"),
+         "text/xml; charset=utf-8", "Transportadora bloqueada"},
+        {503, "fora do ar", "text/plain", "503"},
+        {200, "<html>manutencao", "text/html", ""},
+    };
+    Seleciona({1});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.status);
+        servico_.Answer.status = c.status;
+        servico_.Answer.body = c.corpo;
+        servico_.Answer.contentType = c.tipo;
+        log_.clear();
+        IntegracoesCarga::enviarViagemMonitoramento(Variant(1), Log());
+        ASSERT_EQ(log_.size(), 3) << Textos().join('\n').toStdString();
+        EXPECT_TRUE(log_[2].first.startsWith(QStringLiteral("Erro: Falha no envio do XML. Erro: "))) << log_[2].first.toStdString();
+        EXPECT_TRUE(log_[2].first.contains(QString::fromLatin1(c.trecho))) << log_[2].first.toStdString();
+        EXPECT_EQ(log_[2].second, clRed);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT NVL(STATUS_MONITORAMENTO, 'P') || NVL(XML_ENVIO_MONITORAMENTO, '-') FROM NORVA_VEN.ROMANEIO"
+                                       " WHERE SEQUENCIAL_ROMANEIO = 5600")),
+                  QStringLiteral("P-"));
+    }
+}
+
+// Each missing or unsafe setting stops before anything is sent, with its own red line;
+// a company that does not integrate trips with Ravex sends nothing and says nothing more.
 TEST_F(IntegracoesCargaEmbedded, MissingOrUnsafeSettingsSendNothing)
 {
     struct Caso {
@@ -173,8 +261,10 @@ TEST_F(IntegracoesCargaEmbedded, MissingOrUnsafeSettingsSendNothing)
         {"WEB_SERVICE_URL = NULL", "Erro: URL do webservice não está parametrizado!"},
         {"WEB_SERVICE_USUARIO = NULL", "Erro: O Usuário do webservice não está parametrizado!"},
         {"WEB_SERVICE_SENHA = NULL", "Erro: A Senha do webservice não está parametrizado!"},
-        {"WEB_SERVICE_URL = 'http://monitoramento.example.com/api'",
+        {"WEB_SERVICE_URL = 'http://monitoramento.example.com/sivirafull/Service.asmx'",
          "Erro: Falha no envio do XML. Erro: O endereço do webservice de monitoramento deve usar https."},
+        {"UTILIZA_MONITORAMENTO_VIAGEM = 0", "Erro: "},
+        {"LAYOUT_INTEGRACAO = 'T'", "Erro: "},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.ajuste);
@@ -183,36 +273,223 @@ TEST_F(IntegracoesCargaEmbedded, MissingOrUnsafeSettingsSendNothing)
         log_.clear();
         IntegracoesCarga::enviarViagemMonitoramento(Variant(1), Log());
         EXPECT_EQ(Cor(QString::fromUtf8(c.linha)), clRed) << Textos().join('\n').toStdString();
-        EXPECT_TRUE(servico_.Requests.isEmpty());
+        EXPECT_TRUE(servico_.Requests().isEmpty());
         EXPECT_FALSE(Textos().join('\n').contains(QStringLiteral("S3nh@Rvx")));
     }
 }
 
 TEST_F(IntegracoesCargaEmbedded, TripsAreCancelledOnlyWhenNoInvoiceIsLeftIssued)
 {
+    Responde("CancelarViagem", 1, "Viagem cancelada");
     Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'A', PROTOCOLO_ENVIO_MONI = 4455 WHERE SEQUENCIAL_ROMANEIO IN (5600, 5603)"));
     // Every invoice of 5600 cancelled; 5603 still carries issued ones.
     Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_ROMANEIO = 5600"));
     Seleciona({1, 6});
     IntegracoesCarga::cancelarViagemMonitoramento(Variant(1), Log());
-    ASSERT_EQ(servico_.Requests.size(), 1);
-    EXPECT_EQ(servico_.Requests[0].target, "/api/viagem/cancela");
-    EXPECT_TRUE(servico_.Requests[0].body.contains("<protocolo>4455</protocolo>"));
-    EXPECT_TRUE(servico_.Requests[0].body.contains("<romaneio>5600</romaneio>"));
+    EXPECT_TRUE(Problemas().isEmpty()) << Problemas().toStdString();
+    ASSERT_EQ(servico_.Requests().size(), 1);
+    const QByteArray& env = servico_.Requests()[0].body;
+    EXPECT_EQ(No(env, "//sv:CancelarViagem/sv:IdViagem"), QStringList{QStringLiteral("4455")});
+    EXPECT_EQ(No(env, "//sv:CancelarViagem/sv:Identificador"), QStringList{QStringLiteral("5600")});
+    EXPECT_EQ(No(env, "//sv:CancelarViagem/sv:Cnpj"), QStringList{QString()});
+    EXPECT_EQ(No(env, "//sv:CancelarViagem/sv:Anomalia"), QStringList{QStringLiteral("07")});
     EXPECT_EQ(Cor(QStringLiteral("Iniciando o cancelamento da Integração da Viagem...")), clBlack);
     EXPECT_EQ(Cor(QStringLiteral("Integração Viagem Cancelada! 1 - Viagem cancelada")), clGreen);
-    EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO || '/' || NVL(TO_CHAR(PROTOCOLO_ENVIO_MONI), '-') FROM NORVA_VEN.ROMANEIO"
-                                   " WHERE SEQUENCIAL_ROMANEIO = 5600")),
-              QStringLiteral("P/-"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO || '/' || PROTOCOLO_ENVIO_MONI || '/' || USUARIO_CANCELAMENTO_MONI || '/'"
+                                   " || TO_CHAR(DATA_CANCELAMENTO_MONI, 'DD/MM/YYYY HH24:MI') FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5600")),
+              QStringLiteral("C/4455/") + UsuarioAtual() + QStringLiteral("/16/12/2026 10:30"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5603")), QStringLiteral("A"));
 
-    // A refused cancellation keeps the trip.
-    Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'M', PROTOCOLO_ENVIO_MONI = 4456 WHERE SEQUENCIAL_ROMANEIO = 5600"));
-    codigoCancelamento_ = -3;
+    // A refused cancellation keeps the trip as it was, so it is not offered to be sent again.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'M', PROTOCOLO_ENVIO_MONI = 4456, DATA_CANCELAMENTO_MONI = NULL,"
+                           " USUARIO_CANCELAMENTO_MONI = NULL WHERE SEQUENCIAL_ROMANEIO = 5600"));
+    Responde("CancelarViagem", -3, "Viagem em andamento");
     log_.clear();
     IntegracoesCarga::cancelarViagemMonitoramento(Variant(1), Log());
-    EXPECT_EQ(Cor(QStringLiteral("Erro: -3 - Viagem cancelada")), clRed);
+    EXPECT_EQ(Cor(QStringLiteral("Erro: -3 - Viagem em andamento")), clRed);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO || '/' || PROTOCOLO_ENVIO_MONI || '/' || NVL(USUARIO_CANCELAMENTO_MONI, '-')"
+                                   " FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5600")),
+              QStringLiteral("M/4456/-"));
+
+    // A fault of the cancellation is a red line and changes nothing.
+    servico_.Answer.status = 500;
+    servico_.Answer.body = Envelope11("<s:Fault><faultcode>s:Server</faultcode><faultstring>Viagem inexistente</faultstring></s:Fault>");
+    log_.clear();
+    IntegracoesCarga::cancelarViagemMonitoramento(Variant(1), Log());
+    EXPECT_TRUE(Textos().join('\n').contains(QStringLiteral("Erro: Falha no envio do XML. Erro: "))) << Textos().join('\n').toStdString();
+    EXPECT_TRUE(Textos().join('\n').contains(QStringLiteral("Viagem inexistente")));
     EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5600")), QStringLiteral("M"));
+}
+
+// Load list 5700: two orders of the client without a place, one of the same client with
+// its delivery place 77; invoice 911 carries two items, one of a product with batches.
+class ViagemRavexEmbedded : public IntegracoesCargaEmbedded {
+protected:
+    void SetUp() override
+    {
+        IntegracoesCargaEmbedded::SetUp();
+        Executa(QStringLiteral("INSERT INTO NORVA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, CODIGO_LOCAL, LATITUDE, LONGITUDE,"
+                               " ENDERECO, NUMERO, BAIRRO, CIDADE) VALUES (77, 8100, 'LJ-77', '-21.2', '-47.9', 'AV DAS CARNES', '500',"
+                               " 'JARDIM', 'RIBEIRAO PRETO')"));
+        Romaneio(5700, QStringLiteral("NULL"), 0);
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DATA_ENTREGA = TO_DATE('2027-01-02 08:30', 'YYYY-MM-DD HH24:MI') WHERE SEQUENCIAL_PEDIDO = 15700"));
+        Pedido(25700, 5700, 2);
+        Pedido(35700, 5700, 3, QStringLiteral("77"));
+        Nota(11, 5700, QStringLiteral("I"), 15700);
+        Nota(12, 5700, QStringLiteral("I"), 25700);
+        Nota(13, 5700, QStringLiteral("I"), 35700, "50");
+        Nota(14, 5700, QStringLiteral("C"), 35700, "999");
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET EMBALAGEM_INDIVIDUAL = 0.1, QUANTIDADE_EMBALAGEM = 2, TARA_PRODUCAO = 0.3,"
+                               " TIPO_CLASSIFICACAO = 'CSO' WHERE SEQUENCIAL_PRODUTO = 1"));
+        Item(1, 8211, 1, "12.5");
+        Item(2, 8211, 2, "3");
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE_PESO,"
+                               " QUANTIDADE_FATURAR, MODO_EMBARQUE) VALUES (9001, 15700, 1, 40, 2, 'P')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, ID_LOTE_ENTRADA, PESO)"
+                               " VALUES (9001, 1, 9101, 0)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, DATA_PRODUCAO, DATA_VALIDADE, TARA_TOTAL)"
+                               " VALUES (9101, TO_DATE('2026-12-10', 'YYYY-MM-DD'), TO_DATE('2027-01-09', 'YYYY-MM-DD'), 1.5)"));
+    }
+    static void Item(int id, int nota, int produto, const char* peso)
+    {
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, PESO,"
+                               " QUANTIDADE, VALOR_UNITARIO, CODIGO_UNIDADE_MEDIDA) VALUES (%1, %2, %3, %4, 2, 31.9, 'KG')")
+                    .arg(id)
+                    .arg(nota)
+                    .arg(produto)
+                    .arg(QString::fromLatin1(peso)));
+    }
+    static QDateTime Local(int a, int m, int d, int h, int min) { return QDateTime(QDate(a, m, d), QTime(h, min)); }
+};
+
+TEST_F(ViagemRavexEmbedded, TheTripHasADeliveryPerClientAndPerPlaceWithItsSums)
+{
+    using namespace U_SiviraFullWebService;
+    const Viagem v = MontaViagemRavex(5700);
+    EXPECT_EQ(v.Get_Identificador(), QStringLiteral("5700"));
+    EXPECT_EQ(v.Get_CNPJUnidade(), QStringLiteral("11.444.777/0001-61"));
+    EXPECT_EQ(v.Get_CodigoOrigem(), QStringLiteral("3543402"));
+    EXPECT_EQ(v.Get_CodigoDestino(), QStringLiteral("1"));
+    EXPECT_EQ(v.Get_Destino(), QStringLiteral("RIBEIRAO PRETO"));
+    EXPECT_EQ(v.Get_IdTransportadora(), 80);
+    EXPECT_EQ(v.Get_TemperaturaMinima(), -18);
+    EXPECT_EQ(v.Get_Tipo(), QStringLiteral("F"));
+    EXPECT_EQ(v.Get_Origem(), QStringLiteral(" "));
+    ASSERT_EQ(v.Get_Entregas().size(), 2u);
+    // 10.04 + 10.04 + 50: one decimal place, written with a point.
+    EXPECT_EQ(v.Get_Valor()->DecimalString(), QStringLiteral("70.1"));
+    const Entrega& cliente = v.Get_Entregas()[0];
+    const Entrega& local = v.Get_Entregas()[1];
+    EXPECT_EQ(cliente.Get_Codigo(), QStringLiteral("33444555000166"));
+    EXPECT_EQ(cliente.Get_Valor()->DecimalString(), QStringLiteral("20.1"));
+    EXPECT_EQ(cliente.Get_Peso()->DecimalString(), QStringLiteral("200.5"));
+    EXPECT_EQ(cliente.Get_Latitude()->DecimalString(), QStringLiteral("-21.17"));
+    EXPECT_EQ(cliente.Get_Endereco(), QStringLiteral("RUA DO GADO 10"));
+    ASSERT_EQ(cliente.Get_NotasFiscais().size(), 2u);
+    EXPECT_EQ(cliente.Get_NotasFiscais()[0].Get_Numero(), QStringLiteral("911"));
+    EXPECT_EQ(cliente.Get_NotasFiscais()[1].Get_Numero(), QStringLiteral("912"));
+    // The place's delivery holds only the place's invoice, not the client's others again.
+    EXPECT_EQ(local.Get_Codigo(), QStringLiteral("LJ-77"));
+    EXPECT_EQ(local.Get_Endereco(), QStringLiteral("AV DAS CARNES 500"));
+    ASSERT_EQ(local.Get_NotasFiscais().size(), 1u);
+    EXPECT_EQ(local.Get_NotasFiscais()[0].Get_Numero(), QStringLiteral("913"));
+    EXPECT_EQ(local.Get_Valor()->DecimalString(), QStringLiteral("50"));
+    // Times with their real offset: the latest delivery date of the trip for every delivery,
+    // each invoice its delivery's latest.
+    const qint64 entrega = Local(2027, 1, 2, 8, 30).toMSecsSinceEpoch();
+    EXPECT_EQ(local.Get_EstimativaInicio()->AsDateTime().toMSecsSinceEpoch(), entrega);
+    EXPECT_TRUE(local.Get_EstimativaInicio()->NativeToXS().startsWith(QStringLiteral("2027-01-02T08:30:00")));
+    EXPECT_EQ(v.Get_EstimativaFim()->AsDateTime().toMSecsSinceEpoch(), entrega);
+    EXPECT_EQ(cliente.Get_NotasFiscais()[0].Get_EstimativaInicio()->AsDateTime().toMSecsSinceEpoch(), entrega);
+    EXPECT_EQ(local.Get_NotasFiscais()[0].Get_EstimativaInicio()->AsDateTime().toMSecsSinceEpoch(),
+              Local(2026, 12, 15, 14, 5).toMSecsSinceEpoch());
+    const NotaFiscal& nf = cliente.Get_NotasFiscais()[0];
+    EXPECT_EQ(nf.Get_TipoOperacao(), QStringLiteral("E"));
+    EXPECT_EQ(nf.Get_NomeVendedor(), QStringLiteral("JOAO VENDEDOR"));
+    EXPECT_EQ(nf.Get_DivisaoEmpresarial(), 1);
+    ASSERT_EQ(nf.Get_Itens().size(), 2u);
+    const U_SiviraFullWebService::Item& comLote = nf.Get_Itens()[0];
+    const U_SiviraFullWebService::Item& semLote = nf.Get_Itens()[1];
+    EXPECT_EQ(comLote.Get_Sequencia(), 1);
+    EXPECT_EQ(semLote.Get_Sequencia(), 2);
+    EXPECT_EQ(comLote.Get_Unidade(), QStringLiteral("QUILOGRAMA"));
+    EXPECT_EQ(comLote.Get_PesoTotalLiquido()->DecimalString(), QStringLiteral("12.5"));
+    // No batch weight: the shipped weight 40 plus (0.1 x 2 + 0.3) x 2 of packaging.
+    EXPECT_EQ(comLote.Get_PesoTotalBruto()->DecimalString(), QStringLiteral("41"));
+    EXPECT_EQ(comLote.Get_ValidoAte()->AsDateTime().date(), QDate(2027, 1, 9));
+    EXPECT_EQ(comLote.Get_DiasValidade(), static_cast<int>(std::trunc(EncodeDate(2027, 1, 9) - Now())));
+    EXPECT_EQ(semLote.Get_PesoTotalBruto()->DecimalString(), QStringLiteral("0"));
+    EXPECT_FALSE(semLote.Get_ValidoAte().has_value());
+
+    // Items of another batch weight take the tare plus that weight.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE SET PESO = 38 WHERE SEQUENCIAL_ITEM_PEDIDO = 9001"));
+    EXPECT_EQ(MontaViagemRavex(5700).Get_Entregas()[0].Get_NotasFiscais()[0].Get_Itens()[0].Get_PesoTotalBruto()->DecimalString(),
+              QStringLiteral("39.5"));
+}
+
+// A transhipped load list sends none of its own orders: only those transhipped into it.
+TEST_F(ViagemRavexEmbedded, ALoadListWithTransshipmentTakesOnlyTheTranshippedOrders)
+{
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET POSSUI_ROMANEIO_TRANSBORDO = 1 WHERE SEQUENCIAL_ROMANEIO = 5700"));
+    EXPECT_TRUE(MontaViagemRavex(5700).Get_Entregas().empty());
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET POSSUI_ROMANEIO_TRANSBORDO = 1 WHERE SEQUENCIAL_ROMANEIO = 5603"));
+    const auto v = MontaViagemRavex(5603);
+    ASSERT_EQ(v.Get_Entregas().size(), 1u);
+    ASSERT_EQ(v.Get_Entregas()[0].Get_NotasFiscais().size(), 1u);
+    EXPECT_EQ(v.Get_Entregas()[0].Get_NotasFiscais()[0].Get_Numero(), QStringLiteral("905"));
+}
+
+// The service numbers an invoice's items in one byte: 255 go, one more refuses the trip.
+TEST_F(ViagemRavexEmbedded, AnInvoiceOfMoreThan255ItemsIsRefusedAndNothingIsSent)
+{
+    for (int i = 0; i < 253; ++i) Item(100 + i, 8211, 2, "1");
+    EXPECT_EQ(MontaViagemRavex(5700).Get_Entregas()[0].Get_NotasFiscais()[0].Get_Itens().back().Get_Sequencia(), 255);
+    Item(99999, 8211, 2, "1");
+    QString envio, retorno, mensagem;
+    int codigo = 7;
+    EnviaViagemRavex(envio, retorno, codigo, mensagem, true, 5700, 1);
+    EXPECT_EQ(codigo, -1);
+    EXPECT_EQ(mensagem, QStringLiteral("Falha no envio do XML. Erro: A nota fiscal 911 tem mais de 255 itens: o monitoramento de viagem não aceita a viagem."));
+    EXPECT_TRUE(servico_.Requests().isEmpty());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NVL(STATUS_MONITORAMENTO, 'P') || NVL(XML_ENVIO_MONITORAMENTO, '-') FROM NORVA_VEN.ROMANEIO"
+                                   " WHERE SEQUENCIAL_ROMANEIO = 5700")),
+              QStringLiteral("P-"));
+}
+
+// The request as the service hears it and its copy: every property in order, the dates of
+// the copy as local "YYYY-MM-DD hh:nn:ss", the password never in the copy.
+TEST_F(ViagemRavexEmbedded, TheRequestAndItsCopyCarryTheTrip)
+{
+    QString envio, retorno, mensagem;
+    int codigo = 0;
+    EnviaViagemRavex(envio, retorno, codigo, mensagem, false, 5700, 1);
+    ASSERT_TRUE(Problemas().isEmpty()) << Problemas().toStdString();
+    EXPECT_EQ(codigo, 771);
+    EXPECT_EQ(mensagem, QStringLiteral("771 - Viagem recebida"));
+    ASSERT_EQ(servico_.Requests().size(), 1);
+    const QByteArray& env = servico_.Requests()[0].body;
+    EXPECT_EQ(No(env, "//sv:Viagem/sv:Entregas/sv:Entrega/sv:Codigo"), (QStringList{QStringLiteral("33444555000166"), QStringLiteral("LJ-77")}));
+    EXPECT_EQ(No(env, "//sv:Viagem/sv:Valor"), QStringList{QStringLiteral("70.1")});
+    EXPECT_EQ(No(env, "//sv:NotaFiscal/sv:Itens/sv:Item/sv:Sequencia"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    const QStringList inicio = No(env, "//sv:Viagem/sv:EstimativaInicio");
+    ASSERT_EQ(inicio.size(), 1);
+    EXPECT_EQ(TXSDateTime::FromXSText(inicio[0]).AsDateTime().toMSecsSinceEpoch(), Local(2027, 1, 2, 8, 30).toMSecsSinceEpoch()) << inicio[0].toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NVL(STATUS_MONITORAMENTO, 'P') FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5700")), QStringLiteral("P"))
+        << "nothing recorded without the flag";
+
+    const QByteArray copia = envio.toUtf8();
+    EXPECT_TRUE(envio.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"))) << envio.left(80).toStdString();
+    EXPECT_FALSE(envio.contains(QStringLiteral("S3nh@Rvx")));
+    EXPECT_EQ(No(copia, "/s11:Envelope/Body/sv:ImportarViagem/sv:Login"), QStringList{QStringLiteral("frigo")});
+    EXPECT_EQ(No(copia, "/s11:Envelope/Body/sv:ImportarViagem/sv:Senha"), QStringList{QString()});
+    EXPECT_EQ(No(copia, "//sv:Viagem/sv:EstimativaInicio"), QStringList{QStringLiteral("2027-01-02 08:30:00")});
+    EXPECT_EQ(No(copia, "//sv:Viagem/sv:InicioCarregamento"), QStringList{QString()});
+    EXPECT_EQ(No(copia, "//sv:Viagem/sv:PossuiOrdemEspecial"), QStringList{QStringLiteral("False")});
+    EXPECT_EQ(No(copia, "//sv:Entrega[1]/sv:NotasFiscais/sv:NotaFiscal/sv:Numero"), (QStringList{QStringLiteral("911"), QStringLiteral("912")}));
+    EXPECT_EQ(No(copia, "//sv:Item[1]/sv:FabricadoEm"), (QStringList{QStringLiteral("2026-12-10 00:00:00")}));
+    EXPECT_EQ(Conta(copia, "//sv:Viagem/*"), 32);
+    EXPECT_EQ(Conta(copia, "//sv:Entrega[1]/sv:NotasFiscais/sv:NotaFiscal[1]/*"), 37);
+    EXPECT_EQ(No(retorno.toUtf8(), "/s11:Envelope/Body/sv:ImportarViagemResponse/sv:ImportarViagemResponse/sv:Id"), QStringList{QStringLiteral("771")});
 }
 
 // Layout 'T': the load lists handed to the screen (key 14) go through the monitoring
@@ -249,7 +526,7 @@ TEST_F(IntegracoesCargaEmbedded, TheTripIntegrationGoesThroughTheMonitoringForm)
     EXPECT_EQ(trafegus.Requests.last().method + ' ' + trafegus.Requests.last().target, QByteArray("PUT /tg/AtualizarViagem"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO || '/' || ID_VIAGEM_TRAFEGUS FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5600")),
               QStringLiteral("2/99"));
-    EXPECT_TRUE(servico_.Requests.isEmpty());   // the older fleet-tracking service is not this one
+    EXPECT_TRUE(servico_.Requests().isEmpty());   // the older fleet-tracking service is not this one
 
     viagem = R"({"mensagem":["Motorista sem cadastro"]})";
     Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'P' WHERE SEQUENCIAL_ROMANEIO = 5600"));

@@ -16,6 +16,8 @@
 #include "support/SalvaTela.h"
 #include "tests/edoc/manager/EnvioNFeScript.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/SoapTestSupport.h"
+#include "tests/support/TestCerts.h"
 #include "tests/edoc/EdocStandInFixture.h"
 #include <QtCore/QTemporaryDir>
 
@@ -285,17 +287,23 @@ TEST_F(EnvioEmbedded, TheLoadListsSendBillsSupplierPayAndSendsTheTripToMonitorin
     for (int lote = 1; lote <= 3; ++lote)
         manager.Responde("GET", kCamposLote + QString::number(lote),
                          LinhaManager(kChaveDemoEnvio, "AUTORIZADA", "Autorizado o uso da NF-e", xml).replace("|1|135260000088888", "|1|"));
-    HttpTestServer monitoramento;
-    ASSERT_TRUE(monitoramento.Listen());
-    monitoramento.Handler = [](const HttpTestRequest&) {
-        HttpTestResponse r;
-        r.body = "<retorno><codigo>1</codigo><mensagem>Viagem recebida</mensagem><protocolo>9001</protocolo></retorno>";
-        return r;
-    };
+    // The fleet-tracking service over HTTPS, trusted through the integrations' authority file.
+    QTemporaryDir certificados;
+    ASSERT_TRUE(certificados.isValid());
+    ASSERT_TRUE(TestCerts::MakeSelfSigned(certificados.path(), "rvx").isEmpty());
+    SoapLoopback monitoramento;
+    ASSERT_TRUE(monitoramento.ListenTls(certificados.filePath(QStringLiteral("rvx.crt")), certificados.filePath(QStringLiteral("rvx.key"))));
+    qputenv("NORVA_INTEGRACOES_CAFILE", certificados.filePath(QStringLiteral("rvx.crt")).toUtf8());
+    const QString endereco = monitoramento.Url(QStringLiteral("/sivirafull/Service.asmx"));
+    monitoramento.Expect.action = endereco + QStringLiteral("/ImportarViagem");
+    monitoramento.Answer.body = Envelope11("<ImportarViagemResponse xmlns=\"" + endereco.toUtf8()
+                                           + "\"><ImportarViagemResult><Id>9001</Id><Mensagem>Viagem recebida</Mensagem>"
+                                             "</ImportarViagemResult></ImportarViagemResponse>");
     DemoParaEnvio(QStringLiteral("127.0.0.1"), manager.server.Port());
     Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R', WEB_SERVICE_URL = '%1',"
                            " WEB_SERVICE_USUARIO = 'demo', WEB_SERVICE_SENHA = 'demo' WHERE CODIGO_EMPRESA = 1")
-                .arg(monitoramento.BaseUrl()));
+                .arg(endereco));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('14078-000', 'RODOVIA SP 330', 2, 'DISTRITO')"));
     Executa(QStringLiteral("UPDATE NORVA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1"));
     Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_ROMANEIO = 1000"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO, SUPPLIER_ENVIO_NFE_FSDA) VALUES (1, 'SUPPLIER', 0)"));
@@ -321,8 +329,12 @@ TEST_F(EnvioEmbedded, TheLoadListsSendBillsSupplierPayAndSendsTheTripToMonitorin
     EXPECT_TRUE(log.contains(QStringLiteral("Supplier Pay - Boletos Ok")));
     EXPECT_TRUE(log.contains(QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: 1000"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Envio do XML Concluído!")));
-    ASSERT_EQ(monitoramento.Requests.size(), 1);
-    EXPECT_TRUE(monitoramento.Requests[0].body.contains("<romaneio>1000</romaneio>"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1000")).ToString(), "A");
+    qunsetenv("NORVA_INTEGRACOES_CAFILE");
+    EXPECT_TRUE(monitoramento.Problems.isEmpty()) << monitoramento.Problems.join('\n').toStdString();
+    ASSERT_EQ(monitoramento.Requests().size(), 1);
+    EXPECT_TRUE(monitoramento.Requests()[0].body.contains(">1000</Identificador>")) << monitoramento.Requests()[0].body.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT STATUS_MONITORAMENTO || '/' || PROTOCOLO_ENVIO_MONI FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1000"))
+                  .ToString(),
+              "A/9001");
     FreeAndNil(F_eDoc);
 }

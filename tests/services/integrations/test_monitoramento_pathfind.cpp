@@ -8,6 +8,7 @@
 #include "tests/services/integrations/MonitoramentoTeste.h"
 #include "tests/support/SalvaTela.h"
 #include "services/integrations/U_IntegracaoMonitoramentoViagens_SQL.h"
+#include "services/integrations/U_MonitoramentoViagem.h"
 #include <QtCore/QJsonDocument>
 
 namespace {
@@ -482,6 +483,18 @@ TEST(MonitoramentoEmbutido, EveryStatementPreparesOnTheStandIn)
         for (const QString& p : conn->Check(sql)) problemas << p + QStringLiteral("\n    in: ") + sql.left(120);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
     EXPECT_EQ(MonitoramentoViagens::Comandos().size(), 34);
+}
+
+// The fleet-tracking trip's and SafeTrace's statements.
+TEST(MonitoramentoEmbutido, EveryTripStatementPreparesOnTheStandIn)
+{
+    QTemporaryDir dir;
+    auto conn = AbreDemoEmbutido(dir.filePath(QStringLiteral("demo.sqlite")));
+    QStringList problemas;
+    for (const QString& sql : MonitoramentoViagem::Comandos())
+        for (const QString& p : conn->Check(sql)) problemas << p + QStringLiteral("\n    in: ") + sql.left(120);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
+    EXPECT_EQ(MonitoramentoViagem::Comandos().size(), 9);
 }
 
 }  // namespace

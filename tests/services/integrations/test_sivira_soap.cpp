@@ -131,3 +131,18 @@ TEST_F(SiviraSoap, ACancellationSendsTheTripsKeysAndAFaultRaises)
 }
 
 }  // namespace
+
+namespace {
+
+// A service that never answers ends the call with an error once the reply time is up.
+TEST_F(SiviraSoap, AServiceThatNeverAnswersRaises)
+{
+    servico.Expect.action = QString::fromLatin1(kNsServico) + QStringLiteral("/CancelarViagem");
+    servico.Answer.neverAnswer = true;
+    EXPECT_THROW(Cliente()->CancelarViagem(QStringLiteral("frigo"), QStringLiteral("segredo"), 1, QStringLiteral("1000"), QString(),
+                                           QStringLiteral("07")),
+                 Exception);
+    EXPECT_EQ(servico.Requests().size(), 1);
+}
+
+}  // namespace
