@@ -147,6 +147,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     CriaAbaItens();
     CriaAbaTributacao();
     CriaAbaFinanceiro();
+    CriaAbasRelacionados();
     DS_Item_Entrada.OnStateChange = [this](TObject* s) { DS_Item_EntradaStateChange(s); };
     PreparaWorkflow();
     TimerSefaz = new TTimer(this);

@@ -42,6 +42,8 @@ class TMenuItem;
 class TTimer;
 class TColumn;
 class TIdHTTP;
+class TDBCheckBox;
+class TPopupMenu;
 
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
     NF_CLASS(TF_Nota_Entrada_Detalhe_Novo, TF_DetailGrid2)
@@ -446,6 +448,54 @@ public:
     // A new or the current related document through the dialog, which lives for this use only.
     void b_addDocumentosRelacionadosClick(TObject* Sender);
     void B_modificaRefClick(TObject* Sender);
+
+    // ---- the related documents', asset history's and attachments' tabs: their controls, the
+    // type lock and the apportioning checks (U_Nota_Entrada_Detalhe_Novo_Relacionados.cpp) ----
+    enum TTipo_Nota { tn_Entrada, tn_Saida };
+    TDataSource DS_DocumentosRelacionados, DS_TipoDocRelacionados, DS_HistoricoEquip, DS_NotaEntradaAnexos;
+    TDBLookupComboBox* dbcomboTipo = nullptr;      // TIPO_DOCUMENTOS_RELACIONADOS
+    TDBCheckBox* checkRateioManual = nullptr;      // RATEIO_MANUAL
+    TSpeedButton* b_addDocumentosRelacionados = nullptr;
+    TSpeedButton* B_modificaRef = nullptr;
+    TSpeedButton* b_delDocumentosRelacionados = nullptr;
+    TDBGrid* view_DocRelacionados = nullptr;
+    TPopupMenu* PopupMenu13 = nullptr;
+    TSpeedButton* b_AdicionaHistorico = nullptr;
+    TSpeedButton* b_ModificaHist = nullptr;
+    TSpeedButton* b_ExcluiHistorico = nullptr;
+    TDBGrid* view_HistoricoEquip = nullptr;
+    TPopupMenu* PopupMenu9 = nullptr;
+    TSpeedButton* B_AdicionaAnexos = nullptr;
+    TSpeedButton* B_ModificaAnexos = nullptr;
+    TSpeedButton* B_ExcluiAnexos = nullptr;
+    TDBGrid* view_Anexos = nullptr;
+    TPopupMenu* PopupMenu14 = nullptr;
+    void CriaAbasRelacionados();
+    // Reopens the related documents; with rows the type and the manual apportioning are locked.
+    void AtualizaDocumentosRelacionados();
+    void b_delDocumentosRelacionadosClick(TObject* Sender);
+    void dbcomboTipoCloseUp(TObject* Sender);
+    void checkRateioManualClick(TObject* Sender);
+    // Key of the entry or outgoing invoice the current row names; -1 after a message.
+    double sequencial_nota(TTipo_Nota tipo_nota);
+    bool verificaNotaRelacionada(const Variant& nota_relacionada);
+    bool verificaRomaneioRelacionado(const Variant& nota_relacionada, const Variant& romaneio);
+    double retornaValorPendenteRel();
+    void validaValorRateioDocRel();
+    void b_AdicionaHistoricoClick(TObject* Sender);
+    void b_ModificaHistClick(TObject* Sender);
+    void b_ExcluiHistoricoClick(TObject* Sender);
+    void view_HistoricoEquipDblClick(TObject* Sender);
+    void B_AdicionaAnexosClick(TObject* Sender);
+    void B_ModificaAnexosClick(TObject* Sender);
+    void B_ExcluiAnexosClick(TObject* Sender);
+    void view_AnexosDblClick(TObject* Sender);
+    void Q_NotaEntradaAnexosBeforePost(TDataSet* DataSet);
+    void Q_NotaEntradaAnexosAfterScroll(TDataSet* DataSet);
+    // The "Arquivo" link: the stored bytes written to the private folder and opened, once confirmed.
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(TObject* Sender);
+    // Saves the invoice, leaving it in edit, so that rows referring to it can be written.
+    void GravaNotaAntes();
 
 
     // ---- the header: partner, document data, transport, accounting, energy, closings ----

@@ -6,6 +6,8 @@
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Documentos_p.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Relacionados_p.h"
+#include "platform/core/Exceptions.h"
 #include "purchases/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "platform/ui/ExtCtrls.h"
 #include <memory>
@@ -69,6 +71,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaAnexosAfterInsert(TDataSet*)
         .AsFloat(ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_NOTA_ENTRADA_ANEXOS")));
     Q_NotaEntradaAnexos.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(Chave());
     Q_NotaEntradaAnexos.FieldByName(QStringLiteral("TIPO")).AsString(QStringLiteral("N"));
+    Q_NotaEntradaAnexos.FieldByName(QStringLiteral("ORIGEM")).AsString(QStringLiteral("Nota Entrada"));
+    Q_NotaEntradaAnexos.FieldByName(QStringLiteral("ID_ANEXO")).Value(Q_NotaEntradaAnexos.FieldByName(QStringLiteral("ID_NOTA_ENTRADA_ANEXOS")).Value());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaAnexosAfterPost(TDataSet*)
@@ -209,6 +213,24 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosAfterInsert(TDataSet*
         .AsFloat(ProximoSequencial(QStringLiteral("norva_mat.sq_nota_entrada_documentos")));
     q_DocumentosRelacionados.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(Chave());
     q_DocumentosRelacionados.FieldByName(QStringLiteral("VALOR_RATEIO")).AsFloat(0);
+    // Manual apportioning offers what the invoice has not yet apportioned.
+    if (Campo("RATEIO_MANUAL").AsString() == QLatin1String("1"))
+        q_DocumentosRelacionados.FieldByName(QStringLiteral("VALOR_RATEIO")).AsFloat(retornaValorPendenteRel());
+    if (Campo("TIPO_DOCUMENTOS_RELACIONADOS").AsString() != QLatin1String("NP")) return;
+    // A farmer's document starts as the invoice's own farmer, property and date.
+    const auto doc = [this](const char* c) -> TField& { return q_DocumentosRelacionados.FieldByName(QLatin1String(c)); };
+    doc("ESPECIE").AsString(QStringLiteral("NFP"));
+    if (Campo("CODIGO_FORNECEDOR").IsNull() || Campo("ID_PROPRIEDADE_RURAL").IsNull()) {
+        for (const char* c : {"CODIGO_FORNECEDOR", "CLIENTE_FORNECEDOR", "NP_ID_PROPRIEDADE_RURAL", "DESC_PROPRIEDADE_RURAL"}) doc(c).Clear();
+    } else {
+        doc("CODIGO_ENTIDADE").Value(Campo("CODIGO_FORNECEDOR").Value());
+        doc("CLIENTE_FORNECEDOR").Value(Campo("RAZAO_SOCIAL_FORNECEDOR").Value());
+        doc("NP_ID_PROPRIEDADE_RURAL").Value(Campo("ID_PROPRIEDADE_RURAL").Value());
+        doc("DESC_PROPRIEDADE_RURAL").Value(Campo("DESC_PROPRIEDADE_RURAL").Value());
+    }
+    doc("DATA_EMISSAO").Value(Campo("DATA_EMISSAO").Value());
+    doc("TIPO").AsString(QStringLiteral("P"));
+    doc("NP_MODELO_DOCUMENTO_FISCAL").AsFloat(4);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
@@ -230,14 +252,13 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
     } else if (d && aba == d->tsNotaEntrada) {
         if (SemValor(campo("NUMERO_DOCUMENTO")) && d->nota_entrada_relacionada.IsNullOrEmpty())
             Recusa(QString::fromUtf8("Operação não permitida! Uma nota de entrada deve ser informada!"), mtError);
-        // A number typed without leaving its field is resolved now.
+        // A number typed without a choice in the search is resolved by its partner, number, series and species.
         if (d->nota_entrada_relacionada.IsNullOrEmpty()) {
-            d->seq_anterior.clear();
-            d->edtNumeroNEExit(d->edtNumeroNE);
+            const double chave = sequencial_nota(tn_Entrada);
+            if (chave == -1) Abort();
+            d->nota_entrada_relacionada = Variant(chave);
         }
-        if (d->nota_entrada_relacionada.IsNullOrEmpty())
-            Recusa(QString::fromUtf8("Operação não permitida! Uma nota de entrada deve ser informada!"), mtError);
-        if (novo && jaRelacionado(false, d->nota_entrada_relacionada)) Recusa(QString::fromUtf8("Documento já relacionado!"), mtError);
+        if (novo && !verificaNotaRelacionada(d->nota_entrada_relacionada)) Abort();
         campo("TIPO").AsString(QStringLiteral("E"));
         if (novo) campo("NOTA_ENTRADA_RELACIONADA").Value(d->nota_entrada_relacionada);
         campo("NOTA_SAIDA_RELACIONADA").AsFloat(0);
@@ -247,6 +268,7 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
         if (semRomaneio && semNumero)
             Recusa(QString::fromUtf8("Operação não permitida! Um romaneio ou uma nota de saída deve ser informada!"), mtError);
         if (semNumero) {
+            if (!verificaRomaneioRelacionado(Variant(Null), campo("SEQUENCIAL_ROMANEIO").Value())) Abort();
             // A whole load list: this row takes its first outgoing invoice not yet related and the
             // others are written beside it, all in the save's transaction.
             auto notas = Consulta(DocumentosReferenciadosSQL::NotasSaida(true, 0), {{"romaneio", campo("SEQUENCIAL_ROMANEIO").Value()},
@@ -265,9 +287,14 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
                                                    {"tipo", Variant(QStringLiteral("S"))},
                                                    {"sequencial_romaneio", notas->FieldByName(QStringLiteral("Romaneio")).Value()}});
             (void)romaneio;
-        } else if (d->nota_saida_relacionada.IsNullOrEmpty()) {
-            d->seq_anterior.clear();
-            d->edtNumeroNSExit(d->edtNumeroNS);
+        } else {
+            if (d->nota_saida_relacionada.IsNullOrEmpty()) {
+                const double chave = sequencial_nota(tn_Saida);
+                if (chave == -1) Abort();
+                d->nota_saida_relacionada = Variant(chave);
+            }
+            if (!verificaNotaRelacionada(d->nota_saida_relacionada)) Abort();
+            if (!verificaRomaneioRelacionado(d->nota_saida_relacionada, Variant(Null))) Abort();
         }
         if (d->nota_saida_relacionada.IsNullOrEmpty())
             Recusa(QString::fromUtf8("Operação não permitida! Um romaneio ou uma nota de saída deve ser informada!"), mtError);
@@ -275,6 +302,17 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
         campo("TIPO").AsString(QStringLiteral("S"));
         campo("NOTA_SAIDA_RELACIONADA").Value(d->nota_saida_relacionada);
         campo("NOTA_ENTRADA_RELACIONADA").AsFloat(0);
+        // A freight invoice may not carry an outgoing invoice another freight invoice carries.
+        if (vNF_Frete == 1) {
+            auto outro = Consulta(NotaSaidaEmOutroFrete(), {{"nota_saida", d->nota_saida_relacionada}, {"sequencial_nota_entrada", Chave()}});
+            if (!outro->IsEmpty())
+                Recusa(QString::fromUtf8("Não é permitido referenciar esta nota de saída neste documento de frete pois ela está sendo referenciada no documento ") +
+                           outro->FieldByName(QStringLiteral("ESPECIE")).AsString() + QLatin1Char('-') +
+                           outro->FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString() + QLatin1Char('-') +
+                           outro->FieldByName(QStringLiteral("SERIE")).AsString() + QStringLiteral(" do dia ") +
+                           outro->FieldByName(QStringLiteral("DATA_ENTRADA")).AsString() + QStringLiteral("!"),
+                       mtError);
+        }
     } else if (d && aba == d->tsNotaProdutor) {
         campo("TIPO").AsString(QStringLiteral("P"));
     } else if (!SemValor(campo("ID_NOTA_FISCAL_PRODUTOR"))) {
@@ -284,6 +322,7 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet*)
         Recusa(QString::fromUtf8("Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos referenciados é obrigatório preencher o "
                                  "Valor de Rateio!"),
                mtError);
+    if (Campo("RATEIO_MANUAL").AsString() == QLatin1String("1")) validaValorRateioDocRel();
     if (especieDocumentos == QLatin1String("NP")) {
         if (Consulta(DocumentosReferenciadosSQL::PropriedadeDoPecuarista(),
                      {{"propriedade", campo("NP_ID_PROPRIEDADE_RURAL").Value()}, {"entidade", campo("NP_ID_ENTIDADE").Value()}})
@@ -316,14 +355,20 @@ void TF_Nota_Entrada_Detalhe_Novo::b_addDocumentosRelacionadosClick(TObject*)
     GravaNotaEmEdicao(*this);
     TDialogoDocumentos d;
     d.f->NovoRegistro(q_DocumentosRelacionados);
-    AbreComChave(q_DocumentosRelacionados);
+    AtualizaDocumentosRelacionados();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::B_modificaRefClick(TObject*)
 {
     if (!q_DocumentosRelacionados.Active() || q_DocumentosRelacionados.IsEmpty()) return;
-    GravaNotaEmEdicao(*this);
+    // A document an imported XML named but the system lacks is deleted and entered again.
+    if (q_DocumentosRelacionados.FieldByName(QStringLiteral("TIPO")).AsString() == QString::fromUtf8("Inconsistência") &&
+        MainTable->State() == dsEdit)
+        Recusa(QString::fromUtf8("Operação Não Permitida! Não é possível alterar este registro pois não foi encontrado no sistema após a importação!Por "
+                                 "favor, exclua e lance-o novamente!"),
+               mtWarning);
+    GravaNotaAntes();
     TDialogoDocumentos d;
     d.f->AlteraRegistro(q_DocumentosRelacionados);
-    AbreComChave(q_DocumentosRelacionados);
+    AtualizaDocumentosRelacionados();
 }

@@ -98,6 +98,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender)
     AbreComChave(Q_DistribuicaoCusto);
     Q_TipoDocRelacionados.Close();
     Q_TipoDocRelacionados.Open();
+    AtualizaDocumentosRelacionados();
     if (Situacao() != QLatin1String("F") && Situacao() != QLatin1String("C")) HabilitaControles(*tsDocumentosRelacionados, true);
     // 7. A cost row that came from the items' own distribution is not deleted here.
     {

@@ -1,0 +1,391 @@
+// The detail window's tabs of related documents, asset history and attachments on the embedded
+// demo database, reached through their buttons as a user reaches them.
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Exceptions.h"
+#include "platform/os/Shell.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo_Relacionados_p.h"
+#include "purchases/invoices/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
+#include "support/SalvaTela.h"
+#include "tests/purchases/NotaEntradaDemo.h"
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Janela = TF_Nota_Entrada_Detalhe_Novo;
+using Referenciados = TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
+
+class AbasNotaEntrada : public NotaEntradaDemo {
+protected:
+    void SetUp() override
+    {
+        NotaEntradaDemo::SetUp();
+        f->Show();
+        dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    }
+    void NaNota(double chave, const std::function<void(Janela&)>& corpo)
+    {
+        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
+        f->btnLocalizaClick(f->btnLocaliza);
+        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(chave), {}));
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+            auto& d = static_cast<Janela&>(tela);
+            // These tests leave the invoice itself unchanged: the buttons' save has nothing to write.
+            if (f->Q_Nota_Entrada.State() != dsBrowse) f->Q_Nota_Entrada.Cancel();
+            corpo(d);
+            return mrCancel;
+        });
+        f->B_AlteraClick(f->B_Altera);
+    }
+    QStringList Valores(const QString& sql) { return demo.Valores(sql); }
+};
+
+// ---- related documents ----------------------------------------------------------------------------
+
+class DocumentosDaNota : public AbasNotaEntrada {
+protected:
+    void SetUp() override
+    {
+        AbasNotaEntrada::SetUp();
+        for (const char* sql :
+             {// The category lets its invoices' documents be typed in.
+              "UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET PERMITIR_DIGITACAO_MANUAL = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71",
+              "INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA) VALUES (9901, SYSDATE)",
+              "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, ESPECIE, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, "
+              "SEQUENCIAL_ROMANEIO, DATA_EMISSAO, VALOR_TOTAL) VALUES (95001, 8801, '1', 'NFE', 1, 101, 'I', 9901, SYSDATE, 100)",
+              "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, ESPECIE, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, "
+              "SEQUENCIAL_ROMANEIO, DATA_EMISSAO, VALOR_TOTAL) VALUES (95002, 8801, '2', 'NFE', 1, 101, 'I', 9901, SYSDATE, 200)",
+              "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, ESPECIE, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, "
+              "SEQUENCIAL_ROMANEIO, DATA_EMISSAO, VALOR_TOTAL) VALUES (95003, 8803, '1', 'NFE', 1, 101, 'C', 9901, SYSDATE, 300)"})
+            demo.Executa(QString::fromUtf8(sql));
+    }
+    void Especie(const char* tipo, int rateio = 0)
+    {
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = '%1', RATEIO_MANUAL = %2 WHERE "
+                                    "SEQUENCIAL_NOTA_ENTRADA = 7101")
+                         .arg(QLatin1String(tipo))
+                         .arg(rateio));
+    }
+    // The window's add button opens the dialog on a new row; the body fills it.
+    void Adiciona(Janela& d, const std::function<int(Referenciados&)>& corpo)
+    {
+        modal.On(QStringLiteral("TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo"),
+                 [&](TForm& tela) { return corpo(static_cast<Referenciados&>(tela)); });
+        d.b_addDocumentosRelacionados->Click();
+    }
+    static void Digita(Referenciados& r, const char* cnpj, const char* numero, const char* serie, const char* especie)
+    {
+        TQuery& m = *r.MainTable;
+        const auto poe = [&m](const char* c, const char* v) {
+            if (*v) m.FieldByName(QLatin1String(c)).AsString(QLatin1String(v));
+            else m.FieldByName(QLatin1String(c)).Clear();
+        };
+        poe("CODIGO_FORNECEDOR", cnpj);
+        poe("NUMERO_DOCUMENTO", numero);
+        poe("SERIE", serie);
+        poe("ESPECIE", especie);
+    }
+    QStringList Documentos()
+    {
+        return Valores(QStringLiteral("SELECT TIPO || '|' || NVL(NOTA_ENTRADA_RELACIONADA, 0) || '|' || NVL(NOTA_SAIDA_RELACIONADA, 0) || '|' || "
+                                      "NVL(VALOR_RATEIO, 0) FROM NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 "
+                                      "ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS"));
+    }
+};
+
+// The add button relates a typed invoice (resolved by number, series and species), the type and
+// the manual apportioning lock while a document is related, and the delete button, once
+// confirmed, removes it and frees the type again.
+TEST_F(DocumentosDaNota, TheButtonsRelateAndDeleteAndTheTypeLocksWhileRowsExist)
+{
+    Especie("NE");
+    NaNota(7101, [&](Janela& d) {
+        EXPECT_TRUE(d.dbcomboTipo->Enabled());
+        EXPECT_TRUE(d.checkRateioManual->Visible());
+        Adiciona(d, [&](Referenciados& r) {
+            Digita(r, "", "4103", "1", "NFE");
+            r.B_Grava->Click();
+            return mrOk;
+        });
+        EXPECT_EQ(Documentos(), QStringList{QStringLiteral("E|7103|0|0")});
+        ASSERT_EQ(d.q_DocumentosRelacionados.RecordCount(), 1);
+        EXPECT_EQ(d.q_DocumentosRelacionados.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(), QStringLiteral("4103"));
+        EXPECT_FALSE(d.dbcomboTipo->Enabled());
+        EXPECT_FALSE(d.checkRateioManual->Enabled());
+        d.PageControl1->ActivePage(d.tsDocumentosRelacionados);
+        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_documentos_relacionados.png")));
+        dialogs.Expect(QString::fromUtf8("Confirma exclusão do registro?"), mrNo);
+        d.b_delDocumentosRelacionados->Click();
+        EXPECT_EQ(Documentos().size(), 1);
+        dialogs.Expect(QString::fromUtf8("Confirma exclusão do registro?"), mrYes);
+        d.b_delDocumentosRelacionados->Click();
+        dialogs.VerifyAllUsed();
+        EXPECT_TRUE(d.q_DocumentosRelacionados.IsEmpty());
+        EXPECT_TRUE(d.dbcomboTipo->Enabled());
+    });
+    EXPECT_TRUE(Documentos().isEmpty());
+}
+
+// A typed invoice that cannot be related is refused with its reason and nothing is written: the
+// invoice itself, a cancelled one, one two partners share while none is given, one not found, one
+// already related; an outgoing number in two series without a series asks for the search.
+TEST_F(DocumentosDaNota, ATypedDocumentThatCannotBeRelatedIsRefusedWithItsReason)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SERIE, ESPECIE, CODIGO_FORNECEDOR, "
+                                "SITUACAO, CODIGO_EMPRESA, VALOR_TOTAL) VALUES (7190, 4102, '1', 'NFE', 501, 'A', 1, 10)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, "
+                                "NOTA_ENTRADA_RELACIONADA) VALUES (900, 7101, 'E', 7103)"));
+    const QString busca = QStringLiteral("\rPor favor, localize a nota desejada pelo botão de pesquisa!");
+    const struct {
+        const char *cnpj, *numero, *serie, *especie, *mensagem;
+    } casos[] = {
+        {"", "4101", "1", "NFE", "Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!"},
+        {"", "4107", "1", "NFE", "Operação não permitida! Nota Fiscal Cancelada ou Denegada!"},
+        {"", "4102", "1", "NFE", "Existe mais de uma nota de entrada cadastrada com os parametros informados. "},
+        {"", "4102", "2", "NFE", "A nota de entrada informada não foi localizada. Por favor, verifique os dados!"},
+        {"", "4103", "1", "NFE", "Documento já relacionado!"},
+    };
+    Especie("NE");
+    NaNota(7101, [&](Janela& d) {
+        for (const auto& c : casos) {
+            Adiciona(d, [&](Referenciados& r) {
+                Digita(r, c.cnpj, c.numero, c.serie, c.especie);
+                QString esperado = QString::fromUtf8(c.mensagem);
+                if (esperado.startsWith(QStringLiteral("Existe mais"))) esperado += busca;
+                dialogs.Expect(esperado);
+                EXPECT_THROW(r.B_Grava->Click(), EAbort);
+                dialogs.VerifyAllUsed();
+                return mrCancel;
+            });
+        }
+    });
+    EXPECT_EQ(Documentos(), QStringList{QStringLiteral("E|7103|0|0")});
+    Especie("NS");
+    NaNota(7101, [&](Janela& d) {
+        Adiciona(d, [&](Referenciados& r) {
+            r.pc_Notas->ActivePage(r.tsNotaSaida);
+            Digita(r, "", "8801", "", "");
+            dialogs.Expect(QString::fromUtf8("Existe mais de uma nota de saída cadastrada com os parametros informados. ") + busca);
+            EXPECT_THROW(r.B_Grava->Click(), EAbort);
+            dialogs.VerifyAllUsed();
+            Digita(r, "", "8803", "1", "");
+            dialogs.Expect(QString::fromUtf8("Operação não permitida! Nota Fiscal Cancelada ou Denegada!"));
+            EXPECT_THROW(r.B_Grava->Click(), EAbort);
+            dialogs.VerifyAllUsed();
+            Digita(r, "", "8801", "2", "");
+            r.B_Grava->Click();
+            return mrOk;
+        });
+    });
+    // The save of an outgoing invoice leaves no row of the invoice without one (the entry row went).
+    EXPECT_EQ(Documentos(), QStringList{QStringLiteral("S|0|95002|0")});
+}
+
+// Manual apportioning: a new row is offered what is left of the invoice's 1250.00; a share of 0 is
+// refused, a cent over the value is refused with the sum, exactly the value passes.
+TEST_F(DocumentosDaNota, ManualSharesMayReachTheInvoicesValueButNotACentMore)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, "
+                                "NOTA_ENTRADA_RELACIONADA, VALOR_RATEIO) VALUES (900, 7101, 'E', 7102, 1000)"));
+    Especie("NE", 1);
+    NaNota(7101, [&](Janela& d) {
+        EXPECT_TRUE(d.view_DocRelacionados->Columns[0]->Visible()) << "the share column shows while manual apportioning is on";
+        Adiciona(d, [&](Referenciados& r) {
+            TField& rateio = r.MainTable->FieldByName(QStringLiteral("VALOR_RATEIO"));
+            EXPECT_DOUBLE_EQ(rateio.AsFloat(), 250);
+            Digita(r, "", "4103", "1", "NFE");
+            rateio.AsFloat(0);
+            dialogs.Expect(QString::fromUtf8("Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos referenciados é obrigatório "
+                                             "preencher o Valor de Rateio!"));
+            EXPECT_THROW(r.B_Grava->Click(), EAbort);
+            dialogs.VerifyAllUsed();
+            r.nota_entrada_relacionada = Variant(Null);
+            rateio.AsFloat(250.01);
+            dialogs.ExpectContaining(QString::fromUtf8("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ 1250.01 ultrapassou o valor "
+                                                       "da nota Fiscal R$ "));
+            EXPECT_THROW(r.B_Grava->Click(), EAbort);
+            dialogs.VerifyAllUsed();
+            r.nota_entrada_relacionada = Variant(Null);
+            rateio.AsFloat(250);
+            r.B_Grava->Click();
+            return mrOk;
+        });
+    });
+    QStringList linhas = Documentos();
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("E|7102|0|1000"), QStringLiteral("E|7103|0|250")}));
+}
+
+// A freight invoice may not carry an outgoing invoice that another freight invoice carries: the
+// message names that document; without the freight category the same invoice is related.
+TEST_F(DocumentosDaNota, AFreightInvoiceRefusesAnOutgoingInvoiceAnotherFreightInvoiceCarries)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, "
+                                "NOTA_SAIDA_RELACIONADA) VALUES (900, 7102, 'S', 95002)"));
+    const QString entrada = Valores(QStringLiteral("SELECT TO_CHAR(DATA_ENTRADA, 'DD/MM/YYYY') FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7102")).value(0);
+    Especie("NS");
+    NaNota(7101, [&](Janela& d) {
+        EXPECT_EQ(d.vNF_Frete, 1);
+        Adiciona(d, [&](Referenciados& r) {
+            r.pc_Notas->ActivePage(r.tsNotaSaida);
+            Digita(r, "", "8801", "2", "");
+            dialogs.Expect(QString::fromUtf8("Não é permitido referenciar esta nota de saída neste documento de frete pois ela está sendo referenciada no "
+                                             "documento NFE-4102-1 do dia ") +
+                           entrada + QStringLiteral("!"));
+            EXPECT_THROW(r.B_Grava->Click(), EAbort);
+            dialogs.VerifyAllUsed();
+            return mrCancel;
+        });
+    });
+    EXPECT_TRUE(Documentos().isEmpty());
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 0 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71"));
+    NaNota(7101, [&](Janela& d) {
+        Adiciona(d, [&](Referenciados& r) {
+            r.pc_Notas->ActivePage(r.tsNotaSaida);
+            Digita(r, "", "8801", "2", "");
+            r.B_Grava->Click();
+            return mrOk;
+        });
+    });
+    EXPECT_EQ(Documentos(), QStringList{QStringLiteral("S|0|95002|0")});
+}
+
+// ---- asset history and attachments ------------------------------------------------------------------
+
+class RecordingRunner : public IShellRunner {
+public:
+    QList<TShellCommand> started;
+    bool StartDetached(const TShellCommand& c) override
+    {
+        started << c;
+        return true;
+    }
+    int RunAndWait(const TShellCommand& c, int, QString*) override
+    {
+        started << c;
+        return 0;
+    }
+};
+
+// The history's buttons add a charged asset's note through the dialog and delete it once confirmed.
+TEST_F(AbasNotaEntrada, TheHistoryButtonsAddAndDeleteAnAssetsNote)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.BEM (CODIGO_BEM, ID_BEM, DESCRICAO) VALUES (61, 9061, 'TRATOR VALTRA')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, ID_BEM) "
+                                "VALUES (1, 7101, 9061)"));
+    const QString sql = QStringLiteral("SELECT ID_BEM || '|' || OBSERVACOES FROM NORVA_MAT.HISTORICO_NOTA_EQUIPAMENTO WHERE SEQUENCIAL_NOTA_ENTRADA = 7101");
+    NaNota(7101, [&](Janela& d) {
+        d.PageControl1->ActivePage(d.TabSheetEquipamento);
+        d.PageControl1Change(d.PageControl1);
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo"), [&](TForm& tela) {
+            auto& h = static_cast<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo&>(tela);
+            h.MainTable->FieldByName(QStringLiteral("CODIGO_BEM")).AsString(QStringLiteral("61"));
+            h.DBEdit1->OnExit(h.DBEdit1);
+            h.MainTable->FieldByName(QStringLiteral("OBSERVACOES")).AsString(QStringLiteral("REVISAO DOS 500 HORAS"));
+            h.B_Grava->Click();
+            return mrOk;
+        });
+        d.b_AdicionaHistorico->Click();
+        EXPECT_EQ(Valores(sql), QStringList{QStringLiteral("9061|REVISAO DOS 500 HORAS")});
+        dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+        d.b_ExcluiHistorico->Click();
+        dialogs.VerifyAllUsed();
+    });
+    EXPECT_TRUE(Valores(sql).isEmpty());
+}
+
+// The attachment buttons: name and description are required before a row is stored; a title's
+// attachment is listed but read only; a stored file opens only once confirmed, from the private
+// folder, and a name that climbs out of it is neither written nor opened.
+TEST_F(AbasNotaEntrada, AttachmentsNeedNameAndDescriptionAndOpenOnlyFromThePrivateFolder)
+{
+    auto runner = std::make_shared<RecordingRunner>();
+    SetShellRunner(runner);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("laudo.pdf"));
+    {
+        QFile a(arquivo);
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+        a.write("%PDF-1.4 laudo");
+    }
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, SEQUENCIAL_NOTA_ENTRADA) "
+                                "VALUES (88001, 1, '4101/1', 7101)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, NOME_ARQUIVO, DESCRICAO) "
+                                "VALUES (77001, 88001, 'boleto.pdf', 'Boleto')"));
+    NaNota(7101, [&](Janela& d) {
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Anexos_Novo"), [&](TForm& tela) {
+            auto& a = static_cast<TF_Nota_Entrada_Detalhe_Anexos_Novo&>(tela);
+            dialogs.Expect(QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique."));
+            EXPECT_THROW(a.B_Grava->Click(), EAbort);
+            dialogs.VerifyAllUsed();
+            dialogs.ExpectOpenFile(arquivo);
+            a.B_Anexo->Click();
+            dialogs.Expect(QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique."));
+            EXPECT_THROW(a.B_Grava->Click(), EAbort);
+            dialogs.VerifyAllUsed();
+            a.MainTable->FieldByName(QStringLiteral("DESCRICAO")).AsString(QString::fromUtf8("Laudo técnico"));
+            a.B_Grava->Click();
+            return mrOk;
+        });
+        d.B_AdicionaAnexos->Click();
+        EXPECT_EQ(Valores(QStringLiteral("SELECT DESCRICAO || '|' || NOME_ARQUIVO || '|' || LENGTH(ARQUIVO) FROM NORVA_MAT.NOTA_ENTRADA_ANEXOS "
+                                         "WHERE SEQUENCIAL_NOTA_ENTRADA = 7101")),
+                  QStringList{QString::fromUtf8("Laudo técnico|laudo.pdf|14")});
+        ASSERT_TRUE(d.Q_NotaEntradaAnexos.Locate(QStringLiteral("TIPO"), Variant(QStringLiteral("T")), {}));
+        EXPECT_EQ(d.Q_NotaEntradaAnexos.FieldByName(QStringLiteral("ORIGEM")).AsString(), QString::fromUtf8("Título - 4101/1"));
+        EXPECT_FALSE(d.B_ModificaAnexos->Enabled());
+        EXPECT_FALSE(d.B_ExcluiAnexos->Enabled());
+        ASSERT_TRUE(d.Q_NotaEntradaAnexos.Locate(QStringLiteral("TIPO"), Variant(QStringLiteral("N")), {}));
+        EXPECT_TRUE(d.B_ModificaAnexos->Enabled());
+        d.PageControl1->ActivePage(d.tabAnexos);
+        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("nota_entrada_anexos.png")));
+        // Opening: No opens nothing; Yes writes the bytes under the name in the private folder.
+        dialogs.Expect(QStringLiteral("Deseja abrir o arquivo laudo.pdf?"), mrNo);
+        d.cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(nullptr);
+        EXPECT_TRUE(runner->started.isEmpty());
+        dialogs.Expect(QStringLiteral("Deseja abrir o arquivo laudo.pdf?"), mrYes);
+        d.cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(nullptr);
+        dialogs.VerifyAllUsed();
+        ASSERT_EQ(runner->started.size(), 1);
+        const QString aberto = runner->started.first().Arguments.value(runner->started.first().Arguments.size() - 1);
+        EXPECT_TRUE(QFileInfo(aberto).fileName().startsWith(QStringLiteral("laudo"))) << aberto.toStdString();
+        QFile escrito(aberto);
+        ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+        EXPECT_EQ(escrito.readAll(), QByteArray("%PDF-1.4 laudo"));
+        // A name that climbs out of the folder is refused before any byte is written.
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA_ANEXOS SET NOME_ARQUIVO = '..\\x.exe' WHERE SEQUENCIAL_NOTA_ENTRADA = 7101"));
+        runner->started.clear();
+        dialogs.Expect(QStringLiteral("Deseja abrir o arquivo ..\\x.exe?"), mrYes);
+        dialogs.ExpectContaining(QString::fromUtf8("O nome do arquivo anexado não é válido"));
+        EXPECT_THROW(d.cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(nullptr), EAbort);
+        EXPECT_TRUE(runner->started.isEmpty());
+        EXPECT_FALSE(QFile::exists(QFileInfo(aberto).dir().filePath(QStringLiteral("../x.exe"))));
+    });
+    SetShellRunner(nullptr);
+}
+
+// Every statement of these tabs prepares on the stand-in.
+TEST_F(AbasNotaEntrada, TheTabsStatementsPrepare)
+{
+    using namespace NotaEntradaDetalheSQL;
+    for (const QString& sql : {ExcluiDocumentoRelacionado(), ValorRateioDocumentos(), LocalizaNotaEntrada(), LocalizaNotaSaida(), JaRelacionada(true),
+                               JaRelacionada(false), NotaSaidaEmOutroFrete(), RomaneioRelacionado(), AnexoParaAbrir(true), AnexoParaAbrir(false)})
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
+
+} // namespace
