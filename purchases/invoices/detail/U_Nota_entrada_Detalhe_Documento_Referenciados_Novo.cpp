@@ -37,7 +37,7 @@ struct TituloPesquisa {
     }
 };
 
-bool Vazio(const Variant& v) { return v.IsNullOrEmpty() || v.ToString().trimmed().isEmpty() || v.ToString().trimmed() == QLatin1String("0"); }
+bool CampoVazio(const Variant& v) { return v.IsNullOrEmpty() || v.ToString().trimmed().isEmpty() || v.ToString().trimmed() == QLatin1String("0"); }
 Variant NuloSeVazio(const QString& s) { return s.trimmed().isEmpty() ? Variant(Null) : Variant(s.trimmed()); }
 } // namespace
 
@@ -155,9 +155,9 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
     TTabSheet* visivel = nullptr;
     if (!novo) {
         // 2. The tab follows the keys the row holds.
-        const bool produtor = !Vazio(Campo("ID_NOTA_FISCAL_PRODUTOR").Value());
-        const bool saida = !Vazio(Campo("NOTA_SAIDA_RELACIONADA").Value());
-        const bool entrada = !Vazio(Campo("NOTA_ENTRADA_RELACIONADA").Value());
+        const bool produtor = !CampoVazio(Campo("ID_NOTA_FISCAL_PRODUTOR").Value());
+        const bool saida = !CampoVazio(Campo("NOTA_SAIDA_RELACIONADA").Value());
+        const bool entrada = !CampoVazio(Campo("NOTA_ENTRADA_RELACIONADA").Value());
         if (produtor && !saida && !entrada) {
             visivel = tsRecebimento;
             B_Grava->Enabled(true);
@@ -488,7 +488,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNotaRGExit(TObject
     Campo("SERIE").Value(q->FieldByName(QStringLiteral("SERIE")).Value());
     Campo("VALOR_TOTAL").Value(q->FieldByName(QStringLiteral("VALOR_TOTAL")).Value());
     Campo("VALOR_FRETE").Value(q->FieldByName(QStringLiteral("VALOR_FRETE")).Value());
-    if (Vazio(Campo("ID_RECEBIMENTO_GADO").Value())) Campo("ID_RECEBIMENTO_GADO").Value(q->FieldByName(QStringLiteral("ID_RECEBIMENTO_GADO")).Value());
+    if (CampoVazio(Campo("ID_RECEBIMENTO_GADO").Value())) Campo("ID_RECEBIMENTO_GADO").Value(q->FieldByName(QStringLiteral("ID_RECEBIMENTO_GADO")).Value());
     edtSerieRG->Enabled(false);
     edtValorRG->Enabled(false);
     b_recebimento->Enabled(false);
