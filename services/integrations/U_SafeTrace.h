@@ -1,0 +1,19 @@
+#pragma once
+// The hand-over to SafeTrace. envioXML keeps the contract of the service's library
+// (address, XML, user and password in; the service's reply text out; a reply holding
+// "FALHA", in any letter case, is a failure) as a transport of this module: one HTTPS
+// POST of the XML to the address (URL_SAFE_TRACE), the server's certificate verified
+// against the module's authorities, the user and password as Basic credentials, bounded
+// by time-outs. Nothing is loaded from beside the executable. Every failure of the
+// transport (no connection, a refused certificate, an error status, no answer in time)
+// comes back as a reply text beginning "FALHA".
+#include <QtCore/QString>
+
+QString envioXML(const QString& endereco, const QString& xml, const QString& usuario, const QString& senha);
+
+// The reply of the service to one XML; a failure of the call itself is raised as
+// "Falha na comunicação com o WebService Safe Trace " followed by its text.
+QString EnviarXmlSafeTrace(const QString& endereco, const QString& xml, const QString& usuario, const QString& senha);
+
+// Milliseconds of one send (the e-document screens wait for it).
+inline int PrazoEnvioSafeTrace = 30000;
