@@ -14,7 +14,12 @@
 #include "tests/support/SoapTestSupport.h"
 #include "tests/support/TestCerts.h"
 
+#include "tests/support/PaginaOuro.h"
+
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QXmlStreamReader>
+#include <QtCore/QXmlStreamWriter>
 
 #include <QtCore/QPair>
 
@@ -490,6 +495,23 @@ TEST_F(ViagemRavexEmbedded, TheRequestAndItsCopyCarryTheTrip)
     EXPECT_EQ(Conta(copia, "//sv:Viagem/*"), 32);
     EXPECT_EQ(Conta(copia, "//sv:Entrega[1]/sv:NotasFiscais/sv:NotaFiscal[1]/*"), 37);
     EXPECT_EQ(No(retorno.toUtf8(), "/s11:Envelope/Body/sv:ImportarViagemResponse/sv:ImportarViagemResponse/sv:Id"), QStringList{QStringLiteral("771")});
+
+    // The whole envelope, one element a line: the service's address, the offsets of the
+    // workstation and the days to expiry (from today) stand as names.
+    QString texto;
+    QXmlStreamReader r(env);
+    QXmlStreamWriter w(&texto);
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(2);
+    // The runtime writes the envelope without layout: every blank is a value.
+    while (!r.atEnd()) {
+        r.readNext();
+        w.writeCurrentToken(r);
+    }
+    texto.replace(Endereco(), QStringLiteral("{servico}"));
+    texto.replace(QRegularExpression(QStringLiteral("(T\\d\\d:\\d\\d:\\d\\d(?:\\.\\d+)?)(?:Z|[+-]\\d\\d:\\d\\d)<")), QStringLiteral("\\1{fuso}<"));
+    texto.replace(QRegularExpression(QStringLiteral("(<(?:\\w+:)?DiasValidade>)-?[1-9]\\d*<")), QStringLiteral("\\1{dias}<"));
+    ComparaPaginaComOuro(QStringLiteral("tests/edoc/common/golden"), QStringLiteral("ravex_importar_viagem_5700"), texto.split(QLatin1Char('\n')));
 }
 
 // Layout 'T': the load lists handed to the screen (key 14) go through the monitoring
