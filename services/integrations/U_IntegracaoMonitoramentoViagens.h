@@ -209,6 +209,8 @@ public:
     TQuery* Q_ItemPedido = nullptr;
     TQuery* Q_Peso = nullptr;
     TQuery* Q_PedidoIntegracao = nullptr;
+    TQuery* Q_TipoVeiculo = nullptr;
+    TQuery* Q_Veiculo = nullptr;
     void openQuerys(const QString& vProcesso);
     QString OperacaoEnviaPedido(int AIdAPI, const QString& AIntegracao);
     QString OperacaoEnviaCarga(int AIdAPI, const QString& AIntegracao);
@@ -226,6 +228,10 @@ public:
     bool enviarProdutos(int AIdAPI, const QString& ARecurso);
     bool enviarPedido(int AIdAPI, const QString& ARecurso);
     bool enviarItensPedido(int AIdAPI, const QString& ARecurso);
+    bool enviarTipoVeiculo(int AIdAPI, const QString& ARecurso);
+    bool localizarTransportadora(int AIdAPI, const QString& ARecurso);
+    bool enviarVeiculoRavex(int AIdAPI, const QString& ARecurso);
+    bool alterarVeiculoRavex(int AIdAPI, const QString& ARecurso);
 
     // The trip document InserirViagem posts, from the reopened queries.
     QString DocumentoViagemTrafegus();

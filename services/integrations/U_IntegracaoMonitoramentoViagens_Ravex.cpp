@@ -110,6 +110,31 @@ const char* const kPedidoEmRomaneio =
 const char* const kPedidoCancelado =
     "SELECT COUNT(*) QTDE FROM NORVA_VEN.PEDIDO\n"
     " WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido AND CODIGO_EMPRESA = :codigo_empresa AND SITUACAO IN ('C', 'R')";
+// The vehicle, its type and its owner. Ravex reads `peso` as kilograms and `cubagem` as
+// cubic metres: the type's kilogram capacity goes as the weight, its cubic metres as the
+// cubage.
+const char* const kTipoVeiculo =
+    "SELECT PR.CNPJ_CPF cnpj_cpf, PR.id_integracao_ravex transportadorid, T.id_integracao_ravex tipoVeiculoId,\n"
+    "       T.id_integracao_ravex Id_Integracao_Ravex, V.numero_patrimonio frota, V.numero_placa,\n"
+    "       T.CAPACIDADE_KG peso, T.CAPACIDADE_M3 cubagem,\n"
+    "       (SELECT MAX(X.tara_kg) FROM NORVA_FRO.V_EQUIPAMENTO X WHERE X.CODIGO_TIPO = V.CODIGO_TIPO) tara,\n"
+    "       T.codigo_tipo, PR.descricao nome, PR.codigo_proprietario\n"
+    "  FROM NORVA_FRO.V_EQUIPAMENTO V\n"
+    "  JOIN NORVA_FRO.TIPO_FROTA T ON T.CODIGO_TIPO = V.CODIGO_TIPO\n"
+    "  JOIN NORVA_FRO.PROPRIETARIO PR ON PR.CODIGO_PROPRIETARIO = V.CODIGO_PROPRIETARIO\n"
+    " WHERE V.CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO";
+const char* const kVeiculo =
+    "SELECT PR.id_integracao_ravex transportadorid, T.id_integracao_ravex tipoVeiculoId, V.numero_patrimonio frota,\n"
+    "       V.numero_placa placa, T.CAPACIDADE_KG peso, T.CAPACIDADE_M3 cubagem, V.tara_kg tara,\n"
+    "       CASE WHEN V.tipo_rodado IN ('02', '05') THEN 2 ELSE 3 END tipo_rodado,\n"
+    "       PR.codigo_proprietario, PR.CNPJ_CPF, V.codigo_equipamento, V.id_integracao_ravex equipamentoId\n"
+    "  FROM NORVA_FRO.V_EQUIPAMENTO V\n"
+    "  JOIN NORVA_FRO.TIPO_FROTA T ON T.CODIGO_TIPO = V.CODIGO_TIPO\n"
+    "  JOIN NORVA_FRO.PROPRIETARIO PR ON PR.CODIGO_PROPRIETARIO = V.CODIGO_PROPRIETARIO\n"
+    " WHERE V.CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO";
+const char* const kTipoFrotaId = "UPDATE NORVA_FRO.TIPO_FROTA SET id_integracao_ravex = :id WHERE codigo_tipo = :codigo_tipo";
+const char* const kProprietarioId = "UPDATE NORVA_FRO.PROPRIETARIO SET id_integracao_ravex = :id WHERE codigo_proprietario = :codigo_proprietario";
+const char* const kEquipamentoId = "UPDATE NORVA_FRO.EQUIPAMENTO SET id_integracao_ravex = :id WHERE codigo_equipamento = :codigo_equipamento";
 }  // namespace RavexSQL
 
 namespace MonitoramentoViagens {
@@ -119,7 +144,8 @@ QStringList ComandosRavex()
     QStringList l;
     for (const char* s : {kPedido, kValidaClienteRavex, kItemPedido, kPeso, kPedidoIntegracao, kPedidosClausula, kPedidoIntegradoAtualiza,
                           kPedidoIntegradoInsere, kTipoClienteId, kLocalEntregaUf, kClienteUf, kLocalEntregaCidade, kClienteCidade, kClienteId,
-                          kProdutoId, kPedidoId, kItemPedidoId, kPedidoDaEmpresa, kPedidoEmRomaneio, kPedidoCancelado})
+                          kProdutoId, kPedidoId, kItemPedidoId, kPedidoDaEmpresa, kPedidoEmRomaneio, kPedidoCancelado, kTipoVeiculo, kVeiculo,
+                          kTipoFrotaId, kProprietarioId, kEquipamentoId})
         l << QString::fromUtf8(s);
     l << QStringLiteral("SELECT norva_ven.sq_pedido_integracao.NEXTVAL SEQUENCIAL FROM DUAL");
     return l;
@@ -255,7 +281,8 @@ bool TF_IntegracaoMonitoramentoViagens::OperacaoRavex(int AIdAPI, const QString&
             const QString id = getCamposJsonString(texto, o.chave);
             if (o.grava) o.grava(id);
             if (!o.linhaSucesso.isEmpty()) exibirLog(o.linhaSucesso, clGreen);
-            GravaLogIntegracao(ARecurso, 0, o.textoLog, texto, envio, o.chaveLog ? o.chaveLog(id) : id, vStatusCode, AIdAPI);
+            // Without a text of its own the row names the id.
+            GravaLogIntegracao(ARecurso, 0, o.textoLog.isEmpty() ? id : o.textoLog, texto, envio, o.chaveLog ? o.chaveLog(id) : id, vStatusCode, AIdAPI);
         } else if (o.recusa == TOperacaoRavex::Falha) {
             Abort();
         } else {
@@ -286,6 +313,8 @@ void TF_IntegracaoMonitoramentoViagens::MontaRavex()
         {&Q_ItemPedido, {"Q_ItemPedido", kItemPedido}},
         {&Q_Peso, {"Q_Peso", kPeso}},
         {&Q_PedidoIntegracao, {"Q_PedidoIntegracao", kPedidoIntegracao}},
+        {&Q_TipoVeiculo, {"Q_TipoVeiculo", kTipoVeiculo}},
+        {&Q_Veiculo, {"Q_Veiculo", kVeiculo}},
     };
     for (const auto& [q, c] : consultas)
         *q = NovaConsultaNomeada(this, QString::fromLatin1(c.first), QString::fromUtf8(c.second).split(QLatin1Char('\n')));
@@ -413,7 +442,40 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(int AIdAPI, const
     return {};
 }
 
-QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(int, const QString&) { return {}; }
+QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(int AIdAPI, const QString& AIntegracao)
+{
+    if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return {};
+    if (!Autenticacao(AIdAPI, QStringLiteral("Authenticate"))) return {};
+    // The load goes on the load list's own vehicle.
+    if (VazioRavex(Q_Romaneio, "CODIGO_VEICULO")) {
+        exibirLog(QStringLiteral("Romaneio sem veículo informado"), clRed);
+        return {};
+    }
+    const double veiculo = Q_Romaneio->FieldByName(QStringLiteral("CODIGO_VEICULO")).AsFloat();
+    auto abre = [veiculo](TQuery* q) {
+        q->Close();
+        q->ParamByName(QStringLiteral("CODIGO_EQUIPAMENTO")).AsFloat(veiculo);
+        q->Open();
+    };
+    abre(Q_TipoVeiculo);
+    if (Q_TipoVeiculo->IsEmpty()) {
+        exibirLog(QStringLiteral("Veículo ") + TextoChaveRavex(veiculo) + QStringLiteral(" sem tipo de frota ou proprietário cadastrado"), clRed);
+        return {};
+    }
+    if (VazioRavex(Q_TipoVeiculo, "Id_Integracao_Ravex") && !enviarTipoVeiculo(AIdAPI, QStringLiteral("enviarTipoVeiculo"))) return {};
+    abre(Q_Veiculo);
+    vExisteTransportadora = false;
+    if (!VazioRavex(Q_TipoVeiculo, "CNPJ_CPF") && !localizarTransportadora(AIdAPI, QStringLiteral("localizarTransportadora"))) return {};
+    // Ravex takes a vehicle only for a carrier it knows.
+    if (!vExisteTransportadora) {
+        exibirLog(QStringLiteral("Transportadora não localizada"), clHighlight);
+        return {};
+    }
+    // Read again: the carrier's and the type's ids were just stored.
+    abre(Q_Veiculo);
+    if (VazioRavex(Q_Veiculo, "equipamentoId")) enviarVeiculoRavex(AIdAPI, QStringLiteral("enviarVeiculo"));
+    return {};
+}
 QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(int, const QString&) { return {}; }
 QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(int, const QString&) { return {}; }
 // Nothing calls it: the orders leave the route planner with their route's cancellation.
@@ -667,5 +729,119 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensPedido(int AIdAPI, const QStr
     o.mensagemFalha = QStringLiteral("Atenção! Falha no Envio de Itens do Pedido - ");
     o.caudaFalha = QStringLiteral(", verifique no console de integração");
     o.fim = TOperacaoRavex::Retorna;
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+// ---------------------------------------------------------------- vehicles, their types and carriers
+
+bool TF_IntegracaoMonitoramentoViagens::enviarTipoVeiculo(int AIdAPI, const QString& ARecurso)
+{
+    TOperacaoRavex o;
+    o.inicio = QStringLiteral("Enviando Tipo Veículo...");
+    o.nome = QStringLiteral("enviarTipoVeiculo");
+    o.corpo = [this] {
+        TJSONObject b;
+        b.AddPair(QStringLiteral("nome"), CampoRavex(Q_TipoVeiculo, "nome"));
+        b.AddPair(QStringLiteral("peso"), CampoRavex(Q_TipoVeiculo, "peso"));
+        b.AddPair(QStringLiteral("cubagem"), CampoRavex(Q_TipoVeiculo, "cubagem"));
+        b.AddPair(QStringLiteral("tara"), CampoRavex(Q_TipoVeiculo, "tara"));
+        b.AddPair(QStringLiteral("descricao"), QString());
+        b.AddPair(QStringLiteral("ehCavalo"), false);
+        return b.ToString();
+    };
+    const QString tipo = CampoRavex(Q_TipoVeiculo, "codigo_tipo");
+    o.grava = [tipo](const QString& id) { Executa(QString::fromUtf8(RavexSQL::kTipoFrotaId), {{"id", IdRavex(id)}, {"codigo_tipo", tipo}}); };
+    o.linhaSucesso = QStringLiteral("Tipo Veículo enviado com sucesso...");
+    o.textoLog = QStringLiteral("Envio de Tipo Veículo Concluído");
+    o.chaveLog = [tipo](const QString&) { return tipo; };
+    o.textoFalha = QStringLiteral("Envio de Tipo Veículo Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha no Envio do Tipo Veículo - ");
+    o.caudaFalha = QStringLiteral(", verifique no console de integração");
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::localizarTransportadora(int AIdAPI, const QString& ARecurso)
+{
+    TOperacaoRavex o;
+    o.inicio = QStringLiteral("Localizando Transportadora...");
+    o.nome = QStringLiteral("localizarTransportadora");
+    o.metodo = TRESTRequestMethod::rmGET;
+    const QString documento = CampoRavex(Q_TipoVeiculo, "CNPJ_CPF");
+    o.endereco = [documento](const QString& r) { return r + UrlEncode(documento); };
+    o.chave = QStringLiteral("id");
+    const QString proprietario = CampoRavex(Q_Veiculo, "codigo_proprietario");
+    o.grava = [this, proprietario](const QString& id) {
+        vExisteTransportadora = true;
+        Executa(QString::fromUtf8(RavexSQL::kProprietarioId), {{"id", IdRavex(id)}, {"codigo_proprietario", proprietario}});
+    };
+    o.linhaSucesso = QStringLiteral("Atualização Transportadora enviado com sucesso...");
+    o.chaveLog = [proprietario](const QString&) { return proprietario; };
+    o.recusa = TOperacaoRavex::Quieto;
+    o.textoFalha = QStringLiteral("Consulta de Transportadora Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha na Consulta da Transportadora - ");
+    o.caudaFalha = QStringLiteral(", verifique no console de integração");
+    vExisteTransportadora = false;
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::enviarVeiculoRavex(int AIdAPI, const QString& ARecurso)
+{
+    TOperacaoRavex o;
+    o.inicio = QStringLiteral("Enviando Veículo");
+    o.nome = QStringLiteral("enviarVeiculo");
+    o.corpo = [this] {
+        TJSONObject b;
+        b.AddPair(QStringLiteral("transportadoraId"), CampoRavex(Q_Veiculo, "transportadorid"));
+        b.AddPair(QStringLiteral("tipoVeiculoId"), CampoRavex(Q_Veiculo, "tipoVeiculoId"));
+        b.AddPair(QStringLiteral("frota"), CampoRavex(Q_Veiculo, "frota"));
+        b.AddPair(QStringLiteral("placa"), CampoRavex(Q_Veiculo, "placa"));
+        b.AddPair(QStringLiteral("peso"), ComPontoRavex(CampoRavex(Q_Veiculo, "peso")));
+        b.AddPair(QStringLiteral("cubagem"), CampoRavex(Q_Veiculo, "cubagem"));
+        b.AddPair(QStringLiteral("tara"), ComPontoRavex(CampoRavex(Q_Veiculo, "tara")));
+        b.AddPair(QStringLiteral("eixos"), CampoRavex(Q_Veiculo, "tipo_rodado"));
+        b.AddPair(QStringLiteral("spot"), false);
+        b.AddPair(QStringLiteral("estrangeiro"), false);
+        return b.ToString();
+    };
+    const QString equipamento = CampoRavex(Q_Veiculo, "CODIGO_EQUIPAMENTO");
+    o.grava = [equipamento](const QString& id) {
+        Executa(QString::fromUtf8(RavexSQL::kEquipamentoId), {{"id", IdRavex(id)}, {"codigo_equipamento", equipamento}});
+    };
+    o.linhaSucesso = QStringLiteral("Veículo enviado com sucesso...");
+    o.chaveLog = [equipamento](const QString&) { return equipamento; };
+    o.textoFalha = QStringLiteral("Envio de Veículo Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha no Envio do Veículo - ");
+    o.caudaFalha = QStringLiteral(", verifique no console de integração");
+    return OperacaoRavex(AIdAPI, ARecurso, o);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::alterarVeiculoRavex(int AIdAPI, const QString& ARecurso)
+{
+    TOperacaoRavex o;
+    o.inicio = QStringLiteral("Enviando Atualização Veículo...");
+    o.nome = QStringLiteral("alterarVeiculo");
+    o.metodo = TRESTRequestMethod::rmPUT;
+    // The vehicle is addressed by its own Ravex id.
+    const QString veiculoRavex = CampoRavex(Q_Veiculo, "equipamentoId");
+    o.endereco = [veiculoRavex](const QString& r) { return r + UrlEncode(veiculoRavex); };
+    o.corpo = [this] {
+        TJSONObject b;
+        b.AddPair(QStringLiteral("tipoVeiculoId"), CampoRavex(Q_Veiculo, "tipoVeiculoId"));
+        b.AddPair(QStringLiteral("frota"), CampoRavex(Q_Veiculo, "frota"));
+        b.AddPair(QStringLiteral("peso"), CampoRavex(Q_Veiculo, "peso"));
+        b.AddPair(QStringLiteral("cubagem"), CampoRavex(Q_Veiculo, "cubagem"));
+        b.AddPair(QStringLiteral("tara"), CampoRavex(Q_Veiculo, "tara"));
+        b.AddPair(QStringLiteral("spot"), true);
+        return b.ToString();
+    };
+    const QString equipamento = CampoRavex(Q_Veiculo, "CODIGO_EQUIPAMENTO");
+    o.grava = [equipamento](const QString& id) {
+        Executa(QString::fromUtf8(RavexSQL::kEquipamentoId), {{"id", IdRavex(id)}, {"codigo_equipamento", equipamento}});
+    };
+    o.linhaSucesso = QStringLiteral("Veículo enviado com sucesso...");
+    o.chaveLog = [equipamento](const QString&) { return equipamento; };
+    o.textoFalha = QStringLiteral("Atualização de Veículo Pendente");
+    o.mensagemFalha = QStringLiteral("Atenção! Falha na Atualização do Veículo - ");
+    o.caudaFalha = QStringLiteral(", verifique no console de integração");
     return OperacaoRavex(AIdAPI, ARecurso, o);
 }

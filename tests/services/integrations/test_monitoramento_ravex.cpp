@@ -36,7 +36,11 @@ protected:
                      {QStringLiteral("enviarProdutos"), QStringLiteral("/produtos")},
                      {QStringLiteral("enviarPedido"), QStringLiteral("/pedidos")},
                      {QStringLiteral("enviarItensPedido"), QStringLiteral("/pedidos/:id_pedido/itens")},
-                     {QStringLiteral("alterarPontoReferencia"), QStringLiteral("/pontos/")}});
+                     {QStringLiteral("alterarPontoReferencia"), QStringLiteral("/pontos/")},
+                     {QStringLiteral("enviarTipoVeiculo"), QStringLiteral("/tiposVeiculo")},
+                     {QStringLiteral("localizarTransportadora"), QStringLiteral("/transportadoras/documento/")},
+                     {QStringLiteral("enviarVeiculo"), QStringLiteral("/veiculos")},
+                     {QStringLiteral("alterarVeiculo"), QStringLiteral("/veiculos/")}});
         // One order of a new client type and client, a unit-counted and a weighed item.
         Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_CLIENTE (ID_TIPO_CLIENTE, SEQUENCIAL_TIPO_CLIENTE, DESCRICAO) VALUES (90, 90, 'Varejo')"));
         Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TELEFONE) VALUES (93001, 'Mercado São Jorge', '(67) 3333-4444')"));
@@ -52,6 +56,13 @@ protected:
         Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, "
                                "TIPO_UNIDADE_MEDIDA, EXPEDIDO, PESO_MEDIO_ESTOQUE) VALUES (3200, 3000, 3100, 10, 12.5, 'u', 0, 1.6), (3201, 3000, 3101, 20.25, 30, 'k', 0, NULL)"));
         Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 3000)"));
+        // The load list's vehicle (1), its type and owner; a second vehicle of that type is heavier.
+        Executa(QStringLiteral("UPDATE NORVA_FRO.TIPO_FROTA SET CODIGO_TIPO = 5, CAPACIDADE_KG = 12000, CAPACIDADE_M3 = 30, DESCRICAO = 'TRUCK REFRIGERADO'"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FRO.PROPRIETARIO (CODIGO_PROPRIETARIO, DESCRICAO, CNPJ_CPF) VALUES (70, 'Transportes Pantanal', '11.222.333/0001-44')"));
+        Executa(QStringLiteral("UPDATE NORVA_FRO.EQUIPAMENTO SET CODIGO_TIPO = 5, CODIGO_PROPRIETARIO = 70, NUMERO_PATRIMONIO = 'F-12', NUMERO_PLACA = 'FRG2B45', "
+                               "TARA_KG = 7350.5, TIPO_RODADO = '02' WHERE CODIGO_EQUIPAMENTO = 1"));
+        Executa(QStringLiteral("UPDATE NORVA_FRO.EQUIPAMENTO SET CODIGO_TIPO = 5, CODIGO_PROPRIETARIO = 70, TARA_KG = 8100, TIPO_RODADO = '01' "
+                               "WHERE CODIGO_EQUIPAMENTO = 2"));
         RespostasPadrao();
     }
     void TearDown() override
@@ -75,6 +86,9 @@ protected:
         Responde("POST /api/produtos", 200, R"({"success":true,"data":8001})");
         Responde("POST /api/pedidos", 200, R"({"success":true,"data":4711})");
         Responde("POST /api/pedidos/4711/itens", 200, R"({"success":true,"data":9001})");
+        Responde("POST /api/tiposVeiculo", 200, R"({"success":true,"data":601})");
+        Responde("GET /api/transportadoras/documento/11.222.333%2F0001-44", 200, R"({"success":true,"data":{"id":55,"nome":"Pantanal"}})");
+        Responde("POST /api/veiculos", 200, R"({"success":true,"data":901})");
     }
     void Aperta(TF_IntegracaoMonitoramentoViagens& t)
     {
@@ -406,6 +420,81 @@ TEST_F(MonitoramentoRavex, TheOrderChecksRefuseWhatMustNotJoinALoadList)
         if (c.vinculado) esperadas << QStringLiteral("R:Pedido já está vinculado a um romaneio");
         if (c.cancelado) esperadas << QStringLiteral("R:O Pedido 3000 está cancelado e não será vinculado ao Romaneio 1500");
         EXPECT_EQ(Linhas(*t), esperadas);
+    }
+}
+
+// "Envia Carga" registers the load list's vehicle: its type (with the heaviest tare of
+// its kind), its carrier looked up by document, then the vehicle for that carrier.
+TEST_F(MonitoramentoRavex, TheLoadListsVehicleGoesWithItsTypeAndCarrier)
+{
+    auto t = Tela();
+    servidor.Requests.clear();
+    t->btnEnviaCarga->Click();
+    EXPECT_EQ(SemLogin(), (QList<QByteArray>{"POST /api/tiposVeiculo", "GET /api/transportadoras/documento/11.222.333%2F0001-44", "POST /api/veiculos"}));
+    EXPECT_EQ(Texto(Corpo("POST /api/tiposVeiculo")),
+              Texto(QJsonDocument::fromJson(R"({"nome":"Transportes Pantanal","peso":"12000","cubagem":"30","tara":"8100","descricao":"","ehCavalo":false})")
+                        .object()));
+    // Kilograms as the weight, cubic metres as the cubage; the tare with a point; wheels
+    // "02" make two axles.
+    EXPECT_EQ(Texto(Corpo("POST /api/veiculos")),
+              Texto(QJsonDocument::fromJson(R"({"transportadoraId":"55","tipoVeiculoId":"601","frota":"F-12","placa":"FRG2B45","peso":"12000",
+                  "cubagem":"30","tara":"7350.5","eixos":"2","spot":false,"estrangeiro":false})")
+                        .object()));
+    for (const HttpTestRequest& r : servidor.Requests)
+        if (r.target != "/api/auth") EXPECT_EQ(r.Header("authorization"), QByteArray("Bearer tk-ravex")) << r.target.toStdString();
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX FROM NORVA_FRO.TIPO_FROTA WHERE CODIGO_TIPO = 5")), QStringLiteral("601"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX FROM NORVA_FRO.PROPRIETARIO WHERE CODIGO_PROPRIETARIO = 70")), QStringLiteral("55"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX FROM NORVA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = 1")), QStringLiteral("901"));
+    EXPECT_EQ(Um(QStringLiteral("SELECT CHAVE FROM NORVA_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR = '901 INCLUSÃO'")), QStringLiteral("1"));
+    const QStringList linhas = Linhas(*t);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("G:Veículo enviado com sucesso..."))) << linhas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(linhas.contains(QStringLiteral("H:Transportadora não localizada")));
+
+    // Once registered, only the carrier is looked up again.
+    servidor.Requests.clear();
+    t->btnEnviaCarga->Click();
+    EXPECT_EQ(SemLogin(), QList<QByteArray>{"GET /api/transportadoras/documento/11.222.333%2F0001-44"});
+
+    // A change addresses the vehicle by its own Ravex id.
+    Responde("PUT /api/veiculos/901", 200, R"({"success":true,"data":901})");
+    servidor.Requests.clear();
+    EXPECT_TRUE(t->alterarVeiculoRavex(50, QStringLiteral("alterarVeiculo")));
+    EXPECT_EQ(Pedidos(), QList<QByteArray>{"PUT /api/veiculos/901"});
+    EXPECT_EQ(Corpo("PUT /api/veiculos/901").value(QStringLiteral("spot")), QJsonValue(true));
+}
+
+// A carrier Ravex does not know is no failure: a notice, and no vehicle for it; only a
+// failed look-up stops with its red line and the failure row.
+TEST_F(MonitoramentoRavex, AnUnknownCarrierGetsNoVehicle)
+{
+    struct Caso {
+        const char* nome;
+        int status;
+        const char* corpo;
+        bool falha;
+    };
+    const Caso casos[] = {
+        {"404", 404, R"({"message":"not found"})", false},
+        {"success false", 200, R"({"success":false})", false},
+        {"server error", 500, R"(erro)", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("DELETE FROM NORVA_MAT.INTEGRACAO_LOG"));
+        Responde("GET /api/transportadoras/documento/11.222.333%2F0001-44", c.status, c.corpo);
+        auto t = Tela();
+        servidor.Requests.clear();
+        t->btnEnviaCarga->Click();
+        EXPECT_FALSE(SemLogin().contains("POST /api/veiculos"));
+        EXPECT_FALSE(t->vExisteTransportadora);
+        const QStringList linhas = Linhas(*t);
+        EXPECT_EQ(linhas.contains(QStringLiteral("H:Transportadora não localizada")), !c.falha) << linhas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(linhas.contains(QStringLiteral("R:Atenção! Falha na Consulta da Transportadora - ") + QString::fromUtf8(c.corpo)
+                                  + QStringLiteral(", verifique no console de integração")),
+                  c.falha);
+        EXPECT_EQ(Valores(QStringLiteral("SELECT IDENTIFICADOR FROM NORVA_MAT.INTEGRACAO_LOG")).contains(QStringLiteral("Consulta de Transportadora Pendente INCLUSÃO")),
+                  c.falha);
+        EXPECT_EQ(Um(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX FROM NORVA_FRO.PROPRIETARIO WHERE CODIGO_PROPRIETARIO = 70")), QString());
     }
 }
 
