@@ -33,4 +33,5 @@ using TppDBMemo = TRpDBMemo;
 using TppImage = TRpImage;
 using TppShape = TRpShape;
 using TppLine = TRpShape;
+using TppRegion = TRpRegion;
 using TppSystemVariable = TRpSysData;

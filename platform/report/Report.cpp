@@ -390,6 +390,40 @@ QString TRpSysData::PrintText(TRpContext& ctx) const
 
 double TRpBand::Width() const { return report_->UsableWidth(); }
 
+TRpPrintable* TRpRegion::FindMember(const QString& name) const
+{
+    for (const auto& m : members_)
+        if (m->Name.compare(name, Qt::CaseInsensitive) == 0) return m.get();
+    return nullptr;
+}
+
+void TRpRegion::Emit(TRpContext& ctx, double bandTop)
+{
+    if (Frame) {
+        TRpItem it;
+        it.kind = TRpItem::Rect;
+        it.r = QRectF(ctx.report->Page.LeftMargin + Left, bandTop + Top, Width, Height);
+        ctx.page->Items.push_back(it);
+    }
+    for (const auto& m : members_)
+        if (m->Enabled) m->Emit(ctx, bandTop);
+}
+
+void TRpRegion::Accumulate(TRpContext& ctx)
+{
+    for (const auto& m : members_) m->Accumulate(ctx);
+}
+
+void TRpRegion::ResetValue()
+{
+    for (const auto& m : members_) m->ResetValue();
+}
+
+void TRpRegion::BindPipeline(const std::function<TRpDataSource*(const QString&)>& liga)
+{
+    for (const auto& m : members_) m->BindPipeline(liga);
+}
+
 void TRpBand::Adopt(std::unique_ptr<TRpPrintable> p)
 {
     p->parent_ = this;

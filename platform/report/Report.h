@@ -258,6 +258,33 @@ public:
     void Emit(TRpContext& ctx, double bandTop) override;
 };
 
+// A region: printables shown or hidden together. Its members lie at their own places on
+// the band and print only while the region is Enabled; with Frame the region's rectangle
+// is drawn around them.
+class TRpRegion : public TRpPrintable {
+public:
+    template <class T> T* Create(double left = 0, double top = 0, double width = 25, double height = 5)
+    {
+        auto p = std::make_unique<T>();
+        T* r = p.get();
+        r->Left = left;
+        r->Top = top;
+        r->Width = width;
+        r->Height = height;
+        members_.push_back(std::move(p));
+        return r;
+    }
+    const std::vector<std::unique_ptr<TRpPrintable>>& Members() const { return members_; }
+    TRpPrintable* FindMember(const QString& name) const;
+    void Emit(TRpContext& ctx, double bandTop) override;
+    void Accumulate(TRpContext& ctx) override;
+    void ResetValue() override;
+    void BindPipeline(const std::function<TRpDataSource*(const QString&)>& liga) override;
+
+private:
+    std::vector<std::unique_ptr<TRpPrintable>> members_;
+};
+
 enum TRpSysDataType {
     qrsDate, qrsTime, qrsDateTime, qrsPageNumber, qrsPageCount, qrsPageNoDesc, qrsReportTitle, qrsDetailNo
 };

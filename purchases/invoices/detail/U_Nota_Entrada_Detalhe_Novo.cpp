@@ -154,6 +154,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     TimerSefaz->Interval(6000);
     TimerSefaz->Enabled(false);
     PreparaSefaz();
+    btnProtocolo->OnClick = [this](TObject* s) { btnProtocoloClick(s); };
+    Protocolo1->OnClick = [this](TObject* s) { btnProtocoloClick(s); };
     FirstTabField = DBEdit1;
     DBEdit28->OnExit = [this](TObject* s) { DBEdit28Exit(s); };
     DBEdit28->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit28KeyDown(s, k, sh); };

@@ -44,6 +44,12 @@ class TColumn;
 class TIdHTTP;
 class TDBCheckBox;
 class TPopupMenu;
+class TppReport;
+class TRpBand;
+class TRpShape;
+class TRpLabel;
+class TRpDBText;
+class TRpRegion;
 
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
     NF_CLASS(TF_Nota_Entrada_Detalhe_Novo, TF_DetailGrid2)
@@ -153,6 +159,23 @@ public:
     TQuery Q_ParametrosEDoc{kDataBase};
     TQuery qryConsultaSituacaoChave{kDataBase};
     TQuery Q_Protocolo{kDataBase};
+    // The payment protocol (U_Nota_Entrada_Detalhe_Novo_Protocolo.cpp): one per payable title,
+    // three to a page, the report's pipeline "BDEProtocolo" over Q_Protocolo.
+    TDataSource DS_Protocolo;
+    std::shared_ptr<TppReport> ppProtocolo;
+    TRpBand* ppDetailBand1 = nullptr;
+    TRpShape* ppLine1 = nullptr;       // the dashed cutting line at the band's foot
+    TRpLabel* ppLabel11 = nullptr;     // "Vendedor:"
+    TRpDBText* ppDBText9 = nullptr;    // NOME_VENDEDOR_FAV
+    TRpRegion* ppRegion1 = nullptr;    // the payee's bank
+    TRpDBText* ppDBText4 = nullptr;    // NOTA_ENTRADA
+    TRpDBText* ppDBText334 = nullptr;  // TITULO
+    void btnProtocoloClick(TObject* Sender);
+    void ppProtocoloBeforePrint(TObject* Sender);
+    void ppDetailBand1BeforePrint(TObject* Sender);
+    // Lays the protocol out once; its pipeline is the name ppBDEProtocolo.
+    void MontaProtocolo();
+    static constexpr const char* ppBDEProtocolo = "BDEProtocolo";
     TQuery Q_Parametros{kDataBase};
     TQuery Q_ParametrosFinanceiro{kDataBase};
     TQuery Q_Empenho{kDataBase};

@@ -74,4 +74,6 @@ QString TituloPagarExclusao();
 QString RessarcimentoAutomatico();
 QString FormaBaixarDivergencia();
 QString Workflow();
+QString ParametrosEDoc();  // Q_ParametrosEDoc
+QString Protocolo();       // Q_Protocolo
 } // namespace NotaEntradaDetalheSQL
