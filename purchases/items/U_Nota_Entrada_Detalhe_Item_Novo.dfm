@@ -567,6 +567,13 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
           DataSource = DS_Item_Entrada
           DataField = 'ID_CATEGORIA_BEM'
         end
+        object SpeedButton3: TSpeedButton
+          Left = 60
+          Top = 18
+          Width = 21
+          Height = 21
+          Caption = '...'
+        end
         object Label44: TLabel
           Left = 180
           Top = 4
@@ -582,6 +589,13 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
           DataSource = DS_Item_Entrada
           DataField = 'CODIGO_MARCA_BEM'
         end
+        object B_Marca: TSpeedButton
+          Left = 240
+          Top = 18
+          Width = 21
+          Height = 21
+          Caption = '...'
+        end
         object Label45: TLabel
           Left = 360
           Top = 4
@@ -596,6 +610,13 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
           Height = 21
           DataSource = DS_Item_Entrada
           DataField = 'CODIGO_MODELO_BEM'
+        end
+        object SpeedButton4: TSpeedButton
+          Left = 420
+          Top = 18
+          Width = 21
+          Height = 21
+          Caption = '...'
         end
       end
       object pcPatrimonio: TPageControl
@@ -675,6 +696,21 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
         end
         object TabSheet7: TTabSheet
           Caption = 'Agregado'
+          object DBEdit35: TDBEdit
+            Left = 8
+            Top = 18
+            Width = 70
+            Height = 21
+            DataSource = DS_Item_Entrada
+            DataField = 'CODIGO_AGREGADO'
+          end
+          object SpeedButton9: TSpeedButton
+            Left = 78
+            Top = 18
+            Width = 21
+            Height = 21
+            Caption = '...'
+          end
         end
         object tsSeriePlaca: TTabSheet
           Caption = 'Série e Placa (Registro)'
@@ -826,7 +862,7 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
         Left = 0
         Top = 220
         Width = 980
-        Height = 0
+        Height = 170
         object TabSheet8: TTabSheet
           Caption = 'Localização'
           object PnlLocalizacaoObjetoGeral: TPanel
@@ -851,9 +887,76 @@ inherited F_Nota_Entrada_Detalhe_Item_Novo: TF_Nota_Entrada_Detalhe_Item_Novo
               Caption = '...'
             end
           end
+          object DBEdit28: TDBEdit
+            Left = 308
+            Top = 18
+            Width = 70
+            Height = 21
+            DataSource = DS_Item_Entrada
+            DataField = 'ID_LOCAL_BEM'
+          end
+          object SpeedButton5: TSpeedButton
+            Left = 378
+            Top = 18
+            Width = 21
+            Height = 21
+            Caption = '...'
+          end
+          object DBEdit33: TDBEdit
+            Left = 408
+            Top = 18
+            Width = 200
+            Height = 21
+            DataSource = DS_Item_Entrada
+            DataField = 'RESPONSAVEL_BEM'
+          end
+          object SpeedButton6: TSpeedButton
+            Left = 608
+            Top = 18
+            Width = 21
+            Height = 21
+            Caption = '...'
+          end
         end
         object TabSheet9: TTabSheet
           Caption = 'Objeto Custo'
+          object b_AdicionaHistorico: TButton
+            Left = 4
+            Top = 4
+            Width = 75
+            Height = 25
+            Caption = 'Adiciona'
+          end
+          object b_ExcluiHistorico: TButton
+            Left = 84
+            Top = 4
+            Width = 75
+            Height = 25
+            Caption = 'Exclui'
+          end
+          object cxGrid1DBTableView1: TDBGrid
+            Left = 0
+            Top = 32
+            Width = 600
+            Height = 110
+            DataSource = DS_Localizacao_Bem
+            Columns = <
+              item
+                FieldName = 'CODIGO_OBJETO_CUSTO'
+                Title.Caption = 'Objeto Custo'
+                Width = 90
+              end
+              item
+                FieldName = 'DESCRICAO'
+                Title.Caption = 'Descrição'
+                Width = 300
+              end
+              item
+                FieldName = 'QUANTIDADE'
+                Title.Caption = 'Quantidade'
+                Width = 90
+              end>
+          end
         end
       end
     end

@@ -62,6 +62,10 @@ public:
     TUpdateSQL upd_CiapBem;
     TDataSource DS_CiapBem;
     TQuery Q_Bem{kDataBase};            // one asset by its code, with its descriptions
+    TQuery Q_Localizacao_Bem{kDataBase}; // how many of the item's assets go to which cost object
+    TUpdateSQL Upd_Localizacao_Bem;
+    TDataSource DS_Localizacao_Bem;
+    TQuery Q_Bens{kDataBase};           // the item's assets
 
     // ---- upper panel ----
     TPanel* Panel1 = nullptr;
@@ -135,6 +139,9 @@ public:
     TDBEdit* DBEdit22 = nullptr;          // ID_CATEGORIA_BEM
     TDBEdit* DBEdit25 = nullptr;          // CODIGO_MARCA_BEM
     TDBEdit* DBEdit24 = nullptr;          // CODIGO_MODELO_BEM
+    TSpeedButton* SpeedButton3 = nullptr; // category look-up
+    TSpeedButton* B_Marca = nullptr;
+    TSpeedButton* SpeedButton4 = nullptr; // model look-up
     TPageControl* pcPatrimonio = nullptr;
     TTabSheet* TabSheet4 = nullptr;       // "Depreciação"
     TPanel* PnlPatrimonioDepreciacao = nullptr;
@@ -163,6 +170,17 @@ public:
     TDBEdit* DBEdit23 = nullptr;          // CODIGO_OBJETO_CUSTO_BEM
     TSpeedButton* SpeedButton7 = nullptr;
     TTabSheet* TabSheet9 = nullptr;       // "Objeto Custo"
+    TDBEdit* DBEdit28 = nullptr;          // ID_LOCAL_BEM
+    TSpeedButton* SpeedButton5 = nullptr;
+    TDBEdit* DBEdit33 = nullptr;          // RESPONSAVEL_BEM
+    TSpeedButton* SpeedButton6 = nullptr;
+    TDBEdit* DBEdit35 = nullptr;          // CODIGO_AGREGADO
+    TSpeedButton* SpeedButton9 = nullptr;
+    TButton* b_AdicionaHistorico = nullptr;
+    TButton* b_ExcluiHistorico = nullptr;
+    TDBGrid* cxGrid1DBTableView1 = nullptr; // the location rows
+    // The location grid's quantity sum as last computed.
+    Variant qtde_objeto;
     TTabSheet* TS_Importacao = nullptr;
     // The import tab's own pages: the declaration, its values and the intermediary.
     TPageControl* pgcImportacao = nullptr;
@@ -329,6 +347,37 @@ public:
     // Re-opens Q_CiapBem for the item.
     void AbreCiapBem();
 
+    // ---- asset data and location ----
+    void SpeedButton8Click(TObject* Sender);
+    void SpeedButton3Click(TObject* Sender);
+    void B_MarcaClick(TObject* Sender);
+    void SpeedButton4Click(TObject* Sender);
+    void SpeedButton7Click(TObject* Sender);
+    void SpeedButton5Click(TObject* Sender);
+    void SpeedButton6Click(TObject* Sender);
+    void SpeedButton9Click(TObject* Sender);
+    void DBEdit29Exit(TObject* Sender);
+    void DBEdit22Exit(TObject* Sender);
+    void DBEdit25Exit(TObject* Sender);
+    void DBEdit24Exit(TObject* Sender);
+    void DBEdit23Exit(TObject* Sender);
+    void DBEdit28Exit(TObject* Sender);
+    void DBEdit35Exit(TObject* Sender);
+    void b_AdicionaHistoricoClick(TObject* Sender);
+    void b_ExcluiHistoricoClick(TObject* Sender);
+    void Q_Localizacao_BemAfterInsert(TDataSet* DataSet);
+    void Q_Localizacao_BemAfterPost(TDataSet* DataSet);
+    void Q_Localizacao_BemAfterDelete(TDataSet* DataSet);
+    void cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesButtonClick(TObject* Sender);
+    // A typed cost object of the focused location row, with its description.
+    void cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate(const Variant& valor);
+    // The footer's sum, kept in qtde_objeto; above the purchase quantity it warns.
+    QString cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText();
+    // The location step of the close: false keeps the window open.
+    bool DistribuiBensLocalizacao();
+    // Re-opens Q_Localizacao_Bem for the item.
+    void AbreLocalizacaoBem();
+
     // The item row (MainTable) and its columns as the routines read them.
     TField& Item(const char* coluna) const;
     double NumeroItem(const char* coluna) const;
@@ -344,6 +393,7 @@ private:
     bool criouRegrasImposto_ = false;
     void LigaControles();
     void LigaPatrimonio();
+    void LigaLocalizacao();
     TDataSetNotifyEvent eventoBefore, eventoAfter;
     void GravaDistribuicaoPendente();
     void Fecha(TQuery& q);

@@ -61,4 +61,20 @@ QString AtualizaBem();
 QString BuscaIdBem();
 QString CodigoBemExiste();
 QString GerarParcelaCiap();
+// ---- asset data and location ----
+QString LocalizacaoBem();
+QString LocalizacaoBemInclusao();
+QString LocalizacaoBemAlteracao();
+QString LocalizacaoBemExclusao();
+QString Bens();
+QString ObjetoCustoBem();
+QString CategoriaBem();
+QString ModeloMarca();
+QString PesquisaBensUso();
+QString PesquisaCategoriaBem();
+QString PesquisaMarcaBem();
+QString PesquisaModeloBem();
+QString PesquisaObjetoCustoAtivo();
+QString PesquisaLocalBem(bool doObjetoCusto);
+QString PesquisaFuncionario();
 } // namespace NotaEntradaItemSQL

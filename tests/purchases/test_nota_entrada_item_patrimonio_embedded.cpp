@@ -360,3 +360,145 @@ TEST_F(NotaEntradaItemPatrimonio, TheTabFollowsTheAssetOperation)
         EXPECT_TRUE(j.validaSomaParcelaCIAPBem());
     });
 }
+
+TEST_F(NotaEntradaItemPatrimonio, TheCloseHandsTheAssetsOutToTheLocationRows)
+{
+    for (const char* s : {"UPDATE NORVA_MAT.ITEM_ENTRADA SET QUANTIDADE_CONVERSAO = 5, QUANTIDADE_UND = 5 WHERE SEQUENCIAL_ITEM_ENTRADA = 99811",
+                          "INSERT INTO NORVA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (61, 'ADMINISTRACAO', 1)",
+                          "INSERT INTO NORVA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (62, 'ABATE', 1)",
+                          "INSERT INTO NORVA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (63, 'DESATIVADO', 0)"})
+        demo.Executa(QString::fromLatin1(s));
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<int, double>> linhas; // cost object, quantity
+        QStringList objetos;                        // cost object of assets 1 to 5 afterwards
+        bool pergunta;
+        int resposta;
+    };
+    const std::vector<Caso> casos = {
+        {"3 + 2 of 5", {{61, 3}, {62, 2}}, {"61", "61", "61", "62", "62"}, false, mrYes},
+        {"4 + 3 of 5", {{61, 4}, {62, 3}}, {"61", "61", "61", "61", "62"}, true, mrYes},
+        {"a row of 0 takes none", {{61, 0}, {62, 5}}, {"62", "62", "62", "62", "62"}, false, mrYes},
+        {"4 of 5, confirmed", {{62, 4}}, {"62", "62", "62", "62", "9"}, true, mrYes},
+        {"4 of 5, declined", {{62, 4}}, {"9", "9", "9", "9", "9"}, true, mrNo},
+    };
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        for (const Caso& c : casos) {
+            demo.Executa(QStringLiteral("DELETE FROM NORVA_FIS.BEM"));
+            demo.Executa(QStringLiteral("DELETE FROM NORVA_FIS.LOCALIZACAO_BEM"));
+            // Inserted out of order: the hand-out goes by the asset key.
+            for (int id : {3, 1, 5, 2, 4})
+                demo.Executa(QStringLiteral("INSERT INTO NORVA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, SEQUENCIAL_ITEM_ENTRADA, CODIGO_OBJETO_CUSTO) "
+                                            "VALUES (%1, %2, 1, 99811, 9)")
+                                 .arg(id)
+                                 .arg(100 + id));
+            TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "A");
+            j.AbreLocalizacaoBem();
+            for (const auto& [objeto, quantidade] : c.linhas) {
+                j.Q_Localizacao_Bem.Append();
+                j.cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate(Variant(double(objeto)));
+                j.Q_Localizacao_Bem.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(quantidade);
+                if (c.nome == std::string("4 + 3 of 5") && objeto == 62)
+                    dialogs.Expect(QStringLiteral("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! "));
+                j.Q_Localizacao_Bem.Post();
+            }
+            if (c.pergunta)
+                dialogs.Expect(QStringLiteral("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a quantidade "
+                                              "Compra do Item da Nota! Deseja continuar?"),
+                               c.resposta);
+            EXPECT_EQ(j.DistribuiBensLocalizacao(), c.resposta == mrYes) << c.nome;
+            dialogs.VerifyAllUsed();
+            EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_OBJETO_CUSTO FROM NORVA_FIS.BEM ORDER BY ID_BEM")), c.objetos) << c.nome;
+            d.Q_Item_Entrada.Cancel();
+        }
+        // The rows were written as they were posted, with the cost object's description.
+        EXPECT_EQ(Um(QStringLiteral("SELECT L.QUANTIDADE || '/' || O.DESCRICAO FROM NORVA_FIS.LOCALIZACAO_BEM L, NORVA_GER.OBJETO_CUSTO O "
+                                    "WHERE O.CODIGO_OBJETO_CUSTO = L.CODIGO_OBJETO_CUSTO")),
+                  QStringLiteral("4/ABATE"));
+        // An inactive cost object has no description.
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "A");
+        j.AbreLocalizacaoBem();
+        j.Q_Localizacao_Bem.Append();
+        j.cxGrid1DBTableView1CODIGO_OBJETO_CUSTOPropertiesValidate(Variant(63.0));
+        EXPECT_TRUE(j.Q_Localizacao_Bem.FieldByName(QStringLiteral("DESCRICAO")).IsNull());
+        j.Q_Localizacao_Bem.Cancel();
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemPatrimonio, AnExistingAssetBrandModelAndAggregateFillTheItem)
+{
+    for (const char* s : {"INSERT INTO NORVA_FIS.CATEGORIA (ID_CATEGORIA, DESCRICAO, CALCULAR_DEPRECIACAO, TAXA_DEPRECIACAO) VALUES (5, 'MOVEIS', 1, 25)",
+                          "INSERT INTO NORVA_FIS.CATEGORIA (ID_CATEGORIA, DESCRICAO, CALCULAR_DEPRECIACAO, TAXA_DEPRECIACAO) VALUES (6, 'TERRENOS', 1, 0)",
+                          "INSERT INTO NORVA_FIS.MARCA_BEM (CODIGO_MARCA_BEM, ID_MARCA_BEM, DESCRICAO) VALUES (10, 110, 'TOK')",
+                          "INSERT INTO NORVA_FIS.MARCA_BEM (CODIGO_MARCA_BEM, ID_MARCA_BEM, DESCRICAO) VALUES (20, 120, 'OUTRA')",
+                          "INSERT INTO NORVA_FIS.MODELO_BEM (ID_MODELO_BEM, CODIGO_MODELO_BEM, ID_MARCA_BEM, DESCRICAO) VALUES (1, 7, 110, 'PRESIDENTE')",
+                          "INSERT INTO NORVA_FIS.MODELO_BEM (ID_MODELO_BEM, CODIGO_MODELO_BEM, ID_MARCA_BEM, DESCRICAO) VALUES (2, 8, 120, 'DE OUTRA')",
+                          "INSERT INTO NORVA_FIS.LOCAL (ID_LOCAL, DESCRICAO) VALUES (3, 'SALA 3')",
+                          "INSERT INTO NORVA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (61, 'ADMINISTRACAO', 1)",
+                          "INSERT INTO NORVA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, DESCRICAO, COMPLEMENTO, ID_CATEGORIA, ID_MARCA_BEM, ID_MODELO_BEM, "
+                          "NUMERO_SERIE, VIDA_UTIL, TAXA_DEPRECIACAO, CODIGO_OBJETO_CUSTO, ID_LOCAL, RESPONSAVEL) "
+                          "VALUES (40, 400, 1, 'MESA', 'OVAL', 5, 110, 1, 'S-1', 4, 25, 61, 3, 'ANA')"})
+        demo.Executa(QString::fromLatin1(s));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& r = NoItem(d, "R");
+        r.Item("CODIGO_BEM").AsString(QStringLiteral("400"));
+        r.DBEdit29->OnExit(r.DBEdit29);
+        for (const auto& [col, valor] : std::vector<std::pair<const char*, const char*>>{{"DESCRICAO_BEM", "MESA"}, {"ID_BEM", "40"}, {"COMPLEMENTO_BEM", "OVAL"},
+                                                                                         {"DESC_CATEGORIA", "MOVEIS"}, {"CODIGO_MARCA_BEM", "10"}, {"DESC_MODELO_BEM", "PRESIDENTE"},
+                                                                                         {"NUMERO_SERIE_BEM", "S-1"}, {"DESC_OBJETO_CUSTO", "ADMINISTRACAO"},
+                                                                                         {"DESC_LOCAL", "SALA 3"}, {"RESPONSAVEL_BEM", "ANA"}})
+            EXPECT_EQ(r.Item(col).AsString(), QLatin1String(valor)) << col;
+        d.Q_Item_Entrada.Cancel();
+
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d, "A");
+        // Category with a rate: rate and life fixed; with none, both edits open.
+        j.Item("ID_CATEGORIA_BEM").AsFloat(5);
+        j.DBEdit22->OnExit(j.DBEdit22);
+        EXPECT_EQ(j.NumeroItem("TAXA_DEPRECIACAO_BEM"), 25);
+        EXPECT_EQ(j.NumeroItem("VIDA_UTIL_BEM"), 4);
+        EXPECT_FALSE(j.DBEdit31->Enabled());
+        j.Item("ID_CATEGORIA_BEM").AsFloat(6);
+        j.DBEdit22->OnExit(j.DBEdit22);
+        EXPECT_TRUE(j.DBEdit27->Enabled());
+        EXPECT_EQ(j.Item("DESC_CATEGORIA").AsString(), QStringLiteral("TERRENOS"));
+        // Brand, then a model of that brand and one of another.
+        j.Item("CODIGO_MARCA_BEM").AsString(QStringLiteral("10"));
+        j.DBEdit25->OnExit(j.DBEdit25);
+        EXPECT_EQ(j.NumeroItem("ID_MARCA_BEM"), 110);
+        j.Item("CODIGO_MODELO_BEM").AsString(QStringLiteral("7"));
+        j.DBEdit24->OnExit(j.DBEdit24);
+        EXPECT_EQ(j.Item("DESC_MODELO_BEM").AsString(), QStringLiteral("PRESIDENTE"));
+        j.Item("CODIGO_MODELO_BEM").AsString(QStringLiteral("8"));
+        j.DBEdit24->OnExit(j.DBEdit24);
+        EXPECT_TRUE(j.Item("ID_MODELO_BEM").IsNull());
+        EXPECT_TRUE(j.Item("DESC_MODELO_BEM").IsNull());
+        // An unknown brand leaves id and description empty.
+        j.Item("CODIGO_MARCA_BEM").AsString(QStringLiteral("99"));
+        j.DBEdit25->OnExit(j.DBEdit25);
+        EXPECT_TRUE(j.Item("ID_MARCA_BEM").IsNull());
+        // Without a brand the model exit leaves the model as it is.
+        j.Item("ID_MODELO_BEM").AsFloat(1);
+        j.DBEdit24->OnExit(j.DBEdit24);
+        EXPECT_EQ(j.NumeroItem("ID_MODELO_BEM"), 1);
+        // The aggregate, then cleared.
+        j.Item("CODIGO_AGREGADO").AsString(QStringLiteral("400"));
+        j.DBEdit35->OnExit(j.DBEdit35);
+        EXPECT_EQ(j.NumeroItem("ID_AGREGADO"), 40);
+        EXPECT_EQ(j.Item("DESC_AGREGADO").AsString(), QStringLiteral("MESA"));
+        j.Item("CODIGO_AGREGADO").Clear();
+        j.DBEdit35->OnExit(j.DBEdit35);
+        EXPECT_TRUE(j.Item("ID_AGREGADO").IsNull());
+        EXPECT_EQ(j.Item("DESC_AGREGADO").AsString(), QString());
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(NotaEntradaItemPatrimonio, EveryLocationStatementPrepares)
+{
+    using namespace NotaEntradaItemSQL;
+    for (const QString& sql : {LocalizacaoBem(), LocalizacaoBemInclusao(), LocalizacaoBemAlteracao(), LocalizacaoBemExclusao(), Bens(), ObjetoCustoBem(), CategoriaBem(),
+                               ModeloMarca(), PesquisaBensUso(), PesquisaCategoriaBem(), PesquisaMarcaBem(), PesquisaModeloBem(), PesquisaObjetoCustoAtivo(),
+                               PesquisaLocalBem(true), PesquisaLocalBem(false), PesquisaFuncionario()})
+        EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+}
