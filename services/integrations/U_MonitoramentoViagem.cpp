@@ -734,6 +734,9 @@ void EnviaViagemRavex(QString& xmlEnvio, QString& xmlRetorno, int& codigo, QStri
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
+        // A trip the service took but the load list did not record is no success: the
+        // screen shows the failure in red and the load list stays as it was.
+        codigo = -1;
         mensagem = QStringLiteral("Falha no envio do XML. Erro: ") + ExceptionText(e);
     }
 }
@@ -764,6 +767,9 @@ void CancelaViagemRavex(int idViagem, const QString& identificador, const QStrin
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
+        // A trip the service took but the load list did not record is no success: the
+        // screen shows the failure in red and the load list stays as it was.
+        codigo = -1;
         mensagem = QStringLiteral("Falha no envio do XML. Erro: ") + ExceptionText(e);
     }
 }

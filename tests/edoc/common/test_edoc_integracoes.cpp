@@ -461,6 +461,21 @@ TEST_F(ViagemRavexEmbedded, AnInvoiceOfMoreThan255ItemsIsRefusedAndNothingIsSent
               QStringLiteral("P-"));
 }
 
+// The service takes the trip but the load list cannot record it: a failure, not a success.
+TEST_F(ViagemRavexEmbedded, ATripAcceptedButNotRecordedIsAFailure)
+{
+    Executa(QStringLiteral("ALTER TABLE NORVA_VEN.ROMANEIO DROP COLUMN XML_RETORNO_MONITORAMENTO"));
+    Seleciona({11});
+    IntegracoesCarga::enviarViagemMonitoramento(Variant(1), Log());
+    ASSERT_EQ(servico_.Requests().size(), 1);
+    ASSERT_EQ(log_.size(), 3) << Textos().join('\n').toStdString();
+    EXPECT_TRUE(log_[2].first.startsWith(QStringLiteral("Erro: Falha no envio do XML. Erro: "))) << log_[2].first.toStdString();
+    EXPECT_EQ(log_[2].second, clRed);
+    EXPECT_TRUE(log_[2].first.contains(QStringLiteral("XML_RETORNO_MONITORAMENTO"))) << log_[2].first.toStdString();
+    EXPECT_EQ(Cor(QStringLiteral("Envio do XML Concluído!")), -1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NVL(STATUS_MONITORAMENTO, 'P') FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5700")), QStringLiteral("P"));
+}
+
 // The request as the service hears it and its copy: every property in order, the dates of
 // the copy as local "YYYY-MM-DD hh:nn:ss", the password never in the copy.
 TEST_F(ViagemRavexEmbedded, TheRequestAndItsCopyCarryTheTrip)
