@@ -88,6 +88,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
         .BIND_MEMBER(DBEdtDespesasAduaneiras).BIND_MEMBER(DBEdtIOF).BIND_MEMBER(rgViaTransporteIntermediador)
         .BIND_MEMBER(lblValorAdicionalRenovacao).BIND_MEMBER(DBEValorAdicionalRenovacao).BIND_MEMBER(rgTipoIntermediador)
         .BIND_MEMBER(lbIntermediador).BIND_MEMBER(DBIntermediador).BIND_MEMBER(b_Intermediador).BIND_MEMBER(DBTxtIntermediador);
+    CriaControlesTributos();
     LigaControles();
     LigaPatrimonio();
     LigaLocalizacao();
@@ -139,15 +140,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaControles()
     DBEdit15->OnEnter = [this](TObject* s) { DBEdit15Enter(s); };
     DBEdit17->OnEnter = [this](TObject* s) { DBEdit17Enter(s); };
     // The value edits recompute the goods value, the total and the unit cost as they are left.
-    for (TDBEdit* e : {DBEdit3, DBEdit12, DBEdit17, DBEdit14, DBEdit15, DBEdit46}) {
-        e->OnExit = [this](TObject*) {
-            if (!ItemEmEdicao()) return;
-            Valor_Total_Item();
-            Valor_Unitario_Item();
-            Valor_Total();
-            Valor_Unitario();
-        };
-    }
+    // and bring the taxes into line when they changed.
+    for (TDBEdit* e : {DBEdit3, DBEdit12, DBEdit17, DBEdit14, DBEdit15, DBEdit46}) e->OnExit = [this](TObject* s) { ValorItemExit(s); };
     PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
 }
 

@@ -346,6 +346,130 @@ public:
     void Q_SeriePlacaAfterPost(TDataSet* DataSet);
     // Re-opens Q_CiapBem for the item.
     void AbreCiapBem();
+    // ---- tax re-evaluation, ICMS, relief and DIFAL (unit _Tributos and _Difal) ----
+    // The ICMS tab: rate, reduction, base, value, deferral, highlighted ICMS, relief and the
+    // DIFAL group; the release boxes beside the computed values.
+    TDBEdit* DBEdit4 = nullptr;                    // ICMS
+    TDBEdit* DBEdit16 = nullptr;                   // REDUCAO_ICMS
+    TDBEdit* DBEdit43 = nullptr;                   // BASE_CALCULO_ICMS
+    TDBEdit* DBEdit44 = nullptr;                   // VALOR_ICMS_NFE
+    TDBEdit* edtIcmsDiferido = nullptr;            // ICMS_DIFERIDO
+    TDBEdit* Edt_ValorIcmsDestacadoNfe = nullptr;  // VALOR_ICMS_DESTACADO_NFE
+    TDBEdit* Edt_AliquotaDesoneracao = nullptr;    // ALIQUOTA_DESONERACAO
+    TDBEdit* Edt_ValorDesoneracao = nullptr;       // VALOR_DESONERACAO
+    TDBCheckBox* chkLiberadaBaseICMS = nullptr;    // TRIBUTACAO_ALTERADA_MANUAL
+    TDBCheckBox* chkLiberadoICMS = nullptr;        // LIBERADO_VALOR_ICMS_NFE1
+    TDBCheckBox* chkLiberadoIPI = nullptr;         // LIBERADO_VALOR_IPI_NFE1
+    TDBCheckBox* chkLiberadoPIS = nullptr;         // LIBERADO_VALOR_PIS_NFE1
+    TDBCheckBox* chkLiberadoCOFINS = nullptr;      // LIBERADO_VALOR_COFINS_NFE1
+    TDBCheckBox* chkLiberadoISS = nullptr;         // LIBERADO_VALOR_ISS1
+    TDBCheckBox* chkLiberadaValorDesoneracao = nullptr; // LIBERA_VALOR_DESONERACAO1
+    TDBEdit* Edt_AliquotaEstadoOrigem = nullptr;   // ALIQUOTA_ESTADO_ORIGEM
+    TDBEdit* Edt_AliquotaIcmsInterno = nullptr;    // ALIQUOTA_ICMS_INTERNO
+    TDBEdit* DBEdit45 = nullptr;                   // DIFERENCIAL_ALIQUOTA
+    TDBEdit* DBEditBASEDIFERENCIAL = nullptr;      // BASE_DIFERENCIAL_ALIQUOTA
+    TDBCheckBox* CKLIBERABASEDIF = nullptr;        // LIBERA_BASE_DIF_ALIQUOTA
+    TDBEdit* DBEditVALORDIFERENCIAL = nullptr;     // VALOR_DIFERENCIAL_ALIQUOTA
+    // The DIFAL page: the destination state's base and the split with the poverty fund.
+    TDBEdit* edtDifalAliquotaInterestadual = nullptr; // DIFAL_ALIQUOTA_INTERESTADUAL
+    TDBEdit* edtDifalAliquotaIcmsDestino = nullptr;   // DIFAL_ALIQUOTA_ICMS_DESTINO
+    TDBEdit* edtDifalAliquotaReducaoDestino = nullptr; // DIFAL_ALIQUOTA_REDUCAO_DESTINO
+    TDBEdit* edtDifalPercentualPartilha = nullptr;    // DIFAL_PERCENTUAL_PARTILHA
+    TDBEdit* edtDifalPercentualPobreza = nullptr;     // DIFAL_PERCENTUAL_POBREZA
+    TDBEdit* edtDifalBaseIcmsDestino = nullptr;       // DIFAL_BASE_ICMS_DESTINO
+    TDBEdit* edtDifalValorIcmsInicio = nullptr;       // DIFAL_VALOR_ICMS_INICIO
+    TDBEdit* edtDifalValorIcmsDestino = nullptr;      // DIFAL_VALOR_ICMS_DESTINO
+    TDBEdit* edtDifaValorCombatePobreza = nullptr;    // DIFAL_VALOR_COMBATE_POBREZA
+    TButton* btnCalculoDifal = nullptr;               // "Calcular"
+
+    bool vImpostoEntradaAutomatico = false;
+    double vDataImpostoEntradaAutomatico = 0;
+    bool V_CteDifal = false;
+    bool V_TributacaoMonofasica = false;
+    int V_Codigo_TipoTributacao = 0, V_Diferimento = 0, V_CodigoTipoReducao = 0;
+    QString V_CodigoSituacaoTributaria;
+    double V_Valor_ICMS = 0, V_Valor_Desonerado = 0;
+    double valor_icms_old = 0, valor_icms_new = 0;
+    double Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0;
+
+    // Brings every tax of the item into line with its three CSTs, its CFOP and its values;
+    // each flag says what may be recomputed. Nothing while the window is being prepared or
+    // the invoice is closed.
+    void verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi, const QString& situacao_pis_cofins,
+                           bool pergunta, bool atualiza_base, bool atualiza_valor_imposto, bool atualiza_base_ipi,
+                           bool atualiza_valor_ipi, bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis,
+                           bool atualiza_valor_cofins, bool atualiza_valor_iss, bool atualiza_valor_desoneracao);
+    // The release box is ticked (its flag is 1).
+    bool Liberado(const TDBCheckBox* caixa) const;
+    // Unticks a ticked box (its click then runs), or runs an unticked box's click.
+    void LimpaLiberacao(TDBCheckBox* caixa);
+    void chkLiberadoICMSClick(TObject* Sender);
+    void CreditoClick(TObject* Sender);
+    void MarcaCreditosImpostos(int tipoIcms, int substituicao, int incideCustoMedio, int tipoPisCofins, int tipoIpi);
+    void AtualizaCreditosImpostos(int tipoIcms, int substituicao, int tipoIpi, int tipoPisCofins, int incideCustoMedio)
+    {
+        MarcaCreditosImpostos(tipoIcms, substituicao, incideCustoMedio, tipoPisCofins, tipoIpi);
+    }
+    void VerificaImpostoEntradaAutomatico();
+    void BloqueiaTributacaoItem();
+    void HabilitaIcmsDestacado(int estado);
+    void HabilitaDesoneracao(TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado, double regimeEspecial);
+    void HabilitaCamposDesoneracao(TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado, double regimeEspecial)
+    {
+        HabilitaDesoneracao(aliquota, valor, liberado, regimeEspecial);
+    }
+    int EmpresaExigeBeneficioFiscal(double empresa);
+    int EmpresaExigeBeneficioIcms(double empresa) { return EmpresaExigeBeneficioFiscal(empresa); }
+    bool EmpresaPossuiBeneficioIcms(const QString& situacao, double empresa);
+    bool EmpresaBeneficioIcmsCst(const QString& situacao, double empresa) { return EmpresaPossuiBeneficioIcms(situacao, empresa); }
+    void BuscaAjusteIcmsDesonerado(const QString& uf, QString& codigo, double categoria);
+    QString BuscaAjusteDesoneracao(const QString& uf, double categoria)
+    {
+        QString c;
+        BuscaAjusteIcmsDesonerado(uf, c, categoria);
+        return c;
+    }
+    bool BuscaBaseICMS();
+    int FornecedorLiminarExclusaoIcms(double fornecedor);
+    void CalculaBasePisCofinsExclusaoIcms(double mercadoria, double despesas, double desconto, double frete);
+    void CalculaBasePisCofinsSemIcms(double mercadoria, double despesas, double desconto, double frete)
+    {
+        CalculaBasePisCofinsExclusaoIcms(mercadoria, despesas, desconto, frete);
+    }
+    void CalculaDesoneracaoIcms();
+    void AtualizaIcmsDestacado();
+    // Exits of the ICMS tab (the entry snapshots are taken by their Enter handlers).
+    void DBEdit4Exit(TObject* Sender);
+    void DBEdit16Exit(TObject* Sender);
+    void DBEdit43Exit(TObject* Sender);
+    void DBEdit44Exit(TObject* Sender);
+    void Edt_ValorIcmsDestacadoNfeExit(TObject* Sender);
+    void Edt_AliquotaEstadoOrigemExit(TObject* Sender);
+    void Edt_AliquotaDesoneracaoExit(TObject* Sender);
+    void edtIcmsDiferidoExit(TObject* Sender);
+    // The value exits every tax depends on: unit value, discount percent and value, goods,
+    // IPI value and freight.
+    void ValorItemExit(TObject* Sender);
+    // DIFAL.
+    void ConfiguraAbaDifal();
+    void HabilitaAbaDifal() { ConfiguraAbaDifal(); }
+    void AtualizaDiferencialAliquota();
+    void RecalculaDiferencialAliquota();
+    void RecalculaDifalCompleto() { RecalculaDiferencialAliquota(); }
+    void CalculaDiferencialAliquota();
+    void RecalculaDifal() { CalculaDiferencialAliquota(); }
+    // The DIFAL calculation form of the item (stored with a bulletin category, else chosen).
+    QString FormaCalculoDifal();
+    void CalculaDifalPartilha();
+    void MarcaCreditoDifal();
+    bool MarcaAutoDifalEmpresa(double empresa);
+    void cbxDifAliquotaClick(TObject* Sender);
+    void DBEdit45Exit(TObject* Sender);
+    void DBEditBASEDIFERENCIALExit(TObject* Sender);
+    void Edt_AliquotaIcmsInternoExit(TObject* Sender);
+    void CKLIBERABASEDIFClick(TObject* Sender);
+    void btnCalculoDifalClick(TObject* Sender);
+    void edtDifaValorCombatePobrezaExit(TObject* Sender);
 
     // ---- asset data and location ----
     void SpeedButton8Click(TObject* Sender);
@@ -395,6 +519,7 @@ private:
     void LigaPatrimonio();
     void LigaLocalizacao();
     TDataSetNotifyEvent eventoBefore, eventoAfter;
+    void CriaControlesTributos();
     void GravaDistribuicaoPendente();
     void Fecha(TQuery& q);
 };
@@ -413,3 +538,5 @@ Decimal RateiaValoresItem(const TDataSet& linha, Decimal& quantidade);
 // VALOR_UNITARIO of the window's item: its rows on every invoice of the complement chain.
 void CalculaCustoItem(TF_Nota_Entrada_Detalhe_Item_Novo& janela);
 void CalculaBaseDepreciacaoBem(TF_Nota_Entrada_Detalhe_Item_Novo& janela);
+// The ICMS-page DIFAL of the item row the window edits, for the cost walk.
+void CalculaDiferencialAliquotaItem(TF_Nota_Entrada_Detalhe_Item_Novo& janela);

@@ -179,7 +179,10 @@ void CalculaCustoItem(TF_Nota_Entrada_Detalhe_Item_Novo& janela)
 {
     if (!janela.MainTable || !janela.MainTable->Active() || !EmEdicao(janela.MainTable)) return;
     Decimal quantidade;
-    const Decimal total = CaminhaCadeia(janela, quantidade, [](const TDataSet& l, Decimal& q) { return RateiaValoresItem(l, q); });
+    const Decimal total = CaminhaCadeia(janela, quantidade, [&janela](const TDataSet& l, Decimal& q) {
+        CalculaDiferencialAliquotaItem(janela);
+        return RateiaValoresItem(l, q);
+    });
     GravaCusto(janela, total, quantidade);
     if (janela.NumeroItem("VALOR_UNITARIO") > 0) CalculaBaseDepreciacaoBem(janela);
 }

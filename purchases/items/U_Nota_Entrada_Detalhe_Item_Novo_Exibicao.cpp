@@ -277,6 +277,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender)
         qtde_caixas_Old = qtde_caixas_New = NumeroItem("QUANTIDADE_CAIXA");
         vCalculaQtdeEstoque = false;
     }
+    // The tax states the opening leaves: automatic entry taxes, the DIFAL page and its cost box,
+    // the highlighted ICMS and the relief.
+    VerificaImpostoEntradaAutomatico();
+    ConfiguraAbaDifal();
+    MarcaCreditoDifal();
+    HabilitaIcmsDestacado(V_CodigoTipoTributacao);
+    HabilitaDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, chkLiberadaValorDesoneracao,
+                        NumeroCampo(Q_Categoria, QStringLiteral("POSSUI_REGIME_ESPECIAL")));
     // 38.
     FocaSeVisivel(DBEdit1);
 }

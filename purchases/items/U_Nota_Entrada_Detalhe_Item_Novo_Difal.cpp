@@ -1,0 +1,242 @@
+// The rate differential (DIFAL) of an interstate purchase item: on the ICMS tab the
+// differential rate with its base and value from the database's functions under the form the
+// rules choose, and on the DIFAL page the destination state's base and the split between the
+// start and the destination state with the poverty fund; the "DIF (+)" cost box.
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/StdCtrls.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/items/NotaEntradaValidacaoTributos.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_Tributos_p.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+
+using namespace TributosItem;
+
+namespace {
+Decimal R2(Decimal x) { return x.RoundHalfEven(2); }
+// The rules compare the partner's establishment nature and framing as numbers; a partner whose
+// nature is kept as a letter matches every rule's (0).
+double ComoNumero(const QString& texto)
+{
+    bool ok = false;
+    const double v = texto.trimmed().toDouble(&ok);
+    return ok ? v : 0;
+}
+
+// The form and the ICMS-page DIFAL of an item row; the window's own or another window's.
+QString FormaDifal(TDataSet& item)
+{
+    const int boletim = F_Nota_Entrada_Detalhe_Novo ? F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia : 0;
+    if (boletim == 1) return TextoCampo(item, QStringLiteral("forma_calculo_difal"));
+    const QString forma = BuscaFormaCalculoDifal(
+        TextoCampo(item, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")), TextoNota("UF_CLIENTE_FORNECEDOR"), TextoNota("UF_EMPRESA"),
+        NumeroNota("CODIGO_FORNECEDOR"), NumeroCampo(item, QStringLiteral("CODIGO_MATERIAL")), NumeroNota("SEQUENCIAL_CATEGORIA_ENTRADA"),
+        ComoNumero(TextoNota("NATUREZA_ESTABELECIMENTO")), ComoNumero(TextoNota("ENQUADRAMENTO")), NumeroCampo(item, QStringLiteral("ID_CLASSIFICACAO_FISCAL")),
+        NumeroCampo(item, QStringLiteral("CODIGO_NATUREZA_OPERACAO")), Nota().FieldByName(QStringLiteral("DATA_ENTRADA")).AsDateTime());
+    item.FieldByName(QStringLiteral("forma_calculo_difal")).AsString(forma);
+    return forma;
+}
+
+void DifalPaginaIcms(TDataSet& item, bool baseLiberada)
+{
+    const QString forma = FormaDifal(item);
+    auto n = [&item](const char* c) { return NumeroCampo(item, QLatin1String(c)); };
+    if (n("VALOR_MERCADORIA") <= 0 || Monofasica(TextoCampo(item, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")))) return;
+    double valor = 0, base = 0;
+    CalculaDifAliquota(forma, valor, base, n("BASE_CALCULO_ICMS"), n("DIFERENCIAL_ALIQUOTA"), n("ALIQUOTA_ESTADO_ORIGEM"),
+                       n("ALIQUOTA_ICMS_INTERNO"), baseLiberada ? 1 : 0, n("BASE_DIFERENCIAL_ALIQUOTA"));
+    item.FieldByName(QStringLiteral("VALOR_DIFERENCIAL_ALIQUOTA")).AsFloat(valor);
+    item.FieldByName(QStringLiteral("BASE_DIFERENCIAL_ALIQUOTA")).AsFloat(base);
+}
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraAbaDifal()
+{
+    const QString cfop = TextoCampo(*MainTable, QStringLiteral("CODIGO_NATUREZA_OPERACAO")).trimmed();
+    const bool mostra = (!cfop.isEmpty() && QStringLiteral("2,3").contains(cfop.left(1))) || V_CteDifal;
+    TSDIFAL->Enabled(mostra);
+    TSDIFAL->TabVisible(mostra);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDiferencialAliquota()
+{
+    if (NotaFechada() || !ItemEmEdicao()) return;
+    Item("DIFERENCIAL_ALIQUOTA").AsFloat(DiferencaAliquotas(NumeroItem("ALIQUOTA_ESTADO_ORIGEM"), NumeroItem("ALIQUOTA_ICMS_INTERNO")));
+    MarcaCreditoDifal();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::RecalculaDiferencialAliquota()
+{
+    if (NotaFechada() || !ItemEmEdicao()) return;
+    for (const char* c : {"CODIGO_MATERIAL", "ID_CLASSIFICACAO_FISCAL", "CODIGO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA"})
+        if (TextoCampo(*MainTable, QLatin1String(c)).trimmed().isEmpty()) return;
+    CalculaDiferencialAliquota();
+}
+
+QString TF_Nota_Entrada_Detalhe_Item_Novo::FormaCalculoDifal() { return FormaDifal(*MainTable); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDiferencialAliquota()
+{
+    if (!ItemEmEdicao()) return;
+    DifalPaginaIcms(*MainTable, Liberado(CKLIBERABASEDIF));
+}
+
+void CalculaDiferencialAliquotaItem(TF_Nota_Entrada_Detalhe_Item_Novo& janela)
+{
+    TQuery* item = janela.MainTable;
+    if (!item || !item->Active() || !(item->State() == dsEdit || item->State() == dsInsert)) return;
+    DifalPaginaIcms(*item, NumeroCampo(*item, QStringLiteral("LIBERA_BASE_DIF_ALIQUOTA")) == 1);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalPartilha()
+{
+    if (!ItemEmEdicao()) return;
+    const QString forma = FormaCalculoDifal();
+    auto d = [this](const char* c) { return Decimal::FromDouble(NumeroItem(c)); };
+    auto grava = [this](const char* c, Decimal v) { Item(c).AsFloat(v.ToDouble()); };
+    auto zera = [&] {
+        for (const char* c : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_COMBATE_POBREZA"})
+            grava(c, Decimal());
+    };
+    auto avisa = [this] {
+        MessageDlg(QStringLiteral("A Alíquota UF Término não foi informada.\rPor Favor Verifique!"), mtWarning, {mbOK}, 0);
+        if (NaTela && edtDifalAliquotaIcmsDestino && edtDifalAliquotaIcmsDestino->CanFocus()) edtDifalAliquotaIcmsDestino->SetFocus();
+    };
+    // 2.
+    if (d("DIFAL_PERCENTUAL_PARTILHA") <= Decimal()) grava("DIFAL_PERCENTUAL_PARTILHA", Decimal(100));
+    if (d("DIFAL_PERCENTUAL_POBREZA") <= Decimal()) grava("DIFAL_PERCENTUAL_POBREZA", Decimal());
+    const Decimal B = d("BASE_CALCULO_ICMS"), i = d("DIFAL_ALIQUOTA_INTERESTADUAL"), t = d("DIFAL_ALIQUOTA_ICMS_DESTINO"),
+                  r = d("DIFAL_ALIQUOTA_REDUCAO_DESTINO"), p = d("DIFAL_PERCENTUAL_POBREZA"), s = d("DIFAL_PERCENTUAL_PARTILHA");
+    const Decimal zero, cem(100), um(1);
+    [&] {
+        // 3.
+        if (!(t > zero && i > zero && s > zero)) {
+            zera();
+            if (t <= zero) avisa();
+            return;
+        }
+        // 4.
+        if (d("VALOR_MERCADORIA") <= zero) return;
+        // 5.
+        const double dif = DiferencaAliquotas(t.ToDouble(), i.ToDouble());
+        const Decimal base0 = Decimal::FromDouble(CalculaBaseDifAliquota(forma, B.ToDouble(), dif, i.ToDouble(), t.ToDouble(), 0, 0));
+        const Decimal valor0 =
+            Decimal::FromDouble(CalculaValorDifAliquota(forma, B.ToDouble(), dif, i.ToDouble(), t.ToDouble(), base0.ToDouble()));
+        const Decimal w = R2(i * B / cem);
+        if (forma != QLatin1String("U")) {
+            // 6.
+            Decimal D;
+            if (r <= zero && p <= zero) {
+                grava("DIFAL_BASE_ICMS_DESTINO", base0);
+                D = valor0;
+            } else {
+                Decimal g = R2(B - w);
+                if (r > zero) g = R2(g - r * g / cem);
+                Decimal j = (p + t) / cem;
+                if (j >= um && t < cem) j = t / cem;
+                // A destination rate of 100 or more leaves no rate to gross the base up by.
+                if (um - j <= zero) {
+                    zera();
+                    avisa();
+                    return;
+                }
+                const Decimal L = R2(g / (um - j));
+                grava("DIFAL_BASE_ICMS_DESTINO", L);
+                D = R2(j * L) - w;
+            }
+            const Decimal pobreza = p <= zero ? zero : R2(p / cem * B);
+            const Decimal destino = R2((D - pobreza) * s / cem);
+            grava("DIFAL_VALOR_COMBATE_POBREZA", pobreza);
+            grava("DIFAL_VALOR_ICMS_DESTINO", destino);
+            grava("DIFAL_VALOR_ICMS_INICIO", R2(D - pobreza - destino));
+        } else {
+            // 7.
+            grava("DIFAL_BASE_ICMS_DESTINO", base0);
+            Decimal b = base0, D = valor0;
+            if (r > zero) {
+                b = (base0 - r * base0 / cem).RoundHalfAway(2);
+                D = R2(t / cem * b) - w;
+            }
+            grava("DIFAL_VALOR_ICMS_DESTINO", R2(s / cem * D));
+            grava("DIFAL_VALOR_ICMS_INICIO", R2(D * ((cem - s) / cem)));
+            grava("DIFAL_VALOR_COMBATE_POBREZA", p <= zero ? zero : R2(p / cem * b));
+        }
+    }();
+    Item("forma_calculo_difal").AsString(forma);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::MarcaAutoDifalEmpresa(double empresa)
+{
+    auto q = Consulta(QStringLiteral("SELECT /*PRG #1757*/ NVL(MARCAR_AUTO_NOTA_ENTRADA_DIFAL ,0)MARCAR_AUTO_NOTA_ENTRADA_DIFAL "
+                                     "FROM NORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                      {{"CODIGO_EMPRESA", empresa}});
+    return !q->IsEmpty() && NumeroCampo(*q, QStringLiteral("MARCAR_AUTO_NOTA_ENTRADA_DIFAL")) > 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaCreditoDifal()
+{
+    if (NotaFechada() || !ItemEmEdicao()) return;
+    const bool marca = MarcaAutoDifalEmpresa(NumeroNota("CODIGO_EMPRESA")) && NumeroItem("DIFERENCIAL_ALIQUOTA") > 0;
+    if (cbxDifAliquota->Checked() != marca)
+        cbxDifAliquota->Checked(marca);
+    else
+        cbxDifAliquota->Click();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbxDifAliquotaClick(TObject*)
+{
+    if (!ItemEmEdicao()) return;
+    Item("CREDITA_DIFERENCIAL_ALIQUOTA").AsFloat(cbxDifAliquota->Checked() ? 1 : 0);
+    Valor_Unitario();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit45Exit(TObject*)
+{
+    Valor_Unitario();
+    MarcaCreditoDifal();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBASEDIFERENCIALExit(TObject*)
+{
+    AtualizaDiferencialAliquota();
+    RecalculaDiferencialAliquota();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaIcmsInternoExit(TObject*)
+{
+    if (!ItemEmEdicao()) return;
+    aliq_icms_interno_new = NumeroItem("ALIQUOTA_ICMS_INTERNO");
+    if (aliq_icms_interno_new != aliq_icms_interno_old) {
+        AtualizaDiferencialAliquota();
+        RecalculaDiferencialAliquota();
+    }
+    aliq_icms_interno_old = aliq_icms_interno_new;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CKLIBERABASEDIFClick(TObject*)
+{
+    if (!ItemEmEdicao()) return;
+    const bool marcado = CKLIBERABASEDIF->Checked();
+    // Unticked, the base is the computation's again.
+    if (!marcado && DBEditBASEDIFERENCIAL->CanFocus()) CalculaDiferencialAliquota();
+    HabilitaCampoLiberado(DBEditBASEDIFERENCIAL, CKLIBERABASEDIF);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnCalculoDifalClick(TObject* Sender)
+{
+    CalculaDifalPartilha();
+    edtDifaValorCombatePobrezaExit(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtDifaValorCombatePobrezaExit(TObject*)
+{
+    if (!ItemEmEdicao()) return;
+    if (FornecedorLiminarExclusaoIcms(NumeroNota("codigo_fornecedor")) == 1 && NumeroItem("VALOR_ICMS_DESTACADO_NFE") > 0)
+        verifica_situacao(TextoCampo(*MainTable, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")), TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")),
+                          TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_PIS")), false, false, false, false, false, true, false,
+                          !Liberado(chkLiberadoPIS), !Liberado(chkLiberadoCOFINS), false, false);
+}

@@ -1,0 +1,803 @@
+// The item's taxes brought into line as it is edited: the ICMS tab's controls, the
+// re-evaluation of every tax by the item's CSTs, CFOP and values (verifica_situacao), the
+// release boxes, the stock-cost credit boxes, automatic entry taxes, the highlighted ICMS and
+// the ICMS relief with its benefit look-ups.
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/StdCtrls.h"
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/items/NotaEntradaValidacaoTributos.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo_Tributos_p.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Consulta.h"
+#include "shell/routines/U_NORVA_Tela.h"
+#include "shell/routines/U_NORVA_Tributos.h"
+
+using namespace TributosItem;
+
+namespace {
+void Pinta(TWinControl* c, bool habilitado, TColor desligado = clMenu)
+{
+    if (!c) return;
+    c->Enabled(habilitado);
+    c->Color(habilitado ? clWindow : desligado);
+}
+// Sets a box and runs its click handler also when the box already was so.
+void Marca(TDBCheckBox* caixa, bool marcado)
+{
+    if (!caixa) return;
+    if (caixa->Checked() != marcado)
+        caixa->Checked(marcado);
+    else
+        caixa->Click();
+}
+} // namespace
+
+// ---- the ICMS tab's controls ---------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CriaControlesTributos()
+{
+    int linha = 0;
+    auto edit = [this](TWinControl* pai, const char* nome, const char* campo, int l, int t) {
+        auto* e = new TDBEdit(this);
+        e->Name(QLatin1String(nome));
+        e->Parent(pai);
+        e->SetBounds(l, t, 70, 21);
+        e->DataSource(&DS_Item_Entrada);
+        e->DataField(QLatin1String(campo));
+        return e;
+    };
+    auto caixa = [this](TWinControl* pai, const char* nome, const char* campo, const QString& titulo, int l, int t) {
+        auto* b = new TDBCheckBox(this);
+        b->Name(QLatin1String(nome));
+        b->Parent(pai);
+        b->SetBounds(l, t, 120, 17);
+        b->Caption(titulo);
+        b->ValueChecked = QStringLiteral("1");
+        b->ValueUnchecked = QStringLiteral("0");
+        b->DataSource(&DS_Item_Entrada);
+        b->DataField(QLatin1String(campo));
+        return b;
+    };
+    const QString alteraValor = QStringLiteral("Alterar o valor do imposto");
+    DBEdit4 = edit(TSICMS, "DBEdit4", "ICMS", 4, linha);
+    DBEdit16 = edit(TSICMS, "DBEdit16", "REDUCAO_ICMS", 78, linha);
+    DBEdit43 = edit(TSICMS, "DBEdit43", "BASE_CALCULO_ICMS", 152, linha);
+    DBEdit44 = edit(TSICMS, "DBEdit44", "VALOR_ICMS_NFE", 226, linha);
+    edtIcmsDiferido = edit(TSICMS, "edtIcmsDiferido", "ICMS_DIFERIDO", 300, linha);
+    Edt_ValorIcmsDestacadoNfe = edit(TSICMS, "Edt_ValorIcmsDestacadoNfe", "VALOR_ICMS_DESTACADO_NFE", 374, linha);
+    linha = 22;
+    chkLiberadaBaseICMS = caixa(TSICMS, "chkLiberadaBaseICMS", "TRIBUTACAO_ALTERADA_MANUAL", QStringLiteral("Alterar o valor da base de cálculo"), 152, linha);
+    chkLiberadoICMS = caixa(TSICMS, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", alteraValor, 274, linha);
+    linha = 40;
+    Edt_AliquotaDesoneracao = edit(TSICMS, "Edt_AliquotaDesoneracao", "ALIQUOTA_DESONERACAO", 4, linha);
+    Edt_ValorDesoneracao = edit(TSICMS, "Edt_ValorDesoneracao", "VALOR_DESONERACAO", 78, linha);
+    chkLiberadaValorDesoneracao = caixa(TSICMS, "chkLiberadaValorDesoneracao", "LIBERA_VALOR_DESONERACAO1", alteraValor, 152, linha);
+    Edt_AliquotaEstadoOrigem = edit(TSICMS, "Edt_AliquotaEstadoOrigem", "ALIQUOTA_ESTADO_ORIGEM", 4, 62);
+    Edt_AliquotaIcmsInterno = edit(TSICMS, "Edt_AliquotaIcmsInterno", "ALIQUOTA_ICMS_INTERNO", 78, 62);
+    DBEdit45 = edit(TSICMS, "DBEdit45", "DIFERENCIAL_ALIQUOTA", 152, 62);
+    DBEditBASEDIFERENCIAL = edit(TSICMS, "DBEditBASEDIFERENCIAL", "BASE_DIFERENCIAL_ALIQUOTA", 226, 62);
+    CKLIBERABASEDIF = caixa(TSICMS, "CKLIBERABASEDIF", "LIBERA_BASE_DIF_ALIQUOTA", QStringLiteral("Alterar o valor da base de cálculo"), 300, 62);
+    DBEditVALORDIFERENCIAL = edit(TSICMS, "DBEditVALORDIFERENCIAL", "VALOR_DIFERENCIAL_ALIQUOTA", 424, 62);
+    DBEditVALORDIFERENCIAL->ReadOnly(true);
+    chkLiberadoIPI = caixa(TSIPI, "chkLiberadoIPI", "LIBERADO_VALOR_IPI_NFE1", alteraValor, 4, 22);
+    chkLiberadoPIS = caixa(TSPISCOFINS, "chkLiberadoPIS", "LIBERADO_VALOR_PIS_NFE1", alteraValor, 4, 22);
+    chkLiberadoCOFINS = caixa(TSPISCOFINS, "chkLiberadoCOFINS", "LIBERADO_VALOR_COFINS_NFE1", alteraValor, 130, 22);
+    chkLiberadoISS = caixa(TSISS, "chkLiberadoISS", "LIBERADO_VALOR_ISS1", alteraValor, 4, 22);
+    // The DIFAL page.
+    edtDifalAliquotaInterestadual = edit(TSDIFAL, "edtDifalAliquotaInterestadual", "DIFAL_ALIQUOTA_INTERESTADUAL", 4, 0);
+    edtDifalAliquotaIcmsDestino = edit(TSDIFAL, "edtDifalAliquotaIcmsDestino", "DIFAL_ALIQUOTA_ICMS_DESTINO", 78, 0);
+    edtDifalAliquotaReducaoDestino = edit(TSDIFAL, "edtDifalAliquotaReducaoDestino", "DIFAL_ALIQUOTA_REDUCAO_DESTINO", 152, 0);
+    edtDifalPercentualPartilha = edit(TSDIFAL, "edtDifalPercentualPartilha", "DIFAL_PERCENTUAL_PARTILHA", 226, 0);
+    edtDifalPercentualPobreza = edit(TSDIFAL, "edtDifalPercentualPobreza", "DIFAL_PERCENTUAL_POBREZA", 300, 0);
+    edtDifalBaseIcmsDestino = edit(TSDIFAL, "edtDifalBaseIcmsDestino", "DIFAL_BASE_ICMS_DESTINO", 4, 24);
+    edtDifalValorIcmsInicio = edit(TSDIFAL, "edtDifalValorIcmsInicio", "DIFAL_VALOR_ICMS_INICIO", 78, 24);
+    edtDifalValorIcmsDestino = edit(TSDIFAL, "edtDifalValorIcmsDestino", "DIFAL_VALOR_ICMS_DESTINO", 152, 24);
+    edtDifaValorCombatePobreza = edit(TSDIFAL, "edtDifaValorCombatePobreza", "DIFAL_VALOR_COMBATE_POBREZA", 226, 24);
+    btnCalculoDifal = new TButton(this);
+    btnCalculoDifal->Name(QStringLiteral("btnCalculoDifal"));
+    btnCalculoDifal->Parent(TSDIFAL);
+    btnCalculoDifal->SetBounds(300, 24, 75, 21);
+    btnCalculoDifal->Caption(QStringLiteral("Calcular"));
+
+    // The Enter handlers keep the value on entry; a blank edit counts as 0.
+    auto entra = [this](TDBEdit* e, double& velho) {
+        e->OnEnter = [this, e, &velho](TObject*) { velho = e->Field() ? NumeroCampo(*MainTable, e->DataField()) : 0; };
+    };
+    entra(DBEdit4, aliq_Old);
+    entra(DBEdit16, aliq_red_Old);
+    entra(DBEdit43, base_Old);
+    entra(DBEdit44, valor_icms_old);
+    entra(Edt_ValorIcmsDestacadoNfe, Valor_Icms_Destacado_Nfe_Old);
+    entra(Edt_AliquotaEstadoOrigem, aliq_estado_origem_old);
+    entra(Edt_AliquotaDesoneracao, aliq_Desoneracao_Old);
+    entra(Edt_AliquotaIcmsInterno, aliq_icms_interno_old);
+    entra(DBEdit46, valor_frete_Old);
+    DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
+    DBEdit16->OnExit = [this](TObject* s) { DBEdit16Exit(s); };
+    DBEdit43->OnExit = [this](TObject* s) { DBEdit43Exit(s); };
+    DBEdit44->OnExit = [this](TObject* s) { DBEdit44Exit(s); };
+    Edt_ValorIcmsDestacadoNfe->OnExit = [this](TObject* s) { Edt_ValorIcmsDestacadoNfeExit(s); };
+    Edt_AliquotaEstadoOrigem->OnExit = [this](TObject* s) { Edt_AliquotaEstadoOrigemExit(s); };
+    Edt_AliquotaDesoneracao->OnExit = [this](TObject* s) { Edt_AliquotaDesoneracaoExit(s); };
+    edtIcmsDiferido->OnExit = [this](TObject* s) { edtIcmsDiferidoExit(s); };
+    Edt_AliquotaIcmsInterno->OnExit = [this](TObject* s) { Edt_AliquotaIcmsInternoExit(s); };
+    DBEdit45->OnExit = [this](TObject* s) { DBEdit45Exit(s); };
+    DBEditBASEDIFERENCIAL->OnExit = [this](TObject* s) { DBEditBASEDIFERENCIALExit(s); };
+    CKLIBERABASEDIF->OnClick = [this](TObject* s) { CKLIBERABASEDIFClick(s); };
+    btnCalculoDifal->OnClick = [this](TObject* s) { btnCalculoDifalClick(s); };
+    edtDifaValorCombatePobreza->OnExit = [this](TObject* s) { edtDifaValorCombatePobrezaExit(s); };
+    cbxDifAliquota->OnClick = [this](TObject* s) { cbxDifAliquotaClick(s); };
+    for (TDBCheckBox* b : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS, chkLiberadoCOFINS, chkLiberadoISS,
+                           chkLiberadaValorDesoneracao})
+        b->OnClick = [this](TObject* s) { chkLiberadoICMSClick(s); };
+    for (TDBCheckBox* b : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST}) b->OnClick = [this](TObject* s) { CreditoClick(s); };
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::Liberado(const TDBCheckBox* caixa) const { return caixa && caixa->Checked(); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::LimpaLiberacao(TDBCheckBox* caixa)
+{
+    if (!caixa) return;
+    if (caixa->Checked())
+        caixa->Checked(false);
+    else
+        chkLiberadoICMSClick(caixa);
+}
+
+// ---- the re-evaluation -----------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi,
+                                                          const QString& situacao_pis_cofins, bool /*pergunta*/, bool atualiza_base,
+                                                          bool atualiza_valor_imposto, bool atualiza_base_ipi, bool atualiza_valor_ipi,
+                                                          bool atualiza_base_pis_cofins, bool atualiza_base_iss,
+                                                          bool atualiza_valor_pis, bool atualiza_valor_cofins, bool atualiza_valor_iss,
+                                                          bool atualiza_valor_desoneracao)
+{
+    // 1.
+    if (!executaVerificaSituacao || !MainTable || !F_Nota_Entrada_Novo) return;
+    if (TextoNota("situacao") == QLatin1String("F")) return;
+    const bool emEdicao = ItemEmEdicao();
+    if (!emEdicao) return; // the item's fields take values only in edit
+    auto n = [this](const char* c) { return NumeroItem(c); };
+    auto poe = [this](const char* c, double v) { Item(c).AsFloat(v); };
+    const double transferencia = NumeroCampo(Q_Categoria, QStringLiteral("NOTA_TRANSFERENCIA_ICMS"));
+    const double regime = NumeroCampo(Q_Categoria, QStringLiteral("POSSUI_REGIME_ESPECIAL"));
+    const bool cst090 = (transferencia == 1 || regime == 1) && situacao_icms == QLatin1String("090");
+    // 2.
+    const double aliquotaInicial = cst090 ? aliq_New : 0;
+    // 3.
+    double tipoIcms = 0, st = 0, diferimento = 0, tipoReducao = 0;
+    {
+        auto q = Consulta(QStringLiteral("select /*PRG #1757*/ s.codigo_tipo_tributacao, nvl(s.substituicao_tributaria,0) substituicao_tributaria,\n"
+                                         "       nvl(s.codigo_tipo_reducao,0) codigo_tipo_reducao, nvl(s.diferimento,0) diferimento\n"
+                                         "  from norva_fis.situacao_tributaria s\n"
+                                         " where s.codigo_situacao_tributaria = :codigo_situacao_tributaria"),
+                          {{"codigo_situacao_tributaria", situacao_icms}});
+        if (!q->IsEmpty()) {
+            tipoIcms = NumeroCampo(*q, QStringLiteral("codigo_tipo_tributacao"));
+            st = NumeroCampo(*q, QStringLiteral("substituicao_tributaria"));
+            tipoReducao = NumeroCampo(*q, QStringLiteral("codigo_tipo_reducao"));
+            diferimento = NumeroCampo(*q, QStringLiteral("diferimento"));
+        }
+    }
+    V_Codigo_TipoTributacao = int(tipoIcms);
+    V_Diferimento = int(diferimento);
+    V_CodigoTipoReducao = int(tipoReducao);
+    V_CodigoSituacaoTributaria = situacao_icms;
+    double tipoIpi = 0, tipoPisCofins = 0, incideCustoMedio = 0;
+    {
+        auto q = Consulta(QStringLiteral("select /*PRG #1757*/ s.codigo_tipo_tributacao from norva_fis.situacao_tributaria_ipi s\n"
+                                         " where s.codigo_situacao_ipi = :codigo_situacao_ipi"),
+                          {{"codigo_situacao_ipi", situacao_ipi}});
+        if (!q->IsEmpty()) tipoIpi = NumeroCampo(*q, QStringLiteral("codigo_tipo_tributacao"));
+        auto p = Consulta(QStringLiteral("select /*PRG #1757*/ s.codigo_tipo_tributacao, nvl(s.incide_custo_medio,0) incide_custo_medio\n"
+                                         "  from norva_fis.situacao_tributaria_pis_cofins s\n"
+                                         " where s.codigo_situacao_pis_cofins = :codigo_situacao_pis_cofins"),
+                          {{"codigo_situacao_pis_cofins", situacao_pis_cofins}});
+        if (!p->IsEmpty()) {
+            tipoPisCofins = NumeroCampo(*p, QStringLiteral("codigo_tipo_tributacao"));
+            incideCustoMedio = NumeroCampo(*p, QStringLiteral("incide_custo_medio"));
+        }
+    }
+    // 4.
+    V_TributacaoMonofasica = Monofasica(situacao_icms);
+    // 5.
+    QString tipoNatureza;
+    if (!Item("CODIGO_NATUREZA_OPERACAO").IsNull()) {
+        auto q = Consulta(QStringLiteral("select /*PRG #1757*/ n.tipo_natureza, n.nome from norva_mat.natureza_operacao n\n"
+                                         " where n.codigo_natureza_operacao = :codigo_natureza_operacao"),
+                          {{"codigo_natureza_operacao", Item("CODIGO_NATUREZA_OPERACAO").Value()}});
+        if (!q->IsEmpty()) tipoNatureza = TextoCampo(*q, QStringLiteral("tipo_natureza"));
+    }
+    // 6.
+    const bool difal = (tipoNatureza == QLatin1String("FE") && !V_TributacaoMonofasica) || V_CteDifal;
+    if (!vImpostoEntradaAutomatico) {
+        Pinta(DBEdit45, false, clInactiveBorder);
+        if (difal) {
+            for (TWinControl* c : std::initializer_list<TWinControl*>{Edt_AliquotaIcmsInterno, DBEditBASEDIFERENCIAL, CKLIBERABASEDIF,
+                                                                      Edt_AliquotaEstadoOrigem})
+                Pinta(c, true);
+        } else {
+            Pinta(Edt_AliquotaIcmsInterno, false, clInactiveBorder);
+            Pinta(Edt_AliquotaEstadoOrigem, false, clInactiveBorder);
+        }
+    }
+    Pinta(DBEditBASEDIFERENCIAL, difal, clInactiveBorder);
+    Pinta(CKLIBERABASEDIF, difal, clInactiveBorder);
+    // 7.
+    if (!vImpostoEntradaAutomatico) {
+        if (tipoIcms != 1) {
+            Pinta(DBEdit16, false, clInactiveBorder);
+            poe("ICMS", aliquotaInicial);
+            poe("REDUCAO_ICMS", 0);
+        } else if (tipoReducao != 0) {
+            Pinta(DBEdit16, true);
+        } else {
+            Pinta(DBEdit16, false, clInactiveBorder);
+            poe("REDUCAO_ICMS", 0);
+        }
+    }
+    // 9. (the ICMS-ST groups of step 8 belong to the ST tab)
+    if (edtIcmsDiferido) HabilitaDiferimento(situacao_icms, *edtIcmsDiferido, int(diferimento));
+    // 10.
+    double despesas = 0, desconto = 0;
+    if (NumeroNota("CREDITO_CIAP") == 0) {
+        TValoresICMSItemEntrada v;
+        v.Aliquota = n("ICMS");
+        v.Reducao = n("REDUCAO_ICMS");
+        v.Base = n("BASE_CALCULO_ICMS");
+        v.ValorICMS = n("VALOR_ICMS_NFE");
+        v.ValorMercadoria = n("VALOR_MERCADORIA");
+        v.TotalProdutosNota = NumeroNota("TOTAL_PRODUTOS") + NumeroNota("VALOR_SERVICO");
+        v.DespesasNota = NumeroNota("DESPESAS_ACESSORIAS");
+        const bool descontoNota = F_Nota_Entrada_Detalhe_Novo && F_Nota_Entrada_Detalhe_Novo->DBEdit8 &&
+                                  F_Nota_Entrada_Detalhe_Novo->DBEdit8->Enabled() && NumeroNota("DESCONTOS") != 0;
+        v.DescontosNota = descontoNota ? NumeroNota("DESCONTOS") : 0;
+        v.ValorFrete = n("VALOR_FRETE");
+        v.ValorIPIBase = n("DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? n("VALOR_IPI") : 0;
+        v.TipoTributacao = int(n("CODIGO_TIPO_TRIBUTACAO"));
+        v.CST090 = cst090 ? 1 : 0;
+        v.PercentualDiferido = n("ICMS_DIFERIDO");
+        v.DescontoItem = n("VALOR_DESCONTO_ITEM");
+        v.ValorPauta = n("VALOR_UNITARIO_PAUTA") > 0 ? Redonda(n("VALOR_UNITARIO_PAUTA") * n("quantidade_conversao"), 2) : 0;
+        v.ModalidadeICMS = int(n("MODALIDADE_ICMS"));
+        v.NaoConsideraDesconto = n("NAO_CONSIDERA_DESCONTO") == 1 ? 1 : 0;
+        v.AtualizaBase = atualiza_base ? 1 : 0;
+        v.CalculaValor = 1;
+        v.AjustaRateio = 1;
+        v.Item = n("SEQUENCIAL_ITEM_ENTRADA");
+        v.Nota = NumeroNota("SEQUENCIAL_NOTA_ENTRADA");
+        CalculaICMSItemEntrada(v);
+        if (!V_TributacaoMonofasica) {
+            poe("ICMS", v.Aliquota);
+            poe("REDUCAO_ICMS", v.Reducao);
+            if (BuscaBaseICMS() || n("BASE_CALCULO_ICMS") == 0) poe("BASE_CALCULO_ICMS", v.Base);
+            if (atualiza_valor_imposto) poe("VALOR_ICMS_NFE", v.ValorICMS);
+        }
+        despesas = v.DespesasRateadas;
+        desconto = v.DescontoRateado;
+        poe("DESPESAS_ACESSORIAS", despesas);
+        poe("DESCONTO_NOTA", desconto);
+        if (TField* t = MainTable->FindField(QStringLiteral("CODIGO_TIPO_TRIBUTACAO"))) t->AsFloat(tipoIcms);
+        RecalculaDifalCompleto();
+    }
+    // 11.
+    const bool semDesconto = n("NAO_CONSIDERA_DESCONTO") == 1;
+    const double d = semDesconto ? 0 : desconto;
+    if (tipoIpi == 1) {
+        if (atualiza_base_ipi) poe("BASE_CALCULO_IPI", n("VALOR_MERCADORIA") + despesas - d + n("VALOR_FRETE"));
+        if (atualiza_valor_ipi) poe("VALOR_IPI_NFE", n("IPI") * n("BASE_CALCULO_IPI") / 100);
+    } else {
+        poe("IPI", 0);
+        if (atualiza_base_ipi) poe("BASE_CALCULO_IPI", n("VALOR_MERCADORIA") + despesas - d + n("VALOR_IPI") + n("VALOR_FRETE"));
+        if (atualiza_valor_ipi) poe("VALOR_IPI_NFE", 0);
+    }
+    // 12.
+    if (atualiza_base_pis_cofins && NumeroNota("CATEGORIA_NOTA_COMPLEMENTO") == 0) {
+        const double b = n("VALOR_MERCADORIA") + despesas - desconto + n("VALOR_FRETE");
+        poe("BASE_CALCULO_PIS", b);
+        poe("BASE_CALCULO_COFINS", b);
+    }
+    if (n("VALOR_ICMS_DESTACADO_NFE") > 0) CalculaBasePisCofinsSemIcms(n("VALOR_MERCADORIA"), despesas, desconto, n("VALOR_FRETE"));
+    // 13.
+    if (tipoPisCofins == 1 || tipoPisCofins == 3) {
+        if (atualiza_valor_pis) poe("VALOR_PIS_NFE", n("ALIQUOTA_PERCENTUAL_PIS") * n("BASE_CALCULO_PIS") / 100);
+        if (atualiza_valor_cofins) {
+            if (n("VALOR_ICMS_DESTACADO_NFE") == 0) poe("BASE_CALCULO_COFINS", n("BASE_CALCULO_PIS"));
+            poe("VALOR_COFINS_NFE", n("ALIQUOTA_PERCENTUAL_COFINS") * n("BASE_CALCULO_COFINS") / 100);
+        }
+    } else {
+        for (const char* c : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"}) poe(c, 0);
+    }
+    // 14.
+    if (atualiza_base_iss) poe("BASE_CALCULO_ISS", n("VALOR_MERCADORIA") + despesas - d);
+    if (atualiza_valor_iss) poe("VALOR_ISS", n("ALIQUOTA_ISS") * n("BASE_CALCULO_ISS") / 100);
+    // 15.
+    if (sit_trib_Old != sit_trib_New || sit_trib_pis_cofins_old != sit_trib_pis_cofins_new || sitTribIPIOld != sitTribIPINew)
+        AtualizaCreditosImpostos(int(tipoIcms), int(st), int(tipoIpi), int(tipoPisCofins), int(incideCustoMedio));
+    sit_trib_Old = sit_trib_New;
+    sit_trib_pis_cofins_old = sit_trib_pis_cofins_new;
+    sitTribIPIOld = sitTribIPINew;
+    // 16.
+    if (atualiza_valor_desoneracao && regime == 1) {
+        V_Valor_ICMS = V_Valor_Desonerado = 0;
+        if (n("ALIQUOTA_DESONERACAO") > 0) {
+            Decimal icms, desonerado;
+            CalculaValorDesoneracao(icms, desonerado, Decimal::FromDouble(n("BASE_CALCULO_ICMS")), Decimal::FromDouble(n("ICMS")),
+                                    Decimal::FromDouble(n("ALIQUOTA_DESONERACAO")));
+            V_Valor_ICMS = icms.ToDouble();
+            V_Valor_Desonerado = desonerado.ToDouble();
+            poe("VALOR_ICMS_NFE", V_Valor_ICMS);
+            poe("VALOR_DESONERACAO", V_Valor_Desonerado);
+        } else if (n("VALOR_DESONERACAO") > 0) {
+            poe("VALOR_DESONERACAO", 0);
+        }
+    }
+    // 17. The single-phase fuel ICMS is the single-phase tab's (CalculaIcmsMonofasico).
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS()
+{
+    auto q = Consulta(QStringLiteral("select /*PRG #1757*/ nvl(c.importacao,0) importacao, nvl(c.nota_complemento,0) nota_complemento\n"
+                                     "  from norva_mat.nota_entrada n, norva_mat.categoria_nota_entrada c\n"
+                                     " where c.sequencial_categoria_entrada = n.sequencial_categoria_entrada\n"
+                                     "   and n.sequencial_nota_entrada = :sequencial_nota_entrada"),
+                      {{"sequencial_nota_entrada", NumeroItem("SEQUENCIAL_NOTA_ENTRADA")}});
+    if (q->IsEmpty()) return true;
+    return !(NumeroCampo(*q, QStringLiteral("importacao")) == 1 || NumeroCampo(*q, QStringLiteral("nota_complemento")) == 1);
+}
+
+int TF_Nota_Entrada_Detalhe_Item_Novo::FornecedorLiminarExclusaoIcms(double fornecedor)
+{
+    auto q = Consulta(QStringLiteral("SELECT /*PRG #1757*/ nvl(liminar_excluir_icms_base_pis,0)liminar_excluir_icms_base_pis "
+                                     "FROM NORVA_MAT.Fornecedor WHERE codigo_fornecedor = :codigo_fornecedor"),
+                      {{"codigo_fornecedor", fornecedor}});
+    return q->IsEmpty() ? 0 : int(NumeroCampo(*q, QStringLiteral("liminar_excluir_icms_base_pis")));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaBasePisCofinsExclusaoIcms(double mercadoria, double despesas, double desconto, double frete)
+{
+    if (FornecedorLiminarExclusaoIcms(NumeroNota("codigo_fornecedor")) != 1) return;
+    double icmsPis = 0, icmsCofins = 0, fecpPis = 0, fecpCofins = 0;
+    if (NumeroItem("POSSUI_EXCECAO_BASE_PIS_COFINS") == 1) {
+        icmsPis = NumeroItem("DEDUZ_ICMS_BASE_PIS");
+        icmsCofins = NumeroItem("DEDUZ_ICMS_BASE_COFINS");
+        fecpPis = NumeroItem("DEDUZ_FECP_BASE_PIS");
+        fecpCofins = NumeroItem("DEDUZ_FECP_BASE_COFINS");
+    } else {
+        auto q = Consulta(QStringLiteral("select /*PRG #1757*/ nvl(e.deduz_icms_pis,0) deduz_icms_pis, nvl(e.deduz_icms_cofins,0) deduz_icms_cofins,\n"
+                                         "       nvl(e.deduz_fecp_base_pis,0) deduz_fecp_base_pis, nvl(e.deduz_fecp_base_cofins,0) deduz_fecp_base_cofins\n"
+                                         "  from norva_fis.empresa e where e.codigo_empresa = :codigo_empresa"),
+                          {{"codigo_empresa", NumeroNota("codigo_empresa")}});
+        icmsPis = NumeroCampo(*q, QStringLiteral("deduz_icms_pis"));
+        icmsCofins = NumeroCampo(*q, QStringLiteral("deduz_icms_cofins"));
+        fecpPis = NumeroCampo(*q, QStringLiteral("deduz_fecp_base_pis"));
+        fecpCofins = NumeroCampo(*q, QStringLiteral("deduz_fecp_base_cofins"));
+    }
+    const double bruto = mercadoria + despesas - desconto + frete;
+    const double icms = NumeroItem("VALOR_ICMS_DESTACADO_NFE"), pobreza = NumeroItem("DIFAL_VALOR_COMBATE_POBREZA");
+    const double pis = bruto - (icmsPis == 1 ? icms : 0) - (fecpPis == 1 ? pobreza : 0);
+    const double cofins = bruto - (icmsCofins == 1 ? icms : 0) - (fecpCofins == 1 ? pobreza : 0);
+    Item("BASE_CALCULO_PIS").AsFloat(pis < 0 ? 0 : pis);
+    Item("BASE_CALCULO_COFINS").AsFloat(cofins < 0 ? 0 : cofins);
+}
+
+// ---- release and credit boxes -------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender)
+{
+    if (!ItemEmEdicao()) return;
+    auto* caixa = dynamic_cast<TDBCheckBox*>(Sender);
+    if (!caixa) return;
+    const bool marcado = caixa->Checked();
+    const bool peloUsuario = ActiveControl() == caixa && !marcado;
+    auto cst = [this](const char* c) { return TextoCampo(*MainTable, QLatin1String(c)); };
+    auto reavalia = [&](bool base, bool icms, bool ipi, bool basePisCofins, bool pis, bool cofins, bool iss, bool desoneracao) {
+        verifica_situacao(cst("CODIGO_SITUACAO_TRIBUTARIA"), cst("SITUACAO_TRIBUTARIA_IPI"), cst("SITUACAO_TRIBUTARIA_PIS"), false, base, icms,
+                          false, ipi, basePisCofins, false, pis, cofins, iss, desoneracao);
+    };
+    if (caixa == chkLiberadaBaseICMS) {
+        if (DBEdit43) DBEdit43->ReadOnly(!marcado);
+        HabilitaCampoLiberado(DBEdit43, caixa);
+        if (peloUsuario) {
+            if (chkLiberadoICMS && chkLiberadoICMS->Checked()) chkLiberadoICMS->Checked(false);
+            reavalia(true, true, false, true, true, true, false, false);
+        }
+    } else {
+        TDBEdit* valor = caixa == chkLiberadoICMS ? DBEdit44 : caixa == chkLiberadaValorDesoneracao ? Edt_ValorDesoneracao : nullptr;
+        if (valor) {
+            if (cst("CODIGO_SITUACAO_TRIBUTARIA").trimmed().isEmpty()) {
+                if (caixa->Checked()) caixa->Checked(false);
+                valor->ReadOnly(true);
+            } else {
+                HabilitaCampoLiberado(valor, caixa);
+                if (marcado && NaTela && valor->CanFocus()) valor->SetFocus();
+            }
+        }
+        if (peloUsuario)
+            reavalia(false, caixa == chkLiberadoICMS, caixa == chkLiberadoIPI, false, caixa == chkLiberadoPIS, caixa == chkLiberadoCOFINS,
+                     caixa == chkLiberadoISS, caixa == chkLiberadaValorDesoneracao);
+    }
+    VerificaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CreditoClick(TObject*)
+{
+    if (!ItemEmEdicao()) return;
+    Valor_Unitario();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaCreditosImpostos(int tipoIcms, int substituicao, int incideCustoMedio, int tipoPisCofins,
+                                                              int tipoIpi)
+{
+    if (!vImpostoEntradaAutomatico) {
+        Marca(cbIcms, V_Categoria_CreditaICMS == 1 && tipoIcms == 1);
+        Marca(CBICMSST, substituicao == 1);
+        Marca(cbIpi, V_Categoria_CreditaIPI == 1 && tipoIpi == 1);
+        const bool pisCofins = tipoPisCofins == 1 && incideCustoMedio == 1;
+        Marca(cbPis, pisCofins);
+        Marca(cbCofins, pisCofins);
+    }
+    sit_trib_Old = sit_trib_New;
+}
+
+// ---- automatic entry taxes, highlighted ICMS, relief ----------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaImpostoEntradaAutomatico()
+{
+    auto cat = Consulta(QStringLiteral(" SELECT N.IMPRIME_NOTA_DEVOLUCAO, N.NOTA_TRANSFERENCIA_ICMS, NFE_ESTORNO, DEVOLUCAO "
+                                       "FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA N WHERE N.SEQUENCIAL_CATEGORIA_ENTRADA = :CODIGO_CATEGORIA"),
+                        {{"CODIGO_CATEGORIA", Nota().FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
+    if (!cat->IsEmpty() && NumeroCampo(*cat, QStringLiteral("DEVOLUCAO")) != 0) {
+        vImpostoEntradaAutomatico = false;
+        btnVisualizaRegrasImpostos->Visible(false);
+        return;
+    }
+    auto cfg = Consulta(QStringLiteral("select /*PRG #1757*/ nvl(c.ativa_nota_entrada_unificada,0) ativa_nota_entrada_unificada,\n"
+                                       "       c.inicio_imposto_entrada_auto from norva.config_norva c"));
+    const bool ativo = !cfg->IsEmpty() && NumeroCampo(*cfg, QStringLiteral("ativa_nota_entrada_unificada")) > 0 &&
+                       !cfg->FieldByName(QStringLiteral("inicio_imposto_entrada_auto")).IsNull();
+    vImpostoEntradaAutomatico = ativo;
+    if (!ativo) {
+        btnVisualizaRegrasImpostos->Visible(false);
+        return;
+    }
+    vDataImpostoEntradaAutomatico = cfg->FieldByName(QStringLiteral("inicio_imposto_entrada_auto")).AsDateTime().value;
+    const TDateTime entrada = Nota().FieldByName(QStringLiteral("DATA_ENTRADA")).AsDateTime();
+    if (entrada.DatePart().value < TDateTime(vDataImpostoEntradaAutomatico).DatePart().value) {
+        vImpostoEntradaAutomatico = false;
+        btnVisualizaRegrasImpostos->Visible(false);
+        return;
+    }
+    btnVisualizaRegrasImpostos->Visible(true);
+    BloqueiaTributacaoItem();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::BloqueiaTributacaoItem()
+{
+    for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit18, DBEdit4, DBEdit16, edtIcmsDiferido, DBEdit45,
+                                                              Edt_AliquotaIcmsInterno, Edt_AliquotaEstadoOrigem})
+        if (c) {
+            c->Enabled(false);
+            c->Color(clBtnFace);
+        }
+    b_cfop->Enabled(false);
+    for (TDBCheckBox* b : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota}) b->Enabled(false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaIcmsDestacado(int estado)
+{
+    if (V_TributacaoMonofasica || !Edt_ValorIcmsDestacadoNfe) return;
+    TDBEdit* e = Edt_ValorIcmsDestacadoNfe;
+    if (NotaFechada() || estado < 0) {
+        e->Enabled(false);
+    } else {
+        e->Enabled(estado != 1);
+        e->ReadOnly(!e->Enabled());
+    }
+    e->Color(e->Enabled() ? clWindow : clMenu);
+    e->Font().Color(e->Enabled() ? clBlack : clWindowText);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaDesoneracao(TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* liberado, double regimeEspecial)
+{
+    if (V_TributacaoMonofasica || !aliquota || !valor || !liberado) return;
+    const int boletim = F_Nota_Entrada_Detalhe_Novo ? F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia : 0;
+    const bool motivo = !TextoCampo(*MainTable, QStringLiteral("MOTIVO_DESONERACAO_ICMS")).trimmed().isEmpty();
+    const bool habilita = boletim == 1 && (motivo || EmpresaExigeBeneficioFiscal(NumeroNota("CODIGO_EMPRESA")) == 1) ? true : regimeEspecial == 1;
+    Pinta(aliquota, habilita);
+    Pinta(valor, liberado->Checked());
+    liberado->Enabled(habilita);
+    if (boletim == 0 && !motivo && regimeEspecial == 0 && ItemEmEdicao()) {
+        Item("ALIQUOTA_DESONERACAO").AsFloat(0);
+        Item("VALOR_DESONERACAO").AsFloat(0);
+        if (TField* f = liberado->Field()) f->AsString(QStringLiteral("0"));
+    }
+}
+
+int TF_Nota_Entrada_Detalhe_Item_Novo::EmpresaExigeBeneficioFiscal(double empresa)
+{
+    auto q = Consulta(QStringLiteral("  select nvl(p.exige_beneficio_fiscal_icms,0) exige_beneficio_fiscal_icms "
+                                     "from norva_fis.empresa p where p.codigo_empresa = :codigo_empresa"),
+                      {{"codigo_empresa", empresa}});
+    return q->IsEmpty() ? 0 : int(NumeroCampo(*q, QStringLiteral("exige_beneficio_fiscal_icms")));
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::EmpresaPossuiBeneficioIcms(const QString& situacao, double empresa)
+{
+    auto q = Consulta(QStringLiteral("select /*PRG #1757*/ b.codigo_beneficio from norva_fis.empresa_beneficio_icms b\n"
+                                     " where b.codigo_empresa = :codigo_empresa and b.codigo_situacao_tributaria = :codigo_situacao_tributaria"),
+                      {{"codigo_empresa", empresa}, {"codigo_situacao_tributaria", situacao}});
+    return !q->IsEmpty();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAjusteIcmsDesonerado(const QString& uf, QString& codigo, double categoria)
+{
+    auto q = Consulta(QStringLiteral("  select codigo_ajuste cod_ajuste_icms_desonerado , id_historico_icms "
+                                     "from norva_mat.categoria_ajustes_efd where uf = :uf and finalidade = 'ID' "
+                                     "and sequencial_categoria_entrada = :sequencial_categoria_entrada"),
+                      {{"uf", uf}, {"sequencial_categoria_entrada", categoria}});
+    codigo = q->IsEmpty() ? QString() : TextoCampo(*q, QStringLiteral("cod_ajuste_icms_desonerado"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDesoneracaoIcms()
+{
+    if (!ItemEmEdicao()) return;
+    const Variant cfg = LeConfiguracao(QStringLiteral("calculo_faturamento"));
+    const QString metodo = cfg.IsNullOrEmpty() ? QString() : cfg.ToString().trimmed().toUpper();
+    QString codigo = TextoCampo(*MainTable, QStringLiteral("COD_AJUSTE_ICMS_DESONERADO"));
+    if (codigo.trimmed().isEmpty()) codigo = BuscaAjusteDesoneracao(TextoNota("UF_EMPRESA"), NumeroNota("SEQUENCIAL_CATEGORIA_ENTRADA"));
+    const double empresa = NumeroNota("CODIGO_EMPRESA");
+    const bool exige = EmpresaExigeBeneficioIcms(empresa) == 1;
+    const bool beneficio = EmpresaBeneficioIcmsCst(V_CodigoSituacaoTributaria, empresa);
+    const bool portao = exige && NumeroItem("ALIQUOTA_DESONERACAO") > 0 && beneficio;
+    const double resolucao = NumeroItem("POSSUI_RESOLUCAO_ICMS_SEFAZ");
+    const int tipo = V_CodigoTipoTributacao;
+
+    const Decimal cem(100), um(1);
+    auto d = [this](const char* c) { return Decimal::FromDouble(NumeroItem(c)); };
+    const Decimal A = d("ALIQUOTA_DESONERACAO"), G = d("VALOR_MERCADORIA"), R = d("REDUCAO_ICMS"), B = d("BASE_CALCULO_ICMS");
+    auto grava = [this](Decimal v) {
+        Item("VALOR_DESONERACAO").AsFloat(v.ToDouble());
+        return v > Decimal();
+    };
+    auto sobreBase = [&] { return grava(A / cem * B); };
+    // A relief rate of 100 leaves no value to gross up: nothing is relieved then.
+    auto porDentro = [&] { return grava(A >= cem ? Decimal() : G / (um - A / cem) * A / cem); };
+    auto reduzida = [&] { return grava(A >= cem ? Decimal() : (um - A / cem * (um - R / cem)) * G / (um - A / cem) - G); };
+    auto motivo9 = [&](bool comCodigo) {
+        Item("MOTIVO_DESONERACAO_ICMS").AsFloat(9);
+        if (comCodigo) Item("COD_AJUSTE_ICMS_DESONERADO").AsString(codigo);
+    };
+    auto limpa = [&] {
+        if (NumeroItem("VALOR_DESONERACAO") > 0) {
+            Item("VALOR_DESONERACAO").AsFloat(0);
+            Item("MOTIVO_DESONERACAO_ICMS").Clear();
+            Item("COD_AJUSTE_ICMS_DESONERADO").Clear();
+        }
+    };
+    auto diferimentoOuReducao = [&] {
+        if (V_Diferimento == 0 && V_CodigoTipoReducao > 0) {
+            if (NumeroItem("REDUCAO_ICMS") > 0) {
+                if (reduzida()) motivo9(true);
+            } else {
+                limpa();
+            }
+        } else if (V_Diferimento == 1) {
+            if (porDentro()) motivo9(true);
+        } else {
+            limpa();
+        }
+    };
+
+    if (metodo == QLatin1String("METODO_M") || metodo == QLatin1String("METODO_H")) {
+        const bool suframa = !TextoNota("SUFRAMA").trimmed().isEmpty();
+        const bool validaSuframa = suframa && !Nota().FieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA")).IsNull() &&
+                                   Nota().FieldByName(QStringLiteral("DATA_ENTRADA")).AsDateTime().value <=
+                                       Nota().FieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA")).AsDateTime().value;
+        const bool orgao = NumeroNota("ORGAO_PUBLICO") == 1;
+        if (validaSuframa || orgao) {
+            if (sobreBase()) Item("MOTIVO_DESONERACAO_ICMS").AsFloat(orgao && !suframa ? 8 : 7);
+            return;
+        }
+    }
+    if (metodo == QLatin1String("METODO_M")) {
+        if (!portao) return limpa();
+        if (tipo == 1) {
+            if (resolucao == 0) {
+                if (sobreBase()) motivo9(false);
+            } else {
+                diferimentoOuReducao();
+            }
+        } else if (resolucao != 0) {
+            if (porDentro()) motivo9(true);
+        } else if (sobreBase()) {
+            motivo9(false);
+        }
+        return;
+    }
+    const bool comoH = metodo == QLatin1String("METODO_H") || metodo == QLatin1String("METODO_E") || metodo == QLatin1String("METODO_O") ||
+                       metodo == QLatin1String("METODO_P");
+    if (!comoH) return;
+    if ((metodo == QLatin1String("METODO_O") || metodo == QLatin1String("METODO_P")) && !TextoNota("SUFRAMA").trimmed().isEmpty()) return;
+    if (!portao) return limpa();
+    if (resolucao != 1) return;
+    if (tipo == 1)
+        diferimentoOuReducao();
+    else if (porDentro())
+        motivo9(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaIcmsDestacado()
+{
+    if (!ItemEmEdicao()) return;
+    if (V_CodigoTipoTributacao == 1 && !V_TributacaoMonofasica) Item("VALOR_ICMS_DESTACADO_NFE").AsFloat(NumeroItem("VALOR_ICMS_NFE"));
+    verifica_situacao(TextoCampo(*MainTable, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")), TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")),
+                      TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_PIS")), false, false, false, false, false,
+                      FornecedorLiminarExclusaoIcms(NumeroNota("codigo_fornecedor")) == 1, false, !Liberado(chkLiberadoPIS),
+                      !Liberado(chkLiberadoCOFINS), false, false);
+}
+
+// ---- the exits ---------------------------------------------------------------------------------
+
+namespace {
+bool Escrevivel(const TDBEdit* e) { return e && e->Enabled() && !e->ReadOnly(); }
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ValorItemExit(TObject* Sender)
+{
+    if (!ItemEmEdicao()) return;
+    auto* e = dynamic_cast<TDBEdit*>(Sender);
+    double* velho = nullptr;
+    double* novo = nullptr;
+    if (e == DBEdit3) velho = &valor_unitario_Old, novo = &valor_unitario_new;
+    else if (e == DBEdit12) velho = &desconto_Old, novo = &desconto_New;
+    else if (e == DBEdit14) velho = &valor_total_Old, novo = &valor_total_New;
+    else if (e == DBEdit15) velho = &valor_ipi_Old, novo = &valor_ipi_New;
+    else if (e == DBEdit17) velho = &valorDescontoOld, novo = &valorDescontoNew;
+    else if (e == DBEdit46) velho = &valor_frete_Old, novo = &valor_frete_New;
+    if (!velho || !Escrevivel(e)) return;
+    // The goods value, the total and the unit cost come first, each edit its own.
+    auto tresValores = [this] {
+        Valor_Total_Item();
+        Valor_Total();
+        Valor_Unitario();
+    };
+    if (e == DBEdit3 || e == DBEdit12) {
+        tresValores();
+    } else if (e == DBEdit14) {
+        Valor_Total();
+        if (F_Nota_Entrada_Detalhe_Novo && F_Nota_Entrada_Detalhe_Novo->Estoque == 1) {
+            Valor_Unitario();
+            Valor_Unitario_Item();
+        }
+    } else if (e == DBEdit15 || e == DBEdit46) {
+        Valor_Total();
+        Valor_Unitario();
+    }
+    *novo = NumeroCampo(*MainTable, e->DataField());
+    const bool mudou = *novo != *velho;
+    if (e == DBEdit17 && mudou) {
+        configurarCampoDesconto(NumeroItem("SEQUENCIAL_ITEM_ENTRADA"), *novo, QStringLiteral("S"));
+        tresValores();
+    }
+    if (mudou) {
+        std::vector<TDBCheckBox*> caixas{chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI};
+        if (e != DBEdit15) caixas.insert(caixas.end(), {chkLiberadoCOFINS, chkLiberadoPIS, chkLiberadoISS});
+        if (e == DBEdit3) caixas.push_back(chkLiberadaValorDesoneracao);
+        for (TDBCheckBox* b : caixas) LimpaLiberacao(b);
+    }
+    const bool base = !Liberado(chkLiberadaBaseICMS), icms = !Liberado(chkLiberadoICMS);
+    const bool ipi = !Liberado(chkLiberadoIPI);
+    auto cst = [this](const char* c) { return TextoCampo(*MainTable, QLatin1String(c)); };
+    if (e == DBEdit15)
+        verifica_situacao(cst("CODIGO_SITUACAO_TRIBUTARIA"), cst("SITUACAO_TRIBUTARIA_IPI"), cst("SITUACAO_TRIBUTARIA_PIS"), false, base,
+                          icms, mudou, ipi, false, false, false, false, false, false);
+    else
+        verifica_situacao(cst("CODIGO_SITUACAO_TRIBUTARIA"), cst("SITUACAO_TRIBUTARIA_IPI"), cst("SITUACAO_TRIBUTARIA_PIS"), false, base, icms, mudou,
+                          ipi, mudou, mudou, !Liberado(chkLiberadoPIS), !Liberado(chkLiberadoCOFINS), !Liberado(chkLiberadoISS), false);
+    if (e == DBEdit14) ValorUnitarioAntigo = NumeroItem("VALOR_UNITARIO");
+    *velho = *novo;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit(TObject*)
+{
+    if (!ItemEmEdicao() || !Escrevivel(DBEdit4)) return;
+    Valor_Unitario();
+    aliq_New = NumeroItem("ICMS");
+    if (aliq_New != aliq_Old) LimpaLiberacao(chkLiberadoICMS);
+    verifica_situacao(TextoCampo(*MainTable, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")), TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")),
+                      TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_PIS")), false, false, !Liberado(chkLiberadoICMS), false,
+                      false, false, false, false, false, false, false);
+    const double regime = NumeroCampo(Q_Categoria, QStringLiteral("POSSUI_REGIME_ESPECIAL"));
+    if ((NumeroCampo(Q_Categoria, QStringLiteral("NOTA_TRANSFERENCIA_ICMS")) == 1 || regime == 1) &&
+        TextoCampo(*MainTable, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")) == QLatin1String("090")) {
+        if (!vImpostoEntradaAutomatico) Pinta(DBEdit4, true);
+        Pinta(DBEdit43, true);
+        chkLiberadoICMS->Enabled(true);
+    }
+    HabilitaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, chkLiberadaValorDesoneracao, regime);
+    aliq_Old = aliq_New;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Exit(TObject*)
+{
+    if (!ItemEmEdicao() || !Escrevivel(DBEdit16)) return;
+    aliq_red_New = NumeroItem("REDUCAO_ICMS");
+    const bool mudou = aliq_red_New != aliq_red_Old;
+    if (mudou) LimpaLiberacao(chkLiberadoICMS);
+    verifica_situacao(TextoCampo(*MainTable, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")), TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")),
+                      TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_PIS")), false, !Liberado(chkLiberadaBaseICMS),
+                      !Liberado(chkLiberadoICMS), false, false, false, false, false, false, false, false);
+    if (mudou) CalculaDesoneracaoIcms();
+    aliq_red_Old = aliq_red_New;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Exit(TObject*)
+{
+    if (!ItemEmEdicao() || !Escrevivel(DBEdit43)) return;
+    base_New = NumeroItem("BASE_CALCULO_ICMS");
+    const bool mudou = base_New != base_Old;
+    if (mudou)
+        for (TDBCheckBox* b : {chkLiberadoICMS, chkLiberadoPIS, chkLiberadoCOFINS}) LimpaLiberacao(b);
+    verifica_situacao(TextoCampo(*MainTable, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")), TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")),
+                      TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_PIS")), false, false, !Liberado(chkLiberadoICMS), false,
+                      false, mudou, false, mudou, mudou, false, false);
+    RecalculaDifal();
+    base_Old = base_New;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Exit(TObject*)
+{
+    if (!ItemEmEdicao() || !Escrevivel(DBEdit44)) return;
+    valor_icms_new = NumeroItem("VALOR_ICMS_NFE");
+    if (valor_icms_new != valor_icms_old) AtualizaIcmsDestacado();
+    valor_icms_old = valor_icms_new;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_ValorIcmsDestacadoNfeExit(TObject*)
+{
+    if (!ItemEmEdicao() || !Escrevivel(Edt_ValorIcmsDestacadoNfe)) return;
+    Valor_Icms_Destacado_Nfe_New = NumeroItem("VALOR_ICMS_DESTACADO_NFE");
+    if (Valor_Icms_Destacado_Nfe_New != Valor_Icms_Destacado_Nfe_Old)
+        verifica_situacao(TextoCampo(*MainTable, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")), TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")),
+                          TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_PIS")), false, false, false, false, false, true, false,
+                          !Liberado(chkLiberadoPIS), !Liberado(chkLiberadoCOFINS), false, false);
+    Valor_Icms_Destacado_Nfe_Old = Valor_Icms_Destacado_Nfe_New;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaEstadoOrigemExit(TObject*)
+{
+    if (!ItemEmEdicao() || !Escrevivel(Edt_AliquotaEstadoOrigem)) return;
+    aliq_estado_origem_new = NumeroItem("ALIQUOTA_ESTADO_ORIGEM");
+    if (aliq_estado_origem_new != aliq_estado_origem_old) {
+        AtualizaDiferencialAliquota();
+        RecalculaDifalCompleto();
+    }
+    aliq_estado_origem_old = aliq_estado_origem_new;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoExit(TObject*)
+{
+    if (!ItemEmEdicao() || !Escrevivel(Edt_AliquotaDesoneracao)) return;
+    aliq_Desoneracao_New = NumeroItem("ALIQUOTA_DESONERACAO");
+    const bool mudou = aliq_Desoneracao_New != aliq_Desoneracao_Old;
+    if (mudou) LimpaLiberacao(chkLiberadaValorDesoneracao);
+    verifica_situacao(TextoCampo(*MainTable, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")), TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")),
+                      TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_PIS")), false, false, false, false, false, false, false,
+                      false, false, false, !Liberado(chkLiberadaValorDesoneracao));
+    if (mudou) CalculaDesoneracaoIcms();
+    aliq_Desoneracao_Old = aliq_Desoneracao_New;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtIcmsDiferidoExit(TObject*)
+{
+    if (!ItemEmEdicao()) return;
+    verifica_situacao(TextoCampo(*MainTable, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")), TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_IPI")),
+                      TextoCampo(*MainTable, QStringLiteral("SITUACAO_TRIBUTARIA_PIS")), false, false, !Liberado(chkLiberadoICMS), false,
+                      false, false, false, false, false, false, false);
+}

@@ -1,0 +1,297 @@
+// The item window's taxes on the embedded demo database: an interstate item keyed through the
+// items tab gets its ICMS base and value, IPI, PIS/COFINS, the credit boxes and the DIFAL, and
+// the window's save stores them; the release boxes keep a typed value; a closed invoice keeps
+// every tax; the invoice discount's left-over cent goes to the largest item; the DIFAL split
+// between the states; the relief by billing method.
+#include "purchases/invoices/U_Nota_Entrada_Novo.h"
+#include "purchases/invoices/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchases/items/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "support/SalvaTela.h"
+#include "tests/purchases/NotaEntradaDemo.h"
+#include "tests/support/DemoEmbutido.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class TributosItemJanela : public NotaEntradaDemo {
+protected:
+    void SetUp() override
+    {
+        NotaEntradaDemo::SetUp();
+        f->Show();
+        // Invoice 7101 of supplier 501 (company 1, São Paulo) with item 99811 of material 99801;
+        // the CSTs the item takes, an interstate entry CFOP and the material's classification.
+        for (const char* s : {
+                 "UPDATE NORVA_MAT.NOTA_ENTRADA SET IMPORTADA = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
+                 "DELETE FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101",
+                 "INSERT INTO NORVA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL) VALUES (88)",
+                 "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL, CODIGO_ALMOXARIFADO, SITUACAO, ID_CLASSIFICACAO_FISCAL) "
+                 "VALUES (99801, 'PARAFUSO', 'PARAFUSO', 'KG', 'M', 1, 'D', 88)",
+                 "UPDATE NORVA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1, CREDITA_ICMS = 1, CREDITA_IPI = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 71",
+                 "INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (99801, 'KG', 1)",
+                 "INSERT INTO NORVA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (99801, 1, '1')",
+                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, CODIGO_TIPO_TRIBUTACAO, DIFERIMENTO, CODIGO_TIPO_REDUCAO) VALUES ('000', 'TRIBUTADA', 1, 0, 0)",
+                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, CODIGO_TIPO_TRIBUTACAO, DIFERIMENTO, CODIGO_TIPO_REDUCAO) VALUES ('020', 'REDUCAO', 1, 0, 1)",
+                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_SITUACAO_IPI, DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO) VALUES ('000', '000', 'ENTRADA TRIBUTADA', 'E', 1)",
+                 "INSERT INTO NORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_SITUACAO_PIS_COFINS, DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO, INCIDE_CUSTO_MEDIO) VALUES ('50', '50', 'CREDITO', 'E', 1, 1)",
+                 "INSERT INTO NORVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, OPERACAO, TIPO_NATUREZA) VALUES (2102, 'COMPRA FORA DO ESTADO', 'E', 'FE')",
+                 "UPDATE NORVA.CONFIG_NORVA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL",
+                 "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                 "QUANTIDADE_CONVERSAO, QUANTIDADE_UND, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA) "
+                 "VALUES (99811, 7101, 99801, 1, 10, 10, 100, 1000, 1000, 'KG')"})
+            demo.Executa(QString::fromUtf8(s));
+        for (const char* s : {"A", "V", "D", "C", "R", "F", "O", "L"}) f->CaixaSituacao(QLatin1String(s))->Checked(true);
+        f->btnLocalizaClick(f->btnLocaliza);
+        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+    }
+    TField& Nota(const char* c) { return f->Q_Nota_Entrada.FieldByName(QLatin1String(c)); }
+    static void Digita(TDBEdit* e, const Variant& v)
+    {
+        if (e->OnEnter) e->OnEnter(e);
+        e->Field()->Value(v);
+        if (e->OnExit) e->OnExit(e);
+    }
+    QString Um(const QString& sql) { return demo.Valores(sql).join(QLatin1Char(',')); }
+    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& passos)
+    {
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& tela) {
+            passos(static_cast<TF_Nota_Entrada_Detalhe_Novo&>(tela));
+            dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrCancel;
+        });
+        ASSERT_TRUE(f->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), Variant(7101.0), {}));
+        f->B_AlteraClick(f->B_Altera);
+    }
+    // The item window on item 99811 in edit, as the window's opening leaves it.
+    static TF_Nota_Entrada_Detalhe_Item_Novo& NoItem(TF_Nota_Entrada_Detalhe_Novo& d)
+    {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = *F_Nota_Entrada_Detalhe_Item_Novo;
+        j.MainTable = &d.Q_Item_Entrada;
+        j.DS_Item_Entrada.DataSet(&d.Q_Item_Entrada);
+        EXPECT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99811.0), {}));
+        d.Q_Item_Entrada.Edit();
+        j.Q_Categoria.Close();
+        j.Q_Categoria.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value(Variant(71.0));
+        j.Q_Categoria.Open();
+        j.executaVerificaSituacao = true;
+        return j;
+    }
+    static double N(TF_Nota_Entrada_Detalhe_Item_Novo& j, const char* c) { return j.NumeroItem(c); }
+};
+
+TEST_F(TributosItemJanela, AnInterstateItemKeyedInItsWindowGetsItsTaxesAndDifalAndTheSaveStoresThem)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TQuery& q = d.Q_Item_Entrada;
+        modal.On(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& tela) {
+            auto& j = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(tela);
+            Digita(j.DBEdit1, Variant(99801.0));
+            Digita(j.DBEdit13, Variant(10.0));
+            // The tax codes as their exits leave them: a new ICMS CST is seen by the next evaluation.
+            q.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsFloat(2102);
+            for (const auto& [c, v] : {std::pair{"CODIGO_SITUACAO_TRIBUTARIA", "000"}, {"SITUACAO_TRIBUTARIA_IPI", "000"}, {"SITUACAO_TRIBUTARIA_PIS", "50"}})
+                q.FieldByName(QLatin1String(c)).AsString(QLatin1String(v));
+            j.sit_trib_New = QStringLiteral("000");
+            q.FieldByName(QStringLiteral("IPI")).AsFloat(10);
+            q.FieldByName(QStringLiteral("ALIQUOTA_PERCENTUAL_PIS")).AsFloat(1.65);
+            q.FieldByName(QStringLiteral("ALIQUOTA_PERCENTUAL_COFINS")).AsFloat(7.6);
+            Digita(j.DBEdit3, Variant(100.0));
+            EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR_MERCADORIA")).AsFloat(), 1000);
+            Digita(j.DBEdit4, Variant(12.0));
+            EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_ICMS"), 1000);
+            EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), 120);
+            EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_IPI"), 1000);
+            EXPECT_DOUBLE_EQ(N(j, "VALOR_IPI_NFE"), 100);
+            EXPECT_DOUBLE_EQ(N(j, "BASE_CALCULO_PIS"), 1000);
+            EXPECT_DOUBLE_EQ(N(j, "VALOR_PIS_NFE"), 16.5);
+            EXPECT_DOUBLE_EQ(N(j, "VALOR_COFINS_NFE"), 76);
+            // The credit boxes followed the new CSTs: the category credits ICMS and IPI.
+            EXPECT_TRUE(j.cbIcms->Checked());
+            EXPECT_TRUE(j.cbIpi->Checked());
+            EXPECT_TRUE(j.cbPis->Checked());
+            EXPECT_FALSE(j.CBICMSST->Checked());
+            EXPECT_EQ(N(j, "CREDITA_ICMS"), 1);
+            // The interstate entry opens the DIFAL edits; the rates give the differential and its value.
+            EXPECT_TRUE(j.Edt_AliquotaIcmsInterno->Enabled());
+            EXPECT_TRUE(j.DBEditBASEDIFERENCIAL->Enabled());
+            Digita(j.Edt_AliquotaEstadoOrigem, Variant(12.0));
+            Digita(j.Edt_AliquotaIcmsInterno, Variant(18.0));
+            EXPECT_DOUBLE_EQ(N(j, "DIFERENCIAL_ALIQUOTA"), 6);
+            EXPECT_EQ(q.FieldByName(QStringLiteral("FORMA_CALCULO_DIFAL")).AsString(), QStringLiteral("U"));
+            EXPECT_DOUBLE_EQ(N(j, "BASE_DIFERENCIAL_ALIQUOTA"), 1000);
+            EXPECT_DOUBLE_EQ(N(j, "VALOR_DIFERENCIAL_ALIQUOTA"), 60);
+            j.PageControl4->ActivePage(j.TSICMS);
+            EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("nota_entrada_item_tributos.png")));
+            j.B_Grava->Click();
+            return mrOk;
+        });
+        d.b_add_item->Click();
+    });
+    EXPECT_EQ(Um(QStringLiteral("SELECT BASE_CALCULO_ICMS || ';' || VALOR_ICMS_NFE || ';' || VALOR_IPI_NFE || ';' || VALOR_PIS_NFE || ';' || "
+                                "VALOR_COFINS_NFE || ';' || CREDITA_ICMS || ';' || DIFERENCIAL_ALIQUOTA || ';' || VALOR_DIFERENCIAL_ALIQUOTA || ';' || "
+                                "FORMA_CALCULO_DIFAL FROM NORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 7101 AND SEQUENCIAL_ITEM_ENTRADA <> 99811")),
+              QStringLiteral("1000;120;100;16.5;76;1;6;60;U"));
+}
+
+TEST_F(TributosItemJanela, AReleasedValueIsLeftAloneAndAClosedInvoiceKeepsEveryTax)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        for (const auto& [c, v] : {std::pair{"CODIGO_SITUACAO_TRIBUTARIA", "000"}, {"SITUACAO_TRIBUTARIA_IPI", "000"}, {"SITUACAO_TRIBUTARIA_PIS", "50"}})
+            j.Item(c).AsString(QLatin1String(v));
+        // The CST's exit evaluates once: the item's stored tax type is the CST's from then on.
+        j.verifica_situacao(QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("50"), false, false, false, false, false, false, false,
+                            false, false, false, false);
+        Digita(j.DBEdit4, Variant(12.0));
+        ASSERT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), 120);
+        // Ticked, the ICMS value is typed by hand and an exit of another tax leaves it.
+        j.chkLiberadoICMS->Checked(true);
+        j.Item("VALOR_ICMS_NFE").AsFloat(99);
+        Digita(j.Edt_AliquotaDesoneracao, Variant(0.0));
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), 99);
+        // A changed goods value clears the boxes first: the computed value comes back.
+        Digita(j.DBEdit14, Variant(2000.0));
+        EXPECT_FALSE(j.chkLiberadoICMS->Checked());
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), 240);
+        // A closed invoice: the evaluation leaves every tax as stored.
+        Nota("SITUACAO").AsString(QStringLiteral("F"));
+        j.Item("ICMS").AsFloat(18);
+        j.verifica_situacao(QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("50"), false, true, true, true, true, true, true, true,
+                            true, true, true);
+        EXPECT_DOUBLE_EQ(N(j, "VALOR_ICMS_NFE"), 240);
+        Nota("SITUACAO").AsString(QStringLiteral("A"));
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(TributosItemJanela, TheInvoiceDiscountsLeftOverCentGoesToTheLargestItem)
+{
+    for (const char* s : {"INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                          "QUANTIDADE_CONVERSAO, QUANTIDADE_UND, VALOR_MERCADORIA, VALOR_TOTAL, DESCONTO_NOTA, CODIGO_UNIDADE_MEDIDA) "
+                          "VALUES (99812, 7101, 99801, 1, 1, 1, 100, 100, 3.33, 'KG')",
+                          "INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, "
+                          "QUANTIDADE_CONVERSAO, QUANTIDADE_UND, VALOR_MERCADORIA, VALOR_TOTAL, DESCONTO_NOTA, CODIGO_UNIDADE_MEDIDA) "
+                          "VALUES (99813, 7101, 99801, 1, 1, 1, 100, 100, 3.33, 'KG')",
+                          "UPDATE NORVA_MAT.ITEM_ENTRADA SET VALOR_MERCADORIA = 100.01, VALOR_TOTAL = 100.01 WHERE SEQUENCIAL_ITEM_ENTRADA = 99811"})
+        demo.Executa(QString::fromUtf8(s));
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        d.Q_Item_Entrada.Close();
+        d.Q_Item_Entrada.Open();
+        TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+        Nota("TOTAL_PRODUTOS").AsFloat(300.01);
+        Nota("DESCONTOS").AsFloat(10);
+        d.DBEdit8->Enabled(true);
+        j.verifica_situacao(QStringLiteral("000"), QString(), QString(), false, true, true, false, false, false, false, false, false, false, false);
+        EXPECT_DOUBLE_EQ(N(j, "DESCONTO_NOTA"), 3.34) << "3.33 + 3.33 + 3.33 leave a cent";
+        // An item other than the largest keeps its own share.
+        d.Q_Item_Entrada.Cancel();
+        ASSERT_TRUE(d.Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), Variant(99812.0), {}));
+        d.Q_Item_Entrada.Edit();
+        j.verifica_situacao(QStringLiteral("000"), QString(), QString(), false, true, true, false, false, false, false, false, false, false, false);
+        EXPECT_DOUBLE_EQ(N(j, "DESCONTO_NOTA"), 3.33);
+        d.Q_Item_Entrada.Cancel();
+    });
+}
+
+TEST_F(TributosItemJanela, TheDifalIsSplitBetweenTheStatesByForm)
+{
+    struct Caso {
+        const char* nome;
+        const char* forma;
+        double base, interestadual, destino, reducao, pobreza;
+        Variant partilha;
+        double baseDestino, valorDestino, valorInicio, valorPobreza, partilhaGravada;
+        bool aviso;
+    } casos[] = {
+        // 10.01 of value split in half: each half-cent rounds to the even cent and one is lost.
+        {"U halves", "U", 166.83, 12, 18, 0, 0, Variant(50.0), 166.83, 5.00, 5.00, 0, 50, false},
+        {"U share empty", "U", 1000, 12, 18, 0, 0, Variant(), 1000, 60, 0, 0, 100, false},
+        // (1000 - 120) / (1 - 0.20) = 1100; 20 % of it less the origin's 120 is 100, 20 to the fund.
+        {"D poverty 2", "D", 1000, 12, 18, 0, 2, Variant(33.33), 1100, 26.66, 53.34, 20, 33.33, false},
+        {"no destination rate", "U", 1000, 12, 0, 0, 0, Variant(50.0), 0, 0, 0, 0, 50, true},
+        {"destination 100", "D", 1000, 12, 100, 0, 2, Variant(50.0), 0, 0, 0, 0, 50, true},
+    };
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        for (const Caso& c : casos) {
+            TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+            demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET FORMA_CALCULO_DIFAL = '%1' WHERE CODIGO_FORNECEDOR = 501").arg(QLatin1String(c.forma)));
+            j.Item("BASE_CALCULO_ICMS").AsFloat(c.base);
+            j.Item("VALOR_MERCADORIA").AsFloat(c.base);
+            j.Item("DIFAL_ALIQUOTA_INTERESTADUAL").AsFloat(c.interestadual);
+            j.Item("DIFAL_ALIQUOTA_ICMS_DESTINO").AsFloat(c.destino);
+            j.Item("DIFAL_ALIQUOTA_REDUCAO_DESTINO").AsFloat(c.reducao);
+            j.Item("DIFAL_PERCENTUAL_POBREZA").AsFloat(c.pobreza);
+            j.Item("DIFAL_PERCENTUAL_PARTILHA").Value(c.partilha);
+            for (const char* col : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_COMBATE_POBREZA"})
+                j.Item(col).AsFloat(-1);
+            if (c.aviso) dialogs.Expect(QStringLiteral("A Alíquota UF Término não foi informada.\rPor Favor Verifique!"));
+            j.btnCalculoDifal->Click();
+            EXPECT_DOUBLE_EQ(N(j, "DIFAL_BASE_ICMS_DESTINO"), c.baseDestino) << c.nome;
+            EXPECT_DOUBLE_EQ(N(j, "DIFAL_VALOR_ICMS_DESTINO"), c.valorDestino) << c.nome;
+            EXPECT_DOUBLE_EQ(N(j, "DIFAL_VALOR_ICMS_INICIO"), c.valorInicio) << c.nome;
+            EXPECT_DOUBLE_EQ(N(j, "DIFAL_VALOR_COMBATE_POBREZA"), c.valorPobreza) << c.nome;
+            EXPECT_DOUBLE_EQ(N(j, "DIFAL_PERCENTUAL_PARTILHA"), c.partilhaGravada) << c.nome;
+            EXPECT_EQ(j.Item("FORMA_CALCULO_DIFAL").AsString(), QLatin1String(c.forma)) << c.nome;
+            dialogs.VerifyAllUsed();
+            dialogs.Clear();
+            d.Q_Item_Entrada.Cancel();
+        }
+    });
+}
+
+TEST_F(TributosItemJanela, TheReliefFollowsTheBillingMethod)
+{
+    const QString uf = Um(QStringLiteral("SELECT UF FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
+    for (const QString& s : {QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET EXIGE_BENEFICIO_FISCAL_ICMS = 1 WHERE CODIGO_EMPRESA = 1"),
+                             QStringLiteral("INSERT INTO NORVA_FIS.EMPRESA_BENEFICIO_ICMS (CODIGO_EMPRESA, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_BENEFICIO) VALUES (1, '020', 'SP000001')"),
+                             QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_AJUSTES_EFD (UF, FINALIDADE, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_AJUSTE) VALUES ('%1', 'ID', 71, 'SP90000001')").arg(uf)})
+        demo.Executa(s);
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        auto metodo = [&](const char* m) { demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CALCULO_FATURAMENTO = '%1'").arg(QLatin1String(m))); };
+        // A public body without SUFRAMA: 10 % of a base of 1000, reason 8, whatever the type.
+        {
+            metodo("METODO_M");
+            TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+            Nota("ORGAO_PUBLICO").AsFloat(1);
+            j.Item("ALIQUOTA_DESONERACAO").AsFloat(10);
+            j.Item("BASE_CALCULO_ICMS").AsFloat(1000);
+            j.V_CodigoTipoTributacao = 2;
+            j.CalculaDesoneracaoIcms();
+            EXPECT_DOUBLE_EQ(N(j, "VALOR_DESONERACAO"), 100);
+            EXPECT_EQ(N(j, "MOTIVO_DESONERACAO_ICMS"), 8);
+            Nota("ORGAO_PUBLICO").AsFloat(0);
+            d.Q_Item_Entrada.Cancel();
+        }
+        // "METODO_E", a reduced taxed CST with the benefit and the resolution: the grossed-up
+        // reduced relief, unrounded, reason 9 and the category's adjustment code.
+        {
+            metodo("METODO_E");
+            TF_Nota_Entrada_Detalhe_Item_Novo& j = NoItem(d);
+            j.Item("ALIQUOTA_DESONERACAO").AsFloat(12);
+            j.Item("REDUCAO_ICMS").AsFloat(20);
+            j.Item("VALOR_MERCADORIA").AsFloat(1000);
+            j.Item("POSSUI_RESOLUCAO_ICMS_SEFAZ").AsFloat(1);
+            j.V_CodigoTipoTributacao = 1;
+            j.V_Diferimento = 0;
+            j.V_CodigoTipoReducao = 1;
+            j.V_CodigoSituacaoTributaria = QStringLiteral("020");
+            j.CalculaDesoneracaoIcms();
+            EXPECT_NEAR(N(j, "VALOR_DESONERACAO"), 27.272727272727, 1e-9);
+            EXPECT_EQ(N(j, "MOTIVO_DESONERACAO_ICMS"), 9);
+            EXPECT_EQ(j.Item("COD_AJUSTE_ICMS_DESONERADO").AsString(), QStringLiteral("SP90000001"));
+            // A company that no longer requires the benefit clears it.
+            demo.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET EXIGE_BENEFICIO_FISCAL_ICMS = 0 WHERE CODIGO_EMPRESA = 1"));
+            j.CalculaDesoneracaoIcms();
+            EXPECT_EQ(N(j, "VALOR_DESONERACAO"), 0);
+            EXPECT_TRUE(j.Item("MOTIVO_DESONERACAO_ICMS").IsNull());
+            EXPECT_TRUE(j.Item("COD_AJUSTE_ICMS_DESONERADO").IsNull());
+            d.Q_Item_Entrada.Cancel();
+        }
+    });
+}
+
+} // namespace
