@@ -151,6 +151,7 @@ TEST_F(ProtocoloPagamento, AnInvoiceWithoutTitlesOfItsOwnWarnsAndPrintsNothing)
 TEST(NotaEntradaProtocoloEmbutido, TheProtocolAndTheEDocumentParametersPrepare)
 {
     DemoEmbutido demo;
-    for (const QString& sql : {NotaEntradaDetalheSQL::Protocolo(), NotaEntradaDetalheSQL::ParametrosEDoc()})
+    for (const QString& sql : {NotaEntradaDetalheSQL::Protocolo(), NotaEntradaDetalheSQL::ParametrosEDoc(), NotaEntradaDetalheSQL::EnviaAnalise(),
+                              NotaEntradaDetalheSQL::DesfazEnvioAnalise(), NotaEntradaDetalheSQL::DivergenciaTratada()})
         EXPECT_EQ(demo.Conexao->Check(sql).join(QStringLiteral("; ")).toStdString(), "") << sql.left(90).toStdString();
 }

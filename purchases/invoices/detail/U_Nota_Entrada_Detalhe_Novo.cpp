@@ -156,6 +156,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner) : 
     PreparaSefaz();
     btnProtocolo->OnClick = [this](TObject* s) { btnProtocoloClick(s); };
     Protocolo1->OnClick = [this](TObject* s) { btnProtocoloClick(s); };
+    b_EnviarAnalise->OnClick = [this](TObject* s) { b_EnviarAnaliseClick(s); };
     FirstTabField = DBEdit1;
     DBEdit28->OnExit = [this](TObject* s) { DBEdit28Exit(s); };
     DBEdit28->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit28KeyDown(s, k, sh); };

@@ -409,6 +409,8 @@ public:
     void ativaDesativaTela(bool status);
     void habilitaDesabilitaCampos();
     void HabilitaTelaAnalise(bool habilita);
+    // Sends the divergences for analysis, or takes them back, by the button's caption.
+    void b_EnviarAnaliseClick(TObject* Sender);
     void exibePageControlInferior();
     void ExibePlacaVeiculo(bool exibe);
 

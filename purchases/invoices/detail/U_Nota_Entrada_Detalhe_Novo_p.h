@@ -76,4 +76,7 @@ QString FormaBaixarDivergencia();
 QString Workflow();
 QString ParametrosEDoc();  // Q_ParametrosEDoc
 QString Protocolo();       // Q_Protocolo
+QString EnviaAnalise();
+QString DesfazEnvioAnalise();
+QString DivergenciaTratada();
 } // namespace NotaEntradaDetalheSQL
